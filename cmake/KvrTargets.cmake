@@ -1,0 +1,44 @@
+# Settings every target of this project shares. Third-party code (GoogleTest)
+# is built without them: Shift-JIS literals and our warning level are ours.
+add_library(kvr_options INTERFACE)
+target_compile_options(kvr_options INTERFACE
+    -Wall -Wextra
+    -finput-charset=UTF-8
+    -fexec-charset=CP932)
+target_include_directories(kvr_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
+
+if(KVR_SANITIZE)
+    target_compile_options(kvr_options INTERFACE
+        -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(kvr_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+if(WIN32)
+    target_compile_definitions(kvr_options INTERFACE UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX
+        _WIN32_WINNT=0x0601)
+    # One self-contained executable per program: no runtime DLLs to ship.
+    target_link_options(kvr_options INTERFACE -static -static-libgcc -static-libstdc++)
+endif()
+
+# kvr_add_library(name SOURCES...): a static library of this project.
+function(kvr_add_library name)
+    add_library(${name} STATIC ${ARGN})
+    target_link_libraries(${name} PUBLIC kvr_options)
+endfunction()
+
+# kvr_add_gui_program(name SOURCES...): a Windows GUI program with a wide entry point.
+function(kvr_add_gui_program name)
+    add_executable(${name} WIN32 ${ARGN})
+    target_link_libraries(${name} PRIVATE kvr_options)
+    target_link_options(${name} PRIVATE -municode -mwindows)
+endfunction()
+
+# kvr_add_test(name SOURCES... [LIBS libs...]): one GoogleTest executable per area,
+# registered as one ctest test (under Wine through the crosscompiling emulator).
+function(kvr_add_test name)
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+    target_link_libraries(${name} PRIVATE kvr_options ${ARG_LIBS} GTest::gtest_main)
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+endfunction()

@@ -1,0 +1,29 @@
+#include "base/date_stamp.h"
+
+#include "base/fixed_number.h"
+
+namespace kvr {
+
+void FormatNowDateTime(char* dateField, char* timeField) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
+    localtime_r(&now, &local);
+#endif
+    FormatDateTime(local, dateField, timeField);
+}
+
+void FormatDateTime(const std::tm& when, char* dateField, char* timeField) {
+    IntToFixed(when.tm_year + 1900, 4, dateField);
+    dateField[4] = '/';
+    IntToFixed(when.tm_mon + 1, 2, dateField + 5);
+    dateField[7] = '/';
+    IntToFixed(when.tm_mday, 2, dateField + 8);
+    IntToFixed(when.tm_hour, 2, timeField);
+    timeField[2] = ':';
+    IntToFixed(when.tm_min, 2, timeField + 3);
+}
+
+}  // namespace kvr
