@@ -1,0 +1,107 @@
+# The Wine harness: one throw-away prefix, one wineserver and (without a
+# display of the user's own) one Xvfb per run; everything it started is
+# stopped by process id at the end. Sourced by scripts/run and scripts/test.
+#
+#   kvr_wine_start [--headless]   sets WINEPREFIX, DISPLAY, WINEDEBUG
+#   kvr_wine_stop
+
+kvr_wine_dir=""
+kvr_xvfb_pid=""
+kvr_wineserver_pid=""
+
+kvr_free_display() {
+    local n=90
+    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+    echo "$n"
+}
+
+# Writes the registry settings of the prefix as a .reg file (UTF-16, as
+# regedit wants it for non-ASCII names).
+kvr_wine_registry() {
+    local multi
+    multi() { printf '%s\0\0' "$1" | iconv -f UTF-8 -t UTF-16LE | od -An -tx1 | tr -s ' \n' ',' | sed 's/^,//;s/,$//'; }
+    local link
+    link=$(multi "ipag.ttf,IPAGothic")
+    {
+        printf 'Windows Registry Editor Version 5.00\r\n\r\n'
+        # The faces the screens ask for resolve to the IPA fonts; every metric
+        # of the screens derives from them.
+        printf '[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n'
+        printf '"ＭＳ ゴシック"="IPAGothic"\r\n'
+        printf '"ＭＳ Ｐゴシック"="IPAPGothic"\r\n'
+        printf '"ＭＳ 明朝"="IPAMincho"\r\n'
+        printf '"ＭＳ Ｐ明朝"="IPAPMincho"\r\n'
+        printf '"MS Gothic"="IPAGothic"\r\n'
+        printf '"MS PGothic"="IPAPGothic"\r\n'
+        printf '"MS Mincho"="IPAMincho"\r\n'
+        printf '"MS UI Gothic"="IPAPGothic"\r\n\r\n'
+        # Japanese glyphs in controls that keep the system's own fonts.
+        printf '[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontLink\\SystemLink]\r\n'
+        local face
+        for face in "Tahoma" "MS Shell Dlg" "MS Shell Dlg 2" "Microsoft Sans Serif" "Segoe UI" "System"; do
+            printf '"%s"=hex(7):%s\r\n' "$face" "$link"
+        done
+        printf '\r\n'
+        if [ -n "$kvr_xvfb_pid" ]; then
+            # On Xvfb, a virtual desktop: no window manager is needed, windows
+            # map and unmap at once, and the screen can be read back for pictures.
+            printf '[HKEY_CURRENT_USER\\Software\\Wine\\Explorer]\r\n"Desktop"="Default"\r\n\r\n'
+            printf '[HKEY_CURRENT_USER\\Software\\Wine\\Explorer\\Desktops]\r\n"Default"="1024x768"\r\n\r\n'
+        fi
+    } | iconv -f UTF-8 -t UTF-16LE | { printf '\xff\xfe'; cat; }
+}
+
+kvr_wine_start() {
+    kvr_wine_dir=$(mktemp -d /tmp/kvr-wine.XXXXXX)
+    export WINEPREFIX="$kvr_wine_dir/prefix"
+    export WINEARCH=win64
+    export WINEDEBUG=-all
+    # No Mono or Gecko installers: the program needs neither.
+    export WINEDLLOVERRIDES="mscoree,mshtml="
+    # Wine reads command-line arguments in the locale's character set.
+    export LC_ALL=C.UTF-8
+
+    if [ "${1:-}" = "--headless" ] || [ -z "${DISPLAY:-}" ]; then
+        local n
+        n=$(kvr_free_display)
+        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+        kvr_xvfb_pid=$!
+        export DISPLAY=":$n"
+        local i
+        for i in $(seq 1 50); do
+            [ -e "/tmp/.X11-unix/X$n" ] && break
+            sleep 0.1
+        done
+    fi
+
+    wineserver -f -p >/dev/null 2>&1 &
+    kvr_wineserver_pid=$!
+    wineboot -i >/dev/null 2>&1
+    kvr_wine_registry >"$kvr_wine_dir/settings.reg"
+    wine regedit /S "$(winepath -w "$kvr_wine_dir/settings.reg" 2>/dev/null)" >/dev/null 2>&1
+    # Later programs pick up the settings once the boot-time processes are gone.
+    wineserver -k >/dev/null 2>&1
+    wait "$kvr_wineserver_pid" 2>/dev/null
+    wineserver -f -p >/dev/null 2>&1 &
+    kvr_wineserver_pid=$!
+    # Wine's own background processes start with the first program and keep
+    # its output open; started here, they cannot hold a test runner's pipes
+    # open after its test has ended.
+    wine cmd.exe /c exit >/dev/null 2>&1 </dev/null
+}
+
+kvr_wine_stop() {
+    if [ -n "$kvr_wine_dir" ]; then
+        wineserver -k >/dev/null 2>&1
+        [ -n "$kvr_wineserver_pid" ] && kill "$kvr_wineserver_pid" 2>/dev/null
+        [ -n "$kvr_wineserver_pid" ] && wait "$kvr_wineserver_pid" 2>/dev/null
+        rm -rf "$kvr_wine_dir"
+    fi
+    if [ -n "$kvr_xvfb_pid" ]; then
+        kill "$kvr_xvfb_pid" 2>/dev/null
+        wait "$kvr_xvfb_pid" 2>/dev/null
+    fi
+    kvr_wine_dir=""
+    kvr_xvfb_pid=""
+    kvr_wineserver_pid=""
+}

@@ -1,0 +1,44 @@
+// The frame of every data-file writer: the temporary file beside the data
+// file, lines ended with CR LF, flush and close checked, then the commit.
+// Until Commit succeeds nothing but the temporary file has changed.
+#pragma once
+
+#include <cstdio>
+#include <string_view>
+
+namespace kvr {
+
+enum WriteResult {
+    kWritten = 0,
+    // Read-only data set, the temporary file could not be opened, or there
+    // was nothing to commit.
+    kNotWritten = 1,
+    // A write, the close or the commit failed: the data file and its backup
+    // are as they were and the temporary file is deleted.
+    kWriteFailed = 2,
+};
+
+class DataFileWriter {
+  public:
+    DataFileWriter() = default;
+    ~DataFileWriter();
+    DataFileWriter(const DataFileWriter&) = delete;
+    DataFileWriter& operator=(const DataFileWriter&) = delete;
+
+    // Builds the paths of folder\baseName.DAT and opens the temporary file:
+    // kWritten, or kNotWritten (read-only mode included).
+    int Begin(std::string_view folder, std::string_view baseName);
+    // Opens the temporary file of the paths built already.
+    int BeginAtPaths();
+    // Writes the header line of the current data version.
+    void WriteHeader();
+    void WriteLine(std::string_view line);
+    // Closes and commits: kWritten, kNotWritten or kWriteFailed.
+    int Finish();
+
+  private:
+    std::FILE* file_ = nullptr;
+    bool failed_ = false;
+};
+
+}  // namespace kvr

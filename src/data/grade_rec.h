@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kvr {
+
+struct GradeRec {
+    char code[10];
+};
+
+}  // namespace kvr

@@ -1,0 +1,87 @@
+// The timetable and blocked-time grids: int arrays with one row of
+// days x periods cells per entity. Cell (entity, day, period), all 1-based,
+// is element GridIndex(entity, day, period) - 1. The blocks have room for
+// periods x 14 cells per row; the rows in use are g_cellsPerCycle long.
+#pragma once
+
+namespace kvr {
+
+extern int g_cellsPerCycle;  // days x periods of the current cycle
+
+extern int* g_classGrid;         // piece row in the class cell, 0 empty
+extern int* g_compareClassGrid;  // pieces of a second timetable
+extern int* g_classCellFlags;    // violation bits of the placed piece
+extern int* g_classCellState;    // penalty, -1 confirmed, -9 and below blocked, -90 closed
+extern int* g_teacherGrid;
+extern int* g_compareTeacherGrid;
+extern int* g_teacherCellCount;  // pieces using the teacher in the cell
+extern int* g_teacherAttrGrid;
+extern int* g_roomGrid;
+extern int* g_compareRoomGrid;
+extern int* g_roomCellCount;
+extern int* g_roomAttrGrid;
+extern int* g_schoolAttrGrid;  // one row
+extern int* g_gradeAttrGrid;
+extern int* g_dutyAttrGrid;
+extern int* g_meetingAttrGrid;
+extern int* g_triedCells;  // indexed by GridIndex itself: entries 1..cells x classes
+extern int* g_classDayTable;
+extern int* g_printEditIndex;
+extern int* g_printEditStyle;
+
+// The bits of the last evaluated placement, copied into the cells it fills.
+extern int g_violationFlags;
+// 1 while the printed-sheet tab is shown: bookings store only the piece.
+extern int g_prinaltoMode;
+
+inline constexpr int kClosedForSchool = -90;
+
+inline int GridIndex(int entity, int day, int period, int days, int periods) {
+    return period + ((entity - 1) * days + day - 1) * periods;
+}
+int GridIndex(int entity, int day, int period);
+
+int GetClassCellPiece(int cls, int day, int period);
+int GetClassCellState(int cls, int day, int period);
+int SetClassCell(int cls, int day, int period, int piece, int state, int flagsMode);
+int RemovePieceFromClassCell(int cls, int day, int period, int teacher, int room);
+int FindPieceInClassDay(int cls, int day, int piece);
+int GetStateOfPieceAt(int piece, int day, int period);
+
+int GetTeacherCellPiece(int teacher, int day, int period);
+int GetTeacherCellCount(int teacher, int day, int period);
+int GetTeacherCellAttr(int teacher, int day, int period);
+int SetTeacherCell(int teacher, int day, int period, int piece, int count);
+int SetTeacherCellAttr(int teacher, int day, int period, int ignored, int value);
+int AddPieceToTeacherCell(int teacher, int day, int period, int piece);
+int RemovePieceFromTeacherCell(int teacher, int day, int period);
+
+int GetRoomCellPiece(int room, int day, int period);
+int GetRoomCellCount(int room, int day, int period);
+int GetRoomCellAttr(int room, int day, int period);
+int SetRoomCellAttr(int room, int day, int period, int ignored, int value);
+int AddPieceToRoomCell(int room, int day, int period, int piece);
+int RemovePieceFromRoomCell(int room, int day, int period, int piece);
+
+int GetSchoolCellAttr(int day, int period);
+int SetSchoolCellAttr(int day, int period, int value);
+int GetGradeCellAttr(int grade, int day, int period);
+int SetGradeCellAttr(int grade, int day, int period, int ignored, int value);
+int GetDutyCellAttr(int duty, int day, int period);
+int SetDutyCellAttr(int duty, int day, int period, int ignored, int value);
+int GetMeetingCellAttr(int meeting, int day, int period);
+int SetMeetingCellAttr(int meeting, int day, int period, int value);
+
+int IsCellTried(int cls, int day, int period);
+int MarkCellTried(int cls, int day, int period);
+int ClearTriedCells();
+int ClearPrintContentRow(int row);
+void SwapInts(int* a, int* b);
+
+// Week clears of the two-week modes (week 0 or 1); in the other modes every
+// day of the cycle. Blocked values are kept.
+int ClearClassWeek(int cls, int week);
+int ClearTeacherWeek(int teacher, int week);
+int ClearRoomWeek(int room, int week);
+
+}  // namespace kvr

@@ -1,0 +1,95 @@
+#include "data/master_data_files.h"
+
+#include "data/basic_settings.h"
+#include "data/data_file_writer.h"
+#include "data/data_paths.h"
+#include "data/default_names.h"
+#include "data/name_code_file.h"
+#include "data/subject_name_file.h"
+#include "data/tables.h"
+
+namespace kvr {
+
+namespace {
+
+struct MasterKind {
+    int load;
+    int save;
+    int baseName;  // index in g_kindBaseNames
+    MasterDataReader reader;
+    MasterDataWriter writer;
+    int* modified;
+};
+
+// The readers and writers of the kinds not listed with one here arrive with
+// their record kinds.
+const MasterKind kKinds[] = {
+    {1, 0, kBasicSettingsBase, ReadBasicSettingsFile, nullptr, &g_basicSettingsModified},
+    {2, 2, kNameCodeBase, ReadNameCodeFile, WriteNameCodeFile, &g_nameDictModified},
+    {3, 3, kSubjectNameBase, ReadSubjectNameFile, WriteSubjectNameFile, &g_subjectNamesModified},
+    {4, 4, kTeacherBase, nullptr, nullptr, &g_teachersModified},
+    {5, 5, kClassBase, nullptr, nullptr, &g_classesModified},
+    {6, 6, kRoomBase, nullptr, nullptr, &g_roomsModified},
+    {7, 7, kSubjectBase, nullptr, nullptr, &g_subjectsModified},
+    {8, 8, kSpecialSubjectBase, nullptr, nullptr, &g_specialSubjectsModified},
+    {9, 9, kPieceBase, nullptr, nullptr, &g_piecesModified},
+    {10, 10, kGradeBase, nullptr, nullptr, &g_gradesModified},
+    {11, 11, kDutyBase, nullptr, nullptr, &g_dutiesModified},
+    {12, 12, kMeetingBase, nullptr, nullptr, &g_meetingsModified},
+    {13, 13, kAttributeBase, nullptr, nullptr, &g_attributesModified},
+    {14, 14, kConditionBase, nullptr, nullptr, &g_rulesModified},
+    {15, 15, kEventBase, nullptr, nullptr, &g_eventsModified},
+    {16, 20, kSubjectAreaBase, nullptr, nullptr, &g_subjectAreasModified},
+    {17, 16, kCourseBase, nullptr, nullptr, &g_coursesModified},
+    {18, 17, kStudentBase, nullptr, nullptr, &g_studentsModified},
+    {19, 18, kElectiveGroupClassBase, nullptr, nullptr, &g_electiveGroupClassesModified},
+    {20, 19, kElectiveGroupBase, nullptr, nullptr, &g_electiveGroupsModified},
+};
+
+const MasterKind* ByLoad(int n) {
+    for (const MasterKind& kind : kKinds) {
+        if (kind.load == n) return &kind;
+    }
+    return nullptr;
+}
+
+const MasterKind* BySave(int n) {
+    if (n < 2) return nullptr;
+    for (const MasterKind& kind : kKinds) {
+        if (kind.save == n) return &kind;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int LoadMasterData(int n) {
+    const MasterKind* kind = ByLoad(n);
+    if (kind == nullptr) return 0;
+    if (kind->reader == nullptr) return 1;
+    const std::string& folder = n == 1 ? g_baseDir : g_spanDir;
+    return kind->reader(folder, g_kindBaseNames[kind->baseName]);
+}
+
+int SaveMasterData(int n) {
+    const MasterKind* kind = BySave(n);
+    if (kind == nullptr) return 0;
+    if (kind->writer == nullptr) return kNotWritten;
+    return kind->writer(g_spanDir, g_kindBaseNames[kind->baseName]);
+}
+
+int* MasterDataModifiedFlag(int saveNumber) {
+    const MasterKind* kind = BySave(saveNumber);
+    return kind != nullptr ? kind->modified : nullptr;
+}
+
+int SaveModifiedMasterData() {
+    int failed = 0;
+    for (int n = 2; n <= 20; ++n) {
+        const int* modified = MasterDataModifiedFlag(n);
+        if (modified != nullptr && *modified != 0 && SaveMasterData(n) == kWriteFailed) ++failed;
+    }
+    return failed;
+}
+
+}  // namespace kvr

@@ -1,0 +1,33 @@
+// Loading and saving one kind of master data by its number, from and into
+// the folders of the current data set and span.
+//
+// Load numbers: 1 basic settings (from g_baseDir), 2 name codes, 3 subject
+// names, 4 teachers, 5 classes, 6 rooms, 7 subjects, 8 special subjects,
+// 9 pieces, 10 grades, 11 duties, 12 meetings, 13 attributes, 14 creation
+// conditions, 15 events, 16 subject areas, 17 courses, 18 students, 19 and
+// 20 the elective-group files (all from g_spanDir). Save numbers are the
+// same for 2 to 15; subject areas save as 20, courses 16, students 17, the
+// elective-group files 18 and 19.
+#pragma once
+
+#include <string_view>
+
+namespace kvr {
+
+using MasterDataReader = int (*)(std::string_view folder, std::string_view baseName);
+using MasterDataWriter = int (*)(std::string_view folder, std::string_view baseName);
+
+// The reader's result; 0 for a number outside 1 to 20. A kind whose reader
+// the program does not have yet answers 1, as for a missing file.
+int LoadMasterData(int n);
+// The writer's result; 0 for a number outside 2 to 20. A kind without a
+// writer answers 1 (not written).
+int SaveMasterData(int n);
+
+// The modified flag of the kind a save number writes, nullptr for none.
+int* MasterDataModifiedFlag(int saveNumber);
+// Saves exactly the kinds whose modified flag is set; the number of kinds
+// whose save failed (result 2).
+int SaveModifiedMasterData();
+
+}  // namespace kvr

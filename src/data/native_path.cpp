@@ -1,0 +1,132 @@
+#include "data/native_path.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "base/dbcs.h"
+
+namespace kvr {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int g_failOperationAt = 0;
+int g_operations = 0;
+
+bool InjectedFailure() {
+    ++g_operations;
+    return g_failOperationAt != 0 && g_operations == g_failOperationAt;
+}
+
+#ifndef _WIN32
+char FoldAscii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Names equal without regard to the case of single-byte letters; the bytes
+// of double-byte characters compare exactly.
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (IsDbcsLeadByte(a[i]) && i + 1 < a.size()) {
+            if (a[i] != b[i] || a[i + 1] != b[i + 1]) return false;
+            ++i;
+        } else if (FoldAscii(a[i]) != FoldAscii(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The existing entry of folder whose name matches name in any case, or name.
+std::string MatchInFolder(const std::string& folder, const std::string& name) {
+    std::error_code ec;
+    const std::string exact = folder.empty() ? name : folder + "/" + name;
+    if (fs::exists(fs::path(exact), ec)) return name;
+    for (fs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string candidate = it->path().filename().string();
+        if (SameNameIgnoringCase(candidate, name)) return candidate;
+    }
+    return name;
+}
+#endif
+
+}  // namespace
+
+std::string NativePath(std::string_view storedPath) {
+#ifdef _WIN32
+    return std::string(storedPath);
+#else
+    std::string result;
+    std::string component;
+    bool rooted = false;
+    auto flush = [&](bool last) {
+        if (component.empty()) return;
+        if (component == "." || component == "..") {
+            result += component;
+        } else {
+            result += MatchInFolder(rooted && result.empty() ? "/" : result, component);
+        }
+        component.clear();
+        if (!last) result += '/';
+    };
+    for (std::size_t i = 0; i < storedPath.size(); ++i) {
+        const char c = storedPath[i];
+        if (IsDbcsLeadByte(c) && i + 1 < storedPath.size()) {
+            component += c;
+            component += storedPath[++i];
+        } else if (c == '\\' || c == '/') {
+            if (i == 0) {
+                rooted = true;
+                result.assign(1, '/');
+            } else if (!component.empty()) {
+                flush(false);
+            }
+        } else {
+            component += c;
+        }
+    }
+    flush(true);
+    if (rooted && result.size() > 1 && result[0] == '/' && result[1] == '/') result.erase(0, 1);
+    return result;
+#endif
+}
+
+bool FileExists(std::string_view storedPath) {
+    std::error_code ec;
+    return fs::is_regular_file(fs::path(NativePath(storedPath)), ec);
+}
+
+bool DirectoryExists(std::string_view storedPath) {
+    std::error_code ec;
+    return fs::is_directory(fs::path(NativePath(storedPath)), ec);
+}
+
+bool RemoveFile(std::string_view storedPath) {
+    if (InjectedFailure()) return false;
+    std::error_code ec;
+    return fs::remove(fs::path(NativePath(storedPath)), ec) && !ec;
+}
+
+bool RenameFile(std::string_view from, std::string_view to) {
+    if (InjectedFailure()) return false;
+    std::error_code ec;
+    fs::rename(fs::path(NativePath(from)), fs::path(NativePath(to)), ec);
+    return !ec;
+}
+
+bool CopyFileOver(std::string_view from, std::string_view to) {
+    std::error_code ec;
+    fs::copy_file(fs::path(NativePath(from)), fs::path(NativePath(to)),
+                  fs::copy_options::overwrite_existing, ec);
+    return !ec;
+}
+
+void FailFileOperationAt(int n) {
+    g_failOperationAt = n;
+    g_operations = 0;
+}
+
+}  // namespace kvr

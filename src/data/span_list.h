@@ -1,0 +1,31 @@
+// The spans of the school year: the head node is the whole year, every
+// further node a span with its own folder under the data set's base.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace kvr {
+
+struct SpanNode {
+    char number[2];
+    char start[4];  // MMDD
+    char end[4];    // MMDD
+    std::uint8_t weekMode;
+    std::uint8_t alternateSaturday;
+    std::uint8_t daysPerWeek;
+    char timetableName[256];  // blank when none is assigned
+    SpanNode* next;
+};
+
+extern SpanNode* g_spanList;
+extern SpanNode* g_currentSpan;
+
+// Copies the committed file, as baseName.DAT, into the span folder under
+// folder of every span but the whole year, each through a temporary file
+// and a commit; a span folder that does not exist or a failed copy is
+// passed over.
+void CopyToSpanFolders(std::string_view folder, std::string_view baseName,
+                       std::string_view committedPath);
+
+}  // namespace kvr

@@ -1,0 +1,57 @@
+// The program starts as a user starts it, shows its window and ends cleanly.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "framework/sjis_text.h"
+#include "ui_driver.h"
+
+namespace kvr::uitest {
+namespace {
+
+class Program {
+  public:
+    explicit Program(const wchar_t* exe) {
+        STARTUPINFOW startup{};
+        startup.cb = sizeof(startup);
+        std::wstring commandLine = exe;
+        started_ = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                  nullptr, &startup, &info_) != FALSE;
+    }
+    ~Program() {
+        if (!started_) return;
+        if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT)
+            TerminateProcess(info_.hProcess, 99);
+        CloseHandle(info_.hThread);
+        CloseHandle(info_.hProcess);
+    }
+    bool started() const { return started_; }
+    // The exit code, or -1 when the program has not ended within the time.
+    int WaitForExit(int timeoutMs) {
+        if (WaitForSingleObject(info_.hProcess, static_cast<DWORD>(timeoutMs)) != WAIT_OBJECT_0)
+            return -1;
+        DWORD code = 0;
+        GetExitCodeProcess(info_.hProcess, &code);
+        return static_cast<int>(code);
+    }
+
+  private:
+    PROCESS_INFORMATION info_{};
+    bool started_ = false;
+};
+
+TEST(ProgramStart, ShowsTheMainWindowMaximisedAndClosesCleanly) {
+    Program program(fw::ToWide(KVR_PROGRAM_PATH).c_str());
+    ASSERT_TRUE(program.started());
+    HWND main = WaitForWindow("時間割作成システム", 30000);
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(IsZoomed(main));
+
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(WaitForClose(main));
+    EXPECT_EQ(program.WaitForExit(10000), 0);
+}
+
+}  // namespace
+}  // namespace kvr::uitest

@@ -1,0 +1,199 @@
+#include "ui_driver.h"
+
+#include <vector>
+
+#include "framework/sjis_text.h"
+#include "png_writer.h"
+
+namespace kvr::uitest {
+
+namespace {
+
+constexpr int kPollMs = 20;
+
+struct Search {
+    std::wstring caption;
+    HWND owner;
+    bool dialogOnly;
+    HWND found;
+};
+
+bool IsDialogClass(HWND window) {
+    wchar_t name[16] = {};
+    GetClassNameW(window, name, 16);
+    return std::wstring_view(name) == L"#32770";
+}
+
+std::wstring WindowCaption(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+BOOL CALLBACK MatchTopLevel(HWND window, LPARAM param) {
+    auto* search = reinterpret_cast<Search*>(param);
+    if (!IsWindowVisible(window)) return TRUE;
+    if (search->dialogOnly && !IsDialogClass(window)) return TRUE;
+    if (search->owner != nullptr && GetWindow(window, GW_OWNER) != search->owner) return TRUE;
+    if (WindowCaption(window) != search->caption) return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
+HWND FindTopLevel(std::string_view caption, HWND owner, bool dialogOnly) {
+    Search search{fw::ToWide(caption), owner, dialogOnly, nullptr};
+    EnumWindows(&MatchTopLevel, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+template <typename Found>
+auto WaitFor(int timeoutMs, Found found) {
+    const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(timeoutMs);
+    for (;;) {
+        auto result = found();
+        if (result || GetTickCount64() >= deadline) return result;
+        PumpMessages(kPollMs);
+    }
+}
+
+LPARAM ClientPoint(int x, int y) {
+    return MAKELPARAM(x, y);
+}
+
+}  // namespace
+
+HWND FindTopWindow(std::string_view caption) {
+    return FindTopLevel(caption, nullptr, false);
+}
+
+HWND FindDialog(std::string_view caption, HWND owner) {
+    return FindTopLevel(caption, owner, true);
+}
+
+HWND FindControl(HWND parent, int id) {
+    HWND direct = GetDlgItem(parent, id);
+    if (direct != nullptr) return direct;
+    for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        if (HWND found = FindControl(child, id)) return found;
+    }
+    return nullptr;
+}
+
+HWND WaitForWindow(std::string_view caption, int timeoutMs) {
+    return WaitFor(timeoutMs, [&] { return FindTopWindow(caption); });
+}
+
+HWND WaitForDialog(std::string_view caption, HWND owner, int timeoutMs) {
+    return WaitFor(timeoutMs, [&] { return FindDialog(caption, owner); });
+}
+
+bool WaitForClose(HWND window, int timeoutMs) {
+    return WaitFor(timeoutMs, [&] { return !IsWindow(window); });
+}
+
+void PumpMessages(int milliseconds) {
+    const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(milliseconds);
+    do {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        const ULONGLONG now = GetTickCount64();
+        if (now >= deadline) break;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(deadline - now),
+                                  QS_ALLINPUT);
+    } while (GetTickCount64() < deadline);
+}
+
+std::string GetText(HWND window) {
+    const LRESULT len = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
+    if (len <= 0) return {};
+    std::wstring text(static_cast<std::size_t>(len) + 1, L'\0');
+    const LRESULT got =
+        SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+    return fw::ToSjis(text);
+}
+
+bool SetText(HWND window, std::string_view text) {
+    const std::wstring wide = fw::ToWide(text);
+    return SendMessageW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str())) != FALSE;
+}
+
+void Click(HWND window, int x, int y) {
+    SendMessageW(window, WM_MOUSEMOVE, 0, ClientPoint(x, y));
+    SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(x, y));
+    SendMessageW(window, WM_LBUTTONUP, 0, ClientPoint(x, y));
+}
+
+void DoubleClick(HWND window, int x, int y) {
+    Click(window, x, y);
+    SendMessageW(window, WM_LBUTTONDBLCLK, MK_LBUTTON, ClientPoint(x, y));
+    SendMessageW(window, WM_LBUTTONUP, 0, ClientPoint(x, y));
+}
+
+void PressKey(HWND window, UINT virtualKey) {
+    // Posted, as the keyboard would: the receiver's message pump and its
+    // pre-translation see the key before the window procedure does.
+    const UINT scan = MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC);
+    PostMessageW(window, WM_KEYDOWN, virtualKey, static_cast<LPARAM>(1 | (scan << 16)));
+    PostMessageW(window, WM_KEYUP, virtualKey, static_cast<LPARAM>(1 | (scan << 16) | (3u << 30)));
+    PumpMessages(kPollMs);
+}
+
+void SendCommand(HWND window, int id) {
+    SendMessageW(window, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+}
+
+void ClickButton(HWND button) {
+    SendMessageW(button, BM_CLICK, 0, 0);
+}
+
+bool SaveWindowPng(HWND window, const std::string& path) {
+    RECT rect;
+    if (!GetWindowRect(window, &rect)) return false;
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    if (width <= 0 || height <= 0) return false;
+
+    RedrawWindow(window, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top-down rows
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    bool ok = false;
+    if (bitmap != nullptr && bits != nullptr) {
+        HGDIOBJ previous = SelectObject(memory, bitmap);
+        ok = BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY) != FALSE;
+        GdiFlush();
+        SelectObject(memory, previous);
+        if (ok) {
+            const auto* pixels = static_cast<const std::uint8_t*>(bits);
+            std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) *
+                                          static_cast<std::size_t>(height) * 3);
+            for (std::size_t i = 0, n = rgb.size() / 3; i < n; ++i) {
+                rgb[i * 3] = pixels[i * 4 + 2];
+                rgb[i * 3 + 1] = pixels[i * 4 + 1];
+                rgb[i * 3 + 2] = pixels[i * 4];
+            }
+            ok = WritePng(path, width, height, rgb);
+        }
+    }
+    if (bitmap != nullptr) DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return ok;
+}
+
+}  // namespace kvr::uitest

@@ -1,0 +1,46 @@
+// Driving windows from tests under Wine the way a user would: every action is
+// a real window message, every text goes in and comes out as Shift-JIS.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+namespace kvr::uitest {
+
+constexpr int kDefaultTimeoutMs = 10000;
+
+// A visible top-level window with exactly this caption, or nullptr.
+HWND FindTopWindow(std::string_view caption);
+// A dialog (class #32770) with this caption, owned by owner unless owner is nullptr.
+HWND FindDialog(std::string_view caption, HWND owner = nullptr);
+// A child at any depth with this control id, or nullptr.
+HWND FindControl(HWND parent, int id);
+
+// Wait for a window to appear, or to be gone, dispatching this thread's own
+// messages meanwhile so that windows the test itself created stay alive.
+HWND WaitForWindow(std::string_view caption, int timeoutMs = kDefaultTimeoutMs);
+HWND WaitForDialog(std::string_view caption, HWND owner = nullptr,
+                   int timeoutMs = kDefaultTimeoutMs);
+bool WaitForClose(HWND window, int timeoutMs = kDefaultTimeoutMs);
+void PumpMessages(int milliseconds);
+
+// Texts through WM_GETTEXT / WM_SETTEXT, which also reach other processes.
+std::string GetText(HWND window);
+bool SetText(HWND window, std::string_view text);
+
+// Input as messages: a click at client coordinates, a key press, a menu or
+// button command, and a push button's click.
+void Click(HWND window, int x, int y);
+void DoubleClick(HWND window, int x, int y);
+void PressKey(HWND window, UINT virtualKey);
+void SendCommand(HWND window, int id);
+void ClickButton(HWND button);
+
+// The window as it stands on the screen, as a PNG for a person to look at.
+// Only this process's windows: Wine reads another process's window from the
+// screen as black (scripts/run takes the X screen for that).
+bool SaveWindowPng(HWND window, const std::string& path);
+
+}  // namespace kvr::uitest
