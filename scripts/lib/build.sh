@@ -17,7 +17,7 @@ kvr_build() {
             return 1
         }
     fi
-    cmake --build "$dir" -- -j"$(nproc)" --quiet 2>&1 | grep -v -e '^ninja: no work to do' -e '^-- ' || true
+    cmake --build "$dir" -- -j"$(nproc)" --quiet 2>&1 | grep -v -e '^ninja: no work to do' -e '^-- '
     return "${PIPESTATUS[0]}"
 }
 

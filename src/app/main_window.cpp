@@ -1,5 +1,8 @@
 #include "app/main_window.h"
 
+#include "app/display_fonts.h"
+#include "app/splash_wnd.h"
+#include "app/window_layout.h"
 #include "framework/sjis_text.h"
 #include "framework/window_text.h"
 #include "kvr2014_ids.h"
@@ -13,66 +16,45 @@ constexpr wchar_t kClassName[] = L"Kvr2014MainWindow";
 MainWindow::MainWindow(HINSTANCE instance) : instance_(instance) {}
 
 bool MainWindow::Create(int showCommand) {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = &MainWindow::Procedure;
-    wc.hInstance = instance_;
-    wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1);
-    wc.lpszClassName = kClassName;
-    if (RegisterClassExW(&wc) == 0) return false;
-
+    if (!RegisterClass(instance_, kClassName, LoadCursorW(nullptr, IDC_ARROW),
+                       reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1)))
+        return false;
     title_ = fw::LoadStringSjis(instance_, IDS_APP_TITLE);
-    window_ = CreateWindowExW(0, kClassName, fw::ToWide(title_).c_str(), WS_OVERLAPPEDWINDOW,
-                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
-                              nullptr, instance_, this);
-    if (window_ == nullptr) return false;
-    ShowWindow(window_, showCommand == SW_SHOWDEFAULT ? SW_SHOWMAXIMIZED : showCommand);
-    UpdateWindow(window_);
+    if (!CreateEx(0, kClassName, title_, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+                  CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance_))
+        return false;
+    ShowWindow(hwnd(), showCommand == SW_SHOWDEFAULT ? SW_SHOWMAXIMIZED : showCommand);
+    UpdateWindow(hwnd());
     return true;
 }
 
-LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
-    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    switch (message) {
-        case WM_PAINT:
-            if (self != nullptr) {
-                self->Paint();
-                return 0;
-            }
-            break;
-        case WM_DESTROY:
-            PostQuitMessage(0);
-            return 0;
-        default:
-            break;
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
+bool MainWindow::OnCreate(const CREATESTRUCTW&) {
+    CSplashWnd::ShowSplashScreen(hwnd());
+    InitDisplayFonts(hwnd());
+    CenterWindowOnScreen(hwnd());
+    LOGFONTW logFont{};
+    titleFont_ =
+        CreateHeightFont(hwnd(), logFont, fw::LoadStringSjis(instance_, IDS_FONT_GOTHIC), -32);
+    return false;
 }
 
-void MainWindow::Paint() {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(window_, &ps);
-    const std::wstring face = fw::ToWide(fw::LoadStringSjis(instance_, IDS_FONT_GOTHIC));
-    HFONT font = CreateFontW(-32, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
-                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                             FIXED_PITCH | FF_MODERN, face.c_str());
-    HGDIOBJ previous = SelectObject(dc, font);
+bool MainWindow::OnPaint() {
+    fw::PaintDC dc(hwnd());
+    fw::SelectGuard select(dc.get(), titleFont_.get());
     RECT client;
-    GetClientRect(window_, &client);
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, RGB(255, 255, 255));
+    GetClientRect(hwnd(), &client);
+    SetBkMode(dc.get(), TRANSPARENT);
+    SetTextColor(dc.get(), RGB(255, 255, 255));
     const std::wstring text = fw::ToWide(title_);
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &client,
+    DrawTextW(dc.get(), text.c_str(), static_cast<int>(text.size()), &client,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    SelectObject(dc, previous);
-    DeleteObject(font);
-    EndPaint(window_, &ps);
+    return true;
+}
+
+void MainWindow::OnDestroy() {
+    CSplashWnd::HideSplashScreen();
+    FreeDisplayFonts();
+    PostQuitMessage(0);
 }
 
 }  // namespace kvr::app

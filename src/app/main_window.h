@@ -1,27 +1,30 @@
-// The program's top-level window.
+// The program's top-level window (the frame the screens will live in).
 #pragma once
 
 #include <windows.h>
 
 #include <string>
 
+#include "framework/gdi.h"
+#include "framework/window.h"
+
 namespace kvr::app {
 
-class MainWindow {
-public:
+class MainWindow : public fw::Window {
+  public:
     explicit MainWindow(HINSTANCE instance);
-    MainWindow(const MainWindow&) = delete;
-    MainWindow& operator=(const MainWindow&) = delete;
 
     bool Create(int showCommand);
 
-private:
-    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    void Paint();
+  protected:
+    bool OnCreate(const CREATESTRUCTW&) override;
+    bool OnPaint() override;
+    void OnDestroy() override;
 
+  private:
     HINSTANCE instance_;
-    HWND window_ = nullptr;
     std::string title_;
+    fw::Font titleFont_;
 };
 
 }  // namespace kvr::app

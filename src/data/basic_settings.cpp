@@ -125,6 +125,22 @@ int CodeOfLine(int line) {
 
 }  // namespace
 
+int SetBasicSetting(int code, int value);
+
+namespace {
+
+// Stores the periods of a file checked against the lunch period of the same
+// file, not the one in force before, then that lunch period.
+void StorePeriodsAndLunch(int periods, bool haveLunch, int lunch) {
+    const int lunchBefore = g_lunchAfterPeriod;
+    if (haveLunch) g_lunchAfterPeriod = lunch <= 0 ? 1 : lunch;
+    SetBasicSetting(8, periods);
+    g_lunchAfterPeriod = lunchBefore;
+    if (haveLunch) SetBasicSetting(9, lunch);
+}
+
+}  // namespace
+
 int SetBasicSetting(int code, int value) {
     if (code < 2 || code > 24) return value;
     if (code != 10 && code != 11 && code != 12 && code != 24 && value <= 0) value = 1;
@@ -196,8 +212,18 @@ int ReadBasicSettingsFile(std::string_view folder, std::string_view baseName) {
     if (!reader.NextLine(&line)) return 1;
     if (CheckDataFileHeader(line) < 0) return 2;
 
+    // The periods are checked against the lunch period of the same file, so
+    // both are stored once both lines have been read.
+    int periods = 0, lunch = 0;
+    bool havePeriods = false, haveLunch = false;
     for (int number = 2; number <= kLines && reader.NextLine(&line); ++number) {
-        if (number == 2) {
+        if (number == 9) {
+            periods = LineNumber(line);
+            havePeriods = true;
+        } else if (number == 10) {
+            lunch = LineNumber(line);
+            haveLunch = true;
+        } else if (number == 2) {
             g_schoolName = line.substr(0, DbcsSafeLength(line, kSchoolNameBytes));
         } else if (number == 20) {
             const int mode = LineNumber(line);
@@ -215,6 +241,7 @@ int ReadBasicSettingsFile(std::string_view folder, std::string_view baseName) {
             SetBasicSetting(code, LineNumber(line));
         }
     }
+    if (havePeriods) StorePeriodsAndLunch(periods, haveLunch, lunch);
     g_basicSettingsModified = 0;
     return 0;
 }

@@ -143,9 +143,12 @@ bool TakeRowFlags() {
 bool TakeWorkAreas(std::int64_t cells) {
     const std::int64_t printRows = std::max({g_maxClasses, g_maxRooms, g_maxTeachers});
     const char* printCaption = "Prinaltoテーブル";
+    // The exam cells stand at class x 50 + slot with classes counted from 1:
+    // one row more than the classes keeps the last class's slots inside.
+    const std::int64_t examCells = (std::int64_t{g_maxClasses} + 1) * 51;
     return Take(g_triedCells, (cells + 1) * g_maxClasses, "コマチェックテーブル") &&
-           Take(g_examSubjects, std::int64_t{g_maxClasses} * 51, "試験監督（科目）テーブル") &&
-           Take(g_examSupervisors, std::int64_t{g_maxClasses} * 51, "試験監督（先生）テーブル") &&
+           Take(g_examSubjects, examCells, "試験監督（科目）テーブル") &&
+           Take(g_examSupervisors, examCells, "試験監督（先生）テーブル") &&
            Take(g_printEditIndex, cells * printRows, printCaption) &&
            Take(g_printEditStyle, cells * printRows, printCaption) &&
            Take(g_printContentEdits, kPrintContentEditsBytes, printCaption) &&

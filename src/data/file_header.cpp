@@ -20,16 +20,26 @@ constexpr VersionChar kVersions[] = {{4, '1', 1},   {5, '5', 5},   {8, '8', 8}, 
 
 }  // namespace
 
+int EffectiveDataVersion() {
+    return EffectiveDataVersion(g_dataVersion);
+}
+
+int EffectiveDataVersion(int dataVersion) {
+    for (const VersionChar& v : kVersions) {
+        if (v.version == dataVersion) return dataVersion;
+    }
+    return kCurrentDataVersion;
+}
+
 std::string MakeDataFileHeader() {
     return MakeDataFileHeader(g_dataVersion);
 }
 
 std::string MakeDataFileHeader(int dataVersion) {
-    // A version the table does not know is written as the newest settable
-    // one, so that the file can always be read back.
+    const int version = EffectiveDataVersion(dataVersion);
     char written = 'G';
     for (const VersionChar& v : kVersions) {
-        if (v.version == dataVersion) written = v.written;
+        if (v.version == version) written = v.written;
     }
     return std::string(KAVELO_HEADER_PREFIX) + written;
 }
@@ -45,7 +55,7 @@ int CheckDataFileHeader(std::string_view line) {
 }
 
 int WrittenCodeWidth() {
-    return g_dataVersion == 4 ? 5 : kCodeLength;
+    return EffectiveDataVersion() == 4 ? 5 : kCodeLength;
 }
 
 void WidenOldCode(char* code, std::string_view oldCode) {

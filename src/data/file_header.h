@@ -11,7 +11,15 @@ inline constexpr std::string_view KAVELO_HEADER_PREFIX = "* KAVELO/2-DATA-FILE-T
 // File version 1 is the old layout with five-character codes.
 inline constexpr int kOldLayoutVersion = 1;
 
-// The header line of g_dataVersion, without its line end.
+// The data version files are written in: g_dataVersion when it is one the
+// header can name (4, 5, 8, 12, 14, 15, 16, 17), else the newest settable
+// one, 16. An environment without a data version thus still writes files
+// that read back, in the current layout.
+inline constexpr int kCurrentDataVersion = 16;
+int EffectiveDataVersion();
+int EffectiveDataVersion(int dataVersion);
+
+// The header line of the effective data version, without its line end.
 std::string MakeDataFileHeader();
 std::string MakeDataFileHeader(int dataVersion);
 // 0 without the prefix, else the version its character names, -1 for an

@@ -83,7 +83,7 @@ int OpenDataImage(FileImage& image, std::string_view folder, std::string_view ba
     const int loaded = image.Load(g_dataPath, caption);
     if (loaded != 0) return loaded;
     char line[kImageLineWidth];
-    if (image.NextLine(line, kImageLineWidth) == nullptr) return 1;
+    if (image.IsEmpty() || image.NextLine(line, kImageLineWidth) == nullptr) return 1;
     *version = CheckDataFileHeader(std::string_view(line, kImageLineWidth));
     return *version < 0 ? 2 : 0;
 }

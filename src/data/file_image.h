@@ -26,6 +26,8 @@ class FileImage {
     int Load(std::string_view storedPath, const char* caption);
     // Next line as ReadMemLine does it.
     char* NextLine(char* dst, int width);
+    // No byte was read: the file is empty (or was not loaded).
+    bool IsEmpty() const { return size_ == 0; }
 
   private:
     char* block_ = nullptr;

@@ -1,16 +1,28 @@
 #include "data/master_data_files.h"
 
+#include "data/attribute_file.h"
 #include "data/basic_settings.h"
+#include "data/class_room_files.h"
+#include "data/code_record_files.h"
+#include "data/condition_file.h"
 #include "data/data_file_writer.h"
 #include "data/data_paths.h"
 #include "data/default_names.h"
+#include "data/event_file.h"
 #include "data/name_code_file.h"
+#include "data/piece_file.h"
+#include "data/subject_files.h"
 #include "data/subject_name_file.h"
 #include "data/tables.h"
+#include "data/teacher_file.h"
 
 namespace kvr {
 
 namespace {
+
+int WriteAttributeFileAt(std::string_view folder, std::string_view baseName) {
+    return WriteAttributeFile(folder, baseName, 0);
+}
 
 struct MasterKind {
     int load;
@@ -27,19 +39,20 @@ const MasterKind kKinds[] = {
     {1, 0, kBasicSettingsBase, ReadBasicSettingsFile, nullptr, &g_basicSettingsModified},
     {2, 2, kNameCodeBase, ReadNameCodeFile, WriteNameCodeFile, &g_nameDictModified},
     {3, 3, kSubjectNameBase, ReadSubjectNameFile, WriteSubjectNameFile, &g_subjectNamesModified},
-    {4, 4, kTeacherBase, nullptr, nullptr, &g_teachersModified},
-    {5, 5, kClassBase, nullptr, nullptr, &g_classesModified},
-    {6, 6, kRoomBase, nullptr, nullptr, &g_roomsModified},
-    {7, 7, kSubjectBase, nullptr, nullptr, &g_subjectsModified},
-    {8, 8, kSpecialSubjectBase, nullptr, nullptr, &g_specialSubjectsModified},
-    {9, 9, kPieceBase, nullptr, nullptr, &g_piecesModified},
-    {10, 10, kGradeBase, nullptr, nullptr, &g_gradesModified},
-    {11, 11, kDutyBase, nullptr, nullptr, &g_dutiesModified},
-    {12, 12, kMeetingBase, nullptr, nullptr, &g_meetingsModified},
-    {13, 13, kAttributeBase, nullptr, nullptr, &g_attributesModified},
-    {14, 14, kConditionBase, nullptr, nullptr, &g_rulesModified},
-    {15, 15, kEventBase, nullptr, nullptr, &g_eventsModified},
-    {16, 20, kSubjectAreaBase, nullptr, nullptr, &g_subjectAreasModified},
+    {4, 4, kTeacherBase, ReadTeacherFile, WriteTeacherFile, &g_teachersModified},
+    {5, 5, kClassBase, ReadClassFile, WriteClassFile, &g_classesModified},
+    {6, 6, kRoomBase, ReadRoomFile, WriteRoomFile, &g_roomsModified},
+    {7, 7, kSubjectBase, ReadSubjectFile, WriteSubjectFile, &g_subjectsModified},
+    {8, 8, kSpecialSubjectBase, ReadSpecialSubjectFile, WriteSpecialSubjectFile,
+     &g_specialSubjectsModified},
+    {9, 9, kPieceBase, ReadPieceFile, WritePieceFile, &g_piecesModified},
+    {10, 10, kGradeBase, ReadGradeFile, WriteGradeFile, &g_gradesModified},
+    {11, 11, kDutyBase, ReadDutyFile, WriteDutyFile, &g_dutiesModified},
+    {12, 12, kMeetingBase, ReadMeetingFile, WriteMeetingFile, &g_meetingsModified},
+    {13, 13, kAttributeBase, ReadAttributeFile, WriteAttributeFileAt, &g_attributesModified},
+    {14, 14, kConditionBase, ReadConditionFile, WriteConditionFile, &g_rulesModified},
+    {15, 15, kEventBase, ReadEventFile, WriteEventFile, &g_eventsModified},
+    {16, 20, kSubjectAreaBase, ReadSubjectAreaFile, WriteSubjectAreaFile, &g_subjectAreasModified},
     {17, 16, kCourseBase, nullptr, nullptr, &g_coursesModified},
     {18, 17, kStudentBase, nullptr, nullptr, &g_studentsModified},
     {19, 18, kElectiveGroupClassBase, nullptr, nullptr, &g_electiveGroupClassesModified},
@@ -76,6 +89,16 @@ int SaveMasterData(int n) {
     if (kind == nullptr) return 0;
     if (kind->writer == nullptr) return kNotWritten;
     return kind->writer(g_spanDir, g_kindBaseNames[kind->baseName]);
+}
+
+int SaveNumberOfLoad(int loadNumber) {
+    const MasterKind* kind = ByLoad(loadNumber);
+    return kind != nullptr ? kind->save : 0;
+}
+
+const char* MasterDataBaseName(int loadNumber) {
+    const MasterKind* kind = ByLoad(loadNumber);
+    return kind != nullptr ? g_kindBaseNames[kind->baseName].c_str() : "";
 }
 
 int* MasterDataModifiedFlag(int saveNumber) {

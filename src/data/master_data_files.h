@@ -24,6 +24,11 @@ int LoadMasterData(int n);
 // writer answers 1 (not written).
 int SaveMasterData(int n);
 
+// The save number of the kind a load number reads (1 and numbers outside
+// 2 to 20 have none: 0), and the base name of its file ("" for none).
+int SaveNumberOfLoad(int loadNumber);
+const char* MasterDataBaseName(int loadNumber);
+
 // The modified flag of the kind a save number writes, nullptr for none.
 int* MasterDataModifiedFlag(int saveNumber);
 // Saves exactly the kinds whose modified flag is set; the number of kinds

@@ -1,6 +1,8 @@
 #include "data/span_list.h"
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "data/data_paths.h"
 #include "data/file_commit.h"
@@ -11,13 +13,27 @@ namespace kvr {
 SpanNode* g_spanList = nullptr;
 SpanNode* g_currentSpan = nullptr;
 
+namespace {
+
+// Whether a span folder is the folder just written: a copy onto itself
+// would replace the file by its own backup.
+bool SameFolder(std::string_view spanFolder, std::string_view writtenFolder) {
+    std::error_code ec;
+    const std::string written = writtenFolder.empty() ? "." : NativePath(writtenFolder);
+    const bool same = std::filesystem::equivalent(NativePath(spanFolder), written, ec);
+    return !ec && same;
+}
+
+}  // namespace
+
 void CopyToSpanFolders(std::string_view folder, std::string_view baseName,
                        std::string_view committedPath) {
     if (g_spanList == nullptr) return;
+    const std::string_view root = g_dataSetDir.empty() ? folder : std::string_view(g_dataSetDir);
     for (const SpanNode* span = g_spanList->next; span != nullptr; span = span->next) {
         const std::string spanFolder =
-            JoinFolder(folder, std::string(span->start, 4) + std::string(span->end, 4));
-        if (!DirectoryExists(spanFolder)) continue;
+            JoinFolder(root, std::string(span->start, 4) + std::string(span->end, 4));
+        if (!DirectoryExists(spanFolder) || SameFolder(spanFolder, folder)) continue;
         const std::string stem = JoinFolder(spanFolder, baseName);
         const std::string tmp = stem + ".$$$";
         if (CopyFileOver(committedPath, tmp)) {

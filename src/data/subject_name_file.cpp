@@ -68,7 +68,7 @@ std::string FormatSubjectNameLine(const SubjectNameRec& rec) {
     const int codeWidth = WrittenCodeWidth();
     std::string line(rec.code, static_cast<std::size_t>(codeWidth));
     line += ',';
-    if (g_dataVersion >= 8) {
+    if (EffectiveDataVersion() >= 8) {
         line.append(rec.name, sizeof rec.name);
     } else {
         // The 10-wide field of the older versions holds 8 bytes of the name.

@@ -1,1 +1,237 @@
+// The basic-settings file and the checks every setting passes.
 #include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "data/basic_settings.h"
+#include "data/data_file_writer.h"
+#include "data/settings.h"
+#include "model_fixture.h"
+
+namespace kvr {
+namespace {
+
+using test::FixturePath;
+using test::ReadBytes;
+using test::TempFolder;
+using test::WriteBytes;
+
+class BasicSettingsTest : public ::testing::Test {
+  protected:
+    void SetUp() override { test::ResetModelSettings(); }
+    void TearDown() override { test::ResetModelSettings(); }
+
+    // The 27-line fixture file with lines replaced (numbers from 1).
+    static std::string FixtureWithLines(std::initializer_list<std::pair<int, std::string>> lines) {
+        const std::string bytes = ReadBytes(FixturePath("dataset/KVRBAS00.DAT"));
+        std::string out;
+        std::size_t start = 0;
+        for (int n = 1; start < bytes.size(); ++n) {
+            const std::size_t end = bytes.find("\r\n", start);
+            std::string text = bytes.substr(start, end - start);
+            for (const auto& [number, replacement] : lines) {
+                if (number == n) text = replacement;
+            }
+            out += text + "\r\n";
+            start = end + 2;
+        }
+        return out;
+    }
+    static std::string FixtureWithLine(int number, const std::string& text) {
+        return FixtureWithLines({{number, text}});
+    }
+};
+
+TEST_F(BasicSettingsTest, SetterChecks) {
+    struct Case {
+        int code, value, result;
+        int* setting;
+        int stored;
+    };
+    const Case cases[] = {
+        {10, 12, 5, &g_defaultTeacherDailyMax, 5},
+        {10, 7, 7, &g_defaultTeacherDailyMax, 7},
+        {11, 0, 4, &g_defaultTeacherConsecutiveMax, 4},
+        {12, 0, 20, &g_defaultTeacherWeeklyLoad, 20},
+        {12, 63, 63, &g_defaultTeacherWeeklyLoad, 63},
+        {2, -5, 1, &g_maxTeachers, 1},
+        {2, 1000, 1000, &g_maxTeachers, 20},  // refused: the value stays
+        {4, 100, 100, &g_maxClasses, 100},
+        {13, 9999, 9999, &g_maxNameDictEntries, 9999},
+        {22, 50000, 50000, &g_maxStudents, 50000},
+        {24, 2, 2, &g_sixDayWeeks, 0},
+        {24, 1, 1, &g_sixDayWeeks, 1},
+    };
+    for (const Case& c : cases) {
+        test::ResetModelSettings();
+        EXPECT_EQ(SetBasicSetting(c.code, c.value), c.result) << c.code << "=" << c.value;
+        EXPECT_EQ(*c.setting, c.stored) << c.code << "=" << c.value;
+    }
+    SetBasicSetting(23, 7);
+    EXPECT_EQ(g_maxElectiveGroups, 7);
+    EXPECT_EQ(g_maxElectiveGroupClasses, 7);
+}
+
+TEST_F(BasicSettingsTest, DaysAndPeriodsStayWithin63Cells) {
+    g_daysPerCycle = 7;
+    g_periodsPerDay = 6;
+    EXPECT_EQ(SetBasicSetting(8, 10), 10);  // refused
+    EXPECT_EQ(g_periodsPerDay, 6);
+    EXPECT_EQ(SetBasicSetting(8, 9), 9);
+    EXPECT_EQ(g_periodsPerDay, 9);
+    EXPECT_EQ(SetBasicSetting(7, 8), 8);  // refused
+    EXPECT_EQ(g_daysPerCycle, 7);
+    g_daysPerCycle = 6;
+    g_periodsPerDay = 9;
+    EXPECT_EQ(g_daysPerCycle * g_periodsPerDay, 54);
+    // Lunch period above the periods, periods below the lunch period.
+    g_periodsPerDay = 6;
+    g_lunchAfterPeriod = 4;
+    SetBasicSetting(8, 3);
+    EXPECT_EQ(g_periodsPerDay, 6);
+    SetBasicSetting(9, 7);
+    EXPECT_EQ(g_lunchAfterPeriod, 4);
+    g_basicSettingsModified = 0;
+    SetBasicSetting(9, 8);
+    EXPECT_EQ(g_basicSettingsModified, 0);  // a refused value sets no flag
+}
+
+TEST_F(BasicSettingsTest, FileRoundTripsByteForByte) {
+    const std::string original = ReadBytes(FixturePath("dataset/KVRBAS00.DAT"));
+    for (const std::string& bytes : {original, test::WithLfOnly(original)}) {
+        TempFolder in, out;
+        WriteBytes(in.File("KVRBAS00.DAT"), bytes);
+        ASSERT_EQ(ReadBasicSettingsFile(in.path(), "KVRBAS00"), 0);
+        EXPECT_EQ(g_basicSettingsModified, 0);
+        ASSERT_EQ(WriteBasicSettingsFile(out.path(), "KVRBAS00"), kWritten);
+        EXPECT_EQ(ReadBytes(out.File("KVRBAS00.DAT")), original);
+    }
+}
+
+// What the writer stores the reader gives back: capacities, teacher
+// defaults, the school name and the title.
+TEST_F(BasicSettingsTest, ReaderTakesBackEverythingTheWriterStores) {
+    TempFolder folder;
+    WriteBytes(folder.File("KVRBAS00.DAT"), ReadBytes(FixturePath("dataset/KVRBAS00.DAT")));
+    ASSERT_EQ(ReadBasicSettingsFile(folder.path(), "KVRBAS00"), 0);
+    EXPECT_EQ(g_schoolName, "市立第一中学校");
+    EXPECT_EQ(g_dataSetTitle, "令和８年度　時間割\n");
+    EXPECT_EQ(g_maxTeachers, 100);
+    EXPECT_EQ(g_maxGrades, 3);
+    EXPECT_EQ(g_maxClasses, 30);
+    EXPECT_EQ(g_maxSubjects, 300);
+    EXPECT_EQ(g_maxRooms, 50);
+    EXPECT_EQ(g_maxStudents, 1000);
+    EXPECT_EQ(g_schoolYear, 2026);
+    EXPECT_EQ(g_daysPerCycle, 5);
+    EXPECT_EQ(g_periodsPerDay, 6);
+    // Values out of range come back as the setter's fallback or default.
+    WriteBytes(folder.File("KVRBAS00.DAT"), FixtureWithLine(11, "  12"));
+    ASSERT_EQ(ReadBasicSettingsFile(folder.path(), "KVRBAS00"), 0);
+    EXPECT_EQ(g_defaultTeacherDailyMax, 5);
+    WriteBytes(folder.File("KVRBAS00.DAT"), FixtureWithLine(3, "1500"));
+    ASSERT_EQ(ReadBasicSettingsFile(folder.path(), "KVRBAS00"), 0);
+    EXPECT_EQ(g_maxTeachers, 999);
+}
+
+// The periods are checked against the lunch period of the same file.
+TEST_F(BasicSettingsTest, PeriodsAndLunchAreCheckedTogether) {
+    struct Case {
+        const char *periods, *lunch;
+        int periodsAfter, lunchAfter;
+    };
+    const Case cases[] = {
+        {"   3", "   2", 3, 2},  // was refused against the default lunch period 4
+        {"   9", "   7", 9, 7}, {"   6", "   6", 6, 6},
+        {"   5", "   7", 6, 4},  // inconsistent: both keep their defaults
+        {"  10", "   4", 6, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.periods) + "/" + c.lunch);
+        TempFolder folder;
+        WriteBytes(folder.File("KVRBAS00.DAT"), FixtureWithLines({{9, c.periods}, {10, c.lunch}}));
+        ASSERT_EQ(ReadBasicSettingsFile(folder.path(), "KVRBAS00"), 0);
+        EXPECT_EQ(g_periodsPerDay, c.periodsAfter);
+        EXPECT_EQ(g_lunchAfterPeriod, c.lunchAfter);
+    }
+}
+
+TEST_F(BasicSettingsTest, WeekModeLine) {
+    TempFolder folder;
+    WriteBytes(folder.File("KVRBAS00.DAT"), FixtureWithLine(20, "   7"));
+    ASSERT_EQ(ReadBasicSettingsFile(folder.path(), "KVRBAS00"), 0);
+    EXPECT_EQ(g_weekMode, 0);
+    const std::string modeTwo = "   2  11  12   0  64  65   0";
+    WriteBytes(folder.File("KVRBAS00.DAT"), FixtureWithLine(20, modeTwo));
+    ASSERT_EQ(ReadBasicSettingsFile(folder.path(), "KVRBAS00"), 0);
+    EXPECT_EQ(g_weekMode, 2);
+    EXPECT_EQ(g_periodWeekValues[0], 11);
+    EXPECT_EQ(g_periodWeekValues[3], 64);
+    EXPECT_EQ(g_periodWeekValues[5], 0);
+    TempFolder out;
+    ASSERT_EQ(WriteBasicSettingsFile(out.path(), "KVRBAS00"), kWritten);
+    EXPECT_EQ(ReadBytes(out.File("KVRBAS00.DAT")), FixtureWithLine(20, modeTwo));
+}
+
+TEST_F(BasicSettingsTest, ElevenDayCycleIsWrittenAsSixDays) {
+    g_weekMode = 1;
+    g_daysPerCycle = 11;
+    TempFolder out;
+    ASSERT_EQ(WriteBasicSettingsFile(out.path(), "KVRBAS00"), kWritten);
+    const std::string bytes = ReadBytes(out.File("KVRBAS00.DAT"));
+    std::size_t start = 0;
+    for (int n = 1; n < 8; ++n) start = bytes.find("\r\n", start) + 2;
+    EXPECT_EQ(bytes.substr(start, 6), "   6\r\n");
+}
+
+TEST_F(BasicSettingsTest, MissingEmptyAndBadFilesKeepTheDefaults) {
+    TempFolder folder;
+    EXPECT_EQ(ReadBasicSettingsFile(folder.path(), "KVRBAS00"), 1);
+    EXPECT_EQ(g_maxTeachers, 999);
+    WriteBytes(folder.File("KVRBAS00.DAT"), "");
+    EXPECT_EQ(ReadBasicSettingsFile(folder.path(), "KVRBAS00"), 1);
+    WriteBytes(folder.File("KVRBAS00.DAT"), "* KAVELO/2-DATA-FILE-TYPE=Z\r\nname\r\n  10\r\n");
+    EXPECT_EQ(ReadBasicSettingsFile(folder.path(), "KVRBAS00"), 2);
+    EXPECT_EQ(g_maxTeachers, 999);
+    // A short file stops at its end.
+    WriteBytes(folder.File("KVRBAS00.DAT"), "* KAVELO/2-DATA-FILE-TYPE=G\r\nname\r\n  10\r\n");
+    EXPECT_EQ(ReadBasicSettingsFile(folder.path(), "KVRBAS00"), 0);
+    EXPECT_EQ(g_maxTeachers, 10);
+    EXPECT_EQ(g_maxClasses, 100);
+    EXPECT_EQ(g_schoolName, "name");
+}
+
+// Without a data version in the environment the file is still written
+// with a header the reader accepts.
+TEST_F(BasicSettingsTest, NoDataVersionStillWritesAReadableFile) {
+    g_dataVersion = 0;
+    TempFolder folder;
+    g_maxTeachers = 77;
+    ASSERT_EQ(WriteBasicSettingsFile(folder.path(), "KVRBAS00"), kWritten);
+    EXPECT_EQ(ReadBytes(folder.File("KVRBAS00.DAT")).substr(0, 29),
+              "* KAVELO/2-DATA-FILE-TYPE=G\r\n");
+    g_maxTeachers = 5;
+    ASSERT_EQ(ReadBasicSettingsFile(folder.path(), "KVRBAS00"), 0);
+    EXPECT_EQ(g_maxTeachers, 77);
+}
+
+TEST_F(BasicSettingsTest, DataSetTitle) {
+    TempFolder folder;
+    const std::string original = ReadBytes(FixturePath("dataset/KVRBAS00.DAT"));
+    WriteBytes(folder.File("KVRBAS00.DAT"), original);
+    std::string title;
+    ASSERT_EQ(ReadDataSetTitle(folder.path(), "KVRBAS00", &title), 0);
+    EXPECT_EQ(title, "令和８年度　時間割\n");
+    ASSERT_EQ(WriteDataSetTitle(folder.path(), "KVRBAS00", "新しい題名"), kWritten);
+    EXPECT_EQ(ReadBytes(folder.File("KVRBAS00.DAT")), FixtureWithLine(23, "新しい題名"));
+    EXPECT_EQ(ReadBytes(folder.File("KVRBAS00.BAK")), original);
+    TempFolder empty;
+    EXPECT_EQ(ReadDataSetTitle(empty.path(), "KVRBAS00", &title), 1);
+    g_envUpdate = kReadOnlyUpdate;
+    EXPECT_EQ(WriteDataSetTitle(folder.path(), "KVRBAS00", "x"), kNotWritten);
+}
+
+}  // namespace
+}  // namespace kvr

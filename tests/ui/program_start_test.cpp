@@ -53,5 +53,25 @@ TEST(ProgramStart, ShowsTheMainWindowMaximisedAndClosesCleanly) {
     EXPECT_EQ(program.WaitForExit(10000), 0);
 }
 
+TEST(ProgramStart, ASecondCopySaysSoAndLeavesTheFirstAlone) {
+    Program first(fw::ToWide(KVR_PROGRAM_PATH).c_str());
+    ASSERT_TRUE(first.started());
+    HWND main = WaitForWindow("時間割作成システム", 30000);
+    ASSERT_NE(main, nullptr);
+
+    Program second(fw::ToWide(KVR_PROGRAM_PATH).c_str());
+    ASSERT_TRUE(second.started());
+    HWND box = WaitForDialog("時間割作成システム", nullptr, 30000);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(GetText(FindControl(box, 0xFFFF)), "既に起動されています。");
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    EXPECT_EQ(second.WaitForExit(10000), 0);
+    EXPECT_TRUE(IsWindow(main));
+
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(WaitForClose(main));
+    EXPECT_EQ(first.WaitForExit(10000), 0);
+}
+
 }  // namespace
 }  // namespace kvr::uitest

@@ -1,0 +1,143 @@
+#include "app/display_fonts.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "app/show_message.h"
+#include "framework/sjis_text.h"
+
+namespace kvr::app {
+
+std::string g_displayFontName;
+int g_displayFontSize = 0;
+const char* const g_fontFaceNames[2] = {"ＭＳ ゴシック", "ＭＳ 明朝"};
+
+HFONT g_displayFont = nullptr;
+HFONT g_smallFont = nullptr;
+int g_charWidth = 8;
+int g_rowHeight = 16;
+int g_cellHeight = 18;
+double g_sheetCharWidth = 8;
+double g_sheetLineHeight = 16;
+int g_scrollBarSize = 0;
+int g_hScrollHeight = 0;
+int g_screenDpiX = 96;
+int g_screenDpiY = 96;
+LOGFONTW g_logFont{};
+
+namespace {
+
+// The fonts made here; the globals above point into them.
+fw::Font g_ownedDisplayFont;
+fw::Font g_ownedSmallFont;
+
+bool NamesSystemFont(const std::string& face) {
+    static constexpr char kSystem[] = "SYSTEM";
+    if (face.size() < 6) return false;
+    for (int i = 0; i < 6; ++i)
+        if (std::toupper(static_cast<unsigned char>(face[i])) != kSystem[i]) return false;
+    return true;
+}
+
+void MeasureDisplayFont(HWND frame) {
+    fw::ClientDC dc(frame);
+    fw::SelectGuard select(dc.get(), g_displayFont);
+    TEXTMETRICW tm{};
+    if (GetTextMetricsW(dc.get(), &tm)) {
+        g_charWidth = tm.tmAveCharWidth;
+        g_rowHeight = tm.tmHeight + tm.tmExternalLeading;
+    }
+    g_cellHeight = g_rowHeight + 2;
+    g_sheetCharWidth = g_charWidth;
+    g_sheetLineHeight = g_rowHeight;
+    g_screenDpiX = GetDeviceCaps(dc.get(), LOGPIXELSX);
+    g_screenDpiY = GetDeviceCaps(dc.get(), LOGPIXELSY);
+}
+
+}  // namespace
+
+fw::Font CreateHeightFont(HWND window, LOGFONTW& logFont, const std::string& face, int height) {
+    (void)window;
+    logFont = LOGFONTW{};
+    logFont.lfHeight = height;
+    logFont.lfCharSet = DEFAULT_CHARSET;
+    logFont.lfPitchAndFamily = 1;
+    const std::wstring wide = fw::ToWide(face);
+    const std::size_t n = std::min(wide.size(), std::size(logFont.lfFaceName) - 1);
+    std::copy_n(wide.begin(), n, logFont.lfFaceName);
+    logFont.lfFaceName[n] = L'\0';
+    fw::Font font(CreateFontIndirectW(&logFont));
+    if (!font) ShowMessage(kMsgFontNotCreated);
+    return font;
+}
+
+fw::Font CreatePointFont(HWND window, LOGFONTW& logFont, const std::string& face, int points) {
+    fw::ClientDC dc(window);
+    const int dpiY = dc.get() != nullptr ? GetDeviceCaps(dc.get(), LOGPIXELSY) : 96;
+    return CreateHeightFont(window, logFont, face, points * dpiY / 72);
+}
+
+void InitDisplayFonts(HWND frame) {
+    if (NamesSystemFont(g_displayFontName)) {
+        g_ownedDisplayFont.Reset();
+        g_displayFont = static_cast<HFONT>(GetStockObject(SYSTEM_FIXED_FONT));
+    } else {
+        fw::Font font = CreatePointFont(frame, g_logFont, g_displayFontName, g_displayFontSize);
+        g_displayFont = font.get();
+        g_ownedDisplayFont = std::move(font);
+    }
+    fw::Font small = CreatePointFont(frame, g_logFont, g_fontFaceNames[0], 9);
+    g_smallFont = small.get();
+    g_ownedSmallFont = std::move(small);
+    MeasureDisplayFont(frame);
+    g_scrollBarSize = GetSystemMetrics(SM_CXVSCROLL);
+    g_hScrollHeight = GetSystemMetrics(SM_CYHSCROLL);
+}
+
+void ReplaceDisplayFont(fw::Font font, HWND frame) {
+    if (!font) return;
+    g_displayFont = font.get();
+    g_ownedDisplayFont = std::move(font);
+    MeasureDisplayFont(frame);
+}
+
+void FreeDisplayFonts() {
+    g_displayFont = nullptr;
+    g_smallFont = nullptr;
+    g_ownedDisplayFont.Reset();
+    g_ownedSmallFont.Reset();
+}
+
+namespace {
+
+fw::ClientDC ContextWithFont(HWND window, HFONT font) {
+    fw::ClientDC dc(window);
+    if (dc.get() != nullptr) {
+        // The font stays selected for the caller; it is shared and never
+        // deleted while a context can hold it.
+        if (font != nullptr) SelectObject(dc.get(), font);
+        SetBkMode(dc.get(), TRANSPARENT);
+    }
+    return dc;
+}
+
+}  // namespace
+
+fw::ClientDC GetStdDC(HWND window) {
+    return ContextWithFont(window, g_displayFont);
+}
+
+fw::ClientDC GetSmallFontDC(HWND window) {
+    return ContextWithFont(window, g_smallFont);
+}
+
+void SetControlDisplayFont(HWND window, int controlId) {
+    SendDlgItemMessageW(window, controlId, WM_SETFONT, reinterpret_cast<WPARAM>(g_displayFont),
+                        TRUE);
+}
+
+void SetControlSmallFont(HWND window, int controlId) {
+    SendDlgItemMessageW(window, controlId, WM_SETFONT, reinterpret_cast<WPARAM>(g_smallFont), TRUE);
+}
+
+}  // namespace kvr::app

@@ -1,0 +1,131 @@
+#include "app/file_progress_dlg.h"
+
+#include "app/display_fonts.h"
+#include "app/edition.h"
+#include "app/set_cursor.h"
+#include "app/window_layout.h"
+#include "framework/gdi_canvas.h"
+#include "framework/resources.h"
+#include "kvr2014_ids.h"
+
+namespace kvr::app {
+
+namespace {
+constexpr COLORREF kTransparentGrey = RGB(192, 192, 192);
+}
+
+const char* CFileProgressDlg::PhaseText(int phase) {
+    switch (phase) {
+        case 1:
+            return "データ読み込み中";
+        case 2:
+            return "データ書き込み中";
+        case 3:
+            return "時間割ファイル読み込み中";
+        case 4:
+            return "時間割ファイル書き込み中";
+        case 5:
+            return "時数計算実行中";
+        case 6:
+            return "時間割テンプファイル保存中";
+        default:
+            return "";
+    }
+}
+
+CFileProgressDlg::CFileProgressDlg(HWND parent) : fw::Dialog(IDD_FILE_PROGRESS), parent_(parent) {}
+
+CFileProgressDlg::~CFileProgressDlg() {
+    DestroyWindow();
+}
+
+bool CFileProgressDlg::Create() {
+    return CreateModeless(parent_);
+}
+
+bool CFileProgressDlg::OnInitDialog() {
+    CenterWindowOnScreen(hwnd());
+    picture_ = fw::LoadBitmapResource(
+        Instance(), IsJuniorHighEdition() ? IDB_PROGRESS_JUNIOR : IDB_PROGRESS_HIGH);
+    SetControlDisplayFont(hwnd(), IDC_FILE_PROGRESS_PHASE);
+    SetItemText(IDC_FILE_PROGRESS_PHASE, PhaseText(phase_));
+    return true;
+}
+
+FileProgressGeometry CFileProgressDlg::Geometry() const {
+    RECT client{};
+    GetClientRect(hwnd(), &client);
+    FileProgressGeometry g;
+    g.client = {client.left, client.top, client.right, client.bottom};
+    g.charWidth = g_charWidth;
+    g.rowHeight = g_rowHeight;
+    g.total = total_;
+    return g;
+}
+
+void CFileProgressDlg::DrawPicture(HDC dc) const {
+    if (!picture_) return;
+    const SIZE size = fw::BitmapSize(picture_.get());
+    fw::MemoryDC image(dc);
+    fw::MemoryDC maskDc(dc);
+    fw::Bitmap mask(CreateBitmap(size.cx, size.cy, 1, 1, nullptr));
+    fw::Bitmap copy(CreateCompatibleBitmap(dc, size.cx, size.cy));
+    fw::MemoryDC copyDc(dc);
+    if (!mask || !copy || !image.get() || !maskDc.get() || !copyDc.get()) return;
+    fw::SelectGuard selectImage(image.get(), picture_.get());
+    fw::SelectGuard selectMask(maskDc.get(), mask.get());
+    fw::SelectGuard selectCopy(copyDc.get(), copy.get());
+    // The mask: 1 where the picture shows its background grey.
+    SetBkColor(image.get(), kTransparentGrey);
+    BitBlt(maskDc.get(), 0, 0, size.cx, size.cy, image.get(), 0, 0, SRCCOPY);
+    // A copy of the picture with its background cleared, so the stored picture stays intact.
+    BitBlt(copyDc.get(), 0, 0, size.cx, size.cy, image.get(), 0, 0, SRCCOPY);
+    SetBkColor(copyDc.get(), RGB(0, 0, 0));
+    SetTextColor(copyDc.get(), RGB(255, 255, 255));
+    BitBlt(copyDc.get(), 0, 0, size.cx, size.cy, maskDc.get(), 0, 0, SRCAND);
+    // The mask onto the window, then the picture over it.
+    const COLORREF oldBk = SetBkColor(dc, RGB(255, 255, 255));
+    const COLORREF oldText = SetTextColor(dc, RGB(0, 0, 0));
+    BitBlt(dc, 10, 10, size.cx, size.cy, maskDc.get(), 0, 0, SRCAND);
+    BitBlt(dc, 10, 10, size.cx, size.cy, copyDc.get(), 0, 0, SRCPAINT);
+    SetBkColor(dc, oldBk);
+    SetTextColor(dc, oldText);
+}
+
+bool CFileProgressDlg::OnPaint() {
+    fw::PaintDC dc(hwnd());
+    fw::SelectGuard font(dc.get(), g_displayFont);
+    SetBkMode(dc.get(), TRANSPARENT);
+    fw::GdiCanvas canvas(dc.get());
+    const FileProgressGeometry geometry = Geometry();
+    geometry.DrawEmpty(canvas);
+    DrawPicture(dc.get());
+    // A repaint keeps the progress already shown.
+    if (done_ > 0) geometry.DrawStep(canvas, done_);
+    return true;
+}
+
+void CFileProgressDlg::OnStep(int done) {
+    done_ = done;
+    fw::ClientDC dc = GetStdDC(hwnd());
+    if (dc.get() == nullptr) return;
+    fw::GdiCanvas canvas(dc.get());
+    Geometry().DrawStep(canvas, done_);
+}
+
+bool CFileProgressDlg::OnSetCursor(HWND window, UINT hitTest, UINT message) {
+    return app::OnSetCursor(window, hitTest, message);
+}
+
+void CFileProgressDlg::OnDestroy() {
+    picture_.Reset();
+}
+
+bool CFileProgressDlg::OnMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+    if (message != WM_USER_PROGRESS_STEP) return false;
+    OnStep(static_cast<int>(wParam));
+    result = 0;
+    return true;
+}
+
+}  // namespace kvr::app

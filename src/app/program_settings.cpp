@@ -1,0 +1,60 @@
+#include "app/program_settings.h"
+
+#include <windows.h>
+
+#include <cstdlib>
+
+#include "base/dbcs.h"
+#include "base/profile_text.h"
+#include "framework/sjis_text.h"
+
+namespace kvr::app {
+
+std::string g_companyName;
+int g_detailMode = 0;
+
+namespace {
+
+// The file as Shift-JIS bytes: as written, or converted when it was saved as
+// UTF-16 with its byte-order mark. A settings file is small; more is not read.
+std::string ReadSettingsBytes(const std::wstring& path) {
+    constexpr DWORD kLimit = 64 * 1024;
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return {};
+    std::string bytes(kLimit, '\0');
+    DWORD got = 0;
+    if (!ReadFile(file, bytes.data(), kLimit, &got, nullptr)) got = 0;
+    CloseHandle(file);
+    bytes.resize(got);
+    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+        static_cast<unsigned char>(bytes[1]) == 0xFE) {
+        std::wstring wide((bytes.size() - 2) / 2, L'\0');
+        for (std::size_t i = 0; i < wide.size(); ++i)
+            wide[i] = static_cast<wchar_t>(static_cast<unsigned char>(bytes[2 + 2 * i]) |
+                                           static_cast<unsigned char>(bytes[3 + 2 * i]) << 8);
+        return fw::ToSjis(wide);
+    }
+    return bytes;
+}
+
+}  // namespace
+
+void ReadProgramSettings(const std::wstring& path) {
+    const std::string bytes = ReadSettingsBytes(path);
+    std::string name = FindProfileValue(bytes, "Kavelo", "Company").value_or("");
+    name.resize(DbcsSafeLength(name, kCompanyNameLimit));
+    g_companyName = name;
+    const std::string mode = FindProfileValue(bytes, "Kavelo", "Mode").value_or("");
+    g_detailMode = std::strtol(mode.c_str(), nullptr, 10) == 1 ? 1 : 0;
+}
+
+std::wstring ProgramSettingsPath() {
+    wchar_t folder[MAX_PATH] = {};
+    const DWORD length = GetCurrentDirectoryW(MAX_PATH, folder);
+    std::wstring path = length > 0 && length < MAX_PATH ? std::wstring(folder, length) : L".";
+    if (!path.empty() && path.back() != L'\\') path += L'\\';
+    return path + L"Kavelo.ini";
+}
+
+}  // namespace kvr::app

@@ -1,0 +1,72 @@
+#include "app/win_host.h"
+
+#include "app/show_message.h"
+#include "framework/message_box.h"
+#include "framework/message_pump.h"
+
+namespace kvr::app {
+
+namespace {
+
+UINT IconFlags(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::kWarning:
+            return MB_ICONWARNING;
+        case MessageIcon::kError:
+            return MB_ICONERROR;
+        case MessageIcon::kQuestion:
+            return MB_ICONQUESTION;
+        case MessageIcon::kInformation:
+        default:
+            return MB_ICONINFORMATION;
+    }
+}
+
+}  // namespace
+
+WinHost::WinHost() = default;
+
+WinHost::~WinHost() {
+    EndProgress();
+}
+
+void WinHost::ShowText(std::string_view text, std::string_view caption, MessageIcon icon) {
+    fw::MessageBoxSjis(GetActiveWindow(), text, caption, MB_TASKMODAL | IconFlags(icon));
+}
+
+void WinHost::ShowNumberedMessage(int number) {
+    ShowMessage(number);
+}
+
+bool WinHost::AskYesNo(std::string_view text, std::string_view caption) {
+    return fw::MessageBoxSjis(GetActiveWindow(), text, caption,
+                              MB_TASKMODAL | MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+void WinHost::BeginProgress(std::string_view text) {
+    EndProgress();
+    cancelRequested_ = false;
+    auto progress = std::make_unique<CProgressDlg>();
+    if (progress->Create(GetActiveWindow()) == 0) return;
+    progress->SetStatus(text);
+    progress_ = std::move(progress);
+}
+
+void WinHost::StepProgress(int done, int total) {
+    if (!progress_) return;
+    if (total > 0) progress_->SetRange(0, total);
+    progress_->SetPos(done);
+}
+
+bool WinHost::IsCancelRequested() {
+    fw::PumpWaitingMessages();
+    return cancelRequested_;
+}
+
+void WinHost::EndProgress() {
+    if (!progress_) return;
+    progress_->DestroyWindow();
+    progress_.reset();
+}
+
+}  // namespace kvr::app

@@ -1,0 +1,70 @@
+// The drawing surface the portable code paints on. The screens hand it a
+// device context, tests a recording; both follow the platform's line rule (a
+// line's end point is not painted) and fill rectangles whose right and bottom
+// edges are excluded.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kvr {
+
+// 0x00BBGGRR, as the screens store colours.
+using Colour = std::uint32_t;
+
+constexpr Colour MakeColour(int r, int g, int b) {
+    return static_cast<Colour>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
+}
+
+enum class LineStyle { kSolid, kDotted };
+
+struct CanvasRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    friend bool operator==(const CanvasRect&, const CanvasRect&) = default;
+};
+
+struct FontMetrics {
+    int height = 0;
+    int externalLeading = 0;
+    int averageCharWidth = 0;
+};
+
+class Canvas {
+  public:
+    virtual ~Canvas() = default;
+
+    // A one-pixel line from (x1, y1) up to, not including, (x2, y2).
+    virtual void Line(int x1, int y1, int x2, int y2, Colour colour, LineStyle style) = 0;
+    virtual void FillRect(const CanvasRect& rect, Colour colour) = 0;
+    // Shift-JIS text with its top-left corner at (x, y), background untouched.
+    virtual void Text(int x, int y, std::string_view sjis, Colour colour) = 0;
+    // The metrics of the font the text is drawn in.
+    virtual FontMetrics Metrics() const = 0;
+};
+
+// Keeps every call, in order, for tests of what a routine draws.
+class RecordingCanvas final : public Canvas {
+  public:
+    struct Op {
+        enum class Kind { kLine, kFill, kText } kind;
+        CanvasRect rect;  // a line's two points as (left, top) and (right, bottom)
+        Colour colour = 0;
+        LineStyle style = LineStyle::kSolid;
+        std::string text;
+    };
+
+    void Line(int x1, int y1, int x2, int y2, Colour colour, LineStyle style) override;
+    void FillRect(const CanvasRect& rect, Colour colour) override;
+    void Text(int x, int y, std::string_view sjis, Colour colour) override;
+    FontMetrics Metrics() const override { return metrics; }
+
+    std::vector<Op> ops;
+    FontMetrics metrics{12, 0, 6};
+};
+
+}  // namespace kvr

@@ -1,0 +1,31 @@
+// Named timetable files (".KVR", and ".KV2" for the second week), the work
+// copy "TEMP9999", and loading a timetable by its file name.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kvr {
+
+// The name of the current timetable (at most 256 bytes).
+extern std::string g_timetableName;
+extern int g_relinkErrorCount;
+extern int g_timetableUnsaved;
+
+inline constexpr std::string_view kWorkTimetableName = "TEMP9999";
+
+// 0 written, 1 read-only or the temporary file could not be opened, 2 a
+// write, the close or the commit failed (the previous file stays).
+int WriteTimetableFile(std::string_view folder, std::string_view baseName, int ignored);
+// 0 read, 1 a file is missing or empty, 2 a header is not a data-file
+// header. progress 1 shows the host's progress.
+int ReadTimetableFile(std::string_view folder, std::string_view baseName, int progress);
+
+// Empties the board and gets the pieces ready for a timetable to be loaded.
+void RefreshPieceTables();
+// Loads folderName\fileName (".kvr" in any case) from under g_baseDir and
+// rescores: 1 loaded; 0 refused with message 73 (not ".KVR") or 74 (name
+// too long), or when the file could not be read (the board is then empty).
+int OpenTimetableByName(std::string_view folderName, std::string_view fileName);
+
+}  // namespace kvr

@@ -1,0 +1,23 @@
+// The timetable snapshot: a work file of the class grid with the date and
+// time it was taken and the span it belongs to, written where the caller
+// says (the compare, curriculum and hours screens use "ST_TEMP.$$$").
+#pragma once
+
+#include <ctime>
+#include <string_view>
+
+namespace kvr {
+
+inline constexpr std::string_view kSnapshotName = "ST_TEMP.$$$";
+
+// Writes the snapshot in full at path (a stored path) through a temporary
+// file, also in a read-only data set: 0, or -2 when it could not be written
+// (the previous snapshot then stays). slot and the second argument are
+// unused; progress 1 shows the host's progress.
+int WriteTimetableSaveFile(int slot, int ignored, std::string_view path, int progress);
+// The same with the time stamp given (tests, reproducible files).
+int WriteTimetableSaveFileAt(std::string_view path, int progress, const std::tm& when);
+// Loads g_baseDir\name into the class grid: 0, or 1 when it cannot be opened.
+int ReadTimetableSaveFile(int ignored, std::string_view name, int progress);
+
+}  // namespace kvr

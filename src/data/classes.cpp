@@ -1,0 +1,112 @@
+#include "data/classes.h"
+
+#include <cstring>
+
+#include "data/code.h"
+#include "data/entity_rows.h"
+#include "data/rebuild_requests.h"
+#include "data/school_class_rec.h"
+#include "data/structure_kinds.h"
+#include "data/table_ops.h"
+#include "data/tables.h"
+
+namespace kvr {
+
+namespace {
+
+int RowOf(const SchoolClassRec& rec) {
+    return static_cast<int>(&rec - g_classes) + 1;
+}
+
+}  // namespace
+
+int GetClassRec(int n, SchoolClassRec* out) {
+    return TableGet(ClassTable(), n, out);
+}
+int SetClassRec(int n, const SchoolClassRec& rec) {
+    return TableSet(ClassTable(), n, rec);
+}
+void CopyClassRec(SchoolClassRec* to, const SchoolClassRec& from) {
+    *to = from;
+}
+int AppendClass(const SchoolClassRec& rec) {
+    return TableAppend(ClassTable(), rec, {g_classGrid, g_classCellState, g_classCellFlags});
+}
+int DeleteClass(int n) {
+    if (TableDelete(ClassTable(), n, {g_classGrid, g_classCellState, g_classCellFlags}) != 0)
+        return -1;
+    ZeroGridRow({g_classGrid, g_classCellState, g_classCellFlags}, g_classCount + 1);
+    g_attributesModified = 1;
+    RequestFullRebuild();
+    return 0;
+}
+int FindClassByCode(const char* code) {
+    return TableFindByCode(ClassTable(), code);
+}
+int IsClassCodeUsed(const char* code) {
+    return TableIsCodeUsed(ClassTable(), code);
+}
+int SwapClasses(int a, int b) {
+    const auto t = ClassTable();
+    if (!t.IsPosition(a + 1) || !t.IsPosition(b + 1)) return -1;
+    SwapRecords(t, a + 1, b + 1, {g_classGrid, g_classCellState, g_classCellFlags});
+    t.Touch();
+    return 0;
+}
+int MoveClass(int from, int to) {
+    return MoveRecord(ClassTable(), from, to, {g_classGrid, g_classCellState, g_classCellFlags});
+}
+
+int SortClasses(int key, int order) {
+    if (key < 0 || key > 3) return -1;
+    return ExchangeSort(
+        ClassTable(), order,
+        [key](const SchoolClassRec& a, const SchoolClassRec& b) {
+            switch (key) {
+                case 0:
+                    return CompareByDictName(a.code, b.code, 8);
+                case 1:
+                    return CompareByDictAbbrev(a.code, b.code, 3);
+                case 2:
+                    return CompareByDictName(a.gradeCode, b.gradeCode, 3);
+                default: {
+                    const int ka = RowHoldsAny(g_classCellState, RowOf(a), {-20, -9}) ? 1 : 0;
+                    const int kb = RowHoldsAny(g_classCellState, RowOf(b), {-20, -9}) ? 1 : 0;
+                    return ka - kb;
+                }
+            }
+        },
+        {g_classGrid, g_classCellState, g_classCellFlags});
+}
+
+int SortClassesByCodeField(int field) {
+    if (field != 1 && field != 2) return 0;
+    const auto t = ClassTable();
+    for (int i = 1; i < t.count; ++i) {
+        for (int k = i + 1; k <= t.count; ++k) {
+            const char* a = field == 1 ? t.At(i).code : t.At(i).gradeCode;
+            const char* b = field == 1 ? t.At(k).code : t.At(k).gradeCode;
+            if (CompareCodes(a, b) > 0)
+                SwapRecords(t, i, k, {g_classGrid, g_classCellState, g_classCellFlags});
+        }
+    }
+    return 0;
+}
+
+int SortClassesByCode(int field) {
+    if (field != 1 && field != 2) return 0;
+    SortClassesByCodeField(field);
+    RequestRelink();
+    g_classesModified = 1;
+    g_eventsReloadPending = 1;
+    return 0;
+}
+
+int AppendClassWithCode(const char* code, SchoolClassRec* buffer) {
+    std::memcpy(buffer->code, code, kCodeLength);
+    SetNoneCode(buffer->gradeCode, 'G');
+    AppendClass(*buffer);
+    return 0;
+}
+
+}  // namespace kvr

@@ -1,0 +1,22 @@
+// The files of grades, school duties, meetings and subject areas: one code
+// per line. They are whole-year data, copied into every span folder.
+#pragma once
+
+#include <string_view>
+
+namespace kvr {
+
+// Kind 1 grades, 2 duties, 3 meetings, 4 subject areas.
+int ReadSRecordFile(std::string_view folder, std::string_view baseName, int kind);
+int WriteSRecordFile(std::string_view folder, std::string_view baseName, int kind);
+
+int ReadGradeFile(std::string_view folder, std::string_view baseName);
+int ReadDutyFile(std::string_view folder, std::string_view baseName);
+int ReadMeetingFile(std::string_view folder, std::string_view baseName);
+int ReadSubjectAreaFile(std::string_view folder, std::string_view baseName);
+int WriteGradeFile(std::string_view folder, std::string_view baseName);
+int WriteDutyFile(std::string_view folder, std::string_view baseName);
+int WriteMeetingFile(std::string_view folder, std::string_view baseName);
+int WriteSubjectAreaFile(std::string_view folder, std::string_view baseName);
+
+}  // namespace kvr

@@ -1,0 +1,34 @@
+// What goes with a deleted record: the references other tables hold to it
+// become none codes, or the records that cannot stand without it go too.
+// The master screens call these before the delete itself.
+#pragma once
+
+namespace kvr {
+
+// Classes with the grade get "G999999999".
+int ClearGradeRefs(const char* code);
+// Teacher meeting fields 1-5 holding it get "M999999999".
+int ClearMeetingRefs(const char* code);
+// Subject rows and teachers holding it get "S999999999".
+int ClearSubjectAreaRefs(const char* code);
+// Subject rows holding it get "R999999999".
+int ClearRoomRefs(const char* code);
+// Pieces of the class go (a class standing in a further class row of a
+// joint piece loses only that row); homerooms become "C999999999".
+int DeleteClassRefs(const char* code);
+// Every subject with a row naming the teacher goes, after its references.
+int DeleteSubjectsOfTeacher(const char* code);
+// Pieces of the subject go and special subjects lose it as a member.
+int DeleteSubjectRefs(const char* code);
+int RemoveSubjectFromSpecialSubjects(const char* code);
+int DeleteSubjectsOfSubjectName(const char* code);
+// Pieces whose subject code equals the code.
+int DeletePiecesOfCode(const char* code);
+
+// The whole delete of one record, cascade first: what the master screens do.
+int DeleteClassWithRefs(int n);
+int DeleteTeacherWithRefs(int n);
+int DeleteRoomWithRefs(int n);
+int DeleteSubjectWithRefs(int n);
+
+}  // namespace kvr

@@ -1,0 +1,11 @@
+// School duties were once their own kind; at start-up each duty of the
+// dictionary becomes a meeting that its teachers attend.
+#pragma once
+
+namespace kvr {
+
+// 0, or -1 when no meeting code could be made (the message was shown and the
+// remaining duties stay as they were).
+int ConvertDutiesToMeetings();
+
+}  // namespace kvr

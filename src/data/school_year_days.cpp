@@ -1,0 +1,30 @@
+#include "data/school_year_days.h"
+
+namespace kvr {
+
+int g_monthStartDay[13] = {0, 275, 306, 334, 0, 30, 61, 91, 122, 153, 183, 214, 244};
+
+void SetMonthStartDays(int year) {
+    const int next = year + 1;
+    const bool leap = (next % 4 == 0 && next % 100 != 0) || next % 400 == 0;
+    g_monthStartDay[3] = leap ? 335 : 334;
+}
+
+int SchoolYearDay(int month, int day) {
+    if (month < 1 || month > 12) return day - 1;
+    return g_monthStartDay[month] + day - 1;
+}
+
+void MonthAndDayOf(int dayNumber, int* month, int* day) {
+    // Months counted from April: the one with the largest start not above
+    // the day.
+    static constexpr int kOrder[12] = {4, 5, 6, 7, 8, 9, 10, 11, 12, 1, 2, 3};
+    int found = 4;
+    for (int m : kOrder) {
+        if (g_monthStartDay[m] <= dayNumber) found = m;
+    }
+    *month = found;
+    *day = dayNumber - g_monthStartDay[found] + 1;
+}
+
+}  // namespace kvr

@@ -1,0 +1,28 @@
+// When the week settings of a span change, the subject, special-subject and
+// attribute files of its folder are rewritten in the current layout for the
+// span's week: subject attributes the week cannot hold are cleared, every
+// attribute block gets as many day lines and as many periods as the week
+// has.
+//
+// Results: 0 rewritten, 1 read-only, no file or no temporary file, 2 a write
+// failed, 3 an empty file or a bad header.
+#pragma once
+
+#include <string_view>
+
+namespace kvr {
+
+int RewriteSpanSubjectFileAt(std::string_view folder, std::string_view baseName, int weekMode,
+                             int alternateSaturday);
+int RewriteSpanSpecialSubjectFileAt(std::string_view folder, std::string_view baseName,
+                                    int weekMode, int alternateSaturday);
+// The twin of the second week is deleted in week mode 0 and rewritten
+// otherwise; the result of the last file rewritten.
+int RewriteSpanAttributeFilesAt(std::string_view folder, std::string_view baseName, int weekMode,
+                                int alternateSaturday, int daysPerWeek, int periods);
+
+// The attribute a subject may keep in a span's week: 0 when it names a time
+// the week does not have.
+int AttributeForWeek(int attribute, int weekMode, int alternateSaturday);
+
+}  // namespace kvr

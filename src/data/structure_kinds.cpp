@@ -1,0 +1,232 @@
+#include "data/structure_kinds.h"
+
+#include <cstring>
+
+#include "data/code.h"
+#include "data/duty_rec.h"
+#include "data/grade_rec.h"
+#include "data/grids.h"
+#include "data/meeting_rec.h"
+#include "data/name_dict_entry.h"
+#include "data/name_dictionary.h"
+#include "data/piece_links.h"
+#include "data/subject_area_rec.h"
+#include "data/table_ops.h"
+#include "data/tables.h"
+
+namespace kvr {
+
+namespace {
+
+// The entry of a code, blanks when it has none (a linear search: the keys of
+// the sorts need no sorted dictionary).
+const NameDictEntry* EntryOf(const char* code) {
+    const int at = FindNameDictEntry(code, g_nameDictCount);
+    return at >= 0 ? &g_nameDict[at] : nullptr;
+}
+
+int CompareFields(const char* a, const char* b, int bytes) {
+    return std::memcmp(a, b, static_cast<std::size_t>(bytes));
+}
+
+template <class Rec>
+int GetCode(const TableView<Rec>& t, int n, char* code) {
+    if (!t.IsPosition(n) || code == nullptr) return -1;
+    std::memcpy(code, t.At(n).code, kCodeLength);
+    return 0;
+}
+
+template <class Rec>
+int SetCode(const TableView<Rec>& t, int n, const char* code) {
+    if (!t.IsPosition(n) || code == nullptr) return -1;
+    std::memcpy(t.At(n).code, code, kCodeLength);
+    t.Touch();
+    return 0;
+}
+
+template <class Rec>
+int AppendCode(const TableView<Rec>& t, const char* code, GridList grids = {}) {
+    Rec rec{};
+    std::memcpy(rec.code, code, kCodeLength);
+    return TableAppend(t, rec, grids);
+}
+
+template <class Rec>
+int SwapZeroBased(const TableView<Rec>& t, int a, int b, GridList grids = {}) {
+    if (!t.IsPosition(a + 1) || !t.IsPosition(b + 1)) return -1;
+    SwapRecords(t, a + 1, b + 1, grids);
+    t.Touch();
+    return 0;
+}
+
+bool RowHolds(const int* grid, int row, const int* values, int count) {
+    if (grid == nullptr) return false;
+    const int* cells = grid + static_cast<std::ptrdiff_t>(row - 1) * g_cellsPerCycle;
+    for (int c = 0; c < g_cellsPerCycle; ++c) {
+        for (int v = 0; v < count; ++v) {
+            if (cells[c] == values[v]) return true;
+        }
+    }
+    return false;
+}
+
+bool RowHasNonZero(const int* grid, int row) {
+    if (grid == nullptr) return false;
+    const int* cells = grid + static_cast<std::ptrdiff_t>(row - 1) * g_cellsPerCycle;
+    for (int c = 0; c < g_cellsPerCycle; ++c) {
+        if (cells[c] != 0) return true;
+    }
+    return false;
+}
+
+// Sorts a code-only table by key 0 name, 1 abbreviation, or key 2 (when the
+// kind has it) the has-blocked test of its grid row. The key is taken before
+// each comparison from the records' current rows.
+template <class Rec, class Blocked>
+int SortCodeTable(const TableView<Rec>& t, int key, int order, int keys, int* grid,
+                  Blocked blocked) {
+    if (key < 0 || key >= keys) return -1;
+    if (key == 2) {
+        // The grid rows move with the records, so the key is recomputed per
+        // row position.
+        if (order != 0 && order != 1) return 0;
+        bool changed = false;
+        for (int i = 1; i < t.count; ++i) {
+            for (int k = i + 1; k <= t.count; ++k) {
+                const int cmp = (blocked(i) ? 1 : 0) - (blocked(k) ? 1 : 0);
+                if ((order == 0 && cmp > 0) || (order == 1 && cmp < 0)) {
+                    SwapRecords(t, i, k, {grid});
+                    changed = true;
+                }
+            }
+        }
+        if (changed) t.Touch();
+        return 0;
+    }
+    return ExchangeSort(t, order,
+                        [key](const Rec& a, const Rec& b) {
+                            return key == 0 ? CompareByDictName(a.code, b.code, 8)
+                                            : CompareByDictAbbrev(a.code, b.code, 3);
+                        },
+                        {grid});
+}
+
+constexpr int kGradeBlockedValues[] = {-10, -21, -31, -41, -51, -61, -71, -76};
+
+}  // namespace
+
+int CompareByDictName(const char* a, const char* b, int bytes) {
+    char blank[10];
+    std::memset(blank, ' ', sizeof blank);
+    const NameDictEntry* ea = EntryOf(a);
+    const NameDictEntry* eb = EntryOf(b);
+    return CompareFields(ea != nullptr ? ea->name : blank, eb != nullptr ? eb->name : blank, bytes);
+}
+
+int CompareByDictAbbrev(const char* a, const char* b, int bytes) {
+    char blank[5];
+    std::memset(blank, ' ', sizeof blank);
+    const NameDictEntry* ea = EntryOf(a);
+    const NameDictEntry* eb = EntryOf(b);
+    return CompareFields(ea != nullptr ? ea->abbreviation : blank,
+                         eb != nullptr ? eb->abbreviation : blank, bytes);
+}
+
+int GetGradeRec(int n, char* code) {
+    return GetCode(GradeTable(), n, code);
+}
+int SetGradeRec(int n, const char* code) {
+    return SetCode(GradeTable(), n, code);
+}
+int AppendGrade(const char* code) {
+    return AppendCode(GradeTable(), code, {g_gradeAttrGrid});
+}
+int DeleteGrade(int n) {
+    if (TableDelete(GradeTable(), n, {g_gradeAttrGrid}) != 0) return -1;
+    ZeroGridRow({g_gradeAttrGrid}, g_gradeCount + 1);
+    g_attributesModified = 1;
+    return 0;
+}
+int IsGradeCodeUsed(const char* code) {
+    return TableIsCodeUsed(GradeTable(), code);
+}
+int SwapGrades(int a, int b) {
+    return SwapZeroBased(GradeTable(), a, b, {g_gradeAttrGrid});
+}
+int SortGrades(int key, int order) {
+    return SortCodeTable(GradeTable(), key, order, 3, g_gradeAttrGrid, [](int row) {
+        return RowHolds(g_gradeAttrGrid, row, kGradeBlockedValues, 8);
+    });
+}
+int AppendGradeWithCode(const char* code, GradeRec* buffer) {
+    std::memcpy(buffer->code, code, kCodeLength);
+    AppendGrade(code);
+    return 0;
+}
+
+int IsDutyCodeUsed(const char* code) {
+    return TableIsCodeUsed(DutyTable(), code);
+}
+
+int GetMeetingRec(int n, char* code) {
+    return GetCode(MeetingTable(), n, code);
+}
+int SetMeetingRec(int n, const char* code) {
+    return SetCode(MeetingTable(), n, code);
+}
+int AppendMeeting(const char* code) {
+    return AppendCode(MeetingTable(), code, {g_meetingAttrGrid});
+}
+int DeleteMeeting(int n) {
+    if (TableDelete(MeetingTable(), n, {g_meetingAttrGrid}) != 0) return -1;
+    ZeroGridRow({g_meetingAttrGrid}, g_meetingCount + 1);
+    g_attributesModified = 1;
+    return 0;
+}
+int FindMeetingByCode(const char* code) {
+    return TableFindByCode(MeetingTable(), code);
+}
+int IsMeetingCodeUsed(const char* code) {
+    return TableIsCodeUsed(MeetingTable(), code);
+}
+int SwapMeetings(int a, int b) {
+    return SwapZeroBased(MeetingTable(), a, b, {g_meetingAttrGrid});
+}
+int SortMeetings(int key, int order) {
+    return SortCodeTable(MeetingTable(), key, order, 3, g_meetingAttrGrid,
+                         [](int row) { return RowHasNonZero(g_meetingAttrGrid, row); });
+}
+int AppendMeetingWithCode(const char* code, MeetingRec* buffer) {
+    std::memcpy(buffer->code, code, kCodeLength);
+    AppendMeeting(code);
+    return 0;
+}
+
+int SetSubjectAreaRec(int n, const char* code) {
+    return SetCode(SubjectAreaTable(), n, code);
+}
+int AppendSubjectArea(const char* code) {
+    return AppendCode(SubjectAreaTable(), code);
+}
+int DeleteSubjectArea(int n) {
+    return TableDelete(SubjectAreaTable(), n);
+}
+int FindSubjectAreaByCode(const char* code) {
+    return TableFindByCode(SubjectAreaTable(), code);
+}
+int IsSubjectAreaCodeUsed(const char* code) {
+    return TableIsCodeUsed(SubjectAreaTable(), code);
+}
+int SwapSubjectAreas(int a, int b) {
+    return SwapZeroBased(SubjectAreaTable(), a, b);
+}
+int SortSubjectAreas(int key, int order) {
+    return SortCodeTable(SubjectAreaTable(), key, order, 2, nullptr, [](int) { return false; });
+}
+int AppendSubjectAreaWithCode(const char* code, SubjectAreaRec* buffer) {
+    std::memcpy(buffer->code, code, kCodeLength);
+    AppendSubjectArea(code);
+    return 0;
+}
+
+}  // namespace kvr

@@ -1,0 +1,27 @@
+// The subject file (a head line and its "LCONT" lines per subject) and the
+// special-subject file (a head line and its "JCONT" member lines).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kvr {
+
+struct SubjectRec;
+struct SpecialSubjectRec;
+
+int ReadSubjectFile(std::string_view folder, std::string_view baseName);
+int WriteSubjectFile(std::string_view folder, std::string_view baseName);
+bool IsSubjectHeadLine(std::string_view line, int version);
+// 1 for the old layout.
+int ParseSubjectLine(SubjectRec* rec, std::string_view line, int version);
+void ParseSubjectContLine(SubjectRec* rec, std::string_view line, int version);
+std::string FormatSubjectLine(const SubjectRec& rec);
+
+int ReadSpecialSubjectFile(std::string_view folder, std::string_view baseName);
+int WriteSpecialSubjectFile(std::string_view folder, std::string_view baseName);
+void ParseSpecialSubjectLine(SpecialSubjectRec* rec, std::string_view line, int version);
+void ParseSpecialSubjectContLine(SpecialSubjectRec* rec, std::string_view line);
+std::string FormatSpecialSubjectLine(const SpecialSubjectRec& rec);
+
+}  // namespace kvr

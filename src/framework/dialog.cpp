@@ -1,0 +1,144 @@
+#include "framework/dialog.h"
+
+#include "framework/message_pump.h"
+#include "framework/window_text.h"
+
+namespace kvr::fw {
+
+namespace {
+
+// Messages whose result a dialog procedure returns itself instead of through
+// DWLP_MSGRESULT.
+bool ReturnsDirectly(UINT message) {
+    switch (message) {
+        case WM_CTLCOLORMSGBOX:
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORLISTBOX:
+        case WM_CTLCOLORBTN:
+        case WM_CTLCOLORDLG:
+        case WM_CTLCOLORSCROLLBAR:
+        case WM_CTLCOLORSTATIC:
+        case WM_COMPAREITEM:
+        case WM_VKEYTOITEM:
+        case WM_CHARTOITEM:
+        case WM_QUERYDRAGICON:
+        case WM_INITDIALOG:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+Dialog::Dialog(int templateId, HINSTANCE instance)
+    : templateId_(templateId),
+      instance_(instance != nullptr ? instance : GetModuleHandleW(nullptr)) {}
+
+INT_PTR Dialog::DoModal(HWND owner) {
+    if (hwnd() != nullptr) return -1;
+    modal_ = true;
+    ended_ = false;
+    result_ = -1;
+    if (CreateDialogParamW(instance_, MAKEINTRESOURCEW(templateId_), owner,
+                           &Window::StaticDialogProc, reinterpret_cast<LPARAM>(this)) == nullptr) {
+        modal_ = false;
+        return -1;
+    }
+    const bool disableOwner = owner != nullptr && IsWindowEnabled(owner);
+    if (disableOwner) EnableWindow(owner, FALSE);
+    if (!ended_) ShowWindow(hwnd(), SW_SHOW);
+    while (!ended_ && IsAlive()) {
+        RunIdle();
+        if (!PumpOneMessage()) break;
+    }
+    // The owner is enabled before the dialog goes so that it takes the activation back.
+    if (disableOwner) EnableWindow(owner, TRUE);
+    if (IsAlive()) {
+        if (owner != nullptr && GetActiveWindow() == hwnd()) SetActiveWindow(owner);
+        ::DestroyWindow(hwnd());
+    }
+    modal_ = false;
+    return result_;
+}
+
+bool Dialog::CreateModeless(HWND owner) {
+    if (hwnd() != nullptr) return false;
+    modal_ = false;
+    ended_ = false;
+    if (CreateDialogParamW(instance_, MAKEINTRESOURCEW(templateId_), owner,
+                           &Window::StaticDialogProc, reinterpret_cast<LPARAM>(this)) == nullptr)
+        return false;
+    ShowWindow(hwnd(), SW_SHOW);
+    return true;
+}
+
+void Dialog::EndDialog(INT_PTR result) {
+    result_ = result;
+    ended_ = true;
+    if (!modal_ && IsAlive()) ShowWindow(hwnd(), SW_HIDE);
+}
+
+std::string Dialog::ItemText(int id) const {
+    return GetWindowTextSjis(Item(id));
+}
+
+bool Dialog::SetItemText(int id, std::string_view sjis) {
+    HWND item = Item(id);
+    return item != nullptr && SetWindowTextSjis(item, sjis);
+}
+
+bool Dialog::PreTranslateMessage(MSG& message) {
+    if (message.message < WM_KEYFIRST || message.message > WM_KEYLAST) return false;
+    return IsDialogMessageW(hwnd(), &message) != FALSE;
+}
+
+bool Dialog::OnCommand(int id, int code, HWND control) {
+    (void)control;
+    if (code != BN_CLICKED && code != 1) return false;
+    if (id == IDOK) {
+        OnOK();
+        return true;
+    }
+    if (id == IDCANCEL) {
+        OnCancel();
+        return true;
+    }
+    return false;
+}
+
+INT_PTR Dialog::DialogProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) return OnInitDialog() ? TRUE : FALSE;
+    LRESULT result = 0;
+    if (!Dispatch(message, wParam, lParam, result)) return FALSE;
+    if (ReturnsDirectly(message)) return static_cast<INT_PTR>(result);
+    SetWindowLongPtrW(hwnd(), DWLP_MSGRESULT, result);
+    return TRUE;
+}
+
+INT_PTR CALLBACK Window::StaticDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        auto* self = reinterpret_cast<Dialog*>(lParam);
+        if (self == nullptr) return FALSE;
+        self->Bind(window);
+    }
+    auto* self = reinterpret_cast<Dialog*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self == nullptr || self->hwnd() != window) return FALSE;
+    INT_PTR result = FALSE;
+    const MSG saved = self->currentCopy_;
+    self->currentCopy_ = MSG{window, message, wParam, lParam, 0, {0, 0}};
+    try {
+        result = self->DialogProc(message, wParam, lParam);
+    } catch (...) {
+        result = FALSE;  // a failing handler loses its own action, never the program
+    }
+    self->currentCopy_ = saved;
+    if (message == WM_NCDESTROY) {
+        self->hwnd_ = nullptr;
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        self->OnFinalDestroy();
+    }
+    return result;
+}
+
+}  // namespace kvr::fw

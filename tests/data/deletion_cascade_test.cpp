@@ -1,0 +1,195 @@
+// What a delete takes with it: no table keeps a reference to the deleted
+// record, the other records keep their own links, and the flags and the
+// rebuild level tell the rest of the program.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "data/classes.h"
+#include "data/deletion_cascade.h"
+#include "data/piece_rec.h"
+#include "data/pieces.h"
+#include "data/rooms.h"
+#include "data/school_class_rec.h"
+#include "data/special_subject_rec.h"
+#include "data/special_subjects.h"
+#include "data/structure_kinds.h"
+#include "data/subject_rec.h"
+#include "data/subjects.h"
+#include "data/tables.h"
+#include "data/teacher_rec.h"
+#include "data/teachers.h"
+#include "master_model_builder.h"
+#include "model_fixture.h"
+
+namespace kvr::test {
+namespace {
+
+class DeletionCascade : public ModelTest {
+  protected:
+    // Three classes, three teachers, two rooms; a joint piece of C2 and C3,
+    // a special subject with two members, a two-teacher subject.
+    void SetUp() override {
+        ModelTest::SetUp();
+        AddGrade("G000000001");
+        AddMeeting("M000000001");
+        for (const char* c : {"C000000001", "C000000002", "C000000003"}) AddClass(c, "G000000001");
+        for (const char* t : {"T000000001", "T000000002", "T000000003"}) AddTeacher(t);
+        std::memcpy(g_teachers[1].homeroomClassCode, "C000000002", 10);
+        std::memcpy(g_teachers[2].meetingCodes[1], "M000000001", 10);
+        AddRoom("R000000001");
+        AddRoom("R000000002");
+        AddSubject("L100000001", {{"T000000001", "R000000001"}});
+        AddSubject("L100000002", {{"T000000002", "R000000002"}, {"T000000003", "R000000001"}});
+        AddSubject("L100000003", {{"T000000003", "R999999999"}}, 1, 3);
+        AddSubject("L100000004", {{"T000000001", "R999999999"}});
+        AddSpecialSubject("J000000001", {"L100000003", "L100000004"});
+        AddPiece("P000000001", "L100000001", {"C000000001"});
+        AddPiece("P000000002", "L100000003", {"C000000002", "C000000003"});
+        AddPiece("P000000003", "L100000002", {"C000000003"});
+        AddPiece("P000000004", "J000000001", {"C000000002"});
+        for (int n = 0; n < g_classCount; ++n) g_classes[n].assignedHours = 20;
+        g_piecesModified = g_subjectsModified = g_teachersModified = 0;
+        g_rebuildNeeded = 0;
+    }
+
+    // Every remaining piece and subject row still points at its own records.
+    void ExpectLinksHold() {
+        for (int n = 0; n < g_pieceCount; ++n) {
+            const PieceRec& p = g_pieces[n];
+            ASSERT_GT(p.classIndex, 0);
+            EXPECT_EQ(std::memcmp(g_classes[p.classIndex - 1].code, p.classCode, 10), 0);
+            if (p.code[0] != 'P') continue;
+            ASSERT_GT(p.subjectIndex, 0);
+            const char* code = p.subjectCode[0] == 'J' ? g_specialSubjects[p.subjectIndex - 1].code
+                                                       : g_subjects[p.subjectIndex - 1].code;
+            EXPECT_EQ(std::memcmp(code, p.subjectCode, 10), 0);
+        }
+        for (int n = 0; n < g_subjectCount; ++n) {
+            const SubjectRec& s = g_subjects[n];
+            if (s.teacherIndex > 0) {
+                EXPECT_EQ(std::memcmp(g_teachers[s.teacherIndex - 1].code, s.teacherCode, 10), 0);
+            }
+        }
+    }
+};
+
+TEST_F(DeletionCascade, ClassTakesItsPiecesAndHomerooms) {
+    ASSERT_EQ(DeleteClassWithRefs(FindClassByCode("C000000002")), 0);
+    EXPECT_FALSE(IsReferencedAnywhere("C000000002"));
+    EXPECT_EQ(g_classCount, 2);
+    // The joint piece headed by C2 and the special-subject piece went whole.
+    EXPECT_EQ(FindPieceByCode("P000000002"), 0);
+    EXPECT_EQ(FindPieceByCode("P000000004"), 0);
+    EXPECT_EQ(g_pieceCount, 2);
+    EXPECT_EQ(g_piecesModified, 1);
+    EXPECT_EQ(g_teachersModified, 1);
+    EXPECT_EQ(g_rebuildNeeded, 3);
+    EXPECT_EQ(g_attributesModified, 1);
+    // C3 gave back the hours of the joint piece it shared.
+    EXPECT_EQ(g_classes[FindClassByCode("C000000003") - 1].assignedHours, 17);
+    ExpectLinksHold();
+}
+
+TEST_F(DeletionCascade, ClassInAFurtherClassRowLeavesTheRestOfThePiece) {
+    const int three =
+        AddPiece("P000000005", "L100000001", {"C000000001", "C000000003", "C000000002"});
+    ASSERT_EQ(g_pieces[three - 1].kind, 5);
+    ASSERT_EQ(DeleteClassWithRefs(FindClassByCode("C000000003")), 0);
+    EXPECT_FALSE(IsReferencedAnywhere("C000000003"));
+    const int head = FindPieceByCode("P000000002");
+    ASSERT_GT(head, 0);
+    const PieceRec& p = g_pieces[head - 1];
+    EXPECT_EQ(p.classRows, 1);
+    EXPECT_EQ(p.kind, 1);  // no longer a joint-class piece
+    // The next piece follows directly: nothing of it was removed.
+    EXPECT_EQ(head + 1, FindPieceByCode("P000000004"));
+    EXPECT_EQ(FindPieceByCode("P000000003"), 0);  // C3's own piece went
+    // Only the middle class row of the three-class piece went.
+    const int p5 = FindPieceByCode("P000000005");
+    ASSERT_GT(p5, 0);
+    EXPECT_EQ(g_pieces[p5 - 1].classRows, 2);
+    EXPECT_EQ(g_pieces[p5 - 1].kind, 5);
+    EXPECT_EQ(std::memcmp(g_pieces[p5].classCode, "C000000002", 10), 0);
+    EXPECT_EQ(p5 + 1, g_pieceCount);
+    EXPECT_EQ(g_classes[FindClassByCode("C000000002") - 1].assignedHours, 20);
+    ExpectLinksHold();
+}
+
+TEST_F(DeletionCascade, TeacherTakesEverySubjectWithARowOfTheirs) {
+    ASSERT_EQ(DeleteTeacherWithRefs(FindTeacherByCode("T000000003")), 0);
+    EXPECT_FALSE(IsReferencedAnywhere("T000000003"));
+    // L2 (a further row) and L3 (the head) went with their pieces.
+    EXPECT_EQ(FindSubjectByCode("L100000002"), -1);
+    EXPECT_EQ(FindSubjectByCode("L100000003"), -1);
+    EXPECT_EQ(FindPieceByCode("P000000002"), 0);
+    EXPECT_EQ(FindPieceByCode("P000000003"), 0);
+    // The special subject lost L3 as a member and kept L4.
+    EXPECT_EQ(g_specialSubjects[0].memberCount, 1);
+    EXPECT_EQ(std::memcmp(g_specialSubjects[1].memberSubjectCode, "L100000004", 10), 0);
+    EXPECT_EQ(g_specialSubjects[1].memberSubject, FindSubjectByCode("L100000004"));
+    EXPECT_EQ(g_teacherCount, 2);
+    EXPECT_EQ(g_rebuildNeeded, 3);
+    ExpectLinksHold();
+}
+
+TEST_F(DeletionCascade, RoomBecomesTheNoneRoomInEverySubjectRow) {
+    ASSERT_EQ(DeleteRoomWithRefs(FindRoomByCode("R000000001")), 0);
+    EXPECT_FALSE(IsReferencedAnywhere("R000000001"));
+    EXPECT_EQ(std::memcmp(g_subjects[0].roomCode, "R999999999", 10), 0);
+    EXPECT_EQ(g_subjects[0].roomIndex, -2);
+    EXPECT_EQ(g_subjects[2].roomIndex, -2);  // the further row of L2
+    EXPECT_EQ(g_subjects[1].roomIndex, 1);   // R2 moved up to row 1
+    EXPECT_EQ(g_subjectsModified, 1);
+    EXPECT_EQ(g_rebuildNeeded, 3);
+}
+
+TEST_F(DeletionCascade, SubjectTakesItsPiecesAndMemberships) {
+    ASSERT_EQ(DeleteSubjectWithRefs(FindSubjectByCode("L100000003")), 0);
+    EXPECT_FALSE(IsReferencedAnywhere("L100000003"));
+    EXPECT_EQ(FindPieceByCode("P000000002"), 0);
+    EXPECT_EQ(g_specialSubjects[0].memberCount, 1);
+    EXPECT_EQ(g_rebuildNeeded, 3);
+    ExpectLinksHold();
+}
+
+TEST_F(DeletionCascade, ElectiveSpecialSubjectsKeepTheirMembers) {
+    AddSpecialSubject("JX00000100", {"L100000003"});
+    ASSERT_EQ(RemoveSubjectFromSpecialSubjects("L100000003"), 0);
+    EXPECT_EQ(g_specialSubjects[0].memberCount, 1);
+    const int jx = FindSpecialSubjectByCode("JX00000100");
+    EXPECT_EQ(g_specialSubjects[jx - 1].memberCount, 1);
+    EXPECT_EQ(std::memcmp(g_specialSubjects[jx].memberSubjectCode, "L100000003", 10), 0);
+}
+
+TEST_F(DeletionCascade, ReferenceClearsWriteNoneCodes) {
+    ClearGradeRefs("G000000001");
+    for (int n = 0; n < g_classCount; ++n) {
+        EXPECT_EQ(std::memcmp(g_classes[n].gradeCode, "G999999999", 10), 0);
+    }
+    EXPECT_EQ(g_classesModified, 1);
+    ClearMeetingRefs("M000000001");
+    EXPECT_EQ(std::memcmp(g_teachers[2].meetingCodes[1], "M999999999", 10), 0);
+    EXPECT_EQ(g_teachersModified, 1);
+    std::memcpy(g_teachers[0].subjectAreaCode, "S000000004", 10);
+    std::memcpy(g_subjects[0].subjectAreaCode, "S000000004", 10);
+    ClearSubjectAreaRefs("S000000004");
+    EXPECT_FALSE(IsReferencedAnywhere("S000000004"));
+    EXPECT_EQ(std::memcmp(g_teachers[0].subjectAreaCode, "S999999999", 10), 0);
+    EXPECT_EQ(std::memcmp(g_subjects[0].subjectAreaCode, "S999999999", 10), 0);
+    EXPECT_EQ(g_subjectsModified, 1);
+}
+
+TEST_F(DeletionCascade, PieceDeleteGivesBackTheHoursOfEveryClassAndTeacher) {
+    const int head =
+        AddPiece("P000000009", "L100000003", {"C000000001", "C000000002", "C000000003"});
+    g_teachers[2].assignedHours = 10;
+    const int rows = g_pieceCount;
+    ASSERT_EQ(DeletePiece(head), 0);
+    EXPECT_EQ(g_pieceCount, rows - 3);
+    for (int n = 0; n < 3; ++n) EXPECT_EQ(g_classes[n].assignedHours, 17) << n;
+    EXPECT_EQ(g_teachers[2].assignedHours, 7);
+}
+
+}  // namespace
+}  // namespace kvr::test

@@ -1,0 +1,53 @@
+// A small data model allocated for each test, a host that records what the
+// model shows, and scratch folders for the file tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "base/host.h"
+
+namespace kvr::test {
+
+// Puts every setting, flag and count back to the values a fresh start has,
+// with small capacities so that full tables are quick to reach.
+void ResetModelSettings();
+
+class ModelTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    RecordingHost host;
+
+  private:
+    Host* previousHost_ = nullptr;
+};
+
+// A fresh empty folder, removed with everything in it at the end of its scope.
+class TempFolder {
+  public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::string& path() const { return path_; }
+    std::string File(std::string_view name) const;
+
+  private:
+    std::string path_;
+};
+
+std::string ReadBytes(const std::string& path);
+void WriteBytes(const std::string& path, std::string_view bytes);
+bool Exists(const std::string& path);
+// A file under tests/data/fixtures.
+std::string FixturePath(std::string_view name);
+// Every "\r\n" turned into "\n".
+std::string WithLfOnly(std::string_view text);
+
+}  // namespace kvr::test

@@ -1,0 +1,109 @@
+// The numbered message box and the core's host on Windows show real message
+// boxes; a script reads and answers them from inside their own modal loop.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "app/app_message_box.h"
+#include "app/edition.h"
+#include "app/show_message.h"
+#include "app/win_host.h"
+#include "base/host.h"
+#include "modal_script.h"
+#include "ui_driver.h"
+
+namespace kvr::uitest {
+namespace {
+
+using app::Edition;
+
+class EditionScope {
+  public:
+    explicit EditionScope(Edition edition) : previous_(app::CurrentEdition()) {
+        app::SetCurrentEdition(edition);
+    }
+    ~EditionScope() { app::SetCurrentEdition(previous_); }
+
+  private:
+    Edition previous_;
+};
+
+TEST(ShowMessage, StringTableTextUnderTheEditionsName) {
+    struct Case {
+        Edition edition;
+        int n;
+        const char* caption;
+        const char* text;
+    } cases[] = {
+        {Edition::kJuniorHigh, 106, "Kavelo中学校", "プリンタが利用できません。"},
+        {Edition::kHighSchool, 106, "Kavelo高等学校", "プリンタが利用できません。"},
+        {Edition::kHighSchool, 2, "Kavelo高等学校", "ファイルが書き込めません。"},
+        {Edition::kJuniorHigh, 69, "Kavelo中学校", "拡張子は、\".kvr\"をつけて下さい。"},
+        {Edition::kHighSchool, 97, "Kavelo高等学校", "これ以上は設定できません｡"},
+        {Edition::kHighSchool, 115, "Kavelo高等学校", "これ以上は設定できません。"},
+        {Edition::kJuniorHigh, 222, "Kavelo中学校", "1から32の数字を入力してください。"},
+    };
+    for (const Case& c : cases) {
+        EditionScope edition(c.edition);
+        SeenBox seen;
+        ModalScript script({AnswerBox(c.caption, IDOK, &seen)});
+        EXPECT_EQ(app::ShowMessage(c.n), IDOK);
+        EXPECT_TRUE(seen.found) << "message " << c.n << " under " << c.caption;
+        EXPECT_EQ(seen.text, c.text) << "message " << c.n;
+    }
+}
+
+TEST(AppMessageBox, CarriesTheProgramsTitle) {
+    SeenBox seen;
+    ModalScript script({AnswerBox("時間割作成システム", IDOK, &seen)});
+    EXPECT_EQ(app::AppMessageBox("既に起動されています。", MB_OK | MB_ICONINFORMATION), IDOK);
+    EXPECT_EQ(seen.text, "既に起動されています。");
+}
+
+TEST(WinHost, ShowsRealBoxesAndOnlyYesProceeds) {
+    app::WinHost host;
+    ScopedHost scoped(host);
+    {
+        SeenBox seen;
+        ModalScript script({AnswerBox("保存", IDOK, &seen)});
+        CurrentHost().ShowText("ファイルが書き込めません。", "保存", MessageIcon::kError);
+        EXPECT_EQ(seen.text, "ファイルが書き込めません。");
+    }
+    struct Case {
+        int button;
+        bool answer;
+    } cases[] = {{IDYES, true}, {IDNO, false}};
+    for (const Case& c : cases) {
+        SeenBox seen;
+        ModalScript script({AnswerBox("確認", c.button, &seen)});
+        EXPECT_EQ(CurrentHost().AskYesNo("削除しますか。", "確認"), c.answer);
+        EXPECT_EQ(seen.text, "削除しますか。");
+    }
+    {
+        EditionScope edition(Edition::kJuniorHigh);
+        SeenBox seen;
+        ModalScript script({AnswerBox("Kavelo中学校", IDOK, &seen)});
+        CurrentHost().ShowNumberedMessage(20);
+        EXPECT_EQ(seen.text, "コマがありません。");
+    }
+}
+
+TEST(WinHost, ProgressShowsTheRunAndGoesAway) {
+    app::WinHost host;
+    host.BeginProgress("名簿を読み込んでいます");
+    ASSERT_NE(host.Progress(), nullptr);
+    HWND dialog = host.Progress()->hwnd();
+    EXPECT_EQ(GetText(dialog), "しばらくお待ちください");
+    host.StepProgress(3, 4);
+    EXPECT_EQ(GetText(GetDlgItem(dialog, 1004)), "75%");
+    EXPECT_EQ(GetText(GetDlgItem(dialog, 1005)), "名簿を読み込んでいます");
+    EXPECT_FALSE(host.IsCancelRequested());
+    host.RequestCancel();
+    EXPECT_TRUE(host.IsCancelRequested());
+    host.EndProgress();
+    EXPECT_FALSE(IsWindow(dialog));
+}
+
+}  // namespace
+}  // namespace kvr::uitest

@@ -1,0 +1,106 @@
+#include "modal_script.h"
+
+#include "framework/window_text.h"
+#include "ui_driver.h"
+
+namespace kvr::uitest {
+
+namespace {
+
+ModalScript* g_script = nullptr;
+
+bool IsDialogClass(HWND window) {
+    wchar_t name[16] = {};
+    GetClassNameW(window, name, 16);
+    return std::wstring_view(name) == L"#32770";
+}
+
+struct ThreadDialog {
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK FirstDialog(HWND window, LPARAM param) {
+    if (!IsWindowVisible(window) || !IsDialogClass(window)) return TRUE;
+    reinterpret_cast<ThreadDialog*>(param)->found = window;
+    return FALSE;
+}
+
+void Record(HWND box, SeenBox* seen) {
+    if (seen == nullptr) return;
+    seen->found = true;
+    seen->caption = fw::GetWindowTextSjis(box);
+    for (const std::string& text : StaticTexts(box))
+        if (!text.empty()) seen->text = text;
+}
+
+}  // namespace
+
+ModalScript::ModalScript(std::vector<Step> steps, int timeoutMs)
+    : steps_(std::move(steps)), deadline_(GetTickCount64() + static_cast<ULONGLONG>(timeoutMs)) {
+    g_script = this;
+    timer_ = SetTimer(nullptr, 0, 30, &ModalScript::Tick);
+}
+
+ModalScript::~ModalScript() {
+    if (timer_ != 0) KillTimer(nullptr, timer_);
+    if (g_script == this) g_script = nullptr;
+}
+
+void CALLBACK ModalScript::Tick(HWND, UINT, UINT_PTR, DWORD) {
+    ModalScript* script = g_script;
+    if (script == nullptr || script->running_ || script->Finished()) return;
+    if (GetTickCount64() > script->deadline_) {
+        script->next_ = script->steps_.size();
+        return;
+    }
+    script->running_ = true;
+    if (script->steps_[script->next_]()) ++script->next_;
+    script->running_ = false;
+}
+
+ModalScript::Step AnswerBox(std::string caption, int button, SeenBox* seen) {
+    return [caption = std::move(caption), button, seen]() {
+        HWND box = FindDialog(caption);
+        if (box == nullptr) return false;
+        Record(box, seen);
+        PostMessageW(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+        return true;
+    };
+}
+
+ModalScript::Step AnswerAnyBox(int button, SeenBox* seen) {
+    return [button, seen]() {
+        ThreadDialog search;
+        EnumThreadWindows(GetCurrentThreadId(), &FirstDialog, reinterpret_cast<LPARAM>(&search));
+        if (search.found == nullptr) return false;
+        Record(search.found, seen);
+        PostMessageW(search.found, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+        return true;
+    };
+}
+
+void PostKey(HWND window, UINT virtualKey) {
+    const UINT scan = MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC);
+    PostMessageW(window, WM_KEYDOWN, virtualKey, static_cast<LPARAM>(1 | (scan << 16)));
+    PostMessageW(window, WM_KEYUP, virtualKey, static_cast<LPARAM>(1 | (scan << 16) | (3u << 30)));
+}
+
+std::vector<std::string> StaticTexts(HWND dialog) {
+    std::vector<std::string> texts;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t name[16] = {};
+        GetClassNameW(child, name, 16);
+        if (_wcsicmp(name, L"Static") == 0) texts.push_back(fw::GetWindowTextSjis(child));
+    }
+    return texts;
+}
+
+COLORREF ClientPixel(HWND window, int x, int y) {
+    HDC dc = GetDC(window);
+    const COLORREF colour = GetPixel(dc, x, y);
+    ReleaseDC(window, dc);
+    return colour;
+}
+
+}  // namespace kvr::uitest

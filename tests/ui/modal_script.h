@@ -1,0 +1,56 @@
+// Acting on windows while this thread sits in a modal loop (our dialogs,
+// message boxes): a thread timer runs the steps from inside that loop.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kvr::uitest {
+
+// Runs each step on a timer tick until it returns true, then the next step.
+// Gives up (and stops the steps) after timeoutMs. One script at a time.
+class ModalScript {
+  public:
+    using Step = std::function<bool()>;
+
+    explicit ModalScript(std::vector<Step> steps, int timeoutMs = 10000);
+    ~ModalScript();
+    ModalScript(const ModalScript&) = delete;
+    ModalScript& operator=(const ModalScript&) = delete;
+
+    bool Finished() const { return next_ >= steps_.size(); }
+
+  private:
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD);
+
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    ULONGLONG deadline_;
+    UINT_PTR timer_ = 0;
+    bool running_ = false;
+};
+
+// What a message box showed, read before it was dismissed.
+struct SeenBox {
+    bool found = false;
+    std::string caption;
+    std::string text;
+};
+
+// A step that waits for a message box (dialog) with this caption, records its
+// text and presses the button with this id.
+ModalScript::Step AnswerBox(std::string caption, int button, SeenBox* seen);
+// The same for the first message box of this thread, whatever its caption.
+ModalScript::Step AnswerAnyBox(int button, SeenBox* seen);
+
+// Posts a key press to a window without pumping, for the loop that runs.
+void PostKey(HWND window, UINT virtualKey);
+// The texts of a dialog's static children, in z-order.
+std::vector<std::string> StaticTexts(HWND dialog);
+// A pixel of a window's client area as the window holds it.
+COLORREF ClientPixel(HWND window, int x, int y);
+
+}  // namespace kvr::uitest

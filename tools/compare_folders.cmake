@@ -1,0 +1,22 @@
+# cmake -DTOOL=... -DSOURCE=... -DEXPECTED=... -DOUTPUT=... -P compare_folders.cmake
+# Runs the round-trip tool from SOURCE into a fresh OUTPUT and checks that
+# every file of EXPECTED came out with exactly its bytes.
+file(REMOVE_RECURSE "${OUTPUT}")
+execute_process(COMMAND "${TOOL}" "${SOURCE}" "${OUTPUT}" RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "kvr-roundtrip failed (${result}) on ${SOURCE}")
+endif()
+file(GLOB expected_files RELATIVE "${EXPECTED}" "${EXPECTED}/*")
+if(NOT expected_files)
+    message(FATAL_ERROR "no files in ${EXPECTED}")
+endif()
+foreach(name IN LISTS expected_files)
+    if(NOT EXISTS "${OUTPUT}/${name}")
+        message(FATAL_ERROR "${name} was not written")
+    endif()
+    file(READ "${EXPECTED}/${name}" want HEX)
+    file(READ "${OUTPUT}/${name}" got HEX)
+    if(NOT want STREQUAL got)
+        message(FATAL_ERROR "${name} differs from ${EXPECTED}/${name}")
+    endif()
+endforeach()
