@@ -1,12 +1,22 @@
-# cmake -DTOOL=... -DSOURCE=... -DEXPECTED=... -DOUTPUT=... -P compare_folders.cmake
+# cmake -DTOOL=... -DSOURCE=... -DEXPECTED=... -DOUTPUT=... [-DPATTERNS=a|b]
+#       -P compare_folders.cmake
 # Runs the round-trip tool from SOURCE into a fresh OUTPUT and checks that
-# every file of EXPECTED came out with exactly its bytes.
+# every file of EXPECTED (or those matching one of PATTERNS) came out with
+# exactly its bytes.
 file(REMOVE_RECURSE "${OUTPUT}")
 execute_process(COMMAND "${TOOL}" "${SOURCE}" "${OUTPUT}" RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "kvr-roundtrip failed (${result}) on ${SOURCE}")
 endif()
-file(GLOB expected_files RELATIVE "${EXPECTED}" "${EXPECTED}/*")
+if(NOT PATTERNS)
+    set(PATTERNS "*")
+endif()
+string(REPLACE "|" ";" PATTERNS "${PATTERNS}")
+set(globs)
+foreach(pattern IN LISTS PATTERNS)
+    list(APPEND globs "${EXPECTED}/${pattern}")
+endforeach()
+file(GLOB expected_files RELATIVE "${EXPECTED}" ${globs})
 if(NOT expected_files)
     message(FATAL_ERROR "no files in ${EXPECTED}")
 endif()

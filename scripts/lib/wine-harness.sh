@@ -56,8 +56,9 @@ kvr_wine_start() {
     export WINEPREFIX="$kvr_wine_dir/prefix"
     export WINEARCH=win64
     export WINEDEBUG=-all
-    # No Mono or Gecko installers: the program needs neither.
-    export WINEDLLOVERRIDES="mscoree,mshtml="
+    # No Mono or Gecko installers: the program needs neither. No debugger
+    # either: a crashing test must end, not wait for someone to attach.
+    export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
     # Wine reads command-line arguments in the locale's character set.
     export LC_ALL=C.UTF-8
 

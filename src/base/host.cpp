@@ -52,6 +52,11 @@ bool RecordingHost::IsCancelRequested() {
     return false;
 }
 
+void RecordingHost::ClearCancelRequest() {
+    ++cancelClears;
+    if (cancelAfterPolls == 0) cancelAfterPolls = -1;
+}
+
 void RecordingHost::EndProgress() {
     --openProgress;
 }

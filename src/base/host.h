@@ -29,6 +29,9 @@ class Host {
     virtual void StepProgress(int done, int total) = 0;
     virtual bool IsCancelRequested() = 0;
     virtual void EndProgress() = 0;
+    // Forgets a cancel request: a run clears one left over from before it
+    // started, and one the user declined to act on.
+    virtual void ClearCancelRequest() {}
 };
 
 // Shows nothing, answers No and never cancels: only Yes proceeds, so a run
@@ -63,6 +66,7 @@ class RecordingHost final : public Host {
     void StepProgress(int done, int total) override;
     bool IsCancelRequested() override;
     void EndProgress() override;
+    void ClearCancelRequest() override;
 
     std::vector<Shown> shown;
     std::deque<bool> answers;
@@ -71,6 +75,7 @@ class RecordingHost final : public Host {
     int openProgress = 0;
     // Polls of IsCancelRequested before it answers true; negative never.
     int cancelAfterPolls = -1;
+    int cancelClears = 0;
 };
 
 // The host in charge: the silent one until SetHost names another. Returns

@@ -3,14 +3,18 @@
 #include <algorithm>
 
 #include "base/host.h"
+#include "build/board_checkpoint.h"
 #include "build/board_state.h"
 #include "build/engine_random.h"
 #include "build/engine_settings.h"
+#include "build/improvement_pass.h"
 #include "build/partner_placement.h"
 #include "build/penalty.h"
 #include "build/piece_shape.h"
 #include "build/placement.h"
 #include "build/push_out.h"
+#include "build/rescore.h"
+#include "build/run_progress.h"
 #include "build/week_cells.h"
 #include "data/grids.h"
 #include "data/piece_links.h"
@@ -26,16 +30,16 @@ int g_swapOption = 0;
 int g_stopRedCount = 0;
 int g_autoNextDay = 1;
 int g_autoNextPeriod = 1;
+int g_autoCreatePasses = 0;
 
 namespace {
 
 constexpr int kPenaltyNoneFound = 900;
 constexpr int kMaxPasses = 10;
-// The pass over all positions that follows limited passes may itself be
-// limited again; it is not repeated without end.
-constexpr int kMaxFinalPasses = 10;
+// Repeated swap rounds stop at the latest after this many.
+constexpr int kMaxSwapRounds = 20;
 
-SwapRound g_swapRound = nullptr;
+SwapRound g_swapRound = RunSwapRound;
 
 // The cell chosen for one copy.
 struct Choice {
@@ -147,18 +151,34 @@ void ReturnImpossible(int week, int group) {
 
 // Asked once a cancel request is seen: true when the run is to stop.
 bool StopRequested() {
-    if (!CurrentHost().IsCancelRequested()) return false;
-    return CurrentHost().AskYesNo("自動作成を中止しますか。", "自動作成");
+    return ConfirmStop("自動作成を中止しますか。", "自動作成");
 }
 
-int RedUnits(int week) {
-    return g_placementStats[week][0][kStatAbsolute] + g_placementStats[week][1][kStatAbsolute];
+// Swap rounds: a round that leaves the week worse is taken back; repeated
+// rounds go on only while each makes the week better (fewer red units, or
+// as many and a lower penalty total).
+void RunSwapRounds(int week) {
+    RecountPlacementStats();
+    BoardQuality quality = MeasureBoard(week);
+    BoardCheckpoint checkpoint;
+    for (int round = 0, toggle = 0; round < kMaxSwapRounds; ++round, toggle ^= 1) {
+        checkpoint.Take();
+        const int result = g_swapRound(toggle, week);
+        const BoardQuality now = MeasureBoard(week);
+        if (quality.BetterThan(now)) {
+            checkpoint.Restore();
+            break;
+        }
+        if (g_swapOption == 1 || result == 0 || result == -1) break;
+        if (now.red <= g_stopRedCount || !now.BetterThan(quality)) break;
+        quality = now;
+    }
 }
 
 }  // namespace
 
 void SetSwapRound(SwapRound round) {
-    g_swapRound = round;
+    g_swapRound = round != nullptr ? round : RunSwapRound;
 }
 
 int AutoPlacePiece(int piece, int force, int week) {
@@ -270,7 +290,13 @@ int CopyWeekOneToWeekTwo() {
                     if (c < 0) break;
                     if (c > 0 && GetClassCellState(c, target, period) < 0) open = false;
                 }
-                if (open) PutPieceWithPartner(piece, target, period, state, kDrawProgressMap);
+                // Only where the copy may stand: its other classes, its run
+                // and its partner must find their week-2 cells free, and it
+                // is scored where it lands.
+                if (!open || EvaluatePlacementWithPartner(piece, target, period) < 0) continue;
+                const int penalty = EvaluatePlacement(piece, target, period);
+                if (penalty < 0) continue;
+                PutPieceWithPartner(piece, target, period, penalty, kDrawProgressMap);
             }
         }
     }
@@ -280,6 +306,10 @@ int CopyWeekOneToWeekTwo() {
 int RunAutoCreate(int week) {
     const int w = g_weekMode == 3 && week == 1 ? 1 : 0;
     g_autoNextDay = g_autoNextPeriod = 1;
+    // A stop asked for before the run started is not for this run.
+    CurrentHost().ClearCancelRequest();
+    RunProgress progress;
+    g_autoCreatePasses = 0;
     ReturnImpossible(w, 0);
     ReturnImpossible(w, 1);
     bool stopped = false;
@@ -289,13 +319,17 @@ int RunAutoCreate(int week) {
         int limit = g_pieceCount;
         int maxPass = kMaxPasses;
         bool regularSeen = false;
-        for (int round = 0; round <= kMaxFinalPasses && !stopped; ++round) {
+        // Round 0: the passes, restarted over the positions up to a
+        // non-regular piece that had to push others out; round 1: one pass
+        // over all positions.
+        for (int round = 0; round <= 1 && !stopped; ++round) {
             for (int pass = 1; pass <= maxPass && !stopped; ++pass) {
+                ++g_autoCreatePasses;
                 ReturnImpossible(w, 1);
                 bool anyPlaced = false;
                 bool restart = false;
                 for (int j = 1; j <= limit; ++j) {
-                    CurrentHost().StepProgress(j, limit);
+                    progress.Step(j, limit);
                     if (StopRequested()) {
                         stopped = true;
                         break;
@@ -306,7 +340,9 @@ int RunAutoCreate(int week) {
                     if (regular) regularSeen = true;
                     const int force = !regular && pass != kMaxPasses ? 1 : 0;
                     const int rc = AutoPlaceOne(j, piece, force, w);
-                    if (rc != -1) anyPlaced = true;
+                    // Only a copy put on the board counts: a piece the
+                    // option does not apply to placed nothing.
+                    if (rc == 0 || rc == 1) anyPlaced = true;
                     if (!regularSeen && rc == 1) {
                         limit = j;
                         maxPass = kMaxPasses;
@@ -324,16 +360,13 @@ int RunAutoCreate(int week) {
             if (limit >= g_pieceCount) break;
             limit = g_pieceCount;
             maxPass = 1;
-            regularSeen = false;
+            // The pass over all positions is not limited again: when the
+            // non-regular pieces keep pushing each other out, a restart
+            // would end every pass before the regular pieces.
+            regularSeen = true;
         }
     }
-    if (!stopped && (g_swapOption == 1 || g_swapOption == 2) && g_swapRound != nullptr) {
-        for (int toggle = 0;; toggle ^= 1) {
-            const int result = g_swapRound(toggle, w);
-            if (g_swapOption == 1 || result == 0 || result == -1) break;
-            if (RedUnits(w) <= g_stopRedCount) break;
-        }
-    }
+    if (!stopped && (g_swapOption == 1 || g_swapOption == 2)) RunSwapRounds(w);
     return 0;
 }
 

@@ -15,6 +15,8 @@ extern int g_stopRedCount;
 // Where the next search starts (the Saturday search uses the period).
 extern int g_autoNextDay;
 extern int g_autoNextPeriod;
+// Placement passes over the piece order made by the last run.
+extern int g_autoCreatePasses;
 
 // The piece order screen releases a piece from automatic creation.
 inline constexpr int PIECE_MARK_RELEASED = 0x1000;

@@ -1,5 +1,7 @@
 #include "build/engine_settings.h"
 
+#include "data/condition_file.h"
+
 namespace kvr {
 
 namespace {
@@ -23,6 +25,17 @@ void ResetConditionSettings() {
     g_optHomeroomCounts = 1;
     g_considerThreshold = 2;
     g_absoluteThreshold = 5;
+}
+
+void BindConditionSettings() {
+    ConditionFileBinding binding = ConditionFileValues();
+    binding.priorities = g_conditionPriority;
+    binding.meetingsCount = &g_optMeetingsCount;
+    binding.lunchBreaksRun = &g_optLunchBreaksRun;
+    binding.homeroomCounts = &g_optHomeroomCounts;
+    binding.considerThreshold = &g_considerThreshold;
+    binding.absoluteThreshold = &g_absoluteThreshold;
+    BindConditionFile(binding);
 }
 
 bool IsConsidered(int condition) {

@@ -19,6 +19,9 @@ extern int g_absoluteThreshold;
 // Back to the values of a new installation.
 void ResetConditionSettings();
 
+// Makes the creation-condition file read and write these settings.
+void BindConditionSettings();
+
 // True when the condition's priority reaches the consider threshold, the
 // test of the conditions that are only checked when they matter.
 bool IsConsidered(int condition);

@@ -1,5 +1,6 @@
 #include "build/penalty_checks.h"
 
+#include "build/board_state.h"
 #include "build/engine_settings.h"
 #include "build/piece_shape.h"
 #include "build/placement.h"
@@ -126,9 +127,14 @@ int CheckSaturdayAttribute(int piece, int mark) {
                 for (int p = start; c > 0 && p < start + length && p <= g_periodsPerDay; ++p) {
                     if (GetClassCellPiece(c, day, p) != piece) continue;
                     const int index = GridIndex(c, day, p) - 1;
-                    // A confirmed copy stays confirmed; only penalties rise.
-                    if (g_classCellState[index] >= 0) {
-                        g_classCellState[index] = MaxOf(g_classCellState[index], level);
+                    // A confirmed copy stays confirmed; only penalties rise, and
+                    // the statistics follow the cell.
+                    const int state = g_classCellState[index];
+                    if (state >= 0 && state < level) {
+                        int* stats = g_placementStats[WeekOfDay(day)][StatGroupOfPiece(piece)];
+                        --stats[StatCounterOfState(state)];
+                        ++stats[StatCounterOfState(level)];
+                        g_classCellState[index] = level;
                     }
                     g_classCellFlags[index] |= VIOLATION_SUBJECT_ATTRIBUTE;
                 }

@@ -32,7 +32,7 @@ int EmptyClassCell(int cls, int day, int period) {
 bool RunFits(int piece, int day, int start) {
     const int length = PieceLength(piece);
     return IsPieceHead(piece) && length >= 1 && IsBuiltDay(day) && start >= 1 &&
-           start + length - 1 <= g_periodsPerDay;
+           start + length - 1 <= g_periodsPerDay && FirstPieceClass(piece) > 0;
 }
 
 // Every class cell of the run, and of its mirror in week mode 2, is free.
@@ -99,7 +99,6 @@ int Put(int piece, int day, int start, int penalty, int draw, void* board) {
     const int length = PieceLength(piece);
     const int group = StatGroupOfPiece(piece);
     const int week = WeekOfDay(day);
-    const int counter = StatCounterOfState(penalty);
     for (int k = 1;; ++k) {
         const int cls = PieceClassAt(piece, k);
         if (cls < 0) break;
@@ -108,7 +107,9 @@ int Put(int piece, int day, int start, int penalty, int draw, void* board) {
             SetClassCell(cls, day, p, piece, penalty, -1);
             int md = 0, mp = 0;
             if (GetMirrorCell(day, p, &md, &mp) == 0) SetClassCell(cls, md, mp, piece, penalty, -1);
-            CountPut(group, week, counter);
+            // Counted by the state the cell keeps, as a take will find it
+            // (a school-wide "no lessons" cell keeps its code).
+            CountPut(group, week, StatCounterOfState(GetClassCellState(cls, day, p)));
             RepaintCell(draw, board, cls, day, p, penalty);
         }
     }

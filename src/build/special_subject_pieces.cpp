@@ -23,7 +23,6 @@ namespace kvr {
 
 namespace {
 
-constexpr int kHighSchool = 2;
 constexpr const char* kCaption = "Kavelo高等学校";
 
 // One special subject to make: the subject codes of a run of frames.
@@ -195,7 +194,7 @@ bool HasRoomFor(const ElectiveGroupRec& group, const std::vector<PlannedSpecial>
 }  // namespace
 
 void BuildSpecialSubjectPieces() {
-    if (g_schoolKind != kHighSchool || g_electiveGroups == nullptr ||
+    if (g_schoolKind != kHighSchoolEdition || g_electiveGroups == nullptr ||
         g_electiveGroupClasses == nullptr || g_specialSubjects == nullptr || g_pieces == nullptr) {
         return;
     }

@@ -66,7 +66,7 @@ int Default(int code) {
         case 2:
             return 999;
         case 3:
-            return g_schoolKind == 1 ? 3 : 12;
+            return g_schoolKind == kJuniorHighEdition ? 3 : 12;
         case 4:
             return 100;
         case 7:

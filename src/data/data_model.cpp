@@ -45,7 +45,6 @@ char* g_termDatesBlock = nullptr;
 
 namespace {
 
-constexpr int kHighSchool = 2;
 constexpr int kGridDays = 14;  // every row has room for two weeks of seven days
 
 // Piece rows actually obtained: the capacity in force never passes them.
@@ -84,7 +83,7 @@ bool TakeRecordTables(int pieceRows) {
 }
 
 bool TakeHighSchoolTables() {
-    if (g_schoolKind != kHighSchool) return true;
+    if (g_schoolKind != kHighSchoolEdition) return true;
     return Take(g_courses, g_maxCourses, "コース情報") &&
            Take(g_students, g_maxStudents, "生徒情報") &&
            Take(g_electiveGroups, g_maxElectiveGroups, "選択群情報") &&
@@ -264,6 +263,14 @@ int FreeDataModel() {
     Release(g_hoursResult);
     Release(g_termDatesBlock);
     g_pieceRowsAllocated = 0;
+    // A count left over from the released tables would let the next model
+    // read rows past its own allocation.
+    g_pieceCount = g_subjectCount = g_classCount = g_specialSubjectCount = 0;
+    g_teacherCount = g_subjectNameCount = g_nameDictCount = g_roomCount = 0;
+    g_gradeCount = g_dutyCount = g_meetingCount = g_eventCount = 0;
+    g_subjectPairConditionCount = g_courseCount = g_studentCount = 0;
+    g_electiveGroupCount = g_electiveGroupClassCount = g_subjectAreaCount = 0;
+    g_teacherPickCount = 0;
     return 0;
 }
 

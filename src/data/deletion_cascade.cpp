@@ -5,6 +5,7 @@
 #include "data/classes.h"
 #include "data/code.h"
 #include "data/code_indexes.h"
+#include "data/high_school_cascade.h"
 #include "data/piece_rec.h"
 #include "data/pieces.h"
 #include "data/room_rec.h"
@@ -101,6 +102,7 @@ int DeleteClassRefs(const char* code) {
     for (int n = 0; n < g_teacherCount; ++n) {
         if (ReplaceWithNone(g_teachers[n].homeroomClassCode, code, 'C')) g_teachersModified = 1;
     }
+    ClearClassFromHighSchoolTables(code);
     return 0;
 }
 
@@ -131,6 +133,7 @@ int DeletePiecesOfCode(const char* code) {
 int DeleteSubjectRefs(const char* code) {
     DeletePiecesOfCode(code);
     RemoveSubjectFromSpecialSubjects(code);
+    RemoveSubjectFromHighSchoolTables(code);
     return 0;
 }
 

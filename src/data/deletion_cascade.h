@@ -14,11 +14,13 @@ int ClearSubjectAreaRefs(const char* code);
 // Subject rows holding it get "R999999999".
 int ClearRoomRefs(const char* code);
 // Pieces of the class go (a class standing in a further class row of a
-// joint piece loses only that row); homerooms become "C999999999".
+// joint piece loses only that row); homerooms and students' classes become
+// "C999999999"; elective groups lose the class.
 int DeleteClassRefs(const char* code);
 // Every subject with a row naming the teacher goes, after its references.
 int DeleteSubjectsOfTeacher(const char* code);
-// Pieces of the subject go and special subjects lose it as a member.
+// Pieces of the subject go; special subjects, courses, students and elective
+// groups lose it as a member.
 int DeleteSubjectRefs(const char* code);
 int RemoveSubjectFromSpecialSubjects(const char* code);
 int DeleteSubjectsOfSubjectName(const char* code);

@@ -5,12 +5,16 @@
 #include "data/class_room_files.h"
 #include "data/code_record_files.h"
 #include "data/condition_file.h"
+#include "data/course_file.h"
 #include "data/data_file_writer.h"
 #include "data/data_paths.h"
 #include "data/default_names.h"
+#include "data/elective_group_files.h"
 #include "data/event_file.h"
 #include "data/name_code_file.h"
 #include "data/piece_file.h"
+#include "data/settings.h"
+#include "data/student_file.h"
 #include "data/subject_files.h"
 #include "data/subject_name_file.h"
 #include "data/tables.h"
@@ -53,11 +57,19 @@ const MasterKind kKinds[] = {
     {14, 14, kConditionBase, ReadConditionFile, WriteConditionFile, &g_rulesModified},
     {15, 15, kEventBase, ReadEventFile, WriteEventFile, &g_eventsModified},
     {16, 20, kSubjectAreaBase, ReadSubjectAreaFile, WriteSubjectAreaFile, &g_subjectAreasModified},
-    {17, 16, kCourseBase, nullptr, nullptr, &g_coursesModified},
-    {18, 17, kStudentBase, nullptr, nullptr, &g_studentsModified},
-    {19, 18, kElectiveGroupClassBase, nullptr, nullptr, &g_electiveGroupClassesModified},
-    {20, 19, kElectiveGroupBase, nullptr, nullptr, &g_electiveGroupsModified},
+    {17, 16, kCourseBase, ReadCourseFile, WriteCourseFile, &g_coursesModified},
+    {18, 17, kStudentBase, ReadStudentFile, WriteStudentFile, &g_studentsModified},
+    {19, 18, kElectiveGroupClassBase, ReadElectiveGroupFile, WriteElectiveGroupFile,
+     &g_electiveGroupClassesModified},
+    {20, 19, kElectiveGroupBase, ReadElectiveListFile, WriteElectiveListFile,
+     &g_electiveGroupsModified},
 };
+
+// Courses, students and elective groups exist in the high-school edition
+// only: elsewhere their files are neither opened nor written.
+bool InEdition(const MasterKind& kind) {
+    return kind.load < 17 || g_schoolKind == kHighSchoolEdition;
+}
 
 const MasterKind* ByLoad(int n) {
     for (const MasterKind& kind : kKinds) {
@@ -79,7 +91,7 @@ const MasterKind* BySave(int n) {
 int LoadMasterData(int n) {
     const MasterKind* kind = ByLoad(n);
     if (kind == nullptr) return 0;
-    if (kind->reader == nullptr) return 1;
+    if (kind->reader == nullptr || !InEdition(*kind)) return 1;
     const std::string& folder = n == 1 ? g_baseDir : g_spanDir;
     return kind->reader(folder, g_kindBaseNames[kind->baseName]);
 }
@@ -87,7 +99,7 @@ int LoadMasterData(int n) {
 int SaveMasterData(int n) {
     const MasterKind* kind = BySave(n);
     if (kind == nullptr) return 0;
-    if (kind->writer == nullptr) return kNotWritten;
+    if (kind->writer == nullptr || !InEdition(*kind)) return kNotWritten;
     return kind->writer(g_spanDir, g_kindBaseNames[kind->baseName]);
 }
 

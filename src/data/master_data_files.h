@@ -18,7 +18,9 @@ using MasterDataReader = int (*)(std::string_view folder, std::string_view baseN
 using MasterDataWriter = int (*)(std::string_view folder, std::string_view baseName);
 
 // The reader's result; 0 for a number outside 1 to 20. A kind whose reader
-// the program does not have yet answers 1, as for a missing file.
+// the program does not have yet answers 1, as for a missing file; so do
+// courses, students and elective groups (17 to 20) outside the high-school
+// edition, whose files are then never opened (nor written by the save).
 int LoadMasterData(int n);
 // The writer's result; 0 for a number outside 2 to 20. A kind without a
 // writer answers 1 (not written).

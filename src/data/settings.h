@@ -11,7 +11,10 @@ inline constexpr int g_daysLimit = 7;
 inline constexpr int g_periodsLimit = 9;
 inline constexpr int g_cellsLimit = 63;
 
-// Edition: 1 junior high, 2 high school (courses, students, elective groups).
+// Edition: courses, students and elective groups exist only in the high
+// school's.
+inline constexpr int kHighSchoolEdition = 2;
+inline constexpr int kJuniorHighEdition = 3;
 extern int g_schoolKind;
 
 // Capacities of the record tables.

@@ -4,6 +4,7 @@
 
 #include "data/code.h"
 #include "data/duty_rec.h"
+#include "data/entity_rows.h"
 #include "data/grade_rec.h"
 #include "data/grids.h"
 #include "data/meeting_rec.h"
@@ -59,59 +60,23 @@ int SwapZeroBased(const TableView<Rec>& t, int a, int b, GridList grids = {}) {
     return 0;
 }
 
-bool RowHolds(const int* grid, int row, const int* values, int count) {
-    if (grid == nullptr) return false;
-    const int* cells = grid + static_cast<std::ptrdiff_t>(row - 1) * g_cellsPerCycle;
-    for (int c = 0; c < g_cellsPerCycle; ++c) {
-        for (int v = 0; v < count; ++v) {
-            if (cells[c] == values[v]) return true;
-        }
-    }
-    return false;
-}
-
-bool RowHasNonZero(const int* grid, int row) {
-    if (grid == nullptr) return false;
-    const int* cells = grid + static_cast<std::ptrdiff_t>(row - 1) * g_cellsPerCycle;
-    for (int c = 0; c < g_cellsPerCycle; ++c) {
-        if (cells[c] != 0) return true;
-    }
-    return false;
-}
-
 // Sorts a code-only table by key 0 name, 1 abbreviation, or key 2 (when the
-// kind has it) the has-blocked test of its grid row. The key is taken before
-// each comparison from the records' current rows.
+// kind has it) whether the record's grid row holds a blocked time. The grid
+// rows travel with the records, so a record's row is found by its place.
 template <class Rec, class Blocked>
 int SortCodeTable(const TableView<Rec>& t, int key, int order, int keys, int* grid,
                   Blocked blocked) {
     if (key < 0 || key >= keys) return -1;
-    if (key == 2) {
-        // The grid rows move with the records, so the key is recomputed per
-        // row position.
-        if (order != 0 && order != 1) return 0;
-        bool changed = false;
-        for (int i = 1; i < t.count; ++i) {
-            for (int k = i + 1; k <= t.count; ++k) {
-                const int cmp = (blocked(i) ? 1 : 0) - (blocked(k) ? 1 : 0);
-                if ((order == 0 && cmp > 0) || (order == 1 && cmp < 0)) {
-                    SwapRecords(t, i, k, {grid});
-                    changed = true;
-                }
-            }
-        }
-        if (changed) t.Touch();
-        return 0;
-    }
     return ExchangeSort(t, order,
-                        [key](const Rec& a, const Rec& b) {
-                            return key == 0 ? CompareByDictName(a.code, b.code, 8)
-                                            : CompareByDictAbbrev(a.code, b.code, 3);
+                        [&t, key, blocked](const Rec& a, const Rec& b) {
+                            if (key == 0) return CompareByDictName(a.code, b.code, 8);
+                            if (key == 1) return CompareByDictAbbrev(a.code, b.code, 3);
+                            const int rowA = static_cast<int>(&a - t.rows) + 1;
+                            const int rowB = static_cast<int>(&b - t.rows) + 1;
+                            return (blocked(rowA) ? 1 : 0) - (blocked(rowB) ? 1 : 0);
                         },
                         {grid});
 }
-
-constexpr int kGradeBlockedValues[] = {-10, -21, -31, -41, -51, -61, -71, -76};
 
 }  // namespace
 
@@ -155,7 +120,7 @@ int SwapGrades(int a, int b) {
 }
 int SortGrades(int key, int order) {
     return SortCodeTable(GradeTable(), key, order, 3, g_gradeAttrGrid, [](int row) {
-        return RowHolds(g_gradeAttrGrid, row, kGradeBlockedValues, 8);
+        return RowHoldsAny(g_gradeAttrGrid, row, {-10, -21, -31, -41, -51, -61, -71, -76});
     });
 }
 int AppendGradeWithCode(const char* code, GradeRec* buffer) {
@@ -193,8 +158,14 @@ int SwapMeetings(int a, int b) {
     return SwapZeroBased(MeetingTable(), a, b, {g_meetingAttrGrid});
 }
 int SortMeetings(int key, int order) {
-    return SortCodeTable(MeetingTable(), key, order, 3, g_meetingAttrGrid,
-                         [](int row) { return RowHasNonZero(g_meetingAttrGrid, row); });
+    return SortCodeTable(MeetingTable(), key, order, 3, g_meetingAttrGrid, [](int row) {
+        if (g_meetingAttrGrid == nullptr) return false;
+        const int* cells = CellsOfRow(g_meetingAttrGrid, row);
+        for (int c = 0; c < g_cellsPerCycle; ++c) {
+            if (cells[c] != 0) return true;
+        }
+        return false;
+    });
 }
 int AppendMeetingWithCode(const char* code, MeetingRec* buffer) {
     std::memcpy(buffer->code, code, kCodeLength);

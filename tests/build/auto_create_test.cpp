@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "build/auto_create.h"
@@ -78,14 +79,28 @@ TEST_F(AutoCreateTest, PlacesEveryCopyAndTheSameSeedGivesTheSameTimetable) {
     EXPECT_EQ(Pieces(), first);
 }
 
+// The same data and seed give this timetable in every build: one digit per
+// class cell (the piece row, 0 empty), class by class, day by day.
+TEST_F(AutoCreateTest, SeedOneGivesTheKnownTimetable) {
+    MakeSchool();
+    RunAutoCreate(0);
+    std::string cells;
+    for (int piece : Pieces()) cells += static_cast<char>('0' + piece);
+    EXPECT_EQ(cells,
+              "000041000010000000410000000100700020070000552700000002000007000000800000550000338000"
+              "003380");
+}
+
 TEST_F(AutoCreateTest, PieceWithoutHoursIsDoneAtOnce) {
     MakeSchool();
     g_subjects[1].units = 0;
     ResetTimetableBuild();
+    Remember();
     EXPECT_EQ(AutoPlacePiece(2, 0, 0), 0);
     // Copies left over from before the hours were taken away: no stride,
     // no division by zero, the copies still find cells.
     g_remainingCounts[1] = 2;
+    Remember();
     EXPECT_EQ(AutoPlacePiece(2, 0, 0), 0);
     EXPECT_EQ(g_remainingCounts[1] & 0xFF, 0);
 }
@@ -168,6 +183,84 @@ TEST_F(AutoCreateTest, SaturdayOptionPlacesOneCopyOnDaySix) {
     EXPECT_EQ(AutoPlaceSaturdayPiece(2, 0), 99) << "not a Saturday subject";
 }
 
+TEST_F(AutoCreateTest, SaturdayOptionCountsOnlyWhatItPlaced) {
+    Reallocate(0, 6, 6, 1);
+    AddClass("C000000001");
+    AddClass("C000000002");
+    AddTeacher("T000000001");
+    AddTeacher("T000000002");
+    AddSubject("L000000001", "L100000001", "S000000001", {{"T000000001", ""}}, 1, 3, 9);
+    AddSubject("L000000002", "L100000002", "S000000002", {{"T000000002", ""}}, 1, 2, 29);
+    AddSubject("L000000003", "L100000003", "S000000003", {{"T000000001", ""}}, 1, 4);
+    AddPiece("P000000001", "L000000001", {"C000000001"});
+    AddPiece("P000000002", "L000000002", {"C000000002"});
+    AddPiece("P000000003", "L000000003", {"C000000002"});
+    Build();
+    g_autoCreateOption = 2;
+    RunAutoCreate(0);
+    auto onSaturday = [](int cls, int piece) {
+        int copies = 0;
+        for (int period = 1; period <= 6; ++period)
+            copies += GetClassCellPiece(cls, 6, period) == piece;
+        return copies;
+    };
+    EXPECT_EQ(onSaturday(1, 1), 1);
+    EXPECT_EQ(onSaturday(2, 2), 1);
+    EXPECT_EQ(onSaturday(2, 3), 0);
+    EXPECT_EQ(CopiesLeft(), 2 + 1 + 4);
+    // The first pass placed both; the second placed nothing and ended the
+    // passes (the pieces the option does not apply to count for nothing).
+    EXPECT_EQ(host_.progressSteps, 2 * g_pieceCount);
+}
+
+TEST_F(AutoCreateTest, WeekTwoCopiesGoOnlyWhereTheyMayStand) {
+    Reallocate(3, 0, 6, 0);
+    AddClass("C000000001");
+    AddClass("C000000002");
+    AddTeacher("T000000001");
+    AddTeacher("T000000002");
+    AddSubject("L000000001", "L100000001", "S000000001", {{"T000000001", ""}}, 2, 2);
+    AddSubject("L000000002", "L100000002", "S000000002", {{"T000000002", ""}}, 1, 1);
+    AddSubject("L000000003", "L100000003", "S000000003", {{"T000000002", ""}}, 1, 1);
+    AddPiece("P000000001", "L000000001", {"C000000001"});
+    AddPiece("P000000002", "L000000002", {"C000000001"});
+    AddPiece("P000000003", "L000000003", {"C000000002"});
+    Build();
+    ASSERT_EQ(PutPiece(1, 1, 1, 0, 0), 0);  // a double lesson, Monday 1-2
+    ASSERT_EQ(PutPiece(2, 2, 1, 0, 0), 0);  // Tuesday 1
+    ASSERT_EQ(PutPiece(3, 3, 1, 0, 0), 0);  // Wednesday 1 of class 2
+    // Week 2: the second period of Monday is blocked for class 1, and
+    // teacher 2 already teaches class 2 on Tuesday 1.
+    g_classCellState[GridIndex(1, 6, 2) - 1] = -9;
+    ASSERT_EQ(PutPiece(3, 7, 1, 0, 0), 0);
+    CopyWeekOneToWeekTwo();
+    EXPECT_EQ(GetClassCellPiece(1, 6, 1), 0) << "its second period is blocked";
+    EXPECT_EQ(GetClassCellState(1, 6, 2), -9);
+    ASSERT_EQ(GetClassCellPiece(1, 7, 1), 2);
+    EXPECT_EQ(GetClassCellState(1, 7, 1), 9) << "scored where it landed: teacher double booked";
+    EXPECT_EQ(GetClassCellPiece(2, 8, 1), 0) << "no copy left for week 2";
+    g_classCellState[GridIndex(1, 6, 2) - 1] = 0;
+}
+
+TEST_F(AutoCreateTest, ACancelRequestedBeforeTheRunIsForgotten) {
+    MakeSchool();
+    host_.cancelAfterPolls = 0;
+    RunAutoCreate(0);
+    EXPECT_EQ(CopiesLeft(), 0);
+    EXPECT_TRUE(host_.shown.empty());
+    EXPECT_GE(host_.cancelClears, 1);
+}
+
+TEST_F(AutoCreateTest, ACancelDeclinedIsClearedAndTheRunGoesOn) {
+    MakeSchool();
+    host_.cancelAfterPolls = 3;
+    host_.answers = {false};
+    RunAutoCreate(0);
+    EXPECT_EQ(CopiesLeft(), 0);
+    ASSERT_EQ(host_.shown.size(), 1u);
+    EXPECT_EQ(host_.shown[0].caption, "自動作成");
+}
+
 TEST_F(AutoCreateTest, CancelAskedAndAnsweredYesStopsTheRun) {
     MakeSchool();
     host_.cancelAfterPolls = 2;
@@ -205,21 +298,73 @@ TEST_F(AutoCreateTest, WeekTwoStartsAsACopyOfWeekOne) {
     ExpectConsistent();
 }
 
-TEST_F(AutoCreateTest, SwapPassesRepeatUntilTheRedUnitsAreFew) {
+// A stand-in swap round that sets the red count by the steps of a table,
+// relative to what the board had before the rounds.
+struct FakeRounds {
+    static inline std::vector<int> reds;
+    static inline int offset = 0;
+    static inline int rounds = 0;
+    static int Round(int, int) {
+        const int red = rounds < static_cast<int>(reds.size()) ? reds[rounds] : reds.back();
+        ++rounds;
+        g_placementStats[0][0][kStatAbsolute] = offset + red;
+        g_placementStats[0][1][kStatAbsolute] = 0;
+        return 1;
+    }
+};
+
+TEST_F(AutoCreateTest, SwapRoundsRepeatOnlyWhileTheyMakeTheWeekBetter) {
+    struct Case {
+        int option;
+        int stopRedCount;       // relative to the red count before the rounds, 10
+        std::vector<int> reds;  // red units after each round
+        int rounds;
+    };
+    const Case cases[] = {
+        {1, 0, {9, 8, 7}, 1},        // one round only
+        {2, 0, {9, 8, 7, 6, 5}, 6},  // until a round no longer helps
+        {2, 7, {9, 8, 7, 6}, 3},     // until few enough are red
+        {2, 0, {3, 3, 3, 3}, 2},     // a round that repairs nothing new ends it
+        {2, 0, {5, 6, 7}, 2},        // a round that makes it worse ends it
+        {2, 0, {12}, 1},             // and is taken back
+    };
     MakeSchool();
-    static int rounds;
-    rounds = 0;
-    SetSwapRound([](int, int) { return ++rounds < 5 ? 1 : 0; });
-    g_swapOption = 1;
+    // The red units the placement leaves with this seed.
+    g_swapOption = 0;
     RunAutoCreate(0);
-    EXPECT_EQ(rounds, 1);
-    rounds = 0;
-    g_swapOption = 2;
-    g_stopRedCount = -1;
+    RecountPlacementStats();
+    const int before =
+        g_placementStats[0][0][kStatAbsolute] + g_placementStats[0][1][kStatAbsolute];
+    const std::vector<int> placed = Pieces();
+    for (const Case& c : cases) {
+        Build();
+        SeedCreationRandom(1);
+        FakeRounds::reds = c.reds;
+        FakeRounds::offset = before - 10;
+        FakeRounds::rounds = 0;
+        SetSwapRound(&FakeRounds::Round);
+        g_swapOption = c.option;
+        g_stopRedCount = before - 10 + c.stopRedCount;
+        RunAutoCreate(0);
+        EXPECT_EQ(FakeRounds::rounds, c.rounds)
+            << "option " << c.option << " stop " << c.stopRedCount << " first " << c.reds[0];
+        RecountPlacementStats();
+    }
+    // The board the worse round left was taken back to the placement.
+    EXPECT_EQ(Pieces(), placed);
+    // Rounds that always claim a repair end at a cap.
     Build();
+    SeedCreationRandom(1);
+    FakeRounds::reds = {};
+    for (int red = 1000; red > -1000; --red) FakeRounds::reds.push_back(red);
+    FakeRounds::offset = before - 2000;
+    FakeRounds::rounds = 0;
+    g_swapOption = 2;
+    g_stopRedCount = -100000;
     RunAutoCreate(0);
-    EXPECT_EQ(rounds, 5);
+    EXPECT_LE(FakeRounds::rounds, 20);
     g_stopRedCount = 0;
+    RecountPlacementStats();
 }
 
 }  // namespace

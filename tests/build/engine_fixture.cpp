@@ -42,6 +42,7 @@ int SubjectRowByCode(const char* code) {
 std::vector<std::pair<int, int>> BookingsOf(int q) {
     std::vector<std::pair<int, int>> bookings;
     const PieceRec& piece = g_pieces[q - 1];
+    if (piece.subjectIndex < 1) return bookings;
     auto block = [&](int head, int limit) {
         for (int k = 0;
              k < g_subjects[head - 1].rowCount && static_cast<int>(bookings.size()) < limit; ++k) {
@@ -96,6 +97,10 @@ void EngineTest::SetUp() {
 }
 
 void EngineTest::TearDown() {
+    if (built_ && checkAtEnd_ && !HasFatalFailure()) {
+        SCOPED_TRACE("the board at the end of the test");
+        ExpectConsistent(checkStatsAtEnd_);
+    }
     SetCellRepaint(nullptr);
     FreeDataModel();
     delete scopedHost_;
@@ -104,7 +109,7 @@ void EngineTest::TearDown() {
 
 void EngineTest::Reallocate(int weekMode, int days, int periods, int sixDayWeeks) {
     FreeDataModel();
-    g_schoolKind = 2;
+    g_schoolKind = kHighSchoolEdition;
     g_maxClasses = 6;
     g_maxStudents = 6;
     g_maxTeachers = 8;
@@ -291,6 +296,11 @@ void EngineTest::AddPairCondition(int level, const std::string& a, const std::st
 
 void EngineTest::Build() {
     ResetTimetableBuild();
+    Remember();
+}
+
+void EngineTest::Remember() {
+    built_ = true;
     initialCopies_.assign(g_remainingCounts, g_remainingCounts + g_pieceCount);
     for (int w = 0; w < 2; ++w) {
         for (int g = 0; g < 2; ++g)
@@ -422,8 +432,12 @@ void EngineTest::ExpectConsistent(bool withStats) {
                     << "week " << w << " group " << g << " counter " << k;
                 placed += counted[w][g][k];
             }
-            EXPECT_EQ(g_placementStats[w][g][kStatUndecided], initialUndecided_[w][g] - placed)
-                << "undecided, week " << w << " group " << g;
+            // A copy no cell would take counts as impossible instead of
+            // undecided; together they are what is not on the board.
+            EXPECT_EQ(
+                g_placementStats[w][g][kStatUndecided] + g_placementStats[w][g][kStatImpossible],
+                initialUndecided_[w][g] - placed)
+                << "undecided and impossible, week " << w << " group " << g;
         }
     }
 }

@@ -48,11 +48,20 @@ class EngineTest : public ::testing::Test {
     // Resolves the links, empties the board and counts the copies; keeps
     // what the consistency check compares against.
     void Build();
+    // Takes the board as it is now as the start the check compares with.
+    void Remember();
 
     // Every grid, count and counter equals its recount from the class grid.
     void ExpectConsistent(bool withStats = true);
     // Snapshot of every board grid and counter, to compare "nothing changed".
     std::vector<int> BoardSnapshot() const;
+
+    // Every test that built a board ends with the consistency check; a test
+    // that breaks the data on purpose turns it off, one that leaves marks
+    // the statistics do not follow keeps only the grid check.
+    bool built_ = false;
+    bool checkAtEnd_ = true;
+    bool checkStatsAtEnd_ = true;
 
     RecordingHost host_;
     ScopedHost* scopedHost_ = nullptr;

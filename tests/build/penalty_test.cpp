@@ -251,12 +251,13 @@ TEST_F(PenaltyTest, InterSubjectConditionFollowsTheFirstActiveRuleInOrder) {
         AddPairCondition(c.levels[0], Long("N3"), Long("N1"));
         AddPairCondition(c.levels[1], Long("N3"), Long("N1"));
         AddPairCondition(2, Long("N1"), Long("N3"));
-        ASSERT_EQ(PutPiece(P("P04"), 1, 1, 0, 0), 0);
-        // The rule looks at the piece's own class only.
-        EXPECT_EQ(EvaluatePlacement(P("P07"), 1, 2), 0);
         Piece("P99", "L02", "C000000002");
         RelinkPieces();
         g_remainingCounts[g_pieceCount - 1] = 3;
+        Remember();
+        ASSERT_EQ(PutPiece(P("P04"), 1, 1, 0, 0), 0);
+        // The rule looks at the piece's own class only.
+        EXPECT_EQ(EvaluatePlacement(P("P07"), 1, 2), 0);
         EXPECT_EQ(EvaluatePlacement(g_pieceCount, 1, 2), c.penalty)
             << c.levels[0] << " " << c.levels[1];
         EXPECT_EQ(g_violationFlags & VIOLATION_SUBJECT_PAIR,
@@ -302,6 +303,7 @@ TEST_F(PenaltyTest, PlacedPieceDoesNotCountItsOwnBookings) {
     // A second booking of teacher 1 by another piece does count.
     Put("P04", 1, 1);
     EXPECT_EQ(EvaluatePlacedPiece(P("P01"), 1, 1, 0), 9);
+    g_classGrid[GridIndex(1, 1, 1) - 1] = P("P01");
 }
 
 TEST_F(PenaltyTest, NoLessonCellsOpenOnlyForPlacedPieces) {
@@ -319,8 +321,10 @@ TEST_F(PenaltyTest, EvaluationRefusesWhatCannotBePut) {
     EXPECT_EQ(EvaluatePlacement(piece, 6, 1), -1);
     EXPECT_EQ(EvaluatePlacement(piece, 1, 7), -1);
     EXPECT_EQ(EvaluatePlacement(g_pieceCount + 1, 1, 1), -1);
+    const int copies = g_remainingCounts[piece - 1];
     g_remainingCounts[piece - 1] = 0;
     EXPECT_EQ(EvaluatePlacement(piece, 1, 1), -1);
+    g_remainingCounts[piece - 1] = copies;
 }
 
 TEST_F(PenaltyTest, TeacherDayLimitsReportEachLimit) {

@@ -120,6 +120,12 @@ TEST_F(PlacementTest, RefusedPutsAndTakesChangeNothing) {
         EXPECT_EQ(PutPiece(c.piece, c.day, c.period, 0, 0), -1) << c.what;
         EXPECT_EQ(BoardSnapshot(), withPair) << c.what;
     }
+    // A piece whose class is gone (its copies kept from before).
+    const int classIndex = g_pieces[P1 - 1].classIndex;
+    g_pieces[P1 - 1].classIndex = -1;
+    EXPECT_EQ(PutPiece(P1, 3, 1, 0, 0), -1) << "no class";
+    EXPECT_EQ(BoardSnapshot(), withPair) << "no class";
+    g_pieces[P1 - 1].classIndex = classIndex;
     EXPECT_EQ(TakePiece(P1, 1, 1, 0), -1) << "a cell that holds another piece";
     EXPECT_EQ(TakePiece(P3, 1, 3, 0), -1) << "an empty cell";
     EXPECT_EQ(BoardSnapshot(), withPair);
@@ -433,6 +439,7 @@ TEST_F(PlacementTest, PushOutNeverMovesConfirmedOrIncurableBlockers) {
 
 TEST_F(PlacementTest, PieceWithoutSubjectLinkBlocksNothingAndIsReportedOnce) {
     MakeSchool();
+    checkAtEnd_ = false;  // the piece table is broken on purpose
     ASSERT_EQ(PutPiece(P2, 1, 1, 0, 0), 0);
     // The subject link of P2 breaks while it stands on the board.
     g_pieces[P2 - 1].subjectIndex = -1;

@@ -148,6 +148,7 @@ TEST_F(RebuildTest, PieceWithBrokenLinkGetsNoCopiesAndIsNotCounted) {
     const int undecided = g_placementStats[0][0][kStatUndecided];
     std::memcpy(g_pieces[P1 - 1].classCode, "C000000009", kCodeLength);
     EXPECT_EQ(ResetTimetableBuild(), 1);
+    Remember();
     EXPECT_EQ(g_pieces[P1 - 1].errorWord, kPieceErrorClass);
     EXPECT_EQ(GetRemainingCopies(P1, 1), 0);
     EXPECT_EQ(g_placementStats[0][0][kStatUndecided], undecided - 4);
@@ -174,6 +175,7 @@ TEST_F(RebuildTest, VariableTwoWeekModeCountsWeekTwoHours) {
     MakeSchool(4, 2);
     g_subjects[0].extraWeek2Hours = 2;
     ResetTimetableBuild();
+    Remember();
     EXPECT_EQ(GetRemainingCopies(P1, 1), 2);
     EXPECT_EQ(GetRemainingCopies(P1, 6), 3);
     EXPECT_EQ(g_placementStats[1][1][kStatUndecided], 6 + 2);
@@ -215,6 +217,13 @@ TEST_F(RebuildTest, SaturdayOnlySubjectMarksACopyElsewhere) {
     EXPECT_EQ(g_classCellFlags[GridIndex(1, 2, 2) - 1] & VIOLATION_SUBJECT_ATTRIBUTE, 0);
     ASSERT_EQ(PutPiece(P1, 6, 1, 0, 0), 0);
     EXPECT_EQ(CheckSaturdayAttribute(P1, 0), 0);
+    // Without a Saturday copy a rescore marks the last copy before it.
+    TakePiece(P1, 6, 1, 0);
+    TakePiece(P1, 3, 2, 0);
+    RescoreBoard();
+    EXPECT_EQ(GetClassCellState(1, 2, 2), g_considerThreshold);
+    ExpectConsistent();
+    TakePiece(P1, 2, 2, 0);
 }
 
 }  // namespace

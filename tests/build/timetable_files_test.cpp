@@ -113,6 +113,8 @@ TEST_P(TimetableFilesTest, WrittenReadIntoAnEmptyBoardAndWrittenAgainGivesTheSam
     ASSERT_EQ(WriteTimetableFile(g_baseDir, "TT2", 0), 0);
     EXPECT_EQ(Bytes(folder_ / "TT2.KVR"), kvr);
     EXPECT_EQ(Bytes(folder_ / "TT2.KV2"), kv2);
+    RescoreBoard();
+    EXPECT_EQ(Pieces(), std::vector<int>(board.begin(), board.begin() + Pieces().size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(WeekModes, TimetableFilesTest, ::testing::Values(0, 1, 2, 3));
@@ -145,6 +147,7 @@ TEST_F(TimetableFileTest, UnknownPieceLineIsSkippedAndTheRestLoads) {
     EXPECT_EQ(GetClassCellState(1, 2, 3), -1);
     EXPECT_EQ(GetClassCellPiece(3, 1, 3), 2);
     EXPECT_EQ(g_rebuildNeeded, 1);
+    RescoreBoard();
 }
 
 TEST_F(TimetableFileTest, MissingEmptyOrForeignFilesAreReported) {
@@ -242,6 +245,7 @@ TEST_F(TimetableFileTest, SnapshotHoldsItsDatesAndRestoresTheClassGrid) {
     ASSERT_EQ(ReadTimetableSaveFile(0, "ST_TEMP.$$$", 0), 0);
     EXPECT_EQ(ClassGrid(), board);
     EXPECT_EQ(ReadTimetableSaveFile(0, "NONE.$$$", 0), 1);
+    RescoreBoard();
 }
 
 TEST_F(TimetableFileTest, SnapshotThatCannotBeWrittenIsReportedAndKeepsTheOldOne) {

@@ -85,7 +85,7 @@ TEST_F(AllocationTest, TeacherFailureLeavesTheEarlierTablesUntilFree) {
 
 TEST_F(AllocationTest, JuniorHighHasNoCourseStudentOrElectiveTables) {
     FreeDataModel();
-    g_schoolKind = 1;
+    g_schoolKind = kJuniorHighEdition;
     FailBlockRequestAt(0);
     ASSERT_EQ(AllocDataModel(), 0);
     EXPECT_EQ(BlockRequestCount(), static_cast<int>(kHighSchoolCaptions.size()) - 4);

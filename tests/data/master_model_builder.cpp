@@ -166,7 +166,7 @@ void CopySampleTo(const std::string& folder) {
 
 int LoadDataSet(const std::string& folder) {
     FreeDataModel();
-    g_schoolKind = 1;
+    g_schoolKind = kJuniorHighEdition;
     g_baseDir = g_spanDir = g_dataSetDir = folder;
     LoadMasterData(1);
     SetMonthStartDays(g_schoolYear);

@@ -17,7 +17,7 @@
 namespace kvr::test {
 
 void ResetModelSettings() {
-    g_schoolKind = 2;
+    g_schoolKind = kHighSchoolEdition;
     g_maxTeachers = 20;
     g_maxGrades = 3;
     g_maxClasses = 10;

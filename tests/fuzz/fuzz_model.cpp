@@ -18,7 +18,7 @@ const std::string& FuzzFolder() {
         namespace fs = std::filesystem;
         const fs::path dir = fs::temp_directory_path() / ("kvr-fuzz-" + std::to_string(getpid()));
         fs::create_directories(dir);
-        g_schoolKind = 1;
+        g_schoolKind = kJuniorHighEdition;
         g_maxTeachers = g_maxRooms = g_maxSubjects = g_maxSpecialSubjects = 40;
         g_maxClasses = 12;
         g_maxGrades = 3;

@@ -1,0 +1,116 @@
+// Automatic creation, one optimisation pass, and loading and saving the
+// data set, on the generated large high school and the school at the
+// limits. The schools are written once into the temporary folder.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "build/auto_create.h"
+#include "build/board_checkpoint.h"
+#include "build/creation_runs.h"
+#include "build/engine_random.h"
+#include "build/improvement_pass.h"
+#include "build/rescore.h"
+#include "data/data_model.h"
+#include "data_set_io.h"
+#include "school_generator.h"
+
+namespace kvr::bench {
+namespace {
+
+// The data-set folder of a generated school, written on first use.
+const std::string& SchoolFolder(bool limits) {
+    static std::string folders[2];
+    std::string& folder = folders[limits ? 1 : 0];
+    if (folder.empty()) {
+        folder = (std::filesystem::temp_directory_path() /
+                  (limits ? "kvr_bench_limit_school" : "kvr_bench_large_school"))
+                     .string();
+        std::filesystem::remove_all(folder);
+        BuildSchool(limits ? LimitSchool() : LargeHighSchool());
+        WriteSchool(folder);
+        FreeDataModel();
+    }
+    return folder;
+}
+
+void Load(benchmark::State& state, bool limits) {
+    tools::LoadedDataSet loaded;
+    const std::string problem = tools::LoadDataSet(SchoolFolder(limits), &loaded);
+    if (!problem.empty()) state.SkipWithError(problem.c_str());
+}
+
+// Creation as the console runs it: automatic creation with one swap round,
+// and with optimisation after it.
+void BM_AutoCreate(benchmark::State& state) {
+    const bool limits = state.range(0) != 0;
+    const bool optimise = state.range(1) != 0;
+    Load(state, limits);
+    for (auto _ : state) {
+        state.PauseTiming();
+        SeedCreationRandom(1);
+        ResetTimetableBuild();
+        ResetAutoCreateOptions();
+        state.ResumeTiming();
+        RunAutoCreateCommand(0);
+        if (optimise) RunOptimiseLoop(0);
+    }
+    FreeDataModel();
+}
+BENCHMARK(BM_AutoCreate)
+    ->ArgNames({"limits", "optimise"})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// One forward optimisation pass over a created timetable.
+void BM_OptimisePass(benchmark::State& state) {
+    Load(state, state.range(0) != 0);
+    SeedCreationRandom(1);
+    ResetTimetableBuild();
+    ResetAutoCreateOptions();
+    RunAutoCreateCommand(0);
+    RecountPlacementStats();
+    BoardCheckpoint created;
+    created.Take();
+    for (auto _ : state) {
+        state.PauseTiming();
+        created.Restore();
+        RecountPlacementStats();
+        state.ResumeTiming();
+        g_improveMode = 0;
+        benchmark::DoNotOptimize(RunImprovementPass(kPassOptimise, 0, 0));
+    }
+    FreeDataModel();
+}
+BENCHMARK(BM_OptimisePass)->ArgName("limits")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_LoadDataSet(benchmark::State& state) {
+    const std::string& folder = SchoolFolder(state.range(0) != 0);
+    for (auto _ : state) {
+        tools::LoadedDataSet loaded;
+        benchmark::DoNotOptimize(tools::LoadDataSet(folder, &loaded));
+        state.PauseTiming();
+        FreeDataModel();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LoadDataSet)->ArgName("limits")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_SaveDataSet(benchmark::State& state) {
+    const bool limits = state.range(0) != 0;
+    tools::LoadedDataSet loaded;
+    tools::LoadDataSet(SchoolFolder(limits), &loaded);
+    const std::string out =
+        (std::filesystem::temp_directory_path() / "kvr_bench_saved_school").string();
+    for (auto _ : state) benchmark::DoNotOptimize(tools::SaveDataSet(out, loaded));
+    FreeDataModel();
+    std::filesystem::remove_all(out);
+}
+BENCHMARK(BM_SaveDataSet)->ArgName("limits")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kvr::bench

@@ -1,0 +1,30 @@
+#include "build/board_checkpoint.h"
+
+#include <algorithm>
+
+#include "build/improvement_pass.h"
+#include "build/rescore.h"
+#include "data/grids.h"
+#include "data/tables.h"
+
+namespace kvr {
+
+void BoardCheckpoint::Take() {
+    const std::size_t cells = static_cast<std::size_t>(g_classCount) * g_cellsPerCycle;
+    pieces_.assign(g_classGrid, g_classGrid + cells);
+    states_.assign(g_classCellState, g_classCellState + cells);
+}
+
+void BoardCheckpoint::Restore() const {
+    const std::size_t cells = static_cast<std::size_t>(g_classCount) * g_cellsPerCycle;
+    if (pieces_.size() != cells) return;
+    std::copy(pieces_.begin(), pieces_.end(), g_classGrid);
+    std::copy(states_.begin(), states_.end(), g_classCellState);
+    RescoreBoard();
+}
+
+BoardQuality MeasureBoard(int week) {
+    return {RedUnits(week), PenaltyTotal(week)};
+}
+
+}  // namespace kvr

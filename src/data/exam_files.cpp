@@ -1,0 +1,226 @@
+#include "data/exam_files.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "base/fixed_line_reader.h"
+#include "base/host.h"
+#include "data/classes.h"
+#include "data/code.h"
+#include "data/data_file_writer.h"
+#include "data/data_paths.h"
+#include "data/exam_timetable.h"
+#include "data/file_header.h"
+#include "data/fixed_line.h"
+#include "data/name_code_file.h"
+#include "data/name_dict_entry.h"
+#include "data/name_dictionary.h"
+#include "data/native_path.h"
+#include "data/school_class_rec.h"
+#include "data/settings.h"
+#include "data/subject_name_rec.h"
+#include "data/subject_names.h"
+#include "data/tables.h"
+#include "data/teacher_rec.h"
+#include "data/teachers.h"
+#include "data/work_areas.h"
+
+namespace kvr {
+
+namespace {
+
+constexpr int kTimetablePart = 0;  // .SKN
+constexpr int kNamePart = 1;       // .SKD
+constexpr int kLineWidth = 256;
+constexpr int kClass = 11, kSubject = 22, kTeacher = 33;
+constexpr const char* kReadText = "時間割ファイル読み込み中";
+constexpr const char* kWriteText = "時間割ファイル書き込み中";
+
+// A text file of the exam pair, closed on every path.
+class TextFile {
+  public:
+    explicit TextFile(const std::string& path)
+        : file_(std::fopen(NativePath(path).c_str(), "rb")) {}
+    ~TextFile() {
+        if (file_ != nullptr) std::fclose(file_);
+    }
+    TextFile(const TextFile&) = delete;
+    TextFile& operator=(const TextFile&) = delete;
+
+    // 0 with the header read, 1 missing or empty, 2 bad header.
+    int OpenHeader() {
+        if (file_ == nullptr || Next() == nullptr) return 1;
+        return CheckDataFileHeader(std::string_view(line_, kLineWidth)) < 0 ? 2 : 0;
+    }
+    const char* Next() {
+        return file_ != nullptr ? ReadFixedLine(line_, kLineWidth, file_) : nullptr;
+    }
+    std::string_view Line() const { return {line_, kLineWidth}; }
+
+  private:
+    std::FILE* file_;
+    char line_[kLineWidth];
+};
+
+bool IsBlankCode(const char* code) {
+    return std::memcmp(code, "          ", kCodeLength) == 0;
+}
+
+// 1-based positions, 0 for a blank or unknown code.
+int SubjectNamePosition(const char* code) {
+    if (IsBlankCode(code)) return 0;
+    const int n = FindSubjectNameByCode(code, g_subjectNameCount);
+    return n > 0 ? n : 0;
+}
+
+int TeacherPosition(const char* code) {
+    if (IsBlankCode(code)) return 0;
+    const int n = FindTeacherByCode(code);
+    return n > 0 ? n : 0;
+}
+
+// The code of the row at a 1-based position, blank when there is no such row.
+template <class Rec>
+void CodeAt(char* code, const Rec* rows, int count, int position) {
+    if (rows != nullptr && position >= 1 && position <= count) {
+        std::memcpy(code, rows[position - 1].code, kCodeLength);
+    } else {
+        std::memset(code, ' ', kCodeLength);
+    }
+}
+
+int Total() {
+    return g_examSlotCount * g_classCount + 1;
+}
+
+int ReadCells(std::string_view folder, std::string_view name) {
+    if (g_examSubjects == nullptr || g_examSupervisors == nullptr) return 1;
+    MakeExamTimetablePaths(folder, name, kTimetablePart);
+    TextFile file(g_dataPath);
+    const int opened = file.OpenHeader();
+    if (opened != 0) return opened;
+    int done = 0;
+    while (file.Next() != nullptr) {
+        const LineFields f(file.Line());
+        char slotCode[kCodeLength], classCode[kCodeLength], subject[kCodeLength],
+            teacher[kCodeLength];
+        f.Code(slotCode, 0, false);
+        f.Code(classCode, kClass, false);
+        f.Code(subject, kSubject, false);
+        f.Code(teacher, kTeacher, false);
+        CurrentHost().StepProgress(++done < Total() ? done : Total(), Total());
+        // A line of a slot the name file does not hold has no cell to go to.
+        const int slot = FindExamSlot(slotCode);
+        const int cls = FindClassByCode(classCode);
+        if (slot < 0 || cls < 1) continue;
+        const int cell = ExamCellIndex(cls - 1, slot);
+        g_examSubjects[cell] = SubjectNamePosition(subject);
+        g_examSupervisors[cell] = TeacherPosition(teacher);
+    }
+    return 0;
+}
+
+int WriteCells(std::string_view folder, std::string_view name) {
+    if (g_examSubjects == nullptr || g_examSupervisors == nullptr) return kNotWritten;
+    MakeExamTimetablePaths(folder, name, kTimetablePart);
+    DataFileWriter writer;
+    if (writer.BeginAtPaths() != kWritten) return kNotWritten;
+    writer.WriteHeader();
+    for (int s = 0; s < g_examSlotCount; ++s) {
+        const char* slotCode = ExamSlotCode(s);
+        for (int c = 0; c < g_classCount && slotCode != nullptr; ++c) {
+            const int cell = ExamCellIndex(c, s);
+            const int subject = g_examSubjects[cell];
+            const int teacher = g_examSupervisors[cell];
+            CurrentHost().StepProgress(c + g_classCount * s, Total());
+            if (subject == 0 && teacher == 0) continue;
+            char subjectCode[kCodeLength], teacherCode[kCodeLength];
+            CodeAt(subjectCode, g_subjectNames, g_subjectNameCount, subject);
+            CodeAt(teacherCode, g_teachers, g_teacherCount, teacher);
+            writer.WriteLine(
+                FormatExamCellLine(slotCode, g_classes[c].code, subjectCode, teacherCode));
+        }
+    }
+    return writer.Finish();
+}
+
+}  // namespace
+
+std::string FormatExamCellLine(const char* slotCode, const char* classCode,
+                               const char* subjectNameCode, const char* teacherCode) {
+    FixedLine line;
+    line.Code(0, slotCode, kCodeLength);
+    line.Comma(kClass - 1).Code(kClass, classCode, kCodeLength);
+    line.Comma(kSubject - 1).Code(kSubject, subjectNameCode, kCodeLength);
+    line.Comma(kTeacher - 1).Code(kTeacher, teacherCode, kCodeLength);
+    return line.str();
+}
+
+int WriteExamNameFile(std::string_view folder, std::string_view name) {
+    MakeExamTimetablePaths(folder, name, kNamePart);
+    DataFileWriter writer;
+    if (writer.BeginAtPaths() != kWritten) return kNotWritten;
+    writer.WriteHeader();
+    for (int n = 0; n < g_nameDictCount; ++n) {
+        if (g_nameDict[n].code[0] == 'D') writer.WriteLine(FormatNameCodeLine(g_nameDict[n]));
+    }
+    return writer.Finish();
+}
+
+int WriteExamTimetableFile(std::string_view folder, std::string_view name) {
+    if (g_envUpdate == kReadOnlyUpdate) return kNotWritten;
+    CurrentHost().BeginProgress(kWriteText);
+    int result = WriteExamNameFile(folder, name);
+    if (result == kWritten) result = WriteCells(folder, name);
+    CurrentHost().EndProgress();
+    if (result == kWritten) g_examModified = 0;
+    return result;
+}
+
+int ReadExamNameFile(std::string_view folder, std::string_view name) {
+    MakeExamTimetablePaths(folder, name, kNamePart);
+    TextFile file(g_dataPath);
+    const int opened = file.OpenHeader();
+    if (opened != 0) return opened;
+    // The slots never reach the dictionary file: loading them must not lose
+    // nor invent a pending save of the user's own names.
+    const int modified = g_nameDictModified;
+    bool oldLine = false;
+    int result = 0;
+    while (file.Next() != nullptr) {
+        const std::string_view line = file.Line();
+        if (line[0] == ' ') continue;
+        NameDictEntry entry;
+        const bool old = ParseNameCodeLine(&entry, line) == 1;
+        if (entry.code[0] != 'D' || FindNameDictEntry(entry.code, g_nameDictCount) >= 0) continue;
+        // A row of cells has room for kMaxExamSlots slots; further ones are dropped.
+        if (g_examSlotCount >= kMaxExamSlots) break;
+        if (AppendNameDictEntry(entry.code, std::string_view(entry.name, sizeof entry.name),
+                                std::string_view(entry.abbreviation, sizeof entry.abbreviation)) <
+            0) {
+            result = -1;
+            break;
+        }
+        ++g_examSlotCount;
+        oldLine = oldLine || old;
+    }
+    const int before = g_nameDictCount;
+    EnsureNoneNameEntries();
+    const bool added = g_nameDictCount != before;
+    SortNameDict();
+    g_nameDictModified = modified != 0 || oldLine || added ? 1 : 0;
+    return result;
+}
+
+int ReadExamTimetableFile(std::string_view folder, std::string_view name) {
+    ClearExamTimetable();
+    int result = ReadExamNameFile(folder, name);
+    if (result != 0) return result;
+    CurrentHost().BeginProgress(kReadText);
+    result = ReadCells(folder, name);
+    CurrentHost().EndProgress();
+    if (result == 0) g_examModified = 0;
+    return result;
+}
+
+}  // namespace kvr

@@ -1,0 +1,15 @@
+// What the deletion of a class or a subject takes from the high-school
+// tables (courses, students, elective groups). Nothing happens where these
+// tables are not allocated (the junior-high edition).
+#pragma once
+
+namespace kvr {
+
+// Students of the class get "C999999999"; every elective group that lists
+// the class loses it (a group left without classes goes).
+int ClearClassFromHighSchoolTables(const char* classCode);
+// "QCONT" course rows naming the subject go, "ECONT" student rows with
+// their units, and "XCONT" elective-group rows.
+int RemoveSubjectFromHighSchoolTables(const char* subjectCode);
+
+}  // namespace kvr

@@ -1,0 +1,91 @@
+#include "data_set_io.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "build/engine_settings.h"
+#include "data/basic_settings.h"
+#include "data/data_model.h"
+#include "data/data_paths.h"
+#include "data/default_names.h"
+#include "data/master_data_files.h"
+#include "data/settings.h"
+
+namespace kvr::tools {
+
+namespace {
+
+const char* ReadProblem(int result) {
+    switch (result) {
+        case 2:
+            return "its header names an unknown data version";
+        case -1:
+            return "the table is full or memory ran out";
+        default:
+            return "it could not be read";
+    }
+}
+
+}  // namespace
+
+std::string LoadDataSet(const std::string& folder, LoadedDataSet* loaded) {
+    *loaded = LoadedDataSet{};
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) return "no data set folder: " + folder;
+    SetDefaultNames();
+    ResetConditionSettings();
+    BindConditionSettings();
+    g_dataSetDir = g_baseDir = g_spanDir = folder;
+    const int basic = LoadMasterData(1);
+    if (basic != 0 && basic != 1) {
+        return g_basicSettingsName + ".DAT in " + folder + ": " + ReadProblem(basic);
+    }
+    loaded->basicSettings = basic == 0;
+    if (AllocDataModel() != 0) return "out of memory allocating the data model";
+    for (int n = kFirstMasterLoad; n <= kLastMasterLoad; ++n) {
+        const int result = LoadMasterData(n);
+        if (result == 1) continue;  // missing, or a kind without a reader
+        if (result != 0) {
+            return std::string(MasterDataBaseName(n)) + ".DAT in " + folder + ": " +
+                   ReadProblem(result);
+        }
+        loaded->kinds[n] = true;
+    }
+    return {};
+}
+
+std::string SaveDataSet(const std::string& folder, const LoadedDataSet& loaded) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (!std::filesystem::is_directory(folder, ec)) return "cannot create the folder " + folder;
+    g_dataSetDir = g_baseDir = g_spanDir = folder;
+    if (loaded.basicSettings && WriteBasicSettingsFile(folder, g_basicSettingsName) != 0) {
+        return "cannot write " + g_basicSettingsName + ".DAT into " + folder;
+    }
+    for (int n = kFirstMasterLoad; n <= kLastMasterLoad; ++n) {
+        if (!loaded.kinds[n]) continue;
+        if (SaveMasterData(SaveNumberOfLoad(n)) != 0) {
+            return "cannot write " + std::string(MasterDataBaseName(n)) + ".DAT into " + folder;
+        }
+    }
+    return {};
+}
+
+std::vector<std::string> TimetableFilesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (!entry.is_regular_file(ec)) continue;
+        const std::string name = entry.path().filename().string();
+        if (name.size() < 5) continue;
+        std::string extension = name.substr(name.size() - 4);
+        std::transform(extension.begin(), extension.end(), extension.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        if (extension == ".KVR") names.push_back(name.substr(0, name.size() - 4));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace kvr::tools

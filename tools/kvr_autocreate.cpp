@@ -1,0 +1,180 @@
+// kvr-autocreate DATASET [--seed N] [--options C,S,R[,W]] [--optimise]
+//                [--out FILE]
+// Loads the data set folder, runs automatic creation as the creation
+// console does (with its default options unless told otherwise), and the
+// optimisation loop when asked, writes the timetable file and prints one
+// line of statistics.
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <string>
+
+#include "build/auto_create.h"
+#include "build/board_state.h"
+#include "build/creation_runs.h"
+#include "build/engine_random.h"
+#include "build/engine_settings.h"
+#include "build/rescore.h"
+#include "build/swap_cells.h"
+#include "build/timetable_files.h"
+#include "data/data_model.h"
+#include "data/grids.h"
+#include "data/settings.h"
+#include "data/tables.h"
+#include "data_set_io.h"
+
+namespace {
+
+struct Options {
+    std::string dataSet;
+    std::string out = "AUTO.KVR";
+    unsigned seed = 1;
+    int create = 1;
+    int swap = 1;
+    int stopRed = 0;
+    int week = 0;
+    bool optimise = false;
+};
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: kvr-autocreate DATASET [--seed N] [--options C,S,R[,W]] [--optimise]\n"
+                 "                      [--out FILE]\n"
+                 "  C creation 1 all, 2 Saturday pieces only, 0 none (default 1)\n"
+                 "  S swaps 1 once, 2 repeated, 0 none (default 1)\n"
+                 "  R red units at which repeated swaps stop, 0-999 (default 0)\n"
+                 "  W week 0 or 1 (default 0)\n"
+                 "  FILE the timetable file to write (default AUTO.KVR)\n");
+    return 2;
+}
+
+bool ParseNumber(const char* text, int low, int high, int* value) {
+    char* end = nullptr;
+    const long number = std::strtol(text, &end, 10);
+    if (end == text || number < low || number > high) return false;
+    *value = static_cast<int>(number);
+    return true;
+}
+
+bool ParseOptions(const std::string& text, Options* options) {
+    int* fields[] = {&options->create, &options->swap, &options->stopRed, &options->week};
+    const int limits[][2] = {{0, 2}, {0, 2}, {0, 999}, {0, 1}};
+    std::size_t begin = 0;
+    for (int i = 0; i < 4; ++i) {
+        const std::size_t comma = text.find(',', begin);
+        const std::string field = text.substr(begin, comma - begin);
+        if (!ParseNumber(field.c_str(), limits[i][0], limits[i][1], fields[i])) return false;
+        if (comma == std::string::npos) return i >= 2;
+        begin = comma + 1;
+    }
+    return false;
+}
+
+bool ParseArguments(int argc, char** argv, Options* options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--seed" && hasValue) {
+            int seed = 0;
+            if (!ParseNumber(argv[++i], 0, 0x7FFFFFFF, &seed)) return false;
+            options->seed = static_cast<unsigned>(seed);
+        } else if (arg == "--options" && hasValue) {
+            if (!ParseOptions(argv[++i], options)) return false;
+        } else if (arg == "--out" && hasValue) {
+            options->out = argv[++i];
+        } else if (arg == "--optimise") {
+            options->optimise = true;
+        } else if (!arg.empty() && arg[0] != '-' && options->dataSet.empty()) {
+            options->dataSet = arg;
+        } else {
+            return false;
+        }
+    }
+    return !options->dataSet.empty();
+}
+
+// Class cells of the week at or above the absolute threshold.
+int RedCells(int week) {
+    using namespace kvr;
+    int first = 1, last = 1;
+    SwapWeekDays(week, &first, &last);
+    int red = 0;
+    for (int cls = 1; cls <= g_classCount; ++cls) {
+        for (int day = first; day <= last; ++day) {
+            for (int period = 1; period <= g_periodsPerDay; ++period) {
+                if (GetClassCellPiece(cls, day, period) > 0 &&
+                    GetClassCellState(cls, day, period) >= g_absoluteThreshold) {
+                    ++red;
+                }
+            }
+        }
+    }
+    return red;
+}
+
+// Wall-clock milliseconds (<chrono> does not compile under the Shift-JIS
+// execution character set).
+double NowMs() {
+    std::timespec ts{};
+    std::timespec_get(&ts, TIME_UTC);
+    return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace kvr;
+    Options options;
+    if (!ParseArguments(argc, argv, &options)) return Usage();
+
+    tools::LoadedDataSet loaded;
+    const std::string problem = tools::LoadDataSet(options.dataSet, &loaded);
+    if (!problem.empty()) {
+        std::fprintf(stderr, "kvr-autocreate: %s\n", problem.c_str());
+        FreeDataModel();
+        return 1;
+    }
+    const double started = NowMs();
+    SeedCreationRandom(options.seed);
+    ResetTimetableBuild();
+    RescoreBoard();
+    g_autoCreateOption = options.create;
+    g_swapOption = options.swap;
+    g_stopRedCount = options.stopRed;
+    const int week = g_weekMode == 3 ? options.week : 0;
+    RunAutoCreateCommand(week);
+    int optimisePasses = 0;
+    if (options.optimise) optimisePasses = RunOptimiseLoop(week);
+    const double finished = NowMs();
+
+    const std::filesystem::path out(options.out);
+    std::string folder = out.parent_path().string();
+    if (folder.empty()) folder = ".";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    std::string base = out.stem().string();
+    if (WriteTimetableFile(folder + "/", base, 0) != 0) {
+        std::fprintf(stderr, "kvr-autocreate: cannot write %s\n", options.out.c_str());
+        FreeDataModel();
+        return 1;
+    }
+
+    const int w = week == 1 ? 1 : 0;
+    int counts[kStatCounters] = {};
+    for (int group = 0; group < 2; ++group) {
+        for (int k = 0; k < kStatCounters; ++k) counts[k] += g_placementStats[w][group][k];
+    }
+    const double ms = finished - started;
+    // The state names in UTF-8 for the terminal (the sources compile to
+    // Shift-JIS).
+    std::printf(
+        "\xe6\x9c\xaa\xe5\xae\x9a %d  \xe7\xa2\xba\xe5\xae\x9a %d  \xe2\x97\x8b %d  "
+        "\xe2\x96\xb3 %d  \xc3\x97 %d  \xe4\xb8\x8d\xe5\x8f\xaf %d  red cells %d  passes %d+%d  "
+        "time %.1f ms\n",
+        counts[kStatUndecided], counts[kStatConfirmed], counts[kStatGood], counts[kStatConsider],
+        counts[kStatAbsolute], counts[kStatImpossible], RedCells(w), g_autoCreatePasses,
+        optimisePasses, ms);
+    FreeDataModel();
+    return 0;
+}
