@@ -101,6 +101,10 @@ void ReplaceDisplayFont(fw::Font font, HWND frame) {
     MeasureDisplayFont(frame);
 }
 
+void MeasureDisplayFontMetrics(HWND frame) {
+    MeasureDisplayFont(frame);
+}
+
 void FreeDisplayFonts() {
     g_displayFont = nullptr;
     g_smallFont = nullptr;

@@ -37,6 +37,8 @@ void InitDisplayFonts(HWND frame);
 // Replaces the display font (the display-font dialog) and measures it again;
 // the previous font is deleted.
 void ReplaceDisplayFont(fw::Font font, HWND frame);
+// Measures the display font's metrics again (after the environment dialog).
+void MeasureDisplayFontMetrics(HWND frame);
 // Deletes both fonts (the frame's destruction).
 void FreeDisplayFonts();
 

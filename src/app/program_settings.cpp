@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "app_rules/environment_file.h"
+#include "app_rules/program_settings_file.h"
 #include "base/dbcs.h"
 #include "base/profile_text.h"
 #include "framework/sjis_text.h"
@@ -50,11 +52,21 @@ void ReadProgramSettings(const std::wstring& path) {
 }
 
 std::wstring ProgramSettingsPath() {
+    // Resolved once at start: the working folder may change later.
+    if (!SettingsFolder().empty()) return fw::ToWide(SettingsPath(kProgramSettingsName));
     wchar_t folder[MAX_PATH] = {};
     const DWORD length = GetCurrentDirectoryW(MAX_PATH, folder);
     std::wstring path = length > 0 && length < MAX_PATH ? std::wstring(folder, length) : L".";
     if (!path.empty() && path.back() != L'\\') path += L'\\';
     return path + L"Kavelo.ini";
+}
+
+void ResolveSettingsFolder() {
+    const DWORD needed = GetCurrentDirectoryW(0, nullptr);
+    std::wstring folder(needed, L'\0');
+    const DWORD length = needed > 0 ? GetCurrentDirectoryW(needed, folder.data()) : 0;
+    folder.resize(length < needed ? length : 0);
+    SetSettingsFolder(fw::ToSjis(folder));
 }
 
 }  // namespace kvr::app

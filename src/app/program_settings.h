@@ -16,7 +16,10 @@ extern int g_detailMode;
 // Reads both keys from the file (an empty default for each); a missing file
 // leaves the name empty and the mode off.
 void ReadProgramSettings(const std::wstring& path);
-// The file's path in the current working folder.
+// The file's path in the settings folder (the working folder at start).
 std::wstring ProgramSettingsPath();
+// Takes the working folder, however long, as the folder of the settings
+// files; called once at start.
+void ResolveSettingsFolder();
 
 }  // namespace kvr::app

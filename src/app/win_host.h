@@ -23,6 +23,7 @@ class WinHost final : public Host {
     void StepProgress(int done, int total) override;
     bool IsCancelRequested() override;
     void EndProgress() override;
+    void ClearCancelRequest() override { cancelRequested_ = false; }
 
     // Asks the run in progress to stop at its next poll.
     void RequestCancel() { cancelRequested_ = true; }

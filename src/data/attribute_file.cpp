@@ -15,7 +15,7 @@
 #include "data/file_header.h"
 #include "data/grade_rec.h"
 #include "data/meeting_rec.h"
-#include "data/native_path.h"
+#include "data/opened_file.h"
 #include "data/piece_links.h"
 #include "data/room_rec.h"
 #include "data/rooms.h"
@@ -162,24 +162,10 @@ void PassDays(int pass, int* first, int* count) {
     }
 }
 
-class OpenedFile {
-  public:
-    explicit OpenedFile(std::FILE* file) : file_(file) {}
-    ~OpenedFile() {
-        if (file_ != nullptr) std::fclose(file_);
-    }
-    OpenedFile(const OpenedFile&) = delete;
-    OpenedFile& operator=(const OpenedFile&) = delete;
-    std::FILE* get() const { return file_; }
-
-  private:
-    std::FILE* file_;
-};
-
 // One pass: 0 read, 1 missing or empty, 2 bad header.
 int ReadPass(std::string_view folder, std::string_view baseName, int pass) {
     MakeDataFilePaths(folder, baseName);
-    OpenedFile file(std::fopen(NativePath(g_dataPath).c_str(), "rb"));
+    const OpenedFile file(g_dataPath);
     if (file.get() == nullptr) return 1;
     char line[kLineWidth];
     if (ReadFixedLine(line, kLineWidth, file.get()) == nullptr) return 1;

@@ -1,7 +1,7 @@
-// The reader of the grouped high-school files (courses, students, elective
-// groups): a head line, then as many member lines as the head counts. A
-// head that comes early ends the block before it with the members read; the
-// end of the file ends the last block likewise.
+// The reader of the grouped files (special subjects, and the high-school
+// courses, students and elective groups): a head line, then as many member lines as the head
+// counts. A head that comes early ends the block before it with the members read; the end of the
+// file ends the last block likewise.
 #pragma once
 
 #include <algorithm>
@@ -27,7 +27,7 @@ int ReadBlockLines(FileImage& image, const TableView<Rec>& t, IsHead isHead, IsS
         pending = false;
         const std::string_view text(line, kImageLineWidth);
         if (!isHead(text) || isSkipped(text)) continue;
-        if (t.count >= t.capacity) return -1;
+        if (t.rows == nullptr || t.count >= t.capacity) return -1;
         const int head = ++t.count;
         parseHead(&t.At(head), text);
         const int expected = std::max(members(t.At(head)), 0);

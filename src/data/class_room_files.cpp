@@ -1,9 +1,7 @@
 #include "data/class_room_files.h"
 
-#include "data/data_file_writer.h"
-#include "data/file_image.h"
 #include "data/fixed_line.h"
-#include "data/name_dictionary.h"
+#include "data/record_line_files.h"
 #include "data/room_rec.h"
 #include "data/school_class_rec.h"
 #include "data/settings.h"
@@ -15,52 +13,6 @@ namespace {
 
 bool IsNoneLine(const LineFields& f, bool old) {
     return old ? f.Slice(1, 4) == "9999" : f.Slice(1, 9) == "999999999";
-}
-
-bool HasNameEntry(const char* code) {
-    char name[20];
-    return GetNameByCode(code, name) >= 0;
-}
-
-// The frame both readers share: every accepted line with a name entry is
-// parsed into the next row.
-template <class Rec, class Accept, class Parse>
-int ReadLines(std::string_view folder, std::string_view baseName, const char* caption, Rec* rows,
-              int& count, int capacity, int& modified, Accept accept, Parse parse) {
-    count = 0;
-    FileImage image;
-    int version = 0;
-    int result = OpenDataImage(image, folder, baseName, caption, &version);
-    if (result == 0) {
-        char line[kImageLineWidth];
-        while (image.NextLine(line, kImageLineWidth) != nullptr) {
-            const std::string_view text(line, kImageLineWidth);
-            if (!accept(text, version)) continue;
-            if (rows == nullptr || count >= capacity) {
-                result = -1;
-                break;
-            }
-            Rec rec{};
-            parse(&rec, text, version);
-            if (HasNameEntry(rec.code)) rows[count++] = rec;
-        }
-    }
-    modified = version == kOldLayoutVersion ? 1 : 0;
-    return result;
-}
-
-template <class Rec, class Format>
-int WriteLines(std::string_view folder, std::string_view baseName, const Rec* rows, int count,
-               char letter, int& modified, Format format) {
-    DataFileWriter writer;
-    if (writer.Begin(folder, baseName) != kWritten) return kNotWritten;
-    writer.WriteHeader();
-    for (int n = 0; n < count; ++n) {
-        if (rows[n].code[0] == letter) writer.WriteLine(format(rows[n]));
-    }
-    const int result = writer.Finish();
-    if (result == kWritten) modified = 0;
-    return result;
 }
 
 }  // namespace
@@ -91,13 +43,13 @@ std::string FormatClassLine(const SchoolClassRec& rec) {
 }
 
 int ReadClassFile(std::string_view folder, std::string_view baseName) {
-    return ReadLines(folder, baseName, "クラス情報", g_classes, g_classCount, g_maxClasses,
-                     g_classesModified, IsClassLine, ParseClassLine);
+    return ReadNamedRecordLines(folder, baseName, "クラス情報", g_classes, g_classCount,
+                                g_maxClasses, g_classesModified, IsClassLine, ParseClassLine);
 }
 
 int WriteClassFile(std::string_view folder, std::string_view baseName) {
-    return WriteLines(folder, baseName, g_classes, g_classCount, 'C', g_classesModified,
-                      FormatClassLine);
+    return WriteRecordLines(folder, baseName, g_classes, g_classCount, g_classesModified,
+                            CodeBeginsWith('C'), FormatClassLine);
 }
 
 bool IsRoomLine(std::string_view line, int version) {
@@ -131,12 +83,13 @@ std::string FormatRoomLine(const RoomRec& rec) {
 }
 
 int ReadRoomFile(std::string_view folder, std::string_view baseName) {
-    return ReadLines(folder, baseName, "教室情報", g_rooms, g_roomCount, g_maxRooms,
-                     g_roomsModified, IsRoomLine, ParseRoomLine);
+    return ReadNamedRecordLines(folder, baseName, "教室情報", g_rooms, g_roomCount, g_maxRooms,
+                                g_roomsModified, IsRoomLine, ParseRoomLine);
 }
 
 int WriteRoomFile(std::string_view folder, std::string_view baseName) {
-    return WriteLines(folder, baseName, g_rooms, g_roomCount, 'R', g_roomsModified, FormatRoomLine);
+    return WriteRecordLines(folder, baseName, g_rooms, g_roomCount, g_roomsModified,
+                            CodeBeginsWith('R'), FormatRoomLine);
 }
 
 }  // namespace kvr

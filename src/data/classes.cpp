@@ -33,9 +33,9 @@ int AppendClass(const SchoolClassRec& rec) {
     return TableAppend(ClassTable(), rec, {g_classGrid, g_classCellState, g_classCellFlags});
 }
 int DeleteClass(int n) {
-    if (TableDelete(ClassTable(), n, {g_classGrid, g_classCellState, g_classCellFlags}) != 0)
+    if (TableDeleteClearing(ClassTable(), n, {g_classGrid, g_classCellState, g_classCellFlags}) !=
+        0)
         return -1;
-    ZeroGridRow({g_classGrid, g_classCellState, g_classCellFlags}, g_classCount + 1);
     g_attributesModified = 1;
     RequestFullRebuild();
     return 0;
@@ -47,11 +47,7 @@ int IsClassCodeUsed(const char* code) {
     return TableIsCodeUsed(ClassTable(), code);
 }
 int SwapClasses(int a, int b) {
-    const auto t = ClassTable();
-    if (!t.IsPosition(a + 1) || !t.IsPosition(b + 1)) return -1;
-    SwapRecords(t, a + 1, b + 1, {g_classGrid, g_classCellState, g_classCellFlags});
-    t.Touch();
-    return 0;
+    return SwapZeroBased(ClassTable(), a, b, {g_classGrid, g_classCellState, g_classCellFlags});
 }
 int MoveClass(int from, int to) {
     return MoveRecord(ClassTable(), from, to, {g_classGrid, g_classCellState, g_classCellFlags});

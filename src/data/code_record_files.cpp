@@ -13,7 +13,7 @@
 #include "data/meeting_rec.h"
 #include "data/name_dict_entry.h"
 #include "data/name_dictionary.h"
-#include "data/native_path.h"
+#include "data/opened_file.h"
 #include "data/settings.h"
 #include "data/span_list.h"
 #include "data/subject_area_rec.h"
@@ -60,11 +60,6 @@ bool TableOf(int kind, CodeTable* t) {
     }
 }
 
-bool HasNameEntry(const char* code) {
-    char name[20];
-    return GetNameByCode(code, name) >= 0;
-}
-
 // Without a file the subject areas are the dictionary's 'S' entries.
 int SubjectAreasFromDictionary(const CodeTable& t) {
     char none[kCodeLength];
@@ -81,20 +76,6 @@ int SubjectAreasFromDictionary(const CodeTable& t) {
     return 0;
 }
 
-class OpenedFile {
-  public:
-    explicit OpenedFile(std::FILE* file) : file_(file) {}
-    ~OpenedFile() {
-        if (file_ != nullptr) std::fclose(file_);
-    }
-    OpenedFile(const OpenedFile&) = delete;
-    OpenedFile& operator=(const OpenedFile&) = delete;
-    std::FILE* get() const { return file_; }
-
-  private:
-    std::FILE* file_;
-};
-
 }  // namespace
 
 int ReadSRecordFile(std::string_view folder, std::string_view baseName, int kind) {
@@ -102,7 +83,7 @@ int ReadSRecordFile(std::string_view folder, std::string_view baseName, int kind
     if (!TableOf(kind, &t)) return 1;
     *t.count = 0;
     MakeDataFilePaths(folder, baseName);
-    OpenedFile file(std::fopen(NativePath(g_dataPath).c_str(), "rb"));
+    const OpenedFile file(g_dataPath);
     if (file.get() == nullptr) return kind == 4 ? SubjectAreasFromDictionary(t) : 1;
     char line[kLineWidth];
     if (ReadFixedLine(line, kLineWidth, file.get()) == nullptr) return 1;

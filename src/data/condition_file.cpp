@@ -8,7 +8,7 @@
 #include "data/data_paths.h"
 #include "data/file_header.h"
 #include "data/fixed_line.h"
-#include "data/native_path.h"
+#include "data/opened_file.h"
 #include "data/subject_pair_condition_rec.h"
 #include "data/subject_pair_conditions.h"
 #include "data/tables.h"
@@ -51,20 +51,6 @@ void ValuesOfLine(int n, int* values[4]) {
         values[1] = b.absoluteThreshold;
     }
 }
-
-class OpenedFile {
-  public:
-    explicit OpenedFile(std::FILE* file) : file_(file) {}
-    ~OpenedFile() {
-        if (file_ != nullptr) std::fclose(file_);
-    }
-    OpenedFile(const OpenedFile&) = delete;
-    OpenedFile& operator=(const OpenedFile&) = delete;
-    std::FILE* get() const { return file_; }
-
-  private:
-    std::FILE* file_;
-};
 
 }  // namespace
 
@@ -141,7 +127,7 @@ std::string FormatPairConditionLine(const SubjectPairConditionRec& rec) {
 int ReadConditionFile(std::string_view folder, std::string_view baseName) {
     g_subjectPairConditionCount = 0;
     MakeDataFilePaths(folder, baseName);
-    OpenedFile file(std::fopen(NativePath(g_dataPath).c_str(), "rb"));
+    const OpenedFile file(g_dataPath);
     if (file.get() == nullptr) return 1;
     char line[kLineWidth];
     if (ReadFixedLine(line, kLineWidth, file.get()) == nullptr) return 1;

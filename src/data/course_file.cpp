@@ -11,6 +11,7 @@
 #include "data/file_header.h"
 #include "data/file_image.h"
 #include "data/fixed_line.h"
+#include "data/record_line_files.h"
 #include "data/subjects.h"
 #include "data/tables.h"
 
@@ -97,15 +98,8 @@ int ReadCourseFile(std::string_view folder, std::string_view baseName) {
 }
 
 int WriteCourseFile(std::string_view folder, std::string_view baseName) {
-    DataFileWriter writer;
-    if (writer.Begin(folder, baseName) != kWritten) return kNotWritten;
-    writer.WriteHeader();
-    for (int n = 0; n < g_courseCount; ++n) {
-        if (g_courses[n].code[0] == 'Q') writer.WriteLine(FormatCourseLine(g_courses[n]));
-    }
-    const int result = writer.Finish();
-    if (result == kWritten) g_coursesModified = 0;
-    return result;
+    return WriteRecordLines(folder, baseName, g_courses, g_courseCount, g_coursesModified,
+                            CodeBeginsWith('Q'), FormatCourseLine);
 }
 
 }  // namespace kvr

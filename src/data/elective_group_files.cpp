@@ -10,6 +10,7 @@
 #include "data/elective_group_rec.h"
 #include "data/file_image.h"
 #include "data/fixed_line.h"
+#include "data/record_line_files.h"
 #include "data/tables.h"
 
 namespace kvr {
@@ -67,16 +68,11 @@ int ReadElectiveGroupFile(std::string_view folder, std::string_view baseName) {
 }
 
 int WriteElectiveGroupFile(std::string_view folder, std::string_view baseName) {
-    DataFileWriter writer;
-    if (writer.Begin(folder, baseName) != kWritten) return kNotWritten;
-    writer.WriteHeader();
-    for (int n = 0; n < g_electiveGroupClassCount; ++n) {
-        const ElectiveGroupClassRec& rec = g_electiveGroupClasses[n];
-        if (rec.groupCode[0] == 'X') writer.WriteLine(FormatElectiveGroupClassLine(rec));
-    }
-    const int result = writer.Finish();
-    if (result == kWritten) g_electiveGroupClassesModified = 0;
-    return result;
+    return WriteRecordLines(
+        folder, baseName, g_electiveGroupClasses, g_electiveGroupClassCount,
+        g_electiveGroupClassesModified,
+        [](const ElectiveGroupClassRec& rec) { return rec.groupCode[0] == 'X'; },
+        FormatElectiveGroupClassLine);
 }
 
 void ParseElectiveGroupLine(ElectiveGroupRec* rec, std::string_view line) {
@@ -126,16 +122,8 @@ int ReadElectiveListFile(std::string_view folder, std::string_view baseName) {
 }
 
 int WriteElectiveListFile(std::string_view folder, std::string_view baseName) {
-    DataFileWriter writer;
-    if (writer.Begin(folder, baseName) != kWritten) return kNotWritten;
-    writer.WriteHeader();
-    for (int n = 0; n < g_electiveGroupCount; ++n) {
-        const ElectiveGroupRec& rec = g_electiveGroups[n];
-        if (rec.code[0] == 'X') writer.WriteLine(FormatElectiveGroupLine(rec));
-    }
-    const int result = writer.Finish();
-    if (result == kWritten) g_electiveGroupsModified = 0;
-    return result;
+    return WriteRecordLines(folder, baseName, g_electiveGroups, g_electiveGroupCount,
+                            g_electiveGroupsModified, CodeBeginsWith('X'), FormatElectiveGroupLine);
 }
 
 }  // namespace kvr

@@ -10,6 +10,7 @@
 #include "data/fixed_line.h"
 #include "data/grade_rec.h"
 #include "data/piece_links.h"
+#include "data/record_line_files.h"
 #include "data/school_class_rec.h"
 #include "data/school_year_days.h"
 #include "data/tables.h"
@@ -141,13 +142,9 @@ int ReadEventFile(std::string_view folder, std::string_view baseName) {
 }
 
 int WriteEventFile(std::string_view folder, std::string_view baseName) {
-    DataFileWriter writer;
-    if (writer.Begin(folder, baseName) != kWritten) return kNotWritten;
-    writer.WriteHeader();
-    for (int n = 0; n < g_eventCount; ++n) writer.WriteLine(FormatEventLine(g_events[n]));
-    const int result = writer.Finish();
-    if (result == kWritten) g_eventsModified = 0;
-    return result;
+    return WriteRecordLines(
+        folder, baseName, g_events, g_eventCount, g_eventsModified,
+        [](const EventRec&) { return true; }, FormatEventLine);
 }
 
 }  // namespace kvr

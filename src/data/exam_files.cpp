@@ -15,7 +15,7 @@
 #include "data/name_code_file.h"
 #include "data/name_dict_entry.h"
 #include "data/name_dictionary.h"
-#include "data/native_path.h"
+#include "data/opened_file.h"
 #include "data/school_class_rec.h"
 #include "data/settings.h"
 #include "data/subject_name_rec.h"
@@ -39,26 +39,20 @@ constexpr const char* kWriteText = "時間割ファイル書き込み中";
 // A text file of the exam pair, closed on every path.
 class TextFile {
   public:
-    explicit TextFile(const std::string& path)
-        : file_(std::fopen(NativePath(path).c_str(), "rb")) {}
-    ~TextFile() {
-        if (file_ != nullptr) std::fclose(file_);
-    }
-    TextFile(const TextFile&) = delete;
-    TextFile& operator=(const TextFile&) = delete;
+    explicit TextFile(const std::string& path) : file_(path) {}
 
     // 0 with the header read, 1 missing or empty, 2 bad header.
     int OpenHeader() {
-        if (file_ == nullptr || Next() == nullptr) return 1;
+        if (file_.get() == nullptr || Next() == nullptr) return 1;
         return CheckDataFileHeader(std::string_view(line_, kLineWidth)) < 0 ? 2 : 0;
     }
     const char* Next() {
-        return file_ != nullptr ? ReadFixedLine(line_, kLineWidth, file_) : nullptr;
+        return file_.get() != nullptr ? ReadFixedLine(line_, kLineWidth, file_.get()) : nullptr;
     }
     std::string_view Line() const { return {line_, kLineWidth}; }
 
   private:
-    std::FILE* file_;
+    OpenedFile file_;
     char line_[kLineWidth];
 };
 

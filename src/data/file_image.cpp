@@ -7,7 +7,7 @@
 #include "base/dbcs.h"
 #include "base/host.h"
 #include "data/block_allocator.h"
-#include "data/native_path.h"
+#include "data/opened_file.h"
 
 namespace kvr {
 
@@ -46,23 +46,9 @@ int FileImage::Load(std::string_view storedPath, const char* caption) {
     FreeBlock(block_);
     block_ = nullptr;
     size_ = position_ = 0;
-    std::FILE* file = std::fopen(NativePath(storedPath).c_str(), "rb");
-    if (file == nullptr) return 1;
-    std::int64_t size = -1;
-    if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
-    if (size < 0 || std::fseek(file, 0, SEEK_SET) != 0) {
-        std::fclose(file);
-        return 1;
-    }
-    block_ = static_cast<char*>(AllocZeroedBlock(static_cast<std::uint64_t>(size + kImageSlack)));
-    if (block_ == nullptr) {
-        std::fclose(file);
-        CurrentHost().ShowText("メモリ不足です", caption, MessageIcon::kError);
-        return -1;
-    }
-    size_ = static_cast<std::int64_t>(std::fread(block_, 1, static_cast<std::size_t>(size), file));
-    std::fclose(file);
-    return 0;
+    const int result = LoadWholeFile(storedPath, kImageSlack, &block_, &size_);
+    if (result == -1) CurrentHost().ShowText("メモリ不足です", caption, MessageIcon::kError);
+    return result;
 }
 
 char* FileImage::NextLine(char* dst, int width) {

@@ -71,19 +71,21 @@ bool InEdition(const MasterKind& kind) {
     return kind.load < 17 || g_schoolKind == kHighSchoolEdition;
 }
 
-const MasterKind* ByLoad(int n) {
+// The kind whose load or save number (the member named) is n.
+const MasterKind* ByNumber(int MasterKind::*number, int n) {
     for (const MasterKind& kind : kKinds) {
-        if (kind.load == n) return &kind;
+        if (kind.*number == n) return &kind;
     }
     return nullptr;
 }
 
+const MasterKind* ByLoad(int n) {
+    return ByNumber(&MasterKind::load, n);
+}
+
+// The basic settings carry save number 0: they have none.
 const MasterKind* BySave(int n) {
-    if (n < 2) return nullptr;
-    for (const MasterKind& kind : kKinds) {
-        if (kind.save == n) return &kind;
-    }
-    return nullptr;
+    return n >= 2 ? ByNumber(&MasterKind::save, n) : nullptr;
 }
 
 }  // namespace

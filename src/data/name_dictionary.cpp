@@ -87,6 +87,11 @@ int GetNameByCode(const char* code, char* name) {
     return n;
 }
 
+bool HasNameEntry(const char* code) {
+    char name[20];
+    return GetNameByCode(code, name) >= 0;
+}
+
 int GetAbbrevByCode(const char* code, char* abbreviation) {
     std::memset(abbreviation, 0, 6);
     if (code[0] == 'L') return GetSubjectNameAbbrev(code, abbreviation);

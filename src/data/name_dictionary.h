@@ -16,6 +16,8 @@ extern const char* const g_blockedTimeCodes[7];
 // Otherwise the 10-byte name and the 1-based position; ten blanks and -1
 // when the code has no entry.
 int GetNameByCode(const char* code, char* name);
+// Whether GetNameByCode finds the code.
+bool HasNameEntry(const char* code);
 // Zeroes 6 bytes, then the 5-byte abbreviation and the position; five
 // blanks and -1 when absent.
 int GetAbbrevByCode(const char* code, char* abbreviation);

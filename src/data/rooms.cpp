@@ -34,8 +34,8 @@ int AppendRoom(const RoomRec& rec) {
     return TableAppend(RoomTable(), rec, {g_roomGrid, g_roomCellCount, g_roomAttrGrid});
 }
 int DeleteRoom(int n) {
-    if (TableDelete(RoomTable(), n, {g_roomGrid, g_roomCellCount, g_roomAttrGrid}) != 0) return -1;
-    ZeroGridRow({g_roomGrid, g_roomCellCount, g_roomAttrGrid}, g_roomCount + 1);
+    if (TableDeleteClearing(RoomTable(), n, {g_roomGrid, g_roomCellCount, g_roomAttrGrid}) != 0)
+        return -1;
     g_attributesModified = 1;
     RequestFullRebuild();
     return 0;
@@ -48,11 +48,7 @@ int IsRoomCodeUsed(const char* code) {
     return TableIsCodeUsed(RoomTable(), code);
 }
 int SwapRooms(int a, int b) {
-    const auto t = RoomTable();
-    if (!t.IsPosition(a + 1) || !t.IsPosition(b + 1)) return -1;
-    SwapRecords(t, a + 1, b + 1, {g_roomGrid, g_roomCellCount, g_roomAttrGrid});
-    t.Touch();
-    return 0;
+    return SwapZeroBased(RoomTable(), a, b, {g_roomGrid, g_roomCellCount, g_roomAttrGrid});
 }
 int MoveRoom(int from, int to) {
     return MoveRecord(RoomTable(), from, to, {g_roomGrid, g_roomCellCount, g_roomAttrGrid});

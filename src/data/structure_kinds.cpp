@@ -52,14 +52,6 @@ int AppendCode(const TableView<Rec>& t, const char* code, GridList grids = {}) {
     return TableAppend(t, rec, grids);
 }
 
-template <class Rec>
-int SwapZeroBased(const TableView<Rec>& t, int a, int b, GridList grids = {}) {
-    if (!t.IsPosition(a + 1) || !t.IsPosition(b + 1)) return -1;
-    SwapRecords(t, a + 1, b + 1, grids);
-    t.Touch();
-    return 0;
-}
-
 // Sorts a code-only table by key 0 name, 1 abbreviation, or key 2 (when the
 // kind has it) whether the record's grid row holds a blocked time. The grid
 // rows travel with the records, so a record's row is found by its place.
@@ -107,8 +99,7 @@ int AppendGrade(const char* code) {
     return AppendCode(GradeTable(), code, {g_gradeAttrGrid});
 }
 int DeleteGrade(int n) {
-    if (TableDelete(GradeTable(), n, {g_gradeAttrGrid}) != 0) return -1;
-    ZeroGridRow({g_gradeAttrGrid}, g_gradeCount + 1);
+    if (TableDeleteClearing(GradeTable(), n, {g_gradeAttrGrid}) != 0) return -1;
     g_attributesModified = 1;
     return 0;
 }
@@ -143,8 +134,7 @@ int AppendMeeting(const char* code) {
     return AppendCode(MeetingTable(), code, {g_meetingAttrGrid});
 }
 int DeleteMeeting(int n) {
-    if (TableDelete(MeetingTable(), n, {g_meetingAttrGrid}) != 0) return -1;
-    ZeroGridRow({g_meetingAttrGrid}, g_meetingCount + 1);
+    if (TableDeleteClearing(MeetingTable(), n, {g_meetingAttrGrid}) != 0) return -1;
     g_attributesModified = 1;
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "data/file_header.h"
 #include "data/file_image.h"
 #include "data/fixed_line.h"
+#include "data/record_line_files.h"
 #include "data/student_rec.h"
 #include "data/tables.h"
 
@@ -71,15 +72,8 @@ int ReadStudentFile(std::string_view folder, std::string_view baseName) {
 }
 
 int WriteStudentFile(std::string_view folder, std::string_view baseName) {
-    DataFileWriter writer;
-    if (writer.Begin(folder, baseName) != kWritten) return kNotWritten;
-    writer.WriteHeader();
-    for (int n = 0; n < g_studentCount; ++n) {
-        if (g_students[n].code[0] == 'E') writer.WriteLine(FormatStudentLine(g_students[n]));
-    }
-    const int result = writer.Finish();
-    if (result == kWritten) g_studentsModified = 0;
-    return result;
+    return WriteRecordLines(folder, baseName, g_students, g_studentCount, g_studentsModified,
+                            CodeBeginsWith('E'), FormatStudentLine);
 }
 
 }  // namespace kvr

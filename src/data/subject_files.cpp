@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "data/block_file_reader.h"
 #include "data/data_file_writer.h"
 #include "data/file_image.h"
 #include "data/fixed_line.h"
+#include "data/record_line_files.h"
 #include "data/rooms.h"
 #include "data/settings.h"
 #include "data/special_subject_rec.h"
@@ -168,15 +170,8 @@ int ReadSubjectFile(std::string_view folder, std::string_view baseName) {
 }
 
 int WriteSubjectFile(std::string_view folder, std::string_view baseName) {
-    DataFileWriter writer;
-    if (writer.Begin(folder, baseName) != kWritten) return kNotWritten;
-    writer.WriteHeader();
-    for (int n = 0; n < g_subjectCount; ++n) {
-        if (g_subjects[n].code[0] == 'L') writer.WriteLine(FormatSubjectLine(g_subjects[n]));
-    }
-    const int result = writer.Finish();
-    if (result == kWritten) g_subjectsModified = 0;
-    return result;
+    return WriteRecordLines(folder, baseName, g_subjects, g_subjectCount, g_subjectsModified,
+                            CodeBeginsWith('L'), FormatSubjectLine);
 }
 
 void ParseSpecialSubjectLine(SpecialSubjectRec* rec, std::string_view line, int version) {
@@ -250,60 +245,23 @@ int ReadSpecialSubjectFile(std::string_view folder, std::string_view baseName) {
         g_specialSubjectsModified = 0;
         return result;
     }
-    auto isHead = [](std::string_view text) { return text[0] == 'J' && text[1] != 'C'; };
-    char line[kImageLineWidth];
-    bool pending = false;
-    bool done = false;
-    while (!done && (pending || image.NextLine(line, kImageLineWidth) != nullptr)) {
-        pending = false;
-        const std::string_view text(line, kImageLineWidth);
-        if (!isHead(text)) continue;
-        if (g_specialSubjects == nullptr || g_specialSubjectCount >= g_maxSpecialSubjects) {
-            result = -1;
-            break;
-        }
-        const int head = g_specialSubjectCount;
-        ParseSpecialSubjectLine(&g_specialSubjects[head], text, version);
-        const int members = std::max(g_specialSubjects[head].memberCount, 0);
-        int read = 0;
-        g_specialSubjectCount = head + 1;
-        while (read < members) {
-            if (image.NextLine(line, kImageLineWidth) == nullptr) {
-                done = true;
-                break;
-            }
-            const std::string_view member(line, kImageLineWidth);
-            if (IsBlankImageLine(member)) continue;
-            if (isHead(member)) {
-                pending = true;
-                break;
-            }
-            if (g_specialSubjectCount >= g_maxSpecialSubjects) {
-                result = -1;
-                done = true;
-                break;
-            }
-            ParseSpecialSubjectContLine(&g_specialSubjects[g_specialSubjectCount++], member);
-            ++read;
-        }
-        g_specialSubjects[head].memberCount = read;
-    }
+    result = ReadBlockLines(
+        image, SpecialSubjectTable(),
+        [](std::string_view text) { return text[0] == 'J' && text[1] != 'C'; },
+        [](std::string_view) { return false; },
+        [version](SpecialSubjectRec* rec, std::string_view text) {
+            ParseSpecialSubjectLine(rec, text, version);
+        },
+        ParseSpecialSubjectContLine,
+        [](SpecialSubjectRec& rec) -> int& { return rec.memberCount; });
     g_specialSubjectsModified = version == kOldLayoutVersion ? 1 : 0;
     return result;
 }
 
 int WriteSpecialSubjectFile(std::string_view folder, std::string_view baseName) {
-    DataFileWriter writer;
-    if (writer.Begin(folder, baseName) != kWritten) return kNotWritten;
-    writer.WriteHeader();
-    for (int n = 0; n < g_specialSubjectCount; ++n) {
-        if (g_specialSubjects[n].code[0] == 'J') {
-            writer.WriteLine(FormatSpecialSubjectLine(g_specialSubjects[n]));
-        }
-    }
-    const int result = writer.Finish();
-    if (result == kWritten) g_specialSubjectsModified = 0;
-    return result;
+    return WriteRecordLines(folder, baseName, g_specialSubjects, g_specialSubjectCount,
+                            g_specialSubjectsModified, CodeBeginsWith('J'),
+                            FormatSpecialSubjectLine);
 }
 
 }  // namespace kvr

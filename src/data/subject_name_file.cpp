@@ -11,6 +11,7 @@
 #include "data/file_header.h"
 #include "data/file_image.h"
 #include "data/native_path.h"
+#include "data/record_line_files.h"
 #include "data/settings.h"
 #include "data/subject_name_rec.h"
 #include "data/subject_names.h"
@@ -111,17 +112,8 @@ int ReadSubjectNameFile(std::string_view folder, std::string_view baseName) {
 }
 
 int WriteSubjectNameFile(std::string_view folder, std::string_view baseName) {
-    DataFileWriter writer;
-    if (writer.Begin(folder, baseName) != kWritten) return kNotWritten;
-    writer.WriteHeader();
-    for (int n = 1; n <= g_subjectNameCount; ++n) {
-        if (g_subjectNames[n - 1].code[0] == 'L') {
-            writer.WriteLine(FormatSubjectNameLine(g_subjectNames[n - 1]));
-        }
-    }
-    const int result = writer.Finish();
-    if (result == kWritten) g_subjectNamesModified = 0;
-    return result;
+    return WriteRecordLines(folder, baseName, g_subjectNames, g_subjectNameCount,
+                            g_subjectNamesModified, CodeBeginsWith('L'), FormatSubjectNameLine);
 }
 
 int CountSubjectNameCodes(std::string_view folder, std::string_view baseName) {

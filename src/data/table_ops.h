@@ -59,6 +59,15 @@ int TableDelete(const TableView<Rec>& t, int n, GridList grids = {}) {
     return TableDeleteRows(t, n, 1, grids);
 }
 
+// Deletes record n and zeroes the grid rows the last record left behind, so
+// that nothing of the deleted entity stays in the grids.
+template <class Rec>
+int TableDeleteClearing(const TableView<Rec>& t, int n, GridList grids) {
+    if (TableDelete(t, n, grids) != 0) return -1;
+    ZeroGridRow(grids, t.count + 1);
+    return 0;
+}
+
 // Rows of the block whose head stands at n: the head and the continuation
 // rows directly below it.
 template <class Rec, class IsCont>
@@ -109,6 +118,16 @@ void SwapRecords(const TableView<Rec>& t, int a, int b, GridList grids = {}) {
     if (a == b) return;
     std::swap(t.At(a), t.At(b));
     SwapGridRows(grids, a, b);
+}
+
+// Exchanges the records at 0-based positions a and b, their grid rows with
+// them; the table counts as modified even when a is b.
+template <class Rec>
+int SwapZeroBased(const TableView<Rec>& t, int a, int b, GridList grids = {}) {
+    if (!t.IsPosition(a + 1) || !t.IsPosition(b + 1)) return -1;
+    SwapRecords(t, a + 1, b + 1, grids);
+    t.Touch();
+    return 0;
 }
 
 // Exchange sort: order 0 ascending, 1 descending, any other order changes

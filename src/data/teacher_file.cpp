@@ -7,6 +7,7 @@
 #include "data/file_image.h"
 #include "data/fixed_line.h"
 #include "data/name_dictionary.h"
+#include "data/record_line_files.h"
 #include "data/settings.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
@@ -162,41 +163,13 @@ std::string FormatTeacherLine(const TeacherRec& rec) {
 }
 
 int ReadTeacherFile(std::string_view folder, std::string_view baseName) {
-    g_teacherCount = 0;
-    FileImage image;
-    int version = 0;
-    int result = OpenDataImage(image, folder, baseName, kCaption, &version);
-    if (result == 0) {
-        char line[kImageLineWidth];
-        while (image.NextLine(line, kImageLineWidth) != nullptr) {
-            const std::string_view text(line, kImageLineWidth);
-            if (!IsTeacherLine(text, version)) continue;
-            if (g_teachers == nullptr || g_teacherCount >= g_maxTeachers) {
-                result = -1;
-                break;
-            }
-            TeacherRec rec;
-            ParseTeacherLine(&rec, text, version);
-            char name[20];
-            // A teacher without a name entry is dropped; the next takes its row.
-            if (GetNameByCode(rec.code, name) < 0) continue;
-            g_teachers[g_teacherCount++] = rec;
-        }
-    }
-    g_teachersModified = version == kOldLayoutVersion ? 1 : 0;
-    return result;
+    return ReadNamedRecordLines(folder, baseName, kCaption, g_teachers, g_teacherCount,
+                                g_maxTeachers, g_teachersModified, IsTeacherLine, ParseTeacherLine);
 }
 
 int WriteTeacherFile(std::string_view folder, std::string_view baseName) {
-    DataFileWriter writer;
-    if (writer.Begin(folder, baseName) != kWritten) return kNotWritten;
-    writer.WriteHeader();
-    for (int n = 0; n < g_teacherCount; ++n) {
-        if (g_teachers[n].code[0] == 'T') writer.WriteLine(FormatTeacherLine(g_teachers[n]));
-    }
-    const int result = writer.Finish();
-    if (result == kWritten) g_teachersModified = 0;
-    return result;
+    return WriteRecordLines(folder, baseName, g_teachers, g_teacherCount, g_teachersModified,
+                            CodeBeginsWith('T'), FormatTeacherLine);
 }
 
 }  // namespace kvr

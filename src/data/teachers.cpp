@@ -102,11 +102,8 @@ int IsTeacherCodeUsed(const char* code) {
     return TableIsCodeUsed(TeacherTable(), code);
 }
 int SwapTeachers(int a, int b) {
-    const auto t = TeacherTable();
-    if (!t.IsPosition(a + 1) || !t.IsPosition(b + 1)) return -1;
-    SwapRecords(t, a + 1, b + 1, {g_teacherGrid, g_teacherCellCount, g_teacherAttrGrid});
-    t.Touch();
-    return 0;
+    return SwapZeroBased(TeacherTable(), a, b,
+                         {g_teacherGrid, g_teacherCellCount, g_teacherAttrGrid});
 }
 int MoveTeacher(int from, int to) {
     return MoveRecord(TeacherTable(), from, to,

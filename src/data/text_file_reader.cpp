@@ -1,9 +1,7 @@
 #include "data/text_file_reader.h"
 
-#include <cstdio>
-
 #include "data/block_allocator.h"
-#include "data/native_path.h"
+#include "data/opened_file.h"
 
 namespace kvr {
 
@@ -13,22 +11,7 @@ CTextFileReader::~CTextFileReader() {
 
 int CTextFileReader::Open(std::string_view storedPath) {
     Free();
-    std::FILE* file = std::fopen(NativePath(storedPath).c_str(), "rb");
-    if (file == nullptr) return 1;
-    std::int64_t size = -1;
-    if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
-    if (size < 0 || std::fseek(file, 0, SEEK_SET) != 0) {
-        std::fclose(file);
-        return 1;
-    }
-    buffer_ = static_cast<char*>(AllocZeroedBlock(static_cast<std::uint64_t>(size) + 300));
-    if (buffer_ == nullptr) {
-        std::fclose(file);
-        return -1;
-    }
-    size_ = static_cast<std::int64_t>(std::fread(buffer_, 1, static_cast<std::size_t>(size), file));
-    std::fclose(file);
-    return 0;
+    return LoadWholeFile(storedPath, 300, &buffer_, &size_);
 }
 
 int CTextFileReader::NextLine(std::string* out) {

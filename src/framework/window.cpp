@@ -234,7 +234,11 @@ LRESULT Window::GuardedProc(UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT CALLBACK Window::StaticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
-        auto* self = static_cast<Window*>(create->lpCreateParams);
+        void* param = create->lpCreateParams;
+        // An MDI child's creation parameter comes wrapped by the MDI client.
+        if ((create->dwExStyle & WS_EX_MDICHILD) != 0 && param != nullptr)
+            param = reinterpret_cast<void*>(static_cast<MDICREATESTRUCTW*>(param)->lParam);
+        auto* self = static_cast<Window*>(param);
         if (self != nullptr) self->Bind(window);
     }
     Window* self = reinterpret_cast<Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));

@@ -27,22 +27,10 @@ namespace {
 
 const std::string kHeader = "* KAVELO/2-DATA-FILE-TYPE=G\r\n";
 
-using Reader = int (*)(std::string_view, std::string_view);
-using Writer = int (*)(std::string_view, std::string_view);
+using Reader = DataFileFunction;
+using Writer = DataFileFunction;
 
-class HighSchoolFiles : public ModelTest {
-  protected:
-    // Reads the text as the file of baseName and writes it back.
-    std::string RoundTrip(const char* baseName, Reader read, Writer write, const std::string& text,
-                          int* readResult = nullptr) {
-        TempFolder in, out;
-        WriteBytes(in.File(std::string(baseName) + ".DAT"), text);
-        const int result = read(in.path(), baseName);
-        if (readResult != nullptr) *readResult = result;
-        EXPECT_EQ(write(out.path(), baseName), 0);
-        return ReadBytes(out.File(std::string(baseName) + ".DAT"));
-    }
-};
+class HighSchoolFiles : public ModelTest {};
 
 TEST_F(HighSchoolFiles, EachFileComesBackByteForByte) {
     // Course members store the row of their subject.
@@ -74,29 +62,29 @@ TEST_F(HighSchoolFiles, EachFileComesBackByteForByte) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.baseName);
         const std::string text = kHeader + c.lines;
-        EXPECT_EQ(RoundTrip(c.baseName, c.read, c.write, text), text);
+        EXPECT_EQ(RoundTripFile(c.baseName, c.read, c.write, text), text);
     }
 }
 
 TEST_F(HighSchoolFiles, AnEarlyHeadOrTheEndOfTheFileCutsABlock) {
-    RoundTrip("KVRCRSB0", ReadCourseFile, WriteCourseFile,
-              kHeader +
-                  "Q000000001,a                   ,  2,  0,          \r\n"
-                  "QCONT     ,                    ,  0,  0,L000000001\r\n"
-                  "Q000000002,b                   ,  0,  0,          \r\n");
+    RoundTripFile("KVRCRSB0", ReadCourseFile, WriteCourseFile,
+                  kHeader +
+                      "Q000000001,a                   ,  2,  0,          \r\n"
+                      "QCONT     ,                    ,  0,  0,L000000001\r\n"
+                      "Q000000002,b                   ,  0,  0,          \r\n");
     EXPECT_EQ(CourseRows(), "Q1 L1 Q2 Q999999999");
     EXPECT_EQ(g_courses[0].memberCount, 1);
-    RoundTrip("KVRSTDB0", ReadStudentFile, WriteStudentFile,
-              kHeader +
-                  "E000000001,0,  3,  0,  0,C000000001,Q999999999,          \r\n"
-                  "ECONT     ,0,  0,  0,  0,          ,          ,L000000001\r\n"
-                  "ECONT     ,0,  0,  0,  0,          ,          ,L000000002\r\n");
+    RoundTripFile("KVRSTDB0", ReadStudentFile, WriteStudentFile,
+                  kHeader +
+                      "E000000001,0,  3,  0,  0,C000000001,Q999999999,          \r\n"
+                      "ECONT     ,0,  0,  0,  0,          ,          ,L000000001\r\n"
+                      "ECONT     ,0,  0,  0,  0,          ,          ,L000000002\r\n");
     EXPECT_EQ(StudentRows(), "E1 L1 L2");
     EXPECT_EQ(g_students[0].chosenCount, 2);
-    RoundTrip("KVRSLLB0", ReadElectiveListFile, WriteElectiveListFile,
-              kHeader +
-                  "XX00000100,  2,  3,          0,a                   ,          ,0\r\n"
-                  "XX00000200,  0,  3,          0,b                   ,          ,0\r\n");
+    RoundTripFile("KVRSLLB0", ReadElectiveListFile, WriteElectiveListFile,
+                  kHeader +
+                      "XX00000100,  2,  3,          0,a                   ,          ,0\r\n"
+                      "XX00000200,  0,  3,          0,b                   ,          ,0\r\n");
     EXPECT_EQ(ElectiveGroupRows(), "XX100 XX200");
     EXPECT_EQ(g_electiveGroups[0].memberCount, 0);
 }
@@ -133,12 +121,13 @@ TEST_F(HighSchoolFiles, ClassLinesOfNoGroupArePassedOver) {
 }
 
 TEST_F(HighSchoolFiles, OnlyTheHeadKeepsTheExpandedFlag) {
-    const std::string text = RoundTrip("KVRSLLB0", ReadElectiveListFile, WriteElectiveListFile,
-                                       kHeader +
-                                           "XX00000100,  1,  2,          3,a                   ,"
-                                           "          ,1\r\n"
-                                           "XCONT     ,  1,  2,          3,                    ,"
-                                           "L000000001,1\r\n");
+    const std::string text =
+        RoundTripFile("KVRSLLB0", ReadElectiveListFile, WriteElectiveListFile,
+                      kHeader +
+                          "XX00000100,  1,  2,          3,a                   ,"
+                          "          ,1\r\n"
+                          "XCONT     ,  1,  2,          3,                    ,"
+                          "L000000001,1\r\n");
     EXPECT_EQ(g_electiveGroups[0].expanded, 1);
     EXPECT_EQ(g_electiveGroups[1].expanded, 0);
     EXPECT_EQ(text.substr(text.size() - 3), "0\r\n");
@@ -165,7 +154,7 @@ TEST_F(HighSchoolFiles, AFullTableKeepsTheRowsRead) {
         lines += "ECONT     ,0,  0,  0,  0,          ,          ,L000000001\r\n";
     }
     int result = 0;
-    RoundTrip("KVRSTDB0", ReadStudentFile, WriteStudentFile, kHeader + lines, &result);
+    RoundTripFile("KVRSTDB0", ReadStudentFile, WriteStudentFile, kHeader + lines, &result);
     EXPECT_EQ(result, -1);
     EXPECT_EQ(g_studentCount, g_maxStudents);
     EXPECT_EQ(g_students[g_studentCount - 1].code[0], 'E');

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "data/block_allocator.h"
+#include "data/data_file_writer.h"
 #include "data/data_model.h"
 #include "data/data_paths.h"
 #include "data/default_names.h"
@@ -135,6 +136,17 @@ std::string WithLfOnly(std::string_view text) {
         out += text[i];
     }
     return out;
+}
+
+std::string RoundTripFile(std::string_view baseName, DataFileFunction read, DataFileFunction write,
+                          std::string_view bytes, int* readResult) {
+    const std::string fileName = std::string(baseName) + ".DAT";
+    TempFolder in, out;
+    WriteBytes(in.File(fileName), bytes);
+    const int result = read(in.path(), baseName);
+    if (readResult != nullptr) *readResult = result;
+    EXPECT_EQ(write(out.path(), baseName), kWritten);
+    return ReadBytes(out.File(fileName));
 }
 
 }  // namespace kvr::test

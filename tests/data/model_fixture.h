@@ -50,4 +50,13 @@ std::string FixturePath(std::string_view name);
 // Every "\r\n" turned into "\n".
 std::string WithLfOnly(std::string_view text);
 
+// A data-file reader or writer: the folder and the base name of the file.
+using DataFileFunction = int (*)(std::string_view folder, std::string_view baseName);
+
+// Reads bytes as the file baseName.DAT of a scratch folder and writes the
+// model back into another one, expecting the write to succeed: the bytes
+// written. The reader's result goes to readResult when it is given.
+std::string RoundTripFile(std::string_view baseName, DataFileFunction read, DataFileFunction write,
+                          std::string_view bytes, int* readResult = nullptr);
+
 }  // namespace kvr::test

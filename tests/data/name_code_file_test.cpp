@@ -26,12 +26,8 @@ class NameCodeFileTest : public test::ModelTest {
     // Reads bytes as the name-code file of a scratch folder and writes it
     // back: the bytes written.
     std::string RoundTrip(const std::string& bytes, int* readResult = nullptr) {
-        TempFolder in, out;
-        WriteBytes(in.File("KVRCODB0.DAT"), bytes);
-        const int read = ReadNameCodeFile(in.path(), "KVRCODB0");
-        if (readResult != nullptr) *readResult = read;
-        EXPECT_EQ(WriteNameCodeFile(out.path(), "KVRCODB0"), kWritten);
-        return ReadBytes(out.File("KVRCODB0.DAT"));
+        return test::RoundTripFile("KVRCODB0", ReadNameCodeFile, WriteNameCodeFile, bytes,
+                                   readResult);
     }
 };
 

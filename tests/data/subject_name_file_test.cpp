@@ -23,12 +23,8 @@ using test::WriteBytes;
 class SubjectNameFileTest : public test::ModelTest {
   protected:
     std::string RoundTrip(const std::string& bytes, int* readResult = nullptr) {
-        TempFolder in, out;
-        WriteBytes(in.File("KVRLCOB0.DAT"), bytes);
-        const int read = ReadSubjectNameFile(in.path(), "KVRLCOB0");
-        if (readResult != nullptr) *readResult = read;
-        EXPECT_EQ(WriteSubjectNameFile(out.path(), "KVRLCOB0"), kWritten);
-        return ReadBytes(out.File("KVRLCOB0.DAT"));
+        return test::RoundTripFile("KVRLCOB0", ReadSubjectNameFile, WriteSubjectNameFile, bytes,
+                                   readResult);
     }
 };
 

@@ -122,9 +122,12 @@ TEST(ModalDialog, IdlePassRunsInsideTheModalLoop) {
     CountingApp app;
     TestDialog dialog;
     int idleWhileShown = -1;
+    int ticks = 0;
     ModalScript script({[&]() {
         HWND box = FindDialog(kTestDialogCaption);
         if (box == nullptr) return false;
+        // The queue runs empty between two ticks at the latest.
+        if (app.idleCalls == 0 && ++ticks < 20) return false;
         idleWhileShown = app.idleCalls;
         PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
         return true;

@@ -50,7 +50,17 @@ void CALLBACK ModalScript::Tick(HWND, UINT, UINT_PTR, DWORD) {
     ModalScript* script = g_script;
     if (script == nullptr || script->running_ || script->Finished()) return;
     if (GetTickCount64() > script->deadline_) {
+        // A step that never came true fails its test instead of hanging it:
+        // whatever dialog this thread still shows is cancelled.
         script->next_ = script->steps_.size();
+        ThreadDialog search;
+        while (EnumThreadWindows(GetCurrentThreadId(), &FirstDialog,
+                                 reinterpret_cast<LPARAM>(&search)),
+               search.found != nullptr) {
+            PostMessageW(search.found, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            ShowWindow(search.found, SW_HIDE);
+            search.found = nullptr;
+        }
         return;
     }
     script->running_ = true;

@@ -11,7 +11,8 @@
 namespace kvr::uitest {
 
 // Runs each step on a timer tick until it returns true, then the next step.
-// Gives up (and stops the steps) after timeoutMs. One script at a time.
+// After timeoutMs it gives up and cancels the dialogs this thread still shows,
+// so that the modal loop under test returns. One script at a time.
 class ModalScript {
   public:
     using Step = std::function<bool()>;

@@ -41,12 +41,18 @@ class Program {
     bool started_ = false;
 };
 
+// The frame's caption names the edition and the span.
+constexpr char kFramePrefix[] = "Kavelo";
+
 TEST(ProgramStart, ShowsTheMainWindowMaximisedAndClosesCleanly) {
     Program program(fw::ToWide(KVR_PROGRAM_PATH).c_str());
     ASSERT_TRUE(program.started());
-    HWND main = WaitForWindow("時間割作成システム", 30000);
+    HWND main = WaitForWindowStartingWith(kFramePrefix, 30000);
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(IsZoomed(main));
+    const std::string caption = GetText(main);
+    EXPECT_TRUE(caption == "Kavelo高等学校 Ver.10 通年" || caption == "Kavelo中学校 Ver.17 通年")
+        << caption;
 
     PostMessageW(main, WM_CLOSE, 0, 0);
     EXPECT_TRUE(WaitForClose(main));
@@ -56,7 +62,7 @@ TEST(ProgramStart, ShowsTheMainWindowMaximisedAndClosesCleanly) {
 TEST(ProgramStart, ASecondCopySaysSoAndLeavesTheFirstAlone) {
     Program first(fw::ToWide(KVR_PROGRAM_PATH).c_str());
     ASSERT_TRUE(first.started());
-    HWND main = WaitForWindow("時間割作成システム", 30000);
+    HWND main = WaitForWindowStartingWith(kFramePrefix, 30000);
     ASSERT_NE(main, nullptr);
 
     Program second(fw::ToWide(KVR_PROGRAM_PATH).c_str());

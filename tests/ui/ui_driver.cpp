@@ -16,6 +16,7 @@ struct Search {
     HWND owner;
     bool dialogOnly;
     HWND found;
+    bool prefix;
 };
 
 bool IsDialogClass(HWND window) {
@@ -36,13 +37,16 @@ BOOL CALLBACK MatchTopLevel(HWND window, LPARAM param) {
     if (!IsWindowVisible(window)) return TRUE;
     if (search->dialogOnly && !IsDialogClass(window)) return TRUE;
     if (search->owner != nullptr && GetWindow(window, GW_OWNER) != search->owner) return TRUE;
-    if (WindowCaption(window) != search->caption) return TRUE;
+    const std::wstring caption = WindowCaption(window);
+    if (search->prefix ? caption.compare(0, search->caption.size(), search->caption) != 0
+                       : caption != search->caption)
+        return TRUE;
     search->found = window;
     return FALSE;
 }
 
-HWND FindTopLevel(std::string_view caption, HWND owner, bool dialogOnly) {
-    Search search{fw::ToWide(caption), owner, dialogOnly, nullptr};
+HWND FindTopLevel(std::string_view caption, HWND owner, bool dialogOnly, bool prefix = false) {
+    Search search{fw::ToWide(caption), owner, dialogOnly, nullptr, prefix};
     EnumWindows(&MatchTopLevel, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
@@ -79,6 +83,14 @@ HWND FindControl(HWND parent, int id) {
         if (HWND found = FindControl(child, id)) return found;
     }
     return nullptr;
+}
+
+HWND FindTopWindowStartingWith(std::string_view prefix) {
+    return FindTopLevel(prefix, nullptr, false, true);
+}
+
+HWND WaitForWindowStartingWith(std::string_view prefix, int timeoutMs) {
+    return WaitFor(timeoutMs, [&] { return FindTopWindowStartingWith(prefix); });
 }
 
 HWND WaitForWindow(std::string_view caption, int timeoutMs) {

@@ -13,6 +13,8 @@ constexpr int kDefaultTimeoutMs = 10000;
 
 // A visible top-level window with exactly this caption, or nullptr.
 HWND FindTopWindow(std::string_view caption);
+// A visible top-level window whose caption begins with prefix, or nullptr.
+HWND FindTopWindowStartingWith(std::string_view prefix);
 // A dialog (class #32770) with this caption, owned by owner unless owner is nullptr.
 HWND FindDialog(std::string_view caption, HWND owner = nullptr);
 // A child at any depth with this control id, or nullptr.
@@ -21,6 +23,7 @@ HWND FindControl(HWND parent, int id);
 // Wait for a window to appear, or to be gone, dispatching this thread's own
 // messages meanwhile so that windows the test itself created stay alive.
 HWND WaitForWindow(std::string_view caption, int timeoutMs = kDefaultTimeoutMs);
+HWND WaitForWindowStartingWith(std::string_view prefix, int timeoutMs = kDefaultTimeoutMs);
 HWND WaitForDialog(std::string_view caption, HWND owner = nullptr,
                    int timeoutMs = kDefaultTimeoutMs);
 bool WaitForClose(HWND window, int timeoutMs = kDefaultTimeoutMs);

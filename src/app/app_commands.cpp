@@ -1,0 +1,43 @@
+// The application's commands that run an action rather than open a screen.
+#include "app/file_progress_host.h"
+#include "app/kvr_app.h"
+#include "app/main_frame.h"
+#include "app/wizard_dlg.h"
+#include "app_rules/master_data_commands.h"
+#include "framework/message_box.h"
+#include "kvr2014_ids.h"
+
+namespace kvr::app {
+
+namespace {
+
+constexpr int kSpansCommand = 32812;
+constexpr int kSaveMasterDataCommand = 32819;
+
+HWND FrameWindow() {
+    return g_mainFrame != nullptr ? g_mainFrame->hwnd() : nullptr;
+}
+
+}  // namespace
+
+void CKvrv8App::RegisterAppCommands() {
+    OnCommandId(
+        ID_VIEW_WIZARD, [] { OpenWizard(); },
+        [](fw::CommandState& state) { state.SetCheck(g_wizardShown == 1); });
+    OnCommandId(
+        ID_SHOW_WIZARD, [] { OpenWizard(); },
+        [](fw::CommandState& state) { state.Enable(g_wizardShown != 1); });
+    OnCommandId(kSaveMasterDataCommand, [] {
+        FileProgressHost host(FrameWindow(), 2, 13);
+        ScopedHost scoped(host);
+        SaveBasicMasterData();
+    });
+    OnCommandId(kSpansCommand, [this] {
+        if (IsAnyScreenOpen() == 1) {
+            fw::MessageBoxSjis(FrameWindow(), "期間を変更する場合は、すべての画面を閉じてください。",
+                               "期間変更", MB_OK | MB_ICONINFORMATION);
+        }
+    });
+}
+
+}  // namespace kvr::app

@@ -1,0 +1,74 @@
+#include "app/app_startup.h"
+
+#include <memory>
+
+#include "app/app_message_box.h"
+#include "app/display_fonts.h"
+#include "app/edition.h"
+#include "app/file_progress_host.h"
+#include "app/kvr_app.h"
+#include "app/main_frame.h"
+#include "app/program_settings.h"
+#include "app/wizard_dlg.h"
+#include "app_rules/calendar_data.h"
+#include "app_rules/environment_file.h"
+#include "app_rules/program_settings_file.h"
+#include "app_rules/startup_loader.h"
+#include "base/host.h"
+#include "data/data_model.h"
+#include "data/settings.h"
+#include "framework/message_box.h"
+#include "framework/message_pump.h"
+
+namespace kvr::app {
+
+void ReadInstalledEdition() {
+    std::string value;
+    const bool junior = ReadIniKey("Edition", value) == 0 && value == "3";
+    SetCurrentEdition(junior ? Edition::kJuniorHigh : Edition::kHighSchool);
+    g_schoolKind = junior ? kJuniorHighEdition : kHighSchoolEdition;
+}
+
+int LoadStartupData() {
+    HWND frame = g_mainFrame != nullptr ? g_mainFrame->hwnd() : nullptr;
+    FileProgressHost host(frame, 1, g_schoolKind == kHighSchoolEdition ? 20 : 16);
+    ScopedHost scoped(host);
+    if (frame != nullptr) RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    if (LoadStartupDataSet() == 1) return 1;
+    // Nothing was loaded: nothing may be saved, and the program ends.
+    if (g_mainFrame != nullptr && g_mainFrame->IsAlive()) g_mainFrame->DestroyWindow();
+    return 0;
+}
+
+int RunKvrProgram(HINSTANCE instance) {
+    CKvrv8App app;
+    if (!app.AcquireSingleInstance(L"hPrevInstance")) {
+        MessageBeep(MB_OK);
+        AppMessageBox("既に起動されています。", MB_OK | MB_ICONINFORMATION);
+        return 0;
+    }
+    ResolveSettingsFolder();
+    ReadProgramSettings(ProgramSettingsPath());
+    ReadInstalledEdition();
+    // Without its environment the program has no data set to work on.
+    if (ReadEnvironmentFile(SettingsPath("kvrdefs8.env")) != 1) return 0;
+    g_displayFontName = g_envFontName;
+    g_displayFontSize = g_envFontSize;
+
+    CMainFrame frame(instance);
+    if (!frame.Create()) return 0;
+    const int loaded = LoadStartupData();
+    if (loaded != 1) {
+        FreeDataModel();
+        return 0;
+    }
+    LoadCalendarData();
+    ShowWizardAtStartup();
+    const int code = app.Run();
+    DeleteWizard();
+    FreeYearLists();
+    FreeDataModel();
+    return code;
+}
+
+}  // namespace kvr::app

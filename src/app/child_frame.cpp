@@ -1,0 +1,79 @@
+#include "app/child_frame.h"
+
+#include "app/display_fonts.h"
+#include "app/kvr_app.h"
+#include "app/screen_view.h"
+#include "app_rules/screen_entry.h"
+#include "base/screen_types.h"
+#include "data/span_sync.h"
+#include "framework/message_box.h"
+#include "kvr2014_ids.h"
+
+namespace kvr::app {
+
+CScreenView* CChildFrame::ScreenView() const {
+    return dynamic_cast<CScreenView*>(View());
+}
+
+HICON CChildFrame::Icon(HINSTANCE instance) const {
+    return LoadIconW(instance, MAKEINTRESOURCEW(IDR_MAINFRAME));
+}
+
+bool CChildFrame::OnSize(UINT type, int width, int height) {
+    if (type == SIZE_RESTORED && firstSize_) {
+        firstSize_ = false;
+        if (CKvrv8App* app = CKvrv8App::Instance()) {
+            const ScreenRect rect = app->Opener().Placement().RectForFirstRestore(screenType_);
+            MoveWindow(hwnd(), rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                       TRUE);
+            return true;
+        }
+    }
+    return fw::MdiChild::OnSize(type, width, height);
+}
+
+bool CChildFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (message == WM_GETMINMAXINFO) {
+        result = DefaultProc(message, wParam, lParam);
+        if (const kvr::ScreenType* screen = FindScreenType(screenType_)) {
+            auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+            info->ptMinTrackSize.x = screen->minColumns * g_charWidth;
+            info->ptMinTrackSize.y = screen->minRows * g_rowHeight;
+        }
+        return true;
+    }
+    return fw::MdiChild::OnMessage(message, wParam, lParam, result);
+}
+
+bool CChildFrame::OnClose() {
+    CScreenView* view = ScreenView();
+    if (screenType_ == SCREEN_TIMETABLE_CREATION && view != nullptr && view->IsRunning())
+        return true;
+    const CloseQuestion question = CloseQuestionFor(screenType_);
+    if (!question.text.empty() &&
+        fw::MessageBoxSjis(hwnd(), question.text, question.caption,
+                           MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) != IDYES)
+        return true;
+    if (view != nullptr && !view->QueryClose()) return true;
+    KeepPlacement();
+    return false;  // the MDI default destroys the frame
+}
+
+void CChildFrame::KeepPlacement() {
+    if (placementKept_) return;
+    placement_.length = sizeof(placement_);
+    GetWindowPlacement(hwnd(), &placement_);
+    maximized_ = IsZoomed(hwnd()) != FALSE;
+    placementKept_ = true;
+}
+
+void CChildFrame::OnDestroy() {
+    KeepPlacement();
+    if (CKvrv8App* app = CKvrv8App::Instance()) app->Opener().FrameDestroyed(*this);
+}
+
+void CChildFrame::OnActivateChild(bool active) {
+    if (active) g_currentScreenType = screenType_;
+}
+
+}  // namespace kvr::app

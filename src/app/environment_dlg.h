@@ -1,0 +1,22 @@
+// The environment settings dialog: print font and size, print colour, the
+// display length of subject names and the default sex of new students.
+#pragma once
+
+#include "framework/dialog.h"
+
+namespace kvr::app {
+
+// Set when the display length of names changed under an open screen that shows them.
+extern int g_nameLengthChanged;
+
+class CEnvironmentDlg : public fw::Dialog {
+  public:
+    CEnvironmentDlg();
+
+  protected:
+    bool OnInitDialog() override;
+    void OnOK() override;
+    bool OnNotify(const NMHDR& header, LRESULT& result) override;
+};
+
+}  // namespace kvr::app

@@ -1,0 +1,275 @@
+#include "app/main_frame.h"
+
+#include "app/child_frame.h"
+#include "app/display_fonts.h"
+#include "app/edition.h"
+#include "app/environment_dlg.h"
+#include "app/kvr_app.h"
+#include "app/main_toolbars.h"
+#include "app/screen_messages.h"
+#include "app/screen_opener.h"
+#include "app/splash_wnd.h"
+#include "app/window_layout.h"
+#include "app/wizard_dlg.h"
+#include "app_rules/environment_file.h"
+#include "app_rules/exit_checks.h"
+#include "app_rules/save_all_master_data.h"
+#include "app_rules/screen_entry.h"
+#include "app_rules/startup_loader.h"
+#include "base/paint_globals.h"
+#include "data/grids.h"
+#include "data/span_sync.h"
+#include "framework/message_box.h"
+#include "framework/window_text.h"
+#include "kvr2014_ids.h"
+#include "navigation_ids.h"
+
+namespace kvr::app {
+
+CMainFrame* g_mainFrame = nullptr;
+fw::Brush g_btnFaceBrush;
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"KvrMainFrame";
+
+struct BarSpec {
+    int id;
+    const char* caption;
+    bool hidden;
+};
+constexpr BarSpec kDialogBars[] = {
+    {IDD_BAR_MANUAL, "手動", false},   {IDD_BAR_SWAP, "手差替", false},
+    {IDD_BAR_ASSIGN, "割当", false},   {IDD_BAR_DISPLAY, "表示", false},
+    {IDD_BAR_HOURS, "時数計算", true}, {IDD_BAR_EXAM, "試験時間割", true},
+};
+
+// The screens whose texts depend on the subject names' display length.
+bool ShowsSubjectNames(int type) {
+    switch (type) {
+        case 101:
+        case 209:
+        case 305:
+        case 306:
+        case 308:
+        case 309:
+        case 310:
+        case 402:
+        case 404:
+        case 808:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+std::string FrameCaption() {
+    const int id = IsJuniorHighEdition() ? IDS_EDITION_JUNIOR : IDS_EDITION_HIGH;
+    std::string name = fw::LoadStringSjis(GetModuleHandleW(nullptr), id);
+    if (name.empty())
+        name = IsJuniorHighEdition() ? "Kavelo中学校 Ver.17" : "Kavelo高等学校 Ver.10";
+    return name + " 通年";
+}
+
+CMainFrame::CMainFrame(HINSTANCE instance) : instance_(instance) {
+    OnCommandId(ID_VIEW_ENVIRONMENT, [this] { OnEnvironment(); });
+    OnCommandId(
+        ID_VIEW_NAVIGATION_BAR, [this] { OnToggleNavigationBar(); },
+        [this](fw::CommandState& state) { state.SetCheck(navigationBarShown_); });
+    OnCommandId(ID_APP_EXIT, [this] { PostMessageW(hwnd(), WM_CLOSE, 0, 0); });
+    // The span bar's button has no bar to show in this frame.
+    OnCommandId(ID_VIEW_SPAN_BAR, [] {});
+}
+
+CMainFrame::~CMainFrame() {
+    if (g_mainFrame == this) g_mainFrame = nullptr;
+}
+
+bool CMainFrame::Create() {
+    if (!RegisterClass(instance_, kClassName, LoadCursorW(nullptr, IDC_ARROW),
+                       reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), CS_DBLCLKS))
+        return false;
+    g_mainFrame = this;
+    HMENU menu = LoadMenuW(instance_, MAKEINTRESOURCEW(IDR_MAINFRAME));
+    if (!CreateEx(0, kClassName, FrameCaption(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, menu,
+                  instance_)) {
+        if (menu != nullptr && !IsAlive()) DestroyMenu(menu);
+        g_mainFrame = nullptr;
+        return false;
+    }
+    if (createFailed_) {
+        // A bar the frame cannot be without: the program cannot go on.
+        DestroyWindow();
+        g_mainFrame = nullptr;
+        return false;
+    }
+    if (HICON icon = LoadIconW(instance_, MAKEINTRESOURCEW(IDR_MAINFRAME)))
+        SendMessageW(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+    SetAccelerators(LoadAcceleratorsW(instance_, MAKEINTRESOURCEW(IDR_MAINFRAME)));
+    ShowWindow(hwnd(), SW_SHOWMAXIMIZED);
+    UpdateWindow(hwnd());
+    return true;
+}
+
+fw::ToolBar* CMainFrame::ScreenToolBar(int id) {
+    auto found = screenToolBars_.find(id);
+    return found != screenToolBars_.end() ? found->second.get() : nullptr;
+}
+
+fw::DialogBar* CMainFrame::DialogBarById(int id) {
+    auto found = dialogBars_.find(id);
+    return found != dialogBars_.end() ? found->second.get() : nullptr;
+}
+
+bool CMainFrame::OnCreate(const CREATESTRUCTW& create) {
+    CSplashWnd::ShowSplashScreen(hwnd());
+    // The picture stays in view a moment before the frame is built under it.
+    if (CSplashWnd::Current() != nullptr) {
+        UpdateWindow(CSplashWnd::Current()->hwnd());
+        SleepEx(2500, TRUE);
+    }
+    InitDisplayFonts(hwnd());
+    g_currentScreenType = -1;
+    createFailed_ = true;  // until every bar is there
+    fw::MdiFrame::OnCreate(create);
+    if (Client() == nullptr) return false;
+    CenterWindowOnScreen(hwnd());
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    g_btnFaceColour = MakeColour(GetRValue(face), GetGValue(face), GetBValue(face));
+    g_btnFaceBrush = fw::Brush(CreateSolidBrush(face));
+
+    if (!mainToolBar_.Create(hwnd(), kMainToolbarId, ToolbarButtons(kMainToolbarId), instance_, 0))
+        return false;
+    AddBar(&mainToolBar_);
+    ShowWindow(mainToolBar_.hwnd(), SW_SHOWNA);
+
+    if (!navigationBar_.Create(hwnd(), IDD_NAVIGATION_PANE, "Kavelo", WM_USER_NAVBAR_HIDDEN,
+                               [this] { RecalcLayout(); }) ||
+        !navigationBar_.Host(navigationPane_))
+        return false;
+
+    for (const BarSpec& spec : kDialogBars) {
+        auto bar = std::make_unique<fw::DialogBar>(spec.id, instance_);
+        if (!bar->Create(*this, spec.id)) return false;
+        bar->SetBarCaption(spec.caption);
+        if (!spec.hidden) ShowWindow(bar->hwnd(), SW_SHOWNA);
+        AddBar(bar.get());
+        dialogBars_[spec.id] = std::move(bar);
+    }
+    for (int id : kScreenToolbarIds) {
+        auto bar = std::make_unique<fw::ToolBar>();
+        // A toolbar that cannot be made is left out; its screens show none.
+        if (!bar->Create(hwnd(), id, ToolbarButtons(id), instance_, 0)) continue;
+        AddBar(bar.get());
+        screenToolBars_[id] = std::move(bar);
+    }
+    mainToolBar_.SetButtonChecked(ID_VIEW_NAVIGATION_BAR, true);
+    RecalcLayout();
+    createFailed_ = false;
+    return false;
+}
+
+bool CMainFrame::OnClose() {
+    // Before the data set is loaded there is nothing to check, ask or save.
+    if (g_startupDone == 1) {
+        const std::string unpaired = UnpairedWeekCellsText();
+        if (!unpaired.empty()) {
+            fw::MessageBoxSjis(hwnd(), unpaired, "時間割作成システム", MB_OK | MB_ICONEXCLAMATION);
+            return true;
+        }
+        if (g_prinaltoMode == 1) {
+            bool unsaved = false;
+            for (int n = 1; n <= 9; ++n) unsaved = unsaved || g_sheetChanged[n] == 1;
+            if (unsaved &&
+                fw::MessageBoxSjis(hwnd(),
+                                   "変更データがＳＰＵファイルに保存されていません。"
+                                   "終了してよろしいですか。",
+                                   "Prinalto", MB_YESNO | MB_ICONQUESTION) != IDYES)
+                return true;
+        }
+        if (fw::MessageBoxSjis(hwnd(), "終了してよろしいですか。", "時間割作成システム",
+                               MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) != IDYES)
+            return true;
+    }
+    DeleteWizard();
+    g_frameClosing = 1;
+    const bool closed = CloseAllChildren();
+    g_frameClosing = 0;
+    if (!closed) return true;
+    if (g_startupDone == 1) SaveOnScreenClosed(g_currentScreenType);
+    DestroyWindow();
+    return true;
+}
+
+void CMainFrame::OnDestroy() {
+    DeleteWizard();
+    CSplashWnd::HideSplashScreen();
+    g_btnFaceBrush = fw::Brush();
+    FreeDisplayFonts();
+    PostQuitMessage(0);
+}
+
+bool CMainFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (message == WM_USER_SCREEN_CLOSED) {
+        OnScreenClosed(static_cast<int>(wParam));
+        result = 1;
+        return true;
+    }
+    if (message == WM_USER_SPANBAR_HIDDEN) {
+        mainToolBar_.SetButtonChecked(ID_VIEW_SPAN_BAR, wParam != 0);
+        return true;
+    }
+    if (message == WM_USER_NAVBAR_HIDDEN) {
+        navigationBarShown_ = false;
+        RecalcLayout();
+        mainToolBar_.SetButtonChecked(ID_VIEW_NAVIGATION_BAR, false);
+        return true;
+    }
+    return fw::MdiFrame::OnMessage(message, wParam, lParam, result);
+}
+
+void CMainFrame::OnScreenClosed(int screenType) {
+    SaveOnScreenClosed(screenType);
+}
+
+void CMainFrame::OnEnvironment() {
+    CEnvironmentDlg dialog;
+    if (dialog.DoModal(hwnd()) != IDOK) return;
+    std::vector<std::string> missing;
+    if (WriteEnvironmentFile("kvrdefs8", &missing) == kEnvWrittenKeysMissing) {
+        // Only the keys this dialog sets matter here; the file keeps the others.
+        std::string keys;
+        for (const std::string& key : missing) {
+            if (key == "[PFONT]" || key == "[PSIZE]" || key == "[PCOLOR]" || key == "[SLEN]" ||
+                key == "[SEX]")
+                keys += key;
+        }
+        if (!keys.empty())
+            fw::MessageBoxSjis(
+                hwnd(), "環境ファイルに次の項目がないため、設定を保存できませんでした。\r\n" + keys,
+                "環境設定", MB_OK | MB_ICONEXCLAMATION);
+    }
+    if (ShowsSubjectNames(g_currentScreenType)) {
+        g_nameLengthChanged = 1;
+        CKvrv8App* app = CKvrv8App::Instance();
+        if (app != nullptr && app->Opener().LastFrame() != nullptr)
+            RedrawWindow(app->Opener().LastFrame()->hwnd(), nullptr, nullptr,
+                         RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_ERASE);
+    }
+    MeasureDisplayFontMetrics(hwnd());
+}
+
+void CMainFrame::OnToggleNavigationBar() {
+    navigationBarShown_ = !navigationBar_.IsShown();
+    if (navigationBarShown_) {
+        navigationBar_.ShowDocked();
+    } else {
+        navigationBar_.HidePane(false);
+    }
+    mainToolBar_.SetButtonChecked(ID_VIEW_NAVIGATION_BAR, navigationBarShown_);
+}
+
+}  // namespace kvr::app

@@ -1,0 +1,66 @@
+// The program's MDI main window: caption of the edition and span, the main
+// menu and accelerators, the main toolbar, the dialog bars and the screen
+// toolbars, and the save that follows every closed screen.
+#pragma once
+
+#include <windows.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/docking_pane.h"
+#include "app/navigation_pane.h"
+#include "framework/dialog_bar.h"
+#include "framework/gdi.h"
+#include "framework/mdi_frame.h"
+#include "framework/tool_bar.h"
+
+namespace kvr::app {
+
+class CMainFrame : public fw::MdiFrame {
+  public:
+    explicit CMainFrame(HINSTANCE instance);
+    ~CMainFrame() override;
+
+    // Creates the frame maximised; false when it or one of its bars cannot be made.
+    bool Create();
+
+    fw::ToolBar* MainToolBar() { return &mainToolBar_; }
+    fw::ToolBar* ScreenToolBar(int id);
+    fw::DialogBar* DialogBarById(int id);
+    bool IsNavigationBarShown() const { return navigationBarShown_; }
+    CDockPaneBar& NavigationBar() { return navigationBar_; }
+    CNavigationPaneDlg& NavigationPane() { return navigationPane_; }
+
+  protected:
+    bool OnCreate(const CREATESTRUCTW& create) override;
+    bool OnClose() override;
+    void OnDestroy() override;
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    RECT LayoutPanes(RECT area) override { return navigationBar_.Layout(area); }
+
+  private:
+    void OnScreenClosed(int screenType);
+    void OnEnvironment();
+    void OnToggleNavigationBar();
+
+    HINSTANCE instance_;
+    fw::ToolBar mainToolBar_;
+    std::map<int, std::unique_ptr<fw::ToolBar>> screenToolBars_;
+    std::map<int, std::unique_ptr<fw::DialogBar>> dialogBars_;
+    CDockPaneBar navigationBar_;
+    CNavigationPaneDlg navigationPane_;
+    bool navigationBarShown_ = true;
+    bool createFailed_ = false;
+};
+
+// The frame while it exists.
+extern CMainFrame* g_mainFrame;
+// A brush of the system's button face, made with the frame.
+extern fw::Brush g_btnFaceBrush;
+
+// "Kavelo中学校 Ver.17 通年" and the like: the edition's name and the span.
+std::string FrameCaption();
+
+}  // namespace kvr::app

@@ -1,0 +1,19 @@
+// The button tables of the main toolbar and the screen toolbars.
+#pragma once
+
+#include <span>
+
+#include "framework/tool_bar.h"
+
+namespace kvr::app {
+
+inline constexpr int kMainToolbarId = 241;
+// The screen toolbars, in the order they are made.
+inline constexpr int kScreenToolbarIds[] = {128, 161, 209, 129, 132, 240, 239, 238, 242, 243,
+                                            235, 234, 244, 230, 248, 229, 228, 245, 246, 247,
+                                            233, 236, 237, 250, 252, 253, 254, 255, 256};
+
+// The buttons of a toolbar; a screen toolbar gets its buttons with its screen.
+std::span<const fw::ToolButton> ToolbarButtons(int toolbarId);
+
+}  // namespace kvr::app

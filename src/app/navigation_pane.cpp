@@ -1,0 +1,366 @@
+#include "app/navigation_pane.h"
+
+#include "app/kvr_app.h"
+#include "app/main_frame.h"
+#include "app/screen_opener.h"
+#include "app/wizard_dlg.h"
+#include "app_rules/save_all_master_data.h"
+#include "app_rules/screen_entry.h"
+#include "build/remaining_counts.h"
+#include "build/timetable_files.h"
+#include "data/data_paths.h"
+#include "data/grids.h"
+#include "data/master_data_files.h"
+#include "data/settings.h"
+#include "data/tables.h"
+#include "data/text_file_reader.h"
+#include "framework/message_box.h"
+#include "framework/sjis_text.h"
+#include "navigation_ids.h"
+#include "app/program_settings.h"
+
+namespace kvr::app {
+
+namespace {
+
+constexpr LPARAM kHeading = -1;
+constexpr int kPaneWidth = 230;
+constexpr int kPaneHeight = 300;
+
+HTREEITEM InsertItem(HWND tree, HTREEITEM parent, const std::string& text, LPARAM data) {
+    std::wstring wide = fw::ToWide(text);
+    TVINSERTSTRUCTW insert{};
+    insert.hParent = parent;
+    insert.hInsertAfter = TVI_LAST;
+    insert.item.mask = TVIF_TEXT | TVIF_PARAM;
+    insert.item.pszText = wide.data();
+    insert.item.lParam = data;
+    return reinterpret_cast<HTREEITEM>(
+        SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
+}
+
+std::string ItemText(HWND tree, HTREEITEM item) {
+    wchar_t buffer[256] = {};
+    TVITEMW data{};
+    data.mask = TVIF_TEXT;
+    data.hItem = item;
+    data.pszText = buffer;
+    data.cchTextMax = 255;
+    SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&data));
+    return fw::ToSjis(buffer);
+}
+
+LPARAM ItemData(HWND tree, HTREEITEM item) {
+    TVITEMW data{};
+    data.mask = TVIF_PARAM;
+    data.hItem = item;
+    SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&data));
+    return data.lParam;
+}
+
+HTREEITEM Next(HWND tree, HTREEITEM item, UINT how) {
+    return reinterpret_cast<HTREEITEM>(
+        SendMessageW(tree, TVM_GETNEXTITEM, how, reinterpret_cast<LPARAM>(item)));
+}
+
+// The item under the cursor of the last message, else the selected one.
+HTREEITEM ChosenItem(HWND tree) {
+    const DWORD position = GetMessagePos();
+    TVHITTESTINFO hit{};
+    hit.pt = {static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))};
+    ScreenToClient(tree, &hit.pt);
+    auto item = reinterpret_cast<HTREEITEM>(
+        SendMessageW(tree, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+    if (item != nullptr && (hit.flags & TVHT_ONITEM) != 0) return item;
+    return Next(tree, nullptr, TVGN_CARET);
+}
+
+HWND Owner() {
+    return g_mainFrame != nullptr ? g_mainFrame->hwnd() : nullptr;
+}
+
+// Lines of the current span folder's span list; -1 when it cannot be read.
+int SpanListLines() {
+    CTextFileReader reader;
+    if (reader.Open(JoinFolder(g_spanDir, "kvrkik00.dat")) != 0) return -1;
+    int lines = 0;
+    std::string line;
+    while (reader.NextLine(&line) == 1) ++lines;
+    return lines;
+}
+
+void ClearBoard() {
+    ClearPlacements(0);
+    InitRemainingCounts(0);
+    if (g_weekMode > 1) {
+        ClearPlacements(1);
+        InitRemainingCounts(1);
+    }
+}
+
+bool AnySheetChanged() {
+    for (int n = 1; n <= 9; ++n)
+        if (g_sheetChanged[n] == 1) return true;
+    return false;
+}
+
+}  // namespace
+
+CNavigationPaneDlg::CNavigationPaneDlg() : fw::Dialog(IDD_NAVIGATION_PANE) {}
+
+HWND CNavigationPaneDlg::Tree(NavTab tab) const {
+    return Item(tab == NavTab::kKavelo ? IDC_NAV_TREE_KAVELO : IDC_NAV_TREE_PRINALTO);
+}
+
+NavTab CNavigationPaneDlg::TabOfTree(HWND tree) const {
+    return tree == Tree(NavTab::kPrinalto) ? NavTab::kPrinalto : NavTab::kKavelo;
+}
+
+bool CNavigationPaneDlg::OnInitDialog() {
+    SetWindowPos(hwnd(), nullptr, 0, 0, kPaneWidth, kPaneHeight,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    HWND tabs = Item(IDC_NAV_TAB);
+    for (const wchar_t* text : {L"Kavelo", L"Prinalto"}) {
+        TCITEMW item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = const_cast<wchar_t*>(text);
+        const int count = static_cast<int>(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0));
+        SendMessageW(tabs, TCM_INSERTITEMW, count, reinterpret_cast<LPARAM>(&item));
+    }
+    g_prinaltoMode = 0;
+    choice_.Arm(NavTab::kKavelo);
+    choice_.Arm(NavTab::kPrinalto);
+    FillTree(NavTab::kKavelo);
+    FillTree(NavTab::kPrinalto);
+    HWND first = Tree(NavTab::kKavelo);
+    SendMessageW(first, TVM_SELECTITEM, TVGN_CARET,
+                 reinterpret_cast<LPARAM>(Next(first, nullptr, TVGN_ROOT)));
+    ShowTree(NavTab::kKavelo);
+    SetItemText(IDC_NAV_SHARED_ENTRY, "分担作成（無効）");
+    EnableWindow(Item(IDC_NAV_IMPORT_EXPORT), FALSE);
+    g_sharedEntryMode = 0;
+    RECT client{};
+    GetClientRect(hwnd(), &client);
+    OnSize(SIZE_RESTORED, client.right, client.bottom);
+    return false;
+}
+
+void CNavigationPaneDlg::FillTree(NavTab tab) {
+    HWND tree = Tree(tab);
+    const int kind = g_schoolKind;
+    for (const NavNode& node : NavigationTree(tab, kind, g_detailMode)) {
+        HTREEITEM parent = InsertItem(tree, TVI_ROOT, node.text, node.command != 0 ? node.command : kHeading);
+        for (const NavItem& item : node.items) InsertItem(tree, parent, item.text, item.command);
+    }
+}
+
+void CNavigationPaneDlg::ShowTree(NavTab tab) {
+    ShowWindow(Tree(tab), SW_SHOW);
+    ShowWindow(Tree(tab == NavTab::kKavelo ? NavTab::kPrinalto : NavTab::kKavelo), SW_HIDE);
+}
+
+bool CNavigationPaneDlg::OnSize(UINT, int width, int height) {
+    auto place = [](HWND control, int x, int y, int w, int h) {
+        if (control != nullptr)
+            SetWindowPos(control, nullptr, x, y, w > 0 ? w : 0, h > 0 ? h : 0,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+    };
+    place(Item(IDC_NAV_SHARED_ENTRY), 10, 50, 100, 20);
+    place(Item(IDC_NAV_IMPORT_EXPORT), 120, 50, 100, 20);
+    const int tabWidth = width - 10;
+    const int tabHeight = height - 90 - 5;
+    place(Item(IDC_NAV_TAB), 5, 90, tabWidth, tabHeight);
+    for (NavTab tab : {NavTab::kKavelo, NavTab::kPrinalto})
+        place(Tree(tab), 5 + 5, 90 + 30, tabWidth - 10, tabHeight - 30 - 5);
+    // The trees lie over the tab control.
+    SetWindowPos(Tree(NavTab::kKavelo), HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(Tree(NavTab::kPrinalto), HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return true;
+}
+
+HTREEITEM CNavigationPaneDlg::FindItem(NavTab tab, const std::string& text) const {
+    HWND tree = Tree(tab);
+    for (HTREEITEM root = Next(tree, nullptr, TVGN_ROOT); root != nullptr;
+         root = Next(tree, root, TVGN_NEXT)) {
+        if (ItemText(tree, root) == text) return root;
+        for (HTREEITEM child = Next(tree, root, TVGN_CHILD); child != nullptr;
+             child = Next(tree, child, TVGN_NEXT)) {
+            if (ItemText(tree, child) == text) return child;
+        }
+    }
+    return nullptr;
+}
+
+bool CNavigationPaneDlg::Carry(const NavAction& action) {
+    CKvrv8App* app = CKvrv8App::Instance();
+    if (app != nullptr) {
+        for (int type : action.close) {
+            // A screen that keeps its work stops the choice.
+            if (!app->Opener().CloseScreensOfType(type)) return false;
+        }
+    }
+    if (action.command != 0 && Owner() != nullptr)
+        PostMessageW(Owner(), WM_COMMAND, MAKEWPARAM(action.command, 0), 0);
+    choice_.Done(action);
+    return true;
+}
+
+void CNavigationPaneDlg::OpenEntry(NavTab tab, HTREEITEM item) {
+    if (item == nullptr) return;
+    HWND tree = Tree(tab);
+    const LPARAM data = ItemData(tree, item);
+    const NavAction action = choice_.Choose(tab, ItemText(tree, item),
+                                            data == kHeading ? 0 : static_cast<int>(data),
+                                            data == kHeading, g_wizardShown == 1);
+    if (action.open) Carry(action);
+}
+
+bool CNavigationPaneDlg::OnNotify(const NMHDR& header, LRESULT& result) {
+    if (header.idFrom == IDC_NAV_TAB && header.code == TCN_SELCHANGE) {
+        OnTabChange();
+        return true;
+    }
+    if (header.idFrom != IDC_NAV_TREE_KAVELO && header.idFrom != IDC_NAV_TREE_PRINALTO)
+        return false;
+    const NavTab tab = TabOfTree(header.hwndFrom);
+    switch (header.code) {
+        case NM_CLICK:
+            choice_.Arm(tab);
+            return false;
+        case TVN_ITEMEXPANDEDW:
+        case TVN_ITEMEXPANDEDA:
+            choice_.Disarm(tab);
+            return false;
+        case NM_DBLCLK:
+            OpenEntry(tab, ChosenItem(header.hwndFrom));
+            result = 0;
+            return false;
+        case TVN_KEYDOWN: {
+            const auto& key = reinterpret_cast<const NMTVKEYDOWN&>(header);
+            if (key.wVKey == VK_RETURN)
+                OpenEntry(tab, Next(header.hwndFrom, nullptr, TVGN_CARET));
+            return false;
+        }
+        default:
+            return false;
+    }
+}
+
+bool CNavigationPaneDlg::OnCommand(int id, int code, HWND control) {
+    if (id == IDC_NAV_SHARED_ENTRY && code == BN_CLICKED) {
+        OnSharedEntryButton();
+        return true;
+    }
+    if (id == IDC_NAV_IMPORT_EXPORT && code == BN_CLICKED) {
+        // The exchange of master data between data sets comes with its own dialog.
+        return true;
+    }
+    // Enter in a tree reaches the dialog as IDOK.
+    if (id == IDOK) {
+        HWND focus = GetFocus();
+        if (focus == Tree(NavTab::kKavelo) || focus == Tree(NavTab::kPrinalto))
+            OpenEntry(TabOfTree(focus), Next(focus, nullptr, TVGN_CARET));
+        return true;
+    }
+    return fw::Dialog::OnCommand(id, code, control);
+}
+
+bool CNavigationPaneDlg::SelectTab(NavTab tab) {
+    SendMessageW(Item(IDC_NAV_TAB), TCM_SETCURSEL, tab == NavTab::kKavelo ? 0 : 1, 0);
+    OnTabChange();
+    return tab_ == tab;
+}
+
+void CNavigationPaneDlg::OnTabChange() {
+    HWND tabs = Item(IDC_NAV_TAB);
+    const NavTab wanted =
+        SendMessageW(tabs, TCM_GETCURSEL, 0, 0) == 1 ? NavTab::kPrinalto : NavTab::kKavelo;
+    if (wanted == tab_) return;
+    auto stay = [&] { SendMessageW(tabs, TCM_SETCURSEL, tab_ == NavTab::kKavelo ? 0 : 1, 0); };
+
+    if (wanted == NavTab::kPrinalto) {
+        if (g_sharedEntryMode == 1) {
+            fw::MessageBoxSjis(Owner(), "分担作成モードが有効のため、切り替えられません。",
+                               "時間割作成システム", MB_OK | MB_ICONSTOP);
+            stay();
+            return;
+        }
+        if (g_timetableUnsaved == 1 &&
+            fw::MessageBoxSjis(Owner(), "時間割データを保存していません。続けてよろしいですか。",
+                               "時間割作成システム", MB_YESNO | MB_ICONQUESTION) != IDYES) {
+            stay();
+            return;
+        }
+    } else if (AnySheetChanged() &&
+               fw::MessageBoxSjis(Owner(),
+                                  "変更データがＳＰＵファイルに保存されていません。"
+                                  "切り替えてよろしいですか。",
+                                  "Prinalto", MB_YESNO | MB_ICONQUESTION) != IDYES) {
+        // Going back empties the board and the sheet changes with it.
+        stay();
+        return;
+    }
+    if (!Carry(choice_.LeaveTab())) {
+        stay();
+        return;
+    }
+    if (wanted == NavTab::kPrinalto) {
+        EnableWindow(Item(IDC_NAV_SHARED_ENTRY), FALSE);
+        for (int n = 2; n <= 20; ++n) {
+            int* flag = MasterDataModifiedFlag(n);
+            if (flag != nullptr && flag != &g_subjectAreasModified) *flag = 1;
+        }
+        g_timetableName.clear();
+        ClearBoard();
+        SaveAllMasterData();
+        ShowTree(NavTab::kPrinalto);
+        g_rebuildNeeded = 0;
+        g_prinaltoMode = 1;
+    } else {
+        EnableWindow(Item(IDC_NAV_SHARED_ENTRY), TRUE);
+        ShowTree(NavTab::kKavelo);
+        ClearBoard();
+        for (int n = 1; n <= 9; ++n) g_sheetChanged[n] = 0;
+        g_prinaltoMode = 0;
+    }
+    tab_ = wanted;
+}
+
+void CNavigationPaneDlg::OnSharedEntryButton() {
+    CKvrv8App* app = CKvrv8App::Instance();
+    if (app != nullptr && app->IsAnyScreenOpen() == 1) {
+        fw::MessageBoxSjis(Owner(), "全ての画面を閉じてください。", "時間割作成システム",
+                           MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    const int lines = SpanListLines();
+    if (lines < 0) return;
+    if (lines > 1) {
+        fw::MessageBoxSjis(Owner(),
+                           "通年以外の期間が存在するため、分担作成モードを切り替えられません。",
+                           "時間割作成システム", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    if (g_sharedEntryMode == 1) {
+        if (fw::MessageBoxSjis(Owner(), "分担作成モードを無効にしますか？", "時間割作成システム",
+                               MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return;
+        SetItemText(IDC_NAV_SHARED_ENTRY, "分担作成（無効）");
+        EnableWindow(Item(IDC_NAV_IMPORT_EXPORT), FALSE);
+        g_sharedEntryMode = 0;
+        return;
+    }
+    if (fw::MessageBoxSjis(Owner(),
+                           "分担モードを変更しますか？\r\n「読込」を行うと、既存の基礎情報を上書き"
+                           "し、既に作成済みのコマ情報・時間割を削除します。\r\n時間割データの"
+                           "バックアップを行った後、「読込」することをお勧めします。",
+                           "時間割作成システム", MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+        return;
+    SetItemText(IDC_NAV_SHARED_ENTRY, "分担作成（有効）");
+    EnableWindow(Item(IDC_NAV_IMPORT_EXPORT), TRUE);
+    g_sharedEntryMode = 1;
+}
+
+}  // namespace kvr::app

@@ -1,0 +1,51 @@
+// The navigation pane: the "Kavelo" and "Prinalto" tabs with a tree of the
+// system's screens and dialogs each, the shared-entry switch and the button
+// of the master-data exchange. Choosing an entry closes the screens of the
+// entry chosen before and posts the entry's command to the main frame.
+#pragma once
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <string>
+
+#include "app_rules/navigation_choice.h"
+#include "framework/dialog.h"
+
+namespace kvr::app {
+
+class CNavigationPaneDlg : public fw::Dialog {
+  public:
+    CNavigationPaneDlg();
+
+    HWND Tree(NavTab tab) const;
+    NavTab CurrentTab() const { return tab_; }
+    // The tree item with this text (the first found), nullptr when none.
+    HTREEITEM FindItem(NavTab tab, const std::string& text) const;
+    // Chooses an entry as a double click on it does.
+    void OpenEntry(NavTab tab, HTREEITEM item);
+    // Switches to a tab as clicking it does; false when the switch was refused.
+    bool SelectTab(NavTab tab);
+    const NavigationChoice& Choice() const { return choice_; }
+
+  protected:
+    bool OnInitDialog() override;
+    bool OnSize(UINT type, int width, int height) override;
+    bool OnNotify(const NMHDR& header, LRESULT& result) override;
+    bool OnCommand(int id, int code, HWND control) override;
+    void OnOK() override {}
+    void OnCancel() override {}
+
+  private:
+    void FillTree(NavTab tab);
+    void ShowTree(NavTab tab);
+    void OnTabChange();
+    void OnSharedEntryButton();
+    bool Carry(const NavAction& action);
+    NavTab TabOfTree(HWND tree) const;
+
+    NavigationChoice choice_;
+    NavTab tab_ = NavTab::kKavelo;
+};
+
+}  // namespace kvr::app

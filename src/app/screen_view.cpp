@@ -1,0 +1,32 @@
+#include "app/screen_view.h"
+
+#include "app/main_frame.h"
+#include "app/screen_messages.h"
+#include "app_rules/screen_entry.h"
+#include "kvr2014_ids.h"
+
+namespace kvr::app {
+
+CScreenView::CScreenView(int templateId, int screenType)
+    : fw::FormView(templateId), screenType_(screenType) {
+    OnCommandId(ID_CLOSE_SCREEN, [this] { CloseScreenFrame(hwnd()); });
+}
+
+void CScreenView::OnInitialUpdate() {
+    EnterScreenType(screenType_);
+}
+
+void CScreenView::OnDestroy() {
+    // The frame saves what this screen changed, for this screen's own type.
+    if (g_mainFrame != nullptr && g_mainFrame->IsAlive())
+        SendMessageW(g_mainFrame->hwnd(), WM_USER_SCREEN_CLOSED, screenType_, 0);
+}
+
+CEmptyScreenView::CEmptyScreenView(int screenType) : CScreenView(IDD_EMPTY_SCREEN, screenType) {}
+
+void CloseScreenFrame(HWND view) {
+    HWND frame = GetParent(view);
+    if (frame != nullptr) PostMessageW(frame, WM_CLOSE, 0, 0);
+}
+
+}  // namespace kvr::app

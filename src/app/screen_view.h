@@ -1,0 +1,41 @@
+// The view of every screen: a form of its screen type. It enters its type
+// when it first shows, tells the main frame when it goes, and closes its
+// frame on "画面を閉じる".
+#pragma once
+
+#include <windows.h>
+
+#include "framework/form_view.h"
+
+namespace kvr::app {
+
+class CScreenView : public fw::FormView {
+  public:
+    CScreenView(int templateId, int screenType);
+
+    int ScreenType() const { return screenType_; }
+    void OnInitialUpdate() override;
+    // True while the screen runs something its frame must not close under
+    // (the creation console's runs).
+    virtual bool IsRunning() const { return false; }
+    // Asked before the frame closes: false keeps the screen open (the screen
+    // asked the user about unsaved work and was told No).
+    virtual bool QueryClose() { return true; }
+
+  protected:
+    void OnDestroy() override;
+
+  private:
+    int screenType_;
+};
+
+// Every screen type shows this until its own screen is made.
+class CEmptyScreenView : public CScreenView {
+  public:
+    explicit CEmptyScreenView(int screenType);
+};
+
+// Asks the frame that holds the view to close (its questions run).
+void CloseScreenFrame(HWND view);
+
+}  // namespace kvr::app

@@ -1,0 +1,284 @@
+#include "app/wizard_dlg.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "app/kvr_app.h"
+#include "app/main_frame.h"
+#include "app/window_layout.h"
+#include "app_rules/environment_file.h"
+#include "app_rules/wizard_steps.h"
+#include "framework/message_box.h"
+#include "framework/sjis_text.h"
+#include "navigation_ids.h"
+
+namespace kvr::app {
+
+int g_wizardShown = 0;
+
+namespace {
+
+// Posted to a new wizard with the stored step; the wizard starts at its start
+// page whatever it says.
+constexpr UINT WM_USER_WIZARD_START = 3024;
+constexpr WPARAM kWizardStartWord = 3034;
+constexpr COLORREF kGuideBackground = RGB(255, 255, 224);
+
+std::unique_ptr<CWizardDlg> g_wizard;
+WizardSaveDialog g_saveDialog = nullptr;
+
+struct StepText {
+    const char* title;
+    const char* guide;
+};
+
+constexpr StepText kStepTexts[kWizardLastStep + 1] = {
+    {"ウィザード機能",
+     "時間割作成の手順を順に案内します。\n\n「最初から」で最初の手順から、\n「続きから」で前回終了した"
+     "手順から始めます。"},
+    {"手順１　学校情報の設定", "学校名、曜日、時限数など、学校の基本となる情報を設定します。"},
+    {"手順２　科目名称の設定", "時間割で使う科目の名称と略称を設定します。"},
+    {"手順３　教科情報の設定", "国語、数学などの教科を設定します。"},
+    {"手順４　学年情報の設定", "学年を設定します。"},
+    {"手順５　クラス情報の設定", "学年ごとのクラスを設定します。"},
+    {"手順６　先生情報の設定", "先生の名前、担当教科、勤務条件を設定します。"},
+    {"手順７　普通科目情報の設定", "クラスごとの科目、担当の先生、教室、時数を設定します。"},
+    {"手順８　先生別コマの設定", "先生ごとのコマを確認し、設定します。"},
+    {"手順９　時間割の作成", "コマを自動で配置し、時間割を作成します。"},
+    {"手順１０　時間割の保存", "作成した時間割に名前を付けて保存します。"},
+    {"手順１１　全先生時間割の表示", "全先生の時間割を表示して確認します。"},
+};
+
+HBRUSH GuideBrush() {
+    static HBRUSH brush = CreateSolidBrush(kGuideBackground);
+    return brush;
+}
+
+HWND MainFrameWindow() {
+    return g_mainFrame != nullptr ? g_mainFrame->hwnd() : nullptr;
+}
+
+}  // namespace
+
+CWizardDlg::CWizardDlg() : fw::Dialog(IDD_WIZARD) {}
+
+RECT CWizardDlg::GuideArea() const {
+    RECT area{};
+    HWND guide = Item(IDC_WIZARD_GUIDE);
+    if (guide == nullptr) return area;
+    GetWindowRect(guide, &area);
+    MapWindowPoints(nullptr, hwnd(), reinterpret_cast<POINT*>(&area), 2);
+    InflateRect(&area, -1, -1);
+    return area;
+}
+
+int CWizardDlg::GuideHeight() const {
+    const RECT area = GuideArea();
+    RECT text{0, 0, area.right - area.left - 8, 0};
+    HDC dc = GetDC(hwnd());
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd(), WM_GETFONT, 0, 0)));
+    const std::wstring guide = fw::ToWide(kStepTexts[WizardStepOf(step_).step].guide);
+    DrawTextW(dc, guide.c_str(), static_cast<int>(guide.size()), &text,
+              DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    SelectObject(dc, old);
+    ReleaseDC(hwnd(), dc);
+    return text.bottom + 8;
+}
+
+bool CWizardDlg::OnInitDialog() {
+    step_ = kWizardStartPage;
+    ShowStep();
+    return true;
+}
+
+void CWizardDlg::ShowStep() {
+    scroll_ = 0;
+    if (CKvrv8App* app = CKvrv8App::Instance()) {
+        for (int type : WizardStepScreens()) app->Opener().CloseScreensOfType(type);
+    }
+    ShowWindow(Item(IDC_WIZARD_ALWAYS), SW_HIDE);
+    SetItemText(IDC_WIZARD_BACK, "<< 戻る(&B)");
+    SetItemText(IDC_WIZARD_NEXT, "次へ(&N) >>");
+    ShowWindow(Item(IDC_WIZARD_BACK), SW_SHOW);
+    ShowWindow(Item(IDC_WIZARD_NEXT), SW_SHOW);
+    startPage_ = false;
+
+    const WizardStep& step = WizardStepOf(step_);
+    step_ = step.step;
+    SetItemText(IDC_WIZARD_TITLE, kStepTexts[step_].title);
+    if (step_ == kWizardStartPage) {
+        startPage_ = true;
+        ShowWindow(Item(IDC_WIZARD_ALWAYS), SW_SHOW);
+        CheckDlgButton(hwnd(), IDC_WIZARD_ALWAYS,
+                       g_wizardAtStartup == 1 ? BST_CHECKED : BST_UNCHECKED);
+        SetItemText(IDC_WIZARD_BACK, "最初から");
+        SetItemText(IDC_WIZARD_NEXT, "続きから");
+    } else if (step.saveDialog) {
+        if (g_saveDialog != nullptr) g_saveDialog(hwnd());
+    } else if (step.command != 0 && MainFrameWindow() != nullptr) {
+        PostMessageW(MainFrameWindow(), WM_COMMAND, MAKEWPARAM(step.command, 0), 0);
+    }
+    if (step.hideNext) ShowWindow(Item(IDC_WIZARD_NEXT), SW_HIDE);
+
+    const RECT area = GuideArea();
+    scrollMax_ = std::max(0, GuideHeight() - static_cast<int>(area.bottom - area.top));
+    SCROLLINFO info{sizeof info, SIF_RANGE | SIF_POS | SIF_PAGE, 0, scrollMax_, 0, 0, 0};
+    SetScrollInfo(Item(IDC_WIZARD_SCROLL), SB_CTL, &info, TRUE);
+    InvalidateRect(hwnd(), nullptr, TRUE);
+    CenterWindowOnScreen(hwnd());
+}
+
+void CWizardDlg::OnBack() {
+    step_ = WizardBackStep(startPage_ ? kWizardStartPage : step_);
+    ShowStep();
+}
+
+void CWizardDlg::OnNext() {
+    step_ = WizardNextStep(startPage_ ? kWizardStartPage : step_, g_wizardStep);
+    ShowStep();
+}
+
+void CWizardDlg::OnCancel() {
+    if (fw::MessageBoxSjis(hwnd(),
+                           "ウィザード機能を終了してよろしいですか。\nウイザード機能はメニューより"
+                           "選択できます。",
+                           "ウィザード", MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    g_wizardShown = 0;
+    g_wizardStep = step_;
+    WriteEnvironmentFile("kvrdefs8");
+    EndDialog(IDCANCEL);
+}
+
+void CWizardDlg::OnAlwaysStart() {
+    g_wizardAtStartup = g_wizardAtStartup == 1 ? 0 : 1;
+    CheckDlgButton(hwnd(), IDC_WIZARD_ALWAYS, g_wizardAtStartup == 1 ? BST_CHECKED : BST_UNCHECKED);
+}
+
+bool CWizardDlg::OnCommand(int id, int code, HWND control) {
+    if (code == BN_CLICKED) {
+        switch (id) {
+            case IDC_WIZARD_BACK:
+                OnBack();
+                return true;
+            case IDC_WIZARD_NEXT:
+                OnNext();
+                return true;
+            case IDC_WIZARD_ALWAYS:
+                OnAlwaysStart();
+                return true;
+            default:
+                break;
+        }
+    }
+    return fw::Dialog::OnCommand(id, code, control);
+}
+
+bool CWizardDlg::OnPaint() {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(hwnd(), &paint);
+    RECT area = GuideArea();
+    FillRect(dc, &area, GuideBrush());
+    const int saved = SaveDC(dc);
+    IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
+    SetBkMode(dc, TRANSPARENT);
+    SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd(), WM_GETFONT, 0, 0)));
+    const std::wstring guide = fw::ToWide(kStepTexts[step_].guide);
+    const int height = GuideHeight();
+    const int areaHeight = area.bottom - area.top;
+    // A short guide stands in the middle of its area; a long one scrolls.
+    const int top = height <= areaHeight ? area.top + (areaHeight - height) / 2 : area.top - scroll_;
+    RECT text{area.left + 4, top + 4, area.right - 4, top + height};
+    DrawTextW(dc, guide.c_str(), static_cast<int>(guide.size()), &text, DT_WORDBREAK | DT_NOPREFIX);
+    RestoreDC(dc, saved);
+    EndPaint(hwnd(), &paint);
+    return true;
+}
+
+void CWizardDlg::OnVScroll(int code, int position) {
+    int next = scroll_;
+    switch (code) {
+        case SB_LINEUP:
+            next -= 1;
+            break;
+        case SB_LINEDOWN:
+            next += 1;
+            break;
+        case SB_PAGEUP:
+            next -= 10;
+            break;
+        case SB_PAGEDOWN:
+            next += 10;
+            break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION:
+            next = position;
+            break;
+        case SB_TOP:
+            next = 0;
+            break;
+        case SB_BOTTOM:
+            next = scrollMax_;
+            break;
+        default:
+            return;
+    }
+    scroll_ = std::clamp(next, 0, scrollMax_);
+    SetScrollPos(Item(IDC_WIZARD_SCROLL), SB_CTL, scroll_, TRUE);
+    const RECT area = GuideArea();
+    InvalidateRect(hwnd(), &area, FALSE);
+}
+
+bool CWizardDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    switch (message) {
+        case WM_VSCROLL:
+            OnVScroll(LOWORD(wParam), HIWORD(wParam));
+            return true;
+        case WM_CTLCOLORSTATIC:
+            SetBkColor(reinterpret_cast<HDC>(wParam), kGuideBackground);
+            result = reinterpret_cast<LRESULT>(GuideBrush());
+            return true;
+        case WM_USER_WIZARD_START:
+            return true;
+        default:
+            break;
+    }
+    return fw::Dialog::OnMessage(message, wParam, lParam, result);
+}
+
+CWizardDlg* WizardWindow() {
+    return g_wizard.get();
+}
+
+void OpenWizard() {
+    g_wizardShown = 1;
+    DeleteWizard();
+    auto wizard = std::make_unique<CWizardDlg>();
+    if (!wizard->CreateModeless(nullptr)) {
+        g_wizardShown = 0;
+        return;
+    }
+    PostMessageW(wizard->hwnd(), WM_USER_WIZARD_START, kWizardStartWord, g_wizardStep);
+    ShowWindow(wizard->hwnd(), SW_SHOW);
+    g_wizard = std::move(wizard);
+}
+
+void DeleteWizard() {
+    if (g_wizard == nullptr) return;
+    if (g_wizard->IsAlive()) g_wizard->DestroyWindow();
+    g_wizard.reset();
+}
+
+void ShowWizardAtStartup() {
+    if (g_wizardAtStartup == 0) {
+        g_wizardShown = 0;
+        return;
+    }
+    OpenWizard();
+}
+
+void SetWizardSaveDialog(WizardSaveDialog dialog) {
+    g_saveDialog = dialog;
+}
+
+}  // namespace kvr::app

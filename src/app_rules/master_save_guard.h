@@ -1,0 +1,13 @@
+// Kinds whose file must not be rewritten in this run: their table could not
+// hold the whole file, or the file could not be read. Writing them would
+// replace the file by the part that was read.
+#pragma once
+
+namespace kvr {
+
+// By save number (2 to 20).
+void BlockMasterDataSave(int saveNumber);
+bool IsMasterDataSaveBlocked(int saveNumber);
+void ClearMasterDataSaveBlocks();
+
+}  // namespace kvr

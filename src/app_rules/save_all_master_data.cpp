@@ -1,0 +1,147 @@
+#include "app_rules/save_all_master_data.h"
+
+#include <cstring>
+
+#include "base/host.h"
+#include "build/relink.h"
+#include "build/special_subject_pieces.h"
+#include "data/data_file_writer.h"
+#include "data/data_paths.h"
+#include "data/elective_group_rec.h"
+#include "data/master_data_files.h"
+#include "data/piece_rec.h"
+#include "data/pieces.h"
+#include "data/settings.h"
+#include "data/span_list.h"
+#include "data/special_subject_rec.h"
+#include "data/special_subjects.h"
+#include "data/table_snapshot.h"
+#include "data/tables.h"
+
+namespace kvr {
+
+namespace {
+
+SpanPropagator g_spanPropagator = nullptr;
+
+struct SavedKind {
+    int number;
+    const char* text;
+    bool highSchoolOnly;
+};
+
+constexpr SavedKind kSaveOrder[] = {
+    {2, "辞書コード情報", false}, {3, "科目コード情報", false}, {4, "先生情報", false},
+    {5, "クラス情報", false},     {6, "教室情報", false},       {7, "科目情報", false},
+    {8, "特別科目情報", false},   {9, "コマ情報", false},       {10, "学年情報", false},
+    {11, "教務情報", false},      {12, "会議情報", false},      {13, "属性情報", false},
+    {14, "作成条件情報", false},  {15, "行事情報", false},      {20, "教科情報", false},
+    {16, "コース情報", true},     {17, "生徒情報", true},
+};
+
+bool IsModified(int saveNumber) {
+    const int* flag = MasterDataModifiedFlag(saveNumber);
+    return flag != nullptr && *flag != 0;
+}
+
+void UseFolder(const std::string& folder) {
+    g_baseDir = folder;
+    g_spanDir = folder;
+}
+
+// Special subjects and pieces made from the elective groups are made anew
+// from the groups as they now are.
+void RemakeElectiveGroupSubjects(const std::string& base, const std::string& span,
+                                 const std::string& folder) {
+    g_rebuildNeeded = 3;
+    for (int n = 1; n <= g_specialSubjectCount;) {
+        if (std::strncmp(g_specialSubjects[n - 1].code, "JX", 2) == 0) {
+            if (DeleteSpecialSubject(n) != 0) break;
+            n = 1;
+        } else {
+            ++n;
+        }
+    }
+    for (int n = 1; n <= g_pieceCount;) {
+        const PieceRec& head = g_pieces[n - 1];
+        if (std::strncmp(head.code, "PX", 2) == 0) {
+            // The head goes with every continuation row that follows it,
+            // however many its counts claim, so no row is left to the piece
+            // before it and a head without rows is not found again and again.
+            if (DeletePieceRow(n) != 0) break;
+            while (n <= g_pieceCount && !IsPieceHeadRow(g_pieces[n - 1])) {
+                if (DeletePieceRow(n) != 0) break;
+            }
+            n = 1;
+        } else {
+            ++n;
+        }
+    }
+    SaveMasterData(8);
+    SaveMasterData(9);
+    for (int n = 0; n < g_electiveGroupCount; ++n) g_electiveGroups[n].expanded = 0;
+    UseFolder(base);
+    g_spanDir = span;
+    BuildSpecialSubjectPieces();
+    UseFolder(folder);
+    for (int n : {18, 19}) {
+        if (IsModified(n) && SaveMasterData(n) != kWritten)
+            CurrentHost().ShowText("選択群情報データはファイルに書き込めませんでした。", folder,
+                                   MessageIcon::kInformation);
+    }
+}
+
+}  // namespace
+
+std::string CurrentSpanFolder() {
+    if (g_currentSpan == nullptr || g_currentSpan == g_spanList) return g_baseDir;
+    std::string dates(g_currentSpan->start, 4);
+    dates.append(g_currentSpan->end, 4);
+    return JoinFolder(g_baseDir, dates);
+}
+
+int SaveAllMasterData() {
+    if (g_relinkNeeded == 1) {
+        const int groups = g_electiveGroupsModified;
+        const int groupClasses = g_electiveGroupClassesModified;
+        RelinkPieces();
+        g_electiveGroupsModified = groups;
+        g_electiveGroupClassesModified = groupClasses;
+    }
+    if (g_envUpdate != 1) return 0;
+
+    const std::string base = g_baseDir;
+    const std::string span = g_spanDir;
+    const std::string folder = CurrentSpanFolder();
+    UseFolder(folder);
+    int failed = 0;
+    const bool highSchool = g_schoolKind == kHighSchoolEdition;
+    for (const SavedKind& kind : kSaveOrder) {
+        if (kind.highSchoolOnly && !highSchool) continue;
+        if (!IsModified(kind.number)) continue;
+        if (SaveMasterData(kind.number) != kWritten) {
+            ++failed;
+            CurrentHost().ShowText(
+                std::string(kind.text) + "データはファイルに書き込めませんでした。", folder,
+                MessageIcon::kInformation);
+        }
+    }
+    if (highSchool && (IsModified(18) || IsModified(19)))
+        RemakeElectiveGroupSubjects(base, span, folder);
+    g_baseDir = base;
+    g_spanDir = span;
+    return failed;
+}
+
+void SetSpanPropagator(SpanPropagator propagator) {
+    g_spanPropagator = propagator;
+}
+
+void SaveOnScreenClosed(int screenType) {
+    CTableSnapshot before;
+    before.TakeSubjectNames();
+    SaveAllMasterData();
+    if (g_spanPropagator != nullptr) g_spanPropagator(screenType, before);
+}
+
+}  // namespace kvr

@@ -1,0 +1,30 @@
+// Saving every modified master-data kind into the folder of the current span,
+// as screens close, at exit and on demand, and the step a closed screen runs.
+#pragma once
+
+#include <string>
+
+namespace kvr {
+
+class CTableSnapshot;
+
+// The folder the master data of the current span live in: the base folder
+// for the whole year, else the base folder's sub-folder named by the span's
+// start and end (MMDD each).
+std::string CurrentSpanFolder();
+
+// Writes each kind whose modified flag is set, in the fixed order, telling
+// the user of each kind that could not be written; nothing is written unless
+// the environment's update mode is 1. Returns the number of failed kinds.
+int SaveAllMasterData();
+
+// Carrying of whole-year edits into the spans after a screen of the type
+// closed; none until the span screens install one.
+using SpanPropagator = void (*)(int screenType, const CTableSnapshot& before);
+void SetSpanPropagator(SpanPropagator propagator);
+
+// A screen of this type closed: the subject names are copied, every modified
+// kind saved, the edits carried into the spans for that type.
+void SaveOnScreenClosed(int screenType);
+
+}  // namespace kvr

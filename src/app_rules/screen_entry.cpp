@@ -1,0 +1,73 @@
+#include "app_rules/screen_entry.h"
+
+#include "build/board_state.h"
+#include "build/piece_order.h"
+#include "build/rescore.h"
+#include "build/timetable_files.h"
+#include "data/data_paths.h"
+#include "data/span_sync.h"
+#include "data/tables.h"
+
+namespace kvr {
+
+int g_screenEntryResult = 0;
+int g_eventScreenChanged = 0;
+int g_examModified = 0;
+int g_sheetChanged[10] = {};
+
+void EnterScreenType(int type) {
+    g_currentScreenType = type;
+    const bool timetableScreen = (type >= 401 && type <= 499) || (type >= 501 && type <= 599);
+    if (!timetableScreen) return;
+    if (g_timetableBuilt == 0) {
+        g_screenEntryResult = ResetTimetableBuild();
+        g_rebuildNeeded = 0;
+    }
+    if (g_timetableBuilt == 2) {
+        g_screenEntryResult = BuildPieceOrder();
+        g_timetableBuilt = 1;
+    }
+    switch (g_rebuildNeeded) {
+        case 1:
+            RefreshAvailabilityAndBoard();
+            break;
+        case 2:
+            g_screenEntryResult = RelinkAndRescoreBoard();
+            break;
+        case 3:
+            g_screenEntryResult = ResetTimetableBuild();
+            g_rebuildNeeded = 0;
+            if (g_tempTimetableSaved == 1) {
+                ReadTimetableFile(g_dataSetDir, kWorkTimetableName, 1);
+                RescoreBoard();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+CloseQuestion CloseQuestionFor(int type) {
+    switch (type) {
+        case 210:
+            if (g_eventScreenChanged == 1) return {"行事が変更されています。", "行事情報設定"};
+            break;
+        case 517:
+            if (g_sheetChanged[4] != 0)
+                return {
+                    "変更データがＳＰＵファイルに保存されていません。 "
+                    "このまま終了してよろしいですか。",
+                    "Prinalto"};
+            break;
+        case 702:
+            if (g_examModified == 1)
+                return {"試験時間割が保存されていません。 このまま終了してよろしいですか。",
+                        "試験時間割"};
+            break;
+        default:
+            break;
+    }
+    return {};
+}
+
+}  // namespace kvr

@@ -1,0 +1,226 @@
+#include "app_rules/startup_loader.h"
+
+#include <cstring>
+#include <string>
+
+#include "app_rules/master_save_guard.h"
+#include "base/host.h"
+#include "build/board_state.h"
+#include "build/engine_settings.h"
+#include "data/basic_settings.h"
+#include "data/classes.h"
+#include "data/data_model.h"
+#include "data/data_paths.h"
+#include "data/default_names.h"
+#include "data/duty_conversion.h"
+#include "data/grids.h"
+#include "data/master_data_files.h"
+#include "data/name_dict_entry.h"
+#include "data/name_dictionary.h"
+#include "data/native_path.h"
+#include "data/pieces.h"
+#include "data/rooms.h"
+#include "data/school_year_days.h"
+#include "data/settings.h"
+#include "data/structure_kinds.h"
+#include "data/tables.h"
+#include "data/teachers.h"
+
+namespace kvr {
+
+int g_startupDone = 0;
+
+namespace {
+
+constexpr const char* kOverflowMessages[kLastStartupLoad + 1] = {
+    nullptr,
+    nullptr,
+    "名称データが制限を越えました。",
+    "科目コードデータが制限を越えました。",
+    "先生情報が制限を越えました。",
+    "クラス情報が制限を越えました。",
+    "教室情報が制限を越えました。",
+    "科目情報が制限を越えました。",
+    "特別科目情報が制限を越えました。",
+    "コマ情報が制限を越えました。",
+    "学年情報が制限を越えました。",
+    "校務情報が制限を越えました。",
+    "会議情報が制限を越えました。",
+    "属性情報が制限を越えました。",
+    "作成条件が制限を越えました。",
+    "行事情報が制限を越えました。",
+    "教科情報が制限を越えました。",
+    "コース情報が制限を越えました。",
+    "生徒情報が制限を越えました。",
+    "選択群情報が制限を越えました。",
+    "選択群情報が制限を越えました。",
+};
+
+// Said after the overflow text: the rest of the file must survive the run.
+constexpr char kKeptOnDisk[] =
+    "\r\n読み込めなかったデータを失わないよう、この情報はファイルに保存しません。";
+
+// The record kind whose records own the dictionary codes of a letter, by
+// load number.
+struct CodeOwner {
+    char letter;
+    int loadNumber;
+    int (*isUsed)(const char* code);
+};
+constexpr CodeOwner kCodeOwners[] = {
+    {'A', 11, IsDutyCodeUsed},    {'C', 5, IsClassCodeUsed},
+    {'G', 10, IsGradeCodeUsed},   {'M', 12, IsMeetingCodeUsed},
+    {'R', 6, IsRoomCodeUsed},     {'S', 16, IsSubjectAreaCodeUsed},
+    {'T', 4, IsTeacherCodeUsed},
+};
+
+void ClearMasterModifiedFlags() {
+    for (int n = 2; n <= kLastStartupLoad; ++n) {
+        if (int* flag = MasterDataModifiedFlag(n)) *flag = 0;
+    }
+    g_eventsReloadPending = 0;
+}
+
+bool IsUnregistered(const NameDictEntry& entry, const bool skipKind[128]) {
+    if (std::strncmp(entry.code + 1, "9999", 4) == 0) return false;
+    const unsigned char letter = static_cast<unsigned char>(entry.code[0]);
+    if (letter >= 128 || skipKind[letter]) return false;
+    for (const CodeOwner& owner : kCodeOwners) {
+        if (owner.letter == entry.code[0]) return owner.isUsed(entry.code) == 0;
+    }
+    return false;
+}
+
+}  // namespace
+
+int LastStartupLoadNumber(int schoolKind) {
+    return schoolKind == kHighSchoolEdition ? 20 : 16;
+}
+
+const char* OverflowMessage(int loadNumber) {
+    if (loadNumber < kFirstStartupLoad || loadNumber > kLastStartupLoad) return "";
+    return kOverflowMessages[loadNumber];
+}
+
+void ApplyCycleDays() {
+    if (g_weekMode == 0) {
+        g_firstWeekDays = g_sixDayWeeks == 1 ? 6 : 5;
+        return;
+    }
+    g_daysPerCycle = g_sixDayWeeks == 1 ? 11 : 10;
+    g_daysPerCycleSaved = g_daysPerCycle;
+    g_firstWeekDays = g_sixDayWeeks == 1 ? 6 : 5;
+}
+
+int MarkSecondWeekCells() {
+    if (g_weekMode != 2) return 0;
+    int marked = 0;
+    for (int p = 0; p < g_periodsPerDay && p < g_periodsLimit; ++p) {
+        const int v = g_periodWeekValues[p];
+        if (v <= 0) continue;
+        const int day = v / 10;
+        const int period = v % 10;
+        // A value from a damaged file may name a cell the grid does not have.
+        if (day < 1 || day > g_daysPerCycle || period < 1 || period > g_periodsPerDay) continue;
+        if (SetSchoolCellAttr(day, period, -90) == 0) ++marked;
+    }
+    return marked;
+}
+
+int DeleteUnregisteredCodes(const bool skipKind[128]) {
+    bool any = false;
+    for (int n = 0; n < g_nameDictCount && !any; ++n) any = IsUnregistered(g_nameDict[n], skipKind);
+    if (!any) return 0;
+    if (!CurrentHost().AskYesNo("基礎情報に登録されていないコードを削除しますか。", kStartupCaption))
+        return 0;
+    int deleted = 0;
+    for (int n = g_nameDictCount; n >= 1; --n) {
+        if (!IsUnregistered(g_nameDict[n - 1], skipKind)) continue;
+        if (DeleteNameDictEntry(n) == 0) ++deleted;
+    }
+    return deleted;
+}
+
+int LoadStartupDataSet(StartupLoadReport* report) {
+    StartupLoadReport local;
+    StartupLoadReport& out = report != nullptr ? *report : local;
+    out = StartupLoadReport{};
+    Host& host = CurrentHost();
+    g_startupDone = 0;
+    ClearMasterDataSaveBlocks();
+
+    SetDefaultNames();
+    ResetConditionSettings();
+    BindConditionSettings();
+
+    if (g_baseDir.empty() || !DirectoryExists(g_baseDir)) {
+        out.problem = "データフォルダ \"" + g_baseDir +
+                      "\" が見つかりません。\r\n環境ファイルの[PATH]を確認してください。";
+        host.ShowText(out.problem, kStartupCaption, MessageIcon::kError);
+        return 0;
+    }
+    if (ReadBasicSettingsFile(g_baseDir, g_basicSettingsName) == 2) {
+        host.ShowText("基本設定ファイル " + g_basicSettingsName +
+                          ".DAT の形式が正しくありません。既定の設定で起動します。",
+                      kStartupCaption, MessageIcon::kWarning);
+    }
+    ApplyCycleDays();
+    SetMonthStartDays(g_schoolYear);
+
+    const int last = LastStartupLoadNumber(g_schoolKind);
+    const int steps = last == 20 ? 20 : 16;
+    host.BeginProgress("データ読込中");
+
+    // The day tables are made for a whole two-week cycle, whatever the mode,
+    // so that a change of mode later needs no new allocation.
+    const int days = g_daysPerCycle;
+    const int daysSaved = g_daysPerCycleSaved;
+    g_daysPerCycle = g_daysPerCycleSaved = g_sixDayWeeks == 1 ? 11 : 10;
+    const int allocated = AllocDataModel();
+    g_daysPerCycle = days;
+    g_daysPerCycleSaved = daysSaved;
+    g_cellsPerCycle = g_daysPerCycle * g_periodsPerDay;
+    if (allocated != 0) {
+        // The memory message has been shown; loading into missing tables
+        // would lose the files at the next save, so nothing is read.
+        host.EndProgress();
+        out.problem = "メモリ不足です";
+        return 0;
+    }
+    ClearMasterModifiedFlags();
+
+    bool skipKind[128] = {};
+    for (int n = kFirstStartupLoad; n <= last; ++n) {
+        const int result = LoadMasterData(n);
+        out.results[n] = result;
+        if (result < 0) {
+            out.saveBlocked[n] = true;
+            host.ShowText(std::string(OverflowMessage(n)) + kKeptOnDisk, kStartupCaption,
+                          MessageIcon::kInformation);
+        } else if (result > 1) {
+            out.saveBlocked[n] = true;
+            host.ShowText(std::string(MasterDataBaseName(n)) +
+                              ".DAT を読み込めませんでした。\r\nこの情報はファイルに保存しません。",
+                          kStartupCaption, MessageIcon::kWarning);
+        }
+        if (out.saveBlocked[n]) {
+            BlockMasterDataSave(SaveNumberOfLoad(n));
+            for (const CodeOwner& owner : kCodeOwners) {
+                if (owner.loadNumber == n) skipKind[static_cast<unsigned char>(owner.letter)] = true;
+            }
+        }
+        host.StepProgress(n - 1, steps);
+    }
+
+    RefreshPieceKinds();
+    SyncReservedNames();
+    ConvertDutiesToMeetings();
+    out.deletedCodes = DeleteUnregisteredCodes(skipKind);
+    MarkSecondWeekCells();
+
+    host.EndProgress();
+    g_startupDone = 1;
+    return 1;
+}
+
+}  // namespace kvr

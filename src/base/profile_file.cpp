@@ -1,0 +1,99 @@
+#include "base/profile_file.h"
+
+#include <vector>
+
+namespace kvr {
+
+namespace {
+
+std::string_view Trim(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
+        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+struct Line {
+    std::string_view body;  // without its line end
+    std::string_view end;
+};
+
+std::vector<Line> Split(std::string_view text) {
+    std::vector<Line> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t lf = text.find('\n', start);
+        if (lf == std::string_view::npos) {
+            lines.push_back({text.substr(start), {}});
+            break;
+        }
+        std::size_t bodyEnd = lf;
+        if (bodyEnd > start && text[bodyEnd - 1] == '\r') --bodyEnd;
+        lines.push_back(
+            {text.substr(start, bodyEnd - start), text.substr(bodyEnd, lf + 1 - bodyEnd)});
+        start = lf + 1;
+    }
+    return lines;
+}
+
+}  // namespace
+
+std::string SetProfileValue(std::string_view fileBytes, std::string_view section,
+                            std::string_view key, std::string_view value) {
+    const std::vector<Line> lines = Split(fileBytes);
+    const std::string newLine = std::string(key) + "=" + std::string(value);
+    std::string out;
+    bool inSection = false;
+    bool sectionSeen = false;
+    bool done = false;
+    std::size_t lastInSection = std::string::npos;  // output offset after the section's last line
+    for (const Line& line : lines) {
+        const std::string_view body = Trim(line.body);
+        if (!done && !body.empty() && body.front() == '[') {
+            const std::size_t close = body.find(']');
+            const bool isOurs = close != std::string_view::npos &&
+                                SameName(Trim(body.substr(1, close - 1)), section);
+            if (inSection && !isOurs) {
+                // Leaving our section without the key: it goes at the section's end.
+                out.insert(lastInSection, newLine + "\r\n");
+                done = true;
+            }
+            inSection = isOurs;
+            sectionSeen = sectionSeen || isOurs;
+        } else if (!done && inSection && !body.empty() && body.front() != ';') {
+            const std::size_t equals = body.find('=');
+            if (equals != std::string_view::npos && SameName(Trim(body.substr(0, equals)), key)) {
+                out.append(newLine).append(line.end.empty() ? std::string_view("\r\n") : line.end);
+                done = true;
+                continue;
+            }
+        }
+        out.append(line.body).append(line.end);
+        if (inSection && !body.empty()) lastInSection = out.size();
+    }
+    if (done) return out;
+    if (sectionSeen) {
+        if (lastInSection == out.size() && !out.empty() && out.back() != '\n') {
+            out.append("\r\n");
+            lastInSection = out.size();
+        }
+        out.insert(lastInSection, newLine + "\r\n");
+        return out;
+    }
+    if (!out.empty() && out.back() != '\n') out.append("\r\n");
+    out.append("[").append(section).append("]\r\n").append(newLine).append("\r\n");
+    return out;
+}
+
+}  // namespace kvr

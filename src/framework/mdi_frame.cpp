@@ -1,0 +1,171 @@
+#include "framework/mdi_frame.h"
+
+#include <commctrl.h>
+
+#include "framework/application.h"
+#include "framework/mdi_child.h"
+#include "framework/sjis_text.h"
+#include "framework/tool_bar.h"
+
+namespace kvr::fw {
+
+MdiChild* MdiFrame::ActiveChild() const {
+    if (client_ == nullptr) return nullptr;
+    HWND active = reinterpret_cast<HWND>(SendMessageW(client_, WM_MDIGETACTIVE, 0, 0));
+    return dynamic_cast<MdiChild*>(Window::FromHandle(active));
+}
+
+std::vector<MdiChild*> MdiFrame::Children() const {
+    std::vector<MdiChild*> children;
+    if (client_ == nullptr) return children;
+    for (HWND child = GetWindow(client_, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        if (auto* object = dynamic_cast<MdiChild*>(Window::FromHandle(child)))
+            children.push_back(object);
+    }
+    return children;
+}
+
+std::vector<CommandTarget*> MdiFrame::CommandRoute() {
+    std::vector<CommandTarget*> route;
+    if (MdiChild* child = ActiveChild()) {
+        if (CommandTarget* view = child->ViewTarget()) route.push_back(view);
+        route.push_back(child);
+    }
+    route.push_back(this);
+    if (auto* app = dynamic_cast<CommandTarget*>(Application::Current())) route.push_back(app);
+    return route;
+}
+
+void MdiFrame::ShowBar(ControlBar* bar, bool show) {
+    if (bar == nullptr || bar->BarWindow() == nullptr) return;
+    if (bar->IsBarVisible() == show) return;
+    ShowWindow(bar->BarWindow(), show ? SW_SHOWNA : SW_HIDE);
+    RecalcLayout();
+}
+
+void MdiFrame::RecalcLayout() {
+    if (hwnd() == nullptr || client_ == nullptr) return;
+    RECT area;
+    GetClientRect(hwnd(), &area);
+    const int width = area.right - area.left;
+    int x = 0;
+    int y = 0;
+    int rowHeight = 0;
+    for (ControlBar* bar : bars_) {
+        if (!bar->IsBarVisible()) continue;
+        const SIZE size = bar->DesiredSize();
+        if (x > 0 && x + size.cx > width) {
+            x = 0;
+            y += rowHeight;
+            rowHeight = 0;
+        }
+        MoveWindow(bar->BarWindow(), x, y, size.cx, size.cy, TRUE);
+        x += size.cx;
+        if (size.cy > rowHeight) rowHeight = size.cy;
+    }
+    area.top = y + rowHeight;
+    if (area.top > area.bottom) area.top = area.bottom;
+    const RECT rest = LayoutPanes(area);
+    MoveWindow(client_, rest.left, rest.top, rest.right - rest.left, rest.bottom - rest.top, TRUE);
+}
+
+ToolBar* MdiFrame::ToolBarWithCommand(int command) const {
+    for (ControlBar* bar : bars_) {
+        auto* toolBar = dynamic_cast<ToolBar*>(bar);
+        if (toolBar != nullptr && toolBar->HasCommand(command)) return toolBar;
+    }
+    return nullptr;
+}
+
+void MdiFrame::UpdateCommandUI() {
+    for (ControlBar* bar : bars_) {
+        if (bar->IsBarVisible()) bar->UpdateCommands(*this);
+    }
+}
+
+bool MdiFrame::CloseAllChildren() {
+    for (MdiChild* child : Children()) {
+        HWND window = child->hwnd();
+        SendMessageW(window, WM_CLOSE, 0, 0);
+        if (IsWindow(window)) return false;
+    }
+    return true;
+}
+
+bool MdiFrame::TranslateFrameKeys(MSG& message) {
+    if (message.message < WM_KEYFIRST || message.message > WM_KEYLAST) return false;
+    if (client_ != nullptr && ActiveChild() != nullptr && TranslateMDISysAccel(client_, &message))
+        return true;
+    return accelerators_ != nullptr && TranslateAcceleratorW(hwnd(), accelerators_, &message) != 0;
+}
+
+bool MdiFrame::PreTranslateMessage(MSG& message) {
+    return TranslateFrameKeys(message);
+}
+
+bool MdiFrame::OnCreate(const CREATESTRUCTW& create) {
+    CLIENTCREATESTRUCT clientCreate{};
+    clientCreate.hWindowMenu = nullptr;
+    clientCreate.idFirstChild = kFirstChildId;
+    client_ = CreateWindowExW(
+        WS_EX_CLIENTEDGE, L"MDICLIENT", nullptr,
+        WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_VSCROLL | WS_HSCROLL | WS_VISIBLE, 0, 0,
+        0, 0, hwnd(), nullptr, create.hInstance, &clientCreate);
+    return false;
+}
+
+bool MdiFrame::OnSize(UINT, int, int) {
+    RecalcLayout();
+    return true;
+}
+
+bool MdiFrame::OnCommand(int id, int, HWND) {
+    if (id >= kFirstChildId) return false;  // the client's window list
+    return RouteCommandId(id);
+}
+
+bool MdiFrame::RouteControlCode(int id, int code) {
+    return RouteControl(CommandRoute(), id, code);
+}
+
+bool MdiFrame::OnNotify(const NMHDR& header, LRESULT& result) {
+    if (header.code != TTN_GETDISPINFOW) return false;
+    auto& info = const_cast<NMTTDISPINFOW&>(reinterpret_cast<const NMTTDISPINFOW&>(header));
+    ToolBar* bar = ToolBarWithCommand(static_cast<int>(header.idFrom));
+    if (bar == nullptr) return false;
+    // The text must outlive this message; the tooltip copies it before it asks again.
+    tipText_ = ToWide(bar->TipFor(static_cast<int>(header.idFrom)));
+    info.lpszText = tipText_.data();
+    info.hinst = nullptr;
+    result = 0;
+    return true;
+}
+
+bool MdiFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (message == WM_INITMENUPOPUP) {
+        if (HIWORD(lParam) == 0) UpdateMenu(reinterpret_cast<HMENU>(wParam));
+        result = DefaultProc(message, wParam, lParam);
+        return true;
+    }
+    return false;
+}
+
+void MdiFrame::UpdateMenu(HMENU menu) {
+    const int count = GetMenuItemCount(menu);
+    for (int i = 0; i < count; ++i) {
+        const UINT id = GetMenuItemID(menu, i);
+        if (id == 0 || id == static_cast<UINT>(-1) || id >= kFirstChildId) continue;
+        // The maximised child's system menu lives in the menu bar too.
+        if (id >= 0xF000) continue;
+        const CommandState state = UpdateState(static_cast<int>(id));
+        EnableMenuItem(menu, i, MF_BYPOSITION | (state.enabled ? MF_ENABLED : MF_GRAYED));
+        CheckMenuItem(menu, i, MF_BYPOSITION | (state.checked ? MF_CHECKED : MF_UNCHECKED));
+    }
+}
+
+LRESULT MdiFrame::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefFrameProcW(hwnd(), client_, message, wParam, lParam);
+}
+
+}  // namespace kvr::fw
