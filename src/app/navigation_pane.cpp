@@ -39,7 +39,7 @@ HTREEITEM InsertItem(HWND tree, HTREEITEM parent, const std::string& text, LPARA
         SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
 }
 
-std::string ItemText(HWND tree, HTREEITEM item) {
+std::string TreeItemText(HWND tree, HTREEITEM item) {
     wchar_t buffer[256] = {};
     TVITEMW data{};
     data.mask = TVIF_TEXT;
@@ -184,10 +184,10 @@ HTREEITEM CNavigationPaneDlg::FindItem(NavTab tab, const std::string& text) cons
     HWND tree = Tree(tab);
     for (HTREEITEM root = Next(tree, nullptr, TVGN_ROOT); root != nullptr;
          root = Next(tree, root, TVGN_NEXT)) {
-        if (ItemText(tree, root) == text) return root;
+        if (TreeItemText(tree, root) == text) return root;
         for (HTREEITEM child = Next(tree, root, TVGN_CHILD); child != nullptr;
              child = Next(tree, child, TVGN_NEXT)) {
-            if (ItemText(tree, child) == text) return child;
+            if (TreeItemText(tree, child) == text) return child;
         }
     }
     return nullptr;
@@ -211,7 +211,7 @@ void CNavigationPaneDlg::OpenEntry(NavTab tab, HTREEITEM item) {
     if (item == nullptr) return;
     HWND tree = Tree(tab);
     const LPARAM data = ItemData(tree, item);
-    const NavAction action = choice_.Choose(tab, ItemText(tree, item),
+    const NavAction action = choice_.Choose(tab, TreeItemText(tree, item),
                                             data == kHeading ? 0 : static_cast<int>(data),
                                             data == kHeading, g_wizardShown == 1);
     if (action.open) Carry(action);

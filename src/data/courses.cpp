@@ -10,6 +10,7 @@
 #include "data/rebuild_requests.h"
 #include "data/student_rec.h"
 #include "data/subject_rec.h"
+#include "data/subjects.h"
 #include "data/table_ops.h"
 #include "data/tables.h"
 
@@ -84,14 +85,9 @@ int InsertCourseSubject(int n, int subjectRow) {
     CopyCode(member.code, "QCONT");
     std::memset(member.name, ' ', sizeof member.name);
     member.subjectRow = subjectRow;
-    if (g_subjects != nullptr && subjectRow >= 1 && subjectRow <= g_subjectCount) {
-        std::memcpy(member.memberSubjectCode, g_subjects[subjectRow - 1].code, kCodeLength);
-    } else {
-        std::memset(member.memberSubjectCode, ' ', kCodeLength);
-    }
-    std::move_backward(t.rows + n, t.rows + t.count, t.rows + t.count + 1);
-    t.rows[n] = member;
-    ++t.count;
+    CopySubjectCodeOfRow(member.memberSubjectCode, subjectRow);
+    OpenRow(t, n + 1);
+    t.At(n + 1) = member;
     ++t.At(n).memberCount;
     t.Touch();
     RequestRelink();

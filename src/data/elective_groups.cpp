@@ -9,6 +9,7 @@
 #include "data/elective_group_class_rec.h"
 #include "data/elective_group_rec.h"
 #include "data/subject_rec.h"
+#include "data/subjects.h"
 #include "data/table_ops.h"
 #include "data/tables.h"
 
@@ -105,19 +106,12 @@ int InsertElectiveGroupSubject(int n, int subjectRow) {
     CopyCode(member.code, "XCONT");
     std::memset(member.name, ' ', sizeof member.name);
     member.frameMask = 0;
-    if (g_subjects != nullptr && subjectRow >= 1 && subjectRow <= g_subjectCount) {
-        const SubjectRec& subject = g_subjects[subjectRow - 1];
-        std::memcpy(member.memberSubjectCode, subject.code, kCodeLength);
-        // A subject with as many units as the group has frames fills them all.
-        if (member.frames > 0 && subject.units == member.frames) {
-            for (int f = 0; f < member.frames; ++f)
-                member.frameMask = SetBit(member.frameMask, f, 1);
-        }
-    } else {
-        std::memset(member.memberSubjectCode, ' ', kCodeLength);
+    const SubjectRec* subject = CopySubjectCodeOfRow(member.memberSubjectCode, subjectRow);
+    // A subject with as many units as the group has frames fills them all.
+    if (subject != nullptr && member.frames > 0 && subject->units == member.frames) {
+        for (int f = 0; f < member.frames; ++f) member.frameMask = SetBit(member.frameMask, f, 1);
     }
-    std::move_backward(t.rows + at - 1, t.rows + t.count, t.rows + t.count + 1);
-    ++t.count;
+    OpenRow(t, at);
     SetElectiveGroupRow(at, member);
     return 0;
 }
@@ -193,9 +187,8 @@ int InsertElectiveGroupClass(const char* classCode, const char* groupCode, int n
     row.number = number;
     std::memcpy(row.groupCode, groupCode, kCodeLength);
     std::memcpy(row.classCode, classCode, kCodeLength);
-    std::move_backward(t.rows + at - 1, t.rows + t.count, t.rows + t.count + 1);
-    t.rows[at - 1] = row;
-    ++t.count;
+    OpenRow(t, at);
+    t.At(at) = row;
     t.Touch();
     return 0;
 }

@@ -125,14 +125,9 @@ int InsertSpecialSubjectMember(int n, int subjectRow) {
     std::memset(member.name, ' ', sizeof member.name);
     std::memset(member.abbreviation, ' ', sizeof member.abbreviation);
     member.memberSubject = subjectRow;
-    if (g_subjects != nullptr && subjectRow >= 1 && subjectRow <= g_subjectCount) {
-        std::memcpy(member.memberSubjectCode, g_subjects[subjectRow - 1].code, kCodeLength);
-    } else {
-        std::memset(member.memberSubjectCode, ' ', kCodeLength);
-    }
-    std::move_backward(t.rows + n, t.rows + t.count, t.rows + t.count + 1);
-    t.rows[n] = member;
-    ++t.count;
+    CopySubjectCodeOfRow(member.memberSubjectCode, subjectRow);
+    OpenRow(t, n + 1);
+    t.At(n + 1) = member;
     ++t.At(n).memberCount;
     t.Touch();
     RequestRelink();

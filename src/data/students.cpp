@@ -13,6 +13,7 @@
 #include "data/structure_kinds.h"
 #include "data/student_rec.h"
 #include "data/subject_rec.h"
+#include "data/subjects.h"
 #include "data/table_ops.h"
 #include "data/tables.h"
 
@@ -127,25 +128,17 @@ int DeleteStudent(int n) {
 int InsertStudentSubject(int n, int subjectRow) {
     const auto t = StudentTable();
     if (!t.IsPosition(n) || !IsHead(t.At(n)) || t.count >= t.capacity) return -1;
-    const char* code = g_subjects != nullptr && subjectRow >= 1 && subjectRow <= g_subjectCount
-                           ? g_subjects[subjectRow - 1].code
-                           : nullptr;
-    const int rows = BlockLength(t, n, IsStudentContRow);
-    for (int r = n + 1; r < n + rows && code != nullptr; ++r) {
-        if (CodesEqual(t.At(r).chosenSubjectCode, code)) return -2;
-    }
     StudentRec member{};
+    const SubjectRec* subject = CopySubjectCodeOfRow(member.chosenSubjectCode, subjectRow);
+    const int rows = BlockLength(t, n, IsStudentContRow);
+    for (int r = n + 1; r < n + rows && subject != nullptr; ++r) {
+        if (CodesEqual(t.At(r).chosenSubjectCode, subject->code)) return -2;
+    }
     CopyCode(member.code, "ECONT");
     std::memset(member.classCode, ' ', kCodeLength);
     std::memset(member.courseCode, ' ', kCodeLength);
-    if (code != nullptr) {
-        std::memcpy(member.chosenSubjectCode, code, kCodeLength);
-    } else {
-        std::memset(member.chosenSubjectCode, ' ', kCodeLength);
-    }
-    std::move_backward(t.rows + n, t.rows + t.count, t.rows + t.count + 1);
-    t.rows[n] = member;
-    ++t.count;
+    OpenRow(t, n + 1);
+    t.At(n + 1) = member;
     ++t.At(n).chosenCount;
     t.At(n).totalUnits += UnitsOfSubjectRow(subjectRow);
     t.Touch();

@@ -226,4 +226,13 @@ int ResetWeekTwoExtraHours() {
     return 0;
 }
 
+const SubjectRec* CopySubjectCodeOfRow(char* code, int row) {
+    if (g_subjects == nullptr || row < 1 || row > g_subjectCount) {
+        std::memset(code, ' ', kCodeLength);
+        return nullptr;
+    }
+    std::memcpy(code, g_subjects[row - 1].code, kCodeLength);
+    return &g_subjects[row - 1];
+}
+
 }  // namespace kvr

@@ -31,6 +31,10 @@ int SortSubjectsByCodeField(int field);
 int MoveSubjectBlock(int to, int from);
 int ResetWeekTwoExtraHours();
 
+// Copies the code of the subject at row (from 1) into the 10-byte field,
+// blanks when there is no such row: the subject, or nullptr.
+const SubjectRec* CopySubjectCodeOfRow(char* code, int row);
+
 // The fields of a new "LCONT" row: blank name and area codes, none teacher
 // and room, numbers 0.
 void MakeSubjectContRow(SubjectRec* rec);

@@ -68,6 +68,15 @@ int TableDeleteClearing(const TableView<Rec>& t, int n, GridList grids) {
     return 0;
 }
 
+// Makes room for a record at position at (1..count + 1): the rows from at on
+// move down one and the count grows. The caller has made sure the table has
+// room, and fills the row.
+template <class Rec>
+void OpenRow(const TableView<Rec>& t, int at) {
+    std::move_backward(t.rows + at - 1, t.rows + t.count, t.rows + t.count + 1);
+    ++t.count;
+}
+
 // Rows of the block whose head stands at n: the head and the continuation
 // rows directly below it.
 template <class Rec, class IsCont>

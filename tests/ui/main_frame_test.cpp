@@ -66,8 +66,8 @@ TEST_F(MainFrame, ToolbarButtonsHaveTheirTipsAndFollowTheirHandlers) {
     fw::ToolBar* bar = frame->MainToolBar();
     EXPECT_TRUE(IsWindowVisible(bar->hwnd()));
     EXPECT_TRUE(bar->IsButtonEnabled(ID_VIEW_ENVIRONMENT));
-    // Nobody handles the wizard here, and no screen is there to close.
-    EXPECT_FALSE(bar->IsButtonEnabled(ID_SHOW_WIZARD));
+    // The wizard can be shown while it is not; no screen is there to close.
+    EXPECT_TRUE(bar->IsButtonEnabled(ID_SHOW_WIZARD));
     EXPECT_FALSE(bar->IsButtonEnabled(ID_CLOSE_SCREEN));
     EXPECT_TRUE(bar->IsButtonChecked(ID_VIEW_NAVIGATION_BAR));
 
@@ -82,7 +82,9 @@ TEST_F(MainFrame, ToolbarButtonsHaveTheirTipsAndFollowTheirHandlers) {
 
 TEST_F(MainFrame, MenuItemsWithoutHandlersAreGrayedAndChecksFollowTheirSettings) {
     EXPECT_FALSE(OpenMenuState(frame->hwnd(), 1, ID_VIEW_ENVIRONMENT).grayed);
-    EXPECT_TRUE(OpenMenuState(frame->hwnd(), 1, ID_VIEW_WIZARD).grayed);
+    // Nobody handles the printer set-up yet.
+    EXPECT_TRUE(OpenMenuState(frame->hwnd(), 0, ID_FILE_PRINT_SETUP).grayed);
+    EXPECT_FALSE(OpenMenuState(frame->hwnd(), 1, ID_VIEW_WIZARD).checked);
     EXPECT_FALSE(OpenMenuState(frame->hwnd(), 2, ID_APP_VERSION_INFO).grayed);
     app::g_detailMode = 1;
     EXPECT_TRUE(OpenMenuState(frame->hwnd(), 1, ID_VIEW_DETAIL_MODE).checked);

@@ -10,14 +10,20 @@
 namespace kvr::uitest {
 namespace {
 
+// The program started in one of the working folders the test's fixture made:
+// "ready" holds the settings files and the junior-high data set, "bare" the
+// program alone.
 class Program {
   public:
-    explicit Program(const wchar_t* exe) {
+    explicit Program(const wchar_t* name) {
+        wchar_t folder[MAX_PATH] = {};
+        if (GetFullPathNameW(name, MAX_PATH, folder, nullptr) == 0) return;
         STARTUPINFOW startup{};
         startup.cb = sizeof(startup);
-        std::wstring commandLine = exe;
-        started_ = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                  nullptr, &startup, &info_) != FALSE;
+        const std::wstring exe = std::wstring(folder) + L"\\" + fw::ToWide(KVR_PROGRAM_NAME);
+        std::wstring commandLine = L"\"" + exe + L"\"";
+        started_ = CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+                                  nullptr, folder, &startup, &info_) != FALSE;
     }
     ~Program() {
         if (!started_) return;
@@ -27,6 +33,16 @@ class Program {
         CloseHandle(info_.hProcess);
     }
     bool started() const { return started_; }
+    // Waits until the program has loaded its data set: it waits for input
+    // and its loading window (captioned as the program) is gone.
+    bool WaitUntilLoaded(HWND frame) {
+        if (WaitForInputIdle(info_.hProcess, 30000) != 0) return false;
+        for (int tries = 0; tries < 300; ++tries) {
+            if (FindDialog("時間割作成システム", frame) == nullptr) return true;
+            PumpMessages(100);
+        }
+        return false;
+    }
     // The exit code, or -1 when the program has not ended within the time.
     int WaitForExit(int timeoutMs) {
         if (WaitForSingleObject(info_.hProcess, static_cast<DWORD>(timeoutMs)) != WAIT_OBJECT_0)
@@ -43,40 +59,79 @@ class Program {
 
 // The frame's caption names the edition and the span.
 constexpr char kFramePrefix[] = "Kavelo";
+constexpr char kAppCaption[] = "時間割作成システム";
+
+// The text of a message box of another process: its one static with text.
+// The box may be found before it has set its texts, so this waits for one.
+std::string BoxText(HWND box) {
+    std::string text;
+    for (int tries = 0; tries < 100 && text.empty() && IsWindow(box); ++tries) {
+        for (HWND child = GetWindow(box, GW_CHILD); child != nullptr && text.empty();
+             child = GetWindow(child, GW_HWNDNEXT)) {
+            wchar_t className[16] = {};
+            GetClassNameW(child, className, 16);
+            if (lstrcmpiW(className, L"Static") == 0) text = GetText(child);
+        }
+        if (text.empty()) PumpMessages(50);
+    }
+    return text;
+}
+
+// Asks the frame to close and answers the exit question with answer.
+bool AnswerExitQuestion(HWND main, int answer) {
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    HWND box = WaitForDialog(kAppCaption, nullptr, 30000);
+    if (box == nullptr) return false;
+    EXPECT_EQ(BoxText(box), "終了してよろしいですか。");
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED), 0);
+    return WaitForClose(box);
+}
 
 TEST(ProgramStart, ShowsTheMainWindowMaximisedAndClosesCleanly) {
-    Program program(fw::ToWide(KVR_PROGRAM_PATH).c_str());
+    Program program(L"ready");
     ASSERT_TRUE(program.started());
     HWND main = WaitForWindowStartingWith(kFramePrefix, 30000);
     ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(program.WaitUntilLoaded(main));
     EXPECT_TRUE(IsZoomed(main));
     const std::string caption = GetText(main);
-    EXPECT_TRUE(caption == "Kavelo高等学校 Ver.10 通年" || caption == "Kavelo中学校 Ver.17 通年")
-        << caption;
+    EXPECT_EQ(caption, "Kavelo中学校 Ver.17 通年");
 
-    PostMessageW(main, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(AnswerExitQuestion(main, IDNO));
+    PumpMessages(300);
+    EXPECT_TRUE(IsWindow(main));
+    ASSERT_TRUE(AnswerExitQuestion(main, IDYES));
     EXPECT_TRUE(WaitForClose(main));
     EXPECT_EQ(program.WaitForExit(10000), 0);
 }
 
 TEST(ProgramStart, ASecondCopySaysSoAndLeavesTheFirstAlone) {
-    Program first(fw::ToWide(KVR_PROGRAM_PATH).c_str());
+    Program first(L"ready");
     ASSERT_TRUE(first.started());
     HWND main = WaitForWindowStartingWith(kFramePrefix, 30000);
     ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(first.WaitUntilLoaded(main));
 
-    Program second(fw::ToWide(KVR_PROGRAM_PATH).c_str());
+    Program second(L"ready");
     ASSERT_TRUE(second.started());
-    HWND box = WaitForDialog("時間割作成システム", nullptr, 30000);
+    HWND box = WaitForDialog(kAppCaption, nullptr, 30000);
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(GetText(FindControl(box, 0xFFFF)), "既に起動されています。");
-    PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    EXPECT_EQ(BoxText(box), "既に起動されています。");
+    ClickButton(FindControl(box, IDOK));
+    EXPECT_TRUE(WaitForClose(box));
     EXPECT_EQ(second.WaitForExit(10000), 0);
     EXPECT_TRUE(IsWindow(main));
 
-    PostMessageW(main, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(AnswerExitQuestion(main, IDYES));
     EXPECT_TRUE(WaitForClose(main));
     EXPECT_EQ(first.WaitForExit(10000), 0);
+}
+
+TEST(ProgramStart, WithoutItsEnvironmentFileItEndsWithoutAWindow) {
+    Program program(L"bare");
+    ASSERT_TRUE(program.started());
+    EXPECT_EQ(program.WaitForExit(30000), 0);
+    EXPECT_EQ(WaitForWindowStartingWith(kFramePrefix, 500), nullptr);
 }
 
 }  // namespace

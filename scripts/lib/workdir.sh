@@ -1,0 +1,43 @@
+# Prepares a working folder as the installer leaves one: the program settings
+# file "Kavelo.ini", the environment file "kvrdefs8.env" naming the data set,
+# and a copy of a bundled sample data set to work on (the program saves into
+# it, so the samples themselves stay as they are). Sourced by scripts/run;
+# tests run it as a script.
+#
+#   kvr_prepare_workdir FOLDER SAMPLE   SAMPLE: junior-high or high-school
+#
+# An existing copy of the data set is kept: what the user changed in an
+# earlier run is not thrown away.
+
+kvr_prepare_workdir() {
+    local folder=$1 sample=$2
+    local root
+    root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+    local source="$root/samples/$sample"
+    [ -d "$source" ] || { echo "No sample data set \"$sample\"." >&2; return 1; }
+    mkdir -p "$folder" || return 1
+    folder=$(cd "$folder" && pwd)
+    if [ ! -d "$folder/data" ]; then
+        mkdir -p "$folder/data" || return 1
+        find "$source" -maxdepth 1 -type f ! -name '*.py' -exec cp {} "$folder/data/" \; || return 1
+    fi
+    local edition=2 company="みどり市立みどり高等学校"
+    [ "$sample" = "junior-high" ] && edition=3 company="みどり市立みどり中学校"
+    # Wine's drive Z: is the root of the Linux file system.
+    local data="Z:${folder//\//\\}\\data"
+    {
+        printf '[Kavelo]\r\nCompany=%s\r\nMode=0\r\nEdition=%s\r\n' "$company" "$edition"
+    } | iconv -f UTF-8 -t CP932 >"$folder/Kavelo.ini" || return 1
+    {
+        printf '[PATH]=%s\r\n' "$data"
+        printf '[FONTNAME]=ＭＳ ゴシック\r\n[FONTSIZE]=9\r\n[UPDATE]=TRUE\r\n[MODE]=KVG\r\n'
+        printf '[PFONT]=0\r\n[PSIZE]=3\r\n[PCOLOR]=0\r\n[SLEN]=8\r\n[SEX]=0\r\n'
+        printf '[DISPFONTMODE]=0\r\n[FONTNAMECHG]=ＭＳ ゴシック\r\n[FONTSIZECHG]=9\r\n'
+        printf '[SEQENTIAL]=-1\r\n[WIZARD]=0\r\n'
+    } | iconv -f UTF-8 -t CP932 >"$folder/kvrdefs8.env" || return 1
+}
+
+# Run as a script: scripts/lib/workdir.sh FOLDER SAMPLE
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+    kvr_prepare_workdir "$@"
+fi
