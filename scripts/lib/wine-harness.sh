@@ -78,6 +78,9 @@ kvr_wine_start() {
     wineserver -f -p >/dev/null 2>&1 &
     kvr_wineserver_pid=$!
     wineboot -i >/dev/null 2>&1
+    # The caption buttons' glyphs come from Marlett, which Wine does not find
+    # in its own font folder here.
+    cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null
     kvr_wine_registry >"$kvr_wine_dir/settings.reg"
     wine regedit /S "$(winepath -w "$kvr_wine_dir/settings.reg" 2>/dev/null)" >/dev/null 2>&1
     # Later programs pick up the settings once the boot-time processes are gone.

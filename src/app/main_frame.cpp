@@ -183,11 +183,10 @@ bool CMainFrame::OnClose() {
         if (g_prinaltoMode == 1) {
             bool unsaved = false;
             for (int n = 1; n <= 9; ++n) unsaved = unsaved || g_sheetChanged[n] == 1;
-            if (unsaved &&
-                fw::MessageBoxSjis(hwnd(),
-                                   "変更データがＳＰＵファイルに保存されていません。"
-                                   "終了してよろしいですか。",
-                                   "Prinalto", MB_YESNO | MB_ICONQUESTION) != IDYES)
+            if (unsaved && fw::MessageBoxSjis(hwnd(),
+                                              "変更データがＳＰＵファイルに保存されていません。"
+                                              "終了してよろしいですか。",
+                                              "Prinalto", MB_YESNO | MB_ICONQUESTION) != IDYES)
                 return true;
         }
         if (fw::MessageBoxSjis(hwnd(), "終了してよろしいですか。", "時間割作成システム",
@@ -241,12 +240,8 @@ void CMainFrame::OnEnvironment() {
     std::vector<std::string> missing;
     if (WriteEnvironmentFile("kvrdefs8", &missing) == kEnvWrittenKeysMissing) {
         // Only the keys this dialog sets matter here; the file keeps the others.
-        std::string keys;
-        for (const std::string& key : missing) {
-            if (key == "[PFONT]" || key == "[PSIZE]" || key == "[PCOLOR]" || key == "[SLEN]" ||
-                key == "[SEX]")
-                keys += key;
-        }
+        const std::string keys =
+            MissingKeysAmong(missing, {"[PFONT]", "[PSIZE]", "[PCOLOR]", "[SLEN]", "[SEX]"});
         if (!keys.empty())
             fw::MessageBoxSjis(
                 hwnd(), "環境ファイルに次の項目がないため、設定を保存できませんでした。\r\n" + keys,

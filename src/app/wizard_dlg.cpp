@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/kvr_app.h"
 #include "app/main_frame.h"
@@ -34,7 +36,8 @@ struct StepText {
 
 constexpr StepText kStepTexts[kWizardLastStep + 1] = {
     {"ウィザード機能",
-     "時間割作成の手順を順に案内します。\n\n「最初から」で最初の手順から、\n「続きから」で前回終了した"
+     "時間割作成の手順を順に案内します。\n\n「最初から」で最初の手順から、\n「続きから」で前回終了"
+     "した"
      "手順から始めます。"},
     {"手順１　学校情報の設定", "学校名、曜日、時限数など、学校の基本となる情報を設定します。"},
     {"手順２　科目名称の設定", "時間割で使う科目の名称と略称を設定します。"},
@@ -146,7 +149,15 @@ void CWizardDlg::OnCancel() {
         return;
     g_wizardShown = 0;
     g_wizardStep = step_;
-    WriteEnvironmentFile("kvrdefs8");
+    std::vector<std::string> missing;
+    if (WriteEnvironmentFile("kvrdefs8", &missing) == kEnvWrittenKeysMissing) {
+        // Without its lines the step and the start-up choice are not kept.
+        const std::string keys = MissingKeysAmong(missing, {"[SEQENTIAL]", "[WIZARD]"});
+        if (!keys.empty())
+            fw::MessageBoxSjis(
+                hwnd(), "環境ファイルに次の項目がないため、設定を保存できませんでした。\r\n" + keys,
+                "ウィザード", MB_OK | MB_ICONEXCLAMATION);
+    }
     EndDialog(IDCANCEL);
 }
 
@@ -187,7 +198,8 @@ bool CWizardDlg::OnPaint() {
     const int height = GuideHeight();
     const int areaHeight = area.bottom - area.top;
     // A short guide stands in the middle of its area; a long one scrolls.
-    const int top = height <= areaHeight ? area.top + (areaHeight - height) / 2 : area.top - scroll_;
+    const int top =
+        height <= areaHeight ? area.top + (areaHeight - height) / 2 : area.top - scroll_;
     RECT text{area.left + 4, top + 4, area.right - 4, top + height};
     DrawTextW(dc, guide.c_str(), static_cast<int>(guide.size()), &text, DT_WORDBREAK | DT_NOPREFIX);
     RestoreDC(dc, saved);

@@ -133,4 +133,13 @@ int WriteEnvironmentFile(std::string_view baseName, std::vector<std::string>* mi
     return out.missingKeys.empty() ? kEnvWritten : kEnvWrittenKeysMissing;
 }
 
+std::string MissingKeysAmong(const std::vector<std::string>& missing,
+                             std::initializer_list<std::string_view> wanted) {
+    std::string keys;
+    for (const std::string& key : missing) {
+        if (std::find(wanted.begin(), wanted.end(), key) != wanted.end()) keys += key;
+    }
+    return keys;
+}
+
 }  // namespace kvr

@@ -3,6 +3,7 @@
 // files' paths are formed from it.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,12 @@ enum EnvironmentWriteResult {
 // commit; missingKeys (when given) receives the keys that could not be stored.
 int WriteEnvironmentFile(std::string_view baseName,
                          std::vector<std::string>* missingKeys = nullptr);
+
+// The keys of wanted that stand in missing (as WriteEnvironmentFile gives
+// them), one after the other: what a caller must tell the user it could not
+// store.
+std::string MissingKeysAmong(const std::vector<std::string>& missing,
+                             std::initializer_list<std::string_view> wanted);
 
 // The values in memory as the environment text's fields, and back.
 EnvironmentValues CurrentEnvironmentValues();

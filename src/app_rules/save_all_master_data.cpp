@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "app_rules/master_save_guard.h"
 #include "base/host.h"
 #include "build/relink.h"
 #include "build/special_subject_pieces.h"
@@ -44,6 +45,12 @@ bool IsModified(int saveNumber) {
     return flag != nullptr && *flag != 0;
 }
 
+// A kind that did not load whole at start-up holds only part of its file:
+// writing it would lose the rest, so it is never written.
+bool MaySave(int saveNumber) {
+    return !IsMasterDataSaveBlocked(saveNumber);
+}
+
 void UseFolder(const std::string& folder) {
     g_baseDir = folder;
     g_spanDir = folder;
@@ -77,15 +84,16 @@ void RemakeElectiveGroupSubjects(const std::string& base, const std::string& spa
             ++n;
         }
     }
-    SaveMasterData(8);
-    SaveMasterData(9);
+    for (int n : {8, 9}) {
+        if (MaySave(n)) SaveMasterData(n);
+    }
     for (int n = 0; n < g_electiveGroupCount; ++n) g_electiveGroups[n].expanded = 0;
     UseFolder(base);
     g_spanDir = span;
     BuildSpecialSubjectPieces();
     UseFolder(folder);
     for (int n : {18, 19}) {
-        if (IsModified(n) && SaveMasterData(n) != kWritten)
+        if (IsModified(n) && MaySave(n) && SaveMasterData(n) != kWritten)
             CurrentHost().ShowText("選択群情報データはファイルに書き込めませんでした。", folder,
                                    MessageIcon::kInformation);
     }
@@ -118,7 +126,7 @@ int SaveAllMasterData() {
     const bool highSchool = g_schoolKind == kHighSchoolEdition;
     for (const SavedKind& kind : kSaveOrder) {
         if (kind.highSchoolOnly && !highSchool) continue;
-        if (!IsModified(kind.number)) continue;
+        if (!IsModified(kind.number) || !MaySave(kind.number)) continue;
         if (SaveMasterData(kind.number) != kWritten) {
             ++failed;
             CurrentHost().ShowText(

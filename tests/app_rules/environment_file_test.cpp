@@ -65,6 +65,9 @@ TEST_F(EnvironmentFile, WriteChangesOnlyTheChangedLineAndReportsMissingKeys) {
     EXPECT_FALSE(Exists(folder.File("kvrdefs8.BAK")));
     EXPECT_FALSE(Exists(folder.File("kvrdefs8.$$$")));
     EXPECT_NE(std::find(missing.begin(), missing.end(), "[WIZARD]"), missing.end());
+    // A caller tells only of the keys it set.
+    EXPECT_EQ(MissingKeysAmong(missing, {"[SLEN]", "[WIZARD]"}), "[WIZARD]");
+    EXPECT_EQ(MissingKeysAmong(missing, {"[SLEN]"}), "");
 }
 
 TEST_F(EnvironmentFile, ReadOnlyModeChangesMemoryButNoFile) {

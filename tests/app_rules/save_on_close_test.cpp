@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "app_rules/master_save_guard.h"
 #include "app_rules/save_all_master_data.h"
 #include "data/data_paths.h"
 #include "data/native_path.h"
@@ -84,6 +85,22 @@ TEST_F(SaveOnClose, RewritesExactlyTheModifiedKindAndUsesTheClosedType) {
     EXPECT_EQ(g_propagatedType, 208);
     // The screen the user works in is not forgotten by the save.
     EXPECT_EQ(g_currentScreenType, 401);
+}
+
+TEST_F(SaveOnClose, AKindThatDidNotLoadWholeIsNeverWritten) {
+    const auto before = Snapshot(data.path());
+    BlockMasterDataSave(4);
+    g_teachersModified = 1;
+    g_roomsModified = 1;
+    SaveOnScreenClosed(208);
+    ClearMasterDataSaveBlocks();
+
+    const auto after = Snapshot(data.path());
+    EXPECT_EQ(after.at("KVRTEAB0.DAT"), before.at("KVRTEAB0.DAT"));
+    EXPECT_FALSE(after.contains("KVRTEAB0.BAK"));
+    // The other kinds are saved as ever.
+    EXPECT_TRUE(after.contains("KVRROMB0.BAK"));
+    EXPECT_EQ(g_roomsModified, 0);
 }
 
 TEST_F(SaveOnClose, UpdateModeDecidesWhetherAnythingIsWritten) {

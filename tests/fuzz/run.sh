@@ -12,10 +12,22 @@ out="$root/build/fuzz"
 mkdir -p "$out"
 command -v clang++ >/dev/null || { echo "clang++ is needed (apt-get install clang)" >&2; exit 1; }
 flags="-std=c++20 -O1 -g -I$root/src -I$root/tests/fuzz -fsanitize=fuzzer-no-link,address,undefined"
+# stale FILE SOURCES...: FILE is missing or older than one of the sources.
+stale() {
+    target=$1
+    shift
+    [ -f "$target" ] || return 0
+    for source in "$@"; do [ "$source" -nt "$target" ] && return 0; done
+    return 1
+}
+# A header change may change a record's layout, so every object depends on
+# every header.
+headers=$(ls "$root"/src/base/*.h "$root"/src/data/*.h "$root"/tests/fuzz/*.h 2>/dev/null)
 objs=""
 for src in "$root"/src/base/*.cpp "$root"/src/data/*.cpp "$root/tests/fuzz/fuzz_model.cpp"; do
     obj="$out/$(basename "$(dirname "$src")")_$(basename "$src" .cpp).o"
-    if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ]; then
+    # shellcheck disable=SC2086
+    if stale "$obj" "$src" $headers; then
         clang++ $flags -c "$src" -o "$obj"
     fi
     objs="$objs $obj"
@@ -27,7 +39,10 @@ status=0
 for target in "$root"/tests/fuzz/fuzz_*.cpp; do
     name=$(basename "$target" .cpp)
     [ "$name" = fuzz_model ] && continue
-    clang++ $flags -fsanitize=fuzzer "$target" $objs -o "$out/$name"
+    # shellcheck disable=SC2086
+    if stale "$out/$name" "$target" $objs $headers; then
+        clang++ $flags -fsanitize=fuzzer "$target" $objs -o "$out/$name"
+    fi
     mkdir -p "$out/corpus-$name"
     echo "== $name"
     if ! "$out/$name" -max_total_time="$seconds" -max_len=4096 -print_final_stats=0 \
