@@ -4,37 +4,28 @@
 // console does (with its default options unless told otherwise), and the
 // optimisation loop when asked, writes the timetable file and prints one
 // line of statistics.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <string>
 
+#include "autocreate_run.h"
 #include "build/auto_create.h"
 #include "build/board_state.h"
-#include "build/creation_runs.h"
-#include "build/engine_random.h"
 #include "build/engine_settings.h"
-#include "build/rescore.h"
 #include "build/swap_cells.h"
-#include "build/timetable_files.h"
 #include "data/data_model.h"
 #include "data/grids.h"
 #include "data/settings.h"
 #include "data/tables.h"
-#include "data_set_io.h"
 
 namespace {
 
 struct Options {
     std::string dataSet;
     std::string out = "AUTO.KVR";
-    unsigned seed = 1;
-    int create = 1;
-    int swap = 1;
-    int stopRed = 0;
-    int week = 0;
-    bool optimise = false;
+    kvr::tools::AutoCreateSettings settings;
 };
 
 int Usage() {
@@ -58,7 +49,8 @@ bool ParseNumber(const char* text, int low, int high, int* value) {
 }
 
 bool ParseOptions(const std::string& text, Options* options) {
-    int* fields[] = {&options->create, &options->swap, &options->stopRed, &options->week};
+    kvr::tools::AutoCreateSettings& s = options->settings;
+    int* fields[] = {&s.create, &s.swap, &s.stopRed, &s.week};
     const int limits[][2] = {{0, 2}, {0, 2}, {0, 999}, {0, 1}};
     std::size_t begin = 0;
     for (int i = 0; i < 4; ++i) {
@@ -78,13 +70,13 @@ bool ParseArguments(int argc, char** argv, Options* options) {
         if (arg == "--seed" && hasValue) {
             int seed = 0;
             if (!ParseNumber(argv[++i], 0, 0x7FFFFFFF, &seed)) return false;
-            options->seed = static_cast<unsigned>(seed);
+            options->settings.seed = static_cast<std::uint32_t>(seed);
         } else if (arg == "--options" && hasValue) {
             if (!ParseOptions(argv[++i], options)) return false;
         } else if (arg == "--out" && hasValue) {
             options->out = argv[++i];
         } else if (arg == "--optimise") {
-            options->optimise = true;
+            options->settings.optimise = true;
         } else if (!arg.empty() && arg[0] != '-' && options->dataSet.empty()) {
             options->dataSet = arg;
         } else {
@@ -128,44 +120,20 @@ int main(int argc, char** argv) {
     Options options;
     if (!ParseArguments(argc, argv, &options)) return Usage();
 
-    tools::LoadedDataSet loaded;
-    const std::string problem = tools::LoadDataSet(options.dataSet, &loaded);
+    tools::AutoCreateOutcome outcome;
+    const std::string problem =
+        tools::RunAutoCreateToFile(options.dataSet, options.settings, options.out, &outcome, NowMs);
     if (!problem.empty()) {
         std::fprintf(stderr, "kvr-autocreate: %s\n", problem.c_str());
         FreeDataModel();
         return 1;
     }
-    const double started = NowMs();
-    SeedCreationRandom(options.seed);
-    ResetTimetableBuild();
-    RescoreBoard();
-    g_autoCreateOption = options.create;
-    g_swapOption = options.swap;
-    g_stopRedCount = options.stopRed;
-    const int week = g_weekMode == 3 ? options.week : 0;
-    RunAutoCreateCommand(week);
-    int optimisePasses = 0;
-    if (options.optimise) optimisePasses = RunOptimiseLoop(week);
-    const double finished = NowMs();
 
-    const std::filesystem::path out(options.out);
-    std::string folder = out.parent_path().string();
-    if (folder.empty()) folder = ".";
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    std::string base = out.stem().string();
-    if (WriteTimetableFile(folder + "/", base, 0) != 0) {
-        std::fprintf(stderr, "kvr-autocreate: cannot write %s\n", options.out.c_str());
-        FreeDataModel();
-        return 1;
-    }
-
-    const int w = week == 1 ? 1 : 0;
+    const int w = outcome.week == 1 ? 1 : 0;
     int counts[kStatCounters] = {};
     for (int group = 0; group < 2; ++group) {
         for (int k = 0; k < kStatCounters; ++k) counts[k] += g_placementStats[w][group][k];
     }
-    const double ms = finished - started;
     // The state names in UTF-8 for the terminal (the sources compile to
     // Shift-JIS).
     std::printf(
@@ -174,7 +142,7 @@ int main(int argc, char** argv) {
         "time %.1f ms\n",
         counts[kStatUndecided], counts[kStatConfirmed], counts[kStatGood], counts[kStatConsider],
         counts[kStatAbsolute], counts[kStatImpossible], RedCells(w), g_autoCreatePasses,
-        optimisePasses, ms);
+        outcome.optimisePasses, outcome.milliseconds);
     FreeDataModel();
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "data/code.h"
 #include "data/entity_rows.h"
+#include "data/event_file.h"
 #include "data/rebuild_requests.h"
 #include "data/school_class_rec.h"
 #include "data/structure_kinds.h"
@@ -38,6 +39,11 @@ int DeleteClass(int n) {
         return -1;
     g_attributesModified = 1;
     RequestFullRebuild();
+    // Events hold their classes by position, like the grids: their marks
+    // follow the rows. The event screens still read the file again, which
+    // names classes by code and so agrees.
+    RemoveClassFromEvents(n);
+    g_eventsReloadPending = 1;
     return 0;
 }
 int FindClassByCode(const char* code) {

@@ -5,6 +5,8 @@
 #include "data/classes.h"
 #include "data/code.h"
 #include "data/code_indexes.h"
+#include "data/event_file.h"
+#include "data/grade_rec.h"
 #include "data/high_school_cascade.h"
 #include "data/piece_rec.h"
 #include "data/pieces.h"
@@ -13,6 +15,7 @@
 #include "data/school_class_rec.h"
 #include "data/special_subject_rec.h"
 #include "data/special_subjects.h"
+#include "data/structure_kinds.h"
 #include "data/subject_rec.h"
 #include "data/subjects.h"
 #include "data/tables.h"
@@ -164,6 +167,18 @@ int DeleteClassWithRefs(int n) {
     const int result = DeleteClass(FindClassByCode(code));
     RefreshCodeIndexes();
     return result < 0 ? -1 : 0;
+}
+
+int DeleteGradeWithRefs(int n) {
+    if (g_grades == nullptr || n < 1 || n > g_gradeCount) return -1;
+    char code[kCodeLength];
+    std::memcpy(code, g_grades[n - 1].code, kCodeLength);
+    ClearGradeRefs(code);
+    if (DeleteGrade(n) != 0) return -1;
+    // Events mark grades by position, so theirs move with the table.
+    RemoveGradeFromEvents(n);
+    g_eventsReloadPending = 1;
+    return 0;
 }
 
 int DeleteTeacherWithRefs(int n) {

@@ -29,6 +29,8 @@ int DeletePiecesOfCode(const char* code);
 
 // The whole delete of one record, cascade first: what the master screens do.
 int DeleteClassWithRefs(int n);
+// The classes of the grade keep no grade; events lose the grade.
+int DeleteGradeWithRefs(int n);
 int DeleteTeacherWithRefs(int n);
 int DeleteRoomWithRefs(int n);
 int DeleteSubjectWithRefs(int n);

@@ -1,5 +1,6 @@
 #include "data/event_file.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "data/classes.h"
@@ -118,6 +119,36 @@ std::string FormatEventLine(const EventRec& rec) {
     }
     if (codes.empty()) return text.substr(0, 51);
     return text.substr(0, kSlotStart) + codes;
+}
+
+void RemoveClassFromEvents(int n) {
+    if (g_events == nullptr || n < 1 || n > kEventClassLimit) return;
+    for (int e = 0; e < g_eventCount; ++e) {
+        EventRec& rec = g_events[e];
+        if (ClassMarked(rec, n)) g_eventsModified = 1;
+        EventRec moved = rec;
+        moved.classMarks[0] = moved.classMarks[1] = 0;
+        // Class 31 crosses from the second mask into the first.
+        for (int k = 1; k <= kEventClassLimit; ++k) {
+            if (k != n && ClassMarked(rec, k)) MarkClass(&moved, k < n ? k : k - 1);
+        }
+        rec.classMarks[0] = moved.classMarks[0];
+        rec.classMarks[1] = moved.classMarks[1];
+    }
+}
+
+void RemoveGradeFromEvents(int n) {
+    if (g_events == nullptr || n < 1 || n > kEventGradeLimit) return;
+    for (int e = 0; e < g_eventCount; ++e) {
+        const auto marks = static_cast<std::uint32_t>(g_events[e].gradeMarks);
+        if ((marks >> n & 1u) != 0) g_eventsModified = 1;
+        // Bit 0, the whole school, is below every grade and stays; an event
+        // of the deleted grade alone is left with no grade rather than
+        // widened to the whole school.
+        const std::uint32_t below = marks & ((1u << n) - 1u);
+        const std::uint32_t above = marks >> (n + 1) << n;
+        g_events[e].gradeMarks = static_cast<std::int32_t>(below | above);
+    }
 }
 
 int ReadEventFile(std::string_view folder, std::string_view baseName) {

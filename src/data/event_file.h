@@ -18,4 +18,11 @@ int WriteEventFile(std::string_view folder, std::string_view baseName);
 void ParseEventLine(EventRec* rec, std::string_view line);
 std::string FormatEventLine(const EventRec& rec);
 
+// After the delete of the class or grade at position n: the marks of the
+// later ones move down one place, so that every event still names the same
+// records, and a mark of the deleted one goes. An event that lost a mark sets
+// g_eventsModified, so that the next save drops the code from the file too.
+void RemoveClassFromEvents(int n);
+void RemoveGradeFromEvents(int n);
+
 }  // namespace kvr

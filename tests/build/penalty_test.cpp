@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 
+#include "build/board_state.h"
 #include "build/engine_settings.h"
 #include "build/penalty.h"
 #include "build/penalty_checks.h"
 #include "build/placement.h"
 #include "build/relink.h"
 #include "data/code.h"
+#include "data/condition_file.h"
+#include "data/file_header.h"
 #include "data/grids.h"
 #include "data/piece_rec.h"
 #include "data/settings.h"
@@ -237,6 +245,141 @@ TEST_F(PenaltyTest, EachConditionFoldsItsPriorityAndBit) {
             EXPECT_EQ(g_violationFlags, c.bits);
         }
     }
+}
+
+// A creation-condition file in the layout the conditions screen saves:
+// the fifteen priorities and the options in four-number lines, the two
+// thresholds, then the inter-subject conditions.
+std::string ConditionFileText(const int (&priority)[kConditionLimit + 1], int consider,
+                              int absolute, const std::string& pairLine) {
+    auto four = [](int a, int b, int c, int d) {
+        char line[32];
+        std::snprintf(line, sizeof line, "%3d,%3d,%3d,%3d\r\n", a, b, c, d);
+        return std::string(line);
+    };
+    const int* q = priority;
+    std::string text = MakeDataFileHeader() + "\r\n";
+    text += four(q[1], q[2], q[3], q[4]) + four(q[5], q[6], q[7], q[8]);
+    text += four(q[9], q[10], q[11], q[12]) + four(q[13], q[14], q[15], 1);
+    text += four(1, 1, 1, 1);
+    char thresholds[16];
+    std::snprintf(thresholds, sizeof thresholds, "%3d,%3d\r\n", consider, absolute);
+    text += thresholds;
+    if (!pairLine.empty()) text += pairLine + "\r\n";
+    return text;
+}
+
+struct ThresholdCase {
+    const char* what;
+    const char* priorities;  // "condition=priority ..." over the initial ones
+    int consider, absolute;
+    int pairLevel;  // of "N5 must not come right before N1"; 0 writes no such line
+    void (*setup)();
+    const char* piece;
+    int day, period;
+    int penalty, bits, grade;
+};
+
+TEST_F(PenaltyTest, ConditionFileSettingsSwitchAndGradeConditions) {
+    using T = PenaltyTest;
+    constexpr int kGood = kStatGood, kConsider = kStatConsider, kAbsolute = kStatAbsolute;
+    const auto nothing = [] {};
+    const auto longRun = [] {
+        T::Put("P06", 2, 1);
+        T::Put("P07", 2, 2);
+    };
+    const auto partTimeGap = [] { T::Put("P09", 3, 1); };
+    const auto roomBlocked = [] { T::RoomAttr(1, 1, 2, -9); };
+    const auto roomTaken = [] { T::Put("P23", 1, 3); };
+    const auto sameTeacher = [] { T::Put("P20", 1, 1); };
+    const auto teacherBusy = [] { T::Put("P04", 1, 1); };
+    const auto ratherNot = [] { T::TeacherAttr(1, 1, 2, -5); };
+    const auto sameSubject = [] { T::Put("P02", 1, 1); };
+    const auto n5First = [] { T::Put("P06", 1, 1); };
+    const auto classBlocked = [] { g_classCellState[GridIndex(1, 1, 1) - 1] = -9; };
+    const ThresholdCase cases[] = {
+        // Teacher's day limits: the group is looked at when one of them is
+        // considered, each limit only when its own priority is.
+        {"day limits off when none is considered", "4=1 5=1 13=1", 2, 5, 0, longRun, "P08", 2, 3, 0,
+         0, kGood},
+        {"only the considered day limit counts", "4=3", 3, 6, 0, longRun, "P08", 2, 3, 3, 0x8,
+         kConsider},
+        {"a day limit at an absolute priority", "5=7", 3, 6, 0, longRun, "P08", 2, 3, 7, 0x10,
+         kAbsolute},
+        {"part-time ignored while another limit is considered", "4=5", 5, 6, 0, partTimeGap, "P22",
+         3, 3, 0, 0, kGood},
+        {"part-time gap at the absolute threshold", "", 3, 4, 0, partTimeGap, "P22", 3, 3, 4,
+         0x1000, kAbsolute},
+        // Rooms: both checks run when capacity or availability is considered.
+        {"room checks off when neither is considered", "6=1 7=1", 2, 5, 0, roomBlocked, "P01", 1, 2,
+         0, 0, kGood},
+        {"room unavailable checked along with capacity", "6=3 7=1", 2, 5, 0, roomBlocked, "P01", 1,
+         2, 1, 0x40, kGood},
+        {"room full checked along with availability", "6=1 7=3", 2, 5, 0, roomTaken, "P01", 1, 3, 1,
+         0x20, kGood},
+        {"room full at the consider threshold", "", 6, 7, 0, roomTaken, "P01", 1, 3, 6, 0x20,
+         kConsider},
+        {"room full below the consider threshold", "", 7, 9, 0, roomTaken, "P01", 1, 3, 0, 0,
+         kGood},
+        {"periods 2-3 below the consider threshold", "", 3, 6, 0, nothing, "P05", 1, 2, 0, 0,
+         kGood},
+        {"periods 2-3 at an absolute priority", "14=5", 2, 5, 0, nothing, "P05", 1, 2, 5, 0x400,
+         kAbsolute},
+        {"same teacher in a class at a lowered consider", "", 1, 5, 0, sameTeacher, "P01", 1, 3, 1,
+         0x8000, kConsider},
+        // Conditions always checked keep their bit whatever their grade.
+        {"lunch break below the consider threshold", "11=1", 2, 5, 0, nothing, "P05", 1, 4, 1,
+         0x400, kGood},
+        {"teacher double booking below absolute", "1=4", 2, 5, 0, teacherBusy, "P01", 1, 1, 4, 0x1,
+         kConsider},
+        {"teacher rather not below consider", "", 4, 8, 0, ratherNot, "P01", 1, 2, 3, 0x4, kGood},
+        {"same subject below a raised absolute", "", 2, 6, 0, sameSubject, "P01", 1, 3, 5, 0x300,
+         kConsider},
+        // Attributes and inter-subject conditions score the thresholds.
+        {"subject attribute of consider level", "", 3, 8, 0, nothing, "P18", 1, 5, 3, 0x2000,
+         kConsider},
+        {"subject attribute of absolute level", "", 3, 8, 0, nothing, "P19", 1, 5, 8, 0x2000,
+         kAbsolute},
+        {"inter-subject condition of consider level", "", 3, 8, 1, n5First, "P01", 1, 2, 3, 0x4000,
+         kConsider},
+        {"inter-subject condition of absolute level", "", 3, 8, 2, n5First, "P01", 1, 2, 8, 0x4000,
+         kAbsolute},
+        {"a blocked class cell stays refused", "", 1, 2, 0, classBlocked, "P01", 1, 1, -1, 0, 0},
+    };
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "kvr-penalty-condition-file";
+    std::filesystem::create_directories(folder);
+    for (const ThresholdCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reallocate(0, 5, 6);
+        MakeSchool();
+        int priority[kConditionLimit + 1];
+        std::copy(std::begin(g_conditionPriority), std::end(g_conditionPriority), priority);
+        std::istringstream overrides(c.priorities);
+        int condition = 0, value = 0;
+        char equals = 0;
+        while (overrides >> condition >> equals >> value) priority[condition] = value;
+        std::string pairLine;
+        if (c.pairLevel != 0) {
+            char level[4];
+            std::snprintf(level, sizeof level, "%3d", c.pairLevel);
+            pairLine = Long("N5") + "," + Long("N1") + "," + level;
+        }
+        std::ofstream(folder / "KVRRULB0.DAT", std::ios::binary)
+            << ConditionFileText(priority, c.consider, c.absolute, pairLine);
+        BindConditionSettings();
+        ASSERT_EQ(ReadConditionFile(folder.string(), "KVRRULB0"), 0);
+        ASSERT_EQ(g_considerThreshold, c.consider);
+        ASSERT_EQ(g_absoluteThreshold, c.absolute);
+        c.setup();
+        const int penalty = EvaluatePlacement(P(c.piece), c.day, c.period);
+        EXPECT_EQ(penalty, c.penalty);
+        if (penalty >= 0) {
+            EXPECT_EQ(g_violationFlags, c.bits);
+            EXPECT_EQ(StatCounterOfState(penalty), c.grade);
+        }
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(PenaltyTest, InterSubjectConditionFollowsTheFirstActiveRuleInOrder) {

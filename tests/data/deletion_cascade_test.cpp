@@ -3,10 +3,17 @@
 // rebuild level tell the rest of the program.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "data/classes.h"
+#include "data/data_model.h"
 #include "data/deletion_cascade.h"
+#include "data/event_file.h"
+#include "data/event_rec.h"
+#include "data/grade_rec.h"
 #include "data/piece_rec.h"
 #include "data/pieces.h"
 #include "data/rooms.h"
@@ -49,8 +56,11 @@ class DeletionCascade : public ModelTest {
         AddPiece("P000000003", "L100000002", {"C000000003"});
         AddPiece("P000000004", "J000000001", {"C000000002"});
         for (int n = 0; n < g_classCount; ++n) g_classes[n].assignedHours = 20;
-        g_piecesModified = g_subjectsModified = g_teachersModified = 0;
-        g_rebuildNeeded = 0;
+        for (int* flag : {&g_piecesModified, &g_subjectsModified, &g_teachersModified,
+                          &g_specialSubjectsModified, &g_classesModified, &g_attributesModified,
+                          &g_relinkNeeded, &g_rebuildNeeded}) {
+            *flag = 0;
+        }
     }
 
     // Every remaining piece and subject row still points at its own records.
@@ -130,6 +140,12 @@ TEST_F(DeletionCascade, TeacherTakesEverySubjectWithARowOfTheirs) {
     EXPECT_EQ(g_specialSubjects[1].memberSubject, FindSubjectByCode("L100000004"));
     EXPECT_EQ(g_teacherCount, 2);
     EXPECT_EQ(g_rebuildNeeded, 3);
+    EXPECT_EQ(g_relinkNeeded, 1);
+    for (int* flag : {&g_subjectsModified, &g_piecesModified, &g_specialSubjectsModified,
+                      &g_teachersModified, &g_attributesModified}) {
+        EXPECT_EQ(*flag, 1);
+    }
+    EXPECT_EQ(g_eventsReloadPending, 0);
     ExpectLinksHold();
 }
 
@@ -150,6 +166,11 @@ TEST_F(DeletionCascade, SubjectTakesItsPiecesAndMemberships) {
     EXPECT_EQ(FindPieceByCode("P000000002"), 0);
     EXPECT_EQ(g_specialSubjects[0].memberCount, 1);
     EXPECT_EQ(g_rebuildNeeded, 3);
+    EXPECT_EQ(g_relinkNeeded, 1);
+    EXPECT_EQ(g_subjectsModified, 1);
+    EXPECT_EQ(g_piecesModified, 1);
+    EXPECT_EQ(g_specialSubjectsModified, 1);
+    EXPECT_EQ(g_teachersModified, 0);  // the teachers keep their records
     ExpectLinksHold();
 }
 
@@ -189,6 +210,153 @@ TEST_F(DeletionCascade, PieceDeleteGivesBackTheHoursOfEveryClassAndTeacher) {
     EXPECT_EQ(g_pieceCount, rows - 3);
     for (int n = 0; n < 3; ++n) EXPECT_EQ(g_classes[n].assignedHours, 17) << n;
     EXPECT_EQ(g_teachers[2].assignedHours, 7);
+}
+
+// Events name their classes and grades by table position. A delete moves
+// every later record up one place; each event must still name the records
+// it named, and must agree with what the event file (which names them by
+// code) reads back once the event screens reload it.
+class EventMarks : public ModelTest {
+  protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        // Room for a class beyond the last one an event can name.
+        FreeDataModel();
+        g_maxClasses = kEventClassLimit + 1;
+        ASSERT_EQ(AllocDataModel(), 0);
+        for (const char* g : {"G000000001", "G000000002", "G000000003"}) AddGrade(g);
+    }
+
+    void AddClasses(int count) {
+        for (int n = 1; n <= count; ++n) {
+            char code[16];
+            std::snprintf(code, sizeof code, "C%09d", n);
+            AddClass(code, n == 1 ? "G000000002" : "G000000001");
+        }
+    }
+
+    // Classes by position, grades by position (0: the whole school).
+    void AddEvent(const std::vector<int>& classes, const std::vector<int>& grades) {
+        EventRec& e = g_events[g_eventCount++];
+        e = EventRec{};
+        std::memset(e.name, ' ', sizeof e.name);
+        for (int n : classes) {
+            if (n <= 30) {
+                e.classMarks[0] |= 1u << (n - 1);
+            } else {
+                e.classMarks[1] |= 1u << (n - 31);
+            }
+        }
+        for (int g : grades) e.gradeMarks |= 1 << g;
+    }
+
+    // What an event names, read straight from its marks: "A" for the whole
+    // school, then class codes, then grade codes.
+    static std::vector<std::string> Targets(const EventRec& e) {
+        std::vector<std::string> codes;
+        if ((e.gradeMarks & 1) != 0) codes.emplace_back("A");
+        for (int n = 1; n <= g_classCount && n <= kEventClassLimit; ++n) {
+            const std::uint32_t bit =
+                n <= 30 ? e.classMarks[0] >> (n - 1) : e.classMarks[1] >> (n - 31);
+            if ((bit & 1u) != 0) codes.emplace_back(g_classes[n - 1].code, 10);
+        }
+        for (int g = 1; g <= g_gradeCount; ++g) {
+            if ((e.gradeMarks >> g & 1) != 0) codes.emplace_back(g_grades[g - 1].code, 10);
+        }
+        return codes;
+    }
+
+    // Runs the delete of the record with the code and checks every event.
+    template <class Delete>
+    void ExpectEventsKeepTheirTargets(const std::string& code, Delete doDelete) {
+        TempFolder folder;
+        ASSERT_EQ(WriteEventFile(folder.path(), "KVREVTB0"), 0);
+        std::vector<std::vector<std::string>> expected;
+        bool named = false;
+        for (int e = 0; e < g_eventCount; ++e) {
+            std::vector<std::string> left;
+            for (const std::string& c : Targets(g_events[e])) {
+                if (c == code) {
+                    named = true;
+                } else {
+                    left.push_back(c);
+                }
+            }
+            expected.push_back(left);
+        }
+        g_eventsModified = g_eventsReloadPending = 0;
+
+        ASSERT_EQ(doDelete(), 0);
+        for (int e = 0; e < g_eventCount; ++e) EXPECT_EQ(Targets(g_events[e]), expected[e]) << e;
+        EXPECT_EQ(g_eventsModified, named ? 1 : 0);
+        EXPECT_EQ(g_eventsReloadPending, 1);
+
+        std::vector<EventRec> kept(g_events, g_events + g_eventCount);
+        ASSERT_EQ(ReadEventFile(folder.path(), "KVREVTB0"), 0);
+        ASSERT_EQ(g_eventCount, static_cast<int>(kept.size()));
+        for (int e = 0; e < g_eventCount; ++e) {
+            EXPECT_EQ(g_events[e].classMarks[0], kept[e].classMarks[0]) << e;
+            EXPECT_EQ(g_events[e].classMarks[1], kept[e].classMarks[1]) << e;
+            EXPECT_EQ(g_events[e].gradeMarks, kept[e].gradeMarks) << e;
+        }
+    }
+};
+
+TEST_F(EventMarks, ClassDeleteKeepsEveryEventOnItsClasses) {
+    struct Case {
+        int classes;
+        int deleted;
+        std::vector<std::vector<int>> events;  // class positions of each event
+    };
+    const std::vector<std::vector<int>> aroundThree = {{1}, {2}, {3}, {1, 3}, {1, 2, 3}};
+    const Case cases[] = {
+        {3, 1, aroundThree},
+        {3, 2, aroundThree},
+        {3, 3, aroundThree},
+        {3, 2, {{1}, {3}, {}}},  // no event names the class
+        // Classes 31 and on cross from the second mask into the first.
+        {40, 5, {{30, 31}, {31}, {4, 33, 40}, {5}}},
+        {40, 31, {{30, 31, 32}, {1, 40}}},
+        {40, 30, {{29, 30, 31}}},
+        // The class after the last nameable one moves into a nameable place
+        // without becoming named.
+        {kEventClassLimit + 1, 1, {{1, kEventClassLimit}, {2, 31}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.classes << " classes, delete " << c.deleted);
+        g_classCount = g_eventCount = 0;
+        AddClasses(c.classes);
+        for (const auto& classes : c.events) AddEvent(classes, {2});  // grades stay as they are
+        AddEvent({}, {0});
+        const std::string code(g_classes[c.deleted - 1].code, 10);
+        ExpectEventsKeepTheirTargets(code, [&c] { return DeleteClassWithRefs(c.deleted); });
+        EXPECT_EQ(g_classCount, c.classes - 1);
+    }
+}
+
+TEST_F(EventMarks, GradeDeleteKeepsEveryEventOnItsGrades) {
+    // Grade positions of each event; 0 is the whole school.
+    const std::vector<std::vector<int>> events = {{0}, {1}, {2}, {3}, {1, 3}, {1, 2, 3}};
+    for (int deleted = 1; deleted <= 3; ++deleted) {
+        SCOPED_TRACE(testing::Message() << "delete grade " << deleted);
+        g_gradeCount = g_classCount = g_eventCount = 0;
+        for (const char* g : {"G000000001", "G000000002", "G000000003"}) AddGrade(g);
+        AddClasses(3);
+        std::memcpy(g_classes[2].gradeCode, "G000000003", 10);
+        // A whole-school line names nothing else, so only the others carry a
+        // class, which must stay as it is.
+        for (const auto& grades : events) {
+            AddEvent(grades[0] == 0 ? std::vector<int>{} : std::vector<int>{3}, grades);
+        }
+        g_classesModified = 0;
+        const std::string code(g_grades[deleted - 1].code, 10);
+        ExpectEventsKeepTheirTargets(code, [deleted] { return DeleteGradeWithRefs(deleted); });
+        EXPECT_FALSE(IsReferencedAnywhere(code.c_str()));
+        EXPECT_EQ(g_classesModified, 1);  // every grade has a class here
+        // An event of the deleted grade alone names nothing now, and in
+        // particular not the whole school.
+        EXPECT_EQ(g_events[deleted].gradeMarks, 0);
+    }
 }
 
 }  // namespace

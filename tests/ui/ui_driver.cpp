@@ -142,9 +142,15 @@ void Click(HWND window, int x, int y) {
 }
 
 void DoubleClick(HWND window, int x, int y) {
-    Click(window, x, y);
-    SendMessageW(window, WM_LBUTTONDBLCLK, MK_LBUTTON, ClientPoint(x, y));
-    SendMessageW(window, WM_LBUTTONUP, 0, ClientPoint(x, y));
+    // Posted, as the mouse would: a control that follows the mouse after a
+    // press (a tree view) waits in its own loop for the release to arrive
+    // in the queue.
+    PostMessageW(window, WM_MOUSEMOVE, 0, ClientPoint(x, y));
+    PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(x, y));
+    PostMessageW(window, WM_LBUTTONUP, 0, ClientPoint(x, y));
+    PostMessageW(window, WM_LBUTTONDBLCLK, MK_LBUTTON, ClientPoint(x, y));
+    PostMessageW(window, WM_LBUTTONUP, 0, ClientPoint(x, y));
+    PumpMessages(kPollMs);
 }
 
 void PressKey(HWND window, UINT virtualKey) {

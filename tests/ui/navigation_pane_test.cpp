@@ -1,0 +1,60 @@
+// The navigation pane under real windows: a double click on an entry opens
+// its screen, a later entry of the basics replaces it, a heading opens
+// nothing.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "frame_fixture.h"
+#include "ui_driver.h"
+
+namespace kvr::uitest {
+namespace {
+
+using NavigationPane = FrameTest;
+
+std::vector<int> OpenTypes(const std::vector<app::CChildFrame*>& screens) {
+    std::vector<int> types;
+    for (app::CChildFrame* screen : screens) types.push_back(screen->ScreenType());
+    return types;
+}
+
+// Double-clicks the item with this text where it stands in the tree, as the
+// mouse would, and lets the posted command arrive.
+void DoubleClickItem(app::CNavigationPaneDlg& pane, const std::string& text) {
+    HWND tree = pane.Tree(NavTab::kKavelo);
+    HTREEITEM item = pane.FindItem(NavTab::kKavelo, text);
+    ASSERT_NE(item, nullptr) << text;
+    SendMessageW(tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item));
+    // The message takes the item in the rectangle it fills.
+    RECT rect{};
+    std::memcpy(&rect, &item, sizeof item);
+    ASSERT_TRUE(SendMessageW(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&rect)));
+    DoubleClick(tree, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    PumpMessages(200);
+}
+
+TEST_F(NavigationPane, AnEntryOpensItsScreenAndTheNextOfItsGroupReplacesIt) {
+    app::CNavigationPaneDlg& pane = frame->NavigationPane();
+
+    DoubleClickItem(pane, "基礎");
+    EXPECT_TRUE(Screens().empty());
+
+    DoubleClickItem(pane, "先生情報設定");
+    EXPECT_EQ(OpenTypes(Screens()), std::vector<int>{208});
+    EXPECT_EQ(Caption(Active()), "先生情報設定");
+
+    DoubleClickItem(pane, "普通科目情報設定");
+    const std::vector<int> types = OpenTypes(Screens());
+    ASSERT_EQ(types.size(), 1u);
+    EXPECT_NE(types[0], 208);
+    EXPECT_EQ(Caption(Active()), "普通科目情報設定");
+}
+
+}  // namespace
+}  // namespace kvr::uitest

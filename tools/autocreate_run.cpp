@@ -1,0 +1,46 @@
+#include "autocreate_run.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "build/auto_create.h"
+#include "build/creation_runs.h"
+#include "build/engine_random.h"
+#include "build/rescore.h"
+#include "build/timetable_files.h"
+#include "data/settings.h"
+#include "data_set_io.h"
+
+namespace kvr::tools {
+
+std::string RunAutoCreateToFile(const std::string& dataSet, const AutoCreateSettings& settings,
+                                const std::string& out, AutoCreateOutcome* outcome,
+                                MillisecondClock clock) {
+    *outcome = AutoCreateOutcome{};
+    LoadedDataSet loaded;
+    const std::string problem = LoadDataSet(dataSet, &loaded);
+    if (!problem.empty()) return problem;
+
+    const double started = clock != nullptr ? clock() : 0;
+    SeedCreationRandom(settings.seed);
+    ResetTimetableBuild();
+    RescoreBoard();
+    g_autoCreateOption = settings.create;
+    g_swapOption = settings.swap;
+    g_stopRedCount = settings.stopRed;
+    outcome->week = g_weekMode == 3 ? settings.week : 0;
+    RunAutoCreateCommand(outcome->week);
+    if (settings.optimise) outcome->optimisePasses = RunOptimiseLoop(outcome->week);
+    if (clock != nullptr) outcome->milliseconds = clock() - started;
+
+    const std::filesystem::path path(out);
+    const std::string folder = path.has_parent_path() ? path.parent_path().string() : ".";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (WriteTimetableFile(folder + "/", path.stem().string(), 0) != 0) {
+        return "cannot write " + out;
+    }
+    return {};
+}
+
+}  // namespace kvr::tools
