@@ -1,0 +1,87 @@
+// Leaving the program with a data set loaded: the question, a No that keeps
+// everything as it was, and a Yes that writes the edited kind and nothing
+// else.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include "app_rules/startup_loader.h"
+#include "data/data_model.h"
+#include "data/data_paths.h"
+#include "data/settings.h"
+#include "data/tables.h"
+#include "frame_fixture.h"
+#include "framework/sjis_text.h"
+#include "modal_script.h"
+
+namespace kvr::uitest {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::map<std::string, std::string> Files(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in),
+                                                   std::istreambuf_iterator<char>()};
+    }
+    return files;
+}
+
+class ProgramExit : public FrameTest {
+  protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        folder_ = fs::temp_directory_path() / ("kvr-exit-" + std::to_string(GetCurrentProcessId()));
+        fs::remove_all(folder_);
+        fs::copy(fs::path(KVR_SAMPLES_DIR) / "junior-high", folder_);
+        g_schoolKind = kJuniorHighEdition;
+        g_baseDir = g_spanDir = g_dataSetDir = fw::ToSjis(folder_.wstring());
+        g_envUpdate = 1;
+        ASSERT_EQ(LoadStartupDataSet(), 1);
+    }
+    void TearDown() override {
+        // Whatever the test left, the frame closes without asking.
+        g_startupDone = 0;
+        FrameTest::TearDown();
+        FreeDataModel();
+        fs::remove_all(folder_);
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(ProgramExit, NoKeepsTheProgramAndYesWritesOnlyTheEditedKind) {
+    const auto before = Files(folder_);
+    g_teachersModified = 1;
+
+    SeenBox seen;
+    {
+        ModalScript script({AnswerBox("時間割作成システム", IDNO, &seen)});
+        SendMessageW(frame->hwnd(), WM_CLOSE, 0, 0);
+    }
+    EXPECT_EQ(seen.text, "終了してよろしいですか。");
+    ASSERT_TRUE(frame->IsAlive());
+    EXPECT_EQ(Files(folder_), before);
+
+    {
+        ModalScript script({AnswerBox("時間割作成システム", IDYES, &seen)});
+        SendMessageW(frame->hwnd(), WM_CLOSE, 0, 0);
+    }
+    EXPECT_FALSE(frame->IsAlive());
+    const auto after = Files(folder_);
+    // The teacher file goes through its backup; every other file is as it was.
+    EXPECT_TRUE(after.contains("KVRTEAB0.BAK"));
+    EXPECT_EQ(after.at("KVRTEAB0.DAT"), before.at("KVRTEAB0.DAT"));
+    EXPECT_EQ(after.size(), before.size() + 1);
+    for (const auto& [name, bytes] : before) EXPECT_EQ(after.at(name), bytes) << name;
+}
+
+}  // namespace
+}  // namespace kvr::uitest
