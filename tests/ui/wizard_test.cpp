@@ -1,0 +1,58 @@
+// The wizard under real windows: "続きから" goes to the step the user left
+// it at, and that step opens its screen; ending the wizard keeps the step.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "app/wizard_dlg.h"
+#include "app_rules/environment_file.h"
+#include "frame_fixture.h"
+#include "modal_script.h"
+#include "navigation_ids.h"
+#include "ui_driver.h"
+
+namespace kvr::uitest {
+namespace {
+
+class Wizard : public FrameTest {
+  protected:
+    void TearDown() override {
+        app::DeleteWizard();
+        g_wizardStep = -1;
+        FrameTest::TearDown();
+    }
+};
+
+TEST_F(Wizard, GoesOnFromTheStepItWasLeftAt) {
+    g_wizardStep = 6;
+    app::OpenWizard();
+    app::CWizardDlg* wizard = app::WizardWindow();
+    ASSERT_NE(wizard, nullptr);
+    EXPECT_TRUE(wizard->IsStartPage());
+    HWND next = FindControl(wizard->hwnd(), IDC_WIZARD_NEXT);
+    EXPECT_EQ(GetText(next), "続きから");
+
+    ClickButton(next);
+    PumpMessages(200);
+    EXPECT_EQ(wizard->Step(), 6);
+    ASSERT_NE(Active(), nullptr);
+    EXPECT_EQ(Active()->ScreenType(), 208);
+
+    // One step on, then the wizard is ended: the step it stood at is kept.
+    ClickButton(next);
+    PumpMessages(200);
+    ASSERT_EQ(wizard->Step(), 7);
+    {
+        ModalScript script({AnswerBox("ウィザード", IDYES, nullptr)});
+        SendMessageW(wizard->hwnd(), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    }
+    EXPECT_EQ(g_wizardStep, 7);
+    EXPECT_EQ(app::g_wizardShown, 0);
+
+    app::OpenWizard();
+    ClickButton(FindControl(app::WizardWindow()->hwnd(), IDC_WIZARD_NEXT));
+    PumpMessages(200);
+    EXPECT_EQ(app::WizardWindow()->Step(), 7);
+}
+
+}  // namespace
+}  // namespace kvr::uitest
