@@ -263,8 +263,8 @@ CWizardDlg* WizardWindow() {
 }
 
 void OpenWizard() {
-    g_wizardShown = 1;
     DeleteWizard();
+    g_wizardShown = 1;
     auto wizard = std::make_unique<CWizardDlg>();
     if (!wizard->CreateModeless(nullptr)) {
         g_wizardShown = 0;
@@ -276,6 +276,8 @@ void OpenWizard() {
 }
 
 void DeleteWizard() {
+    // Without its window the wizard no longer holds the navigation pane back.
+    g_wizardShown = 0;
     if (g_wizard == nullptr) return;
     if (g_wizard->IsAlive()) g_wizard->DestroyWindow();
     g_wizard.reset();
