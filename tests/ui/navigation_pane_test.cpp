@@ -1,6 +1,6 @@
 // The navigation pane under real windows: a double click on an entry opens
 // its screen, a later entry of the basics replaces it, a heading opens
-// nothing.
+// nothing; leaving the Prinalto tab asks before it drops sheet changes.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -10,7 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "app_rules/screen_entry.h"
+#include "data/settings.h"
 #include "frame_fixture.h"
+#include "modal_script.h"
+#include "navigation_ids.h"
 #include "ui_driver.h"
 
 namespace kvr::uitest {
@@ -54,6 +58,43 @@ TEST_F(NavigationPane, AnEntryOpensItsScreenAndTheNextOfItsGroupReplacesIt) {
     ASSERT_EQ(types.size(), 1u);
     EXPECT_NE(types[0], 208);
     EXPECT_EQ(Caption(Active()), "普通科目情報設定");
+}
+
+// Clicks a tab of the pane where it stands, as the mouse would.
+void ClickTab(app::CNavigationPaneDlg& pane, int index) {
+    HWND tabs = FindControl(pane.hwnd(), IDC_NAV_TAB);
+    RECT rect{};
+    SendMessageW(tabs, TCM_GETITEMRECT, index, reinterpret_cast<LPARAM>(&rect));
+    Click(tabs, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    PumpMessages(100);
+}
+
+TEST_F(NavigationPane, LeavingPrinaltoWithUnsavedSheetChangesAsksFirst) {
+    app::CNavigationPaneDlg& pane = frame->NavigationPane();
+    // Entering Prinalto saves the master data; there is no data set here.
+    const int update = g_envUpdate;
+    g_envUpdate = 0;
+    ClickTab(pane, 1);
+    ASSERT_EQ(pane.CurrentTab(), NavTab::kPrinalto);
+    g_sheetChanged[3] = 1;
+
+    SeenBox seen;
+    {
+        ModalScript script({AnswerBox("Prinalto", IDNO, &seen)});
+        ClickTab(pane, 0);
+    }
+    EXPECT_TRUE(seen.found);
+    EXPECT_EQ(pane.CurrentTab(), NavTab::kPrinalto);
+    EXPECT_EQ(SendMessageW(FindControl(pane.hwnd(), IDC_NAV_TAB), TCM_GETCURSEL, 0, 0), 1);
+    EXPECT_EQ(g_sheetChanged[3], 1);
+
+    {
+        ModalScript script({AnswerBox("Prinalto", IDYES, nullptr)});
+        ClickTab(pane, 0);
+    }
+    EXPECT_EQ(pane.CurrentTab(), NavTab::kKavelo);
+    EXPECT_EQ(g_sheetChanged[3], 0);
+    g_envUpdate = update;
 }
 
 }  // namespace
