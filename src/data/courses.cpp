@@ -62,10 +62,16 @@ int GetCourseRec(int n, CourseRec* out) {
 }
 
 int SetCourseRec(int n, const CourseRec& rec) {
-    return KeepNoneLast(TableSet(CourseTable(), n, rec));
+    const auto t = CourseTable();
+    // Students without a course refer to the one none course: it may be
+    // neither overwritten by a course nor doubled by one.
+    const int none = NoneCourseRow();
+    if (t.IsPosition(n) && none > 0 && (n == none) != IsNoneCourse(rec)) return -1;
+    return KeepNoneLast(TableSet(t, n, rec));
 }
 
 int AppendCourse(const CourseRec& rec) {
+    if (IsNoneCourse(rec) && NoneCourseRow() > 0) return -1;
     return KeepNoneLast(TableAppend(CourseTable(), rec));
 }
 
@@ -80,7 +86,11 @@ int DeleteCourse(int head) {
 
 int InsertCourseSubject(int n, int subjectRow) {
     const auto t = CourseTable();
-    if (!t.IsPosition(n) || !IsHead(t.At(n)) || t.count >= t.capacity) return -1;
+    // Once the none course is moved back last, a member below it would
+    // belong to the course before it.
+    if (!t.IsPosition(n) || !IsHead(t.At(n)) || IsNoneCourse(t.At(n)) || t.count >= t.capacity) {
+        return -1;
+    }
     CourseRec member{};
     CopyCode(member.code, "QCONT");
     std::memset(member.name, ' ', sizeof member.name);

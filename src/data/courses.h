@@ -12,15 +12,17 @@ bool IsCourseContRow(const CourseRec& rec);
 bool IsNoneCourse(const CourseRec& rec);
 
 int GetCourseRec(int n, CourseRec* out);
-// Stores the row, then puts the none course back last.
+// Stores the row, then puts the none course back last; -1 (nothing stored)
+// when it would overwrite the none course or make a second one.
 int SetCourseRec(int n, const CourseRec& rec);
+// -1 for a second none course.
 int AppendCourse(const CourseRec& rec);
 // head: 0-based row of a head. Removes the head and its "QCONT" rows and
 // returns their number; -1 for a row outside the table, a member row or the
 // none course (which students rely on).
 int DeleteCourse(int head);
 // Below the head at row n (1-based) a "QCONT" row for subject row s; -1
-// when the table is full or n is not a head.
+// when the table is full or n is not a head or is the none course.
 int InsertCourseSubject(int n, int subjectRow);
 // Removes member row r of the head at row n (0 < n < r <= count).
 int DeleteCourseSubject(int n, int r);

@@ -11,6 +11,7 @@
 #include "data/name_dict_entry.h"
 #include "data/name_dictionary.h"
 #include "data/piece_links.h"
+#include "data/settings.h"
 #include "data/structure_kinds.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
@@ -59,7 +60,10 @@ int ConvertDutiesToMeetings() {
         if (at < 0) continue;
         char meeting[kCodeLength];
         SetNoneCode(meeting, 'M');
-        if (MakeNewCode(meeting, g_nameDictCount) != 0) {
+        // A meeting that cannot be stored would leave the duty's name and
+        // teachers pointing at a meeting that does not exist: without room
+        // the duty stays whole, as when no code is free.
+        if (g_meetingCount >= g_maxMeetings || MakeNewCode(meeting, g_nameDictCount) != 0) {
             CurrentHost().ShowText("コードの作成に失敗しました。", "Kavelo", MessageIcon::kError);
             result = -1;
             break;

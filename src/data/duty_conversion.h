@@ -4,8 +4,9 @@
 
 namespace kvr {
 
-// 0, or -1 when no meeting code could be made (the message was shown and the
-// remaining duties stay as they were).
+// 0, or -1 when no meeting could be made, for want of a free code or of room
+// in the meeting table (the message was shown and the remaining duties stay
+// as they were).
 int ConvertDutiesToMeetings();
 
 }  // namespace kvr

@@ -261,5 +261,29 @@ TEST_F(TimetableFileTest, SnapshotThatCannotBeWrittenIsReportedAndKeepsTheOldOne
     EXPECT_EQ(WriteTimetableSaveFile(-1, 1, JoinFolder(g_baseDir, "NOFOLDER\\ST_TEMP.$$$"), 0), -2);
 }
 
+TEST_F(TimetableFileTest, SnapshotWhoseBytesTheDeviceRefusesIsReportedAndLeavesNoFile) {
+    // The temporary file opens on a device that takes no bytes: every write
+    // of the body fails while the opening and the renames would succeed.
+    const std::filesystem::path full = "/dev/full";
+    const std::filesystem::path tmp = folder_ / "ST_TEMP.$$$.TMP";
+    std::error_code ec;
+    if (!std::filesystem::exists(full, ec)) GTEST_SKIP() << "no device that refuses writes";
+    MakeBoard(0);
+    const std::string path = JoinFolder(g_baseDir, "ST_TEMP.$$$");
+    ASSERT_EQ(WriteTimetableSaveFile(-1, 1, path, 0), 0);
+    const std::string before = Bytes(folder_ / "ST_TEMP.$$$");
+    TakePiece(1, 1, 1, 0);
+    std::filesystem::create_symlink(full, tmp, ec);
+    if (ec) GTEST_SKIP() << "no symbolic links here";
+    EXPECT_EQ(WriteTimetableSaveFile(-1, 1, path, 1), -2);
+    // Read only a file: the device in its place would never end.
+    ASSERT_TRUE(
+        std::filesystem::is_regular_file(std::filesystem::symlink_status(folder_ / "ST_TEMP.$$$")));
+    EXPECT_EQ(Bytes(folder_ / "ST_TEMP.$$$"), before);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(tmp)));
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "ST_TEMP.$$$.BAK"));
+    EXPECT_EQ(host_.openProgress, 0);
+}
+
 }  // namespace
 }  // namespace kvr

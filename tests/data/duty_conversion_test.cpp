@@ -2,6 +2,7 @@
 // meetings, the busy times follow, and the dictionary stays in code order.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "data/duty_conversion.h"
@@ -92,6 +93,34 @@ TEST_F(DutyConversion, NewMeetingCodesAvoidEveryCodeInUse) {
     ASSERT_EQ(g_meetingCount, 3);
     EXPECT_EQ(std::memcmp(g_meetings[1].code, "M000000002", 10), 0);
     EXPECT_EQ(std::memcmp(g_meetings[2].code, "M000000003", 10), 0);
+}
+
+TEST_F(DutyConversion, NoRoomForAMeetingStopsBeforeTheDutyIsTouched) {
+    // Room for one more meeting: the first duty converts, the second cannot.
+    while (g_meetingCount < g_maxMeetings - 1) {
+        char code[16];
+        std::snprintf(code, sizeof code, "M%09d", 100 + g_meetingCount);
+        AddName(code);
+        AddMeeting(code);
+    }
+    const int meetingsBefore = g_meetingCount;
+    EXPECT_EQ(ConvertDutiesToMeetings(), -1);
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(host.shown[0].text, "コードの作成に失敗しました。");
+    EXPECT_EQ(host.shown[0].caption, "Kavelo");
+    EXPECT_EQ(host.shown[0].icon, MessageIcon::kError);
+    ASSERT_EQ(g_meetingCount, meetingsBefore + 1);
+    EXPECT_EQ(std::memcmp(g_teachers[0].meetingCodes[3], g_meetings[g_meetingCount - 1].code, 10),
+              0);
+    // The second duty keeps its name, its teachers and its busy time.
+    char name[20];
+    EXPECT_GT(GetNameByCode("A000000002", name), 0);
+    EXPECT_EQ(std::memcmp(name, "生徒指導", 8), 0);
+    EXPECT_EQ(std::memcmp(g_teachers[1].meetingCodes[4], "M999999999", 10), 0);
+    EXPECT_EQ(std::memcmp(g_teachers[1].meetingCodes[2], "A000000002", 10), 0);
+    EXPECT_EQ(CellsOfRow(g_dutyAttrGrid, 2)[7], -10);
+    for (int m = 1; m <= g_meetingCount; ++m) EXPECT_EQ(CellsOfRow(g_meetingAttrGrid, m)[7], 0);
+    EXPECT_TRUE(DictionaryInCodeOrder());
 }
 
 }  // namespace

@@ -81,6 +81,44 @@ TEST_F(Courses, NoneCourseStaysLastAfterEveryEdit) {
     }
 }
 
+TEST_F(Courses, EditsThatWouldLoseOrDoubleTheNoneCourseAreRefused) {
+    struct Case {
+        const char* name;
+        std::function<int()> edit;
+    };
+    CourseRec course{};
+    CopyCode(course.code, "Q000000003");
+    std::memcpy(course.name, "bunkei              ", 20);
+    CourseRec member{};
+    CopyCode(member.code, "QCONT");
+    const CourseRec none = g_courses[4];
+    ASSERT_TRUE(IsNoneCourse(none));
+    const Case cases[] = {
+        {"a course over the none course", [&] { return SetCourseRec(5, course); }},
+        {"a member row over the none course", [&] { return SetCourseRec(5, member); }},
+        {"a second none course over a course", [&] { return SetCourseRec(4, none); }},
+        {"a second none course appended", [&] { return AppendCourse(none); }},
+        {"a subject for the none course", [] { return InsertCourseSubject(5, 1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build();
+        g_coursesModified = g_relinkNeeded = 0;
+        const std::string before(reinterpret_cast<const char*>(g_courses),
+                                 sizeof(CourseRec) * static_cast<std::size_t>(g_courseCount));
+        EXPECT_EQ(c.edit(), -1);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(g_courses),
+                              sizeof(CourseRec) * static_cast<std::size_t>(g_courseCount)),
+                  before);
+        EXPECT_EQ(g_coursesModified + g_relinkNeeded, 0);
+    }
+    // The none course may still be stored over itself.
+    Build();
+    EXPECT_EQ(SetCourseRec(5, none), 0);
+    EXPECT_EQ(CourseRows(), "Q1 L1 L2 Q2 Q999999999");
+    EXPECT_TRUE(NoneIsLastAndOnly());
+}
+
 TEST_F(Courses, DeleteRefusesTheNoneCourseAndMemberRows) {
     EXPECT_EQ(DeleteCourse(4), -1);  // the none course, 0-based
     EXPECT_EQ(DeleteCourse(1), -1);  // a "QCONT" row

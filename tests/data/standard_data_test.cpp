@@ -1,6 +1,7 @@
 // The subject and piece files a new data set is made with.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "data/data_file_writer.h"
@@ -24,6 +25,8 @@ const char* const kNames =
     "L000000022,理科                ,  3,  3,理科 \r\n"
     "L999999999,         ＊         ,  0,  0,     \r\n";
 const char* const kClasses = "C000000101,G000000001\r\nC000000201,G000000002\r\n";
+const char* const kOneSubject =
+    "L0001     ,L000000011,S999999999,  1,T999999999,R999999999,  1,  1,  4,  0,  0,  0\r\n";
 
 TEST_F(StandardData, OneSubjectPerNameThenOnePiecePerClassOfTheGrade) {
     TempFolder folder;
@@ -68,6 +71,17 @@ TEST_F(StandardData, ReadOnlyAndMissingInputsWriteNothing) {
     g_envUpdate = kReadOnlyUpdate;
     EXPECT_EQ(ConvertOldSubjectFile(folder.path()), 1);
     EXPECT_FALSE(Exists(folder.File("KVRLESB0.DAT")));
+    // With every input present, a read-only data set keeps its piece file
+    // as it was, whether there was one or not.
+    WriteDataFile(folder.File("KVRLESB0.DAT"), kOneSubject);
+    EXPECT_EQ(ConvertSubjectsToPieces(folder.path()), 1);
+    EXPECT_FALSE(Exists(folder.File("KVRPIEB0.DAT")));
+    WriteBytes(folder.File("KVRPIEB0.DAT"), "old pieces");
+    EXPECT_EQ(ConvertSubjectsToPieces(folder.path()), 1);
+    EXPECT_EQ(ReadBytes(folder.File("KVRPIEB0.DAT")), "old pieces");
+    g_envUpdate = 1;
+    EXPECT_EQ(ConvertSubjectsToPieces(folder.path()), 0);
+    EXPECT_NE(ReadBytes(folder.File("KVRPIEB0.DAT")).find("P0001"), std::string::npos);
 }
 
 TEST_F(StandardData, CodesStopBelowTheNoneCode) {
@@ -87,6 +101,32 @@ TEST_F(StandardData, CodesStopBelowTheNoneCode) {
     const std::string text = ReadBytes(folder.File("KVRLESB0.DAT"));
     EXPECT_NE(text.find("\r\nL9998     ,"), std::string::npos);
     EXPECT_EQ(text.find("L9999"), std::string::npos);
+}
+
+TEST_F(StandardData, PieceCodesStopBelowTheNoneCode) {
+    TempFolder folder;
+    // One class and as many subjects of its grade as there are to be pieces.
+    const auto subjects = [](int count) {
+        std::string lines;
+        for (int n = 1; n <= count; ++n) {
+            char line[128];
+            std::snprintf(line, sizeof line,
+                          "L%09d,L000000011,S999999999,  1,T999999999,R999999999,  1,  1,  1,  0,"
+                          "  0,  0\r\n",
+                          n);
+            lines += line;
+        }
+        return lines;
+    };
+    WriteDataFile(folder.File("KVRCLAB0.DAT"), "C000000101,G000000001\r\n");
+    WriteDataFile(folder.File("KVRLESB0.DAT"), subjects(kMostStandardCodes + 1));
+    EXPECT_EQ(ConvertSubjectsToPieces(folder.path()), 1);
+    EXPECT_FALSE(Exists(folder.File("KVRPIEB0.DAT")));
+    WriteDataFile(folder.File("KVRLESB0.DAT"), subjects(kMostStandardCodes));
+    ASSERT_EQ(ConvertSubjectsToPieces(folder.path()), 0);
+    const std::string text = ReadBytes(folder.File("KVRPIEB0.DAT"));
+    EXPECT_NE(text.find(",P9998     ,"), std::string::npos);
+    EXPECT_EQ(text.find("P9999"), std::string::npos);
 }
 
 }  // namespace
