@@ -57,7 +57,11 @@ class LineFields {
         return column >= 0 && static_cast<std::size_t>(column) < line_.size() ? line_[column] : ' ';
     }
     std::string_view Slice(int column, int width) const {
-        if (column < 0 || static_cast<std::size_t>(column) >= line_.size()) return {};
+        // Empty but never null: callers copy the field with memcpy, which
+        // takes no null pointer even for no bytes.
+        if (column < 0 || static_cast<std::size_t>(column) >= line_.size()) {
+            return line_.substr(line_.size());
+        }
         return line_.substr(static_cast<std::size_t>(column), static_cast<std::size_t>(width));
     }
     int Number(int column, int width) const { return ParseFixedInt(Slice(column, width), width); }

@@ -1,17 +1,14 @@
-// Fuzz target: the class_file reader, then its writer over what was read.
+// Fuzz target: the class file read into the junior-high sample, written
+// back and read again.
+// Seed files: KVRCLAB0.DAT
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
 #include "data/class_room_files.h"
 #include "fuzz_model.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace kvr;
-    const std::string& folder = fuzz::FuzzFolder();
-    fuzz::ClearTables();
-    fuzz::WriteInput("KVRCLAB0", data, size);
-    ReadClassFile(folder, "KVRCLAB0");
-    WriteClassFile(folder, "KVRCLAB0");
+    kvr::fuzz::ReadAndWriteBack(kvr::fuzz::kJuniorHigh, "KVRCLAB0", kvr::ReadClassFile,
+                                kvr::WriteClassFile, data, size);
     return 0;
 }

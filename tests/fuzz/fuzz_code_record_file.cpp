@@ -1,17 +1,20 @@
-// Fuzz target: the code_record_file reader, then its writer over what was read.
+// Fuzz target: the files of grades, duties, meetings and subject areas share
+// one reader; the input is read as each of them into the junior-high
+// sample, written back and read again.
+// Seed files: KVRGRAB0.DAT KVRAFFB0.DAT KVRMEEB0.DAT KVRSBJB0.DAT
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
 #include "data/code_record_files.h"
 #include "fuzz_model.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kvr;
-    const std::string& folder = fuzz::FuzzFolder();
-    fuzz::ClearTables();
-    fuzz::WriteInput("KVRMEEB0", data, size);
-    ReadMeetingFile(folder, "KVRMEEB0");
-    WriteMeetingFile(folder, "KVRMEEB0");
+    constexpr auto kSample = fuzz::kJuniorHigh;
+    fuzz::ReadAndWriteBack(kSample, "KVRGRAB0", ReadGradeFile, WriteGradeFile, data, size);
+    fuzz::ReadAndWriteBack(kSample, "KVRAFFB0", ReadDutyFile, WriteDutyFile, data, size);
+    fuzz::ReadAndWriteBack(kSample, "KVRMEEB0", ReadMeetingFile, WriteMeetingFile, data, size);
+    fuzz::ReadAndWriteBack(kSample, "KVRSBJB0", ReadSubjectAreaFile, WriteSubjectAreaFile, data,
+                           size);
     return 0;
 }

@@ -1,17 +1,14 @@
-// Fuzz target: the condition_file reader, then its writer over what was read.
+// Fuzz target: the creation-condition file read into the junior-high sample, written
+// back and read again.
+// Seed files: KVRRULB0.DAT
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
 #include "data/condition_file.h"
 #include "fuzz_model.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace kvr;
-    const std::string& folder = fuzz::FuzzFolder();
-    fuzz::ClearTables();
-    fuzz::WriteInput("KVRRULB0", data, size);
-    ReadConditionFile(folder, "KVRRULB0");
-    WriteConditionFile(folder, "KVRRULB0");
+    kvr::fuzz::ReadAndWriteBack(kvr::fuzz::kJuniorHigh, "KVRRULB0", kvr::ReadConditionFile,
+                                kvr::WriteConditionFile, data, size);
     return 0;
 }

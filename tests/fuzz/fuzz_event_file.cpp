@@ -1,17 +1,14 @@
-// Fuzz target: the event_file reader, then its writer over what was read.
+// Fuzz target: the event file read into the junior-high sample, written
+// back and read again.
+// Seed files: KVREVTB0.DAT
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
 #include "data/event_file.h"
 #include "fuzz_model.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace kvr;
-    const std::string& folder = fuzz::FuzzFolder();
-    fuzz::ClearTables();
-    fuzz::WriteInput("KVREVTB0", data, size);
-    ReadEventFile(folder, "KVREVTB0");
-    WriteEventFile(folder, "KVREVTB0");
+    kvr::fuzz::ReadAndWriteBack(kvr::fuzz::kJuniorHigh, "KVREVTB0", kvr::ReadEventFile,
+                                kvr::WriteEventFile, data, size);
     return 0;
 }

@@ -1,17 +1,14 @@
-// Fuzz target: the piece_file reader, then its writer over what was read.
+// Fuzz target: the piece file read into the junior-high sample, written
+// back and read again.
+// Seed files: KVRPIEB0.DAT
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
 #include "data/piece_file.h"
 #include "fuzz_model.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace kvr;
-    const std::string& folder = fuzz::FuzzFolder();
-    fuzz::ClearTables();
-    fuzz::WriteInput("KVRPIEB0", data, size);
-    ReadPieceFile(folder, "KVRPIEB0");
-    WritePieceFile(folder, "KVRPIEB0");
+    kvr::fuzz::ReadAndWriteBack(kvr::fuzz::kJuniorHigh, "KVRPIEB0", kvr::ReadPieceFile,
+                                kvr::WritePieceFile, data, size);
     return 0;
 }

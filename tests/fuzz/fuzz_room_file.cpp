@@ -1,17 +1,14 @@
-// Fuzz target: the room_file reader, then its writer over what was read.
+// Fuzz target: the room file read into the junior-high sample, written
+// back and read again.
+// Seed files: KVRROMB0.DAT
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
 #include "data/class_room_files.h"
 #include "fuzz_model.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace kvr;
-    const std::string& folder = fuzz::FuzzFolder();
-    fuzz::ClearTables();
-    fuzz::WriteInput("KVRROMB0", data, size);
-    ReadRoomFile(folder, "KVRROMB0");
-    WriteRoomFile(folder, "KVRROMB0");
+    kvr::fuzz::ReadAndWriteBack(kvr::fuzz::kJuniorHigh, "KVRROMB0", kvr::ReadRoomFile,
+                                kvr::WriteRoomFile, data, size);
     return 0;
 }

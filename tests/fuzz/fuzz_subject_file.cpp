@@ -1,17 +1,14 @@
-// Fuzz target: the subject_file reader, then its writer over what was read.
+// Fuzz target: the subject file read into the junior-high sample, written
+// back and read again.
+// Seed files: KVRLESB0.DAT
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
 #include "data/subject_files.h"
 #include "fuzz_model.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace kvr;
-    const std::string& folder = fuzz::FuzzFolder();
-    fuzz::ClearTables();
-    fuzz::WriteInput("KVRLESB0", data, size);
-    ReadSubjectFile(folder, "KVRLESB0");
-    WriteSubjectFile(folder, "KVRLESB0");
+    kvr::fuzz::ReadAndWriteBack(kvr::fuzz::kJuniorHigh, "KVRLESB0", kvr::ReadSubjectFile,
+                                kvr::WriteSubjectFile, data, size);
     return 0;
 }

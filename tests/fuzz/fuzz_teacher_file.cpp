@@ -1,17 +1,14 @@
-// Fuzz target: the teacher_file reader, then its writer over what was read.
+// Fuzz target: the teacher file read into the junior-high sample, written
+// back and read again.
+// Seed files: KVRTEAB0.DAT
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
 #include "data/teacher_file.h"
 #include "fuzz_model.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace kvr;
-    const std::string& folder = fuzz::FuzzFolder();
-    fuzz::ClearTables();
-    fuzz::WriteInput("KVRTEAB0", data, size);
-    ReadTeacherFile(folder, "KVRTEAB0");
-    WriteTeacherFile(folder, "KVRTEAB0");
+    kvr::fuzz::ReadAndWriteBack(kvr::fuzz::kJuniorHigh, "KVRTEAB0", kvr::ReadTeacherFile,
+                                kvr::WriteTeacherFile, data, size);
     return 0;
 }

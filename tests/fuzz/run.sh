@@ -1,54 +1,121 @@
 #!/bin/sh
-# Builds a libFuzzer target for each master-file reader with clang and runs
-# each for a few seconds on the sample data set as its seed corpus.
+# Builds a libFuzzer target for each file reader with clang and runs each for
+# a few seconds, seeded with the matching files of both sample data sets; as
+# many build steps and targets run at a time as there are processors.
 #   tests/fuzz/run.sh [SECONDS]        (default 5 per target)
+# 0 seconds only runs the seeds and the corpus kept from earlier runs.
+# KVR_FUZZ_OUT names the output folder (default build/fuzz), so that a run
+# can stay clear of a build tree others use.
 # clang does not convert string literals to Shift-JIS, so the Japanese marks
 # compare as UTF-8 here: the targets look for crashes and overruns, not for
 # exact results.
 set -eu
 seconds=${1:-5}
+# libFuzzer takes a time of 0 as no limit.
+limit="-max_total_time=$seconds"
+[ "$seconds" = 0 ] && limit="-runs=0"
 root=$(cd "$(dirname "$0")/../.." && pwd)
-out="$root/build/fuzz"
+out=${KVR_FUZZ_OUT:-$root/build/fuzz}
 mkdir -p "$out"
 command -v clang++ >/dev/null || { echo "clang++ is needed (apt-get install clang)" >&2; exit 1; }
-flags="-std=c++20 -O1 -g -I$root/src -I$root/tests/fuzz -fsanitize=fuzzer-no-link,address,undefined"
+jobs=$(nproc 2>/dev/null || echo 2)
+# Undefined behaviour must stop the run as an overrun does, not only be
+# printed.
+flags="-std=c++20 -O1 -g -Wall -Wextra -I$root/src -I$root/tests/fuzz"
+flags="$flags -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all"
+# The quotes stay in the word on purpose: they make the macro a string.
+# shellcheck disable=SC2089
+flags="$flags -fno-omit-frame-pointer -DKVR_SAMPLES_DIR=\"$root/samples\""
+# The timestamps below cannot see a change of flags: objects made with other
+# flags are thrown away.
+if [ "$(cat "$out/flags" 2>/dev/null)" != "$flags" ]; then
+    rm -f "$out"/*.o "$out"/*.a
+    printf '%s\n' "$flags" >"$out/flags"
+fi
+# shellcheck disable=SC2090
+export flags
 # stale FILE SOURCES...: FILE is missing or older than one of the sources.
+# (sh has no local variables: the names here are the function's own. dash,
+# bash and busybox sh all know -nt.)
+# shellcheck disable=SC3013
 stale() {
-    target=$1
+    stale_file=$1
     shift
-    [ -f "$target" ] || return 0
-    for source in "$@"; do [ "$source" -nt "$target" ] && return 0; done
+    [ -f "$stale_file" ] || return 0
+    for stale_source in "$@"; do [ "$stale_source" -nt "$stale_file" ] && return 0; done
     return 1
 }
 # A header change may change a record's layout, so every object depends on
 # every header.
-headers=$(ls "$root"/src/base/*.h "$root"/src/data/*.h "$root"/tests/fuzz/*.h 2>/dev/null)
+headers=$(ls "$root"/src/base/*.h "$root"/src/data/*.h "$root"/src/build/*.h \
+    "$root"/src/app_rules/*.h "$root"/tests/fuzz/*.h 2>/dev/null)
 objs=""
-for src in "$root"/src/base/*.cpp "$root"/src/data/*.cpp "$root/tests/fuzz/fuzz_model.cpp"; do
+pending=""
+for src in "$root"/src/base/*.cpp "$root"/src/data/*.cpp "$root"/src/build/*.cpp \
+    "$root"/src/app_rules/*.cpp "$root/tests/fuzz/fuzz_model.cpp"; do
     obj="$out/$(basename "$(dirname "$src")")_$(basename "$src" .cpp).o"
     # shellcheck disable=SC2086
-    if stale "$obj" "$src" $headers; then
-        clang++ $flags -c "$src" -o "$obj"
-    fi
+    if stale "$obj" "$src" $headers; then pending="$pending $src $obj"; fi
     objs="$objs $obj"
 done
-seed="$out/seed"
-mkdir -p "$seed"
-cp "$root"/samples/junior-high/*.DAT "$seed"/
-status=0
+if [ -n "$pending" ]; then
+    # shellcheck disable=SC2086,SC2016
+    printf '%s %s\n' $pending | xargs -n 2 -P "$jobs" sh -c 'exec clang++ $flags -c "$0" -o "$1"'
+fi
+# An archive lets each target link only the objects it needs.
+lib="$out/libkvr_fuzz.a"
+# shellcheck disable=SC2086
+if stale "$lib" $objs; then
+    rm -f "$lib"
+    # shellcheck disable=SC2086
+    ar rcs "$lib" $objs
+fi
+names=""
+pending=""
 for target in "$root"/tests/fuzz/fuzz_*.cpp; do
     name=$(basename "$target" .cpp)
     [ "$name" = fuzz_model ] && continue
+    names="$names $name"
     # shellcheck disable=SC2086
-    if stale "$out/$name" "$target" $objs $headers; then
-        clang++ $flags -fsanitize=fuzzer "$target" $objs -o "$out/$name"
-    fi
-    mkdir -p "$out/corpus-$name"
+    if stale "$out/$name" "$target" "$lib" $headers; then pending="$pending $target $out/$name"; fi
+    # A target names its seed files on a "// Seed files:" line.
+    seed="$out/seed-$name"
+    rm -rf "$seed"
+    mkdir -p "$seed" "$out/corpus-$name"
+    # shellcheck disable=SC2013
+    for file in $(sed -n 's|^// Seed files: ||p' "$target"); do
+        for sample in junior-high high-school; do
+            if [ -f "$root/samples/$sample/$file" ]; then
+                cp "$root/samples/$sample/$file" "$seed/$sample-$file"
+            fi
+        done
+    done
+done
+if [ -n "$pending" ]; then
+    export lib
+    # shellcheck disable=SC2086,SC2016
+    printf '%s %s\n' $pending |
+        xargs -n 2 -P "$jobs" sh -c 'exec clang++ $flags -fsanitize=fuzzer "$0" "$lib" -o "$1"'
+fi
+# The targets run side by side; each keeps its scratch folders under the
+# output folder, and its findings there too.
+scratch="$out/scratch"
+rm -rf "$scratch"
+mkdir -p "$scratch"
+export out limit scratch
+# shellcheck disable=SC2086,SC2016
+printf '%s\n' $names | xargs -n 1 -P "$jobs" sh -c '
+    rm -f "$out/$0.failed"
+    TMPDIR="$scratch" "$out/$0" "$limit" -max_len=8192 -print_final_stats=0 \
+        -artifact_prefix="$out/$0-" "$out/corpus-$0" "$out/seed-$0" >"$out/$0.log" 2>&1 ||
+        touch "$out/$0.failed"'
+status=0
+for name in $names; do
     echo "== $name"
-    if ! "$out/$name" -max_total_time="$seconds" -max_len=4096 -print_final_stats=0 \
-        "$out/corpus-$name" "$seed" >"$out/$name.log" 2>&1; then
+    if [ -f "$out/$name.failed" ]; then
         tail -40 "$out/$name.log"
         status=1
     fi
 done
+rm -rf "$scratch"
 exit $status
