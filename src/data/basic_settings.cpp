@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kLines = 27;
 constexpr int kTitleLine = 23;
+constexpr int kStudentsLine = 25;  // the one number five columns wide
 constexpr std::size_t kTitleBytes = 48;
 constexpr std::size_t kSchoolNameBytes = 40;
 
@@ -238,7 +239,10 @@ int ReadBasicSettingsFile(std::string_view folder, std::string_view baseName) {
         } else if (number == kTitleLine) {
             g_dataSetTitle = TitleLine(line);
         } else if (const int code = CodeOfLine(number); code != 0) {
-            SetBasicSetting(code, LineNumber(line));
+            // A number wider than its field would be written back as '*'s and
+            // read as 1 the next time: a damaged line keeps the default.
+            const int value = LineNumber(line);
+            if (value <= (number == kStudentsLine ? 99999 : 9999)) SetBasicSetting(code, value);
         }
     }
     if (havePeriods) StorePeriodsAndLunch(periods, haveLunch, lunch);

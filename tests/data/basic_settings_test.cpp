@@ -203,6 +203,30 @@ TEST_F(BasicSettingsTest, MissingEmptyAndBadFilesKeepTheDefaults) {
     EXPECT_EQ(g_schoolName, "name");
 }
 
+// Every number is stored in a field of four columns (students: five); one
+// that does not fit could not be written back.
+TEST_F(BasicSettingsTest, ANumberWiderThanItsFieldKeepsTheDefault) {
+    TempFolder folder;
+    // The defaults: what a file that stops before these lines gives.
+    WriteBytes(folder.File("KVRBAS00.DAT"), "* KAVELO/2-DATA-FILE-TYPE=G\r\nname\r\n");
+    ASSERT_EQ(ReadBasicSettingsFile(folder.path(), "KVRBAS00"), 0);
+    const int events = g_maxEvents, courses = g_maxCourses, students = g_maxStudents;
+
+    WriteBytes(folder.File("KVRBAS00.DAT"),
+               FixtureWithLines({{21, "10000"}, {24, "  12345"}, {25, "123456"}, {26, " 9999"}}));
+    ASSERT_EQ(ReadBasicSettingsFile(folder.path(), "KVRBAS00"), 0);
+    EXPECT_EQ(g_maxEvents, events);
+    EXPECT_EQ(g_maxCourses, courses);
+    EXPECT_EQ(g_maxStudents, students);
+    EXPECT_EQ(g_maxElectiveGroups, 9999);
+
+    // What was read is written back so that it reads the same.
+    ASSERT_EQ(WriteBasicSettingsFile(folder.path(), "KVRBAS00"), kWritten);
+    ASSERT_EQ(ReadBasicSettingsFile(folder.path(), "KVRBAS00"), 0);
+    EXPECT_EQ(g_maxEvents, events);
+    EXPECT_EQ(g_maxElectiveGroups, 9999);
+}
+
 // Without a data version in the environment the file is still written
 // with a header the reader accepts.
 TEST_F(BasicSettingsTest, NoDataVersionStillWritesAReadableFile) {
