@@ -10,6 +10,7 @@
 #include "autocreate_run.h"
 #include "build/engine_random.h"
 #include "data/data_model.h"
+#include "sample_params.h"
 
 namespace kvr {
 namespace {
@@ -117,12 +118,8 @@ TEST_P(AutoCreateDeterminismTest, TwoFreshRunsWriteTheCommittedBytes) {
     EXPECT_EQ(FirstDifference(first, expected), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, AutoCreateDeterminismTest,
-                         ::testing::Values("junior-high", "high-school"), [](const auto& info) {
-                             std::string name = info.param;
-                             name.erase(name.find('-'), 1);
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Samples, AutoCreateDeterminismTest, test::SampleDataSets(),
+                         test::SampleTestName);
 
 }  // namespace
 }  // namespace kvr

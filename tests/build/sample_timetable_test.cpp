@@ -18,6 +18,7 @@
 #include "data/settings.h"
 #include "data/tables.h"
 #include "engine_fixture.h"
+#include "sample_params.h"
 
 namespace kvr {
 namespace {
@@ -74,12 +75,8 @@ TEST_P(SampleTimetableTest, LoadsSoundlyWithEveryKindAndWritesBackTheSameBytes) 
     std::filesystem::remove_all(out);
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, SampleTimetableTest,
-                         ::testing::Values("junior-high", "high-school"), [](const auto& info) {
-                             std::string name = info.param;
-                             name.erase(name.find('-'), 1);
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Samples, SampleTimetableTest, test::SampleDataSets(),
+                         test::SampleTestName);
 
 }  // namespace
 }  // namespace kvr
