@@ -9,6 +9,16 @@
 
 namespace kvr {
 
+namespace {
+
+OptimisePass g_optimisePass = RunImprovementPass;
+
+}  // namespace
+
+void SetOptimisePass(OptimisePass pass) {
+    g_optimisePass = pass != nullptr ? pass : RunImprovementPass;
+}
+
 void ResetAutoCreateOptions() {
     g_autoCreateOption = 1;
     g_swapOption = 1;
@@ -23,31 +33,35 @@ int RunAutoCreateCommand(int week) {
 }
 
 int RunOptimiseLoop(int week) {
+    // A recount leaves a clash red on whichever of its two pieces the
+    // bookings happen to name, so the same cells can count differently;
+    // a rescore puts the pieces back in the order of the cells and gives
+    // the count the console shows afterwards. Every comparison is made on
+    // that count.
     RescoreBoard();
+    // A stop asked for before the loop started is not for this run.
     CurrentHost().ClearCancelRequest();
-    int passes = 0;
-    int direction = 0;
-    RecountPlacementStats();
     BoardQuality quality = MeasureBoard(week);
     BoardCheckpoint checkpoint;
-    while (passes < kMaxOptimisePasses) {
+    int passes = 0;
+    for (int direction = 0; passes < kMaxOptimisePasses; direction = 1 - direction) {
         if (ConfirmStop("最適化を中止しますか。", "最適化")) break;
         checkpoint.Take();
         g_improveMode = 0;
-        const int result = RunImprovementPass(kPassOptimise, direction, week);
+        const int result = g_optimisePass(kPassOptimise, direction, week);
         ++passes;
-        direction = 1 - direction;
-        RecountPlacementStats();
-        if (result <= 0) break;
-        // A chain may repair its cell and break others: a pass that leaves
-        // the week worse is taken back, and one that does not make it
-        // better ends the loop.
+        RescoreBoard();
+        // Chains repair their own cell but may break others, and a chain
+        // that fails keeps the exchanges it made: what a pass claims says
+        // nothing about the week, so only the week itself is compared. The
+        // loop never leaves the week worse than it found it, not even when
+        // the user stopped it in the middle of a pass.
         const BoardQuality now = MeasureBoard(week);
         if (quality.BetterThan(now)) {
             checkpoint.Restore();
             break;
         }
-        if (!now.BetterThan(quality)) break;
+        if (result == -1 || !now.BetterThan(quality)) break;
         quality = now;
     }
     RescoreBoard();

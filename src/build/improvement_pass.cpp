@@ -73,6 +73,18 @@ void Refresh(Cell cell) {
     PutPieceWithPartner(piece, cell.day, start, penalty, kDrawProgressMap);
 }
 
+// An exchange gives fresh states to the pieces it moves only: a piece whose
+// clash partner moved away keeps the bad state it had, though nothing is
+// wrong with it any more. Moving such a piece repairs nothing and can only
+// make the week worse, so a cell is judged by its piece's fresh penalty.
+bool StillBad(Cell cell, int threshold) {
+    if (!IsSwappablePiece(GetClassCellPiece(cell.cls, cell.day, cell.period))) return false;
+    Refresh(cell);
+    const int start = FindRunStart(cell.cls, cell.day, cell.period);
+    const int state = GetClassCellState(cell.cls, cell.day, start);
+    return state >= g_considerThreshold && state >= threshold;
+}
+
 }  // namespace
 
 bool RunRepairChain(int type, int reverse, int week, int mode, int cls, int day, int period,
@@ -147,6 +159,7 @@ int RunImprovementPass(int type, int reverse, int week) {
                 if (GetClassCellPiece(cls, day, period) <= 0) continue;
                 const int state = GetClassCellState(cls, day, period);
                 if (state < g_considerThreshold || state < threshold) continue;
+                if (!StillBad({cls, day, period}, threshold)) continue;
                 if (RunRepairChain(type, reverse, week, mode, cls, day, period, nullptr)) {
                     ++repaired;
                 }

@@ -95,6 +95,31 @@ TEST_F(OptimiseTest, DoubleBookingIsRepairedByOneExchange) {
     }
 }
 
+TEST_F(OptimiseTest, ACellThatIsNoLongerBadKeepsItsPiece) {
+    struct Case {
+        const char* name;
+        int (*run)();
+    };
+    const Case cases[] = {
+        {"swap round", [] { return RunSwapRound(0, 0); }},
+        {"optimisation pass", [] { return RunImprovementPass(kPassOptimise, 0, 0); }},
+        {"reverse optimisation pass", [] { return RunImprovementPass(kPassOptimise, 1, 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeDoubleBooking();
+        // The lesson it clashed with leaves; its cell still reads red.
+        ASSERT_EQ(TakePiece(1, 1, 1, 0), 0);
+        ASSERT_EQ(State(2, 1, 1), 9);
+        EXPECT_EQ(c.run(), 0);
+        EXPECT_EQ(Piece(2, 1, 1), 2);
+        EXPECT_EQ(Piece(2, 1, 2), 4);
+        EXPECT_EQ(Piece(1, 1, 2), 3);
+        EXPECT_EQ(State(2, 1, 1), 0);
+        ExpectConsistent();
+    }
+}
+
 TEST_F(OptimiseTest, ConfirmedPiecesAreNeverMovedNorDisplaced) {
     MakeDoubleBooking();
     // The only lesson the red one could change places with is confirmed.
@@ -310,6 +335,209 @@ TEST_F(OptimiseTest, RelocationMovesAPieceOffItsTeachersUnavailableTime) {
         }
     }
     EXPECT_EQ(placed, 1);
+}
+
+// Six classes, each with four lessons of its own teacher in period 1 of
+// days 1-4, where that teacher would rather not teach (yellow); class 1
+// has a fifth lesson at day 5 period 3, next to a period its teacher
+// cannot teach (red if it went there). Stand-in passes change this week
+// by the steps of a table.
+class OptimiseLoopTest : public OptimiseTest {
+  protected:
+    enum Step {
+        kNothing,
+        kImprove,         // a yellow lesson moves to period 2: the total falls by 3
+        kWorsen,          // the fifth lesson moves onto the unavailable period
+        kEven,            // the fifth lesson moves to period 5: as good as before
+        kImproveAndStop,  // as kImprove, then the user stopped the pass
+        kWorsenAndStop,   // as kWorsen, then the user stopped the pass
+    };
+    static constexpr int kSpare = 25;
+
+    // A code of ten characters: the prefix and the number, zero-padded.
+    static std::string Code(const std::string& prefix, int number) {
+        const std::string digits = std::to_string(number);
+        return prefix + std::string(10 - prefix.size() - digits.size(), '0') + digits;
+    }
+    void MakeWeek() {
+        Reallocate(0, 5, 6);
+        for (int c = 1; c <= 6; ++c) {
+            AddClass(Code("C", c));
+            AddTeacher(Code("T", c));
+        }
+        for (int n = 1; n <= kSpare; ++n) {
+            const int owner = n == kSpare ? 1 : (n - 1) / 4 + 1;
+            AddSubject(Code("L", n), Code("L1", n), Code("S", n), {{Code("T", owner), ""}}, 1, 1);
+            AddPiece(Code("P", n), Code("L", n), {Code("C", owner)});
+        }
+        Build();
+        for (int t = 1; t <= 6; ++t) {
+            for (int day = 1; day <= 4; ++day) SetTeacherCellAttr(t, day, 1, 0, -5);
+        }
+        SetTeacherCellAttr(1, 5, 4, 0, -9);
+        for (int n = 1; n < kSpare; ++n) Place(n, (n - 1) % 4 + 1, 1);
+        Place(kSpare, 5, 3);
+        RecountPlacementStats();
+        ASSERT_EQ(RedUnits(0), 0);
+        ASSERT_EQ(PenaltyTotal(0), 24 * 3);
+    }
+
+    struct Passes {
+        static inline std::vector<Step> steps;
+        static inline std::vector<int> directions;
+        static int Run(int type, int reverse, int week) {
+            EXPECT_EQ(type, kPassOptimise);
+            EXPECT_EQ(week, 0);
+            const std::size_t pass = directions.size();
+            directions.push_back(reverse);
+            const Step step = pass < steps.size() ? steps[pass] : steps.back();
+            if (step == kImprove || step == kImproveAndStop) {
+                for (int n = 1; n < kSpare; ++n) {
+                    const int day = (n - 1) % 4 + 1;
+                    if (GetClassCellPiece((n - 1) / 4 + 1, day, 1) != n) continue;
+                    Move(n, day, 1, day, 2);
+                    break;
+                }
+            } else if (step == kWorsen || step == kWorsenAndStop) {
+                Move(kSpare, 5, 3, 5, 4);
+            } else if (step == kEven) {
+                Move(kSpare, 5, 3, 5, 5);
+            }
+            if (step == kImproveAndStop || step == kWorsenAndStop) return -1;
+            return step == kNothing ? 0 : 1;
+        }
+        static void Move(int piece, int day, int period, int toDay, int toPeriod) {
+            TakePiece(piece, day, period, 0);
+            const int penalty = EvaluatePlacement(piece, toDay, toPeriod);
+            ASSERT_GE(penalty, 0);
+            PutPiece(piece, toDay, toPeriod, penalty, 0);
+        }
+    };
+
+    void SetUp() override {
+        OptimiseTest::SetUp();
+        Passes::steps.clear();
+        Passes::directions.clear();
+        SetOptimisePass(&Passes::Run);
+    }
+    void TearDown() override {
+        SetOptimisePass(nullptr);
+        OptimiseTest::TearDown();
+    }
+    int SparePeriod() const {
+        for (int period = 1; period <= 6; ++period) {
+            if (Piece(1, 5, period) == kSpare) return period;
+        }
+        return 0;
+    }
+};
+
+TEST_F(OptimiseLoopTest, PassesGoOnWhileEachMakesTheWeekBetterAndAWorseOneIsTakenBack) {
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        int passes;
+        int total;  // penalty total of the week at the end
+        int sparePeriod;
+    };
+    const Case cases[] = {
+        {"nothing changes", {kNothing}, 1, 72, 3},
+        {"better, then nothing", {kImprove, kNothing}, 2, 69, 3},
+        {"better twice, then red", {kImprove, kImprove, kWorsen}, 3, 66, 3},
+        {"red at once", {kWorsen}, 1, 72, 3},
+        {"better, then as good", {kImprove, kEven}, 2, 69, 5},
+        {"better every time", {kImprove}, kMaxOptimisePasses, 72 - 3 * kMaxOptimisePasses, 3},
+        {"stopped after a better pass", {kImprove, kImproveAndStop}, 2, 66, 3},
+        {"stopped after a worse pass", {kImprove, kWorsenAndStop}, 2, 69, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeWeek();
+        Passes::steps = c.steps;
+        Passes::directions.clear();
+        EXPECT_EQ(RunOptimiseLoop(0), c.passes);
+        RecountPlacementStats();
+        EXPECT_EQ(RedUnits(0), 0);
+        EXPECT_EQ(PenaltyTotal(0), c.total);
+        EXPECT_EQ(SparePeriod(), c.sparePeriod);
+        ASSERT_EQ(static_cast<int>(Passes::directions.size()), c.passes);
+        // Forward first, then backward and forward by turns.
+        for (int n = 0; n < c.passes; ++n) EXPECT_EQ(Passes::directions[n], n % 2) << n;
+        EXPECT_TRUE(host_.shown.empty());
+        ExpectConsistent();
+    }
+}
+
+TEST_F(OptimiseLoopTest, AStopLeftFromBeforeIsDroppedAndOneAskedForBetweenPassesEndsTheLoop) {
+    struct Case {
+        const char* name;
+        int cancelAfterPolls;
+        std::vector<bool> answers;
+        int passes;
+        int questions;
+    };
+    const Case cases[] = {
+        {"left from before the loop", 0, {}, kMaxOptimisePasses, 0},
+        {"asked before the second pass, confirmed", 1, {true}, 1, 1},
+        {"asked before the second pass, declined", 1, {false}, kMaxOptimisePasses, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeWeek();
+        Passes::steps = {kImprove};
+        Passes::directions.clear();
+        host_.shown.clear();
+        host_.cancelAfterPolls = c.cancelAfterPolls;
+        host_.answers.assign(c.answers.begin(), c.answers.end());
+        EXPECT_EQ(RunOptimiseLoop(0), c.passes);
+        EXPECT_EQ(static_cast<int>(host_.shown.size()), c.questions);
+        if (c.questions > 0) {
+            EXPECT_EQ(host_.shown[0].text, "最適化を中止しますか。");
+            EXPECT_EQ(host_.shown[0].caption, "最適化");
+        }
+        RecountPlacementStats();
+        EXPECT_EQ(PenaltyTotal(0), 72 - 3 * c.passes);
+        host_.cancelAfterPolls = -1;
+    }
+}
+
+TEST_F(OptimiseTest, AWeekIsJudgedByItsCellsNotByThePieceItsBookingsName) {
+    // A double lesson of class 1 clashes with a single lesson of class 2.
+    Reallocate(0, 1, 2);
+    AddClass("C000000001");
+    AddClass("C000000002");
+    AddTeacher("T000000001");
+    AddSubject("L000000001", "L100000001", "S000000001", {{"T000000001", ""}}, 2, 2);
+    AddSubject("L000000002", "L100000002", "S000000002", {{"T000000001", ""}}, 1, 1);
+    AddPiece("P000000001", "L000000001", {"C000000001"});
+    AddPiece("P000000002", "L000000002", {"C000000002"});
+    Build();
+    Place(1, 1, 1);
+    Place(2, 1, 1);
+    // A pass that only takes the double lesson off and puts it back where
+    // it stood changes no cell, though the teacher's cell may name the
+    // other lesson afterwards: the week is as good as before.
+    SetOptimisePass([](int, int, int) {
+        TakePiece(1, 1, 1, 0);
+        PutPiece(1, 1, 1, EvaluatePlacement(1, 1, 1), 0);
+        return 1;
+    });
+    EXPECT_EQ(RunOptimiseLoop(0), 1);
+    SetOptimisePass(nullptr);
+    EXPECT_EQ(Piece(1, 1, 2), 1);
+    EXPECT_EQ(Piece(2, 1, 1), 2);
+}
+
+TEST_F(OptimiseTest, TheLoopEndsWithThePassThatFindsNothingLeftToRepair) {
+    MakeDoubleBooking();
+    EXPECT_EQ(RunOptimiseLoop(0), 2);
+    RecountPlacementStats();
+    EXPECT_EQ(RedUnits(0), 0);
+    // One of the classes changed the order of its lessons: teacher 1's
+    // two lessons stand in different periods.
+    EXPECT_EQ(Piece(1, 1, 1) + Piece(1, 1, 2), 1 + 3);
+    EXPECT_EQ(Piece(2, 1, 1) + Piece(2, 1, 2), 2 + 4);
+    EXPECT_NE(Piece(1, 1, 1) == 1, Piece(2, 1, 1) == 2);
 }
 
 // Six classes and eight teachers with single, double and joint lessons
