@@ -158,13 +158,13 @@ bool StopRequested() {
 // rounds go on only while each makes the week better (fewer red units, or
 // as many and a lower penalty total).
 void RunSwapRounds(int week) {
-    RecountPlacementStats();
-    BoardQuality quality = MeasureBoard(week);
+    BoardQuality quality = MeasureRescoredWeek(week);
     BoardCheckpoint checkpoint;
     for (int round = 0, toggle = 0; round < kMaxSwapRounds; ++round, toggle ^= 1) {
         checkpoint.Take();
         const int result = g_swapRound(toggle, week);
-        const BoardQuality now = MeasureBoard(week);
+        // The round's own recount is not what the week is judged by.
+        const BoardQuality now = MeasureRescoredWeek(week);
         if (quality.BetterThan(now)) {
             checkpoint.Restore();
             break;
@@ -179,6 +179,15 @@ void RunSwapRounds(int week) {
 
 void SetSwapRound(SwapRound round) {
     g_swapRound = round != nullptr ? round : RunSwapRound;
+}
+
+BoardQuality MeasureRescoredWeek(int week) {
+    // A recount leaves a clash red on whichever of its pieces the teacher
+    // or room cell happens to name, so the same cells can count
+    // differently; a rescore puts the pieces back in the order of the
+    // cells.
+    RescoreBoard();
+    return MeasureBoard(week);
 }
 
 int AutoPlacePiece(int piece, int force, int week) {

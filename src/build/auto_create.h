@@ -4,6 +4,8 @@
 // push easier ones out, which later passes place again.
 #pragma once
 
+#include "build/board_checkpoint.h"
+
 namespace kvr {
 
 // 1 create all, 2 only the "one on Saturday" pieces onto day 6, 0 none.
@@ -25,6 +27,11 @@ inline constexpr int PIECE_MARK_RELEASED = 0x1000;
 // The swap passes set it; without one the run places pieces only.
 using SwapRound = int (*)(int toggle, int week);
 void SetSwapRound(SwapRound round);
+
+// The week rescored, then measured: what the console shows afterwards, and
+// what every run that compares weeks compares. Pieces that can no longer
+// stand are taken off by the rescore.
+BoardQuality MeasureRescoredWeek(int week);
 
 // The run for week 0 or 1 (week 2 of the variable two-week mode). Asks the
 // host before it stops on a cancel request. 0.

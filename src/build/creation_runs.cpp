@@ -33,15 +33,9 @@ int RunAutoCreateCommand(int week) {
 }
 
 int RunOptimiseLoop(int week) {
-    // A recount leaves a clash red on whichever of its two pieces the
-    // bookings happen to name, so the same cells can count differently;
-    // a rescore puts the pieces back in the order of the cells and gives
-    // the count the console shows afterwards. Every comparison is made on
-    // that count.
-    RescoreBoard();
+    BoardQuality quality = MeasureRescoredWeek(week);
     // A stop asked for before the loop started is not for this run.
     CurrentHost().ClearCancelRequest();
-    BoardQuality quality = MeasureBoard(week);
     BoardCheckpoint checkpoint;
     int passes = 0;
     for (int direction = 0; passes < kMaxOptimisePasses; direction = 1 - direction) {
@@ -50,13 +44,12 @@ int RunOptimiseLoop(int week) {
         g_improveMode = 0;
         const int result = g_optimisePass(kPassOptimise, direction, week);
         ++passes;
-        RescoreBoard();
         // Chains repair their own cell but may break others, and a chain
         // that fails keeps the exchanges it made: what a pass claims says
         // nothing about the week, so only the week itself is compared. The
         // loop never leaves the week worse than it found it, not even when
         // the user stopped it in the middle of a pass.
-        const BoardQuality now = MeasureBoard(week);
+        const BoardQuality now = MeasureRescoredWeek(week);
         if (quality.BetterThan(now)) {
             checkpoint.Restore();
             break;

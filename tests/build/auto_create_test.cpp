@@ -6,6 +6,8 @@
 #include "build/auto_create.h"
 #include "build/board_state.h"
 #include "build/engine_random.h"
+#include "build/improvement_pass.h"
+#include "build/penalty.h"
 #include "build/placement.h"
 #include "build/rescore.h"
 #include "build/week_cells.h"
@@ -298,73 +300,218 @@ TEST_F(AutoCreateTest, WeekTwoStartsAsACopyOfWeekOne) {
     ExpectConsistent();
 }
 
-// A stand-in swap round that sets the red count by the steps of a table,
-// relative to what the board had before the rounds.
-struct FakeRounds {
-    static inline std::vector<int> reds;
-    static inline int offset = 0;
-    static inline int rounds = 0;
-    static int Round(int, int) {
-        const int red = rounds < static_cast<int>(reds.size()) ? reds[rounds] : reds.back();
-        ++rounds;
-        g_placementStats[0][0][kStatAbsolute] = offset + red;
-        g_placementStats[0][1][kStatAbsolute] = 0;
-        return 1;
+// Six classes, each with four lessons of its own teacher in period 1 of
+// days 1-4, where that teacher would rather not teach (yellow), and a fifth
+// in period 6 of day 5, where the teacher cannot (red). Class 1 has a
+// spare lesson of a seventh teacher at day 5 period 3, next to a period
+// that teacher cannot teach. Nothing is placed by the run itself: stand-in
+// swap rounds change this week by the steps of a table.
+class SwapRoundsTest : public AutoCreateTest {
+  protected:
+    enum Step {
+        kNothing,        // repairs nothing, and says so
+        kRepair,         // a red lesson moves to period 5
+        kImprove,        // a yellow lesson moves to period 2: the total falls by 3
+        kWorsen,         // the spare lesson moves onto the period its teacher cannot teach
+        kEven,           // the spare lesson moves to period 2: as good as before
+        kRepairAndStop,  // as kRepair, then the user stopped the round
+    };
+    static constexpr int kSpare = 31;
+
+    static std::string Code(const std::string& prefix, int number) {
+        const std::string digits = std::to_string(number);
+        return prefix + std::string(10 - prefix.size() - digits.size(), '0') + digits;
+    }
+    static void Place(int piece, int day, int period) {
+        const int penalty = EvaluatePlacement(piece, day, period);
+        ASSERT_GE(penalty, 0) << "piece " << piece << " at " << day << "/" << period;
+        ASSERT_EQ(PutPiece(piece, day, period, penalty, 0), 0);
+    }
+    static void Move(int piece, int day, int period, int toDay, int toPeriod) {
+        ASSERT_GE(TakePiece(piece, day, period, 0), 0);
+        Place(piece, toDay, toPeriod);
+    }
+    void MakeWeek() {
+        for (int c = 1; c <= 7; ++c) AddTeacher(Code("T", c));
+        for (int c = 1; c <= 6; ++c) AddClass(Code("C", c));
+        for (int n = 1; n <= kSpare; ++n) {
+            const int cls = n == kSpare ? 1 : (n - 1) / 5 + 1;
+            const int teacher = n == kSpare ? 7 : cls;
+            AddSubject(Code("L", n), Code("L1", n), Code("S", n), {{Code("T", teacher), ""}}, 1, 1);
+            AddPiece(Code("P", n), Code("L", n), {Code("C", cls)});
+        }
+        Build();
+        for (int t = 1; t <= 6; ++t) {
+            for (int day = 1; day <= 4; ++day) SetTeacherCellAttr(t, day, 1, 0, -5);
+            SetTeacherCellAttr(t, 5, 6, 0, -9);
+        }
+        SetTeacherCellAttr(7, 5, 4, 0, -9);
+        for (int n = 1; n < kSpare; ++n) {
+            const int k = (n - 1) % 5;
+            if (k < 4) {
+                Place(n, k + 1, 1);
+            } else {
+                Place(n, 5, 6);
+            }
+        }
+        Place(kSpare, 5, 3);
+        RecountPlacementStats();
+        ASSERT_EQ(RedUnits(0), 6);
+        ASSERT_EQ(YellowLessons(), 24);
+    }
+    // Lessons still in period 1 of days 1-4.
+    static int YellowLessons() {
+        int yellow = 0;
+        for (int cls = 1; cls <= 6; ++cls) {
+            for (int day = 1; day <= 4; ++day) yellow += GetClassCellPiece(cls, day, 1) > 0;
+        }
+        return yellow;
+    }
+    static int SparePeriod() {
+        for (int period = 1; period <= 6; ++period) {
+            if (GetClassCellPiece(1, 5, period) == kSpare) return period;
+        }
+        return 0;
+    }
+
+    struct Rounds {
+        static inline std::vector<Step> steps;
+        static inline int count = 0;
+        static int Run(int, int week) {
+            EXPECT_EQ(week, 0);
+            const Step step = count < static_cast<int>(steps.size()) ? steps[count] : steps.back();
+            ++count;
+            if (step == kRepair || step == kRepairAndStop) {
+                for (int cls = 1; cls <= 6; ++cls) {
+                    const int piece = GetClassCellPiece(cls, 5, 6);
+                    if (piece <= 0) continue;
+                    Move(piece, 5, 6, 5, 5);
+                    break;
+                }
+            } else if (step == kImprove) {
+                for (int n = 1; n < kSpare; ++n) {
+                    const int cls = (n - 1) / 5 + 1, day = (n - 1) % 5 + 1;
+                    if (day > 4 || GetClassCellPiece(cls, day, 1) != n) continue;
+                    Move(n, day, 1, day, 2);
+                    break;
+                }
+            } else if (step == kWorsen) {
+                Move(kSpare, 5, 3, 5, 4);
+            } else if (step == kEven) {
+                Move(kSpare, 5, 3, 5, 2);
+            }
+            // As the real round, it leaves the week recounted.
+            RecountPlacementStats();
+            if (step == kRepairAndStop) return -1;
+            return step == kNothing ? 0 : 1;
+        }
+    };
+
+    void SetUp() override {
+        AutoCreateTest::SetUp();
+        Rounds::steps.clear();
+        Rounds::count = 0;
+        SetSwapRound(&Rounds::Run);
+        g_autoCreateOption = 0;
     }
 };
 
-TEST_F(AutoCreateTest, SwapRoundsRepeatOnlyWhileTheyMakeTheWeekBetter) {
+TEST_F(SwapRoundsTest, RoundsRepeatOnlyWhileTheyMakeTheWeekBetterAndAWorseOneIsTakenBack) {
     struct Case {
+        const char* name;
         int option;
-        int stopRedCount;       // relative to the red count before the rounds, 10
-        std::vector<int> reds;  // red units after each round
+        int stopRedCount;
+        std::vector<Step> steps;
         int rounds;
+        int red;  // at the end
+        int yellow;
+        int sparePeriod;
     };
     const Case cases[] = {
-        {1, 0, {9, 8, 7}, 1},        // one round only
-        {2, 0, {9, 8, 7, 6, 5}, 6},  // until a round no longer helps
-        {2, 7, {9, 8, 7, 6}, 3},     // until few enough are red
-        {2, 0, {3, 3, 3, 3}, 2},     // a round that repairs nothing new ends it
-        {2, 0, {5, 6, 7}, 2},        // a round that makes it worse ends it
-        {2, 0, {12}, 1},             // and is taken back
+        {"one round only", 1, 0, {kRepair}, 1, 5, 24, 3},
+        {"until a round repairs nothing", 2, 0, {kRepair, kRepair, kNothing}, 3, 4, 24, 3},
+        {"until a round is only as good", 2, 0, {kRepair, kEven}, 2, 5, 24, 2},
+        {"until few enough are red", 2, 3, {kRepair}, 3, 3, 24, 3},
+        {"until the user stops", 2, 0, {kRepair, kRepairAndStop}, 2, 4, 24, 3},
+        {"a worse round ends them and is taken back", 2, 0, {kRepair, kWorsen}, 2, 5, 24, 3},
+        {"a worse single round is taken back", 1, 0, {kWorsen}, 1, 6, 24, 3},
+        {"as many red and a lower total is better", 2, 0, {kImprove, kImprove, kEven}, 3, 6, 22, 2},
+        {"rounds that always help end at a cap", 2, 0, {kImprove}, 20, 6, 4, 3},
     };
-    MakeSchool();
-    // The red units the placement leaves with this seed.
-    g_swapOption = 0;
-    RunAutoCreate(0);
-    RecountPlacementStats();
-    const int before =
-        g_placementStats[0][0][kStatAbsolute] + g_placementStats[0][1][kStatAbsolute];
-    const std::vector<int> placed = Pieces();
     for (const Case& c : cases) {
-        Build();
-        SeedCreationRandom(1);
-        FakeRounds::reds = c.reds;
-        FakeRounds::offset = before - 10;
-        FakeRounds::rounds = 0;
-        SetSwapRound(&FakeRounds::Round);
+        SCOPED_TRACE(c.name);
+        MakeWeek();
+        Rounds::steps = c.steps;
+        Rounds::count = 0;
         g_swapOption = c.option;
-        g_stopRedCount = before - 10 + c.stopRedCount;
+        g_stopRedCount = c.stopRedCount;
         RunAutoCreate(0);
-        EXPECT_EQ(FakeRounds::rounds, c.rounds)
-            << "option " << c.option << " stop " << c.stopRedCount << " first " << c.reds[0];
+        EXPECT_EQ(Rounds::count, c.rounds);
         RecountPlacementStats();
+        EXPECT_EQ(RedUnits(0), c.red);
+        EXPECT_EQ(YellowLessons(), c.yellow);
+        EXPECT_EQ(SparePeriod(), c.sparePeriod);
+        ExpectConsistent();
     }
-    // The board the worse round left was taken back to the placement.
-    EXPECT_EQ(Pieces(), placed);
-    // Rounds that always claim a repair end at a cap.
-    Build();
-    SeedCreationRandom(1);
-    FakeRounds::reds = {};
-    for (int red = 1000; red > -1000; --red) FakeRounds::reds.push_back(red);
-    FakeRounds::offset = before - 2000;
-    FakeRounds::rounds = 0;
-    g_swapOption = 2;
-    g_stopRedCount = -100000;
-    RunAutoCreate(0);
-    EXPECT_LE(FakeRounds::rounds, 20);
     g_stopRedCount = 0;
-    RecountPlacementStats();
+}
+
+// A double lesson of class 1 and a single lesson of class 2 share their
+// teacher in period 1; only one of them is red, and a recount makes red the
+// one the teacher's cell does not name, whatever the cells say. A lesson of
+// another teacher stands in period 3 or 4 of class 2; that teacher would
+// rather not teach in period 3.
+TEST_F(AutoCreateTest, SwapRoundsAreJudgedByTheWeekNotByThePieceTheBookingsName) {
+    struct Case {
+        const char* name;
+        int firstPut;  // of the two clashing lessons; the other is named
+        int putAgain;  // by the round, so that the teacher's cell names it
+        int from, to;  // the other teacher's lesson moves
+        int period;    // where it stands after the rounds
+    };
+    const Case cases[] = {
+        // The recount goes from one red unit to two (the double lesson).
+        {"better, though more red by recount", 2, 2, 3, 4, 4},
+        // The recount goes from two red units to one.
+        {"worse, though less red by recount", 1, 1, 4, 3, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reallocate(0, 1, 4);
+        AddClass("C000000001");
+        AddClass("C000000002");
+        AddTeacher("T000000001");
+        AddTeacher("T000000002");
+        AddSubject("L000000001", "L100000001", "S000000001", {{"T000000001", ""}}, 2, 2);
+        AddSubject("L000000002", "L100000002", "S000000002", {{"T000000001", ""}}, 1, 1);
+        AddSubject("L000000003", "L100000003", "S000000003", {{"T000000002", ""}}, 1, 1);
+        AddPiece("P000000001", "L000000001", {"C000000001"});
+        AddPiece("P000000002", "L000000002", {"C000000002"});
+        AddPiece("P000000003", "L000000003", {"C000000002"});
+        Build();
+        SetTeacherCellAttr(2, 1, 3, 0, -5);
+        for (int piece : {c.firstPut, 3 - c.firstPut}) {
+            ASSERT_EQ(PutPiece(piece, 1, 1, EvaluatePlacement(piece, 1, 1), 0), 0);
+        }
+        ASSERT_EQ(PutPiece(3, 1, c.from, EvaluatePlacement(3, 1, c.from), 0), 0);
+        static Case round;
+        round = c;
+        SetSwapRound([](int, int) {
+            TakePiece(round.putAgain, 1, 1, 0);
+            PutPiece(round.putAgain, 1, 1, EvaluatePlacement(round.putAgain, 1, 1), 0);
+            TakePiece(3, 1, round.from, 0);
+            PutPiece(3, 1, round.to, EvaluatePlacement(3, 1, round.to), 0);
+            RecountPlacementStats();
+            return 1;
+        });
+        g_autoCreateOption = 0;
+        g_swapOption = 1;
+        RunAutoCreate(0);
+        EXPECT_EQ(GetClassCellPiece(2, 1, c.period), 3);
+        EXPECT_EQ(GetClassCellPiece(1, 1, 2), 1);
+        EXPECT_EQ(GetClassCellPiece(2, 1, 1), 2);
+        ExpectConsistent();
+    }
 }
 
 }  // namespace
