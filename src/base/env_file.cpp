@@ -3,33 +3,11 @@
 #include <cstdlib>
 
 #include "base/dbcs.h"
+#include "base/text_lines.h"
 
 namespace kvr {
 
 namespace {
-
-struct Line {
-    std::string_view body;
-    std::string_view end;  // "\r\n", "\n" or empty at the end of the text
-};
-
-std::vector<Line> SplitLines(std::string_view text) {
-    std::vector<Line> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t lf = text.find('\n', start);
-        if (lf == std::string_view::npos) {
-            lines.push_back({text.substr(start), {}});
-            break;
-        }
-        std::size_t bodyEnd = lf;
-        if (bodyEnd > start && text[bodyEnd - 1] == '\r') --bodyEnd;
-        lines.push_back(
-            {text.substr(start, bodyEnd - start), text.substr(bodyEnd, lf + 1 - bodyEnd)});
-        start = lf + 1;
-    }
-    return lines;
-}
 
 char UpperAscii(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
@@ -178,7 +156,7 @@ std::string StoredValue(std::string_view key, const EnvironmentValues& v) {
 
 std::vector<std::string> ParseEnvironment(std::string_view text, EnvironmentValues& values) {
     std::vector<std::string> found;
-    for (const Line& line : SplitLines(text)) {
+    for (const TextLine& line : SplitTextLines(text)) {
         const Key* key = MatchKey(line.body);
         if (key == nullptr) continue;
         Store(key->name, ValueOf(line.body, key->name), values);
@@ -190,7 +168,7 @@ std::vector<std::string> ParseEnvironment(std::string_view text, EnvironmentValu
 EnvironmentRewrite RewriteEnvironment(std::string_view text, const EnvironmentValues& values) {
     EnvironmentRewrite out;
     std::vector<std::string_view> seen;
-    for (const Line& line : SplitLines(text)) {
+    for (const TextLine& line : SplitTextLines(text)) {
         const Key* key = MatchKey(line.body);
         if (key == nullptr || key->stored == Stored::kNo) {
             out.text.append(line.body).append(line.end);

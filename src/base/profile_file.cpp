@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "base/text_lines.h"
+
 namespace kvr {
 
 namespace {
@@ -24,41 +26,18 @@ bool SameName(std::string_view a, std::string_view b) {
     return true;
 }
 
-struct Line {
-    std::string_view body;  // without its line end
-    std::string_view end;
-};
-
-std::vector<Line> Split(std::string_view text) {
-    std::vector<Line> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t lf = text.find('\n', start);
-        if (lf == std::string_view::npos) {
-            lines.push_back({text.substr(start), {}});
-            break;
-        }
-        std::size_t bodyEnd = lf;
-        if (bodyEnd > start && text[bodyEnd - 1] == '\r') --bodyEnd;
-        lines.push_back(
-            {text.substr(start, bodyEnd - start), text.substr(bodyEnd, lf + 1 - bodyEnd)});
-        start = lf + 1;
-    }
-    return lines;
-}
-
 }  // namespace
 
 std::string SetProfileValue(std::string_view fileBytes, std::string_view section,
                             std::string_view key, std::string_view value) {
-    const std::vector<Line> lines = Split(fileBytes);
+    const std::vector<TextLine> lines = SplitTextLines(fileBytes);
     const std::string newLine = std::string(key) + "=" + std::string(value);
     std::string out;
     bool inSection = false;
     bool sectionSeen = false;
     bool done = false;
     std::size_t lastInSection = std::string::npos;  // output offset after the section's last line
-    for (const Line& line : lines) {
+    for (const TextLine& line : lines) {
         const std::string_view body = Trim(line.body);
         if (!done && !body.empty() && body.front() == '[') {
             const std::size_t close = body.find(']');
