@@ -1,26 +1,10 @@
 #include "app/file_progress_host.h"
 
+#include "app/message_icon_flags.h"
 #include "app/show_message.h"
 #include "framework/message_box.h"
 
 namespace kvr::app {
-
-namespace {
-
-UINT IconFlags(MessageIcon icon) {
-    switch (icon) {
-        case MessageIcon::kWarning:
-            return MB_ICONWARNING;
-        case MessageIcon::kError:
-            return MB_ICONERROR;
-        case MessageIcon::kQuestion:
-            return MB_ICONQUESTION;
-        default:
-            return MB_ICONINFORMATION;
-    }
-}
-
-}  // namespace
 
 FileProgressHost::FileProgressHost(HWND frame, int phase, int total)
     : frame_(frame), phase_(phase), total_(total) {}
@@ -33,10 +17,9 @@ void FileProgressHost::ShowProgress(bool show) {
     if (progress_ && progress_->IsAlive()) ShowWindow(progress_->hwnd(), show ? SW_SHOW : SW_HIDE);
 }
 
-void FileProgressHost::ShowText(std::string_view text, std::string_view caption,
-                                MessageIcon icon) {
+void FileProgressHost::ShowText(std::string_view text, std::string_view caption, MessageIcon icon) {
     ShowProgress(false);
-    fw::MessageBoxSjis(nullptr, text, caption, MB_OK | MB_SYSTEMMODAL | IconFlags(icon));
+    fw::MessageBoxSjis(nullptr, text, caption, MB_OK | MB_SYSTEMMODAL | MessageIconFlags(icon));
     ShowProgress(true);
 }
 

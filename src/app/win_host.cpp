@@ -1,28 +1,11 @@
 #include "app/win_host.h"
 
+#include "app/message_icon_flags.h"
 #include "app/show_message.h"
 #include "framework/message_box.h"
 #include "framework/message_pump.h"
 
 namespace kvr::app {
-
-namespace {
-
-UINT IconFlags(MessageIcon icon) {
-    switch (icon) {
-        case MessageIcon::kWarning:
-            return MB_ICONWARNING;
-        case MessageIcon::kError:
-            return MB_ICONERROR;
-        case MessageIcon::kQuestion:
-            return MB_ICONQUESTION;
-        case MessageIcon::kInformation:
-        default:
-            return MB_ICONINFORMATION;
-    }
-}
-
-}  // namespace
 
 WinHost::WinHost() = default;
 
@@ -31,7 +14,7 @@ WinHost::~WinHost() {
 }
 
 void WinHost::ShowText(std::string_view text, std::string_view caption, MessageIcon icon) {
-    fw::MessageBoxSjis(GetActiveWindow(), text, caption, MB_TASKMODAL | IconFlags(icon));
+    fw::MessageBoxSjis(GetActiveWindow(), text, caption, MB_TASKMODAL | MessageIconFlags(icon));
 }
 
 void WinHost::ShowNumberedMessage(int number) {

@@ -2,31 +2,12 @@
 
 #include <vector>
 
+#include "base/profile_text.h"
 #include "base/text_lines.h"
 
 namespace kvr {
 
-namespace {
-
-std::string_view Trim(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
-        if (x != y) return false;
-    }
-    return true;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::string SetProfileValue(std::string_view fileBytes, std::string_view section,
                             std::string_view key, std::string_view value) {
@@ -38,11 +19,12 @@ std::string SetProfileValue(std::string_view fileBytes, std::string_view section
     bool done = false;
     std::size_t lastInSection = std::string::npos;  // output offset after the section's last line
     for (const TextLine& line : lines) {
-        const std::string_view body = Trim(line.body);
+        const std::string_view body = TrimProfileText(line.body);
         if (!done && !body.empty() && body.front() == '[') {
             const std::size_t close = body.find(']');
-            const bool isOurs = close != std::string_view::npos &&
-                                SameName(Trim(body.substr(1, close - 1)), section);
+            const bool isOurs =
+                close != std::string_view::npos &&
+                SameProfileName(TrimProfileText(body.substr(1, close - 1)), section);
             if (inSection && !isOurs) {
                 // Leaving our section without the key: it goes at the section's end.
                 out.insert(lastInSection, newLine + "\r\n");
@@ -52,7 +34,8 @@ std::string SetProfileValue(std::string_view fileBytes, std::string_view section
             sectionSeen = sectionSeen || isOurs;
         } else if (!done && inSection && !body.empty() && body.front() != ';') {
             const std::size_t equals = body.find('=');
-            if (equals != std::string_view::npos && SameName(Trim(body.substr(0, equals)), key)) {
+            if (equals != std::string_view::npos &&
+                SameProfileName(TrimProfileText(body.substr(0, equals)), key)) {
                 out.append(newLine).append(line.end.empty() ? std::string_view("\r\n") : line.end);
                 done = true;
                 continue;
