@@ -48,6 +48,129 @@ def write_cur(path, rows, hotspot):
         f.write(struct.pack("<HHH", 0, 2, 1) + entry + image)
 
 
+def write_ico(path, images):
+    """Icon file of 32-bit images; images are (size, pixel) with pixel(x, y) giving
+    (r, g, b, alpha) with y from the top; alpha 0 is transparent."""
+    entries, blobs = [], []
+    offset = 6 + 16 * len(images)
+    for size, pixel in images:
+        colour, mask = bytearray(), bytearray()
+        mask_row = ((size + 31) // 32) * 4
+        for y in range(size - 1, -1, -1):
+            bits = 0
+            for x in range(size):
+                r, g, b, a = pixel(x, y)
+                colour += bytes((b, g, r, a)) if a else b"\0\0\0\0"
+                bits = (bits << 1) | (0 if a else 1)
+            mask += (bits << (mask_row * 8 - size)).to_bytes(mask_row, "big")
+        info = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, len(colour) + len(mask),
+                           0, 0, 0, 0)
+        blob = info + colour + mask
+        # a width or height of 256 would be written as 0; these are smaller
+        entries.append(struct.pack("<BBBBHHII", size, size, 0, 0, 1, 32, len(blob), offset))
+        blobs.append(blob)
+        offset += len(blob)
+    with open(path, "wb") as f:
+        f.write(struct.pack("<HHH", 0, 1, len(images)) + b"".join(entries) + b"".join(blobs))
+
+
+def program_icon(size):
+    """A timetable card: a day row and a period column around cells, some holding pieces."""
+    if size == 16:
+        xs, ys, shadow = (0, 3, 7, 11, 15), (2, 5, 8, 11, 14), False
+    else:
+        xs, ys, shadow = (0, 6, 14, 22, 30), (2, 8, 15, 22, 29), True
+    pieces = {(1, 1): (225, 80, 70), (3, 1): (240, 195, 50), (2, 2): (80, 170, 80),
+              (1, 3): (240, 195, 50), (3, 3): (225, 80, 70)}
+
+    def band(value, lines):
+        for i in range(len(lines) - 1):
+            if lines[i] < value < lines[i + 1]:
+                return i
+        return None
+
+    def pixel(x, y):
+        left, right, top, bottom = xs[0], xs[-1], ys[0], ys[-1]
+        if shadow and ((x == right + 1 and top < y <= bottom + 1) or
+                       (y == bottom + 1 and left < x <= right + 1)):
+            return (0, 0, 0, 90)
+        if not (left <= x <= right and top <= y <= bottom):
+            return (0, 0, 0, 0)
+        if x in (left, right) or y in (top, bottom):
+            return (30, 40, 70, 255)
+        col, row = band(x, xs), band(y, ys)
+        if col is None or row is None:
+            return (120, 130, 150, 255)
+        if row == 0:
+            return (40, 70, 170, 255) if col == 0 else (70, 110, 210, 255)
+        if col == 0:
+            return (175, 195, 235, 255)
+        return pieces.get((col, row), (255, 255, 255)) + (255,)
+
+    return size, pixel
+
+
+MAGENTA = (255, 0, 255)
+
+FOLDER = [
+    "................",
+    "................",
+    ".######.........",
+    "#oooooo#........",
+    "#oooooo########.",
+    "#ooooooooooooo#.",
+    "#==============#",
+    "#yyyyyyyyyyyyyy#",
+    "#yyyyyyyyyyyyyy#",
+    "#yyyyyyyyyyyyyy#",
+    "#yyyyyyyyyyyyyy#",
+    "#yyyyyyyyyyyyyy#",
+    "#yyyyyyyyyyyyyy#",
+    "################",
+    "................",
+    "................",
+]
+
+SHEET = [
+    ".#########......",
+    ".#wwwwwww##.....",
+    ".#wbbbbbw#f#....",
+    ".#wbbbbbw#ff#...",
+    ".#wbbbbbw#####..",
+    ".#wwwwwwwwwww#..",
+    ".#wlllllllllw#..",
+    ".#wl111l222lw#..",
+    ".#wl111l222lw#..",
+    ".#wl111l222lw#..",
+    ".#wlllllllllw#..",
+    ".#wl444l888lw#..",
+    ".#wl444l888lw#..",
+    ".#wl444l888lw#..",
+    ".#wlllllllllw#..",
+    ".#############..",
+]
+
+
+def navigation_images(accent, lines, count):
+    """The pane's tree images side by side: a folder for a group, then sheets with a small
+    timetable whose filled cells spell the item's position, so no two look alike."""
+    marks = [(220, 70, 60), (235, 150, 30), (60, 160, 70), (140, 70, 190)]
+    folder = {"#": (90, 70, 20), "o": (230, 190, 80), "=": (250, 235, 170), "y": (245, 210, 100)}
+    sheet = {"#": (40, 40, 50), "w": (255, 255, 255), "b": accent, "f": (200, 200, 200),
+             "l": lines}
+
+    def pixel(x, y):
+        image, x = divmod(x, 16)
+        if image == 0:
+            return folder.get(FOLDER[y][x], MAGENTA)
+        c = SHEET[y][x]
+        if c.isdigit():
+            return marks[(image - 1) % len(marks)] if image & int(c) else (255, 255, 255)
+        return sheet.get(c, MAGENTA)
+
+    return 16 * count, 16, pixel
+
+
 def splash(base, accent):
     """A timetable grid on a gradient, with a light band below for the school name."""
     w, h = 400, 300
@@ -93,6 +216,13 @@ def main():
     # light grey is the transparent colour of the progress pictures
     write_bmp(os.path.join(HERE, "progress_high.bmp"), *emblem(32, (40, 80, 200), (192, 192, 192)))
     write_bmp(os.path.join(HERE, "progress_junior.bmp"), *emblem(32, (40, 150, 60), (192, 192, 192)))
+    write_ico(os.path.join(HERE, "kvr2014.ico"), [program_icon(16), program_icon(32)])
+    # a group's image and one for each item of the largest group (the basics)
+    images = 1 + 13
+    write_bmp(os.path.join(HERE, "navigation_high.bmp"),
+              *navigation_images((60, 100, 210), (150, 170, 215), images))
+    write_bmp(os.path.join(HERE, "navigation_junior.bmp"),
+              *navigation_images((50, 150, 70), (150, 200, 150), images))
     hand = [
         ".....##", "....#oo#", "....#oo#", "....#oo#", "....#oo###", "....#oo#oo###",
         "....#oo#oo#oo##", ".##.#oo#oo#oo#o#", "#oo##oooooooo#o#", "#ooo#ooooooooooo#",

@@ -7,6 +7,9 @@
 #define IDC_NAV_IMPORT_EXPORT 1163
 #define IDC_NAV_TREE_KAVELO 1170
 #define IDC_NAV_TREE_PRINALTO 1171
+// The trees' images: 16 pixels each, side by side, magenta where clear.
+#define IDB_NAV_IMAGES_HIGH 130
+#define IDB_NAV_IMAGES_JUNIOR 259
 
 #define IDD_WIZARD 224
 #define IDC_WIZARD_BACK 414

@@ -2,6 +2,7 @@
 
 #include "app/display_fonts.h"
 #include "app/kvr_app.h"
+#include "app/program_icon.h"
 #include "app/screen_view.h"
 #include "app_rules/screen_entry.h"
 #include "base/screen_types.h"
@@ -16,7 +17,10 @@ CScreenView* CChildFrame::ScreenView() const {
 }
 
 HICON CChildFrame::Icon(HINSTANCE instance) const {
-    return LoadIconW(instance, MAKEINTRESOURCEW(IDR_MAINFRAME));
+    // The framework registers the class without an icon and asks for one only
+    // once a frame exists: the class takes it here for every later frame too.
+    // A screen shows only its small icon (caption and maximised menu bar).
+    return SetProgramClassIcons(hwnd(), instance);
 }
 
 bool CChildFrame::OnSize(UINT type, int width, int height) {

@@ -6,6 +6,7 @@
 #include "app/environment_dlg.h"
 #include "app/kvr_app.h"
 #include "app/main_toolbars.h"
+#include "app/program_icon.h"
 #include "app/screen_messages.h"
 #include "app/screen_opener.h"
 #include "app/splash_wnd.h"
@@ -106,8 +107,6 @@ bool CMainFrame::Create() {
         g_mainFrame = nullptr;
         return false;
     }
-    if (HICON icon = LoadIconW(instance_, MAKEINTRESOURCEW(IDR_MAINFRAME)))
-        SendMessageW(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
     SetAccelerators(LoadAcceleratorsW(instance_, MAKEINTRESOURCEW(IDR_MAINFRAME)));
     ShowWindow(hwnd(), SW_SHOWMAXIMIZED);
     UpdateWindow(hwnd());
@@ -125,6 +124,9 @@ fw::DialogBar* CMainFrame::DialogBarById(int id) {
 }
 
 bool CMainFrame::OnCreate(const CREATESTRUCTW& create) {
+    // The framework registers the class without an icon; the class takes the
+    // program's before the frame is first shown.
+    SetProgramClassIcons(hwnd(), instance_);
     CSplashWnd::ShowSplashScreen(hwnd());
     // The picture stays in view a moment before the frame is built under it.
     if (CSplashWnd::Current() != nullptr) {

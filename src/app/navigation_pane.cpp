@@ -1,7 +1,9 @@
 #include "app/navigation_pane.h"
 
+#include "app/edition.h"
 #include "app/kvr_app.h"
 #include "app/main_frame.h"
+#include "app/program_settings.h"
 #include "app/screen_opener.h"
 #include "app/wizard_dlg.h"
 #include "app_rules/save_all_master_data.h"
@@ -17,7 +19,6 @@
 #include "framework/message_box.h"
 #include "framework/sjis_text.h"
 #include "navigation_ids.h"
-#include "app/program_settings.h"
 
 namespace kvr::app {
 
@@ -26,15 +27,20 @@ namespace {
 constexpr LPARAM kHeading = -1;
 constexpr int kPaneWidth = 230;
 constexpr int kPaneHeight = 300;
+constexpr int kImageSize = 16;
+constexpr COLORREF kImageMaskColour = RGB(255, 0, 255);
 
-HTREEITEM InsertItem(HWND tree, HTREEITEM parent, const std::string& text, LPARAM data) {
+HTREEITEM InsertItem(HWND tree, HTREEITEM parent, const std::string& text, LPARAM data, int image) {
     std::wstring wide = fw::ToWide(text);
     TVINSERTSTRUCTW insert{};
     insert.hParent = parent;
     insert.hInsertAfter = TVI_LAST;
-    insert.item.mask = TVIF_TEXT | TVIF_PARAM;
+    insert.item.mask = TVIF_TEXT | TVIF_PARAM | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
     insert.item.pszText = wide.data();
     insert.item.lParam = data;
+    // A chosen item keeps its picture: the selection shows by its highlight.
+    insert.item.iImage = image;
+    insert.item.iSelectedImage = image;
     return reinterpret_cast<HTREEITEM>(
         SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
 }
@@ -108,6 +114,10 @@ bool AnySheetChanged() {
 
 CNavigationPaneDlg::CNavigationPaneDlg() : fw::Dialog(IDD_NAVIGATION_PANE) {}
 
+CNavigationPaneDlg::~CNavigationPaneDlg() {
+    FreeImages();
+}
+
 HWND CNavigationPaneDlg::Tree(NavTab tab) const {
     return Item(tab == NavTab::kKavelo ? IDC_NAV_TREE_KAVELO : IDC_NAV_TREE_PRINALTO);
 }
@@ -130,6 +140,7 @@ bool CNavigationPaneDlg::OnInitDialog() {
     g_prinaltoMode = 0;
     choice_.Arm(NavTab::kKavelo);
     choice_.Arm(NavTab::kPrinalto);
+    LoadImages();
     FillTree(NavTab::kKavelo);
     FillTree(NavTab::kPrinalto);
     HWND first = Tree(NavTab::kKavelo);
@@ -145,12 +156,50 @@ bool CNavigationPaneDlg::OnInitDialog() {
     return false;
 }
 
+void CNavigationPaneDlg::LoadImages() {
+    FreeImages();
+    const int id = IsJuniorHighEdition() ? IDB_NAV_IMAGES_JUNIOR : IDB_NAV_IMAGES_HIGH;
+    auto bitmap = static_cast<HBITMAP>(
+        LoadImageW(Instance(), MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    if (bitmap == nullptr) return;  // the trees go without pictures
+    // The strip's width says how many pictures it holds.
+    BITMAP strip{};
+    GetObjectW(bitmap, sizeof strip, &strip);
+    const int count = strip.bmWidth / kImageSize;
+    images_ = ImageList_Create(kImageSize, kImageSize, ILC_COLOR24 | ILC_MASK, count, 0);
+    if (images_ != nullptr && ImageList_AddMasked(images_, bitmap, kImageMaskColour) < 0) {
+        ImageList_Destroy(images_);
+        images_ = nullptr;
+    }
+    DeleteObject(bitmap);
+    for (NavTab tab : {NavTab::kKavelo, NavTab::kPrinalto})
+        SendMessageW(Tree(tab), TVM_SETIMAGELIST, TVSIL_NORMAL, reinterpret_cast<LPARAM>(images_));
+}
+
+void CNavigationPaneDlg::FreeImages() {
+    if (images_ == nullptr) return;
+    // A tree still alive must not paint from a list that is gone.
+    if (hwnd() != nullptr) {
+        for (NavTab tab : {NavTab::kKavelo, NavTab::kPrinalto})
+            SendMessageW(Tree(tab), TVM_SETIMAGELIST, TVSIL_NORMAL, 0);
+    }
+    ImageList_Destroy(images_);
+    images_ = nullptr;
+}
+
+void CNavigationPaneDlg::OnDestroy() {
+    FreeImages();
+}
+
 void CNavigationPaneDlg::FillTree(NavTab tab) {
     HWND tree = Tree(tab);
     const int kind = g_schoolKind;
     for (const NavNode& node : NavigationTree(tab, kind, g_detailMode)) {
-        HTREEITEM parent = InsertItem(tree, TVI_ROOT, node.text, node.command != 0 ? node.command : kHeading);
-        for (const NavItem& item : node.items) InsertItem(tree, parent, item.text, item.command);
+        // Groups and the items standing alone at the top share the group picture.
+        HTREEITEM parent =
+            InsertItem(tree, TVI_ROOT, node.text, node.command != 0 ? node.command : kHeading, 0);
+        for (const NavItem& item : node.items)
+            InsertItem(tree, parent, item.text, item.command, item.image);
     }
 }
 
@@ -211,9 +260,9 @@ void CNavigationPaneDlg::OpenEntry(NavTab tab, HTREEITEM item) {
     if (item == nullptr) return;
     HWND tree = Tree(tab);
     const LPARAM data = ItemData(tree, item);
-    const NavAction action = choice_.Choose(tab, TreeItemText(tree, item),
-                                            data == kHeading ? 0 : static_cast<int>(data),
-                                            data == kHeading, g_wizardShown == 1);
+    const NavAction action =
+        choice_.Choose(tab, TreeItemText(tree, item), data == kHeading ? 0 : static_cast<int>(data),
+                       data == kHeading, g_wizardShown == 1);
     if (action.open) Carry(action);
 }
 
@@ -239,8 +288,7 @@ bool CNavigationPaneDlg::OnNotify(const NMHDR& header, LRESULT& result) {
             return false;
         case TVN_KEYDOWN: {
             const auto& key = reinterpret_cast<const NMTVKEYDOWN&>(header);
-            if (key.wVKey == VK_RETURN)
-                OpenEntry(tab, Next(header.hwndFrom, nullptr, TVGN_CARET));
+            if (key.wVKey == VK_RETURN) OpenEntry(tab, Next(header.hwndFrom, nullptr, TVGN_CARET));
             return false;
         }
         default:

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <windows.h>
+
 #include <commctrl.h>
 
 #include <string>
@@ -17,6 +18,7 @@ namespace kvr::app {
 class CNavigationPaneDlg : public fw::Dialog {
   public:
     CNavigationPaneDlg();
+    ~CNavigationPaneDlg() override;
 
     HWND Tree(NavTab tab) const;
     NavTab CurrentTab() const { return tab_; }
@@ -33,10 +35,13 @@ class CNavigationPaneDlg : public fw::Dialog {
     bool OnSize(UINT type, int width, int height) override;
     bool OnNotify(const NMHDR& header, LRESULT& result) override;
     bool OnCommand(int id, int code, HWND control) override;
+    void OnDestroy() override;
     void OnOK() override {}
     void OnCancel() override {}
 
   private:
+    void LoadImages();
+    void FreeImages();
     void FillTree(NavTab tab);
     void ShowTree(NavTab tab);
     void OnTabChange();
@@ -46,6 +51,8 @@ class CNavigationPaneDlg : public fw::Dialog {
 
     NavigationChoice choice_;
     NavTab tab_ = NavTab::kKavelo;
+    // Shared by both trees, which never destroy an image list themselves.
+    HIMAGELIST images_ = nullptr;
 };
 
 }  // namespace kvr::app
