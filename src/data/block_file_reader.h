@@ -16,7 +16,8 @@ namespace kvr {
 // isHead: the line starts a block. isSkipped: a head whose block is not
 // loaded (its member lines are passed over as lines that start nothing).
 // parseHead and parseMember fill a row; members(row) is the head's member
-// count field. 0, or -1 when the table filled up (the rows read stay).
+// count field. A member line must begin with its head's kind letter; other
+// lines inside a block are passed over. 0, or -1 when the table filled up (the rows read stay).
 template <class Rec, class IsHead, class IsSkipped, class ParseHead, class ParseMember,
           class Members>
 int ReadBlockLines(FileImage& image, const TableView<Rec>& t, IsHead isHead, IsSkipped isSkipped,
@@ -39,6 +40,10 @@ int ReadBlockLines(FileImage& image, const TableView<Rec>& t, IsHead isHead, IsS
                 pending = true;
                 break;
             }
+            // A member is its kind's continuation row; any other line would
+            // be dropped by the writer and leave the head counting a member
+            // it no longer has.
+            if (member[0] != t.At(head).code[0]) continue;
             if (t.count >= t.capacity) {
                 members(t.At(head)) = read;
                 return -1;

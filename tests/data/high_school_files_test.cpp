@@ -110,6 +110,19 @@ TEST_F(HighSchoolFiles, TheNoneStudentIsNeverLoaded) {
     }
 }
 
+TEST_F(HighSchoolFiles, ALineThatIsNoMemberIsPassedOverAndNotCounted) {
+    TempFolder folder;
+    WriteDataFile(folder.File("KVRSTDB0.DAT"),
+                  "E000000002,1,  2,  0,  2,C000000001,Q999999999,          \r\n"
+                  "ZZZZZ     ,0,  0,  0,  0,          ,          ,L000000009\r\n"
+                  "ECONT     ,0,  0,  0,  0,          ,          ,L000000002\r\n"
+                  "ECONT     ,0,  0,  0,  0,          ,          ,L000000003\r\n",
+                  'G');
+    ASSERT_EQ(ReadStudentFile(folder.path(), "KVRSTDB0"), 0);
+    EXPECT_EQ(StudentRows(), "E2 L2 L3");
+    EXPECT_EQ(g_students[0].chosenCount, 2);
+}
+
 TEST_F(HighSchoolFiles, ClassLinesOfNoGroupArePassedOver) {
     TempFolder folder;
     WriteDataFile(folder.File("KVRSLCB0.DAT"),
