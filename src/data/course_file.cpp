@@ -87,8 +87,18 @@ int ReadCourseFile(std::string_view folder, std::string_view baseName) {
     int version = 0;
     int result = OpenDataImage(image, folder, baseName, "コース情報設定", &version);
     if (result == 0) {
+        // Students know one none course: a second one in a damaged file is
+        // not loaded, or the two would trade places at every load.
+        const std::string_view none = version == kOldLayoutVersion ? "Q9999" : "Q999999999";
+        bool noneRead = false;
         result = ReadBlockLines(
-            image, CourseTable(), IsHeadLine, [](std::string_view) { return false; },
+            image, CourseTable(), IsHeadLine,
+            [none, &noneRead](std::string_view line) {
+                if (line.substr(0, none.size()) != none) return false;
+                const bool again = noneRead;
+                noneRead = true;
+                return again;
+            },
             ParseCourseLine, ParseCourseContLine,
             [](CourseRec& rec) -> int& { return rec.memberCount; });
     }

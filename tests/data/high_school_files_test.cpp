@@ -123,6 +123,20 @@ TEST_F(HighSchoolFiles, ALineThatIsNoMemberIsPassedOverAndNotCounted) {
     EXPECT_EQ(g_students[0].chosenCount, 2);
 }
 
+TEST_F(HighSchoolFiles, ASecondNoneCourseIsNotLoaded) {
+    const std::string written =
+        RoundTripFile("KVRCRSB0", ReadCourseFile, WriteCourseFile,
+                      kHeader +
+                          "Q999999999,first               ,  0,  0,          \r\n"
+                          "Q000000001,a                   ,  1,  0,          \r\n"
+                          "QCONT     ,                    ,  0,  0,L000000001\r\n"
+                          "Q999999999,second              ,  0,  0,          \r\n");
+    EXPECT_EQ(CourseRows(), "Q1 L1 Q999999999");
+    EXPECT_EQ(std::string(g_courses[2].name, 5), "first");
+    // What was written loads the same and is written the same.
+    EXPECT_EQ(RoundTripFile("KVRCRSB0", ReadCourseFile, WriteCourseFile, written), written);
+}
+
 TEST_F(HighSchoolFiles, ClassLinesOfNoGroupArePassedOver) {
     TempFolder folder;
     WriteDataFile(folder.File("KVRSLCB0.DAT"),
