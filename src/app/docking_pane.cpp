@@ -228,7 +228,10 @@ void CDockPaneBar::EndTracking(bool apply) {
     if (!apply) return;
     RECT rect{};
     GetWindowRect(hwnd(), &rect);
-    dockedWidth_ = std::max<int>(kMinimumSize, trackX_ - rect.left + kSizingEdge / 2);
+    // The edge moves as far as the mouse did, wherever on the edge it was
+    // pressed, so a press without a move leaves the width as it was.
+    const int moved = trackX_ - (rect.left + trackStart_);
+    dockedWidth_ = std::max<int>(kMinimumSize, rect.right - rect.left + moved);
     if (relayout_) relayout_();
 }
 
