@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <string>
 
-#include "build/auto_create.h"
-#include "build/board_checkpoint.h"
-#include "build/creation_runs.h"
-#include "build/engine_random.h"
-#include "build/improvement_pass.h"
-#include "build/rescore.h"
+#include "construction/auto_create.h"
+#include "construction/board_checkpoint.h"
+#include "construction/creation_runs.h"
+#include "construction/engine_random.h"
+#include "construction/improvement_pass.h"
+#include "construction/rescore.h"
 #include "data/data_model.h"
 #include "data_set_io.h"
 #include "school_generator.h"

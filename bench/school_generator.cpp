@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "build/engine_settings.h"
+#include "construction/engine_settings.h"
 #include "data/basic_settings.h"
 #include "data/code.h"
 #include "data/data_model.h"

@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "build/auto_create.h"
-#include "build/creation_runs.h"
-#include "build/engine_random.h"
-#include "build/rescore.h"
-#include "build/timetable_files.h"
+#include "construction/auto_create.h"
+#include "construction/creation_runs.h"
+#include "construction/engine_random.h"
+#include "construction/rescore.h"
+#include "construction/timetable_files.h"
 #include "data/settings.h"
 #include "data_set_io.h"
 

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
-#include "build/engine_settings.h"
+#include "construction/engine_settings.h"
 #include "data/basic_settings.h"
 #include "data/data_model.h"
 #include "data/data_paths.h"

@@ -11,10 +11,10 @@
 #include <string>
 
 #include "autocreate_run.h"
-#include "build/auto_create.h"
-#include "build/board_state.h"
-#include "build/engine_settings.h"
-#include "build/swap_cells.h"
+#include "construction/auto_create.h"
+#include "construction/board_state.h"
+#include "construction/engine_settings.h"
+#include "construction/swap_cells.h"
 #include "data/data_model.h"
 #include "data/grids.h"
 #include "data/settings.h"

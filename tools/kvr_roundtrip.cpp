@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <string>
 
-#include "build/rescore.h"
-#include "build/timetable_files.h"
+#include "construction/rescore.h"
+#include "construction/timetable_files.h"
 #include "data/data_model.h"
 #include "data_set_io.h"
 

@@ -2,6 +2,9 @@
 # Sourced by scripts/run and scripts/test.
 
 kvr_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+# Paths inside the tree are hashed relative to it, so a second clone of the
+# project (CI's, a work tree beside this one) hits the same cache entries.
+export CCACHE_BASEDIR="$kvr_root"
 
 # kvr_build NAME [cmake options...]: build/NAME, reconfigured only when it has
 # never been configured, so a second run rebuilds only what changed.

@@ -4,8 +4,8 @@
 
 #include "app_rules/master_save_guard.h"
 #include "base/host.h"
-#include "build/relink.h"
-#include "build/special_subject_pieces.h"
+#include "construction/relink.h"
+#include "construction/special_subject_pieces.h"
 #include "data/data_file_writer.h"
 #include "data/data_paths.h"
 #include "data/elective_group_rec.h"

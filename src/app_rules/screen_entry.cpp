@@ -1,9 +1,9 @@
 #include "app_rules/screen_entry.h"
 
-#include "build/board_state.h"
-#include "build/piece_order.h"
-#include "build/rescore.h"
-#include "build/timetable_files.h"
+#include "construction/board_state.h"
+#include "construction/piece_order.h"
+#include "construction/rescore.h"
+#include "construction/timetable_files.h"
 #include "data/data_paths.h"
 #include "data/span_sync.h"
 #include "data/tables.h"

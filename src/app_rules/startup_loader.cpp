@@ -5,8 +5,8 @@
 
 #include "app_rules/master_save_guard.h"
 #include "base/host.h"
-#include "build/board_state.h"
-#include "build/engine_settings.h"
+#include "construction/board_state.h"
+#include "construction/engine_settings.h"
 #include "data/basic_settings.h"
 #include "data/classes.h"
 #include "data/data_model.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "build/board_state.h"
+#include "construction/board_state.h"
 #include "data/span_sync.h"
 #include "data/tables.h"
 #include "model_fixture.h"

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "build/engine_settings.h"
+#include "construction/engine_settings.h"
 #include "data/course_rec.h"
 #include "data/data_model.h"
 #include "data/data_paths.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "build/rescore.h"
-#include "build/timetable_files.h"
+#include "construction/rescore.h"
+#include "construction/timetable_files.h"
 #include "fuzz_model.h"
 
 namespace {

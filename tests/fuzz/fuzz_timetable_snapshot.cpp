@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "build/rescore.h"
-#include "build/timetable_snapshot.h"
+#include "construction/rescore.h"
+#include "construction/timetable_snapshot.h"
 #include "data/data_paths.h"
 #include "fuzz_model.h"
 

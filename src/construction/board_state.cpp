@@ -1,0 +1,41 @@
+#include "construction/board_state.h"
+
+#include "construction/engine_settings.h"
+#include "data/piece_rec.h"
+#include "data/tables.h"
+
+namespace kvr {
+
+int g_timetableModified = 0;
+int g_timetableBuilt = 0;
+int g_tempTimetableSaved = 0;
+int g_daysPerCycleSaved = 5;
+int g_placementStats[2][2][kStatCounters] = {};
+
+namespace {
+CellRepaint g_cellRepaint = nullptr;
+}  // namespace
+
+int StatCounterOfState(int state) {
+    if (state == -1) return kStatConfirmed;
+    if (state >= 0 && state < g_considerThreshold) return kStatGood;
+    if (state >= g_considerThreshold && state < g_absoluteThreshold) return kStatConsider;
+    return kStatAbsolute;
+}
+
+int StatGroupOfPiece(int piece) {
+    if (g_pieces == nullptr || piece < 1 || piece > g_pieceCount) return 1;
+    return g_pieces[piece - 1].kind == 1 ? 0 : 1;
+}
+
+void SetCellRepaint(CellRepaint repaint) {
+    g_cellRepaint = repaint;
+}
+
+void RepaintCell(int draw, void* board, int cls, int day, int period, int state) {
+    if ((draw == kDrawProgressMap || draw == kDrawBoardView) && g_cellRepaint != nullptr) {
+        g_cellRepaint(draw, board, cls, day, period, state);
+    }
+}
+
+}  // namespace kvr

@@ -1,0 +1,277 @@
+#include "construction/penalty.h"
+
+#include <cstring>
+
+#include "construction/engine_settings.h"
+#include "construction/penalty_checks.h"
+#include "construction/piece_shape.h"
+#include "construction/week_cells.h"
+#include "data/code.h"
+#include "data/grids.h"
+#include "data/piece_links.h"
+#include "data/room_rec.h"
+#include "data/settings.h"
+#include "data/tables.h"
+#include "data/teacher_rec.h"
+
+namespace kvr {
+
+namespace {
+
+struct Score {
+    int penalty = 0;
+    void Fold(int priority, int bit) {
+        penalty = MaxOf(penalty, priority);
+        g_violationFlags |= bit;
+    }
+};
+
+int Priority(int condition) {
+    return g_conditionPriority[condition];
+}
+
+bool IsRealTeacher(int teacher) {
+    if (g_teachers == nullptr || teacher < 1 || teacher > g_teacherCount) return false;
+    const char* code = g_teachers[teacher - 1].code;
+    return std::memcmp(code, "T9999", 5) != 0 && std::memcmp(code, "T9998", 5) != 0;
+}
+
+bool IsGroupTeacher(int teacher) {
+    return std::memcmp(g_teachers[teacher - 1].code, "TGP", 3) == 0;
+}
+
+bool IsRealRoom(int room) {
+    if (g_rooms == nullptr || room < 1 || room > g_roomCount) return false;
+    const char* code = g_rooms[room - 1].code;
+    return std::memcmp(code, "R9999", 5) != 0 && std::memcmp(code, "R9998", 5) != 0;
+}
+
+// Class cells of the run: false when one of them is blocked.
+bool ClassCellsUsable(int piece, int day, int period, int length, int openNoLesson) {
+    for (int k = 1;; ++k) {
+        const int cls = PieceClassAt(piece, k);
+        if (cls < 0) return true;
+        for (int p = period; cls > 0 && p < period + length; ++p) {
+            const int state = GetClassCellState(cls, day, p);
+            if (state <= -9 && !(openNoLesson == 1 && state == kClosedForSchool)) return false;
+        }
+    }
+}
+
+void ScoreClasses(Score& score, int piece, int day, int period) {
+    for (int k = 1;; ++k) {
+        const int cls = PieceClassAt(piece, k);
+        if (cls < 0) return;
+        if (cls == 0) continue;
+        if (CheckPieceSpread(cls, day, period, piece) == 1) score.Fold(Priority(12), kViolSpread);
+        int samePiece = 0, sameSubject = 0, sameArea = 0, sameTeacher = 0;
+        CheckSameDayRepeats(cls, day, piece, &samePiece, &sameSubject, &sameArea, &sameTeacher);
+        if (samePiece != 0) score.Fold(Priority(8), kViolSamePiece);
+        if (sameSubject != 0) score.Fold(Priority(9), kViolSameSubject);
+        if (sameArea != 0) score.Fold(Priority(10), kViolSameArea);
+        if (sameTeacher != 0) score.Fold(Priority(15), kViolSameTeacher);
+    }
+}
+
+void ScoreTeachers(Score& score, int piece, int day, int period, int length, int mode) {
+    const bool dayLimits = IsConsidered(4) || IsConsidered(5) || IsConsidered(13);
+    int teacher = 0;
+    for (int k = 1; GetPieceTeacher(k, piece, &teacher) != -1; ++k) {
+        if (!IsRealTeacher(teacher)) continue;
+        const TeacherRec& rec = g_teachers[teacher - 1];
+        const bool group = IsGroupTeacher(teacher);
+        const int capacity = group ? rec.number : 1;
+        for (int p = period; p < period + length; ++p) {
+            const int attr = GetTeacherCellAttr(teacher, day, p);
+            if (attr <= -9 || attr > 0) score.Fold(Priority(2), kViolTeacherBlocked);
+            if (attr == -5) score.Fold(Priority(3), kViolTeacherRatherNot);
+            const int count = GetTeacherCellCount(teacher, day, p);
+            const bool clash =
+                mode == 1 ? count >= capacity
+                          : count >= capacity + 1 && GetTeacherCellPiece(teacher, day, p) != piece;
+            if (clash) score.Fold(Priority(1), kViolTeacherClash);
+        }
+        if (!dayLimits || group) continue;
+        int daily = 0, consecutive = 0, partTime = 0;
+        CheckTeacherDayLimits(teacher, day, period, length, mode, 0, &daily, &consecutive,
+                              &partTime);
+        if (partTime != 0 && IsConsidered(13)) score.Fold(Priority(13), kViolPartTime);
+        if (daily != 0 && IsConsidered(5)) score.Fold(Priority(5), kViolTeacherDaily);
+        if (consecutive != 0 && IsConsidered(4)) {
+            score.Fold(Priority(4), kViolTeacherConsecutive);
+        }
+    }
+}
+
+void ScoreRooms(Score& score, int piece, int day, int period, int length, int mode) {
+    if (!IsConsidered(6) && !IsConsidered(7)) return;
+    const int cls = LastPieceClass(piece);
+    int room = 0;
+    for (int k = 1; GetPieceRoom(k, piece, &room) != -1; ++k) {
+        if (!IsRealRoom(room)) continue;
+        const RoomRec& rec = g_rooms[room - 1];
+        int same = 1;
+        if (mode == 1) {
+            int earlier = 0;
+            for (int e = 1; e < k && GetPieceRoom(e, piece, &earlier) != -1; ++e) {
+                if (earlier == room) ++same;
+            }
+        }
+        for (int p = period; p < period + length; ++p) {
+            if (GetRoomCellAttr(room, day, p) <= -9) score.Fold(Priority(7), kViolRoomBlocked);
+            const int count = GetRoomCellCount(room, day, p);
+            const bool full = mode == 1
+                                  ? count + same > rec.capacity
+                                  : count > rec.capacity && GetRoomCellPiece(room, day, p) != piece;
+            if (full) score.Fold(Priority(6), kViolRoomCapacity);
+            if (rec.gradeCapacity < rec.capacity) {
+                int inGrade = CountRoomPiecesInGrade(room, cls, day, p, piece, mode);
+                if (mode == 1) inGrade += same;
+                if (inGrade > rec.gradeCapacity) score.Fold(Priority(6), kViolRoomCapacity);
+            }
+        }
+    }
+}
+
+bool IsPieceInRange(int piece, int day, int period) {
+    return IsPieceHead(piece) && IsDayOfCycle(day) && IsPeriodOfDay(period);
+}
+
+bool RunOverruns(int piece, int period) {
+    return period + PieceLength(piece) - 1 > g_periodsPerDay;
+}
+
+// Class cells of the run that hold a piece: any piece (a new placement) or
+// a real piece, not the placeholder -1 (a placed piece being rescored).
+bool RunOccupied(int piece, int day, int period, bool placeholderIsFree) {
+    const int length = PieceLength(piece);
+    for (int k = 1;; ++k) {
+        const int cls = PieceClassAt(piece, k);
+        if (cls < 0) return false;
+        for (int p = period; cls > 0 && p < period + length; ++p) {
+            const int held = GetClassCellPiece(cls, day, p);
+            if (placeholderIsFree ? held > 0 : held != 0) return true;
+        }
+    }
+}
+
+// The Saturday of week 1 in week mode 2 mirrors period by period into the
+// cells its table names: the whole run must land in one week-2 day, in
+// consecutive periods, on free cells.
+bool SaturdayMirrorFits(int piece, int day, int period, bool placeholderIsFree) {
+    int md = 0, mp = 0;
+    if (g_weekMode != 2 || day != 6 || GetMirrorCell(day, period, &md, &mp) != 0) return true;
+    const int length = PieceLength(piece);
+    if (mp + length - 1 > g_periodsPerDay) return false;
+    for (int offset = 0; offset < length; ++offset) {
+        int od = 0, op = 0;
+        if (offset > 0 &&
+            (GetMirrorCell(day, period + offset, &od, &op) != 0 || od != md || op != mp + offset)) {
+            return false;
+        }
+        for (int k = 1;; ++k) {
+            const int cls = PieceClassAt(piece, k);
+            if (cls < 0) break;
+            const int held = GetClassCellPiece(cls, md, mp + offset);
+            if (cls > 0 && (placeholderIsFree ? held > 0 : held != 0)) return false;
+        }
+    }
+    return true;
+}
+
+// The evaluation at the mirror cell, with the school's closed cells there
+// open for the moment; the bits of both evaluations are kept.
+int WithMirror(int piece, int day, int period, int r, int mode, int openNoLesson) {
+    int md = 0, mp = 0;
+    if (GetMirrorCell(day, period, &md, &mp) != 0) return r;
+    const int bits = g_violationFlags;
+    const int r2 = ComputePenalty(piece, md, mp, mode, mode == 1 ? 1 : openNoLesson);
+    g_violationFlags |= bits;
+    return MaxOf(r, r2);
+}
+
+}  // namespace
+
+int ComputePenalty(int piece, int day, int period, int mode, int openNoLesson) {
+    g_violationFlags = 0;
+    if (!IsPieceInRange(piece, day, period)) return -1;
+    const int length = PieceLength(piece);
+    if (period + length - 1 > g_periodsPerDay) return -1;
+    Score score;
+    const int lunch = g_lunchAfterPeriod;
+    if (period <= lunch && lunch < period + length - 1) {
+        score.Fold(Priority(11), kViolLunchOrPeriods23);
+    }
+    if (IsConsidered(14) && length == 2 && period == 2) {
+        score.Fold(Priority(14), kViolLunchOrPeriods23);
+    }
+    if (!ClassCellsUsable(piece, day, period, length, openNoLesson)) return -1;
+    ScoreClasses(score, piece, day, period);
+    ScoreTeachers(score, piece, day, period, length, mode);
+    ScoreRooms(score, piece, day, period, length, mode);
+    const int attribute = CheckSubjectAttribute(piece, day, period, length);
+    if (attribute != 0) score.Fold(attribute, VIOLATION_SUBJECT_ATTRIBUTE);
+    if (g_subjectPairConditionCount > 0 && period != 1) {
+        const int pair = CheckSubjectPairCondition(piece, day, period);
+        if (pair != 0) score.Fold(pair, VIOLATION_SUBJECT_PAIR);
+    }
+    return score.penalty;
+}
+
+int EvaluatePlacement(int piece, int day, int period) {
+    if (!IsPieceInRange(piece, day, period) || !IsBuiltDay(day) || PieceLength(piece) < 1)
+        return -1;
+    if (GetRemainingCopies(piece, day) == 0 || RunOverruns(piece, period)) return -1;
+    if (RunOccupied(piece, day, period, false)) return -1;
+    if (!SaturdayMirrorFits(piece, day, period, false)) return -1;
+    const int r = ComputePenalty(piece, day, period, 1, 0);
+    if (r < 0) return r;
+    return WithMirror(piece, day, period, r, 1, 0);
+}
+
+int EvaluatePlacedPiece(int piece, int day, int period, int openNoLesson) {
+    if (!IsPieceInRange(piece, day, period) || PieceLength(piece) < 1) return -1;
+    if (RunOverruns(piece, period)) return -1;
+    if (RunOccupied(piece, day, period, true)) return -1;
+    if (!SaturdayMirrorFits(piece, day, period, true)) return -1;
+    const int r = ComputePenalty(piece, day, period, 2, openNoLesson);
+    if (r < 0) return r;
+    return WithMirror(piece, day, period, r, 2, openNoLesson);
+}
+
+int PartnerStart(int piece, int partner, int period) {
+    return IsFirstHalf(piece) ? period + PieceLength(piece) : period - PieceLength(partner);
+}
+
+int EvaluatePlacementWithPartner(int piece, int day, int period) {
+    const int own = EvaluatePlacement(piece, day, period);
+    if (PieceKind(piece) <= kPairKindBase) return own;
+    const int partner = FindPartnerPiece(piece);
+    if (own < 0 || partner == 0) return own;
+    const int bits = g_violationFlags;
+    const int other = EvaluatePlacement(partner, day, PartnerStart(piece, partner, period));
+    g_violationFlags |= bits;
+    return other < 0 ? -1 : MaxOf(own, other);
+}
+
+int EvaluatePairOrder(int piece, int day, int period, int* first) {
+    *first = piece;
+    if (PieceKind(piece) <= kPairKindBase) return EvaluatePlacement(piece, day, period);
+    const int normal = EvaluatePlacementWithPartner(piece, day, period);
+    const int partner = FindPartnerPiece(piece);
+    if (PieceKind(piece) < 100 || partner == 0) return normal;
+    // The block the pair fills starts at the first half; reversed, the other
+    // half opens it.
+    const int blockStart = IsFirstHalf(piece) ? period : period - PieceLength(partner);
+    const int leading = IsFirstHalf(piece) ? partner : piece;
+    const int trailing = leading == piece ? partner : piece;
+    const int a = EvaluatePlacement(leading, day, blockStart);
+    const int b = EvaluatePlacement(trailing, day, blockStart + PieceLength(leading));
+    if (a < 0 || b < 0) return normal;
+    const int reversed = MaxOf(a, b);
+    if (reversed >= normal) return normal;
+    *first = partner;
+    return reversed;
+}
+
+}  // namespace kvr

@@ -1,0 +1,283 @@
+#include "construction/penalty_checks.h"
+
+#include "construction/board_state.h"
+#include "construction/engine_settings.h"
+#include "construction/piece_shape.h"
+#include "construction/placement.h"
+#include "construction/week_cells.h"
+#include "data/code.h"
+#include "data/grids.h"
+#include "data/piece_links.h"
+#include "data/school_class_rec.h"
+#include "data/settings.h"
+#include "data/subject_pair_condition_rec.h"
+#include "data/tables.h"
+#include "data/teacher_rec.h"
+
+namespace kvr {
+
+namespace {
+
+bool IsHomeroomOrMoral(int attr) {
+    return (attr <= -20 && attr >= -22) || (attr <= -30 && attr >= -32);
+}
+
+bool PieceStandsOnDay(int cls, int day, int piece) {
+    return FindPieceInClassDay(cls, day, piece) > 0;
+}
+
+// Some teacher (a real one) of piece a is also a teacher of piece b.
+bool ShareTeacher(int a, int b) {
+    int ta = 0;
+    for (int k = 1; GetPieceTeacher(k, a, &ta) != -1; ++k) {
+        if (ta <= 0) continue;
+        int tb = 0;
+        for (int m = 1; GetPieceTeacher(m, b, &tb) != -1; ++m) {
+            if (tb == ta) return true;
+        }
+    }
+    return false;
+}
+
+bool UsesRoom(int piece, int room) {
+    int r = 0;
+    for (int k = 1; GetPieceRoom(k, piece, &r) != -1; ++k) {
+        if (r == room) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int MaxOf(int a, int b) {
+    return a > b ? a : b;
+}
+
+int CheckSubjectAttribute(int piece, int day, int period, int length) {
+    const int attribute = PieceAttribute(piece);
+    int code = 0;
+    int level = 0;
+    if (attribute >= 1 && attribute <= 10) {
+        code = attribute;
+        level = g_considerThreshold;
+    } else if (attribute >= 21 && attribute <= 30) {
+        code = attribute - 20;
+        level = g_absoluteThreshold;
+    } else {
+        return 0;
+    }
+    const int lunch = g_lunchAfterPeriod;
+    const int last = period + length - 1;
+    bool violated = false;
+    switch (code) {
+        case 1:
+            violated = period > lunch;
+            break;
+        case 2:
+            violated = period <= lunch;
+            break;
+        case 3:
+            violated = period != 1;
+            break;
+        case 4:
+            violated = period == 1;
+            break;
+        case 5:
+            violated = last != lunch;
+            break;
+        case 6:
+            violated = last == lunch;
+            break;
+        case 7:
+            violated = period != lunch + 1;
+            break;
+        case 8:
+            violated = period == lunch + 1;
+            break;
+        case 9:
+            violated = day != LastDayOfWeek(day);
+            break;
+        // Only a week that has a Saturday has a Saturday to avoid.
+        case 10:
+            violated = g_firstWeekDays == 6 && day == g_firstWeekDays;
+            break;
+        default:
+            break;
+    }
+    return violated ? level : 0;
+}
+
+int CheckSaturdayAttribute(int piece, int mark) {
+    if (!IsPieceHead(piece)) return 0;
+    const int attribute = PieceAttribute(piece);
+    if (attribute != 9 && attribute != 29) return 0;
+    const int level = attribute == 29 ? g_absoluteThreshold : g_considerThreshold;
+    for (int cls = 1; cls <= g_classCount; ++cls) {
+        if (PieceStandsOnDay(cls, g_firstWeekDays, piece)) return 0;
+    }
+    const int length = PieceLength(piece) < 1 ? 1 : PieceLength(piece);
+    for (int day = g_firstWeekDays - 1; day >= 1; --day) {
+        for (int cls = 1; cls <= g_classCount; ++cls) {
+            const int start = FindPieceInClassDay(cls, day, piece);
+            if (start == 0) continue;
+            if (mark == 0) return level;
+            for (int k = 1;; ++k) {
+                const int c = PieceClassAt(piece, k);
+                if (c < 0) break;
+                for (int p = start; c > 0 && p < start + length && p <= g_periodsPerDay; ++p) {
+                    if (GetClassCellPiece(c, day, p) != piece) continue;
+                    const int index = GridIndex(c, day, p) - 1;
+                    // A confirmed copy stays confirmed; only penalties rise, and
+                    // the statistics follow the cell.
+                    const int state = g_classCellState[index];
+                    if (state >= 0 && state < level) {
+                        int* stats = g_placementStats[WeekOfDay(day)][StatGroupOfPiece(piece)];
+                        --stats[StatCounterOfState(state)];
+                        ++stats[StatCounterOfState(level)];
+                        g_classCellState[index] = level;
+                    }
+                    g_classCellFlags[index] |= VIOLATION_SUBJECT_ATTRIBUTE;
+                }
+            }
+            return 0;
+        }
+    }
+    return 0;
+}
+
+int CheckSubjectPairCondition(int piece, int day, int period) {
+    if (g_subjectPairConditions == nullptr || period <= 1) return 0;
+    const char* nameB = PieceSubjectNameCode(piece);
+    if (nameB == nullptr) return 0;
+    const int before = GetClassCellPiece(FirstPieceClass(piece), day, period - 1);
+    if (before <= 0) return 0;
+    const char* nameA = PieceSubjectNameCode(before);
+    if (nameA == nullptr) return 0;
+    for (int n = 1; n <= g_subjectPairConditionCount; ++n) {
+        const SubjectPairConditionRec& rule = g_subjectPairConditions[n - 1];
+        if (rule.level == 0) continue;
+        if (CodesEqual(rule.subjectNameCodeA, nameA) && CodesEqual(rule.subjectNameCodeB, nameB)) {
+            return rule.level == 2 ? g_absoluteThreshold : g_considerThreshold;
+        }
+    }
+    return 0;
+}
+
+int CheckSameDayRepeats(int cls, int day, int piece, int* samePiece, int* sameSubject,
+                        int* sameArea, int* sameTeacher) {
+    *samePiece = *sameSubject = *sameArea = *sameTeacher = 0;
+    if (!IsPieceHead(piece)) return 0;
+    if (IsSpecialSubjectPiece(piece)) {
+        *samePiece = PieceStandsOnDay(cls, day, piece) ? 1 : 0;
+        return 0;
+    }
+    const char* name = PieceSubjectNameCode(piece);
+    const char* area = PieceSubjectAreaCode(piece);
+    const bool areaCounts = area != nullptr && std::memcmp(area, "S9999", 5) != 0;
+    const bool teacherCounts = IsConsidered(15);
+    for (int period = 1; period <= g_periodsPerDay; ++period) {
+        const int other = GetClassCellPiece(cls, day, period);
+        if (other <= 0) continue;
+        if (teacherCounts && *sameTeacher == 0 && ShareTeacher(piece, other)) *sameTeacher = 1;
+        if (other == piece) *samePiece = 1;
+        const char* otherName = PieceSubjectNameCode(other);
+        if (otherName == nullptr) continue;
+        if (name != nullptr && CodesEqual(otherName, name)) *sameSubject = 1;
+        if (areaCounts && CodesEqual(PieceSubjectAreaCode(other), area)) *sameArea = 1;
+    }
+    return 0;
+}
+
+int CheckPieceSpread(int cls, int day, int period, int piece) {
+    const int hours = PieceHours(piece);
+    const int limit = hours / g_periodsPerDay + 1;
+    int count = 0;
+    for (int d = FirstDayOfWeek(day); d <= LastDayOfWeek(day); ++d) {
+        if (d == day || GetClassCellPiece(cls, d, period) != piece) continue;
+        if (++count >= limit) return 1;
+    }
+    if (hours == 2) {
+        if (day != 1 && PieceStandsOnDay(cls, day - 1, piece)) return 1;
+        if (day != LastDayOfWeek(day) && day != g_daysPerCycle &&
+            PieceStandsOnDay(cls, day + 1, piece)) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int CheckTeacherDayLimits(int teacher, int day, int period, int length, int mode, int, int* daily,
+                          int* consecutive, int* partTime) {
+    *daily = *consecutive = *partTime = 0;
+    if (g_teachers == nullptr || teacher < 1 || teacher > g_teacherCount) return 0;
+    const TeacherRec& rec = g_teachers[teacher - 1];
+    const int runEnd = period + length - 1;
+    int last = g_periodsPerDay;
+    if (mode == 2) {
+        last = runEnd;
+        while (last < g_periodsPerDay) {
+            const int attr = GetTeacherCellAttr(teacher, day, last + 1);
+            if (!IsHomeroomOrMoral(attr) && attr != 1) break;
+            ++last;
+        }
+    }
+    auto inRun = [&](int p) { return p >= period && p <= runEnd; };
+    auto occupied = [&](int p) { return inRun(p) || GetTeacherCellCount(teacher, day, p) >= 1; };
+    auto lesson = [&](int p) {
+        if (occupied(p)) return true;
+        const int attr = GetTeacherCellAttr(teacher, day, p);
+        return (g_optMeetingsCount == 1 && attr > 0) ||
+               (g_optHomeroomCounts == 1 && IsHomeroomOrMoral(attr));
+    };
+    // The lunch break ends a run: no run joins the lunch period to the next.
+    auto joined = [&](int p) { return !(g_optLunchBreaksRun != 0 && p == g_lunchAfterPeriod); };
+
+    int lessons = 0;
+    for (int p = 1; p <= last; ++p) {
+        if (lesson(p)) ++lessons;
+    }
+    if (lessons > rec.dailyMax) *daily = 1;
+
+    int first = period;
+    while (first > 1 && lesson(first - 1) && joined(first - 1)) --first;
+    int end = period;
+    while (end < last && lesson(end + 1) && joined(end)) ++end;
+    if (lesson(period) && end - first + 1 > rec.consecutiveMax) *consecutive = 1;
+
+    if ((rec.flags & kPartTimeTeacher) != 0) {
+        bool taught = false;
+        bool gap = false;
+        for (int p = 1; p <= last; ++p) {
+            if (occupied(p)) {
+                if (taught && gap) *partTime = 1;
+                taught = true;
+                gap = false;
+            } else if (taught) {
+                gap = true;
+            }
+        }
+    }
+    return 0;
+}
+
+int CountRoomPiecesInGrade(int room, int cls, int day, int period, int piece, int mode) {
+    if (g_classes == nullptr || cls < 1 || cls > g_classCount) return 0;
+    const char* grade = g_classes[cls - 1].gradeCode;
+    auto standing = [&](int c) {
+        return mode == 2 && c == cls ? piece : GetClassCellPiece(c, day, period);
+    };
+    int count = 0;
+    for (int c = 1; c <= g_classCount; ++c) {
+        if (!CodesEqual(g_classes[c - 1].gradeCode, grade)) continue;
+        const int q = standing(c);
+        if (q <= 0 || !UsesRoom(q, room)) continue;
+        bool seen = false;
+        for (int e = 1; e < c && !seen; ++e) {
+            seen = CodesEqual(g_classes[e - 1].gradeCode, grade) && standing(e) == q;
+        }
+        if (!seen) ++count;
+    }
+    return count;
+}
+
+}  // namespace kvr

@@ -1,0 +1,121 @@
+#include "construction/piece_shape.h"
+
+#include "data/code.h"
+#include "data/piece_links.h"
+#include "data/piece_rec.h"
+#include "data/special_subject_rec.h"
+#include "data/subject_rec.h"
+#include "data/tables.h"
+
+namespace kvr {
+
+namespace {
+const PieceRec& Row(int piece) {
+    return g_pieces[piece - 1];
+}
+
+bool IsPieceRow(int row) {
+    return g_pieces != nullptr && row >= 1 && row <= g_pieceCount;
+}
+}  // namespace
+
+bool IsPieceHead(int piece) {
+    return IsPieceRow(piece) && Row(piece).code[0] == 'P';
+}
+
+int PieceKind(int piece) {
+    return IsPieceRow(piece) ? Row(piece).kind : 0;
+}
+
+int PieceLength(int piece) {
+    int length = 0, hours = 0, week2 = 0;
+    GetPieceHours(piece, &length, &hours, &week2);
+    return length;
+}
+
+int PieceHours(int piece) {
+    int length = 0, hours = 0, week2 = 0;
+    GetPieceHours(piece, &length, &hours, &week2);
+    return hours;
+}
+
+bool IsSpecialSubjectPiece(int piece) {
+    return IsPieceRow(piece) && Row(piece).subjectCode[0] == 'J';
+}
+
+int PieceSubjectRow(int piece) {
+    if (!IsPieceHead(piece) || IsSpecialSubjectPiece(piece)) return 0;
+    const int row = Row(piece).subjectIndex;
+    return g_subjects != nullptr && row >= 1 && row <= g_subjectCount ? row : 0;
+}
+
+bool IsSingleCellRegular(int piece) {
+    return PieceKind(piece) == kRegularKind && PieceLength(piece) <= 1;
+}
+
+int PieceClassAt(int piece, int k) {
+    if (!IsPieceHead(piece) || k < 1) return -1;
+    const int rows = Row(piece).classRows < 1 ? 1 : Row(piece).classRows;
+    if (k > rows) return -1;
+    const int row = piece + k - 1;
+    if (!IsPieceRow(row)) return -1;
+    // A head counts its class rows; a row that is not one of them ends the piece.
+    if (k > 1 && !HasMarker(Row(row).code, "CONT")) return -1;
+    const int cls = Row(row).classIndex;
+    return cls >= 1 && cls <= g_classCount ? cls : 0;
+}
+
+int FirstPieceClass(int piece) {
+    for (int k = 1;; ++k) {
+        const int cls = PieceClassAt(piece, k);
+        if (cls < 0) return 0;
+        if (cls > 0) return cls;
+    }
+}
+
+int LastPieceClass(int piece) {
+    int last = 0;
+    for (int k = 1;; ++k) {
+        const int cls = PieceClassAt(piece, k);
+        if (cls < 0) return last;
+        if (cls > 0) last = cls;
+    }
+}
+
+const char* PieceSubjectNameCode(int piece) {
+    const int row = PieceSubjectRow(piece);
+    return row > 0 ? g_subjects[row - 1].subjectNameCode : nullptr;
+}
+
+const char* PieceSubjectAreaCode(int piece) {
+    const int row = PieceSubjectRow(piece);
+    return row > 0 ? g_subjects[row - 1].subjectAreaCode : nullptr;
+}
+
+int PieceAttribute(int piece) {
+    if (!IsPieceHead(piece)) return 0;
+    const int index = Row(piece).subjectIndex;
+    if (IsSpecialSubjectPiece(piece)) {
+        if (g_specialSubjects == nullptr || index < 1 || index > g_specialSubjectCount) return 0;
+        const int attribute = g_specialSubjects[index - 1].attribute;
+        return attribute >= 1 && attribute <= 30 ? attribute : 0;
+    }
+    const int row = PieceSubjectRow(piece);
+    return row > 0 ? g_subjects[row - 1].attribute : 0;
+}
+
+int FindPartnerPiece(int piece) {
+    const int kind = PieceKind(piece);
+    if (kind <= kPairKindBase) return 0;
+    const int wanted = kind % 2 != 0 ? kind + 1 : kind - 1;
+    for (int other = 1; other <= g_pieceCount; ++other) {
+        if (other != piece && Row(other).code[0] == 'P' && Row(other).kind == wanted) return other;
+    }
+    return 0;
+}
+
+bool IsFirstHalf(int piece) {
+    return PieceKind(piece) % 2 != 0;
+}
+
+}  // namespace kvr

@@ -1,0 +1,260 @@
+#include "construction/placement.h"
+
+#include <algorithm>
+
+#include "construction/board_state.h"
+#include "construction/piece_shape.h"
+#include "construction/week_cells.h"
+#include "data/grids.h"
+#include "data/settings.h"
+
+namespace kvr {
+
+int g_takenRunStart = 0;
+
+namespace {
+
+int& Flags(int cls, int day, int period) {
+    return g_classCellFlags[GridIndex(cls, day, period) - 1];
+}
+
+// Empties a class cell: no piece, no violation bits, the state back to 0,
+// or to the school-wide "no lessons" code where the school has one.
+int EmptyClassCell(int cls, int day, int period) {
+    const int oldState = GetClassCellState(cls, day, period);
+    const int state = GetSchoolCellAttr(day, period) == kClosedForSchool ? kClosedForSchool : 0;
+    g_classGrid[GridIndex(cls, day, period) - 1] = 0;
+    g_classCellState[GridIndex(cls, day, period) - 1] = state;
+    Flags(cls, day, period) = 0;
+    return oldState;
+}
+
+bool RunFits(int piece, int day, int start) {
+    const int length = PieceLength(piece);
+    return IsPieceHead(piece) && length >= 1 && IsBuiltDay(day) && start >= 1 &&
+           start + length - 1 <= g_periodsPerDay && FirstPieceClass(piece) > 0;
+}
+
+// Every class cell of the run, and of its mirror in week mode 2, is free.
+bool RunIsFree(int piece, int day, int start) {
+    const int length = PieceLength(piece);
+    for (int k = 1;; ++k) {
+        const int cls = PieceClassAt(piece, k);
+        if (cls < 0) return true;
+        if (cls == 0) continue;
+        for (int p = start; p < start + length; ++p) {
+            if (GetClassCellPiece(cls, day, p) != 0) return false;
+            int md = 0, mp = 0;
+            if (GetMirrorCell(day, p, &md, &mp) == 0 && GetClassCellPiece(cls, md, mp) != 0) {
+                return false;
+            }
+        }
+    }
+}
+
+void CountPut(int group, int week, int counter) {
+    int* stats = g_placementStats[week][group];
+    if (group == 0) {
+        --stats[kStatUndecided];
+    } else if (stats[kStatUndecided] > 0) {
+        --stats[kStatUndecided];
+    }
+    ++stats[counter];
+}
+
+void CountTake(int group, int week, int oldState) {
+    int* stats = g_placementStats[week][group];
+    ++stats[kStatUndecided];
+    --stats[StatCounterOfState(oldState)];
+}
+
+void Book(int piece, int day, int period) {
+    ForEachBooking(piece, [&](int teacher, int room) {
+        AddPieceToTeacherCell(teacher, day, period, piece);
+        AddPieceToRoomCell(room, day, period, piece);
+    });
+}
+
+void Release(int piece, int day, int period) {
+    ForEachBooking(piece, [&](int teacher, int room) {
+        RemovePieceFromTeacherCell(teacher, day, period);
+        RemovePieceFromRoomCell(room, day, period, piece);
+    });
+}
+
+// Books or releases every period of the run and its mirror cells.
+template <class Each>
+void ForRunAndMirror(int day, int start, int length, Each each) {
+    for (int p = start; p < start + length; ++p) {
+        each(day, p);
+        int md = 0, mp = 0;
+        if (GetMirrorCell(day, p, &md, &mp) == 0) each(md, mp);
+    }
+}
+
+int Put(int piece, int day, int start, int penalty, int draw, void* board) {
+    if (!RunFits(piece, day, start) || GetRemainingCopies(piece, day) == 0) return -1;
+    if (!RunIsFree(piece, day, start)) return -1;
+    g_timetableModified = 1;
+    const int length = PieceLength(piece);
+    const int group = StatGroupOfPiece(piece);
+    const int week = WeekOfDay(day);
+    for (int k = 1;; ++k) {
+        const int cls = PieceClassAt(piece, k);
+        if (cls < 0) break;
+        if (cls == 0) continue;
+        for (int p = start; p < start + length; ++p) {
+            SetClassCell(cls, day, p, piece, penalty, -1);
+            int md = 0, mp = 0;
+            if (GetMirrorCell(day, p, &md, &mp) == 0) SetClassCell(cls, md, mp, piece, penalty, -1);
+            // Counted by the state the cell keeps, as a take will find it
+            // (a school-wide "no lessons" cell keeps its code).
+            CountPut(group, week, StatCounterOfState(GetClassCellState(cls, day, p)));
+            RepaintCell(draw, board, cls, day, p, penalty);
+        }
+    }
+    ForRunAndMirror(day, start, length, [&](int d, int p) { Book(piece, d, p); });
+    AdjustRemainingCopies(piece, day, -1);
+    return 0;
+}
+
+int TakeSingleCell(int piece, int day, int period, int draw, void* board) {
+    const int cls = PieceClassAt(piece, 1);
+    if (cls <= 0 || GetClassCellPiece(cls, day, period) != piece) return -1;
+    g_timetableModified = 1;
+    g_takenRunStart = period;
+    AdjustRemainingCopies(piece, day, +1);
+    RepaintCell(draw, board, cls, day, period, kRepaintEmptyState);
+    const int oldState = EmptyClassCell(cls, day, period);
+    int md = 0, mp = 0;
+    const bool mirrored = GetMirrorCell(day, period, &md, &mp) == 0;
+    if (mirrored && GetClassCellPiece(cls, md, mp) == piece) EmptyClassCell(cls, md, mp);
+    ForRunAndMirror(day, period, 1, [&](int d, int p) { Release(piece, d, p); });
+    CountTake(StatGroupOfPiece(piece), WeekOfDay(day), oldState);
+    return oldState;
+}
+
+int TakeRun(int piece, int day, int period, int draw, void* board) {
+    const int length = std::max(PieceLength(piece), 1);
+    const int first = FirstPieceClass(piece);
+    int start = period;
+    if (period != 1 && length != 1 && GetClassCellPiece(first, day, period - 1) == piece) {
+        start = FindRunStartOf(piece, first, day, period, length);
+    }
+    if (first <= 0 || GetClassCellPiece(first, day, start) != piece) return -1;
+    g_timetableModified = 1;
+    g_takenRunStart = start;
+    const int end = std::min(start + length - 1, g_periodsPerDay);
+    const int group = StatGroupOfPiece(piece);
+    const int week = WeekOfDay(day);
+    for (int k = 1;; ++k) {
+        const int cls = PieceClassAt(piece, k);
+        if (cls < 0) break;
+        if (cls == 0) continue;
+        for (int p = start; p <= end; ++p) {
+            if (GetClassCellPiece(cls, day, p) != piece) continue;
+            const int oldState = EmptyClassCell(cls, day, p);
+            RepaintCell(draw, board, cls, day, p, kRepaintEmptyState);
+            int md = 0, mp = 0;
+            if (GetMirrorCell(day, p, &md, &mp) == 0 && GetClassCellPiece(cls, md, mp) == piece) {
+                EmptyClassCell(cls, md, mp);
+            }
+            CountTake(group, week, oldState);
+        }
+    }
+    ForRunAndMirror(day, start, end - start + 1, [&](int d, int p) { Release(piece, d, p); });
+    AdjustRemainingCopies(piece, day, +1);
+    return 0;
+}
+
+int Take(int piece, int day, int period, int draw, void* board) {
+    if (!IsPieceHead(piece) || !IsBuiltDay(day) || !IsPeriodOfDay(period)) return -1;
+    if (IsSingleCellRegular(piece)) return TakeSingleCell(piece, day, period, draw, board);
+    return TakeRun(piece, day, period, draw, board);
+}
+
+// Writes the piece into the class cells of the run (and their mirrors);
+// with stopAtPiece a row ends at the first cell that holds a piece already.
+void WriteRun(int piece, int day, int start, int state, bool stopAtPiece, bool count) {
+    const int length = std::max(PieceLength(piece), 1);
+    const int end = std::min(start + length - 1, g_periodsPerDay);
+    const int group = StatGroupOfPiece(piece);
+    const int week = WeekOfDay(day);
+    for (int k = 1;; ++k) {
+        const int cls = PieceClassAt(piece, k);
+        if (cls < 0) break;
+        if (cls == 0) continue;
+        for (int p = start; p <= end; ++p) {
+            if (stopAtPiece && GetClassCellPiece(cls, day, p) != 0) break;
+            SetClassCell(cls, day, p, piece, state, -1);
+            int md = 0, mp = 0;
+            if (GetMirrorCell(day, p, &md, &mp) == 0 &&
+                (!stopAtPiece || GetClassCellPiece(cls, md, mp) == 0)) {
+                SetClassCell(cls, md, mp, piece, state, -1);
+            }
+            if (count) ++g_placementStats[week][group][StatCounterOfState(state)];
+        }
+    }
+}
+
+}  // namespace
+
+int PutPiece(int piece, int day, int start, int penalty, int draw) {
+    return Put(piece, day, start, penalty, draw, nullptr);
+}
+
+int PutPieceEx(int piece, int day, int start, int penalty, int draw, void* board) {
+    return Put(piece, day, start, penalty, draw, board);
+}
+
+int TakePiece(int piece, int day, int period, int draw) {
+    return Take(piece, day, period, draw, nullptr);
+}
+
+int TakePieceEx(int piece, int day, int period, int draw, void* board) {
+    const int taken = g_takenRunStart;
+    const int result = Take(piece, day, period, draw, board);
+    g_takenRunStart = taken;
+    return result;
+}
+
+int FindRunStartOf(int piece, int cls, int day, int period, int length) {
+    if (length < 1) return period;
+    int count = 0;
+    for (int p = 1; p <= g_periodsPerDay; ++p) {
+        if (GetClassCellPiece(cls, day, p) != piece) {
+            count = 0;
+            continue;
+        }
+        if (++count < length) continue;
+        // A full run: the next period begins the next copy of the piece.
+        const int first = p - length + 1;
+        if (p >= period && first <= period) return first;
+        count = 0;
+    }
+    return period;
+}
+
+int FindRunStart(int cls, int day, int period) {
+    const int piece = GetClassCellPiece(cls, day, period);
+    if (piece <= 0) return period;
+    return FindRunStartOf(piece, cls, day, period, PieceLength(piece));
+}
+
+int LoadPieceIntoGrid(int piece, int day, int start, int state) {
+    if (!IsPieceHead(piece) || !IsDayOfCycle(day) || !IsPeriodOfDay(start)) return -1;
+    g_timetableModified = 1;
+    const int flags = g_violationFlags;
+    g_violationFlags = 0;
+    WriteRun(piece, day, start, state, true, false);
+    g_violationFlags = flags;
+    return 0;
+}
+
+int RestorePieceCounting(int piece, int day, int start, int penalty) {
+    if (!IsPieceHead(piece) || !IsDayOfCycle(day) || !IsPeriodOfDay(start)) return -1;
+    WriteRun(piece, day, start, penalty, false, true);
+    return 0;
+}
+
+}  // namespace kvr

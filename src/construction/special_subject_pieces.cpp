@@ -1,0 +1,228 @@
+#include "construction/special_subject_pieces.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "base/dbcs.h"
+#include "base/host.h"
+#include "construction/relink.h"
+#include "data/code.h"
+#include "data/elective_group_class_rec.h"
+#include "data/elective_group_rec.h"
+#include "data/master_data_files.h"
+#include "data/piece_rec.h"
+#include "data/rebuild_requests.h"
+#include "data/settings.h"
+#include "data/special_subject_rec.h"
+#include "data/subject_rec.h"
+#include "data/table_ops.h"
+#include "data/tables.h"
+
+namespace kvr {
+
+namespace {
+
+constexpr const char* kCaption = "Kavelo高等学校";
+
+// One special subject to make: the subject codes of a run of frames.
+struct PlannedSpecial {
+    std::vector<const char*> subjects;
+    int firstFrame = 0;
+    int frames = 0;
+    int hours = 0;
+};
+
+bool TestBit(int mask, int bit) {
+    return ((static_cast<unsigned>(mask) >> (bit % 32)) & 1u) != 0;
+}
+
+bool SameSet(const std::vector<const char*>& a, const std::vector<const char*>& b) {
+    if (a.size() != b.size()) return false;
+    for (const char* code : a) {
+        if (std::none_of(b.begin(), b.end(), [&](const char* c) { return CodesEqual(c, code); })) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void AddUnique(std::vector<const char*>& set, const char* code) {
+    if (std::none_of(set.begin(), set.end(), [&](const char* c) { return CodesEqual(c, code); })) {
+        set.push_back(code);
+    }
+}
+
+std::vector<PlannedSpecial> PlanGroup(int head) {
+    const ElectiveGroupRec& group = g_electiveGroups[head - 1];
+    std::vector<PlannedSpecial> planned;
+    for (int f = 0; f < group.frames; ++f) {
+        PlannedSpecial run;
+        run.firstFrame = f;
+        for (;;) {
+            for (int m = head + 1; m <= g_electiveGroupCount; ++m) {
+                const ElectiveGroupRec& member = g_electiveGroups[m - 1];
+                if (!HasMarker(member.code, "XCONT")) break;
+                if (TestBit(member.frameMask, f)) AddUnique(run.subjects, member.memberSubjectCode);
+            }
+            ++run.frames;
+            // A frame marked in the head's own mask runs on into the next one.
+            if (!TestBit(group.frameMask, f) || f + 1 >= group.frames) break;
+            ++f;
+        }
+        if (run.subjects.empty()) continue;
+        if (run.frames == 1) {
+            auto same = std::find_if(planned.begin(), planned.end(), [&](const PlannedSpecial& p) {
+                return SameSet(p.subjects, run.subjects);
+            });
+            if (same != planned.end()) {
+                ++same->hours;
+                continue;
+            }
+        }
+        run.hours = run.frames;
+        planned.push_back(run);
+    }
+    return planned;
+}
+
+void Blank(char* field, int width) {
+    std::memset(field, ' ', static_cast<std::size_t>(width));
+}
+
+int AppendSpecialSubject(const ElectiveGroupRec& group, const PlannedSpecial& plan,
+                         int classCount) {
+    SpecialSubjectRec head{};
+    Blank(head.code, kCodeLength);
+    head.code[0] = 'J';
+    std::memcpy(head.code + 1, group.code + 1, 7);
+    const int suffix = (100 + plan.firstFrame) % 100;
+    head.code[8] = static_cast<char>('0' + suffix / 10);
+    head.code[9] = static_cast<char>('0' + suffix % 10);
+    Blank(head.name, sizeof head.name);
+    const std::string_view name(group.name, sizeof group.name);
+    const std::size_t cut = DbcsSafeLength(name, sizeof head.name);
+    std::memcpy(head.name, group.name, cut);
+    Blank(head.abbreviation, sizeof head.abbreviation);
+    const std::string_view mark = "選";
+    std::memcpy(head.abbreviation, mark.data(), std::min(mark.size(), sizeof head.abbreviation));
+    Blank(head.memberSubjectCode, kCodeLength);
+    head.classCount = classCount;
+    head.memberCount = static_cast<int>(plan.subjects.size());
+    head.consecutiveLength = plan.frames;
+    head.hours = plan.hours;
+    TableAppend(SpecialSubjectTable(), head);
+    const int headRow = g_specialSubjectCount;
+    for (const char* code : plan.subjects) {
+        SpecialSubjectRec member{};
+        CopyCode(member.code, "JCONT");
+        Blank(member.name, sizeof member.name);
+        Blank(member.abbreviation, sizeof member.abbreviation);
+        std::memcpy(member.memberSubjectCode, code, kCodeLength);
+        member.memberSubject = FindSubjectPosition(code);
+        TableAppend(SpecialSubjectTable(), member);
+    }
+    return headRow;
+}
+
+int SubjectRowsOf(const char* code) {
+    const int row = FindSubjectPosition(code);
+    return row > 0 ? std::max(g_subjects[row - 1].rowCount, 1) : 0;
+}
+
+void AppendPieceOf(int specialRow, const PlannedSpecial& plan, int firstListRow, int classes) {
+    const SpecialSubjectRec& special = g_specialSubjects[specialRow - 1];
+    for (int n = 0; n < classes; ++n) {
+        const ElectiveGroupClassRec& listed = g_electiveGroupClasses[firstListRow - 1 + n];
+        PieceRec row{};
+        if (n == 0) {
+            row.code[0] = 'P';
+            std::memcpy(row.code + 1, special.code + 1, kCodeLength - 1);
+            std::memcpy(row.subjectCode, special.code, kCodeLength);
+            row.kind = 8;
+            row.subjectIndex = specialRow;
+            row.classRows = classes;
+            for (const char* code : plan.subjects) row.teacherCount += SubjectRowsOf(code);
+        } else {
+            CopyCode(row.code, "CONT");
+            Blank(row.subjectCode, kCodeLength);
+        }
+        std::memcpy(row.classCode, listed.classCode, kCodeLength);
+        row.classIndex = FindClassPosition(listed.classCode);
+        TableAppend(PieceTable(), row);
+    }
+}
+
+// The group's rows of the class list (sorted by group code): the first
+// row, and the number of rows in *count.
+int FindGroupClasses(const char* groupCode, int* count) {
+    *count = 0;
+    int first = 0;
+    for (int row = 1; row <= g_electiveGroupClassCount; ++row) {
+        if (!CodesEqual(g_electiveGroupClasses[row - 1].groupCode, groupCode)) continue;
+        if (first == 0) first = row;
+        ++*count;
+    }
+    return first;
+}
+
+// false when the tables have no room for the group; the user is told.
+bool HasRoomFor(const ElectiveGroupRec& group, const std::vector<PlannedSpecial>& planned,
+                int classes) {
+    int specialRows = 0;
+    for (const PlannedSpecial& plan : planned) {
+        specialRows += 1 + static_cast<int>(plan.subjects.size());
+    }
+    const int freeSpecial = g_maxSpecialSubjects - g_specialSubjectCount;
+    if (group.frames + 1 >= freeSpecial || specialRows > freeSpecial) {
+        CurrentHost().ShowText(
+            "特別科目情報の制限を越えます\nシステムを再起動し\n学校情報の特別科目数を大きくしてくだ"
+            "さい",
+            kCaption, MessageIcon::kInformation);
+        return false;
+    }
+    const int pieceRows = static_cast<int>(planned.size()) * classes;
+    if (pieceRows > g_pieceCapacity - g_pieceCount) {
+        CurrentHost().ShowText(
+            "コマ情報の制限を越えます\nシステムを再起動し\n学校情報のコマ数を大きくしてください",
+            kCaption, MessageIcon::kInformation);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void BuildSpecialSubjectPieces() {
+    if (g_schoolKind != kHighSchoolEdition || g_electiveGroups == nullptr ||
+        g_electiveGroupClasses == nullptr || g_specialSubjects == nullptr || g_pieces == nullptr) {
+        return;
+    }
+    bool changed = false;
+    for (int head = 1; head <= g_electiveGroupCount; ++head) {
+        ElectiveGroupRec& group = g_electiveGroups[head - 1];
+        if (HasMarker(group.code, "XCONT") || group.memberCount <= 0 || group.expanded == 1)
+            continue;
+        int classes = 0;
+        const int firstListRow = FindGroupClasses(group.code, &classes);
+        const std::vector<PlannedSpecial> planned = PlanGroup(head);
+        if (!HasRoomFor(group, planned, classes)) return;
+        const int classCount =
+            firstListRow > 0 ? g_electiveGroupClasses[firstListRow - 1].number : 0;
+        for (const PlannedSpecial& plan : planned) {
+            const int specialRow = AppendSpecialSubject(group, plan, classCount);
+            if (classes > 0) AppendPieceOf(specialRow, plan, firstListRow, classes);
+        }
+        group.expanded = 1;
+        g_electiveGroupsModified = 1;
+        changed = true;
+    }
+    if (!changed) return;
+    RequestFullRebuild();
+    SaveMasterData(8);
+    SaveMasterData(9);
+    SaveMasterData(18);
+    SaveMasterData(19);
+}
+
+}  // namespace kvr

@@ -1,0 +1,176 @@
+#include "construction/timetable_files.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "base/dbcs.h"
+#include "base/host.h"
+#include "construction/board_state.h"
+#include "construction/piece_order.h"
+#include "construction/relink.h"
+#include "construction/remaining_counts.h"
+#include "construction/rescore.h"
+#include "construction/timetable_line.h"
+#include "construction/week_cells.h"
+#include "data/data_file_writer.h"
+#include "data/data_paths.h"
+#include "data/default_names.h"
+#include "data/file_header.h"
+#include "data/settings.h"
+#include "data/tables.h"
+#include "data/text_file_reader.h"
+
+namespace kvr {
+
+std::string g_timetableName;
+int g_relinkErrorCount = 0;
+int g_timetableUnsaved = 0;
+
+namespace {
+
+constexpr const char* kWriteText = "時間割ファイル書き込み中";
+constexpr const char* kWorkCopyText = "時間割テンプファイル保存中";
+constexpr const char* kReadText = "時間割ファイル読み込み中";
+constexpr int kNameLimit = 253;
+
+int Passes() {
+    return g_weekMode == 0 ? 1 : 2;
+}
+
+// Days of the grid each file holds.
+void DaysOfPass(int pass, int* first, int* last) {
+    if (g_weekMode == 0) {
+        *first = 1;
+        *last = g_daysPerCycle;
+    } else if (pass == 0) {
+        *first = 1;
+        *last = g_firstWeekDays;
+    } else if (g_weekMode == 2) {
+        *first = 1;
+        *last = 5;
+    } else {
+        *first = g_firstWeekDays + 1;
+        *last = g_weekMode == 1 ? g_daysPerCycle : g_firstWeekDays + 5;
+    }
+    *last = std::min(*last, g_daysPerCycle);
+}
+
+bool SameLetters(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::toupper(static_cast<unsigned char>(x)) ==
+                      std::toupper(static_cast<unsigned char>(y));
+           });
+}
+
+int WritePass(std::string_view folder, std::string_view baseName, int pass, int* done, int total) {
+    SetShownDayCount(pass);
+    MakeTimetableFilePaths(folder, baseName, pass);
+    DataFileWriter writer;
+    if (writer.BeginAtPaths() != kWritten) return kNotWritten;
+    writer.WriteHeader();
+    int first = 0, last = 0;
+    DaysOfPass(pass, &first, &last);
+    std::string line;
+    for (int cls = 1; cls <= g_classCount; ++cls) {
+        for (int day = first; day <= last; ++day) {
+            for (int period = 1; period <= g_periodsPerDay; ++period) {
+                if (FormatTimetableLine(cls, day, period, &line) == 0) writer.WriteLine(line);
+                *done = std::min(*done + 1, total);
+                CurrentHost().StepProgress(*done, total);
+            }
+        }
+    }
+    return writer.Finish();
+}
+
+int ReadPass(std::string_view folder, std::string_view baseName, int pass, bool progress,
+             int* lines, int total) {
+    SetShownDayCount(pass);
+    MakeTimetableFilePaths(folder, baseName, pass);
+    CTextFileReader reader;
+    if (reader.Open(g_dataPath) != 0) return 1;
+    std::string line;
+    if (reader.NextLine(&line) == 0) return 1;
+    if (CheckDataFileHeader(line) <= 0) return 2;
+    while (reader.NextLine(&line) != 0) {
+        ParseTimetableLine(line, pass);
+        ++*lines;
+        if (progress) CurrentHost().StepProgress(std::min(*lines / 10, total), total);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int WriteTimetableFile(std::string_view folder, std::string_view baseName, int) {
+    if (g_envUpdate == kReadOnlyUpdate) return kNotWritten;
+    const bool workCopy = SameLetters(baseName, kWorkTimetableName);
+    const int total = g_daysPerCycle * g_periodsPerDay * g_classCount;
+    CurrentHost().BeginProgress(workCopy ? kWorkCopyText : kWriteText);
+    int done = 0;
+    int result = kWritten;
+    for (int pass = 0; pass < Passes() && result == kWritten; ++pass) {
+        result = WritePass(folder, baseName, pass, &done, total);
+    }
+    CurrentHost().EndProgress();
+    SetShownDayCount(0);
+    return result;
+}
+
+int ReadTimetableFile(std::string_view folder, std::string_view baseName, int progress) {
+    const int total = g_daysPerCycle * g_periodsPerDay * g_classCount * Passes() / 10;
+    if (progress == 1) CurrentHost().BeginProgress(kReadText);
+    int lines = 0;
+    int result = 0;
+    for (int pass = 0; pass < Passes() && result == 0; ++pass) {
+        result = ReadPass(folder, baseName, pass, progress == 1, &lines, total);
+    }
+    if (progress == 1) CurrentHost().EndProgress();
+    SetShownDayCount(0);
+    return result;
+}
+
+void RefreshPieceTables() {
+    RelinkPieces();
+    ClearPlacements(0);
+    if (g_weekMode == 3) ClearPlacements(1);
+    BuildPieceOrder();
+    InitRemainingCounts(0);
+    if (g_weekMode == 3) InitRemainingCounts(1);
+}
+
+int OpenTimetableByName(std::string_view folderName, std::string_view fileName) {
+    const std::size_t dot = fileName.find('.');
+    const std::string_view stem = fileName.substr(0, dot);
+    if (dot == std::string_view::npos || !SameLetters(fileName.substr(dot + 1, 3), "KVR")) {
+        CurrentHost().ShowNumberedMessage(73);
+        return 0;
+    }
+    if (stem.size() > kNameLimit) {
+        CurrentHost().ShowNumberedMessage(74);
+        return 0;
+    }
+    g_timetableBaseName = std::string(stem);
+    g_timetableName = std::string(stem);
+    g_relinkErrorCount = RelinkPieces();
+    ClearPlacements(0);
+    if (g_weekMode == 3) ClearPlacements(1);
+    BuildPieceOrder();
+    InitRemainingCounts(0);
+    if (g_weekMode == 3) InitRemainingCounts(1);
+    const std::string folder = JoinFolder(JoinFolder(g_baseDir, folderName), "");
+    const int read = ReadTimetableFile(folder, stem, 0);
+    RescoreBoard();
+    g_timetableBuilt = 2;
+    g_rebuildNeeded = 0;
+    g_timetableUnsaved = 0;
+    g_tempTimetableSaved = 1;
+    if (read != 0) {
+        CurrentHost().ShowText("時間割ファイルを読み込めませんでした。", "時間割作成システム",
+                               MessageIcon::kWarning);
+        return 0;
+    }
+    return 1;
+}
+
+}  // namespace kvr

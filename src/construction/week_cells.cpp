@@ -1,0 +1,97 @@
+#include "construction/week_cells.h"
+
+#include "construction/board_state.h"
+#include "data/settings.h"
+#include "data/tables.h"
+#include "data/work_areas.h"
+
+namespace kvr {
+
+namespace {
+bool IsTwoWeekMode() {
+    return g_weekMode == 2 || g_weekMode == 3;
+}
+}  // namespace
+
+int WeekOfDay(int day) {
+    return IsTwoWeekMode() && day > g_firstWeekDays ? 1 : 0;
+}
+
+int LastDayOfWeek(int day) {
+    if (g_weekMode == 2) return g_firstWeekDays;
+    if (g_weekMode == 3) return day > g_firstWeekDays ? g_firstWeekDays + 5 : g_firstWeekDays;
+    return g_daysPerCycle;
+}
+
+int FirstDayOfWeek(int day) {
+    return g_weekMode == 3 && day > g_firstWeekDays ? g_firstWeekDays + 1 : 1;
+}
+
+int LastBuiltDay() {
+    return g_weekMode == 2 ? g_firstWeekDays : g_daysPerCycle;
+}
+
+bool IsDayOfCycle(int day) {
+    return day >= 1 && day <= g_daysPerCycle;
+}
+
+bool IsBuiltDay(int day) {
+    return day >= 1 && day <= LastBuiltDay();
+}
+
+bool IsPeriodOfDay(int period) {
+    return period >= 1 && period <= g_periodsPerDay;
+}
+
+int GetMirrorCell(int day, int period, int* mirrorDay, int* mirrorPeriod) {
+    if (g_weekMode != 2 || !IsPeriodOfDay(period) || day < 1) return -1;
+    int toDay = 0;
+    int toPeriod = 0;
+    if (day <= 5 && day <= g_firstWeekDays) {
+        // Week 2 begins after the days of week 1; with a Saturday in week 1
+        // that is the day + 6 of the cycle.
+        toDay = day + g_firstWeekDays;
+        toPeriod = period;
+    } else if (day == 6 && g_firstWeekDays == 6) {
+        const int value = g_periodWeekValues[period - 1];
+        if (value < 1) return -1;
+        toDay = value / 10;
+        toPeriod = value % 10;
+        if (toDay <= g_firstWeekDays) return -1;
+    } else {
+        return -1;
+    }
+    if (!IsDayOfCycle(toDay) || !IsPeriodOfDay(toPeriod)) return -1;
+    if (mirrorDay != nullptr) *mirrorDay = toDay;
+    if (mirrorPeriod != nullptr) *mirrorPeriod = toPeriod;
+    return 0;
+}
+
+int GetRemainingCopies(int piece, int day) {
+    if (g_remainingCounts == nullptr || piece < 1 || piece > g_pieceCount) return 0;
+    const int word = g_remainingCounts[piece - 1];
+    return WeekOfDay(day) == 1 ? (word >> 8) & 0xFF : word & 0xFF;
+}
+
+void AdjustRemainingCopies(int piece, int day, int delta) {
+    if (g_remainingCounts == nullptr || piece < 1 || piece > g_pieceCount) return;
+    int& word = g_remainingCounts[piece - 1];
+    const int shift = WeekOfDay(day) == 1 ? 8 : 0;
+    int copies = ((word >> shift) & 0xFF) + delta;
+    if (copies < 0) copies = 0;
+    if (copies > 0xFF) copies = 0xFF;
+    word = (word & ~(0xFF << shift)) | (copies << shift);
+}
+
+int SetShownDayCount(int fiveDays) {
+    if (g_weekMode == 0) {
+        g_daysPerCycleSaved = g_daysPerCycle;
+    } else if (g_weekMode == 1) {
+        g_daysPerCycleSaved = g_sixDayWeeks != 0 ? 11 : 10;
+    } else {
+        g_daysPerCycleSaved = fiveDays != 0 ? 5 : g_firstWeekDays;
+    }
+    return 0;
+}
+
+}  // namespace kvr

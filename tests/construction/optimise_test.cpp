@@ -1,0 +1,629 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "construction/auto_create.h"
+#include "construction/board_state.h"
+#include "construction/creation_runs.h"
+#include "construction/engine_random.h"
+#include "construction/engine_settings.h"
+#include "construction/improvement_pass.h"
+#include "construction/penalty.h"
+#include "construction/penalty_checks.h"
+#include "construction/placement.h"
+#include "construction/relocation.h"
+#include "construction/rescore.h"
+#include "construction/swap_chain.h"
+#include "construction/swap_scoring.h"
+#include "data/grids.h"
+#include "data/settings.h"
+#include "data/tables.h"
+#include "engine_fixture.h"
+
+namespace kvr {
+namespace {
+
+class OptimiseTest : public EngineTest {
+  protected:
+    // Puts a copy at its evaluated penalty, as automatic creation would.
+    void Place(int piece, int day, int period) {
+        const int penalty = EvaluatePlacement(piece, day, period);
+        ASSERT_GE(penalty, 0) << "piece " << piece << " at " << day << "/" << period;
+        ASSERT_EQ(PutPiece(piece, day, period, penalty, 0), 0);
+    }
+    int Piece(int cls, int day, int period) const { return GetClassCellPiece(cls, day, period); }
+    // The class cells (pieces and states) and the copies left.
+    std::vector<int> ClassCells() const {
+        std::vector<int> cells(g_classGrid, g_classGrid + g_classCount * g_cellsPerCycle);
+        cells.insert(cells.end(), g_classCellState,
+                     g_classCellState + g_classCount * g_cellsPerCycle);
+        return cells;
+    }
+    int State(int cls, int day, int period) const { return GetClassCellState(cls, day, period); }
+
+    // Two classes, one day of two periods. Teacher 1 teaches a lesson in
+    // each class; both stand in period 1, so the second is double booked.
+    // Each class has a lesson of its own teacher in period 2.
+    void MakeDoubleBooking() {
+        Reallocate(0, 1, 2);
+        AddClass("C000000001");
+        AddClass("C000000002");
+        for (const char* t : {"T000000001", "T000000002", "T000000003"}) AddTeacher(t);
+        AddSubject("L000000001", "L100000001", "S000000001", {{"T000000001", ""}}, 1, 1);
+        AddSubject("L000000002", "L100000002", "S000000002", {{"T000000001", ""}}, 1, 1);
+        AddSubject("L000000003", "L100000003", "S000000003", {{"T000000002", ""}}, 1, 1);
+        AddSubject("L000000004", "L100000004", "S000000004", {{"T000000003", ""}}, 1, 1);
+        AddPiece("P000000001", "L000000001", {"C000000001"});  // 1
+        AddPiece("P000000002", "L000000002", {"C000000002"});  // 2
+        AddPiece("P000000003", "L000000003", {"C000000001"});  // 3
+        AddPiece("P000000004", "L000000004", {"C000000002"});  // 4
+        Build();
+        Place(1, 1, 1);
+        Place(3, 1, 2);
+        Place(2, 1, 1);
+        Place(4, 1, 2);
+        ASSERT_EQ(State(2, 1, 1), 9);
+    }
+};
+
+TEST_F(OptimiseTest, DoubleBookingIsRepairedByOneExchange) {
+    struct Case {
+        const char* name;
+        int (*run)();
+    };
+    const Case cases[] = {
+        {"swap round", [] { return RunSwapRound(0, 0); }},
+        {"optimisation pass", [] { return RunImprovementPass(kPassOptimise, 0, 0); }},
+        {"reverse optimisation pass", [] { return RunImprovementPass(kPassOptimise, 1, 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeDoubleBooking();
+        EXPECT_EQ(c.run(), 1);
+        // Class 2's lessons changed places; class 1 kept its own.
+        EXPECT_EQ(Piece(2, 1, 1), 4);
+        EXPECT_EQ(Piece(2, 1, 2), 2);
+        EXPECT_EQ(Piece(1, 1, 1), 1);
+        EXPECT_EQ(Piece(1, 1, 2), 3);
+        for (int cls = 1; cls <= 2; ++cls) {
+            for (int period = 1; period <= 2; ++period) EXPECT_EQ(State(cls, 1, period), 0);
+        }
+        ExpectConsistent();
+    }
+}
+
+TEST_F(OptimiseTest, ACellThatIsNoLongerBadKeepsItsPiece) {
+    struct Case {
+        const char* name;
+        int (*run)();
+    };
+    const Case cases[] = {
+        {"swap round", [] { return RunSwapRound(0, 0); }},
+        {"optimisation pass", [] { return RunImprovementPass(kPassOptimise, 0, 0); }},
+        {"reverse optimisation pass", [] { return RunImprovementPass(kPassOptimise, 1, 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeDoubleBooking();
+        // The lesson it clashed with leaves; its cell still reads red.
+        ASSERT_EQ(TakePiece(1, 1, 1, 0), 0);
+        ASSERT_EQ(State(2, 1, 1), 9);
+        EXPECT_EQ(c.run(), 0);
+        EXPECT_EQ(Piece(2, 1, 1), 2);
+        EXPECT_EQ(Piece(2, 1, 2), 4);
+        EXPECT_EQ(Piece(1, 1, 2), 3);
+        EXPECT_EQ(State(2, 1, 1), 0);
+        ExpectConsistent();
+    }
+}
+
+TEST_F(OptimiseTest, ConfirmedPiecesAreNeverMovedNorDisplaced) {
+    MakeDoubleBooking();
+    // The only lesson the red one could change places with is confirmed.
+    TakePiece(4, 1, 2, 0);
+    g_violationFlags = 0;
+    ASSERT_EQ(PutPiece(4, 1, 2, -1, 0), 0);
+    // And a confirmed lesson is never the one that moves either.
+    TakePiece(1, 1, 1, 0);
+    g_violationFlags = 0;
+    ASSERT_EQ(PutPiece(1, 1, 1, -1, 0), 0);
+    const std::vector<int> before = ClassCells();
+    EXPECT_EQ(RunImprovementPass(kPassOptimise, 0, 0), 0);
+    EXPECT_EQ(RunSwapRound(0, 0), 0);
+    RescoreBoard();
+    EXPECT_EQ(Piece(2, 1, 2), 4);
+    EXPECT_EQ(State(2, 1, 2), -1);
+    EXPECT_EQ(Piece(1, 1, 1), 1);
+    EXPECT_EQ(State(1, 1, 1), -1);
+    EXPECT_EQ(Piece(2, 1, 1), 2);
+    EXPECT_EQ(ClassCells(), before);
+}
+
+TEST_F(OptimiseTest, ReversePassesNeverMoveTwoPeriodPieces) {
+    // A double lesson whose teacher is double booked, and free cells where
+    // it could go.
+    Reallocate(0, 2, 4);
+    AddClass("C000000001");
+    AddClass("C000000002");
+    AddTeacher("T000000001");
+    AddSubject("L000000001", "L100000001", "S000000001", {{"T000000001", ""}}, 2, 2);
+    AddSubject("L000000002", "L100000002", "S000000002", {{"T000000001", ""}}, 2, 2);
+    AddPiece("P000000001", "L000000001", {"C000000001"});
+    AddPiece("P000000002", "L000000002", {"C000000002"});
+    Build();
+    Place(1, 1, 1);
+    Place(2, 1, 1);
+    ASSERT_GE(State(2, 1, 1), 5);
+    const std::vector<int> before = BoardSnapshot();
+    int next[3] = {0, 0, 0}, s1 = 0, s2 = 0, td = 0, tp = 0;
+    EXPECT_EQ(
+        TrySwapChain(2, 1, 1, &next[0], &next[1], &next[2], 0, 0, 2, &s1, &s2, &td, &tp, 1, 0), -1);
+    EXPECT_EQ(RunImprovementPass(kPassOptimise, 1, 0), 0);
+    EXPECT_EQ(BoardSnapshot(), before);
+    // Forward it moves to the first free periods where its teacher is.
+    EXPECT_EQ(RunImprovementPass(kPassOptimise, 0, 0), 1);
+    EXPECT_EQ(Piece(2, 1, 1), 0);
+    EXPECT_EQ(Piece(2, 1, 3), 2);
+    EXPECT_EQ(Piece(2, 1, 4), 2);
+    EXPECT_EQ(State(2, 1, 3), 0);
+}
+
+TEST_F(OptimiseTest, CancelStopsThePassWithAConsistentBoard) {
+    MakeDoubleBooking();
+    host_.cancelAfterPolls = 1;
+    host_.answers = {true};
+    EXPECT_EQ(RunImprovementPass(kPassOptimise, 0, 0), -1);
+    ASSERT_EQ(host_.shown.size(), 1u);
+    EXPECT_EQ(host_.shown[0].text, "最適化を中止しますか。");
+    EXPECT_EQ(host_.shown[0].caption, "最適化");
+    ExpectConsistent();
+
+    // Declined: the request is forgotten and the pass repairs the cell.
+    MakeDoubleBooking();
+    host_.shown.clear();
+    host_.cancelAfterPolls = 0;
+    host_.answers = {false};
+    g_improveMode = 3;
+    EXPECT_EQ(RunImprovementPass(kPassSwap, 0, 0), 1);
+    ASSERT_EQ(host_.shown.size(), 1u);
+    EXPECT_EQ(host_.shown[0].text, "差替を中止しますか。");
+    EXPECT_EQ(Piece(2, 1, 2), 2);
+}
+
+TEST_F(OptimiseTest, AChainStopsAfterTenLinks) {
+    // Six classes, one day of four periods: one teacher has two lessons in
+    // every class, so three of them stand in each period whatever moves.
+    Reallocate(0, 1, 4);
+    AddTeacher("T000000001");
+    AddSubject("L000000001", "L100000001", "S000000001", {{"T000000001", ""}}, 1, 1);
+    AddSubject("L000000002", "L100000002", "S000000002", {{"T000000001", ""}}, 1, 1);
+    AddSubject("L000000003", "L100000003", "S000000003", {{"", ""}}, 1, 1);
+    AddSubject("L000000004", "L100000004", "S000000004", {{"", ""}}, 1, 1);
+    for (int c = 1; c <= 6; ++c) {
+        const std::string cls = "C00000000" + std::to_string(c);
+        AddClass(cls);
+        for (int k = 1; k <= 4; ++k) {
+            AddPiece("P0000001" + std::to_string(c) + std::to_string(k),
+                     "L00000000" + std::to_string(k), {cls});
+        }
+    }
+    Build();
+    for (int c = 1; c <= 6; ++c) {
+        for (int k = 1; k <= 4; ++k) Place(4 * (c - 1) + k, 1, (c + k) % 4 + 1);
+    }
+    int longest = 0;
+    for (int c = 1; c <= 6; ++c) {
+        for (int period = 1; period <= 4; ++period) {
+            if (State(c, 1, period) < g_absoluteThreshold) continue;
+            int links = 0;
+            RunRepairChain(kPassOptimise, 0, 0, 2, c, 1, period, &links);
+            EXPECT_LE(links, kMaxChainLinks);
+            longest = std::max(longest, links);
+        }
+    }
+    EXPECT_EQ(longest, kMaxChainLinks);
+}
+
+TEST_F(OptimiseTest, ClassificationPicksTheOneConditionInTheWay) {
+    MakeDoubleBooking();
+    struct Case {
+        int bits;
+        int mode;
+        int result;
+        int condition;
+    };
+    // Initial priorities: 1 teacher clash 9, 3 rather-not 3, 4 consecutive
+    // 2, 5 daily 2, 8 same piece 6, 9 same subject 5, 10 same area 4, 12
+    // spread 2; consider 2, absolute 5.
+    const Case cases[] = {
+        {0, 0, 0, 0},
+        {kViolTeacherClash, 0, 2, 1},
+        {kViolTeacherClash, 2, 2, 1},
+        {kViolTeacherBlocked, 2, -1, 0},  // teacher unavailable at absolute priority
+        {kViolRoomBlocked, 0, -1, 0},
+        {kViolLunchOrPeriods23, 1, -1, 0},
+        {kViolTeacherRatherNot, 0, 0, 0},  // consider level: not for swaps
+        {kViolTeacherRatherNot, 1, 0, 0},
+        {kViolTeacherRatherNot, 2, 1, 3},
+        {kViolTeacherRatherNot | kViolTeacherClash, 0, 2, 1},
+        {kViolTeacherRatherNot | kViolTeacherClash, 1, 2, 1},
+        {kViolTeacherRatherNot | kViolTeacherClash, 2, -2, 1},
+        {kViolTeacherClash | kViolSamePiece, 1, -2, 1},
+        {kViolSamePiece | kViolSameSubject | kViolSameArea, 2, 2, 8},  // one trouble seen thrice
+        {kViolSameSubject | kViolSameArea, 2, 2, 9},
+        {kViolTeacherConsecutive | kViolTeacherDaily, 2, 1, 4},
+        {VIOLATION_SUBJECT_PAIR | kViolSameTeacher, 2, 0, 0},  // never classified
+    };
+    for (const Case& c : cases) {
+        g_violationFlags = c.bits;
+        int condition = -7;
+        EXPECT_EQ(ClassifyViolations(1, &condition, c.mode), c.result)
+            << "bits " << c.bits << " mode " << c.mode;
+        if (c.result > 0 || c.result == -2) {
+            EXPECT_EQ(condition, c.condition) << "bits " << c.bits << " mode " << c.mode;
+        }
+    }
+    EXPECT_EQ(ClassifyModeOf(3), 0);
+    EXPECT_EQ(ClassifyModeOf(2), 1);
+    EXPECT_EQ(ClassifyModeOf(0), 2);
+}
+
+TEST_F(OptimiseTest, MoveCostCountsClashesAndRefusesAbsoluteBlocks) {
+    Reallocate(0, 1, 6);
+    AddClass("C000000001");
+    AddClass("C000000002");
+    AddTeacher("T000000001");
+    AddRoom("R000000001", 1, 1);
+    AddSubject("L000000001", "L100000001", "S000000001", {{"T000000001", "R000000001"}}, 1, 2);
+    AddSubject("L000000002", "L100000002", "S000000002", {{"T000000001", "R000000001"}}, 1, 2);
+    AddSubject("L000000003", "L100000003", "S000000003", {{"T000000001", ""}}, 2, 2);
+    AddPiece("P000000001", "L000000001", {"C000000001"});
+    AddPiece("P000000002", "L000000002", {"C000000002"});
+    AddPiece("P000000003", "L000000003", {"C000000002"});
+    Build();
+    Place(1, 1, 1);
+    SetTeacherCellAttr(1, 1, 3, 0, -9);
+    struct Case {
+        int piece, period, cost;
+    };
+    const Case cases[] = {
+        {2, 2, 0},   {2, 1, 9 + 6},  // teacher and room busy with piece 1
+        {2, 3, 999},                 // teacher unavailable, at absolute priority
+        {3, 4, 999},                 // a double lesson across the lunch break
+        {3, 6, 999},                 // overruns the day
+        {3, 5, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ComputeMoveCost(c.piece, 1, c.period), c.cost)
+            << "piece " << c.piece << " period " << c.period;
+    }
+    // A confirmed lesson in the way can never be displaced.
+    TakePiece(1, 1, 1, 0);
+    g_violationFlags = 0;
+    PutPiece(1, 1, 1, -1, 0);
+    EXPECT_EQ(ComputeMoveCost(2, 1, 1), 999);
+    SetTeacherCellAttr(1, 1, 3, 0, 0);
+}
+
+TEST_F(OptimiseTest, RelocationMovesAPieceOffItsTeachersUnavailableTime) {
+    Reallocate(0, 1, 3);
+    AddClass("C000000001");
+    AddTeacher("T000000001");
+    AddTeacher("T000000002");
+    AddSubject("L000000001", "L100000001", "S000000001", {{"T000000001", ""}}, 1, 1);
+    AddSubject("L000000002", "L100000002", "S000000002", {{"T000000002", ""}}, 1, 1);
+    AddPiece("P000000001", "L000000001", {"C000000001"});
+    AddPiece("P000000002", "L000000002", {"C000000001"});
+    Build();
+    Place(1, 1, 1);
+    Place(2, 1, 2);
+    // Teacher 1 becomes unavailable in period 1 after the lesson was put.
+    SetTeacherCellAttr(1, 1, 1, 0, -9);
+    RescoreBoard();
+    ASSERT_GE(State(1, 1, 1), 5);
+    EXPECT_EQ(RelocateRedPieces(0), 0);
+    EXPECT_NE(Piece(1, 1, 1), 1);
+    EXPECT_LT(State(1, 1, 1), g_considerThreshold);
+    int placed = 0;
+    for (int period = 1; period <= 3; ++period) {
+        if (Piece(1, 1, period) == 1) {
+            ++placed;
+            EXPECT_EQ(State(1, 1, period), 0);
+        }
+    }
+    EXPECT_EQ(placed, 1);
+}
+
+// Six classes, each with four lessons of its own teacher in period 1 of
+// days 1-4, where that teacher would rather not teach (yellow); class 1
+// has a fifth lesson at day 5 period 3, next to a period its teacher
+// cannot teach (red if it went there). Stand-in passes change this week
+// by the steps of a table.
+class OptimiseLoopTest : public OptimiseTest {
+  protected:
+    enum Step {
+        kNothing,
+        kImprove,         // a yellow lesson moves to period 2: the total falls by 3
+        kWorsen,          // the fifth lesson moves onto the unavailable period
+        kEven,            // the fifth lesson moves to period 5: as good as before
+        kImproveAndStop,  // as kImprove, then the user stopped the pass
+        kWorsenAndStop,   // as kWorsen, then the user stopped the pass
+    };
+    static constexpr int kSpare = 25;
+
+    // A code of ten characters: the prefix and the number, zero-padded.
+    static std::string Code(const std::string& prefix, int number) {
+        const std::string digits = std::to_string(number);
+        return prefix + std::string(10 - prefix.size() - digits.size(), '0') + digits;
+    }
+    void MakeWeek() {
+        Reallocate(0, 5, 6);
+        for (int c = 1; c <= 6; ++c) {
+            AddClass(Code("C", c));
+            AddTeacher(Code("T", c));
+        }
+        for (int n = 1; n <= kSpare; ++n) {
+            const int owner = n == kSpare ? 1 : (n - 1) / 4 + 1;
+            AddSubject(Code("L", n), Code("L1", n), Code("S", n), {{Code("T", owner), ""}}, 1, 1);
+            AddPiece(Code("P", n), Code("L", n), {Code("C", owner)});
+        }
+        Build();
+        for (int t = 1; t <= 6; ++t) {
+            for (int day = 1; day <= 4; ++day) SetTeacherCellAttr(t, day, 1, 0, -5);
+        }
+        SetTeacherCellAttr(1, 5, 4, 0, -9);
+        for (int n = 1; n < kSpare; ++n) Place(n, (n - 1) % 4 + 1, 1);
+        Place(kSpare, 5, 3);
+        RecountPlacementStats();
+        ASSERT_EQ(RedUnits(0), 0);
+        ASSERT_EQ(PenaltyTotal(0), 24 * 3);
+    }
+
+    struct Passes {
+        static inline std::vector<Step> steps;
+        static inline std::vector<int> directions;
+        static int Run(int type, int reverse, int week) {
+            EXPECT_EQ(type, kPassOptimise);
+            EXPECT_EQ(week, 0);
+            const std::size_t pass = directions.size();
+            directions.push_back(reverse);
+            const Step step = pass < steps.size() ? steps[pass] : steps.back();
+            if (step == kImprove || step == kImproveAndStop) {
+                for (int n = 1; n < kSpare; ++n) {
+                    const int day = (n - 1) % 4 + 1;
+                    if (GetClassCellPiece((n - 1) / 4 + 1, day, 1) != n) continue;
+                    Move(n, day, 1, day, 2);
+                    break;
+                }
+            } else if (step == kWorsen || step == kWorsenAndStop) {
+                Move(kSpare, 5, 3, 5, 4);
+            } else if (step == kEven) {
+                Move(kSpare, 5, 3, 5, 5);
+            }
+            if (step == kImproveAndStop || step == kWorsenAndStop) return -1;
+            return step == kNothing ? 0 : 1;
+        }
+        static void Move(int piece, int day, int period, int toDay, int toPeriod) {
+            TakePiece(piece, day, period, 0);
+            const int penalty = EvaluatePlacement(piece, toDay, toPeriod);
+            ASSERT_GE(penalty, 0);
+            PutPiece(piece, toDay, toPeriod, penalty, 0);
+        }
+    };
+
+    void SetUp() override {
+        OptimiseTest::SetUp();
+        Passes::steps.clear();
+        Passes::directions.clear();
+        SetOptimisePass(&Passes::Run);
+    }
+    void TearDown() override {
+        SetOptimisePass(nullptr);
+        OptimiseTest::TearDown();
+    }
+    int SparePeriod() const {
+        for (int period = 1; period <= 6; ++period) {
+            if (Piece(1, 5, period) == kSpare) return period;
+        }
+        return 0;
+    }
+};
+
+TEST_F(OptimiseLoopTest, PassesGoOnWhileEachMakesTheWeekBetterAndAWorseOneIsTakenBack) {
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        int passes;
+        int total;  // penalty total of the week at the end
+        int sparePeriod;
+    };
+    const Case cases[] = {
+        {"nothing changes", {kNothing}, 1, 72, 3},
+        {"better, then nothing", {kImprove, kNothing}, 2, 69, 3},
+        {"better twice, then red", {kImprove, kImprove, kWorsen}, 3, 66, 3},
+        {"red at once", {kWorsen}, 1, 72, 3},
+        {"better, then as good", {kImprove, kEven}, 2, 69, 5},
+        {"better every time", {kImprove}, kMaxOptimisePasses, 72 - 3 * kMaxOptimisePasses, 3},
+        {"stopped after a better pass", {kImprove, kImproveAndStop}, 2, 66, 3},
+        {"stopped after a worse pass", {kImprove, kWorsenAndStop}, 2, 69, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeWeek();
+        Passes::steps = c.steps;
+        Passes::directions.clear();
+        EXPECT_EQ(RunOptimiseLoop(0), c.passes);
+        RecountPlacementStats();
+        EXPECT_EQ(RedUnits(0), 0);
+        EXPECT_EQ(PenaltyTotal(0), c.total);
+        EXPECT_EQ(SparePeriod(), c.sparePeriod);
+        ASSERT_EQ(static_cast<int>(Passes::directions.size()), c.passes);
+        // Forward first, then backward and forward by turns.
+        for (int n = 0; n < c.passes; ++n) EXPECT_EQ(Passes::directions[n], n % 2) << n;
+        EXPECT_TRUE(host_.shown.empty());
+        ExpectConsistent();
+    }
+}
+
+TEST_F(OptimiseLoopTest, AStopLeftFromBeforeIsDroppedAndOneAskedForBetweenPassesEndsTheLoop) {
+    struct Case {
+        const char* name;
+        int cancelAfterPolls;
+        std::vector<bool> answers;
+        int passes;
+        int questions;
+    };
+    const Case cases[] = {
+        {"left from before the loop", 0, {}, kMaxOptimisePasses, 0},
+        {"asked before the second pass, confirmed", 1, {true}, 1, 1},
+        {"asked before the second pass, declined", 1, {false}, kMaxOptimisePasses, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeWeek();
+        Passes::steps = {kImprove};
+        Passes::directions.clear();
+        host_.shown.clear();
+        host_.cancelAfterPolls = c.cancelAfterPolls;
+        host_.answers.assign(c.answers.begin(), c.answers.end());
+        EXPECT_EQ(RunOptimiseLoop(0), c.passes);
+        EXPECT_EQ(static_cast<int>(host_.shown.size()), c.questions);
+        if (c.questions > 0) {
+            EXPECT_EQ(host_.shown[0].text, "最適化を中止しますか。");
+            EXPECT_EQ(host_.shown[0].caption, "最適化");
+        }
+        RecountPlacementStats();
+        EXPECT_EQ(PenaltyTotal(0), 72 - 3 * c.passes);
+        host_.cancelAfterPolls = -1;
+    }
+}
+
+TEST_F(OptimiseTest, AWeekIsJudgedByItsCellsNotByThePieceItsBookingsName) {
+    // A double lesson of class 1 clashes with a single lesson of class 2.
+    Reallocate(0, 1, 2);
+    AddClass("C000000001");
+    AddClass("C000000002");
+    AddTeacher("T000000001");
+    AddSubject("L000000001", "L100000001", "S000000001", {{"T000000001", ""}}, 2, 2);
+    AddSubject("L000000002", "L100000002", "S000000002", {{"T000000001", ""}}, 1, 1);
+    AddPiece("P000000001", "L000000001", {"C000000001"});
+    AddPiece("P000000002", "L000000002", {"C000000002"});
+    Build();
+    Place(1, 1, 1);
+    Place(2, 1, 1);
+    // A pass that only takes the double lesson off and puts it back where
+    // it stood changes no cell, though the teacher's cell may name the
+    // other lesson afterwards: the week is as good as before.
+    SetOptimisePass([](int, int, int) {
+        TakePiece(1, 1, 1, 0);
+        PutPiece(1, 1, 1, EvaluatePlacement(1, 1, 1), 0);
+        return 1;
+    });
+    EXPECT_EQ(RunOptimiseLoop(0), 1);
+    SetOptimisePass(nullptr);
+    EXPECT_EQ(Piece(1, 1, 2), 1);
+    EXPECT_EQ(Piece(2, 1, 1), 2);
+}
+
+TEST_F(OptimiseTest, TheLoopEndsWithThePassThatFindsNothingLeftToRepair) {
+    MakeDoubleBooking();
+    EXPECT_EQ(RunOptimiseLoop(0), 2);
+    RecountPlacementStats();
+    EXPECT_EQ(RedUnits(0), 0);
+    // One of the classes changed the order of its lessons: teacher 1's
+    // two lessons stand in different periods.
+    EXPECT_EQ(Piece(1, 1, 1) + Piece(1, 1, 2), 1 + 3);
+    EXPECT_EQ(Piece(2, 1, 1) + Piece(2, 1, 2), 2 + 4);
+    EXPECT_NE(Piece(1, 1, 1) == 1, Piece(2, 1, 1) == 2);
+}
+
+// Six classes and eight teachers with single, double and joint lessons
+// and a few lessons placed and confirmed by hand, as the console runs
+// them: automatic creation with one swap round, then optimisation.
+class ConsoleRunTest : public OptimiseTest {
+  protected:
+    void MakeSchool() {
+        for (int t = 1; t <= 8; ++t) AddTeacher("T00000000" + std::to_string(t));
+        AddRoom("R000000001", 1, 1);
+        int subject = 0;
+        auto addSubject = [&](int teacher, int length, int hours, bool room = false) {
+            ++subject;
+            const std::string code =
+                std::string(subject < 10 ? "L00000000" : "L0000000") + std::to_string(subject);
+            AddSubject(code, "L1" + code.substr(2), "S" + code.substr(1),
+                       {{"T00000000" + std::to_string(teacher), room ? "R000000001" : ""}}, length,
+                       hours);
+            return code;
+        };
+        int piece = 0;
+        auto addPiece = [&](const std::string& subjectCode, std::vector<std::string> classes) {
+            ++piece;
+            AddPiece(std::string(piece < 10 ? "P00000000" : "P0000000") + std::to_string(piece),
+                     subjectCode, std::move(classes));
+        };
+        for (int c = 1; c <= 6; ++c) {
+            const std::string cls = "C00000000" + std::to_string(c);
+            AddClass(cls);
+            addPiece(addSubject((c - 1) % 8 + 1, 1, 4), {cls});
+            addPiece(addSubject(c % 8 + 1, 1, 3), {cls});
+            addPiece(addSubject((c + 2) % 8 + 1, 2, 4), {cls});
+            addPiece(addSubject((c + 4) % 8 + 1, 1, 3, c % 2 == 0), {cls});
+            addPiece(addSubject(8, 1, 2), {cls});
+        }
+        for (int pair = 0; pair < 3; ++pair) {
+            addPiece(addSubject(7 - pair, 1, 2), {"C00000000" + std::to_string(2 * pair + 1),
+                                                  "C00000000" + std::to_string(2 * pair + 2)});
+        }
+        Build();
+        // Two lessons confirmed where the user put them.
+        g_violationFlags = 0;
+        ASSERT_EQ(PutPiece(1, 1, 1, -1, 0), 0);
+        ASSERT_EQ(PutPiece(8, 3, 5, -1, 0), 0);
+    }
+    std::string Cells() const {
+        std::string cells;
+        for (int i = 0; i < g_classCount * g_cellsPerCycle; ++i) {
+            cells += "0123456789abcdefghijklmnopqrstuvwxyz"[g_classGrid[i] % 36];
+        }
+        return cells;
+    }
+};
+
+TEST_F(ConsoleRunTest, RunsKeepTheBoardSoundAndConfirmedLessonsInPlace) {
+    MakeSchool();
+    SeedCreationRandom(1);
+    ResetAutoCreateOptions();
+    RunAutoCreateCommand(0);
+    ExpectConsistent();
+    RecountPlacementStats();
+    const int redBefore = RedUnits(0);
+    RunOptimiseLoop(0);
+    ExpectConsistent();
+    RecountPlacementStats();
+    EXPECT_LE(RedUnits(0), redBefore);
+    for (auto [cls, day, period, piece] :
+         {std::array{1, 1, 1, 1}, std::array{2, 3, 5, 8}, std::array{2, 3, 6, 8}}) {
+        EXPECT_EQ(Piece(cls, day, period), piece);
+        EXPECT_EQ(State(cls, day, period), -1);
+    }
+}
+
+// The same data and seed give this timetable in every build (one character
+// per class cell, the piece row in base 36).
+TEST_F(ConsoleRunTest, SeedOneGivesTheKnownTimetable) {
+    MakeSchool();
+    SeedCreationRandom(1);
+    ResetAutoCreateOptions();
+    RunAutoCreateCommand(0);
+    RunOptimiseLoop(0);
+    EXPECT_EQ(Cells(),
+              "104200v100403351024033v1020050009a60v6000797068888a9v6700000b0c0ddxe0bcfdd0e0b00x"
+              "00ec0bf00h00g00xghjiik0g00jiixhg0j0k000nno00pzmnnlol000m00ploz0000m0l00uqsszrt00qs"
+              "sqru0t000z0rq0t00");
+}
+
+}  // namespace
+}  // namespace kvr

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+#include "construction/engine_settings.h"
+#include "construction/piece_shape.h"
+#include "construction/rescore.h"
+#include "construction/timetable_files.h"
+#include "data/data_model.h"
+#include "data/data_paths.h"
+#include "data/default_names.h"
+#include "data/grids.h"
+#include "data/master_data_files.h"
+#include "data/settings.h"
+#include "data/tables.h"
+#include "engine_fixture.h"
+#include "sample_params.h"
+
+namespace kvr {
+namespace {
+
+std::string ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The timetables shipped with the samples were placed by the engine: they
+// load onto a sound board with every kind of piece of the data set on it,
+// and are written back byte for byte.
+class SampleTimetableTest : public EngineTest, public ::testing::WithParamInterface<const char*> {
+  protected:
+    void LoadSample(const std::string& folder) {
+        FreeDataModel();
+        SetDefaultNames();
+        ResetConditionSettings();
+        BindConditionSettings();
+        g_dataSetDir = g_baseDir = g_spanDir = folder;
+        ASSERT_EQ(LoadMasterData(1), 0);
+        ASSERT_EQ(AllocDataModel(), 0);
+        for (int n = 2; n <= 20; ++n) {
+            const int result = LoadMasterData(n);
+            ASSERT_TRUE(result == 0 || result == 1) << "load " << n << ": " << result;
+        }
+    }
+};
+
+TEST_P(SampleTimetableTest, LoadsSoundlyWithEveryKindAndWritesBackTheSameBytes) {
+    const std::filesystem::path sample = std::filesystem::path(KVR_SAMPLES_DIR) / GetParam();
+    LoadSample(sample.string() + "/");
+    Build();
+    ASSERT_EQ(ReadTimetableFile(sample.string() + "/", kWorkTimetableName, 0), 0);
+    RelinkAndRescoreBoard();
+    ExpectConsistent();
+
+    std::set<int> kinds, placed;
+    for (int piece = 1; piece <= g_pieceCount; ++piece) {
+        if (IsPieceHead(piece) && initialCopies_[piece - 1] != 0) kinds.insert(PieceKind(piece));
+    }
+    for (int i = 0; i < g_classCount * g_cellsPerCycle; ++i) {
+        if (g_classGrid[i] > 0) placed.insert(PieceKind(g_classGrid[i]));
+    }
+    EXPECT_EQ(placed, kinds);
+    EXPECT_GT(kinds.size(), 1u);
+
+    const std::filesystem::path out = std::filesystem::temp_directory_path() /
+                                      ("kvr_sample_timetable_" + std::string(GetParam()));
+    std::filesystem::remove_all(out);
+    std::filesystem::create_directories(out);
+    ASSERT_EQ(WriteTimetableFile(out.string() + "/", kWorkTimetableName, 0), 0);
+    EXPECT_EQ(ReadBytes(out / "TEMP9999.KVR"), ReadBytes(sample / "TEMP9999.KVR"));
+    std::filesystem::remove_all(out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, SampleTimetableTest, test::SampleDataSets(),
+                         test::SampleTestName);
+
+}  // namespace
+}  // namespace kvr
