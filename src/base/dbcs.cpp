@@ -31,4 +31,9 @@ std::size_t DbcsSafeLength(std::string_view text, std::size_t n) {
     return i;
 }
 
+std::size_t DbcsFitInsertion(std::size_t kept, std::string_view insert, std::size_t limit) {
+    if (kept >= limit) return 0;
+    return DbcsSafeLength(insert, limit - kept);
+}
+
 }  // namespace kvr

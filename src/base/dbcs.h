@@ -15,7 +15,9 @@ namespace kvr {
 constexpr bool IsDbcsLeadByte(unsigned char b) {
     return (b >= 0x81 && b <= 0xA0) || (b >= 0xE0 && b <= 0xFC);
 }
-constexpr bool IsDbcsLeadByte(char c) { return IsDbcsLeadByte(static_cast<unsigned char>(c)); }
+constexpr bool IsDbcsLeadByte(char c) {
+    return IsDbcsLeadByte(static_cast<unsigned char>(c));
+}
 
 // Where byte position n falls: 1 a two-byte character starts there, 2 it is the
 // second byte of one, 0 a single-byte character (or n lies beyond the text).
@@ -27,5 +29,10 @@ int IsDbcsTrailByte(std::string_view text, std::size_t pos);
 
 // The longest prefix of text of at most n bytes that ends on a character boundary.
 std::size_t DbcsSafeLength(std::string_view text, std::size_t n);
+
+// How many bytes of insert go into a field of limit bytes whose text outside
+// the insertion point already takes kept bytes: as many whole characters as
+// fit, so typed or pasted text never splits a two-byte character.
+std::size_t DbcsFitInsertion(std::size_t kept, std::string_view insert, std::size_t limit);
 
 }  // namespace kvr

@@ -59,5 +59,26 @@ TEST(Dbcs, SafeLengthNeverEndsInsideACharacter) {
     EXPECT_EQ(DbcsSafeLength(std::string("ab\x82"), 3), 2u);
 }
 
+TEST(Dbcs, InsertionFitsWholeCharactersIntoWhatIsLeft) {
+    // "ソ表" both end in 0x5C; "ｱ" is one byte.
+    struct Case {
+        std::size_t kept;
+        const char* insert;
+        std::size_t limit, expected;
+    } cases[] = {
+        {0, "ソ表", 4, 4},    // exactly fits
+        {1, "ソ表", 4, 2},    // the second character would be split: left out
+        {3, "ソ", 4, 0},      // one byte left is no room for a two-byte character
+        {3, "ｱソ", 4, 1},     // a single-byte character still goes in
+        {4, "a", 4, 0},       // full
+        {6, "a", 4, 0},       // already over (a field filled before the limit shrank)
+        {0, "", 4, 0},        // nothing to insert
+        {2, "aソbc", 40, 5},  // plenty of room
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DbcsFitInsertion(c.kept, c.insert, c.limit), c.expected)
+            << c.kept << " " << c.insert << " " << c.limit;
+}
+
 }  // namespace
 }  // namespace kvr

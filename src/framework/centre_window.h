@@ -1,0 +1,12 @@
+// Placing a dialog in the middle of its owner, kept on the owner's monitor.
+#pragma once
+
+#include <windows.h>
+
+namespace kvr::fw {
+
+// Centres window on its owner (the screen's work area when it has none or the
+// owner is minimised), moved back inside the work area where it would stick out.
+void CentreOnOwner(HWND window);
+
+}  // namespace kvr::fw

@@ -1,0 +1,90 @@
+#include "framework/edit_box.h"
+
+#include <algorithm>
+
+#include "base/dbcs.h"
+#include "framework/clipboard.h"
+#include "framework/sjis_text.h"
+
+namespace kvr::fw {
+
+void EditBox::SetByteLimit(std::size_t bytes) {
+    limit_ = bytes;
+    CutToLimit();
+}
+
+bool EditBox::SetTextCut(std::string_view sjis) {
+    const std::size_t keep = limit_ == 0 ? sjis.size() : DbcsSafeLength(sjis, limit_);
+    SetText(sjis.substr(0, keep));
+    return keep == sjis.size();
+}
+
+void EditBox::SelectAll() {
+    SendMessageW(hwnd(), EM_SETSEL, 0, -1);
+}
+
+bool EditBox::ReplaceSelectionFitting(std::wstring_view insert) {
+    const std::wstring text = ToWide(GetText());
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(hwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    start = std::min<DWORD>(start, static_cast<DWORD>(text.size()));
+    end = std::min<DWORD>(std::max(start, end), static_cast<DWORD>(text.size()));
+    const std::size_t kept = ToSjis(std::wstring_view(text).substr(0, start)).size() +
+                             ToSjis(std::wstring_view(text).substr(end)).size();
+    const std::string sjis = ToSjis(insert);
+    const std::size_t fit = DbcsFitInsertion(kept, sjis, limit_);
+    if (fit > 0) {
+        const std::wstring part = ToWide(std::string_view(sjis).substr(0, fit));
+        SendMessageW(hwnd(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(part.c_str()));
+    }
+    return fit == sjis.size();
+}
+
+void EditBox::CutToLimit() {
+    if (limit_ == 0 || hwnd() == nullptr) return;
+    const std::string text = GetText();
+    if (text.size() <= limit_) return;
+    SetText(std::string_view(text).substr(0, DbcsSafeLength(text, limit_)));
+    SendMessageW(hwnd(), EM_SETSEL, static_cast<WPARAM>(-1), -1);
+}
+
+bool EditBox::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (limit_ == 0) return false;
+    switch (message) {
+        case WM_CHAR: {
+            // Control characters (backspace, Ctrl+ combinations) keep their meaning.
+            if (wParam < L' ' || wParam == 0x7F) return false;
+            const wchar_t typed = static_cast<wchar_t>(wParam);
+            if (!ReplaceSelectionFitting(std::wstring_view(&typed, 1))) MessageBeep(MB_OK);
+            result = 0;
+            return true;
+        }
+        case WM_PASTE: {
+            const std::string pasted = GetClipboardText(hwnd());
+            if (!ReplaceSelectionFitting(ToWide(pasted))) MessageBeep(MB_OK);
+            result = 0;
+            return true;
+        }
+        case WM_SETTEXT: {
+            if (lParam == 0) return false;
+            const std::string sjis = ToSjis(reinterpret_cast<const wchar_t*>(lParam));
+            if (sjis.size() <= limit_) return false;
+            const std::wstring cut =
+                ToWide(std::string_view(sjis).substr(0, DbcsSafeLength(sjis, limit_)));
+            result = DefaultProc(message, wParam, reinterpret_cast<LPARAM>(cut.c_str()));
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+bool EditBox::OnReflectedCommand(int code) {
+    // Text that came in another way (an input method's result) is cut after the fact.
+    if (code == EN_CHANGE) CutToLimit();
+    return false;
+}
+
+}  // namespace kvr::fw

@@ -1,0 +1,43 @@
+// A single-line edit whose text is limited in Shift-JIS bytes, the width of
+// the fixed field it is stored in. Typed, pasted and set text is cut at a
+// character boundary; what does not fit is refused with a beep.
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "framework/window.h"
+
+namespace kvr::fw {
+
+class EditBox : public Window {
+  public:
+    // Takes over a dialog's edit control.
+    bool Attach(HWND parent, int id) { return SubclassDlgItem(id, parent); }
+
+    // 0 for no limit. Text already longer is cut.
+    void SetByteLimit(std::size_t bytes);
+    std::size_t ByteLimit() const { return limit_; }
+
+    std::string Text() const { return GetText(); }
+    // Sets the text cut to the limit; false when it had to be cut.
+    bool SetTextCut(std::string_view sjis);
+    void SelectAll();
+
+  protected:
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    bool OnReflectedCommand(int code) override;
+
+  private:
+    // Replaces the selection with as much of insert as fits; false when
+    // anything was left out.
+    bool ReplaceSelectionFitting(std::wstring_view insert);
+    void CutToLimit();
+
+    std::size_t limit_ = 0;
+};
+
+}  // namespace kvr::fw

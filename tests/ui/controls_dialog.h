@@ -1,0 +1,25 @@
+// The framework tests' dialog of controls, shown modeless for the time of a test.
+#pragma once
+
+#include <windows.h>
+
+#include "control_test_ids.h"
+#include "framework/dialog.h"
+
+namespace kvr::uitest {
+
+class ControlsDialog : public fw::Dialog {
+  public:
+    ControlsDialog();
+    ~ControlsDialog() override;
+};
+
+// Handles every waiting message through the framework's pump, so the
+// dialog's keyboard handling sees keys before the controls do.
+void PumpThroughFramework(int milliseconds = 60);
+// Posts a key press to a window, as the keyboard would.
+void PostKeyPress(HWND window, UINT virtualKey);
+// Posts the characters of a Shift-JIS text to a window, as typing would.
+void PostTyping(HWND window, const char* sjis);
+
+}  // namespace kvr::uitest
