@@ -102,8 +102,8 @@ void CDockPaneBar::FitDialog() {
 }
 
 bool CDockPaneBar::OnPaint() {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(hwnd(), &paint);
+    fw::PaintDC paint(hwnd());
+    HDC dc = paint.get();
     if (docked_) {
         const RECT floatRect = FloatButtonRect();
         // Two grip lines along the band, up to the buttons.
@@ -118,7 +118,6 @@ bool CDockPaneBar::OnPaint() {
         RECT edge = SizingEdgeRect();
         DrawEdge(dc, &edge, EDGE_RAISED, BF_RECT);
     }
-    EndPaint(hwnd(), &paint);
     return true;
 }
 
@@ -208,16 +207,13 @@ bool CDockPaneBar::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
 void CDockPaneBar::DrawTracker(int x) {
     RECT rect{};
     GetWindowRect(hwnd(), &rect);
-    HDC dc = GetDC(nullptr);
+    fw::ClientDC screen(nullptr);
     static const WORD kHalftone[8] = {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
-    HBITMAP pattern = CreateBitmap(8, 8, 1, 1, kHalftone);
-    HBRUSH brush = CreatePatternBrush(pattern);
-    HGDIOBJ old = SelectObject(dc, brush);
-    PatBlt(dc, x - kTrackerWidth / 2, rect.top, kTrackerWidth, rect.bottom - rect.top, PATINVERT);
-    SelectObject(dc, old);
-    DeleteObject(brush);
-    DeleteObject(pattern);
-    ReleaseDC(nullptr, dc);
+    const fw::Bitmap pattern(CreateBitmap(8, 8, 1, 1, kHalftone));
+    const fw::Brush brush(CreatePatternBrush(pattern.get()));
+    fw::SelectGuard selected(screen.get(), brush.get());
+    PatBlt(screen.get(), x - kTrackerWidth / 2, rect.top, kTrackerWidth, rect.bottom - rect.top,
+           PATINVERT);
 }
 
 void CDockPaneBar::EndTracking(bool apply) {

@@ -1,5 +1,7 @@
 #include "app/navigation_pane.h"
 
+#include <cstdint>
+
 #include "app/edition.h"
 #include "app/kvr_app.h"
 #include "app/main_frame.h"
@@ -17,69 +19,17 @@
 #include "data/tables.h"
 #include "data/text_file_reader.h"
 #include "framework/message_box.h"
-#include "framework/sjis_text.h"
 #include "navigation_ids.h"
 
 namespace kvr::app {
 
 namespace {
 
-constexpr LPARAM kHeading = -1;
+constexpr std::intptr_t kHeading = -1;
 constexpr int kPaneWidth = 230;
 constexpr int kPaneHeight = 300;
 constexpr int kImageSize = 16;
 constexpr COLORREF kImageMaskColour = RGB(255, 0, 255);
-
-HTREEITEM InsertItem(HWND tree, HTREEITEM parent, const std::string& text, LPARAM data, int image) {
-    std::wstring wide = fw::ToWide(text);
-    TVINSERTSTRUCTW insert{};
-    insert.hParent = parent;
-    insert.hInsertAfter = TVI_LAST;
-    insert.item.mask = TVIF_TEXT | TVIF_PARAM | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
-    insert.item.pszText = wide.data();
-    insert.item.lParam = data;
-    // A chosen item keeps its picture: the selection shows by its highlight.
-    insert.item.iImage = image;
-    insert.item.iSelectedImage = image;
-    return reinterpret_cast<HTREEITEM>(
-        SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
-}
-
-std::string TreeItemText(HWND tree, HTREEITEM item) {
-    wchar_t buffer[256] = {};
-    TVITEMW data{};
-    data.mask = TVIF_TEXT;
-    data.hItem = item;
-    data.pszText = buffer;
-    data.cchTextMax = 255;
-    SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&data));
-    return fw::ToSjis(buffer);
-}
-
-LPARAM ItemData(HWND tree, HTREEITEM item) {
-    TVITEMW data{};
-    data.mask = TVIF_PARAM;
-    data.hItem = item;
-    SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&data));
-    return data.lParam;
-}
-
-HTREEITEM Next(HWND tree, HTREEITEM item, UINT how) {
-    return reinterpret_cast<HTREEITEM>(
-        SendMessageW(tree, TVM_GETNEXTITEM, how, reinterpret_cast<LPARAM>(item)));
-}
-
-// The item under the cursor of the last message, else the selected one.
-HTREEITEM ChosenItem(HWND tree) {
-    const DWORD position = GetMessagePos();
-    TVHITTESTINFO hit{};
-    hit.pt = {static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))};
-    ScreenToClient(tree, &hit.pt);
-    auto item = reinterpret_cast<HTREEITEM>(
-        SendMessageW(tree, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
-    if (item != nullptr && (hit.flags & TVHT_ONITEM) != 0) return item;
-    return Next(tree, nullptr, TVGN_CARET);
-}
 
 HWND Owner() {
     return g_mainFrame != nullptr ? g_mainFrame->hwnd() : nullptr;
@@ -119,7 +69,7 @@ CNavigationPaneDlg::~CNavigationPaneDlg() {
 }
 
 HWND CNavigationPaneDlg::Tree(NavTab tab) const {
-    return Item(tab == NavTab::kKavelo ? IDC_NAV_TREE_KAVELO : IDC_NAV_TREE_PRINALTO);
+    return TreeOf(tab).hwnd();
 }
 
 NavTab CNavigationPaneDlg::TabOfTree(HWND tree) const {
@@ -129,23 +79,17 @@ NavTab CNavigationPaneDlg::TabOfTree(HWND tree) const {
 bool CNavigationPaneDlg::OnInitDialog() {
     SetWindowPos(hwnd(), nullptr, 0, 0, kPaneWidth, kPaneHeight,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    HWND tabs = Item(IDC_NAV_TAB);
-    for (const wchar_t* text : {L"Kavelo", L"Prinalto"}) {
-        TCITEMW item{};
-        item.mask = TCIF_TEXT;
-        item.pszText = const_cast<wchar_t*>(text);
-        const int count = static_cast<int>(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0));
-        SendMessageW(tabs, TCM_INSERTITEMW, count, reinterpret_cast<LPARAM>(&item));
-    }
+    tabs_.Attach(hwnd(), IDC_NAV_TAB);
+    TreeOf(NavTab::kKavelo).Attach(hwnd(), IDC_NAV_TREE_KAVELO);
+    TreeOf(NavTab::kPrinalto).Attach(hwnd(), IDC_NAV_TREE_PRINALTO);
+    for (const char* text : {"Kavelo", "Prinalto"}) tabs_.AddTab(text);
     g_prinaltoMode = 0;
     choice_.Arm(NavTab::kKavelo);
     choice_.Arm(NavTab::kPrinalto);
     LoadImages();
     FillTree(NavTab::kKavelo);
     FillTree(NavTab::kPrinalto);
-    HWND first = Tree(NavTab::kKavelo);
-    SendMessageW(first, TVM_SELECTITEM, TVGN_CARET,
-                 reinterpret_cast<LPARAM>(Next(first, nullptr, TVGN_ROOT)));
+    TreeOf(NavTab::kKavelo).Select(TreeOf(NavTab::kKavelo).Root());
     ShowTree(NavTab::kKavelo);
     SetItemText(IDC_NAV_SHARED_ENTRY, "分担作成（無効）");
     EnableWindow(Item(IDC_NAV_IMPORT_EXPORT), FALSE);
@@ -159,32 +103,17 @@ bool CNavigationPaneDlg::OnInitDialog() {
 void CNavigationPaneDlg::LoadImages() {
     FreeImages();
     const int id = IsJuniorHighEdition() ? IDB_NAV_IMAGES_JUNIOR : IDB_NAV_IMAGES_HIGH;
-    auto bitmap = static_cast<HBITMAP>(
-        LoadImageW(Instance(), MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-    if (bitmap == nullptr) return;  // the trees go without pictures
-    // The strip's width says how many pictures it holds.
-    BITMAP strip{};
-    GetObjectW(bitmap, sizeof strip, &strip);
-    const int count = strip.bmWidth / kImageSize;
-    images_ = ImageList_Create(kImageSize, kImageSize, ILC_COLOR24 | ILC_MASK, count, 0);
-    if (images_ != nullptr && ImageList_AddMasked(images_, bitmap, kImageMaskColour) < 0) {
-        ImageList_Destroy(images_);
-        images_ = nullptr;
-    }
-    DeleteObject(bitmap);
-    for (NavTab tab : {NavTab::kKavelo, NavTab::kPrinalto})
-        SendMessageW(Tree(tab), TVM_SETIMAGELIST, TVSIL_NORMAL, reinterpret_cast<LPARAM>(images_));
+    // Without the strip the trees go without pictures.
+    images_.LoadStrip(Instance(), id, kImageSize, kImageMaskColour);
+    for (fw::TreeView& tree : trees_) tree.SetImageList(images_.get());
 }
 
 void CNavigationPaneDlg::FreeImages() {
-    if (images_ == nullptr) return;
+    if (images_.get() == nullptr) return;
     // A tree still alive must not paint from a list that is gone.
-    if (hwnd() != nullptr) {
-        for (NavTab tab : {NavTab::kKavelo, NavTab::kPrinalto})
-            SendMessageW(Tree(tab), TVM_SETIMAGELIST, TVSIL_NORMAL, 0);
-    }
-    ImageList_Destroy(images_);
-    images_ = nullptr;
+    for (fw::TreeView& tree : trees_)
+        if (tree.IsAlive()) tree.SetImageList(nullptr);
+    images_.Reset();
 }
 
 void CNavigationPaneDlg::OnDestroy() {
@@ -192,14 +121,14 @@ void CNavigationPaneDlg::OnDestroy() {
 }
 
 void CNavigationPaneDlg::FillTree(NavTab tab) {
-    HWND tree = Tree(tab);
+    fw::TreeView& tree = TreeOf(tab);
     const int kind = g_schoolKind;
     for (const NavNode& node : NavigationTree(tab, kind, g_detailMode)) {
         // Groups and the items standing alone at the top share the group picture.
         HTREEITEM parent =
-            InsertItem(tree, TVI_ROOT, node.text, node.command != 0 ? node.command : kHeading, 0);
+            tree.AddItem(nullptr, node.text, node.command != 0 ? node.command : kHeading, 0);
         for (const NavItem& item : node.items)
-            InsertItem(tree, parent, item.text, item.command, item.image);
+            tree.AddItem(parent, item.text, item.command, item.image);
     }
 }
 
@@ -230,16 +159,7 @@ bool CNavigationPaneDlg::OnSize(UINT, int width, int height) {
 }
 
 HTREEITEM CNavigationPaneDlg::FindItem(NavTab tab, const std::string& text) const {
-    HWND tree = Tree(tab);
-    for (HTREEITEM root = Next(tree, nullptr, TVGN_ROOT); root != nullptr;
-         root = Next(tree, root, TVGN_NEXT)) {
-        if (TreeItemText(tree, root) == text) return root;
-        for (HTREEITEM child = Next(tree, root, TVGN_CHILD); child != nullptr;
-             child = Next(tree, child, TVGN_NEXT)) {
-            if (TreeItemText(tree, child) == text) return child;
-        }
-    }
-    return nullptr;
+    return TreeOf(tab).FindItem(text);
 }
 
 bool CNavigationPaneDlg::Carry(const NavAction& action) {
@@ -258,10 +178,10 @@ bool CNavigationPaneDlg::Carry(const NavAction& action) {
 
 void CNavigationPaneDlg::OpenEntry(NavTab tab, HTREEITEM item) {
     if (item == nullptr) return;
-    HWND tree = Tree(tab);
-    const LPARAM data = ItemData(tree, item);
+    const fw::TreeView& tree = TreeOf(tab);
+    const std::intptr_t data = tree.ItemData(item);
     const NavAction action =
-        choice_.Choose(tab, TreeItemText(tree, item), data == kHeading ? 0 : static_cast<int>(data),
+        choice_.Choose(tab, tree.ItemText(item), data == kHeading ? 0 : static_cast<int>(data),
                        data == kHeading, g_wizardShown == 1);
     if (action.open) Carry(action);
 }
@@ -283,12 +203,12 @@ bool CNavigationPaneDlg::OnNotify(const NMHDR& header, LRESULT& result) {
             choice_.Disarm(tab);
             return false;
         case NM_DBLCLK:
-            OpenEntry(tab, ChosenItem(header.hwndFrom));
+            OpenEntry(tab, TreeOf(tab).ItemAtLastMessage());
             result = 0;
             return false;
         case TVN_KEYDOWN: {
             const auto& key = reinterpret_cast<const NMTVKEYDOWN&>(header);
-            if (key.wVKey == VK_RETURN) OpenEntry(tab, Next(header.hwndFrom, nullptr, TVGN_CARET));
+            if (key.wVKey == VK_RETURN) OpenEntry(tab, TreeOf(tab).Selected());
             return false;
         }
         default:
@@ -309,24 +229,22 @@ bool CNavigationPaneDlg::OnCommand(int id, int code, HWND control) {
     if (id == IDOK) {
         HWND focus = GetFocus();
         if (focus == Tree(NavTab::kKavelo) || focus == Tree(NavTab::kPrinalto))
-            OpenEntry(TabOfTree(focus), Next(focus, nullptr, TVGN_CARET));
+            OpenEntry(TabOfTree(focus), TreeOf(TabOfTree(focus)).Selected());
         return true;
     }
     return fw::Dialog::OnCommand(id, code, control);
 }
 
 bool CNavigationPaneDlg::SelectTab(NavTab tab) {
-    SendMessageW(Item(IDC_NAV_TAB), TCM_SETCURSEL, tab == NavTab::kKavelo ? 0 : 1, 0);
+    tabs_.Select(tab == NavTab::kKavelo ? 0 : 1);
     OnTabChange();
     return tab_ == tab;
 }
 
 void CNavigationPaneDlg::OnTabChange() {
-    HWND tabs = Item(IDC_NAV_TAB);
-    const NavTab wanted =
-        SendMessageW(tabs, TCM_GETCURSEL, 0, 0) == 1 ? NavTab::kPrinalto : NavTab::kKavelo;
+    const NavTab wanted = tabs_.Selected() == 1 ? NavTab::kPrinalto : NavTab::kKavelo;
     if (wanted == tab_) return;
-    auto stay = [&] { SendMessageW(tabs, TCM_SETCURSEL, tab_ == NavTab::kKavelo ? 0 : 1, 0); };
+    auto stay = [&] { tabs_.Select(tab_ == NavTab::kKavelo ? 0 : 1); };
 
     if (wanted == NavTab::kPrinalto) {
         if (g_sharedEntryMode == 1) {

@@ -12,6 +12,9 @@
 
 #include "app_rules/navigation_choice.h"
 #include "framework/dialog.h"
+#include "framework/image_list.h"
+#include "framework/tab_control.h"
+#include "framework/tree_view.h"
 
 namespace kvr::app {
 
@@ -48,11 +51,15 @@ class CNavigationPaneDlg : public fw::Dialog {
     void OnSharedEntryButton();
     bool Carry(const NavAction& action);
     NavTab TabOfTree(HWND tree) const;
+    fw::TreeView& TreeOf(NavTab tab) { return trees_[tab == NavTab::kKavelo ? 0 : 1]; }
+    const fw::TreeView& TreeOf(NavTab tab) const { return trees_[tab == NavTab::kKavelo ? 0 : 1]; }
 
     NavigationChoice choice_;
     NavTab tab_ = NavTab::kKavelo;
+    fw::TabControl tabs_;
+    fw::TreeView trees_[2];
     // Shared by both trees, which never destroy an image list themselves.
-    HIMAGELIST images_ = nullptr;
+    fw::ImageList images_;
 };
 
 }  // namespace kvr::app

@@ -10,6 +10,7 @@
 #include "app/window_layout.h"
 #include "app_rules/environment_file.h"
 #include "app_rules/wizard_steps.h"
+#include "framework/gdi.h"
 #include "framework/message_box.h"
 #include "framework/sjis_text.h"
 #include "navigation_ids.h"
@@ -78,17 +79,16 @@ RECT CWizardDlg::GuideArea() const {
 int CWizardDlg::GuideHeight() const {
     const RECT area = GuideArea();
     RECT text{0, 0, area.right - area.left - 8, 0};
-    HDC dc = GetDC(hwnd());
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd(), WM_GETFONT, 0, 0)));
+    fw::ClientDC dc(hwnd());
+    fw::SelectGuard font(dc.get(), reinterpret_cast<HFONT>(SendMessageW(hwnd(), WM_GETFONT, 0, 0)));
     const std::wstring guide = fw::ToWide(kStepTexts[WizardStepOf(step_).step].guide);
-    DrawTextW(dc, guide.c_str(), static_cast<int>(guide.size()), &text,
+    DrawTextW(dc.get(), guide.c_str(), static_cast<int>(guide.size()), &text,
               DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
-    SelectObject(dc, old);
-    ReleaseDC(hwnd(), dc);
     return text.bottom + 8;
 }
 
 bool CWizardDlg::OnInitDialog() {
+    always_.Attach(hwnd(), IDC_WIZARD_ALWAYS);
     step_ = kWizardStartPage;
     ShowStep();
     return true;
@@ -112,8 +112,7 @@ void CWizardDlg::ShowStep() {
     if (step_ == kWizardStartPage) {
         startPage_ = true;
         ShowWindow(Item(IDC_WIZARD_ALWAYS), SW_SHOW);
-        CheckDlgButton(hwnd(), IDC_WIZARD_ALWAYS,
-                       g_wizardAtStartup == 1 ? BST_CHECKED : BST_UNCHECKED);
+        always_.SetChecked(g_wizardAtStartup == 1);
         SetItemText(IDC_WIZARD_BACK, "最初から");
         SetItemText(IDC_WIZARD_NEXT, "続きから");
     } else if (step.saveDialog) {
@@ -163,7 +162,7 @@ void CWizardDlg::OnCancel() {
 
 void CWizardDlg::OnAlwaysStart() {
     g_wizardAtStartup = g_wizardAtStartup == 1 ? 0 : 1;
-    CheckDlgButton(hwnd(), IDC_WIZARD_ALWAYS, g_wizardAtStartup == 1 ? BST_CHECKED : BST_UNCHECKED);
+    always_.SetChecked(g_wizardAtStartup == 1);
 }
 
 bool CWizardDlg::OnCommand(int id, int code, HWND control) {
@@ -186,8 +185,8 @@ bool CWizardDlg::OnCommand(int id, int code, HWND control) {
 }
 
 bool CWizardDlg::OnPaint() {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(hwnd(), &paint);
+    fw::PaintDC paint(hwnd());
+    HDC dc = paint.get();
     RECT area = GuideArea();
     FillRect(dc, &area, GuideBrush());
     const int saved = SaveDC(dc);
@@ -203,7 +202,6 @@ bool CWizardDlg::OnPaint() {
     RECT text{area.left + 4, top + 4, area.right - 4, top + height};
     DrawTextW(dc, guide.c_str(), static_cast<int>(guide.size()), &text, DT_WORDBREAK | DT_NOPREFIX);
     RestoreDC(dc, saved);
-    EndPaint(hwnd(), &paint);
     return true;
 }
 

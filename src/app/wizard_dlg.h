@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "framework/buttons.h"
 #include "framework/dialog.h"
 
 namespace kvr::app {
@@ -35,6 +36,7 @@ class CWizardDlg : public fw::Dialog {
     RECT GuideArea() const;
     int GuideHeight() const;
 
+    fw::CheckBox always_;
     int step_ = 0;
     bool startPage_ = false;
     int scroll_ = 0;

@@ -89,6 +89,11 @@ void ReportList::Clear() {
     SendMessageW(hwnd(), LVM_DELETEALLITEMS, 0, 0);
 }
 
+void ReportList::SetRedraw(bool on) {
+    SendMessageW(hwnd(), WM_SETREDRAW, on ? TRUE : FALSE, 0);
+    if (on) InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
 int ReportList::RowCount() const {
     return static_cast<int>(SendMessageW(hwnd(), LVM_GETITEMCOUNT, 0, 0));
 }
@@ -167,7 +172,7 @@ void ReportList::SortByColumn(int column, bool ascending) {
         const int compared = CompareCells(rows[a].cells[column], rows[b].cells[column]);
         return ascending ? compared < 0 : compared > 0;
     });
-    SendMessageW(hwnd(), WM_SETREDRAW, FALSE, 0);
+    SetRedraw(false);
     int newSelected = -1;
     for (int row = 0; row < count; ++row) {
         const Row& source = rows[order[row]];
@@ -180,8 +185,7 @@ void ReportList::SortByColumn(int column, bool ascending) {
         if (order[row] == selected) newSelected = row;
     }
     SelectRow(newSelected);
-    SendMessageW(hwnd(), WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    SetRedraw(true);
     sortColumn_ = column;
     sortAscending_ = ascending;
 }

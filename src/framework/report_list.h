@@ -48,6 +48,8 @@ class ReportList : public Window {
     bool DeleteRow(int row);
     void Clear();
     int RowCount() const;
+    // Off while many rows are added or changed, on again to show them at once.
+    void SetRedraw(bool on);
     std::string CellText(int row, int column) const;
     void SetCellText(int row, int column, std::string_view sjis);
     std::intptr_t RowData(int row) const;

@@ -6,6 +6,7 @@
 
 #include <shlobj.h>
 
+#include <functional>
 #include <string>
 
 #include "framework/centre_window.h"
@@ -62,6 +63,25 @@ HWND FindOwnedDialog(HWND owner) {
     return search.found;
 }
 
+void Press(HWND dialog, int button) {
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));
+}
+
+// A step that waits for the dialog that owner owns and acts on it.
+ModalScript::Step OnOwnedDialog(HWND owner, std::function<void(HWND)> act) {
+    return [owner, act = std::move(act)] {
+        HWND dialog = FindOwnedDialog(owner);
+        if (dialog == nullptr) return false;
+        act(dialog);
+        return true;
+    };
+}
+
+void PressOk(HWND dialog) {
+    Press(dialog, IDOK);
+}
+
 // A folder with a Japanese name (0x5C trail bytes included) in the temporary folder.
 std::string MakeFolder(const std::string& name) {
     wchar_t temp[MAX_PATH] = {};
@@ -88,8 +108,7 @@ ModalScript::Step EnterFileName(std::string caption, std::string name, bool* see
         if (field == nullptr) return false;
         *seen = true;
         SetText(field, name);
-        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
+        PressOk(dialog);
         return true;
     };
 }
@@ -128,12 +147,7 @@ TEST(FileDialog, SaveAddsTheExtensionAndCancelGivesNothing) {
         ASSERT_TRUE(chosen.has_value());
         EXPECT_EQ(*chosen, folder + "\\新しい表.kvt");
     }
-    ModalScript cancel({[&] {
-        HWND dialog = FindDialog(args.title);
-        if (dialog == nullptr) return false;
-        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-        return true;
-    }});
+    ModalScript cancel({OnOwnedDialog(owner.get(), [](HWND dialog) { Press(dialog, IDCANCEL); })});
     EXPECT_FALSE(fw::ChooseFileToSave(owner.get(), args).has_value());
 }
 
@@ -142,50 +156,49 @@ TEST(FolderDialog, ReturnsTheJapaneseFolderItOpenedOnOrWasMovedTo) {
     const std::string start = MakeFolder("学校 ソ表");
     const std::string other = MakeFolder("能力 十表");
     {
-        ModalScript script({[&] {
-            HWND dialog = FindOwnedDialog(owner.get());
-            if (dialog == nullptr) return false;
-            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-            return true;
-        }});
+        ModalScript script({OnOwnedDialog(owner.get(), PressOk)});
         const auto chosen = fw::ChooseFolder(owner.get(), "データのフォルダー ソ表", start);
         ASSERT_TRUE(chosen.has_value());
         EXPECT_EQ(*chosen, start);
     }
     const std::wstring otherWide = fw::ToWide(other);
-    ModalScript script({[&] {
-                            HWND dialog = FindOwnedDialog(owner.get());
-                            if (dialog == nullptr) return false;
-                            SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE,
-                                         reinterpret_cast<LPARAM>(otherWide.c_str()));
-                            return true;
-                        },
-                        [&] {
-                            HWND dialog = FindOwnedDialog(owner.get());
-                            if (dialog == nullptr) return false;
-                            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-                            return true;
-                        }});
+    ModalScript script({OnOwnedDialog(owner.get(),
+                                      [&](HWND dialog) {
+                                          SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE,
+                                                       reinterpret_cast<LPARAM>(otherWide.c_str()));
+                                      }),
+                        OnOwnedDialog(owner.get(), PressOk)});
     const auto chosen = fw::ChooseFolder(owner.get(), "データのフォルダー ソ表", start);
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(*chosen, other);
 }
 
-TEST(ColourAndFontDialogs, OkKeepsWhatTheyOpenedOn) {
+TEST(ColourAndFontDialogs, GiveWhatWasChosen) {
     Owner owner;
-    auto pressOk = [&] {
-        HWND dialog = FindOwnedDialog(owner.get());
-        if (dialog == nullptr) return false;
-        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-        return true;
-    };
     {
-        ModalScript script({pressOk});
+        ModalScript script({OnOwnedDialog(owner.get(), PressOk)});
         const auto colour = fw::ChooseColour(owner.get(), RGB(200, 120, 40));
         ASSERT_TRUE(colour.has_value());
         EXPECT_EQ(*colour, RGB(200, 120, 40));
     }
-    ModalScript script({pressOk});
+    {
+        // The red, green and blue fields of the colour dialog.
+        ModalScript script({OnOwnedDialog(owner.get(), [](HWND dialog) {
+            SetText(GetDlgItem(dialog, 706), "10");
+            SetText(GetDlgItem(dialog, 707), "20");
+            SetText(GetDlgItem(dialog, 708), "30");
+            PressOk(dialog);
+        })});
+        const auto colour = fw::ChooseColour(owner.get(), RGB(200, 120, 40));
+        ASSERT_TRUE(colour.has_value());
+        EXPECT_EQ(*colour, RGB(10, 20, 30));
+    }
+    {
+        ModalScript script(
+            {OnOwnedDialog(owner.get(), [](HWND dialog) { Press(dialog, IDCANCEL); })});
+        EXPECT_FALSE(fw::ChooseColour(owner.get(), RGB(1, 2, 3)).has_value());
+    }
+    ModalScript script({OnOwnedDialog(owner.get(), PressOk)});
     fw::FontChoice current;
     current.face = "ＭＳ ゴシック";
     current.points = 12;

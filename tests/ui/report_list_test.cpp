@@ -37,10 +37,12 @@ class FilledList : public ::testing::Test {
         ASSERT_TRUE(list.Attach(dialog.hwnd(), IDC_CT_REPORT));
         const fw::ReportList::Column columns[] = {{"番号", 50, LVCFMT_RIGHT}, {"氏名 ソ表", 140}};
         list.SetColumns(columns);
+        list.SetRedraw(false);
         for (int i = 0; i < kRows; ++i) {
             const std::string cells[] = {std::to_string(NumberOf(i)), NameOf(i)};
             ASSERT_EQ(list.AddRow(cells, i), i);
         }
+        list.SetRedraw(true);
         PumpThroughFramework();
     }
 
