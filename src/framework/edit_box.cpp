@@ -13,6 +13,12 @@ void EditBox::SetByteLimit(std::size_t bytes) {
     CutToLimit();
 }
 
+void EditBox::SetInputModeOnFocus(InputMode mode) {
+    switchInput_ = true;
+    inputMode_ = mode;
+    if (GetFocus() == hwnd()) SetInputMode(hwnd(), mode);
+}
+
 bool EditBox::SetTextCut(std::string_view sjis) {
     const std::size_t keep = limit_ == 0 ? sjis.size() : DbcsSafeLength(sjis, limit_);
     SetText(sjis.substr(0, keep));
@@ -51,6 +57,7 @@ void EditBox::CutToLimit() {
 }
 
 bool EditBox::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (message == WM_SETFOCUS && switchInput_) SetInputMode(hwnd(), inputMode_);
     if (limit_ == 0) return false;
     switch (message) {
         case WM_CHAR: {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/input_method.h"
 #include "framework/window.h"
 
 namespace kvr::fw {
@@ -21,6 +22,10 @@ class EditBox : public Window {
     // 0 for no limit. Text already longer is cut.
     void SetByteLimit(std::size_t bytes);
     std::size_t ByteLimit() const { return limit_; }
+
+    // The input method switches to this mode whenever the field takes the
+    // focus: on for names, off for numbers and codes.
+    void SetInputModeOnFocus(InputMode mode);
 
     std::string Text() const { return GetText(); }
     // Sets the text cut to the limit; false when it had to be cut.
@@ -38,6 +43,8 @@ class EditBox : public Window {
     void CutToLimit();
 
     std::size_t limit_ = 0;
+    bool switchInput_ = false;
+    InputMode inputMode_ = InputMode::kAlphanumeric;
 };
 
 }  // namespace kvr::fw

@@ -64,9 +64,14 @@ TEST(EditBox, SetAndPastedTextIsCutWhereTheSelectionLeavesRoom) {
     SendMessageW(edit.hwnd(), EM_SETSEL, 1, 2);
     SendMessageW(edit.hwnd(), WM_PASTE, 0, 0);
     EXPECT_EQ(edit.Text(), "表ソ表");
+    // Text that arrives past the keyboard and the clipboard (an input
+    // method's result) is cut once the edit reports the change.
+    SendMessageW(edit.hwnd(), EM_SETSEL, 0, -1);
+    SendMessageW(edit.hwnd(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"ソ表ソ表"));
+    EXPECT_EQ(edit.Text(), "ソ表ソ");
     // A shorter limit cuts what is there.
     edit.SetByteLimit(3);
-    EXPECT_EQ(edit.Text(), "表");
+    EXPECT_EQ(edit.Text(), "ソ");
     // Backspace still works when the field is full.
     edit.SetByteLimit(2);
     SendMessageW(edit.hwnd(), EM_SETSEL, 2, 2);
@@ -207,6 +212,22 @@ TEST(InputMethod, OpensForNamesAndClosesForNumbers) {
     EXPECT_TRUE(fw::IsInputMethodOpen(name));
     ASSERT_TRUE(fw::SetInputMode(number, fw::InputMode::kAlphanumeric));
     EXPECT_FALSE(fw::IsInputMethodOpen(number));
+}
+
+TEST(InputMethod, FieldsSwitchItWhenTheyTakeTheFocus) {
+    ControlsDialog dialog;
+    fw::EditBox name;
+    fw::EditBox number;
+    ASSERT_TRUE(name.Attach(dialog.hwnd(), IDC_CT_NAME));
+    ASSERT_TRUE(number.Attach(dialog.hwnd(), IDC_CT_NUMBER));
+    name.SetInputModeOnFocus(fw::InputMode::kJapanese);
+    number.SetInputModeOnFocus(fw::InputMode::kAlphanumeric);
+    for (int round = 0; round < 2; ++round) {
+        SetFocus(name.hwnd());
+        EXPECT_TRUE(fw::IsInputMethodOpen(name.hwnd())) << round;
+        SetFocus(number.hwnd());
+        EXPECT_FALSE(fw::IsInputMethodOpen(number.hwnd())) << round;
+    }
 }
 
 }  // namespace
