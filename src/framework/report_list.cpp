@@ -283,6 +283,13 @@ bool ReportList::OnReflectedNotify(const NMHDR& header, LRESULT& result) {
     }
 }
 
+bool ReportList::OnMessage(UINT message, WPARAM, LPARAM, LRESULT&) {
+    // The edit stays where the cell was: scrolling ends it, keeping the text.
+    if (editing_ && (message == WM_VSCROLL || message == WM_HSCROLL || message == WM_MOUSEWHEEL))
+        EndEdit(true);
+    return false;
+}
+
 bool ReportList::CellEditor::OnMessage(UINT message, WPARAM wParam, LPARAM lParam,
                                        LRESULT& result) {
     switch (message) {

@@ -79,6 +79,7 @@ class ReportList : public Window {
 
   protected:
     bool OnReflectedNotify(const NMHDR& header, LRESULT& result) override;
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
   private:
     class CellEditor : public EditBox {

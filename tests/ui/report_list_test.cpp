@@ -185,6 +185,12 @@ TEST_F(FilledList, RefusedEditAndLeavingTheCell) {
     PumpThroughFramework();
     EXPECT_FALSE(list.IsEditing());
     EXPECT_EQ(list.CellText(6, 1), "移動 ソ表");
+    // Scrolling the list ends the edit, which would stay behind the moving cell.
+    ASSERT_TRUE(list.BeginEdit(7, 1));
+    SetText(list.EditWindow(), "巻物");
+    SendMessageW(list.hwnd(), WM_VSCROLL, SB_LINEDOWN, 0);
+    EXPECT_FALSE(list.IsEditing());
+    EXPECT_EQ(list.CellText(7, 1), "巻物");
     EXPECT_FALSE(list.BeginEdit(kRows, 1));
     EXPECT_FALSE(list.BeginEdit(0, 2));
 }
