@@ -29,7 +29,7 @@ void EditBox::SelectAll() {
     SendMessageW(hwnd(), EM_SETSEL, 0, -1);
 }
 
-bool EditBox::ReplaceSelectionFitting(std::wstring_view insert) {
+std::size_t EditBox::FittingBytes(const std::string& insert) const {
     const std::wstring text = ToWide(GetText());
     DWORD start = 0;
     DWORD end = 0;
@@ -39,13 +39,7 @@ bool EditBox::ReplaceSelectionFitting(std::wstring_view insert) {
     end = std::min<DWORD>(std::max(start, end), static_cast<DWORD>(text.size()));
     const std::size_t kept = ToSjis(std::wstring_view(text).substr(0, start)).size() +
                              ToSjis(std::wstring_view(text).substr(end)).size();
-    const std::string sjis = ToSjis(insert);
-    const std::size_t fit = DbcsFitInsertion(kept, sjis, limit_);
-    if (fit > 0) {
-        const std::wstring part = ToWide(std::string_view(sjis).substr(0, fit));
-        SendMessageW(hwnd(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(part.c_str()));
-    }
-    return fit == sjis.size();
+    return DbcsFitInsertion(kept, insert, limit_);
 }
 
 void EditBox::CutToLimit() {
@@ -64,13 +58,22 @@ bool EditBox::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& res
             // Control characters (backspace, Ctrl+ combinations) keep their meaning.
             if (wParam < L' ' || wParam == 0x7F) return false;
             const wchar_t typed = static_cast<wchar_t>(wParam);
-            if (!ReplaceSelectionFitting(std::wstring_view(&typed, 1))) MessageBeep(MB_OK);
+            const std::string sjis = ToSjis(std::wstring_view(&typed, 1));
+            // A character that fits goes the edit's own way (its style may refuse it).
+            if (FittingBytes(sjis) == sjis.size()) return false;
+            MessageBeep(MB_OK);
             result = 0;
             return true;
         }
         case WM_PASTE: {
             const std::string pasted = GetClipboardText(hwnd());
-            if (!ReplaceSelectionFitting(ToWide(pasted))) MessageBeep(MB_OK);
+            const std::size_t fit = FittingBytes(pasted);
+            if (fit == pasted.size()) return false;
+            if (fit > 0) {
+                const std::wstring part = ToWide(std::string_view(pasted).substr(0, fit));
+                SendMessageW(hwnd(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(part.c_str()));
+            }
+            MessageBeep(MB_OK);
             result = 0;
             return true;
         }

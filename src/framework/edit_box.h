@@ -37,9 +37,8 @@ class EditBox : public Window {
     bool OnReflectedCommand(int code) override;
 
   private:
-    // Replaces the selection with as much of insert as fits; false when
-    // anything was left out.
-    bool ReplaceSelectionFitting(std::wstring_view insert);
+    // How many bytes of insert fit in place of the selection.
+    std::size_t FittingBytes(const std::string& insert) const;
     void CutToLimit();
 
     std::size_t limit_ = 0;
