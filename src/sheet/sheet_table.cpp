@@ -20,6 +20,7 @@
 #include "sheet/sheet_common.h"
 #include "sheet/sheet_fit.h"
 #include "sheet/teacher_room_cell.h"
+#include "sheet/transposed_table.h"
 
 namespace kvr {
 
@@ -91,9 +92,9 @@ std::string TeacherHeadingExtras(const SheetLayoutRec& l, int teacher) {
     }
     if (l.mcf & 16) {
         char hours[16];
+        // The blank after the hours is where the closing parenthesis goes.
         std::snprintf(hours, sizeof hours, "%2d ", static_cast<int>(t.weeklyLoad));
         extras += hours;
-        extras += separator;
         any = true;
     }
     if (!any) return {};
@@ -283,13 +284,27 @@ int DrawSheetTable(SheetLayoutRec& l, Canvas& canvas, double top, double left, i
         WriteExportLine(1);
     }
     double y = Trunc(top + 2 * lineH);
-    int counter = 0;
+    int counter = 0, subRows = 0;
     const int count = SheetEntityCount(kind == 4 ? 1 : kind);
     for (int entity = 1; entity <= count; ++entity) {
         if (!IsEntityShown(l, entity)) continue;
         ++counter;
         if (counter > l.sy + l.yy) break;
         if (counter <= l.sy) continue;
+        if (g_printPageMode == 1 && kind == 3 && g_prinaltoMode != 1 && g_exportFormat == 0) {
+            // A printed room row grows with the room's busiest slot.
+            int n = 1;
+            for (int j = l.sx; j < l.sx + l.xx; ++j)
+                n = std::max(n, GetRoomCellCount(entity, SlotDay(j, week), SlotPeriod(j)));
+            n = std::min(n, std::max(1, l.ysu));
+            if (subRows + n > l.ysu) break;
+            subRows += n;
+            for (int k = 0; k < n; ++k) {
+                DrawSheetCells(l, canvas, y, left, entity, kind, week, n, k, -1);
+                y += Trunc(l.ksu * lineH);
+            }
+            continue;
+        }
         DrawSheetCells(l, canvas, y, left, entity, kind, week, 1, 0, -1);
         y += Trunc(l.ksu * lineH);
     }
