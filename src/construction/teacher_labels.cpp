@@ -88,6 +88,10 @@ std::string FormatPieceClassLabel(int piece, const SheetLayoutRec& l) {
             if (static_cast<int>(next.size()) > width) break;
             label = next;
         }
+        // Shares too narrow for any character: the first class as far as
+        // it fits.
+        if (label.find_first_not_of('/') == std::string::npos)
+            return Trimmed(ToField(names.front(), width));
         return label;
     }
     if (l.gouc == 3) {
