@@ -96,12 +96,18 @@ TeacherRoomCellTexts ComposeCellTexts(int entity, int day, int period, const She
     t.subject = t.cls = t.other = BlankLabel();
     const int attribute =
         kind == 1 ? GetTeacherCellAttr(entity, day, period) : GetRoomCellAttr(entity, day, period);
-    const std::vector<int> pieces = CollectSlotPieces(entity, kind, day, period);
     int piece = kind == 1 ? GetTeacherCellPiece(entity, day, period)
                           : GetRoomCellPiece(entity, day, period);
-    int count = static_cast<int>(pieces.size());
+    const int booked = kind == 1 ? GetTeacherCellCount(entity, day, period)
+                                 : GetRoomCellCount(entity, day, period);
+    // Only a shared slot needs the scan over every class.
+    std::vector<int> pieces;
+    if (booked >= 2 || IsPrintedRoomLine(l, kind))
+        pieces = CollectSlotPieces(entity, kind, day, period);
+    int count = booked >= 2 ? static_cast<int>(pieces.size()) : 0;
     if (IsPrintedRoomLine(l, kind)) {
-        piece = roomLine < count ? pieces[static_cast<std::size_t>(roomLine)] : 0;
+        const int listed = static_cast<int>(pieces.size());
+        piece = roomLine >= 0 && roomLine < listed ? pieces[static_cast<std::size_t>(roomLine)] : 0;
         if (roomLine > 0 && piece == 0) {
             t.drawn = false;
             return t;
