@@ -9,6 +9,7 @@
 #include "base/rule_line.h"
 #include "construction/cell_labels.h"
 #include "construction/piece_shape.h"
+#include "construction/violation_reasons.h"
 #include "data/default_names.h"
 #include "data/grids.h"
 #include "data/span_sync.h"
@@ -92,7 +93,8 @@ void EmitLines(const SheetLayoutRec& l, Canvas& canvas, int x, int y, const std:
 
 }  // namespace
 
-std::string ClassCellTooltip(int piece, int state, int cls, const SheetLayoutRec& layout) {
+std::string ClassCellTooltip(int piece, int state, int cls, const SheetLayoutRec& layout, int day,
+                             int period) {
     if (piece <= 0) return {};
     PieceLabels labels;
     CellNameLists names;
@@ -106,6 +108,10 @@ std::string ClassCellTooltip(int piece, int state, int cls, const SheetLayoutRec
         std::string name = g_pieceKindNames[kind];
         while (!name.empty() && name.back() == ' ') name.pop_back();
         text += name;
+    }
+    if (g_currentScreenType == 501) {
+        std::string reasons;
+        if (ListViolationReasons(501, piece, day, period, &reasons) > 0) text += reasons;
     }
     return text;
 }
@@ -139,7 +145,7 @@ int DrawClassSheetCell(int piece, int x, int y, int state, int cls, const SheetL
         const double cw = g_sheetCharWidth;
         const CanvasRect rect{x, y, static_cast<int>(x + l.mm * cw),
                               static_cast<int>(y + ksu * SheetLineStep())};
-        canvas.AddTooltip(rect, ClassCellTooltip(piece, state, cls, l));
+        canvas.AddTooltip(rect, ClassCellTooltip(piece, state, cls, l, day, period));
     }
     return 0;
 }

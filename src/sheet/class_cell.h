@@ -2,6 +2,8 @@
 // or written into the export lines while a sheet is filed or exported.
 #pragma once
 
+#include <string>
+
 #include "base/canvas.h"
 #include "base/sheet_layout_rec.h"
 
@@ -12,7 +14,9 @@ namespace kvr {
 int DrawClassSheetCell(int piece, int x, int y, int state, int cls, const SheetLayoutRec& layout,
                        Canvas& canvas, int day, int period, int charPos, int student);
 
-// The text of a class cell's tooltip, "" when the cell has none.
-std::string ClassCellTooltip(int piece, int state, int cls, const SheetLayoutRec& layout);
+// The text of a class cell's tooltip, "" when the cell has none; the
+// all-classes screen adds the piece's violation reasons.
+std::string ClassCellTooltip(int piece, int state, int cls, const SheetLayoutRec& layout, int day,
+                             int period);
 
 }  // namespace kvr

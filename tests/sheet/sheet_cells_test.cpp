@@ -12,6 +12,7 @@
 #include "construction/engine_settings.h"
 #include "construction/placement.h"
 #include "construction/teacher_labels.h"
+#include "construction/violation_reasons.h"
 #include "data/default_names.h"
 #include "data/grids.h"
 #include "data/name_dictionary.h"
@@ -367,6 +368,28 @@ TEST_F(SheetCellsTest, EditedBlockSlicesNeverSplitACharacter) {
     EXPECT_EQ(Trim(lines[0]), "");
     g_printEditIndex[GridIndex(1, 1, 1) - 1] = 0;
     g_printEditIndex[GridIndex(1, 1, 2) - 1] = 0;
+}
+
+TEST_F(SheetCellsTest, ViolationReasonsInWords) {
+    ASSERT_EQ(PutPiece(p1_, 1, 1, 0, 0), 0);
+    ASSERT_EQ(PutPiece(p2_, 1, 1, 0, 0), 0);
+    ASSERT_EQ(PutPiece(shared_, 2, 2, 0, 0), 0);
+    g_considerThreshold = 10;
+    for (int c = 1; c <= kConditionLimit; ++c) g_conditionPriority[c] = 50;
+    g_classCellFlags[GridIndex(1, 1, 1) - 1] = 0x1 | 0x8;
+    g_classCellFlags[GridIndex(1, 2, 2) - 1] = 0x400;
+    std::string text;
+    EXPECT_EQ(ListViolationReasons(407, p1_, 1, 1, &text), 2);
+    EXPECT_EQ(text,
+              "同曜日、同時間に先生が重複しています。（１－１/１－２）\r\n"
+              "先生情報で設定した１日の連続数を超えています。");
+    g_conditionPriority[4] = 5;  // below the consider threshold: no longer listed
+    EXPECT_EQ(ListViolationReasons(501, p1_, 1, 1, &text), 1);
+    EXPECT_EQ(text, "\r\n違反理由：\r\n\t同曜日、同時間に先生が重複しています。（１－１/１－２）");
+    EXPECT_EQ(ListViolationReasons(407, shared_, 2, 2, &text), 1);
+    EXPECT_EQ(text, "連続授業が2,3時間目をはさんでいます。");
+    EXPECT_EQ(ListViolationReasons(407, p3_, 1, 1, &text), -1);
+    EXPECT_EQ(ListViolationReasons(407, p2_, 1, 1, &text), 0);
 }
 
 }  // namespace
