@@ -70,4 +70,17 @@ int WriteSelectedTemplateName(std::string_view folder, std::string_view name, in
     return CommitDataFile(g_dataPath, g_bakPath, g_tmpPath) == kCommitted ? 0 : 4;
 }
 
+std::string ChooseSheetTemplate(std::string_view folder, int sheetKind) {
+    const int kind = MapTemplateSheetKind(sheetKind, g_prinaltoMode);
+    const int group = TemplateGroupOfKind(kind);
+    if (group == 0) return {};
+    std::string name;
+    if (ReadSelectedTemplateName(folder, sheetKind, &name) == 0 && name.size() > 4 &&
+        FileExists(JoinFolder(folder, name))) {
+        const std::string_view extension = std::string_view(name).substr(name.size() - 4);
+        if (extension == ".DAT" || extension == ".dat") return name.substr(0, name.size() - 4);
+    }
+    return StandardTemplateBaseName(group);
+}
+
 }  // namespace kvr

@@ -16,4 +16,9 @@ int ReadSelectedTemplateName(std::string_view folder, int sheetKind, std::string
 // previous selection file stays until the new one is complete.
 int WriteSelectedTemplateName(std::string_view folder, std::string_view name, int sheetKind);
 
+// The template a sheet screen opens with, without ".DAT": the one the
+// selection file names when that file exists in the folder, else the
+// group's standard template ("" for a kind without a group).
+std::string ChooseSheetTemplate(std::string_view folder, int sheetKind);
+
 }  // namespace kvr

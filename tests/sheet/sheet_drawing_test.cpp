@@ -14,6 +14,7 @@
 #include "sheet/export_lines.h"
 #include "sheet/per_entity_sheet.h"
 #include "sheet/sheet_fit.h"
+#include "sheet/sheet_hit.h"
 #include "sheet/sheet_rules.h"
 #include "sheet/sheet_table.h"
 #include "sheet/template_kinds.h"
@@ -120,15 +121,7 @@ TEST_F(SheetDrawingTest, CellsHitTestToThemselvesAndRedrawInPlace) {
         SheetLayoutRec layout = FittedLayout(501);
         layout.ml = ml;
         FitSheetLayout(layout, 1024, 768, 2);
-        SheetHitLayout hit;
-        hit.cellWidth = layout.mm;
-        hit.gapMode = layout.ml;
-        hit.linesPerRow = layout.ksu;
-        hit.columnsShown = layout.xx;
-        hit.rowsShown = layout.yy;
-        hit.nameWidth = layout.mch;
-        hit.charWidth = g_sheetCharWidth;
-        hit.lineHeight = g_sheetLineHeight;
+        const SheetHitLayout hit = MakeSheetHitLayout(layout);
         RecordingCanvas sheet;
         DrawSheetTable(layout, sheet, 20, 10, 1, 2);
         for (int row = 0; row < std::min(layout.yy, g_classCount); ++row) {
@@ -162,6 +155,19 @@ TEST_F(SheetDrawingTest, CellsHitTestToThemselvesAndRedrawInPlace) {
         EXPECT_EQ(DrawBoardCellIfVisible(g_classCount + 1, 1, 1, 0, none, layout, 20, 10), 0);
         EXPECT_TRUE(none.ops.empty());
     }
+}
+
+// A row wider than the old fixed line (2,048 characters) is written whole.
+TEST_F(SheetDrawingTest, ExportLinesGrowWithTheRow) {
+    ClearExportLines();
+    PutExportText(0, 2040, "ABCDEFGHIJKL");
+    PutExportText(0, 3000, "Z");
+    EndExportLine(0, 3001);
+    g_exportText.clear();
+    WriteExportLine(0);
+    ASSERT_EQ(g_exportText.size(), 3002u);
+    EXPECT_EQ(g_exportText.substr(2040, 12), "ABCDEFGHIJKL");
+    EXPECT_EQ(g_exportText.substr(3000), "Z\n");
 }
 
 }  // namespace

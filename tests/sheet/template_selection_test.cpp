@@ -68,6 +68,16 @@ TEST_F(TemplateSelectionTest, ResultsOfReadAndWrite) {
     EXPECT_EQ(name, "KVRPRN1-001.DAT");
 }
 
+TEST_F(TemplateSelectionTest, ASelectionNamingNoFileMeansTheStandardTemplate) {
+    TempFolder folder;
+    EXPECT_EQ(ChooseSheetTemplate(folder.path(), 503), "KVRPRN3-000");
+    ASSERT_EQ(WriteSelectedTemplateName(folder.path(), "KVRPRN3-004.DAT", 503), 0);
+    EXPECT_EQ(ChooseSheetTemplate(folder.path(), 503), "KVRPRN3-000");
+    WriteBytes(folder.File("KVRPRN3-004.DAT"), "* KAVELO/2-DATA-FILE-TYPE=G\r\n");
+    EXPECT_EQ(ChooseSheetTemplate(folder.path(), 503), "KVRPRN3-004");
+    EXPECT_EQ(ChooseSheetTemplate(folder.path(), 561), "");
+}
+
 TEST_F(TemplateSelectionTest, KindsAndGroups) {
     EXPECT_EQ(TemplateSheetKinds().size(), 20u);
     EXPECT_EQ(TemplateSheetKinds().front(), 501);

@@ -38,8 +38,8 @@ int CALLBACK CollectRecord(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, 
             const auto* text = reinterpret_cast<const EMREXTTEXTOUTW*>(record);
             const auto* chars = reinterpret_cast<const wchar_t*>(
                 reinterpret_cast<const std::uint8_t*>(record) + text->emrtext.offString);
-            ops->texts.push_back({text->emrtext.ptlReference,
-                                  std::wstring(chars, text->emrtext.nChars)});
+            ops->texts.push_back(
+                {text->emrtext.ptlReference, std::wstring(chars, text->emrtext.nChars)});
             break;
         }
         case EMR_MOVETOEX:
