@@ -161,6 +161,42 @@ int FormatPieceLabelsForTeacher(int piece, int entity, int mode, const SheetLayo
     return 0;
 }
 
+int ComposePieceListTexts(int piece, int n, const SheetLayoutRec& l, PieceLabels* labels) {
+    const std::string blank = BlankLabel();
+    const std::string unresolved = ToField(kUnresolvedLabel, kLabelFieldBytes);
+    labels->subject = labels->teacher = labels->cls = labels->room = blank;
+    if (n <= 1) FormatPieceLabels(piece, l, labels, nullptr);
+    labels->cls = unresolved;
+    const PieceRec* head = Head(piece);
+    if (head == nullptr) return -1;
+    const int rows = std::clamp(head->classRows, 1, g_pieceCount - piece + 1);
+    if (n >= 1 && n <= rows) {
+        const int cls = g_pieces[piece - 1 + n - 1].classIndex;
+        if (g_classes != nullptr && cls >= 1 && cls <= g_classCount) {
+            const std::string name = NameOfCode(g_classes[cls - 1].code, l.flgc == 1);
+            if (!name.empty()) labels->cls = ToField(name, kLabelFieldBytes);
+        }
+    }
+    if (n > 1) {
+        labels->teacher = labels->room = unresolved;
+        int teacher = 0, room = 0;
+        if (GetPieceTeacher(n, piece, &teacher) != -1 && g_teachers != nullptr && teacher >= 1 &&
+            teacher <= g_teacherCount) {
+            const std::string name = NameOfCode(g_teachers[teacher - 1].code, l.flgt == 1);
+            if (!name.empty()) labels->teacher = ToField(name, kLabelFieldBytes);
+        }
+        if (GetPieceRoom(n, piece, &room) != -1) {
+            std::string name;
+            if (room == -2)
+                name = NameOfCode("R999999999", l.flgr == 1);
+            else if (g_rooms != nullptr && room >= 1 && room <= g_roomCount)
+                name = NameOfCode(g_rooms[room - 1].code, l.flgr == 1);
+            if (!name.empty()) labels->room = ToField(name, kLabelFieldBytes);
+        }
+    }
+    return 0;
+}
+
 std::vector<int> CollectSlotPieces(int entity, int mode, int day, int period) {
     std::vector<int> pieces;
     if (mode == 2 && g_rooms != nullptr && entity >= 1 && entity <= g_roomCount &&

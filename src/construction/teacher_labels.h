@@ -23,6 +23,10 @@ int FormatPieceLabelsForTeacher(int piece, int entity, int mode, const SheetLayo
 // The other side of the subject block's member row of entity.
 int FormatSubjectRowLabels(int subjectRow, int entity, int mode, const SheetLayoutRec& layout,
                            PieceLabels* labels, CellNameLists* names);
+// Line n (from 1) of a piece in the piece lists: the full labels on the
+// first line, the n-th class on every line, and from the second line the
+// n-th teacher and room.
+int ComposePieceListTexts(int piece, int n, const SheetLayoutRec& layout, PieceLabels* labels);
 // The distinct pieces that use the teacher (mode 1) or room (2) at a slot,
 // in class order.
 std::vector<int> CollectSlotPieces(int entity, int mode, int day, int period);

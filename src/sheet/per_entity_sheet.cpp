@@ -40,6 +40,19 @@ double CellY(const SheetLayoutRec& l, double y0, int i) {
     return y0 + (i * l.ksu + 1) * SheetLineStep();
 }
 
+// Row slots of period row i of a room table: the most pieces the room
+// holds at that period on a shown day, at least 1.
+int RoomRowSlots(const SheetLayoutRec& l, int room, int i, int week) {
+    int h = 1;
+    for (int j = 0; j < l.xx; ++j)
+        h = std::max(h, GetRoomCellCount(room, ColumnDay(l, j, week), i + l.sy + 1));
+    return h;
+}
+
+bool GrowsRoomRows() {
+    return g_printPageMode == 1 && g_prinaltoMode != 1;
+}
+
 }  // namespace
 
 int DrawPerEntitySheetHeadings(Canvas& canvas, const SheetLayoutRec& l, double y0, double x0,
@@ -92,6 +105,86 @@ int DrawPerEntitySheetRules(Canvas& canvas, const SheetLayoutRec& l, double y0, 
     return 0;
 }
 
+int DrawPerRoomSheetHeadings(Canvas& canvas, const SheetLayoutRec& l, double y0, double x0,
+                             int room, int week) {
+    const double cw = g_sheetCharWidth;
+    const double lineH = SheetLineStep();
+    for (int i = 0; i < l.xx; ++i) {
+        if (l.mm == 1) {
+            canvas.Text(Trunc(x0 + (i * (l.ml + 1) + 2 * l.ml + 4) * cw), Trunc(y0),
+                        std::string(1, SheetDayLetter(i + l.sx)), kBlack);
+        } else {
+            canvas.Text(Trunc(CellX(l, x0, i)), Trunc(y0), std::string(l.mm, ' '), kBlack);
+            canvas.Text(Trunc(x0 + (i * (l.mm + l.ml) + (l.mm - 2) / 2 + 2 * l.ml + 4) * cw),
+                        Trunc(y0), SheetDayLabel(ColumnDay(l, i, week)), kBlack);
+        }
+    }
+    int line = 1;
+    for (int e = 0; e < l.yy; ++e) {
+        const int y = Trunc(y0 + (line + (l.ksu == 1 ? 0 : 1)) * lineH);
+        canvas.Text(Trunc(x0 + l.ml * cw), y, "    ", kBlack);
+        canvas.Text(Trunc(x0 + (l.ml + 1) * cw), y, SheetPeriodLabel(e + l.sy + 1), kBlack);
+        line += l.ksu * RoomRowSlots(l, room, e, week);
+    }
+    return DrawPerRoomSheetRules(canvas, l, y0 - 2, x0, room, week);
+}
+
+int DrawPerRoomSheetRules(Canvas& canvas, const SheetLayoutRec& l, double y0, double x0, int room,
+                          int week) {
+    const double cw = g_sheetCharWidth;
+    const double lineH = SheetLineStep();
+    const double left = x0 + RuleOffset(l);
+    const int L = Trunc(left);
+    const int R = Trunc(left + ((l.ml + l.mm) * l.xx + l.ml + 4) * cw);
+    const int T = Trunc(y0);
+    int lines = 1;
+    for (int i = 0; i < l.yy; ++i) {
+        lines += l.ksu * RoomRowSlots(l, room, i, week);
+        if (i == l.yy - 1) break;
+        const int y = Trunc(y0 + lines * lineH);
+        DrawRuleLine(canvas, L, y, R, y, kBlack,
+                     i + 1 + l.sy == g_lunchAfterPeriod ? l.kei4 : l.kei8);
+    }
+    const int B = Trunc(y0 + lines * lineH);
+    DrawRuleLine(canvas, L, T, R, T, kBlack, l.kei1);
+    DrawRuleLine(canvas, L, B, R, B, kBlack, l.kei1);
+    DrawRuleLine(canvas, L, T, L, B, kBlack, l.kei1);
+    DrawRuleLine(canvas, R, T, R, B, kBlack, l.kei1);
+    const int H = Trunc(y0 + lineH);
+    DrawRuleLine(canvas, L, H, R, H, kBlack, l.kei2);
+    const int P = Trunc(left + (l.ml + 4) * cw);
+    DrawRuleLine(canvas, P, T, P, B, kBlack, l.kei3);
+    for (int j = 1; j <= l.xx - 1; ++j) {
+        const int x = Trunc(left + (l.ml + 4 + j * (l.ml + l.mm)) * cw);
+        DrawRuleLine(canvas, x, T, x, B, kBlack, l.kei9);
+    }
+    return 0;
+}
+
+int DrawPrinaltoCellRules(Canvas& canvas, const SheetLayoutRec& l, int entity, double y0, double x0,
+                          int week) {
+    DrawPerEntitySheetRules(canvas, l, y0, x0);
+    if (g_printEditStyle == nullptr || entity < 1) return 0;
+    const double cw = g_sheetCharWidth;
+    const double lineH = SheetLineStep();
+    const double left = x0 + RuleOffset(l);
+    const Colour erase = g_printPageMode == 1 ? kWhite : g_btnFaceColour;
+    for (int i = 1; i <= l.yy - 1; ++i) {
+        const int y = Trunc(y0 + (1 + i * l.ksu) * lineH);
+        const int style = i + l.sy == g_lunchAfterPeriod ? l.kei4 : l.kei8;
+        for (int j = 0; j < l.xx; ++j) {
+            const int day = ColumnDay(l, j, week);
+            const int code = (g_printEditStyle[GridIndex(entity, day, i + l.sy + 1) - 1] >> 4) & 15;
+            if (code == 0) continue;
+            const int x1 = Trunc(left + (l.ml + 4 + j * (l.ml + l.mm)) * cw);
+            const int x2 = Trunc(left + (l.ml + 4 + (j + 1) * (l.ml + l.mm)) * cw);
+            DrawRuleLine(canvas, x1, y, x2, y, erase, style);
+            if (code >= 2 && code <= 5) DrawRuleLine(canvas, x1, y, x2, y, kBlack, code - 1);
+        }
+    }
+    return 0;
+}
+
 int DrawPerClassSheetCells(int cls, double y0, double x0, const SheetLayoutRec& l, Canvas& canvas,
                            int week, int exportOffset) {
     for (int i = 0; i < l.yy; ++i) {
@@ -105,22 +198,33 @@ int DrawPerClassSheetCells(int cls, double y0, double x0, const SheetLayoutRec& 
                                -1);
         }
     }
+    if (g_prinaltoMode == 1 && g_exportFormat == 0)
+        DrawPrinaltoCellRules(canvas, l, cls, y0 - 2, x0, week);
     return 0;
 }
 
 int DrawPerTeacherRoomSheetCells(int entity, double y0, double x0, int kind,
                                  const SheetLayoutRec& l, Canvas& canvas, int week,
                                  int exportOffset) {
+    const double lineH = SheetLineStep();
+    int line = 1;
     for (int i = 0; i < l.yy; ++i) {
         if (g_exportFormat != 0) ClearExportLines();
         const int period = i + l.sy + 1;
-        for (int j = 0; j < l.xx; ++j) {
-            const int day = ColumnDay(l, j, week);
-            DrawTeacherRoomSheetCell(entity, day, period, Trunc(CellY(l, y0, i)),
-                                     Trunc(CellX(l, x0, j)), kind, l, canvas, 1, 0,
-                                     exportOffset + j * (l.mm + l.ml) + 2 * l.ml + 4);
+        // A printed room's period takes a row slot per piece meeting there.
+        const int slots = kind == 2 && GrowsRoomRows() ? RoomRowSlots(l, entity, i, week) : 1;
+        for (int k = 0; k < slots; ++k) {
+            for (int j = 0; j < l.xx; ++j) {
+                const int day = ColumnDay(l, j, week);
+                DrawTeacherRoomSheetCell(entity, day, period, Trunc(y0 + line * lineH),
+                                         Trunc(CellX(l, x0, j)), kind, l, canvas, slots, k,
+                                         exportOffset + j * (l.mm + l.ml) + 2 * l.ml + 4);
+            }
+            line += l.ksu;
         }
     }
+    if (g_prinaltoMode == 1 && g_exportFormat == 0)
+        DrawPrinaltoCellRules(canvas, l, entity, y0 - 2, x0, week);
     return 0;
 }
 

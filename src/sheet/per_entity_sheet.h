@@ -11,6 +11,16 @@ namespace kvr {
 int DrawPerEntitySheetHeadings(Canvas& canvas, const SheetLayoutRec& layout, double y0, double x0,
                                int week);
 int DrawPerEntitySheetRules(Canvas& canvas, const SheetLayoutRec& layout, double y0, double x0);
+// A room table whose period rows grow with the pieces that meet in the
+// room (room is 1-based): headings and rules.
+int DrawPerRoomSheetHeadings(Canvas& canvas, const SheetLayoutRec& layout, double y0, double x0,
+                             int room, int week);
+int DrawPerRoomSheetRules(Canvas& canvas, const SheetLayoutRec& layout, double y0, double x0,
+                          int room, int week);
+// The table rules, then the per-cell horizontal segments the Prinalto
+// editor set for the entity's cells.
+int DrawPrinaltoCellRules(Canvas& canvas, const SheetLayoutRec& layout, int entity, double y0,
+                          double x0, int week);
 // Every shown cell of one class, or of one teacher (kind 1) or room (2).
 int DrawPerClassSheetCells(int cls, double y0, double x0, const SheetLayoutRec& layout,
                            Canvas& canvas, int week, int exportOffset);

@@ -17,6 +17,14 @@ int DrawTransposedSheetRules(SheetLayoutRec& layout, Canvas& canvas, double top,
 int DrawEditedSheetRules(SheetLayoutRec& layout, Canvas& canvas, int kind, double top, double left,
                          int week);
 
+// A printed all-rooms sheet, whose room rows (row-wise) or slot rows
+// (transposed) grow with the pieces that meet in a room.
+int DrawRoomSheetRules(SheetLayoutRec& layout, Canvas& canvas, double top, double left, int week);
+int DrawTransposedRoomSheetRules(SheetLayoutRec& layout, Canvas& canvas, double top, double left,
+                                 int week);
+int DrawEditedTransposedSheetRules(SheetLayoutRec& layout, Canvas& canvas, int kind, double top,
+                                   double left, int week);
+
 // The x of a vertical line after ml's inset.
 int SheetRuleInset(const SheetLayoutRec& layout);
 

@@ -25,6 +25,7 @@
 #include "data/work_areas.h"
 #include "sheet/cell_runs.h"
 #include "sheet/class_cell.h"
+#include "sheet/compare_cells.h"
 #include "sheet/per_entity_sheet.h"
 #include "sheet/sheet_common.h"
 #include "sheet/sheet_fit.h"
@@ -390,6 +391,91 @@ TEST_F(SheetCellsTest, ViolationReasonsInWords) {
     EXPECT_EQ(text, "連続授業が2,3時間目をはさんでいます。");
     EXPECT_EQ(ListViolationReasons(407, p3_, 1, 1, &text), -1);
     EXPECT_EQ(ListViolationReasons(407, p2_, 1, 1, &text), 0);
+}
+
+// A printed one-room table gives a period as many row slots as pieces meet
+// in the room then; its rules and headings follow the grown rows.
+TEST_F(SheetCellsTest, PrintedRoomTableGrowsItsPeriodRows) {
+    ASSERT_EQ(PutPiece(p1_, 1, 3, 0, 0), 0);
+    ASSERT_EQ(PutPiece(p2_, 1, 3, 0, 0), 0);
+    SheetLayoutRec l = DefaultSheetLayout(506, 5, 6);
+    l.kno1 = 2;
+    l.ksu = 1;
+    l.pat += 100;
+    g_printPageMode = g_drawForPrinter = 1;
+    RecordingCanvas canvas;
+    DrawPerRoomSheetHeadings(canvas, l, 0, 0, 1, 2);
+    DrawPerTeacherRoomSheetCells(1, 0, 0, 2, l, canvas, 2, 0);
+    std::vector<int> classRows, periodRows;
+    for (const auto& op : canvas.ops) {
+        const std::string text = Trim(op.text);
+        if (text == "１－１" || text == "１－２") classRows.push_back(op.rect.top);
+        if (text == "４") periodRows.push_back(op.rect.top);
+    }
+    const int lineH = static_cast<int>(SheetLineStep());
+    ASSERT_EQ(classRows.size(), 2u);
+    EXPECT_EQ(classRows[1] - classRows[0], lineH);
+    ASSERT_EQ(periodRows.size(), 1u);
+    EXPECT_EQ(periodRows[0], classRows[0] + 2 * lineH);  // period 4 after the two slots of 3
+    int bottom = 0;
+    for (const auto& op : canvas.ops)
+        if (op.kind == RecordingCanvas::Op::Kind::kLine) bottom = std::max(bottom, op.rect.bottom);
+    EXPECT_EQ(bottom, static_cast<int>(-2 + (1 + 7) * SheetLineStep()));
+}
+
+TEST_F(SheetCellsTest, ComparedCellsShowBothLabelsWhereTheyDiffer) {
+    ASSERT_EQ(PutPiece(p1_, 1, 1, 0, 0), 0);
+    ASSERT_EQ(PutPiece(p1_, 1, 2, 0, 0), 0);
+    std::copy_n(g_classGrid, g_cellsPerCycle * g_maxClasses, g_compareClassGrid);
+    g_compareClassGrid[GridIndex(1, 1, 2) - 1] = 0;
+    SheetLayoutRec l = DefaultSheetLayout(502, 5, 6);  // ksu 3
+    l.kno1 = 1;                                        // the teacher
+    RecordingCanvas canvas;
+    g_compareLoaded = 0;
+    DrawPerClassCompareCells(1, 0, 0, l, canvas, 2);
+    EXPECT_TRUE(canvas.ops.empty());
+    g_compareLoaded = 1;
+    DrawPerClassCompareCells(1, 0, 0, l, canvas, 2);
+    g_compareLoaded = 0;
+    std::vector<std::string> texts;
+    for (const auto& op : canvas.ops)
+        if (op.kind == RecordingCanvas::Op::Kind::kText) {
+            texts.push_back(Trim(op.text));
+            EXPECT_EQ(op.colour, MakeColour(0, 0, 255));
+        }
+    EXPECT_EQ(texts, (std::vector<std::string>{"佐藤", "   ↓", ""}));
+}
+
+TEST_F(SheetCellsTest, PieceListLines) {
+    SheetLayoutRec l = DefaultSheetLayout(501, 5, 6);
+    PieceLabels labels;
+    ComposePieceListTexts(shared_, 1, l, &labels);
+    EXPECT_EQ(Trim(labels.subject), "理科");
+    EXPECT_EQ(Trim(labels.cls), "１－１");
+    EXPECT_EQ(Trim(labels.teacher), "鈴木");
+    ComposePieceListTexts(shared_, 3, l, &labels);
+    EXPECT_EQ(Trim(labels.subject), "");
+    EXPECT_EQ(Trim(labels.cls), "２－１");
+    EXPECT_EQ(Trim(labels.teacher), "   ******");
+    l.flgc = 1;
+    ComposePieceListTexts(shared_, 2, l, &labels);
+    EXPECT_EQ(Trim(labels.cls), "1-2");
+}
+
+// A printed all-rooms sheet: the line under a room lies below all its rows.
+TEST_F(SheetCellsTest, PrintedRoomRulesFollowTheGrownRows) {
+    ASSERT_EQ(PutPiece(p1_, 1, 3, 0, 0), 0);
+    ASSERT_EQ(PutPiece(p2_, 1, 3, 0, 0), 0);
+    ASSERT_EQ(PutPiece(p3_, 1, 3, 0, 0), 0);
+    SheetLayoutRec l = DefaultSheetLayout(505, 5, 6);
+    FitSheetLayout(l, 1000, 700, 2);
+    l.pat += 100;
+    g_printPageMode = g_drawForPrinter = 1;
+    RecordingCanvas canvas;
+    DrawRoomSheetRules(l, canvas, 20, 0, 2);
+    int bottom = 0;
+    for (const auto& op : canvas.ops) bottom = std::max(bottom, op.rect.bottom);
+    EXPECT_EQ(bottom, static_cast<int>(18 + (l.ksu * 3 + 2) * SheetLineStep()));
 }
 
 }  // namespace
