@@ -26,6 +26,7 @@
 #include "sheet/cell_runs.h"
 #include "sheet/class_cell.h"
 #include "sheet/compare_cells.h"
+#include "sheet/export_lines.h"
 #include "sheet/per_entity_sheet.h"
 #include "sheet/sheet_common.h"
 #include "sheet/sheet_fit.h"
@@ -476,6 +477,34 @@ TEST_F(SheetCellsTest, PrintedRoomRulesFollowTheGrownRows) {
     int bottom = 0;
     for (const auto& op : canvas.ops) bottom = std::max(bottom, op.rect.bottom);
     EXPECT_EQ(bottom, static_cast<int>(18 + (l.ksu * 3 + 2) * SheetLineStep()));
+}
+
+TEST_F(SheetCellsTest, PerEntityDayHeadingsInTheExportLine) {
+    SheetLayoutRec l = DefaultSheetLayout(502, 5, 6);  // mm 8, ml 1
+    g_filingType = 0;
+    ClearExportLines();
+    WriteExportDayHeadings(l, 0, 2);
+    EXPECT_EQ(g_exportLines[0].substr(0, 24), "  ,   月   ,   火   ,   ");
+    l.mm = 1;
+    l.sx = 3;
+    ClearExportLines();
+    WriteExportDayHeadings(l, 0, 2);
+    EXPECT_EQ(g_exportLines[0].substr(0, 13), "   T F M T W ");
+}
+
+// The second week of a two-week cycle shows the days after the first week.
+TEST_F(SheetCellsTest, SecondWeekShowsItsOwnDays) {
+    Reallocate(2, 10, 6);
+    SetDefaultNames();
+    EXPECT_EQ(SlotDay(0, 1), g_firstWeekDays + 1);
+    EXPECT_EQ(SheetWeekDays(1), 5);
+    EXPECT_EQ(SheetWeekDays(0), g_firstWeekDays);
+    EXPECT_EQ(SheetWeekDays(2), g_daysPerCycle);
+    RecordingCanvas canvas;
+    SheetLayoutRec l = DefaultSheetLayout(501, 5, 6);
+    DrawSheetColumnHeading(l, canvas, 0, 0, g_firstWeekDays + 2, 1, 7, 1, 0, 1);
+    ASSERT_EQ(canvas.ops.size(), 2u);
+    EXPECT_EQ(canvas.ops[1].text, "火");
 }
 
 }  // namespace
