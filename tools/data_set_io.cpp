@@ -88,4 +88,21 @@ std::vector<std::string> TimetableFilesIn(const std::string& folder) {
     return names;
 }
 
+std::vector<std::string> PrintTemplatesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (!entry.is_regular_file(ec)) continue;
+        std::string name = entry.path().filename().string();
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        if (name.size() > 10 && name.rfind("KVRPRN", 0) == 0 &&
+            name.compare(name.size() - 4, 4, ".DAT") == 0 && name.find('-') != std::string::npos &&
+            name.rfind("KVRPRN-SEL", 0) != 0)
+            names.push_back(entry.path().filename().string().substr(0, name.size() - 4));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 }  // namespace kvr::tools

@@ -27,5 +27,7 @@ std::string SaveDataSet(const std::string& folder, const LoadedDataSet& loaded);
 // Base names of the timetable files (".KVR", any case) in the folder, in
 // byte order.
 std::vector<std::string> TimetableFilesIn(const std::string& folder);
+// The base names of the print templates "KVRPRN<n>-<ttt>.DAT" in folder, sorted.
+std::vector<std::string> PrintTemplatesIn(const std::string& folder);
 
 }  // namespace kvr::tools

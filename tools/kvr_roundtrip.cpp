@@ -6,6 +6,7 @@
 // missing (or that the program cannot read yet) are left out. Timetable
 // files (".KVR", with their second-week ".KV2") are read onto the board,
 // their links resolved again and every piece rescored, and written back.
+// Print templates are read over empty records and written back.
 #include <cstdio>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "construction/timetable_files.h"
 #include "data/data_model.h"
 #include "data_set_io.h"
+#include "sheet/print_template_file.h"
 
 namespace {
 
@@ -48,6 +50,16 @@ int main(int argc, char** argv) {
         RelinkAndRescoreBoard();
         if (WriteTimetableFile(target, name, 0) != 0) {
             return Fail("cannot write " + name + ".KVR into " + target);
+        }
+    }
+    for (const std::string& name : tools::PrintTemplatesIn(source)) {
+        SheetLayoutRec layout;
+        PageSetupRec page;
+        if (ReadPrintTemplate(source, name, layout, page) != 0) {
+            return Fail(name + ".DAT in " + source + " could not be read");
+        }
+        if (WritePrintTemplate(target, name, layout, page) != 0) {
+            return Fail("cannot write " + name + ".DAT into " + target);
         }
     }
     FreeDataModel();

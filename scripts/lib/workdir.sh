@@ -1,6 +1,6 @@
 # Prepares a working folder as the installer leaves one: the program settings
 # file "Kavelo.ini", the environment file "kvrdefs8.env" naming the data set,
-# and a copy of a bundled sample data set to work on (the program saves into
+# the shipped print templates, and a copy of a bundled sample data set to work on (the program saves into
 # it, so the samples themselves stay as they are). Sourced by scripts/run;
 # tests run it as a script.
 #
@@ -21,6 +21,14 @@ kvr_prepare_workdir() {
         mkdir -p "$folder/data" || return 1
         find "$source" -maxdepth 1 -type f ! -name '*.py' -exec cp {} "$folder/data/" \; || return 1
     fi
+    # The standard print templates ship beside the program as "*.DAT.ORG";
+    # at start the program puts missing ones into the data set.
+    local template
+    for template in "$source"/KVRPRN*-*.DAT; do
+        [ -f "$template" ] || continue
+        [ -f "$folder/$(basename "$template").ORG" ] ||
+            cp "$template" "$folder/$(basename "$template").ORG" || return 1
+    done
     local edition=2 company="みどり市立みどり高等学校"
     [ "$sample" = "junior-high" ] && edition=3 company="みどり市立みどり中学校"
     # Wine's drive Z: is the root of the Linux file system.

@@ -16,9 +16,11 @@
 #include "app_rules/startup_loader.h"
 #include "base/host.h"
 #include "data/data_model.h"
+#include "data/data_paths.h"
 #include "data/settings.h"
 #include "framework/message_box.h"
 #include "framework/message_pump.h"
+#include "sheet/layout_upgrade.h"
 
 namespace kvr::app {
 
@@ -58,6 +60,7 @@ int RunKvrProgram(HINSTANCE instance) {
     CMainFrame frame(instance);
     if (!frame.Create()) return 0;
     const int loaded = LoadStartupData();
+    if (!g_baseDir.empty()) UpgradeLayoutFiles(g_baseDir, SettingsFolder());
     if (loaded != 1) {
         FreeDataModel();
         return 0;

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "base/paint_globals.h"
 #include "framework/gdi.h"
 
 namespace kvr::app {
@@ -23,8 +24,9 @@ extern HFONT g_smallFont;
 extern int g_charWidth;   // average character width of the display font
 extern int g_rowHeight;   // its height plus external leading
 extern int g_cellHeight;  // g_rowHeight + 2
-extern double g_sheetCharWidth;
-extern double g_sheetLineHeight;
+// The sheet grid lives with the portable drawing state.
+using kvr::g_sheetCharWidth;
+using kvr::g_sheetLineHeight;
 extern int g_scrollBarSize;  // width of a vertical scroll bar
 extern int g_hScrollHeight;  // height of a horizontal scroll bar
 extern int g_screenDpiX;

@@ -45,23 +45,46 @@ class Canvas {
     virtual void Text(int x, int y, std::string_view sjis, Colour colour) = 0;
     // The metrics of the font the text is drawn in.
     virtual FontMetrics Metrics() const = 0;
+
+    // --- sheet drawing: opaque text and cell tooltips ---
+    // Text on a filled background of its own extent (inverse headings).
+    virtual void OpaqueText(int x, int y, std::string_view sjis, Colour colour, Colour background) {
+        (void)background;
+        Text(x, y, sjis, colour);
+    }
+    // A tooltip over rect with its Shift-JIS text; surfaces without tooltips
+    // (paper, preview, files) ignore it.
+    virtual void AddTooltip(const CanvasRect& rect, std::string_view sjis) {
+        (void)rect;
+        (void)sjis;
+    }
+    // --- end of sheet drawing ---
 };
 
 // Keeps every call, in order, for tests of what a routine draws.
 class RecordingCanvas final : public Canvas {
   public:
     struct Op {
-        enum class Kind { kLine, kFill, kText } kind;
+        enum class Kind { kLine, kFill, kText, kOpaqueText, kTooltip } kind;
         CanvasRect rect;  // a line's two points as (left, top) and (right, bottom)
         Colour colour = 0;
         LineStyle style = LineStyle::kSolid;
         std::string text;
+        Colour background = 0;  // opaque text
     };
 
     void Line(int x1, int y1, int x2, int y2, Colour colour, LineStyle style) override;
     void FillRect(const CanvasRect& rect, Colour colour) override;
     void Text(int x, int y, std::string_view sjis, Colour colour) override;
     FontMetrics Metrics() const override { return metrics; }
+    void OpaqueText(int x, int y, std::string_view sjis, Colour colour, Colour background) override;
+    void AddTooltip(const CanvasRect& rect, std::string_view sjis) override;
+
+    // One text line per call, for golden files: "line x1 y1 x2 y2 colour
+    // style", "fill l t r b colour", "text x y colour |text|", "otext x y
+    // colour background |text|", "tip l t r b |text|" (colours as 6 hex
+    // digits BBGGRR, text as its Shift-JIS bytes with CR LF as "\r\n").
+    std::vector<std::string> DumpLines() const;
 
     std::vector<Op> ops;
     FontMetrics metrics{12, 0, 6};

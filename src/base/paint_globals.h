@@ -10,4 +10,16 @@ extern int g_printPageMode;
 // The system's button-face colour, read by the main frame at start-up.
 extern Colour g_btnFaceColour;
 
+// The character grid of timetable sheets in device units: the display
+// font's metrics on screen, the print font's while a page is drawn.
+extern double g_sheetCharWidth;
+extern double g_sheetLineHeight;
+// 1 while a sheet is drawn with the printer's metrics (lines are then one
+// unit lower than on screen).
+extern int g_drawForPrinter;
+// What the sheet routines do with a cell: 0 draw, 1 CSV or text filing,
+// 2 XML; the filing separator: 0 CSV, otherwise text.
+extern int g_exportFormat;
+extern int g_filingType;
+
 }  // namespace kvr

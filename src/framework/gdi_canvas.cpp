@@ -29,6 +29,19 @@ void GdiCanvas::Text(int x, int y, std::string_view sjis, Colour colour) {
     SetTextColor(dc_, previousColour);
 }
 
+// --- sheet drawing ---
+void GdiCanvas::OpaqueText(int x, int y, std::string_view sjis, Colour colour, Colour background) {
+    const std::wstring wide = ToWide(sjis);
+    const COLORREF previousColour = SetTextColor(dc_, colour);
+    const COLORREF previousBackground = SetBkColor(dc_, background);
+    const int previousMode = SetBkMode(dc_, OPAQUE);
+    TextOutW(dc_, x, y, wide.c_str(), static_cast<int>(wide.size()));
+    SetBkMode(dc_, previousMode);
+    SetBkColor(dc_, previousBackground);
+    SetTextColor(dc_, previousColour);
+}
+// --- end of sheet drawing ---
+
 FontMetrics GdiCanvas::Metrics() const {
     TEXTMETRICW tm{};
     if (!GetTextMetricsW(dc_, &tm)) return {};

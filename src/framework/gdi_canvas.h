@@ -16,6 +16,9 @@ class GdiCanvas final : public Canvas {
     void FillRect(const CanvasRect& rect, Colour colour) override;
     void Text(int x, int y, std::string_view sjis, Colour colour) override;
     FontMetrics Metrics() const override;
+    // --- sheet drawing ---
+    void OpaqueText(int x, int y, std::string_view sjis, Colour colour, Colour background) override;
+    // --- end of sheet drawing ---
 
     HDC dc() const { return dc_; }
 

@@ -1,0 +1,90 @@
+// Drawing the all-teachers sheet of a school at the limits (100 classes,
+// 999 teachers, a placed timetable) on the recording canvas: one screen
+// scrolled to the last teacher with its rules, and every row by every slot.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+#include "base/canvas.h"
+#include "base/paint_globals.h"
+#include "construction/auto_create.h"
+#include "construction/creation_runs.h"
+#include "construction/engine_random.h"
+#include "construction/rescore.h"
+#include "data/data_model.h"
+#include "data/name_dictionary.h"
+#include "data/settings.h"
+#include "data/tables.h"
+#include "data/teacher_rec.h"
+#include "data/teachers.h"
+#include "data/work_areas.h"
+#include "school_generator.h"
+#include "sheet/sheet_fit.h"
+#include "sheet/sheet_rules.h"
+#include "sheet/sheet_table.h"
+#include "sheet/template_kinds.h"
+
+namespace kvr::bench {
+namespace {
+
+// The limit school, placed, with teachers added up to 999.
+void PrepareSchool() {
+    static bool prepared = false;
+    if (prepared) return;
+    prepared = true;
+    BuildSchool(LimitSchool());
+    SeedCreationRandom(1);
+    ResetTimetableBuild();
+    ResetAutoCreateOptions();
+    RunAutoCreateCommand(0);
+    TeacherRec extra = g_teachers[g_teacherCount - 1];
+    while (g_teacherCount < 999) {
+        char code[16];
+        std::snprintf(code, sizeof code, "T%09d", 500000 + g_teacherCount);
+        std::copy(code, code + 10, extra.code);
+        extra.number = g_teacherCount + 1;
+        AppendTeacher(extra);
+        InsertNameDictEntry(code, "追加先生", "追");
+    }
+    for (int kind = 5; kind < kRowFlagKinds; ++kind)
+        for (int i = 0; i < g_rowFlagLengths[kind]; ++i) g_rowFlagArrays[kind][i] = 1;
+    g_sheetCharWidth = 8;
+    g_sheetLineHeight = 15;
+}
+
+void BM_TeacherSheetScreenAtLastTeacher(benchmark::State& state) {
+    PrepareSchool();
+    SheetLayoutRec layout = DefaultSheetLayout(503, g_daysPerCycle, g_periodsPerDay);
+    FitSheetLayout(layout, 1024, 768, 2);
+    layout.sy = g_teacherCount - layout.yy;
+    RecordingCanvas canvas;
+    for (auto _ : state) {
+        canvas.ops.clear();
+        DrawSheetTable(layout, canvas, 20, 0, 2, 2);
+        DrawSheetEntityRules(layout, canvas, 20, 0, 2);
+        benchmark::DoNotOptimize(canvas.ops.data());
+    }
+    state.counters["ops"] = static_cast<double>(canvas.ops.size());
+}
+BENCHMARK(BM_TeacherSheetScreenAtLastTeacher)->Unit(benchmark::kMicrosecond);
+
+void BM_TeacherSheetEveryRowAndSlot(benchmark::State& state) {
+    PrepareSchool();
+    SheetLayoutRec layout = DefaultSheetLayout(503, g_daysPerCycle, g_periodsPerDay);
+    FitSheetLayout(layout, 1e9, 1e9, 2);
+    layout.yy = g_teacherCount;
+    RecordingCanvas canvas;
+    for (auto _ : state) {
+        canvas.ops.clear();
+        DrawSheetTable(layout, canvas, 20, 0, 2, 2);
+        DrawSheetEntityRules(layout, canvas, 20, 0, 2);
+        benchmark::DoNotOptimize(canvas.ops.data());
+    }
+    state.counters["ops"] = static_cast<double>(canvas.ops.size());
+    state.counters["cells"] = static_cast<double>(layout.xx) * layout.yy;
+}
+BENCHMARK(BM_TeacherSheetEveryRowAndSlot)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kvr::bench

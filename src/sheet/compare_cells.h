@@ -1,0 +1,27 @@
+// Comparison sheets: cells whose piece differs in a second timetable show
+// the current and the compared label, in blue.
+#pragma once
+
+#include "base/canvas.h"
+#include "base/sheet_layout_rec.h"
+
+namespace kvr {
+
+// 1 while a compared timetable is loaded into the compare grids.
+extern int g_compareLoaded;
+
+// kno1 names the compared item: 0 subject, 1 teacher (class on teacher
+// sheets), 2 room.
+int DrawComparedCell(int piece, int comparedPiece, int x, int y, int state, int cls,
+                     const SheetLayoutRec& layout, Canvas& canvas, int day, int period,
+                     int charPos);
+// kind 1 teacher, 2 room.
+int DrawComparedTeacherRoomCell(int entity, int day, int period, int y, int x, int kind,
+                                const SheetLayoutRec& layout, Canvas& canvas, int charPos);
+// The cells of one class, teacher or room whose piece differs.
+int DrawPerClassCompareCells(int cls, double y0, double x0, const SheetLayoutRec& layout,
+                             Canvas& canvas, int week);
+int DrawPerTeacherRoomCompareCells(int entity, double y0, double x0, int kind,
+                                   const SheetLayoutRec& layout, Canvas& canvas, int week);
+
+}  // namespace kvr

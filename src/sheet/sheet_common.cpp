@@ -1,0 +1,110 @@
+#include "sheet/sheet_common.h"
+
+#include <cstring>
+
+#include "app_rules/environment_file.h"
+#include "base/mark_colours.h"
+#include "base/paint_globals.h"
+#include "base/rule_line.h"
+#include "data/default_names.h"
+#include "data/grids.h"
+#include "data/school_class_rec.h"
+#include "data/settings.h"
+#include "data/span_sync.h"
+#include "data/tables.h"
+#include "data/teacher_rec.h"
+#include "data/work_areas.h"
+
+namespace kvr {
+
+std::string SheetDayLabel(int day) {
+    if (g_sixDayWeeks == 0 && day >= 6) ++day;
+    if (day < 1 || day > 14) return "  ";
+    std::string label = g_dayLabels[day];
+    label.resize(2, ' ');
+    return label;
+}
+
+std::string SheetPeriodLabel(int period) {
+    if (period < 1 || period > 9) return "  ";
+    std::string label = g_periodLabels[period];
+    label.resize(2, ' ');
+    return label;
+}
+
+char SheetDayLetter(int dayIndex) {
+    static constexpr char kLetters[] = "MTWTFSS";
+    const int week = g_sixDayWeeks != 0 ? 6 : 5;
+    if (dayIndex < 0) return ' ';
+    return kLetters[dayIndex % week];
+}
+
+int SlotDay(int slot, int week) {
+    const int periods = g_periodsPerDay > 0 ? g_periodsPerDay : 1;
+    return slot / periods + 1 + (week == 1 ? g_firstWeekDays : 0);
+}
+
+int SlotPeriod(int slot) {
+    const int periods = g_periodsPerDay > 0 ? g_periodsPerDay : 1;
+    return slot % periods + 1;
+}
+
+bool IsHiddenSlot(const SheetLayoutRec& layout, int day, int period) {
+    return (layout.prn & 1) != 0 && g_drawForPrinter == 1 && GetSchoolCellAttr(day, period) == -11;
+}
+
+int SheetEntityKind(const SheetLayoutRec& layout) {
+    return layout.pat % 10;
+}
+
+bool IsEntityShown(const SheetLayoutRec& layout, int entity) {
+    if (g_currentScreenType >= 407 && g_currentScreenType <= 410) return true;
+    static constexpr int kArrays[2][4] = {{5, 6, 7, 14}, {8, 9, 10, 14}};
+    const int kind = SheetEntityKind(layout);
+    if (kind < 1 || kind > 4) return false;
+    const int n = kArrays[layout.pat % 100 >= 20 ? 1 : 0][kind - 1];
+    const int* flags = g_rowFlagArrays[n];
+    if (flags == nullptr || entity < 1 || entity > g_rowFlagLengths[n]) return false;
+    return flags[entity - 1] == 1;
+}
+
+int SheetEntityCount(int kind) {
+    switch (kind) {
+        case 1:
+            return g_classCount;
+        case 2:
+            return g_teacherCount;
+        case 3:
+            return g_roomCount;
+        default:
+            return 0;
+    }
+}
+
+std::string SheetEntityGroup(int kind, int entity) {
+    if (entity < 1 || entity > SheetEntityCount(kind)) return {};
+    if (kind == 1 && g_classes != nullptr) return std::string(g_classes[entity - 1].gradeCode, 10);
+    if (kind == 2 && g_teachers != nullptr)
+        return std::string(g_teachers[entity - 1].subjectAreaCode, 10);
+    return {};
+}
+
+bool IsPrintedSheet(const SheetLayoutRec& layout) {
+    return layout.pat >= 100 || g_printPageMode == 1;
+}
+
+Colour CellTextColour(int colourClass, const SheetLayoutRec& layout) {
+    if (IsPrintedSheet(layout) && g_printColorMode == 0) return kBlack;
+    switch (colourClass) {
+        case 2:
+            return MarkColour(g_markColors, kMarkRed);
+        case 5:
+            return MarkColour(g_markColors, kMarkBlue);
+        case 6:
+            return MarkColour(g_markColors, kMarkYellow);
+        default:
+            return kBlack;
+    }
+}
+
+}  // namespace kvr

@@ -1,0 +1,23 @@
+// How much of a timetable sheet fits an area: columns, rows and the width
+// of the entity heading, on the current sheet character grid.
+#pragma once
+
+#include "base/sheet_layout_rec.h"
+
+namespace kvr {
+
+// Days of the shown week: 2 (the whole cycle) or a weekly cycle give the
+// days of the cycle, week 0 the first week's days, week 1 five.
+int SheetWeekDays(int week);
+// The line height the sheet routines step by: one unit more on screen.
+double SheetLineStep();
+// Characters the teacher heading extras of mcf take, parentheses included.
+int TeacherExtrasWidth(int mcf);
+
+// Sets mch, xx, yy and pulls sx back so that the shown columns end at the
+// last one. width and height are the drawable area in device units; a
+// layout with no cell width or no lines fits no cells rather than failing.
+int FitSheetLayout(SheetLayoutRec& layout, double width, double height, int week);
+int FitTransposedSheetLayout(SheetLayoutRec& layout, double width, double height, int week);
+
+}  // namespace kvr

@@ -1,0 +1,31 @@
+// The ruled lines of an all-entities sheet in the layout's nine styles:
+// frame, heading lines, lines between rows (another style where the group
+// changes) and between slot columns (days, the lunch break, periods).
+#pragma once
+
+#include "base/canvas.h"
+#include "base/sheet_layout_rec.h"
+
+namespace kvr {
+
+// The same origin as DrawSheetTable got. Nothing in the Prinalto mode.
+int DrawSheetEntityRules(SheetLayoutRec& layout, Canvas& canvas, double top, double left, int week);
+int DrawTransposedSheetRules(SheetLayoutRec& layout, Canvas& canvas, double top, double left,
+                             int week);
+// The Prinalto mode's rules, drawn per cell so that the styles set in the
+// print-content editor take effect; kind 1 class, 2 teacher, 3 room.
+int DrawEditedSheetRules(SheetLayoutRec& layout, Canvas& canvas, int kind, double top, double left,
+                         int week);
+
+// A printed all-rooms sheet, whose room rows (row-wise) or slot rows
+// (transposed) grow with the pieces that meet in a room.
+int DrawRoomSheetRules(SheetLayoutRec& layout, Canvas& canvas, double top, double left, int week);
+int DrawTransposedRoomSheetRules(SheetLayoutRec& layout, Canvas& canvas, double top, double left,
+                                 int week);
+int DrawEditedTransposedSheetRules(SheetLayoutRec& layout, Canvas& canvas, int kind, double top,
+                                   double left, int week);
+
+// The x of a vertical line after ml's inset.
+int SheetRuleInset(const SheetLayoutRec& layout);
+
+}  // namespace kvr

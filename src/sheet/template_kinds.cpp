@@ -1,0 +1,163 @@
+#include "sheet/template_kinds.h"
+
+#include <array>
+
+namespace kvr {
+
+namespace {
+
+struct KindRow {
+    int kind;
+    int group;
+    int pat;
+    int ty;
+};
+
+constexpr std::array<KindRow, 20> kKinds = {{
+    {501, 1, 11, 1},
+    {502, 2, 21, 1},
+    {503, 3, 12, 1},
+    {504, 4, 22, 1},
+    {505, 5, 13, 1},
+    {506, 6, 23, 1},
+    {560, 7, 14, 1},
+    {557, 8, 24, 1},
+    {510, 9, 11, 1},
+    {511, 10, 11, 2},
+    {516, 11, 21, 1},
+    {512, 12, 12, 1},
+    {513, 13, 12, 2},
+    {517, 14, 22, 1},
+    {514, 15, 13, 1},
+    {515, 16, 13, 2},
+    {518, 17, 23, 1},
+    // Accepted by the manager without a group of their own.
+    {558, 0, 24, 1},
+    {561, 0, 14, 1},
+    {562, 0, 14, 2},
+}};
+
+constexpr std::array<int, 20> kManagerKinds = {501, 510, 511, 503, 512, 513, 505, 514, 515, 560,
+                                               561, 562, 502, 516, 504, 517, 506, 518, 557, 558};
+
+const KindRow* FindKind(int kind) {
+    for (const KindRow& row : kKinds)
+        if (row.kind == kind) return &row;
+    return nullptr;
+}
+
+}  // namespace
+
+int MapTemplateSheetKind(int sheetKind, int prinaltoMode) {
+    if (prinaltoMode != 1) return sheetKind;
+    switch (sheetKind) {
+        case 502:
+            return 516;
+        case 504:
+            return 517;
+        case 506:
+            return 518;
+        default:
+            return sheetKind;
+    }
+}
+
+int TemplateGroupOfKind(int sheetKind) {
+    const KindRow* row = FindKind(sheetKind);
+    return row != nullptr ? row->group : 0;
+}
+
+std::string StandardTemplateBaseName(int group) {
+    return "KVRPRN" + std::to_string(group) + "-000";
+}
+
+std::string SelectionFileName(int group) {
+    return "KVRPRN-SEL-" + std::to_string(group) + ".DAT";
+}
+
+bool IsSelectableSheetKind(int sheetKind) {
+    return (sheetKind >= 501 && sheetKind <= 506) || (sheetKind >= 510 && sheetKind <= 518) ||
+           sheetKind == 557 || sheetKind == 558 || sheetKind == 560;
+}
+
+std::span<const int> TemplateSheetKinds() {
+    return kManagerKinds;
+}
+
+SheetLayoutRec DefaultSheetLayout(int sheetKind, int days, int periods) {
+    const KindRow* row = FindKind(sheetKind);
+    SheetLayoutRec l;
+    l.pat = row != nullptr ? row->pat : 11;
+    l.ty = row != nullptr ? row->ty : 1;
+    const int entity = l.pat % 10;  // 1 class, 2 teacher, 3 room, 4 student
+    const bool perEntity = l.pat >= 20;
+    const bool teacherOrRoom = entity == 2 || entity == 3;
+    l.mm = 8;
+    l.mc = 8;
+    l.ml = perEntity && !teacherOrRoom ? 1 : 2;
+    l.ksu = teacherOrRoom ? 2 : 3;
+    switch (entity) {
+        case 2:
+            l.kno1 = 2;
+            l.kno2 = 4;
+            l.kno3 = perEntity ? 0 : 4;
+            break;
+        case 3:
+            l.kno1 = 1;
+            l.kno2 = 3;
+            l.kno3 = 3;
+            break;
+        default:
+            l.kno1 = 1;
+            l.kno2 = 3;
+            l.kno3 = 4;
+            break;
+    }
+    l.gouc = l.gout = l.gour = 1;
+    l.xsu = 1;
+    l.hou = 1;
+    if (perEntity) {
+        l.xx = days;
+        l.yy = periods;
+        l.ysu = teacherOrRoom ? 3 : 2;
+        l.xds = l.yds = 10;
+        l.prn = entity == 2 ? 26 : 0;
+        l.mch = entity == 2 ? 4 : 0;
+        l.mcf = entity == 2 ? 29 : 0;
+        static constexpr std::int8_t kRules[9] = {3, 4, 4, 3, 0, 0, 0, 1, 2};
+        for (int i = 0; i < 9; ++i) l.Kei(i) = kRules[i];
+    } else {
+        l.xx = 6;
+        l.yy = teacherOrRoom ? 8 : 5;
+        l.ysu = teacherOrRoom ? 21 : 14;
+        l.prn = entity == 2 ? 31 : 1;
+        l.mch = entity == 2 ? 11 : 8;
+        l.mcf = entity == 2 ? 29 : 0;
+        static constexpr std::int8_t kRules[9] = {3, 1, 4, 1, 2, 1, 4, 2, 1};
+        for (int i = 0; i < 9; ++i) l.Kei(i) = kRules[i];
+    }
+    return l;
+}
+
+PageSetupRec DefaultPageSetup(int sheetKind, std::string_view face, int fontHeight) {
+    const KindRow* row = FindKind(sheetKind);
+    const bool perEntity = row != nullptr && row->pat >= 20;
+    PageSetupRec p;
+    p.siz = 0;
+    p.ang = 0;
+    p.yln = 297;
+    p.xln = 210;
+    p.lin = perEntity ? 50 : 52;
+    p.col = 84;
+    p.uma = p.dma = p.lma = p.rma = 10;
+    p.til = 1;
+    p.lfHeight = fontHeight;
+    p.lfWeight = 400;
+    p.lfCharSet = 128;        // Shift-JIS
+    p.lfPitchAndFamily = 49;  // fixed pitch, modern
+    p.lfFaceName = std::string(face.substr(0, PageSetupRec::kFaceNameBytes));
+    p.type = TEMPLATE_TYPE_USER;
+    return p;
+}
+
+}  // namespace kvr

@@ -1,0 +1,240 @@
+#include "sheet/transposed_table.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "base/dbcs.h"
+#include "base/fixed_field.h"
+#include "base/paint_globals.h"
+#include "base/rule_line.h"
+#include "data/grids.h"
+#include "data/settings.h"
+#include "sheet/class_cell.h"
+#include "sheet/export_lines.h"
+#include "sheet/sheet_common.h"
+#include "sheet/sheet_fit.h"
+#include "sheet/sheet_table.h"
+#include "sheet/teacher_room_cell.h"
+
+namespace kvr {
+
+namespace {
+
+int Trunc(double v) {
+    return static_cast<int>(v);
+}
+
+void KeepFirstSlot(SheetLayoutRec& l, int days) {
+    if (g_printPageMode == 1) return;
+    l.sx = std::min(l.sx, g_periodsPerDay * days - l.xx);
+    if (l.sx < 0) l.sx = 0;
+}
+
+std::string PeriodText(const SheetLayoutRec& l, int period) {
+    if (period < 1 || period > g_periodsPerDay) return "  ";
+    return l.mm == 1 ? std::string(1, static_cast<char>('0' + period % 10))
+                     : SheetPeriodLabel(period);
+}
+
+// The shown entities of the transposed walk: from table position sy on,
+// the counter starting at sy.
+std::vector<int> WalkEntities(const SheetLayoutRec& l, int kind, bool all) {
+    std::vector<int> shown;
+    const int count = SheetEntityCount(kind == 4 ? 1 : kind);
+    int counter = l.sy;
+    for (int e = l.sy + 1; e <= count; ++e) {
+        if (!all && !IsEntityShown(l, e)) continue;
+        ++counter;
+        if (counter > l.sy + l.yy) break;
+        shown.push_back(e);
+    }
+    return shown;
+}
+
+void PaintCell(SheetLayoutRec& l, Canvas& canvas, int x, int y, int entity, int kind, int day,
+               int period, int charPos) {
+    if (kind == 1 || kind == 4)
+        DrawClassSheetCell(GetClassCellPiece(entity, day, period), x, y,
+                           GetClassCellState(entity, day, period), entity, l, canvas, day, period,
+                           charPos, -1);
+    else
+        DrawTeacherRoomSheetCell(entity, day, period, y, x, kind - 1, l, canvas, 0, 0, charPos);
+}
+
+}  // namespace
+
+int DrawTransposedRowHeading(const SheetLayoutRec& l, Canvas& canvas, int y, int x, int day,
+                             int period, int colour, int week, int firstOfDay) {
+    const double cw = g_sheetCharWidth;
+    (void)colour;
+    canvas.Text(Trunc(x + (2 * l.ml + 2) * cw), y, PeriodText(l, period), kBlack);
+    const int days = SheetWeekDays(week);
+    const int dayInWeek = week == 1 ? day - g_firstWeekDays : day;
+    if (firstOfDay == 1 && dayInWeek >= 1 && dayInWeek <= days) {
+        canvas.Text(Trunc(x + l.ml * cw), y, SheetDayLabel(dayInWeek), kBlack);
+    } else {
+        const std::string blanks = l.mm == 1 ? (period == 2 ? "" : " ") : "  ";
+        if (!blanks.empty()) canvas.Text(Trunc(x + l.ml * cw), y, blanks, kBlack);
+    }
+    return 0;
+}
+
+int DrawTransposedSheetColumn(SheetLayoutRec& l, Canvas& canvas, double top, double x, int entity,
+                              int kind, int week, int studentIndex) {
+    (void)studentIndex;
+    if (entity == 0) return 0;
+    const bool last = entity < 0;
+    entity = std::abs(entity);
+    if (entity > SheetEntityCount(kind == 4 ? 1 : kind)) return 1;
+    const double lineH = SheetLineStep();
+    const std::string name = SheetEntityName(l, kind, entity);
+    if (l.hou == 1) {
+        canvas.Text(Trunc(x), Trunc(top), l.mm < l.mc ? ToField(name, l.mm) : name, kBlack);
+        const std::string extras = kind == 2 ? TeacherHeadingExtras(l, entity) : std::string();
+        if (!extras.empty())
+            canvas.Text(Trunc(x), Trunc(top + lineH), ToField(extras, l.mm), kBlack);
+    } else {
+        std::size_t pos = 0;
+        for (int i = 0; i < l.mc / 2 && pos < name.size(); ++i) {
+            const std::size_t n =
+                l.mm == 1 ? 1 : (IsDbcsLeadByte(name[pos]) && pos + 1 < name.size() ? 2 : 1);
+            canvas.Text(Trunc(x), Trunc(top + i * lineH), name.substr(pos, n), kBlack);
+            pos += n;
+        }
+    }
+    const int days = SheetWeekDays(week);
+    KeepFirstSlot(l, days);
+    double y = top + l.mch * lineH;
+    for (int j = l.sx; j < l.sx + l.xx; ++j) {
+        const int day = SlotDay(j, week), period = SlotPeriod(j);
+        if (IsHiddenSlot(l, day, period)) continue;
+        PaintCell(l, canvas, Trunc(x), Trunc(y), entity, kind, day, last ? -period : period, 0);
+        y += l.ksu * lineH;
+    }
+    return 0;
+}
+
+int DrawTransposedSheetTable(SheetLayoutRec& l, Canvas& canvas, double top, double left, int kind,
+                             int week) {
+    const double cw = g_sheetCharWidth;
+    const double lineH = SheetLineStep();
+    KeepFirstSlot(l, g_daysPerCycle);
+    int y = Trunc(top + l.mch * lineH);
+    int previousDay = -1;
+    for (int j = l.sx; j < l.sx + l.xx; ++j) {
+        const int day = SlotDay(j, week), period = SlotPeriod(j);
+        if (IsHiddenSlot(l, day, period)) continue;
+        DrawTransposedRowHeading(l, canvas, y, Trunc(left), day, period, 7, week,
+                                 day != previousDay ? 1 : 0);
+        previousDay = day;
+        y += Trunc(l.ksu * lineH);
+    }
+    double x = Trunc(left + (3 * l.ml + 4) * cw);
+    const std::vector<int> shown = WalkEntities(l, kind, false);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const bool lastColumn = static_cast<int>(i) + 1 + l.sy == l.sy + l.yy;
+        DrawTransposedSheetColumn(l, canvas, top, x, lastColumn ? -shown[i] : shown[i], kind, week,
+                                  -1);
+        x += Trunc((l.mm + l.ml) * cw);
+    }
+    return shown.empty() ? l.sy : shown.back();
+}
+
+int WriteTransposedSheetExport(SheetLayoutRec& l, int kind, int week) {
+    KeepFirstSlot(l, g_daysPerCycle);
+    ClearExportLines();
+    const std::vector<int> shown = WalkEntities(l, kind, l.pat < 100);
+    const int n = static_cast<int>(shown.size());
+    auto position = [&](int i) { return (l.mm + l.ml) * i + 3 * l.ml + 4; };
+    auto comma = [&](int line, int pos) {
+        if (g_filingType == 0 && l.ml > 0) PutExportText(line, pos - 1, ",");
+    };
+    bool extrasLine = false;
+    if (g_exportFormat == 1) {
+        for (int i = 0; i < n; ++i) {
+            const int pos = position(i);
+            const std::string name = SheetEntityName(l, kind, shown[static_cast<std::size_t>(i)]);
+            if (l.hou == 1) {
+                comma(0, pos);
+                PutExportText(0, pos, ToField(name, l.mm));
+                const std::string extras =
+                    kind == 2 ? TeacherHeadingExtras(l, shown[static_cast<std::size_t>(i)]) : "";
+                if (!extras.empty()) {
+                    comma(1, pos);
+                    PutExportText(1, pos, ToField(extras, l.mm));
+                    extrasLine = true;
+                }
+            } else {
+                std::size_t p = 0;
+                for (int line = 0; line < std::min(4, l.mc / 2) && p < name.size(); ++line) {
+                    const std::size_t size =
+                        l.mm == 1 ? 1 : (IsDbcsLeadByte(name[p]) && p + 1 < name.size() ? 2 : 1);
+                    comma(line, pos);
+                    PutExportText(line, pos, name.substr(p, size));
+                    p += size;
+                }
+            }
+        }
+        const int end = position(n);
+        for (int line = 0; line < 4; ++line) EndExportLine(line, end);
+        if (l.hou == 1) {
+            WriteExportLine(0);
+            if (extrasLine) WriteExportLine(1);
+        } else {
+            for (int line = 0; line < std::min(4, l.mc / 2); ++line) WriteExportLine(line);
+        }
+    }
+    int previousDay = -1;
+    for (int j = l.sx; j < l.sx + l.xx; ++j) {
+        const int day = SlotDay(j, week), period = SlotPeriod(j);
+        if (IsHiddenSlot(l, day, period)) continue;
+        ClearExportLines();
+        const int dayInWeek = week == 1 ? day - g_firstWeekDays : day;
+        if (g_exportFormat == 2) {
+            WriteExportText("<rowdata>\n");
+        } else {
+            if (day != previousDay && dayInWeek >= 1 && dayInWeek <= SheetWeekDays(week))
+                PutExportText(0, 0, SheetDayLabel(dayInWeek));
+            PutExportText(0, 2 * l.ml + 2, PeriodText(l, period));
+        }
+        previousDay = day;
+        for (int i = 0; i < n; ++i) {
+            const int entity = shown[static_cast<std::size_t>(i)];
+            const bool lastColumn = i == n - 1;
+            if (g_exportFormat == 2) {
+                WriteExportText("<piece>\n");
+                const std::string name = SheetEntityName(l, kind, entity);
+                WriteExportText(
+                    "<title>" +
+                    name.substr(0, static_cast<std::size_t>(std::max(0, std::min(l.mm, l.mc)))) +
+                    "</title>\n");
+                WriteExportText("<day>" + SheetDayLabel(dayInWeek) + "</day>\n");
+                WriteExportText("<period>" + SheetPeriodLabel(period) + "</period>\n");
+                for (int k = 0; k < 3; ++k) SetExportLine(k, "");
+                RecordingCanvas none;
+                PaintCell(l, none, 0, 0, entity, kind, day, period, 0);
+                for (int k = 0; k < std::clamp(l.ksu, 1, 3); ++k) {
+                    AppendExportLine(k, "\n");
+                    WriteExportLine(k);
+                }
+                WriteExportText("</piece>\n");
+            } else {
+                RecordingCanvas none;
+                PaintCell(l, none, 0, 0, entity, kind, day, lastColumn ? -period : period,
+                          position(i));
+            }
+        }
+        if (g_exportFormat == 2) {
+            WriteExportText("</rowdata>\n");
+        } else {
+            const int end = position(n);
+            for (int line = 0; line < 3; ++line) EndExportLine(line, end);
+            for (int k = 0; k < std::clamp(l.ksu, 1, 3); ++k) WriteExportLine(k);
+        }
+    }
+    return shown.empty() ? l.sy : shown.back();
+}
+
+}  // namespace kvr

@@ -1,0 +1,21 @@
+// The transposed all-entities sheet: entities across as columns, the days
+// and periods of the week down as rows.
+#pragma once
+
+#include "base/canvas.h"
+#include "base/sheet_layout_rec.h"
+
+namespace kvr {
+
+// Returns the 0-based table index the entity walk ended at.
+int DrawTransposedSheetTable(SheetLayoutRec& layout, Canvas& canvas, double top, double left,
+                             int kind, int week);
+int DrawTransposedRowHeading(const SheetLayoutRec& layout, Canvas& canvas, int y, int x, int day,
+                             int period, int colour, int week, int firstOfDay);
+// 1 for an entity out of range; a negative entity marks the last column.
+int DrawTransposedSheetColumn(SheetLayoutRec& layout, Canvas& canvas, double top, double x,
+                              int entity, int kind, int week, int studentIndex);
+// The whole sheet as CSV or text lines, or XML, into the export text.
+int WriteTransposedSheetExport(SheetLayoutRec& layout, int kind, int week);
+
+}  // namespace kvr
