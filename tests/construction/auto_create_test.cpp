@@ -167,6 +167,36 @@ TEST_F(AutoCreateTest, NonRegularPiecePushesRegularOnesOutAndTheyArePlacedAgain)
     ExpectConsistent();
 }
 
+TEST_F(AutoCreateTest, FinalPassesPlaceACopyThatAForcedCopyOfItsOwnPieceTookOut) {
+    // A week of one day and two periods. The joint lesson A of class 1
+    // must push a copy of R out (their teacher is the same), which limits
+    // the first passes to A. In the passes over all positions, the joint
+    // lesson B of class 3 has two copies for one day: its second copy takes
+    // its first one out (the same piece twice on a day), which a single pass
+    // would leave unplaced although its class has a free cell.
+    Reallocate(0, 1, 2, 0);
+    AddClass("C000000001");
+    AddClass("C000000002");
+    AddClass("C000000003");
+    for (const char* t : {"T000000001", "T000000002", "T000000003", "T000000004"}) AddTeacher(t);
+    AddSubject("L000000001", "L100000001", "S000000001", {{"T000000001", ""}, {"T000000002", ""}},
+               1, 1);
+    AddSubject("L000000002", "L100000002", "S000000002", {{"T000000001", ""}}, 1, 2);
+    AddSubject("L000000003", "L100000003", "S000000003", {{"T000000003", ""}, {"T000000004", ""}},
+               1, 2);
+    AddPiece("P000000001", "L000000001", {"C000000001"});
+    AddPiece("P000000002", "L000000002", {"C000000002"});
+    AddPiece("P000000003", "L000000003", {"C000000003"});
+    Build();
+    for (int j = 1; j <= 3; ++j) g_pieceOrder[j - 1] = j;
+    ASSERT_EQ(PutPiece(2, 1, 1, 0, 0), 0);
+    ASSERT_EQ(PutPiece(2, 1, 2, 0, 0), 0);
+    ASSERT_EQ(RunAutoCreate(0), 0);
+    EXPECT_EQ(CopiesLeft(), 0);
+    for (int period = 1; period <= 2; ++period) EXPECT_EQ(GetClassCellPiece(3, 1, period), 3);
+    ExpectConsistent();
+}
+
 TEST_F(AutoCreateTest, SaturdayOptionPlacesOneCopyOnDaySix) {
     Reallocate(0, 6, 6, 1);
     AddClass("C000000001");
