@@ -116,6 +116,7 @@ bool Place(int piece, int force, const Choice& choice, bool* placed) {
         // The partner goes first: the halves exchange their kinds.
         const int partner = choice.first;
         std::swap(g_pieces[piece - 1].kind, g_pieces[partner - 1].kind);
+        g_piecesModified = 1;
         first = partner;
     }
     *placed = PutPieceWithPartner(first, choice.day, choice.period, choice.penalty,

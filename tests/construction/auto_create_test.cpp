@@ -197,6 +197,28 @@ TEST_F(AutoCreateTest, FinalPassesPlaceACopyThatAForcedCopyOfItsOwnPieceTookOut)
     ExpectConsistent();
 }
 
+TEST_F(AutoCreateTest, APairPlacedTheOtherWayRoundMarksThePiecesChanged) {
+    // The second half's teacher cannot teach in the second period, so the
+    // reversible pair stands the other way round: the halves exchange their
+    // kinds, and the pieces must be saved for it.
+    Reallocate(0, 1, 2, 0);
+    AddClass("C000000001");
+    AddTeacher("T000000001");
+    AddTeacher("T000000002");
+    AddSubject("L000000001", "L100000001", "S000000001", {{"T000000001", ""}}, 1, 1);
+    AddSubject("L000000002", "L100000002", "S000000002", {{"T000000002", ""}}, 1, 1);
+    AddPiece("P000000001", "L000000001", {"C000000001"}, 151);
+    AddPiece("P000000002", "L000000002", {"C000000001"}, 152);
+    Build();
+    SetTeacherCellAttr(2, 1, 2, 0, -9);
+    g_piecesModified = 0;
+    ASSERT_EQ(AutoPlacePiece(1, 0, 0), 0);
+    EXPECT_EQ(GetClassCellPiece(1, 1, 1), 2);
+    EXPECT_EQ(GetClassCellPiece(1, 1, 2), 1);
+    EXPECT_EQ(g_pieces[1].kind, 151);
+    EXPECT_EQ(g_piecesModified, 1);
+}
+
 TEST_F(AutoCreateTest, SaturdayOptionPlacesOneCopyOnDaySix) {
     Reallocate(0, 6, 6, 1);
     AddClass("C000000001");
