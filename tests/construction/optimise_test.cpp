@@ -337,6 +337,38 @@ TEST_F(OptimiseTest, RelocationMovesAPieceOffItsTeachersUnavailableTime) {
     EXPECT_EQ(placed, 1);
 }
 
+TEST_F(OptimiseTest, RelocationMovesAnOccupantOnlyOncePerPrePass) {
+    // One day of seven periods, no lunch break inside it. X (two periods)
+    // is red in periods 2-3, where its teacher cannot teach at 2. Its best
+    // move is to 4-5, taking the two-period lesson A of the same subject as
+    // B there back into 2-3, where A is red too (same subject as B on the
+    // day, and a two-period lesson at period 2). Having been moved once, A
+    // is not moved again when the pass comes to its second period.
+    Reallocate(0, 1, 7);
+    g_lunchAfterPeriod = 7;
+    AddClass("C000000001");
+    AddTeacher("T000000001");
+    AddTeacher("T000000002");
+    AddSubject("L000000001", "L100000001", "S000000001", {{"T000000001", ""}}, 2, 2);
+    AddSubject("L000000002", "L100000002", "S000000002", {{"T000000002", ""}}, 2, 2);
+    AddPiece("P000000001", "L000000001", {"C000000001"});  // X
+    AddPiece("P000000002", "L000000002", {"C000000001"});  // A
+    AddPiece("P000000003", "L000000002", {"C000000001"});  // B
+    Build();
+    Place(1, 1, 2);
+    Place(2, 1, 4);
+    Place(3, 1, 6);
+    SetTeacherCellAttr(1, 1, 2, 0, -9);
+    RescoreBoard();
+    ASSERT_GE(State(1, 1, 2), g_absoluteThreshold);
+    EXPECT_EQ(RelocateRedPieces(0), 0);
+    const std::vector<int> want = {0, 2, 2, 1, 1, 3, 3};
+    for (int period = 1; period <= 7; ++period) {
+        EXPECT_EQ(Piece(1, 1, period), want[period - 1]) << "period " << period;
+    }
+    ExpectConsistent();
+}
+
 // Six classes, each with four lessons of its own teacher in period 1 of
 // days 1-4, where that teacher would rather not teach (yellow); class 1
 // has a fifth lesson at day 5 period 3, next to a period its teacher
