@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -217,6 +218,64 @@ TEST_F(AutoCreateTest, APairPlacedTheOtherWayRoundMarksThePiecesChanged) {
     EXPECT_EQ(GetClassCellPiece(1, 1, 2), 1);
     EXPECT_EQ(g_pieces[1].kind, 151);
     EXPECT_EQ(g_piecesModified, 1);
+}
+
+// A week of one cell. Joint lessons (non-regular) of classes 1 and 2 share
+// teacher 1; class 3 has a regular lesson of its own teacher.
+class OneCellWeekTest : public AutoCreateTest {
+  protected:
+    void MakeWeek(std::vector<int> order) {
+        Reallocate(0, 1, 1, 0);
+        for (const char* c : {"C000000001", "C000000002", "C000000003"}) AddClass(c);
+        for (const char* t : {"T000000001", "T000000002", "T000000003", "T000000004"}) {
+            AddTeacher(t);
+        }
+        AddSubject("L000000001", "L100000001", "S000000001",
+                   {{"T000000001", ""}, {"T000000002", ""}}, 1, 1);
+        AddSubject("L000000002", "L100000002", "S000000002",
+                   {{"T000000001", ""}, {"T000000003", ""}}, 1, 1);
+        AddSubject("L000000003", "L100000003", "S000000003", {{"T000000004", ""}}, 1, 1);
+        AddSubject("L000000004", "L100000004", "S000000004", {{"T000000001", ""}}, 1, 1);
+        AddPiece("P000000001", "L000000001", {"C000000001"});
+        AddPiece("P000000002", "L000000002", {"C000000002"});
+        AddPiece("P000000003", "L000000003", {"C000000003"});
+        Build();
+        for (std::size_t j = 0; j < order.size(); ++j) g_pieceOrder[j] = order[j];
+    }
+};
+
+// With a regular lesson first, no restart: the second joint lesson pushes
+// the first out, and the first, in the next pass, cannot push back (the
+// cell just taken by force is marked tried), so it stands double booked and
+// a third pass finds nothing left to place.
+TEST_F(OneCellWeekTest, JointLessonsPushEachOtherOutOnlyOnce) {
+    MakeWeek({3, 1, 2});
+    ASSERT_EQ(RunAutoCreate(0), 0);
+    EXPECT_EQ(g_autoCreatePasses, 3);
+    EXPECT_EQ(GetClassCellPiece(2, 1, 1), 2);
+    EXPECT_EQ(GetClassCellState(2, 1, 1), 0);
+    EXPECT_EQ(GetClassCellPiece(1, 1, 1), 1);
+    EXPECT_EQ(GetClassCellState(1, 1, 1), 9);
+    EXPECT_EQ(CopiesLeft(), 0);
+    ExpectConsistent();
+}
+
+// A joint lesson that must push a copy out before any regular lesson was
+// met restarts the passes over the positions up to it.
+TEST_F(OneCellWeekTest, AForcedPieceBeforeAnyRegularOneRestartsThePasses) {
+    MakeWeek({1, 2, 3});
+    ASSERT_EQ(PutPiece(2, 1, 1, 0, 0), 0);
+    ASSERT_EQ(RunAutoCreate(0), 0);
+    // Pass 1 ends at position 1 (lesson 1 pushes lesson 2 out); the pass
+    // over position 1 again places nothing; the pass over all positions
+    // places lesson 2 (double booked: lesson 1's cell is marked tried) and
+    // lesson 3, pushing nothing out, so it is the last. Without the
+    // restart, two passes would do.
+    EXPECT_EQ(g_autoCreatePasses, 3);
+    EXPECT_EQ(GetClassCellPiece(1, 1, 1), 1);
+    EXPECT_EQ(GetClassCellPiece(2, 1, 1), 2);
+    EXPECT_EQ(CopiesLeft(), 0);
+    ExpectConsistent();
 }
 
 TEST_F(AutoCreateTest, SaturdayOptionPlacesOneCopyOnDaySix) {

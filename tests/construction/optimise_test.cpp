@@ -78,6 +78,38 @@ class OptimiseTest : public EngineTest {
     }
 };
 
+// An exchange that cannot be made leaves the board as it found it: the
+// moving piece out (its caller took it out), every occupant in its cell.
+TEST_F(OptimiseTest, ExecuteSwapThatCannotBeMadeChangesNothing) {
+    const struct {
+        const char* name;
+        void (*setup)();
+    } cases[] = {
+        {"occupant confirmed",
+         [] {
+             TakePiece(4, 1, 2, 0);
+             g_violationFlags = 0;
+             PutPiece(4, 1, 2, -1, 0);
+         }},
+        // The source cell was blocked after the piece left it: the
+        // occupant cannot go there, and the piece already put at the
+        // target is taken back.
+        {"occupant cannot stand at the source",
+         [] { g_classCellState[GridIndex(2, 1, 1) - 1] = -9; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeDoubleBooking();
+        ASSERT_GE(TakePiece(2, 1, 1, 0), 0);
+        c.setup();
+        const std::vector<int> before = BoardSnapshot();
+        EXPECT_EQ(ExecuteSwap(2, 1, 1, 1, 2, 0), -1);
+        EXPECT_EQ(BoardSnapshot(), before);
+        EXPECT_EQ(Piece(2, 1, 2), 4);
+        checkAtEnd_ = false;
+    }
+}
+
 TEST_F(OptimiseTest, DoubleBookingIsRepairedByOneExchange) {
     struct Case {
         const char* name;
