@@ -5,6 +5,7 @@
 
 #include "construction/engine_notices.h"
 #include "construction/special_subject_pieces.h"
+#include "data/class_cell_members.h"
 #include "data/code.h"
 #include "data/piece_links.h"
 #include "data/piece_rec.h"
@@ -153,6 +154,7 @@ int FindPiecePosition(const char* code) {
 
 int RelinkPieces() {
     BuildSpecialSubjectPieces();
+    ForgetAllClassCellMembers();
     ResetEngineNotices();
     int missing = 0;
     g_memberLinkFlags.clear();
