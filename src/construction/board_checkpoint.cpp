@@ -8,6 +8,7 @@
 #include "construction/rescore.h"
 #include "construction/swap_cells.h"
 #include "construction/week_cells.h"
+#include "data/class_cell_members.h"
 #include "data/grids.h"
 #include "data/tables.h"
 
@@ -23,6 +24,7 @@ void BoardCheckpoint::Restore() const {
     const std::size_t cells = static_cast<std::size_t>(g_classCount) * g_cellsPerCycle;
     if (pieces_.size() != cells) return;
     std::copy(pieces_.begin(), pieces_.end(), g_classGrid);
+    ForgetAllClassCellMembers();
     std::copy(states_.begin(), states_.end(), g_classCellState);
     RescoreBoard();
 }

@@ -1,8 +1,14 @@
-// The teachers and rooms that the piece standing in each class cell names,
-// kept beside the class grid. Releasing a teacher's or a room's cell looks
-// for another piece still using it class by class; with the members at
-// hand that look costs a comparison per class instead of walking every
-// class's piece through its subjects.
+// An index of the classes whose cell at a day and period holds a piece
+// naming a teacher, or a room: releasing a teacher's or a room's cell looks
+// for the first class still using it, and with the index that costs the
+// classes that use it, not every class of the school.
+//
+// The index follows the class grid through the writers that report to it
+// (the grid's setters and the engine's puts and takes). A cell found to
+// hold another piece than the index thinks is brought up to date on the
+// spot; writes that may have added pieces behind its back (a relink, a
+// rescore, a board put back from a checkpoint) make it start afresh from
+// the grid.
 #pragma once
 
 namespace kvr {
@@ -14,10 +20,10 @@ namespace kvr {
 int FirstClassPieceNamingTeacher(int day, int period, int teacher);
 int FirstClassPieceNamingRoom(int day, int period, int room);
 
-// The class cell was written: what it held is forgotten.
-void ForgetClassCellMembers(int cls, int day, int period);
-// The links from pieces to their teachers and rooms may have changed (a
-// relink, a rebuild): everything is forgotten.
+// The class cell now holds this piece (0 empty).
+void NoteClassCellPiece(int cls, int day, int period, int piece);
+// The class grid or the links from pieces to their teachers and rooms may
+// have changed in any way: the index is built again when next asked.
 void ForgetAllClassCellMembers();
 
 }  // namespace kvr

@@ -98,8 +98,8 @@ int GetClassCellState(int cls, int day, int period) {
 
 int SetClassCell(int cls, int day, int period, int piece, int state, int flagsMode) {
     if (!IsClassCell(cls, day, period)) return -1;
-    ForgetClassCellMembers(cls, day, period);
     Cell(g_classGrid, cls, day, period) = piece;
+    NoteClassCellPiece(cls, day, period, piece);
     int& cellState = Cell(g_classCellState, cls, day, period);
     if (cellState != kClosedForSchool) cellState = state;
     int& flags = Cell(g_classCellFlags, cls, day, period);
@@ -118,8 +118,8 @@ int RemovePieceFromClassCell(int cls, int day, int period, int teacher, int room
     int& state = Cell(g_classCellState, cls, day, period);
     const int oldState = state;
     const int piece = Cell(g_classGrid, cls, day, period);
-    ForgetClassCellMembers(cls, day, period);
     Cell(g_classGrid, cls, day, period) = 0;
+    NoteClassCellPiece(cls, day, period, 0);
     state = GetSchoolCellAttr(day, period) == kClosedForSchool ? kClosedForSchool : 0;
     RemovePieceFromTeacherCell(teacher, day, period);
     RemovePieceFromRoomCell(room, day, period, piece);
@@ -354,8 +354,8 @@ int ClearClassWeek(int cls, int week) {
     WeekDays(week, &first, &last);
     for (int day = first; day <= last; ++day) {
         for (int period = 1; period <= g_periodsPerDay; ++period) {
-            ForgetClassCellMembers(cls, day, period);
             Cell(g_classGrid, cls, day, period) = 0;
+            NoteClassCellPiece(cls, day, period, 0);
             Cell(g_classCellFlags, cls, day, period) = 0;
             int& state = Cell(g_classCellState, cls, day, period);
             if (state >= -8) state = 0;
