@@ -260,6 +260,40 @@ TEST_F(OneCellWeekTest, JointLessonsPushEachOtherOutOnlyOnce) {
     ExpectConsistent();
 }
 
+// Two pairs of joint lessons in a week of one cell, each pair sharing a
+// teacher, after a regular lesson (so no restart). Visited in the order
+// A, C, B, D, each lesson pushes its partner out in every pass: the cell
+// marked tried is always the other pair's. Only the tenth pass, which
+// forces nothing, leaves all four standing (A and C double booked).
+TEST_F(AutoCreateTest, TheTenthPassPlacesWithoutPushingOut) {
+    Reallocate(0, 1, 1, 0);
+    for (int c = 1; c <= 5; ++c) AddClass("C00000000" + std::to_string(c));
+    for (int t = 1; t <= 7; ++t) AddTeacher("T00000000" + std::to_string(t));
+    const char* teachers[][2] = {{"T000000001", "T000000002"},
+                                 {"T000000001", "T000000003"},
+                                 {"T000000004", "T000000005"},
+                                 {"T000000004", "T000000006"}};
+    for (int n = 1; n <= 4; ++n) {
+        const std::string subject = "L00000000" + std::to_string(n);
+        AddSubject(subject, "L10000000" + std::to_string(n), "S00000000" + std::to_string(n),
+                   {{teachers[n - 1][0], ""}, {teachers[n - 1][1], ""}}, 1, 1);
+        AddPiece("P00000000" + std::to_string(n), subject, {"C00000000" + std::to_string(n)});
+    }
+    AddSubject("L000000005", "L100000005", "S000000005", {{"T000000007", ""}}, 1, 1);
+    AddPiece("P000000005", "L000000005", {"C000000005"});
+    Build();
+    const int order[] = {5, 1, 3, 2, 4};
+    for (int j = 0; j < 5; ++j) g_pieceOrder[j] = order[j];
+    ASSERT_EQ(RunAutoCreate(0), 0);
+    EXPECT_EQ(g_autoCreatePasses, 10);
+    EXPECT_EQ(CopiesLeft(), 0);
+    for (int cls = 1; cls <= 4; ++cls) {
+        EXPECT_EQ(GetClassCellPiece(cls, 1, 1), cls);
+        EXPECT_EQ(GetClassCellState(cls, 1, 1), cls == 1 || cls == 3 ? 9 : 0) << cls;
+    }
+    ExpectConsistent();
+}
+
 // A joint lesson that must push a copy out before any regular lesson was
 // met restarts the passes over the positions up to it.
 TEST_F(OneCellWeekTest, AForcedPieceBeforeAnyRegularOneRestartsThePasses) {
