@@ -7,6 +7,7 @@
 #include "construction/creation_runs.h"
 #include "construction/engine_random.h"
 #include "construction/rescore.h"
+#include "construction/special_subject_pieces.h"
 #include "construction/timetable_files.h"
 #include "data/settings.h"
 #include "data_set_io.h"
@@ -17,6 +18,9 @@ std::string RunAutoCreateToFile(const std::string& dataSet, const AutoCreateSett
                                 const std::string& out, AutoCreateOutcome* outcome,
                                 MillisecondClock clock) {
     *outcome = AutoCreateOutcome{};
+    // Only the timetable is asked for: an elective group expanded on the way
+    // stays in memory and the data set is left as it was.
+    SetExpandedGroupsSaved(false);
     LoadedDataSet loaded;
     const std::string problem = LoadDataSet(dataSet, &loaded);
     if (!problem.empty()) return problem;

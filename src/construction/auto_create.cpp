@@ -116,6 +116,7 @@ bool Place(int piece, int force, const Choice& choice, bool* placed) {
         // The partner goes first: the halves exchange their kinds.
         const int partner = choice.first;
         std::swap(g_pieces[piece - 1].kind, g_pieces[partner - 1].kind);
+        g_piecesModified = 1;
         first = partner;
     }
     *placed = PutPieceWithPartner(first, choice.day, choice.period, choice.penalty,
@@ -329,13 +330,21 @@ int RunAutoCreate(int week) {
         int maxPass = kMaxPasses;
         bool regularSeen = false;
         // Round 0: the passes, restarted over the positions up to a
-        // non-regular piece that had to push others out; round 1: one pass
-        // over all positions.
+        // non-regular piece that had to push others out. Round 1, when the
+        // positions were limited: the passes over all positions. A forced
+        // copy there may take out a copy that the pass has gone by (even one
+        // of its own piece), so the pass is repeated while one took
+        // something out, at most kMaxPasses times; the last one forces
+        // nothing, so every copy that a cell can take stands at the end.
+        // The restart over limited positions is not repeated in round 1:
+        // non-regular pieces that keep pushing each other out would end
+        // every pass before the regular pieces.
         for (int round = 0; round <= 1 && !stopped; ++round) {
             for (int pass = 1; pass <= maxPass && !stopped; ++pass) {
                 ++g_autoCreatePasses;
                 ReturnImpossible(w, 1);
                 bool anyPlaced = false;
+                bool anyPushed = false;
                 bool restart = false;
                 for (int j = 1; j <= limit; ++j) {
                     progress.Step(j, limit);
@@ -352,6 +361,7 @@ int RunAutoCreate(int week) {
                     // Only a copy put on the board counts: a piece the
                     // option does not apply to placed nothing.
                     if (rc == 0 || rc == 1) anyPlaced = true;
+                    if (rc == 1) anyPushed = true;
                     if (!regularSeen && rc == 1) {
                         limit = j;
                         maxPass = kMaxPasses;
@@ -365,13 +375,11 @@ int RunAutoCreate(int week) {
                     continue;
                 }
                 if (!anyPlaced) break;
+                if (round == 1 && !anyPushed) break;
             }
             if (limit >= g_pieceCount) break;
             limit = g_pieceCount;
-            maxPass = 1;
-            // The pass over all positions is not limited again: when the
-            // non-regular pieces keep pushing each other out, a restart
-            // would end every pass before the regular pieces.
+            maxPass = kMaxPasses;
             regularSeen = true;
         }
     }

@@ -4,6 +4,7 @@
 // bookings, copies and statistics that belong to them.
 #pragma once
 
+#include <array>
 #include <vector>
 
 namespace kvr {
@@ -19,12 +20,24 @@ class BoardCheckpoint {
     std::vector<int> states_;
 };
 
-// How good the week is: fewer red units first, then a lower penalty total.
+// How good the week is, in the order of the conditions' priorities: the
+// violations of the highest priority first (a class cell breaking a
+// condition counts one at that condition's priority), then the next
+// priority down, and only when every priority holds as many, the penalty
+// total. A week with fewer red units but one more violation of a higher
+// priority is worse: a teacher double booked is never traded for lesser
+// clashes. Red units are kept for the stop count of repeated swap rounds.
 struct BoardQuality {
+    static constexpr int kLevels = 100;  // priorities 0-99
     int red = 0;
     int total = 0;
+    std::array<int, kLevels> violations{};  // by priority
     bool BetterThan(const BoardQuality& other) const {
-        return red < other.red || (red == other.red && total < other.total);
+        for (int level = kLevels - 1; level > 0; --level) {
+            if (violations[level] != other.violations[level])
+                return violations[level] < other.violations[level];
+        }
+        return total < other.total;
     }
 };
 // The quality of the week after the statistics were recounted.

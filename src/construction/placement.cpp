@@ -5,6 +5,7 @@
 #include "construction/board_state.h"
 #include "construction/piece_shape.h"
 #include "construction/week_cells.h"
+#include "data/class_cell_members.h"
 #include "data/grids.h"
 #include "data/settings.h"
 
@@ -24,6 +25,7 @@ int EmptyClassCell(int cls, int day, int period) {
     const int oldState = GetClassCellState(cls, day, period);
     const int state = GetSchoolCellAttr(day, period) == kClosedForSchool ? kClosedForSchool : 0;
     g_classGrid[GridIndex(cls, day, period) - 1] = 0;
+    NoteClassCellPiece(cls, day, period, 0);
     g_classCellState[GridIndex(cls, day, period) - 1] = state;
     Flags(cls, day, period) = 0;
     return oldState;

@@ -1,9 +1,11 @@
 #include "construction/relink.h"
 
 #include <cstring>
+#include <vector>
 
 #include "construction/engine_notices.h"
 #include "construction/special_subject_pieces.h"
+#include "data/class_cell_members.h"
 #include "data/code.h"
 #include "data/piece_links.h"
 #include "data/piece_rec.h"
@@ -19,11 +21,10 @@ namespace kvr {
 
 namespace {
 
-// A member row keeps its link flags in the byte after the first of its
-// abbreviation: the tenth byte counted from the start of its name.
-char& MemberLinkFlags(SpecialSubjectRec& row) {
-    return row.abbreviation[1];
-}
+// Link flags of the special-subject member rows, by row, for the pieces'
+// error words. They live only through one relink: a record field would be
+// written to the special-subject file with the rest of the row.
+std::vector<int> g_memberLinkFlags;
 
 int RelinkSubjects() {
     int missing = 0;
@@ -55,6 +56,7 @@ int RelinkSubjects() {
 
 int RelinkSpecialSubjectMembers() {
     int missing = 0;
+    g_memberLinkFlags.assign(static_cast<std::size_t>(g_specialSubjectCount), 0);
     for (int row = 1; row <= g_specialSubjectCount; ++row) {
         SpecialSubjectRec& rec = g_specialSubjects[row - 1];
         if (!HasMarker(rec.code, "JCONT")) continue;
@@ -68,7 +70,7 @@ int RelinkSpecialSubjectMembers() {
             if (subject.roomIndex < 0 && subject.roomIndex != -2) errors |= kPieceErrorRoom;
             if (subject.teacherIndex < 0) errors |= kPieceErrorTeacher;
         }
-        MemberLinkFlags(rec) = static_cast<char>(errors);
+        g_memberLinkFlags[static_cast<std::size_t>(row - 1)] = errors;
     }
     return missing;
 }
@@ -78,7 +80,8 @@ int SpecialSubjectErrors(int head) {
     for (int row = head + 1;
          row <= g_specialSubjectCount && HasMarker(g_specialSubjects[row - 1].code, "JCONT");
          ++row) {
-        errors |= static_cast<unsigned char>(MemberLinkFlags(g_specialSubjects[row - 1]));
+        if (static_cast<std::size_t>(row - 1) < g_memberLinkFlags.size())
+            errors |= g_memberLinkFlags[static_cast<std::size_t>(row - 1)];
     }
     return errors;
 }
@@ -151,8 +154,10 @@ int FindPiecePosition(const char* code) {
 
 int RelinkPieces() {
     BuildSpecialSubjectPieces();
+    ForgetAllClassCellMembers();
     ResetEngineNotices();
     int missing = 0;
+    g_memberLinkFlags.clear();
     if (g_subjects != nullptr) missing += RelinkSubjects();
     if (g_specialSubjects != nullptr && g_subjects != nullptr)
         missing += RelinkSpecialSubjectMembers();

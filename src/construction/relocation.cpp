@@ -1,6 +1,7 @@
 #include "construction/relocation.h"
 
 #include <cstring>
+#include <vector>
 
 #include "construction/board_state.h"
 #include "construction/engine_settings.h"
@@ -99,6 +100,18 @@ void ReturnOccupants(const Occupants& occupants, int sourceDay, int sourcePeriod
     }
 }
 
+void MarkCellsDone(int piece, int day, int start, std::vector<char>* done) {
+    const int length = PieceLength(piece) < 1 ? 1 : PieceLength(piece);
+    for (int k = 1;; ++k) {
+        const int cls = PieceClassAt(piece, k);
+        if (cls < 0) return;
+        if (cls == 0 || cls > g_classCount) continue;
+        for (int p = start; p < start + length && p <= g_periodsPerDay; ++p) {
+            (*done)[static_cast<std::size_t>(GridIndex(cls, day, p) - 1)] = 1;
+        }
+    }
+}
+
 }  // namespace
 
 int ComputeMoveCost(int piece, int day, int period) {
@@ -188,9 +201,14 @@ int FindBestMove(int piece, int sourceDay, int sourcePeriod, int week, int* targ
 int RelocateRedPieces(int week) {
     int firstDay = 1, lastDay = 1;
     SwapWeekDays(week, &firstDay, &lastDay);
+    // The cells an occupant was moved into are done: the pass reaches a
+    // two-period occupant's second cell and a two-class occupant's second
+    // class later, and must not move that occupant a second time.
+    std::vector<char> done(static_cast<std::size_t>(g_classCount) * g_cellsPerCycle, 0);
     for (int cls = 1; cls <= g_classCount; ++cls) {
         for (int day = firstDay; day <= lastDay; ++day) {
             for (int period = 1; period <= g_periodsPerDay; ++period) {
+                if (done[static_cast<std::size_t>(GridIndex(cls, day, period) - 1)] != 0) continue;
                 if (!IsRelocationCandidate(cls, day, period)) continue;
                 const int piece = GetClassCellPiece(cls, day, period);
                 const int start = FindRunStart(cls, day, period);
@@ -209,6 +227,11 @@ int RelocateRedPieces(int week) {
                 if (penalty < 0 || PutPiece(piece, td, tp, penalty, kDrawProgressMap) < 0) {
                     ReturnOccupants(occupants, day, start, td, tp, kDrawProgressMap);
                     PutAtFreshPenalty(piece, day, start, state, bits, kDrawProgressMap);
+                    continue;
+                }
+                for (int i = 0; i < occupants.count; ++i) {
+                    const Occupant& o = occupants.list[i];
+                    MarkCellsDone(o.piece, day, start + PositionOffset(o.position), &done);
                 }
             }
         }

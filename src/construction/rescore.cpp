@@ -14,6 +14,7 @@
 #include "construction/relink.h"
 #include "construction/remaining_counts.h"
 #include "construction/week_cells.h"
+#include "data/class_cell_members.h"
 #include "data/grids.h"
 #include "data/settings.h"
 #include "data/tables.h"
@@ -115,6 +116,8 @@ void LiftFailedPiece(int piece, int day, int start) {
 
 int RescoreBoard() {
     if (g_classGrid == nullptr) return 0;
+    // The grid is rewritten here around the writers the index follows.
+    ForgetAllClassCellMembers();
     const int modified = g_timetableModified;
     BoardMemory memory;
     memory.Take();

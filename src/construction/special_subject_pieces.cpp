@@ -191,7 +191,13 @@ bool HasRoomFor(const ElectiveGroupRec& group, const std::vector<PlannedSpecial>
     return true;
 }
 
+bool g_saveExpandedGroups = true;
+
 }  // namespace
+
+void SetExpandedGroupsSaved(bool saved) {
+    g_saveExpandedGroups = saved;
+}
 
 void BuildSpecialSubjectPieces() {
     if (g_schoolKind != kHighSchoolEdition || g_electiveGroups == nullptr ||
@@ -219,6 +225,7 @@ void BuildSpecialSubjectPieces() {
     }
     if (!changed) return;
     RequestFullRebuild();
+    if (!g_saveExpandedGroups) return;
     SaveMasterData(8);
     SaveMasterData(9);
     SaveMasterData(18);

@@ -5,9 +5,15 @@
 namespace kvr {
 
 // Turns every elective group not yet expanded into special subjects (one
-// per run of frames) and their pieces, then saves the kinds it changed.
+// per run of frames) and their pieces, then saves the kinds it changed
+// unless saving was turned off.
 // A group for which the tables have no room for all its rows is left as it
 // is, the user is told, and nothing more is done.
 void BuildSpecialSubjectPieces();
+
+// The program saves an expansion at once; a command-line tool that was
+// asked for a timetable only keeps it in memory and leaves its input as it
+// found it.
+void SetExpandedGroupsSaved(bool saved);
 
 }  // namespace kvr

@@ -95,6 +95,8 @@ int WriteTimetableSaveFile(int, int, std::string_view path, int progress) {
 }
 
 int WriteTimetableSaveFileAt(std::string_view path, int progress, const std::tm& when) {
+    // A read-only data set touches no file, its snapshot included.
+    if (g_envUpdate == kReadOnlyUpdate) return 1;
     SnapshotWriter writer(path);
     if (!writer.IsOpen()) return -2;
     writer.Line(HeadLine(when));

@@ -11,8 +11,8 @@ namespace kvr {
 inline constexpr std::string_view kSnapshotName = "ST_TEMP.$$$";
 
 // Writes the snapshot in full at path (a stored path) through a temporary
-// file, also in a read-only data set: 0, or -2 when it could not be written
-// (the previous snapshot then stays). slot and the second argument are
+// file: 0, 1 in a read-only data set (no file is touched), or -2 when it
+// could not be written (the previous snapshot then stays). slot and the second argument are
 // unused; progress 1 shows the host's progress.
 int WriteTimetableSaveFile(int slot, int ignored, std::string_view path, int progress);
 // The same with the time stamp given (tests, reproducible files).

@@ -99,6 +99,7 @@ int SortClassesByCode(int field) {
     if (field != 1 && field != 2) return 0;
     SortClassesByCodeField(field);
     RequestRelink();
+    RaiseRebuildNeeded(2);
     g_classesModified = 1;
     g_eventsReloadPending = 1;
     return 0;

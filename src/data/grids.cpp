@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/class_cell_members.h"
 #include "data/code.h"
 #include "data/piece_links.h"
 #include "data/room_rec.h"
@@ -98,6 +99,7 @@ int GetClassCellState(int cls, int day, int period) {
 int SetClassCell(int cls, int day, int period, int piece, int state, int flagsMode) {
     if (!IsClassCell(cls, day, period)) return -1;
     Cell(g_classGrid, cls, day, period) = piece;
+    NoteClassCellPiece(cls, day, period, piece);
     int& cellState = Cell(g_classCellState, cls, day, period);
     if (cellState != kClosedForSchool) cellState = state;
     int& flags = Cell(g_classCellFlags, cls, day, period);
@@ -117,6 +119,7 @@ int RemovePieceFromClassCell(int cls, int day, int period, int teacher, int room
     const int oldState = state;
     const int piece = Cell(g_classGrid, cls, day, period);
     Cell(g_classGrid, cls, day, period) = 0;
+    NoteClassCellPiece(cls, day, period, 0);
     state = GetSchoolCellAttr(day, period) == kClosedForSchool ? kClosedForSchool : 0;
     RemovePieceFromTeacherCell(teacher, day, period);
     RemovePieceFromRoomCell(room, day, period, piece);
@@ -194,17 +197,11 @@ int RemovePieceFromTeacherCell(int teacher, int day, int period) {
     if (count < 0) return 0;
     // The class cell has been emptied already: what the search finds are the
     // other pieces that still use this teacher at this time.
-    for (int cls = 1; cls <= g_classCount; ++cls) {
-        const int other = GetClassCellPiece(cls, day, period);
-        if (other == 0) continue;
-        int found = 0;
-        for (int k = 1; GetPieceTeacher(k, other, &found) != -1; ++k) {
-            if (found == teacher) {
-                piece = other;
-                --count;
-                return 0;
-            }
-        }
+    const int other = FirstClassPieceNamingTeacher(day, period, teacher);
+    if (other != 0) {
+        piece = other;
+        --count;
+        return 0;
     }
     piece = 0;
     count = 0;
@@ -256,16 +253,10 @@ int RemovePieceFromRoomCell(int room, int day, int period, int piece) {
         return 1;
     }
     if (cellPiece != piece) return 1;
-    for (int cls = 1; cls <= g_classCount; ++cls) {
-        const int other = GetClassCellPiece(cls, day, period);
-        if (other == 0) continue;
-        int found = 0;
-        for (int k = 1; GetPieceRoom(k, other, &found) != -1; ++k) {
-            if (found == room) {
-                cellPiece = other;
-                return 0;
-            }
-        }
+    const int other = FirstClassPieceNamingRoom(day, period, room);
+    if (other != 0) {
+        cellPiece = other;
+        return 0;
     }
     cellPiece = 0;
     count = 0;
@@ -364,6 +355,7 @@ int ClearClassWeek(int cls, int week) {
     for (int day = first; day <= last; ++day) {
         for (int period = 1; period <= g_periodsPerDay; ++period) {
             Cell(g_classGrid, cls, day, period) = 0;
+            NoteClassCellPiece(cls, day, period, 0);
             Cell(g_classCellFlags, cls, day, period) = 0;
             int& state = Cell(g_classCellState, cls, day, period);
             if (state >= -8) state = 0;

@@ -15,7 +15,7 @@ struct SpecialSubjectRec {
     std::int32_t extraWeek2Hours;
     std::int32_t attribute;
     char code[10];
-    char name[8];  // member row: blank, its tenth byte holds link flags
+    char name[8];  // member row: blank
     char abbreviation[5];
     char memberSubjectCode[10];
 };

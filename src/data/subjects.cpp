@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "data/code.h"
+#include "data/elective_groups.h"
 #include "data/rebuild_requests.h"
 #include "data/special_subject_rec.h"
 #include "data/structure_kinds.h"
@@ -199,14 +200,18 @@ int SortSubjectsBySubjectArea(int descending) {
 
 int SortSubjectsByCodeField(int field) {
     RaiseRebuildNeeded(2);
-    if (field < 1 || field > 4) return 0;
+    if (field < 1 || field > 5) return 0;
     const auto t = SubjectTable();
+    // Key 5 orders by the elective group whose member the subject is; a
+    // subject of no group (-1) comes first.
+    const auto compare = [&t, field](int i, int k) {
+        if (field == 5) return GetElectiveGroupOfSubject(i - 1) - GetElectiveGroupOfSubject(k - 1);
+        return CompareCodes(HeadCodeField(t.At(i), field), HeadCodeField(t.At(k), field));
+    };
     for (int i = 1; i < t.count; ++i) {
         for (int k = i + 1; k <= t.count; ++k) {
             if (!IsHead(t.At(i)) || !IsHead(t.At(k))) continue;
-            if (CompareCodes(HeadCodeField(t.At(i), field), HeadCodeField(t.At(k), field)) <= 0) {
-                continue;
-            }
+            if (compare(i, k) <= 0) continue;
             // Exchange the blocks at i and k; the rows between them shift.
             const int li = BlockRows(i);
             const int lk = BlockRows(k);

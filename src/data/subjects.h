@@ -26,7 +26,8 @@ int AppendSubjectWithCode(const char* code, const SubjectNameRec& name, SubjectR
 // Keys 0-8; -1 for another key.
 int SortSubjects(int key, int order);
 int SortSubjectsBySubjectArea(int descending);
-// Field 1 subject name, 2 area, 3 teacher, 4 room code; rebuild level >= 2.
+// Field 1 subject name, 2 area, 3 teacher, 4 room code, 5 elective group
+// (subjects of no group first); rebuild level >= 2.
 int SortSubjectsByCodeField(int field);
 int MoveSubjectBlock(int to, int from);
 int ResetWeekTwoExtraHours();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,150 @@ TEST_F(AutoCreateTest, NonRegularPiecePushesRegularOnesOutAndTheyArePlacedAgain)
     EXPECT_EQ(GetClassCellPiece(2, 1, 1), 0);
     EXPECT_EQ(GetRemainingCopies(1, 1), 1);
     EXPECT_EQ(IsCellTried(1, 1, 1), 1);
+    ExpectConsistent();
+}
+
+TEST_F(AutoCreateTest, FinalPassesPlaceACopyThatAForcedCopyOfItsOwnPieceTookOut) {
+    // A week of one day and two periods. The joint lesson A of class 1
+    // must push a copy of R out (their teacher is the same), which limits
+    // the first passes to A. In the passes over all positions, the joint
+    // lesson B of class 3 has two copies for one day: its second copy takes
+    // its first one out (the same piece twice on a day), which a single pass
+    // would leave unplaced although its class has a free cell.
+    Reallocate(0, 1, 2, 0);
+    AddClass("C000000001");
+    AddClass("C000000002");
+    AddClass("C000000003");
+    for (const char* t : {"T000000001", "T000000002", "T000000003", "T000000004"}) AddTeacher(t);
+    AddSubject("L000000001", "L100000001", "S000000001", {{"T000000001", ""}, {"T000000002", ""}},
+               1, 1);
+    AddSubject("L000000002", "L100000002", "S000000002", {{"T000000001", ""}}, 1, 2);
+    AddSubject("L000000003", "L100000003", "S000000003", {{"T000000003", ""}, {"T000000004", ""}},
+               1, 2);
+    AddPiece("P000000001", "L000000001", {"C000000001"});
+    AddPiece("P000000002", "L000000002", {"C000000002"});
+    AddPiece("P000000003", "L000000003", {"C000000003"});
+    Build();
+    for (int j = 1; j <= 3; ++j) g_pieceOrder[j - 1] = j;
+    ASSERT_EQ(PutPiece(2, 1, 1, 0, 0), 0);
+    ASSERT_EQ(PutPiece(2, 1, 2, 0, 0), 0);
+    ASSERT_EQ(RunAutoCreate(0), 0);
+    EXPECT_EQ(CopiesLeft(), 0);
+    for (int period = 1; period <= 2; ++period) EXPECT_EQ(GetClassCellPiece(3, 1, period), 3);
+    ExpectConsistent();
+}
+
+TEST_F(AutoCreateTest, APairPlacedTheOtherWayRoundMarksThePiecesChanged) {
+    // The second half's teacher cannot teach in the second period, so the
+    // reversible pair stands the other way round: the halves exchange their
+    // kinds, and the pieces must be saved for it.
+    Reallocate(0, 1, 2, 0);
+    AddClass("C000000001");
+    AddTeacher("T000000001");
+    AddTeacher("T000000002");
+    AddSubject("L000000001", "L100000001", "S000000001", {{"T000000001", ""}}, 1, 1);
+    AddSubject("L000000002", "L100000002", "S000000002", {{"T000000002", ""}}, 1, 1);
+    AddPiece("P000000001", "L000000001", {"C000000001"}, 151);
+    AddPiece("P000000002", "L000000002", {"C000000001"}, 152);
+    Build();
+    SetTeacherCellAttr(2, 1, 2, 0, -9);
+    g_piecesModified = 0;
+    ASSERT_EQ(AutoPlacePiece(1, 0, 0), 0);
+    EXPECT_EQ(GetClassCellPiece(1, 1, 1), 2);
+    EXPECT_EQ(GetClassCellPiece(1, 1, 2), 1);
+    EXPECT_EQ(g_pieces[1].kind, 151);
+    EXPECT_EQ(g_piecesModified, 1);
+}
+
+// A week of one cell. Joint lessons (non-regular) of classes 1 and 2 share
+// teacher 1; class 3 has a regular lesson of its own teacher.
+class OneCellWeekTest : public AutoCreateTest {
+  protected:
+    void MakeWeek(std::vector<int> order) {
+        Reallocate(0, 1, 1, 0);
+        for (const char* c : {"C000000001", "C000000002", "C000000003"}) AddClass(c);
+        for (const char* t : {"T000000001", "T000000002", "T000000003", "T000000004"}) {
+            AddTeacher(t);
+        }
+        AddSubject("L000000001", "L100000001", "S000000001",
+                   {{"T000000001", ""}, {"T000000002", ""}}, 1, 1);
+        AddSubject("L000000002", "L100000002", "S000000002",
+                   {{"T000000001", ""}, {"T000000003", ""}}, 1, 1);
+        AddSubject("L000000003", "L100000003", "S000000003", {{"T000000004", ""}}, 1, 1);
+        AddSubject("L000000004", "L100000004", "S000000004", {{"T000000001", ""}}, 1, 1);
+        AddPiece("P000000001", "L000000001", {"C000000001"});
+        AddPiece("P000000002", "L000000002", {"C000000002"});
+        AddPiece("P000000003", "L000000003", {"C000000003"});
+        Build();
+        for (std::size_t j = 0; j < order.size(); ++j) g_pieceOrder[j] = order[j];
+    }
+};
+
+// With a regular lesson first, no restart: the second joint lesson pushes
+// the first out, and the first, in the next pass, cannot push back (the
+// cell just taken by force is marked tried), so it stands double booked and
+// a third pass finds nothing left to place.
+TEST_F(OneCellWeekTest, JointLessonsPushEachOtherOutOnlyOnce) {
+    MakeWeek({3, 1, 2});
+    ASSERT_EQ(RunAutoCreate(0), 0);
+    EXPECT_EQ(g_autoCreatePasses, 3);
+    EXPECT_EQ(GetClassCellPiece(2, 1, 1), 2);
+    EXPECT_EQ(GetClassCellState(2, 1, 1), 0);
+    EXPECT_EQ(GetClassCellPiece(1, 1, 1), 1);
+    EXPECT_EQ(GetClassCellState(1, 1, 1), 9);
+    EXPECT_EQ(CopiesLeft(), 0);
+    ExpectConsistent();
+}
+
+// Two pairs of joint lessons in a week of one cell, each pair sharing a
+// teacher, after a regular lesson (so no restart). Visited in the order
+// A, C, B, D, each lesson pushes its partner out in every pass: the cell
+// marked tried is always the other pair's. Only the tenth pass, which
+// forces nothing, leaves all four standing (A and C double booked).
+TEST_F(AutoCreateTest, TheTenthPassPlacesWithoutPushingOut) {
+    Reallocate(0, 1, 1, 0);
+    for (int c = 1; c <= 5; ++c) AddClass("C00000000" + std::to_string(c));
+    for (int t = 1; t <= 7; ++t) AddTeacher("T00000000" + std::to_string(t));
+    const char* teachers[][2] = {{"T000000001", "T000000002"},
+                                 {"T000000001", "T000000003"},
+                                 {"T000000004", "T000000005"},
+                                 {"T000000004", "T000000006"}};
+    for (int n = 1; n <= 4; ++n) {
+        const std::string subject = "L00000000" + std::to_string(n);
+        AddSubject(subject, "L10000000" + std::to_string(n), "S00000000" + std::to_string(n),
+                   {{teachers[n - 1][0], ""}, {teachers[n - 1][1], ""}}, 1, 1);
+        AddPiece("P00000000" + std::to_string(n), subject, {"C00000000" + std::to_string(n)});
+    }
+    AddSubject("L000000005", "L100000005", "S000000005", {{"T000000007", ""}}, 1, 1);
+    AddPiece("P000000005", "L000000005", {"C000000005"});
+    Build();
+    const int order[] = {5, 1, 3, 2, 4};
+    for (int j = 0; j < 5; ++j) g_pieceOrder[j] = order[j];
+    ASSERT_EQ(RunAutoCreate(0), 0);
+    EXPECT_EQ(g_autoCreatePasses, 10);
+    EXPECT_EQ(CopiesLeft(), 0);
+    for (int cls = 1; cls <= 4; ++cls) {
+        EXPECT_EQ(GetClassCellPiece(cls, 1, 1), cls);
+        EXPECT_EQ(GetClassCellState(cls, 1, 1), cls == 1 || cls == 3 ? 9 : 0) << cls;
+    }
+    ExpectConsistent();
+}
+
+// A joint lesson that must push a copy out before any regular lesson was
+// met restarts the passes over the positions up to it.
+TEST_F(OneCellWeekTest, AForcedPieceBeforeAnyRegularOneRestartsThePasses) {
+    MakeWeek({1, 2, 3});
+    ASSERT_EQ(PutPiece(2, 1, 1, 0, 0), 0);
+    ASSERT_EQ(RunAutoCreate(0), 0);
+    // Pass 1 ends at position 1 (lesson 1 pushes lesson 2 out); the pass
+    // over position 1 again places nothing; the pass over all positions
+    // places lesson 2 (double booked: lesson 1's cell is marked tried) and
+    // lesson 3, pushing nothing out, so it is the last. Without the
+    // restart, two passes would do.
+    EXPECT_EQ(g_autoCreatePasses, 3);
+    EXPECT_EQ(GetClassCellPiece(1, 1, 1), 1);
+    EXPECT_EQ(GetClassCellPiece(2, 1, 1), 2);
+    EXPECT_EQ(CopiesLeft(), 0);
     ExpectConsistent();
 }
 

@@ -118,6 +118,32 @@ TEST_P(AutoCreateDeterminismTest, TwoFreshRunsWriteTheCommittedBytes) {
     EXPECT_EQ(FirstDifference(first, expected), "");
 }
 
+// The runner writes the timetable it was asked for and nothing else: an
+// elective group that is not yet expanded is expanded in memory only.
+TEST(AutoCreateRunner, LeavesItsDataSetAsItFoundIt) {
+    const fs::path work = fs::temp_directory_path() / "kvr_autocreate_input_untouched";
+    fs::remove_all(work);
+    fs::create_directories(work);
+    fs::copy(fs::path(KVR_SAMPLES_DIR) / "high-school", work / "data");
+    const fs::path groups = work / "data" / "KVRSLLB0.DAT";
+    Files before = ReadFolder(work / "data");
+    std::string& text = before["KVRSLLB0.DAT"];
+    const std::size_t head = text.find(",1\r\n");
+    ASSERT_NE(head, std::string::npos);
+    text[head + 1] = '0';
+    std::ofstream(groups, std::ios::binary) << text;
+
+    tools::AutoCreateOutcome outcome;
+    EXPECT_EQ(tools::RunAutoCreateToFile((work / "data").string(), Settings(),
+                                         (work / "out" / "AUTO.KVR").string(), &outcome),
+              "");
+    FreeDataModel();
+    EXPECT_EQ(FirstDifference(ReadFolder(work / "data"), before), "");
+    EXPECT_EQ(ReadFolder(work / "data").size(), before.size());
+    std::error_code ec;
+    fs::remove_all(work, ec);
+}
+
 INSTANTIATE_TEST_SUITE_P(Samples, AutoCreateDeterminismTest, test::SampleDataSets(),
                          test::SampleTestName);
 

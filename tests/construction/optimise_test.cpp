@@ -43,6 +43,15 @@ class OptimiseTest : public EngineTest {
         return cells;
     }
     int State(int cls, int day, int period) const { return GetClassCellState(cls, day, period); }
+    // Lesson 1 from period 1 and lesson 2 from period 2 to period 3, as a
+    // stand-in pass, which leaves the week recounted.
+    static void MoveBothToPeriodThree() {
+        TakePiece(1, 1, 1, 0);
+        TakePiece(2, 1, 2, 0);
+        PutPiece(1, 1, 3, EvaluatePlacement(1, 1, 3), 0);
+        PutPiece(2, 1, 3, EvaluatePlacement(2, 1, 3), 0);
+        RecountPlacementStats();
+    }
 
     // Two classes, one day of two periods. Teacher 1 teaches a lesson in
     // each class; both stand in period 1, so the second is double booked.
@@ -68,6 +77,38 @@ class OptimiseTest : public EngineTest {
         ASSERT_EQ(State(2, 1, 1), 9);
     }
 };
+
+// An exchange that cannot be made leaves the board as it found it: the
+// moving piece out (its caller took it out), every occupant in its cell.
+TEST_F(OptimiseTest, ExecuteSwapThatCannotBeMadeChangesNothing) {
+    const struct {
+        const char* name;
+        void (*setup)();
+    } cases[] = {
+        {"occupant confirmed",
+         [] {
+             TakePiece(4, 1, 2, 0);
+             g_violationFlags = 0;
+             PutPiece(4, 1, 2, -1, 0);
+         }},
+        // The source cell was blocked after the piece left it: the
+        // occupant cannot go there, and the piece already put at the
+        // target is taken back.
+        {"occupant cannot stand at the source",
+         [] { g_classCellState[GridIndex(2, 1, 1) - 1] = -9; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeDoubleBooking();
+        ASSERT_GE(TakePiece(2, 1, 1, 0), 0);
+        c.setup();
+        const std::vector<int> before = BoardSnapshot();
+        EXPECT_EQ(ExecuteSwap(2, 1, 1, 1, 2, 0), -1);
+        EXPECT_EQ(BoardSnapshot(), before);
+        EXPECT_EQ(Piece(2, 1, 2), 4);
+        checkAtEnd_ = false;
+    }
+}
 
 TEST_F(OptimiseTest, DoubleBookingIsRepairedByOneExchange) {
     struct Case {
@@ -335,6 +376,94 @@ TEST_F(OptimiseTest, RelocationMovesAPieceOffItsTeachersUnavailableTime) {
         }
     }
     EXPECT_EQ(placed, 1);
+}
+
+TEST_F(OptimiseTest, RelocationMovesAnOccupantOnlyOncePerPrePass) {
+    // One day of seven periods, no lunch break inside it. X (two periods)
+    // is red in periods 2-3, where its teacher cannot teach at 2. Its best
+    // move is to 4-5, taking the two-period lesson A of the same subject as
+    // B there back into 2-3, where A is red too (same subject as B on the
+    // day, and a two-period lesson at period 2). Having been moved once, A
+    // is not moved again when the pass comes to its second period.
+    Reallocate(0, 1, 7);
+    g_lunchAfterPeriod = 7;
+    AddClass("C000000001");
+    AddTeacher("T000000001");
+    AddTeacher("T000000002");
+    AddSubject("L000000001", "L100000001", "S000000001", {{"T000000001", ""}}, 2, 2);
+    AddSubject("L000000002", "L100000002", "S000000002", {{"T000000002", ""}}, 2, 2);
+    AddPiece("P000000001", "L000000001", {"C000000001"});  // X
+    AddPiece("P000000002", "L000000002", {"C000000001"});  // A
+    AddPiece("P000000003", "L000000002", {"C000000001"});  // B
+    Build();
+    Place(1, 1, 2);
+    Place(2, 1, 4);
+    Place(3, 1, 6);
+    SetTeacherCellAttr(1, 1, 2, 0, -9);
+    RescoreBoard();
+    ASSERT_GE(State(1, 1, 2), g_absoluteThreshold);
+    EXPECT_EQ(RelocateRedPieces(0), 0);
+    const std::vector<int> want = {0, 2, 2, 1, 1, 3, 3};
+    for (int period = 1; period <= 7; ++period) {
+        EXPECT_EQ(Piece(1, 1, period), want[period - 1]) << "period " << period;
+    }
+    ExpectConsistent();
+}
+
+// Two classes whose lessons share teacher 1, who cannot teach in periods 1,
+// 2 and 4: each lesson is red where it stands (periods 1 and 2). A stand-in
+// pass moves both to period 3, the one period the teacher can teach: one
+// red unit instead of two, but a double booking instead of two lesser
+// clashes. Neither swap rounds nor the optimisation loop take that trade.
+TEST_F(OptimiseTest, APassThatTradesLesserClashesForADoubleBookingIsTakenBack) {
+    const struct {
+        const char* name;
+        void (*run)();
+    } runners[] = {
+        {"swap rounds",
+         [] {
+             SetSwapRound([](int, int) {
+                 MoveBothToPeriodThree();
+                 return 1;
+             });
+             g_autoCreateOption = 0;
+             g_swapOption = 2;
+             RunAutoCreate(0);
+             SetSwapRound(nullptr);
+         }},
+        {"optimisation loop",
+         [] {
+             SetOptimisePass([](int, int, int) {
+                 MoveBothToPeriodThree();
+                 return 1;
+             });
+             RunOptimiseLoop(0);
+             SetOptimisePass(nullptr);
+         }},
+    };
+    for (const auto& runner : runners) {
+        SCOPED_TRACE(runner.name);
+        Reallocate(0, 1, 4);
+        AddClass("C000000001");
+        AddClass("C000000002");
+        AddTeacher("T000000001");
+        AddSubject("L000000001", "L100000001", "S000000001", {{"T000000001", ""}}, 1, 1);
+        AddSubject("L000000002", "L100000002", "S000000002", {{"T000000001", ""}}, 1, 1);
+        AddPiece("P000000001", "L000000001", {"C000000001"});
+        AddPiece("P000000002", "L000000002", {"C000000002"});
+        Build();
+        for (int period : {1, 2, 4}) SetTeacherCellAttr(1, 1, period, 0, -9);
+        Place(1, 1, 1);
+        Place(2, 1, 2);
+        RescoreBoard();
+        ASSERT_EQ(RedUnits(0), 2);
+        runner.run();
+        EXPECT_EQ(Piece(1, 1, 1), 1);
+        EXPECT_EQ(Piece(2, 1, 2), 2);
+        RecountPlacementStats();
+        EXPECT_EQ(RedUnits(0), 2);
+        ExpectConsistent();
+    }
 }
 
 // Six classes, each with four lessons of its own teacher in period 1 of

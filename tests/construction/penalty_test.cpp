@@ -215,9 +215,15 @@ TEST_F(PenaltyTest, EachConditionFoldsItsPriorityAndBit) {
         {"morning subject, absolute", [] {}, "P19", 1, 5, 5, 0x2000},
         {"morning subject in the morning", [] {}, "P19", 1, 3, 0, 0},
         {"inter-subject condition",
-         [] {
+         [this] {
+             AddPairCondition(2, Long("N5"), Long("N1"));
+             T::Put("P06", 1, 1);
+         },
+         "P01", 1, 2, 5, 0x4000},
+        {"inter-subject condition in another class",
+         [this] {
+             AddPairCondition(2, Long("N3"), Long("N1"));
              T::Put("P04", 1, 1);
-             T::TeacherAttr(1, 1, 1, 0);
          },
          "P02", 1, 2, 0, 0},
         {"group teacher below its number", [] { T::Put("P13", 1, 1); }, "P14", 1, 1, 0, 0},

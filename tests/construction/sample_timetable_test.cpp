@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -8,6 +9,7 @@
 
 #include "construction/engine_settings.h"
 #include "construction/piece_shape.h"
+#include "construction/relink.h"
 #include "construction/rescore.h"
 #include "construction/timetable_files.h"
 #include "data/data_model.h"
@@ -15,7 +17,10 @@
 #include "data/default_names.h"
 #include "data/grids.h"
 #include "data/master_data_files.h"
+#include "data/piece_rec.h"
 #include "data/settings.h"
+#include "data/special_subject_rec.h"
+#include "data/subject_files.h"
 #include "data/tables.h"
 #include "engine_fixture.h"
 #include "sample_params.h"
@@ -73,6 +78,41 @@ TEST_P(SampleTimetableTest, LoadsSoundlyWithEveryKindAndWritesBackTheSameBytes) 
     ASSERT_EQ(WriteTimetableFile(out.string() + "/", kWorkTimetableName, 0), 0);
     EXPECT_EQ(ReadBytes(out / "TEMP9999.KVR"), ReadBytes(sample / "TEMP9999.KVR"));
     std::filesystem::remove_all(out);
+}
+
+// A member of a special subject whose subject is gone marks the pieces of
+// the special subject, but the mark is the relink's own: the member's line
+// in the special-subject file is written as it was.
+TEST_P(SampleTimetableTest, BrokenMemberLinkMarksThePiecesAndIsNotWritten) {
+    const std::filesystem::path sample = std::filesystem::path(KVR_SAMPLES_DIR) / GetParam();
+    LoadSample(sample.string() + "/");
+    int member = 0;
+    for (int row = 1; row <= g_specialSubjectCount && member == 0; ++row) {
+        if (std::memcmp(g_specialSubjects[row - 1].code, "JCONT", 5) == 0) member = row;
+    }
+    if (member == 0) GTEST_SKIP() << "no special subject with members";
+    int head = member - 1;
+    std::memcpy(g_specialSubjects[member - 1].memberSubjectCode, "L999999999", 10);
+
+    const std::filesystem::path out =
+        std::filesystem::temp_directory_path() / ("kvr_sample_members_" + std::string(GetParam()));
+    std::filesystem::remove_all(out);
+    std::filesystem::create_directories(out);
+    g_specialSubjectsModified = 1;
+    ASSERT_EQ(WriteSpecialSubjectFile(out.string() + "/", "KVRSPEB0"), 0);
+    const std::string before = ReadBytes(out / "KVRSPEB0.DAT");
+    RelinkPieces();
+    bool marked = false;
+    for (int piece = 1; piece <= g_pieceCount; ++piece) {
+        const PieceRec& rec = g_pieces[piece - 1];
+        if (rec.code[0] == 'P' && rec.subjectIndex == head)
+            marked = marked || (rec.errorWord & kPieceErrorSubject) != 0;
+    }
+    g_specialSubjectsModified = 1;
+    ASSERT_EQ(WriteSpecialSubjectFile(out.string() + "/", "KVRSPEB0"), 0);
+    EXPECT_EQ(ReadBytes(out / "KVRSPEB0.DAT"), before);
+    std::filesystem::remove_all(out);
+    EXPECT_TRUE(marked);
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, SampleTimetableTest, test::SampleDataSets(),

@@ -228,9 +228,12 @@ TEST_F(TimetableFileTest, SnapshotHoldsItsDatesAndRestoresTheClassGrid) {
     when.tm_min = 5;
     when.tm_sec = 7;
     const std::vector<int> board = ClassGrid();
-    // A snapshot is a work file: written in full even in a read-only set.
+    // A read-only data set touches no file: not even a snapshot is written.
     g_envUpdate = kReadOnlyUpdate;
     const std::string path = JoinFolder(g_baseDir, "ST_TEMP.$$$");
+    EXPECT_EQ(WriteTimetableSaveFileAt(path, 0, when), 1);
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "ST_TEMP.$$$"));
+    g_envUpdate = 1;
     ASSERT_EQ(WriteTimetableSaveFileAt(path, 0, when), 0);
     g_currentSpan = savedSpan;
     std::istringstream text(Bytes(folder_ / "ST_TEMP.$$$"));

@@ -2,12 +2,16 @@
 // order of the class list, and removals that never lose other rows.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "data/code.h"
 #include "data/elective_group_class_rec.h"
 #include "data/elective_group_rec.h"
 #include "data/elective_groups.h"
+#include "data/subject_rec.h"
+#include "data/subjects.h"
+#include "data/table_ops.h"
 #include "data/tables.h"
 #include "high_school_builder.h"
 #include "master_model_builder.h"
@@ -101,6 +105,23 @@ TEST_F(ElectiveGroups, SortCarriesMembersAndRefusesUnknownKeys) {
     EXPECT_EQ(SortElectiveGroups(3, 0), -1);
     ASSERT_EQ(MoveElectiveGroupBlock(1, 2), 0);
     EXPECT_EQ(ElectiveGroupRows(), "XX100 L2 XX200");
+}
+
+TEST_F(ElectiveGroups, SubjectsSortByTheirElectiveGroupWithUngroupedFirst) {
+    // L3 in the second group, L2 in the first, L1 in none: the order by
+    // group puts L1 first, then L2, then L3.
+    AddSubject("L000000003", {{"T000000001", "R999999999"}}, 1, 1);
+    ElectiveGroupRec member = g_electiveGroups[1];
+    CopyCode(member.memberSubjectCode, "L000000003");
+    TableAppend(ElectiveGroupTable(), member);
+    std::memcpy(g_subjects[0].code, "L000000003", 10);
+    std::memcpy(g_subjects[2].code, "L000000001", 10);
+    g_rebuildNeeded = 0;
+    EXPECT_EQ(SortSubjectsByCodeField(5), 0);
+    std::string order;
+    for (int row = 0; row < g_subjectCount; ++row) order += std::string(g_subjects[row].code, 10);
+    EXPECT_EQ(order, "L000000001L000000002L000000003");
+    EXPECT_EQ(g_rebuildNeeded, 2);
 }
 
 TEST_F(ElectiveGroups, ClassListKeepsDescendingGroupOrder) {

@@ -103,7 +103,10 @@ TEST_F(MasterKinds, TeacherSortsCarryGridRowsAndRequests) {
 TEST_F(MasterKinds, ClassAndRoomCodeSorts) {
     for (const char* c : {"C000000002", "C000000001"}) AddClass(c);
     CellsOfRow(g_classCellState, 1)[0] = -20;
+    g_rebuildNeeded = g_relinkNeeded = 0;
     SortClassesByCode(1);
+    EXPECT_EQ(g_rebuildNeeded, 2);
+    EXPECT_EQ(g_relinkNeeded, 1);
     EXPECT_EQ(std::memcmp(g_classes[0].code, "C000000001", 10), 0);
     EXPECT_EQ(CellsOfRow(g_classCellState, 2)[0], -20);
     EXPECT_EQ(g_eventsReloadPending, 1);

@@ -1,0 +1,217 @@
+#include "data/class_cell_members.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "data/grids.h"
+#include "data/piece_links.h"
+#include "data/settings.h"
+#include "data/tables.h"
+
+namespace kvr {
+
+namespace {
+
+// Members held in place; a piece with more is kept on the cell's overflow
+// list and asked through the links.
+constexpr int kHeld = 4;
+
+using Ask = int (*)(int k, int piece, int* out);
+
+struct Members {
+    int piece = 0;              // the piece the index holds for the cell
+    std::int16_t teachers = 0;  // how many; above kHeld: overflow
+    std::int16_t rooms = 0;
+    int teacher[kHeld] = {};
+    int room[kHeld] = {};
+};
+
+std::int16_t Collect(int piece, Ask ask, int* out) {
+    std::int16_t count = 0;
+    int value = 0;
+    for (int k = 1; ask(k, piece, &value) != -1; ++k) {
+        if (count < kHeld) out[count] = value;
+        if (count <= kHeld) ++count;
+    }
+    return count;
+}
+
+bool Names(int piece, Ask ask, int wanted) {
+    int value = 0;
+    for (int k = 1; ask(k, piece, &value) != -1; ++k) {
+        if (value == wanted) return true;
+    }
+    return false;
+}
+
+void InsertSorted(std::vector<int>& list, int cls) {
+    const auto at = std::lower_bound(list.begin(), list.end(), cls);
+    if (at == list.end() || *at != cls) list.insert(at, cls);
+}
+
+void Erase(std::vector<int>& list, int cls) {
+    const auto at = std::lower_bound(list.begin(), list.end(), cls);
+    if (at != list.end() && *at == cls) list.erase(at);
+}
+
+class ClassCellIndex {
+  public:
+    int FirstNaming(int day, int period, int member, bool room) {
+        if (g_classGrid == nullptr) return 0;
+        Sync();
+        const std::size_t at = CellOf(day, period);
+        const int limit = room ? rooms_ : teachers_;
+        if (member < 1 || member > limit) return ScanNaming(day, period, member, room);
+        const Ask ask = room ? GetPieceRoom : GetPieceTeacher;
+        // A cell that turns out to hold another piece is brought up to date
+        // and the search starts again; each start fixes one cell.
+        for (int attempt = 0; attempt <= g_classCount; ++attempt) {
+            const std::vector<int>& listed = List(room, member, at);
+            const std::vector<int>& overflow = overflow_[at / static_cast<std::size_t>(classes_)];
+            std::size_t a = 0, b = 0;
+            bool stale = false;
+            while (a < listed.size() || b < overflow.size()) {
+                const bool fromList =
+                    b >= overflow.size() || (a < listed.size() && listed[a] < overflow[b]);
+                const int cls = fromList ? listed[a++] : overflow[b++];
+                const int actual = g_classGrid[GridIndex(cls, day, period) - 1];
+                if (actual != entries_[at + static_cast<std::size_t>(cls - 1)].piece) {
+                    Note(cls, day, period, actual);
+                    stale = true;
+                    break;
+                }
+                if (fromList || Names(actual, ask, member)) return actual;
+            }
+            if (!stale) return 0;
+        }
+        return ScanNaming(day, period, member, room);
+    }
+
+    void Note(int cls, int day, int period, int piece) {
+        if (dirty_ || !Matches() || cls < 1 || cls > g_classCount || day < 1 ||
+            day > g_daysPerCycle || period < 1 || period > g_periodsPerDay) {
+            return;
+        }
+        const std::size_t at = CellOf(day, period);
+        Members& m = entries_[at + static_cast<std::size_t>(cls - 1)];
+        if (m.piece == piece) return;
+        Unlist(m, cls, at);
+        m = Members{};
+        m.piece = piece;
+        if (piece != 0) {
+            m.teachers = Collect(piece, GetPieceTeacher, m.teacher);
+            m.rooms = Collect(piece, GetPieceRoom, m.room);
+        }
+        List(m, cls, at);
+    }
+
+    void Forget() { dirty_ = true; }
+
+  private:
+    // The grid the index was built for, by address and shape.
+    bool Matches() const {
+        return grid_ == g_classGrid && classes_ == g_classCount && days_ == g_daysPerCycle &&
+               periods_ == g_periodsPerDay && teachers_ == g_maxTeachers && rooms_ == g_maxRooms;
+    }
+
+    void Sync() {
+        if (!dirty_ && Matches()) return;
+        grid_ = g_classGrid;
+        classes_ = g_classCount;
+        days_ = g_daysPerCycle;
+        periods_ = g_periodsPerDay;
+        teachers_ = std::max(g_maxTeachers, 0);
+        rooms_ = std::max(g_maxRooms, 0);
+        const std::size_t cells = static_cast<std::size_t>(days_) * periods_;
+        entries_.assign(cells * static_cast<std::size_t>(classes_), Members{});
+        overflow_.assign(cells, {});
+        teacherLists_.assign(cells * static_cast<std::size_t>(teachers_), {});
+        roomLists_.assign(cells * static_cast<std::size_t>(rooms_), {});
+        dirty_ = false;
+        for (int day = 1; day <= days_; ++day) {
+            for (int period = 1; period <= periods_; ++period) {
+                for (int cls = 1; cls <= classes_; ++cls) {
+                    Note(cls, day, period, g_classGrid[GridIndex(cls, day, period) - 1]);
+                }
+            }
+        }
+    }
+
+    std::size_t CellOf(int day, int period) const {
+        return (static_cast<std::size_t>(day - 1) * periods_ + (period - 1)) *
+               static_cast<std::size_t>(classes_);
+    }
+
+    std::vector<int>& List(bool room, int member, std::size_t at) {
+        const std::size_t cell = at / static_cast<std::size_t>(classes_);
+        const std::size_t cells = static_cast<std::size_t>(days_) * periods_;
+        std::vector<std::vector<int>>& lists = room ? roomLists_ : teacherLists_;
+        return lists[static_cast<std::size_t>(member - 1) * cells + cell];
+    }
+
+    void List(const Members& m, int cls, std::size_t at) { Change(m, cls, at, true); }
+    void Unlist(const Members& m, int cls, std::size_t at) { Change(m, cls, at, false); }
+
+    void Change(const Members& m, int cls, std::size_t at, bool add) {
+        if (m.piece == 0) return;
+        const std::size_t cell = at / static_cast<std::size_t>(classes_);
+        if (m.teachers > kHeld || m.rooms > kHeld) {
+            add ? InsertSorted(overflow_[cell], cls) : Erase(overflow_[cell], cls);
+            return;
+        }
+        const auto change = [&](bool room, const int* values, int count, int limit) {
+            for (int i = 0; i < count; ++i) {
+                if (values[i] < 1 || values[i] > limit) continue;
+                std::vector<int>& list = List(room, values[i], at);
+                add ? InsertSorted(list, cls) : Erase(list, cls);
+            }
+        };
+        change(false, m.teacher, m.teachers, teachers_);
+        change(true, m.room, m.rooms, rooms_);
+    }
+
+    // The plain walk over the classes, for what the index does not cover.
+    static int ScanNaming(int day, int period, int member, bool room) {
+        const Ask ask = room ? GetPieceRoom : GetPieceTeacher;
+        for (int cls = 1; cls <= g_classCount; ++cls) {
+            const int other = GetClassCellPiece(cls, day, period);
+            if (other != 0 && Names(other, ask, member)) return other;
+        }
+        return 0;
+    }
+
+    bool dirty_ = true;
+    const int* grid_ = nullptr;
+    int classes_ = 0, days_ = 0, periods_ = 0, teachers_ = 0, rooms_ = 0;
+    std::vector<Members> entries_;                // by cell, then class
+    std::vector<std::vector<int>> overflow_;      // by cell: classes, ascending
+    std::vector<std::vector<int>> teacherLists_;  // by teacher, then cell
+    std::vector<std::vector<int>> roomLists_;     // by room, then cell
+};
+
+ClassCellIndex& Index() {
+    static ClassCellIndex index;
+    return index;
+}
+
+}  // namespace
+
+int FirstClassPieceNamingTeacher(int day, int period, int teacher) {
+    return Index().FirstNaming(day, period, teacher, false);
+}
+
+int FirstClassPieceNamingRoom(int day, int period, int room) {
+    return Index().FirstNaming(day, period, room, true);
+}
+
+void NoteClassCellPiece(int cls, int day, int period, int piece) {
+    Index().Note(cls, day, period, piece);
+}
+
+void ForgetAllClassCellMembers() {
+    Index().Forget();
+}
+
+}  // namespace kvr
