@@ -7,6 +7,7 @@
 
 #include "app_rules/row_flags.h"
 #include "base/fixed_field.h"
+#include "data/code.h"
 #include "data/grade_rec.h"
 #include "data/name_dict_entry.h"
 #include "data/name_dictionary.h"
@@ -15,6 +16,7 @@
 #include "data/student_rec.h"
 #include "data/subject_area_rec.h"
 #include "data/subject_name_rec.h"
+#include "data/subject_names.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
 
@@ -36,8 +38,9 @@ constexpr ModeSpec kModes[] = {
 constexpr const char* kMonths[12] = {"４月", "５月", "６月", "７月", "８月", "９月",
                                      "10月", "11月", "12月", "１月", "２月", "３月"};
 
+// The rows skip the same reserved names the count leaves out.
 bool IsReservedSubjectName(const SubjectNameRec& rec) {
-    return std::memcmp(rec.code + 1, "9999", 4) == 0;
+    return IsNoneReference(rec.code);
 }
 
 bool IsStudentHead(const StudentRec& rec) {
@@ -93,12 +96,6 @@ const SortSpec* SortModeOf(int mode) {
 }
 
 }  // namespace
-
-int CountRealSubjectNames() {
-    if (g_subjectNames == nullptr) return 0;
-    return CountKept(g_subjectNames, g_subjectNameCount,
-                     [](const SubjectNameRec& r) { return !IsReservedSubjectName(r); });
-}
 
 int CCodeListTable::SetMode(int newMode) {
     SetListTableMode(*this, newMode);

@@ -20,10 +20,6 @@ enum CodeListMode {
     CODELIST_MONTH = 99,
 };
 
-// Subject names other than the reserved ones (codes whose digits begin
-// "9999"), which neither the count nor the rows include.
-int CountRealSubjectNames();
-
 class CCodeListTable : public CModeListTable {
   public:
     // Stores the mode and starts a clear choice in flag array 0.
