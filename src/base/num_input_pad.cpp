@@ -8,7 +8,7 @@ namespace kvr {
 namespace {
 
 constexpr char kFullSpace[] = "　";
-constexpr char kFullDigits[10][3] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+constexpr const char* kFullDigits[10] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
 
 }  // namespace
 
