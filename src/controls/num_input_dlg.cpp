@@ -47,14 +47,19 @@ void CNumInputDlg::OnCancel() {
 }
 
 bool CNumInputDlg::OnCommand(int id, int code, HWND control) {
-    if (code == BN_CLICKED || control == nullptr) {
-        if (id == IDC_NUM_DIGIT0) return ShowValue(0), true;
-        if (id >= IDC_NUM_DIGIT1 && id <= IDC_NUM_DIGIT9)
-            return ShowValue(id - IDC_NUM_DIGIT1 + 1), true;
-        if (id == IDC_NUM_CLEAR) return ShowValue(-1), true;
-        if (id == IDC_NUM_SIGN) return ShowValue(pad_.negativeEntry ? -10 : -20), true;
+    if (code != BN_CLICKED && control != nullptr) return fw::Dialog::OnCommand(id, code, control);
+    if (id == IDC_NUM_DIGIT0) {
+        OnDigit(0);
+    } else if (id >= IDC_NUM_DIGIT1 && id <= IDC_NUM_DIGIT9) {
+        OnDigit(id - IDC_NUM_DIGIT1 + 1);
+    } else if (id == IDC_NUM_CLEAR) {
+        OnClear();
+    } else if (id == IDC_NUM_SIGN) {
+        OnSign();
+    } else {
+        return fw::Dialog::OnCommand(id, code, control);
     }
-    return fw::Dialog::OnCommand(id, code, control);
+    return true;
 }
 
 void CNumInputDlg::Focus(int id) {

@@ -27,6 +27,11 @@ class CNumInputDlg final : public fw::Dialog {
 
     INT_PTR DoModal() { return fw::Dialog::DoModal(parent_); }
     int ShowValue(int code);
+    // The pad's buttons: a digit, "ＣＬ", "+/-" and "取消".
+    void OnDigit(int digit) { ShowValue(digit); }
+    void OnClear() { ShowValue(-1); }
+    void OnSign() { ShowValue(pad_.negativeEntry ? -10 : -20); }
+    void OnCancelButton() { OnCancel(); }
     const NumInputPad& Pad() const { return pad_; }
 
     bool PreTranslateMessage(MSG& message) override;

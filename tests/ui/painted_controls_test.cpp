@@ -174,10 +174,39 @@ TEST_F(PaintedControls, KeypadOpensBesideThePointAndEntersANumber) {
     EXPECT_EQ(over.display, "　　　Ｅ　");
     EXPECT_EQ(over.result, IDCANCEL);
 
+    // Backspace clears; the sign button works by its click too.
+    const PadRun cleared = RunPad(0, 99, 0, {'8', VK_BACK, '3'}, VK_RETURN);
+    EXPECT_EQ(cleared.value, 3);
+
     const PadRun negative = RunPad(-50, 50, 1, {VK_OEM_MINUS, '3', '2'}, VK_RETURN);
     EXPECT_TRUE(negative.signEnabled);
     EXPECT_EQ(negative.display, "　　－３２");
     EXPECT_EQ(negative.value, -32);
+}
+
+TEST_F(PaintedControls, KeypadButtonsEnterDigitsSignAndClear) {
+    CNumInputDlg dlg;
+    dlg.minimum = -50;
+    dlg.maximum = 50;
+    dlg.allowNegative = 1;
+    std::vector<std::string> shown;
+    ModalScript script({[&] {
+        HWND pad = FindDialog("数値入力");
+        if (pad == nullptr) return false;
+        for (int id : {IDC_NUM_SIGN, IDC_NUM_DIGIT1 + 3, IDC_NUM_DIGIT0}) {
+            ClickButton(FindControl(pad, id));
+            shown.push_back(GetText(FindControl(pad, IDC_NUM_VALUE)));
+        }
+        ClickButton(FindControl(pad, IDC_NUM_CLEAR));
+        shown.push_back(GetText(FindControl(pad, IDC_NUM_VALUE)));
+        ClickButton(FindControl(pad, IDC_NUM_DIGIT1 + 1));
+        ClickButton(FindControl(pad, IDOK));
+        return true;
+    }});
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"　　　　０", "　　　－４", "　　－４０", "　　　　０"}));
+    EXPECT_EQ(dlg.value, 2);
 }
 
 TEST_F(PaintedControls, KeypadNearTheLeftEdgeStaysOnTheScreen) {
