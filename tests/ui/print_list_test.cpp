@@ -1,0 +1,407 @@
+// Stand-alone list jobs on a real printer: the test run's own print server
+// with a PDF queue as default printer. Each job's PDF is read back with the
+// poppler tools, run as the Linux programs they are.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <commdlg.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../data/master_model_builder.h"
+#include "../data/model_fixture.h"
+#include "data/name_dictionary.h"
+#include "data/settings.h"
+#include "data/tables.h"
+#include "data/teacher_rec.h"
+#include "display/list_output.h"
+#include "display/ui/list_job.h"
+#include "display/ui/print_abort_dlg.h"
+#include "display/ui/printer_metrics.h"
+#include "framework/message_pump.h"
+#include "framework/printer.h"
+#include "framework/sjis_text.h"
+#include "modal_script.h"
+#include "printing_ids.h"
+#include "ui_driver.h"
+
+namespace kvr::uitest {
+namespace {
+
+using display::BeginListOutput;
+using display::EndListOutput;
+using display::ListJob;
+using test::LoadDataSet;
+using test::SampleFolder;
+
+std::string PdfFolder() {
+    const char* dir = std::getenv("KVR_PDF_DIR");
+    return dir != nullptr ? dir : "";
+}
+
+// A Unix path as this process opens it.
+std::string Local(const std::string& unixPath) {
+    std::string path = "Z:" + unixPath;
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
+std::vector<std::string> PdfFiles() {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAW found;
+    const std::wstring pattern = fw::ToWide(Local(PdfFolder() + "/*.pdf"));
+    HANDLE search = FindFirstFileW(pattern.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do {
+        names.push_back(PdfFolder() + "/" + fw::ToSjis(found.cFileName));
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return names;
+}
+
+void RemovePdfs() {
+    if (std::getenv("KVR_KEEP_PDF") != nullptr) return;
+    for (const std::string& file : PdfFiles()) DeleteFileW(fw::ToWide(Local(file)).c_str());
+}
+
+std::string RunTool(const std::string& commandLine);
+
+// Once the queue holds no job: every PDF has been written.
+void WaitForIdleQueue(int timeoutMs = 30000) {
+    for (int waited = 0; waited < timeoutMs; waited += 200) {
+        if (RunTool("lpstat -o").empty()) return;
+        PumpMessages(200);
+    }
+}
+
+int PdfPages(const std::string& pdf);
+
+// The PDF of the last job, once the queue has written all of it (its page
+// count can be read).
+std::string WaitForPdf(int timeoutMs = 30000) {
+    for (int waited = 0; waited < timeoutMs; waited += 200) {
+        PumpMessages(200);
+        const std::vector<std::string> files = PdfFiles();
+        if (files.empty()) continue;
+        // Named "...job_N.pdf": the latest job has the longest, then greatest name.
+        std::string latest = files.front();
+        for (const std::string& f : files) {
+            if (f.size() > latest.size() || (f.size() == latest.size() && f > latest)) latest = f;
+        }
+        if (PdfPages(latest) > 0) return latest;
+    }
+    return {};
+}
+
+// Runs a Linux program; its output's bytes. Wine does not wait for a Unix
+// process, so the program's output is taken once its file has been renamed
+// into place.
+std::string RunTool(const std::string& commandLine) {
+    static int serial = 0;
+    const std::string out = PdfFolder() + "/tool" + std::to_string(++serial) + ".out";
+    const std::string line = "/bin/sh -c \"" + commandLine + " > '" + out + ".part' 2>&1; mv '" +
+                             out + ".part' '" + out + "'\"";
+    std::wstring wide = fw::ToWide(line);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(fw::ToWide(Local("/bin/sh")).c_str(), wide.data(), nullptr, nullptr, FALSE,
+                        0, nullptr, nullptr, &startup, &process)) {
+        return "cannot start";
+    }
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    const std::wstring path = fw::ToWide(Local(out));
+    for (int waited = 0; waited < 60000; waited += 20) {
+        if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) break;
+        Sleep(20);
+    }
+    std::string text;
+    {
+        std::ifstream in(Local(out), std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        text = bytes.str();
+    }
+    DeleteFileW(path.c_str());
+    return text;
+}
+
+// UTF-8 of a Shift-JIS literal, as the poppler tools print text.
+std::string Utf8(std::string_view sjis) {
+    const std::wstring wide = fw::ToWide(sjis);
+    const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
+                                         nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), out.data(), size,
+                        nullptr, nullptr);
+    return out;
+}
+
+int PdfPages(const std::string& pdf) {
+    const std::string info = RunTool("pdfinfo '" + pdf + "'");
+    const std::size_t at = info.find("Pages:");
+    return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
+}
+
+struct Word {
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    std::string text;
+};
+
+// The words of one page with their boxes (pdftotext -bbox), in points.
+std::vector<Word> PageWords(const std::string& pdf, int page) {
+    const std::string html = RunTool("pdftotext -bbox -f " + std::to_string(page) + " -l " +
+                                     std::to_string(page) + " '" + pdf + "' -");
+    std::vector<Word> words;
+    std::size_t at = 0;
+    while ((at = html.find("<word ", at)) != std::string::npos) {
+        Word w;
+        std::sscanf(html.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\">",
+                    &w.xMin, &w.yMin, &w.xMax, &w.yMax);
+        const std::size_t open = html.find('>', at) + 1;
+        const std::size_t close = html.find("</word>", open);
+        w.text = html.substr(open, close - open);
+        words.push_back(w);
+        at = close;
+    }
+    return words;
+}
+
+const Word* FindWord(const std::vector<Word>& words, const std::string& utf8) {
+    for (const Word& w : words) {
+        if (w.text == utf8) return &w;
+    }
+    return nullptr;
+}
+
+class Owner {
+  public:
+    Owner() {
+        window_ = CreateWindowExW(0, L"STATIC", L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                                  400, 300, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    }
+    ~Owner() { DestroyWindow(window_); }
+    HWND get() const { return window_; }
+
+  private:
+    HWND window_;
+};
+
+class PrintListJob : public test::ModelTest {
+  protected:
+    void SetUp() override {
+        if (PdfFolder().empty()) GTEST_SKIP() << "no test print server";
+        test::ModelTest::SetUp();
+        ASSERT_EQ(LoadDataSet(SampleFolder()), 0);
+        RemovePdfs();
+    }
+    void TearDown() override {
+        // A job's PDF appears a moment after the job: none may be taken for
+        // the next test's.
+        PumpMessages(1000);
+        WaitForIdleQueue();
+        RemovePdfs();
+        test::ModelTest::TearDown();
+    }
+
+    // The sample's teachers, line by line after the page header, a page
+    // of the caller's each time the module's page is full.
+    int PrintTeacherNames(ListJob& job, int copies) {
+        int page = 1;
+        PrintListPageHeader(job, page, "先生名一覧", "先生名", "");
+        for (int copy = 0; copy < copies; ++copy) {
+            for (int n = 0; n < g_teacherCount; ++n) {
+                char name[21] = {};
+                GetNameByCode(g_teachers[n].code, name);
+                ClearListLine(g_printText);
+                PutListField(g_printText, 0, std::string_view(name, 10), 10);
+                EndListLineAfter(g_printText, 9);
+                EXPECT_EQ(OutputListLine(g_printText, job), 0);
+                if (g_listLineNo >= g_listLinesPerPage) {
+                    FlushListLineNewPage(job);
+                    PrintListPageHeader(job, ++page, "先生名一覧", "先生名", "");
+                }
+            }
+        }
+        return page;
+    }
+};
+
+TEST_F(PrintListJob, TeacherNamesPrintPageByPageWithHeaderAndColumns) {
+    Owner owner;
+    ListJob job;
+    ASSERT_EQ(BeginListOutput(job, owner.get(), 1, 1), 1);
+    // Meanwhile the abort dialog shows and the owner takes no input.
+    HWND dialog = FindDialog("印刷");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(IsWindowVisible(dialog));
+    EXPECT_EQ(GetText(FindControl(dialog, IDC_PRINT_ABORT_TEXT)), "印刷中. . . ");
+    EXPECT_EQ(GetText(FindControl(dialog, IDC_PRINT_ABORT_STOP)), "中 止");
+    EXPECT_FALSE(IsWindowEnabled(owner.get()));
+    ASSERT_GT(g_listLinesPerPage, 20);
+    const int charWidth = g_listCharWidth;
+    const int dpi = GetDeviceCaps(job.dc(), LOGPIXELSX);
+
+    EXPECT_EQ(OutputListLine("A─B", job), 0);
+    const int copies = g_listLinesPerPage / g_teacherCount + 1;
+    const int pages = PrintTeacherNames(job, copies);
+    EXPECT_GE(pages, 2);
+    EndListOutput(job, owner.get());
+    EXPECT_TRUE(IsWindowEnabled(owner.get()));
+    EXPECT_EQ(display::g_printAbortDlg, nullptr);
+    EXPECT_FALSE(IsWindow(dialog));
+
+    const std::string pdf = WaitForPdf();
+    ASSERT_FALSE(pdf.empty());
+    EXPECT_EQ(PdfPages(pdf), pages);
+    const std::vector<Word> first = PageWords(pdf, 1);
+    ASSERT_FALSE(first.empty()) << RunTool("pdftotext -bbox '" + pdf + "' -");
+    char name[21] = {};
+    GetNameByCode(g_teachers[0].code, name);
+    std::string teacher(name, 10);
+    teacher.erase(teacher.find_last_not_of(' ') + 1);
+    EXPECT_NE(FindWord(first, Utf8(teacher)), nullptr) << Utf8(teacher);
+    const std::string all = RunTool("pdftotext '" + pdf + "' -");
+    EXPECT_NE(all.find(Utf8(g_schoolName)), std::string::npos) << all;
+    EXPECT_NE(all.find(Utf8("先生名一覧")), std::string::npos);
+    const std::vector<Word> last = PageWords(pdf, pages);
+    EXPECT_NE(FindWord(last, std::to_string(pages)), nullptr);
+
+    // "A─B": B three character widths right of A.
+    const Word* a = FindWord(first, "A");
+    const Word* b = FindWord(first, "B");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    const double column = charWidth * 72.0 / dpi;
+    EXPECT_NEAR(b->xMin - a->xMin, 3 * column, 0.25 * column);
+
+    // Ink where the school name stands.
+    const Word* school = nullptr;
+    for (const Word& w : first) {
+        if (Utf8(g_schoolName).rfind(w.text, 0) == 0 && w.text.size() > 3) school = &w;
+    }
+    ASSERT_NE(school, nullptr);
+    const std::string pgm = PdfFolder() + "/page";
+    RunTool("pdftoppm -f 1 -l 1 -r 72 -gray -singlefile '" + pdf + "' '" + pgm + "'");
+    std::ifstream image(Local(pgm + ".pgm"), std::ios::binary);
+    std::string magic;
+    int width = 0, height = 0, maxValue = 0;
+    image >> magic >> width >> height >> maxValue;
+    image.get();
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(width * height));
+    image.read(reinterpret_cast<char*>(pixels.data()), static_cast<std::streamsize>(pixels.size()));
+    int dark = 0;
+    for (int y = static_cast<int>(school->yMin); y < static_cast<int>(school->yMax); ++y) {
+        for (int x = static_cast<int>(school->xMin); x < static_cast<int>(school->xMax); ++x) {
+            if (x < width && y < height && pixels[static_cast<std::size_t>(y * width + x)] < 128) {
+                ++dark;
+            }
+        }
+    }
+    EXPECT_GT(dark, 10);
+}
+
+TEST_F(PrintListJob, PaperKindFourLandscapeIsAnA3LandscapePage) {
+    Owner owner;
+    ListJob job;
+    ASSERT_EQ(BeginListOutput(job, owner.get(), 2, 4), 1);
+    OutputListLine("A3", job);
+    EndListOutput(job, owner.get());
+    const std::string pdf = WaitForPdf();
+    ASSERT_FALSE(pdf.empty());
+    const std::string info = RunTool("pdfinfo '" + pdf + "'");
+    double w = 0, h = 0;
+    const std::size_t at = info.find("Page size:");
+    ASSERT_NE(at, std::string::npos) << info;
+    std::sscanf(info.c_str() + at, "Page size: %lf x %lf", &w, &h);
+    // A3 is 842 x 1191 points; lying landscape it is wider than high, or its
+    // page is rotated.
+    const std::size_t rot = info.find("Page rot:");
+    const int rotation = rot == std::string::npos ? 0 : std::atoi(info.c_str() + rot + 9);
+    const bool rotated = rotation == 90 || rotation == 270;
+    EXPECT_NEAR(std::max(w, h), 1191, 3) << info;
+    EXPECT_NEAR(std::min(w, h), 842, 3) << info;
+    EXPECT_TRUE(w > h || rotated) << info;
+}
+
+TEST_F(PrintListJob, StopMidJobTellsTheUserAndPrintsNoLaterPage) {
+    Owner owner;
+    ListJob job;
+    ASSERT_EQ(BeginListOutput(job, owner.get(), 1, 1), 1);
+    HWND stop = FindControl(FindDialog("印刷"), IDC_PRINT_ABORT_STOP);
+    ASSERT_NE(stop, nullptr);
+    OutputListLine("page one", job);
+    FlushListLineNewPage(job);
+    OutputListLine("page two", job);
+    // The button is pressed while the job runs; the next page end asks the
+    // abort procedure, which stops the job.
+    PostMessageW(stop, BM_CLICK, 0, 0);
+    FlushListLineNewPage(job);
+    EXPECT_EQ(g_printAborted, 1);
+    EXPECT_EQ(OutputListLine("page three", job), -1);
+    SeenBox seen;
+    {
+        ModalScript script({AnswerAnyBox(IDOK, &seen)});
+        EndListOutput(job, owner.get());
+    }
+    EXPECT_TRUE(seen.found);
+    EXPECT_EQ(seen.text, "ユーザによって印字を中止させました。");
+    EXPECT_TRUE(IsWindowEnabled(owner.get()));
+    EXPECT_EQ(g_printAborted, 0);
+    PumpMessages(3000);
+    for (const std::string& pdf : PdfFiles()) {
+        EXPECT_EQ(RunTool("pdftotext '" + pdf + "' -").find("three"), std::string::npos);
+    }
+}
+
+TEST_F(PrintListJob, AQueueGoneBeforeTheJobIsReportedAndChangesNothing) {
+    Owner owner;
+    fw::Printer& printer = fw::ApplicationPrinter();
+    ASSERT_TRUE(printer.EnsureDefaults());
+    // Device names of a queue that is not there.
+    const std::wstring driver = L"winspool", device = L"gone-queue", port = L"";
+    const std::size_t chars = driver.size() + device.size() + port.size() + 3;
+    HGLOBAL names = GlobalAlloc(GMEM_MOVEABLE, sizeof(DEVNAMES) + chars * sizeof(wchar_t));
+    auto* dn = static_cast<DEVNAMES*>(GlobalLock(names));
+    auto* base = reinterpret_cast<wchar_t*>(dn);
+    WORD offset = sizeof(DEVNAMES) / sizeof(wchar_t);
+    dn->wDriverOffset = offset;
+    wcscpy(base + offset, driver.c_str());
+    offset = static_cast<WORD>(offset + driver.size() + 1);
+    dn->wDeviceOffset = offset;
+    wcscpy(base + offset, device.c_str());
+    offset = static_cast<WORD>(offset + device.size() + 1);
+    dn->wOutputOffset = offset;
+    wcscpy(base + offset, port.c_str());
+    dn->wDefault = 0;
+    GlobalUnlock(names);
+    HGLOBAL oldNames = nullptr;
+    HGLOBAL oldMode = nullptr;
+    printer.Detach(&oldNames, &oldMode);
+    printer.Use(names, nullptr);
+
+    ListJob job;
+    SeenBox seen;
+    {
+        ModalScript script({AnswerAnyBox(IDOK, &seen)});
+        EXPECT_EQ(BeginListOutput(job, owner.get(), 1, 1), 0);
+    }
+    EXPECT_EQ(seen.text, "プリンタが利用できません。");
+    EXPECT_TRUE(IsWindowEnabled(owner.get()));
+    EXPECT_EQ(display::g_printAbortDlg, nullptr);
+    EndListOutput(job, owner.get());
+    EXPECT_TRUE(IsWindowEnabled(owner.get()));
+    EXPECT_EQ(display::HasDefaultPrinter(0), 1);  // names are held, however stale
+    printer.Clear();
+    printer.Use(oldNames, oldMode);
+}
+
+}  // namespace
+}  // namespace kvr::uitest
