@@ -79,6 +79,20 @@ kvr_wine_start() {
         done
     fi
 
+    # Text in solid pixels, as the screens' pictures are checked: VL Gothic's
+    # thin strokes would otherwise come out in greys only.
+    cat >"$kvr_wine_dir/fonts.conf" <<'CONF'
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <match target="font">
+    <edit name="antialias" mode="assign"><bool>false</bool></edit>
+  </match>
+</fontconfig>
+CONF
+    export FONTCONFIG_FILE="$kvr_wine_dir/fonts.conf"
+
     # Wine finds its printers when the prefix boots.
     kvr_cups_start "$kvr_wine_dir"
 
@@ -118,4 +132,5 @@ kvr_wine_stop() {
     kvr_wine_dir=""
     kvr_xvfb_pid=""
     kvr_wineserver_pid=""
+    unset FONTCONFIG_FILE
 }
