@@ -44,8 +44,7 @@ RECT PrintableArea(HDC dc) {
     return area;
 }
 
-PrintResult RunPrintJob(Printable& view, HWND owner, const wchar_t* documentName,
-                        bool withDialog) {
+PrintResult RunPrintJob(Printable& view, HWND owner, const wchar_t* documentName, bool withDialog) {
     Printer& printer = ApplicationPrinter();
     if (!printer.EnsureDefaults()) return PrintResult::kNoPrinter;
     PrintInfo info;

@@ -48,8 +48,7 @@ enum class PrintResult { kPrinted, kNothingToPrint, kCancelled, kNoPrinter, kFai
 // A print run on the application's printer. withDialog shows the print
 // dialog with the page range; without it every page is printed. The
 // document is named documentName.
-PrintResult RunPrintJob(Printable& view, HWND owner, const wchar_t* documentName,
-                        bool withDialog);
+PrintResult RunPrintJob(Printable& view, HWND owner, const wchar_t* documentName, bool withDialog);
 
 // The printable area of a printer context, in its device units.
 RECT PrintableArea(HDC dc);

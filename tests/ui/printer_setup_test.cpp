@@ -12,6 +12,7 @@
 
 #include "frame_fixture.h"
 #include "framework/printer.h"
+#include "framework/sjis_text.h"
 #include "modal_script.h"
 #include "ui_driver.h"
 
@@ -23,7 +24,8 @@ HWND g_found = nullptr;
 BOOL CALLBACK FindVisibleDialog(HWND window, LPARAM) {
     wchar_t name[16] = {};
     GetClassNameW(window, name, 16);
-    if (std::wcscmp(name, L"#32770") == 0 && IsWindowVisible(window)) {
+    if (std::wcscmp(name, L"#32770") == 0 && IsWindowVisible(window) &&
+        GetDlgItem(window, cmb1) != nullptr) {
         g_found = window;
         return FALSE;
     }
@@ -66,7 +68,13 @@ TEST_F(PrinterSetup, ListsTheRunsPrinterAndLandscapeShapesTheNextPage) {
     ModalScript script({[&] {
         HWND dialog = ThreadDialog();
         if (dialog == nullptr) return false;
-        listed = GetText(GetDlgItem(dialog, cmb4));
+        HWND combo = GetDlgItem(dialog, cmb1);
+        const LRESULT chosen = SendMessageW(combo, CB_GETCURSEL, 0, 0);
+        wchar_t text[256] = {};
+        if (chosen >= 0 && SendMessageW(combo, CB_GETLBTEXTLEN, chosen, 0) < 256) {
+            SendMessageW(combo, CB_GETLBTEXT, chosen, reinterpret_cast<LPARAM>(text));
+        }
+        listed = fw::ToSjis(text);
         ClickButton(GetDlgItem(dialog, rad2));
         PostMessageW(dialog, WM_COMMAND, IDOK, 0);
         return true;
