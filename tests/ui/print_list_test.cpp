@@ -165,6 +165,75 @@ TEST_F(PrintListJob, TeacherNamesPrintPageByPageWithHeaderAndColumns) {
     EXPECT_GT(dark, 10);
 }
 
+TEST_F(PrintListJob, AbortDialogShowsItsJapaneseTexts) {
+    Owner owner;
+    ListJob job;
+    ASSERT_EQ(BeginListOutput(job, owner.get(), 1, 1), 1);
+    HWND dialog = FindDialog("印刷");
+    ASSERT_NE(dialog, nullptr);
+    UpdateWindow(dialog);
+    SaveWindowPng(dialog, "print_abort.png");
+    // Ink in the text's and the button's rows.
+    for (int id : {IDC_PRINT_ABORT_TEXT, IDC_PRINT_ABORT_STOP}) {
+        HWND item = FindControl(dialog, id);
+        RECT r{};
+        GetClientRect(item, &r);
+        int dark = 0;
+        for (int y = 0; y < r.bottom; ++y) {
+            for (int x = 0; x < r.right; ++x) {
+                const COLORREF c = ClientPixel(item, x, y);
+                dark += GetRValue(c) + GetGValue(c) + GetBValue(c) < 200 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(dark, 20) << id;
+    }
+    EndListOutput(job, owner.get());
+}
+
+TEST_F(PrintListJob, JobWithoutTheDialogOpensAndCloses) {
+    Owner owner;
+    ListJob job;
+    ASSERT_EQ(display::BeginListOutputNoAbortDlg(job, owner.get(), 1, 1), 1);
+    EXPECT_EQ(FindDialog("印刷"), nullptr);
+    EXPECT_EQ(display::g_printAbortDlg, nullptr);
+    EXPECT_FALSE(IsWindowEnabled(owner.get()));
+    EXPECT_EQ(OutputListLine("no dialog", job), 0);
+    display::EndListOutputNoAbortDlg(job, owner.get());
+    EXPECT_TRUE(IsWindowEnabled(owner.get()));
+    const std::string pdf = WaitForPdf();
+    ASSERT_FALSE(pdf.empty());
+    EXPECT_NE(PdfText(pdf, 1).find("no dialog"), std::string::npos);
+}
+
+TEST_F(PrintListJob, OtherWindowsTakeNoInputAndNoCloseDuringTheJob) {
+    Owner owner;
+    Owner other;
+    ListJob job;
+    ASSERT_EQ(BeginListOutput(job, owner.get(), 1, 1), 1);
+    EXPECT_FALSE(IsWindowEnabled(other.get()));
+    // A close posted meanwhile waits for the job's end.
+    PostMessageW(other.get(), WM_CLOSE, 0, 0);
+    OutputListLine("one", job);
+    FlushListLineNewPage(job);  // the page end runs the abort procedure
+    EXPECT_TRUE(IsWindow(other.get()));
+    EndListOutput(job, owner.get());
+    EXPECT_TRUE(IsWindowEnabled(other.get()));
+    PumpMessages(100);
+    EXPECT_FALSE(IsWindow(other.get())) << "the held close ran after the job";
+}
+
+TEST_F(PrintListJob, MetricsOfThePrinterForAPaper) {
+    display::PaperRecord paper;
+    paper.paperCode = 4;
+    paper.landscape = 1;
+    ASSERT_EQ(display::ReadPrinterMetricsForPaper(nullptr, paper), 1);
+    EXPECT_GT(display::g_printerDpiX, 0);
+    EXPECT_GT(display::g_printerDpiY, 0);
+    EXPECT_GT(display::g_printerLineHeight, 0);
+    EXPECT_GT(display::g_printerCharWidth, 0);
+    EXPECT_EQ(display::HasDefaultPrinter(1), 1);
+}
+
 TEST_F(PrintListJob, PaperKindFourLandscapeIsAnA3LandscapePage) {
     Owner owner;
     ListJob job;

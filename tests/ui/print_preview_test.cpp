@@ -150,6 +150,24 @@ TEST_F(PrintProtocol, NoPagesStartNoJob) {
     EXPECT_TRUE(PdfFiles().empty());
 }
 
+// A view whose preparation leaves the range unknown would print pages
+// without end: the run ends at once through its end step.
+TEST_F(PrintProtocol, UnknownRangeEndsAtOnceThroughTheEndStep) {
+    struct Endless final : fw::Printable {
+        bool OnPreparePrinting(fw::PrintInfo&) override { return true; }
+        void OnPrint(HDC, fw::PrintInfo&) override { ++printed; }
+        void OnEndPrinting(HDC, fw::PrintInfo&) override { ++ended; }
+        int printed = 0;
+        int ended = 0;
+    } view;
+    EXPECT_EQ(fw::RunPrintJob(view, frame->hwnd(), L"endless", false),
+              fw::PrintResult::kNothingToPrint);
+    EXPECT_EQ(view.printed, 0);
+    EXPECT_EQ(view.ended, 1);
+    PumpMessages(1500);
+    EXPECT_TRUE(PdfFiles().empty());
+}
+
 TEST_F(PrintProtocol, PreviewPagesZoomsPrintsAndClosesWithTheBarsBack) {
     const int shownBefore = VisibleFrameChildren();
     TeacherListView view(5);
