@@ -13,6 +13,9 @@ kvr_cups_queue_conf=""
 kvr_cups_start() {
     command -v cupsd >/dev/null 2>&1 || return 0
     [ -x /usr/lib/cups/backend/cups-pdf ] || return 0
+    # cups-pdf reads a queue's settings only from /etc/cups, and cupsd runs
+    # its jobs as lp: both need root. Without it the printing tests skip.
+    [ "$(id -u)" -eq 0 ] && [ -w /etc/cups ] || return 0
     kvr_cups_dir="$1/cups"
     local d="$kvr_cups_dir"
     mkdir -p "$d/etc/ppd" "$d/spool/tmp" "$d/cache" "$d/state" "$d/log" "$d/pdf" "$d/pdfspool"
