@@ -193,7 +193,7 @@ int OutputListLine(const char* text, ListDevice& device) {
 
 void FlushListLine(ListDevice& device) {
     ++g_listLineNo;
-    if (device.BreaksPages() && g_listLineNo >= g_listLinesPerPage) {
+    if (device.BreaksPages() && g_listLinesPerPage > 0 && g_listLineNo >= g_listLinesPerPage) {
         StartNewPage(device);
     }
     BlankListLine();

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <string>
 
+#include "display/ui/list_job.h"
+#include "display/ui/printer_metrics.h"
 #include "frame_fixture.h"
 #include "framework/printer.h"
 #include "framework/sjis_text.h"
@@ -106,6 +108,74 @@ TEST_F(PrinterSetup, UsePrinterWithA3LandscapeShapesTheNextPageAndKeepsTheNames)
     const SIZE page = NextPage();
     EXPECT_NEAR(page.cx, 4200, 20);
     EXPECT_NEAR(page.cy, 2970, 20);
+}
+
+// Without a default printer the prefix's "Device" setting is gone for the
+// test's time.
+class NoPrinter : public PrinterSetup {
+  protected:
+    void SetUp() override {
+        PrinterSetup::SetUp();
+        if (IsSkipped()) return;
+        RegOpenKeyExW(HKEY_CURRENT_USER, kWindowsKey, 0, KEY_ALL_ACCESS, &key_);
+        DWORD size = sizeof device_;
+        RegQueryValueExW(key_, L"Device", nullptr, nullptr, reinterpret_cast<BYTE*>(device_),
+                         &size);
+        RegDeleteValueW(key_, L"Device");
+    }
+    void TearDown() override {
+        if (key_ != nullptr) {
+            RegSetValueExW(key_, L"Device", 0, REG_SZ, reinterpret_cast<const BYTE*>(device_),
+                           static_cast<DWORD>((std::wcslen(device_) + 1) * sizeof(wchar_t)));
+            RegCloseKey(key_);
+        }
+        PrinterSetup::TearDown();
+    }
+
+  private:
+    static constexpr const wchar_t* kWindowsKey =
+        L"Software\\Microsoft\\Windows NT\\CurrentVersion\\Windows";
+    HKEY key_ = nullptr;
+    wchar_t device_[512] = {};
+};
+
+TEST_F(NoPrinter, SetUpListJobAndMetricsSayThereIsNone) {
+    if (fw::ApplicationPrinter().EnsureDefaults()) GTEST_SKIP() << "a printer is still found";
+    SeenBox setup;
+    {
+        ModalScript script({AnswerAnyBox(IDOK, &setup)});
+        Command(ID_FILE_PRINT_SETUP);
+    }
+    EXPECT_EQ(setup.text, "プリンタが利用できません。");
+
+    SeenBox driver;
+    {
+        ModalScript script({AnswerAnyBox(IDOK, &driver)});
+        EXPECT_EQ(display::HasDefaultPrinter(1), 0);
+    }
+    EXPECT_EQ(driver.text, "プリンタドライバが見つかりませんでした。");
+    EXPECT_EQ(display::HasDefaultPrinter(0), 0);
+
+    display::g_printerDpiX = 7;
+    SeenBox metrics;
+    {
+        ModalScript script({AnswerAnyBox(IDOK, &metrics)});
+        EXPECT_EQ(display::ReadPrinterMetricsForPaper(nullptr, display::PaperRecord{}), 0);
+    }
+    EXPECT_EQ(metrics.text, "プリンタが利用できません。");
+    EXPECT_EQ(display::g_printerDpiX, 7) << "nothing changes";
+
+    SeenBox job;
+    display::ListJob list;
+    HWND owner = frame->hwnd();
+    {
+        ModalScript script({AnswerAnyBox(IDOK, &job)});
+        EXPECT_EQ(display::BeginListOutput(list, owner, 1, 1), 0);
+    }
+    EXPECT_EQ(job.text, "プリンタが利用できません。");
+    EXPECT_TRUE(IsWindowEnabled(owner));
+    display::EndListOutput(list, owner);
+    EXPECT_TRUE(IsWindowEnabled(owner));
 }
 
 }  // namespace
