@@ -19,6 +19,7 @@
 #include "display/info_list_pages.h"
 #include "display/list_output.h"
 #include "display/ui/hdc_list_device.h"
+#include "display/ui/print_commands.h"
 #include "frame_fixture.h"
 #include "framework/print_preview.h"
 #include "framework/print_protocol.h"
@@ -85,6 +86,22 @@ class TeacherListView final : public fw::Printable {
     HFONT font_ = nullptr;
 };
 
+// Presses OK in the print dialog of this process.
+bool AnswerPrintDialog() {
+    for (HWND w = GetTopWindow(nullptr); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
+        wchar_t name[16] = {};
+        GetClassNameW(w, name, 16);
+        DWORD process = 0;
+        GetWindowThreadProcessId(w, &process);
+        if (process == GetCurrentProcessId() && std::wcscmp(name, L"#32770") == 0 &&
+            IsWindowVisible(w) && GetDlgItem(w, IDOK) != nullptr) {
+            PostMessageW(w, WM_COMMAND, IDOK, 0);
+            return true;
+        }
+    }
+    return false;
+}
+
 class PrintProtocol : public FrameTest {
   protected:
     void SetUp() override {
@@ -133,6 +150,24 @@ TEST_F(PrintProtocol, PrintRunPrintsTheTeacherListPages) {
     const std::string third = PdfText(pdf, 3);
     EXPECT_NE(third.find(Utf8(g_schoolName)), std::string::npos) << third;
     EXPECT_NE(third.find(Utf8("(*非常勤)")), std::string::npos) << third;
+}
+
+TEST_F(PrintProtocol, CommandsStartThePreviewAndThePrintRun) {
+    TeacherListView view(5);
+    fw::CommandTarget target;
+    display::PrintCommands commands(target, view, frame->hwnd(), L"teachers");
+    EXPECT_TRUE(target.ExecuteCommand(display::kPrintPreviewCommand));
+    EXPECT_TRUE(commands.PreviewWindow().IsOpen());
+    EXPECT_EQ(commands.PreviewWindow().LastPage(), 3);
+    commands.PreviewWindow().Close();
+    {
+        ModalScript script({AnswerPrintDialog});
+        EXPECT_TRUE(target.ExecuteCommand(display::kPrintCommand));
+        EXPECT_TRUE(script.Finished());
+    }
+    const std::string pdf = WaitForPdf();
+    ASSERT_FALSE(pdf.empty());
+    EXPECT_EQ(PdfPages(pdf), 3);
 }
 
 TEST_F(PrintProtocol, NoPagesStartNoJob) {
@@ -208,22 +243,7 @@ TEST_F(PrintProtocol, PreviewPagesZoomsPrintsAndClosesWithTheBarsBack) {
     EXPECT_EQ(view.drawn, (std::map<int, int>{{1, 1}, {2, 1}, {3, 1}}));
 
     // Print from the preview: the same pages through the print dialog.
-    ModalScript script({[] {
-        HWND dialog = GetLastActivePopup(GetForegroundWindow());
-        for (HWND w = GetTopWindow(nullptr); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
-            wchar_t name[16] = {};
-            GetClassNameW(w, name, 16);
-            DWORD process = 0;
-            GetWindowThreadProcessId(w, &process);
-            if (process == GetCurrentProcessId() && std::wcscmp(name, L"#32770") == 0 &&
-                IsWindowVisible(w) && GetDlgItem(w, IDOK) != nullptr) {
-                dialog = w;
-                PostMessageW(dialog, WM_COMMAND, IDOK, 0);
-                return true;
-            }
-        }
-        return false;
-    }});
+    ModalScript script({AnswerPrintDialog});
     press(fw::PrintPreview::kPrint);
     EXPECT_TRUE(script.Finished());
     EXPECT_FALSE(preview.IsOpen());

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "display/ui/list_job.h"
+#include "display/ui/print_commands.h"
 #include "display/ui/printer_metrics.h"
 #include "frame_fixture.h"
 #include "framework/printer.h"
@@ -164,6 +165,26 @@ TEST_F(NoPrinter, SetUpListJobAndMetricsSayThereIsNone) {
     }
     EXPECT_EQ(metrics.text, "プリンタが利用できません。");
     EXPECT_EQ(display::g_printerDpiX, 7) << "nothing changes";
+
+    // The print run and the preview of a screen.
+    struct Page final : fw::Printable {
+        bool OnPreparePrinting(fw::PrintInfo& info) override {
+            info.maxPage = 1;
+            return true;
+        }
+        void OnPrint(HDC, fw::PrintInfo&) override {}
+    } view;
+    fw::CommandTarget target;
+    display::PrintCommands commands(target, view, frame->hwnd(), L"page");
+    for (int id : {display::kPrintCommand, display::kPrintPreviewCommand}) {
+        SeenBox seen;
+        {
+            ModalScript script({AnswerAnyBox(IDOK, &seen)});
+            target.ExecuteCommand(id);
+        }
+        EXPECT_EQ(seen.text, "プリンタが利用できません。") << id;
+    }
+    EXPECT_FALSE(commands.PreviewWindow().IsOpen());
 
     SeenBox job;
     display::ListJob list;
