@@ -234,27 +234,43 @@ TEST_F(PrintListJob, MetricsOfThePrinterForAPaper) {
     EXPECT_EQ(display::HasDefaultPrinter(1), 1);
 }
 
-TEST_F(PrintListJob, PaperKindFourLandscapeIsAnA3LandscapePage) {
-    Owner owner;
-    ListJob job;
-    ASSERT_EQ(BeginListOutput(job, owner.get(), 2, 4), 1);
-    OutputListLine("A3", job);
-    EndListOutput(job, owner.get());
-    const std::string pdf = WaitForPdf();
-    ASSERT_FALSE(pdf.empty());
-    const std::string info = RunTool("pdfinfo '" + pdf + "'");
-    double w = 0, h = 0;
-    const std::size_t at = info.find("Page size:");
-    ASSERT_NE(at, std::string::npos) << info;
-    std::sscanf(info.c_str() + at, "Page size: %lf x %lf", &w, &h);
-    // A3 is 842 x 1191 points; lying landscape it is wider than high, or its
-    // page is rotated.
-    const std::size_t rot = info.find("Page rot:");
-    const int rotation = rot == std::string::npos ? 0 : std::atoi(info.c_str() + rot + 9);
-    const bool rotated = rotation == 90 || rotation == 270;
-    EXPECT_NEAR(std::max(w, h), 1191, 3) << info;
-    EXPECT_NEAR(std::min(w, h), 842, 3) << info;
-    EXPECT_TRUE(w > h || rotated) << info;
+// Paper kind 4 lying landscape is an A3 landscape page; an unknown kind is
+// the printer's own paper (A4 here). (The PDF queue's driver offers no user
+// size, so kind 5 cannot be read back here.)
+TEST_F(PrintListJob, PaperKindsGiveTheirPages) {
+    struct Case {
+        int orientation;
+        int kind;
+        double longSide;
+        double shortSide;
+        bool landscape;
+    } const cases[] = {
+        {2, 4, 1191, 842, true},
+        {1, 7, 842, 595, false},
+    };
+    for (const Case& c : cases) {
+        RemovePdfs();
+        Owner owner;
+        ListJob job;
+        ASSERT_EQ(BeginListOutput(job, owner.get(), c.orientation, c.kind), 1);
+        OutputListLine("paper", job);
+        EndListOutput(job, owner.get());
+        const std::string pdf = WaitForPdf();
+        ASSERT_FALSE(pdf.empty());
+        const std::string info = RunTool("pdfinfo '" + pdf + "'");
+        double w = 0, h = 0;
+        const std::size_t at = info.find("Page size:");
+        ASSERT_NE(at, std::string::npos) << info;
+        std::sscanf(info.c_str() + at, "Page size: %lf x %lf", &w, &h);
+        // A landscape page is wider than high, or rotated.
+        const std::size_t rot = info.find("Page rot:");
+        const int rotation = rot == std::string::npos ? 0 : std::atoi(info.c_str() + rot + 9);
+        const bool rotated = rotation == 90 || rotation == 270;
+        EXPECT_NEAR(std::max(w, h), c.longSide, 3) << c.kind << info;
+        EXPECT_NEAR(std::min(w, h), c.shortSide, 3) << c.kind << info;
+        EXPECT_EQ(w > h || rotated, c.landscape) << c.kind << info;
+        SettleQueue();
+    }
 }
 
 TEST_F(PrintListJob, StopMidJobTellsTheUserAndPrintsNoLaterPage) {
