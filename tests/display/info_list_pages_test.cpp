@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <sstream>
@@ -18,6 +19,7 @@
 #include "data/code.h"
 #include "data/data_model.h"
 #include "data/settings.h"
+#include "data/subject_area_rec.h"
 #include "data/subject_names.h"
 #include "data/subject_rec.h"
 #include "data/tables.h"
@@ -184,6 +186,27 @@ TEST_F(InfoListPages, SubjectWithThreeTeacherRowsPrintsThreeLinesAndWeekTwoColum
         EXPECT_EQ(withWeek2, weekMode == 3);
         EXPECT_EQ(head.size() == 79 && head.substr(77) == " 7", weekMode == 3) << head;
     }
+}
+
+TEST_F(InfoListPages, SubjectNameLineAndSubjectAreaAbbreviationCut) {
+    AppendSubjectName("L000000001", "総合的な学習の時間", "総合", 3, 105);
+    SetSubjectListHeaders(101);
+    EXPECT_EQ(std::string(g_listHeader1).substr(0, 8), "名　　称");
+    FormatSubjectNameColumn(0);
+    const std::string line = g_printText;
+    ASSERT_EQ(line.size(), 38u);
+    EXPECT_EQ(line.substr(0, 18), "総合的な学習の時間");
+    EXPECT_EQ(line.substr(23, 4), "総合");
+    EXPECT_EQ(line.substr(28, 4), "   3");
+    EXPECT_EQ(line.substr(32, 6), "   105");
+    // A 3-byte cut of a two-character abbreviation keeps the first character.
+    AddName("S000000001", "国語", "国語");
+    SubjectAreaRec area{};
+    std::memcpy(area.code, "S000000001", 10);
+    g_subjectAreas[0] = area;
+    g_subjectAreaCount = 1;
+    FormatSubjectAreaColumn(0);
+    EXPECT_EQ(std::string(g_printText), "国語      国 ");
 }
 
 // Every list page of a sample, in the order the screens offer them.
