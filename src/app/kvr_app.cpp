@@ -12,7 +12,7 @@
 
 namespace kvr::app {
 
-CKvrv8App::CKvrv8App() {
+CKvrv8App::CKvrv8App() : previousHost_(SetHost(&host_)) {
     opener_.RegisterTemplates();
     for (const ScreenType& screen : ScreenTypes()) {
         const int command = screen.command;
@@ -24,6 +24,10 @@ CKvrv8App::CKvrv8App() {
         [](fw::CommandState& state) { state.SetCheck(g_detailMode != 0); });
     OnCommandId(ID_APP_VERSION_INFO, [this] { OnVersionInfo(); });
     RegisterAppCommands();
+}
+
+CKvrv8App::~CKvrv8App() {
+    SetHost(previousHost_);
 }
 
 CKvrv8App* CKvrv8App::Instance() {

@@ -27,6 +27,8 @@ class MdiChild : public Window, public CommandTarget {
     CommandTarget* ViewTarget() const { return view_.get(); }
     void Activate();
     bool IsActive() const;
+    // The frame whose client holds this child.
+    MdiFrame* Frame() const;
 
   protected:
     // The class the children of this kind are registered under.

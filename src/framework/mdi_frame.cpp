@@ -93,6 +93,12 @@ bool MdiFrame::CloseAllChildren() {
     return true;
 }
 
+void MdiFrame::RefreshTitle() {
+    if (hwnd() == nullptr || client_ == nullptr) return;
+    const std::wstring title = title_;
+    DefFrameProcW(hwnd(), client_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(title.c_str()));
+}
+
 bool MdiFrame::TranslateFrameKeys(MSG& message) {
     if (message.message < WM_KEYFIRST || message.message > WM_KEYLAST) return false;
     if (client_ != nullptr && ActiveChild() != nullptr && TranslateMDISysAccel(client_, &message))
@@ -105,6 +111,7 @@ bool MdiFrame::PreTranslateMessage(MSG& message) {
 }
 
 bool MdiFrame::OnCreate(const CREATESTRUCTW& create) {
+    if (create.lpszName != nullptr) title_ = create.lpszName;
     CLIENTCREATESTRUCT clientCreate{};
     clientCreate.hWindowMenu = nullptr;
     clientCreate.idFirstChild = kFirstChildId;
@@ -112,6 +119,8 @@ bool MdiFrame::OnCreate(const CREATESTRUCTW& create) {
         WS_EX_CLIENTEDGE, L"MDICLIENT", nullptr,
         WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_VSCROLL | WS_HSCROLL | WS_VISIBLE, 0, 0,
         0, 0, hwnd(), nullptr, create.hInstance, &clientCreate);
+    // The scroll bars show only once a child reaches beyond the client.
+    if (client_ != nullptr) ShowScrollBar(client_, SB_BOTH, FALSE);
     return false;
 }
 
@@ -143,6 +152,12 @@ bool MdiFrame::OnNotify(const NMHDR& header, LRESULT& result) {
 }
 
 bool MdiFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (message == WM_SETTEXT) {
+        const auto* text = reinterpret_cast<const wchar_t*>(lParam);
+        title_ = text != nullptr ? text : L"";
+        result = DefaultProc(message, wParam, lParam);
+        return true;
+    }
     if (message == WM_INITMENUPOPUP) {
         if (HIWORD(lParam) == 0) UpdateMenu(reinterpret_cast<HMENU>(wParam));
         result = DefaultProc(message, wParam, lParam);

@@ -45,6 +45,13 @@ class MdiFrame : public Window, public CommandTarget {
     // The idle pass: toolbars and dialog bars take the state of their commands.
     virtual void UpdateCommandUI();
 
+    // Sets the caption again from the frame's own title, so that it names the
+    // active child when that one is maximised (and no child otherwise). The
+    // children call it whenever they are activated, maximised, restored or
+    // renamed: the system's own update comes too early when a child is made
+    // maximised.
+    void RefreshTitle();
+
     // Closes every child through its own close path (its questions run);
     // false when one of them stayed open.
     bool CloseAllChildren();
@@ -70,6 +77,7 @@ class MdiFrame : public Window, public CommandTarget {
     void UpdateMenu(HMENU menu);
 
     HWND client_ = nullptr;
+    std::wstring title_;  // the frame's own caption, without a child's name
     std::wstring tipText_;
     HACCEL accelerators_ = nullptr;
     std::vector<ControlBar*> bars_;
