@@ -70,10 +70,18 @@ bool MdiChild::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& re
         const bool active = reinterpret_cast<HWND>(lParam) == hwnd();
         OnActivateChild(active);
         result = DefaultProc(message, wParam, lParam);
+        ShowMenu(active, reinterpret_cast<HWND>(lParam));
         if (active) {
             if (MdiFrame* frame = Frame()) frame->RefreshTitle();
         }
         return true;
+    }
+    if (message == WM_DESTROY) {
+        // The last child going leaves the frame's own menu behind.
+        MdiFrame* frame = Frame();
+        if (frame != nullptr && menu_ != nullptr && GetMenu(frame->hwnd()) == menu_)
+            frame->ShowMenuOf(nullptr);
+        return false;
     }
     if (message == WM_SETTEXT) {
         result = DefaultProc(message, wParam, lParam);

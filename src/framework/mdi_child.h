@@ -23,6 +23,15 @@ class MdiChild : public Window, public CommandTarget {
                             std::string_view caption, DWORD style, const RECT& rect,
                             HINSTANCE instance);
 
+    ~MdiChild() override;
+
+    // The menu and accelerators this child brings (its template's): the
+    // frame shows the menu and tries the keys while the child is active. The
+    // child owns the menu. Set before Create; nullptr for the frame's own.
+    void SetOwnMenu(HMENU menu, HACCEL accelerators);
+    HMENU OwnMenu() const { return menu_; }
+    HACCEL OwnAccelerators() const { return accelerators_; }
+
     FormView* View() const { return view_.get(); }
     CommandTarget* ViewTarget() const { return view_.get(); }
     void Activate();
@@ -42,7 +51,12 @@ class MdiChild : public Window, public CommandTarget {
     virtual void OnActivateChild(bool) {}
 
   private:
+    // The frame shows this child's menu, or its own once no child is left.
+    void ShowMenu(bool active, HWND nextActive);
+
     std::unique_ptr<FormView> view_;
+    HMENU menu_ = nullptr;
+    HACCEL accelerators_ = nullptr;
 };
 
 }  // namespace kvr::fw

@@ -101,6 +101,10 @@ void MdiFrame::RefreshTitle() {
 
 bool MdiFrame::TranslateFrameKeys(MSG& message) {
     if (message.message < WM_KEYFIRST || message.message > WM_KEYLAST) return false;
+    MdiChild* child = ActiveChild();
+    if (child != nullptr && child->OwnAccelerators() != nullptr &&
+        TranslateAcceleratorW(hwnd(), child->OwnAccelerators(), &message) != 0)
+        return true;
     if (client_ != nullptr && ActiveChild() != nullptr && TranslateMDISysAccel(client_, &message))
         return true;
     return accelerators_ != nullptr && TranslateAcceleratorW(hwnd(), accelerators_, &message) != 0;
@@ -112,6 +116,7 @@ bool MdiFrame::PreTranslateMessage(MSG& message) {
 
 bool MdiFrame::OnCreate(const CREATESTRUCTW& create) {
     if (create.lpszName != nullptr) title_ = create.lpszName;
+    ownMenu_ = GetMenu(hwnd());
     CLIENTCREATESTRUCT clientCreate{};
     clientCreate.hWindowMenu = nullptr;
     clientCreate.idFirstChild = kFirstChildId;
@@ -152,6 +157,11 @@ bool MdiFrame::OnNotify(const NMHDR& header, LRESULT& result) {
 }
 
 bool MdiFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (message == WM_DESTROY) {
+        // The frame destroys the menu it shows; each child destroys its own.
+        if (ownMenu_ != nullptr && GetMenu(hwnd()) != ownMenu_) SetMenu(hwnd(), ownMenu_);
+        return false;
+    }
     if (message == WM_SETTEXT) {
         const auto* text = reinterpret_cast<const wchar_t*>(lParam);
         title_ = text != nullptr ? text : L"";

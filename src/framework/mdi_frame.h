@@ -56,8 +56,14 @@ class MdiFrame : public Window, public CommandTarget {
     // false when one of them stayed open.
     bool CloseAllChildren();
 
+    // The menu bar of the child (its own menu, when it brings one) or the
+    // frame's own menu for nullptr (mdi_menus.cpp).
+    void ShowMenuOf(MdiChild* child);
+    HMENU OwnMenu() const { return ownMenu_; }
+
     void SetAccelerators(HACCEL accelerators) { accelerators_ = accelerators; }
-    // The frame's accelerators and the MDI system keys; true when one matched.
+    // The active child's accelerators, the frame's and the MDI system keys;
+    // true when one matched.
     bool TranslateFrameKeys(MSG& message);
     bool PreTranslateMessage(MSG& message) override;
 
@@ -80,6 +86,7 @@ class MdiFrame : public Window, public CommandTarget {
     std::wstring title_;  // the frame's own caption, without a child's name
     std::wstring tipText_;
     HACCEL accelerators_ = nullptr;
+    HMENU ownMenu_ = nullptr;  // the menu the frame was made with
     std::vector<ControlBar*> bars_;
 };
 
