@@ -10,6 +10,9 @@
 #include <string>
 #include <string_view>
 
+// NMCUSTOMDRAW of <commctrl.h>, which not every window needs to see.
+struct tagNMCUSTOMDRAWINFO;
+
 namespace kvr::fw {
 
 class Window {
@@ -77,6 +80,11 @@ class Window {
     virtual bool OnReflectedCtlColor(HDC, UINT /*ctlType*/, HBRUSH&) { return false; }
     virtual bool OnReflectedCommand(int /*code*/) { return false; }
     virtual bool OnReflectedNotify(const NMHDR&, LRESULT&) { return false; }
+    // An owner-drawn control draws or measures itself; a custom-drawn
+    // common control answers its drawing stages (result: the CDRF_ flags).
+    virtual bool OnReflectedDrawItem(const DRAWITEMSTRUCT&) { return false; }
+    virtual bool OnReflectedMeasureItem(MEASUREITEMSTRUCT&) { return false; }
+    virtual bool OnReflectedCustomDraw(tagNMCUSTOMDRAWINFO&, LRESULT&) { return false; }
 
     // The switch with hooks and reflection; sets result when handled.
     bool Dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
@@ -90,7 +98,7 @@ class Window {
     // The dialog procedure of every dialog of this framework (dialog.cpp).
     static INT_PTR CALLBACK StaticDialogProc(HWND, UINT, WPARAM, LPARAM);
     LRESULT GuardedProc(UINT message, WPARAM wParam, LPARAM lParam);
-    static bool Reflect(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    bool Reflect(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
     friend class Dialog;
 
