@@ -1,4 +1,5 @@
-// An MDI child frame holding one view that fills it.
+// An MDI child frame holding one view that fills it, with the menu and keys
+// of its screen's template when it has its own (mdi_menus.cpp).
 #pragma once
 
 #include <windows.h>

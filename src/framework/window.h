@@ -1,7 +1,7 @@
 // The window base: one object per HWND, found in constant time through the
 // window's user data, messages turned into typed hooks by one switch.
-// Notifications and colour messages of a child control go first to the child's
-// own object (reflection), so a control class handles its own looks. No
+// Notifications, colour and owner-draw messages of a child control go first to
+// the child's own object (reflection), so a control class handles its own looks. No
 // exception leaves a window procedure.
 #pragma once
 

@@ -66,6 +66,15 @@ TEST_F(FrameCaption, NamesTheActiveMaximisedScreenHoweverItBecameActive) {
     EXPECT_EQ(GetText(main), app::FrameCaption());
 }
 
+TEST_F(FrameCaption, ANewSpanInTheFramesCaptionKeepsTheScreenNamed) {
+    Command(32777);
+    const std::string span = "Kavelo高等学校 Ver.10 (04/01-07/31)";
+    frame->SetText(span);
+    EXPECT_EQ(GetText(frame->hwnd()), span + " - [先生情報設定]");
+    SendMessageW(Active()->hwnd(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(GetText(frame->hwnd()), span);
+}
+
 TEST_F(FrameCaption, AManualBoardIsNamedWithItsNumber) {
     Command(410);
     EXPECT_EQ(GetText(frame->hwnd()), Named("手動1"));

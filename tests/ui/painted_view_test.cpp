@@ -1,10 +1,13 @@
 // A painted board inside a screen's form: it keeps the arrow keys and Enter
 // while Tab moves on, takes typed characters, scrolls its content, and drags
 // a cell's value onto another cell or onto the list beside it with real mouse
-// messages; Esc cancels a drag and nothing moves.
+// messages, and takes a drop from the list; Esc cancels a drag and nothing
+// moves.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <windowsx.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,14 +101,47 @@ class TestBoard : public fw::PaintedView {
     void OnDragCancelled(POINT) override { ++cancels; }
 };
 
+// The list beside the board as a drag source: the framework's tracker on a
+// control of the system's, which keeps its own clicks.
+class DragList : public fw::Window {
+  public:
+    TestBoard* board = nullptr;
+
+  protected:
+    bool OnMouseButton(UINT message, int x, int y) override {
+        if (message == WM_LBUTTONDOWN) {
+            drag_.Press(hwnd(), {x, y});
+        } else if (message == WM_LBUTTONUP) {
+            const std::optional<fw::DropPlace> place = drag_.Release({x, y});
+            if (place && board != nullptr && place->window == board->hwnd()) {
+                const POINT cell = board->CellAt(board->ContentPoint(place->point));
+                board->values[cell.y][cell.x] = "理";
+            }
+        }
+        return false;
+    }
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&) override {
+        if (message == WM_MOUSEMOVE && (wParam & MK_LBUTTON) != 0)
+            drag_.Move({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, nullptr);
+        return false;
+    }
+
+  private:
+    fw::DragTracker drag_;
+};
+
 class BoardView : public app::CScreenView {
   public:
     explicit BoardView(int type) : app::CScreenView(IDD_TEST_BOARD_FORM, type) {}
     void OnInitialUpdate() override {
         app::CScreenView::OnInitialUpdate();
         board.CreateInPlaceOf(hwnd(), IDC_TEST_BOARD);
+        list.board = &board;
+        list.SubclassDlgItem(IDC_TEST_BOARD_LIST, hwnd());
+        SendMessageW(list.hwnd(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"理科"));
     }
     TestBoard board;
+    DragList list;
 };
 
 class PaintedBoard : public FrameTest {
@@ -193,6 +229,19 @@ TEST_F(PaintedBoard, ADragOntoTheListDropsThere) {
     fw::PumpWaitingMessages();
     EXPECT_EQ(board->droppedOn, list);
     EXPECT_EQ(board->droppedValue, "国");
+}
+
+TEST_F(PaintedBoard, ADragFromTheListDropsOnACell) {
+    HWND list = view->list.hwnd();
+    const LPARAM row = MAKELPARAM(10, 5);
+    POINT over = board->Centre(3, 2);
+    MapWindowPoints(board->hwnd(), list, &over, 1);
+    PostMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, row);
+    PostMessageW(list, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(over.x, over.y));
+    PostMessageW(list, WM_LBUTTONUP, 0, MAKELPARAM(over.x, over.y));
+    fw::PumpWaitingMessages();
+    EXPECT_EQ(board->values[2][3], "理");
+    EXPECT_NE(GetCapture(), list);
 }
 
 TEST_F(PaintedBoard, EscCancelsADragAndNothingMoves) {
