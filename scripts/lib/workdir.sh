@@ -9,6 +9,12 @@
 # What an earlier run left is kept: the user's changes to the data set and
 # to the settings (the wizard's step, the fonts) are not thrown away.
 
+# The file of folder named name in any case (the program keeps the case a
+# file had, Windows ignores it), or nothing.
+kvr_find_any_case() {
+    find "$1" -maxdepth 1 -type f -iname "$2" -print -quit 2>/dev/null
+}
+
 kvr_prepare_workdir() {
     local folder=$1 sample=$2
     local root
@@ -33,10 +39,10 @@ kvr_prepare_workdir() {
     [ "$sample" = "junior-high" ] && edition=3 company="みどり市立みどり中学校"
     # Wine's drive Z: is the root of the Linux file system.
     local data="Z:${folder//\//\\}\\data"
-    [ -f "$folder/Kavelo.ini" ] || {
+    [ -n "$(kvr_find_any_case "$folder" Kavelo.ini)" ] || {
         printf '[Kavelo]\r\nCompany=%s\r\nMode=0\r\nEdition=%s\r\n' "$company" "$edition"
     } | iconv -f UTF-8 -t CP932 >"$folder/Kavelo.ini" || return 1
-    [ -f "$folder/kvrdefs8.env" ] && return 0
+    [ -n "$(kvr_find_any_case "$folder" kvrdefs8.env)" ] && return 0
     {
         printf '[PATH]=%s\r\n' "$data"
         printf '[FONTNAME]=ＭＳ ゴシック\r\n[FONTSIZE]=9\r\n[UPDATE]=TRUE\r\n[MODE]=KVG\r\n'

@@ -12,7 +12,7 @@
 
 namespace kvr::app {
 
-CKvrv8App::CKvrv8App() {
+CKvrv8App::CKvrv8App() : previousHost_(SetHost(&host_)) {
     opener_.RegisterTemplates();
     for (const ScreenType& screen : ScreenTypes()) {
         const int command = screen.command;
@@ -25,6 +25,10 @@ CKvrv8App::CKvrv8App() {
     OnCommandId(ID_APP_VERSION_INFO, [this] { OnVersionInfo(); });
     RegisterAppCommands();
     RegisterPrinterCommands();
+}
+
+CKvrv8App::~CKvrv8App() {
+    SetHost(previousHost_);
 }
 
 CKvrv8App* CKvrv8App::Instance() {

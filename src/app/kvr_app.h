@@ -1,11 +1,14 @@
 // The program's application object: the splash sees messages first, the
 // screen commands open their screens, and the idle pass keeps menus and
-// toolbars in step with the commands' handlers.
+// toolbars in step with the commands' handlers. While it lives the core's
+// messages and questions are real message boxes: from before the first load
+// to after the last save at exit, a failure is never told to nobody.
 #pragma once
 
 #include <windows.h>
 
 #include "app/screen_opener.h"
+#include "app/win_host.h"
 #include "framework/application.h"
 #include "framework/command_target.h"
 
@@ -14,6 +17,7 @@ namespace kvr::app {
 class CKvrv8App : public fw::Application, public fw::CommandTarget {
   public:
     CKvrv8App();
+    ~CKvrv8App() override;
 
     static CKvrv8App* Instance();
 
@@ -38,6 +42,8 @@ class CKvrv8App : public fw::Application, public fw::CommandTarget {
     void OnVersionInfo();
 
     ScreenOpener opener_;
+    WinHost host_;
+    Host* previousHost_ = nullptr;
 };
 
 }  // namespace kvr::app

@@ -8,6 +8,7 @@
 #include "base/screen_types.h"
 #include "data/settings.h"
 #include "data/span_sync.h"
+#include "framework/resources.h"
 
 namespace kvr::app {
 
@@ -98,9 +99,13 @@ CChildFrame* ScreenOpener::OpenScreen(int type, bool force, bool addToManualList
         ScreenCaption(*screen, state_.ManualSerial(), g_sharedEntryMode == 1);
     RECT frameRect{rect.left, rect.top, rect.right, rect.bottom};
     CScreenView* viewPointer = view.get();
-    auto* frame = static_cast<CChildFrame*>(
-        fw::MdiChild::Create(new CChildFrame(type), *g_mainFrame, std::move(view), caption, style,
-                             frameRect, GetModuleHandleW(nullptr)));
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    auto* child = new CChildFrame(type);
+    // A template with a menu of its own brings it, with its keys, to its screens.
+    child->SetOwnMenu(fw::LoadMenuResource(instance, screenTemplate->ResourceId()),
+                      fw::LoadAcceleratorResource(instance, screenTemplate->ResourceId()));
+    auto* frame = static_cast<CChildFrame*>(fw::MdiChild::Create(
+        child, *g_mainFrame, std::move(view), caption, style, frameRect, instance));
     if (frame == nullptr) return nullptr;
     lastFrame_ = frame;
     screenTemplate->AddFrame(frame->hwnd());

@@ -14,6 +14,7 @@
 #include "data/pieces.h"
 #include "data/settings.h"
 #include "data/span_list.h"
+#include "data/span_sync.h"
 #include "data/special_subject_rec.h"
 #include "data/special_subjects.h"
 #include "data/table_snapshot.h"
@@ -116,7 +117,10 @@ int SaveAllMasterData() {
         g_electiveGroupsModified = groups;
         g_electiveGroupClassesModified = groupClasses;
     }
-    if (g_envUpdate != 1) return 0;
+    if (g_envUpdate != 1) {
+        g_currentScreenType = -1;
+        return 0;
+    }
 
     const std::string base = g_baseDir;
     const std::string span = g_spanDir;
@@ -138,6 +142,8 @@ int SaveAllMasterData() {
         RemakeElectiveGroupSubjects(base, span, folder);
     g_baseDir = base;
     g_spanDir = span;
+    // No screen is current after a save; the next one opened or entered says which.
+    g_currentScreenType = -1;
     return failed;
 }
 

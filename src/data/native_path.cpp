@@ -94,6 +94,59 @@ std::string NativePath(std::string_view storedPath) {
 #endif
 }
 
+namespace {
+
+bool IsAsciiName(std::string_view name) {
+    for (char c : name) {
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    }
+    return true;
+}
+
+char LowerAscii(int c) {
+    return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+}
+
+// The entry's name as bytes when it is the wanted ASCII name in any case.
+template <typename Text>
+bool SameAsciiName(const Text& onDisk, std::string_view wanted, std::string& spelt) {
+    if (onDisk.size() != wanted.size()) return false;
+    std::string bytes;
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        const auto c = static_cast<int>(onDisk[i]);
+        if (c < 0 || c >= 0x80 || LowerAscii(c) != LowerAscii(wanted[i])) return false;
+        bytes += static_cast<char>(c);
+    }
+    spelt = bytes;
+    return true;
+}
+
+}  // namespace
+
+std::string SpelledAsOnDisk(std::string_view storedPath) {
+    std::size_t cut = std::string_view::npos;
+    for (std::size_t i = 0; i < storedPath.size(); ++i) {
+        if (IsDbcsLeadByte(storedPath[i])) {
+            ++i;
+        } else if (storedPath[i] == '\\' || storedPath[i] == '/') {
+            cut = i;
+        }
+    }
+    const std::string_view folder =
+        cut == std::string_view::npos ? std::string_view() : storedPath.substr(0, cut + 1);
+    const std::string_view name =
+        cut == std::string_view::npos ? storedPath : storedPath.substr(cut + 1);
+    if (name.empty() || !IsAsciiName(name)) return std::string(storedPath);
+    std::error_code ec;
+    const fs::path where(folder.empty() ? std::string(".") : NativePath(folder));
+    for (fs::directory_iterator it(where, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string spelt;
+        if (SameAsciiName(it->path().filename().native(), name, spelt))
+            return std::string(folder) + spelt;
+    }
+    return std::string(storedPath);
+}
+
 bool FileExists(std::string_view storedPath) {
     std::error_code ec;
     return fs::is_regular_file(fs::path(NativePath(storedPath)), ec);

@@ -11,6 +11,12 @@ namespace kvr {
 
 std::string NativePath(std::string_view storedPath);
 
+// The stored path with its file name spelt as the existing file's name on
+// disk (only the case of ASCII letters can differ), so that a file written in
+// its place keeps the name it had; the stored path itself when no file
+// matches.
+std::string SpelledAsOnDisk(std::string_view storedPath);
+
 bool FileExists(std::string_view storedPath);
 bool DirectoryExists(std::string_view storedPath);
 // Each answers true on success; a missing file is not removed successfully.

@@ -10,7 +10,10 @@ bool FormView::CreateInFrame(HWND frame) {
     if (!CreateModeless(frame)) return false;
     RECT client;
     GetClientRect(frame, &client);
-    MoveWindow(hwnd(), 0, 0, client.right, client.bottom, FALSE);
+    // The form is shown at its template's size first: what the frame adds
+    // beyond it must be painted as well, not left to the next repaint.
+    MoveWindow(hwnd(), 0, 0, client.right, client.bottom, TRUE);
+    RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     return true;
 }
 

@@ -29,6 +29,7 @@ MdiChild* MdiChild::Create(MdiChild* child, MdiFrame& frame, std::unique_ptr<For
     }
     if ((style & WS_VISIBLE) == 0) ShowWindow(child->hwnd(), SW_SHOW);
     SendMessageW(frame.Client(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(child->hwnd()), 0);
+    frame.RefreshTitle();
     RECT client;
     GetClientRect(child->hwnd(), &client);
     MoveWindow(child->view_->hwnd(), 0, 0, client.right, client.bottom, TRUE);
@@ -46,16 +47,47 @@ bool MdiChild::IsActive() const {
     return reinterpret_cast<HWND>(SendMessageW(client, WM_MDIGETACTIVE, 0, 0)) == hwnd();
 }
 
+MdiFrame* MdiChild::Frame() const {
+    HWND client = GetParent(hwnd());
+    return client != nullptr ? dynamic_cast<MdiFrame*>(Window::FromHandle(GetParent(client)))
+                             : nullptr;
+}
+
 bool MdiChild::OnSize(UINT, int width, int height) {
     if (view_ != nullptr && view_->hwnd() != nullptr)
         MoveWindow(view_->hwnd(), 0, 0, width, height, TRUE);
-    return false;  // the MDI default keeps the client's scroll bars and menus right
+    // The MDI default keeps the client's scroll bars and menus right.
+    LRESULT result = Default();
+    (void)result;
+    if (IsActive()) {
+        if (MdiFrame* frame = Frame()) frame->RefreshTitle();
+    }
+    return true;
 }
 
 bool MdiChild::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (message == WM_MDIACTIVATE) {
-        OnActivateChild(reinterpret_cast<HWND>(lParam) == hwnd());
+        const bool active = reinterpret_cast<HWND>(lParam) == hwnd();
+        OnActivateChild(active);
         result = DefaultProc(message, wParam, lParam);
+        ShowMenu(active, reinterpret_cast<HWND>(lParam));
+        if (active) {
+            if (MdiFrame* frame = Frame()) frame->RefreshTitle();
+        }
+        return true;
+    }
+    if (message == WM_DESTROY) {
+        // The last child going leaves the frame's own menu behind.
+        MdiFrame* frame = Frame();
+        if (frame != nullptr && menu_ != nullptr && GetMenu(frame->hwnd()) == menu_)
+            frame->ShowMenuOf(nullptr);
+        return false;
+    }
+    if (message == WM_SETTEXT) {
+        result = DefaultProc(message, wParam, lParam);
+        if (IsActive()) {
+            if (MdiFrame* frame = Frame()) frame->RefreshTitle();
+        }
         return true;
     }
     if (message == WM_SETFOCUS && view_ != nullptr && view_->hwnd() != nullptr) {

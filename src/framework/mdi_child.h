@@ -1,4 +1,5 @@
-// An MDI child frame holding one view that fills it.
+// An MDI child frame holding one view that fills it, with the menu and keys
+// of its screen's template when it has its own (mdi_menus.cpp).
 #pragma once
 
 #include <windows.h>
@@ -23,10 +24,21 @@ class MdiChild : public Window, public CommandTarget {
                             std::string_view caption, DWORD style, const RECT& rect,
                             HINSTANCE instance);
 
+    ~MdiChild() override;
+
+    // The menu and accelerators this child brings (its template's): the
+    // frame shows the menu and tries the keys while the child is active. The
+    // child owns the menu. Set before Create; nullptr for the frame's own.
+    void SetOwnMenu(HMENU menu, HACCEL accelerators);
+    HMENU OwnMenu() const { return menu_; }
+    HACCEL OwnAccelerators() const { return accelerators_; }
+
     FormView* View() const { return view_.get(); }
     CommandTarget* ViewTarget() const { return view_.get(); }
     void Activate();
     bool IsActive() const;
+    // The frame whose client holds this child.
+    MdiFrame* Frame() const;
 
   protected:
     // The class the children of this kind are registered under.
@@ -40,7 +52,12 @@ class MdiChild : public Window, public CommandTarget {
     virtual void OnActivateChild(bool) {}
 
   private:
+    // The frame shows this child's menu, or its own once no child is left.
+    void ShowMenu(bool active, HWND nextActive);
+
     std::unique_ptr<FormView> view_;
+    HMENU menu_ = nullptr;
+    HACCEL accelerators_ = nullptr;
 };
 
 }  // namespace kvr::fw

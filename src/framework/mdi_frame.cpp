@@ -93,8 +93,18 @@ bool MdiFrame::CloseAllChildren() {
     return true;
 }
 
+void MdiFrame::RefreshTitle() {
+    if (hwnd() == nullptr || client_ == nullptr) return;
+    const std::wstring title = title_;
+    DefFrameProcW(hwnd(), client_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(title.c_str()));
+}
+
 bool MdiFrame::TranslateFrameKeys(MSG& message) {
     if (message.message < WM_KEYFIRST || message.message > WM_KEYLAST) return false;
+    MdiChild* child = ActiveChild();
+    if (child != nullptr && child->OwnAccelerators() != nullptr &&
+        TranslateAcceleratorW(hwnd(), child->OwnAccelerators(), &message) != 0)
+        return true;
     if (client_ != nullptr && ActiveChild() != nullptr && TranslateMDISysAccel(client_, &message))
         return true;
     return accelerators_ != nullptr && TranslateAcceleratorW(hwnd(), accelerators_, &message) != 0;
@@ -105,6 +115,8 @@ bool MdiFrame::PreTranslateMessage(MSG& message) {
 }
 
 bool MdiFrame::OnCreate(const CREATESTRUCTW& create) {
+    if (create.lpszName != nullptr) title_ = create.lpszName;
+    ownMenu_ = GetMenu(hwnd());
     CLIENTCREATESTRUCT clientCreate{};
     clientCreate.hWindowMenu = nullptr;
     clientCreate.idFirstChild = kFirstChildId;
@@ -112,6 +124,8 @@ bool MdiFrame::OnCreate(const CREATESTRUCTW& create) {
         WS_EX_CLIENTEDGE, L"MDICLIENT", nullptr,
         WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_VSCROLL | WS_HSCROLL | WS_VISIBLE, 0, 0,
         0, 0, hwnd(), nullptr, create.hInstance, &clientCreate);
+    // The scroll bars show only once a child reaches beyond the client.
+    if (client_ != nullptr) ShowScrollBar(client_, SB_BOTH, FALSE);
     return false;
 }
 
@@ -143,6 +157,17 @@ bool MdiFrame::OnNotify(const NMHDR& header, LRESULT& result) {
 }
 
 bool MdiFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (message == WM_DESTROY) {
+        // The frame destroys the menu it shows; each child destroys its own.
+        if (ownMenu_ != nullptr && GetMenu(hwnd()) != ownMenu_) SetMenu(hwnd(), ownMenu_);
+        return false;
+    }
+    if (message == WM_SETTEXT) {
+        const auto* text = reinterpret_cast<const wchar_t*>(lParam);
+        title_ = text != nullptr ? text : L"";
+        result = DefaultProc(message, wParam, lParam);
+        return true;
+    }
     if (message == WM_INITMENUPOPUP) {
         if (HIWORD(lParam) == 0) UpdateMenu(reinterpret_cast<HMENU>(wParam));
         result = DefaultProc(message, wParam, lParam);

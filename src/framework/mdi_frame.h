@@ -45,12 +45,25 @@ class MdiFrame : public Window, public CommandTarget {
     // The idle pass: toolbars and dialog bars take the state of their commands.
     virtual void UpdateCommandUI();
 
+    // Sets the caption again from the frame's own title, so that it names the
+    // active child when that one is maximised (and no child otherwise). The
+    // children call it whenever they are activated, maximised, restored or
+    // renamed: the system's own update comes too early when a child is made
+    // maximised.
+    void RefreshTitle();
+
     // Closes every child through its own close path (its questions run);
     // false when one of them stayed open.
     bool CloseAllChildren();
 
+    // The menu bar of the child (its own menu, when it brings one) or the
+    // frame's own menu for nullptr (mdi_menus.cpp).
+    void ShowMenuOf(MdiChild* child);
+    HMENU OwnMenu() const { return ownMenu_; }
+
     void SetAccelerators(HACCEL accelerators) { accelerators_ = accelerators; }
-    // The frame's accelerators and the MDI system keys; true when one matched.
+    // The active child's accelerators, the frame's and the MDI system keys;
+    // true when one matched.
     bool TranslateFrameKeys(MSG& message);
     bool PreTranslateMessage(MSG& message) override;
 
@@ -70,8 +83,10 @@ class MdiFrame : public Window, public CommandTarget {
     void UpdateMenu(HMENU menu);
 
     HWND client_ = nullptr;
+    std::wstring title_;  // the frame's own caption, without a child's name
     std::wstring tipText_;
     HACCEL accelerators_ = nullptr;
+    HMENU ownMenu_ = nullptr;  // the menu the frame was made with
     std::vector<ControlBar*> bars_;
 };
 

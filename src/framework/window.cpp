@@ -1,5 +1,6 @@
 #include "framework/window.h"
 
+#include <commctrl.h>
 #include <windowsx.h>
 
 #include "framework/sjis_text.h"
@@ -150,7 +151,27 @@ bool Window::Reflect(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result
         case WM_NOTIFY: {
             const auto* header = reinterpret_cast<const NMHDR*>(lParam);
             Window* child = header != nullptr ? FromHandle(header->hwndFrom) : nullptr;
-            return child != nullptr && child->OnReflectedNotify(*header, result);
+            if (child == nullptr) return false;
+            if (header->code == NM_CUSTOMDRAW &&
+                child->OnReflectedCustomDraw(*reinterpret_cast<NMCUSTOMDRAW*>(lParam), result))
+                return true;
+            return child->OnReflectedNotify(*header, result);
+        }
+        case WM_DRAWITEM: {
+            const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+            if (item == nullptr || item->CtlType == ODT_MENU) return false;
+            Window* child = FromHandle(item->hwndItem);
+            if (child == nullptr || !child->OnReflectedDrawItem(*item)) return false;
+            result = TRUE;
+            return true;
+        }
+        case WM_MEASUREITEM: {
+            auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+            if (item == nullptr || item->CtlType == ODT_MENU) return false;
+            Window* child = FromHandle(GetDlgItem(hwnd_, static_cast<int>(item->CtlID)));
+            if (child == nullptr || !child->OnReflectedMeasureItem(*item)) return false;
+            result = TRUE;
+            return true;
         }
         default:
             return false;

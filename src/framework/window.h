@@ -1,7 +1,7 @@
 // The window base: one object per HWND, found in constant time through the
 // window's user data, messages turned into typed hooks by one switch.
-// Notifications and colour messages of a child control go first to the child's
-// own object (reflection), so a control class handles its own looks. No
+// Notifications, colour and owner-draw messages of a child control go first to
+// the child's own object (reflection), so a control class handles its own looks. No
 // exception leaves a window procedure.
 #pragma once
 
@@ -9,6 +9,9 @@
 
 #include <string>
 #include <string_view>
+
+// NMCUSTOMDRAW of <commctrl.h>, which not every window needs to see.
+struct tagNMCUSTOMDRAWINFO;
 
 namespace kvr::fw {
 
@@ -77,6 +80,11 @@ class Window {
     virtual bool OnReflectedCtlColor(HDC, UINT /*ctlType*/, HBRUSH&) { return false; }
     virtual bool OnReflectedCommand(int /*code*/) { return false; }
     virtual bool OnReflectedNotify(const NMHDR&, LRESULT&) { return false; }
+    // An owner-drawn control draws or measures itself; a custom-drawn
+    // common control answers its drawing stages (result: the CDRF_ flags).
+    virtual bool OnReflectedDrawItem(const DRAWITEMSTRUCT&) { return false; }
+    virtual bool OnReflectedMeasureItem(MEASUREITEMSTRUCT&) { return false; }
+    virtual bool OnReflectedCustomDraw(tagNMCUSTOMDRAWINFO&, LRESULT&) { return false; }
 
     // The switch with hooks and reflection; sets result when handled.
     bool Dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
@@ -90,7 +98,7 @@ class Window {
     // The dialog procedure of every dialog of this framework (dialog.cpp).
     static INT_PTR CALLBACK StaticDialogProc(HWND, UINT, WPARAM, LPARAM);
     LRESULT GuardedProc(UINT message, WPARAM wParam, LPARAM lParam);
-    static bool Reflect(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    bool Reflect(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
     friend class Dialog;
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "data/data_paths.h"
 #include "data/native_path.h"
@@ -85,6 +86,21 @@ TEST_F(EnvironmentFile, AMissingFileIsNotCreated) {
     EXPECT_EQ(WriteEnvironmentFile("kvrdefs8"), kEnvNotWritten);
     EXPECT_FALSE(Exists(folder.File("kvrdefs8.ENV")));
     EXPECT_FALSE(Exists(folder.File("kvrdefs8.$$$")));
+}
+
+// The installer and the scripts spell the file in lower case, the writer in
+// upper case: the file keeps the name it had, and only one file is there.
+TEST_F(EnvironmentFile, TheFileKeepsTheNameItHadWhateverTheCaseOfTheWriter) {
+    std::filesystem::remove(folder.File("kvrdefs8.ENV"));
+    WriteBytes(folder.File("kvrdefs8.env"), kFile);
+    ASSERT_EQ(ReadEnvironmentFile(SettingsPath("KVRDEFS8.ENV")), 1);
+    g_nameDisplayLength = 12;
+    EXPECT_EQ(WriteEnvironmentFile("kvrdefs8"), kEnvWrittenKeysMissing);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"kvrdefs8.env"});
+    EXPECT_NE(ReadBytes(folder.File("kvrdefs8.env")).find("[SLEN]=12\r\n"), std::string::npos);
 }
 
 TEST_F(EnvironmentFile, AWorkingFolderOfAnyLengthHoldsTheSettings) {

@@ -83,8 +83,8 @@ TEST_F(SaveOnClose, RewritesExactlyTheModifiedKindAndUsesTheClosedType) {
     EXPECT_EQ(g_teachersModified, 0);
     EXPECT_TRUE(host.shown.empty());
     EXPECT_EQ(g_propagatedType, 208);
-    // The screen the user works in is not forgotten by the save.
-    EXPECT_EQ(g_currentScreenType, 401);
+    // After the save no screen is current until one is opened or activated.
+    EXPECT_EQ(g_currentScreenType, -1);
 }
 
 TEST_F(SaveOnClose, AKindThatDidNotLoadWholeIsNeverWritten) {

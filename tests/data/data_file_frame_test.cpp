@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "data/data_file_writer.h"
@@ -313,12 +314,11 @@ TEST_F(DataFileWriterTest, FileNamesMatchInAnyCase) {
     char name[10];
     EXPECT_GT(GetNameByCode("T000000001", name), 0);
     ASSERT_EQ(WriteNameCodeFile(stored, "KVRCODB0"), kWritten);
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.File("Sub"))) {
-        (void)entry;
-        ++files;
-    }
-    EXPECT_EQ(files, 2);  // the data file and its backup
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.File("Sub")))
+        names.insert(entry.path().filename().string());
+    // The data file and its backup; the new file keeps the name of the one it replaced.
+    EXPECT_EQ(names, (std::set<std::string>{"KVRCODB0.BAK", "kvrcodb0.dat"}));
 }
 
 // Whole-year files go into every span folder under the data set's root,

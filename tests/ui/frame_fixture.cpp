@@ -3,12 +3,27 @@
 #include "frame_fixture.h"
 
 #include "app/splash_wnd.h"
+#include "data/master_data_files.h"
 #include "framework/message_pump.h"
 #include "ui_driver.h"
 
 namespace kvr::uitest {
 
+namespace {
+
+// Edits a test left unsaved are not the next test's to save: with the
+// program's message boxes in charge, a save into a folder that is gone would
+// wait for an answer.
+void ForgetUnsavedEdits() {
+    for (int n = 2; n <= 20; ++n) {
+        if (int* flag = MasterDataModifiedFlag(n)) *flag = 0;
+    }
+}
+
+}  // namespace
+
 void FrameTest::SetUp() {
+    ForgetUnsavedEdits();
     app::CSplashWnd::EnableSplash(false);
     app = std::make_unique<app::CKvrv8App>();
     frame = std::make_unique<app::CMainFrame>(GetModuleHandleW(nullptr));
@@ -16,6 +31,7 @@ void FrameTest::SetUp() {
 }
 
 void FrameTest::TearDown() {
+    ForgetUnsavedEdits();
     if (frame != nullptr && frame->IsAlive()) {
         // Whatever a test left open must not ask anything on the way out.
         for (app::CChildFrame* screen : Screens()) {

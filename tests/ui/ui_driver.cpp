@@ -173,6 +173,10 @@ void ClickButton(HWND button) {
 bool SaveWindowPng(HWND window, const std::string& path) {
     RECT rect;
     if (!GetWindowRect(window, &rect)) return false;
+    // A maximised window reaches past the screen's edges by its border; the
+    // screen holds only what is on it.
+    const RECT screenRect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    IntersectRect(&rect, &rect, &screenRect);
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
     if (width <= 0 || height <= 0) return false;

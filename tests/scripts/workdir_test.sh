@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# The working folder keeps the user's settings files whatever case their
+# names are in: the program writes "kvrdefs8.ENV" over "kvrdefs8.env" and
+# Windows users may rename "Kavelo.ini"; a second preparation adds no default
+# beside them.
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+workdir="$here/../../scripts/lib/workdir.sh"
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+bash "$workdir" "$folder" junior-high || fail "first preparation"
+[ -f "$folder/kvrdefs8.env" ] || fail "no environment file"
+mv "$folder/kvrdefs8.env" "$folder/kvrdefs8.ENV"
+mv "$folder/Kavelo.ini" "$folder/KAVELO.INI"
+printf '[WIZARD]=3\r\n' >>"$folder/kvrdefs8.ENV"
+bash "$workdir" "$folder" junior-high || fail "second preparation"
+names=$(cd "$folder" && ls -1 | tr '\n' ' ')
+[ "$names" = "KAVELO.INI data kvrdefs8.ENV " ] || fail "files after the second preparation: $names"
+tail -c 12 "$folder/kvrdefs8.ENV" | grep -q 'WIZARD\]=3' || fail "the user's settings were replaced"
+echo "ok"
