@@ -22,7 +22,6 @@ int g_listLinesPerPage = 0;
 int g_listLineNo = 0;
 int g_listRowsPerPage = 0;
 int g_printAborted = 0;
-int g_exportFormat = 0;
 const std::tm* g_listStampTime = nullptr;
 
 namespace {
