@@ -131,11 +131,12 @@ LineRange RangeOfLine(int line) {
             return {1, 9};
         case 13:
             return {1, 63};
+        case 22:  // the school year: any number its field holds
+            return {0, 9999};
         case 14:
         case 18:
         case 19:
         case 21:
-        case 22:
         case 24:
         case 26:
             return {1, 9999};

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "base/dbcs.h"
 #include "data/attribute_file.h"
 #include "data/data_file_writer.h"
 #include "data/data_paths.h"
@@ -39,25 +40,48 @@ bool IsBlankLine(std::string_view line) {
     return true;
 }
 
-// Lines after the header that hold anything but blanks and control bytes.
-int CountRecordLines(std::string_view dataPath) {
+// A double-byte character whose second byte is missing or cannot be one.
+bool HasBrokenText(std::string_view line) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (!IsDbcsLeadByte(line[i])) continue;
+        if (i + 1 >= line.size()) return true;
+        const unsigned char trail = static_cast<unsigned char>(line[i + 1]);
+        if (trail < 0x40 || trail == 0x7F || trail > 0xFC) return true;
+        ++i;
+    }
+    return false;
+}
+
+struct LineScan {
+    int records = 0;        // lines after the header holding anything but blanks
+    bool cutShort = false;  // the last of them has no line end
+    bool brokenText = false;
+};
+
+LineScan ScanRecordLines(std::string_view dataPath) {
+    LineScan scan;
     const OpenedFile file(dataPath);
-    if (file.get() == nullptr) return 0;
+    if (file.get() == nullptr) return scan;
     std::string bytes;
     char chunk[4096];
     for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0;)
         bytes.append(chunk, got);
-    int lines = 0;
     std::size_t start = 0;
     bool header = true;
     for (std::size_t i = 0; i <= bytes.size(); ++i) {
         if (i < bytes.size() && bytes[i] != '\n') continue;
-        const std::string_view line(bytes.data() + start, i - start);
-        if (!header && !IsBlankLine(line)) ++lines;
+        std::string_view line(bytes.data() + start, i - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!header && !IsBlankLine(line)) {
+            ++scan.records;
+            // Every writer ends every line: one without its end was cut.
+            if (i == bytes.size()) scan.cutShort = true;
+            if (HasBrokenText(line)) scan.brokenText = true;
+        }
         header = false;
         start = i + 1;
     }
-    return lines;
+    return scan;
 }
 
 std::string PathOf(std::string_view folder, std::string_view baseName) {
@@ -130,7 +154,12 @@ CheckedLoad LoadMasterDataChecked(int loadNumber) {
             default:
                 break;
         }
-        fileLines += CountRecordLines(path);
+        const LineScan scan = ScanRecordLines(path);
+        fileLines += scan.records;
+        if (out.trouble == LoadTrouble::kNone && scan.cutShort)
+            out.trouble = LoadTrouble::kCutShort;
+        if (out.trouble == LoadTrouble::kNone && scan.brokenText)
+            out.trouble = LoadTrouble::kBrokenText;
     }
 
     out.result = LoadMasterData(loadNumber);
@@ -168,6 +197,10 @@ const char* LoadTroubleText(LoadTrouble trouble) {
             return "見出しに示されたデータの版が正しくありません。";
         case LoadTrouble::kLinesNotLoaded:
             return "読み込めない行があります。";
+        case LoadTrouble::kCutShort:
+            return "ファイルが行の途中で終わっています。";
+        case LoadTrouble::kBrokenText:
+            return "文字として読めないデータがあります。";
         case LoadTrouble::kOverflow:
             return "データが制限を越えました。";
         case LoadTrouble::kNoMemory:
@@ -201,12 +234,16 @@ std::vector<int> KindsNamingRecordsOf(int loadNumber) {
             return {13};
         case 16:
             return {7};
+        // The special subjects and pieces of the elective groups are made
+        // anew from the groups, their courses and their students.
         case 17:
-            return {18};
+            return {18, 8, 9};
+        case 18:
+            return {8, 9};
         case 19:
-            return {20};
+            return {20, 8, 9};
         case 20:
-            return {19};
+            return {19, 8, 9};
         default:
             return {};
     }

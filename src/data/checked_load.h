@@ -20,6 +20,8 @@ enum class LoadTrouble {
     kNoHeader,        // the first line is not a data-file header
     kBadVersion,      // the header names an unknown data version
     kLinesNotLoaded,  // the file holds record lines that were not loaded
+    kCutShort,        // the file ends inside a line
+    kBrokenText,      // a double-byte character lacks its second byte
     kOverflow,        // the table could not hold the whole file
     kNoMemory,
 };

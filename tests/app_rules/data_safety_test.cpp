@@ -1,0 +1,288 @@
+// No record is lost to a damaged, unreadable or half-committed file: each
+// damage of each kind's file is told by name at start-up, the file keeps its
+// bytes through the exit save and so does every kind that names its records;
+// a data file left missing by an interrupted commit comes back from its
+// backup, and a failing commit never deletes the only copy.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "app_rules/master_save_guard.h"
+#include "app_rules/startup_loader.h"
+#include "data/checked_load.h"
+#include "data/file_commit.h"
+#include "data/master_data_files.h"
+#include "data/native_path.h"
+#include "data/settings.h"
+#include "data/tables.h"
+#include "data_set_session.h"
+#include "model_fixture.h"
+
+namespace kvr::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Damage {
+    kHeaderByte,
+    kWrongVersion,
+    kUnreadable,
+    kEmpty,
+    kRandomBytes,
+    kCutMidLine,
+    kBrokenText
+};
+
+const char* DamageName(Damage d) {
+    switch (d) {
+        case Damage::kHeaderByte:
+            return "header byte";
+        case Damage::kWrongVersion:
+            return "wrong version";
+        case Damage::kUnreadable:
+            return "unreadable";
+        case Damage::kEmpty:
+            return "empty";
+        case Damage::kRandomBytes:
+            return "random bytes";
+        case Damage::kCutMidLine:
+            return "cut mid-line";
+        case Damage::kBrokenText:
+            return "broken Shift-JIS";
+    }
+    return "";
+}
+
+// Where the first record line (the second line) of a file begins and ends
+// (before its CR LF).
+std::size_t SecondLineStart(const std::string& bytes) {
+    return bytes.find('\n') + 1;
+}
+
+std::string Damaged(const std::string& original, Damage d) {
+    std::string bytes = original;
+    switch (d) {
+        case Damage::kHeaderByte:
+            bytes[7] = '0';  // "KAVELO" becomes "KAVEL0"
+            break;
+        case Damage::kWrongVersion:
+            bytes[26] = 'Z';
+            break;
+        case Damage::kEmpty:
+            bytes.clear();
+            break;
+        case Damage::kRandomBytes: {
+            std::uint32_t state = 12345;
+            bytes.assign(600, '\0');
+            for (char& c : bytes) {
+                state = state * 214013u + 2531011u;
+                c = static_cast<char>((state >> 16) & 0xFF);
+            }
+            break;
+        }
+        case Damage::kCutMidLine: {
+            if (SecondLineStart(bytes) >= bytes.size()) {
+                bytes.resize(15);  // a file of its header only: the header is cut
+                break;
+            }
+            std::size_t cut = bytes.size() * 3 / 5;
+            while (cut > SecondLineStart(bytes) &&
+                   (bytes[cut - 1] == '\n' || bytes[cut - 1] == '\r'))
+                --cut;
+            bytes.resize(cut);
+            break;
+        }
+        case Damage::kBrokenText: {
+            // A lead byte at the end of the first record line, with no second byte.
+            if (SecondLineStart(bytes) >= bytes.size()) bytes += "M000000001 name\r\n";
+            std::size_t end = bytes.find('\n', SecondLineStart(bytes));
+            if (end == std::string::npos) end = bytes.size();
+            if (bytes[end - 1] == '\r') --end;
+            bytes.at(end - 2) = ' ';
+            bytes.at(end - 1) = static_cast<char>(0x82);
+            break;
+        }
+        case Damage::kUnreadable:
+            break;
+    }
+    return bytes;
+}
+
+std::string g_unreadablePath;
+bool RefuseReading(FileOp op, std::string_view path) {
+    return !(op == FileOp::kOpenRead && NativePath(path) == NativePath(g_unreadablePath));
+}
+
+class DataSafety : public ModelTest {
+  protected:
+    void TearDown() override {
+        SetFileOpHook(nullptr);
+        ClearMasterDataSaveBlocks();
+        g_startupDone = 0;
+        ModelTest::TearDown();
+    }
+};
+
+TEST_F(DataSafety, EveryDamageOfEveryKindIsToldAndKeepsItsBytesAndThoseOfTheKindsNamingIt) {
+    const Damage damages[] = {Damage::kHeaderByte, Damage::kWrongVersion, Damage::kUnreadable,
+                              Damage::kEmpty,      Damage::kRandomBytes,  Damage::kCutMidLine,
+                              Damage::kBrokenText};
+    for (const SampleSet& set : SampleSets()) {
+        const int last = LastStartupLoadNumber(set.schoolKind);
+        // The junior-high sample covers the kinds both editions have.
+        const int first = set.schoolKind == kHighSchoolEdition ? 17 : 2;
+        for (int n = first; n <= last; ++n) {
+            const std::string file = std::string(MasterDataBaseName(n)) + ".DAT";
+            for (const Damage damage : damages) {
+                SCOPED_TRACE(std::string(set.name) + " " + file + ": " + DamageName(damage));
+                TempFolder data;
+                CopyDataFiles(SampleSetFolder(set), data.path());
+                const auto original = FolderFiles(data.path());
+                WriteBytes(data.File(file), Damaged(original.at(file), damage));
+                const std::string damagedBytes = ReadBytes(data.File(file));
+                g_unreadablePath = data.File(file);
+                SetFileOpHook(damage == Damage::kUnreadable ? RefuseReading : nullptr);
+
+                host.shown.clear();
+                StartupLoadReport report;
+                ASSERT_EQ(StartProgram(data.path(), set.schoolKind, &report), 1);
+                EXPECT_NE(report.trouble[n], LoadTrouble::kNone);
+                EXPECT_TRUE(report.saveBlocked[n]);
+                bool told = false;
+                for (const auto& shown : host.shown)
+                    told = told || shown.text.find(file) != std::string::npos;
+                EXPECT_TRUE(told);
+
+                SaveEverything();
+                SetFileOpHook(nullptr);
+                const auto after = FolderFiles(data.path());
+                EXPECT_EQ(after.at(file), damagedBytes);
+                for (const int other : KindsNamingRecordsOf(n)) {
+                    if (other > last) continue;
+                    const std::string named = std::string(MasterDataBaseName(other)) + ".DAT";
+                    EXPECT_EQ(after.at(named), original.at(named)) << named;
+                }
+                // Every other kind went through a whole save and came back as it was.
+                for (const auto& [name, bytes] : original) {
+                    if (name != file) {
+                        EXPECT_EQ(after.at(name), bytes) << name;
+                    }
+                }
+                for (const auto& [name, bytes] : after)
+                    EXPECT_EQ(name.find(".$$$"), std::string::npos) << name;
+                ClearMasterDataSaveBlocks();
+            }
+        }
+    }
+}
+
+TEST_F(DataSafety, ADataFileLeftMissingByAnInterruptedCommitComesBackFromItsBackupAndIsTold) {
+    const SampleSet& set = SampleSets()[0];
+    TempFolder data;
+    CopyDataFiles(SampleSetFolder(set), data.path());
+    const auto original = FolderFiles(data.path());
+    // As an earlier build left it: the data file renamed to the backup, the
+    // new file half written.
+    fs::rename(data.File("KVRTEAB0.DAT"), data.File("KVRTEAB0.BAK"));
+    WriteBytes(data.File("KVRTEAB0.$$$"), original.at("KVRTEAB0.DAT").substr(0, 100));
+    fs::rename(data.File("KVRPIEB0.DAT"), data.File("KVRPIEB0.BAK"));
+
+    StartupLoadReport report;
+    ASSERT_EQ(StartProgram(data.path(), set.schoolKind, &report), 1);
+    EXPECT_EQ(report.results[4], 0);
+    EXPECT_EQ(g_teacherCount, 12);
+    EXPECT_EQ(report.recovered, (std::vector<std::string>{"KVRTEAB0.DAT", "KVRPIEB0.DAT"}));
+    EXPECT_EQ(report.leftoverTemps, std::vector<std::string>{"KVRTEAB0.$$$"});
+    std::string told;
+    for (const auto& shown : host.shown) told += shown.text;
+    for (const char* name : {"KVRTEAB0.DAT", "KVRTEAB0.BAK", "KVRTEAB0.$$$", "KVRPIEB0.DAT"})
+        EXPECT_NE(told.find(name), std::string::npos) << name;
+    for (int n = 2; n <= 16; ++n) EXPECT_FALSE(report.saveBlocked[n]) << n;
+
+    SaveEverything();
+    const auto after = FolderFiles(data.path());
+    for (const auto& [name, bytes] : original) EXPECT_EQ(after.at(name), bytes) << name;
+    EXPECT_EQ(after.count("KVRTEAB0.$$$"), 0u);
+    EXPECT_EQ(after.at("KVRTEAB0.BAK"), original.at("KVRTEAB0.DAT"));
+}
+
+TEST_F(DataSafety, AMissingFileWithoutBackupIsANewKindAndALeftoverTemporaryFileIsNamed) {
+    const SampleSet& set = SampleSets()[0];
+    TempFolder data;
+    CopyDataFiles(SampleSetFolder(set), data.path());
+    // The sample has no duties: their file missing changes no other kind.
+    fs::remove(data.File("KVRAFFB0.DAT"));
+    WriteBytes(data.File("KVRAFFB0.$$$"), "* KAVELO/2-DATA-FILE-TYPE=G\r\nA00");
+    StartupLoadReport report;
+    ASSERT_EQ(StartProgram(data.path(), set.schoolKind, &report), 1);
+    EXPECT_EQ(report.results[11], 1);
+    EXPECT_EQ(report.trouble[11], LoadTrouble::kNone);
+    EXPECT_FALSE(report.saveBlocked[11]);
+    EXPECT_TRUE(report.recovered.empty());
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_NE(host.shown[0].text.find("KVRAFFB0.$$$"), std::string::npos);
+    // The temporary file was not taken for the data file.
+    EXPECT_FALSE(Exists(data.File("KVRAFFB0.DAT")));
+}
+
+TEST_F(DataSafety, DictionaryEntriesOfRecordsAreKeptWhenTheKindIsBlocked) {
+    // A teacher whose dictionary entry is missing would be dropped by the
+    // reader: the teacher file is then a kind that did not load whole.
+    const SampleSet& set = SampleSets()[0];
+    TempFolder data;
+    CopyDataFiles(SampleSetFolder(set), data.path());
+    std::string dict = ReadBytes(data.File("KVRCODB0.DAT"));
+    const std::size_t at = dict.find("\nT");
+    ASSERT_NE(at, std::string::npos);
+    dict.erase(at + 1, dict.find('\n', at + 1) - at);
+    WriteBytes(data.File("KVRCODB0.DAT"), dict);
+    const std::string teachers = ReadBytes(data.File("KVRTEAB0.DAT"));
+
+    StartupLoadReport report;
+    ASSERT_EQ(StartProgram(data.path(), set.schoolKind, &report), 1);
+    EXPECT_EQ(report.trouble[4], LoadTrouble::kLinesNotLoaded);
+    EXPECT_TRUE(report.saveBlocked[4]);
+    EXPECT_TRUE(report.saveBlocked[9]);
+    SaveEverything();
+    EXPECT_EQ(ReadBytes(data.File("KVRTEAB0.DAT")), teachers);
+}
+
+// A commit whose every step can fail: the data file is always whole, and
+// the temporary file is deleted only while a data file is in place.
+TEST_F(DataSafety, AFailingCommitNeverDeletesTheOnlyCopy) {
+    TempFolder folder;
+    const std::string dat = folder.File("F.DAT"), bak = folder.File("F.BAK"),
+                      tmp = folder.File("F.$$$");
+    // Without a data file, the new bytes are the only copy: they stay.
+    WriteBytes(tmp, "new");
+    FailFileOperationAt(1);  // the rename
+    EXPECT_EQ(CommitDataFile(dat, bak, tmp), kCommitFailed);
+    FailFileOperationAt(0);
+    EXPECT_FALSE(Exists(dat));
+    EXPECT_EQ(ReadBytes(tmp), "new");
+    // With one, every failing step leaves the data file as it was.
+    for (int failAt = 1; failAt <= 3; ++failAt) {
+        SCOPED_TRACE(failAt);
+        WriteBytes(dat, "old");
+        WriteBytes(bak, "older");
+        WriteBytes(tmp, "new");
+        FailFileOperationAt(failAt);
+        EXPECT_EQ(CommitDataFile(dat, bak, tmp), kCommitFailed);
+        FailFileOperationAt(0);
+        EXPECT_EQ(ReadBytes(dat), "old");
+        EXPECT_FALSE(Exists(tmp));
+    }
+    // A committed data file and its backup are two files: writing one again
+    // never changes the other.
+    WriteBytes(tmp, "newer");
+    ASSERT_EQ(CommitDataFile(dat, bak, tmp), kCommitted);
+    WriteBytes(tmp, "newest");
+    ASSERT_EQ(CommitDataFile(dat, bak, tmp), kCommitted);
+    EXPECT_EQ(ReadBytes(dat), "newest");
+    EXPECT_EQ(ReadBytes(bak), "newer");
+}
+
+}  // namespace
+}  // namespace kvr::test
