@@ -22,6 +22,7 @@ namespace {
 int g_failOperationAt = 0;
 int g_operations = 0;
 FileOpHook g_fileOpHook = nullptr;
+bool g_skipDiskSync = false;
 
 bool InjectedFailure(FileOp op, std::string_view path) {
     if (!AllowFileOp(op, path)) return true;
@@ -169,6 +170,7 @@ bool LinkOrCopyFile(std::string_view from, std::string_view to) {
 
 bool SyncFile(std::string_view storedPath) {
     if (!AllowFileOp(FileOp::kSync, storedPath)) return false;
+    if (g_skipDiskSync) return FileExists(storedPath);
     const std::string path = NativePath(storedPath);
 #ifdef _WIN32
     std::FILE* file = std::fopen(path.c_str(), "r+b");
@@ -186,6 +188,10 @@ bool SyncFile(std::string_view storedPath) {
 void FailFileOperationAt(int n) {
     g_failOperationAt = n;
     g_operations = 0;
+}
+
+void SkipDiskSync(bool skip) {
+    g_skipDiskSync = skip;
 }
 
 void SetFileOpHook(FileOpHook hook) {

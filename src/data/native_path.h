@@ -38,6 +38,10 @@ void FailFileOperationAt(int n);
 enum class FileOp { kOpenRead, kOpenWrite, kWrite, kSync, kClose, kLink, kRename, kRemove };
 using FileOpHook = bool (*)(FileOp op, std::string_view storedPath);
 void SetFileOpHook(FileOpHook hook);
+// Test seam: SyncFile still asks the hook but does not wait for the disk,
+// for harnesses that kill processes (which loses nothing written) many
+// thousand times.
+void SkipDiskSync(bool skip);
 // What the hook says of an operation about to be made (true without one).
 bool AllowFileOp(FileOp op, std::string_view storedPath);
 

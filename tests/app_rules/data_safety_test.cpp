@@ -178,6 +178,36 @@ TEST_F(DataSafety, EveryDamageOfEveryKindIsToldAndKeepsItsBytesAndThoseOfTheKind
     }
 }
 
+int LineCount(const std::string& bytes) {
+    int lines = 0;
+    for (const char c : bytes) lines += c == '\n' ? 1 : 0;
+    return lines;
+}
+
+// The exit save of a loaded data set writes every record it read, and the
+// save after the next start writes the same bytes again: the elective
+// groups' special subjects and pieces, made anew at each save, come out
+// once each.
+TEST_F(DataSafety, EverySampleSavedWholeTwiceKeepsEveryRecordAndTheSameBytes) {
+    for (const SampleSet& set : SampleSets()) {
+        SCOPED_TRACE(set.name);
+        TempFolder data;
+        CopyDataFiles(SampleSetFolder(set), data.path());
+        const auto original = FolderFiles(data.path());
+        ASSERT_EQ(StartProgram(data.path(), set.schoolKind), 1);
+        EXPECT_EQ(SaveEverything(), 0);
+        const auto first = FolderFiles(data.path());
+        ASSERT_EQ(StartProgram(data.path(), set.schoolKind), 1);
+        EXPECT_EQ(SaveEverything(), 0);
+        const auto second = FolderFiles(data.path());
+        for (const auto& [name, bytes] : original) {
+            EXPECT_EQ(LineCount(first.at(name)), LineCount(bytes)) << name;
+            EXPECT_EQ(second.at(name), first.at(name)) << name;
+        }
+        EXPECT_TRUE(host.shown.empty());
+    }
+}
+
 TEST_F(DataSafety, ADataFileLeftMissingByAnInterruptedCommitComesBackFromItsBackupAndIsTold) {
     const SampleSet& set = SampleSets()[0];
     TempFolder data;
