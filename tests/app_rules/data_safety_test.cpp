@@ -279,6 +279,63 @@ TEST_F(DataSafety, DictionaryEntriesOfRecordsAreKeptWhenTheKindIsBlocked) {
     EXPECT_EQ(ReadBytes(data.File("KVRTEAB0.DAT")), teachers);
 }
 
+// A damaged basic-settings file is told at start-up and shrinks no table;
+// the data set loads whole.
+TEST_F(DataSafety, ADamagedBasicSettingsFileIsToldAndKeepsTheDefaultCapacities) {
+    const SampleSet& set = SampleSets()[0];
+    TempFolder data;
+    CopyDataFiles(SampleSetFolder(set), data.path());
+    std::string basic = ReadBytes(data.File("KVRBAS00.DAT"));
+    const std::size_t line3 = basic.find('\n', basic.find('\n') + 1) + 1;
+    basic.replace(line3, 4, "\x93\x01?x");
+    WriteBytes(data.File("KVRBAS00.DAT"), basic);
+    StartupLoadReport report;
+    ASSERT_EQ(StartProgram(data.path(), set.schoolKind, &report), 1);
+    EXPECT_TRUE(report.basicSettingsDamaged);
+    EXPECT_EQ(g_maxTeachers, 999);
+    EXPECT_EQ(g_teacherCount, 12);
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_NE(host.shown[0].text.find("KVRBAS00.DAT"), std::string::npos);
+    EXPECT_NE(host.shown[0].text.find("3 行目"), std::string::npos);
+}
+
+bool DiskFullForTeachers(FileOp op, std::string_view path) {
+    return !(op == FileOp::kWrite && path.find("KVRTEAB0") != std::string_view::npos);
+}
+bool ReadOnlyFolder(FileOp op, std::string_view) {
+    return op != FileOp::kOpenWrite;
+}
+
+// A full disk and a folder that takes no file are reported kind by kind and
+// change nothing: no data file, no backup, no temporary file left.
+TEST_F(DataSafety, ADiskFullOrAReadOnlyFolderIsReportedAndChangesNothing) {
+    const SampleSet& set = SampleSets()[0];
+    for (const bool full : {true, false}) {
+        SCOPED_TRACE(full ? "disk full" : "read-only folder");
+        TempFolder data;
+        CopyDataFiles(SampleSetFolder(set), data.path());
+        const auto before = FolderFiles(data.path());
+        ASSERT_EQ(StartProgram(data.path(), set.schoolKind), 1);
+        host.shown.clear();
+        SetFileOpHook(full ? DiskFullForTeachers : ReadOnlyFolder);
+        const int failed = SaveEverything();
+        SetFileOpHook(nullptr);
+        if (full) {
+            EXPECT_EQ(failed, 1);
+            ASSERT_EQ(host.shown.size(), 1u);
+            EXPECT_EQ(host.shown[0].text, "先生情報データはファイルに書き込めませんでした。");
+            EXPECT_EQ(ReadBytes(data.File("KVRTEAB0.DAT")), before.at("KVRTEAB0.DAT"));
+        } else {
+            EXPECT_EQ(failed, 15);
+            EXPECT_EQ(host.shown.size(), 15u);
+            EXPECT_EQ(FolderFiles(data.path()), before);
+        }
+        for (const auto& [name, bytes] : FolderFiles(data.path()))
+            EXPECT_EQ(name.find(".$$$"), std::string::npos) << name;
+        EXPECT_EQ(g_teachersModified, 1);
+    }
+}
+
 // A commit whose every step can fail: the data file is always whole, and
 // the temporary file is deleted only while a data file is in place.
 TEST_F(DataSafety, AFailingCommitNeverDeletesTheOnlyCopy) {
