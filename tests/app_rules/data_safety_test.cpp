@@ -137,7 +137,7 @@ TEST_F(DataSafety, EveryDamageOfEveryKindIsToldAndKeepsItsBytesAndThoseOfTheKind
             const std::string file = std::string(MasterDataBaseName(n)) + ".DAT";
             for (const Damage damage : damages) {
                 SCOPED_TRACE(std::string(set.name) + " " + file + ": " + DamageName(damage));
-                TempFolder data;
+                MemoryFolder data;
                 CopyDataFiles(SampleSetFolder(set), data.path());
                 const auto original = FolderFiles(data.path());
                 WriteBytes(data.File(file), Damaged(original.at(file), damage));

@@ -2,6 +2,14 @@
 
 #include <filesystem>
 
+#ifdef _WIN32
+#include <process.h>
+#define KVR_PROCESS_ID _getpid
+#else
+#include <unistd.h>
+#define KVR_PROCESS_ID getpid
+#endif
+
 #include "app_rules/master_save_guard.h"
 #include "app_rules/save_all_master_data.h"
 #include "data/data_model.h"
@@ -39,6 +47,23 @@ void CopyDataFiles(const std::string& from, const std::string& to) {
             fs::copy_file(entry.path(), fs::path(to) / entry.path().filename(),
                           fs::copy_options::overwrite_existing);
     }
+}
+
+MemoryFolder::MemoryFolder() {
+    static int serial = 0;
+    std::error_code ec;
+    const fs::path memory = "/dev/shm";
+    const fs::path root = fs::is_directory(memory, ec) ? memory : fs::temp_directory_path();
+    path_ =
+        (root / ("kvr-mem-" + std::to_string(KVR_PROCESS_ID()) + "-" + std::to_string(serial++)))
+            .string();
+    fs::remove_all(path_, ec);
+    fs::create_directories(path_);
+}
+
+MemoryFolder::~MemoryFolder() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
 }
 
 int StartProgram(const std::string& folder, int schoolKind, StartupLoadReport* report) {

@@ -23,6 +23,21 @@ std::map<std::string, std::string> FolderFiles(const std::string& folder);
 // Copies the data files (".DAT") of one folder into another.
 void CopyDataFiles(const std::string& from, const std::string& to);
 
+// A fresh folder for tests that commit thousands of files, in memory where
+// the system has a memory file system, removed at the end of its scope.
+class MemoryFolder {
+  public:
+    MemoryFolder();
+    ~MemoryFolder();
+    MemoryFolder(const MemoryFolder&) = delete;
+    MemoryFolder& operator=(const MemoryFolder&) = delete;
+    const std::string& path() const { return path_; }
+    std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+  private:
+    std::string path_;
+};
+
 // The program's start on the folder: the model is made anew and loaded as at
 // start-up. LoadStartupDataSet's result.
 int StartProgram(const std::string& folder, int schoolKind, StartupLoadReport* report = nullptr);

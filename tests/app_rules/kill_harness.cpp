@@ -109,20 +109,6 @@ void NextStartAndSave(const SampleSet& set, const std::string& folder,
 
 }  // namespace
 
-HarnessFolder::HarnessFolder() {
-    std::error_code ec;
-    const fs::path memory = "/dev/shm";
-    const fs::path root = fs::is_directory(memory, ec) ? memory : fs::temp_directory_path();
-    path_ = (root / ("kvr-kill-harness-" + std::to_string(getpid()))).string();
-    fs::remove_all(path_, ec);
-    fs::create_directories(path_);
-}
-
-HarnessFolder::~HarnessFolder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-}
-
 KillHarnessFigures RunKillHarness(const SampleSet& set, const std::string& workFolder,
                                   const KillHarnessOptions& options) {
     KillHarnessFigures figures;

@@ -29,20 +29,6 @@ struct KillHarnessOptions {
     bool fail = true;
 };
 
-// A fresh folder for the harness's copies, in memory where the system has a
-// memory file system (thousands of commits), removed at the end of its scope.
-class HarnessFolder {
-  public:
-    HarnessFolder();
-    ~HarnessFolder();
-    HarnessFolder(const HarnessFolder&) = delete;
-    HarnessFolder& operator=(const HarnessFolder&) = delete;
-    const std::string& path() const { return path_; }
-
-  private:
-    std::string path_;
-};
-
 // Runs the harness on a copy of the sample set inside workFolder.
 KillHarnessFigures RunKillHarness(const SampleSet& set, const std::string& workFolder,
                                   const KillHarnessOptions& options);

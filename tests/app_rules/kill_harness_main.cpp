@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     ResetModelSettings();
     int lost = 0;
     for (const SampleSet& set : SampleSets()) {
-        HarnessFolder work;
+        MemoryFolder work;
         const KillHarnessFigures f = RunKillHarness(set, work.path(), options);
         std::printf(
             "%s: %d file operations per save; %d kills, %d failures tried; files lost %d, "

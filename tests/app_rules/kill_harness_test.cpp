@@ -14,7 +14,7 @@ class KillHarness : public ModelTest {};
 TEST_F(KillHarness, NoSaveKilledOrFailingAnywhereLosesARecord) {
     for (const SampleSet& set : SampleSets()) {
         SCOPED_TRACE(set.name);
-        HarnessFolder work;
+        MemoryFolder work;
         KillHarnessOptions options;
         options.writeStride = 10;
         const KillHarnessFigures figures = RunKillHarness(set, work.path(), options);
