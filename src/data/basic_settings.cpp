@@ -444,6 +444,8 @@ int ReadDataSetTitle(std::string_view folder, std::string_view baseName, std::st
 int WriteDataSetTitle(std::string_view folder, std::string_view baseName, std::string_view title) {
     if (g_envUpdate == kReadOnlyUpdate) return kNotWritten;
     MakeDataFilePaths(folder, baseName);
+    // A file the last read could not make sense of keeps all its lines.
+    if (!g_keptPath.empty() && g_dataPath == g_keptPath) return kNotWritten;
     CTextFileReader reader;
     if (reader.Open(g_dataPath) != 0) return kNotWritten;
     std::vector<std::string> lines;

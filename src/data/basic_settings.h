@@ -20,7 +20,7 @@ int SetBasicSetting(int code, int value);
 int ReadBasicSettingsFile(std::string_view folder, std::string_view baseName);
 // A file the last read found there but could not open, or found without a
 // readable header, is never written over: kNotWritten, after telling the
-// user through the host.
+// user through the host; so is its title (WriteDataSetTitle).
 int WriteBasicSettingsFile(std::string_view folder, std::string_view baseName);
 
 // What the last ReadBasicSettingsFile found wrong with its file.

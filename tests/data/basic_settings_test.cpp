@@ -336,6 +336,8 @@ TEST_F(BasicSettingsTest, AnUnreadableOrRandomFileIsToldAndNeverWrittenOver) {
         EXPECT_FALSE(test::Exists(folder.File("KVRBAS00.$$$")));
         ASSERT_EQ(host.shown.size(), 1u);
         EXPECT_NE(host.shown[0].text.find("KVRBAS00.DAT"), std::string::npos);
+        EXPECT_EQ(WriteDataSetTitle(folder.path(), "KVRBAS00", "x"), kNotWritten);
+        EXPECT_EQ(ReadBytes(folder.File("KVRBAS00.DAT")), bytes);
         EXPECT_EQ(WriteBasicSettingsFile(elsewhere.path(), "KVRBAS00"), kWritten);
     }
 }
