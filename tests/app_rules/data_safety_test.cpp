@@ -257,7 +257,7 @@ TEST_F(DataSafety, AMissingFileWithoutBackupIsANewKindAndALeftoverTemporaryFileI
     EXPECT_FALSE(Exists(data.File("KVRAFFB0.DAT")));
 }
 
-TEST_F(DataSafety, DictionaryEntriesOfRecordsAreKeptWhenTheKindIsBlocked) {
+TEST_F(DataSafety, ARecordWithoutItsDictionaryEntryKeepsItsKindOffTheDiskInsteadOfBeingDropped) {
     // A teacher whose dictionary entry is missing would be dropped by the
     // reader: the teacher file is then a kind that did not load whole.
     const SampleSet& set = SampleSets()[0];
