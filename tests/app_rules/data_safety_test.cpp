@@ -110,9 +110,14 @@ std::string Damaged(const std::string& original, Damage d) {
     return bytes;
 }
 
-std::string g_unreadablePath;
+// The file refused by its name: stored paths may join with either separator.
+std::string g_unreadableName;
 bool RefuseReading(FileOp op, std::string_view path) {
-    return !(op == FileOp::kOpenRead && NativePath(path) == NativePath(g_unreadablePath));
+    const std::string_view name = g_unreadableName;
+    return !(op == FileOp::kOpenRead && path.size() > name.size() &&
+             path.substr(path.size() - name.size()) == name &&
+             (path[path.size() - name.size() - 1] == '/' ||
+              path[path.size() - name.size() - 1] == '\\'));
 }
 
 class DataSafety : public ModelTest {
@@ -142,7 +147,7 @@ TEST_F(DataSafety, EveryDamageOfEveryKindIsToldAndKeepsItsBytesAndThoseOfTheKind
                 const auto original = FolderFiles(data.path());
                 WriteBytes(data.File(file), Damaged(original.at(file), damage));
                 const std::string damagedBytes = ReadBytes(data.File(file));
-                g_unreadablePath = data.File(file);
+                g_unreadableName = file;
                 SetFileOpHook(damage == Damage::kUnreadable ? RefuseReading : nullptr);
 
                 host.shown.clear();
