@@ -22,7 +22,6 @@ namespace {
 
 constexpr int kLines = 27;
 constexpr int kTitleLine = 23;
-constexpr int kStudentsLine = 25;  // the one number five columns wide
 constexpr std::size_t kTitleBytes = 48;
 constexpr std::size_t kSchoolNameBytes = 40;
 
