@@ -134,10 +134,13 @@ CheckedLoad LoadMasterDataChecked(int loadNumber) {
         return out;
     }
     int fileLines = 0;
-    bool anyFile = false;
+    bool anyFile = false, everyFile = true;
     for (const std::string& name : names) {
         const std::string path = PathOf(folder, name);
-        if (!PathExists(path)) continue;
+        if (!PathExists(path)) {
+            everyFile = false;
+            continue;
+        }
         anyFile = true;
         if (!CanOpenForReading(path)) {
             out.result = kUnreadableResult;
@@ -168,7 +171,9 @@ CheckedLoad LoadMasterDataChecked(int loadNumber) {
         out.trouble = LoadTrouble::kBadVersion;
     } else if (out.result < 0) {
         out.trouble = LoadTrouble::kOverflow;
-    } else if (out.result == 1 && anyFile) {
+    } else if (out.result == 1 && everyFile) {
+        // The reader found nothing in files that are there. (A second-week
+        // attribute file not made yet is a new part of the kind, not this.)
         out.trouble = LoadTrouble::kUnreadable;
     } else if (out.result == 0 && anyFile) {
         // What a save would write now, counted without writing it: fewer

@@ -284,6 +284,26 @@ TEST_F(DataSafety, ARecordWithoutItsDictionaryEntryKeepsItsKindOffTheDiskInstead
     EXPECT_EQ(ReadBytes(data.File("KVRTEAB0.DAT")), teachers);
 }
 
+// A data set that has just gone over to two weeks has no second-week
+// attribute file yet: a new part of the kind, loaded and written as such.
+TEST_F(DataSafety, AMissingSecondWeekAttributeFileIsNewNotDamaged) {
+    const SampleSet& set = SampleSets()[0];
+    MemoryFolder data;
+    CopyDataFiles(SampleSetFolder(set), data.path());
+    std::string basic = ReadBytes(data.File("KVRBAS00.DAT"));
+    std::size_t line20 = 0;
+    for (int n = 1; n < 20; ++n) line20 = basic.find('\n', line20) + 1;
+    basic.replace(line20, 4, "   1");
+    WriteBytes(data.File("KVRBAS00.DAT"), basic);
+    StartupLoadReport report;
+    ASSERT_EQ(StartProgram(data.path(), set.schoolKind, &report), 1);
+    EXPECT_EQ(report.results[13], 1);
+    EXPECT_EQ(report.trouble[13], LoadTrouble::kNone);
+    EXPECT_FALSE(report.saveBlocked[13]);
+    SaveEverything();
+    EXPECT_TRUE(Exists(data.File("KVRATRB2.DAT")));
+}
+
 // A damaged basic-settings file is told at start-up and shrinks no table;
 // the data set loads whole.
 TEST_F(DataSafety, ADamagedBasicSettingsFileIsToldAndKeepsTheDefaultCapacities) {
