@@ -32,6 +32,8 @@ const char* TroubleProblem(LoadTrouble trouble) {
     switch (trouble) {
         case LoadTrouble::kUnreadable:
             return "it cannot be opened";
+        case LoadTrouble::kNotRecovered:
+            return "it is missing and its backup could not be taken back";
         case LoadTrouble::kEmpty:
             return "it is empty";
         case LoadTrouble::kNoHeader:

@@ -130,7 +130,7 @@ CheckedLoad LoadMasterDataChecked(int loadNumber) {
     if (!out.notRecovered.empty()) {
         // Loading the kind as new would let its next save replace the backup.
         out.result = kUnreadableResult;
-        out.trouble = LoadTrouble::kUnreadable;
+        out.trouble = LoadTrouble::kNotRecovered;
         return out;
     }
     int fileLines = 0;
@@ -194,6 +194,8 @@ const char* LoadTroubleText(LoadTrouble trouble) {
     switch (trouble) {
         case LoadTrouble::kUnreadable:
             return "ファイルを開けません。ほかのプログラムが使用中か、読み取りの権限がありません。";
+        case LoadTrouble::kNotRecovered:
+            return "ファイルがなく、バックアップから元に戻すこともできませんでした。";
         case LoadTrouble::kEmpty:
             return "ファイルが空です。";
         case LoadTrouble::kNoHeader:

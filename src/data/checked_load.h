@@ -16,6 +16,7 @@ namespace kvr {
 enum class LoadTrouble {
     kNone,
     kUnreadable,      // the file is there but cannot be opened
+    kNotRecovered,    // the file is missing and its backup could not be taken back
     kEmpty,           // the file holds not even its header line
     kNoHeader,        // the first line is not a data-file header
     kBadVersion,      // the header names an unknown data version

@@ -243,6 +243,32 @@ TEST_F(DataSafety, ADataFileLeftMissingByAnInterruptedCommitComesBackFromItsBack
     EXPECT_EQ(after.at("KVRTEAB0.BAK"), original.at("KVRTEAB0.DAT"));
 }
 
+bool RefuseLinks(FileOp op, std::string_view) {
+    return op != FileOp::kLink;
+}
+
+// A backup that cannot be taken back leaves the kind off the disk: its save
+// would otherwise write an empty table and then replace the backup.
+TEST_F(DataSafety, ABackupThatCannotBeTakenBackKeepsItsKindOffTheDisk) {
+    const SampleSet& set = SampleSets()[0];
+    MemoryFolder data;
+    CopyDataFiles(SampleSetFolder(set), data.path());
+    const std::string rooms = ReadBytes(data.File("KVRROMB0.DAT"));
+    fs::rename(data.File("KVRROMB0.DAT"), data.File("KVRROMB0.BAK"));
+    SetFileOpHook(RefuseLinks);
+    StartupLoadReport report;
+    ASSERT_EQ(StartProgram(data.path(), set.schoolKind, &report), 1);
+    SetFileOpHook(nullptr);
+    EXPECT_EQ(report.trouble[6], LoadTrouble::kNotRecovered);
+    EXPECT_TRUE(report.saveBlocked[6]);
+    std::string told;
+    for (const auto& shown : host.shown) told += shown.text;
+    EXPECT_NE(told.find("KVRROMB0.DAT"), std::string::npos);
+    SaveEverything();
+    EXPECT_FALSE(Exists(data.File("KVRROMB0.DAT")));
+    EXPECT_EQ(ReadBytes(data.File("KVRROMB0.BAK")), rooms);
+}
+
 TEST_F(DataSafety, AMissingFileWithoutBackupIsANewKindAndALeftoverTemporaryFileIsNamed) {
     const SampleSet& set = SampleSets()[0];
     TempFolder data;
