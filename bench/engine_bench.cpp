@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app_rules/save_all_master_data.h"
 #include "construction/auto_create.h"
 #include "construction/board_checkpoint.h"
 #include "construction/creation_runs.h"
@@ -13,6 +14,7 @@
 #include "construction/improvement_pass.h"
 #include "construction/rescore.h"
 #include "data/data_model.h"
+#include "data/master_data_files.h"
 #include "data_set_io.h"
 #include "school_generator.h"
 
@@ -111,6 +113,28 @@ void BM_SaveDataSet(benchmark::State& state) {
     std::filesystem::remove_all(out);
 }
 BENCHMARK(BM_SaveDataSet)->ArgName("limits")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The program's whole save as at exit: every kind written into the data-set
+// folder, each file flushed to the disk before it replaces the one of before.
+void BM_SaveAllMasterData(benchmark::State& state) {
+    const bool limits = state.range(0) != 0;
+    const std::string folder =
+        (std::filesystem::temp_directory_path() / "kvr_bench_exit_save").string();
+    std::filesystem::remove_all(folder);
+    std::filesystem::copy(SchoolFolder(limits), folder);
+    tools::LoadedDataSet loaded;
+    const std::string problem = tools::LoadDataSet(folder, &loaded);
+    if (!problem.empty()) state.SkipWithError(problem.c_str());
+    for (auto _ : state) {
+        for (int n = 2; n <= 20; ++n) {
+            if (int* flag = MasterDataModifiedFlag(n)) *flag = 1;
+        }
+        benchmark::DoNotOptimize(SaveAllMasterData());
+    }
+    FreeDataModel();
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_SaveAllMasterData)->ArgName("limits")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kvr::bench

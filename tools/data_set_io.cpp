@@ -6,6 +6,7 @@
 
 #include "construction/engine_settings.h"
 #include "data/basic_settings.h"
+#include "data/checked_load.h"
 #include "data/data_model.h"
 #include "data/data_paths.h"
 #include "data/default_names.h"
@@ -27,6 +28,29 @@ const char* ReadProblem(int result) {
     }
 }
 
+const char* TroubleProblem(LoadTrouble trouble) {
+    switch (trouble) {
+        case LoadTrouble::kUnreadable:
+            return "it cannot be opened";
+        case LoadTrouble::kNotRecovered:
+            return "it is missing and its backup could not be taken back";
+        case LoadTrouble::kEmpty:
+            return "it is empty";
+        case LoadTrouble::kNoHeader:
+            return "its first line is no data-file header";
+        case LoadTrouble::kBadVersion:
+            return ReadProblem(2);
+        case LoadTrouble::kLinesNotLoaded:
+            return "some of its lines could not be loaded";
+        case LoadTrouble::kCutShort:
+            return "it ends inside a line";
+        case LoadTrouble::kBrokenText:
+            return "it holds a broken double-byte character";
+        default:
+            return ReadProblem(-1);
+    }
+}
+
 }  // namespace
 
 std::string LoadDataSet(const std::string& folder, LoadedDataSet* loaded) {
@@ -41,14 +65,23 @@ std::string LoadDataSet(const std::string& folder, LoadedDataSet* loaded) {
     if (basic != 0 && basic != 1) {
         return g_basicSettingsName + ".DAT in " + folder + ": " + ReadProblem(basic);
     }
+    if (LastBasicSettingsDamage().Any()) {
+        return g_basicSettingsName + ".DAT in " + folder +
+               ": it is damaged or cannot be read; nothing is written";
+    }
     loaded->basicSettings = basic == 0;
     if (AllocDataModel() != 0) return "out of memory allocating the data model";
     for (int n = kFirstMasterLoad; n <= kLastMasterLoad; ++n) {
-        const int result = LoadMasterData(n);
-        if (result == 1) continue;  // missing, or a kind without a reader
-        if (result != 0) {
+        const CheckedLoad load = LoadMasterDataChecked(n);
+        for (const std::string& name : load.recovered)
+            loaded->notes.push_back(name + " in " + folder + " was taken back from its backup");
+        if (load.trouble != LoadTrouble::kNone) {
             return std::string(MasterDataBaseName(n)) + ".DAT in " + folder + ": " +
-                   ReadProblem(result);
+                   TroubleProblem(load.trouble) + "; nothing is written";
+        }
+        if (load.result == 1) {
+            loaded->missing[n] = true;  // a new kind, or one without a reader
+            continue;
         }
         loaded->kinds[n] = true;
     }

@@ -14,11 +14,18 @@ inline constexpr int kLastMasterLoad = 20;
 struct LoadedDataSet {
     bool basicSettings = false;
     bool kinds[kLastMasterLoad + 1] = {};
+    // Kinds whose file is not there (nor its backup).
+    bool missing[kLastMasterLoad + 1] = {};
+    // What was done to the folder on the way (a data file taken back from
+    // its backup).
+    std::vector<std::string> notes;
 };
 
 // Reads the basic settings, allocates the model and reads every kind of
 // master data the folder holds, with the creation conditions bound to the
-// engine's settings. An empty string, or what went wrong.
+// engine's settings, through the program's checked load. An empty string,
+// or what went wrong: a kind that did not load whole is an error, so that
+// nothing is written from it.
 std::string LoadDataSet(const std::string& folder, LoadedDataSet* loaded);
 // Writes back what was loaded into folder (created when missing). An empty
 // string, or what went wrong.

@@ -7,12 +7,15 @@
 // files (".KVR", with their second-week ".KV2") are read onto the board,
 // their links resolved again and every piece rescored, and written back.
 // Print templates are read over empty records and written back.
+// A kind that did not load whole, or a timetable whose kinds are missing,
+// ends the tool with an error before anything is written.
 #include <cstdio>
 #include <string>
 
 #include "construction/rescore.h"
 #include "construction/timetable_files.h"
 #include "data/data_model.h"
+#include "data/master_data_files.h"
 #include "data_set_io.h"
 #include "sheet/print_template_file.h"
 
@@ -38,11 +41,29 @@ int main(int argc, char** argv) {
     const std::string target = argv[2];
     tools::LoadedDataSet loaded;
     std::string problem = tools::LoadDataSet(source, &loaded);
+    for (const std::string& note : loaded.notes)
+        std::fprintf(stderr, "kvr-roundtrip: %s\n", note.c_str());
     if (!problem.empty()) return Fail(problem);
+
+    // A timetable places pieces of classes, teachers, rooms and subjects:
+    // without them it would be written back without its placements.
+    const std::vector<std::string> timetables = tools::TimetableFilesIn(source);
+    for (const int n : {2, 4, 5, 6, 7, 9}) {
+        if (!timetables.empty() && loaded.missing[n]) {
+            return Fail(timetables.front() + ".KVR in " + source + " needs " +
+                        MasterDataBaseName(n) + ".DAT, which is missing; nothing is written");
+        }
+    }
+    for (const std::string& name : timetables) {
+        ResetTimetableBuild();
+        if (ReadTimetableFile(source, name, 0) != 0) {
+            return Fail(name + ".KVR in " + source + " could not be read; nothing is written");
+        }
+    }
     problem = tools::SaveDataSet(target, loaded);
     if (!problem.empty()) return Fail(problem);
 
-    for (const std::string& name : tools::TimetableFilesIn(source)) {
+    for (const std::string& name : timetables) {
         ResetTimetableBuild();
         if (ReadTimetableFile(source, name, 0) != 0) {
             return Fail(name + ".KVR in " + source + " could not be read");

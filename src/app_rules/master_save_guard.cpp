@@ -1,22 +1,19 @@
 #include "app_rules/master_save_guard.h"
 
+#include "data/master_data_files.h"
+
 namespace kvr {
 
-namespace {
-constexpr int kSaveNumbers = 21;
-bool g_blocked[kSaveNumbers] = {};
-}  // namespace
-
 void BlockMasterDataSave(int saveNumber) {
-    if (saveNumber >= 0 && saveNumber < kSaveNumbers) g_blocked[saveNumber] = true;
+    SetMasterDataSaveBlock(saveNumber, true);
 }
 
 bool IsMasterDataSaveBlocked(int saveNumber) {
-    return saveNumber >= 0 && saveNumber < kSaveNumbers && g_blocked[saveNumber];
+    return MasterDataSaveBlocked(saveNumber);
 }
 
 void ClearMasterDataSaveBlocks() {
-    for (bool& blocked : g_blocked) blocked = false;
+    for (int n = 0; n <= 20; ++n) SetMasterDataSaveBlock(n, false);
 }
 
 }  // namespace kvr

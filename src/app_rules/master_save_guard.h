@@ -1,6 +1,7 @@
 // Kinds whose file must not be rewritten in this run: their table could not
 // hold the whole file, or the file could not be read. Writing them would
-// replace the file by the part that was read.
+// replace the file by the part that was read. The data layer's save by
+// number honours the blocks too, whoever calls it.
 #pragma once
 
 namespace kvr {

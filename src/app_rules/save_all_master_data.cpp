@@ -64,7 +64,9 @@ void RemakeElectiveGroupSubjects(const std::string& base, const std::string& spa
     g_rebuildNeeded = 3;
     for (int n = 1; n <= g_specialSubjectCount;) {
         if (std::strncmp(g_specialSubjects[n - 1].code, "JX", 2) == 0) {
-            if (DeleteSpecialSubject(n) != 0) break;
+            // The result is the number of rows gone with the head: only a
+            // negative one is a failure.
+            if (DeleteSpecialSubject(n) < 0) break;
             n = 1;
         } else {
             ++n;

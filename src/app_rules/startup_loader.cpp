@@ -8,6 +8,7 @@
 #include "construction/board_state.h"
 #include "construction/engine_settings.h"
 #include "data/basic_settings.h"
+#include "data/checked_load.h"
 #include "data/classes.h"
 #include "data/data_model.h"
 #include "data/data_paths.h"
@@ -56,10 +57,6 @@ constexpr const char* kOverflowMessages[kLastStartupLoad + 1] = {
     "選択群情報が制限を越えました。",
 };
 
-// Said after the overflow text: the rest of the file must survive the run.
-constexpr char kKeptOnDisk[] =
-    "\r\n読み込めなかったデータを失わないよう、この情報はファイルに保存しません。";
-
 // The record kind whose records own the dictionary codes of a letter, by
 // load number.
 struct CodeOwner {
@@ -68,9 +65,8 @@ struct CodeOwner {
     int (*isUsed)(const char* code);
 };
 constexpr CodeOwner kCodeOwners[] = {
-    {'A', 11, IsDutyCodeUsed},    {'C', 5, IsClassCodeUsed},
-    {'G', 10, IsGradeCodeUsed},   {'M', 12, IsMeetingCodeUsed},
-    {'R', 6, IsRoomCodeUsed},     {'S', 16, IsSubjectAreaCodeUsed},
+    {'A', 11, IsDutyCodeUsed},    {'C', 5, IsClassCodeUsed}, {'G', 10, IsGradeCodeUsed},
+    {'M', 12, IsMeetingCodeUsed}, {'R', 6, IsRoomCodeUsed},  {'S', 16, IsSubjectAreaCodeUsed},
     {'T', 4, IsTeacherCodeUsed},
 };
 
@@ -79,6 +75,22 @@ void ClearMasterModifiedFlags() {
         if (int* flag = MasterDataModifiedFlag(n)) *flag = 0;
     }
     g_eventsReloadPending = 0;
+}
+
+// Names every data file taken back from its backup and every temporary
+// file of an interrupted save that was left unused.
+std::string RecoveryText(const CheckedLoad& load) {
+    std::string text;
+    for (const std::string& name : load.recovered) {
+        const std::string stem = name.substr(0, name.size() - 4);
+        text += "前回の保存が途中で終わっていたため、" + name + " をバックアップ " + stem +
+                ".BAK から元に戻しました。\r\n";
+    }
+    for (const std::string& name : load.leftoverTemps) {
+        text += "保存の途中で残ったファイル " + name +
+                " は、完全でないおそれがあるため使っていません。\r\n";
+    }
+    return text + "内容を確認してください。";
 }
 
 bool IsUnregistered(const NameDictEntry& entry, const bool skipKind[128]) {
@@ -131,7 +143,8 @@ int DeleteUnregisteredCodes(const bool skipKind[128]) {
     bool any = false;
     for (int n = 0; n < g_nameDictCount && !any; ++n) any = IsUnregistered(g_nameDict[n], skipKind);
     if (!any) return 0;
-    if (!CurrentHost().AskYesNo("基礎情報に登録されていないコードを削除しますか。", kStartupCaption))
+    if (!CurrentHost().AskYesNo("基礎情報に登録されていないコードを削除しますか。",
+                                kStartupCaption))
         return 0;
     int deleted = 0;
     for (int n = g_nameDictCount; n >= 1; --n) {
@@ -159,10 +172,11 @@ int LoadStartupDataSet(StartupLoadReport* report) {
         host.ShowText(out.problem, kStartupCaption, MessageIcon::kError);
         return 0;
     }
-    if (ReadBasicSettingsFile(g_baseDir, g_basicSettingsName) == 2) {
-        host.ShowText("基本設定ファイル " + g_basicSettingsName +
-                          ".DAT の形式が正しくありません。既定の設定で起動します。",
-                      kStartupCaption, MessageIcon::kWarning);
+    ReadBasicSettingsFile(g_baseDir, g_basicSettingsName);
+    if (LastBasicSettingsDamage().Any()) {
+        out.basicSettingsDamaged = true;
+        host.ShowText(BasicSettingsDamageText(g_basicSettingsName), kStartupCaption,
+                      MessageIcon::kWarning);
     }
     ApplyCycleDays();
     SetMonthStartDays(g_schoolYear);
@@ -190,28 +204,49 @@ int LoadStartupDataSet(StartupLoadReport* report) {
     ClearMasterModifiedFlags();
 
     bool skipKind[128] = {};
-    for (int n = kFirstStartupLoad; n <= last; ++n) {
-        const int result = LoadMasterData(n);
-        out.results[n] = result;
-        if (result < 0) {
-            out.saveBlocked[n] = true;
-            host.ShowText(std::string(OverflowMessage(n)) + kKeptOnDisk, kStartupCaption,
-                          MessageIcon::kInformation);
-        } else if (result > 1) {
-            out.saveBlocked[n] = true;
-            host.ShowText(std::string(MasterDataBaseName(n)) +
-                              ".DAT を読み込めませんでした。\r\nこの情報はファイルに保存しません。",
-                          kStartupCaption, MessageIcon::kWarning);
+    auto block = [&](int n) {
+        if (out.saveBlocked[n]) return;
+        out.saveBlocked[n] = true;
+        BlockMasterDataSave(SaveNumberOfLoad(n));
+        for (const CodeOwner& owner : kCodeOwners) {
+            if (owner.loadNumber == n) skipKind[static_cast<unsigned char>(owner.letter)] = true;
         }
-        if (out.saveBlocked[n]) {
-            BlockMasterDataSave(SaveNumberOfLoad(n));
-            for (const CodeOwner& owner : kCodeOwners) {
-                if (owner.loadNumber == n) skipKind[static_cast<unsigned char>(owner.letter)] = true;
+    };
+    for (int n = kFirstStartupLoad; n <= last; ++n) {
+        const CheckedLoad load = LoadMasterDataChecked(n);
+        out.results[n] = load.result;
+        out.trouble[n] = load.trouble;
+        out.recovered.insert(out.recovered.end(), load.recovered.begin(), load.recovered.end());
+        out.leftoverTemps.insert(out.leftoverTemps.end(), load.leftoverTemps.begin(),
+                                 load.leftoverTemps.end());
+        if (!load.recovered.empty() || !load.leftoverTemps.empty())
+            host.ShowText(RecoveryText(load), kStartupCaption, MessageIcon::kInformation);
+        if (load.trouble != LoadTrouble::kNone) {
+            // Records a kind could not take back are named by the kinds
+            // that refer to them: those stay off the disk as well.
+            const bool consequence =
+                out.saveBlocked[n] && load.trouble == LoadTrouble::kLinesNotLoaded;
+            block(n);
+            bool namedBlocked = false;
+            for (const int other : KindsNamingRecordsOf(n)) {
+                if (other > last) continue;
+                namedBlocked = true;
+                block(other);
+            }
+            const std::string kept = std::string("\r\nファイルを失わないよう、この情報") +
+                                     (namedBlocked ? "と、これを参照する情報" : "") +
+                                     "はファイルに保存しません。";
+            if (load.trouble == LoadTrouble::kOverflow) {
+                host.ShowText(std::string(OverflowMessage(n)) + kept, kStartupCaption,
+                              MessageIcon::kInformation);
+            } else if (!consequence) {
+                host.ShowText(std::string(MasterDataBaseName(n)) + ".DAT を読み込めませんでした。" +
+                                  LoadTroubleText(load.trouble) + kept,
+                              kStartupCaption, MessageIcon::kWarning);
             }
         }
         host.StepProgress(n - 1, steps);
     }
-
     RefreshPieceKinds();
     SyncReservedNames();
     ConvertDutiesToMeetings();

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "data/checked_load.h"
 
 namespace kvr {
 
@@ -24,9 +27,18 @@ const char* OverflowMessage(int loadNumber);
 struct StartupLoadReport {
     // The reader's result by load number (0 read, 1 missing; others failed).
     int results[kLastStartupLoad + 1] = {};
-    // Kinds whose file is kept as it is on disk for this run (overflowed or
-    // unreadable), by load number.
+    // Kinds whose file is kept as it is on disk for this run (overflowed,
+    // unreadable or damaged, or naming the records of such a kind), by load
+    // number.
     bool saveBlocked[kLastStartupLoad + 1] = {};
+    // Why a kind did not load whole, by load number.
+    LoadTrouble trouble[kLastStartupLoad + 1] = {};
+    // Data files taken back from their backup, and temporary files of an
+    // interrupted save that were found and not used.
+    std::vector<std::string> recovered;
+    std::vector<std::string> leftoverTemps;
+    // The basic-settings file could not be read, or held damaged lines.
+    bool basicSettingsDamaged = false;
     int deletedCodes = 0;
     std::string problem;  // why nothing was loaded
 };

@@ -269,7 +269,8 @@ int ReadAttributeFile(std::string_view folder, std::string_view baseName) {
 
 int WriteAttributeFile(std::string_view folder, std::string_view baseName, int unused) {
     (void)unused;
-    if (g_envUpdate == kReadOnlyUpdate) return kNotWritten;
+    // A line capture counts what would be written, read-only or not.
+    if (g_envUpdate == kReadOnlyUpdate && !IsCapturingLines()) return kNotWritten;
     const int passes = g_weekMode == 0 ? 1 : 2;
     int result = kWritten;
     for (int pass = 0; pass < passes; ++pass) {

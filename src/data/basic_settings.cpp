@@ -8,6 +8,7 @@
 #include "base/dbcs.h"
 #include "base/fixed_field.h"
 #include "base/fixed_number.h"
+#include "base/host.h"
 #include "data/data_file_writer.h"
 #include "data/data_paths.h"
 #include "data/file_header.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int kLines = 27;
 constexpr int kTitleLine = 23;
-constexpr int kStudentsLine = 25;  // the one number five columns wide
 constexpr std::size_t kTitleBytes = 48;
 constexpr std::size_t kSchoolNameBytes = 40;
 
@@ -97,6 +97,79 @@ std::string Fixed(int value, int width) {
     std::string field(static_cast<std::size_t>(width), ' ');
     IntToFixed(value, width, field.data());
     return field;
+}
+
+BasicSettingsDamage g_damage;
+// The file that must not be written over (stored path), "" for none.
+std::string g_keptPath;
+
+// The accepted values of a numeric line, by line number; 0 for the lines
+// that hold no number of their own.
+struct LineRange {
+    int low, high;
+};
+LineRange RangeOfLine(int line) {
+    switch (line) {
+        case 3:
+        case 6:
+        case 7:
+        case 15:
+        case 16:
+        case 17:
+            return {1, 999};
+        case 4:
+            return {1, 12};
+        case 5:
+            return {1, 100};
+        case 8:
+            return {1, 7};
+        case 9:
+        case 10:
+        case 11:
+        case 12:
+            return {1, 9};
+        case 13:
+            return {1, 63};
+        case 22:  // the school year: any number its field holds
+            return {0, 9999};
+        case 14:
+        case 18:
+        case 19:
+        case 21:
+        case 24:
+        case 26:
+            return {1, 9999};
+        case 25:
+            return {1, 99999};
+        case 27:
+            return {0, 1};
+        default:
+            return {0, 0};
+    }
+}
+
+// Blanks, an optional '-', digits and trailing blanks only.
+bool IsCleanNumber(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    if (i < text.size() && text[i] == '-') ++i;
+    const std::size_t digits = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    if (i == digits) return false;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\r')) ++i;
+    return i == text.size();
+}
+
+// The number of a line when it is clean and in range, else nullopt-like:
+// ok false, and the line is noted as damaged.
+bool TakeNumber(const std::string& line, int number, int* value) {
+    const LineRange range = RangeOfLine(number);
+    if (IsCleanNumber(line)) {
+        *value = ParseFixedInt(line, static_cast<int>(line.size() < 19 ? line.size() : 19));
+        if (*value >= range.low && *value <= range.high) return true;
+    }
+    g_damage.badLines.push_back(number);
+    return false;
 }
 
 int LineNumber(const std::string& line) {
@@ -206,12 +279,31 @@ int ReadBasicSettingsFile(std::string_view folder, std::string_view baseName) {
     SetBasicSetting(8, Default(8));
     g_basicSettingsModified = 0;
 
+    g_damage = BasicSettingsDamage{};
     MakeDataFilePaths(folder, baseName);
+    g_keptPath.clear();
+    const bool exists = PathExists(g_dataPath);
     CTextFileReader reader;
-    if (reader.Open(g_dataPath) != 0) return 1;
+    if (!CanOpenForReading(g_dataPath) || reader.Open(g_dataPath) != 0) {
+        // A file that is there but cannot be read is not a missing one: it
+        // stays as it is until it can be read again.
+        if (exists) {
+            g_damage.unreadable = true;
+            g_keptPath = g_dataPath;
+        }
+        return 1;
+    }
     std::string line;
-    if (!reader.NextLine(&line)) return 1;
-    if (CheckDataFileHeader(line) < 0) return 2;
+    if (!reader.NextLine(&line)) {
+        g_damage.empty = exists;
+        return 1;
+    }
+    const int version = CheckDataFileHeader(line);
+    if (version <= 0) {
+        g_damage.noHeader = true;
+        g_keptPath = g_dataPath;
+    }
+    if (version < 0) return 2;
 
     // The periods are checked against the lunch period of the same file, so
     // both are stored once both lines have been read.
@@ -219,16 +311,17 @@ int ReadBasicSettingsFile(std::string_view folder, std::string_view baseName) {
     bool havePeriods = false, haveLunch = false;
     for (int number = 2; number <= kLines && reader.NextLine(&line); ++number) {
         if (number == 9) {
-            periods = LineNumber(line);
-            havePeriods = true;
+            havePeriods = TakeNumber(line, number, &periods);
         } else if (number == 10) {
-            lunch = LineNumber(line);
-            haveLunch = true;
+            haveLunch = TakeNumber(line, number, &lunch);
         } else if (number == 2) {
             g_schoolName = line.substr(0, DbcsSafeLength(line, kSchoolNameBytes));
         } else if (number == 20) {
-            const int mode = LineNumber(line);
-            g_weekMode = mode >= 0 && mode <= 3 ? mode : 0;
+            const std::string modeField = line.substr(0, 4);
+            const int mode = LineNumber(modeField);
+            const bool clean = IsCleanNumber(modeField) && mode >= 0 && mode <= 3;
+            if (!clean) g_damage.badLines.push_back(number);
+            g_weekMode = clean ? mode : 0;
             if (g_weekMode == 2) {
                 for (int i = 0; i < g_periodsPerDay && i < g_periodsLimit; ++i) {
                     const std::size_t column = 4 + 4 * static_cast<std::size_t>(i);
@@ -239,18 +332,61 @@ int ReadBasicSettingsFile(std::string_view folder, std::string_view baseName) {
         } else if (number == kTitleLine) {
             g_dataSetTitle = TitleLine(line);
         } else if (const int code = CodeOfLine(number); code != 0) {
-            // A number wider than its field would be written back as '*'s and
-            // read as 1 the next time: a damaged line keeps the default.
-            const int value = LineNumber(line);
-            if (value <= (number == kStudentsLine ? 99999 : 9999)) SetBasicSetting(code, value);
+            // A line that is no clean number, or one outside its range (a
+            // number wider than its field would come back as '*'s), keeps
+            // the default instead of shrinking a table to 1 row.
+            int value = 0;
+            if (TakeNumber(line, number, &value)) SetBasicSetting(code, value);
         }
     }
-    if (havePeriods) StorePeriodsAndLunch(periods, haveLunch, lunch);
+    if (havePeriods) {
+        StorePeriodsAndLunch(periods, haveLunch, lunch);
+    } else if (haveLunch) {
+        SetBasicSetting(9, lunch);
+    }
     g_basicSettingsModified = 0;
     return 0;
 }
 
+const BasicSettingsDamage& LastBasicSettingsDamage() {
+    return g_damage;
+}
+
+std::string BasicSettingsDamageText(std::string_view baseName) {
+    const std::string file = "基本設定ファイル " + std::string(baseName) + ".DAT ";
+    if (g_damage.unreadable)
+        return file +
+               "を開けません。ほかのプログラムが使用中か、読み取りの権限がありません。\r\n"
+               "既定の設定で起動し、このファイルには書き込みません。";
+    if (g_damage.empty) return file + "は空です。既定の設定で起動します。";
+    std::string text;
+    if (g_damage.noHeader)
+        text = file +
+               "の先頭行が正しくありません。\r\n読み取れた値のほかは既定の設定で起動し、"
+               "このファイルには書き込みません。";
+    if (!g_damage.badLines.empty()) {
+        if (!text.empty()) text += "\r\n";
+        text += file + "の ";
+        for (std::size_t i = 0; i < g_damage.badLines.size(); ++i) {
+            if (i > 0) text += "、";
+            text += std::to_string(g_damage.badLines[i]);
+        }
+        text += " 行目の値が正しくないため、その設定は既定の値を使います。";
+    }
+    return text;
+}
+
 int WriteBasicSettingsFile(std::string_view folder, std::string_view baseName) {
+    if (!g_keptPath.empty()) {
+        MakeDataFilePaths(folder, baseName);
+        if (g_dataPath == g_keptPath && PathExists(g_keptPath)) {
+            CurrentHost().ShowText("基本設定ファイル " + std::string(baseName) +
+                                       ".DAT は読み込めなかったため、上書きしません。"
+                                       "\r\n設定の変更はファイルに保存されません。",
+                                   "時間割作成システム", MessageIcon::kWarning);
+            return kNotWritten;
+        }
+    }
     DataFileWriter writer;
     if (writer.Begin(folder, baseName) != kWritten) return kNotWritten;
     writer.WriteHeader();
@@ -307,6 +443,8 @@ int ReadDataSetTitle(std::string_view folder, std::string_view baseName, std::st
 int WriteDataSetTitle(std::string_view folder, std::string_view baseName, std::string_view title) {
     if (g_envUpdate == kReadOnlyUpdate) return kNotWritten;
     MakeDataFilePaths(folder, baseName);
+    // A file the last read could not make sense of keeps all its lines.
+    if (!g_keptPath.empty() && g_dataPath == g_keptPath) return kNotWritten;
     CTextFileReader reader;
     if (reader.Open(g_dataPath) != 0) return kNotWritten;
     std::vector<std::string> lines;

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kvr {
 
@@ -13,9 +14,26 @@ namespace kvr {
 int SetBasicSetting(int code, int value);
 
 // 0 read, 1 no file or an empty one, 2 bad header; every setting the file
-// does not give keeps its default.
+// does not give keeps its default, and so does every value that is no clean
+// number or lies outside its accepted range (LastBasicSettingsDamage tells
+// which lines).
 int ReadBasicSettingsFile(std::string_view folder, std::string_view baseName);
+// A file the last read found there but could not open, or found without a
+// readable header, is never written over: kNotWritten, after telling the
+// user through the host; so is its title (WriteDataSetTitle).
 int WriteBasicSettingsFile(std::string_view folder, std::string_view baseName);
+
+// What the last ReadBasicSettingsFile found wrong with its file.
+struct BasicSettingsDamage {
+    bool unreadable = false;    // there, but could not be opened
+    bool noHeader = false;      // the first line is no data-file header (or an unknown version)
+    bool empty = false;         // there, but empty
+    std::vector<int> badLines;  // lines (from 1) whose value was not taken
+    bool Any() const { return unreadable || noHeader || empty || !badLines.empty(); }
+};
+const BasicSettingsDamage& LastBasicSettingsDamage();
+// The Japanese text that tells the user of the damage, "" for none.
+std::string BasicSettingsDamageText(std::string_view baseName);
 
 // Line 23, the data set's title with its line end: 0, or 1 when the file is
 // missing.

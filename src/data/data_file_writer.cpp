@@ -8,6 +8,22 @@
 
 namespace kvr {
 
+namespace {
+LineCapture* g_capture = nullptr;
+}  // namespace
+
+LineCapture::LineCapture() {
+    g_capture = this;
+}
+
+LineCapture::~LineCapture() {
+    g_capture = nullptr;
+}
+
+bool IsCapturingLines() {
+    return g_capture != nullptr;
+}
+
 DataFileWriter::~DataFileWriter() {
     if (file_ != nullptr) {
         std::fclose(file_);
@@ -16,35 +32,54 @@ DataFileWriter::~DataFileWriter() {
 }
 
 int DataFileWriter::Begin(std::string_view folder, std::string_view baseName) {
-    if (g_envUpdate == kReadOnlyUpdate) return kNotWritten;
+    if (g_envUpdate == kReadOnlyUpdate && g_capture == nullptr) return kNotWritten;
     MakeDataFilePaths(folder, baseName);
     return BeginAtPaths();
 }
 
 int DataFileWriter::BeginAtPaths() {
+    failed_ = false;
+    if (g_capture != nullptr) {
+        capturing_ = true;
+        return kWritten;
+    }
     if (g_envUpdate == kReadOnlyUpdate) return kNotWritten;
     if (FileExists(g_tmpPath)) RemoveFile(g_tmpPath);
-    failed_ = false;
+    if (!AllowFileOp(FileOp::kOpenWrite, g_tmpPath)) return kNotWritten;
     file_ = std::fopen(NativePath(g_tmpPath).c_str(), "wb");
     return file_ != nullptr ? kWritten : kNotWritten;
 }
 
 void DataFileWriter::WriteHeader() {
+    if (capturing_) {
+        if (g_capture != nullptr) g_capture->headerWritten = true;
+        return;
+    }
     WriteLine(MakeDataFileHeader());
 }
 
 void DataFileWriter::WriteLine(std::string_view line) {
+    if (capturing_) {
+        if (g_capture != nullptr) ++g_capture->lines;
+        return;
+    }
     if (file_ == nullptr || failed_) return;
-    if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() ||
+    if (!AllowFileOp(FileOp::kWrite, g_tmpPath) ||
+        std::fwrite(line.data(), 1, line.size(), file_) != line.size() ||
         std::fputs("\r\n", file_) == EOF) {
         failed_ = true;
     }
 }
 
 int DataFileWriter::Finish() {
+    if (capturing_) {
+        capturing_ = false;
+        return kWritten;
+    }
     if (file_ == nullptr) return kNotWritten;
     const bool flushed = std::fflush(file_) == 0 && std::ferror(file_) == 0;
-    const bool closed = std::fclose(file_) == 0;
+    const bool closeAllowed = AllowFileOp(FileOp::kClose, g_tmpPath);
+    const bool closed = std::fclose(file_) == 0 && closeAllowed;
     file_ = nullptr;
     if (failed_ || !flushed || !closed) {
         RemoveFile(g_tmpPath);

@@ -39,6 +39,23 @@ class DataFileWriter {
   private:
     std::FILE* file_ = nullptr;
     bool failed_ = false;
+    bool capturing_ = false;
 };
+
+// While one exists, every writer writes its lines into it instead of a file
+// (read-only mode or not) and commits nothing: how the start-up check learns
+// what a save of a kind just loaded would write, without writing it.
+class LineCapture {
+  public:
+    LineCapture();
+    ~LineCapture();
+    LineCapture(const LineCapture&) = delete;
+    LineCapture& operator=(const LineCapture&) = delete;
+
+    // Lines written after the header, by every writer begun since.
+    int lines = 0;
+    bool headerWritten = false;
+};
+bool IsCapturingLines();
 
 }  // namespace kvr

@@ -1,5 +1,8 @@
 // Every data file is written to a temporary file beside it and then put in
 // place: the previous file becomes the backup, the new one takes its name.
+// The data file is replaced in one step, so at every instant, a process
+// killed anywhere included, a whole data file is there: the old one or the
+// new one.
 #pragma once
 
 #include <string_view>
@@ -9,8 +12,10 @@ namespace kvr {
 enum CommitResult {
     kCommitted = 0,
     kNothingToCommit = 1,
-    // A remove or rename failed: the data file is the one of before (the
-    // old backup may already be gone), the temporary file is deleted.
+    // The backup could not be made or the temporary file could not take the
+    // data file's name: the data file is the one of before. The temporary
+    // file is deleted, unless it is the only copy of the data (there was no
+    // data file), in which case it stays for the next start to name.
     kCommitFailed = 2,
 };
 

@@ -98,10 +98,25 @@ int LoadMasterData(int n) {
     return kind->reader(folder, g_kindBaseNames[kind->baseName]);
 }
 
+namespace {
+constexpr int kSaveNumbers = 21;
+bool g_saveBlocked[kSaveNumbers] = {};
+}  // namespace
+
+void SetMasterDataSaveBlock(int saveNumber, bool blocked) {
+    if (saveNumber >= 0 && saveNumber < kSaveNumbers) g_saveBlocked[saveNumber] = blocked;
+}
+
+bool MasterDataSaveBlocked(int saveNumber) {
+    return saveNumber >= 0 && saveNumber < kSaveNumbers && g_saveBlocked[saveNumber];
+}
+
 int SaveMasterData(int n) {
     const MasterKind* kind = BySave(n);
     if (kind == nullptr) return 0;
     if (kind->writer == nullptr || !InEdition(*kind)) return kNotWritten;
+    // A blocked kind may still be counted by a line capture: that writes nothing.
+    if (MasterDataSaveBlocked(n) && !IsCapturingLines()) return kNotWritten;
     return kind->writer(g_spanDir, g_kindBaseNames[kind->baseName]);
 }
 

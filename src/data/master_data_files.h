@@ -26,6 +26,12 @@ int LoadMasterData(int n);
 // writer answers 1 (not written).
 int SaveMasterData(int n);
 
+// Kinds kept off the disk for this run, by save number: their table holds
+// only part of their file, or records that name another such kind. Whoever
+// asks, SaveMasterData writes nothing for them (kNotWritten).
+void SetMasterDataSaveBlock(int saveNumber, bool blocked);
+bool MasterDataSaveBlocked(int saveNumber);
+
 // The save number of the kind a load number reads (1 and numbers outside
 // 2 to 20 have none: 0), and the base name of its file ("" for none).
 int SaveNumberOfLoad(int loadNumber);

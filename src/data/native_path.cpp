@@ -1,7 +1,15 @@
 #include "data/native_path.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 #include "base/dbcs.h"
 
@@ -13,8 +21,11 @@ namespace {
 
 int g_failOperationAt = 0;
 int g_operations = 0;
+FileOpHook g_fileOpHook = nullptr;
+bool g_skipDiskSync = false;
 
-bool InjectedFailure() {
+bool InjectedFailure(FileOp op, std::string_view path) {
+    if (!AllowFileOp(op, path)) return true;
     ++g_operations;
     return g_failOperationAt != 0 && g_operations == g_failOperationAt;
 }
@@ -157,29 +168,91 @@ bool DirectoryExists(std::string_view storedPath) {
     return fs::is_directory(fs::path(NativePath(storedPath)), ec);
 }
 
+bool PathExists(std::string_view storedPath) {
+    std::error_code ec;
+    return fs::exists(fs::path(NativePath(storedPath)), ec);
+}
+
+bool CanOpenForReading(std::string_view storedPath) {
+    if (!AllowFileOp(FileOp::kOpenRead, storedPath)) return false;
+    std::error_code ec;
+    const fs::path path(NativePath(storedPath));
+    if (!fs::is_regular_file(path, ec)) return false;
+    std::FILE* file = std::fopen(path.string().c_str(), "rb");
+    if (file == nullptr) return false;
+    std::fclose(file);
+    return true;
+}
+
 bool RemoveFile(std::string_view storedPath) {
-    if (InjectedFailure()) return false;
+    if (InjectedFailure(FileOp::kRemove, storedPath)) return false;
     std::error_code ec;
     return fs::remove(fs::path(NativePath(storedPath)), ec) && !ec;
 }
 
+// Replaces an existing target in one step (rename on POSIX; on Windows the
+// library moves with replace-existing), so the target name always holds one
+// whole file, the old or the new.
 bool RenameFile(std::string_view from, std::string_view to) {
-    if (InjectedFailure()) return false;
+    if (InjectedFailure(FileOp::kRename, to)) return false;
     std::error_code ec;
     fs::rename(fs::path(NativePath(from)), fs::path(NativePath(to)), ec);
     return !ec;
 }
 
 bool CopyFileOver(std::string_view from, std::string_view to) {
+    if (!AllowFileOp(FileOp::kOpenWrite, to)) return false;
     std::error_code ec;
     fs::copy_file(fs::path(NativePath(from)), fs::path(NativePath(to)),
                   fs::copy_options::overwrite_existing, ec);
     return !ec;
 }
 
+bool LinkOrCopyFile(std::string_view from, std::string_view to) {
+    if (InjectedFailure(FileOp::kLink, to)) return false;
+    std::error_code ec;
+    const fs::path source(NativePath(from));
+    const fs::path target(NativePath(to));
+    fs::create_hard_link(source, target, ec);
+    if (!ec) return true;
+    ec.clear();
+    fs::copy_file(source, target, fs::copy_options::none, ec);
+    if (ec) return false;
+    return SyncFile(to);
+}
+
+bool SyncFile(std::string_view storedPath) {
+    if (!AllowFileOp(FileOp::kSync, storedPath)) return false;
+    if (g_skipDiskSync) return FileExists(storedPath);
+    const std::string path = NativePath(storedPath);
+#ifdef _WIN32
+    std::FILE* file = std::fopen(path.c_str(), "r+b");
+    if (file == nullptr) return false;
+    const bool synced = _commit(_fileno(file)) == 0;
+    return std::fclose(file) == 0 && synced;
+#else
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced;
+#endif
+}
+
 void FailFileOperationAt(int n) {
     g_failOperationAt = n;
     g_operations = 0;
+}
+
+void SkipDiskSync(bool skip) {
+    g_skipDiskSync = skip;
+}
+
+void SetFileOpHook(FileOpHook hook) {
+    g_fileOpHook = hook;
+}
+
+bool AllowFileOp(FileOp op, std::string_view storedPath) {
+    return g_fileOpHook == nullptr || g_fileOpHook(op, storedPath);
 }
 
 }  // namespace kvr

@@ -23,8 +23,32 @@ bool DirectoryExists(std::string_view storedPath);
 bool RemoveFile(std::string_view storedPath);
 bool RenameFile(std::string_view from, std::string_view to);
 bool CopyFileOver(std::string_view from, std::string_view to);
+// A second name for a file: a hard link where the file system has them, else
+// a copy. The new name must not exist yet.
+bool LinkOrCopyFile(std::string_view from, std::string_view to);
+// Forces the file's bytes to the disk before anything is made to depend on
+// them (a commit renames it over the data file only after this).
+bool SyncFile(std::string_view storedPath);
+// An entry of that name exists, whatever it is and whether or not it can be
+// read: such a file is never taken for a missing one.
+bool PathExists(std::string_view storedPath);
+// The file can be opened for reading now (not locked, not forbidden).
+bool CanOpenForReading(std::string_view storedPath);
 
-// Test seam: the n-th rename or remove from now fails (n from 1); 0 none.
+// Test seam: the n-th rename, remove or link from now fails (n from 1); 0 none.
 void FailFileOperationAt(int n);
+
+// Test seam over every file operation of the data layer: the hook is told of
+// each before it happens and may make it fail (false), as the system would,
+// or end the process there. nullptr for none.
+enum class FileOp { kOpenRead, kOpenWrite, kWrite, kSync, kClose, kLink, kRename, kRemove };
+using FileOpHook = bool (*)(FileOp op, std::string_view storedPath);
+void SetFileOpHook(FileOpHook hook);
+// Test seam: SyncFile still asks the hook but does not wait for the disk,
+// for harnesses that kill processes (which loses nothing written) many
+// thousand times.
+void SkipDiskSync(bool skip);
+// What the hook says of an operation about to be made (true without one).
+bool AllowFileOp(FileOp op, std::string_view storedPath);
 
 }  // namespace kvr

@@ -4,6 +4,7 @@
 #include <string>
 #include <system_error>
 
+#include "data/data_file_writer.h"
 #include "data/data_paths.h"
 #include "data/file_commit.h"
 #include "data/native_path.h"
@@ -28,7 +29,7 @@ bool SameFolder(std::string_view spanFolder, std::string_view writtenFolder) {
 
 void CopyToSpanFolders(std::string_view folder, std::string_view baseName,
                        std::string_view committedPath) {
-    if (g_spanList == nullptr) return;
+    if (g_spanList == nullptr || IsCapturingLines()) return;
     const std::string_view root = g_dataSetDir.empty() ? folder : std::string_view(g_dataSetDir);
     for (const SpanNode* span = g_spanList->next; span != nullptr; span = span->next) {
         const std::string spanFolder =

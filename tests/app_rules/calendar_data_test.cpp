@@ -24,15 +24,12 @@ TEST(SpanLine, FieldsAreCheckedBeforeTheyAreTaken) {
         bool ok;
     };
     const Case cases[] = {
-        {"01,0401,0331,", true},
-        {"02,0401,0731,一学期", true},
-        {"01,0401,0331", true},
-        {"01,0401,033", false},   // short
-        {"0A,0401,0331,", false},  // number not digits
-        {"02,1301,0731,", false},  // month 13
-        {"02,0400,0731,", false},  // day 0
-        {"02,04x1,0731,", false},
-        {"", false},
+        {"01,0401,0331,", true},  {"02,0401,0731,一学期", true},
+        {"01,0401,0331", true},   {"01,0401,033", false},  // short
+        {"0A,0401,0331,", false},                          // number not digits
+        {"02,1301,0731,", false},                          // month 13
+        {"02,0400,0731,", false},                          // day 0
+        {"02,04x1,0731,", false}, {"", false},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseSpanLine(c.line).has_value(), c.ok) << c.line;
 
@@ -85,10 +82,14 @@ TEST_F(CalendarData, SpansReadTheirWeekFrameAndBadLinesArePassedOver) {
     std::filesystem::create_directory(data.File("04010731"));
     std::string basic;
     for (int n = 1; n <= 27; ++n) {
-        if (n == 8) basic += "   6\r\n";
-        else if (n == 20) basic += "   2\r\n";
-        else if (n == 27) basic += "   0\r\n";
-        else basic += "   9\r\n";
+        if (n == 8)
+            basic += "   6\r\n";
+        else if (n == 20)
+            basic += "   2\r\n";
+        else if (n == 27)
+            basic += "   0\r\n";
+        else
+            basic += "   9\r\n";
     }
     WriteBytes(data.File("04010731/kvrbas00.dat"), basic);
     // The folder of span 3 is missing: the defaults.

@@ -124,8 +124,7 @@ TEST_F(ModelTest, EveryUnpairedWeekCellIsNamedOnce) {
     g_periodWeekValues[4] = 0;
     g_periodWeekValues[5] = 0;
     g_periodWeekValues[0] = 0;  // 13 alone now: its partner 7-3 is missing
-    EXPECT_EQ(UnpairedWeekCellsText(), "２週目 " + g_dayLabels[7] + "曜日 " +
-                                           g_periodLabels[3] +
+    EXPECT_EQ(UnpairedWeekCellsText(), "２週目 " + g_dayLabels[7] + "曜日 " + g_periodLabels[3] +
                                            "時間\nに何かを設定してください。");
     g_weekMode = 0;
     EXPECT_EQ(UnpairedWeekCellsText(), "");

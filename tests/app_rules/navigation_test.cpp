@@ -38,7 +38,7 @@ TEST(NavigationTree, GroupsFollowTheEditionAndTheDetailMode) {
         std::size_t basics, display;
     };
     const std::vector<std::string> plain = {"期間", "基礎", "コマ", "作成", "表示"};
-    const std::vector<std::string> detailed = {"期間", "基礎", "コマ",  "作成",
+    const std::vector<std::string> detailed = {"期間", "基礎", "コマ", "作成",
                                                "表示", "入出", "予実", "ｵﾌﾟｼｮﾝ"};
     const Case cases[] = {
         {kJuniorHighEdition, 0, plain, 10, 6},
@@ -75,7 +75,8 @@ TEST(NavigationTree, ItemsCarryTheirCommandAndPosition) {
 
 TEST(NavigationChoice, ASecondItemOfTheBasicsClosesTheFirstsScreens) {
     NavigationChoice choice;
-    NavAction first = choice.Choose(NavTab::kKavelo, "ｸﾗｽ情報設定（分担可能）", 32806, false, false);
+    NavAction first =
+        choice.Choose(NavTab::kKavelo, "ｸﾗｽ情報設定（分担可能）", 32806, false, false);
     ASSERT_TRUE(first.open);
     EXPECT_EQ(first.command, 32806);
     // Nothing was chosen before: only the calendar screens go.

@@ -169,8 +169,8 @@ TEST_F(StartupLoad, TheSchoolYearsFebruaryDecidesWhereMarchStarts) {
         const char* year;
         int marchStart;
     };
-    for (const Case c : {Case{"2023", 335}, Case{"2099", 334}, Case{"2399", 335},
-                         Case{"2026", 334}}) {
+    for (const Case c :
+         {Case{"2023", 335}, Case{"2099", 334}, Case{"2399", 335}, Case{"2026", 334}}) {
         ReplaceLine(data.File("KVRBAS00.DAT"), 22, c.year);
         ASSERT_EQ(LoadStartupDataSet(), 1);
         EXPECT_EQ(g_monthStartDay[3], c.marchStart) << c.year;
@@ -184,10 +184,10 @@ class UnregisteredCodes : public ModelTest {
         AddTeacher("T000000001");
         AddClass("C000000001");
         AddGrade("G000000001");
-        for (const char* code : {"T000000001", "T000000002", "C000000001", "C000000009",
-                                 "G000000001", "G000000002", "A000000001", "M000000001",
-                                 "R000000001", "S000000001", "T999900001", "E000000001",
-                                 "L000000001"})
+        for (const char* code :
+             {"T000000001", "T000000002", "C000000001", "C000000009", "G000000001", "G000000002",
+              "A000000001", "M000000001", "R000000001", "S000000001", "T999900001", "E000000001",
+              "L000000001"})
             AddName(code);
     }
     bool Has(const char* code) const {
@@ -204,8 +204,8 @@ TEST_F(UnregisteredCodes, YesDeletesEveryCodeWithoutItsRecordAfterOneQuestion) {
     ASSERT_EQ(host.shown.size(), 1u);
     EXPECT_EQ(host.shown[0].text, "基礎情報に登録されていないコードを削除しますか。");
     EXPECT_EQ(host.shown[0].caption, kStartupCaption);
-    for (const char* gone : {"T000000002", "C000000009", "G000000002", "A000000001",
-                             "M000000001", "R000000001", "S000000001"})
+    for (const char* gone : {"T000000002", "C000000009", "G000000002", "A000000001", "M000000001",
+                             "R000000001", "S000000001"})
         EXPECT_FALSE(Has(gone)) << gone;
     // Codes with their record, "9999" codes and kinds outside the test stay.
     for (const char* kept :

@@ -11,15 +11,13 @@ TEST(WizardSteps, NextAndBackMoveAsTheButtonsSay) {
         int current, saved, next, back;
     };
     const Case cases[] = {
-        {0, 6, 6, 1},    // "続きから" where the user stopped; "最初から"
-        {0, 0, 1, 1},    // nothing stored yet
-        {0, -1, 1, 1},   // the value of a new environment file
-        {0, 12, 1, 1},   // a stored step without a row
-        {0, 11, 11, 1},
-        {1, 6, 2, 0},    // step 1 goes back to the start page
-        {10, 0, 11, 9},
-        {11, 0, 11, 10},  // no step after the last
-        {57, 0, 1, 1},    // a step without a row behaves as step 1
+        {0, 6, 6, 1},                     // "続きから" where the user stopped; "最初から"
+        {0, 0, 1, 1},                     // nothing stored yet
+        {0, -1, 1, 1},                    // the value of a new environment file
+        {0, 12, 1, 1},                    // a stored step without a row
+        {0, 11, 11, 1}, {1, 6, 2, 0},     // step 1 goes back to the start page
+        {10, 0, 11, 9}, {11, 0, 11, 10},  // no step after the last
+        {57, 0, 1, 1},                    // a step without a row behaves as step 1
     };
     for (const Case& c : cases) {
         EXPECT_EQ(WizardNextStep(c.current, c.saved), c.next) << c.current << "/" << c.saved;

@@ -1,12 +1,16 @@
 // The basic-settings file and the checks every setting passes.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "base/host.h"
 #include "data/basic_settings.h"
 #include "data/data_file_writer.h"
+#include "data/native_path.h"
 #include "data/settings.h"
 #include "model_fixture.h"
 
@@ -255,6 +259,87 @@ TEST_F(BasicSettingsTest, DataSetTitle) {
     EXPECT_EQ(ReadDataSetTitle(empty.path(), "KVRBAS00", &title), 1);
     g_envUpdate = kReadOnlyUpdate;
     EXPECT_EQ(WriteDataSetTitle(folder.path(), "KVRBAS00", "x"), kNotWritten);
+}
+
+// A damaged line never shrinks a table: a value that is no clean number or
+// lies outside its range keeps the default, and the line is named.
+TEST_F(BasicSettingsTest, DamagedValuesKeepTheirDefaultsAndAreNamed) {
+    struct Case {
+        int line;
+        const char* text;
+        int* setting;
+        int expected;
+    };
+    const Case cases[] = {
+        {3, "ab\x82\xa0", &g_maxTeachers, 999},    {5, "   0", &g_maxClasses, 100},
+        {14, "  -3", &g_maxNameDictEntries, 2000}, {6, "12x4", &g_maxSubjects, 999},
+        {3, "1500", &g_maxTeachers, 999},          {25, "", &g_maxStudents, 20000},
+        {8, "   9", &g_daysPerCycle, 5},           {20, "  x1", &g_weekMode, 0},
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.line) + ": " + c.text);
+        WriteBytes(folder.File("KVRBAS00.DAT"), FixtureWithLine(c.line, c.text));
+        ASSERT_EQ(ReadBasicSettingsFile(folder.path(), "KVRBAS00"), 0);
+        EXPECT_EQ(*c.setting, c.expected);
+        EXPECT_EQ(LastBasicSettingsDamage().badLines, std::vector<int>{c.line});
+        EXPECT_FALSE(LastBasicSettingsDamage().noHeader);
+        EXPECT_NE(BasicSettingsDamageText("KVRBAS00").find(std::to_string(c.line) + " 行目"),
+                  std::string::npos);
+        // The other settings of the file still load.
+        EXPECT_EQ(g_maxRooms, 50);
+    }
+    WriteBytes(folder.File("KVRBAS00.DAT"), ReadBytes(FixturePath("dataset/KVRBAS00.DAT")));
+    ASSERT_EQ(ReadBasicSettingsFile(folder.path(), "KVRBAS00"), 0);
+    EXPECT_FALSE(LastBasicSettingsDamage().Any());
+    EXPECT_EQ(BasicSettingsDamageText("KVRBAS00"), "");
+}
+
+std::string g_refusedPath;
+bool RefuseReadingOne(FileOp op, std::string_view path) {
+    return !(op == FileOp::kOpenRead && NativePath(path) == NativePath(g_refusedPath));
+}
+
+// A file of random bytes, or one that cannot be opened, leaves every table
+// at its default, is told, and is never written over (elsewhere the
+// settings are written as usual).
+TEST_F(BasicSettingsTest, AnUnreadableOrRandomFileIsToldAndNeverWrittenOver) {
+    RecordingHost host;
+    ScopedHost scoped(host);
+    std::string random(700, '\0');
+    std::uint32_t state = 7;
+    for (char& c : random) {
+        state = state * 214013u + 2531011u;
+        c = static_cast<char>((state >> 16) & 0xFF);
+    }
+    for (const bool unreadable : {false, true}) {
+        SCOPED_TRACE(unreadable ? "unreadable" : "random bytes");
+        TempFolder folder, elsewhere;
+        const std::string bytes =
+            unreadable ? ReadBytes(FixturePath("dataset/KVRBAS00.DAT")) : random;
+        WriteBytes(folder.File("KVRBAS00.DAT"), bytes);
+        g_refusedPath = folder.File("KVRBAS00.DAT");
+        SetFileOpHook(unreadable ? RefuseReadingOne : nullptr);
+        ReadBasicSettingsFile(folder.path(), "KVRBAS00");
+        SetFileOpHook(nullptr);
+        const BasicSettingsDamage damage = LastBasicSettingsDamage();
+        EXPECT_EQ(damage.unreadable, unreadable);
+        EXPECT_EQ(damage.noHeader, !unreadable);
+        EXPECT_NE(BasicSettingsDamageText("KVRBAS00").find("KVRBAS00.DAT"), std::string::npos);
+        for (const int capacity : {g_maxTeachers, g_maxSubjects, g_maxRooms, g_maxSpecialSubjects})
+            EXPECT_EQ(capacity, 999);
+        EXPECT_EQ(g_maxClasses, 100);
+
+        host.shown.clear();
+        EXPECT_EQ(WriteBasicSettingsFile(folder.path(), "KVRBAS00"), kNotWritten);
+        EXPECT_EQ(ReadBytes(folder.File("KVRBAS00.DAT")), bytes);
+        EXPECT_FALSE(test::Exists(folder.File("KVRBAS00.$$$")));
+        ASSERT_EQ(host.shown.size(), 1u);
+        EXPECT_NE(host.shown[0].text.find("KVRBAS00.DAT"), std::string::npos);
+        EXPECT_EQ(WriteDataSetTitle(folder.path(), "KVRBAS00", "x"), kNotWritten);
+        EXPECT_EQ(ReadBytes(folder.File("KVRBAS00.DAT")), bytes);
+        EXPECT_EQ(WriteBasicSettingsFile(elsewhere.path(), "KVRBAS00"), kWritten);
+    }
 }
 
 }  // namespace

@@ -204,8 +204,8 @@ TEST_F(CommitTest, States) {
         {"old", nullptr, "new", kCommitted, "new", "old", "-"},
         {"old", "older", "new", kCommitted, "new", "old", "-"},
         {nullptr, nullptr, "new", kCommitted, "new", "-", "-"},
-        // An interrupted commit: the backup becomes the data file again.
-        {nullptr, "old", nullptr, kNothingToCommit, "old", "-", "-"},
+        // An interrupted commit: the backup is the data file again, and stays.
+        {nullptr, "old", nullptr, kNothingToCommit, "old", "old", "-"},
         {"cur", "old", nullptr, kNothingToCommit, "cur", "old", "-"},
     };
     for (const Case& c : cases) {

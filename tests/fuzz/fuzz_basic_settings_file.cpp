@@ -16,7 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& in = fuzz::LoadSample(fuzz::kJuniorHigh);
     std::string title;
     if (ReadDataSetTitle(in, "KVRBAS00", &title) != 0) return 0;
-    if (WriteDataSetTitle(in, "KVRBAS00", title) != 0) fuzz::Fail("the title was not written");
+    const BasicSettingsDamage& damage = LastBasicSettingsDamage();
+    if (WriteDataSetTitle(in, "KVRBAS00", title) != 0) {
+        if (!damage.noHeader && !damage.unreadable) fuzz::Fail("the title was not written");
+        return 0;
+    }
+    if (damage.noHeader || damage.unreadable) fuzz::Fail("a damaged file was written over");
     std::string again;
     if (ReadDataSetTitle(in, "KVRBAS00", &again) != 0 || again != title) {
         fuzz::Fail("the title written reads back as \"" + again + "\", not \"" + title + "\"");

@@ -1,0 +1,259 @@
+#include "data/checked_load.h"
+
+#include <cstdio>
+
+#include "base/dbcs.h"
+#include "data/attribute_file.h"
+#include "data/data_file_writer.h"
+#include "data/data_paths.h"
+#include "data/file_header.h"
+#include "data/master_data_files.h"
+#include "data/native_path.h"
+#include "data/opened_file.h"
+#include "data/settings.h"
+
+namespace kvr {
+
+namespace {
+
+constexpr int kAttributeLoad = 13;
+
+enum class HeadState { kMissing, kEmpty, kNoHeader, kHeader };
+
+// What the first line of a data file is, read without the reader's help.
+HeadState ReadHeadState(std::string_view dataPath) {
+    const OpenedFile file(dataPath);
+    if (file.get() == nullptr) return HeadState::kMissing;
+    char head[64] = {};
+    const std::size_t got = std::fread(head, 1, sizeof head, file.get());
+    if (got == 0) return HeadState::kEmpty;
+    const std::string_view text(head, got);
+    return text.substr(0, KAVELO_HEADER_PREFIX.size()) == KAVELO_HEADER_PREFIX
+               ? HeadState::kHeader
+               : HeadState::kNoHeader;
+}
+
+bool IsBlankLine(std::string_view line) {
+    for (const char c : line) {
+        if (static_cast<unsigned char>(c) > 0x20) return false;
+    }
+    return true;
+}
+
+// A double-byte character whose second byte is missing or cannot be one.
+bool HasBrokenText(std::string_view line) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (!IsDbcsLeadByte(line[i])) continue;
+        if (i + 1 >= line.size()) return true;
+        const unsigned char trail = static_cast<unsigned char>(line[i + 1]);
+        if (trail < 0x40 || trail == 0x7F || trail > 0xFC) return true;
+        ++i;
+    }
+    return false;
+}
+
+struct LineScan {
+    int records = 0;        // lines after the header holding anything but blanks
+    bool cutShort = false;  // the last of them has no line end
+    bool brokenText = false;
+};
+
+LineScan ScanRecordLines(std::string_view dataPath) {
+    LineScan scan;
+    const OpenedFile file(dataPath);
+    if (file.get() == nullptr) return scan;
+    std::string bytes;
+    char chunk[4096];
+    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0;)
+        bytes.append(chunk, got);
+    std::size_t start = 0;
+    bool header = true;
+    for (std::size_t i = 0; i <= bytes.size(); ++i) {
+        if (i < bytes.size() && bytes[i] != '\n') continue;
+        std::string_view line(bytes.data() + start, i - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!header && !IsBlankLine(line)) {
+            ++scan.records;
+            // Every writer ends every line: one without its end was cut.
+            if (i == bytes.size()) scan.cutShort = true;
+            if (HasBrokenText(line)) scan.brokenText = true;
+        }
+        header = false;
+        start = i + 1;
+    }
+    return scan;
+}
+
+std::string PathOf(std::string_view folder, std::string_view baseName) {
+    MakeDataFilePaths(folder, baseName);
+    return g_dataPath;
+}
+
+}  // namespace
+
+std::vector<std::string> MasterDataFileNames(int loadNumber) {
+    const std::string name = MasterDataBaseName(loadNumber);
+    if (name.empty()) return {};
+    if (loadNumber == kAttributeLoad && g_weekMode != 0) return {name, SecondWeekBaseName(name)};
+    return {name};
+}
+
+void RecoverDataFile(std::string_view folder, std::string_view baseName, CheckedLoad* out) {
+    MakeDataFilePaths(folder, baseName);
+    const std::string data = g_dataPath;
+    const std::string bak = g_bakPath;
+    const std::string tmp = g_tmpPath;
+    if (PathExists(data)) return;
+    const std::string name(baseName);
+    if (FileExists(tmp)) out->leftoverTemps.push_back(name + ".$$$");
+    if (!FileExists(bak)) return;
+    const std::string restoring = tmp + "R";
+    if (PathExists(restoring)) RemoveFile(restoring);
+    if (LinkOrCopyFile(bak, restoring) && RenameFile(restoring, data)) {
+        out->recovered.push_back(name + ".DAT");
+    } else {
+        RemoveFile(restoring);
+        out->notRecovered.push_back(name + ".DAT");
+    }
+}
+
+CheckedLoad LoadMasterDataChecked(int loadNumber) {
+    CheckedLoad out;
+    const std::vector<std::string> names = MasterDataFileNames(loadNumber);
+    const bool inEdition = loadNumber < 17 || g_schoolKind == kHighSchoolEdition;
+    if (names.empty() || loadNumber < 2 || !inEdition) {
+        out.result = LoadMasterData(loadNumber);
+        return out;
+    }
+    const std::string folder = g_spanDir;
+    for (const std::string& name : names) RecoverDataFile(folder, name, &out);
+    if (!out.notRecovered.empty()) {
+        // Loading the kind as new would let its next save replace the backup.
+        out.result = kUnreadableResult;
+        out.trouble = LoadTrouble::kNotRecovered;
+        return out;
+    }
+    int fileLines = 0;
+    bool anyFile = false, everyFile = true;
+    for (const std::string& name : names) {
+        const std::string path = PathOf(folder, name);
+        if (!PathExists(path)) {
+            everyFile = false;
+            continue;
+        }
+        anyFile = true;
+        if (!CanOpenForReading(path)) {
+            out.result = kUnreadableResult;
+            out.trouble = LoadTrouble::kUnreadable;
+            return out;
+        }
+        switch (ReadHeadState(path)) {
+            case HeadState::kEmpty:
+                out.trouble = LoadTrouble::kEmpty;
+                break;
+            case HeadState::kNoHeader:
+                out.trouble = LoadTrouble::kNoHeader;
+                break;
+            default:
+                break;
+        }
+        const LineScan scan = ScanRecordLines(path);
+        fileLines += scan.records;
+        if (out.trouble == LoadTrouble::kNone && scan.cutShort)
+            out.trouble = LoadTrouble::kCutShort;
+        if (out.trouble == LoadTrouble::kNone && scan.brokenText)
+            out.trouble = LoadTrouble::kBrokenText;
+    }
+
+    out.result = LoadMasterData(loadNumber);
+    if (out.trouble != LoadTrouble::kNone) return out;
+    if (out.result == 2) {
+        out.trouble = LoadTrouble::kBadVersion;
+    } else if (out.result < 0) {
+        out.trouble = LoadTrouble::kOverflow;
+    } else if (out.result == 1 && everyFile) {
+        // The reader found nothing in files that are there. (A second-week
+        // attribute file not made yet is a new part of the kind, not this.)
+        out.trouble = LoadTrouble::kUnreadable;
+    } else if (out.result == 0 && anyFile) {
+        // What a save would write now, counted without writing it: fewer
+        // lines than the file holds means records were passed over.
+        const int saveNumber = SaveNumberOfLoad(loadNumber);
+        int* flag = MasterDataModifiedFlag(saveNumber);
+        const int modified = flag != nullptr ? *flag : 0;
+        LineCapture capture;
+        SaveMasterData(saveNumber);
+        if (flag != nullptr) *flag = modified;
+        if (capture.headerWritten && capture.lines < fileLines)
+            out.trouble = LoadTrouble::kLinesNotLoaded;
+    }
+    return out;
+}
+
+const char* LoadTroubleText(LoadTrouble trouble) {
+    switch (trouble) {
+        case LoadTrouble::kUnreadable:
+            return "ファイルを開けません。ほかのプログラムが使用中か、読み取りの権限がありません。";
+        case LoadTrouble::kNotRecovered:
+            return "ファイルがなく、バックアップから元に戻すこともできませんでした。";
+        case LoadTrouble::kEmpty:
+            return "ファイルが空です。";
+        case LoadTrouble::kNoHeader:
+            return "ファイルの先頭行がデータファイルの見出しではありません。";
+        case LoadTrouble::kBadVersion:
+            return "見出しに示されたデータの版が正しくありません。";
+        case LoadTrouble::kLinesNotLoaded:
+            return "読み込めない行があります。";
+        case LoadTrouble::kCutShort:
+            return "ファイルが行の途中で終わっています。";
+        case LoadTrouble::kBrokenText:
+            return "文字として読めないデータがあります。";
+        case LoadTrouble::kOverflow:
+            return "データが制限を越えました。";
+        case LoadTrouble::kNoMemory:
+            return "メモリ不足です";
+        case LoadTrouble::kNone:
+            break;
+    }
+    return "";
+}
+
+std::vector<int> KindsNamingRecordsOf(int loadNumber) {
+    switch (loadNumber) {
+        case 2:  // the dictionary names every coded record
+            return {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+        case 3:
+            return {7, 8, 9};
+        case 4:
+            return {8, 9, 13, 14};
+        case 5:
+            return {8, 9, 13, 14, 15, 18, 19};
+        case 6:
+            return {8, 9, 13};
+        case 7:
+            return {8, 9, 17, 18, 19, 20};
+        case 8:
+            return {9, 19, 20};
+        case 10:
+            return {5, 13, 15, 17};
+        case 11:
+        case 12:
+            return {13};
+        case 16:
+            return {7};
+        // The special subjects and pieces of the elective groups are made
+        // anew from the groups, their courses and their students.
+        case 17:
+            return {18, 8, 9};
+        case 18:
+            return {8, 9};
+        case 19:
+            return {20, 8, 9};
+        case 20:
+            return {19, 8, 9};
+        default:
+            return {};
+    }
+}
+
+}  // namespace kvr

@@ -1,0 +1,67 @@
+// Loading one kind of master data so that nothing of its file can be lost:
+// a data file left missing by an interrupted save is taken back from its
+// backup first, a file that exists but cannot be opened is not taken for a
+// missing one, and after the reader ran the file is held against what a save
+// would write, so that a kind that did not load whole is known and kept off
+// the disk. Shared by the program's start-up and the command-line tools.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kvr {
+
+// Why a kind's file did not load whole.
+enum class LoadTrouble {
+    kNone,
+    kUnreadable,      // the file is there but cannot be opened
+    kNotRecovered,    // the file is missing and its backup could not be taken back
+    kEmpty,           // the file holds not even its header line
+    kNoHeader,        // the first line is not a data-file header
+    kBadVersion,      // the header names an unknown data version
+    kLinesNotLoaded,  // the file holds record lines that were not loaded
+    kCutShort,        // the file ends inside a line
+    kBrokenText,      // a double-byte character lacks its second byte
+    kOverflow,        // the table could not hold the whole file
+    kNoMemory,
+};
+
+struct CheckedLoad {
+    // The reader's result (0 read, 1 missing, 2 bad header, -1 full), or 3
+    // when the file could not be opened and the reader was not run.
+    int result = 0;
+    LoadTrouble trouble = LoadTrouble::kNone;
+    // Data files ("NAME.DAT") taken back from their backup before loading.
+    std::vector<std::string> recovered;
+    // Data files that were missing while their backup could not be taken back.
+    std::vector<std::string> notRecovered;
+    // Temporary files ("NAME.$$$") of an interrupted save that were found
+    // beside a missing data file: never read, only named.
+    std::vector<std::string> leftoverTemps;
+};
+
+inline constexpr int kUnreadableResult = 3;
+
+// The base names of the files of a kind by load number: the attribute kind
+// has a second file in the two-week modes. Empty outside 1 to 20.
+std::vector<std::string> MasterDataFileNames(int loadNumber);
+
+// Takes a missing data file back from its backup, by a name of its own and
+// one rename, so that the data file appears whole or not at all; the backup
+// stays. Fills the lists of out.
+void RecoverDataFile(std::string_view folder, std::string_view baseName, CheckedLoad* out);
+
+// LoadMasterData(n) with the recovery before it and the checks after it. A
+// kind whose file is missing (with no backup) is a new kind: result 1, no
+// trouble.
+CheckedLoad LoadMasterDataChecked(int loadNumber);
+
+// What the user is told of a trouble, in a sentence; "" for none.
+const char* LoadTroubleText(LoadTrouble trouble);
+
+// The load numbers of the kinds whose records name the records (codes) of
+// the kind n: they are not written either while n did not load whole.
+std::vector<int> KindsNamingRecordsOf(int loadNumber);
+
+}  // namespace kvr

@@ -1,0 +1,426 @@
+// No record is lost to a damaged, unreadable or half-committed file: each
+// damage of each kind's file is told by name at start-up, the file keeps its
+// bytes through the exit save and so does every kind that names its records;
+// a data file left missing by an interrupted commit comes back from its
+// backup, and a failing commit never deletes the only copy.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "app_rules/master_save_guard.h"
+#include "app_rules/startup_loader.h"
+#include "data/checked_load.h"
+#include "data/file_commit.h"
+#include "data/master_data_files.h"
+#include "data/native_path.h"
+#include "data/settings.h"
+#include "data/tables.h"
+#include "data_set_session.h"
+#include "model_fixture.h"
+
+namespace kvr::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Damage {
+    kHeaderByte,
+    kWrongVersion,
+    kUnreadable,
+    kEmpty,
+    kRandomBytes,
+    kCutMidLine,
+    kBrokenText
+};
+
+const char* DamageName(Damage d) {
+    switch (d) {
+        case Damage::kHeaderByte:
+            return "header byte";
+        case Damage::kWrongVersion:
+            return "wrong version";
+        case Damage::kUnreadable:
+            return "unreadable";
+        case Damage::kEmpty:
+            return "empty";
+        case Damage::kRandomBytes:
+            return "random bytes";
+        case Damage::kCutMidLine:
+            return "cut mid-line";
+        case Damage::kBrokenText:
+            return "broken Shift-JIS";
+    }
+    return "";
+}
+
+// Where the first record line (the second line) of a file begins and ends
+// (before its CR LF).
+std::size_t SecondLineStart(const std::string& bytes) {
+    return bytes.find('\n') + 1;
+}
+
+std::string Damaged(const std::string& original, Damage d) {
+    std::string bytes = original;
+    switch (d) {
+        case Damage::kHeaderByte:
+            bytes[7] = '0';  // "KAVELO" becomes "KAVEL0"
+            break;
+        case Damage::kWrongVersion:
+            bytes[26] = 'Z';
+            break;
+        case Damage::kEmpty:
+            bytes.clear();
+            break;
+        case Damage::kRandomBytes: {
+            std::uint32_t state = 12345;
+            bytes.assign(600, '\0');
+            for (char& c : bytes) {
+                state = state * 214013u + 2531011u;
+                c = static_cast<char>((state >> 16) & 0xFF);
+            }
+            break;
+        }
+        case Damage::kCutMidLine: {
+            if (SecondLineStart(bytes) >= bytes.size()) {
+                bytes.resize(15);  // a file of its header only: the header is cut
+                break;
+            }
+            std::size_t cut = bytes.size() * 3 / 5;
+            while (cut > SecondLineStart(bytes) &&
+                   (bytes[cut - 1] == '\n' || bytes[cut - 1] == '\r'))
+                --cut;
+            bytes.resize(cut);
+            break;
+        }
+        case Damage::kBrokenText: {
+            // A lead byte at the end of the first record line, with no second byte.
+            if (SecondLineStart(bytes) >= bytes.size()) bytes += "M000000001 name\r\n";
+            std::size_t end = bytes.find('\n', SecondLineStart(bytes));
+            if (end == std::string::npos) end = bytes.size();
+            if (bytes[end - 1] == '\r') --end;
+            bytes.at(end - 2) = ' ';
+            bytes.at(end - 1) = static_cast<char>(0x82);
+            break;
+        }
+        case Damage::kUnreadable:
+            break;
+    }
+    return bytes;
+}
+
+// The file refused by its name: stored paths may join with either separator.
+std::string g_unreadableName;
+bool RefuseReading(FileOp op, std::string_view path) {
+    const std::string_view name = g_unreadableName;
+    return !(op == FileOp::kOpenRead && path.size() > name.size() &&
+             path.substr(path.size() - name.size()) == name &&
+             (path[path.size() - name.size() - 1] == '/' ||
+              path[path.size() - name.size() - 1] == '\\'));
+}
+
+class DataSafety : public ModelTest {
+  protected:
+    void TearDown() override {
+        SetFileOpHook(nullptr);
+        ClearMasterDataSaveBlocks();
+        g_startupDone = 0;
+        ModelTest::TearDown();
+    }
+};
+
+TEST_F(DataSafety, EveryDamageOfEveryKindIsToldAndKeepsItsBytesAndThoseOfTheKindsNamingIt) {
+    const Damage damages[] = {Damage::kHeaderByte, Damage::kWrongVersion, Damage::kUnreadable,
+                              Damage::kEmpty,      Damage::kRandomBytes,  Damage::kCutMidLine,
+                              Damage::kBrokenText};
+    for (const SampleSet& set : SampleSets()) {
+        const int last = LastStartupLoadNumber(set.schoolKind);
+        // The junior-high sample covers the kinds both editions have.
+        const int first = set.schoolKind == kHighSchoolEdition ? 17 : 2;
+        for (int n = first; n <= last; ++n) {
+            const std::string file = std::string(MasterDataBaseName(n)) + ".DAT";
+            for (const Damage damage : damages) {
+                SCOPED_TRACE(std::string(set.name) + " " + file + ": " + DamageName(damage));
+                MemoryFolder data;
+                CopyDataFiles(SampleSetFolder(set), data.path());
+                const auto original = FolderFiles(data.path());
+                WriteBytes(data.File(file), Damaged(original.at(file), damage));
+                const std::string damagedBytes = ReadBytes(data.File(file));
+                g_unreadableName = file;
+                SetFileOpHook(damage == Damage::kUnreadable ? RefuseReading : nullptr);
+
+                host.shown.clear();
+                StartupLoadReport report;
+                ASSERT_EQ(StartProgram(data.path(), set.schoolKind, &report), 1);
+                EXPECT_NE(report.trouble[n], LoadTrouble::kNone);
+                EXPECT_TRUE(report.saveBlocked[n]);
+                bool told = false;
+                for (const auto& shown : host.shown)
+                    told = told || shown.text.find(file) != std::string::npos;
+                EXPECT_TRUE(told);
+
+                SaveEverything();
+                SetFileOpHook(nullptr);
+                const auto after = FolderFiles(data.path());
+                EXPECT_EQ(after.at(file), damagedBytes);
+                for (const int other : KindsNamingRecordsOf(n)) {
+                    if (other > last) continue;
+                    const std::string named = std::string(MasterDataBaseName(other)) + ".DAT";
+                    EXPECT_EQ(after.at(named), original.at(named)) << named;
+                }
+                // Every other kind went through a whole save and came back as it was.
+                for (const auto& [name, bytes] : original) {
+                    if (name != file) {
+                        EXPECT_EQ(after.at(name), bytes) << name;
+                    }
+                }
+                for (const auto& [name, bytes] : after)
+                    EXPECT_EQ(name.find(".$$$"), std::string::npos) << name;
+                ClearMasterDataSaveBlocks();
+            }
+        }
+    }
+}
+
+int LineCount(const std::string& bytes) {
+    int lines = 0;
+    for (const char c : bytes) lines += c == '\n' ? 1 : 0;
+    return lines;
+}
+
+// The exit save of a loaded data set writes every record it read, and the
+// save after the next start writes the same bytes again: the elective
+// groups' special subjects and pieces, made anew at each save, come out
+// once each.
+TEST_F(DataSafety, EverySampleSavedWholeTwiceKeepsEveryRecordAndTheSameBytes) {
+    for (const SampleSet& set : SampleSets()) {
+        SCOPED_TRACE(set.name);
+        TempFolder data;
+        CopyDataFiles(SampleSetFolder(set), data.path());
+        const auto original = FolderFiles(data.path());
+        ASSERT_EQ(StartProgram(data.path(), set.schoolKind), 1);
+        EXPECT_EQ(SaveEverything(), 0);
+        const auto first = FolderFiles(data.path());
+        ASSERT_EQ(StartProgram(data.path(), set.schoolKind), 1);
+        EXPECT_EQ(SaveEverything(), 0);
+        const auto second = FolderFiles(data.path());
+        for (const auto& [name, bytes] : original) {
+            EXPECT_EQ(LineCount(first.at(name)), LineCount(bytes)) << name;
+            EXPECT_EQ(second.at(name), first.at(name)) << name;
+        }
+        EXPECT_TRUE(host.shown.empty());
+    }
+}
+
+TEST_F(DataSafety, ADataFileLeftMissingByAnInterruptedCommitComesBackFromItsBackupAndIsTold) {
+    const SampleSet& set = SampleSets()[0];
+    TempFolder data;
+    CopyDataFiles(SampleSetFolder(set), data.path());
+    const auto original = FolderFiles(data.path());
+    // As an earlier build left it: the data file renamed to the backup, the
+    // new file half written.
+    fs::rename(data.File("KVRTEAB0.DAT"), data.File("KVRTEAB0.BAK"));
+    WriteBytes(data.File("KVRTEAB0.$$$"), original.at("KVRTEAB0.DAT").substr(0, 100));
+    fs::rename(data.File("KVRPIEB0.DAT"), data.File("KVRPIEB0.BAK"));
+
+    StartupLoadReport report;
+    ASSERT_EQ(StartProgram(data.path(), set.schoolKind, &report), 1);
+    EXPECT_EQ(report.results[4], 0);
+    EXPECT_EQ(g_teacherCount, 12);
+    EXPECT_EQ(report.recovered, (std::vector<std::string>{"KVRTEAB0.DAT", "KVRPIEB0.DAT"}));
+    EXPECT_EQ(report.leftoverTemps, std::vector<std::string>{"KVRTEAB0.$$$"});
+    std::string told;
+    for (const auto& shown : host.shown) told += shown.text;
+    for (const char* name : {"KVRTEAB0.DAT", "KVRTEAB0.BAK", "KVRTEAB0.$$$", "KVRPIEB0.DAT"})
+        EXPECT_NE(told.find(name), std::string::npos) << name;
+    for (int n = 2; n <= 16; ++n) EXPECT_FALSE(report.saveBlocked[n]) << n;
+
+    SaveEverything();
+    const auto after = FolderFiles(data.path());
+    for (const auto& [name, bytes] : original) EXPECT_EQ(after.at(name), bytes) << name;
+    EXPECT_EQ(after.count("KVRTEAB0.$$$"), 0u);
+    EXPECT_EQ(after.at("KVRTEAB0.BAK"), original.at("KVRTEAB0.DAT"));
+}
+
+bool RefuseLinks(FileOp op, std::string_view) {
+    return op != FileOp::kLink;
+}
+
+// A backup that cannot be taken back leaves the kind off the disk: its save
+// would otherwise write an empty table and then replace the backup.
+TEST_F(DataSafety, ABackupThatCannotBeTakenBackKeepsItsKindOffTheDisk) {
+    const SampleSet& set = SampleSets()[0];
+    MemoryFolder data;
+    CopyDataFiles(SampleSetFolder(set), data.path());
+    const std::string rooms = ReadBytes(data.File("KVRROMB0.DAT"));
+    fs::rename(data.File("KVRROMB0.DAT"), data.File("KVRROMB0.BAK"));
+    SetFileOpHook(RefuseLinks);
+    StartupLoadReport report;
+    ASSERT_EQ(StartProgram(data.path(), set.schoolKind, &report), 1);
+    SetFileOpHook(nullptr);
+    EXPECT_EQ(report.trouble[6], LoadTrouble::kNotRecovered);
+    EXPECT_TRUE(report.saveBlocked[6]);
+    std::string told;
+    for (const auto& shown : host.shown) told += shown.text;
+    EXPECT_NE(told.find("KVRROMB0.DAT"), std::string::npos);
+    SaveEverything();
+    EXPECT_FALSE(Exists(data.File("KVRROMB0.DAT")));
+    EXPECT_EQ(ReadBytes(data.File("KVRROMB0.BAK")), rooms);
+}
+
+TEST_F(DataSafety, AMissingFileWithoutBackupIsANewKindAndALeftoverTemporaryFileIsNamed) {
+    const SampleSet& set = SampleSets()[0];
+    TempFolder data;
+    CopyDataFiles(SampleSetFolder(set), data.path());
+    // The sample has no duties: their file missing changes no other kind.
+    fs::remove(data.File("KVRAFFB0.DAT"));
+    WriteBytes(data.File("KVRAFFB0.$$$"), "* KAVELO/2-DATA-FILE-TYPE=G\r\nA00");
+    StartupLoadReport report;
+    ASSERT_EQ(StartProgram(data.path(), set.schoolKind, &report), 1);
+    EXPECT_EQ(report.results[11], 1);
+    EXPECT_EQ(report.trouble[11], LoadTrouble::kNone);
+    EXPECT_FALSE(report.saveBlocked[11]);
+    EXPECT_TRUE(report.recovered.empty());
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_NE(host.shown[0].text.find("KVRAFFB0.$$$"), std::string::npos);
+    // The temporary file was not taken for the data file.
+    EXPECT_FALSE(Exists(data.File("KVRAFFB0.DAT")));
+}
+
+TEST_F(DataSafety, ARecordWithoutItsDictionaryEntryKeepsItsKindOffTheDiskInsteadOfBeingDropped) {
+    // A teacher whose dictionary entry is missing would be dropped by the
+    // reader: the teacher file is then a kind that did not load whole.
+    const SampleSet& set = SampleSets()[0];
+    TempFolder data;
+    CopyDataFiles(SampleSetFolder(set), data.path());
+    std::string dict = ReadBytes(data.File("KVRCODB0.DAT"));
+    const std::size_t at = dict.find("\nT");
+    ASSERT_NE(at, std::string::npos);
+    dict.erase(at + 1, dict.find('\n', at + 1) - at);
+    WriteBytes(data.File("KVRCODB0.DAT"), dict);
+    const std::string teachers = ReadBytes(data.File("KVRTEAB0.DAT"));
+
+    StartupLoadReport report;
+    ASSERT_EQ(StartProgram(data.path(), set.schoolKind, &report), 1);
+    EXPECT_EQ(report.trouble[4], LoadTrouble::kLinesNotLoaded);
+    EXPECT_TRUE(report.saveBlocked[4]);
+    EXPECT_TRUE(report.saveBlocked[9]);
+    SaveEverything();
+    EXPECT_EQ(ReadBytes(data.File("KVRTEAB0.DAT")), teachers);
+}
+
+// A data set that has just gone over to two weeks has no second-week
+// attribute file yet: a new part of the kind, loaded and written as such.
+TEST_F(DataSafety, AMissingSecondWeekAttributeFileIsNewNotDamaged) {
+    const SampleSet& set = SampleSets()[0];
+    MemoryFolder data;
+    CopyDataFiles(SampleSetFolder(set), data.path());
+    std::string basic = ReadBytes(data.File("KVRBAS00.DAT"));
+    std::size_t line20 = 0;
+    for (int n = 1; n < 20; ++n) line20 = basic.find('\n', line20) + 1;
+    basic.replace(line20, 4, "   1");
+    WriteBytes(data.File("KVRBAS00.DAT"), basic);
+    StartupLoadReport report;
+    ASSERT_EQ(StartProgram(data.path(), set.schoolKind, &report), 1);
+    EXPECT_EQ(report.results[13], 1);
+    EXPECT_EQ(report.trouble[13], LoadTrouble::kNone);
+    EXPECT_FALSE(report.saveBlocked[13]);
+    SaveEverything();
+    EXPECT_TRUE(Exists(data.File("KVRATRB2.DAT")));
+}
+
+// A damaged basic-settings file is told at start-up and shrinks no table;
+// the data set loads whole.
+TEST_F(DataSafety, ADamagedBasicSettingsFileIsToldAndKeepsTheDefaultCapacities) {
+    const SampleSet& set = SampleSets()[0];
+    TempFolder data;
+    CopyDataFiles(SampleSetFolder(set), data.path());
+    std::string basic = ReadBytes(data.File("KVRBAS00.DAT"));
+    const std::size_t line3 = basic.find('\n', basic.find('\n') + 1) + 1;
+    basic.replace(line3, 4, "\x93\x01?x");
+    WriteBytes(data.File("KVRBAS00.DAT"), basic);
+    StartupLoadReport report;
+    ASSERT_EQ(StartProgram(data.path(), set.schoolKind, &report), 1);
+    EXPECT_TRUE(report.basicSettingsDamaged);
+    EXPECT_EQ(g_maxTeachers, 999);
+    EXPECT_EQ(g_teacherCount, 12);
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_NE(host.shown[0].text.find("KVRBAS00.DAT"), std::string::npos);
+    EXPECT_NE(host.shown[0].text.find("3 行目"), std::string::npos);
+}
+
+bool DiskFullForTeachers(FileOp op, std::string_view path) {
+    return !(op == FileOp::kWrite && path.find("KVRTEAB0") != std::string_view::npos);
+}
+bool ReadOnlyFolder(FileOp op, std::string_view) {
+    return op != FileOp::kOpenWrite;
+}
+
+// A full disk and a folder that takes no file are reported kind by kind and
+// change nothing: no data file, no backup, no temporary file left.
+TEST_F(DataSafety, ADiskFullOrAReadOnlyFolderIsReportedAndChangesNothing) {
+    const SampleSet& set = SampleSets()[0];
+    for (const bool full : {true, false}) {
+        SCOPED_TRACE(full ? "disk full" : "read-only folder");
+        TempFolder data;
+        CopyDataFiles(SampleSetFolder(set), data.path());
+        const auto before = FolderFiles(data.path());
+        ASSERT_EQ(StartProgram(data.path(), set.schoolKind), 1);
+        host.shown.clear();
+        SetFileOpHook(full ? DiskFullForTeachers : ReadOnlyFolder);
+        const int failed = SaveEverything();
+        SetFileOpHook(nullptr);
+        if (full) {
+            EXPECT_EQ(failed, 1);
+            ASSERT_EQ(host.shown.size(), 1u);
+            EXPECT_EQ(host.shown[0].text, "先生情報データはファイルに書き込めませんでした。");
+            EXPECT_EQ(ReadBytes(data.File("KVRTEAB0.DAT")), before.at("KVRTEAB0.DAT"));
+        } else {
+            EXPECT_EQ(failed, 15);
+            EXPECT_EQ(host.shown.size(), 15u);
+            EXPECT_EQ(FolderFiles(data.path()), before);
+        }
+        for (const auto& [name, bytes] : FolderFiles(data.path()))
+            EXPECT_EQ(name.find(".$$$"), std::string::npos) << name;
+        EXPECT_EQ(g_teachersModified, 1);
+    }
+}
+
+// A commit whose every step can fail: the data file is always whole, and
+// the temporary file is deleted only while a data file is in place.
+TEST_F(DataSafety, AFailingCommitNeverDeletesTheOnlyCopy) {
+    TempFolder folder;
+    const std::string dat = folder.File("F.DAT"), bak = folder.File("F.BAK"),
+                      tmp = folder.File("F.$$$");
+    // Without a data file, the new bytes are the only copy: they stay.
+    WriteBytes(tmp, "new");
+    FailFileOperationAt(1);  // the rename
+    EXPECT_EQ(CommitDataFile(dat, bak, tmp), kCommitFailed);
+    FailFileOperationAt(0);
+    EXPECT_FALSE(Exists(dat));
+    EXPECT_EQ(ReadBytes(tmp), "new");
+    // With one, every failing step leaves the data file as it was.
+    for (int failAt = 1; failAt <= 3; ++failAt) {
+        SCOPED_TRACE(failAt);
+        WriteBytes(dat, "old");
+        WriteBytes(bak, "older");
+        WriteBytes(tmp, "new");
+        FailFileOperationAt(failAt);
+        EXPECT_EQ(CommitDataFile(dat, bak, tmp), kCommitFailed);
+        FailFileOperationAt(0);
+        EXPECT_EQ(ReadBytes(dat), "old");
+        EXPECT_FALSE(Exists(tmp));
+    }
+    // A committed data file and its backup are two files: writing one again
+    // never changes the other.
+    WriteBytes(tmp, "newer");
+    ASSERT_EQ(CommitDataFile(dat, bak, tmp), kCommitted);
+    WriteBytes(tmp, "newest");
+    ASSERT_EQ(CommitDataFile(dat, bak, tmp), kCommitted);
+    EXPECT_EQ(ReadBytes(dat), "newest");
+    EXPECT_EQ(ReadBytes(bak), "newer");
+}
+
+}  // namespace
+}  // namespace kvr::test
