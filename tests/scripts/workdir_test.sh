@@ -16,7 +16,9 @@ mv "$folder/kvrdefs8.env" "$folder/kvrdefs8.ENV"
 mv "$folder/Kavelo.ini" "$folder/KAVELO.INI"
 printf '[WIZARD]=3\r\n' >>"$folder/kvrdefs8.ENV"
 bash "$workdir" "$folder" junior-high || fail "second preparation"
-names=$(cd "$folder" && ls -1 | tr '\n' ' ')
+# The shipped print templates (".DAT.ORG") stand beside them and are no
+# settings of the user's.
+names=$(cd "$folder" && ls -1 | grep -v '\.DAT\.ORG$' | tr '\n' ' ')
 [ "$names" = "KAVELO.INI data kvrdefs8.ENV " ] || fail "files after the second preparation: $names"
 tail -c 12 "$folder/kvrdefs8.ENV" | grep -q 'WIZARD\]=3' || fail "the user's settings were replaced"
 echo "ok"
