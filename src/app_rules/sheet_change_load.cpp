@@ -67,9 +67,16 @@ int LoadSheetChanges(int sheetCode, std::string_view savedName) {
     return ReadSheetChangeFile(folder, name, n);
 }
 
+SheetChangeHeadWriter g_writeSheetChangeHead = nullptr;
+
 int PutSheetChangesAside(int sheetIndex) {
-    if (sheetIndex < 1 || sheetIndex > 9 || g_sheetChanged[sheetIndex] == 0) return 0;
-    return WriteSheetChangeFile(g_dataSetDir, kWorkSheetChangeName, sheetIndex);
+    if (sheetIndex < 1 || sheetIndex > 9) return 0;
+    int result = 0;
+    if (g_writeSheetChangeHead != nullptr)
+        result = g_writeSheetChangeHead(g_dataSetDir, kWorkSheetChangeName);
+    if (g_sheetChanged[sheetIndex] == 0) return result;
+    const int sheet = WriteSheetChangeFile(g_dataSetDir, kWorkSheetChangeName, sheetIndex);
+    return result != 0 ? result : sheet;
 }
 
 }  // namespace kvr

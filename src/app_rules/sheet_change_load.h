@@ -14,9 +14,15 @@ namespace kvr {
 // no sheet.
 int LoadSheetChanges(int sheetCode, std::string_view savedName);
 
+// The writer of a set's head (".SPU": header and timetable name), which the
+// timetable-file manager provides; put-aside writes no head without it.
+using SheetChangeHeadWriter = int (*)(std::string_view folder, std::string_view name);
+extern SheetChangeHeadWriter g_writeSheetChangeHead;
+
 // Puts the open sheet's unsaved edits aside as the work set before its
-// entities are moved or sorted: the sheet file of the work set when the
-// sheet has unsaved changes. 0, or the writer's result.
+// entities are moved or sorted: the head of the work set, and its sheet
+// file when the sheet has unsaved changes. Nothing for no sheet. 0, or the
+// first writer's result that was not 0.
 int PutSheetChangesAside(int sheetIndex);
 
 }  // namespace kvr
