@@ -160,25 +160,25 @@ int ScrollAxis(int code, int position, bool backHeld, bool onHeld, int cursorMod
     } else {
         int step = 0;
         switch (code) {
-            case kScrollLineBack:
+            case kMatrixLineBack:
                 step = -1;
                 break;
-            case kScrollLineOn:
+            case kMatrixLineOn:
                 step = 1;
                 break;
-            case kScrollPageBack:
+            case kMatrixPageBack:
                 step = -5;
                 break;
-            case kScrollPageOn:
+            case kMatrixPageOn:
                 step = 5;
                 break;
-            case kScrollThumbTrack:
+            case kMatrixThumbTrack:
                 first = current = position;
                 break;
             default:
                 return 0;
         }
-        if (code != kScrollThumbTrack) {
+        if (code != kMatrixThumbTrack) {
             first = std::clamp(first + step, 0, rangeMax);
             if (step < 0 && current > first + visible - 1) current = first + visible - 1;
             if (step > 0 && current < first) current = first;

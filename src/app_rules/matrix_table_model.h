@@ -7,11 +7,11 @@
 namespace kvr {
 
 // Scroll codes as the scroll messages bring them.
-inline constexpr int kScrollLineBack = 0;
-inline constexpr int kScrollLineOn = 1;
-inline constexpr int kScrollPageBack = 2;
-inline constexpr int kScrollPageOn = 3;
-inline constexpr int kScrollThumbTrack = 5;
+inline constexpr int kMatrixLineBack = 0;
+inline constexpr int kMatrixLineOn = 1;
+inline constexpr int kMatrixPageBack = 2;
+inline constexpr int kMatrixPageOn = 3;
+inline constexpr int kMatrixThumbTrack = 5;
 
 struct ScrollBarPlace {
     int x = 0, y = 0, width = 0, height = 0;

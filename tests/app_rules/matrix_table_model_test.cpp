@@ -29,17 +29,17 @@ TEST(MatrixTable, LayoutAndHorizontalScroll) {
     EXPECT_EQ(h.x, 49);
     EXPECT_EQ(h.width, 490);
     int position = -1;
-    EXPECT_EQ(t.OnHScroll(kScrollPageOn, 0, false, false, &position), 1);
+    EXPECT_EQ(t.OnHScroll(kMatrixPageOn, 0, false, false, &position), 1);
     EXPECT_EQ(t.firstColumn, 5);
     EXPECT_EQ(t.currentColumn, 5);  // the cursor stays in the window
     EXPECT_EQ(position, 5);
-    EXPECT_EQ(t.OnHScroll(kScrollThumbTrack, 22, false, false, &position), 1);
-    EXPECT_EQ(t.OnHScroll(kScrollPageOn, 0, false, false, &position), 0);  // at the end
+    EXPECT_EQ(t.OnHScroll(kMatrixThumbTrack, 22, false, false, &position), 1);
+    EXPECT_EQ(t.OnHScroll(kMatrixPageOn, 0, false, false, &position), 0);  // at the end
     EXPECT_EQ(t.firstColumn, 22);
     // The Right-arrow key held moves the cursor, scrolling past the window.
-    t.OnHScroll(kScrollThumbTrack, 0, false, false, &position);
+    t.OnHScroll(kMatrixThumbTrack, 0, false, false, &position);
     t.currentColumn = 9;
-    EXPECT_EQ(t.OnHScroll(kScrollLineOn, 0, false, true, &position), 1);
+    EXPECT_EQ(t.OnHScroll(kMatrixLineOn, 0, false, true, &position), 1);
     EXPECT_EQ(t.currentColumn, 10);
     EXPECT_EQ(t.firstColumn, 1);
     EXPECT_EQ(t.ColumnX(0), -1);
