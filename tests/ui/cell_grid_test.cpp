@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "controls/cell_grid_ctrl.h"
@@ -125,6 +126,38 @@ TEST_F(CellGrid, CurrentColumnAndCellShowTheirColours) {
     EXPECT_EQ(ClientPixel(grid.hwnd(), 42, 22), RGB(255, 255, 255));  // the old column again
     EXPECT_EQ(ClientPixel(grid.hwnd(), 82, 42), RGB(0, 0, 0));
     SaveWindowPng(parent.hwnd(), "cell_grid.png");
+}
+
+// A text of three lines centred vertically without the one-line flag is
+// centred as a block; a black row pen draws under its row.
+TEST_F(CellGrid, MultiLineTextIsCentredAsABlock) {
+    SelectGridModel& g = grid.Grid();
+    ASSERT_EQ(g.SetSize(1, 2), 1);
+    g.SetColumnWidth(0, 120);
+    g.SetRowHeight(0, 10);
+    g.SetRowHeight(1, 58);
+    g.SetCellText(0, 1, "参考\n単位数\n三行");
+    g.SetCellFormat(0, 1, DT_CENTER | DT_VCENTER);
+    g.SetPenSpec(1, 1, GridPenSpec{PS_SOLID, 1, 0});
+    InvalidateRect(grid.hwnd(), nullptr, TRUE);
+    PumpMessages(50);
+    EXPECT_EQ(ClientPixel(grid.hwnd(), 60, 67), RGB(0, 0, 0));  // the pen under row 1
+    int first = -1, last = -1;
+    for (int y = 11; y < 66; ++y)
+        for (int x = 2; x < 118; ++x) {
+            const COLORREF c = ClientPixel(grid.hwnd(), x, y);
+            if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 200) {
+                if (first < 0) first = y;
+                last = y;
+                break;
+            }
+        }
+    ASSERT_GE(first, 0);
+    // Three lines stand in the middle of the row: as much room above as below.
+    const int above = first - 10;
+    const int below = 67 - last;
+    EXPECT_LE(std::abs(above - below), 6) << first << ".." << last;
+    EXPECT_GT(last - first, 24);  // more than two lines' worth of ink
 }
 
 }  // namespace
