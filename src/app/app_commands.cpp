@@ -2,6 +2,7 @@
 #include "app/file_progress_host.h"
 #include "app/kvr_app.h"
 #include "app/main_frame.h"
+#include "app/pick_list_dlg.h"
 #include "app/wizard_dlg.h"
 #include "app_rules/master_data_commands.h"
 #include "framework/message_box.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int kSpansCommand = 32812;
 constexpr int kSaveMasterDataCommand = 32819;
+constexpr int kPickClassesCommand = 32909;
 
 HWND FrameWindow() {
     return g_mainFrame != nullptr ? g_mainFrame->hwnd() : nullptr;
@@ -37,6 +39,11 @@ void CKvrv8App::RegisterAppCommands() {
             fw::MessageBoxSjis(FrameWindow(), "期間を変更する場合は、すべての画面を閉じてください。",
                                "期間変更", MB_OK | MB_ICONINFORMATION);
         }
+    });
+    // A screen that picks its own rows handles the command before it gets here.
+    OnCommandId(kPickClassesCommand, [] {
+        CPickListDlg dialog(0, 5, FrameWindow());
+        dialog.DoModal(FrameWindow());
     });
 }
 

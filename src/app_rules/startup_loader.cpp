@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app_rules/master_save_guard.h"
+#include "app_rules/school_calendar.h"
 #include "base/host.h"
 #include "construction/board_state.h"
 #include "construction/engine_settings.h"
@@ -180,6 +181,7 @@ int LoadStartupDataSet(StartupLoadReport* report) {
     }
     ApplyCycleDays();
     SetMonthStartDays(g_schoolYear);
+    SetMonthDays(g_schoolYear);
 
     const int last = LastStartupLoadNumber(g_schoolKind);
     const int steps = last == 20 ? 20 : 16;

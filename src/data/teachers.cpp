@@ -70,6 +70,8 @@ const char* CodeField(const TeacherRec& rec, int field) {
         case 6:
         case 7:
         case 8:
+        case 9:
+        case 10:
             return rec.meetingCodes[field - 6];
         default:
             return nullptr;
@@ -132,7 +134,7 @@ int SortTeachersByCodeField(int field) {
 }
 
 int SortTeachersByCode(int field) {
-    if (field < 1 || field > 8) return 0;
+    if (field < 1 || field > 10) return 0;
     SortTeachersByCodeField(field);
     RequestRelink();
     g_teachersModified = 1;

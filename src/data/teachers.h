@@ -17,7 +17,8 @@ int MoveTeacher(int from, int to);
 // Keys 0-14 (number, name, abbreviation, subject-area name, homeroom name,
 // meeting names 1-5, limits, load, part-time flag, has blocked cells).
 int SortTeachers(int key, int order);
-// Field 1-8; relink, modified, rebuild level at least 2.
+// Field 1 code, 4 subject area, 5 homeroom, 6-10 meetings 1-5; relink,
+// modified, rebuild level at least 2.
 int SortTeachersByCode(int field);
 int SortTeachersByCodeField(int field);
 int AppendTeacherWithCode(const char* code, TeacherRec* buffer);

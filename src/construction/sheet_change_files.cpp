@@ -1,0 +1,115 @@
+#include "construction/sheet_change_files.h"
+
+#include "construction/availability.h"
+#include "construction/rescore.h"
+#include "construction/timetable_files.h"
+#include "data/data_file_writer.h"
+#include "data/data_paths.h"
+#include "data/default_names.h"
+#include "data/file_header.h"
+#include "data/text_file_reader.h"
+
+namespace kvr {
+
+int g_printContentEditCount = 0;
+int g_printContentTextUsed = 0;
+
+namespace {
+
+constexpr std::size_t kTimetableNameLimit = 255;
+
+// 0 with the header line checked, 1 missing or empty, 2 not a header.
+int OpenChecked(CTextFileReader& reader) {
+    if (reader.Open(g_dataPath) != 0) return 1;
+    std::string line;
+    if (reader.NextLine(&line) == 0) return 1;
+    return CheckDataFileHeader(line) > 0 ? 0 : 2;
+}
+
+}  // namespace
+
+int SheetIndexOfScreenType(int screenType) {
+    switch (screenType) {
+        case 510:
+            return 1;
+        case 502:
+        case 516:
+            return 2;
+        case 512:
+            return 3;
+        case 504:
+        case 517:
+            return 4;
+        case 514:
+            return 5;
+        case 506:
+        case 518:
+            return 6;
+        case 511:
+            return 7;
+        case 513:
+            return 8;
+        case 515:
+            return 9;
+        default:
+            return 0;
+    }
+}
+
+std::string TakeTimetableBaseName(std::string_view name) {
+    const std::size_t end = name.find_first_of(". ");
+    std::string base(name.substr(0, end));
+    if (base.size() > 256) base.resize(256);
+    return base;
+}
+
+int WriteSheetChangeFile(std::string_view folder, std::string_view name, int n) {
+    if (n < 1 || n > 9) return 1;
+    MakeSheetChangePaths(folder, name, n);
+    DataFileWriter writer;
+    if (writer.BeginAtPaths() != kWritten) return 1;
+    writer.WriteHeader();
+    // The edits' record lines are the print-content editor's to add here.
+    const int result = writer.Finish();
+    return result == kWritten ? 0 : result == kNotWritten ? 1 : 2;
+}
+
+int CheckSheetChangeFiles(std::string_view folder, std::string_view name, int n,
+                          std::string* timetable) {
+    if (n < 1 || n > 9) return 1;
+    MakeSheetChangePaths(folder, name, 0);
+    CTextFileReader head;
+    const int headResult = OpenChecked(head);
+    if (headResult != 0) return headResult;
+    std::string line;
+    if (head.NextLine(&line) == 0) return 1;
+    if (line.size() > kTimetableNameLimit) line.resize(kTimetableNameLimit);
+    head.Free();
+
+    MakeSheetChangePaths(folder, name, n);
+    CTextFileReader sheet;
+    const int sheetResult = OpenChecked(sheet);
+    if (sheetResult != 0) return sheetResult;
+    if (timetable != nullptr) *timetable = line;
+    return 0;
+}
+
+int ReadSheetChangeFile(std::string_view folder, std::string_view name, int n) {
+    std::string timetable;
+    const int checked = CheckSheetChangeFiles(folder, name, n, &timetable);
+    if (checked != 0) return checked;
+    if (timetable != g_timetableName) {
+        g_timetableName = timetable;
+        g_timetableBaseName = TakeTimetableBaseName(timetable);
+        RefreshPieceTables();
+        RebuildAvailability();
+        ReadTimetableFile(folder, g_timetableBaseName, 1);
+        RescoreBoard();
+    }
+    g_printContentEditCount = 0;
+    g_printContentTextUsed = 0;
+    // Past the header the records are the print-content editor's to apply.
+    return 0;
+}
+
+}  // namespace kvr

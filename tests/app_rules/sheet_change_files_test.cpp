@@ -1,0 +1,117 @@
+// The sheet-change head and sheet files: written with their header, checked
+// before anything is reloaded, and the reload that rebuilds a sheet's edits.
+#include "construction/sheet_change_files.h"
+
+#include <gtest/gtest.h>
+
+#include "app_rules/screen_entry.h"
+#include "app_rules/sheet_change_load.h"
+#include "construction/timetable_files.h"
+#include "data/data_paths.h"
+#include "data/default_names.h"
+#include "data/file_header.h"
+#include "data/settings.h"
+#include "model_fixture.h"
+
+namespace kvr::test {
+namespace {
+
+class SheetChangeFiles : public ModelTest {
+  protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        g_dataSetDir = folder.path();
+        g_timetableName = "KVR1";
+    }
+    void TearDown() override {
+        for (int& flag : g_sheetChanged) flag = 0;
+        g_timetableName.clear();
+        g_dataSetDir.clear();
+        ModelTest::TearDown();
+    }
+    void WriteHead(const std::string& name, const std::string& timetable) {
+        WriteBytes(folder.File(name + ".SPU"), MakeDataFileHeader() + "\r\n" + timetable);
+    }
+    TempFolder folder;
+};
+
+TEST_F(SheetChangeFiles, SheetFileHoldsItsHeader) {
+    EXPECT_EQ(WriteSheetChangeFile(folder.path(), "TEMP9999", 3), 0);
+    EXPECT_EQ(ReadBytes(folder.File("TEMP9999.SP3")), MakeDataFileHeader() + "\r\n");
+    EXPECT_EQ(WriteSheetChangeFile(folder.path(), "TEMP9999", 0), 1);  // no such sheet
+    g_envUpdate = kReadOnlyUpdate;
+    EXPECT_EQ(WriteSheetChangeFile(folder.path(), "TEMP9999", 4), 1);
+    EXPECT_FALSE(Exists(folder.File("TEMP9999.SP4")));
+}
+
+TEST_F(SheetChangeFiles, ChecksHeadAndSheetBeforeAnything) {
+    struct Case {
+        const char* head;   // nullptr: no head file
+        const char* sheet;  // nullptr: no sheet file
+        int result;
+    };
+    const std::string header = MakeDataFileHeader() + "\r\n";
+    const std::string headOk = header + "KVR2";
+    const Case cases[] = {
+        {nullptr, header.c_str(), 1},
+        {"", header.c_str(), 1},
+        {"damaged\r\nKVR2", header.c_str(), 2},
+        {headOk.c_str(), nullptr, 1},
+        {headOk.c_str(), "", 1},
+        {headOk.c_str(), "not a header\r\n", 2},
+        {headOk.c_str(), header.c_str(), 0},
+    };
+    for (const Case& c : cases) {
+        TempFolder set;
+        if (c.head != nullptr) WriteBytes(set.File("A.SPU"), c.head);
+        if (c.sheet != nullptr) WriteBytes(set.File("A.SP2"), c.sheet);
+        std::string timetable = "unchanged";
+        EXPECT_EQ(CheckSheetChangeFiles(set.path(), "A", 2, &timetable), c.result)
+            << (c.head ? c.head : "(none)") << " / " << (c.sheet ? c.sheet : "(none)");
+        EXPECT_EQ(timetable, c.result == 0 ? "KVR2" : "unchanged");
+        // A set that fails its check changes neither the timetable nor the edits.
+        g_printContentEditCount = 5;
+        EXPECT_EQ(ReadSheetChangeFile(set.path(), "A", 2), c.result);
+        EXPECT_EQ(g_timetableName, c.result == 0 ? "KVR2" : "KVR1");
+        EXPECT_EQ(g_printContentEditCount, c.result == 0 ? 0 : 5);
+        g_timetableName = "KVR1";
+    }
+}
+
+TEST_F(SheetChangeFiles, HeadNamingAnotherTimetableTakesItsBaseName) {
+    WriteHead("A", "SECOND.KVR");
+    WriteBytes(folder.File("A.SP1"), MakeDataFileHeader() + "\r\n");
+    EXPECT_EQ(ReadSheetChangeFile(folder.path(), "A", 1), 0);
+    EXPECT_EQ(g_timetableName, "SECOND.KVR");
+    EXPECT_EQ(g_timetableBaseName, "SECOND");
+    EXPECT_EQ(TakeTimetableBaseName("ab cd.KVR"), "ab");
+}
+
+TEST_F(SheetChangeFiles, ReloadReadsTheWorkSetOfAChangedSheet) {
+    WriteHead("TEMP9999", "KVR1");
+    WriteBytes(folder.File("TEMP9999.SP5"), MakeDataFileHeader() + "\r\n");
+    g_printContentEditCount = 3;
+    // Without unsaved changes the saved set is read: missing, so nothing moves.
+    EXPECT_EQ(LoadSheetChanges(514, "SAVED"), 1);
+    EXPECT_EQ(g_printContentEditCount, 3);
+    g_sheetChanged[5] = 1;
+    EXPECT_EQ(LoadSheetChanges(514, "SAVED"), 0);
+    EXPECT_EQ(g_printContentEditCount, 0);
+    // A screen type with no sheet reads nothing, not even the head.
+    g_printContentEditCount = 3;
+    EXPECT_EQ(LoadSheetChanges(509, "TEMP9999"), 1);
+    EXPECT_EQ(g_printContentEditCount, 3);
+    EXPECT_EQ(SheetIndexOfScreenType(501), 0);
+    EXPECT_EQ(SheetIndexOfScreenType(517), 4);
+}
+
+TEST_F(SheetChangeFiles, PutAsideWritesOnlyAChangedSheet) {
+    EXPECT_EQ(PutSheetChangesAside(2), 0);
+    EXPECT_FALSE(Exists(folder.File("TEMP9999.SP2")));
+    g_sheetChanged[2] = 1;
+    EXPECT_EQ(PutSheetChangesAside(2), 0);
+    EXPECT_TRUE(Exists(folder.File("TEMP9999.SP2")));
+}
+
+}  // namespace
+}  // namespace kvr::test
