@@ -34,6 +34,13 @@ void ConsoleHost::StepProgress(int done, int total) {
     label_ = text;
 }
 
+void ConsoleHost::SetRunning(bool running) {
+    running_ = running;
+    // A run looks at the queue and paints at its first poll.
+    lastDrain_ = lastRepaint_ = 0;
+    label_.clear();
+}
+
 bool ConsoleHost::IsCancelRequested() {
     if (!running_) return windows_.IsCancelRequested();
     const ULONGLONG now = GetTickCount64();

@@ -36,7 +36,7 @@ class ConsoleHost final : public Host {
     void RequestCancel() { cancelRequested_ = true; }
     bool CancelRequested() const { return cancelRequested_; }
     // Runs of the console (not file writes) report their steps as a label.
-    void SetRunning(bool running) { running_ = running; }
+    void SetRunning(bool running);
     const std::string& Label() const { return label_; }
     int Repaints() const { return repaints_; }
 
