@@ -307,4 +307,25 @@ std::vector<std::string> AbnormalPrintLines(const std::vector<AbnormalItem>& ite
     return lines;
 }
 
+const char* const kAbnormalListTitle = "異 常 コ マ 情 報 一 覧 ";
+
+std::string AbnormalListHeading() {
+    std::string line(78, ' ');
+    Put(&line, 3, "曜日 時限 クラス     授業         備 考", 75);
+    return line;
+}
+
+std::vector<std::vector<std::string>> PaginateAbnormalLines(const std::vector<std::string>& lines,
+                                                            int bodyLines) {
+    std::vector<std::vector<std::string>> pages;
+    if (bodyLines < 1) bodyLines = 1;
+    for (const std::string& line : lines) {
+        const bool full = pages.empty() || static_cast<int>(pages.back().size()) >= bodyLines;
+        if (full && line.empty()) continue;
+        if (full) pages.emplace_back();
+        pages.back().push_back(line);
+    }
+    return pages;
+}
+
 }  // namespace kvr

@@ -63,4 +63,13 @@ std::vector<std::string> AbnormalScreenColumns(const std::string& line);
 // five or more, a line "５つ以上が異常です"; an empty line after each piece.
 std::vector<std::string> AbnormalPrintLines(const std::vector<AbnormalItem>& items);
 
+// The printed list's title and column heading.
+extern const char* const kAbnormalListTitle;
+std::string AbnormalListHeading();
+// The printed lines cut into pages of at most bodyLines lines each (what a
+// page holds under its header); a page never starts with the empty line
+// that separates two pieces. Every page gets the header when printed.
+std::vector<std::vector<std::string>> PaginateAbnormalLines(const std::vector<std::string>& lines,
+                                                            int bodyLines);
+
 }  // namespace kvr

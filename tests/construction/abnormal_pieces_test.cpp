@@ -182,5 +182,19 @@ TEST_F(AbnormalPiecesTest, SecondWeekColumnsAndLabelsThatWouldPassTheLineEnd) {
     checkStatsAtEnd_ = false;
 }
 
+TEST_F(AbnormalPiecesTest, PagesBreakBeforeTheyAreFullAndNeverStartWithASeparator) {
+    const std::vector<std::string> lines{"a", "b", "", "c", "d", "", "e"};
+    const auto pages = PaginateAbnormalLines(lines, 3);
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pages[0], (std::vector<std::string>{"a", "b", ""}));
+    EXPECT_EQ(pages[1], (std::vector<std::string>{"c", "d", ""}));
+    EXPECT_EQ(pages[2], (std::vector<std::string>{"e"}));
+    EXPECT_EQ(PaginateAbnormalLines({"", "a", ""}, 1).size(), 1u);
+    EXPECT_TRUE(PaginateAbnormalLines({}, 50).empty());
+    const std::string heading = AbnormalListHeading();
+    EXPECT_EQ(heading.size(), 78u);
+    EXPECT_EQ(heading.substr(3, 4), "曜日");
+}
+
 }  // namespace
 }  // namespace kvr
