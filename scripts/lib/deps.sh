@@ -7,6 +7,7 @@ kvr_required_packages=(
     g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
     wine wine64 xvfb xauth x11-apps netpbm
     fonts-ipafont-gothic fonts-ipafont-mincho fonts-wine
+    cups printer-driver-cups-pdf poppler-utils fonts-vlgothic
 )
 
 kvr_install_dependencies() {

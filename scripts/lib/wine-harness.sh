@@ -5,6 +5,8 @@
 #   kvr_wine_start [--headless]   sets WINEPREFIX, DISPLAY, WINEDEBUG
 #   kvr_wine_stop
 
+source "$(dirname "${BASH_SOURCE[0]}")/cups-harness.sh"
+
 kvr_wine_dir=""
 kvr_xvfb_pid=""
 kvr_wineserver_pid=""
@@ -21,20 +23,22 @@ kvr_wine_registry() {
     local multi
     multi() { printf '%s\0\0' "$1" | iconv -f UTF-8 -t UTF-16LE | od -An -tx1 | tr -s ' \n' ',' | sed 's/^,//;s/,$//'; }
     local link
-    link=$(multi "ipag.ttf,IPAGothic")
+    link=$(multi "VL-Gothic-Regular.ttf,VL Gothic")
     {
         printf 'Windows Registry Editor Version 5.00\r\n\r\n'
-        # The faces the screens ask for resolve to the IPA fonts; every metric
-        # of the screens derives from them.
+        # The faces the program asks for resolve to VL Gothic, on screen and
+        # on paper alike: every metric of the screens derives from it, and
+        # its glyphs survive Wine's PostScript driver (the IPA fonts' vanish
+        # from printed output).
         printf '[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n'
-        printf '"ＭＳ ゴシック"="IPAGothic"\r\n'
-        printf '"ＭＳ Ｐゴシック"="IPAPGothic"\r\n'
-        printf '"ＭＳ 明朝"="IPAMincho"\r\n'
-        printf '"ＭＳ Ｐ明朝"="IPAPMincho"\r\n'
-        printf '"MS Gothic"="IPAGothic"\r\n'
-        printf '"MS PGothic"="IPAPGothic"\r\n'
-        printf '"MS Mincho"="IPAMincho"\r\n'
-        printf '"MS UI Gothic"="IPAPGothic"\r\n\r\n'
+        printf '"ＭＳ ゴシック"="VL Gothic"\r\n'
+        printf '"ＭＳ Ｐゴシック"="VL PGothic"\r\n'
+        printf '"ＭＳ 明朝"="VL Gothic"\r\n'
+        printf '"ＭＳ Ｐ明朝"="VL PGothic"\r\n'
+        printf '"MS Gothic"="VL Gothic"\r\n'
+        printf '"MS PGothic"="VL PGothic"\r\n'
+        printf '"MS Mincho"="VL Gothic"\r\n'
+        printf '"MS UI Gothic"="VL PGothic"\r\n\r\n'
         # Japanese glyphs in controls that keep the system's own fonts.
         printf '[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontLink\\SystemLink]\r\n'
         local face
@@ -75,6 +79,23 @@ kvr_wine_start() {
         done
     fi
 
+    # Text in solid pixels, as the screens' pictures are checked: VL Gothic's
+    # thin strokes would otherwise come out in greys only.
+    cat >"$kvr_wine_dir/fonts.conf" <<'CONF'
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <match target="font">
+    <edit name="antialias" mode="assign"><bool>false</bool></edit>
+  </match>
+</fontconfig>
+CONF
+    export FONTCONFIG_FILE="$kvr_wine_dir/fonts.conf"
+
+    # Wine finds its printers when the prefix boots.
+    kvr_cups_start "$kvr_wine_dir"
+
     wineserver -f -p >/dev/null 2>&1 &
     kvr_wineserver_pid=$!
     wineboot -i >/dev/null 2>&1
@@ -99,6 +120,9 @@ kvr_wine_stop() {
         wineserver -k >/dev/null 2>&1
         [ -n "$kvr_wineserver_pid" ] && kill "$kvr_wineserver_pid" 2>/dev/null
         [ -n "$kvr_wineserver_pid" ] && wait "$kvr_wineserver_pid" 2>/dev/null
+    fi
+    kvr_cups_stop
+    if [ -n "$kvr_wine_dir" ]; then
         rm -rf "$kvr_wine_dir"
     fi
     if [ -n "$kvr_xvfb_pid" ]; then
@@ -108,4 +132,5 @@ kvr_wine_stop() {
     kvr_wine_dir=""
     kvr_xvfb_pid=""
     kvr_wineserver_pid=""
+    unset FONTCONFIG_FILE
 }

@@ -24,6 +24,7 @@ CKvrv8App::CKvrv8App() {
         [](fw::CommandState& state) { state.SetCheck(g_detailMode != 0); });
     OnCommandId(ID_APP_VERSION_INFO, [this] { OnVersionInfo(); });
     RegisterAppCommands();
+    RegisterPrinterCommands();
 }
 
 CKvrv8App* CKvrv8App::Instance() {

@@ -25,9 +25,15 @@ class CKvrv8App : public fw::Application, public fw::CommandTarget {
     bool PreTranslateMessage(MSG& message) override;
     bool OnIdle(long count) override;
 
+    // Makes these handles the application's printer (owned from now on);
+    // the print-layout and curriculum screens hand their choice over here.
+    void UsePrinter(HGLOBAL names, HGLOBAL mode);
+
   private:
     // The wizard, the on-demand save and the span list (app_commands.cpp).
     void RegisterAppCommands();
+    // The printer set-up (printer_commands.cpp).
+    void RegisterPrinterCommands();
     void OnToggleDetailMode();
     void OnVersionInfo();
 

@@ -71,11 +71,62 @@ std::vector<std::string> RecordingCanvas::DumpLines() const {
                               r.bottom);
                 lines.push_back(head + text + "|");
                 break;
+            case Op::Kind::kEllipse:
+                std::snprintf(head, sizeof head, "ellipse %d %d %d %d %06X", r.left, r.top, r.right,
+                              r.bottom, op.colour);
+                lines.emplace_back(head);
+                break;
+            case Op::Kind::kArc:
+                std::snprintf(head, sizeof head, "arc %d %d %d %d %06X %d %d %d %d", r.left, r.top,
+                              r.right, r.bottom, op.colour, op.points.left, op.points.top,
+                              op.points.right, op.points.bottom);
+                lines.emplace_back(head);
+                break;
+            case Op::Kind::kPenLine:
+                std::snprintf(head, sizeof head, "penline %d %d %d %d", r.left, r.top, r.right,
+                              r.bottom);
+                lines.emplace_back(head);
+                break;
+            case Op::Kind::kSelectFont:
+                std::snprintf(head, sizeof head, "font %d |", op.points.left);
+                lines.push_back(head + text + "|");
+                break;
+            case Op::Kind::kRestoreFont:
+                lines.emplace_back("restorefont");
+                break;
         }
     }
     return lines;
 }
 
 // --- end of sheet drawing ---
+
+// --- ellipses, arcs, the context's pen, own fonts ---
+
+void RecordingCanvas::Ellipse(const CanvasRect& box, Colour fill) {
+    ops.push_back({Op::Kind::kEllipse, box, fill, LineStyle::kSolid, {}, {}});
+}
+
+void RecordingCanvas::Arc(const CanvasRect& box, int xStart, int yStart, int xEnd, int yEnd,
+                          Colour colour) {
+    ops.push_back(
+        {Op::Kind::kArc, box, colour, LineStyle::kSolid, {}, {xStart, yStart, xEnd, yEnd}});
+}
+
+void RecordingCanvas::LineWithCurrentPen(int x1, int y1, int x2, int y2) {
+    ops.push_back({Op::Kind::kPenLine, {x1, y1, x2, y2}, 0, LineStyle::kSolid, {}, {}});
+}
+
+FontMetrics RecordingCanvas::SelectOwnFont(std::string_view face, int height) {
+    ops.push_back(
+        {Op::Kind::kSelectFont, {}, 0, LineStyle::kSolid, std::string(face), {height, 0, 0, 0}});
+    ++fontsSelected;
+    return ownFontMetrics;
+}
+
+void RecordingCanvas::RestoreFont() {
+    ops.push_back({Op::Kind::kRestoreFont, {}, 0, LineStyle::kSolid, {}, {}});
+    --fontsSelected;
+}
 
 }  // namespace kvr

@@ -59,24 +59,69 @@ class Canvas {
         (void)sjis;
     }
     // --- end of sheet drawing ---
+    // --- Ellipses, arcs, the context's own pen, a widget's own font ---------
+    // Painted option marks and layout rule bytes draw with these. Nothing
+    // made here outlives the call that made it.
+
+    // The ellipse inside box (right and bottom excluded), outlined with the
+    // pen the context holds and filled with fill.
+    virtual void Ellipse(const CanvasRect& box, Colour fill) {
+        (void)box;
+        (void)fill;
+    }
+    // The arc of the ellipse inside box, counter-clockwise from the ray
+    // towards (xStart, yStart) to the ray towards (xEnd, yEnd), in colour.
+    virtual void Arc(const CanvasRect& box, int xStart, int yStart, int xEnd, int yEnd,
+                     Colour colour) {
+        (void)box, (void)xStart, (void)yStart, (void)xEnd, (void)yEnd, (void)colour;
+    }
+    // A line with whatever pen the context holds.
+    virtual void LineWithCurrentPen(int x1, int y1, int x2, int y2) {
+        Line(x1, y1, x2, y2, 0, LineStyle::kSolid);
+    }
+    // Selects a font made for the caller (height in logical units, negative
+    // for a character height) and gives its metrics; RestoreFont puts the
+    // previous font back and deletes the one made. Calls pair up.
+    virtual FontMetrics SelectOwnFont(std::string_view face, int height) {
+        (void)face;
+        (void)height;
+        return Metrics();
+    }
+    virtual void RestoreFont() {}
+    // --- end of ellipses, arcs, pen and own font ----------------------------
 };
 
 // Keeps every call, in order, for tests of what a routine draws.
 class RecordingCanvas final : public Canvas {
   public:
     struct Op {
-        enum class Kind { kLine, kFill, kText, kOpaqueText, kTooltip } kind;
+        enum class Kind {
+            kLine,
+            kFill,
+            kText,
+            // sheet drawing
+            kOpaqueText,
+            kTooltip,
+            // ellipses, arcs, the context's pen, own fonts
+            kEllipse,
+            kArc,
+            kPenLine,
+            kSelectFont,
+            kRestoreFont,
+        } kind;
         CanvasRect rect;  // a line's two points as (left, top) and (right, bottom)
         Colour colour = 0;
         LineStyle style = LineStyle::kSolid;
-        std::string text;
+        std::string text;  // drawn text; a selected font's face
+        // An arc's start and end points; a selected font's height in x.
+        CanvasRect points{};
         Colour background = 0;  // opaque text
     };
 
     void Line(int x1, int y1, int x2, int y2, Colour colour, LineStyle style) override;
     void FillRect(const CanvasRect& rect, Colour colour) override;
     void Text(int x, int y, std::string_view sjis, Colour colour) override;
-    FontMetrics Metrics() const override { return metrics; }
+    FontMetrics Metrics() const override { return fontsSelected > 0 ? ownFontMetrics : metrics; }
     void OpaqueText(int x, int y, std::string_view sjis, Colour colour, Colour background) override;
     void AddTooltip(const CanvasRect& rect, std::string_view sjis) override;
 
@@ -85,6 +130,18 @@ class RecordingCanvas final : public Canvas {
     // colour background |text|", "tip l t r b |text|" (colours as 6 hex
     // digits BBGGRR, text as its Shift-JIS bytes with CR LF as "\r\n").
     std::vector<std::string> DumpLines() const;
+
+    // --- ellipses, arcs, the context's pen, own fonts ---
+    void Ellipse(const CanvasRect& box, Colour fill) override;
+    void Arc(const CanvasRect& box, int xStart, int yStart, int xEnd, int yEnd,
+             Colour colour) override;
+    void LineWithCurrentPen(int x1, int y1, int x2, int y2) override;
+    FontMetrics SelectOwnFont(std::string_view face, int height) override;
+    void RestoreFont() override;
+    // Metrics while an own font is selected; the fonts still selected.
+    FontMetrics ownFontMetrics{16, 0, 8};
+    int fontsSelected = 0;
+    // --- end ---
 
     std::vector<Op> ops;
     FontMetrics metrics{12, 0, 6};

@@ -36,6 +36,8 @@ int DrawRuleLine(Canvas& canvas, int x1, int y1, int x2, int y2, Colour colour, 
             }
             break;
         default:
+            // A layout's own rule byte: the caller chose the pen already.
+            canvas.LineWithCurrentPen(x1, y1, x2, y2);
             break;
     }
     return 1;

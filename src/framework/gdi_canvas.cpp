@@ -49,4 +49,54 @@ FontMetrics GdiCanvas::Metrics() const {
             static_cast<int>(tm.tmAveCharWidth)};
 }
 
+// --- ellipses, arcs, the context's pen, own fonts ---
+
+GdiCanvas::~GdiCanvas() {
+    // A caller that forgot a RestoreFont must not leave a font in the context.
+    while (!ownFonts_.empty()) RestoreFont();
+}
+
+void GdiCanvas::Ellipse(const CanvasRect& box, Colour fill) {
+    Brush brush(CreateSolidBrush(fill));
+    if (!brush) return;
+    SelectGuard select(dc_, brush.get());
+    ::Ellipse(dc_, box.left, box.top, box.right, box.bottom);
+}
+
+void GdiCanvas::Arc(const CanvasRect& box, int xStart, int yStart, int xEnd, int yEnd,
+                    Colour colour) {
+    Pen pen(CreatePen(PS_SOLID, 1, colour));
+    if (!pen) return;
+    SelectGuard select(dc_, pen.get());
+    const int previousDirection = SetArcDirection(dc_, AD_COUNTERCLOCKWISE);
+    ::Arc(dc_, box.left, box.top, box.right, box.bottom, xStart, yStart, xEnd, yEnd);
+    if (previousDirection != 0) SetArcDirection(dc_, previousDirection);
+}
+
+void GdiCanvas::LineWithCurrentPen(int x1, int y1, int x2, int y2) {
+    MoveToEx(dc_, x1, y1, nullptr);
+    LineTo(dc_, x2, y2);
+}
+
+FontMetrics GdiCanvas::SelectOwnFont(std::string_view face, int height) {
+    LOGFONTW logFont{};
+    logFont.lfHeight = height;
+    logFont.lfWeight = FW_NORMAL;
+    logFont.lfCharSet = DEFAULT_CHARSET;
+    const std::wstring wideFace = ToWide(face);
+    wideFace.copy(logFont.lfFaceName, LF_FACESIZE - 1);
+    HFONT font = CreateFontIndirectW(&logFont);
+    HGDIOBJ previous = font != nullptr ? SelectObject(dc_, font) : nullptr;
+    ownFonts_.push_back({font, previous});
+    return Metrics();
+}
+
+void GdiCanvas::RestoreFont() {
+    if (ownFonts_.empty()) return;
+    const OwnFont own = ownFonts_.back();
+    ownFonts_.pop_back();
+    if (own.previous != nullptr) SelectObject(dc_, own.previous);
+    if (own.font != nullptr) DeleteObject(own.font);
+}
+
 }  // namespace kvr::fw

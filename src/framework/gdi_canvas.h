@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "base/canvas.h"
 
 namespace kvr::fw {
@@ -11,6 +13,9 @@ namespace kvr::fw {
 class GdiCanvas final : public Canvas {
   public:
     explicit GdiCanvas(HDC dc) : dc_(dc) {}
+    ~GdiCanvas() override;
+    GdiCanvas(const GdiCanvas&) = delete;
+    GdiCanvas& operator=(const GdiCanvas&) = delete;
 
     void Line(int x1, int y1, int x2, int y2, Colour colour, LineStyle style) override;
     void FillRect(const CanvasRect& rect, Colour colour) override;
@@ -22,8 +27,23 @@ class GdiCanvas final : public Canvas {
 
     HDC dc() const { return dc_; }
 
+    // --- ellipses, arcs, the context's pen, own fonts ---
+    void Ellipse(const CanvasRect& box, Colour fill) override;
+    void Arc(const CanvasRect& box, int xStart, int yStart, int xEnd, int yEnd,
+             Colour colour) override;
+    void LineWithCurrentPen(int x1, int y1, int x2, int y2) override;
+    FontMetrics SelectOwnFont(std::string_view face, int height) override;
+    void RestoreFont() override;
+    // --- end ---
+
   private:
     HDC dc_;
+    // Own fonts selected and not yet restored, with what they replaced.
+    struct OwnFont {
+        HFONT font;
+        HGDIOBJ previous;
+    };
+    std::vector<OwnFont> ownFonts_;
 };
 
 }  // namespace kvr::fw

@@ -52,8 +52,6 @@ TEST_F(RuleLine, StylesDrawTheirLines) {
         {5, 10, 50, 10, 4, {{5, 9, 50, 9, S}, {5, 11, 50, 11, S}}},
         {7, 0, 7, 30, 4, {{6, 0, 6, 30, S}, {8, 0, 8, 30, S}}},
         {0, 0, 20, 20, 4, {}},
-        {0, 0, 20, 0, 0, {}},
-        {0, 0, 20, 0, 9, {}},
     };
     for (const Case& c : cases) {
         RecordingCanvas canvas;
@@ -81,6 +79,18 @@ TEST_F(RuleLine, DottedTurnsSolidOnlyWhenItWouldVanishOrErases) {
         DrawRuleLine(canvas, 0, 3, 9, 3, c.colour, 2);
         ASSERT_EQ(canvas.ops.size(), 1u);
         EXPECT_EQ(canvas.ops[0].style, c.expected) << std::hex << c.colour;
+    }
+}
+
+// A layout's rule byte outside the four styles still draws its line, with the
+// pen the caller selected, instead of leaving a gap in the sheet.
+TEST_F(RuleLine, OtherStylesDrawWithTheContextsPen) {
+    for (int style : {0, 5, 9, -1}) {
+        RecordingCanvas canvas;
+        EXPECT_EQ(DrawRuleLine(canvas, 0, 4, 20, 4, kWhite, style), 1);
+        ASSERT_EQ(canvas.ops.size(), 1u) << style;
+        EXPECT_EQ(canvas.ops[0].kind, Op::Kind::kPenLine);
+        EXPECT_EQ(canvas.ops[0].rect, (CanvasRect{0, 4, 20, 4}));
     }
 }
 

@@ -162,9 +162,9 @@ TEST(Fonts, NamedFacesResolveToTheInstalledJapaneseFonts) {
             ASSERT_NE(size, GDI_ERROR) << face << " is an outline font";
             std::string names(size, '\0');
             GetFontData(dc, kNameTable, 0, names.data(), size);
-            const bool ipa = names.find("IPA") != std::string::npos ||
-                             names.find(std::string("\0I\0P\0A", 6)) != std::string::npos;
-            EXPECT_TRUE(ipa) << face;
+            const bool vl = names.find("VL") != std::string::npos ||
+                            names.find(std::string("\0V\0L", 4)) != std::string::npos;
+            EXPECT_TRUE(vl) << face;
             // A Japanese character has a glyph of its own.
             WORD glyph = 0;
             EXPECT_EQ(GetGlyphIndicesW(dc, L"\u6642", 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS), 1u);

@@ -82,8 +82,8 @@ TEST_F(MainFrame, ToolbarButtonsHaveTheirTipsAndFollowTheirHandlers) {
 
 TEST_F(MainFrame, MenuItemsWithoutHandlersAreGrayedAndChecksFollowTheirSettings) {
     EXPECT_FALSE(OpenMenuState(frame->hwnd(), 1, ID_VIEW_ENVIRONMENT).grayed);
-    // Nobody handles the printer set-up yet.
-    EXPECT_TRUE(OpenMenuState(frame->hwnd(), 0, ID_FILE_PRINT_SETUP).grayed);
+    // The printer set-up has its handler in the application.
+    EXPECT_FALSE(OpenMenuState(frame->hwnd(), 0, ID_FILE_PRINT_SETUP).grayed);
     EXPECT_FALSE(OpenMenuState(frame->hwnd(), 1, ID_VIEW_WIZARD).checked);
     EXPECT_FALSE(OpenMenuState(frame->hwnd(), 2, ID_APP_VERSION_INFO).grayed);
     app::g_detailMode = 1;

@@ -1,0 +1,36 @@
+// The owner's vertical scroll-bar control as a painted list drives it.
+#pragma once
+
+#include <windows.h>
+
+#include "base/scroll_bar_port.h"
+
+namespace kvr::controls {
+
+class ListScrollBar final : public ScrollBarPort {
+  public:
+    ListScrollBar() = default;
+    explicit ListScrollBar(HWND bar) : bar_(bar) {}
+
+    // Makes a vertical scroll-bar control, child of parent.
+    bool Create(HWND parent, int id);
+    void Attach(HWND bar) { bar_ = bar; }
+    HWND hwnd() const { return bar_; }
+
+    // This bar when a WM_VSCROLL came from it, else nullptr, for OnVScroll.
+    const ScrollBarPort* FromMessage(LPARAM lParam) const {
+        return reinterpret_cast<HWND>(lParam) == bar_ && bar_ != nullptr ? this : nullptr;
+    }
+
+    void Move(int x, int y, int width, int height) override;
+    void SetRange(int minimum, int maximum) override;
+    void GetRange(int& minimum, int& maximum) const override;
+    void SetPosition(int position) override;
+    int BarWidth() const override;
+    bool IsKeyHeld(ArrowKey key) const override;
+
+  private:
+    HWND bar_ = nullptr;
+};
+
+}  // namespace kvr::controls

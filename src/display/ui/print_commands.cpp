@@ -1,0 +1,34 @@
+#include "display/ui/print_commands.h"
+
+#include <utility>
+
+#include "app/show_message.h"
+
+namespace kvr::display {
+
+namespace {
+
+fw::PrintResult Report(fw::PrintResult result) {
+    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
+    return result;
+}
+
+}  // namespace
+
+PrintCommands::PrintCommands(fw::CommandTarget& target, fw::Printable& view, HWND frame,
+                             std::wstring documentName)
+    : view_(view), frame_(frame), documentName_(std::move(documentName)) {
+    target.OnCommandId(kPrintCommand, [this] { Print(); });
+    target.OnCommandId(kPrintPreviewCommand, [this] { Preview(); });
+}
+
+fw::PrintResult PrintCommands::Print() {
+    return Report(fw::RunPrintJob(view_, frame_, documentName_.c_str(), true));
+}
+
+fw::PrintResult PrintCommands::Preview() {
+    if (preview_.IsOpen()) return fw::PrintResult::kPrinted;
+    return Report(preview_.Open(frame_, view_, documentName_.c_str()));
+}
+
+}  // namespace kvr::display

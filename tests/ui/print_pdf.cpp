@@ -1,0 +1,161 @@
+// Reading back what the test run's PDF printer wrote.
+#include "print_pdf.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "framework/sjis_text.h"
+#include "ui_driver.h"
+
+namespace kvr::uitest {
+
+std::string PdfFolder() {
+    const char* dir = std::getenv("KVR_PDF_DIR");
+    return dir != nullptr ? dir : "";
+}
+
+// A Unix path as this process opens it.
+std::string Local(const std::string& unixPath) {
+    std::string path = "Z:" + unixPath;
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
+std::vector<std::string> PdfFiles() {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAW found;
+    const std::wstring pattern = fw::ToWide(Local(PdfFolder() + "/*.pdf"));
+    HANDLE search = FindFirstFileW(pattern.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do {
+        names.push_back(PdfFolder() + "/" + fw::ToSjis(found.cFileName));
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return names;
+}
+
+void RemovePdfs() {
+    if (std::getenv("KVR_KEEP_PDF") != nullptr) return;
+    for (const std::string& file : PdfFiles()) DeleteFileW(fw::ToWide(Local(file)).c_str());
+}
+
+// Once the queue holds no job: every PDF has been written.
+void WaitForIdleQueue(int timeoutMs) {
+    for (int waited = 0; waited < timeoutMs; waited += 200) {
+        if (RunTool("lpstat -o").empty()) return;
+        PumpMessages(200);
+    }
+}
+
+// The PDF of the last job, once the queue has written all of it (its page
+// count can be read).
+std::string WaitForPdf(int timeoutMs) {
+    for (int waited = 0; waited < timeoutMs; waited += 200) {
+        PumpMessages(200);
+        const std::vector<std::string> files = PdfFiles();
+        if (files.empty()) continue;
+        // Named "...job_N.pdf": the latest job has the longest, then greatest name.
+        std::string latest = files.front();
+        for (const std::string& f : files) {
+            if (f.size() > latest.size() || (f.size() == latest.size() && f > latest)) latest = f;
+        }
+        if (PdfPages(latest) > 0) return latest;
+    }
+    return {};
+}
+
+// Runs a Linux program; its output's bytes. Wine does not wait for a Unix
+// process, so the program's output is taken once its file has been renamed
+// into place.
+std::string RunTool(const std::string& commandLine) {
+    static int serial = 0;
+    const std::string out = PdfFolder() + "/tool" + std::to_string(++serial) + ".out";
+    const std::string line = "/bin/sh -c \"" + commandLine + " > '" + out + ".part' 2>&1; mv '" +
+                             out + ".part' '" + out + "'\"";
+    std::wstring wide = fw::ToWide(line);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(fw::ToWide(Local("/bin/sh")).c_str(), wide.data(), nullptr, nullptr, FALSE,
+                        0, nullptr, nullptr, &startup, &process)) {
+        return "cannot start";
+    }
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    const std::wstring path = fw::ToWide(Local(out));
+    for (int waited = 0; waited < 60000; waited += 20) {
+        if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) break;
+        Sleep(20);
+    }
+    std::string text;
+    {
+        std::ifstream in(Local(out), std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        text = bytes.str();
+    }
+    DeleteFileW(path.c_str());
+    return text;
+}
+
+// UTF-8 of a Shift-JIS literal, as the poppler tools print text.
+std::string Utf8(std::string_view sjis) {
+    const std::wstring wide = fw::ToWide(sjis);
+    const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
+                                         nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), out.data(), size,
+                        nullptr, nullptr);
+    return out;
+}
+
+int PdfPages(const std::string& pdf) {
+    const std::string info = RunTool("pdfinfo '" + pdf + "'");
+    const std::size_t at = info.find("Pages:");
+    return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
+}
+
+// The words of one page with their boxes (pdftotext -bbox), in points.
+std::vector<Word> PageWords(const std::string& pdf, int page) {
+    const std::string html = RunTool("pdftotext -bbox -f " + std::to_string(page) + " -l " +
+                                     std::to_string(page) + " '" + pdf + "' -");
+    std::vector<Word> words;
+    std::size_t at = 0;
+    while ((at = html.find("<word ", at)) != std::string::npos) {
+        Word w;
+        std::sscanf(html.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\">",
+                    &w.xMin, &w.yMin, &w.xMax, &w.yMax);
+        const std::size_t open = html.find('>', at) + 1;
+        const std::size_t close = html.find("</word>", open);
+        w.text = html.substr(open, close - open);
+        words.push_back(w);
+        at = close;
+    }
+    return words;
+}
+
+const Word* FindWord(const std::vector<Word>& words, const std::string& utf8) {
+    for (const Word& w : words) {
+        if (w.text == utf8) return &w;
+    }
+    return nullptr;
+}
+
+std::string PdfText(const std::string& pdf, int page) {
+    return RunTool("pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" +
+                   pdf + "' -");
+}
+
+void SettleQueue() {
+    // A job's PDF appears a moment after the job: none may be taken for the
+    // next test's.
+    PumpMessages(1000);
+    WaitForIdleQueue();
+}
+
+}  // namespace kvr::uitest
