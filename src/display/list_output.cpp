@@ -22,7 +22,7 @@ int g_listLinesPerPage = 0;
 int g_listLineNo = 0;
 int g_listRowsPerPage = 0;
 int g_printAborted = 0;
-int g_exportFormat = 0;
+// g_exportFormat is defined with the other paint globals in base.
 const std::tm* g_listStampTime = nullptr;
 
 namespace {

@@ -1,4 +1,6 @@
 #include "construction/abnormal_pieces.h"
+#include "construction/abnormal_print.h"
+#include "display/list_output.h"
 
 #include <gtest/gtest.h>
 
@@ -194,6 +196,73 @@ TEST_F(AbnormalPiecesTest, PagesBreakBeforeTheyAreFullAndNeverStartWithASeparato
     const std::string heading = AbnormalListHeading();
     EXPECT_EQ(heading.size(), 78u);
     EXPECT_EQ(heading.substr(3, 4), "曜日");
+}
+
+// Keeps each page's lines as printed (pieces of a line joined in order).
+class PageRecorder final : public ListDevice {
+  public:
+    bool Text(int, int y, std::string_view sjis) override {
+        if (pages.empty()) pages.emplace_back();
+        if (y != lastY_ || pages.back().empty()) pages.back().emplace_back();
+        pages.back().back() += std::string(sjis);
+        lastY_ = y;
+        return true;
+    }
+    bool NewPage() override {
+        pages.emplace_back();
+        lastY_ = -1;
+        return true;
+    }
+    bool BreaksPages() const override { return true; }
+    std::vector<std::vector<std::string>> pages;
+
+  private:
+    int lastY_ = -1;
+};
+
+TEST_F(AbnormalPiecesTest, PrintedListHasItsHeaderOnEveryPageAndTheScansEntries) {
+    AddClass("C000000001");
+    AddClass("C000000002");
+    std::vector<TeacherRoom> rows;
+    for (int t = 1; t <= 6; ++t) {
+        const std::string code = "T00000000" + std::to_string(t);
+        AddTeacher(code);
+        rows.push_back({code, ""});
+    }
+    Names();
+    AddSubject("L000000001", "L100000001", "S000000001", rows, 1, 3);
+    AddSubject("L000000002", "L100000002", "S000000002", rows, 1, 3);
+    AddPiece("P000000001", "L000000001", {"C000000001"});
+    AddPiece("P000000002", "L000000002", {"C000000002"});
+    Build();
+    for (int day = 1; day <= 3; ++day) {
+        Place(1, day, 1);
+        Place(2, day, 1);
+        MarkClash(1, day, 1);
+        MarkClash(2, day, 1);
+    }
+    const int linesPerPage = g_listLinesPerPage, lineHeight = g_listLineHeight;
+    g_listLinesPerPage = 14;  // eight header lines, six entry lines
+    g_listLineHeight = 10;
+    PageRecorder device;
+    EXPECT_EQ(PrintAbnormalPieceList(device, g_considerThreshold), 0);
+    g_listLinesPerPage = linesPerPage;
+    g_listLineHeight = lineHeight;
+    while (!device.pages.empty() && device.pages.back().empty()) device.pages.pop_back();
+    ASSERT_GE(device.pages.size(), 3u);
+    int teacherLines = 0, warnings = 0;
+    for (const auto& page : device.pages) {
+        bool titled = false;
+        for (const std::string& line : page) {
+            titled = titled || line.find("異 常 コ マ 情 報 一 覧") != std::string::npos;
+            teacherLines += line.find("先生ダブリ") != std::string::npos;
+            warnings += line.find("５つ以上が異常です") != std::string::npos;
+        }
+        EXPECT_TRUE(titled);
+    }
+    EXPECT_EQ(teacherLines, 6 * 4) << "four of six teachers for each of six pieces in cells";
+    EXPECT_EQ(warnings, 6);
+    checkStatsAtEnd_ = false;
 }
 
 }  // namespace

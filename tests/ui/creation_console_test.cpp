@@ -35,6 +35,7 @@
 #include "framework/sjis_text.h"
 #include "framework/window_text.h"
 #include "modal_script.h"
+#include "print_pdf.h"
 #include "ui_driver.h"
 
 namespace kvr::uitest {
@@ -423,6 +424,47 @@ TEST_F(CreationConsole, AbnormalListSwitchesBetweenRedAndYellowAndRedOnly) {
     }
     EXPECT_EQ(rows1, static_cast<int>(both));
     EXPECT_EQ(rows2, static_cast<int>(red));
+}
+
+TEST_F(CreationConsole, AbnormalListPrintsTheSameEntriesOnThePrinter) {
+    if (PdfFolder().empty()) GTEST_SKIP() << "no test print server";
+    RemovePdfs();
+    ui::CKvw3c0v* view = Open();
+    ASSERT_NE(view, nullptr);
+    EmptyBoard();
+    AutoCreate(view);
+    int marked = 0;
+    for (int i = 0; i < g_classCount * g_cellsPerCycle && marked < 3; ++i) {
+        if (g_classGrid[i] <= 0) continue;
+        g_classCellFlags[i] |= 0x80;
+        ++marked;
+    }
+    g_conditionPriority[8] = g_absoluteThreshold;
+    std::size_t rows = 0;
+    for (const auto& row : ui::AbnormalListRows(1))
+        rows += row.back().find("同曜同コマ") != std::string::npos;
+    ASSERT_GE(rows, 1u);
+    std::string asked;
+    {
+        ModalScript script(
+            {PressIn("異常コマリスト", IDC_ABN_PRINT), PressIn("異常コマリスト", IDYES, &asked),
+             PressIn("異常コマリスト", IDC_ABN_EXIT)},
+            30000);
+        SendCommand(view->hwnd(), ID_CONSOLE_ABNORMAL);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(asked, "印字してもよろしいですか。");
+    const std::string pdf = WaitForPdf();
+    ASSERT_FALSE(pdf.empty());
+    const std::string text = RunTool("pdftotext '" + pdf + "' -");
+    EXPECT_NE(text.find(Utf8("異 常 コ マ 情 報 一 覧")), std::string::npos) << text;
+    std::size_t found = 0;
+    for (std::size_t at = text.find(Utf8("同曜同コマ")); at != std::string::npos;
+         at = text.find(Utf8("同曜同コマ"), at + 1))
+        ++found;
+    EXPECT_EQ(found, rows);
+    SettleQueue();
+    RemovePdfs();
 }
 
 TEST_F(CreationConsole, ClosingAfterAChangeWritesTheRunnersTimetable) {

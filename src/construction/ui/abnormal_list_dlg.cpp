@@ -3,9 +3,13 @@
 #include "app/display_fonts.h"
 #include "app/window_layout.h"
 #include "construction/abnormal_pieces.h"
+#include "construction/abnormal_print.h"
 #include "construction/engine_settings.h"
 #include "construction_ids.h"
 #include "data/settings.h"
+#include "display/ui/list_job.h"
+#include "display/ui/printer_metrics.h"
+#include "framework/message_box.h"
 
 namespace kvr::ui {
 
@@ -35,9 +39,6 @@ bool CAbnormalPieceListDlg::OnInitDialog() {
         columns.push_back({heading, width * cw});
     list_.SetColumns(columns);
     CheckRadioButton(hwnd(), IDC_ABN_RED_YELLOW, IDC_ABN_RED_ONLY, IDC_ABN_RED_YELLOW);
-    // Printing goes through the text-list printer, which is not part of
-    // this program yet.
-    EnableWindow(Item(IDC_ABN_PRINT), FALSE);
     Build();
     return true;
 }
@@ -50,12 +51,31 @@ bool CAbnormalPieceListDlg::OnCommand(int id, int code, HWND control) {
         case IDC_ABN_RED_ONLY:
             SetKind(2);
             return true;
+        case IDC_ABN_PRINT:
+            OnPrint();
+            return true;
         case IDC_ABN_EXIT:
             EndDialog(IDOK);
             return true;
         default:
             return fw::Dialog::OnCommand(id, code, control);
     }
+}
+
+void CAbnormalPieceListDlg::OnPrint() {
+    if (display::HasDefaultPrinter(1) == 0) return;
+    if (RowCount() == 0) {
+        fw::MessageBoxSjis(hwnd(), "異常コマはありません。", "異常コマリスト",
+                           MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+        return;
+    }
+    if (fw::MessageBoxSjis(hwnd(), "印字してもよろしいですか。", "異常コマリスト",
+                           MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) != IDYES)
+        return;
+    display::ListJob job;
+    if (display::BeginListOutput(job, hwnd(), 1, -1) != 0)
+        PrintAbnormalPieceList(job, Threshold(kind_));
+    display::EndListOutput(job, hwnd());
 }
 
 void CAbnormalPieceListDlg::SetKind(int kind) {

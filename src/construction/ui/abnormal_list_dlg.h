@@ -30,6 +30,7 @@ class CAbnormalPieceListDlg final : public fw::Dialog {
 
   private:
     void SetKind(int kind);
+    void OnPrint();
     void Build();
 
     fw::ReportList list_;
