@@ -6,6 +6,7 @@
 #include "app/screen_opener.h"
 #include "app/set_cursor.h"
 #include "base/mark_colours.h"
+#include "base/painted_widgets.h"
 #include "base/screen_types.h"
 #include "construction/abnormal_pieces.h"
 #include "construction/auto_create.h"
@@ -35,7 +36,6 @@ CKvw3c0v* g_console = nullptr;
 
 constexpr Colour kBlack = MakeColour(0, 0, 0);
 constexpr Colour kWhite = MakeColour(255, 255, 255);
-constexpr Colour kShadow = MakeColour(128, 128, 128);
 
 Colour Face() {
     return static_cast<Colour>(GetSysColor(COLOR_BTNFACE));
@@ -64,16 +64,19 @@ Colour ValueColour(int column) {
     }
 }
 
-// Raised cell of the statistics table.
-void DrawCell(Canvas& canvas, const CanvasRect& r, std::string_view text, Colour colour) {
-    canvas.FillRect(CanvasRect{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, Face());
-    canvas.Line(r.left, r.top, r.right, r.top, kWhite, LineStyle::kSolid);
-    canvas.Line(r.left, r.top, r.left, r.bottom, kWhite, LineStyle::kSolid);
-    canvas.Line(r.left, r.bottom - 1, r.right, r.bottom - 1, kShadow, LineStyle::kSolid);
-    canvas.Line(r.right - 1, r.top, r.right - 1, r.bottom, kShadow, LineStyle::kSolid);
-    const FontMetrics metrics = canvas.Metrics();
-    canvas.Text(r.left + CharWidth() / 2, r.top + (r.bottom - r.top - metrics.height) / 2, text,
-                colour);
+// A raised cell of the statistics table; interiorOnly repaints the text
+// and its background and leaves the border.
+void DrawCell(Canvas& canvas, const CanvasRect& r, std::string_view text, Colour colour,
+              bool interiorOnly = false) {
+    CPaintedButton cell;
+    cell.SetRect(r.left, r.top, r.right - 1, r.bottom - 1);
+    cell.SetColour(BUTTON_COLOUR_BACK, Face());
+    cell.SetColour(BUTTON_COLOUR_TEXT, colour);
+    cell.SetText(text);
+    if (interiorOnly)
+        cell.DrawTextOnly(canvas);
+    else
+        cell.Draw(canvas);
 }
 
 }  // namespace
@@ -169,14 +172,18 @@ void CKvw3c0v::Paint(Canvas& canvas) {
     PaintLabel(canvas);
 }
 
-void CKvw3c0v::PaintStatistics(Canvas& canvas) {
-    for (int column = 1; column <= kStatsColumns; ++column)
-        DrawCell(canvas, StatisticsCellRect(0, column), kStatsColumnCaptions[column - 1], kBlack);
+void CKvw3c0v::PaintStatistics(Canvas& canvas, bool valuesOnly) {
+    if (!valuesOnly) {
+        for (int column = 1; column <= kStatsColumns; ++column)
+            DrawCell(canvas, StatisticsCellRect(0, column), kStatsColumnCaptions[column - 1],
+                     kBlack);
+        for (int row = 0; row < kStatsRows; ++row)
+            DrawCell(canvas, StatisticsCellRect(row + 1, 0), kStatsRowCaptions[row], kBlack);
+    }
     for (int row = 0; row < kStatsRows; ++row) {
-        DrawCell(canvas, StatisticsCellRect(row + 1, 0), kStatsRowCaptions[row], kBlack);
         for (int column = 0; column < kStatsColumns; ++column)
             DrawCell(canvas, StatisticsCellRect(row + 1, column + 1),
-                     StatisticsText(row, column, g_targetWeek), ValueColour(column));
+                     StatisticsText(row, column, g_targetWeek), ValueColour(column), valuesOnly);
     }
 }
 
@@ -206,7 +213,7 @@ void CKvw3c0v::FlushChangedCells() {
         DrawProgressCell(canvas, g_targetWeek, cls, day, period, state, Face());
     }
     changed_.clear();
-    PaintStatistics(canvas);
+    PaintStatistics(canvas, true);
     PaintLabel(canvas);
 }
 

@@ -59,7 +59,8 @@ class CKvw3c0v final : public app::CScreenView {
     void OnExit();
 
     void Paint(Canvas& canvas);
-    void PaintStatistics(Canvas& canvas);
+    // valuesOnly: the counters' interiors, as a run updates them.
+    void PaintStatistics(Canvas& canvas, bool valuesOnly = false);
     void PaintLabel(Canvas& canvas);
     void FlushChangedCells();
     void BeginRun();
