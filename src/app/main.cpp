@@ -2,7 +2,9 @@
 #include <windows.h>
 
 #include "app/app_startup.h"
+#include "construction/ui/creation_console_view.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+    kvr::ui::RegisterCreationConsole();
     return kvr::app::RunKvrProgram(instance);
 }

@@ -1,5 +1,6 @@
 #include "app/main_toolbars.h"
 
+#include "construction_ids.h"
 #include "kvr2014_ids.h"
 
 namespace kvr::app {
@@ -19,10 +20,40 @@ const fw::ToolButton kMainButtons[] = {
     {ID_CLOSE_SCREEN, kImageDelete, "画面を閉じる"},
 };
 
+// The creation console's commands in its menu's order.
+constexpr int kImageNew = 6;
+constexpr int kImageOpen = 7;
+constexpr int kImageSave = 8;
+constexpr int kImageCopy = 1;
+constexpr int kImagePaste = 2;
+constexpr int kImageRedo = 4;
+constexpr int kImageCut = 0;
+constexpr int kImageUndo = 3;
+constexpr int kImagePrintPreview = 9;
+constexpr int kImageReplace = 13;
+
+const fw::ToolButton kCreationConsoleButtons[] = {
+    {ID_CONSOLE_MANUAL, kImageCut, "手動"},
+    {ID_CONSOLE_AUTO_CREATE, kImageNew, "自動作成"},
+    {ID_CONSOLE_OPTIMISE, kImageRedo, "最適化"},
+    {ID_CONSOLE_MANUAL_SWAP, kImageReplace, "手差替"},
+    {0, 0, nullptr},
+    {ID_CONSOLE_ASSIGN, kImagePaste, "割当"},
+    {ID_CONSOLE_ABNORMAL, kImagePrintPreview, "異常コマ表示"},
+    {0, 0, nullptr},
+    {ID_CONSOLE_CONFIRM, kImageCopy, "確定"},
+    {ID_CONSOLE_INITIALISE, kImageUndo, "初期化"},
+    {0, 0, nullptr},
+    {ID_CONSOLE_LOAD, kImageOpen, "時間割読込"},
+    {ID_CONSOLE_SAVE, kImageSave, "時間割保存"},
+    {ID_CONSOLE_DELETE, kImageDelete, "時間割削除"},
+};
+
 }  // namespace
 
 std::span<const fw::ToolButton> ToolbarButtons(int toolbarId) {
     if (toolbarId == kMainToolbarId) return kMainButtons;
+    if (toolbarId == kCreationConsoleToolbarId) return kCreationConsoleButtons;
     return {};
 }
 

@@ -25,7 +25,16 @@ bool IsCalendarScreen(int type) {
     return type >= 801 && type <= 805;
 }
 
+std::map<int, ScreenOpener::ViewFactory>& RegisteredViews() {
+    static std::map<int, ScreenOpener::ViewFactory> views;
+    return views;
+}
+
 }  // namespace
+
+void RegisterScreenView(int type, ScreenOpener::ViewFactory factory) {
+    RegisteredViews()[type] = std::move(factory);
+}
 
 void ScreenOpener::RegisterTemplates() {
     for (const ScreenType& screen : ScreenTypes()) {
@@ -88,9 +97,13 @@ CChildFrame* ScreenOpener::OpenScreen(int type, bool force, bool addToManualList
     g_currentScreenType = type;
     std::unique_ptr<CScreenView> view;
     auto factory = factories_.find(type);
-    view = factory != factories_.end() && factory->second
-               ? factory->second(type)
-               : std::make_unique<CEmptyScreenView>(type);
+    auto registered = RegisteredViews().find(type);
+    if (factory != factories_.end() && factory->second)
+        view = factory->second(type);
+    else if (registered != RegisteredViews().end() && registered->second)
+        view = registered->second(type);
+    else
+        view = std::make_unique<CEmptyScreenView>(type);
     const ScreenRect rect = placement_.RectForNewFrame(type);
     DWORD style = WS_CHILD | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX |
                   WS_MAXIMIZEBOX;

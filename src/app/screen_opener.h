@@ -23,6 +23,10 @@ extern int g_sharedEntryMode;
 // 1 while the main frame closes its children: nothing opens meanwhile.
 extern int g_frameClosing;
 
+// The view a screen type shows in every screen opener made from now on
+// (the screens' own libraries register theirs before the program starts).
+void RegisterScreenView(int type, std::function<std::unique_ptr<CScreenView>(int type)> factory);
+
 class ScreenOpener {
   public:
     using ViewFactory = std::function<std::unique_ptr<CScreenView>(int type)>;

@@ -1,0 +1,94 @@
+#include "construction/ui/abnormal_list_dlg.h"
+
+#include "app/display_fonts.h"
+#include "app/window_layout.h"
+#include "construction/abnormal_pieces.h"
+#include "construction/abnormal_print.h"
+#include "construction/engine_settings.h"
+#include "construction_ids.h"
+#include "data/settings.h"
+#include "display/ui/list_job.h"
+#include "display/ui/printer_metrics.h"
+#include "framework/message_box.h"
+
+namespace kvr::ui {
+
+CAbnormalPieceListDlg::CAbnormalPieceListDlg() : fw::Dialog(IDD_ABNORMAL_LIST) {}
+
+int CAbnormalPieceListDlg::Threshold(int kind) {
+    return kind == 2 ? g_absoluteThreshold : g_considerThreshold;
+}
+
+std::vector<std::vector<std::string>> AbnormalListRows(int kind) {
+    std::vector<std::vector<std::string>> rows;
+    for (const std::string& line :
+         AbnormalScreenLines(ScanAbnormalPieces(CAbnormalPieceListDlg::Threshold(kind))))
+        rows.push_back(AbnormalScreenColumns(line));
+    return rows;
+}
+
+bool CAbnormalPieceListDlg::OnInitDialog() {
+    app::CenterWindowOnScreen(hwnd());
+    list_.Attach(hwnd(), IDC_ABN_LIST);
+    const int cw = app::g_charWidth > 0 ? app::g_charWidth : 8;
+    std::vector<fw::ReportList::Column> columns;
+    if (g_weekMode == 3) columns.push_back({"週目", 5 * cw});
+    for (const auto& [heading, width] :
+         {std::pair{"曜日", 5}, std::pair{"時限", 5}, std::pair{"クラス", 9},
+          std::pair{"授  業", 11}, std::pair{"備    考", 35}})
+        columns.push_back({heading, width * cw});
+    list_.SetColumns(columns);
+    CheckRadioButton(hwnd(), IDC_ABN_RED_YELLOW, IDC_ABN_RED_ONLY, IDC_ABN_RED_YELLOW);
+    Build();
+    return true;
+}
+
+bool CAbnormalPieceListDlg::OnCommand(int id, int code, HWND control) {
+    switch (id) {
+        case IDC_ABN_RED_YELLOW:
+            SetKind(1);
+            return true;
+        case IDC_ABN_RED_ONLY:
+            SetKind(2);
+            return true;
+        case IDC_ABN_PRINT:
+            OnPrint();
+            return true;
+        case IDC_ABN_EXIT:
+            EndDialog(IDOK);
+            return true;
+        default:
+            return fw::Dialog::OnCommand(id, code, control);
+    }
+}
+
+void CAbnormalPieceListDlg::OnPrint() {
+    if (display::HasDefaultPrinter(1) == 0) return;
+    if (RowCount() == 0) {
+        fw::MessageBoxSjis(hwnd(), "異常コマはありません。", "異常コマリスト",
+                           MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+        return;
+    }
+    if (fw::MessageBoxSjis(hwnd(), "印字してもよろしいですか。", "異常コマリスト",
+                           MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) != IDYES)
+        return;
+    display::ListJob job;
+    if (display::BeginListOutput(job, hwnd(), 1, -1) != 0)
+        PrintAbnormalPieceList(job, Threshold(kind_));
+    display::EndListOutput(job, hwnd());
+}
+
+void CAbnormalPieceListDlg::SetKind(int kind) {
+    if (kind == kind_) return;
+    kind_ = kind;
+    Build();
+}
+
+void CAbnormalPieceListDlg::Build() {
+    list_.SetRedraw(false);
+    list_.Clear();
+    for (const std::vector<std::string>& row : AbnormalListRows(kind_)) list_.AddRow(row);
+    list_.SetRedraw(true);
+}
+
+}  // namespace kvr::ui

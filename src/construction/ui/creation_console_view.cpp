@@ -1,0 +1,373 @@
+#include "construction/ui/creation_console_view.h"
+
+#include "app/display_fonts.h"
+#include "app/kvr_app.h"
+#include "app/main_frame.h"
+#include "app/screen_opener.h"
+#include "app/set_cursor.h"
+#include "base/mark_colours.h"
+#include "base/painted_widgets.h"
+#include "base/screen_types.h"
+#include "construction/abnormal_pieces.h"
+#include "construction/auto_create.h"
+#include "construction/board_state.h"
+#include "construction/console_operations.h"
+#include "construction/creation_runs.h"
+#include "construction/engine_settings.h"
+#include "construction/progress_map.h"
+#include "construction/rescore.h"
+#include "construction/ui/abnormal_list_dlg.h"
+#include "construction/ui/console_dialogs.h"
+#include "construction_ids.h"
+#include "data/data_paths.h"
+#include "data/grids.h"
+#include "data/settings.h"
+#include "data/span_sync.h"
+#include "data/tables.h"
+#include "framework/gdi.h"
+#include "framework/gdi_canvas.h"
+#include "framework/message_box.h"
+
+namespace kvr::ui {
+
+namespace {
+
+CKvw3c0v* g_console = nullptr;
+
+constexpr Colour kBlack = MakeColour(0, 0, 0);
+constexpr Colour kWhite = MakeColour(255, 255, 255);
+
+Colour Face() {
+    return static_cast<Colour>(GetSysColor(COLOR_BTNFACE));
+}
+
+int CharWidth() {
+    return app::g_charWidth > 0 ? app::g_charWidth : 8;
+}
+
+int RowHeight() {
+    return app::g_rowHeight > 0 ? app::g_rowHeight : 16;
+}
+
+Colour ValueColour(int column) {
+    switch (column) {
+        case 1:
+            return kWhite;
+        case 2:
+            return MarkColour(g_markColors, kMarkBlue);
+        case 3:
+            return MarkColour(g_markColors, kMarkYellow);
+        case 4:
+            return MarkColour(g_markColors, kMarkRed);
+        default:
+            return kBlack;
+    }
+}
+
+// A raised cell of the statistics table; interiorOnly repaints the text
+// and its background and leaves the border.
+void DrawCell(Canvas& canvas, const CanvasRect& r, std::string_view text, Colour colour,
+              bool interiorOnly = false) {
+    CPaintedButton cell;
+    cell.SetRect(r.left, r.top, r.right - 1, r.bottom - 1);
+    cell.SetColour(BUTTON_COLOUR_BACK, Face());
+    cell.SetColour(BUTTON_COLOUR_TEXT, colour);
+    cell.SetText(text);
+    if (interiorOnly)
+        cell.DrawTextOnly(canvas);
+    else
+        cell.Draw(canvas);
+}
+
+}  // namespace
+
+CKvw3c0v::CKvw3c0v()
+    : app::CScreenView(IDD_CREATION_CONSOLE, SCREEN_TIMETABLE_CREATION),
+      host_([this] { FlushChangedCells(); }) {
+    BindCommands();
+}
+
+CKvw3c0v::~CKvw3c0v() {
+    if (g_console == this) {
+        g_console = nullptr;
+        SetCellRepaint(nullptr);
+    }
+}
+
+void CKvw3c0v::BindCommands() {
+    OnCommandId(ID_CONSOLE_MANUAL, [this] { SwitchTo(ID_MANUAL); });
+    OnCommandId(ID_CONSOLE_AUTO_CREATE, [this] { OnAutoCreate(); });
+    OnCommandId(ID_CONSOLE_OPTIMISE, [this] { OnOptimise(); });
+    OnCommandId(ID_CONSOLE_MANUAL_SWAP, [this] { SwitchTo(ID_SWAP_BOARD); });
+    OnCommandId(ID_CONSOLE_ASSIGN, [this] { SwitchTo(ID_ASSIGN); });
+    OnCommandId(ID_CONSOLE_ABNORMAL, [this] { OnAbnormalList(); });
+    OnCommandId(ID_CONSOLE_CONFIRM, [this] { ConfirmPieces(); });
+    OnCommandId(ID_CONSOLE_INITIALISE, [this] { InitialisePieces(); });
+    OnCommandId(ID_CONSOLE_EXIT, [this] { OnExit(); });
+    OnCommandId(ID_CONSOLE_RUN, [this] { RunAutoCreateSequence(); });
+    OnCommandId(ID_CONSOLE_RESET, [this] { host_.ClearCancelRequest(); });
+    // 読込, 保存 and 削除 stay without a handler (and so disabled) until the
+    // timetable file dialog is part of the program.
+}
+
+void CKvw3c0v::OnInitialUpdate() {
+    app::CScreenView::OnInitialUpdate();
+    g_targetWeek = 0;
+    g_console = this;
+    SetCellRepaint(&CKvw3c0v::CellChanged);
+    RescoreBoard();
+    initialised_ = true;
+    InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+void CKvw3c0v::CellChanged(int draw, void*, int cls, int day, int period, int state) {
+    if (draw != kDrawProgressMap || g_console == nullptr) return;
+    // Only noted here: the cells are painted at the bounded rate.
+    g_console->changed_.emplace_back(GridIndex(cls, day, period), state);
+}
+
+CanvasRect CKvw3c0v::MapRect() const {
+    RECT client{};
+    GetClientRect(hwnd(), &client);
+    const int cw = CharWidth(), rh = RowHeight();
+    return CanvasRect{2 * cw, 2 * rh, client.right - 2 * cw, client.bottom - 5 * rh};
+}
+
+CanvasRect CKvw3c0v::StatisticsCellRect(int row, int column) const {
+    // row 0 the headings, 1 and 2 the counters; column 0 the captions.
+    RECT client{};
+    GetClientRect(hwnd(), &client);
+    const int cw = CharWidth(), rh = RowHeight();
+    const int height = rh + rh / 4;
+    const int top = client.bottom - 5 * rh + rh / 2 + row * height;
+    const int left = column == 0 ? 2 * cw : 9 * cw + (column - 1) * 5 * cw;
+    const int width = column == 0 ? 7 * cw : 5 * cw;
+    return CanvasRect{left, top, left + width, top + height};
+}
+
+std::string CKvw3c0v::StatisticsCellText(int row, int column) const {
+    return StatisticsText(row, column, g_targetWeek);
+}
+
+std::string CKvw3c0v::LabelText() const {
+    return running_ ? host_.Label() : std::string();
+}
+
+bool CKvw3c0v::OnPaint() {
+    fw::PaintDC dc(hwnd());
+    if (!initialised_) return true;
+    fw::SelectGuard font(dc.get(), app::g_displayFont);
+    SetBkMode(dc.get(), TRANSPARENT);
+    fw::GdiCanvas canvas(dc.get());
+    g_currentScreenType = SCREEN_TIMETABLE_CREATION;
+    Paint(canvas);
+    return true;
+}
+
+void CKvw3c0v::Paint(Canvas& canvas) {
+    changed_.clear();
+    DrawProgressMapFrame(canvas, MapRect(), g_targetWeek, Face());
+    DrawProgressMap(canvas, g_targetWeek, Face());
+    PaintStatistics(canvas);
+    PaintLabel(canvas);
+}
+
+void CKvw3c0v::PaintStatistics(Canvas& canvas, bool valuesOnly) {
+    if (!valuesOnly) {
+        for (int column = 1; column <= kStatsColumns; ++column)
+            DrawCell(canvas, StatisticsCellRect(0, column), kStatsColumnCaptions[column - 1],
+                     kBlack);
+        for (int row = 0; row < kStatsRows; ++row)
+            DrawCell(canvas, StatisticsCellRect(row + 1, 0), kStatsRowCaptions[row], kBlack);
+    }
+    for (int row = 0; row < kStatsRows; ++row) {
+        for (int column = 0; column < kStatsColumns; ++column)
+            DrawCell(canvas, StatisticsCellRect(row + 1, column + 1),
+                     StatisticsText(row, column, g_targetWeek), ValueColour(column), valuesOnly);
+    }
+}
+
+void CKvw3c0v::PaintLabel(Canvas& canvas) {
+    RECT client{};
+    GetClientRect(hwnd(), &client);
+    const int cw = CharWidth(), rh = RowHeight();
+    const CanvasRect area{client.right - 25 * cw, 7 * rh, client.right - 3 * cw, 9 * rh};
+    canvas.FillRect(area, Face());
+    if (running_) canvas.Text(area.left, area.top, host_.Label(), kBlack);
+}
+
+void CKvw3c0v::FlushChangedCells() {
+    if (!initialised_ || !IsAlive()) return;
+    fw::ClientDC dc(hwnd());
+    fw::SelectGuard font(dc.get(), app::g_displayFont);
+    SetBkMode(dc.get(), TRANSPARENT);
+    fw::GdiCanvas canvas(dc.get());
+    const int cells = g_cellsPerCycle > 0 ? g_cellsPerCycle : 1;
+    for (const auto& [index, state] : changed_) {
+        const int cls = (index - 1) / cells + 1;
+        const int inCycle = (index - 1) % cells;
+        const int day = inCycle / g_periodsPerDay + 1;
+        const int period = inCycle % g_periodsPerDay + 1;
+        const int first = g_weekMode == 3 && g_targetWeek == 1 ? g_firstWeekDays + 1 : 1;
+        if (day < first || day >= first + ProgressMapDays(g_targetWeek)) continue;
+        DrawProgressCell(canvas, g_targetWeek, cls, day, period, state, Face());
+    }
+    changed_.clear();
+    PaintStatistics(canvas, true);
+    PaintLabel(canvas);
+}
+
+bool CKvw3c0v::OnSize(UINT type, int width, int height) {
+    if (initialised_) InvalidateRect(hwnd(), nullptr, TRUE);
+    return app::CScreenView::OnSize(type, width, height);
+}
+
+bool CKvw3c0v::OnSetCursor(HWND window, UINT hitTest, UINT) {
+    if (!initialised_ || window != hwnd() || hitTest != HTCLIENT || app::g_penCursor == nullptr)
+        return false;
+    SetCursor(app::g_penCursor);
+    return true;
+}
+
+bool CKvw3c0v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    switch (message) {
+        case WM_USER_RUN_AUTO_CREATE:
+            RunAutoCreateSequence();
+            result = 0;
+            return true;
+        case WM_USER_RUN_OPTIMISE:
+            RunOptimiseSequence();
+            result = 0;
+            return true;
+        case WM_USER_SHOW_WEEK:
+            g_targetWeek = static_cast<int>(wParam);
+            Refresh();
+            result = 0;
+            return true;
+        default:
+            return app::CScreenView::OnMessage(message, wParam, lParam, result);
+    }
+}
+
+void CKvw3c0v::BeginRun() {
+    running_ = true;
+    host_.SetRunning(true);
+}
+
+void CKvw3c0v::EndRun() {
+    running_ = false;
+    host_.SetRunning(false);
+    Refresh();
+}
+
+void CKvw3c0v::Refresh() {
+    InvalidateRect(hwnd(), nullptr, TRUE);
+    UpdateWindow(hwnd());
+}
+
+void CKvw3c0v::RunAutoCreateSequence() {
+    if (running_) return;
+    BeginRun();
+    {
+        ScopedHost scoped(host_);
+        RunAutoCreateCommand(g_targetWeek);
+    }
+    EndRun();
+}
+
+void CKvw3c0v::RunOptimiseSequence() {
+    if (running_) return;
+    BeginRun();
+    {
+        ScopedHost scoped(host_);
+        RunOptimiseLoop(g_targetWeek);
+    }
+    EndRun();
+}
+
+void CKvw3c0v::OnAutoCreate() {
+    CAutoCreateDlg dialog(hwnd(), host_, g_targetWeek);
+    dialog.DoModal(hwnd());
+}
+
+void CKvw3c0v::OnOptimise() {
+    RescoreBoard();
+    Refresh();
+    COptimiseDlg dialog(hwnd(), host_);
+    dialog.DoModal(hwnd());
+}
+
+void CKvw3c0v::OnAbnormalList() {
+    if (ScanAbnormalPieces(CAbnormalPieceListDlg::Threshold(1)).empty()) {
+        fw::MessageBoxSjis(hwnd(), "異常コマはありません。", "自動作成",
+                           MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+        return;
+    }
+    CAbnormalPieceListDlg dialog;
+    dialog.DoModal(hwnd());
+}
+
+void CKvw3c0v::ConfirmPieces() {
+    CPiecesWeekDlg dialog(IDD_CONFIRM_PIECES, g_targetWeek);
+    const INT_PTR result = dialog.DoModal(hwnd());
+    g_confirmWeek = dialog.Week();
+    if (result != IDOK) return;
+    ScopedHost scoped(host_);
+    switch (dialog.Choice()) {
+        case 1:
+            if (UnconfirmAllPieces(g_confirmWeek)) Refresh();
+            break;
+        case 2:
+            if (AskConfirmAllPieces(g_confirmWeek)) Refresh();
+            break;
+        case 3:
+            SwitchTo(ID_PARTIAL_CONFIRM);
+            break;
+        default:
+            break;
+    }
+}
+
+void CKvw3c0v::InitialisePieces() {
+    CPiecesWeekDlg dialog(IDD_INIT_PIECES, g_targetWeek);
+    if (dialog.DoModal(hwnd()) != IDOK) return;
+    ScopedHost scoped(host_);
+    if (kvr::InitialisePieces(dialog.Choice(), dialog.Week())) Refresh();
+}
+
+void CKvw3c0v::SwitchTo(int command) {
+    if (app::g_mainFrame == nullptr) return;
+    // The console goes first (its work copy with it); the posted command
+    // opens the next screen after.
+    PostMessageW(app::g_mainFrame->hwnd(), WM_COMMAND, command, 0);
+    if (app::CKvrv8App* application = app::CKvrv8App::Instance())
+        application->Opener().CloseScreensOfType(SCREEN_TIMETABLE_CREATION);
+}
+
+void CKvw3c0v::OnExit() {
+    ScopedHost scoped(host_);
+    if (!SaveWorkCopyOnLeave(g_dataSetDir, true)) return;
+    app::CloseScreenFrame(hwnd());
+}
+
+void CKvw3c0v::OnDestroy() {
+    if (initialised_) {
+        ScopedHost scoped(host_);
+        // A failed write has been reported; the main frame still learns
+        // that the screen went.
+        SaveWorkCopyOnLeave(g_dataSetDir, false);
+    }
+    if (g_console == this) {
+        g_console = nullptr;
+        SetCellRepaint(nullptr);
+    }
+    initialised_ = false;
+    app::CScreenView::OnDestroy();
+}
+
+void RegisterCreationConsole() {
+    app::RegisterScreenView(SCREEN_TIMETABLE_CREATION,
+                            [](int) { return std::make_unique<CKvw3c0v>(); });
+}
+
+}  // namespace kvr::ui

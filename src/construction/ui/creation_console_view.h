@@ -1,0 +1,82 @@
+// The creation console (screen 405): the progress map of every class and
+// the placement statistics, and the commands that build the timetable:
+// automatic creation, optimisation, initialising, confirming, the abnormal
+// piece list, and the hand-over to the manual boards.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/screen_view.h"
+#include "base/canvas.h"
+#include "construction/ui/console_host.h"
+
+namespace kvr::ui {
+
+// Messages the console's dialogs send it.
+inline constexpr UINT WM_USER_RUN_AUTO_CREATE = 2024;
+inline constexpr UINT WM_USER_RUN_OPTIMISE = 2025;
+inline constexpr UINT WM_USER_SHOW_WEEK = 2026;
+
+class CKvw3c0v final : public app::CScreenView {
+  public:
+    CKvw3c0v();
+    ~CKvw3c0v() override;
+
+    void OnInitialUpdate() override;
+    bool IsRunning() const override { return running_; }
+
+    ConsoleHost& Host() { return host_; }
+    // The map's area and the statistics cells as painted now.
+    CanvasRect MapRect() const;
+    CanvasRect StatisticsCellRect(int row, int column) const;
+    std::string StatisticsCellText(int row, int column) const;
+    std::string LabelText() const;
+    int Repaints() const { return host_.Repaints(); }
+
+    // The run sequences (also reached by their messages).
+    void RunAutoCreateSequence();
+    void RunOptimiseSequence();
+
+  protected:
+    bool OnPaint() override;
+    bool OnSize(UINT type, int width, int height) override;
+    bool OnSetCursor(HWND window, UINT hitTest, UINT mouseMessage) override;
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    void OnDestroy() override;
+
+  private:
+    void BindCommands();
+    void SwitchTo(int command);
+    void OnAutoCreate();
+    void OnOptimise();
+    void OnAbnormalList();
+    void ConfirmPieces();
+    void InitialisePieces();
+    void OnExit();
+
+    void Paint(Canvas& canvas);
+    // valuesOnly: the counters' interiors, as a run updates them.
+    void PaintStatistics(Canvas& canvas, bool valuesOnly = false);
+    void PaintLabel(Canvas& canvas);
+    void FlushChangedCells();
+    void BeginRun();
+    void EndRun();
+    void Refresh();
+
+    static void CellChanged(int draw, void* board, int cls, int day, int period, int state);
+
+    ConsoleHost host_;
+    bool initialised_ = false;
+    bool running_ = false;
+    std::vector<std::pair<int, int>> changed_;  // (cell index, state), in order of change
+    std::vector<std::string> shownStats_;
+};
+
+// Makes the console the view of screen 405.
+void RegisterCreationConsole();
+
+}  // namespace kvr::ui

@@ -1,0 +1,524 @@
+// The creation console driven as a teacher drives it: opened from its
+// command, automatic creation and optimisation run from their dialogs
+// with 中止 and its question, initialise and confirm with theirs, the
+// abnormal-piece list, and the work copy left on closing.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "app/main_toolbars.h"
+#include "app_rules/startup_loader.h"
+#include "autocreate_run.h"
+#include "base/mark_colours.h"
+#include "construction/abnormal_pieces.h"
+#include "construction/board_state.h"
+#include "construction/console_operations.h"
+#include "construction/creation_runs.h"
+#include "construction/engine_random.h"
+#include "construction/engine_settings.h"
+#include "construction/partner_placement.h"
+#include "construction/progress_map.h"
+#include "construction/rescore.h"
+#include "construction/ui/abnormal_list_dlg.h"
+#include "construction/ui/creation_console_view.h"
+#include "construction_ids.h"
+#include "data/data_model.h"
+#include "data/data_paths.h"
+#include "data/grids.h"
+#include "data/settings.h"
+#include "data/tables.h"
+#include "frame_fixture.h"
+#include "framework/sjis_text.h"
+#include "framework/window_text.h"
+#include "modal_script.h"
+#include "print_pdf.h"
+#include "ui_driver.h"
+
+namespace kvr::uitest {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kConsoleCommand = 32788;
+
+std::string Bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct BoxSearch {
+    std::string caption;
+    int item;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK MatchBox(HWND window, LPARAM param) {
+    auto* search = reinterpret_cast<BoxSearch*>(param);
+    if (!IsWindowVisible(window) || fw::GetWindowTextSjis(window) != search->caption ||
+        GetDlgItem(window, search->item) == nullptr)
+        return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
+// A window of this thread with this caption and a control with this id
+// (a question and the dialog behind it may share their caption).
+HWND FindBox(const std::string& caption, int item) {
+    BoxSearch search{caption, item};
+    EnumThreadWindows(GetCurrentThreadId(), &MatchBox, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+void Press(HWND window, int id) {
+    PostMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+}
+
+// A step that presses id in the window with this caption that has it.
+ModalScript::Step PressIn(std::string caption, int id, std::string* text = nullptr) {
+    return [caption = std::move(caption), id, text] {
+        HWND box = FindBox(caption, id);
+        if (box == nullptr) return false;
+        if (text != nullptr) {
+            for (const std::string& shown : StaticTexts(box))
+                if (!shown.empty()) *text = shown;
+        }
+        Press(box, id);
+        return true;
+    };
+}
+
+class CreationConsole : public FrameTest {
+  protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        ui::RegisterCreationConsole();
+        folder_ = fs::temp_directory_path() /
+                  ("kvr-console-" + std::to_string(GetCurrentProcessId()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::copy(fs::path(KVR_SAMPLES_DIR) / "junior-high", folder_);
+        g_schoolKind = kJuniorHighEdition;
+        g_baseDir = g_spanDir = g_dataSetDir = fw::ToSjis(folder_.wstring());
+        g_envUpdate = 1;
+        ASSERT_EQ(LoadStartupDataSet(), 1);
+    }
+    void TearDown() override {
+        g_startupDone = 0;
+        g_timetableModified = 0;
+        FrameTest::TearDown();
+        FreeDataModel();
+        fs::remove_all(folder_);
+    }
+
+    ui::CKvw3c0v* Open() {
+        Command(kConsoleCommand);
+        app::CChildFrame* screen = Active();
+        if (screen == nullptr) return nullptr;
+        auto* view = dynamic_cast<ui::CKvw3c0v*>(screen->View());
+        if (view != nullptr) PumpMessages(50);
+        return view;
+    }
+    // An empty board and the generator as the runner starts it.
+    static void EmptyBoard() {
+        ResetTimetableBuild();
+        RescoreBoard();
+        SeedCreationRandom(1);
+    }
+    void AutoCreate(ui::CKvw3c0v* view, std::vector<ModalScript::Step> more = {}) {
+        std::vector<ModalScript::Step> steps{PressIn("自動作成", IDC_AC_RUN)};
+        steps.insert(steps.end(), more.begin(), more.end());
+        ModalScript script(steps, 60000);
+        SendCommand(view->hwnd(), ID_CONSOLE_AUTO_CREATE);
+        EXPECT_TRUE(script.Finished());
+    }
+    int PlacedCells() const {
+        int placed = 0;
+        for (int i = 0; i < g_classCount * g_cellsPerCycle; ++i) placed += g_classGrid[i] > 0;
+        return placed;
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(CreationConsole, OpensOnWeekOneWithItsStatisticsAndToolbar) {
+    g_targetWeek = 1;
+    ui::CKvw3c0v* view = Open();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(g_targetWeek, 0);
+    EXPECT_EQ(Caption(Active()), "時間割作成");
+    for (int row = 0; row < kStatsRows; ++row) {
+        for (int column = 0; column < kStatsColumns; ++column)
+            EXPECT_EQ(view->StatisticsCellText(row, column), StatisticsText(row, column, 0));
+    }
+    fw::ToolBar* bar = frame->ScreenToolBar(app::kCreationConsoleToolbarId);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(IsWindowVisible(bar->hwnd()));
+    // The file commands wait for the timetable file dialog.
+    Idle();
+    EXPECT_FALSE(SendMessageW(bar->hwnd(), TB_ISBUTTONENABLED, ID_CONSOLE_LOAD, 0));
+    EXPECT_TRUE(SendMessageW(bar->hwnd(), TB_ISBUTTONENABLED, ID_CONSOLE_AUTO_CREATE, 0));
+}
+
+TEST_F(CreationConsole, AutoCreateFillsTheMapInItsColoursAndTheCounters) {
+    ui::CKvw3c0v* view = Open();
+    ASSERT_NE(view, nullptr);
+    EmptyBoard();
+    AutoCreate(view);
+    ASSERT_GT(PlacedCells(), 0);
+    EXPECT_FALSE(view->IsRunning());
+    PumpMessages(50);
+    UpdateWindow(view->hwnd());
+    const CanvasRect map = view->MapRect();
+    int checked = 0;
+    for (int cls = 1; cls <= g_classCount; ++cls) {
+        for (int day = 1; day <= ProgressMapDays(0); ++day) {
+            for (int period = 1; period <= g_periodsPerDay; ++period) {
+                const int state = GetClassCellState(cls, day, period);
+                if (state == 0 && GetClassCellPiece(cls, day, period) == 0) continue;
+                const CanvasRect cell = ProgressCellRect(map, 0, cls, day, period);
+                const COLORREF pixel = ClientPixel(view->hwnd(), (cell.left + cell.right) / 2,
+                                                   (cell.top + cell.bottom) / 2);
+                EXPECT_EQ(pixel, ProgressCellColour(state, GetSysColor(COLOR_BTNFACE)))
+                    << cls << "/" << day << "/" << period << " state " << state;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
+    for (int row = 0; row < kStatsRows; ++row) {
+        for (int column = 0; column < kStatsColumns; ++column) {
+            char expected[16];
+            static constexpr int kCounter[] = {kStatUndecided, kStatConfirmed, kStatGood,
+                                               kStatConsider,  kStatAbsolute,  kStatImpossible};
+            std::snprintf(expected, sizeof(expected), "%4d",
+                          g_placementStats[0][row][kCounter[column]]);
+            EXPECT_EQ(view->StatisticsCellText(row, column), expected);
+        }
+    }
+}
+
+// 実行 and 中止 at once: the run's first look at the queue finds the stop,
+// before its first piece.
+std::vector<ModalScript::Step> RunAndStop(bool answer, std::string* asked) {
+    return {
+        [] {
+            HWND dialog = FindBox("自動作成", IDC_AC_RUN);
+            if (dialog == nullptr) return false;
+            Press(dialog, IDC_AC_RUN);
+            Press(dialog, IDC_AC_STOP);
+            return true;
+        },
+        PressIn("自動作成", answer ? IDYES : IDNO, asked),
+    };
+}
+
+TEST_F(CreationConsole, StopDuringTheRunAsksAndNoRunsOn) {
+    ui::CKvw3c0v* view = Open();
+    ASSERT_NE(view, nullptr);
+    EmptyBoard();
+    std::string asked;
+    {
+        ModalScript script(RunAndStop(false, &asked), 60000);
+        SendCommand(view->hwnd(), ID_CONSOLE_AUTO_CREATE);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(asked, "自動作成を中止しますか。");
+    EXPECT_FALSE(view->IsRunning());
+    EXPECT_GT(PlacedCells(), 0) << "the run went on to the end";
+    EXPECT_EQ(FindBox("自動作成", IDC_AC_RUN), nullptr) << "the dialog closed after the run";
+}
+
+TEST_F(CreationConsole, StopDuringTheRunAndYesStopsWithTheBoardAsItStood) {
+    ui::CKvw3c0v* view = Open();
+    ASSERT_NE(view, nullptr);
+    EmptyBoard();
+    const int undecided = g_placementStats[0][0][kStatUndecided];
+    std::string asked;
+    {
+        ModalScript script(RunAndStop(true, &asked), 60000);
+        SendCommand(view->hwnd(), ID_CONSOLE_AUTO_CREATE);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(asked, "自動作成を中止しますか。");
+    EXPECT_FALSE(view->IsRunning());
+    EXPECT_EQ(PlacedCells(), 0);
+    EXPECT_EQ(g_placementStats[0][0][kStatUndecided], undecided);
+    EXPECT_EQ(view->StatisticsCellText(0, 0), StatisticsText(0, 0, 0));
+}
+
+TEST_F(CreationConsole, StopDuringOptimisationAsksItsOwnQuestion) {
+    ui::CKvw3c0v* view = Open();
+    ASSERT_NE(view, nullptr);
+    EmptyBoard();
+    AutoCreate(view);
+    // A pass that lets the window run, so that 中止 reaches the loop.
+    SetOptimisePass([](int, int, int) {
+        PumpMessages(60);
+        return 1;
+    });
+    std::string asked;
+    std::vector<ModalScript::Step> steps{
+        [&] {
+            HWND box = FindBox("最適化 ", IDC_OPT_YES);
+            if (box == nullptr) return false;
+            Press(box, IDC_OPT_YES);
+            Press(box, IDC_OPT_STOP);
+            return true;
+        },
+        PressIn("最適化", IDYES, &asked),
+    };
+    {
+        ModalScript script(steps, 60000);
+        SendCommand(view->hwnd(), ID_CONSOLE_OPTIMISE);
+        EXPECT_TRUE(script.Finished());
+    }
+    SetOptimisePass(nullptr);
+    EXPECT_EQ(asked, "最適化を中止しますか。");
+    EXPECT_FALSE(view->IsRunning());
+}
+
+TEST_F(CreationConsole, StopCountOutsideItsRangeStartsNothing) {
+    ui::CKvw3c0v* view = Open();
+    ASSERT_NE(view, nullptr);
+    EmptyBoard();
+    std::string refused;
+    std::vector<ModalScript::Step> steps{
+        [&] {
+            HWND dialog = FindBox("自動作成", IDC_AC_RUN);
+            if (dialog == nullptr) return false;
+            SetText(GetDlgItem(dialog, IDC_AC_STOP_COUNT), "1000");
+            Press(dialog, IDC_AC_RUN);
+            return true;
+        },
+        PressIn("自動作成", IDOK, &refused),
+        PressIn("自動作成", IDC_AC_CANCEL),
+    };
+    {
+        ModalScript script(steps, 20000);
+        SendCommand(view->hwnd(), ID_CONSOLE_AUTO_CREATE);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_FALSE(refused.empty());
+    EXPECT_EQ(PlacedCells(), 0);
+}
+
+TEST_F(CreationConsole, InitialiseAsksKeepsConfirmedAndNoChangesNothing) {
+    ui::CKvw3c0v* view = Open();
+    ASSERT_NE(view, nullptr);
+    EmptyBoard();
+    AutoCreate(view);
+    // Confirm the first placed cell of class 1.
+    int day = 0, period = 0;
+    for (int d = 1; d <= g_daysPerCycle && day == 0; ++d)
+        for (int p = 1; p <= g_periodsPerDay && day == 0; ++p)
+            if (GetClassCellPiece(1, d, p) > 0 && GetClassCellState(1, d, p) >= 0)
+                day = d, period = p;
+    ASSERT_NE(day, 0);
+    TogglePieceConfirmed(1, day, period);
+    ASSERT_EQ(GetClassCellState(1, day, period), -1);
+    const int placed = PlacedCells();
+
+    std::string asked;
+    {
+        ModalScript script(
+            {PressIn("コマ初期化", IDC_INIT_UNCONFIRMED), PressIn("コマ初期化", IDNO, &asked)},
+            20000);
+        SendCommand(view->hwnd(), ID_CONSOLE_INITIALISE);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(asked, "初期化してもよろしいですか。");
+    EXPECT_EQ(PlacedCells(), placed);
+    {
+        ModalScript script(
+            {PressIn("コマ初期化", IDC_INIT_UNCONFIRMED), PressIn("コマ初期化", IDYES)}, 20000);
+        SendCommand(view->hwnd(), ID_CONSOLE_INITIALISE);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(GetClassCellState(1, day, period), -1);
+    EXPECT_LT(PlacedCells(), placed);
+    for (int i = 0; i < g_classCount * g_cellsPerCycle; ++i) {
+        if (g_classGrid[i] > 0) {
+            EXPECT_EQ(g_classCellState[i], -1);
+        }
+    }
+}
+
+TEST_F(CreationConsole, ConfirmAllAndReleaseAll) {
+    ui::CKvw3c0v* view = Open();
+    ASSERT_NE(view, nullptr);
+    EmptyBoard();
+    AutoCreate(view);
+    {
+        ModalScript script({PressIn("コマ確定", IDC_CONFIRM_ALL), PressIn("コマ確定", IDYES)},
+                           20000);
+        SendCommand(view->hwnd(), ID_CONSOLE_CONFIRM);
+        EXPECT_TRUE(script.Finished());
+    }
+    for (int i = 0; i < g_classCount * g_cellsPerCycle; ++i) {
+        if (g_classGrid[i] > 0 && g_classCellState[i] != kClosedForSchool) {
+            EXPECT_EQ(g_classCellState[i], -1);
+        }
+    }
+    EXPECT_EQ(view->StatisticsCellText(0, 2), "   0") << "○ counted as confirmed now";
+    {
+        ModalScript script({PressIn("コマ確定", IDC_CONFIRM_RELEASE), PressIn("コマ確定", IDYES)},
+                           20000);
+        SendCommand(view->hwnd(), ID_CONSOLE_CONFIRM);
+        EXPECT_TRUE(script.Finished());
+    }
+    for (int i = 0; i < g_classCount * g_cellsPerCycle; ++i) {
+        if (g_classGrid[i] > 0) {
+            EXPECT_NE(g_classCellState[i], -1);
+        }
+    }
+}
+
+TEST_F(CreationConsole, AbnormalListSwitchesBetweenRedAndYellowAndRedOnly) {
+    ui::CKvw3c0v* view = Open();
+    ASSERT_NE(view, nullptr);
+    EmptyBoard();
+    // Nothing placed: nothing abnormal.
+    std::string none;
+    {
+        ModalScript script({PressIn("自動作成", IDOK, &none)}, 20000);
+        SendCommand(view->hwnd(), ID_CONSOLE_ABNORMAL);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(none, "異常コマはありません。");
+
+    AutoCreate(view);
+    // One red and one yellow mark on two placed cells.
+    int marked = 0;
+    for (int i = 0; i < g_classCount * g_cellsPerCycle && marked < 2; ++i) {
+        if (g_classGrid[i] <= 0) continue;
+        g_classCellFlags[i] |= marked == 0 ? 0x80 : 0x100;
+        ++marked;
+    }
+    ASSERT_EQ(marked, 2);
+    g_conditionPriority[8] = g_absoluteThreshold;
+    g_conditionPriority[9] = g_considerThreshold;
+    const std::size_t both = ui::AbnormalListRows(1).size();
+    const std::size_t red = ui::AbnormalListRows(2).size();
+    ASSERT_GT(both, red);
+    int rows1 = -1, rows2 = -1;
+    std::vector<ModalScript::Step> steps{
+        [&] {
+            HWND dialog = FindBox("異常コマリスト", IDC_ABN_LIST);
+            if (dialog == nullptr) return false;
+            auto* list = dynamic_cast<ui::CAbnormalPieceListDlg*>(fw::Window::FromHandle(dialog));
+            rows1 = list != nullptr ? list->RowCount() : -2;
+            SendMessageW(GetDlgItem(dialog, IDC_ABN_RED_ONLY), BM_CLICK, 0, 0);
+            rows2 = list != nullptr ? list->RowCount() : -2;
+            Press(dialog, IDC_ABN_EXIT);
+            return true;
+        },
+    };
+    {
+        ModalScript script(steps, 20000);
+        SendCommand(view->hwnd(), ID_CONSOLE_ABNORMAL);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(rows1, static_cast<int>(both));
+    EXPECT_EQ(rows2, static_cast<int>(red));
+}
+
+TEST_F(CreationConsole, AbnormalListPrintsTheSameEntriesOnThePrinter) {
+    if (PdfFolder().empty()) GTEST_SKIP() << "no test print server";
+    RemovePdfs();
+    ui::CKvw3c0v* view = Open();
+    ASSERT_NE(view, nullptr);
+    EmptyBoard();
+    AutoCreate(view);
+    int marked = 0;
+    for (int i = 0; i < g_classCount * g_cellsPerCycle && marked < 3; ++i) {
+        if (g_classGrid[i] <= 0) continue;
+        g_classCellFlags[i] |= 0x80;
+        ++marked;
+    }
+    g_conditionPriority[8] = g_absoluteThreshold;
+    std::size_t rows = 0;
+    for (const auto& row : ui::AbnormalListRows(1))
+        rows += row.back().find("同曜同コマ") != std::string::npos;
+    ASSERT_GE(rows, 1u);
+    std::string asked;
+    {
+        ModalScript script(
+            {PressIn("異常コマリスト", IDC_ABN_PRINT), PressIn("異常コマリスト", IDYES, &asked),
+             PressIn("異常コマリスト", IDC_ABN_EXIT)},
+            30000);
+        SendCommand(view->hwnd(), ID_CONSOLE_ABNORMAL);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(asked, "印字してもよろしいですか。");
+    const std::string pdf = WaitForPdf();
+    ASSERT_FALSE(pdf.empty());
+    const std::string text = RunTool("pdftotext '" + pdf + "' -");
+    EXPECT_NE(text.find(Utf8("異 常 コ マ 情 報 一 覧")), std::string::npos) << text;
+    std::size_t found = 0;
+    for (std::size_t at = text.find(Utf8("同曜同コマ")); at != std::string::npos;
+         at = text.find(Utf8("同曜同コマ"), at + 1))
+        ++found;
+    EXPECT_EQ(found, rows);
+    SettleQueue();
+    RemovePdfs();
+}
+
+TEST_F(CreationConsole, ClosingAfterAChangeWritesTheRunnersTimetable) {
+    ui::CKvw3c0v* view = Open();
+    ASSERT_NE(view, nullptr);
+    EmptyBoard();
+    g_timetableModified = 0;
+    AutoCreate(view);
+    ASSERT_EQ(g_timetableModified, 1);
+    app::CChildFrame* screen = Active();
+    SendMessageW(screen->hwnd(), WM_CLOSE, 0, 0);
+    PumpMessages(50);
+    ASSERT_TRUE(Screens().empty());
+    EXPECT_EQ(g_timetableModified, 0);
+    const std::string written = Bytes(folder_ / "TEMP9999.KVR");
+    ASSERT_FALSE(written.empty());
+
+    FreeDataModel();
+    tools::AutoCreateOutcome outcome;
+    const fs::path out = folder_ / "runner" / "AUTO.KVR";
+    ASSERT_EQ(tools::RunAutoCreateToFile((fs::path(KVR_SAMPLES_DIR) / "junior-high").string(), {},
+                                         out.string(), &outcome),
+              "");
+    EXPECT_EQ(written, Bytes(out));
+}
+
+TEST_F(CreationConsole, ClosingUnchangedWritesNothingAndAFailedWriteKeepsTheScreen) {
+    ui::CKvw3c0v* view = Open();
+    ASSERT_NE(view, nullptr);
+    g_timetableModified = 0;
+    const std::string before = Bytes(folder_ / "TEMP9999.KVR");
+    HWND window = view->hwnd();
+    SendCommand(window, ID_CONSOLE_EXIT);
+    PumpMessages(50);
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_TRUE(Screens().empty());
+    EXPECT_EQ(Bytes(folder_ / "TEMP9999.KVR"), before);
+
+    view = Open();
+    ASSERT_NE(view, nullptr);
+    g_timetableModified = 1;
+    g_envUpdate = kReadOnlyUpdate;
+    std::string said;
+    {
+        ModalScript script({PressIn("終了", IDOK, &said)}, 20000);
+        SendCommand(view->hwnd(), ID_CONSOLE_EXIT);
+        EXPECT_TRUE(script.Finished());
+    }
+    PumpMessages(50);
+    EXPECT_EQ(said, "TEMP9999が書き込めませんでした。");
+    EXPECT_EQ(Screens().size(), 1u);
+    EXPECT_EQ(g_timetableModified, 1);
+    g_envUpdate = 1;
+}
+
+}  // namespace
+}  // namespace kvr::uitest
