@@ -7,6 +7,7 @@
 #include "base/date_stamp.h"
 #include "base/dbcs.h"
 #include "base/fixed_number.h"
+#include "base/paint_globals.h"
 #include "data/settings.h"
 
 namespace kvr {
