@@ -15,6 +15,10 @@ bool IsMasterDataSaveBlocked(int saveNumber) {
     return saveNumber >= 0 && saveNumber < kSaveNumbers && g_blocked[saveNumber];
 }
 
+void UnblockMasterDataSave(int saveNumber) {
+    if (saveNumber >= 0 && saveNumber < kSaveNumbers) g_blocked[saveNumber] = false;
+}
+
 void ClearMasterDataSaveBlocks() {
     for (bool& blocked : g_blocked) blocked = false;
 }
