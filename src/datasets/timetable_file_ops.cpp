@@ -28,10 +28,12 @@
 namespace kvr {
 
 std::string g_sheetChangeName = "temp9999";
+bool (*g_isScreenTypeOpen)(int screenType) = nullptr;
 
 namespace {
 
 constexpr char kWorkSet[] = "temp9999";
+bool g_workCopyFailed = false;
 
 // Parses a typed name; a refusal shows its message.
 bool Parse(std::string_view name, NamedFileKind kind, std::size_t limit, std::string* base) {
@@ -109,6 +111,33 @@ int CopySetFile(const std::string& source, int n, const std::string& targetFolde
 
 }  // namespace
 
+int RefuseWhileCurriculumOpen() {
+    static const char* const kTexts[] = {
+        "予実のカリキュラム表示画面を閉じてください。",
+        "予実の実績入力画面を閉じてください。",
+        "予実のカリキュラム実績表示画面を閉じてください。",
+    };
+    if (g_isScreenTypeOpen == nullptr) return 0;
+    for (int type = 802; type <= 804; ++type) {
+        if (!g_isScreenTypeOpen(type)) continue;
+        CurrentHost().ShowText(kTexts[type - 802], "時間割ファイル", MessageIcon::kInformation);
+        return type;
+    }
+    return 0;
+}
+
+bool ConfirmUnsavedSheetChanges() {
+    if (g_prinaltoMode != 1) return true;
+    for (int sheet = 1; sheet <= 9; ++sheet) {
+        if (g_sheetChanged[sheet] != 1) continue;
+        if (!CurrentHost().AskYesNo("変更データがＳＰＵファイルに保存されていません。時間割を読込ん"
+                                    "でもよろしいですか。",
+                                    "Prinalto"))
+            return false;
+    }
+    return true;
+}
+
 std::string TimetableModeFolder() {
     return SpanFolderPath(g_currentSpan);
 }
@@ -161,7 +190,12 @@ int SaveTimetable(std::string_view name) {
     return 1;
 }
 
+bool LastTimetableLoadWroteNoWorkCopy() {
+    return g_workCopyFailed;
+}
+
 int LoadTimetable(std::string_view name) {
+    g_workCopyFailed = false;
     std::string base;
     if (!Parse(name, NamedFileKind::kTimetable, BaseNameLimit(), &base)) return 0;
     const std::string folder = TimetableModeFolder();
@@ -184,6 +218,7 @@ int LoadTimetable(std::string_view name) {
     if (g_prinaltoMode == 0 && g_envUpdate != kReadOnlyUpdate) {
         g_timetableBaseName = std::string(kWorkTimetableName);
         if (WriteTimetableFile(g_dataSetDir, kWorkTimetableName, 0) != 0) {
+            g_workCopyFailed = true;
             CurrentHost().ShowText("TEMP9999が書き込めませんでした。", "終了",
                                    MessageIcon::kInformation);
             return 0;

@@ -28,6 +28,17 @@ enum TimetableFileMode {
     kChooseSpanTimetable = 10,
 };
 
+// Whether a screen of a type is open; the frame answers, none without it.
+extern bool (*g_isScreenTypeOpen)(int screenType);
+// The curriculum screens (802-804) hold the timetable: while one is open a
+// timetable may not be loaded, saved or deleted. 0 none open, else the
+// type whose message was shown.
+int RefuseWhileCurriculumOpen();
+
+// Asks once per changed sheet in the Prinalto mode whether to load over the
+// unsaved sheet changes; false at the first No.
+bool ConfirmUnsavedSheetChanges();
+
 // The folder of timetables and sheet-change sets: the current span's.
 std::string TimetableModeFolder();
 
@@ -44,6 +55,9 @@ int SaveTimetable(std::string_view name);
 // work copy TEMP9999 (not in the Prinalto mode, not in read-only mode). A
 // file that is missing or no timetable file is told and changes nothing.
 int LoadTimetable(std::string_view name);
+// Whether the last LoadTimetable failed because the work copy could not be
+// written (the timetable itself was loaded).
+bool LastTimetableLoadWroteNoWorkCopy();
 
 int DeleteSheetChanges(std::string_view name);
 // Copies the head and every sheet of the set (the work set for changed

@@ -179,3 +179,39 @@ TEST_F(TimetableFiles, AnExamTimetableIsReplacedOnlyWhenBothFilesRead) {
 
 }  // namespace
 }  // namespace kvr::test
+
+namespace kvr::test {
+namespace {
+
+bool CurriculumInputOpen(int type) {
+    return type == 803;
+}
+
+TEST_F(TimetableFiles, ACurriculumScreenKeepsTheTimetableFromChanging) {
+    EXPECT_EQ(RefuseWhileCurriculumOpen(), 0);
+    g_isScreenTypeOpen = CurriculumInputOpen;
+    EXPECT_EQ(RefuseWhileCurriculumOpen(), 803);
+    g_isScreenTypeOpen = nullptr;
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(host.shown[0].text, "予実の実績入力画面を閉じてください。");
+}
+
+TEST_F(TimetableFiles, TwoChangedSheetsAskTwiceAndTheFirstNoEnds) {
+    g_sheetChanged[2] = g_sheetChanged[5] = 1;
+    EXPECT_TRUE(ConfirmUnsavedSheetChanges());  // outside the Prinalto mode nothing is asked
+    EXPECT_TRUE(host.shown.empty());
+    g_prinaltoMode = 1;
+    host.answers = {true, true};
+    EXPECT_TRUE(ConfirmUnsavedSheetChanges());
+    EXPECT_EQ(host.shown.size(), 2u);
+    EXPECT_EQ(host.shown[0].text,
+              "変更データがＳＰＵファイルに保存されていません。時間割を読込んでもよろしいですか。");
+    host.shown.clear();
+    host.answers = {false};
+    EXPECT_FALSE(ConfirmUnsavedSheetChanges());
+    EXPECT_EQ(host.shown.size(), 1u);
+    g_prinaltoMode = 0;
+}
+
+}  // namespace
+}  // namespace kvr::test
