@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/sjis_text.h"
+#include "modal_script.h"
 #include "ui_driver.h"
 
 namespace kvr::uitest {
@@ -77,6 +78,20 @@ std::string BoxText(HWND box) {
     return text;
 }
 
+// Answers the data-set choice the program opens over its frame: markFirst
+// marks the first timetable of the list (by the keyboard, as the list is
+// another process's), then 実行 (240).
+bool RunDataSetChoice(bool markFirst) {
+    HWND dialog = WaitForDialog("データ設定", nullptr, 30000);
+    if (dialog == nullptr) return false;
+    if (markFirst) {
+        PostKey(FindControl(dialog, 1125), VK_HOME);
+        PumpMessages(300);
+    }
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(240, BN_CLICKED), 0);
+    return WaitForClose(dialog);
+}
+
 // Asks the frame to close and answers the exit question with answer.
 bool AnswerExitQuestion(HWND main, int answer) {
     PostMessageW(main, WM_CLOSE, 0, 0);
@@ -92,6 +107,7 @@ TEST(ProgramStart, ShowsTheMainWindowMaximisedAndClosesCleanly) {
     ASSERT_TRUE(program.started());
     HWND main = WaitForWindowStartingWith(kFramePrefix, 30000);
     ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(RunDataSetChoice(false));
     ASSERT_TRUE(program.WaitUntilLoaded(main));
     EXPECT_TRUE(IsZoomed(main));
     const std::string caption = GetText(main);
@@ -110,6 +126,7 @@ TEST(ProgramStart, ASecondCopySaysSoAndLeavesTheFirstAlone) {
     ASSERT_TRUE(first.started());
     HWND main = WaitForWindowStartingWith(kFramePrefix, 30000);
     ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(RunDataSetChoice(false));
     ASSERT_TRUE(first.WaitUntilLoaded(main));
 
     Program second(L"ready");
@@ -125,6 +142,31 @@ TEST(ProgramStart, ASecondCopySaysSoAndLeavesTheFirstAlone) {
     ASSERT_TRUE(AnswerExitQuestion(main, IDYES));
     EXPECT_TRUE(WaitForClose(main));
     EXPECT_EQ(first.WaitForExit(10000), 0);
+}
+
+TEST(ProgramStart, EscOnTheDataSetChoiceEndsTheProgramAndSavesNothing) {
+    Program program(L"ready");
+    ASSERT_TRUE(program.started());
+    HWND dialog = WaitForDialog("データ設定", nullptr, 30000);
+    ASSERT_NE(dialog, nullptr);
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    EXPECT_EQ(program.WaitForExit(30000), 0);
+}
+
+TEST(ProgramStart, TheMarkedTimetableIsLoadedAndWrittenAsTheWorkCopy) {
+    // The sample's timetable under another name; no work copy yet.
+    const std::wstring data = L"ready\\data\\";
+    ASSERT_TRUE(CopyFileW((data + L"TEMP9999.KVR").c_str(), (data + L"A.KVR").c_str(), FALSE));
+    ASSERT_TRUE(DeleteFileW((data + L"TEMP9999.KVR").c_str()));
+    Program program(L"ready");
+    ASSERT_TRUE(program.started());
+    HWND main = WaitForWindowStartingWith(kFramePrefix, 30000);
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(RunDataSetChoice(true));
+    ASSERT_TRUE(program.WaitUntilLoaded(main));
+    EXPECT_NE(GetFileAttributesW((data + L"TEMP9999.KVR").c_str()), INVALID_FILE_ATTRIBUTES);
+    ASSERT_TRUE(AnswerExitQuestion(main, IDYES));
+    EXPECT_EQ(program.WaitForExit(10000), 0);
 }
 
 TEST(ProgramStart, WithoutItsEnvironmentFileItEndsWithoutAWindow) {

@@ -20,9 +20,13 @@ inline constexpr int kDeleteSheetChangesCommand = 32810;
 // Runs the manager in a mode over the owner: the dialog's result.
 INT_PTR RunTimetableFileDialog(HWND owner, int mode);
 
+// Runs a command's work with the program's host in charge (its message
+// boxes and questions).
+using HostedRun = std::function<void(const std::function<void()>& work)>;
+
 // Registers the six commands; owner gives the window the dialog opens over,
 // redrawSheets is called after a sheet-change set was made current.
 void RegisterTimetableFileCommands(fw::CommandTarget& target, std::function<HWND()> owner,
-                                   std::function<void()> redrawSheets = {});
+                                   HostedRun hosted, std::function<void()> redrawSheets = {});
 
 }  // namespace kvr::datasets
