@@ -5,7 +5,6 @@
 #include <string>
 
 #include "framework/sjis_text.h"
-#include "modal_script.h"
 #include "ui_driver.h"
 
 namespace kvr::uitest {
@@ -85,8 +84,15 @@ bool RunDataSetChoice(bool markFirst) {
     HWND dialog = WaitForDialog("データ設定", nullptr, 30000);
     if (dialog == nullptr) return false;
     if (markFirst) {
-        PostKey(FindControl(dialog, 1125), VK_HOME);
-        PumpMessages(300);
+        // The first row lies under the heading: a click there marks it.
+        HWND list = FindControl(dialog, 1125);
+        HWND header = GetWindow(list, GW_CHILD);
+        RECT heading{};
+        if (header != nullptr) GetWindowRect(header, &heading);
+        const LPARAM at = MAKELPARAM(20, (heading.bottom - heading.top) + 6);
+        PostMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        PostMessageW(list, WM_LBUTTONUP, 0, at);
+        PumpMessages(500);
     }
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(240, BN_CLICKED), 0);
     return WaitForClose(dialog);
@@ -164,7 +170,13 @@ TEST(ProgramStart, TheMarkedTimetableIsLoadedAndWrittenAsTheWorkCopy) {
     ASSERT_NE(main, nullptr);
     ASSERT_TRUE(RunDataSetChoice(true));
     ASSERT_TRUE(program.WaitUntilLoaded(main));
-    EXPECT_NE(GetFileAttributesW((data + L"TEMP9999.KVR").c_str()), INVALID_FILE_ATTRIBUTES);
+    // The timetable loads after the data set's loading window has gone.
+    bool written = false;
+    for (int tries = 0; tries < 100 && !written; ++tries) {
+        written = GetFileAttributesW((data + L"TEMP9999.KVR").c_str()) != INVALID_FILE_ATTRIBUTES;
+        if (!written) PumpMessages(100);
+    }
+    EXPECT_TRUE(written);
     ASSERT_TRUE(AnswerExitQuestion(main, IDYES));
     EXPECT_EQ(program.WaitForExit(10000), 0);
 }
