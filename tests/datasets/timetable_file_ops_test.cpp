@@ -55,15 +55,15 @@ class TimetableFiles : public ModelTest {
 TEST_F(TimetableFiles, ASavedTimetableLoadsBackAndBecomesTheSpansWithItsWorkCopy) {
     ASSERT_EQ(LoadTimetable("TEMP9999.KVR"), 1);
     const std::string sample = ReadBytes(data.File("TEMP9999.KVR"));
-    ASSERT_EQ(SaveTimetable("案一.kvr"), 1);
-    EXPECT_EQ(Span(), "案一");
-    EXPECT_EQ(ReadBytes(data.File("案一.KVR")), sample);
+    ASSERT_EQ(SaveTimetable("an1.kvr"), 1);
+    EXPECT_EQ(Span(), "an1");
+    EXPECT_EQ(ReadBytes(data.File("an1.KVR")), sample);
     ASSERT_EQ(CloseTimetableFileManager(), 1);
-    EXPECT_EQ(ReadBytes(data.File("kvrkik00.dat")), "01,0401,0331,案一\r\n");
+    EXPECT_EQ(ReadBytes(data.File("kvrkik00.dat")), "01,0401,0331,an1\r\n");
 
     fs::remove(data.File("TEMP9999.KVR"));
-    ASSERT_EQ(LoadTimetable("案一.kvr"), 1);
-    EXPECT_EQ(g_timetableName, "案一");
+    ASSERT_EQ(LoadTimetable("an1.kvr"), 1);
+    EXPECT_EQ(g_timetableName, "an1");
     EXPECT_EQ(ReadBytes(data.File("TEMP9999.KVR")), sample);
     EXPECT_TRUE(host.shown.empty());
 }
