@@ -3,8 +3,10 @@
 #include "app/kvr_app.h"
 #include "app/main_frame.h"
 #include "app/pick_list_dlg.h"
+#include "app/win_host.h"
 #include "app/wizard_dlg.h"
 #include "app_rules/master_data_commands.h"
+#include "datasets/ui/timetable_file_commands.h"
 #include "framework/message_box.h"
 #include "kvr2014_ids.h"
 
@@ -34,10 +36,18 @@ void CKvrv8App::RegisterAppCommands() {
         ScopedHost scoped(host);
         SaveBasicMasterData();
     });
+    datasets::RegisterTimetableFileCommands(
+        *this, [] { return FrameWindow(); },
+        [](const std::function<void()>& work) {
+            WinHost host;
+            ScopedHost scoped(host);
+            work();
+        });
     OnCommandId(kSpansCommand, [this] {
         if (IsAnyScreenOpen() == 1) {
-            fw::MessageBoxSjis(FrameWindow(), "期間を変更する場合は、すべての画面を閉じてください。",
-                               "期間変更", MB_OK | MB_ICONINFORMATION);
+            fw::MessageBoxSjis(FrameWindow(),
+                               "期間を変更する場合は、すべての画面を閉じてください。", "期間変更",
+                               MB_OK | MB_ICONINFORMATION);
         }
     });
     // A screen that picks its own rows handles the command before it gets here.

@@ -9,6 +9,7 @@
 #include "app/kvr_app.h"
 #include "app/main_frame.h"
 #include "app/program_settings.h"
+#include "app/startup_data_set.h"
 #include "app/wizard_dlg.h"
 #include "app_rules/calendar_data.h"
 #include "app_rules/environment_file.h"
@@ -33,9 +34,15 @@ void ReadInstalledEdition() {
 
 int LoadStartupData() {
     HWND frame = g_mainFrame != nullptr ? g_mainFrame->hwnd() : nullptr;
+    if (ChooseStartupDataSet(frame) != 1) {
+        // No data set: nothing was loaded, nothing may be saved.
+        if (g_mainFrame != nullptr && g_mainFrame->IsAlive()) g_mainFrame->DestroyWindow();
+        return 0;
+    }
     FileProgressHost host(frame, 1, g_schoolKind == kHighSchoolEdition ? 20 : 16);
     ScopedHost scoped(host);
-    if (frame != nullptr) RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    if (frame != nullptr)
+        RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     if (LoadStartupDataSet() == 1) return 1;
     // Nothing was loaded: nothing may be saved, and the program ends.
     if (g_mainFrame != nullptr && g_mainFrame->IsAlive()) g_mainFrame->DestroyWindow();
@@ -66,6 +73,12 @@ int RunKvrProgram(HINSTANCE instance) {
         return 0;
     }
     LoadCalendarData();
+    if (LoadChosenTimetable() != 1) {
+        if (g_mainFrame != nullptr && g_mainFrame->IsAlive()) g_mainFrame->DestroyWindow();
+        FreeYearLists();
+        FreeDataModel();
+        return 0;
+    }
     ShowWizardAtStartup();
     const int code = app.Run();
     DeleteWizard();

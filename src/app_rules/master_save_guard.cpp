@@ -12,6 +12,10 @@ bool IsMasterDataSaveBlocked(int saveNumber) {
     return MasterDataSaveBlocked(saveNumber);
 }
 
+void UnblockMasterDataSave(int saveNumber) {
+    if (saveNumber >= 0 && saveNumber < kSaveNumbers) g_blocked[saveNumber] = false;
+}
+
 void ClearMasterDataSaveBlocks() {
     for (int n = 0; n <= 20; ++n) SetMasterDataSaveBlock(n, false);
 }

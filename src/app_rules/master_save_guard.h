@@ -9,6 +9,8 @@ namespace kvr {
 // By save number (2 to 20).
 void BlockMasterDataSave(int saveNumber);
 bool IsMasterDataSaveBlocked(int saveNumber);
+// A kind read again whole (another span's files) may be saved again.
+void UnblockMasterDataSave(int saveNumber);
 void ClearMasterDataSaveBlocks();
 
 }  // namespace kvr

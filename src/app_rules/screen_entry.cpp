@@ -5,6 +5,7 @@
 #include "construction/rescore.h"
 #include "construction/timetable_files.h"
 #include "data/data_paths.h"
+#include "data/exam_timetable.h"
 #include "data/span_sync.h"
 #include "data/tables.h"
 
@@ -12,7 +13,6 @@ namespace kvr {
 
 int g_screenEntryResult = 0;
 int g_eventScreenChanged = 0;
-int g_examModified = 0;
 int g_sheetChanged[10] = {};
 
 void EnterScreenType(int type) {

@@ -77,6 +77,27 @@ std::string BoxText(HWND box) {
     return text;
 }
 
+// Answers the data-set choice the program opens over its frame: markFirst
+// marks the first timetable of the list (by the keyboard, as the list is
+// another process's), then 実行 (240).
+bool RunDataSetChoice(bool markFirst) {
+    HWND dialog = WaitForDialog("データ設定", nullptr, 30000);
+    if (dialog == nullptr) return false;
+    if (markFirst) {
+        // The first row lies under the heading: a click there marks it.
+        HWND list = FindControl(dialog, 1125);
+        HWND header = GetWindow(list, GW_CHILD);
+        RECT heading{};
+        if (header != nullptr) GetWindowRect(header, &heading);
+        const LPARAM at = MAKELPARAM(20, (heading.bottom - heading.top) + 6);
+        PostMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        PostMessageW(list, WM_LBUTTONUP, 0, at);
+        PumpMessages(500);
+    }
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(240, BN_CLICKED), 0);
+    return WaitForClose(dialog);
+}
+
 // Asks the frame to close and answers the exit question with answer.
 bool AnswerExitQuestion(HWND main, int answer) {
     PostMessageW(main, WM_CLOSE, 0, 0);
@@ -92,6 +113,7 @@ TEST(ProgramStart, ShowsTheMainWindowMaximisedAndClosesCleanly) {
     ASSERT_TRUE(program.started());
     HWND main = WaitForWindowStartingWith(kFramePrefix, 30000);
     ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(RunDataSetChoice(false));
     ASSERT_TRUE(program.WaitUntilLoaded(main));
     EXPECT_TRUE(IsZoomed(main));
     const std::string caption = GetText(main);
@@ -110,6 +132,7 @@ TEST(ProgramStart, ASecondCopySaysSoAndLeavesTheFirstAlone) {
     ASSERT_TRUE(first.started());
     HWND main = WaitForWindowStartingWith(kFramePrefix, 30000);
     ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(RunDataSetChoice(false));
     ASSERT_TRUE(first.WaitUntilLoaded(main));
 
     Program second(L"ready");
@@ -125,6 +148,37 @@ TEST(ProgramStart, ASecondCopySaysSoAndLeavesTheFirstAlone) {
     ASSERT_TRUE(AnswerExitQuestion(main, IDYES));
     EXPECT_TRUE(WaitForClose(main));
     EXPECT_EQ(first.WaitForExit(10000), 0);
+}
+
+TEST(ProgramStart, EscOnTheDataSetChoiceEndsTheProgramAndSavesNothing) {
+    Program program(L"ready");
+    ASSERT_TRUE(program.started());
+    HWND dialog = WaitForDialog("データ設定", nullptr, 30000);
+    ASSERT_NE(dialog, nullptr);
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    EXPECT_EQ(program.WaitForExit(30000), 0);
+}
+
+TEST(ProgramStart, TheMarkedTimetableIsLoadedAndWrittenAsTheWorkCopy) {
+    // The sample's timetable under another name; no work copy yet.
+    const std::wstring data = L"ready\\data\\";
+    ASSERT_TRUE(CopyFileW((data + L"TEMP9999.KVR").c_str(), (data + L"A.KVR").c_str(), FALSE));
+    ASSERT_TRUE(DeleteFileW((data + L"TEMP9999.KVR").c_str()));
+    Program program(L"ready");
+    ASSERT_TRUE(program.started());
+    HWND main = WaitForWindowStartingWith(kFramePrefix, 30000);
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(RunDataSetChoice(true));
+    ASSERT_TRUE(program.WaitUntilLoaded(main));
+    // The timetable loads after the data set's loading window has gone.
+    bool written = false;
+    for (int tries = 0; tries < 100 && !written; ++tries) {
+        written = GetFileAttributesW((data + L"TEMP9999.KVR").c_str()) != INVALID_FILE_ATTRIBUTES;
+        if (!written) PumpMessages(100);
+    }
+    EXPECT_TRUE(written);
+    ASSERT_TRUE(AnswerExitQuestion(main, IDYES));
+    EXPECT_EQ(program.WaitForExit(10000), 0);
 }
 
 TEST(ProgramStart, WithoutItsEnvironmentFileItEndsWithoutAWindow) {

@@ -1,0 +1,41 @@
+#include "app/startup_data_set.h"
+
+#include <string>
+
+#include "app/win_host.h"
+#include "app_rules/environment_file.h"
+#include "data/basic_settings.h"
+#include "data/data_paths.h"
+#include "data/default_names.h"
+#include "data/settings.h"
+#include "datasets/data_set_choice.h"
+#include "datasets/ui/data_set_choice_dlg.h"
+
+namespace kvr::app {
+
+int ChooseStartupDataSet(HWND frame) {
+    // The folder browser may change the working folder; the settings files
+    // are found through it afterwards.
+    wchar_t workingFolder[MAX_PATH] = {};
+    const DWORD kept = GetCurrentDirectoryW(MAX_PATH, workingFolder);
+    int result = 0, autoPieces = 0;
+    INT_PTR answer = IDCANCEL;
+    {
+        WinHost host;
+        ScopedHost scoped(host);
+        answer = datasets::RunDataSetChoice(frame, &result, &autoPieces);
+    }
+    if (kept > 0 && kept < MAX_PATH) SetCurrentDirectoryW(workingFolder);
+    ReadBasicSettingsFile(g_baseDir, g_basicSettingsName);
+    if (answer != IDOK) return 0;
+    WriteEnvironmentFile("kvrdefs8");
+    return 1;
+}
+
+int LoadChosenTimetable() {
+    WinHost host;
+    ScopedHost scoped(host);
+    return LoadStartupTimetable();
+}
+
+}  // namespace kvr::app

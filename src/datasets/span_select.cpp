@@ -1,0 +1,146 @@
+#include "datasets/span_select.h"
+
+#include <string>
+
+#include "app_rules/master_save_guard.h"
+#include "app_rules/startup_loader.h"
+#include "base/host.h"
+#include "construction/board_state.h"
+#include "construction/timetable_files.h"
+#include "data/data_paths.h"
+#include "data/grids.h"
+#include "data/master_data_files.h"
+#include "data/name_dictionary.h"
+#include "data/pieces.h"
+#include "data/settings.h"
+#include "data/subjects.h"
+#include "data/tables.h"
+#include "datasets/span_dates.h"
+
+namespace kvr {
+
+std::string g_compareTimetableName;
+int g_compareTimetableLoaded = 0;
+
+namespace {
+
+// Sets both folders for the life of a scope and puts them back after.
+class SpanFolders {
+  public:
+    SpanFolders(const std::string& folder, bool baseToo)
+        : base_(g_baseDir), span_(g_spanDir), baseToo_(baseToo) {
+        if (baseToo_) g_baseDir = folder;
+        g_spanDir = folder;
+    }
+    ~SpanFolders() {
+        g_baseDir = base_;
+        g_spanDir = span_;
+    }
+    SpanFolders(const SpanFolders&) = delete;
+    SpanFolders& operator=(const SpanFolders&) = delete;
+
+  private:
+    std::string base_, span_;
+    bool baseToo_;
+};
+
+void TakeWeekOf(const SpanNode& node) {
+    g_weekMode = node.weekMode;
+    g_sixDayWeeks = node.alternateSaturday;
+    g_daysPerCycle = node.daysPerWeek;
+    if (g_weekMode == 0) {
+        g_daysPerCycleSaved = node.daysPerWeek;
+    } else {
+        g_firstWeekDays = node.alternateSaturday == 1 ? 6 : 5;
+        g_daysPerCycle = g_daysPerCycleSaved = node.alternateSaturday == 1 ? 11 : 10;
+    }
+    g_cellsPerCycle = g_daysPerCycle * g_periodsPerDay;
+}
+
+// Reads one kind; a part-read or unreadable file keeps the kind from being
+// saved. The names of such kinds are gathered for one message.
+void LoadKind(int n, std::string* failed) {
+    const int saveNumber = SaveNumberOfLoad(n);
+    UnblockMasterDataSave(saveNumber);
+    const int result = LoadMasterData(n);
+    if (result < 0 || result > 1) {
+        BlockMasterDataSave(saveNumber);
+        *failed += std::string(MasterDataBaseName(n)) + ".DAT\r\n";
+    }
+}
+
+void TellFailed(const std::string& failed) {
+    if (failed.empty()) return;
+    CurrentHost().ShowText("次のファイルを読み込めませんでした。\r\n" + failed +
+                               "これらの情報はファイルに保存しません。",
+                           "実施期間", MessageIcon::kWarning);
+}
+
+}  // namespace
+
+int SelectSpan(int n) {
+    SpanNode* node = SpanAt(n);
+    if (node == nullptr) return 0;
+    g_currentSpan = node;
+    g_timetableBuilt = 2;
+    g_rebuildNeeded = 1;
+    g_timetableUnsaved = 0;
+    g_tempTimetableSaved = 1;
+    TakeWeekOf(*node);
+    // Subject areas are shared by every span and are not read again.
+    for (int s = 2; s <= 19; ++s) {
+        if (int* flag = MasterDataModifiedFlag(s)) *flag = 0;
+    }
+    std::string failed;
+    {
+        SpanFolders folders(SpanFolderPath(node), true);
+        for (int k = 2; k <= 15; ++k) LoadKind(k, &failed);
+        if (g_schoolKind == kHighSchoolEdition) {
+            g_courseCount = 0;
+            g_studentCount = 0;
+            g_electiveGroupCount = 0;
+            g_electiveGroupClassCount = 0;
+            for (int k = 17; k <= 20; ++k) LoadKind(k, &failed);
+        }
+    }
+    RefreshPieceKinds();
+    SyncReservedNames();
+    MarkSecondWeekCells();
+    RefreshPieceTables();
+    g_compareTimetableName.assign(256, ' ');
+    g_compareTimetableLoaded = 0;
+    TellFailed(failed);
+    return 1;
+}
+
+void ReloadCurrentSpanLessons() {
+    std::string failed;
+    {
+        SpanFolders folders(SpanFolderPath(g_currentSpan), false);
+        for (int k : {8, 7, 9, 13}) LoadKind(k, &failed);
+        if (g_rebuildNeeded == 0) g_rebuildNeeded = 1;
+        if (g_weekMode != 3) {
+            ResetWeekTwoExtraHours();
+            // A table read in part is not written back over its file.
+            for (int k : {7, 8}) {
+                if (!IsMasterDataSaveBlocked(SaveNumberOfLoad(k))) SaveMasterData(k);
+            }
+        }
+    }
+    TellFailed(failed);
+}
+
+void ApplySpanSettings(const SpanNode* node) {
+    if (node == nullptr || node != g_currentSpan) return;
+    g_rebuildNeeded = 0;
+    g_timetableUnsaved = 0;
+    g_timetableBuilt = 2;
+    g_tempTimetableSaved = 1;
+    TakeWeekOf(*node);
+    ReloadCurrentSpanLessons();
+    RefreshPieceKinds();
+    SyncReservedNames();
+    RefreshPieceTables();
+}
+
+}  // namespace kvr

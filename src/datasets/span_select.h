@@ -1,0 +1,30 @@
+// Switching the current span: its week, its folder's tables and an empty
+// board; and following a change of the current span's own week.
+#pragma once
+
+#include <string>
+
+#include "data/span_list.h"
+
+namespace kvr {
+
+// The timetable the display screens compare with (blanks when none) and
+// whether it has been loaded.
+extern std::string g_compareTimetableName;
+extern int g_compareTimetableLoaded;
+
+// Makes node n (0 the whole year) current and loads its folder's tables.
+// A kind whose file could not be read whole is told once and kept from
+// being saved until it is read whole again, so a save never writes part of
+// a table back. 1 switched, 0 no node n.
+int SelectSpan(int n);
+
+// When node is the current span: the settings follow its week and the
+// lesson files are read again.
+void ApplySpanSettings(const SpanNode* node);
+
+// Subjects, special subjects, pieces and attribute grids of the current
+// span read again from its folder.
+void ReloadCurrentSpanLessons();
+
+}  // namespace kvr

@@ -1,0 +1,366 @@
+#include "datasets/timetable_file_ops.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+
+#include "app_rules/screen_entry.h"
+#include "base/host.h"
+#include "construction/board_state.h"
+#include "construction/rescore.h"
+#include "construction/timetable_files.h"
+#include "data/data_paths.h"
+#include "data/default_names.h"
+#include "data/exam_files.h"
+#include "data/file_commit.h"
+#include "data/file_header.h"
+#include "data/grids.h"
+#include "data/native_path.h"
+#include "data/settings.h"
+#include "data/span_list.h"
+#include "data/tables.h"
+#include "data/text_file_reader.h"
+#include "datasets/span_dates.h"
+#include "datasets/span_list_file.h"
+#include "datasets/timetable_names.h"
+
+namespace kvr {
+
+std::string g_sheetChangeName = "temp9999";
+bool (*g_isScreenTypeOpen)(int screenType) = nullptr;
+
+namespace {
+
+constexpr char kWorkSet[] = "temp9999";
+bool g_workCopyFailed = false;
+
+// Parses a typed name; a refusal shows its message.
+bool Parse(std::string_view name, NamedFileKind kind, std::size_t limit, std::string* base) {
+    ParsedFileName parsed = ParseTypedFileName(TrimTypedName(name), kind, limit);
+    if (parsed.message == kBadCharacterMessage) {
+        CurrentHost().ShowText(kBadCharacterText, "時間割ファイル", MessageIcon::kInformation);
+        return false;
+    }
+    if (parsed.message != 0) {
+        CurrentHost().ShowNumberedMessage(parsed.message);
+        return false;
+    }
+    *base = parsed.base;
+    return true;
+}
+
+// Whether a file opens and starts with a data-file header.
+bool HasDataHeader(const std::string& path) {
+    CTextFileReader reader;
+    if (reader.Open(path) != 0) return false;
+    std::string line;
+    return reader.NextLine(&line) == 1 && CheckDataFileHeader(line) > 0;
+}
+
+bool TimetableFilesReadable(const std::string& folder, const std::string& base) {
+    const int weeks = g_weekMode == 0 ? 1 : 2;
+    for (int week = 0; week < weeks; ++week) {
+        MakeTimetableFilePaths(folder, base, week);
+        if (!HasDataHeader(g_dataPath)) return false;
+    }
+    return true;
+}
+
+// The first "*.kvr" of a folder in the order its names sort, "" for none.
+std::string FirstTimetableIn(const std::string& folder) {
+    std::error_code ec;
+    std::string first;
+    for (const auto& entry : std::filesystem::directory_iterator(NativePath(folder), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() < 4) continue;
+        std::string ext = name.substr(name.size() - 4);
+        for (char& c : ext) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+        if (ext != ".KVR" || !entry.is_regular_file(ec)) continue;
+        if (first.empty() || name < first) first = name;
+    }
+    return first.empty() ? first : ListedFileStem(first);
+}
+
+void ClearSheetFlags() {
+    for (int i = 1; i <= 9; ++i) g_sheetChanged[i] = 0;
+}
+
+// Copies one file of a set line by line into the target's temporary file
+// and commits it. 0 copied, 1 no source, 2 failed (nothing half-written
+// stays).
+int CopySetFile(const std::string& source, int n, const std::string& targetFolder,
+                const std::string& base) {
+    if (!FileExists(source)) return 1;
+    MakeSheetChangePaths(targetFolder, base, n);
+    const std::string data = g_dataPath, bak = g_bakPath, tmp = g_tmpPath;
+    std::ifstream in(NativePath(source), std::ios::binary);
+    std::ofstream out(NativePath(tmp), std::ios::binary | std::ios::trunc);
+    if (!in || !out) {
+        RemoveFile(tmp);
+        return 2;
+    }
+    out << in.rdbuf();
+    out.close();
+    if (out.fail() || (in.fail() && !in.eof() && in.gcount() != 0)) {
+        RemoveFile(tmp);
+        return 2;
+    }
+    return CommitDataFile(data, bak, tmp) == kCommitted ? 0 : 2;
+}
+
+}  // namespace
+
+int RefuseWhileCurriculumOpen() {
+    static const char* const kTexts[] = {
+        "予実のカリキュラム表示画面を閉じてください。",
+        "予実の実績入力画面を閉じてください。",
+        "予実のカリキュラム実績表示画面を閉じてください。",
+    };
+    if (g_isScreenTypeOpen == nullptr) return 0;
+    for (int type = 802; type <= 804; ++type) {
+        if (!g_isScreenTypeOpen(type)) continue;
+        CurrentHost().ShowText(kTexts[type - 802], "時間割ファイル", MessageIcon::kInformation);
+        return type;
+    }
+    return 0;
+}
+
+bool ConfirmUnsavedSheetChanges() {
+    if (g_prinaltoMode != 1) return true;
+    for (int sheet = 1; sheet <= 9; ++sheet) {
+        if (g_sheetChanged[sheet] != 1) continue;
+        if (!CurrentHost().AskYesNo("変更データがＳＰＵファイルに保存されていません。時間割を読込ん"
+                                    "でもよろしいですか。",
+                                    "Prinalto"))
+            return false;
+    }
+    return true;
+}
+
+std::string TimetableModeFolder() {
+    return SpanFolderPath(g_currentSpan);
+}
+
+int CheckTypedName(std::string_view name, int mode) {
+    if (name.size() > 256) {
+        CurrentHost().ShowNumberedMessage(70);
+        return 70;
+    }
+    if (name.empty() || name[0] == ' ') {
+        CurrentHost().ShowNumberedMessage(107);
+        return 107;
+    }
+    if ((mode == kDeleteTimetable || mode == kDeleteSheetChanges) &&
+        IsWorkCopyName(TrimTypedName(name))) {
+        CurrentHost().ShowNumberedMessage(7);
+        return 7;
+    }
+    return 0;
+}
+
+int DeleteTimetable(std::string_view name) {
+    std::string base;
+    if (!Parse(name, NamedFileKind::kTimetable, 256, &base)) return 0;
+    if (IsWorkCopyName(base)) {
+        CurrentHost().ShowNumberedMessage(7);
+        return 0;
+    }
+    const std::string folder = TimetableModeFolder();
+    for (int week = 0; week < 2; ++week) {
+        MakeTimetableFilePaths(folder, base, week);
+        RemoveFile(g_dataPath);
+    }
+    if (g_currentSpan != nullptr &&
+        IsSpanTimetableFile(base + ".KVR", SpanTimetableName(*g_currentSpan))) {
+        SetSpanTimetableName(*g_currentSpan, FirstTimetableIn(folder));
+    }
+    return 1;
+}
+
+int SaveTimetable(std::string_view name) {
+    std::string base;
+    if (!Parse(name, NamedFileKind::kTimetable, BaseNameLimit(), &base)) return 0;
+    if (WriteTimetableFile(TimetableModeFolder(), base, 0) != 0) {
+        CurrentHost().ShowNumberedMessage(2);
+        return 0;
+    }
+    if (g_currentSpan != nullptr) SetSpanTimetableName(*g_currentSpan, base);
+    g_timetableUnsaved = 0;
+    return 1;
+}
+
+bool LastTimetableLoadWroteNoWorkCopy() {
+    return g_workCopyFailed;
+}
+
+int LoadTimetable(std::string_view name) {
+    g_workCopyFailed = false;
+    std::string base;
+    if (!Parse(name, NamedFileKind::kTimetable, BaseNameLimit(), &base)) return 0;
+    const std::string folder = TimetableModeFolder();
+    // A file that is not there or is no timetable would leave an empty
+    // board that the work copy then overwrites: nothing is touched.
+    if (!TimetableFilesReadable(folder, base)) {
+        CurrentHost().ShowText("時間割ファイル \"" + base + ".KVR\" を読み込めませんでした。",
+                               "時間割ファイル", MessageIcon::kInformation);
+        return 0;
+    }
+    g_timetableName = base;
+    RefreshPieceTables();
+    ReadTimetableFile(folder, base, 1);
+    if (g_currentSpan != nullptr) SetSpanTimetableName(*g_currentSpan, base);
+    RescoreBoard();
+    g_timetableBuilt = 2;
+    g_rebuildNeeded = 0;
+    g_timetableUnsaved = 0;
+    // In read-only mode no work copy can be written; the load stands.
+    if (g_prinaltoMode == 0 && g_envUpdate != kReadOnlyUpdate) {
+        g_timetableBaseName = std::string(kWorkTimetableName);
+        if (WriteTimetableFile(g_dataSetDir, kWorkTimetableName, 0) != 0) {
+            g_workCopyFailed = true;
+            CurrentHost().ShowText("TEMP9999が書き込めませんでした。", "終了",
+                                   MessageIcon::kInformation);
+            return 0;
+        }
+    }
+    g_tempTimetableSaved = 1;
+    return 1;
+}
+
+int DeleteSheetChanges(std::string_view name) {
+    std::string base;
+    if (!Parse(name, NamedFileKind::kSheetChanges, BaseNameLimit(), &base)) return 0;
+    if (IsWorkCopyName(base)) {
+        CurrentHost().ShowNumberedMessage(7);
+        return 0;
+    }
+    const std::string folder = TimetableModeFolder();
+    for (int n = 0; n <= 9; ++n) {
+        MakeSheetChangePaths(folder, base, n);
+        RemoveFile(g_dataPath);
+    }
+    return 1;
+}
+
+int SaveSheetChanges(std::string_view name) {
+    std::string base;
+    if (!Parse(name, NamedFileKind::kSheetChanges, BaseNameLimit(), &base)) return 0;
+    bool ok = g_envUpdate != kReadOnlyUpdate;
+    const std::string folder = TimetableModeFolder();
+    for (int n = 0; n <= 9 && ok; ++n) {
+        const bool work = n == 0 || g_sheetChanged[n] == 1;
+        MakeSheetChangePaths(g_dataSetDir, work ? kWorkSet : g_sheetChangeName, n);
+        const std::string source = g_dataPath;
+        const int result = CopySetFile(source, n, folder, base);
+        if (result == 2) ok = false;
+    }
+    if (!ok) {
+        // The changes stay marked as held in the work set only.
+        CurrentHost().ShowText("ＳＰＵファイルが保存できませんでした。", "ＳＰＵファイル保存",
+                               MessageIcon::kInformation);
+        return 0;
+    }
+    g_sheetChangeName = base;
+    ClearSheetFlags();
+    return 1;
+}
+
+int LoadSheetChangeName(std::string_view name) {
+    ClearSheetFlags();
+    std::string base;
+    if (!Parse(name, NamedFileKind::kSheetChanges, BaseNameLimit(), &base)) return 0;
+    g_sheetChangeName = base;
+    return 1;
+}
+
+int DeleteExamTimetable(std::string_view name) {
+    std::string base;
+    if (!Parse(name, NamedFileKind::kExamTimetable, BaseNameLimit(), &base)) return 0;
+    for (int part = 0; part < 2; ++part) {
+        MakeExamTimetablePaths(g_dataSetDir, base, part);
+        RemoveFile(g_dataPath);
+    }
+    return 1;
+}
+
+int SaveExamTimetable(std::string_view name) {
+    std::string base;
+    if (!Parse(name, NamedFileKind::kExamTimetable, BaseNameLimit(), &base)) return 0;
+    if (WriteExamTimetableFile(g_dataSetDir, base) != 0) {
+        CurrentHost().ShowNumberedMessage(2);
+        return 0;
+    }
+    return 1;
+}
+
+int LoadExamTimetable(std::string_view name) {
+    std::string base;
+    if (!Parse(name, NamedFileKind::kExamTimetable, BaseNameLimit(), &base)) return 0;
+    for (int part = 0; part < 2; ++part) {
+        MakeExamTimetablePaths(g_dataSetDir, base, part);
+        if (!HasDataHeader(g_dataPath)) {
+            CurrentHost().ShowText("試験時間割ファイル \"" + base + "\" を読み込めませんでした。",
+                                   "試験ファイル読込", MessageIcon::kInformation);
+            return 0;
+        }
+    }
+    if (ReadExamTimetableFile(g_dataSetDir, base) != 0) {
+        CurrentHost().ShowText("試験時間割ファイル \"" + base + "\" を読み込めませんでした。",
+                               "試験ファイル読込", MessageIcon::kInformation);
+        return 0;
+    }
+    return 1;
+}
+
+int RunTimetableFileOperation(int mode, std::string_view name) {
+    switch (mode) {
+        case kDeleteTimetable:
+            return DeleteTimetable(name);
+        case kSaveTimetable:
+            return SaveTimetable(name);
+        case kLoadTimetable:
+            return LoadTimetable(name);
+        case kDeleteSheetChanges:
+            return DeleteSheetChanges(name);
+        case kSaveSheetChanges:
+            return SaveSheetChanges(name);
+        case kLoadSheetChanges:
+            return LoadSheetChangeName(name);
+        case kDeleteExamTimetable:
+            return DeleteExamTimetable(name);
+        case kSaveExamTimetable:
+            return SaveExamTimetable(name);
+        case kLoadExamTimetable:
+            return LoadExamTimetable(name);
+        default:
+            return 0;
+    }
+}
+
+const char* TimetableModeQuestion(int mode) {
+    switch (mode % 3) {
+        case 0:
+            return "削除してもよろしいですか。";
+        case 1:
+            return "データの書込をしてもよろしいですか。";
+        default:
+            return "データの読込をしてもよろしいですか。";
+    }
+}
+
+const char* TimetableModeCaption(int mode) {
+    static const char* const kCaptions[] = {
+        "時間割削除",         "時間割保存",         "時間割読込",         "ＳＰＵファイル削除",
+        "ＳＰＵファイル保存", "ＳＰＵファイル読込", "試験ファイル削除",   "試験ファイル保存",
+        "試験ファイル読込",   "期間時間割対象変更", "期間時間割対象変更",
+    };
+    return mode >= 0 && mode <= 10 ? kCaptions[mode] : "";
+}
+
+int CloseTimetableFileManager() {
+    CutSpanTimetableNames();
+    return WriteSpanListFile(JoinFolder(g_baseDir, kSpanListFileName));
+}
+
+}  // namespace kvr

@@ -1,0 +1,53 @@
+// The rules for the names typed into the timetable file manager: trimming,
+// the extension each kind of file must have, the length limit, the reserved
+// work copy, and the characters no file name may hold.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kvr {
+
+inline constexpr int kBadCharacterMessage = -1;
+inline constexpr char kBadCharacterText[] =
+    "ファイル名に使えない文字（\\ / : * ? \" < > |）が含まれています。";
+
+enum class NamedFileKind { kTimetable, kSheetChanges, kExamTimetable };
+
+// Blanks after the last "." are removed; a name without "." ends at its
+// first blank after the first character.
+std::string TrimTypedName(std::string_view name);
+
+struct ParsedFileName {
+    std::string base;
+    int message = 0;  // the numbered message that refused the name, 0 none
+};
+
+// Splits a typed name into its base name. Timetables and exam timetables
+// take a "." among the last four characters as the extension ("kvr" or
+// "skn" in any case; otherwise message 69 or 117); sheet-change sets take
+// the first "." ("spu"; otherwise 116). A name without extension is all
+// base. The base may have at most limit characters (message 70) and must be
+// a plain file name: no folder separator, colon, wildcard or control
+// character (kBadCharacterMessage, whose text is kBadCharacterText).
+ParsedFileName ParseTypedFileName(std::string_view name, NamedFileKind kind, std::size_t limit);
+
+// The limit of a base name: 252 less the length of the data set's root.
+std::size_t BaseNameLimit();
+
+// Whether the first eight characters are "TEMP9999" in any case.
+bool IsWorkCopyName(std::string_view base);
+
+// Whether a name holds only characters a file name may hold; a second byte
+// of a double-byte character is never taken for a separator.
+bool IsPlainFileName(std::string_view name);
+
+// A listed file's name without a "." among its last four characters and
+// what follows it.
+std::string ListedFileStem(std::string_view fileName);
+
+// Whether a listed file is the span's timetable: its stem equals the name
+// in length and in letters of any case.
+bool IsSpanTimetableFile(std::string_view fileName, std::string_view spanTimetable);
+
+}  // namespace kvr

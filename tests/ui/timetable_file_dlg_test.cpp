@@ -1,0 +1,229 @@
+// The timetable file manager through the frame's commands: what it lists and
+// marks, the name it fills in, and the files and span list it writes.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "app_rules/calendar_data.h"
+#include "app_rules/startup_loader.h"
+#include "data/data_model.h"
+#include "data/data_paths.h"
+#include "data/settings.h"
+#include "data/span_list.h"
+#include "datasets/span_dates.h"
+#include "datasets/ui/timetable_file_commands.h"
+#include "datasets/ui/timetable_file_dlg.h"
+#include "datasets_ids.h"
+#include "frame_fixture.h"
+#include "framework/sjis_text.h"
+#include "modal_script.h"
+#include "ui_driver.h"
+
+namespace kvr::uitest {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string Cell(HWND list, int row, int column) {
+    wchar_t text[300] = {};
+    LVITEMW item{};
+    item.iSubItem = column;
+    item.pszText = text;
+    item.cchTextMax = 300;
+    SendMessageW(list, LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(&item));
+    return fw::ToSjis(text);
+}
+
+void SelectListRow(HWND list, int row) {
+    LVITEMW item{};
+    item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    item.state = LVIS_SELECTED | LVIS_FOCUSED;
+    SendMessageW(list, LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&item));
+}
+
+// The visible dialog-class windows of this thread.
+std::vector<HWND> DialogWindows() {
+    std::vector<HWND> found;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM data) -> BOOL {
+            wchar_t name[16] = {};
+            GetClassNameW(window, name, 16);
+            if (IsWindowVisible(window) && lstrcmpW(name, L"#32770") == 0)
+                reinterpret_cast<std::vector<HWND>*>(data)->push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+// A message box that came up since before was taken, nullptr while none.
+HWND NewDialogWindow(const std::vector<HWND>& before) {
+    for (HWND window : DialogWindows()) {
+        if (std::find(before.begin(), before.end(), window) == before.end()) return window;
+    }
+    return nullptr;
+}
+
+class TimetableFileDialog : public FrameTest {
+  protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        folder_ = fs::temp_directory_path() / ("kvr-ttf-" + std::to_string(GetCurrentProcessId()));
+        fs::remove_all(folder_);
+        fs::copy(fs::path(KVR_SAMPLES_DIR) / "junior-high", folder_);
+        g_schoolKind = kJuniorHighEdition;
+        g_baseDir = g_spanDir = g_dataSetDir = fw::ToSjis(folder_.wstring());
+        g_envUpdate = 1;
+        ASSERT_EQ(LoadStartupDataSet(), 1);
+        ASSERT_EQ(LoadCalendarData(), 1);
+        SetSpanTimetableName(*g_currentSpan, "TEMP9999");
+    }
+    void TearDown() override {
+        g_startupDone = 0;
+        FrameTest::TearDown();
+        FreeYearLists();
+        FreeDataModel();
+        fs::remove_all(folder_);
+    }
+
+    // Sends the command; action acts on the dialog. When answer is given, the
+    // box the dialog then shows over itself (its question or its message) is
+    // answered with it and its text kept in seen.
+    void RunCommand(int command, const char* caption, const std::function<void(HWND)>& action,
+                    int answer = 0, std::string* seen = nullptr) {
+        HWND dialog = nullptr;
+        std::vector<HWND> before;
+        std::vector<ModalScript::Step> steps = {
+            [&] { return (dialog = FindDialog(caption)) != nullptr; },
+            [&] {
+                before = DialogWindows();
+                action(dialog);
+                return true;
+            }};
+        if (answer != 0) {
+            steps.push_back([&, answer, seen] {
+                HWND box = NewDialogWindow(before);
+                if (box == nullptr) return false;
+                if (seen != nullptr) {
+                    for (const std::string& text : StaticTexts(box))
+                        if (!text.empty()) *seen = text;
+                }
+                PostMessageW(box, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED), 0);
+                return true;
+            });
+        }
+        ModalScript script(std::move(steps));
+        Command(command);
+        EXPECT_TRUE(script.Finished()) << caption;
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(TimetableFileDialog, SaveOpensOnTheSpansTimetableAndANewNameBecomesIt) {
+    std::string filled, mark, heading;
+    int rows = 0;
+    std::string question;
+    RunCommand(
+        datasets::kSaveTimetableCommand, "時間割保存",
+        [&](HWND dialog) {
+            HWND list = FindControl(dialog, IDC_TIMETABLE_FILE_LIST);
+            rows = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+            filled = GetText(FindControl(dialog, IDC_TIMETABLE_FILE_NAME));
+            mark = Cell(list, 0, 4);
+            SetText(FindControl(dialog, IDC_TIMETABLE_FILE_NAME), "Zenki.kvr");
+            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        },
+        IDYES, &question);
+    EXPECT_EQ(rows, 1);
+    EXPECT_EQ(filled, "TEMP9999.KVR");
+    EXPECT_EQ(mark, "  ●  ");
+    EXPECT_EQ(question, "データの書込をしてもよろしいですか。");
+    EXPECT_EQ(SpanTimetableName(*g_currentSpan), "Zenki");
+    EXPECT_TRUE(fs::exists(folder_ / "Zenki.KVR"));
+    EXPECT_EQ(ReadAll(folder_ / "kvrkik00.dat"), "01,0401,0331,Zenki\r\n");
+}
+
+TEST_F(TimetableFileDialog, LoadTakesTheSelectedFileAndRewritesTheWorkCopy) {
+    fs::copy_file(folder_ / "TEMP9999.KVR", folder_ / "B.KVR");
+    fs::remove(folder_ / "TEMP9999.KVR");
+    std::string filled, question;
+    RunCommand(
+        datasets::kLoadTimetableCommand, "時間割読込",
+        [&](HWND dialog) {
+            HWND list = FindControl(dialog, IDC_TIMETABLE_FILE_LIST);
+            SelectListRow(list, 0);
+            filled = GetText(FindControl(dialog, IDC_TIMETABLE_FILE_NAME));
+            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        },
+        IDYES, &question);
+    EXPECT_EQ(question, "データの読込をしてもよろしいですか。");
+    EXPECT_EQ(filled, "B.KVR");
+    EXPECT_EQ(SpanTimetableName(*g_currentSpan), "B");
+    EXPECT_EQ(ReadAll(folder_ / "TEMP9999.KVR"), ReadAll(folder_ / "B.KVR"));
+    EXPECT_EQ(ReadAll(folder_ / "kvrkik00.dat"), "01,0401,0331,B\r\n");
+}
+
+TEST_F(TimetableFileDialog, TheWorkCopyCannotBeDeletedAndTheDialogStays) {
+    HWND dialog = nullptr;
+    std::vector<HWND> before;
+    std::string message;
+    bool stayed = false;
+    ModalScript script({[&] { return (dialog = FindDialog("時間割削除")) != nullptr; },
+                        [&] {
+                            before = DialogWindows();
+                            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                            return true;
+                        },
+                        [&] {
+                            HWND box = NewDialogWindow(before);
+                            if (box == nullptr) return false;
+                            for (const std::string& text : StaticTexts(box))
+                                if (!text.empty()) message = text;
+                            PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                            return true;
+                        },
+                        [&] {
+                            stayed = IsWindow(dialog) != FALSE;
+                            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+                            return true;
+                        }});
+    Command(datasets::kDeleteTimetableCommand);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(message, "このファイルはシステムで使用するため削除できません。");
+    EXPECT_TRUE(fs::exists(folder_ / "TEMP9999.KVR"));
+}
+
+TEST_F(TimetableFileDialog, ClickingOffTheMarkInTheSpanChoiceLeavesTheSpanWithout) {
+    HWND dialog = nullptr;
+    ModalScript script({[&] { return (dialog = FindDialog("期間時間割対象変更")) != nullptr; },
+                        [&] {
+                            HWND list = FindControl(dialog, IDC_TIMETABLE_FILE_LIST);
+                            RECT cell{};
+                            cell.left = LVIR_BOUNDS;
+                            SendMessageW(list, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&cell));
+                            Click(list, cell.left + 10, (cell.top + cell.bottom) / 2);
+                            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                            return true;
+                        }});
+    datasets::RunTimetableFileDialog(frame->hwnd(), 10);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(SpanTimetableName(*g_currentSpan), "");
+    EXPECT_EQ(ReadAll(folder_ / "kvrkik00.dat"), "01,0401,0331,\r\n");
+}
+
+}  // namespace
+}  // namespace kvr::uitest
