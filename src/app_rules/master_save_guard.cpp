@@ -13,7 +13,7 @@ bool IsMasterDataSaveBlocked(int saveNumber) {
 }
 
 void UnblockMasterDataSave(int saveNumber) {
-    if (saveNumber >= 0 && saveNumber < kSaveNumbers) g_blocked[saveNumber] = false;
+    SetMasterDataSaveBlock(saveNumber, false);
 }
 
 void ClearMasterDataSaveBlocks() {
