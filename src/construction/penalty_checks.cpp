@@ -11,6 +11,7 @@
 #include "data/school_class_rec.h"
 #include "data/settings.h"
 #include "data/subject_pair_condition_rec.h"
+#include "data/subject_rec.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
 
@@ -180,10 +181,12 @@ int CheckSameDayRepeats(int cls, int day, int piece, int* samePiece, int* sameSu
         if (other <= 0) continue;
         if (teacherCounts && *sameTeacher == 0 && ShareTeacher(piece, other)) *sameTeacher = 1;
         if (other == piece) *samePiece = 1;
-        const char* otherName = PieceSubjectNameCode(other);
-        if (otherName == nullptr) continue;
-        if (name != nullptr && CodesEqual(otherName, name)) *sameSubject = 1;
-        if (areaCounts && CodesEqual(PieceSubjectAreaCode(other), area)) *sameArea = 1;
+        // One lookup of the other piece's subject row serves both codes.
+        const int otherRow = PieceSubjectRow(other);
+        if (otherRow == 0) continue;
+        const SubjectRec& otherSubject = g_subjects[otherRow - 1];
+        if (name != nullptr && CodesEqual(otherSubject.subjectNameCode, name)) *sameSubject = 1;
+        if (areaCounts && CodesEqual(otherSubject.subjectAreaCode, area)) *sameArea = 1;
     }
     return 0;
 }
