@@ -1,5 +1,9 @@
 #include "construction/penalty_checks.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
 #include "construction/board_state.h"
 #include "construction/engine_settings.h"
 #include "construction/piece_shape.h"
@@ -18,6 +22,9 @@
 namespace kvr {
 
 namespace {
+
+// Periods of a day whose marks the teacher's day check keeps on the stack.
+constexpr int kDayPeriodsKept = 16;
 
 bool IsHomeroomOrMoral(int attr) {
     return (attr <= -20 && attr >= -22) || (attr <= -30 && attr >= -32);
@@ -225,13 +232,30 @@ int CheckTeacherDayLimits(int teacher, int day, int period, int length, int mode
         }
     }
     auto inRun = [&](int p) { return p >= period && p <= runEnd; };
-    auto occupied = [&](int p) { return inRun(p) || GetTeacherCellCount(teacher, day, p) >= 1; };
-    auto lesson = [&](int p) {
-        if (occupied(p)) return true;
+    auto isOccupied = [&](int p) { return inRun(p) || GetTeacherCellCount(teacher, day, p) >= 1; };
+    auto isLesson = [&](int p) {
+        if (isOccupied(p)) return true;
         const int attr = GetTeacherCellAttr(teacher, day, p);
         return (g_optMeetingsCount == 1 && attr > 0) ||
                (g_optHomeroomCounts == 1 && IsHomeroomOrMoral(attr));
     };
+    // Each period of the day is read once: the runs below ask about the
+    // same periods again and again.
+    std::vector<std::uint8_t> spill;
+    std::uint8_t local[2 * (kDayPeriodsKept + 1)];
+    std::uint8_t* marks = local;
+    if (last > kDayPeriodsKept) {
+        spill.resize(2 * static_cast<std::size_t>(last + 1));
+        marks = spill.data();
+    }
+    std::uint8_t* occupiedAt = marks;
+    std::uint8_t* lessonAt = marks + last + 1;
+    for (int p = 1; p <= last; ++p) {
+        occupiedAt[p] = isOccupied(p) ? 1 : 0;
+        lessonAt[p] = occupiedAt[p] != 0 || isLesson(p) ? 1 : 0;
+    }
+    auto occupied = [&](int p) { return p >= 1 && p <= last ? occupiedAt[p] != 0 : isOccupied(p); };
+    auto lesson = [&](int p) { return p >= 1 && p <= last ? lessonAt[p] != 0 : isLesson(p); };
     // The lunch break ends a run: no run joins the lunch period to the next.
     auto joined = [&](int p) { return !(g_optLunchBreaksRun != 0 && p == g_lunchAfterPeriod); };
 
