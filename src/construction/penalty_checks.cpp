@@ -216,8 +216,11 @@ int CheckPieceSpread(int cls, int day, int period, int piece) {
     return 0;
 }
 
-int CheckTeacherDayLimits(int teacher, int day, int period, int length, int mode, int, int* daily,
-                          int* consecutive, int* partTime) {
+namespace {
+
+// The check as it reads for any run, whatever its bounds.
+int TeacherDayLimitsAnyRun(int teacher, int day, int period, int length, int mode, int* daily,
+                           int* consecutive, int* partTime) {
     *daily = *consecutive = *partTime = 0;
     if (g_teachers == nullptr || teacher < 1 || teacher > g_teacherCount) return 0;
     const TeacherRec& rec = g_teachers[teacher - 1];
@@ -276,6 +279,75 @@ int CheckTeacherDayLimits(int teacher, int day, int period, int length, int mode
         bool gap = false;
         for (int p = 1; p <= last; ++p) {
             if (occupied(p)) {
+                if (taught && gap) *partTime = 1;
+                taught = true;
+                gap = false;
+            } else if (taught) {
+                gap = true;
+            }
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int CheckTeacherDayLimits(int teacher, int day, int period, int length, int mode, int, int* daily,
+                          int* consecutive, int* partTime) {
+    *daily = *consecutive = *partTime = 0;
+    if (g_teachers == nullptr || teacher < 1 || teacher > g_teacherCount) return 0;
+    const TeacherRec& rec = g_teachers[teacher - 1];
+    const int runEnd = period + length - 1;
+    int last = g_periodsPerDay;
+    if (mode == 2) {
+        last = runEnd;
+        while (last < g_periodsPerDay) {
+            const int attr = GetTeacherCellAttr(teacher, day, last + 1);
+            if (!IsHomeroomOrMoral(attr) && attr != 1) break;
+            ++last;
+        }
+    }
+    // The common case, a run inside a day of the teacher's row: each period
+    // is read once from the row, and the runs are judged from those marks.
+    const bool common = period >= 1 && period <= last && last <= g_periodsPerDay &&
+                        last <= kDayPeriodsKept && g_teacherCellCount != nullptr &&
+                        g_teacherAttrGrid != nullptr && teacher <= g_maxTeachers && day >= 1 &&
+                        day <= g_daysPerCycle;
+    if (!common) {
+        return TeacherDayLimitsAnyRun(teacher, day, period, length, mode, daily, consecutive,
+                                      partTime);
+    }
+    const int base = GridIndex(teacher, day, 1, g_daysPerCycle, g_periodsPerDay) - 1;
+    const int* counts = g_teacherCellCount + base;
+    const int* attrs = g_teacherAttrGrid + base;
+    bool occupiedAt[kDayPeriodsKept + 1];
+    bool lessonAt[kDayPeriodsKept + 1];
+    for (int p = 1; p <= last; ++p) {
+        const int attr = attrs[p - 1];
+        occupiedAt[p] = (p >= period && p <= runEnd) || counts[p - 1] >= 1;
+        lessonAt[p] = occupiedAt[p] || (g_optMeetingsCount == 1 && attr > 0) ||
+                      (g_optHomeroomCounts == 1 && IsHomeroomOrMoral(attr));
+    }
+    // The lunch break ends a run: no run joins the lunch period to the next.
+    auto joined = [&](int p) { return !(g_optLunchBreaksRun != 0 && p == g_lunchAfterPeriod); };
+
+    int lessons = 0;
+    for (int p = 1; p <= last; ++p) {
+        if (lessonAt[p]) ++lessons;
+    }
+    if (lessons > rec.dailyMax) *daily = 1;
+
+    int first = period;
+    while (first > 1 && lessonAt[first - 1] && joined(first - 1)) --first;
+    int end = period;
+    while (end < last && lessonAt[end + 1] && joined(end)) ++end;
+    if (lessonAt[period] && end - first + 1 > rec.consecutiveMax) *consecutive = 1;
+
+    if ((rec.flags & kPartTimeTeacher) != 0) {
+        bool taught = false;
+        bool gap = false;
+        for (int p = 1; p <= last; ++p) {
+            if (occupiedAt[p]) {
                 if (taught && gap) *partTime = 1;
                 taught = true;
                 gap = false;
