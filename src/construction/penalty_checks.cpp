@@ -47,6 +47,41 @@ bool ShareTeacher(int a, int b) {
     return false;
 }
 
+// The real teachers of a piece, gathered once for a day's comparisons.
+class PieceTeachers {
+  public:
+    explicit PieceTeachers(int piece) {
+        int teacher = 0;
+        for (int k = 1; GetPieceTeacher(k, piece, &teacher) != -1; ++k) {
+            if (teacher <= 0) continue;
+            if (count_ == kKept) {
+                overflow_ = true;
+                return;
+            }
+            teachers_[count_++] = teacher;
+        }
+    }
+
+    // As ShareTeacher(piece, other), piece being the one gathered.
+    bool SharedWith(int piece, int other) const {
+        if (overflow_) return ShareTeacher(piece, other);
+        if (count_ == 0) return false;
+        int teacher = 0;
+        for (int m = 1; GetPieceTeacher(m, other, &teacher) != -1; ++m) {
+            for (int i = 0; i < count_; ++i) {
+                if (teachers_[i] == teacher) return true;
+            }
+        }
+        return false;
+    }
+
+  private:
+    static constexpr int kKept = 8;
+    int teachers_[kKept] = {};
+    int count_ = 0;
+    bool overflow_ = false;
+};
+
 bool UsesRoom(int piece, int room) {
     int r = 0;
     for (int k = 1; GetPieceRoom(k, piece, &r) != -1; ++k) {
@@ -183,10 +218,11 @@ int CheckSameDayRepeats(int cls, int day, int piece, int* samePiece, int* sameSu
     const char* area = PieceSubjectAreaCode(piece);
     const bool areaCounts = area != nullptr && std::memcmp(area, "S9999", 5) != 0;
     const bool teacherCounts = IsConsidered(15);
+    const PieceTeachers own(teacherCounts ? piece : 0);
     for (int period = 1; period <= g_periodsPerDay; ++period) {
         const int other = GetClassCellPiece(cls, day, period);
         if (other <= 0) continue;
-        if (teacherCounts && *sameTeacher == 0 && ShareTeacher(piece, other)) *sameTeacher = 1;
+        if (teacherCounts && *sameTeacher == 0 && own.SharedWith(piece, other)) *sameTeacher = 1;
         if (other == piece) *samePiece = 1;
         // One lookup of the other piece's subject row serves both codes.
         const int otherRow = PieceSubjectRow(other);
@@ -202,7 +238,8 @@ int CheckPieceSpread(int cls, int day, int period, int piece) {
     const int hours = PieceHours(piece);
     const int limit = hours / g_periodsPerDay + 1;
     int count = 0;
-    for (int d = FirstDayOfWeek(day); d <= LastDayOfWeek(day); ++d) {
+    const int lastDay = LastDayOfWeek(day);
+    for (int d = FirstDayOfWeek(day); d <= lastDay; ++d) {
         if (d == day || GetClassCellPiece(cls, d, period) != piece) continue;
         if (++count >= limit) return 1;
     }
