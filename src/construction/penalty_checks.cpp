@@ -37,10 +37,10 @@ bool PieceStandsOnDay(int cls, int day, int piece) {
 // Some teacher (a real one) of piece a is also a teacher of piece b.
 bool ShareTeacher(int a, int b) {
     int ta = 0;
-    for (int k = 1; GetPieceTeacher(k, a, &ta) != -1; ++k) {
+    for (int k = 1; PieceTeacherAt(k, a, &ta) != -1; ++k) {
         if (ta <= 0) continue;
         int tb = 0;
-        for (int m = 1; GetPieceTeacher(m, b, &tb) != -1; ++m) {
+        for (int m = 1; PieceTeacherAt(m, b, &tb) != -1; ++m) {
             if (tb == ta) return true;
         }
     }
@@ -52,7 +52,7 @@ class PieceTeachers {
   public:
     explicit PieceTeachers(int piece) {
         int teacher = 0;
-        for (int k = 1; GetPieceTeacher(k, piece, &teacher) != -1; ++k) {
+        for (int k = 1; PieceTeacherAt(k, piece, &teacher) != -1; ++k) {
             if (teacher <= 0) continue;
             if (count_ == kKept) {
                 overflow_ = true;
@@ -67,7 +67,7 @@ class PieceTeachers {
         if (overflow_) return ShareTeacher(piece, other);
         if (count_ == 0) return false;
         int teacher = 0;
-        for (int m = 1; GetPieceTeacher(m, other, &teacher) != -1; ++m) {
+        for (int m = 1; PieceTeacherAt(m, other, &teacher) != -1; ++m) {
             for (int i = 0; i < count_; ++i) {
                 if (teachers_[i] == teacher) return true;
             }
@@ -84,7 +84,7 @@ class PieceTeachers {
 
 bool UsesRoom(int piece, int room) {
     int r = 0;
-    for (int k = 1; GetPieceRoom(k, piece, &r) != -1; ++k) {
+    for (int k = 1; PieceRoomAt(k, piece, &r) != -1; ++k) {
         if (r == room) return true;
     }
     return false;

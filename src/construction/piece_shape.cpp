@@ -19,20 +19,6 @@ bool IsPieceRow(int row) {
 }
 }  // namespace
 
-// The length alone, read as GetPieceHours reads it: the engine asks for it
-// in every evaluation, put and take.
-int PieceLength(int piece) {
-    if (!IsPieceRow(piece)) return 0;
-    const int index = Row(piece).subjectIndex;
-    if (index < 1) return 0;
-    if (Row(piece).subjectCode[0] == 'J') {
-        if (g_specialSubjects == nullptr || index > g_specialSubjectCount) return 0;
-        return g_specialSubjects[index - 1].consecutiveLength;
-    }
-    if (g_subjects == nullptr || index > g_subjectCount) return 0;
-    return g_subjects[index - 1].consecutiveLength;
-}
-
 int PieceHours(int piece) {
     if (!IsPieceRow(piece)) return 0;
     const int index = Row(piece).subjectIndex;
