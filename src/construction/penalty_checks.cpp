@@ -26,6 +26,16 @@ namespace {
 // Periods of a day whose marks the teacher's day check keeps on the stack.
 constexpr int kDayPeriodsKept = 16;
 
+// The class's cells of the day, periods 1.. in order; nullptr where the
+// class or the day has none (every cell then reads empty).
+const int* ClassDayRow(int cls, int day) {
+    if (g_classGrid == nullptr || cls < 1 || cls > g_classCount || day < 1 ||
+        day > g_daysPerCycle) {
+        return nullptr;
+    }
+    return g_classGrid + GridIndex(cls, day, 1, g_daysPerCycle, g_periodsPerDay) - 1;
+}
+
 bool IsHomeroomOrMoral(int attr) {
     return (attr <= -20 && attr >= -22) || (attr <= -30 && attr >= -32);
 }
@@ -219,8 +229,9 @@ int CheckSameDayRepeats(int cls, int day, int piece, int* samePiece, int* sameSu
     const bool areaCounts = area != nullptr && std::memcmp(area, "S9999", 5) != 0;
     const bool teacherCounts = IsConsidered(15);
     const PieceTeachers own(teacherCounts ? piece : 0);
+    const int* row = ClassDayRow(cls, day);
     for (int period = 1; period <= g_periodsPerDay; ++period) {
-        const int other = GetClassCellPiece(cls, day, period);
+        const int other = row != nullptr ? row[period - 1] : 0;
         if (other <= 0) continue;
         if (teacherCounts && *sameTeacher == 0 && own.SharedWith(piece, other)) *sameTeacher = 1;
         if (other == piece) *samePiece = 1;
@@ -239,8 +250,13 @@ int CheckPieceSpread(int cls, int day, int period, int piece) {
     const int limit = hours / g_periodsPerDay + 1;
     int count = 0;
     const int lastDay = LastDayOfWeek(day);
+    // The class's cells at this period, one day apart.
+    const int* column = ClassDayRow(cls, 1);
+    const bool periodExists = period >= 1 && period <= g_periodsPerDay;
     for (int d = FirstDayOfWeek(day); d <= lastDay; ++d) {
-        if (d == day || GetClassCellPiece(cls, d, period) != piece) continue;
+        const bool exists = column != nullptr && periodExists && d >= 1 && d <= g_daysPerCycle;
+        const int held = exists ? column[(d - 1) * g_periodsPerDay + period - 1] : 0;
+        if (d == day || held != piece) continue;
         if (++count >= limit) return 1;
     }
     if (hours == 2) {
