@@ -14,6 +14,10 @@ void ReportPieceWithoutSubject() {
     CurrentHost().ShowText("ERROR!", "", MessageIcon::kError);
 }
 
+bool PieceWithoutSubjectReported() {
+    return g_pieceWithoutSubjectShown;
+}
+
 void ResetEngineNotices() {
     g_pieceWithoutSubjectShown = false;
 }

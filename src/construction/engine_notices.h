@@ -6,6 +6,8 @@ namespace kvr {
 
 // A piece on the board has no subject link: shown once ("ERROR!").
 void ReportPieceWithoutSubject();
+// True once that has been shown (until the notices are forgotten).
+bool PieceWithoutSubjectReported();
 // Forgets what was reported (the links were resolved again).
 void ResetEngineNotices();
 

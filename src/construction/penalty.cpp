@@ -76,7 +76,7 @@ void ScoreClasses(Score& score, int piece, int day, int period) {
 void ScoreTeachers(Score& score, int piece, int day, int period, int length, int mode) {
     const bool dayLimits = IsConsidered(4) || IsConsidered(5) || IsConsidered(13);
     int teacher = 0;
-    for (int k = 1; GetPieceTeacher(k, piece, &teacher) != -1; ++k) {
+    for (int k = 1; PieceTeacherAt(k, piece, &teacher) != -1; ++k) {
         if (!IsRealTeacher(teacher)) continue;
         const TeacherRec& rec = g_teachers[teacher - 1];
         const bool group = IsGroupTeacher(teacher);
@@ -107,13 +107,13 @@ void ScoreRooms(Score& score, int piece, int day, int period, int length, int mo
     if (!IsConsidered(6) && !IsConsidered(7)) return;
     const int cls = LastPieceClass(piece);
     int room = 0;
-    for (int k = 1; GetPieceRoom(k, piece, &room) != -1; ++k) {
+    for (int k = 1; PieceRoomAt(k, piece, &room) != -1; ++k) {
         if (!IsRealRoom(room)) continue;
         const RoomRec& rec = g_rooms[room - 1];
         int same = 1;
         if (mode == 1) {
             int earlier = 0;
-            for (int e = 1; e < k && GetPieceRoom(e, piece, &earlier) != -1; ++e) {
+            for (int e = 1; e < k && PieceRoomAt(e, piece, &earlier) != -1; ++e) {
                 if (earlier == room) ++same;
             }
         }

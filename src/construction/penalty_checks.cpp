@@ -1,5 +1,9 @@
 #include "construction/penalty_checks.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
 #include "construction/board_state.h"
 #include "construction/engine_settings.h"
 #include "construction/piece_shape.h"
@@ -11,12 +15,26 @@
 #include "data/school_class_rec.h"
 #include "data/settings.h"
 #include "data/subject_pair_condition_rec.h"
+#include "data/subject_rec.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
 
 namespace kvr {
 
 namespace {
+
+// Periods of a day whose marks the teacher's day check keeps on the stack.
+constexpr int kDayPeriodsKept = 16;
+
+// The class's cells of the day, periods 1.. in order; nullptr where the
+// class or the day has none (every cell then reads empty).
+const int* ClassDayRow(int cls, int day) {
+    if (g_classGrid == nullptr || cls < 1 || cls > g_classCount || day < 1 ||
+        day > g_daysPerCycle) {
+        return nullptr;
+    }
+    return g_classGrid + GridIndex(cls, day, 1, g_daysPerCycle, g_periodsPerDay) - 1;
+}
 
 bool IsHomeroomOrMoral(int attr) {
     return (attr <= -20 && attr >= -22) || (attr <= -30 && attr >= -32);
@@ -29,19 +47,54 @@ bool PieceStandsOnDay(int cls, int day, int piece) {
 // Some teacher (a real one) of piece a is also a teacher of piece b.
 bool ShareTeacher(int a, int b) {
     int ta = 0;
-    for (int k = 1; GetPieceTeacher(k, a, &ta) != -1; ++k) {
+    for (int k = 1; PieceTeacherAt(k, a, &ta) != -1; ++k) {
         if (ta <= 0) continue;
         int tb = 0;
-        for (int m = 1; GetPieceTeacher(m, b, &tb) != -1; ++m) {
+        for (int m = 1; PieceTeacherAt(m, b, &tb) != -1; ++m) {
             if (tb == ta) return true;
         }
     }
     return false;
 }
 
+// The real teachers of a piece, gathered once for a day's comparisons.
+class PieceTeachers {
+  public:
+    explicit PieceTeachers(int piece) {
+        int teacher = 0;
+        for (int k = 1; PieceTeacherAt(k, piece, &teacher) != -1; ++k) {
+            if (teacher <= 0) continue;
+            if (count_ == kKept) {
+                overflow_ = true;
+                return;
+            }
+            teachers_[count_++] = teacher;
+        }
+    }
+
+    // As ShareTeacher(piece, other), piece being the one gathered.
+    bool SharedWith(int piece, int other) const {
+        if (overflow_) return ShareTeacher(piece, other);
+        if (count_ == 0) return false;
+        int teacher = 0;
+        for (int m = 1; PieceTeacherAt(m, other, &teacher) != -1; ++m) {
+            for (int i = 0; i < count_; ++i) {
+                if (teachers_[i] == teacher) return true;
+            }
+        }
+        return false;
+    }
+
+  private:
+    static constexpr int kKept = 8;
+    int teachers_[kKept] = {};
+    int count_ = 0;
+    bool overflow_ = false;
+};
+
 bool UsesRoom(int piece, int room) {
     int r = 0;
-    for (int k = 1; GetPieceRoom(k, piece, &r) != -1; ++k) {
+    for (int k = 1; PieceRoomAt(k, piece, &r) != -1; ++k) {
         if (r == room) return true;
     }
     return false;
@@ -175,15 +228,19 @@ int CheckSameDayRepeats(int cls, int day, int piece, int* samePiece, int* sameSu
     const char* area = PieceSubjectAreaCode(piece);
     const bool areaCounts = area != nullptr && std::memcmp(area, "S9999", 5) != 0;
     const bool teacherCounts = IsConsidered(15);
+    const PieceTeachers own(teacherCounts ? piece : 0);
+    const int* row = ClassDayRow(cls, day);
     for (int period = 1; period <= g_periodsPerDay; ++period) {
-        const int other = GetClassCellPiece(cls, day, period);
+        const int other = row != nullptr ? row[period - 1] : 0;
         if (other <= 0) continue;
-        if (teacherCounts && *sameTeacher == 0 && ShareTeacher(piece, other)) *sameTeacher = 1;
+        if (teacherCounts && *sameTeacher == 0 && own.SharedWith(piece, other)) *sameTeacher = 1;
         if (other == piece) *samePiece = 1;
-        const char* otherName = PieceSubjectNameCode(other);
-        if (otherName == nullptr) continue;
-        if (name != nullptr && CodesEqual(otherName, name)) *sameSubject = 1;
-        if (areaCounts && CodesEqual(PieceSubjectAreaCode(other), area)) *sameArea = 1;
+        // One lookup of the other piece's subject row serves both codes.
+        const int otherRow = PieceSubjectRow(other);
+        if (otherRow == 0) continue;
+        const SubjectRec& otherSubject = g_subjects[otherRow - 1];
+        if (name != nullptr && CodesEqual(otherSubject.subjectNameCode, name)) *sameSubject = 1;
+        if (areaCounts && CodesEqual(otherSubject.subjectAreaCode, area)) *sameArea = 1;
     }
     return 0;
 }
@@ -192,8 +249,14 @@ int CheckPieceSpread(int cls, int day, int period, int piece) {
     const int hours = PieceHours(piece);
     const int limit = hours / g_periodsPerDay + 1;
     int count = 0;
-    for (int d = FirstDayOfWeek(day); d <= LastDayOfWeek(day); ++d) {
-        if (d == day || GetClassCellPiece(cls, d, period) != piece) continue;
+    const int lastDay = LastDayOfWeek(day);
+    // The class's cells at this period, one day apart.
+    const int* column = ClassDayRow(cls, 1);
+    const bool periodExists = period >= 1 && period <= g_periodsPerDay;
+    for (int d = FirstDayOfWeek(day); d <= lastDay; ++d) {
+        const bool exists = column != nullptr && periodExists && d >= 1 && d <= g_daysPerCycle;
+        const int held = exists ? column[(d - 1) * g_periodsPerDay + period - 1] : 0;
+        if (d == day || held != piece) continue;
         if (++count >= limit) return 1;
     }
     if (hours == 2) {
@@ -206,8 +269,11 @@ int CheckPieceSpread(int cls, int day, int period, int piece) {
     return 0;
 }
 
-int CheckTeacherDayLimits(int teacher, int day, int period, int length, int mode, int, int* daily,
-                          int* consecutive, int* partTime) {
+namespace {
+
+// The check as it reads for any run, whatever its bounds.
+int TeacherDayLimitsAnyRun(int teacher, int day, int period, int length, int mode, int* daily,
+                           int* consecutive, int* partTime) {
     *daily = *consecutive = *partTime = 0;
     if (g_teachers == nullptr || teacher < 1 || teacher > g_teacherCount) return 0;
     const TeacherRec& rec = g_teachers[teacher - 1];
@@ -222,13 +288,30 @@ int CheckTeacherDayLimits(int teacher, int day, int period, int length, int mode
         }
     }
     auto inRun = [&](int p) { return p >= period && p <= runEnd; };
-    auto occupied = [&](int p) { return inRun(p) || GetTeacherCellCount(teacher, day, p) >= 1; };
-    auto lesson = [&](int p) {
-        if (occupied(p)) return true;
+    auto isOccupied = [&](int p) { return inRun(p) || GetTeacherCellCount(teacher, day, p) >= 1; };
+    auto isLesson = [&](int p) {
+        if (isOccupied(p)) return true;
         const int attr = GetTeacherCellAttr(teacher, day, p);
         return (g_optMeetingsCount == 1 && attr > 0) ||
                (g_optHomeroomCounts == 1 && IsHomeroomOrMoral(attr));
     };
+    // Each period of the day is read once: the runs below ask about the
+    // same periods again and again.
+    std::vector<std::uint8_t> spill;
+    std::uint8_t local[2 * (kDayPeriodsKept + 1)];
+    std::uint8_t* marks = local;
+    if (last > kDayPeriodsKept) {
+        spill.resize(2 * static_cast<std::size_t>(last + 1));
+        marks = spill.data();
+    }
+    std::uint8_t* occupiedAt = marks;
+    std::uint8_t* lessonAt = marks + last + 1;
+    for (int p = 1; p <= last; ++p) {
+        occupiedAt[p] = isOccupied(p) ? 1 : 0;
+        lessonAt[p] = occupiedAt[p] != 0 || isLesson(p) ? 1 : 0;
+    }
+    auto occupied = [&](int p) { return p >= 1 && p <= last ? occupiedAt[p] != 0 : isOccupied(p); };
+    auto lesson = [&](int p) { return p >= 1 && p <= last ? lessonAt[p] != 0 : isLesson(p); };
     // The lunch break ends a run: no run joins the lunch period to the next.
     auto joined = [&](int p) { return !(g_optLunchBreaksRun != 0 && p == g_lunchAfterPeriod); };
 
@@ -249,6 +332,75 @@ int CheckTeacherDayLimits(int teacher, int day, int period, int length, int mode
         bool gap = false;
         for (int p = 1; p <= last; ++p) {
             if (occupied(p)) {
+                if (taught && gap) *partTime = 1;
+                taught = true;
+                gap = false;
+            } else if (taught) {
+                gap = true;
+            }
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int CheckTeacherDayLimits(int teacher, int day, int period, int length, int mode, int, int* daily,
+                          int* consecutive, int* partTime) {
+    *daily = *consecutive = *partTime = 0;
+    if (g_teachers == nullptr || teacher < 1 || teacher > g_teacherCount) return 0;
+    const TeacherRec& rec = g_teachers[teacher - 1];
+    const int runEnd = period + length - 1;
+    int last = g_periodsPerDay;
+    if (mode == 2) {
+        last = runEnd;
+        while (last < g_periodsPerDay) {
+            const int attr = GetTeacherCellAttr(teacher, day, last + 1);
+            if (!IsHomeroomOrMoral(attr) && attr != 1) break;
+            ++last;
+        }
+    }
+    // The common case, a run inside a day of the teacher's row: each period
+    // is read once from the row, and the runs are judged from those marks.
+    const bool common = period >= 1 && period <= last && last <= g_periodsPerDay &&
+                        last <= kDayPeriodsKept && g_teacherCellCount != nullptr &&
+                        g_teacherAttrGrid != nullptr && teacher <= g_maxTeachers && day >= 1 &&
+                        day <= g_daysPerCycle;
+    if (!common) {
+        return TeacherDayLimitsAnyRun(teacher, day, period, length, mode, daily, consecutive,
+                                      partTime);
+    }
+    const int base = GridIndex(teacher, day, 1, g_daysPerCycle, g_periodsPerDay) - 1;
+    const int* counts = g_teacherCellCount + base;
+    const int* attrs = g_teacherAttrGrid + base;
+    bool occupiedAt[kDayPeriodsKept + 1];
+    bool lessonAt[kDayPeriodsKept + 1];
+    for (int p = 1; p <= last; ++p) {
+        const int attr = attrs[p - 1];
+        occupiedAt[p] = (p >= period && p <= runEnd) || counts[p - 1] >= 1;
+        lessonAt[p] = occupiedAt[p] || (g_optMeetingsCount == 1 && attr > 0) ||
+                      (g_optHomeroomCounts == 1 && IsHomeroomOrMoral(attr));
+    }
+    // The lunch break ends a run: no run joins the lunch period to the next.
+    auto joined = [&](int p) { return !(g_optLunchBreaksRun != 0 && p == g_lunchAfterPeriod); };
+
+    int lessons = 0;
+    for (int p = 1; p <= last; ++p) {
+        if (lessonAt[p]) ++lessons;
+    }
+    if (lessons > rec.dailyMax) *daily = 1;
+
+    int first = period;
+    while (first > 1 && lessonAt[first - 1] && joined(first - 1)) --first;
+    int end = period;
+    while (end < last && lessonAt[end + 1] && joined(end)) ++end;
+    if (lessonAt[period] && end - first + 1 > rec.consecutiveMax) *consecutive = 1;
+
+    if ((rec.flags & kPartTimeTeacher) != 0) {
+        bool taught = false;
+        bool gap = false;
+        for (int p = 1; p <= last; ++p) {
+            if (occupiedAt[p]) {
                 if (taught && gap) *partTime = 1;
                 taught = true;
                 gap = false;

@@ -15,54 +15,24 @@ const PieceRec& Row(int piece) {
 }
 
 bool IsPieceRow(int row) {
-    return g_pieces != nullptr && row >= 1 && row <= g_pieceCount;
+    return piece_detail::IsPieceRow(row);
 }
 }  // namespace
 
-bool IsPieceHead(int piece) {
-    return IsPieceRow(piece) && Row(piece).code[0] == 'P';
-}
-
-int PieceKind(int piece) {
-    return IsPieceRow(piece) ? Row(piece).kind : 0;
-}
-
-int PieceLength(int piece) {
-    int length = 0, hours = 0, week2 = 0;
-    GetPieceHours(piece, &length, &hours, &week2);
-    return length;
-}
-
 int PieceHours(int piece) {
-    int length = 0, hours = 0, week2 = 0;
-    GetPieceHours(piece, &length, &hours, &week2);
-    return hours;
-}
-
-bool IsSpecialSubjectPiece(int piece) {
-    return IsPieceRow(piece) && Row(piece).subjectCode[0] == 'J';
-}
-
-int PieceSubjectRow(int piece) {
-    if (!IsPieceHead(piece) || IsSpecialSubjectPiece(piece)) return 0;
-    const int row = Row(piece).subjectIndex;
-    return g_subjects != nullptr && row >= 1 && row <= g_subjectCount ? row : 0;
+    if (!IsPieceRow(piece)) return 0;
+    const int index = Row(piece).subjectIndex;
+    if (index < 1) return 0;
+    if (Row(piece).subjectCode[0] == 'J') {
+        if (g_specialSubjects == nullptr || index > g_specialSubjectCount) return 0;
+        return g_specialSubjects[index - 1].hours;
+    }
+    if (g_subjects == nullptr || index > g_subjectCount) return 0;
+    return g_subjects[index - 1].units;
 }
 
 bool IsSingleCellRegular(int piece) {
     return PieceKind(piece) == kRegularKind && PieceLength(piece) <= 1;
-}
-
-int PieceClassAt(int piece, int k) {
-    if (!IsPieceHead(piece) || k < 1) return -1;
-    const int rows = Row(piece).classRows < 1 ? 1 : Row(piece).classRows;
-    if (k > rows) return -1;
-    const int row = piece + k - 1;
-    if (!IsPieceRow(row)) return -1;
-    // A head counts its class rows; a row that is not one of them ends the piece.
-    if (k > 1 && !HasMarker(Row(row).code, "CONT")) return -1;
-    const int cls = Row(row).classIndex;
-    return cls >= 1 && cls <= g_classCount ? cls : 0;
 }
 
 int FirstPieceClass(int piece) {

@@ -3,32 +3,116 @@
 // belongs to, and which piece is the other half of a pair.
 #pragma once
 
+#include "data/code.h"
+#include "data/piece_links.h"
+#include "data/piece_rec.h"
+#include "data/special_subject_rec.h"
+#include "data/subject_rec.h"
+#include "data/tables.h"
+
 namespace kvr {
 
 inline constexpr int kRegularKind = 1;
 // Kinds above this are halves of a pair joined on the inter-piece screen.
 inline constexpr int kPairKindBase = 50;
 
-bool IsPieceHead(int piece);
-int PieceKind(int piece);
+// The askers below run in every evaluation, put and take of the engine:
+// they are inline so that a question costs its bounds test and a load.
+namespace piece_detail {
+inline bool IsPieceRow(int row) {
+    return g_pieces != nullptr && row >= 1 && row <= g_pieceCount;
+}
+}  // namespace piece_detail
+
+inline bool IsPieceHead(int piece) {
+    return piece_detail::IsPieceRow(piece) && g_pieces[piece - 1].code[0] == 'P';
+}
+inline int PieceKind(int piece) {
+    return piece_detail::IsPieceRow(piece) ? g_pieces[piece - 1].kind : 0;
+}
 // Consecutive length of the piece (0 without a valid subject link).
-int PieceLength(int piece);
+inline int PieceLength(int piece) {
+    if (!piece_detail::IsPieceRow(piece)) return 0;
+    const PieceRec& row = g_pieces[piece - 1];
+    const int index = row.subjectIndex;
+    if (index < 1) return 0;
+    if (row.subjectCode[0] == 'J') {
+        if (g_specialSubjects == nullptr || index > g_specialSubjectCount) return 0;
+        return g_specialSubjects[index - 1].consecutiveLength;
+    }
+    if (g_subjects == nullptr || index > g_subjectCount) return 0;
+    return g_subjects[index - 1].consecutiveLength;
+}
 // Weekly hours of the piece (0 without a valid subject link).
 int PieceHours(int piece);
-bool IsSpecialSubjectPiece(int piece);
+inline bool IsSpecialSubjectPiece(int piece) {
+    return piece_detail::IsPieceRow(piece) && g_pieces[piece - 1].subjectCode[0] == 'J';
+}
 // The 1-based subject row of an 'L' piece whose link is valid, else 0.
-int PieceSubjectRow(int piece);
+inline int PieceSubjectRow(int piece) {
+    if (!IsPieceHead(piece) || IsSpecialSubjectPiece(piece)) return 0;
+    const int row = g_pieces[piece - 1].subjectIndex;
+    return g_subjects != nullptr && row >= 1 && row <= g_subjectCount ? row : 0;
+}
 // A piece of kind 1 that covers a single period: it books the subject's own
 // teacher and room, and is taken from one cell.
 bool IsSingleCellRegular(int piece);
 
 // Class of the k-th class row of the piece (k from 1): the class position,
 // or 0 when that row names no class of the table; -1 past the last row.
-int PieceClassAt(int piece, int k);
+inline int PieceClassAt(int piece, int k) {
+    if (!IsPieceHead(piece) || k < 1) return -1;
+    const PieceRec& head = g_pieces[piece - 1];
+    const int rows = head.classRows < 1 ? 1 : head.classRows;
+    if (k > rows) return -1;
+    const int row = piece + k - 1;
+    if (!piece_detail::IsPieceRow(row)) return -1;
+    // A head counts its class rows; a row that is not one of them ends the piece.
+    if (k > 1 && !HasMarker(g_pieces[row - 1].code, "CONT")) return -1;
+    const int cls = g_pieces[row - 1].classIndex;
+    return cls >= 1 && cls <= g_classCount ? cls : 0;
+}
 // The class of the first class row that names a class, 0 when none does.
 int FirstPieceClass(int piece);
 // The class of the last class row that names a class, 0 when none does.
 int LastPieceClass(int piece);
+
+namespace piece_detail {
+// The k-th member row of a lesson piece's subject block, read as the links
+// read it: 0 past the piece's members or the block's rows.
+inline const SubjectRec* LessonMemberRow(int k, int piece) {
+    const PieceRec& head = g_pieces[piece - 1];
+    if (k < 1 || k > head.teacherCount) return nullptr;
+    const int row = head.subjectIndex;
+    if (g_subjects == nullptr || row < 1 || row > g_subjectCount) return nullptr;
+    int rows = g_subjects[row - 1].rowCount;
+    if (rows > g_subjectCount - row + 1) rows = g_subjectCount - row + 1;
+    if (rows < 1) rows = 1;
+    if (k > rows) return nullptr;
+    return &g_subjects[row - 1 + k - 1];
+}
+inline bool IsLessonHead(int piece) {
+    return IsPieceRow(piece) && g_pieces[piece - 1].code[0] == 'P' &&
+           g_pieces[piece - 1].subjectCode[0] != 'J';
+}
+}  // namespace piece_detail
+
+// As GetPieceTeacher and GetPieceRoom, answered inline for a lesson piece
+// (the engine asks them in every evaluation, put and take).
+inline int PieceTeacherAt(int k, int piece, int* teacher) {
+    if (!piece_detail::IsLessonHead(piece)) return GetPieceTeacher(k, piece, teacher);
+    const SubjectRec* member = piece_detail::LessonMemberRow(k, piece);
+    if (member == nullptr) return -1;
+    *teacher = member->teacherIndex;
+    return 0;
+}
+inline int PieceRoomAt(int k, int piece, int* room) {
+    if (!piece_detail::IsLessonHead(piece)) return GetPieceRoom(k, piece, room);
+    const SubjectRec* member = piece_detail::LessonMemberRow(k, piece);
+    if (member == nullptr) return -1;
+    *room = member->roomIndex;
+    return 0;
+}
 
 // Subject-name and subject-area codes of an 'L' piece (pointers into the
 // subject record), nullptr for other pieces or a missing subject.

@@ -18,9 +18,9 @@ void ForEachBooking(int piece, Book book) {
         return;
     }
     int teacher = 0;
-    for (int k = 1; GetPieceTeacher(k, piece, &teacher) != -1; ++k) {
+    for (int k = 1; PieceTeacherAt(k, piece, &teacher) != -1; ++k) {
         int room = 0;
-        if (GetPieceRoom(k, piece, &room) == -1) room = 0;
+        if (PieceRoomAt(k, piece, &room) == -1) room = 0;
         book(teacher, room);
     }
 }

@@ -51,7 +51,7 @@ int BlockerAt(int blocker, int day, int period, int onlyRegular, int* cls, int* 
 
 int TeacherBlocker(int piece, int day, int period) {
     int teacher = 0;
-    for (int k = 1; GetPieceTeacher(k, piece, &teacher) != -1; ++k) {
+    for (int k = 1; PieceTeacherAt(k, piece, &teacher) != -1; ++k) {
         const int held = GetTeacherCellPiece(teacher, day, period);
         if (held > 0) return held;
     }
@@ -60,7 +60,7 @@ int TeacherBlocker(int piece, int day, int period) {
 
 int RoomBlocker(int piece, int day, int period) {
     int room = 0;
-    for (int k = 1; GetPieceRoom(k, piece, &room) != -1; ++k) {
+    for (int k = 1; PieceRoomAt(k, piece, &room) != -1; ++k) {
         const int held = GetRoomCellPiece(room, day, period);
         if (held > 0) return held;
     }
@@ -160,7 +160,7 @@ int PushOutBlockingPieces(int piece, int day, int period, int length, int doIt, 
         if (bit == 1) {
             result = 0;
             int teacher = 0;
-            for (int k = 1; GetPieceTeacher(k, piece, &teacher) != -1; ++k) {
+            for (int k = 1; PieceTeacherAt(k, piece, &teacher) != -1; ++k) {
                 for (int q = period; q <= end && q <= g_periodsPerDay; ++q) {
                     if (GetTeacherCellPiece(teacher, day, q) == 0) continue;
                     const int code =
@@ -171,7 +171,7 @@ int PushOutBlockingPieces(int piece, int day, int period, int length, int doIt, 
         } else if (bit == 6) {
             result = 0;
             int room = 0;
-            for (int k = 1; GetPieceRoom(k, piece, &room) != -1; ++k) {
+            for (int k = 1; PieceRoomAt(k, piece, &room) != -1; ++k) {
                 if (g_rooms == nullptr || room < 1 || room > g_roomCount) continue;
                 for (int q = period; q <= end && q <= g_periodsPerDay; ++q) {
                     if (GetRoomCellCount(room, day, q) < g_rooms[room - 1].capacity) continue;

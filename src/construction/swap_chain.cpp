@@ -1,5 +1,6 @@
 #include "construction/swap_chain.h"
 
+#include "construction/engine_notices.h"
 #include "construction/engine_settings.h"
 #include "construction/penalty.h"
 #include "construction/piece_shape.h"
@@ -98,6 +99,24 @@ bool SkipTarget(int piece, int bits, int day, int start, int targetDay, int targ
     return false;
 }
 
+// What the occupants' move costs already reaches the best target found:
+// whatever the piece would score there, the target is neither a free move
+// nor better, so its evaluation is spared. The piece is still scored where
+// a piece without a subject link shares its class's day and has not been
+// reported, since the search for its blocker is what tells the user.
+bool CannotBeatBest(int occupied, int best, int piece, int day) {
+    if (occupied < best) return false;
+    if (PieceWithoutSubjectReported()) return true;
+    const int cls = FirstPieceClass(piece);
+    for (int p = 1; p <= g_periodsPerDay; ++p) {
+        const int other = GetClassCellPiece(cls, day, p);
+        if (other > 0 && !IsSpecialSubjectPiece(other) && PieceSubjectRow(other) == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int ExecuteSwap(int piece, int sourceDay, int sourcePeriod, int targetDay, int targetPeriod,
@@ -163,6 +182,10 @@ int TrySwapChain(int cls, int day, int period, int* nextClass, int* nextDay, int
             if (!CollectOccupants(piece, td, tp, &occupants)) continue;
             Trial trial(day, start, td, tp, draw);
             if (!trial.Move(occupants, classifyMode)) continue;
+            if (CannotBeatBest(trial.score(), best, piece, td)) {
+                trial.Undo();
+                continue;
+            }
             const SwapScore moved = ScorePlacement(piece, td, tp, classifyMode);
             if (moved.score < 0) {
                 trial.Undo();

@@ -99,8 +99,8 @@ SwapScore ScorePlacement(int piece, int day, int period, int mode) {
         teacher = g_subjects[subject - 1].teacherIndex;
         room = g_subjects[subject - 1].roomIndex;
     } else {
-        GetPieceTeacher(1, piece, &teacher);
-        GetPieceRoom(1, piece, &room);
+        PieceTeacherAt(1, piece, &teacher);
+        PieceRoomAt(1, piece, &room);
     }
     int cls = 0, d = 0, p = 0;
     if (FindBlockingPiece(piece, condition, teacher, room, day, period, 0, &cls, &d, &p) != 0) {

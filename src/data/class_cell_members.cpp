@@ -7,7 +7,9 @@
 
 #include "data/grids.h"
 #include "data/piece_links.h"
+#include "data/piece_rec.h"
 #include "data/settings.h"
+#include "data/subject_rec.h"
 #include "data/tables.h"
 
 namespace kvr {
@@ -36,6 +38,29 @@ std::int16_t Collect(int piece, Ask ask, int* out) {
         if (count <= kHeld) ++count;
     }
     return count;
+}
+
+// A lesson piece's members read straight from its subject block, as the
+// links list them (a piece that is not a lesson head: false, and the links
+// are asked).
+bool CollectLesson(int piece, Members* m) {
+    if (g_pieces == nullptr || piece < 1 || piece > g_pieceCount) return false;
+    const PieceRec& head = g_pieces[piece - 1];
+    if (head.code[0] != 'P' || head.subjectCode[0] == 'J') return false;
+    const int row = head.subjectIndex;
+    int members = 0;
+    if (g_subjects != nullptr && row >= 1 && row <= g_subjectCount) {
+        const int rows =
+            std::max(std::min(g_subjects[row - 1].rowCount, g_subjectCount - row + 1), 1);
+        members = std::max(std::min(head.teacherCount, rows), 0);
+    }
+    const int held = std::min(members, kHeld);
+    for (int i = 0; i < held; ++i) {
+        m->teacher[i] = g_subjects[row - 1 + i].teacherIndex;
+        m->room[i] = g_subjects[row - 1 + i].roomIndex;
+    }
+    m->teachers = m->rooms = static_cast<std::int16_t>(std::min(members, kHeld + 1));
+    return true;
 }
 
 bool Names(int piece, Ask ask, int wanted) {
@@ -100,7 +125,7 @@ class ClassCellIndex {
         Unlist(m, cls, at);
         m = Members{};
         m.piece = piece;
-        if (piece != 0) {
+        if (piece != 0 && !CollectLesson(piece, &m)) {
             m.teachers = Collect(piece, GetPieceTeacher, m.teacher);
             m.rooms = Collect(piece, GetPieceRoom, m.room);
         }

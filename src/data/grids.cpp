@@ -88,14 +88,6 @@ int GridIndex(int entity, int day, int period) {
     return GridIndex(entity, day, period, g_daysPerCycle, g_periodsPerDay);
 }
 
-int GetClassCellPiece(int cls, int day, int period) {
-    return IsClassCell(cls, day, period) ? Cell(g_classGrid, cls, day, period) : 0;
-}
-
-int GetClassCellState(int cls, int day, int period) {
-    return IsClassCell(cls, day, period) ? Cell(g_classCellState, cls, day, period) : 0;
-}
-
 int SetClassCell(int cls, int day, int period, int piece, int state, int flagsMode) {
     if (!IsClassCell(cls, day, period)) return -1;
     Cell(g_classGrid, cls, day, period) = piece;
@@ -147,18 +139,6 @@ int GetStateOfPieceAt(int piece, int day, int period) {
 int GetTeacherCellPiece(int teacher, int day, int period) {
     return IsCellOf(g_teacherGrid, teacher, g_maxTeachers, day, period)
                ? Cell(g_teacherGrid, teacher, day, period)
-               : 0;
-}
-
-int GetTeacherCellCount(int teacher, int day, int period) {
-    return IsCellOf(g_teacherCellCount, teacher, g_maxTeachers, day, period)
-               ? Cell(g_teacherCellCount, teacher, day, period)
-               : 0;
-}
-
-int GetTeacherCellAttr(int teacher, int day, int period) {
-    return IsCellOf(g_teacherAttrGrid, teacher, g_maxTeachers, day, period)
-               ? Cell(g_teacherAttrGrid, teacher, day, period)
                : 0;
 }
 

@@ -4,6 +4,9 @@
 // periods x 14 cells per row; the rows in use are g_cellsPerCycle long.
 #pragma once
 
+#include "data/settings.h"
+#include "data/tables.h"
+
 namespace kvr {
 
 extern int g_cellsPerCycle;  // days x periods of the current cycle
@@ -41,16 +44,47 @@ inline int GridIndex(int entity, int day, int period, int days, int periods) {
 }
 int GridIndex(int entity, int day, int period);
 
-int GetClassCellPiece(int cls, int day, int period);
-int GetClassCellState(int cls, int day, int period);
+// The readers below sit in the engine's innermost loops: they are inline so
+// that a penalty evaluation pays for the bounds test and the load, not for
+// a call.
+namespace grid_detail {
+// A cell of a row that exists in the table (1..limit) and of the cycle: the
+// accessors never reach outside their block, whatever they are given.
+inline bool IsCellOf(const int* grid, int entity, int limit, int day, int period) {
+    return grid != nullptr && entity >= 1 && entity <= limit && day >= 1 && day <= g_daysPerCycle &&
+           period >= 1 && period <= g_periodsPerDay;
+}
+inline int At(const int* grid, int entity, int day, int period) {
+    return grid[GridIndex(entity, day, period, g_daysPerCycle, g_periodsPerDay) - 1];
+}
+}  // namespace grid_detail
+
+inline int GetClassCellPiece(int cls, int day, int period) {
+    return grid_detail::IsCellOf(g_classGrid, cls, g_classCount, day, period)
+               ? grid_detail::At(g_classGrid, cls, day, period)
+               : 0;
+}
+inline int GetClassCellState(int cls, int day, int period) {
+    return grid_detail::IsCellOf(g_classGrid, cls, g_classCount, day, period)
+               ? grid_detail::At(g_classCellState, cls, day, period)
+               : 0;
+}
 int SetClassCell(int cls, int day, int period, int piece, int state, int flagsMode);
 int RemovePieceFromClassCell(int cls, int day, int period, int teacher, int room);
 int FindPieceInClassDay(int cls, int day, int piece);
 int GetStateOfPieceAt(int piece, int day, int period);
 
 int GetTeacherCellPiece(int teacher, int day, int period);
-int GetTeacherCellCount(int teacher, int day, int period);
-int GetTeacherCellAttr(int teacher, int day, int period);
+inline int GetTeacherCellCount(int teacher, int day, int period) {
+    return grid_detail::IsCellOf(g_teacherCellCount, teacher, g_maxTeachers, day, period)
+               ? grid_detail::At(g_teacherCellCount, teacher, day, period)
+               : 0;
+}
+inline int GetTeacherCellAttr(int teacher, int day, int period) {
+    return grid_detail::IsCellOf(g_teacherAttrGrid, teacher, g_maxTeachers, day, period)
+               ? grid_detail::At(g_teacherAttrGrid, teacher, day, period)
+               : 0;
+}
 int SetTeacherCell(int teacher, int day, int period, int piece, int count);
 int SetTeacherCellAttr(int teacher, int day, int period, int ignored, int value);
 int AddPieceToTeacherCell(int teacher, int day, int period, int piece);
