@@ -8,6 +8,7 @@
 #include "app/window_layout.h"
 #include "data/settings.h"
 #include "framework/gdi.h"
+#include "framework/gdi_shapes.h"
 #include "framework/sjis_text.h"
 #include "pickers_ids.h"
 
@@ -18,11 +19,6 @@ namespace {
 // Half lines: the grid's rows are one and a half lines high.
 int HalfLines(int halves) {
     return halves * g_rowHeight / 2;
-}
-
-void TextAt(HDC dc, int x, int y, const std::string& sjis) {
-    const std::wstring wide = fw::ToWide(sjis);
-    TextOutW(dc, x, y, wide.c_str(), static_cast<int>(wide.size()));
 }
 
 void HeadingCell(HDC dc, RECT cell, const std::string& text) {
@@ -38,15 +34,7 @@ void ArrowCell(HDC dc, const RECT& cell, bool pointsLeft) {
     RECT edge = cell;
     FillRect(dc, &edge, GetSysColorBrush(COLOR_BTNFACE));
     DrawEdge(dc, &edge, EDGE_RAISED, BF_RECT);
-    const int midY = (cell.top + cell.bottom) / 2;
-    const int half = (cell.bottom - cell.top) / 3;
-    const int width = (cell.right - cell.left) / 4;
-    const int tipX = pointsLeft ? cell.left + width : cell.right - width;
-    const int baseX = pointsLeft ? cell.right - width : cell.left + width;
-    const POINT points[3] = {{tipX, midY}, {baseX, midY - half}, {baseX, midY + half}};
-    fw::SelectGuard brush(dc, GetStockObject(BLACK_BRUSH));
-    fw::SelectGuard pen(dc, GetStockObject(BLACK_PEN));
-    Polygon(dc, points, 3);
+    fw::FillArrowTriangle(dc, cell, pointsLeft, 4);
 }
 
 }  // namespace
@@ -149,7 +137,7 @@ bool CCalendarDlg::OnPaint() {
     char title[32];
     std::snprintf(title, sizeof title, "%4d年%2d月", calendar_.year, calendar_.month);
     SetTextColor(dc, RGB(0, 0, 0));
-    TextAt(dc, 17 * cw, lh + 1, title);
+    fw::TextAtSjis(dc, 17 * cw, lh + 1, title);
     const MonthMatrix& m = calendar_.matrix;
     for (int r = 0; r < 6; ++r) {
         for (int c = 0; c < 7; ++c) {
@@ -157,7 +145,7 @@ bool CCalendarDlg::OnPaint() {
             if (calendar_.month == 4 && r == 0 && c < m.firstWeekday) continue;
             char number[8];
             std::snprintf(number, sizeof number, "%2d", m.cells[r][c]);
-            TextAt(dc, (9 + 4 * c) * cw, 4 * lh + HalfLines(3 * r), number);
+            fw::TextAtSjis(dc, (9 + 4 * c) * cw, 4 * lh + HalfLines(3 * r), number);
         }
     }
     return true;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app_rules/school_calendar.h"
+#include "framework/gdi_shapes.h"
 #include "framework/sjis_text.h"
 #include "pickers_ids.h"
 
@@ -16,21 +17,8 @@ constexpr COLORREF kDayBlue = 0xFF0000;
 constexpr COLORREF kSundayRed = 0x0000FF;
 
 void TextAt(HDC dc, int x, int y, const std::string& sjis, COLORREF colour) {
-    const std::wstring wide = fw::ToWide(sjis);
     SetTextColor(dc, colour);
-    TextOutW(dc, x, y, wide.c_str(), static_cast<int>(wide.size()));
-}
-
-void Triangle(HDC dc, const RECT& cell, bool pointsLeft) {
-    const int midY = (cell.top + cell.bottom) / 2;
-    const int half = (cell.bottom - cell.top) / 3;
-    const int width = (cell.right - cell.left) / 3;
-    const int tipX = pointsLeft ? cell.left + width : cell.right - width;
-    const int baseX = pointsLeft ? cell.right - width : cell.left + width;
-    const POINT points[3] = {{tipX, midY}, {baseX, midY - half}, {baseX, midY + half}};
-    fw::SelectGuard brush(dc, GetStockObject(BLACK_BRUSH));
-    fw::SelectGuard pen(dc, GetStockObject(BLACK_PEN));
-    Polygon(dc, points, 3);
+    fw::TextAtSjis(dc, x, y, sjis);
 }
 
 }  // namespace
@@ -88,8 +76,8 @@ bool CPopupCalendarDlg::OnPaint() {
         FillRect(dc, &edge, GetSysColorBrush(COLOR_BTNFACE));
         DrawEdge(dc, &edge, EDGE_RAISED, BF_RECT);
     }
-    if (calendar_.HasPrevious()) Triangle(dc, previous, true);
-    if (calendar_.HasNext()) Triangle(dc, next, false);
+    if (calendar_.HasPrevious()) fw::FillArrowTriangle(dc, previous, true, 3);
+    if (calendar_.HasNext()) fw::FillArrowTriangle(dc, next, false, 3);
 
     char title[32];
     std::snprintf(title, sizeof title, "%4d年%2d月", calendar_.year, calendar_.month);

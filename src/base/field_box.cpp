@@ -12,21 +12,10 @@
 namespace kvr {
 namespace {
 
-int Store(char* field, int fieldBytes, std::string_view text) {
-    const std::size_t nul = text.find('\0');
-    if (nul != std::string_view::npos) text = text.substr(0, nul);
-    const std::size_t kept = DbcsSafeLength(text, static_cast<std::size_t>(fieldBytes));
-    std::memset(field, 0, static_cast<std::size_t>(fieldBytes));
-    std::memcpy(field, text.data(), kept);
-    return static_cast<int>(kept);
-}
-
 // Up to length bytes of the field, and never past a NUL.
 std::string_view Held(const char* field, int fieldBytes, int length) {
     const int n = std::clamp(length, 0, fieldBytes);
-    int len = 0;
-    while (len < n && field[len] != '\0') ++len;
-    return {field, static_cast<std::size_t>(len)};
+    return TerminatedFieldText(field, n);
 }
 
 }  // namespace
@@ -64,7 +53,7 @@ int CFieldBox::SetAttr(int code, int v) {
             value = v;
             char digits[16];
             std::snprintf(digits, sizeof digits, "%d", v);
-            Store(text, kTextBytes, digits);
+            StoreTerminatedText(text, kTextBytes, digits);
             textLength = std::clamp(maxChars, 0, kTextBytes);
             break;
         }
@@ -80,7 +69,7 @@ int CFieldBox::SetColour(int code, Colour colour) {
 }
 
 int CFieldBox::SetText(std::string_view newText) {
-    textLength = Store(text, kTextBytes, newText);
+    textLength = StoreTerminatedText(text, kTextBytes, newText);
     return 0;
 }
 
@@ -125,7 +114,7 @@ int CFieldBox::Draw(Canvas& canvas) {
         const int places = std::clamp(maxChars, 0, kTextBytes - 1);
         char digits[48];
         std::snprintf(digits, sizeof digits, "%*d", places, value);
-        Store(text, kTextBytes, digits);
+        StoreTerminatedText(text, kTextBytes, digits);
         textLength = places;
     }
     DrawBox(canvas, Held(text, kTextBytes, textLength),
@@ -161,7 +150,7 @@ int CFieldBox::EndEdit(FieldEdit& edit, Canvas& canvas) {
 // --- CWideFieldBox ---
 
 int CWideFieldBox::SetText(std::string_view newText) {
-    wideLength = Store(wideText, kWideBytes, newText);
+    wideLength = StoreTerminatedText(wideText, kWideBytes, newText);
     return 0;
 }
 
@@ -218,9 +207,10 @@ int CWideFieldBox::EndEditKeepSelection(FieldEdit& edit, Canvas& canvas) {
     const int size = static_cast<int>(typed.size());
     start = std::clamp(start, 0, size);
     end = std::clamp(end, start, size);
-    selectedLength = Store(selected, kWideBytes,
-                           std::string_view(typed).substr(static_cast<std::size_t>(start),
-                                                          static_cast<std::size_t>(end - start)));
+    selectedLength =
+        StoreTerminatedText(selected, kWideBytes,
+                            std::string_view(typed).substr(static_cast<std::size_t>(start),
+                                                           static_cast<std::size_t>(end - start)));
     edit.Hide();
     SetText(typed);
     DrawFixed(canvas);

@@ -11,7 +11,9 @@ namespace kvr {
 
 namespace {
 
-bool IsWhiteSpace(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsWhiteSpace(unsigned char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 }  // namespace
 
@@ -81,6 +83,21 @@ int ResetTwoValues(int* first, int* second) {
     if (first != nullptr) *first = 0;
     if (second != nullptr) *second = 0;
     return 0;
+}
+
+std::string_view TerminatedFieldText(const char* field, int fieldBytes) {
+    int len = 0;
+    while (len < fieldBytes && field[len] != '\0') ++len;
+    return {field, static_cast<std::size_t>(len)};
+}
+
+int StoreTerminatedText(char* field, int fieldBytes, std::string_view text) {
+    const std::size_t nul = text.find('\0');
+    if (nul != std::string_view::npos) text = text.substr(0, nul);
+    const std::size_t kept = DbcsSafeLength(text, static_cast<std::size_t>(fieldBytes));
+    std::memset(field, 0, static_cast<std::size_t>(fieldBytes));
+    std::memcpy(field, text.data(), kept);
+    return static_cast<int>(kept);
 }
 
 }  // namespace kvr

@@ -18,6 +18,15 @@ std::string_view FieldText(const char (&field)[N]) {
     return {field, len};
 }
 
+// The text of a zero-terminated field of fieldBytes bytes: up to its first
+// NUL, never past its end.
+std::string_view TerminatedFieldText(const char* field, int fieldBytes);
+
+// Stores text (up to its first NUL) into a zero-terminated field, cut at a
+// character boundary so that no half character is kept; the rest of the
+// field is zeros. Returns the bytes kept.
+int StoreTerminatedText(char* field, int fieldBytes, std::string_view text);
+
 // Copies the source into an n-byte field character by character. A two-byte
 // character that would not fit whole leaves a blank in its place; bytes past
 // the end of the source are blanks. No terminator is written. Returns 0.

@@ -4,28 +4,12 @@
 #include <cstring>
 
 #include "base/dbcs.h"
+#include "base/fixed_field.h"
 #include "base/paint_globals.h"
 #include "base/rule_line.h"
 
 namespace kvr {
 namespace {
-
-// Stores text into a fixed field: up to its first NUL, cut at a character
-// boundary to the field, the rest of the field zero. Returns the bytes kept.
-int StoreText(char* field, int fieldBytes, std::string_view text) {
-    const std::size_t nul = text.find('\0');
-    if (nul != std::string_view::npos) text = text.substr(0, nul);
-    const std::size_t kept = DbcsSafeLength(text, static_cast<std::size_t>(fieldBytes));
-    std::memset(field, 0, static_cast<std::size_t>(fieldBytes));
-    std::memcpy(field, text.data(), kept);
-    return static_cast<int>(kept);
-}
-
-std::string_view FieldView(const char* field, int fieldBytes) {
-    int len = 0;
-    while (len < fieldBytes && field[len] != '\0') ++len;
-    return {field, static_cast<std::size_t>(len)};
-}
 
 struct SplitText {
     std::string_view lines[CFontButton::kMaxLines];
@@ -179,12 +163,12 @@ int CPaintedButton::SetColour(int code, Colour colour) {
 }
 
 int CPaintedButton::SetText(std::string_view newText) {
-    textLength = StoreText(text, kTextBytes, newText);
+    textLength = StoreTerminatedText(text, kTextBytes, newText);
     return 0;
 }
 
 std::string CPaintedButton::GetText() {
-    const std::string_view stored = FieldView(text, kTextBytes);
+    const std::string_view stored = TerminatedFieldText(text, kTextBytes);
     textLength = static_cast<int>(stored.size());
     return std::string(stored);
 }
@@ -206,7 +190,7 @@ int CPaintedButton::DrawWith(Canvas& canvas, int lineHeight, int charWidth) {
     LookPens(look, light, dark);
     Edges(canvas, left, top, width, height, border, light, dark);
 
-    const SplitText split = Split(FieldView(text, kTextBytes), kMaxLines, true);
+    const SplitText split = Split(TerminatedFieldText(text, kTextBytes), kMaxLines, true);
     std::fill(std::begin(lineLengths), std::end(lineLengths), 0);
     lineBreaks = split.breaks;
     for (int k = 0; k < split.count; ++k) {
@@ -263,7 +247,7 @@ int CPaintedRadio::SetAttr(int code, int value) {
 }
 
 int CPaintedRadio::SetText(std::string_view text) {
-    captionLength = StoreText(caption, kCaptionBytes, text);
+    captionLength = StoreTerminatedText(caption, kCaptionBytes, text);
     return 0;
 }
 
@@ -282,15 +266,15 @@ int CPaintedRadio::Draw(Canvas& canvas) {
     canvas.Arc(outer, l + 13, y, l + 1, y + 12, kGrey);
     canvas.Arc(outer, l + 1, y + 12, l + 13, y, kWhite);
     if (checked != 0) canvas.Ellipse({l + 4, y + 3, l + 10, y + 9}, kBlack);
-    ShadowedText(canvas, l + 14, top + 1 + (height - h) / 2, FieldView(caption, kCaptionBytes),
-                 textColour, effect);
+    ShadowedText(canvas, l + 14, top + 1 + (height - h) / 2,
+                 TerminatedFieldText(caption, kCaptionBytes), textColour, effect);
     return 0;
 }
 
 // --- CPaintedGroupFrame ---
 
 int CPaintedGroupFrame::SetText(std::string_view text) {
-    captionLength = StoreText(caption, kCaptionBytes, text);
+    captionLength = StoreTerminatedText(caption, kCaptionBytes, text);
     return 0;
 }
 
@@ -319,7 +303,7 @@ int CPaintedGroupFrame::Draw(Canvas& canvas) {
     canvas.Line(r - 2, b - 3, r - 2, y2 + 2, kGrey, S);
     canvas.Line(gapEnd, y2, r - 1, y2, kGrey, S);
 
-    const std::string_view text = FieldView(caption, kCaptionBytes);
+    const std::string_view text = TerminatedFieldText(caption, kCaptionBytes);
     if (text.empty()) return 0;
     const int x = l + c + 1;
     if (effect == 1) canvas.Text(x + 1, t + 2, text, kWhite);
@@ -388,14 +372,14 @@ int CFontButton::SetRect(int l, int t, int r, int b) {
 }
 
 int CFontButton::SetText(std::string_view newText) {
-    textLength = StoreText(text, kTextBytes, newText);
+    textLength = StoreTerminatedText(text, kTextBytes, newText);
     return 0;
 }
 
 void CFontButton::DrawLines(Canvas& canvas, bool framed) {
     const FontMetrics m = canvas.Metrics();
     const int lineHeight = m.height + m.externalLeading;
-    const SplitText split = Split(FieldView(text, kTextBytes), kMaxLines, false);
+    const SplitText split = Split(TerminatedFieldText(text, kTextBytes), kMaxLines, false);
     std::fill(std::begin(lineLengths), std::end(lineLengths), 0);
     lineBreaks = split.breaks;
     const int shift = slant * height / 4;
@@ -462,7 +446,8 @@ int CFontButton::FontHeight() const {
 }
 
 int CFontButton::DrawWithFont(Canvas& canvas) {
-    const FontMetrics m = canvas.SelectOwnFont(FieldView(faceName, sizeof faceName), FontHeight());
+    const FontMetrics m =
+        canvas.SelectOwnFont(TerminatedFieldText(faceName, sizeof faceName), FontHeight());
     if (transparent == 0)
         canvas.FillRect({left + 2, top + 2, left + width - 3, top + height - 3}, kLightGrey);
     const std::string_view whole(text,
