@@ -26,7 +26,23 @@ bool IsCalendarScreen(int type) {
 
 }  // namespace
 
+namespace {
+
+std::map<int, ScreenOpener::ViewFactory>& StartupFactories() {
+    static std::map<int, ScreenOpener::ViewFactory> factories;
+    return factories;
+}
+
+}  // namespace
+
+void ScreenOpener::AddStartupViewFactory(int type, ViewFactory factory) {
+    StartupFactories()[type] = std::move(factory);
+}
+
 void ScreenOpener::RegisterTemplates() {
+    for (const auto& [type, factory] : StartupFactories()) {
+        if (factories_.count(type) == 0) factories_[type] = factory;
+    }
     for (const ScreenType& screen : ScreenTypes()) {
         if (templates_.Find(screen.flag) != nullptr) continue;
         templates_.Add(screen.flag, screen.templateId, nullptr);

@@ -1,0 +1,9 @@
+// The master-data list screens.
+#pragma once
+
+#define IDD_MASTER_LIST 3910
+#define IDC_MASTER_LIST 1114
+#define ID_RECORD_NEW 32879
+#define ID_RECORD_DELETE 32880
+#define ID_RECORD_MOVE_UP 32935
+#define ID_RECORD_MOVE_DOWN 32936
