@@ -33,14 +33,15 @@ std::string Name10(const char* code) {
     return std::string(name, 10);
 }
 
+// Cut where a double-byte character would be split, so no half shows.
 std::string Name8(const char* code) {
-    return Name10(code).substr(0, 8);
+    return ToField(Name10(code), 8);
 }
 
 std::string Abbrev3(const char* code) {
     char abbreviation[6] = {};
     GetAbbrevByCode(code, abbreviation);
-    return std::string(abbreviation, 3);
+    return ToField(std::string_view(abbreviation, 5), 3);
 }
 
 std::string Number(const char* format, int value) {

@@ -145,6 +145,15 @@ TEST_F(MasterEditTest, TeacherColumnsShowNamesAndMarks) {
     EXPECT_EQ(g_teachers[0].flags, 0x003);
 }
 
+TEST_F(MasterEditTest, ListCellsNeverShowHalfACharacter) {
+    AddTeacher("T000000001");
+    AddName("T000000001", "abcdefg山田", "佐藤");
+    const auto rows = MasterRows(208);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].cells[1], "abcdefg ");
+    EXPECT_EQ(rows[0].cells[2], "佐 ");
+}
+
 TEST_F(MasterEditTest, RefusedNumbersKeepTheValue) {
     AddTeacher("T000000001");
     AddName("T000000001", "Sato", "ST");

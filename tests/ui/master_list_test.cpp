@@ -1,9 +1,10 @@
 // The master-data lists on the sample data set under real windows: the
 // columns a teacher sees, edits typed into cells, new rows, deletes, heading
 // clicks, the span refusals, and what closing the screen writes.
-#include <commctrl.h>
 #include <gtest/gtest.h>
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <filesystem>
 #include <map>
@@ -118,6 +119,7 @@ TEST_F(MasterListScreen, ATeacherEditReachesOnlyTheTeacherFile) {
     DoubleClickCell(list, 0, 10);
     TypeIntoCell(view->List(), "3");
     EXPECT_EQ(view->List().CellText(0, 10), " 3");
+    SaveWindowPng(Active()->hwnd(), "master_teacher_list.png");
     CloseScreen();
 
     const auto after = FolderBytes(folder.path());
