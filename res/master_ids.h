@@ -7,3 +7,8 @@
 #define ID_RECORD_DELETE 32880
 #define ID_RECORD_MOVE_UP 32935
 #define ID_RECORD_MOVE_DOWN 32936
+
+// The time-attribute dialog.
+#define IDD_TIMETABLE_ATTR 3911
+#define IDC_ATTR_CLOSE 108
+#define IDC_ATTR_REGISTER 415

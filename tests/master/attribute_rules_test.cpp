@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "base/canvas.h"
 #include "data/default_names.h"
 #include "data/grids.h"
 #include "data/settings.h"
 #include "data/tables.h"
+#include "master/attribute_grid_drawing.h"
 #include "master/attribute_rules.h"
 #include "master_model_builder.h"
 #include "model_fixture.h"
@@ -93,6 +95,51 @@ TEST_F(AttributeRulesTest, ATenDayCycleStartsWeekTwoOnItsOwnMonday) {
     EXPECT_EQ(AttrDayLabel(6), g_dayLabels[7]);
     g_sixDayWeeks = 1;
     EXPECT_EQ(AttrDayLabel(6), g_dayLabels[6]);
+}
+
+TEST_F(AttributeRulesTest, ATenDayCyclePicture) {
+    g_weekMode = 1;
+    g_daysPerCycle = 10;
+    g_sixDayWeeks = 0;
+    g_firstWeekDays = 5;
+    g_periodsPerDay = 6;
+    g_lunchAfterPeriod = 4;
+    SetDefaultNames();
+    AttrGridLayout layout;
+    RecordingCanvas canvas;
+    DrawAttrGrid(canvas, layout, ATTR_GRID_ROOM, 1);
+    const CanvasRect day6 = layout.Cell(6, 1);
+    const CanvasRect firstWeekEnd = layout.Cell(5, 1);
+    bool mondayOverDay6 = false;
+    bool blueWeekRule = false;
+    bool redLunchRule = false;
+    int blackVertical = 0;
+    for (const auto& op : canvas.ops) {
+        if (op.kind == RecordingCanvas::Op::Kind::kText && op.text == g_dayLabels[7] &&
+            op.rect.left >= day6.left && op.rect.left < day6.right) {
+            mondayOverDay6 = true;
+        }
+        if (op.kind != RecordingCanvas::Op::Kind::kLine) continue;
+        const bool vertical = op.rect.left == op.rect.right;
+        if (vertical && op.rect.left == firstWeekEnd.right) {
+            blueWeekRule = op.colour == MakeColour(0, 0, 255);
+        } else if (vertical) {
+            blackVertical += op.colour == 0 ? 1 : 0;
+        }
+        if (!vertical && op.rect.top == layout.Cell(1, 4).bottom) {
+            redLunchRule = op.colour == MakeColour(255, 0, 0);
+        }
+    }
+    EXPECT_TRUE(mondayOverDay6);
+    EXPECT_TRUE(blueWeekRule);
+    EXPECT_TRUE(redLunchRule);
+    EXPECT_EQ(blackVertical, 10);
+    int day = 0;
+    int period = 0;
+    ASSERT_TRUE(AttrCellAt(layout, day6.left + 1, day6.top + 1, &day, &period));
+    EXPECT_EQ(day, 6);
+    EXPECT_EQ(period, 1);
+    EXPECT_FALSE(AttrCellAt(layout, day6.right, day6.top + 1, &day, &period));  // the rule
 }
 
 }  // namespace

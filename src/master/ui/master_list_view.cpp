@@ -4,8 +4,11 @@
 #include <memory>
 
 #include "app/screen_opener.h"
+#include "data/tables.h"
 #include "kvr2014_ids.h"
+#include "master/attribute_rules.h"
 #include "master/master_list_commands.h"
+#include "master/ui/timetable_attr_dlg.h"
 
 namespace kvr::master_ui {
 
@@ -13,6 +16,21 @@ namespace {
 
 constexpr COLORREF kOddRowColour = RGB(204, 255, 204);
 constexpr UINT kRefillMessage = WM_APP + 24;
+
+int AttrGridKindOf(int screenType) {
+    switch (screenType) {
+        case 204:
+            return ATTR_GRID_MEETING;
+        case 205:
+            return ATTR_GRID_GRADE;
+        case 206:
+            return ATTR_GRID_CLASS;
+        case 207:
+            return ATTR_GRID_ROOM;
+        default:
+            return ATTR_GRID_TEACHER;
+    }
+}
 
 }  // namespace
 
@@ -143,6 +161,16 @@ bool CMasterListView::OnDoubleClickCell(int row, int column) {
             if (MasterComboItems(type, record, column, &choice_))
                 list_.BeginChoice(row, column, choice_.items, choice_.selected);
             break;
+        case CellAction::kAttributeDialog: {
+            CTimetableAttrDlg dialog;
+            dialog.m_gridKind = AttrGridKindOf(type);
+            dialog.m_entityIndex = record;
+            dialog.DoModal(hwnd());
+            g_attributesModified = 1;
+            if (type == 207) g_roomsModified = 1;
+            FillRows();
+            break;
+        }
         case CellAction::kToggle:
             if (ToggleMasterCell(type, record, column)) FillRows();
             break;
