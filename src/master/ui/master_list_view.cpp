@@ -4,10 +4,12 @@
 #include <memory>
 
 #include "app/screen_opener.h"
+#include "data/subject_rec.h"
 #include "data/tables.h"
 #include "kvr2014_ids.h"
 #include "master/attribute_rules.h"
 #include "master/master_list_commands.h"
+#include "master/ui/subject_attribute_dlg.h"
 #include "master/ui/timetable_attr_dlg.h"
 
 namespace kvr::master_ui {
@@ -168,6 +170,16 @@ bool CMasterListView::OnDoubleClickCell(int row, int column) {
             dialog.DoModal(hwnd());
             g_attributesModified = 1;
             if (type == 207) g_roomsModified = 1;
+            FillRows();
+            break;
+        }
+        case CellAction::kSubjectAttributeDialog: {
+            CSubjectAttributeDlg dialog;
+            dialog.m_attrValue = g_subjects[record - 1].attribute;
+            if (dialog.DoModal(hwnd()) == IDOK) {
+                g_subjects[record - 1].attribute = dialog.m_result;
+                g_subjectsModified = 1;
+            }
             FillRows();
             break;
         }
