@@ -21,6 +21,7 @@
 #include "data/teacher_rec.h"
 #include "data/teachers.h"
 #include "master/span_edit_rules.h"
+#include "master/teacher_sort.h"
 
 namespace kvr {
 
@@ -287,7 +288,7 @@ void SortMasterRecords(int screenType, int column, int order) {
             SortRooms(column, order);
             break;
         case 208:
-            SortTeachers(column, order);
+            SortTeachersByIndex(column, order);
             break;
         case 209:
             SortSubjects(column, order);
