@@ -22,7 +22,8 @@ int g_listLinesPerPage = 0;
 int g_listLineNo = 0;
 int g_listRowsPerPage = 0;
 int g_printAborted = 0;
-int g_exportFormat = 0;
+// g_exportFormat is the painted controls' own (base/paint_globals.cpp): one
+// flag for both, defined once, so a program holding both links.
 const std::tm* g_listStampTime = nullptr;
 
 namespace {

@@ -201,6 +201,16 @@ TEST_F(MasterListScreen, HeadingClicksSortDescendingThenAscending) {
     EXPECT_LE(list.CellText(0, 1), list.CellText(list.RowCount() - 1, 1));
 }
 
+TEST_F(MasterListScreen, PrintingAsksFirst) {
+    master_ui::CMasterListView* view = Open(kTeacherInfoCommand);
+    ASSERT_NE(view, nullptr);
+    SendCommand(view->hwnd(), ID_FILE_PRINT);
+    ASSERT_FALSE(host.shown.empty());
+    EXPECT_EQ(host.shown.back().text, "印字してもよろしいですか。");
+    EXPECT_EQ(host.shown.back().caption, "Kavelo");
+    EXPECT_EQ(FindDialog("印刷"), nullptr);  // No: nothing starts
+}
+
 TEST_F(MasterListScreen, InsideASpanNamesAndRowsStay) {
     SpanNode whole{};
     SpanNode span{};

@@ -4,11 +4,15 @@
 #include <memory>
 
 #include "app/screen_opener.h"
+#include "base/host.h"
 #include "data/subject_rec.h"
 #include "data/tables.h"
+#include "display/list_output.h"
+#include "display/ui/list_job.h"
 #include "kvr2014_ids.h"
 #include "master/attribute_rules.h"
 #include "master/master_list_commands.h"
+#include "master/master_print.h"
 #include "master/ui/subject_attribute_dlg.h"
 #include "master/ui/timetable_attr_dlg.h"
 
@@ -43,6 +47,7 @@ CMasterListView::CMasterListView(int screenType) : CScreenView(IDD_MASTER_LIST, 
         [this](fw::CommandState& state) { state.Enable(!rows_.empty()); });
     OnCommandId(ID_RECORD_MOVE_UP, [this] { OnMove(true); });
     OnCommandId(ID_RECORD_MOVE_DOWN, [this] { OnMove(false); });
+    OnCommandId(ID_FILE_PRINT, [this] { OnFilePrint(); });
 }
 
 void CMasterListView::OnInitialUpdate() {
@@ -223,6 +228,26 @@ void CMasterListView::OnHeadingClick(int column) {
     SortMasterRecords(ScreenType(), column, sortOrder_);
     sortOrder_ = sortOrder_ != 0 ? 0 : 1;
     FillRows();
+}
+
+void CMasterListView::OnFilePrint() {
+    if (!CurrentHost().AskYesNo("印字してもよろしいですか。", "Kavelo")) return;
+    display::ListJob job;
+    if (display::BeginListOutput(job, hwnd(), 1, 1) != 1) {
+        display::EndListOutput(job, hwnd());
+        return;
+    }
+    // The list font was made in the printer's context: its lines are
+    // printer pixels already.
+    const int dpi = GetDeviceCaps(job.dc(), LOGPIXELSY);
+    g_listRowsPerPage =
+        ListRowsPerPage(GetDeviceCaps(job.dc(), PHYSICALHEIGHT), dpi, dpi, g_listLineHeight);
+    const int pages = MasterListPageCount(ScreenType(), g_listRowsPerPage);
+    for (int page = 1; page <= pages; ++page) {
+        if (page > 1) FlushListLineNewPage(job);
+        if (PrintMasterListPage(job, ScreenType(), page) == 0) break;
+    }
+    display::EndListOutput(job, hwnd());
 }
 
 void RegisterMasterListScreens() {

@@ -28,6 +28,8 @@ class CMasterListView : public app::CScreenView {
     void OnDelete();
     void OnMove(bool up);
     void OnHeadingClick(int column);
+    // 印刷: asks first, then prints every page of the list.
+    void OnFilePrint();
     // What a double click on a cell does (row -1 below the rows).
     bool OnDoubleClickCell(int row, int column);
 
