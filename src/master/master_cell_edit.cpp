@@ -1,5 +1,6 @@
 #include "master/master_cell_edit.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "base/fixed_field.h"
@@ -20,6 +21,7 @@
 #include "data/subject_area_rec.h"
 #include "data/subject_name_rec.h"
 #include "data/subject_rec.h"
+#include "data/subjects.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
 #include "data/teachers.h"
@@ -580,6 +582,43 @@ bool StoreMasterComboChoice(int screenType, int record, int column, const ComboC
         return true;
     }
     return false;
+}
+
+ComboChoice NewSubjectChoices() {
+    ComboChoice choice;
+    for (int i = 0; i < g_subjectNameCount && g_subjectNames != nullptr; ++i) {
+        const SubjectNameRec& name = g_subjectNames[i];
+        if (name.code[0] != 'L' || IsNoneCode(name.code, 'L')) continue;
+        choice.items.push_back(std::string(FieldText(name.name)));
+        choice.codes.push_back(std::string(CodeText(name.code)));
+    }
+    choice.selected = choice.items.empty() ? -1 : 0;
+    return choice;
+}
+
+bool CreateSubjectRecord(const ComboChoice& choice, int index) {
+    if (g_subjectCount >= g_maxSubjects) {
+        Info("登録数の制限を越えました。", "普通科目情報設定");
+        return false;
+    }
+    if (index < 0 || index >= static_cast<int>(choice.codes.size())) return false;
+    const SubjectNameRec* name = nullptr;
+    for (int i = 0; i < g_subjectNameCount && g_subjectNames != nullptr; ++i) {
+        if (CodeText(g_subjectNames[i].code) == choice.codes[static_cast<std::size_t>(index)])
+            name = &g_subjectNames[i];
+    }
+    if (name == nullptr || g_subjectCount + name->teachers > g_maxSubjects) return false;
+    char code[kCodeLength + 1] = {};
+    auto make = [&code](int number) {
+        std::snprintf(code, sizeof code, "L%04d     ", number % 10000);
+    };
+    make(g_subjectCount + 10001);
+    for (int k = 1; FindSubjectByCode(code) > 0 && k <= g_maxSubjects; ++k) make(10000 + k);
+    SubjectRec buffer{};
+    AppendSubjectWithCode(code, *name, &buffer);
+    g_relinkNeeded = 1;
+    RaiseRebuild(2);
+    return true;
 }
 
 bool ToggleMasterCell(int screenType, int record, int column) {

@@ -45,6 +45,12 @@ bool MasterComboItems(int screenType, int record, int column, ComboChoice* choic
 bool StoreMasterComboChoice(int screenType, int record, int column, const ComboChoice& choice,
                             int index);
 
+// The subject names a new subject row offers: every 'L' entry but the none
+// entry, in table order; codes hold their codes.
+ComboChoice NewSubjectChoices();
+// A new subject (with its continuation rows) from the chosen subject name.
+bool CreateSubjectRecord(const ComboChoice& choice, int index);
+
 // 208 column 13: the part-time flag. True when the record changed.
 bool ToggleMasterCell(int screenType, int record, int column);
 

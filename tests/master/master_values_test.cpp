@@ -221,5 +221,21 @@ TEST_F(MasterEditTest, SubjectNumbersFollowTheirRules) {
     EXPECT_EQ(g_subjects[0].extraWeek2Hours, 94);
 }
 
+TEST_F(MasterEditTest, ANewSubjectComesWithARowPerTeacherOfItsName) {
+    AppendSubjectName("L000000001", "kokugo", "koku", 2, 4);
+    EnsureNoneSubjectName();
+    const ComboChoice choice = NewSubjectChoices();
+    ASSERT_EQ(choice.items.size(), 1u);
+    ASSERT_TRUE(CreateSubjectRecord(choice, 0));
+    ASSERT_EQ(g_subjectCount, 2);
+    EXPECT_EQ(std::string(g_subjects[0].code, 10), "L0001     ");
+    EXPECT_EQ(std::string(g_subjects[1].code, 5), "LCONT");
+    EXPECT_EQ(g_subjects[0].units, 4);
+    EXPECT_EQ(g_relinkNeeded, 1);
+    EXPECT_GE(g_rebuildNeeded, 2);
+    ASSERT_TRUE(CreateSubjectRecord(choice, 0));
+    EXPECT_EQ(std::string(g_subjects[2].code, 10), "L0003     ");
+}
+
 }  // namespace
 }  // namespace kvr

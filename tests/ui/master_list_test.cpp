@@ -16,6 +16,7 @@
 #include "data/name_dictionary.h"
 #include "data/school_class_rec.h"
 #include "data/span_list.h"
+#include "data/subject_rec.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
 #include "data/teachers.h"
@@ -31,6 +32,7 @@ namespace {
 
 constexpr int kTeacherInfoCommand = 32777;
 constexpr int kClassInfoCommand = 32806;
+constexpr int kSubjectInfoCommand = 32778;
 
 std::map<std::string, std::string> FolderBytes(const std::string& folder) {
     std::map<std::string, std::string> files;
@@ -199,6 +201,20 @@ TEST_F(MasterListScreen, HeadingClicksSortDescendingThenAscending) {
     EXPECT_GE(first, last);
     view->OnHeadingClick(1);
     EXPECT_LE(list.CellText(0, 1), list.CellText(list.RowCount() - 1, 1));
+}
+
+TEST_F(MasterListScreen, ANewSubjectIsChosenFromTheSubjectNames) {
+    master_ui::CMasterListView* view = Open(kSubjectInfoCommand);
+    ASSERT_NE(view, nullptr);
+    const int subjects = g_subjectCount;
+    SendCommand(view->hwnd(), ID_RECORD_NEW);
+    PumpMessages(20);
+    ASSERT_TRUE(view->List().IsChoosing());
+    PressKey(view->List().ChoiceWindow(), VK_RETURN);
+    PumpMessages(50);
+    EXPECT_GT(g_subjectCount, subjects);
+    EXPECT_EQ(view->List().RowCount(), g_subjectCount);
+    EXPECT_EQ(g_subjectsModified, 1);
 }
 
 TEST_F(MasterListScreen, PrintingAsksFirst) {

@@ -141,6 +141,11 @@ bool CMasterListView::StoreEdit(int row, int column, const std::string& text) {
 }
 
 void CMasterListView::StoreChoice(int row, int column, int index) {
+    if (newRow_) {
+        newRow_ = false;
+        CreateSubjectRecord(choice_, index);
+        return;
+    }
     const int record = RecordOfRow(row);
     if (record > 0) StoreMasterComboChoice(ScreenType(), record, column, choice_, index);
 }
@@ -149,8 +154,22 @@ bool CMasterListView::OnDoubleClickCell(int row, int column) {
     if (list_.IsEditing() || list_.IsChoosing()) return true;
     const int type = ScreenType();
     if (row < 0) {
-        if (type == 209) return true;  // new subjects come with the subject-name choice
         if (!MayStartNewRow(type)) return true;
+        if (type == 209) {
+            // A new subject starts from a subject name chosen in the new row.
+            choice_ = NewSubjectChoices();
+            if (choice_.items.empty()) {
+                CurrentHost().ShowText("科目名称が登録されていません。", "普通科目情報設定",
+                                       MessageIcon::kInformation);
+                return true;
+            }
+            const std::vector<std::string> empty(MasterColumns(type).size());
+            const int added = list_.AddRow(empty, 0);
+            if (added < 0) return true;
+            newRow_ = true;
+            list_.BeginChoice(added, 0, choice_.items, 0);
+            return true;
+        }
         const std::vector<std::string> empty(MasterColumns(type).size());
         const int added = list_.AddRow(empty, 0);
         if (added < 0) return true;
