@@ -259,8 +259,9 @@ void ReportList::EndEdit(bool store) {
 void ReportList::HitCell(POINT point, int& row, int& column) const {
     LVHITTESTINFO hit{};
     hit.pt = point;
-    SendMessageW(hwnd(), LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&hit));
-    row = (hit.flags & LVHT_ONITEM) != 0 ? hit.iItem : -1;
+    const LRESULT found =
+        SendMessageW(hwnd(), LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&hit));
+    row = found >= 0 && hit.iItem >= 0 ? hit.iItem : -1;
     column = hit.iSubItem;
 }
 
@@ -346,8 +347,9 @@ void ReportList::OnDoubleClick(const NMITEMACTIVATE& activate) {
     // The control has hit-tested the click already, sub-item included.
     LVHITTESTINFO hit{};
     hit.pt = activate.ptAction;
-    SendMessageW(hwnd(), LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&hit));
-    const int row = (hit.flags & LVHT_ONITEM) != 0 ? hit.iItem : -1;
+    const LRESULT found =
+        SendMessageW(hwnd(), LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&hit));
+    const int row = found >= 0 && hit.iItem >= 0 ? hit.iItem : -1;
     if (onCellDoubleClick && onCellDoubleClick(row, hit.iSubItem)) return;
     if (row < 0 || editable_.count(hit.iSubItem) == 0) return;
     BeginEdit(row, hit.iSubItem);
