@@ -97,3 +97,4 @@
 #define IDC_COLOUR_BLUE 4
 #define IDC_COLOUR_YELLOW 5
 #define IDC_COLOUR_DEFAULTS 6
+#include "master_ids.h"

@@ -3,8 +3,10 @@
 
 #include "app/app_startup.h"
 #include "construction/ui/creation_console_view.h"
+#include "master/ui/master_list_view.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     kvr::ui::RegisterCreationConsole();
+    kvr::master_ui::RegisterMasterListScreens();
     return kvr::app::RunKvrProgram(instance);
 }

@@ -25,18 +25,25 @@ bool IsCalendarScreen(int type) {
     return type >= 801 && type <= 805;
 }
 
-std::map<int, ScreenOpener::ViewFactory>& RegisteredViews() {
-    static std::map<int, ScreenOpener::ViewFactory> views;
-    return views;
+std::map<int, ScreenOpener::ViewFactory>& StartupFactories() {
+    static std::map<int, ScreenOpener::ViewFactory> factories;
+    return factories;
 }
 
 }  // namespace
 
 void RegisterScreenView(int type, ScreenOpener::ViewFactory factory) {
-    RegisteredViews()[type] = std::move(factory);
+    ScreenOpener::AddStartupViewFactory(type, std::move(factory));
+}
+
+void ScreenOpener::AddStartupViewFactory(int type, ViewFactory factory) {
+    StartupFactories()[type] = std::move(factory);
 }
 
 void ScreenOpener::RegisterTemplates() {
+    for (const auto& [type, factory] : StartupFactories()) {
+        if (factories_.count(type) == 0) factories_[type] = factory;
+    }
     for (const ScreenType& screen : ScreenTypes()) {
         if (templates_.Find(screen.flag) != nullptr) continue;
         templates_.Add(screen.flag, screen.templateId, nullptr);
@@ -97,10 +104,11 @@ CChildFrame* ScreenOpener::OpenScreen(int type, bool force, bool addToManualList
     g_currentScreenType = type;
     std::unique_ptr<CScreenView> view;
     auto factory = factories_.find(type);
-    auto registered = RegisteredViews().find(type);
+    // A library may register its view after this opener was made.
+    auto registered = StartupFactories().find(type);
     if (factory != factories_.end() && factory->second)
         view = factory->second(type);
-    else if (registered != RegisteredViews().end() && registered->second)
+    else if (registered != StartupFactories().end() && registered->second)
         view = registered->second(type);
     else
         view = std::make_unique<CEmptyScreenView>(type);

@@ -30,6 +30,9 @@ void RegisterScreenView(int type, std::function<std::unique_ptr<CScreenView>(int
 class ScreenOpener {
   public:
     using ViewFactory = std::function<std::unique_ptr<CScreenView>(int type)>;
+    // A view factory that every opener made from now on starts with: the
+    // screens of other libraries register themselves before the program runs.
+    static void AddStartupViewFactory(int type, ViewFactory factory);
 
     // One template per slot; every type starts with the empty form.
     void RegisterTemplates();

@@ -8,11 +8,13 @@
 #include "app_rules/row_flags.h"
 #include "base/fixed_field.h"
 #include "data/code.h"
+#include "data/default_names.h"
 #include "data/grade_rec.h"
 #include "data/name_dict_entry.h"
 #include "data/name_dictionary.h"
 #include "data/room_rec.h"
 #include "data/school_class_rec.h"
+#include "data/settings.h"
 #include "data/student_rec.h"
 #include "data/subject_area_rec.h"
 #include "data/subject_name_rec.h"
@@ -219,8 +221,21 @@ int CSortItemListTable::DrawRows(Canvas& canvas) {
     return FillEmptyRows(canvas);
 }
 
+int CSingleColumnListTable::LayoutForMode(Canvas& canvas, int l, int t, int r, int b,
+                                          ScrollBarPort& bar) {
+    static constexpr const char* kHeadings[] = {"科目属性@", "学  年@", "教  科@", "クラス@"};
+    if (mode < 0 || mode > 3) return -1;
+    SetAttr(LIST_ATTR_COLUMNS, 1);
+    SetAttr(LIST_ATTR_COLUMN_WIDTH, mode == 0 ? 16 : 10, 0);
+    SetHeadings(kHeadings[mode]);
+    SetAttr(LIST_ATTR_ROWS, RowCountForMode());
+    return Layout(canvas, l, t, r, b, bar);
+}
+
 int CSingleColumnListTable::RowCountForMode() const {
     switch (mode) {
+        case 0:
+            return g_weekMode != 0 && g_sixDayWeeks == 0 ? 9 : 11;
         case 1:
             return g_gradeCount;
         case 2:
@@ -240,7 +255,10 @@ int CSingleColumnListTable::DrawRows(Canvas& canvas) {
     const int first = std::max(firstRow, 0);
     for (int r = first; r < rows && IsRowVisible(r); ++r) {
         std::string name;
-        if (mode == 1) {
+        if (mode == 0) {
+            name =
+                r == 0 ? std::string("なし           ") : ToField(g_subjectAttributeNames[r], 14);
+        } else if (mode == 1) {
             name = NameOf(g_grades[r].code, 8);
         } else if (mode == 3) {
             name = NameOf(g_classes[r].code, 8);

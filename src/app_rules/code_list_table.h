@@ -47,10 +47,14 @@ class CSortItemListTable : public CModeListTable {
     int RowCountForMode() const;
 };
 
-// One row per grade (mode 1), per subject-area entry of the name dictionary
-// (2) or per class (3): a blank and the name's first 8 bytes.
+// One row per subject-attribute kind (mode 0: " なし" and the ten names, or
+// eight in a two-week cycle without Saturdays), per grade (mode 1), per
+// subject-area entry of the name dictionary (2) or per class (3): a blank
+// and the name's first 8 bytes.
 class CSingleColumnListTable : public CModeListTable {
   public:
+    // The column, heading and rows of the mode, then the table's layout.
+    int LayoutForMode(Canvas& canvas, int l, int t, int r, int b, ScrollBarPort& bar);
     int RowCountForMode() const;
     int DrawRows(Canvas& canvas);
 };

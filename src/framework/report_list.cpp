@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kCellTextBuffer = 1024;
 constexpr int kEditorId = 1;
+constexpr int kChooserId = 2;
 
 // A cell's text read as a whole number, when it is one.
 bool AsNumber(const std::string& text, std::int64_t& value) {
@@ -249,18 +250,109 @@ void ReportList::EndEdit(bool store) {
     const std::string text = editor_.Text();
     if (GetFocus() == editor_.hwnd()) SetFocus(hwnd());
     ShowWindow(editor_.hwnd(), SW_HIDE);
-    if (!store || text == CellText(editRow_, editColumn_)) return;
-    if (onCellEdited && !onCellEdited(editRow_, editColumn_, text)) return;
-    SetCellText(editRow_, editColumn_, text);
+    if (store && text != CellText(editRow_, editColumn_) &&
+        (!onCellEdited || onCellEdited(editRow_, editColumn_, text)))
+        SetCellText(editRow_, editColumn_, text);
+    if (onEditEnded) onEditEnded();
+}
+
+void ReportList::HitCell(POINT point, int& row, int& column) const {
+    LVHITTESTINFO hit{};
+    hit.pt = point;
+    const LRESULT found =
+        SendMessageW(hwnd(), LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&hit));
+    row = found >= 0 && hit.iItem >= 0 ? hit.iItem : -1;
+    column = hit.iSubItem;
+}
+
+bool ReportList::BeginChoice(int row, int column, std::span<const std::string> items,
+                             int selected) {
+    if (row < 0 || row >= RowCount() || column < 0 || column >= ColumnCount() || choosing_)
+        return false;
+    if (editing_) EndEdit(true);
+    SendMessageW(hwnd(), LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
+    const RECT cell = CellRect(row, column);
+    HWND combo = CreateWindowExW(
+        0, L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | CBS_DROPDOWNLIST,
+        cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top + 150, hwnd(),
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kChooserId)), GetModuleHandleW(nullptr),
+        nullptr);
+    if (combo == nullptr) return false;
+    SendMessageW(combo, WM_SETFONT, SendMessageW(hwnd(), WM_GETFONT, 0, 0), FALSE);
+    for (const std::string& item : items) {
+        const std::wstring wide = ToWide(item);
+        SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+    }
+    SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(selected), 0);
+    if (!chooser_.Subclass(combo)) {
+        ::DestroyWindow(combo);
+        return false;
+    }
+    editRow_ = row;
+    editColumn_ = column;
+    choosing_ = true;
+    SetFocus(combo);
+    return true;
+}
+
+void ReportList::EndChoice(bool store) {
+    if (!choosing_) return;
+    choosing_ = false;
+    HWND combo = chooser_.hwnd();
+    const int index = static_cast<int>(SendMessageW(combo, CB_GETCURSEL, 0, 0));
+    if (GetFocus() == combo) SetFocus(hwnd());
+    chooser_.Unsubclass();
+    ::DestroyWindow(combo);
+    if (store && onCellChosen) onCellChosen(editRow_, editColumn_, index < 0 ? -1 : index);
+    if (onEditEnded) onEditEnded();
+}
+
+bool ReportList::CellChooser::OnMessage(UINT message, WPARAM wParam, LPARAM lParam,
+                                        LRESULT& result) {
+    switch (message) {
+        case WM_GETDLGCODE:
+            result = DLGC_WANTALLKEYS;
+            return true;
+        case WM_KEYDOWN:
+            if (wParam == VK_RETURN || wParam == VK_ESCAPE) {
+                // A dropped list closes first, so the key acts on the choice.
+                if (SendMessageW(hwnd(), CB_GETDROPPEDSTATE, 0, 0) != 0)
+                    SendMessageW(hwnd(), CB_SHOWDROPDOWN, FALSE, 0);
+                owner_.EndChoice(wParam == VK_RETURN);
+                result = 0;
+                return true;
+            }
+            break;
+        case WM_CHAR:
+            if (wParam == L'\r' || wParam == 0x1B) {
+                result = 0;
+                return true;
+            }
+            break;
+        default:
+            break;
+    }
+    (void)lParam;
+    return false;
+}
+
+bool ReportList::CellChooser::OnKillFocus(HWND gaining) {
+    // The combo's own drop-down list takes the focus for a moment.
+    if (gaining != nullptr && GetParent(gaining) == hwnd()) return false;
+    if (owner_.choosing_) owner_.EndChoice(true);
+    return false;
 }
 
 void ReportList::OnDoubleClick(const NMITEMACTIVATE& activate) {
     // The control has hit-tested the click already, sub-item included.
     LVHITTESTINFO hit{};
     hit.pt = activate.ptAction;
-    if (SendMessageW(hwnd(), LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&hit)) < 0) return;
-    if (hit.iItem < 0 || editable_.count(hit.iSubItem) == 0) return;
-    BeginEdit(hit.iItem, hit.iSubItem);
+    const LRESULT found =
+        SendMessageW(hwnd(), LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&hit));
+    const int row = found >= 0 && hit.iItem >= 0 ? hit.iItem : -1;
+    if (onCellDoubleClick && onCellDoubleClick(row, hit.iSubItem)) return;
+    if (row < 0 || editable_.count(hit.iSubItem) == 0) return;
+    BeginEdit(row, hit.iSubItem);
 }
 
 bool ReportList::OnReflectedNotify(const NMHDR& header, LRESULT& result) {
@@ -275,6 +367,31 @@ bool ReportList::OnReflectedNotify(const NMHDR& header, LRESULT& result) {
             result = 0;
             return true;
         }
+        case NM_CUSTOMDRAW: {
+            if (alternateColour_ == CLR_NONE) return false;
+            auto& draw =
+                const_cast<NMLVCUSTOMDRAW&>(reinterpret_cast<const NMLVCUSTOMDRAW&>(header));
+            if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) {
+                result = CDRF_NOTIFYITEMDRAW;
+                return true;
+            }
+            if (draw.nmcd.dwDrawStage == CDDS_ITEMPREPAINT) {
+                if ((draw.nmcd.dwItemSpec & 1) != 0) {
+                    draw.clrTextBk = alternateColour_;
+                    result = CDRF_NEWFONT;
+                } else {
+                    result = CDRF_DODEFAULT;
+                }
+                return true;
+            }
+            return false;
+        }
+        case LVN_KEYDOWN:
+            if (onKey && onKey(reinterpret_cast<const NMLVKEYDOWN&>(header).wVKey)) {
+                result = 0;
+                return true;
+            }
+            return false;
         case NM_DBLCLK:
             OnDoubleClick(reinterpret_cast<const NMITEMACTIVATE&>(header));
             return false;  // the screen may still act on the double click

@@ -35,6 +35,16 @@ class ReportList : public Window {
     // An in-place edit ends with a new text; false refuses it and the cell
     // keeps its old text.
     std::function<bool(int row, int column, const std::string& text)> onCellEdited;
+    // A double click on a cell (row -1 below the last row): true when the
+    // screen took it, so no edit opens by itself.
+    std::function<bool(int row, int column)> onCellDoubleClick;
+    // A key pressed in the list itself (not in an edit over a cell): true
+    // when the screen took it.
+    std::function<bool(UINT key)> onKey;
+    // Any in-place edit or choice has ended, stored or not.
+    std::function<void()> onEditEnded;
+    // A choice made in the drop-down over a cell (index -1 when none).
+    std::function<void(int row, int column, int index)> onCellChosen;
 
     // Takes over a dialog's list view (report style) and gives it full-row
     // selection and grid lines.
@@ -76,6 +86,16 @@ class ReportList : public Window {
     HWND EditWindow() const { return editor_.hwnd(); }
     // Ends the edit: store takes the typed text, otherwise the cell keeps its old one.
     void EndEdit(bool store);
+    // Opens a drop-down list of items over a cell, the list extended 150
+    // pixels down; Enter or leaving it chooses, Esc drops it.
+    bool BeginChoice(int row, int column, std::span<const std::string> items, int selected);
+    bool IsChoosing() const { return choosing_; }
+    HWND ChoiceWindow() const { return chooser_.hwnd(); }
+    void EndChoice(bool store);
+    // Odd rows drawn on this background (CLR_NONE for none).
+    void SetAlternateRowColour(COLORREF colour) { alternateColour_ = colour; }
+    // The row and column under a point of the list's client area; row -1 when none.
+    void HitCell(POINT point, int& row, int& column) const;
 
   protected:
     bool OnReflectedNotify(const NMHDR& header, LRESULT& result) override;
@@ -94,11 +114,29 @@ class ReportList : public Window {
         ReportList& owner_;
     };
 
+    class CellChooser : public Window {
+      public:
+        explicit CellChooser(ReportList& owner) : owner_(owner) {}
+
+      protected:
+        bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+        bool OnKillFocus(HWND) override;
+
+      private:
+        ReportList& owner_;
+    };
+
+  public:
     RECT CellRect(int row, int column) const;
+
+  private:
     void OnDoubleClick(const NMITEMACTIVATE& activate);
 
     CellEditor editor_{*this};
     bool editing_ = false;
+    CellChooser chooser_{*this};
+    bool choosing_ = false;
+    COLORREF alternateColour_ = CLR_NONE;
     int editRow_ = -1;
     int editColumn_ = -1;
     std::map<int, std::size_t> editable_;

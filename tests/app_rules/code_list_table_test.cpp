@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "app_rules/row_flags.h"
+#include "data/default_names.h"
 #include "data/name_dictionary.h"
+#include "data/settings.h"
 #include "data/subject_area_rec.h"
 #include "data/subject_name_rec.h"
 #include "data/subject_names.h"
@@ -201,6 +203,34 @@ TEST_F(CodeLists, SingleColumnListsShowGradesSubjectAreasAndClasses) {
     }
     SetListTableMode(t, 2);
     EXPECT_GE(t.RowCountForMode(), 1);
+}
+
+TEST_F(CodeLists, SubjectAttributeKindsEndEarlierInACycleWithoutSaturdays) {
+    SetDefaultNames();
+    CSingleColumnListTable t;
+    SetListTableMode(t, 0);
+    FakeScrollBar bar;
+    RecordingCanvas canvas;
+    const struct {
+        int weekMode, sixDayWeeks, rows;
+        const char* last;
+    } cases[] = {{0, 0, 11, " 土曜はだめ"},
+                 {0, 1, 11, " 土曜はだめ"},
+                 {1, 0, 9, " 昼休後はだめ"},
+                 {1, 1, 11, " 土曜はだめ"}};
+    for (const auto& c : cases) {
+        g_weekMode = c.weekMode;
+        g_sixDayWeeks = c.sixDayWeeks;
+        t.LayoutForMode(canvas, 0, 0, 200, 26 + 16 * 13, bar);
+        EXPECT_EQ(t.RowCountForMode(), c.rows);
+        RecordingCanvas drawn;
+        t.DrawRows(drawn);
+        const auto texts = Drawn(drawn);
+        ASSERT_EQ(static_cast<int>(texts.size()), c.rows);
+        EXPECT_EQ(texts[0].substr(0, 5), " なし");
+        EXPECT_EQ(texts.back().substr(0, std::string(c.last).size()), c.last);
+    }
+    EXPECT_EQ(t.HeadingOf(0), "科目属性");
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+// The master-data list screens.
+#pragma once
+
+#define IDD_MASTER_LIST 3910
+#define IDC_MASTER_LIST 1114
+#define ID_RECORD_NEW 32879
+#define ID_RECORD_DELETE 32880
+#define ID_RECORD_MOVE_UP 32935
+#define ID_RECORD_MOVE_DOWN 32936
+
+// The time-attribute dialog.
+#define IDD_TIMETABLE_ATTR 3911
+#define IDC_ATTR_CLOSE 108
+#define IDC_ATTR_REGISTER 415
+
+// The subject-attribute dialog.
+#define IDD_SUBJECT_ATTR 3912
+#define IDC_SUBJECT_ATTR_BAR 418
+#define IDC_SUBJECT_ATTR_ABSOLUTE 480
+#define IDC_SUBJECT_ATTR_CONSIDER 482

@@ -1,0 +1,39 @@
+#include "master/master_print.h"
+
+#include "display/info_list_pages.h"
+
+namespace kvr {
+
+int ListRowsPerPage(int pageHeight, int printerDpiY, int screenDpiY, int lineHeight) {
+    const int line = screenDpiY > 0 ? printerDpiY * lineHeight / screenDpiY : 0;
+    if (line <= 0) return 1;
+    int rows = static_cast<int>((pageHeight - 20.0 * printerDpiY / 25.4) / line) - 8;
+    if (rows % 2 != 0) --rows;
+    return rows < 1 ? 1 : rows;
+}
+
+int MasterListPageCount(int screenType, int rowsPerPage) {
+    if (screenType == 203) return 0;
+    return CountListPages(CountInfoListEntries(screenType), rowsPerPage);
+}
+
+int PrintMasterListPage(ListDevice& device, int screenType, int page) {
+    switch (screenType) {
+        case 202:
+            return PrintSubjectNameListPage(device, 202, page);
+        case 204:
+            return PrintGradeMeetingListPage(device, 3, page);
+        case 205:
+            return PrintGradeMeetingListPage(device, 1, page);
+        case 206:
+        case 207:
+        case 208:
+            return PrintInfoListPage(device, screenType, page);
+        case 209:
+            return PrintSubjectListPage(device, page);
+        default:
+            return 0;
+    }
+}
+
+}  // namespace kvr

@@ -1,0 +1,56 @@
+// The school information set-up: the capacities and the shape of the school
+// week as the dialog shows them, its spin steps and range labels, and 実行,
+// which checks every item before it stores any.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace kvr {
+
+inline constexpr int kSetupItems = 22;
+inline constexpr int kSetupYear = 15;
+inline constexpr int kSetupDays = 16;
+inline constexpr int kSetupPeriods = 17;
+inline constexpr int kSetupMorning = 18;
+
+struct SchoolSetup {
+    std::array<int, kSetupItems> items{};
+    int weekMode = 0;     // the checked mode radio, 0-3
+    int sixDayWeeks = 1;  // the Saturday flag read on opening
+};
+
+// The items as the basic settings hold them (students in tens).
+SchoolSetup ReadSchoolSetup();
+
+// Whether the item shows (items 12-14 not in the junior-high edition,
+// items 19-21 never).
+bool IsSetupItemShown(int item);
+
+// A spin step: up adds 1 up to the item's limit, down takes 1 down to 1
+// (the year stays within 1990-2036; the days of a cycle mode stay fixed;
+// the morning periods never pass the periods). Stepping the periods cuts
+// the morning periods with them.
+void StepSetupItem(SchoolSetup& setup, int item, bool up);
+
+// The range label of items 15-18, fitting the item's value to it.
+std::string SetupRangeLabel(SchoolSetup& setup, int item);
+
+// Empty when every item passes, else the first refusal's message. Nothing
+// is stored either way.
+std::string CheckSchoolSetup(const SchoolSetup& setup);
+
+// Stores every item into the basic settings (after CheckSchoolSetup passed).
+void StoreSchoolSetup(const SchoolSetup& setup);
+
+// 実行: checks, and when every item passes stores them and writes the
+// basic-settings file. The refusal's message, or empty.
+std::string ExecuteSchoolSetup(const SchoolSetup& setup);
+
+// The piece count typed into コマ数変更: empty when it is at least 1 and
+// not below the pieces already in the table, else the message.
+std::string CheckPieceCount(int count);
+// 実行 of コマ数変更: the count becomes the piece table's next capacity.
+bool ExecutePieceCount(int count);
+
+}  // namespace kvr

@@ -1,0 +1,281 @@
+#include "master/ui/master_list_view.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "app/screen_opener.h"
+#include "base/host.h"
+#include "data/subject_rec.h"
+#include "data/tables.h"
+#include "display/list_output.h"
+#include "display/ui/list_job.h"
+#include "kvr2014_ids.h"
+#include "master/attribute_rules.h"
+#include "master/master_list_commands.h"
+#include "master/master_print.h"
+#include "master/ui/subject_attribute_dlg.h"
+#include "master/ui/timetable_attr_dlg.h"
+
+namespace kvr::master_ui {
+
+namespace {
+
+constexpr COLORREF kOddRowColour = RGB(204, 255, 204);
+constexpr UINT kRefillMessage = WM_APP + 24;
+
+int AttrGridKindOf(int screenType) {
+    switch (screenType) {
+        case 204:
+            return ATTR_GRID_MEETING;
+        case 205:
+            return ATTR_GRID_GRADE;
+        case 206:
+            return ATTR_GRID_CLASS;
+        case 207:
+            return ATTR_GRID_ROOM;
+        default:
+            return ATTR_GRID_TEACHER;
+    }
+}
+
+}  // namespace
+
+CMasterListView::CMasterListView(int screenType) : CScreenView(IDD_MASTER_LIST, screenType) {
+    OnCommandId(ID_RECORD_NEW, [this] { OnNew(); });
+    OnCommandId(
+        ID_RECORD_DELETE, [this] { OnDelete(); },
+        [this](fw::CommandState& state) { state.Enable(!rows_.empty()); });
+    OnCommandId(ID_RECORD_MOVE_UP, [this] { OnMove(true); });
+    OnCommandId(ID_RECORD_MOVE_DOWN, [this] { OnMove(false); });
+    OnCommandId(ID_FILE_PRINT, [this] { OnFilePrint(); });
+}
+
+void CMasterListView::OnInitialUpdate() {
+    CScreenView::OnInitialUpdate();
+    list_.Attach(hwnd(), IDC_MASTER_LIST);
+    list_.SetAlternateRowColour(kOddRowColour);
+    list_.onHeadingClick = [this](int column) { OnHeadingClick(column); };
+    list_.onCellDoubleClick = [this](int row, int column) {
+        return OnDoubleClickCell(row, column);
+    };
+    list_.onCellEdited = [this](int row, int column, const std::string& text) {
+        return StoreEdit(row, column, text);
+    };
+    list_.onCellChosen = [this](int row, int column, int index) {
+        StoreChoice(row, column, index);
+    };
+    list_.onEditEnded = [this] { Refill(); };
+    list_.onKey = [this](UINT key) {
+        if (key != VK_DELETE) return false;
+        OnDelete();
+        return true;
+    };
+    RECT client{};
+    GetClientRect(hwnd(), &client);
+    OnSize(0, client.right, client.bottom);
+    FillColumns();
+    FillRows();
+}
+
+bool CMasterListView::OnSize(UINT, int width, int height) {
+    if (list_.hwnd() != nullptr)
+        SetWindowPos(list_.hwnd(), HWND_TOP, 0, 0, width, height, SWP_SHOWWINDOW);
+    return false;
+}
+
+bool CMasterListView::OnMessage(UINT message, WPARAM, LPARAM, LRESULT& result) {
+    if (message != kRefillMessage) return false;
+    refillPending_ = false;
+    FillRows();
+    result = 0;
+    return true;
+}
+
+int CMasterListView::RecordOfRow(int row) const {
+    if (row < 0 || row >= static_cast<int>(rows_.size())) return -1;
+    return rows_[static_cast<std::size_t>(row)].record;
+}
+
+void CMasterListView::FillColumns() {
+    std::vector<fw::ReportList::Column> columns;
+    for (const MasterColumn& c : MasterColumns(ScreenType()))
+        columns.push_back({c.heading, c.width, LVCFMT_LEFT});
+    list_.SetColumns(columns);
+}
+
+void CMasterListView::FillRows() {
+    rows_ = MasterRows(ScreenType());
+    const int top = static_cast<int>(SendMessageW(list_.hwnd(), LVM_GETTOPINDEX, 0, 0));
+    const int selected = list_.SelectedRow();
+    list_.SetRedraw(false);
+    list_.Clear();
+    for (const MasterRow& row : rows_) list_.AddRow(row.cells, row.record);
+    if (top > 0 && !rows_.empty()) {
+        // Back to where the list was scrolled before the refill.
+        const int last = static_cast<int>(rows_.size()) - 1;
+        SendMessageW(list_.hwnd(), LVM_ENSUREVISIBLE, static_cast<WPARAM>(last), FALSE);
+        SendMessageW(list_.hwnd(), LVM_ENSUREVISIBLE, static_cast<WPARAM>(std::min(top, last)),
+                     FALSE);
+    }
+    if (selected >= 0 && selected < static_cast<int>(rows_.size())) list_.SelectRow(selected);
+    list_.SetRedraw(true);
+}
+
+void CMasterListView::Refill() {
+    // The edit that ended is still on the stack: refill once it has gone.
+    newRow_ = false;
+    if (refillPending_) return;
+    refillPending_ = true;
+    PostMessageW(hwnd(), kRefillMessage, 0, 0);
+}
+
+bool CMasterListView::StoreEdit(int row, int column, const std::string& text) {
+    if (newRow_) {
+        newRow_ = false;
+        CreateMasterRecord(ScreenType(), text);
+        return false;
+    }
+    const int record = RecordOfRow(row);
+    if (record > 0) StoreMasterCellText(ScreenType(), record, column, text);
+    return false;
+}
+
+void CMasterListView::StoreChoice(int row, int column, int index) {
+    if (newRow_) {
+        newRow_ = false;
+        CreateSubjectRecord(choice_, index);
+        return;
+    }
+    const int record = RecordOfRow(row);
+    if (record > 0) StoreMasterComboChoice(ScreenType(), record, column, choice_, index);
+}
+
+bool CMasterListView::OnDoubleClickCell(int row, int column) {
+    if (list_.IsEditing() || list_.IsChoosing()) return true;
+    const int type = ScreenType();
+    if (row < 0) {
+        if (!MayStartNewRow(type)) return true;
+        if (type == 209) {
+            // A new subject starts from a subject name chosen in the new row.
+            choice_ = NewSubjectChoices();
+            if (choice_.items.empty()) {
+                CurrentHost().ShowText("科目名称が登録されていません。", "普通科目情報設定",
+                                       MessageIcon::kInformation);
+                return true;
+            }
+            const std::vector<std::string> empty(MasterColumns(type).size());
+            const int added = list_.AddRow(empty, 0);
+            if (added < 0) return true;
+            newRow_ = true;
+            list_.BeginChoice(added, 0, choice_.items, 0);
+            return true;
+        }
+        const std::vector<std::string> empty(MasterColumns(type).size());
+        const int added = list_.AddRow(empty, 0);
+        if (added < 0) return true;
+        newRow_ = true;
+        list_.BeginEdit(added, type == 208 ? 1 : 0);
+        return true;
+    }
+    const int record = RecordOfRow(row);
+    if (record < 0) return true;
+    switch (MasterCellAction(type, record, column)) {
+        case CellAction::kEditBox:
+            list_.BeginEdit(row, column);
+            break;
+        case CellAction::kCombo:
+            if (MasterComboItems(type, record, column, &choice_))
+                list_.BeginChoice(row, column, choice_.items, choice_.selected);
+            break;
+        case CellAction::kAttributeDialog: {
+            CTimetableAttrDlg dialog;
+            dialog.m_gridKind = AttrGridKindOf(type);
+            dialog.m_entityIndex = record;
+            dialog.DoModal(hwnd());
+            g_attributesModified = 1;
+            if (type == 207) g_roomsModified = 1;
+            FillRows();
+            break;
+        }
+        case CellAction::kSubjectAttributeDialog: {
+            CSubjectAttributeDlg dialog;
+            dialog.m_attrValue = g_subjects[record - 1].attribute;
+            if (dialog.DoModal(hwnd()) == IDOK) {
+                g_subjects[record - 1].attribute = dialog.m_result;
+                g_subjectsModified = 1;
+            }
+            FillRows();
+            break;
+        }
+        case CellAction::kToggle:
+            if (ToggleMasterCell(type, record, column)) FillRows();
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+void CMasterListView::OnNew() {
+    OnDoubleClickCell(-1, 0);
+}
+
+void CMasterListView::OnDelete() {
+    const int row = list_.SelectedRow();
+    const int record = RecordOfRow(row);
+    if (record < 0) return;
+    if (DeleteMasterRecord(ScreenType(), record)) FillRows();
+}
+
+void CMasterListView::OnMove(bool up) {
+    const int row = list_.SelectedRow();
+    const int record = RecordOfRow(row);
+    if (record < 0) return;
+    const int other = RecordOfRow(up ? row - 1 : row + 1);
+    int moved = record;
+    if (!MoveMasterRecord(ScreenType(), record, other, up, &moved)) return;
+    FillRows();
+    for (int r = 0; r < static_cast<int>(rows_.size()); ++r) {
+        if (rows_[static_cast<std::size_t>(r)].record != moved) continue;
+        list_.SelectRow(r);
+        SendMessageW(list_.hwnd(), LVM_ENSUREVISIBLE, static_cast<WPARAM>(r), FALSE);
+        break;
+    }
+}
+
+void CMasterListView::OnHeadingClick(int column) {
+    SortMasterRecords(ScreenType(), column, sortOrder_);
+    sortOrder_ = sortOrder_ != 0 ? 0 : 1;
+    FillRows();
+}
+
+void CMasterListView::OnFilePrint() {
+    if (!CurrentHost().AskYesNo("印字してもよろしいですか。", "Kavelo")) return;
+    display::ListJob job;
+    if (display::BeginListOutput(job, hwnd(), 1, 1) != 1) {
+        display::EndListOutput(job, hwnd());
+        return;
+    }
+    // The list font was made in the printer's context: its lines are
+    // printer pixels already.
+    const int dpi = GetDeviceCaps(job.dc(), LOGPIXELSY);
+    g_listRowsPerPage =
+        ListRowsPerPage(GetDeviceCaps(job.dc(), PHYSICALHEIGHT), dpi, dpi, g_listLineHeight);
+    const int pages = MasterListPageCount(ScreenType(), g_listRowsPerPage);
+    for (int page = 1; page <= pages; ++page) {
+        if (page > 1) FlushListLineNewPage(job);
+        if (PrintMasterListPage(job, ScreenType(), page) == 0) break;
+    }
+    display::EndListOutput(job, hwnd());
+}
+
+void RegisterMasterListScreens() {
+    for (int type = 202; type <= 209; ++type) {
+        app::ScreenOpener::AddStartupViewFactory(type,
+                                                 [](int t) -> std::unique_ptr<app::CScreenView> {
+                                                     return std::make_unique<CMasterListView>(t);
+                                                 });
+    }
+}
+
+}  // namespace kvr::master_ui

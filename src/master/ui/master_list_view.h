@@ -1,0 +1,58 @@
+// The master-data list screens 202-209: every record of one kind as a row
+// of an editable list; double clicks edit a cell, choose from a drop-down or
+// toggle a flag, 新規 or a double click below the rows types a new record,
+// and the rows are deleted, moved and sorted in place.
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+#include "app/screen_view.h"
+#include "framework/report_list.h"
+#include "master/master_cell_edit.h"
+#include "master/master_rows.h"
+
+namespace kvr::master_ui {
+
+class CMasterListView : public app::CScreenView {
+  public:
+    explicit CMasterListView(int screenType);
+
+    void OnInitialUpdate() override;
+    fw::ReportList& List() { return list_; }
+    // The table position the row stands for, -1 when none.
+    int RecordOfRow(int row) const;
+
+    void OnNew();
+    void OnDelete();
+    void OnMove(bool up);
+    void OnHeadingClick(int column);
+    // 印刷: asks first, then prints every page of the list.
+    void OnFilePrint();
+    // What a double click on a cell does (row -1 below the rows).
+    bool OnDoubleClickCell(int row, int column);
+
+  protected:
+    bool OnSize(UINT type, int width, int height) override;
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+  private:
+    void FillColumns();
+    void FillRows();
+    void Refill();
+    bool StoreEdit(int row, int column, const std::string& text);
+    void StoreChoice(int row, int column, int index);
+
+    fw::ReportList list_;
+    std::vector<MasterRow> rows_;
+    int sortOrder_ = 1;  // 1 descending, 0 ascending
+    bool newRow_ = false;
+    ComboChoice choice_;
+    bool refillPending_ = false;
+};
+
+// Makes the master-data lists the views of their screen types.
+void RegisterMasterListScreens();
+
+}  // namespace kvr::master_ui

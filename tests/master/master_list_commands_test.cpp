@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/code.h"
+#include "data/name_dictionary.h"
+#include "data/settings.h"
+#include "data/span_list.h"
+#include "data/subject_rec.h"
+#include "data/tables.h"
+#include "data/teacher_rec.h"
+#include "master/master_cell_edit.h"
+#include "master/master_list_commands.h"
+#include "master/master_rows.h"
+#include "master_model_builder.h"
+#include "model_fixture.h"
+
+namespace kvr {
+namespace {
+
+using test::AddName;
+using test::AddSubject;
+using test::AddTeacher;
+
+class MasterListTest : public test::ModelTest {
+  protected:
+    void SetUp() override {
+        test::ModelTest::SetUp();
+        g_schoolKind = 3;
+        g_weekMode = 0;
+        EnsureNoneNameEntries();
+        for (const char* name : {"Beta", "Alpha", "Gamma"}) CreateMasterRecord(208, name);
+        host.shown.clear();
+    }
+    void TearDown() override {
+        g_spanList = nullptr;
+        g_currentSpan = nullptr;
+        test::ModelTest::TearDown();
+    }
+    std::vector<std::string> Names() {
+        std::vector<std::string> names;
+        for (const MasterRow& row : MasterRows(208)) names.push_back(row.cells[1]);
+        return names;
+    }
+};
+
+TEST_F(MasterListTest, DeletingATeacherAsksAndTakesItsSubjects) {
+    const std::string code(CodeText(g_teachers[1].code));
+    AddSubject("L000000001", {{code.c_str(), "R999999999"}});
+    host.answers.push_back(true);
+    ASSERT_TRUE(DeleteMasterRecord(208, 2));
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(host.shown[0].text,
+              "他の期間で使用されている可能性がありますが\n削除してよろしいですか。");
+    EXPECT_EQ(host.shown[0].caption, "先生情報設定");
+    EXPECT_EQ(g_teacherCount, 2);
+    EXPECT_EQ(g_subjectCount, 0);
+    EXPECT_FALSE(HasNameEntry(code.c_str()));
+    EXPECT_EQ((std::vector<std::string>{"Beta    ", "Gamma   "}), Names());
+}
+
+TEST_F(MasterListTest, NoKeepsTheTeacher) {
+    EXPECT_FALSE(DeleteMasterRecord(208, 1));
+    EXPECT_EQ(g_teacherCount, 3);
+}
+
+TEST_F(MasterListTest, InsideASpanNothingIsAddedChangedOrDeleted) {
+    SpanNode whole{};
+    SpanNode span{};
+    whole.next = &span;
+    g_spanList = &whole;
+    g_currentSpan = &span;
+    EXPECT_FALSE(DeleteMasterRecord(208, 1));
+    EXPECT_EQ(host.shown.back().text, "期間内では削除できません。通年で削除してください。");
+    EXPECT_FALSE(MayStartNewRow(206));
+    EXPECT_EQ(host.shown.back().text, "期間内では追加できません。通年で追加してください。");
+    EXPECT_EQ(MasterCellAction(208, 1, 1), CellAction::kNone);
+    EXPECT_EQ(host.shown.back().text, "期間内では変更できません。通年で変更してください。");
+    EXPECT_EQ(MasterCellAction(208, 1, 14), CellAction::kAttributeDialog);
+    EXPECT_TRUE(MayStartNewRow(209));
+    EXPECT_EQ(g_teacherCount, 3);
+}
+
+TEST_F(MasterListTest, HeadingClicksSortDescendingThenAscending) {
+    SortMasterRecords(208, 1, 1);
+    EXPECT_EQ((std::vector<std::string>{"Gamma   ", "Beta    ", "Alpha   "}), Names());
+    EXPECT_EQ(g_teachersModified, 1);
+    EXPECT_GE(g_rebuildNeeded, 2);
+    SortMasterRecords(208, 1, 0);
+    EXPECT_EQ((std::vector<std::string>{"Alpha   ", "Beta    ", "Gamma   "}), Names());
+}
+
+TEST_F(MasterListTest, MovesSwapNeighbourRecords) {
+    int moved = 0;
+    ASSERT_TRUE(MoveMasterRecord(208, 2, 1, true, &moved));
+    EXPECT_EQ(moved, 1);
+    EXPECT_EQ((std::vector<std::string>{"Alpha   ", "Beta    ", "Gamma   "}), Names());
+    EXPECT_FALSE(MoveMasterRecord(208, 1, 0, true, &moved));
+}
+
+TEST_F(MasterListTest, SubjectsMoveAsWholeBlocks) {
+    AddSubject("L000000001", {{"T999999999", "R999999999"}});
+    AddSubject("L000000002", {{"T999999999", "R999999999"}, {"T999999999", "R999999999"}});
+    int moved = 0;
+    EXPECT_FALSE(MoveMasterRecord(209, 3, 0, true, &moved));  // a continuation row
+    ASSERT_TRUE(MoveMasterRecord(209, 2, 0, true, &moved));
+    EXPECT_EQ(moved, 1);
+    EXPECT_EQ(std::string(g_subjects[0].code, 10), "L000000002");
+    EXPECT_EQ(std::string(g_subjects[2].code, 10), "L000000001");
+    ASSERT_TRUE(MoveMasterRecord(209, 1, 0, false, &moved));
+    EXPECT_EQ(moved, 2);
+    EXPECT_EQ(std::string(g_subjects[0].code, 10), "L000000001");
+}
+
+}  // namespace
+}  // namespace kvr

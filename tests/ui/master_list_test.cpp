@@ -1,0 +1,251 @@
+// The master-data lists on the sample data set under real windows: the
+// columns a teacher sees, edits typed into cells, new rows, deletes, heading
+// clicks, the span refusals, and what closing the screen writes.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "base/host.h"
+#include "data/code.h"
+#include "data/default_names.h"
+#include "data/name_dictionary.h"
+#include "data/school_class_rec.h"
+#include "data/span_list.h"
+#include "data/subject_rec.h"
+#include "data/tables.h"
+#include "data/teacher_rec.h"
+#include "data/teachers.h"
+#include "frame_fixture.h"
+#include "framework/sjis_text.h"
+#include "master/ui/master_list_view.h"
+#include "master_model_builder.h"
+#include "model_fixture.h"
+#include "ui_driver.h"
+
+namespace kvr::uitest {
+namespace {
+
+constexpr int kTeacherInfoCommand = 32777;
+constexpr int kClassInfoCommand = 32806;
+constexpr int kSubjectInfoCommand = 32778;
+
+std::map<std::string, std::string> FolderBytes(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.is_regular_file())
+            files[entry.path().filename().string()] = test::ReadBytes(entry.path().string());
+    }
+    return files;
+}
+
+class MasterListScreen : public FrameTest {
+  protected:
+    void SetUp() override {
+        master_ui::RegisterMasterListScreens();
+        test::ResetModelSettings();
+        SetDefaultNames();
+        FrameTest::SetUp();
+        test::CopySampleTo(folder.path());
+        ASSERT_EQ(test::LoadDataSet(folder.path()), 0);
+        before = FolderBytes(folder.path());
+    }
+    void TearDown() override {
+        g_spanList = nullptr;
+        g_currentSpan = nullptr;
+        FrameTest::TearDown();
+    }
+
+    master_ui::CMasterListView* Open(int command) {
+        Command(command);
+        app::CChildFrame* screen = Active();
+        if (screen == nullptr) return nullptr;
+        return dynamic_cast<master_ui::CMasterListView*>(screen->View());
+    }
+    std::string Heading(HWND list, int column) {
+        HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+        wchar_t text[64] = {};
+        HDITEMW item{};
+        item.mask = HDI_TEXT;
+        item.pszText = text;
+        item.cchTextMax = 64;
+        SendMessageW(header, HDM_GETITEMW, column, reinterpret_cast<LPARAM>(&item));
+        return fw::ToSjis(text);
+    }
+    POINT CellCentre(HWND list, int row, int column) {
+        RECT rect{};
+        rect.top = column;
+        rect.left = LVIR_LABEL;
+        SendMessageW(list, LVM_GETSUBITEMRECT, row, reinterpret_cast<LPARAM>(&rect));
+        return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    }
+    void DoubleClickCell(HWND list, int row, int column) {
+        const POINT at = CellCentre(list, row, column);
+        DoubleClick(list, at.x, at.y);
+        PumpMessages(20);
+    }
+    // Types into the edit over the cell and presses Enter.
+    void TypeIntoCell(fw::ReportList& list, std::string_view text) {
+        ASSERT_TRUE(list.IsEditing());
+        SetText(list.EditWindow(), text);
+        PressKey(list.EditWindow(), VK_RETURN);
+        PumpMessages(50);
+    }
+    void CloseScreen() {
+        SendMessageW(Active()->hwnd(), WM_CLOSE, 0, 0);
+        PumpMessages(20);
+    }
+
+    test::TempFolder folder;
+    std::map<std::string, std::string> before;
+    RecordingHost host;
+    ScopedHost scoped{host};
+};
+
+TEST_F(MasterListScreen, ATeacherEditReachesOnlyTheTeacherFile) {
+    master_ui::CMasterListView* view = Open(kTeacherInfoCommand);
+    ASSERT_NE(view, nullptr);
+    HWND list = view->List().hwnd();
+    EXPECT_EQ(Heading(list, 0), "ユーザ設定表示順");
+    EXPECT_EQ(Heading(list, 1), "先生名");
+    EXPECT_EQ(Heading(list, 10), "連続");
+    EXPECT_EQ(Heading(list, 14), "属性");
+    ASSERT_GT(view->List().RowCount(), 0);
+    const int record = view->RecordOfRow(0);
+    const std::string code(CodeText(g_teachers[record - 1].code));
+
+    DoubleClickCell(list, 0, 10);
+    TypeIntoCell(view->List(), "3");
+    EXPECT_EQ(view->List().CellText(0, 10), " 3");
+    SaveWindowPng(Active()->hwnd(), "master_teacher_list.png");
+    CloseScreen();
+
+    const auto after = FolderBytes(folder.path());
+    const std::string teacherFile = g_kindBaseNames[kTeacherBase] + ".DAT";
+    for (const auto& [name, bytes] : before) {
+        ASSERT_EQ(after.count(name), 1u) << name;
+        if (name == teacherFile) {
+            EXPECT_NE(after.at(name), bytes);
+        } else {
+            EXPECT_EQ(after.at(name), bytes) << name;
+        }
+    }
+    ASSERT_EQ(test::LoadDataSet(folder.path()), 0);
+    ASSERT_GE(FindTeacherByCode(code.c_str()), 1);
+    EXPECT_EQ(g_teachers[FindTeacherByCode(code.c_str()) - 1].consecutiveMax, 3);
+}
+
+TEST_F(MasterListScreen, ANewClassTakesItsAbbreviationFromItsName) {
+    master_ui::CMasterListView* view = Open(kClassInfoCommand);
+    ASSERT_NE(view, nullptr);
+    const int rows = view->List().RowCount();
+    const int classes = g_classCount;
+    SendCommand(view->hwnd(), ID_RECORD_NEW);
+    PumpMessages(20);
+    TypeIntoCell(view->List(), "3年B組");
+    ASSERT_EQ(view->List().RowCount(), rows + 1);
+    EXPECT_EQ(view->List().CellText(rows, 0), "3年B組  ");
+    EXPECT_EQ(view->List().CellText(rows, 1), "3年");
+    EXPECT_EQ(g_classCount, classes + 1);
+    CloseScreen();
+    const auto after = FolderBytes(folder.path());
+    const std::string classFile = g_kindBaseNames[kClassBase] + ".DAT";
+    const std::string nameFile = g_kindBaseNames[kNameCodeBase] + ".DAT";
+    EXPECT_NE(after.at(classFile), before.at(classFile));
+    EXPECT_NE(after.at(nameFile), before.at(nameFile));
+    ASSERT_EQ(test::LoadDataSet(folder.path()), 0);
+    EXPECT_EQ(g_classCount, classes + 1);
+}
+
+TEST_F(MasterListScreen, EscOnANewRowLeavesNothing) {
+    master_ui::CMasterListView* view = Open(kClassInfoCommand);
+    ASSERT_NE(view, nullptr);
+    const int rows = view->List().RowCount();
+    SendCommand(view->hwnd(), ID_RECORD_NEW);
+    PumpMessages(20);
+    ASSERT_TRUE(view->List().IsEditing());
+    SetText(view->List().EditWindow(), "X");
+    PressKey(view->List().EditWindow(), VK_ESCAPE);
+    PumpMessages(50);
+    EXPECT_EQ(view->List().RowCount(), rows);
+}
+
+TEST_F(MasterListScreen, DeletingATeacherAsksFirst) {
+    master_ui::CMasterListView* view = Open(kTeacherInfoCommand);
+    ASSERT_NE(view, nullptr);
+    const int rows = view->List().RowCount();
+    const int teachers = g_teacherCount;
+    view->List().SelectRow(0);
+    host.answers.push_back(true);
+    PressKey(view->List().hwnd(), VK_DELETE);
+    PumpMessages(20);
+    ASSERT_FALSE(host.shown.empty());
+    EXPECT_EQ(host.shown.back().text,
+              "他の期間で使用されている可能性がありますが\n削除してよろしいですか。");
+    EXPECT_EQ(g_teacherCount, teachers - 1);
+    EXPECT_EQ(view->List().RowCount(), rows - 1);
+}
+
+TEST_F(MasterListScreen, HeadingClicksSortDescendingThenAscending) {
+    master_ui::CMasterListView* view = Open(kTeacherInfoCommand);
+    ASSERT_NE(view, nullptr);
+    fw::ReportList& list = view->List();
+    ASSERT_GT(list.RowCount(), 2);
+    view->OnHeadingClick(1);
+    const std::string first = list.CellText(0, 1);
+    const std::string last = list.CellText(list.RowCount() - 1, 1);
+    EXPECT_GE(first, last);
+    view->OnHeadingClick(1);
+    EXPECT_LE(list.CellText(0, 1), list.CellText(list.RowCount() - 1, 1));
+}
+
+TEST_F(MasterListScreen, ANewSubjectIsChosenFromTheSubjectNames) {
+    master_ui::CMasterListView* view = Open(kSubjectInfoCommand);
+    ASSERT_NE(view, nullptr);
+    const int subjects = g_subjectCount;
+    SendCommand(view->hwnd(), ID_RECORD_NEW);
+    PumpMessages(20);
+    ASSERT_TRUE(view->List().IsChoosing());
+    PressKey(view->List().ChoiceWindow(), VK_RETURN);
+    PumpMessages(50);
+    EXPECT_GT(g_subjectCount, subjects);
+    EXPECT_EQ(view->List().RowCount(), g_subjectCount);
+    EXPECT_EQ(g_subjectsModified, 1);
+}
+
+TEST_F(MasterListScreen, PrintingAsksFirst) {
+    master_ui::CMasterListView* view = Open(kTeacherInfoCommand);
+    ASSERT_NE(view, nullptr);
+    SendCommand(view->hwnd(), ID_FILE_PRINT);
+    ASSERT_FALSE(host.shown.empty());
+    EXPECT_EQ(host.shown.back().text, "印字してもよろしいですか。");
+    EXPECT_EQ(host.shown.back().caption, "Kavelo");
+    EXPECT_EQ(FindDialog("印刷"), nullptr);  // No: nothing starts
+}
+
+TEST_F(MasterListScreen, InsideASpanNamesAndRowsStay) {
+    SpanNode whole{};
+    SpanNode span{};
+    whole.next = &span;
+    g_spanList = &whole;
+    g_currentSpan = &span;
+    master_ui::CMasterListView* view = Open(kClassInfoCommand);
+    ASSERT_NE(view, nullptr);
+    HWND list = view->List().hwnd();
+    DoubleClickCell(list, 0, 0);
+    EXPECT_FALSE(view->List().IsEditing());
+    ASSERT_FALSE(host.shown.empty());
+    EXPECT_EQ(host.shown.back().text, "期間内では変更できません。通年で変更してください。");
+    SendCommand(view->hwnd(), ID_RECORD_NEW);
+    EXPECT_EQ(host.shown.back().text, "期間内では追加できません。通年で追加してください。");
+    view->List().SelectRow(0);
+    SendCommand(view->hwnd(), ID_RECORD_DELETE);
+    EXPECT_EQ(host.shown.back().text, "期間内では削除できません。通年で削除してください。");
+}
+
+}  // namespace
+}  // namespace kvr::uitest

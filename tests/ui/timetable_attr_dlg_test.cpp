@@ -1,0 +1,80 @@
+// The time-attribute dialog on the sample data set: inherited marks refuse
+// clicks, left clicks cycle, right clicks clear, and the changes stay.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "data/data_model.h"
+#include "data/default_names.h"
+#include "data/grids.h"
+#include "data/piece_links.h"
+#include "data/settings.h"
+#include "data/tables.h"
+#include "master/attribute_rules.h"
+#include "master/ui/timetable_attr_dlg.h"
+#include "master_model_builder.h"
+#include "modal_script.h"
+#include "model_fixture.h"
+#include "ui_driver.h"
+
+namespace kvr::uitest {
+namespace {
+
+class TimetableAttrDialog : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test::ResetModelSettings();
+        SetDefaultNames();
+        ASSERT_EQ(test::LoadDataSet(test::SampleFolder()), 0);
+        g_rebuildNeeded = 3;
+        g_attributesModified = 0;
+    }
+    void TearDown() override { FreeDataModel(); }
+
+    static void ClickCell(HWND dialog, const AttrGridLayout& layout, int day, int period,
+                          UINT message) {
+        const CanvasRect cell = layout.Cell(day, period);
+        const LPARAM at = MAKELPARAM(cell.left + 2, cell.top + 2);
+        SendMessageW(dialog, message, message == WM_LBUTTONDOWN ? MK_LBUTTON : MK_RBUTTON, at);
+    }
+};
+
+TEST_F(TimetableAttrDialog, AGradesMarkBlocksTheClassAndRightClickClears) {
+    const int cls = 1;
+    const int grade = GetGradeOfClass(cls);
+    ASSERT_GT(grade, 0);
+    SetGradeCellAttr(grade, 1, 1, 0, -31);
+    SetClassCell(cls, 2, 1, 0, -9, 2);
+    master_ui::CTimetableAttrDlg dialog;
+    dialog.m_gridKind = ATTR_GRID_CLASS;
+    dialog.m_entityIndex = cls;
+    HWND shown = nullptr;
+    ModalScript script({
+        [&] {
+            shown = FindDialog("時間割属性");
+            return shown != nullptr;
+        },
+        [&] {
+            ClickCell(shown, dialog.Layout(), 1, 1, WM_LBUTTONDOWN);
+            ClickCell(shown, dialog.Layout(), 2, 1, WM_RBUTTONDOWN);
+            ClickCell(shown, dialog.Layout(), 3, 1, WM_LBUTTONDOWN);
+            return true;
+        },
+        [&] {
+            // A tick later: the dialog has painted what the clicks changed.
+            SaveWindowPng(shown, "timetable_attr_class.png");
+            ClickButton(GetDlgItem(shown, 415));
+            return true;
+        },
+    });
+    EXPECT_EQ(dialog.DoModal(nullptr), IDOK);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(GetClassCellState(cls, 1, 1), 0);  // refused under the grade's 道
+    EXPECT_EQ(AttrCellMark(ATTR_GRID_CLASS, cls, 1, 1).colour, MarkColour::kBlue);
+    EXPECT_EQ(GetClassCellState(cls, 2, 1), 0);
+    EXPECT_EQ(GetClassCellState(cls, 3, 1), -9);
+    EXPECT_EQ(g_attributesModified, 1);
+    EXPECT_EQ(g_rebuildNeeded, 3);
+}
+
+}  // namespace
+}  // namespace kvr::uitest
