@@ -610,7 +610,7 @@ bool CreateSubjectRecord(const ComboChoice& choice, int index) {
     if (name == nullptr || g_subjectCount + name->teachers > g_maxSubjects) return false;
     char code[kCodeLength + 1] = {};
     auto make = [&code](int number) {
-        std::snprintf(code, sizeof code, "L%04d     ", number % 10000);
+        std::snprintf(code, sizeof code, "L%04u     ", static_cast<unsigned>(number) % 10000u);
     };
     make(g_subjectCount + 10001);
     for (int k = 1; FindSubjectByCode(code) > 0 && k <= g_maxSubjects; ++k) make(10000 + k);
