@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "construction/engine_settings.h"
 #include "construction/partner_placement.h"
+#include "construction/penalty.h"
+#include "construction/piece_shape.h"
 #include "construction/placement.h"
 #include "construction/rescore.h"
 #include "construction/timetable_files.h"
@@ -18,6 +21,7 @@
 #include "data/master_data_files.h"
 #include "data/settings.h"
 #include "data/tables.h"
+#include "data/work_areas.h"
 #include "engine_fixture.h"
 
 namespace kvr {
@@ -197,6 +201,353 @@ INSTANTIATE_TEST_SUITE_P(Modes, SwapBoardSampleTest,
                              return std::string(info.param == SwapBoard::kClassMode ? "Class"
                                                                                     : "Teacher");
                          });
+
+std::string Code(char prefix, int n) {
+    std::string digits = std::to_string(n);
+    return prefix + std::string(9 - digits.size(), '0') + digits;
+}
+
+int CountNumbered(const RecordingHost& host, int number) {
+    int n = 0;
+    for (const auto& shown : host.shown)
+        n += shown.kind == RecordingHost::Shown::Kind::kNumbered && shown.number == number;
+    return n;
+}
+
+int CountTexts(const RecordingHost& host, const std::string& text) {
+    int n = 0;
+    for (const auto& shown : host.shown)
+        n += shown.kind == RecordingHost::Shown::Kind::kText && shown.text == text;
+    return n;
+}
+
+// Nineteen classes C1-C19. A_k and B_k are single lessons of class k with
+// teacher k + 1: A_k stands at day 1 period 1, B_1 at day 2 period 6 and
+// the other B_k at day 2 period 1. D is a two-period lesson of C1 with two
+// copies (teacher 1) at day 3 periods 1-4. BIG (teacher 21) takes all
+// nineteen classes, TRI (teacher 22) classes 2-4; both wait to be placed.
+class SwapBoardTest : public EngineTest {
+  protected:
+    static constexpr int kClasses = 19;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        // Room for nineteen classes and their teachers.
+        FreeDataModel();
+        g_maxClasses = 20;
+        g_maxTeachers = 24;
+        g_maxSubjects = 80;
+        ASSERT_EQ(AllocDataModel(), 0);
+        g_subjectPairConditionCount = g_courseCount = g_studentCount = 0;
+        g_electiveGroupCount = g_electiveGroupClassCount = g_subjectAreaCount = 0;
+        std::fill_n(g_teacherAttrGrid, g_cellsPerCycle * g_maxTeachers, 0);
+        std::fill_n(g_roomAttrGrid, g_cellsPerCycle * g_maxRooms, 0);
+        std::fill_n(g_roomGrid, g_cellsPerCycle * g_maxRooms, 0);
+        std::fill_n(g_meetingAttrGrid, g_cellsPerCycle * g_maxMeetings, 0);
+        std::fill_n(g_remainingCounts, g_pieceCapacity, 0);
+        AddGrade("G000000001");
+        for (int k = 1; k <= kClasses; ++k) AddClass(Code('C', k), "G000000001");
+        for (int t = 1; t <= 22; ++t) AddTeacher(Code('T', t));
+        int subject = 0;
+        auto lesson = [&](int teacher, int length, int units) {
+            ++subject;
+            AddSubject(Code('L', subject), Code('L', 100000000 + subject), Code('S', subject),
+                       {{Code('T', teacher), ""}}, length, units);
+            return Code('L', subject);
+        };
+        int n = 0;
+        for (int k = 1; k <= kClasses; ++k)
+            a_[k] = AddPiece(Code('P', ++n), lesson(k + 1, 1, 1), {Code('C', k)});
+        for (int k = 1; k <= kClasses; ++k)
+            b_[k] = AddPiece(Code('P', ++n), lesson(k + 1, 1, 1), {Code('C', k)});
+        d_ = AddPiece(Code('P', ++n), lesson(1, 2, 4), {Code('C', 1)});
+        std::vector<std::string> all;
+        for (int k = 1; k <= kClasses; ++k) all.push_back(Code('C', k));
+        big_ = AddPiece(Code('P', ++n), lesson(21, 1, 1), all);
+        tri_ =
+            AddPiece(Code('P', ++n), lesson(22, 1, 1), {Code('C', 2), Code('C', 3), Code('C', 4)});
+        Build();
+        for (int k = 1; k <= kClasses; ++k) {
+            Put(a_[k], 1, 1);
+            Put(b_[k], 2, k == 1 ? 6 : 1);
+        }
+        Put(d_, 3, 1);
+        Put(d_, 3, 3);
+        RescoreBoard();
+        ExpectConsistent();
+    }
+
+    void Put(int piece, int day, int period) {
+        ASSERT_EQ(PutPiece(piece, day, period, EvaluatePlacement(piece, day, period), 0), 0);
+    }
+
+    void AnswerYes(int times = 4) { host_.answers.assign(times, true); }
+
+    int a_[kClasses + 1] = {};
+    int b_[kClasses + 1] = {};
+    int d_ = 0, big_ = 0, tri_ = 0;
+};
+
+TEST_F(SwapBoardTest, BlockStartFindsTheCopyThatHoldsThePeriod) {
+    SwapBoard board;
+    const int cases[][2] = {{1, 1}, {2, 1}, {3, 3}, {4, 3}};
+    for (auto [period, start] : cases) {
+        EXPECT_EQ(board.BlockStartPeriod(d_, 1, 3, period), start)
+            << "class row, period " << period;
+    }
+    board.SetMode(SwapBoard::kTeacherMode);
+    for (auto [period, start] : cases) {
+        EXPECT_EQ(board.BlockStartPeriod(d_, 1, 3, period), start)
+            << "teacher row, period " << period;
+    }
+    // A single lesson is its own block.
+    EXPECT_EQ(board.BlockStartPeriod(a_[1], 2, 1, 1), 1);
+}
+
+TEST_F(SwapBoardTest, TwoPeriodPiecePickedAtItsSecondPeriodMovesAsABlock) {
+    SwapBoard board;
+    ASSERT_EQ(board.DropGridOnGrid(1, 3, 4, 1, 4, 3), 1);
+    EXPECT_EQ(GetClassCellPiece(1, 3, 3), 0);
+    EXPECT_EQ(GetClassCellPiece(1, 3, 4), 0);
+    EXPECT_EQ(GetClassCellPiece(1, 3, 1), d_);
+    EXPECT_EQ(GetClassCellPiece(1, 4, 3), d_);
+    EXPECT_EQ(GetClassCellPiece(1, 4, 4), d_);
+    ASSERT_EQ(board.history().count(), 2);
+    EXPECT_EQ(board.history().entries()[0].period, 3);
+}
+
+TEST_F(SwapBoardTest, GridToEmptyPlaceTakesTwoUndosAndTwoRedos) {
+    SwapBoard board;
+    const std::vector<int> start = BoardSnapshot();
+    ASSERT_EQ(board.DropGridOnPlace(1, 1, 1, 0), 1);
+    EXPECT_EQ(board.place(0), a_[1]);
+    EXPECT_EQ(GetClassCellPiece(1, 1, 1), 0);
+    EXPECT_EQ(board.history().count(), 2);
+
+    ASSERT_EQ(board.Undo(), 1);
+    EXPECT_EQ(board.place(0), 0);
+    EXPECT_EQ(board.hand(), a_[1]);
+    EXPECT_EQ(GetClassCellPiece(1, 1, 1), 0);
+    ASSERT_EQ(board.Undo(), 1);
+    EXPECT_EQ(board.hand(), 0);
+    EXPECT_EQ(GetClassCellPiece(1, 1, 1), a_[1]);
+    EXPECT_FALSE(board.history().CanUndo());
+    RescoreBoard();
+    EXPECT_TRUE(BoardSnapshot() == start);
+
+    ASSERT_EQ(board.Redo(), 1);
+    EXPECT_EQ(board.hand(), a_[1]);
+    EXPECT_EQ(GetClassCellPiece(1, 1, 1), 0);
+    ASSERT_EQ(board.Redo(), 1);
+    EXPECT_EQ(board.hand(), 0);
+    EXPECT_EQ(board.place(0), a_[1]);
+    EXPECT_FALSE(board.history().CanRedo());
+
+    // A new move after an undo drops what could have been redone.
+    ASSERT_EQ(board.Undo(), 1);
+    ASSERT_EQ(board.Undo(), 1);
+    ASSERT_EQ(board.DoubleClickGrid(2, 1, 1), 1);
+    EXPECT_EQ(board.history().count(), 1);
+    EXPECT_FALSE(board.history().CanRedo());
+    EXPECT_EQ(board.hand(), a_[2]);
+}
+
+TEST_F(SwapBoardTest, HistoryKeepsFiveHundredStepsAndWarnsOnce) {
+    SwapBoard board;
+    while (board.history().count() < SwapHistory::kLimit) {
+        ASSERT_EQ(board.DropGridOnPlace(1, 1, 1, 0), 1);
+        ASSERT_EQ(board.DropPlaceOnGrid(0, 1, 1, 1), 1);
+    }
+    const std::string warning =
+        "「元に戻す」「やり直し」の情報は、500個しか保存できません。\nこの情報を保存すると、"
+        "古い保存情報から削除されます。";
+    EXPECT_EQ(CountTexts(host_, warning), 0);
+    const std::vector<UndoEntryRec> before = board.history().entries();
+    ASSERT_EQ(board.DropGridOnPlace(1, 1, 1, 0), 1);
+    EXPECT_EQ(board.history().count(), 500);
+    EXPECT_EQ(board.history().cursor(), 500);
+    EXPECT_EQ(board.history().entries()[0].operation, before[2].operation);
+    EXPECT_EQ(board.history().entries()[497].operation, before[499].operation);
+    EXPECT_EQ(CountTexts(host_, warning), 1);
+
+    // With 499 entries a two-step move drops one; the warning is not repeated.
+    ASSERT_EQ(board.Undo(), 1);
+    ASSERT_EQ(board.history().cursor(), 499);
+    const UndoEntryRec second = board.history().entries()[1];
+    ASSERT_EQ(board.DropGridOnGrid(2, 1, 1, 2, 5, 6), 1);
+    EXPECT_EQ(board.history().count(), 500);
+    EXPECT_EQ(board.history().entries()[0].operation, second.operation);
+    EXPECT_EQ(board.history().entries()[0].place, second.place);
+    EXPECT_EQ(CountTexts(host_, warning), 1);
+}
+
+TEST_F(SwapBoardTest, TeacherModeRefusesBlockedCellsAndTooManyPiecesInTheWay) {
+    SwapBoard board;
+    board.SetMode(SwapBoard::kTeacherMode);
+    const std::vector<int> start = BoardSnapshot();
+    AnswerYes();
+
+    // Nineteen different pieces stand in the way of the piece of all classes.
+    ASSERT_EQ(board.ChoosePiece(big_), 1);
+    EXPECT_EQ(board.DoubleClickGrid(21, 1, 1), 0);
+    EXPECT_EQ(CountNumbered(host_, 26), 1);
+    EXPECT_EQ(board.blockerCount(), 0);
+
+    // A blocked class cell refuses even where nothing stands.
+    g_classCellState[GridIndex(5, 4, 6) - 1] = -9;
+    EXPECT_EQ(board.DoubleClickGrid(21, 4, 6), 0);
+    EXPECT_EQ(CountNumbered(host_, 26), 2);
+    g_classCellState[GridIndex(5, 4, 6) - 1] = 0;
+
+    EXPECT_EQ(host_.answers.size(), 4u) << "no question was asked";
+    EXPECT_EQ(board.history().count(), 0);
+    EXPECT_TRUE(BoardSnapshot() == start);
+}
+
+TEST_F(SwapBoardTest, TeacherModeWithTooFewFreePlacesDoesNothingSilently) {
+    SwapBoard board;
+    for (int k = 1; k <= 18; ++k) ASSERT_EQ(board.DropGridOnPlace(k, 1, 1, k - 1), 1);
+    board.SetMode(SwapBoard::kTeacherMode);
+    EXPECT_EQ(board.history().count(), 0);
+    RescoreBoard();
+    const std::vector<int> start = BoardSnapshot();
+    host_.shown.clear();
+    AnswerYes();
+    ASSERT_EQ(board.ChoosePiece(tri_), 1);
+    EXPECT_EQ(board.DoubleClickGrid(22, 2, 1), 0);
+    EXPECT_TRUE(host_.shown.empty());
+    EXPECT_TRUE(BoardSnapshot() == start);
+    EXPECT_EQ(board.history().count(), 0);
+}
+
+TEST_F(SwapBoardTest, TeacherModePushOutPlacesThePieceAndUndoesStepByStep) {
+    SwapBoard board;
+    board.SetMode(SwapBoard::kTeacherMode);
+    const std::vector<int> start = BoardSnapshot();
+    AnswerYes();
+    ASSERT_EQ(board.ChoosePiece(tri_), 1);
+    ASSERT_EQ(board.DoubleClickGrid(22, 2, 1), 1);
+    EXPECT_EQ(CountQuestions(host_), 1);
+    EXPECT_EQ(host_.shown.back().caption, "手差替");
+    const std::string ending = "強制的にコマを抜いてもよろしいですか。";
+    EXPECT_EQ(host_.shown.back().text.substr(host_.shown.back().text.size() - ending.size()),
+              ending);
+    for (int k = 2; k <= 4; ++k) EXPECT_EQ(GetClassCellPiece(k, 2, 1), tri_);
+    EXPECT_EQ(board.place(0), b_[2]);
+    EXPECT_EQ(board.place(1), b_[3]);
+    EXPECT_EQ(board.place(2), b_[4]);
+    const std::vector<int> ops = {2, 3, 2, 3, 2, 3, 1};
+    ASSERT_EQ(static_cast<int>(board.history().entries().size()), 7);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(board.history().entries()[i].operation, ops[i]);
+    while (board.Undo() != 0) ExpectConsistent();
+    EXPECT_EQ(board.history().cursor(), 0);
+    RescoreBoard();
+    EXPECT_TRUE(BoardSnapshot() == start);
+}
+
+TEST_F(SwapBoardTest, FailedTeacherModePushOutPutsEverythingBack) {
+    SwapBoard board;
+    board.SetMode(SwapBoard::kTeacherMode);
+    const std::vector<int> start = BoardSnapshot();
+    AnswerYes();
+    // D does not fit at period 6; B_1 stands in its way there and is asked for.
+    EXPECT_EQ(board.DropGridOnGrid(1, 3, 1, 1, 2, 6), 0);
+    EXPECT_EQ(CountQuestions(host_), 1);
+    EXPECT_EQ(CountNumbered(host_, 26), 1);
+    EXPECT_EQ(board.history().count(), 0);
+    EXPECT_EQ(board.place(0), 0);
+    EXPECT_EQ(board.hand(), 0);
+    EXPECT_EQ(GetClassCellPiece(1, 2, 6), b_[1]);
+    EXPECT_EQ(GetClassCellPiece(1, 3, 1), d_);
+    EXPECT_TRUE(BoardSnapshot() == start);
+}
+
+TEST_F(SwapBoardTest, ClassModeForcedMoveNeedsAFreePlaceAndMovesAFullyPlacedPiece) {
+    SwapBoard board;
+    for (int k = 1; k <= kClasses; ++k) ASSERT_EQ(board.DropGridOnPlace(k, 1, 1, k - 1), 1);
+    ASSERT_EQ(board.DropGridOnPlace(19, 2, 1, 19), 1);
+    RescoreBoard();
+    const std::vector<int> full = BoardSnapshot();
+    const int entries = board.history().count();
+    host_.shown.clear();
+    AnswerYes();
+    // B_1 (its one copy placed) onto D: D has nowhere to go.
+    EXPECT_EQ(board.DropGridOnGrid(1, 2, 6, 1, 3, 2), 0);
+    EXPECT_EQ(CountNumbered(host_, 26), 1);
+    EXPECT_TRUE(BoardSnapshot() == full);
+    EXPECT_EQ(board.history().count(), entries);
+
+    // With a place free D goes there and B_1 takes the first period of D's block.
+    ASSERT_EQ(board.DoubleClickPlace(5), 1);
+    AnswerYes();
+    ASSERT_EQ(board.DropGridOnGrid(1, 2, 6, 1, 3, 2), 1);
+    const std::string ending = "のコマが強制的に抜かれます。\n移動を実行してよろしいですか。";
+    const std::string& asked = host_.shown[host_.shown.size() - 1].text;
+    EXPECT_EQ(asked.substr(asked.size() - ending.size()), ending);
+    EXPECT_EQ(board.place(5), d_);
+    EXPECT_EQ(GetClassCellPiece(1, 3, 1), b_[1]);
+    EXPECT_EQ(GetClassCellPiece(1, 3, 2), 0);
+    EXPECT_EQ(GetClassCellPiece(1, 2, 6), 0);
+    const std::vector<int> ops = {2, 3, 2, 1};
+    ASSERT_EQ(board.history().count(), entries + 1 + 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(board.history().entries()[entries + 1 + i].operation, ops[i]);
+}
+
+TEST_F(SwapBoardTest, ConfirmedPieceStaysConfirmedWhenPutBack) {
+    SwapBoard board;
+    ASSERT_EQ(TogglePieceConfirmed(1, 2, 6), 1);
+    ASSERT_EQ(GetClassCellState(1, 2, 6), -1);
+    // On itself: nothing happens.
+    EXPECT_EQ(board.DropGridOnGrid(1, 2, 6, 1, 2, 6), 0);
+    EXPECT_EQ(GetClassCellState(1, 2, 6), -1);
+    // Refused at the target: back where it stood, still confirmed.
+    g_classCellState[GridIndex(1, 5, 6) - 1] = -9;
+    EXPECT_EQ(board.DropGridOnGrid(1, 2, 6, 1, 5, 6), 0);
+    g_classCellState[GridIndex(1, 5, 6) - 1] = 0;
+    EXPECT_EQ(CountNumbered(host_, 26), 1);
+    EXPECT_EQ(GetClassCellPiece(1, 2, 6), b_[1]);
+    EXPECT_EQ(GetClassCellState(1, 2, 6), -1);
+    // Moved and undone: confirmed again where it came from.
+    ASSERT_EQ(board.DropGridOnGrid(1, 2, 6, 1, 5, 5), 1);
+    EXPECT_NE(GetClassCellState(1, 5, 5), -1);
+    ASSERT_EQ(board.Undo(), 1);
+    ASSERT_EQ(board.Undo(), 1);
+    EXPECT_EQ(GetClassCellPiece(1, 2, 6), b_[1]);
+    EXPECT_EQ(GetClassCellState(1, 2, 6), -1);
+    // A pick into the hand and back by undo keeps it too.
+    ASSERT_EQ(board.DoubleClickGrid(1, 2, 6), 1);
+    ASSERT_EQ(board.Undo(), 1);
+    EXPECT_EQ(GetClassCellState(1, 2, 6), -1);
+}
+
+TEST_F(SwapBoardTest, ClassModeRefusalsShowTheirMessages) {
+    SwapBoard board;
+    const std::vector<int> start = BoardSnapshot();
+    AnswerYes();
+    // The hand's piece is not of this class.
+    ASSERT_EQ(board.DoubleClickGrid(1, 1, 1), 1);
+    EXPECT_EQ(board.DoubleClickGrid(2, 4, 4), 0);
+    EXPECT_EQ(CountNumbered(host_, 29), 1);
+    // A holding-area piece dropped on another class's piece.
+    ASSERT_EQ(board.DoubleClickPlace(0), 1);
+    EXPECT_EQ(board.DropPlaceOnGrid(0, 2, 2, 1), 0);
+    EXPECT_EQ(CountNumbered(host_, 29), 2);
+    // A drop on an occupied place.
+    EXPECT_EQ(board.DropGridOnPlace(3, 1, 1, 0), 0);
+    EXPECT_EQ(CountTexts(host_, "退避領域の指定場所には、既にコマが入っています。"), 1);
+    // A piece with no copy left.
+    SwapBoard other;
+    EXPECT_EQ(other.ChoosePiece(b_[2]), 0);
+    EXPECT_EQ(CountNumbered(host_, 20), 1);
+    // A No to the question changes nothing.
+    host_.answers.assign(1, false);
+    EXPECT_EQ(other.DropGridOnGrid(2, 1, 1, 2, 2, 1), 0);
+    while (board.Undo() != 0) {
+    }
+    RescoreBoard();
+    EXPECT_TRUE(BoardSnapshot() == start);
+}
 
 }  // namespace
 }  // namespace kvr
