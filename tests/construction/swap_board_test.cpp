@@ -13,6 +13,7 @@
 #include "construction/piece_shape.h"
 #include "construction/placement.h"
 #include "construction/rescore.h"
+#include "construction/swap_advice.h"
 #include "construction/timetable_files.h"
 #include "data/data_model.h"
 #include "data/data_paths.h"
@@ -547,6 +548,63 @@ TEST_F(SwapBoardTest, ClassModeRefusalsShowTheirMessages) {
     }
     RescoreBoard();
     EXPECT_TRUE(BoardSnapshot() == start);
+}
+
+int Column(int day, int period) {
+    return (day - 1) * g_periodsPerDay + (period - 1);
+}
+
+TEST_F(SwapBoardTest, ClassAdviceColoursRunsOccupantsAndFreeCells) {
+    SwapBoard board;
+    ASSERT_EQ(board.DoubleClickGrid(1, 3, 3), 1);  // D's second copy into the hand
+    const std::vector<int> before = BoardSnapshot();
+    const std::vector<int> colours = ClassAdviceColours(d_, 1, 5);
+    ASSERT_EQ(static_cast<int>(colours.size()), 5 * 6);
+    EXPECT_TRUE(BoardSnapshot() == before);
+    EXPECT_EQ(colours[Column(3, 2)], kAdviceRed) << "inside D's own run";
+    EXPECT_EQ(colours[Column(4, 5)], kAdviceBlue) << "a free day";
+    EXPECT_EQ(colours[Column(4, 2)], kAdviceYellow) << "periods 1-2 are D's on day 3";
+    EXPECT_EQ(colours[Column(3, 5)], kAdviceRed) << "the same lesson twice a day";
+    // D over A_1 at day 1: A_1 could go to a free cell, but D would stand
+    // at the periods of its other copy.
+    EXPECT_EQ(colours[Column(1, 1)], kAdviceYellow);
+    EXPECT_EQ(colours[Column(5, 6)], kAdviceRed) << "runs past the day";
+}
+
+TEST_F(SwapBoardTest, TeacherAdviceMarksBusyTeachersAndFreeClassCells) {
+    SwapBoard board;
+    ASSERT_EQ(board.DoubleClickGrid(1, 3, 3), 1);
+    const std::vector<int> before = BoardSnapshot();
+    const std::vector<int> colours = TeacherAdviceColours(d_, 1, 5);
+    EXPECT_TRUE(BoardSnapshot() == before);
+    EXPECT_EQ(colours[Column(3, 1)], kAdviceRed) << "teacher 1 teaches D's other copy";
+    EXPECT_EQ(colours[Column(4, 5)], -kAdviceBlue) << "free teacher, free class cells";
+    EXPECT_LT(colours[Column(1, 5)], 0) << "A_1 is elsewhere; the class cells are free";
+    EXPECT_GT(colours[Column(1, 1)], 0) << "A_1 holds the class cell";
+}
+
+TEST_F(SwapBoardTest, AdviceMessagesListTheBrokenConditionsAndChangeNothing) {
+    SwapBoard board;
+    ASSERT_EQ(board.DoubleClickGrid(1, 3, 3), 1);
+    const std::vector<int> before = BoardSnapshot();
+    std::string text;
+    EXPECT_GE(ListAdviceMessages(d_, 1, 3, 5, &text), 1);
+    EXPECT_NE(text.find("同じ曜日に同じコマがあります。"), std::string::npos) << text;
+    EXPECT_TRUE(BoardSnapshot() == before);
+    EXPECT_EQ(ListAdviceMessages(d_, 1, 4, 5, &text), 0);
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(ListAdviceMessages(d_, 1, 1, 1, &text), 0) << "an occupied cell";
+    EXPECT_EQ(FirstLines("a\r\nb\r\nc", 2), "a\r\nb");
+    EXPECT_EQ(FirstLines("a\r\nb", 5), "a\r\nb");
+}
+
+TEST_F(SwapBoardTest, OutgoingPieceIsScoredLiftedFromItsOwnCell) {
+    const std::vector<int> before = BoardSnapshot();
+    const std::vector<int> outgoing = PlacementMarks(b_[1], 2, 6, 1, 5);
+    EXPECT_TRUE(BoardSnapshot() == before);
+    EXPECT_EQ(outgoing[Column(2, 6)], kAdviceBlue) << "its own cell is free to it";
+    EXPECT_EQ(outgoing[Column(1, 1)], kAdviceRed) << "A_1 has the same teacher";
+    EXPECT_EQ(GetClassCellPiece(1, 2, 6), b_[1]);
 }
 
 }  // namespace
