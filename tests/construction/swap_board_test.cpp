@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "construction/board_closing.h"
+#include "construction/board_state.h"
 #include "construction/engine_settings.h"
+#include "construction/manual_board.h"
 #include "construction/partner_placement.h"
 #include "construction/penalty.h"
 #include "construction/piece_shape.h"
@@ -15,6 +18,7 @@
 #include "construction/rescore.h"
 #include "construction/swap_advice.h"
 #include "construction/timetable_files.h"
+#include "construction/week_cells.h"
 #include "data/data_model.h"
 #include "data/data_paths.h"
 #include "data/default_names.h"
@@ -605,6 +609,115 @@ TEST_F(SwapBoardTest, OutgoingPieceIsScoredLiftedFromItsOwnCell) {
     EXPECT_EQ(outgoing[Column(2, 6)], kAdviceBlue) << "its own cell is free to it";
     EXPECT_EQ(outgoing[Column(1, 1)], kAdviceRed) << "A_1 has the same teacher";
     EXPECT_EQ(GetClassCellPiece(1, 2, 6), b_[1]);
+}
+
+class ManualBoardTest : public SwapBoardTest {};
+
+TEST_F(ManualBoardTest, OneClassPlacesCopiesUntilNoneIsLeft) {
+    ManualBoard board;
+    board.SetEntity(2);
+    ASSERT_EQ(board.Place(tri_, 0, 4, 5), 1);
+    for (int k = 2; k <= 4; ++k) EXPECT_EQ(GetClassCellPiece(k, 4, 5), tri_);
+    EXPECT_EQ(GetRemainingCopies(tri_, 4), 0);
+    EXPECT_EQ(board.Place(tri_, 0, 4, 6), 0);
+    EXPECT_EQ(CountNumbered(host_, 20), 1);
+
+    board.SetEntity(1);
+    EXPECT_EQ(board.TakeOut(0, 3, 4), d_) << "the second period of the second copy";
+    EXPECT_EQ(GetClassCellPiece(1, 3, 3), 0);
+    EXPECT_EQ(GetRemainingCopies(d_, 3), 1);
+    // An occupied cell is never overwritten.
+    EXPECT_EQ(board.Place(d_, 0, 1, 1), 0);
+    EXPECT_EQ(CountNumbered(host_, 73), 1);
+    EXPECT_EQ(GetClassCellPiece(1, 1, 1), a_[1]);
+}
+
+TEST_F(ManualBoardTest, AllClassesModeWantsARowOfThePiece) {
+    ManualBoard board;
+    board.SetMode(ManualBoard::kAllClasses);
+    board.SetEntity(22);
+    EXPECT_EQ(board.Place(tri_, 1, 4, 5), 0);
+    EXPECT_EQ(CountNumbered(host_, 29), 1);
+    EXPECT_EQ(GetClassCellPiece(2, 4, 5), 0);
+    ASSERT_EQ(board.Place(tri_, 3, 4, 5), 1);
+    EXPECT_EQ(GetClassCellPiece(2, 4, 5), tri_);
+    // A press picks only pieces of the chosen teacher.
+    EXPECT_EQ(board.PieceAt(3, 4, 5), tri_);
+    EXPECT_EQ(board.PieceAt(2, 1, 1), 0);
+}
+
+TEST_F(ManualBoardTest, RefusedMoveLeavesAConfirmedPieceConfirmed) {
+    ManualBoard board;
+    board.SetEntity(1);
+    ASSERT_EQ(TogglePieceConfirmed(1, 2, 6), 1);
+    EXPECT_EQ(board.Move(0, 2, 6, 0, 1, 1), 0);
+    EXPECT_EQ(CountNumbered(host_, 73), 1);
+    EXPECT_EQ(GetClassCellPiece(1, 2, 6), b_[1]);
+    EXPECT_EQ(GetClassCellState(1, 2, 6), -1);
+    // Onto any cell of itself: nothing happens.
+    const std::vector<int> before = BoardSnapshot();
+    EXPECT_EQ(board.Move(0, 3, 1, 0, 3, 2), 0);
+    EXPECT_TRUE(BoardSnapshot() == before);
+    // A two-period piece refused at the end of a day goes back to its first period.
+    EXPECT_EQ(board.Move(0, 3, 4, 0, 5, 6), 0);
+    EXPECT_EQ(GetClassCellPiece(1, 3, 3), d_);
+    EXPECT_EQ(GetClassCellPiece(1, 3, 4), d_);
+    ASSERT_EQ(board.Move(0, 3, 4, 0, 4, 5), 1);
+    EXPECT_EQ(GetClassCellPiece(1, 4, 6), d_);
+    EXPECT_EQ(GetClassCellPiece(1, 3, 3), 0);
+}
+
+TEST_F(ManualBoardTest, ClosedCellsAreNotTakenOut) {
+    ManualBoard board;
+    board.SetEntity(1);
+    SetSchoolCellAttr(1, 1, -90);
+    EXPECT_EQ(board.TakeOut(0, 1, 1), 0);
+    EXPECT_EQ(GetClassCellPiece(1, 1, 1), a_[1]);
+    SetSchoolCellAttr(1, 1, 0);
+    EXPECT_EQ(board.TakeOut(0, 1, 2), 0) << "an empty cell";
+}
+
+TEST_F(ManualBoardTest, SecondWeekCellsFollowTheFirstWeeksDays) {
+    ManualBoard board;
+    const int weekMode = g_weekMode;
+    struct Case {
+        int weekMode, week, shownDay, gridDay, days;
+    };
+    const Case cases[] = {{0, 0, 1, 1, 5}, {3, 0, 2, 2, 5}, {3, 1, 1, 6, 5}, {2, 1, 1, 1, 5}};
+    for (const Case& c : cases) {
+        g_weekMode = c.weekMode;
+        board.SetShownWeek(c.week);
+        EXPECT_EQ(board.GridDay(c.shownDay), c.gridDay) << c.weekMode << "/" << c.week;
+        EXPECT_EQ(board.DaysShown(), c.days) << c.weekMode << "/" << c.week;
+    }
+    g_weekMode = weekMode;
+}
+
+TEST_F(ManualBoardTest, ClosingWritesTheWorkCopyOnlyWhenChanged) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "kvr_board_closing";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    g_dataSetDir = dir.string() + "/";
+    g_timetableModified = 0;
+    EXPECT_EQ(SaveWorkTimetableOnClose(), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir / "TEMP9999.KVR"));
+
+    ManualBoard board;
+    board.SetEntity(1);
+    ASSERT_EQ(board.TakeOut(0, 1, 1), a_[1]);
+    ASSERT_EQ(g_timetableModified, 1);
+    g_tempTimetableSaved = 0;
+    EXPECT_EQ(SaveWorkTimetableOnClose(), 0);
+    EXPECT_TRUE(std::filesystem::exists(dir / "TEMP9999.KVR"));
+    EXPECT_EQ(g_timetableModified, 0);
+    EXPECT_EQ(g_tempTimetableSaved, 1);
+
+    g_timetableModified = 1;
+    g_dataSetDir = (dir / "missing").string() + "/";
+    EXPECT_EQ(SaveWorkTimetableOnClose(), -1);
+    EXPECT_EQ(CountTexts(host_, "TEMP9999が書き込めませんでした。"), 1);
+    EXPECT_EQ(g_timetableModified, 1);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
