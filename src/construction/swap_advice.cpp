@@ -184,6 +184,27 @@ std::vector<int> TeacherAdviceColours(int piece, int firstDay, int days) {
     return colours;
 }
 
+std::vector<int> AdviceColoursForPick(int piece, int day, int period, bool teacherMode,
+                                      int firstDay, int days) {
+    TrialGuard guard;
+    Lifted lifted(piece, day, period);
+    return teacherMode ? TeacherAdviceColours(piece, firstDay, days)
+                       : ClassAdviceColours(piece, firstDay, days);
+}
+
+int ListMoveAdvice(int piece, int fromDay, int fromPeriod, int occupantClass, int day, int period,
+                   std::string* text) {
+    text->clear();
+    TrialGuard guard;
+    Lifted lifted(piece, fromDay, fromPeriod);
+    if (occupantClass <= 0) return ListAdviceMessages(piece, 0, day, period, text);
+    const int occupant = GetClassCellPiece(occupantClass, day, period);
+    if (occupant <= 0) return ListAdviceMessages(piece, occupantClass, day, period, text);
+    if (FindRunStart(occupantClass, day, period) != period) return 0;
+    Lifted out(occupant, day, period);
+    return ListAdviceMessages(piece, occupantClass, day, period, text);
+}
+
 std::vector<int> PlacementMarks(int piece, int standDay, int standPeriod, int firstDay, int days) {
     std::vector<int> marks;
     TrialGuard guard;

@@ -37,6 +37,18 @@ std::vector<int> ClassAdviceColours(int piece, int firstDay, int days);
 // class cell of the piece is free to take it.
 std::vector<int> TeacherAdviceColours(int piece, int firstDay, int days);
 
+// The advice colours for a piece picked where it stands at (day, period):
+// scored lifted, and left standing as it was (a confirmed piece stays
+// confirmed).
+std::vector<int> AdviceColoursForPick(int piece, int day, int period, bool teacherMode,
+                                      int firstDay, int days);
+// The advice messages for a piece dragged from (fromDay, fromPeriod) over
+// (day, period): lifted from its source and, with occupantClass, the piece
+// of that class's cell lifted too; no text over a cell inside another
+// piece's run of that class. Everything stands as it was afterwards.
+int ListMoveAdvice(int piece, int fromDay, int fromPeriod, int occupantClass, int day, int period,
+                   std::string* text);
+
 // The moves dialog's marks: one colour per cell of the shown week where the
 // piece could be placed, 0 where it cannot. A piece standing at (standDay,
 // standPeriod) is scored as lifted from there, so its own cell is free to

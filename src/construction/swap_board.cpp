@@ -9,6 +9,8 @@
 #include "construction/penalty.h"
 #include "construction/piece_shape.h"
 #include "construction/rescore.h"
+#include "construction/swap_advice.h"
+#include "construction/violation_reasons.h"
 #include "construction/week_cells.h"
 #include "data/default_names.h"
 #include "data/grids.h"
@@ -23,6 +25,7 @@ namespace kvr {
 namespace {
 
 constexpr const char* kCaption = "手差替";
+constexpr int kSwapBoardScreen = 409;
 constexpr const char* kForcedOutEnding =
     "のコマが強制的に抜かれます。\n移動を実行してよろしいですか。";
 constexpr const char* kPushOutEnding = "強制的にコマを抜いてもよろしいですか。";
@@ -590,6 +593,65 @@ int SwapBoard::ChoosePiece(int piece) {
         handFromChooser_ = true;
     }
     return hand_ != 0 ? 1 : 0;
+}
+
+void SwapBoard::RepairHoldingArea(int piece) {
+    int left = GetRemainingCopies(piece, GridDay(1));
+    for (int& held : places_) {
+        if (held != piece) continue;
+        if (left > 0) {
+            --left;
+        } else {
+            held = 0;
+        }
+    }
+}
+
+int SwapBoard::DaysShown() const {
+    if (g_weekMode < 2) return g_daysPerCycle;
+    if (g_weekMode == 2 || shownWeek_ == 0) return g_firstWeekDays;
+    return shownWeek_ == 2 ? g_daysPerCycle : 5;
+}
+
+std::vector<int> SwapBoard::PickAdvice(int row, int day, int period) const {
+    const int piece = PieceAt(row, day, period);
+    if (piece == 0) return {};
+    return AdviceColoursForPick(piece, GridDay(day), period, mode_ == kTeacherMode, GridDay(1),
+                                DaysShown());
+}
+
+std::string SwapBoard::ReasonText(int row, int day, int period, bool dragging, int pickedRow,
+                                  int pickedDay, int pickedPeriod) const {
+    std::string text;
+    const int gridDay = GridDay(day);
+    if (dragging) {
+        if (row != pickedRow) return {};
+        const int piece = PieceAt(pickedRow, pickedDay, pickedPeriod);
+        if (piece == 0) return {};
+        ListMoveAdvice(piece, GridDay(pickedDay), pickedPeriod, mode_ == kClassMode ? row : 0,
+                       gridDay, period, &text);
+        return FirstLines(text, 5);
+    }
+    if (mode_ == kClassMode) {
+        const int piece = GetClassCellPiece(row, gridDay, period);
+        if (piece > 0) ListViolationReasons(kSwapBoardScreen, piece, gridDay, period, &text);
+        return FirstLines(text, 5);
+    }
+    // Every piece that has the teacher in the cell, in class order.
+    std::vector<int> pieces;
+    for (int c = 1; c <= g_classCount; ++c) {
+        const int piece = GetClassCellPiece(c, gridDay, period);
+        if (piece <= 0 || !IsPieceTeacher(piece, row)) continue;
+        bool known = false;
+        for (int q : pieces) known = known || q == piece;
+        if (!known) pieces.push_back(piece);
+    }
+    for (int piece : pieces) {
+        std::string reasons;
+        if (ListViolationReasons(kSwapBoardScreen, piece, gridDay, period, &reasons) <= 0) continue;
+        text += (text.empty() ? "" : "\r\n") + reasons;
+    }
+    return FirstLines(text, 5);
 }
 
 int SwapBoard::Undo() {

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "construction/swap_history.h"
 
@@ -61,6 +63,22 @@ class SwapBoard {
     int DoubleClickPlace(int place);
     // A piece chosen in the chooser goes into the hand, recording nothing.
     int ChoosePiece(int piece);
+
+    // Refilling the chooser with a piece: the holding places that hold it
+    // beyond its remaining copies (in place order) are emptied.
+    void RepairHoldingArea(int piece);
+
+    // The advice colours of the shown week for the piece a press picks at
+    // the cell, which stays standing as it was; empty when none is there.
+    std::vector<int> PickAdvice(int row, int day, int period) const;
+    // The text of the reason box for the cell under the mouse: while a
+    // piece picked at (pickedRow, pickedDay, pickedPeriod) is dragged, the
+    // advice for it over its own row (nothing over another row); otherwise
+    // the violations of the cell's piece or pieces. At most five lines.
+    std::string ReasonText(int row, int day, int period, bool dragging, int pickedRow,
+                           int pickedDay, int pickedPeriod) const;
+    // The days of the shown week.
+    int DaysShown() const;
 
     int Undo();
     int Redo();

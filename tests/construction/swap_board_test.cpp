@@ -611,6 +611,73 @@ TEST_F(SwapBoardTest, OutgoingPieceIsScoredLiftedFromItsOwnCell) {
     EXPECT_EQ(GetClassCellPiece(1, 2, 6), b_[1]);
 }
 
+TEST_F(SwapBoardTest, PickAdviceLeavesAConfirmedPieceStanding) {
+    SwapBoard board;
+    ASSERT_EQ(TogglePieceConfirmed(1, 2, 6), 1);
+    const std::vector<int> before = BoardSnapshot();
+    const std::vector<int> colours = board.PickAdvice(1, 2, 6);
+    EXPECT_EQ(static_cast<int>(colours.size()), 5 * 6);
+    EXPECT_EQ(colours[Column(2, 6)], kAdviceBlue) << "its own cell, lifted";
+    EXPECT_TRUE(BoardSnapshot() == before);
+    EXPECT_EQ(GetClassCellState(1, 2, 6), -1);
+    EXPECT_TRUE(board.PickAdvice(1, 5, 5).empty());
+}
+
+TEST_F(SwapBoardTest, ReasonTextFollowsTheDrag) {
+    SwapBoard board;
+    const std::vector<int> before = BoardSnapshot();
+    const std::string twice = "同じ曜日に同じコマがあります。";
+    // Dragging D's second copy along its own row.
+    EXPECT_NE(board.ReasonText(1, 3, 5, true, 1, 3, 3).find(twice), std::string::npos);
+    EXPECT_EQ(board.ReasonText(1, 3, 2, true, 1, 3, 3), "") << "inside D's first run";
+    EXPECT_EQ(board.ReasonText(2, 3, 5, true, 1, 3, 3), "") << "another row";
+    EXPECT_TRUE(BoardSnapshot() == before);
+    // Not dragging: the violations of the cell's piece.
+    ASSERT_EQ(board.DropGridOnGrid(1, 3, 3, 1, 3, 5), 1);
+    EXPECT_NE(board.ReasonText(1, 3, 5, false, 0, 0, 0).find(twice), std::string::npos);
+    EXPECT_EQ(board.ReasonText(1, 5, 5, false, 0, 0, 0), "");
+    board.SetMode(SwapBoard::kTeacherMode);
+    EXPECT_NE(board.ReasonText(1, 3, 5, false, 0, 0, 0).find(twice), std::string::npos);
+    EXPECT_EQ(board.ReasonText(2, 3, 5, false, 0, 0, 0), "") << "another teacher";
+}
+
+TEST_F(SwapBoardTest, ChooserFillsTheHandOnlyWithCopiesNotHeldAlready) {
+    SwapBoard board;
+    ASSERT_EQ(board.ChoosePiece(tri_), 1);
+    EXPECT_EQ(board.hand(), tri_);
+    ASSERT_EQ(board.DoubleClickPlace(2), 1);
+    EXPECT_EQ(board.place(2), tri_);
+    // Its one copy is held already.
+    EXPECT_EQ(board.ChoosePiece(tri_), 0);
+    EXPECT_EQ(board.hand(), 0);
+    // Once the copy is placed the place holding it is emptied.
+    ASSERT_EQ(PutPiece(tri_, 4, 5, 0, 0), 0);
+    board.RepairHoldingArea(tri_);
+    EXPECT_EQ(board.place(2), 0);
+    RescoreBoard();
+}
+
+TEST_F(SwapBoardTest, WeekAndModeChangesEmptyTheHistory) {
+    SwapBoard board;
+    ASSERT_EQ(board.DropGridOnPlace(1, 1, 1, 0), 1);
+    ASSERT_EQ(board.DoubleClickGrid(2, 1, 1), 1);
+    board.SetMode(SwapBoard::kClassMode);
+    EXPECT_EQ(board.history().count(), 3) << "the same mode";
+    board.SetMode(SwapBoard::kTeacherMode);
+    EXPECT_EQ(board.history().count(), 0);
+    EXPECT_EQ(board.place(0), a_[1]);
+    EXPECT_EQ(board.hand(), a_[2]);
+    ASSERT_EQ(board.DoubleClickPlace(1), 1);
+    board.SetShownWeek(0);
+    EXPECT_EQ(board.history().count(), 1) << "the same week";
+    EXPECT_EQ(board.place(0), 0);
+    EXPECT_EQ(board.place(1), 0);
+    EXPECT_EQ(board.hand(), 0);
+    // The pieces held count as unplaced again.
+    EXPECT_EQ(GetRemainingCopies(a_[1], 1), 1);
+    EXPECT_EQ(GetRemainingCopies(a_[2], 1), 1);
+}
+
 class ManualBoardTest : public SwapBoardTest {};
 
 TEST_F(ManualBoardTest, OneClassPlacesCopiesUntilNoneIsLeft) {
