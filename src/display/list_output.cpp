@@ -7,6 +7,7 @@
 #include "base/date_stamp.h"
 #include "base/dbcs.h"
 #include "base/fixed_number.h"
+#include "base/paint_globals.h"
 #include "data/settings.h"
 
 namespace kvr {
@@ -22,7 +23,6 @@ int g_listLinesPerPage = 0;
 int g_listLineNo = 0;
 int g_listRowsPerPage = 0;
 int g_printAborted = 0;
-int g_exportFormat = 0;
 const std::tm* g_listStampTime = nullptr;
 
 namespace {

@@ -7,6 +7,8 @@
 #include <ctime>
 #include <string_view>
 
+#include "base/paint_globals.h"
+
 namespace kvr {
 
 // Where list lines go. A stand-alone job breaks pages itself; inside the
@@ -38,7 +40,6 @@ extern int g_listLinesPerPage;
 extern int g_listLineNo;
 extern int g_listRowsPerPage;
 extern int g_printAborted;
-extern int g_exportFormat;
 // When set, the stamp line shows this moment instead of the clock's (tests).
 extern const std::tm* g_listStampTime;
 
