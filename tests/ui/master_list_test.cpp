@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "base/host.h"
@@ -50,6 +51,9 @@ class MasterListScreen : public FrameTest {
         test::ResetModelSettings();
         SetDefaultNames();
         FrameTest::SetUp();
+        // The program's own host takes charge with the application; the
+        // screens' questions come here once it is in place.
+        scoped.emplace(host);
         test::CopySampleTo(folder.path());
         ASSERT_EQ(test::LoadDataSet(folder.path()), 0);
         before = FolderBytes(folder.path());
@@ -57,6 +61,7 @@ class MasterListScreen : public FrameTest {
     void TearDown() override {
         g_spanList = nullptr;
         g_currentSpan = nullptr;
+        scoped.reset();
         FrameTest::TearDown();
     }
 
@@ -103,7 +108,7 @@ class MasterListScreen : public FrameTest {
     test::TempFolder folder;
     std::map<std::string, std::string> before;
     RecordingHost host;
-    ScopedHost scoped{host};
+    std::optional<ScopedHost> scoped;
 };
 
 TEST_F(MasterListScreen, ATeacherEditReachesOnlyTheTeacherFile) {
