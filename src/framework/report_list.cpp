@@ -139,6 +139,20 @@ int ReportList::SelectedRow() const {
         SendMessageW(hwnd(), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
 }
 
+int ReportList::TopRow() const {
+    return static_cast<int>(SendMessageW(hwnd(), LVM_GETTOPINDEX, 0, 0));
+}
+
+void ReportList::EnsureVisible(int row) {
+    if (row >= 0) SendMessageW(hwnd(), LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
+}
+
+void ReportList::SetColours(COLORREF background, COLORREF text) {
+    SendMessageW(hwnd(), LVM_SETBKCOLOR, 0, background);
+    SendMessageW(hwnd(), LVM_SETTEXTBKCOLOR, 0, background);
+    SendMessageW(hwnd(), LVM_SETTEXTCOLOR, 0, text);
+}
+
 void ReportList::SelectRow(int row) {
     LVITEMW state{};
     state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;

@@ -68,6 +68,11 @@ class ReportList : public Window {
 
     int SelectedRow() const;
     void SelectRow(int row);
+    // The first row in view, and scrolling a row into view.
+    int TopRow() const;
+    void EnsureVisible(int row);
+    // The list's background (rows included) and text colours.
+    void SetColours(COLORREF background, COLORREF text);
 
     // Orders the rows by one column's texts: numbers by value, other texts by
     // their Shift-JIS bytes; rows with equal texts keep their order. The

@@ -11,9 +11,7 @@ constexpr COLORREF kBlue = RGB(0, 0, 255);
 
 bool NamedFileListView::AttachColoured(HWND parent, int id) {
     if (!Attach(parent, id)) return false;
-    SendMessageW(hwnd(), LVM_SETBKCOLOR, 0, kLightYellow);
-    SendMessageW(hwnd(), LVM_SETTEXTBKCOLOR, 0, kLightYellow);
-    SendMessageW(hwnd(), LVM_SETTEXTCOLOR, 0, kBlue);
+    SetColours(kLightYellow, kBlue);
     return true;
 }
 

@@ -105,7 +105,7 @@ void CMasterListView::FillColumns() {
 
 void CMasterListView::FillRows() {
     rows_ = MasterRows(ScreenType());
-    const int top = static_cast<int>(SendMessageW(list_.hwnd(), LVM_GETTOPINDEX, 0, 0));
+    const int top = list_.TopRow();
     const int selected = list_.SelectedRow();
     list_.SetRedraw(false);
     list_.Clear();
@@ -113,9 +113,8 @@ void CMasterListView::FillRows() {
     if (top > 0 && !rows_.empty()) {
         // Back to where the list was scrolled before the refill.
         const int last = static_cast<int>(rows_.size()) - 1;
-        SendMessageW(list_.hwnd(), LVM_ENSUREVISIBLE, static_cast<WPARAM>(last), FALSE);
-        SendMessageW(list_.hwnd(), LVM_ENSUREVISIBLE, static_cast<WPARAM>(std::min(top, last)),
-                     FALSE);
+        list_.EnsureVisible(last);
+        list_.EnsureVisible(std::min(top, last));
     }
     if (selected >= 0 && selected < static_cast<int>(rows_.size())) list_.SelectRow(selected);
     list_.SetRedraw(true);
@@ -238,7 +237,7 @@ void CMasterListView::OnMove(bool up) {
     for (int r = 0; r < static_cast<int>(rows_.size()); ++r) {
         if (rows_[static_cast<std::size_t>(r)].record != moved) continue;
         list_.SelectRow(r);
-        SendMessageW(list_.hwnd(), LVM_ENSUREVISIBLE, static_cast<WPARAM>(r), FALSE);
+        list_.EnsureVisible(r);
         break;
     }
 }
