@@ -25,6 +25,7 @@
 #include "data/tables.h"
 #include "data/teacher_rec.h"
 #include "data/teachers.h"
+#include "master/master_record_code.h"
 #include "master/master_rows.h"
 #include "master/span_edit_rules.h"
 #include "master/subject_value_rules.h"
@@ -44,31 +45,6 @@ void Info(std::string_view text, std::string_view caption) {
 
 void RaiseRebuild(int level) {
     if (g_rebuildNeeded < level) g_rebuildNeeded = level;
-}
-
-// The code of record n of a named kind, or nullptr.
-const char* RecordCode(int screenType, int n) {
-    auto pick = [n](auto* rows, int count) -> const char* {
-        return rows != nullptr && n >= 1 && n <= count ? rows[n - 1].code : nullptr;
-    };
-    switch (screenType) {
-        case 202:
-            return pick(g_subjectAreas, g_subjectAreaCount);
-        case 204:
-            return pick(g_meetings, g_meetingCount);
-        case 205:
-            return pick(g_grades, g_gradeCount);
-        case 206:
-            return pick(g_classes, g_classCount);
-        case 207:
-            return pick(g_rooms, g_roomCount);
-        case 208:
-            return pick(g_teachers, g_teacherCount);
-        case 209:
-            return pick(g_subjects, g_subjectCount);
-        default:
-            return nullptr;
-    }
 }
 
 struct KindTexts {
@@ -128,7 +104,7 @@ bool StoreNumber(std::int32_t* field, std::string_view text, int low, int high,
 }
 
 bool StoreName(int screenType, int record, int column, std::string_view text) {
-    const char* code = RecordCode(screenType, record);
+    const char* code = MasterRecordCode(screenType, record);
     const int at = code != nullptr ? FindNameDictEntry(code, g_nameDictCount) : -1;
     // A record without a name entry has nowhere to keep a name: nothing changes.
     if (at < 0) return false;

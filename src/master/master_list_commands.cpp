@@ -20,6 +20,7 @@
 #include "data/tables.h"
 #include "data/teacher_rec.h"
 #include "data/teachers.h"
+#include "master/master_record_code.h"
 #include "master/span_edit_rules.h"
 #include "master/teacher_sort.h"
 
@@ -51,28 +52,8 @@ const char* DeleteCaption(int screenType) {
 }
 
 std::string CodeOf(int screenType, int record) {
-    auto pick = [record](auto* rows, int count) -> std::string {
-        if (rows == nullptr || record < 1 || record > count) return {};
-        return std::string(CodeText(rows[record - 1].code));
-    };
-    switch (screenType) {
-        case 202:
-            return pick(g_subjectAreas, g_subjectAreaCount);
-        case 204:
-            return pick(g_meetings, g_meetingCount);
-        case 205:
-            return pick(g_grades, g_gradeCount);
-        case 206:
-            return pick(g_classes, g_classCount);
-        case 207:
-            return pick(g_rooms, g_roomCount);
-        case 208:
-            return pick(g_teachers, g_teacherCount);
-        case 209:
-            return pick(g_subjects, g_subjectCount);
-        default:
-            return {};
-    }
+    const char* code = MasterRecordCode(screenType, record);
+    return code != nullptr ? std::string(CodeText(code)) : std::string();
 }
 
 char KindLetter(int screenType) {

@@ -1,0 +1,38 @@
+#include "master/master_record_code.h"
+
+#include "data/grade_rec.h"
+#include "data/meeting_rec.h"
+#include "data/room_rec.h"
+#include "data/school_class_rec.h"
+#include "data/subject_area_rec.h"
+#include "data/subject_rec.h"
+#include "data/tables.h"
+#include "data/teacher_rec.h"
+
+namespace kvr {
+
+const char* MasterRecordCode(int screenType, int n) {
+    auto pick = [n](auto* rows, int count) -> const char* {
+        return rows != nullptr && n >= 1 && n <= count ? rows[n - 1].code : nullptr;
+    };
+    switch (screenType) {
+        case 202:
+            return pick(g_subjectAreas, g_subjectAreaCount);
+        case 204:
+            return pick(g_meetings, g_meetingCount);
+        case 205:
+            return pick(g_grades, g_gradeCount);
+        case 206:
+            return pick(g_classes, g_classCount);
+        case 207:
+            return pick(g_rooms, g_roomCount);
+        case 208:
+            return pick(g_teachers, g_teacherCount);
+        case 209:
+            return pick(g_subjects, g_subjectCount);
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace kvr
