@@ -9,6 +9,9 @@
 #define IDD_CONFIRM_PIECES 187
 #define IDD_ABNORMAL_LIST 164
 
+// The console's menu (its toolbar is 239).
+#define IDR_CREATION_CONSOLE_MENU 142
+
 // Console commands (menu and toolbar).
 #define ID_CONSOLE_MANUAL 32886
 #define ID_CONSOLE_AUTO_CREATE 179

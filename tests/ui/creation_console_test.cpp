@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cwchar>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -31,7 +32,10 @@
 #include "data/grids.h"
 #include "data/settings.h"
 #include "data/tables.h"
+#include "datasets/timetable_file_ops.h"
+#include "datasets_ids.h"
 #include "frame_fixture.h"
+#include "framework/printer.h"
 #include "framework/sjis_text.h"
 #include "framework/window_text.h"
 #include "modal_script.h"
@@ -157,10 +161,158 @@ TEST_F(CreationConsole, OpensOnWeekOneWithItsStatisticsAndToolbar) {
     fw::ToolBar* bar = frame->ScreenToolBar(app::kCreationConsoleToolbarId);
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(IsWindowVisible(bar->hwnd()));
-    // The file commands wait for the timetable file dialog.
+}
+
+// The console's commands in the order its menu and toolbar give them (0 a
+// separator), with the menu's texts.
+struct ConsoleItem {
+    int id;
+    const char* text;
+};
+constexpr ConsoleItem kConsoleItems[] = {
+    {ID_CONSOLE_MANUAL, "手動(&H)"},
+    {ID_CONSOLE_AUTO_CREATE, "自動作成(&A)"},
+    {ID_CONSOLE_OPTIMISE, "最適化(&R)"},
+    {ID_CONSOLE_MANUAL_SWAP, "手差替(&C)"},
+    {0, ""},
+    {ID_CONSOLE_ASSIGN, "割当(&P)"},
+    {ID_CONSOLE_ABNORMAL, "異常コマ表示（&E）"},
+    {0, ""},
+    {ID_CONSOLE_CONFIRM, "確定（&K）"},
+    {ID_CONSOLE_INITIALISE, "初期化（&I）"},
+    {0, ""},
+    {ID_CONSOLE_LOAD, "時間割読込（&L）"},
+    {ID_CONSOLE_SAVE, "時間割保存（&S）"},
+    {ID_CONSOLE_DELETE, "時間割削除(&D)"},
+};
+
+// The popup of the menu bar that holds the console's commands, opened as a
+// click on it opens it (its update handlers run).
+HMENU OpenConsolePopup(HWND frameWindow) {
+    HMENU bar = GetMenu(frameWindow);
+    for (int i = 0; i < GetMenuItemCount(bar); ++i) {
+        HMENU popup = GetSubMenu(bar, i);
+        if (popup == nullptr ||
+            GetMenuState(popup, ID_CONSOLE_AUTO_CREATE, MF_BYCOMMAND) == static_cast<UINT>(-1))
+            continue;
+        SendMessageW(frameWindow, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup),
+                     MAKELPARAM(i, 0));
+        return popup;
+    }
+    return nullptr;
+}
+
+TEST_F(CreationConsole, ItsMenuAndToolbarGiveItsCommandsInOrderWhileItIsOpen) {
+    ui::CKvw3c0v* view = Open();
+    ASSERT_NE(view, nullptr);
+    app::CChildFrame* screen = Active();
+    ASSERT_NE(screen->OwnMenu(), nullptr);
+    EXPECT_EQ(GetMenu(frame->hwnd()), screen->OwnMenu());
+    HMENU popup = OpenConsolePopup(frame->hwnd());
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(GetMenuItemCount(popup), static_cast<int>(std::size(kConsoleItems)));
+    fw::ToolBar* bar = frame->ScreenToolBar(app::kCreationConsoleToolbarId);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(IsWindowVisible(bar->hwnd()));
+    ASSERT_EQ(SendMessageW(bar->hwnd(), TB_BUTTONCOUNT, 0, 0),
+              static_cast<LRESULT>(std::size(kConsoleItems)));
     Idle();
-    EXPECT_FALSE(SendMessageW(bar->hwnd(), TB_ISBUTTONENABLED, ID_CONSOLE_LOAD, 0));
-    EXPECT_TRUE(SendMessageW(bar->hwnd(), TB_ISBUTTONENABLED, ID_CONSOLE_AUTO_CREATE, 0));
+    for (int i = 0; i < static_cast<int>(std::size(kConsoleItems)); ++i) {
+        const ConsoleItem& item = kConsoleItems[i];
+        TBBUTTON button{};
+        SendMessageW(bar->hwnd(), TB_GETBUTTON, i, reinterpret_cast<LPARAM>(&button));
+        const UINT state = GetMenuState(popup, i, MF_BYPOSITION);
+        if (item.id == 0) {
+            EXPECT_TRUE(state & MF_SEPARATOR) << i;
+            EXPECT_TRUE(button.fsStyle & BTNS_SEP) << i;
+            continue;
+        }
+        EXPECT_EQ(static_cast<int>(GetMenuItemID(popup, i)), item.id) << i;
+        wchar_t text[64] = {};
+        GetMenuStringW(popup, i, text, 64, MF_BYPOSITION);
+        EXPECT_EQ(fw::ToSjis(text), item.text) << i;
+        EXPECT_FALSE(state & (MF_GRAYED | MF_DISABLED)) << item.text;
+        EXPECT_EQ(button.idCommand, item.id) << i;
+        EXPECT_TRUE(SendMessageW(bar->hwnd(), TB_ISBUTTONENABLED, item.id, 0)) << item.text;
+    }
+
+    // The menu bar's command reaches the console.
+    std::string said;
+    {
+        ModalScript script({PressIn("自動作成", IDOK, &said)}, 20000);
+        Command(ID_CONSOLE_ABNORMAL);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(said, "異常コマはありません。");
+
+    SendMessageW(screen->hwnd(), WM_CLOSE, 0, 0);
+    PumpMessages(50);
+    ASSERT_TRUE(Screens().empty());
+    EXPECT_EQ(GetMenu(frame->hwnd()), frame->OwnMenu());
+    EXPECT_FALSE(IsWindowVisible(bar->hwnd()));
+}
+
+// The file manager over the console: the step that fills in the name and
+// presses OK, then the answer Yes to its question.
+std::vector<ModalScript::Step> FileManagerSteps(int mode, std::string name) {
+    const std::string caption = TimetableModeCaption(mode);
+    return {
+        [caption, name] {
+            HWND dialog = FindBox(caption, IDC_TIMETABLE_FILE_NAME);
+            if (dialog == nullptr) return false;
+            SetText(GetDlgItem(dialog, IDC_TIMETABLE_FILE_NAME), name);
+            Press(dialog, IDOK);
+            return true;
+        },
+        PressIn(caption, IDYES),
+    };
+}
+
+TEST_F(CreationConsole, SaveLoadAndDeleteGoThroughTheTimetableFileManager) {
+    ui::CKvw3c0v* view = Open();
+    ASSERT_NE(view, nullptr);
+    EmptyBoard();
+    AutoCreate(view);
+    const std::vector<int> built(g_classGrid, g_classGrid + g_classCount * g_cellsPerCycle);
+    ASSERT_GT(PlacedCells(), 0);
+    std::string shown[kStatsRows][kStatsColumns];
+    for (int row = 0; row < kStatsRows; ++row) {
+        for (int column = 0; column < kStatsColumns; ++column)
+            shown[row][column] = view->StatisticsCellText(row, column);
+    }
+    {
+        ModalScript script(FileManagerSteps(kSaveTimetable, "Zenki"), 20000);
+        SendCommand(view->hwnd(), ID_CONSOLE_SAVE);
+        EXPECT_TRUE(script.Finished());
+    }
+    ASSERT_TRUE(fs::exists(folder_ / "Zenki.KVR"));
+
+    // Back to an empty board, then the saved timetable loaded over it.
+    {
+        ModalScript script({PressIn("コマ初期化", IDC_INIT_ALL), PressIn("コマ初期化", IDYES)},
+                           20000);
+        SendCommand(view->hwnd(), ID_CONSOLE_INITIALISE);
+        EXPECT_TRUE(script.Finished());
+    }
+    ASSERT_EQ(PlacedCells(), 0);
+    {
+        ModalScript script(FileManagerSteps(kLoadTimetable, "Zenki.KVR"), 20000);
+        SendCommand(view->hwnd(), ID_CONSOLE_LOAD);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(std::vector<int>(g_classGrid, g_classGrid + g_classCount * g_cellsPerCycle), built);
+    EXPECT_EQ(Screens().size(), 1u) << "the console stays";
+    for (int row = 0; row < kStatsRows; ++row) {
+        for (int column = 0; column < kStatsColumns; ++column)
+            EXPECT_EQ(view->StatisticsCellText(row, column), shown[row][column]) << row << column;
+    }
+
+    {
+        ModalScript script(FileManagerSteps(kDeleteTimetable, "Zenki.KVR"), 20000);
+        SendCommand(view->hwnd(), ID_CONSOLE_DELETE);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_FALSE(fs::exists(folder_ / "Zenki.KVR"));
 }
 
 TEST_F(CreationConsole, AutoCreateFillsTheMapInItsColoursAndTheCounters) {
@@ -465,6 +617,98 @@ TEST_F(CreationConsole, AbnormalListPrintsTheSameEntriesOnThePrinter) {
     EXPECT_EQ(found, rows);
     SettleQueue();
     RemovePdfs();
+}
+
+struct SayingSearch {
+    std::string text;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK MatchSaying(HWND window, LPARAM param) {
+    auto* search = reinterpret_cast<SayingSearch*>(param);
+    if (!IsWindowVisible(window)) return TRUE;
+    for (const std::string& shown : StaticTexts(window)) {
+        if (shown == search->text) {
+            search->found = window;
+            return FALSE;
+        }
+    }
+    return TRUE;
+}
+
+// A step that presses id in the box of this thread that says text.
+ModalScript::Step PressInBoxSaying(std::string text, int id) {
+    return [text = std::move(text), id] {
+        SayingSearch search{text};
+        EnumThreadWindows(GetCurrentThreadId(), &MatchSaying, reinterpret_cast<LPARAM>(&search));
+        if (search.found == nullptr) return false;
+        Press(search.found, id);
+        return true;
+    };
+}
+
+// Without a default printer (the prefix's "Device" setting gone for the
+// test's time) the list's 印字 says so and asks nothing.
+TEST_F(CreationConsole, AbnormalListPrintWithoutAPrinterSaysSoAndTheListStays) {
+    constexpr const wchar_t* kWindowsKey =
+        L"Software\\Microsoft\\Windows NT\\CurrentVersion\\Windows";
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kWindowsKey, 0, KEY_ALL_ACCESS, &key),
+              ERROR_SUCCESS);
+    wchar_t device[512] = {};
+    DWORD size = sizeof device;
+    const bool hadDevice =
+        RegQueryValueExW(key, L"Device", nullptr, nullptr, reinterpret_cast<BYTE*>(device),
+                         &size) == ERROR_SUCCESS;
+    RegDeleteValueW(key, L"Device");
+    fw::ApplicationPrinter().Clear();
+    const bool printerLeft = fw::ApplicationPrinter().EnsureDefaults();
+    fw::ApplicationPrinter().Clear();
+
+    ui::CKvw3c0v* view = Open();
+    ASSERT_NE(view, nullptr);
+    EmptyBoard();
+    AutoCreate(view);
+    for (int i = 0; i < g_classCount * g_cellsPerCycle; ++i) {
+        if (g_classGrid[i] > 0) {
+            g_classCellFlags[i] |= 0x80;
+            break;
+        }
+    }
+    g_conditionPriority[8] = g_absoluteThreshold;
+    bool stayed = false;
+    std::string asked;
+    std::vector<ModalScript::Step> steps{
+        PressIn("異常コマリスト", IDC_ABN_PRINT),
+        PressInBoxSaying("プリンタドライバが見つかりませんでした。", IDOK),
+        [&] {
+            HWND dialog = FindBox("異常コマリスト", IDC_ABN_LIST);
+            if (dialog == nullptr) return false;
+            stayed = true;
+            SayingSearch question{"印字してもよろしいですか。"};
+            EnumThreadWindows(GetCurrentThreadId(), &MatchSaying,
+                              reinterpret_cast<LPARAM>(&question));
+            if (question.found != nullptr) asked = question.text;
+            Press(dialog, IDC_ABN_EXIT);
+            return true;
+        },
+    };
+    bool finished = false;
+    if (!printerLeft) {
+        ModalScript script(steps, 20000);
+        SendCommand(view->hwnd(), ID_CONSOLE_ABNORMAL);
+        finished = script.Finished();
+    }
+    if (hadDevice) {
+        RegSetValueExW(key, L"Device", 0, REG_SZ, reinterpret_cast<const BYTE*>(device),
+                       static_cast<DWORD>((std::wcslen(device) + 1) * sizeof(wchar_t)));
+    }
+    RegCloseKey(key);
+    fw::ApplicationPrinter().Clear();
+    if (printerLeft) GTEST_SKIP() << "a printer is still found";
+    EXPECT_TRUE(finished);
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(asked, "");
 }
 
 TEST_F(CreationConsole, ClosingAfterAChangeWritesTheRunnersTimetable) {

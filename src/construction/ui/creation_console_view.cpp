@@ -24,6 +24,8 @@
 #include "data/settings.h"
 #include "data/span_sync.h"
 #include "data/tables.h"
+#include "datasets/timetable_file_ops.h"
+#include "datasets/ui/timetable_file_commands.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "framework/message_box.h"
@@ -106,8 +108,9 @@ void CKvw3c0v::BindCommands() {
     OnCommandId(ID_CONSOLE_EXIT, [this] { OnExit(); });
     OnCommandId(ID_CONSOLE_RUN, [this] { RunAutoCreateSequence(); });
     OnCommandId(ID_CONSOLE_RESET, [this] { host_.ClearCancelRequest(); });
-    // 読込, 保存 and 削除 stay without a handler (and so disabled) until the
-    // timetable file dialog is part of the program.
+    OnCommandId(ID_CONSOLE_LOAD, [this] { OnTimetableFile(kLoadTimetable); });
+    OnCommandId(ID_CONSOLE_SAVE, [this] { OnTimetableFile(kSaveTimetable); });
+    OnCommandId(ID_CONSOLE_DELETE, [this] { OnTimetableFile(kDeleteTimetable); });
 }
 
 void CKvw3c0v::OnInitialUpdate() {
@@ -333,6 +336,18 @@ void CKvw3c0v::InitialisePieces() {
     if (dialog.DoModal(hwnd()) != IDOK) return;
     ScopedHost scoped(host_);
     if (kvr::InitialisePieces(dialog.Choice(), dialog.Week())) Refresh();
+}
+
+void CKvw3c0v::OnTimetableFile(int mode) {
+    INT_PTR result = IDCANCEL;
+    {
+        ScopedHost scoped(host_);
+        result = datasets::RunTimetableFileCommand(hwnd(), mode);
+    }
+    if (result != IDOK || mode != kLoadTimetable) return;
+    // The loaded timetable is judged afresh before the map shows it.
+    RescoreBoard();
+    Refresh();
 }
 
 void CKvw3c0v::SwitchTo(int command) {

@@ -56,6 +56,8 @@ class CKvw3c0v final : public app::CScreenView {
     void OnAbnormalList();
     void ConfirmPieces();
     void InitialisePieces();
+    // 読込, 保存 and 削除 through the timetable file manager (its mode).
+    void OnTimetableFile(int mode);
     void OnExit();
 
     void Paint(Canvas& canvas);

@@ -38,19 +38,22 @@ INT_PTR RunTimetableFileDialog(HWND owner, int mode) {
     return dialog.DoModal(owner);
 }
 
+INT_PTR RunTimetableFileCommand(HWND owner, int mode) {
+    const bool asks = mode == kLoadTimetable || mode == kLoadSheetChanges;
+    if (asks && !ConfirmUnsavedSheetChanges()) return IDCANCEL;
+    const INT_PTR result = RunTimetableFileDialog(owner, mode);
+    if (result == IDOK && mode == kSaveSheetChanges) {
+        CurrentHost().ShowText("ＳＰＵファイルに保存されました。", "ＳＰＵファイル保存",
+                               MessageIcon::kInformation);
+    }
+    return result;
+}
+
 void RegisterTimetableFileCommands(fw::CommandTarget& target, std::function<HWND()> owner,
                                    HostedRun hosted, std::function<void()> redrawSheets) {
     auto run = [owner, hosted](int mode) {
         INT_PTR result = IDCANCEL;
-        hosted([&] {
-            const bool asks = mode == kLoadTimetable || mode == kLoadSheetChanges;
-            if (asks && !ConfirmUnsavedSheetChanges()) return;
-            result = RunTimetableFileDialog(owner(), mode);
-            if (result == IDOK && mode == kSaveSheetChanges) {
-                CurrentHost().ShowText("ＳＰＵファイルに保存されました。", "ＳＰＵファイル保存",
-                                       MessageIcon::kInformation);
-            }
-        });
+        hosted([&] { result = RunTimetableFileCommand(owner(), mode); });
         return result;
     };
     target.OnCommandId(kLoadTimetableCommand, [run] { run(kLoadTimetable); });

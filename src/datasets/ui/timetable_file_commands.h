@@ -20,6 +20,11 @@ inline constexpr int kDeleteSheetChangesCommand = 32810;
 // Runs the manager in a mode over the owner: the dialog's result.
 INT_PTR RunTimetableFileDialog(HWND owner, int mode);
 
+// One command of the manager as the menus run it, with the current host in
+// charge: a load first asks about unsaved sheet changes, a saved set of
+// sheet changes is told. The dialog's result (IDCANCEL when it did not open).
+INT_PTR RunTimetableFileCommand(HWND owner, int mode);
+
 // Runs a command's work with the program's host in charge (its message
 // boxes and questions).
 using HostedRun = std::function<void(const std::function<void()>& work)>;
