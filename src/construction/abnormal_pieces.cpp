@@ -57,6 +57,9 @@ int LevelOf(int k, int piece, int state, int day, int period) {
             return CheckSubjectPairCondition(piece, day, period) >= g_absoluteThreshold
                        ? g_absoluteThreshold
                        : g_considerThreshold;
+        case 15:
+            // The same-teacher bit is condition 15's; there is no 16th.
+            return ConditionPriority(15);
         default:
             return ConditionPriority(k + 1);
     }

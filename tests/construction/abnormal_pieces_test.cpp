@@ -105,6 +105,24 @@ TEST_F(AbnormalPiecesTest, ThresholdDecidesWhichConditionsAreListed) {
     checkStatsAtEnd_ = false;
 }
 
+TEST_F(AbnormalPiecesTest, SameTeacherTwiceADayIsListedAtConditionFifteensLevel) {
+    MakeClash();
+    TakePiece(2, 1, 1, 0);
+    RecountPlacementStats();
+    g_classCellFlags[GridIndex(1, 1, 1) - 1] |= 0x8000;
+    g_conditionPriority[15] = g_absoluteThreshold;
+    const std::vector<AbnormalItem> items = ScanAbnormalPieces(g_absoluteThreshold);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].index, 15);
+    EXPECT_EQ(items[0].level, g_absoluteThreshold);
+    const std::string line = FormatAbnormalPieceEntry(items[0], 0, true);
+    EXPECT_EQ(line.substr(34, 2), "×");
+    EXPECT_EQ(line.substr(37, 10), "同曜同先生");
+    g_conditionPriority[15] = 0;
+    EXPECT_TRUE(ScanAbnormalPieces(g_considerThreshold).empty());
+    checkStatsAtEnd_ = false;
+}
+
 TEST_F(AbnormalPiecesTest, EmptyOrCleanTimetableListsNothing) {
     MakeClash();
     TakePiece(2, 1, 1, 0);
