@@ -1,12 +1,12 @@
 // kvr-console-timing FOLDER...: for each data set, automatic creation and
 // optimisation run from the creation console (map, statistics and queue
 // included) against the creation runner's core on the same data, seed 1,
-// the dialog's defaults; prints milliseconds and the console's repaints
-// per second. A measurement for a person to read, run under Wine.
+// the dialog's defaults; prints the fastest of a few runs in milliseconds,
+// the console's repaints per second and its ratio to the runner. A
+// measurement for a person to read, run under Wine.
 #include <windows.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -37,19 +37,31 @@ double Now() {
     return static_cast<double>(count.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
 }
 
+// Each figure is the fastest of this many runs: the machine is shared and
+// a slower run says more about the neighbours than about the program.
+constexpr int kRuns = 5;
+
+double Least(double a, double b) {
+    return a < b ? a : b;
+}
+
 void Measure(const std::string& folder) {
     using namespace kvr;
     // The runner's core first, in a model of its own.
     tools::AutoCreateSettings settings;
-    tools::AutoCreateOutcome created, optimised;
     const std::string out = folder + "\\timing-out\\AUTO.KVR";
-    for (int warm = 0; warm < 2; ++warm) {
+    double runnerCreate = 1e30, runnerBoth = 1e30;
+    for (int run = 0; run < kRuns; ++run) {
+        tools::AutoCreateOutcome created, optimised;
+        settings.optimise = false;
         tools::RunAutoCreateToFile(folder, settings, out, &created, &Now);
         FreeDataModel();
+        settings.optimise = true;
+        tools::RunAutoCreateToFile(folder, settings, out, &optimised, &Now);
+        FreeDataModel();
+        runnerCreate = Least(runnerCreate, created.milliseconds);
+        runnerBoth = Least(runnerBoth, optimised.milliseconds);
     }
-    settings.optimise = true;
-    tools::RunAutoCreateToFile(folder, settings, out, &optimised, &Now);
-    FreeDataModel();
 
     app::CSplashWnd::EnableSplash(false);
     auto application = std::make_unique<app::CKvrv8App>();
@@ -65,30 +77,35 @@ void Measure(const std::string& folder) {
     application->Opener().OpenByCommand(32788);
     auto* view = dynamic_cast<ui::CKvw3c0v*>(application->Opener().LastFrame()->View());
     fw::PumpWaitingMessages();
-    const double started = Now();
-    ResetTimetableBuild();
-    RescoreBoard();
-    SeedCreationRandom(1);
-    view->RunAutoCreateSequence();
-    const double afterCreate = Now();
-    if (std::getenv("KVR_TIMING_AGAIN") != nullptr) {
+    double consoleCreate = 1e30, consoleOptimise = 1e30;
+    int repaints = 0;
+    double repaintRate = 0;
+    for (int run = 0; run < kRuns; ++run) {
         ResetTimetableBuild();
         RescoreBoard();
         SeedCreationRandom(1);
-        const double again = Now();
-        SetCellRepaint(nullptr);
-        RunAutoCreateCommand(0);
-        std::printf("  core inside the frame: %.1f ms\n", Now() - again);
+        fw::PumpWaitingMessages();
+        const int repaintsBefore = view->Repaints();
+        const double started = Now();
+        view->RunAutoCreateSequence();
+        const double afterCreate = Now();
+        view->RunOptimiseSequence();
+        const double afterOptimise = Now();
+        if (afterCreate - started < consoleCreate) {
+            consoleCreate = afterCreate - started;
+            repaints = view->Repaints() - repaintsBefore;
+            repaintRate = repaints * 1000.0 / consoleCreate;
+        }
+        consoleOptimise = Least(consoleOptimise, afterOptimise - afterCreate);
     }
-    const int repaintsCreate = view->Repaints();
-    view->RunOptimiseSequence();
-    const double afterOptimise = Now();
-    std::printf("%s\n", folder.c_str());
-    std::printf("  runner: create %.1f ms, create+optimise %.1f ms\n", created.milliseconds,
-                optimised.milliseconds);
+    const double runnerOptimise = runnerBoth - runnerCreate;
+    std::printf("%s (fastest of %d)\n", folder.c_str(), kRuns);
+    std::printf("  runner:  create %.1f ms, create+optimise %.1f ms (optimise %.1f ms)\n",
+                runnerCreate, runnerBoth, runnerOptimise);
     std::printf("  console: create %.1f ms (%d repaints, %.0f/s), optimise %.1f ms\n",
-                afterCreate - started, repaintsCreate,
-                repaintsCreate * 1000.0 / (afterCreate - started), afterOptimise - afterCreate);
+                consoleCreate, repaints, repaintRate, consoleOptimise);
+    std::printf("  console/runner: create %.2f, optimise %.2f\n", consoleCreate / runnerCreate,
+                runnerOptimise > 0 ? consoleOptimise / runnerOptimise : 0.0);
     g_timetableModified = 0;
     g_startupDone = 0;
     SendMessageW(frame->hwnd(), WM_CLOSE, 0, 0);

@@ -22,6 +22,8 @@
 #include "construction/engine_random.h"
 #include "construction/engine_settings.h"
 #include "construction/partner_placement.h"
+#include "construction/penalty.h"
+#include "construction/placement.h"
 #include "construction/progress_map.h"
 #include "construction/rescore.h"
 #include "construction/ui/abnormal_list_dlg.h"
@@ -351,6 +353,45 @@ TEST_F(CreationConsole, AutoCreateFillsTheMapInItsColoursAndTheCounters) {
             EXPECT_EQ(view->StatisticsCellText(row, column), expected);
         }
     }
+}
+
+// A run's changes are painted at the host's pace: a cell put, taken and put
+// again between two paints shows its last colour, and an emptied one the
+// background.
+TEST_F(CreationConsole, ACellChangedSeveralTimesBetweenPaintsShowsItsLastColour) {
+    ui::CKvw3c0v* view = Open();
+    ASSERT_NE(view, nullptr);
+    EmptyBoard();
+    InvalidateRect(view->hwnd(), nullptr, TRUE);
+    UpdateWindow(view->hwnd());
+    int day = 0, period = 0, penalty = -1;
+    for (int d = 1; d <= ProgressMapDays(0) && penalty < 0; ++d) {
+        for (int p = 1; p <= g_periodsPerDay && penalty < 0; ++p) {
+            penalty = EvaluatePlacement(1, d, p);
+            day = d, period = p;
+        }
+    }
+    ASSERT_GE(penalty, 0);
+    // The painted cell as the host's next look at the queue leaves it.
+    auto paintedAfterTheHostsLook = [&](int cls) {
+        view->Host().SetRunning(true);
+        view->Host().IsCancelRequested();
+        view->Host().SetRunning(false);
+        const CanvasRect cell = ProgressCellRect(view->MapRect(), 0, cls, day, period);
+        return ClientPixel(view->hwnd(), (cell.left + cell.right) / 2,
+                           (cell.top + cell.bottom) / 2);
+    };
+    ASSERT_EQ(PutPiece(1, day, period, penalty, kDrawProgressMap), 0);
+    int cls = 0;
+    for (int c = 1; c <= g_classCount && cls == 0; ++c)
+        if (GetClassCellPiece(c, day, period) == 1) cls = c;
+    ASSERT_NE(cls, 0);
+    TakePiece(1, day, period, kDrawProgressMap);
+    ASSERT_EQ(PutPiece(1, day, period, penalty, kDrawProgressMap), 0);
+    const int state = GetClassCellState(cls, day, period);
+    EXPECT_EQ(paintedAfterTheHostsLook(cls), ProgressCellColour(state, GetSysColor(COLOR_BTNFACE)));
+    TakePiece(1, day, period, kDrawProgressMap);
+    EXPECT_EQ(paintedAfterTheHostsLook(cls), GetSysColor(COLOR_BTNFACE));
 }
 
 // 実行 and 中止 at once: the run's first look at the queue finds the stop,

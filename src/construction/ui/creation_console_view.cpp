@@ -1,5 +1,8 @@
 #include "construction/ui/creation_console_view.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "app/display_fonts.h"
 #include "app/kvr_app.h"
 #include "app/main_frame.h"
@@ -37,6 +40,9 @@ namespace {
 CKvw3c0v* g_console = nullptr;
 
 constexpr Colour kBlack = MakeColour(0, 0, 0);
+// A cell without a change waiting, and one whose painted colour is not known.
+constexpr int kNoChange = INT_MIN;
+constexpr Colour kUnknownColour = 0xFFFFFFFFu;
 constexpr Colour kWhite = MakeColour(255, 255, 255);
 
 Colour Face() {
@@ -126,7 +132,21 @@ void CKvw3c0v::OnInitialUpdate() {
 void CKvw3c0v::CellChanged(int draw, void*, int cls, int day, int period, int state) {
     if (draw != kDrawProgressMap || g_console == nullptr) return;
     // Only noted here: the cells are painted at the bounded rate.
-    g_console->changed_.emplace_back(GridIndex(cls, day, period), state);
+    CKvw3c0v& console = *g_console;
+    const int index = GridIndex(cls, day, period);
+    if (index < 1) return;
+    if (index >= static_cast<int>(console.pendingState_.size())) {
+        console.pendingState_.resize(index + 1, kNoChange);
+        console.paintedColour_.resize(index + 1, kUnknownColour);
+    }
+    if (console.pendingState_[index] == kNoChange) console.changed_.push_back(index);
+    console.pendingState_[index] = state;
+}
+
+void CKvw3c0v::ResetChangedCells() {
+    for (int index : changed_) pendingState_[index] = kNoChange;
+    changed_.clear();
+    std::fill(paintedColour_.begin(), paintedColour_.end(), kUnknownColour);
 }
 
 CanvasRect CKvw3c0v::MapRect() const {
@@ -168,7 +188,7 @@ bool CKvw3c0v::OnPaint() {
 }
 
 void CKvw3c0v::Paint(Canvas& canvas) {
-    changed_.clear();
+    ResetChangedCells();
     DrawProgressMapFrame(canvas, MapRect(), g_targetWeek, Face());
     DrawProgressMap(canvas, g_targetWeek, Face());
     PaintStatistics(canvas);
@@ -206,14 +226,20 @@ void CKvw3c0v::FlushChangedCells() {
     SetBkMode(dc.get(), TRANSPARENT);
     fw::GdiCanvas canvas(dc.get());
     const int cells = g_cellsPerCycle > 0 ? g_cellsPerCycle : 1;
-    for (const auto& [index, state] : changed_) {
+    const Colour face = Face();
+    for (int index : changed_) {
+        const int state = pendingState_[index];
+        pendingState_[index] = kNoChange;
+        const Colour colour = ProgressCellColour(state, face);
+        if (paintedColour_[index] == colour) continue;
         const int cls = (index - 1) / cells + 1;
         const int inCycle = (index - 1) % cells;
         const int day = inCycle / g_periodsPerDay + 1;
         const int period = inCycle % g_periodsPerDay + 1;
         const int first = g_weekMode == 3 && g_targetWeek == 1 ? g_firstWeekDays + 1 : 1;
         if (day < first || day >= first + ProgressMapDays(g_targetWeek)) continue;
-        DrawProgressCell(canvas, g_targetWeek, cls, day, period, state, Face());
+        paintedColour_[index] = colour;
+        DrawProgressCell(canvas, g_targetWeek, cls, day, period, state, face);
     }
     changed_.clear();
     PaintStatistics(canvas, true);

@@ -7,7 +7,6 @@
 #include <windows.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/screen_view.h"
@@ -65,6 +64,8 @@ class CKvw3c0v final : public app::CScreenView {
     void PaintStatistics(Canvas& canvas, bool valuesOnly = false);
     void PaintLabel(Canvas& canvas);
     void FlushChangedCells();
+    // Forgets the changes and what was painted (a full paint follows).
+    void ResetChangedCells();
     void BeginRun();
     void EndRun();
     void Refresh();
@@ -74,7 +75,12 @@ class CKvw3c0v final : public app::CScreenView {
     ConsoleHost host_;
     bool initialised_ = false;
     bool running_ = false;
-    std::vector<std::pair<int, int>> changed_;  // (cell index, state), in order of change
+    // Cells changed since the last paint, in order of their first change,
+    // with the last state each was given; a cell is painted once however
+    // often a run changed it, and not at all when its colour stayed.
+    std::vector<int> changed_;
+    std::vector<int> pendingState_;
+    std::vector<Colour> paintedColour_;
     std::vector<std::string> shownStats_;
 };
 
