@@ -254,6 +254,45 @@ TEST_F(CreationConsole, ItsMenuAndToolbarGiveItsCommandsInOrderWhileItIsOpen) {
     EXPECT_FALSE(IsWindowVisible(bar->hwnd()));
 }
 
+// 手動, 手差替, 割当 and 部分確定 close the console (its work copy first) and
+// open their screen after it.
+TEST_F(CreationConsole, SwitchingCommandsCloseTheConsoleAndOpenTheirScreen) {
+    struct Case {
+        int command;
+        int screen;
+        int choice;  // the confirm dialog's button, 0 none
+    };
+    const Case cases[] = {
+        {ID_CONSOLE_MANUAL, ID_MANUAL, 0},
+        {ID_CONSOLE_MANUAL_SWAP, ID_SWAP_BOARD, 0},
+        {ID_CONSOLE_ASSIGN, ID_ASSIGN, 0},
+        {ID_CONSOLE_CONFIRM, ID_PARTIAL_CONFIRM, IDC_CONFIRM_PARTIAL},
+    };
+    for (const Case& c : cases) {
+        ui::CKvw3c0v* view = Open();
+        ASSERT_NE(view, nullptr) << c.command;
+        g_timetableModified = 1;
+        HWND console = view->hwnd();
+        if (c.choice != 0) {
+            ModalScript script({PressIn("コマ確定", c.choice)}, 20000);
+            Command(c.command);
+            EXPECT_TRUE(script.Finished());
+        } else {
+            Command(c.command);
+        }
+        PumpMessages(100);
+        EXPECT_FALSE(IsWindow(console)) << c.command;
+        EXPECT_EQ(g_timetableModified, 0) << "the work copy was written";
+        const std::vector<app::CChildFrame*> open = Screens();
+        ASSERT_EQ(open.size(), 1u) << c.command;
+        EXPECT_EQ(open[0]->ScreenType(), c.screen);
+        SendMessageW(open[0]->hwnd(), WM_CLOSE, 0, 0);
+        PumpMessages(50);
+        ASSERT_TRUE(Screens().empty());
+    }
+    EXPECT_TRUE(fs::exists(folder_ / "TEMP9999.KVR"));
+}
+
 // The file manager over the console: the step that fills in the name and
 // presses OK, then the answer Yes to its question.
 std::vector<ModalScript::Step> FileManagerSteps(int mode, std::string name) {
