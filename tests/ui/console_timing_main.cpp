@@ -89,11 +89,12 @@ void Measure(const std::string& folder) {
         const double started = Now();
         view->RunAutoCreateSequence();
         const double afterCreate = Now();
+        const int createRepaints = view->Repaints() - repaintsBefore;
         view->RunOptimiseSequence();
         const double afterOptimise = Now();
         if (afterCreate - started < consoleCreate) {
             consoleCreate = afterCreate - started;
-            repaints = view->Repaints() - repaintsBefore;
+            repaints = createRepaints;
             repaintRate = repaints * 1000.0 / consoleCreate;
         }
         consoleOptimise = Least(consoleOptimise, afterOptimise - afterCreate);
