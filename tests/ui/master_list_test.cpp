@@ -21,11 +21,14 @@
 #include "data/tables.h"
 #include "data/teacher_rec.h"
 #include "data/teachers.h"
+#include "display/list_output.h"
 #include "frame_fixture.h"
 #include "framework/sjis_text.h"
+#include "master/master_print.h"
 #include "master/ui/master_list_view.h"
 #include "master_model_builder.h"
 #include "model_fixture.h"
+#include "print_pdf.h"
 #include "ui_driver.h"
 
 namespace kvr::uitest {
@@ -42,6 +45,13 @@ std::map<std::string, std::string> FolderBytes(const std::string& folder) {
             files[entry.path().filename().string()] = test::ReadBytes(entry.path().string());
     }
     return files;
+}
+
+// A dictionary name without the blanks that pad it.
+std::string TrimmedName(const char* name) {
+    std::string text(name);
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
 }
 
 class MasterListScreen : public FrameTest {
@@ -230,6 +240,28 @@ TEST_F(MasterListScreen, PrintingAsksFirst) {
     EXPECT_EQ(host.shown.back().text, "印字してもよろしいですか。");
     EXPECT_EQ(host.shown.back().caption, "Kavelo");
     EXPECT_EQ(FindDialog("印刷"), nullptr);  // No: nothing starts
+}
+
+TEST_F(MasterListScreen, ThePrintedTeacherListFillsItsPagesOnThePdfPrinter) {
+    if (PdfFolder().empty()) GTEST_SKIP() << "no test print server";
+    RemovePdfs();
+    master_ui::CMasterListView* view = Open(kTeacherInfoCommand);
+    ASSERT_NE(view, nullptr);
+    host.answers.push_back(true);
+    SendCommand(view->hwnd(), ID_FILE_PRINT);
+    const std::string pdf = WaitForPdf();
+    ASSERT_FALSE(pdf.empty());
+    ASSERT_GE(g_listRowsPerPage, 1);
+    EXPECT_EQ(g_listRowsPerPage % 2, 0);
+    const int pages = MasterListPageCount(208, g_listRowsPerPage);
+    ASSERT_GE(pages, 1);
+    EXPECT_EQ(PdfPages(pdf), pages);
+    char first[21] = {};
+    GetNameByCode(g_teachers[0].code, first);
+    const std::string firstPage = PdfText(pdf, 1);
+    EXPECT_NE(firstPage.find(Utf8(TrimmedName(first))), std::string::npos) << firstPage;
+    SettleQueue();
+    RemovePdfs();
 }
 
 TEST_F(MasterListScreen, InsideASpanNamesAndRowsStay) {
