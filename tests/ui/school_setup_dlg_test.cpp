@@ -17,6 +17,7 @@
 #include "data/grids.h"
 #include "data/settings.h"
 #include "data/tables.h"
+#include "datasets/ui/data_set_choice_dlg.h"
 #include "master/ui/piece_count_dlg.h"
 #include "master/ui/school_setup_dlg.h"
 #include "modal_script.h"
@@ -314,6 +315,25 @@ TEST_F(SchoolSetupDialog, ChangingThePieceCountRunsTheSetUp) {
     g_maxGrades = 1;
     ASSERT_EQ(ReadBasicSettingsFile(g_baseDir, g_basicSettingsName), 0);
     EXPECT_EQ(g_maxGrades, 4);
+}
+
+TEST_F(SchoolSetupDialog, TheDataSetChoiceOpensItOnTheDataSetsOwnSettings) {
+    master_ui::RegisterSchoolSetup();
+    ASSERT_TRUE(static_cast<bool>(datasets::DataSetHooks().schoolInfo));
+    g_maxGrades = 9;  // what the file does not hold
+    std::string grades;
+    ModalScript script({
+        [&] { return (shown = FindDialog("学校情報")) != nullptr; },
+        [&] {
+            grades = std::to_string(g_maxGrades);
+            Press(shown, kQuit);
+            return true;
+        },
+    });
+    datasets::DataSetHooks().schoolInfo(nullptr);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(grades, "3");
+    datasets::DataSetHooks().schoolInfo = nullptr;
 }
 
 }  // namespace

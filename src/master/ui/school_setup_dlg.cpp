@@ -5,7 +5,11 @@
 #include <string>
 
 #include "app/display_fonts.h"
+#include "data/basic_settings.h"
+#include "data/data_paths.h"
+#include "data/default_names.h"
 #include "data/grids.h"
+#include "datasets/ui/data_set_choice_dlg.h"
 #include "framework/centre_window.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
@@ -316,6 +320,15 @@ bool CSchoolInfoSetupDlg::OnCommand(int id, int code, HWND control) {
         default:
             return fw::Dialog::OnCommand(id, code, control);
     }
+}
+
+void RegisterSchoolSetup() {
+    datasets::DataSetHooks().schoolInfo = [](HWND owner) {
+        ReadBasicSettingsFile(g_baseDir, g_basicSettingsName);
+        CSchoolInfoSetupDlg dialog;
+        dialog.m_openedAtStartup = 0;
+        dialog.DoModal(owner);
+    };
 }
 
 }  // namespace kvr::master_ui

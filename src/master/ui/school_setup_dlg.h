@@ -66,4 +66,8 @@ class CSchoolInfoSetupDlg : public fw::Dialog {
     int rowHeight_ = 16;
 };
 
+// The data-set choice's 学校情報設定: the set-up over the basic settings of
+// the data set in g_baseDir, read afresh.
+void RegisterSchoolSetup();
+
 }  // namespace kvr::master_ui
