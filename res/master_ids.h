@@ -29,3 +29,11 @@
 #define IDC_SETUP_QUIT 386
 #define IDC_SETUP_PIECE_COUNT 1010
 #define IDC_PIECE_COUNT_SPIN 1008
+
+// The templates of the master lists (their menus and keys) and the lists'
+// screen toolbars.
+#define IDR_MASTER_SIMPLE 160
+#define IDR_MASTER_LINKED 134
+#define IDR_MASTER_SIMPLE_BAR 253
+#define IDR_MASTER_LINKED_BAR 128
+#define ID_FILE_PRINT_PREVIEW 57609
