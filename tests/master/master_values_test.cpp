@@ -285,5 +285,19 @@ TEST_F(MasterEditTest, TheTeacherChoiceHoldsEveryTeacherWhateverTheSubjectCapaci
     EXPECT_GT(teachers, g_maxSubjects);
 }
 
+TEST_F(MasterEditTest, AReferenceToAMissingCodeShowsBlanks) {
+    AddName("T000000001", "Sato", "ST");
+    AddTeacher("T000000001");
+    std::memcpy(g_teachers[0].subjectAreaCode, "S000000077", 10);
+    std::memcpy(g_teachers[0].homeroomClassCode, "C000000077", 10);
+    std::memcpy(g_teachers[0].meetingCodes[0], "M000000077", 10);
+    const auto rows = MasterRows(208);
+    ASSERT_EQ(rows.size(), 1u);
+    for (int column : {3, 4, 5}) {
+        const std::string& cell = rows[0].cells[static_cast<std::size_t>(column)];
+        EXPECT_EQ(cell.find_first_not_of(' '), std::string::npos) << column << " [" << cell << "]";
+    }
+}
+
 }  // namespace
 }  // namespace kvr

@@ -364,6 +364,22 @@ TEST_F(MasterListScreen, InsideASpanNamesAndRowsStay) {
     view->List().SelectRow(0);
     SendCommand(view->hwnd(), ID_RECORD_DELETE);
     EXPECT_EQ(host.shown.back().text, "期間内では削除できません。通年で削除してください。");
+    // The time attributes are no name: they still open inside a span.
+    const std::size_t told = host.shown.size();
+    bool opened = false;
+    {
+        ModalScript script({[&] {
+            HWND attributes = FindDialog("時間割属性");
+            if (attributes == nullptr) return false;
+            opened = true;
+            PostMessageW(attributes, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            return true;
+        }});
+        DoubleClickCell(list, 0, 3);
+        for (int i = 0; i < 50 && !script.Finished(); ++i) PumpMessages(20);
+    }
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(host.shown.size(), told);
 }
 
 }  // namespace
