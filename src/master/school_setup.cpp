@@ -4,6 +4,7 @@
 
 #include "construction/board_state.h"
 #include "data/basic_settings.h"
+#include "data/data_file_writer.h"
 #include "data/data_model.h"
 #include "data/data_paths.h"
 #include "data/default_names.h"
@@ -211,7 +212,11 @@ std::string ExecuteSchoolSetup(const SchoolSetup& s) {
     std::string refusal = CheckSchoolSetup(s);
     if (!refusal.empty()) return refusal;
     StoreSchoolSetup(s);
-    WriteBasicSettingsFile(g_baseDir, g_basicSettingsName);
+    // The values stay in the settings either way; a file that was not
+    // written is not reported as done, and the dialog stays open.
+    if (WriteBasicSettingsFile(g_baseDir, g_basicSettingsName) != kWritten) {
+        return "基本設定ファイル " + g_basicSettingsName + ".DAT に書き込めませんでした。";
+    }
     return {};
 }
 

@@ -63,7 +63,7 @@ std::string CheckSchoolSetup(const SchoolSetup& setup);
 void StoreSchoolSetup(const SchoolSetup& setup);
 
 // 実行: checks, and when every item passes stores them and writes the
-// basic-settings file. The refusal's message, or empty.
+// basic-settings file. The refusal's message, the write's failure, or empty.
 std::string ExecuteSchoolSetup(const SchoolSetup& setup);
 
 // The piece count typed into コマ数変更: empty when it is at least 1 and

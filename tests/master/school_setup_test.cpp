@@ -170,6 +170,16 @@ TEST_F(SchoolSetupTest, ACycleModeStoresItsDaysForTheBoardToo) {
     EXPECT_EQ(g_firstWeekDays, 5);
 }
 
+TEST_F(SchoolSetupTest, AFileThatCouldNotBeWrittenIsNotReportedAsDone) {
+    g_baseDir = folder.File("missing");
+    SchoolSetup s = ReadSchoolSetup();
+    s.items[1] = 4;
+    EXPECT_EQ(ExecuteSchoolSetup(s), "基本設定ファイル KVRBAS00.DAT に書き込めませんでした。");
+    // What passed stays in the settings, to be written by a later save.
+    EXPECT_EQ(g_maxGrades, 4);
+    EXPECT_EQ(g_basicSettingsModified, 1);
+}
+
 TEST_F(SchoolSetupTest, APieceCountBelowThePiecesInTheTableIsRefused) {
     g_pieceCount = 40;
     g_pieceCountChanged = 0;
