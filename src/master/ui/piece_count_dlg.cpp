@@ -75,6 +75,8 @@ void CPieceCountDlg::EndEdit() {
 void CPieceCountDlg::OnOK() {
     EndEdit();
     g_newPieceCount = box_.GetValue(FIELD_ATTR_VALUE);
+    // Not onto a button: a second Enter would press it.
+    if (GetFocus() == edit_.hwnd()) SetFocus(hwnd());
 }
 
 bool CPieceCountDlg::OnNotify(const NMHDR& header, LRESULT& result) {

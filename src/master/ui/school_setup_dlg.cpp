@@ -262,7 +262,8 @@ void CSchoolInfoSetupDlg::OnModeRadio() {
 
 void CSchoolInfoSetupDlg::OnOK() {
     EndEdit();
-    SetFocus(Item(IDC_SETUP_RUN));
+    // Not onto a button: a second Enter would press it.
+    SetFocus(hwnd());
 }
 
 bool CSchoolInfoSetupDlg::Validate() {
