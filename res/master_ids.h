@@ -18,3 +18,22 @@
 #define IDC_SUBJECT_ATTR_BAR 418
 #define IDC_SUBJECT_ATTR_ABSOLUTE 480
 #define IDC_SUBJECT_ATTR_CONSIDER 482
+
+// The school information set-up and its piece-count dialog.
+#define IDD_SCHOOL_SETUP 3913
+#define IDD_PIECE_COUNT 3914
+#define IDC_SETUP_SPIN_FIRST 201
+#define IDC_SETUP_MODE_FIRST 531
+#define IDC_SETUP_EDIT 539
+#define IDC_SETUP_RUN 240
+#define IDC_SETUP_QUIT 386
+#define IDC_SETUP_PIECE_COUNT 1010
+#define IDC_PIECE_COUNT_SPIN 1008
+
+// The templates of the master lists (their menus and keys) and the lists'
+// screen toolbars.
+#define IDR_MASTER_SIMPLE 160
+#define IDR_MASTER_LINKED 134
+#define IDR_MASTER_SIMPLE_BAR 253
+#define IDR_MASTER_LINKED_BAR 128
+#define ID_FILE_PRINT_PREVIEW 57609

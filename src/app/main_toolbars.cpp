@@ -49,9 +49,40 @@ const fw::ToolButton kCreationConsoleButtons[] = {
     {ID_CONSOLE_DELETE, kImageDelete, "時間割削除"},
 };
 
+constexpr int kImagePrint = 14;
+
+// The master lists' commands; the linked kinds (classes, rooms, teachers,
+// subjects) add copy and paste.
+const fw::ToolButton kMasterSimpleButtons[] = {
+    {ID_RECORD_NEW, kImageNew, "新規"},
+    {ID_RECORD_DELETE, kImageDelete, "削除"},
+    {0, 0, nullptr},
+    {ID_RECORD_MOVE_UP, kImageUndo, "上へ移動"},
+    {ID_RECORD_MOVE_DOWN, kImageRedo, "下へ移動"},
+    {0, 0, nullptr},
+    {ID_FILE_PRINT, kImagePrint, "印刷"},
+    {ID_FILE_PRINT_PREVIEW, kImagePrintPreview, "印刷プレビュー"},
+};
+
+const fw::ToolButton kMasterLinkedButtons[] = {
+    {ID_RECORD_NEW, kImageNew, "新規"},
+    {ID_RECORD_DELETE, kImageDelete, "削除"},
+    {0, 0, nullptr},
+    {ID_RECORD_MOVE_UP, kImageUndo, "上へ移動"},
+    {ID_RECORD_MOVE_DOWN, kImageRedo, "下へ移動"},
+    {0, 0, nullptr},
+    {ID_EDIT_COPY, kImageCopy, "コピー"},
+    {ID_EDIT_PASTE, kImagePaste, "貼り付け"},
+    {0, 0, nullptr},
+    {ID_FILE_PRINT, kImagePrint, "印刷"},
+    {ID_FILE_PRINT_PREVIEW, kImagePrintPreview, "印刷プレビュー"},
+};
+
 }  // namespace
 
 std::span<const fw::ToolButton> ToolbarButtons(int toolbarId) {
+    if (toolbarId == IDR_MASTER_SIMPLE_BAR) return kMasterSimpleButtons;
+    if (toolbarId == IDR_MASTER_LINKED_BAR) return kMasterLinkedButtons;
     if (toolbarId == kMainToolbarId) return kMainButtons;
     if (toolbarId == kCreationConsoleToolbarId) return kCreationConsoleButtons;
     return {};

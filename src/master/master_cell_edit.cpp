@@ -327,6 +327,9 @@ bool StoreMasterCellText(int screenType, int record, int column, std::string_vie
     }
     if (screenType == 209) {
         if (record < 1 || record > g_subjectCount || g_subjects == nullptr) return false;
+        // The numbers belong to the subject's head row; its continuation
+        // rows keep theirs as they are.
+        if (!IsHeadRow(record)) return false;
         if (column == ExtraHoursColumn() || (column >= 5 && column <= 7)) {
             return StoreSubjectNumber(record, column == ExtraHoursColumn() ? 10 : column, text);
         }

@@ -2,10 +2,13 @@
 
 #include <cstdio>
 
+#include "construction/board_state.h"
 #include "data/basic_settings.h"
+#include "data/data_file_writer.h"
 #include "data/data_model.h"
 #include "data/data_paths.h"
 #include "data/default_names.h"
+#include "data/native_path.h"
 #include "data/settings.h"
 #include "data/tables.h"
 
@@ -87,6 +90,42 @@ SchoolSetup ReadSchoolSetup() {
     return s;
 }
 
+SchoolSetup OpenSchoolSetup() {
+    SchoolSetup s = ReadSchoolSetup();
+    if (!FileExists(JoinFolder(g_baseDir, g_basicSettingsName + ".DAT"))) {
+        if (s.sixDayWeeks == 2) {
+            s.sixDayWeeks = 1;
+            s.weekMode = 0;
+        } else {
+            s.weekMode = 1;
+        }
+    }
+    if (s.weekMode < 0 || s.weekMode > 3) s.weekMode = 0;
+    return s;
+}
+
+bool IsSetupModeEnabled(const SchoolSetup& s, int mode) {
+    if (s.sixDayWeeks == 0) return mode == 1 || mode == 3;
+    if (s.weekMode == 0) return mode == 0;
+    return mode != 0;
+}
+
+const char* CycleModeCaption(const SchoolSetup& s) {
+    return s.sixDayWeeks == 0 ? "10ｻｲｸﾙ" : "11ｻｲｸﾙ";
+}
+
+bool IsSetupItemEditable(int item) {
+    return item >= 0 && item < kSetupItems && item != kSetupYear && IsSetupItemShown(item);
+}
+
+int NextSetupItem(int item) {
+    for (int step = 1; step <= kSetupItems; ++step) {
+        const int next = (item + step) % kSetupItems;
+        if (next == kSetupYear || IsSetupItemEditable(next)) return next;
+    }
+    return item;
+}
+
 bool IsSetupItemShown(int item) {
     if (item >= 19) return false;
     return !(Junior() && item >= 12 && item <= 14);
@@ -162,7 +201,10 @@ void StoreSchoolSetup(const SchoolSetup& s) {
     g_maxElectiveGroups = g_maxElectiveGroupClasses;
     g_sixDayWeeks = s.sixDayWeeks;
     g_basicSettingsModified = 1;
-    if (g_weekMode >= 1 && g_weekMode <= 3) g_daysPerCycle = g_sixDayWeeks != 0 ? 11 : 10;
+    if (g_weekMode >= 1 && g_weekMode <= 3) {
+        g_daysPerCycle = g_sixDayWeeks != 0 ? 11 : 10;
+        g_daysPerCycleSaved = g_daysPerCycle;
+    }
     g_firstWeekDays = g_sixDayWeeks != 0 ? 6 : 5;
 }
 
@@ -170,7 +212,11 @@ std::string ExecuteSchoolSetup(const SchoolSetup& s) {
     std::string refusal = CheckSchoolSetup(s);
     if (!refusal.empty()) return refusal;
     StoreSchoolSetup(s);
-    WriteBasicSettingsFile(g_baseDir, g_basicSettingsName);
+    // The values stay in the settings either way; a file that was not
+    // written is not reported as done, and the dialog stays open.
+    if (WriteBasicSettingsFile(g_baseDir, g_basicSettingsName) != kWritten) {
+        return "基本設定ファイル " + g_basicSettingsName + ".DAT に書き込めませんでした。";
+    }
     return {};
 }
 

@@ -23,6 +23,25 @@ struct SchoolSetup {
 // The items as the basic settings hold them (students in tens).
 SchoolSetup ReadSchoolSetup();
 
+// The items as the dialog opens on them: the mode and Saturday flag of the
+// data set's basic settings; for a data set being created (no basic-settings
+// file yet) a flag of 2 left by the new-data dialog is a weekly school with
+// Saturdays, anything else a cycle.
+SchoolSetup OpenSchoolSetup();
+
+// Whether the mode radio (0 なし, 1 cycle, 2 固定, 3 変動) may be chosen under
+// the Saturday flag and week mode the dialog opened on.
+bool IsSetupModeEnabled(const SchoolSetup& setup, int mode);
+// The caption of the cycle radio: "10ｻｲｸﾙ" for five-day weeks.
+const char* CycleModeCaption(const SchoolSetup& setup);
+
+// Whether a click opens the item's box (not the year, nothing hidden).
+bool IsSetupItemEditable(int item);
+// The box Tab moves to after item: 0, 1, ... 18, 0, skipping what is hidden
+// but not the year, whose box then drops whatever is typed (its maximum is
+// 999, so only the spin changes it).
+int NextSetupItem(int item);
+
 // Whether the item shows (items 12-14 not in the junior-high edition,
 // items 19-21 never).
 bool IsSetupItemShown(int item);
@@ -44,7 +63,7 @@ std::string CheckSchoolSetup(const SchoolSetup& setup);
 void StoreSchoolSetup(const SchoolSetup& setup);
 
 // 実行: checks, and when every item passes stores them and writes the
-// basic-settings file. The refusal's message, or empty.
+// basic-settings file. The refusal's message, the write's failure, or empty.
 std::string ExecuteSchoolSetup(const SchoolSetup& setup);
 
 // The piece count typed into コマ数変更: empty when it is at least 1 and

@@ -79,6 +79,49 @@ TEST_F(AttributeRulesTest, APlacedLessonKeepsItsCell) {
     EXPECT_EQ(GetTeacherCellAttr(1, 1, 1), 0);
 }
 
+TEST_F(AttributeRulesTest, TheTeacherViewShowsWhatTheTeacherGridShowsAndChangesNothing) {
+    SetTeacherCellAttr(1, 1, 1, 0, -5);
+    SetTeacherCellAttr(1, 1, 2, 0, -9);
+    SetSchoolCellAttr(1, 3, -42);
+    const struct {
+        int period;
+        const char* mark;
+        MarkColour colour;
+    } cases[] = {
+        {1, "△", MarkColour::kBlack},
+        {2, "×", MarkColour::kBlack},
+        {3, "CB", MarkColour::kRed},
+        {4, "", MarkColour::kBlack},
+    };
+    for (const auto& c : cases) {
+        for (int kind : {ATTR_GRID_TEACHER, ATTR_GRID_TEACHER_VIEW}) {
+            const AttrMark mark = AttrCellMark(kind, 1, 1, c.period);
+            EXPECT_EQ(mark.text, c.mark) << kind << " " << c.period;
+            EXPECT_EQ(mark.colour, c.colour) << kind << " " << c.period;
+        }
+        for (int button : {1, 2})
+            EXPECT_FALSE(CycleCellAttr(ATTR_GRID_TEACHER_VIEW, 1, 1, c.period, button));
+    }
+    EXPECT_EQ(GetTeacherCellAttr(1, 1, 1), -5);
+    EXPECT_EQ(g_attributesModified, 0);
+}
+
+TEST_F(AttributeRulesTest, TheTeacherPickShowsLessonsOnlyAndChangesNothing) {
+    SetTeacherCell(1, 2, 2, 7, 1);
+    SetTeacherCellAttr(1, 2, 3, 0, -9);
+    SetSchoolCellAttr(2, 4, -11);
+    EXPECT_EQ(AttrCellMark(ATTR_GRID_TEACHER_PICK, 1, 2, 2).text, "授");
+    EXPECT_EQ(AttrCellMark(ATTR_GRID_TEACHER_PICK, 1, 2, 2).colour, MarkColour::kBlack);
+    // Attributes, the teacher's own or the school's, are not what it shows.
+    EXPECT_EQ(AttrCellMark(ATTR_GRID_TEACHER_PICK, 1, 2, 3).text, "");
+    EXPECT_EQ(AttrCellMark(ATTR_GRID_TEACHER_PICK, 1, 2, 4).text, "");
+    EXPECT_FALSE(CycleCellAttr(ATTR_GRID_TEACHER_PICK, 1, 2, 2, 1));
+    EXPECT_FALSE(CycleCellAttr(ATTR_GRID_TEACHER_PICK, 1, 2, 3, 2));
+    EXPECT_EQ(GetTeacherCellPiece(1, 2, 2), 7);
+    EXPECT_EQ(GetTeacherCellAttr(1, 2, 3), -9);
+    EXPECT_EQ(g_attributesModified, 0);
+}
+
 TEST_F(AttributeRulesTest, SchoolWideMarksAreRedAndDiscretionDoesNotBlock) {
     SetSchoolCellAttr(1, 2, -77);
     const AttrMark mark = AttrCellMark(ATTR_GRID_ROOM, 1, 1, 2);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "data/code.h"
+#include "data/data_model.h"
 #include "data/name_dict_entry.h"
 #include "data/name_dictionary.h"
 #include "data/school_class_rec.h"
@@ -235,6 +237,66 @@ TEST_F(MasterEditTest, ANewSubjectComesWithARowPerTeacherOfItsName) {
     EXPECT_GE(g_rebuildNeeded, 2);
     ASSERT_TRUE(CreateSubjectRecord(choice, 0));
     EXPECT_EQ(std::string(g_subjects[2].code, 10), "L0003     ");
+}
+
+TEST_F(MasterEditTest, ContinuationRowsHaveNoExtraHoursOfTheirOwn) {
+    g_weekMode = 3;
+    AddName("T000000001", "Sato", "ST");
+    AddName("T000000002", "Ito", "IT");
+    AddTeacher("T000000001");
+    AddTeacher("T000000002");
+    AddSubject("L000000001", {{"T000000001", "R999999999"}, {"T000000002", "R999999999"}}, 1, 5);
+    AppendSubjectName("L000000001", "kokugo", "koku", 1, 5);
+    ASSERT_EQ(g_subjectCount, 2);
+    const int extra = ExtraHoursColumn();
+    ASSERT_EQ(extra, 9);
+    EXPECT_EQ(MasterCellAction(209, 1, extra), CellAction::kEditBox);
+    EXPECT_EQ(MasterCellAction(209, 2, extra), CellAction::kNone);
+    const std::int32_t before = g_subjects[1].extraWeek2Hours;
+    g_subjectsModified = 0;
+    EXPECT_FALSE(StoreMasterCellText(209, 2, extra, "3"));
+    EXPECT_EQ(g_subjects[1].extraWeek2Hours, before);
+    EXPECT_EQ(g_subjectsModified, 0);
+}
+
+TEST_F(MasterEditTest, TheTeacherChoiceHoldsEveryTeacherWhateverTheSubjectCapacity) {
+    FreeDataModel();
+    g_maxSubjects = 2;
+    g_maxTeachers = 20;
+    ASSERT_EQ(AllocDataModel(), 0);
+    EnsureNoneNameEntries();
+    const int teachers = 9;
+    for (int i = 1; i <= teachers; ++i) {
+        char code[11];
+        std::snprintf(code, sizeof code, "T%09d", i);
+        AddName(code, "teacher", "t");
+        AddTeacher(code);
+    }
+    AddSubject("L000000001", {{"T000000001", "R999999999"}}, 1, 2);
+    for (int i = 0; i < teachers; ++i) {
+        std::memcpy(g_teachers[i].subjectAreaCode, g_subjects[0].subjectAreaCode,
+                    sizeof g_teachers[i].subjectAreaCode);
+    }
+    ComboChoice choice;
+    ASSERT_TRUE(MasterComboItems(209, 1, 3, &choice));
+    int listed = 0;
+    for (const std::string& code : choice.codes) listed += code.rfind("T0", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(listed, teachers);
+    EXPECT_GT(teachers, g_maxSubjects);
+}
+
+TEST_F(MasterEditTest, AReferenceToAMissingCodeShowsBlanks) {
+    AddName("T000000001", "Sato", "ST");
+    AddTeacher("T000000001");
+    std::memcpy(g_teachers[0].subjectAreaCode, "S000000077", 10);
+    std::memcpy(g_teachers[0].homeroomClassCode, "C000000077", 10);
+    std::memcpy(g_teachers[0].meetingCodes[0], "M000000077", 10);
+    const auto rows = MasterRows(208);
+    ASSERT_EQ(rows.size(), 1u);
+    for (int column : {3, 4, 5}) {
+        const std::string& cell = rows[0].cells[static_cast<std::size_t>(column)];
+        EXPECT_EQ(cell.find_first_not_of(' '), std::string::npos) << column << " [" << cell << "]";
+    }
 }
 
 }  // namespace

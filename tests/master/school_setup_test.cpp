@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
+#include "construction/board_state.h"
+#include "data/basic_settings.h"
 #include "data/data_model.h"
 #include "data/data_paths.h"
 #include "data/default_names.h"
@@ -108,6 +111,73 @@ TEST_F(SchoolSetupTest, StepsStopAtTheirLimits) {
     s.items[kSetupMorning] = 4;
     StepSetupItem(s, kSetupPeriods, false);
     EXPECT_EQ(s.items[kSetupMorning], 3);
+}
+
+TEST_F(SchoolSetupTest, TheModesOpenByTheSaturdayFlagAndTheWeekMode) {
+    const struct {
+        bool file;
+        int flag;
+        int mode;
+        int openedMode;
+        const char* enabled;  // modes 0-3
+        const char* cycle;
+    } cases[] = {
+        {true, 0, 1, 1, "-y-y", "10ｻｲｸﾙ"},
+        {true, 1, 0, 0, "y---", "11ｻｲｸﾙ"},
+        {true, 1, 2, 2, "-yyy", "11ｻｲｸﾙ"},
+        // A data set being created: the new-data dialog's weekly school.
+        {false, 2, 3, 0, "y---", "11ｻｲｸﾙ"},
+        {false, 0, 0, 1, "-y-y", "10ｻｲｸﾙ"},
+    };
+    for (const auto& c : cases) {
+        std::remove(folder.File("KVRBAS00.DAT").c_str());
+        g_sixDayWeeks = c.flag;
+        g_weekMode = c.mode;
+        if (c.file) {
+            ASSERT_EQ(WriteBasicSettingsFile(g_baseDir, g_basicSettingsName), 0);
+        }
+        g_weekMode = c.mode;
+        const SchoolSetup s = OpenSchoolSetup();
+        EXPECT_EQ(s.weekMode, c.openedMode) << c.flag << c.mode;
+        std::string enabled;
+        for (int mode = 0; mode < 4; ++mode) enabled += IsSetupModeEnabled(s, mode) ? 'y' : '-';
+        EXPECT_EQ(enabled, c.enabled) << c.flag << c.mode;
+        EXPECT_STREQ(CycleModeCaption(s), c.cycle);
+    }
+}
+
+TEST_F(SchoolSetupTest, TabSkipsTheYearAndWhatIsHidden) {
+    std::string order;
+    int item = 0;
+    for (int i = 0; i < 17; ++i) {
+        order += std::to_string(item) + " ";
+        item = NextSetupItem(item);
+    }
+    EXPECT_EQ(order, "0 1 2 3 4 5 6 7 8 9 10 11 15 16 17 18 0 ");
+    g_schoolKind = 2;
+    EXPECT_EQ(NextSetupItem(11), 12);
+    EXPECT_EQ(NextSetupItem(14), 15);
+    EXPECT_FALSE(IsSetupItemEditable(kSetupYear));
+}
+
+TEST_F(SchoolSetupTest, ACycleModeStoresItsDaysForTheBoardToo) {
+    SchoolSetup s = ReadSchoolSetup();
+    s.weekMode = 3;
+    s.sixDayWeeks = 0;
+    ASSERT_EQ(ExecuteSchoolSetup(s), "");
+    EXPECT_EQ(g_daysPerCycle, 10);
+    EXPECT_EQ(g_daysPerCycleSaved, 10);
+    EXPECT_EQ(g_firstWeekDays, 5);
+}
+
+TEST_F(SchoolSetupTest, AFileThatCouldNotBeWrittenIsNotReportedAsDone) {
+    g_baseDir = folder.File("missing");
+    SchoolSetup s = ReadSchoolSetup();
+    s.items[1] = 4;
+    EXPECT_EQ(ExecuteSchoolSetup(s), "基本設定ファイル KVRBAS00.DAT に書き込めませんでした。");
+    // What passed stays in the settings, to be written by a later save.
+    EXPECT_EQ(g_maxGrades, 4);
+    EXPECT_EQ(g_basicSettingsModified, 1);
 }
 
 TEST_F(SchoolSetupTest, APieceCountBelowThePiecesInTheTableIsRefused) {

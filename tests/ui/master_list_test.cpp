@@ -6,6 +6,8 @@
 
 #include <commctrl.h>
 
+#include <cwchar>
+
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -21,11 +23,16 @@
 #include "data/tables.h"
 #include "data/teacher_rec.h"
 #include "data/teachers.h"
+#include "display/list_output.h"
 #include "frame_fixture.h"
 #include "framework/sjis_text.h"
+#include "framework/tool_bar.h"
+#include "master/master_print.h"
 #include "master/ui/master_list_view.h"
 #include "master_model_builder.h"
+#include "modal_script.h"
 #include "model_fixture.h"
+#include "print_pdf.h"
 #include "ui_driver.h"
 
 namespace kvr::uitest {
@@ -34,6 +41,23 @@ namespace {
 constexpr int kTeacherInfoCommand = 32777;
 constexpr int kClassInfoCommand = 32806;
 constexpr int kSubjectInfoCommand = 32778;
+constexpr int kSubjectAreaInfoCommand = 32802;
+
+// Presses OK in the print dialog of this process.
+bool AnswerPrintDialog() {
+    for (HWND w = GetTopWindow(nullptr); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
+        wchar_t name[16] = {};
+        GetClassNameW(w, name, 16);
+        DWORD process = 0;
+        GetWindowThreadProcessId(w, &process);
+        if (process == GetCurrentProcessId() && std::wcscmp(name, L"#32770") == 0 &&
+            IsWindowVisible(w) && GetDlgItem(w, IDOK) != nullptr) {
+            PostMessageW(w, WM_COMMAND, IDOK, 0);
+            return true;
+        }
+    }
+    return false;
+}
 
 std::map<std::string, std::string> FolderBytes(const std::string& folder) {
     std::map<std::string, std::string> files;
@@ -42,6 +66,13 @@ std::map<std::string, std::string> FolderBytes(const std::string& folder) {
             files[entry.path().filename().string()] = test::ReadBytes(entry.path().string());
     }
     return files;
+}
+
+// A dictionary name without the blanks that pad it.
+std::string TrimmedName(const char* name) {
+    std::string text(name);
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
 }
 
 class MasterListScreen : public FrameTest {
@@ -232,6 +263,89 @@ TEST_F(MasterListScreen, PrintingAsksFirst) {
     EXPECT_EQ(FindDialog("印刷"), nullptr);  // No: nothing starts
 }
 
+TEST_F(MasterListScreen, ThePrintedTeacherListFillsItsPagesOnThePdfPrinter) {
+    if (PdfFolder().empty()) GTEST_SKIP() << "no test print server";
+    RemovePdfs();
+    master_ui::CMasterListView* view = Open(kTeacherInfoCommand);
+    ASSERT_NE(view, nullptr);
+    host.answers.push_back(true);
+    {
+        ModalScript script({AnswerPrintDialog});
+        SendCommand(view->hwnd(), ID_FILE_PRINT);
+        EXPECT_TRUE(script.Finished());
+    }
+    const std::string pdf = WaitForPdf();
+    ASSERT_FALSE(pdf.empty());
+    ASSERT_GE(g_listRowsPerPage, 1);
+    EXPECT_EQ(g_listRowsPerPage % 2, 0);
+    const int pages = MasterListPageCount(208, g_listRowsPerPage);
+    ASSERT_GE(pages, 1);
+    EXPECT_EQ(PdfPages(pdf), pages);
+    char first[21] = {};
+    GetNameByCode(g_teachers[0].code, first);
+    const std::string firstPage = PdfText(pdf, 1);
+    EXPECT_NE(firstPage.find(Utf8(TrimmedName(first))), std::string::npos) << firstPage;
+    SettleQueue();
+    RemovePdfs();
+}
+
+TEST_F(MasterListScreen, ThePreviewShowsThePagesThePrinterWould) {
+    if (PdfFolder().empty()) GTEST_SKIP() << "no test print server";
+    master_ui::CMasterListView* view = Open(kClassInfoCommand);
+    ASSERT_NE(view, nullptr);
+    SendCommand(view->hwnd(), ID_FILE_PRINT_PREVIEW);
+    ASSERT_TRUE(view->Preview().IsOpen());
+    EXPECT_TRUE(host.shown.empty());  // a preview asks nothing
+    EXPECT_EQ(view->Preview().LastPage(), MasterListPageCount(206, g_listRowsPerPage));
+    EXPECT_GE(view->Preview().LastPage(), 1);
+    SaveWindowPng(frame->hwnd(), "master_class_preview.png");
+    view->Preview().Close();
+    EXPECT_FALSE(view->Preview().IsOpen());
+}
+
+TEST_F(MasterListScreen, EachTemplateBringsItsMenuAndToolbar) {
+    struct Case {
+        int command;
+        int toolbar;
+        bool copyEnabled;
+    } cases[] = {{kTeacherInfoCommand, 128, true}, {kSubjectAreaInfoCommand, 253, false}};
+    for (const Case& c : cases) {
+        master_ui::CMasterListView* view = Open(c.command);
+        ASSERT_NE(view, nullptr);
+        Idle();
+        HMENU bar = GetMenu(frame->hwnd());
+        ASSERT_NE(bar, frame->OwnMenu()) << c.command;
+        UINT newState = static_cast<UINT>(-1);
+        UINT copyState = static_cast<UINT>(-1);
+        for (int i = 0; i < GetMenuItemCount(bar); ++i) {
+            HMENU popup = GetSubMenu(bar, i);
+            if (popup == nullptr) continue;
+            SendMessageW(frame->hwnd(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup),
+                         MAKELPARAM(i, 0));
+            if (GetMenuState(popup, ID_RECORD_NEW, MF_BYCOMMAND) != static_cast<UINT>(-1))
+                newState = GetMenuState(popup, ID_RECORD_NEW, MF_BYCOMMAND);
+            if (GetMenuState(popup, ID_EDIT_COPY, MF_BYCOMMAND) != static_cast<UINT>(-1))
+                copyState = GetMenuState(popup, ID_EDIT_COPY, MF_BYCOMMAND);
+        }
+        EXPECT_EQ(newState & MF_GRAYED, 0u) << c.command;
+        if (c.copyEnabled) {
+            EXPECT_EQ(copyState & MF_GRAYED, 0u);
+        } else {
+            EXPECT_EQ(copyState, static_cast<UINT>(-1));  // not on the simple kinds' menu
+        }
+        fw::ToolBar* toolbar = frame->ScreenToolBar(c.toolbar);
+        ASSERT_NE(toolbar, nullptr);
+        EXPECT_TRUE(IsWindowVisible(toolbar->hwnd())) << c.toolbar;
+        EXPECT_TRUE(SendMessageW(toolbar->hwnd(), TB_ISBUTTONENABLED, ID_RECORD_NEW, 0));
+        // The button reaches the screen as the menu item does.
+        const int rows = view->List().RowCount();
+        SendMessageW(frame->hwnd(), WM_COMMAND, MAKEWPARAM(ID_RECORD_MOVE_DOWN, 0),
+                     reinterpret_cast<LPARAM>(toolbar->hwnd()));
+        EXPECT_EQ(view->List().RowCount(), rows);
+        CloseScreen();
+    }
+}
+
 TEST_F(MasterListScreen, InsideASpanNamesAndRowsStay) {
     SpanNode whole{};
     SpanNode span{};
@@ -250,6 +364,22 @@ TEST_F(MasterListScreen, InsideASpanNamesAndRowsStay) {
     view->List().SelectRow(0);
     SendCommand(view->hwnd(), ID_RECORD_DELETE);
     EXPECT_EQ(host.shown.back().text, "期間内では削除できません。通年で削除してください。");
+    // The time attributes are no name: they still open inside a span.
+    const std::size_t told = host.shown.size();
+    bool opened = false;
+    {
+        ModalScript script({[&] {
+            HWND attributes = FindDialog("時間割属性");
+            if (attributes == nullptr) return false;
+            opened = true;
+            PostMessageW(attributes, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            return true;
+        }});
+        DoubleClickCell(list, 0, 3);
+        for (int i = 0; i < 50 && !script.Finished(); ++i) PumpMessages(20);
+    }
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(host.shown.size(), told);
 }
 
 }  // namespace

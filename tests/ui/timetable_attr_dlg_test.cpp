@@ -76,5 +76,61 @@ TEST_F(TimetableAttrDialog, AGradesMarkBlocksTheClassAndRightClickClears) {
     EXPECT_EQ(g_rebuildNeeded, 3);
 }
 
+TEST_F(TimetableAttrDialog, TheTeacherViewTakesNoClicksAndClosesWithItsOwnButton) {
+    SetTeacherCellAttr(1, 1, 1, 0, -5);
+    SetTeacherCellAttr(1, 2, 1, 0, 0);
+    master_ui::CTimetableAttrDlg dialog;
+    dialog.m_gridKind = ATTR_GRID_TEACHER_VIEW;
+    dialog.m_entityIndex = 1;
+    HWND shown = nullptr;
+    bool registerShown = true;
+    bool closeShown = false;
+    ModalScript script({
+        [&] { return (shown = FindDialog("時間割属性")) != nullptr; },
+        [&] {
+            registerShown = IsWindowVisible(GetDlgItem(shown, 415)) != FALSE;
+            closeShown = IsWindowVisible(GetDlgItem(shown, 108)) != FALSE;
+            ClickCell(shown, dialog.Layout(), 1, 1, WM_RBUTTONDOWN);
+            ClickCell(shown, dialog.Layout(), 2, 1, WM_LBUTTONDOWN);
+            ClickButton(GetDlgItem(shown, 108));
+            return true;
+        },
+    });
+    EXPECT_EQ(dialog.DoModal(nullptr), IDCANCEL);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_FALSE(registerShown);
+    EXPECT_TRUE(closeShown);
+    EXPECT_EQ(GetTeacherCellAttr(1, 1, 1), -5);
+    EXPECT_EQ(GetTeacherCellAttr(1, 2, 1), 0);
+    EXPECT_EQ(g_attributesModified, 0);
+}
+
+TEST_F(TimetableAttrDialog, TheTeacherPickReturnsTheLessonCellClicked) {
+    const int teacher = 1;
+    SetTeacherCell(teacher, 1, 1, 0, 0);
+    SetTeacherCell(teacher, 2, 3, 5, 1);
+    master_ui::CTimetableAttrDlg dialog;
+    dialog.m_gridKind = ATTR_GRID_TEACHER_PICK;
+    dialog.m_entityIndex = teacher;
+    HWND shown = nullptr;
+    bool openAfterEmptyClick = false;
+    ModalScript script({
+        [&] { return (shown = FindDialog("時間割属性")) != nullptr; },
+        [&] {
+            ClickCell(shown, dialog.Layout(), 1, 1, WM_LBUTTONDOWN);
+            openAfterEmptyClick = IsWindowVisible(shown) != FALSE;
+            ClickCell(shown, dialog.Layout(), 2, 3, WM_RBUTTONDOWN);
+            ClickCell(shown, dialog.Layout(), 2, 3, WM_LBUTTONDOWN);
+            return true;
+        },
+    });
+    EXPECT_EQ(dialog.DoModal(nullptr), IDOK);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(openAfterEmptyClick);
+    EXPECT_EQ(dialog.m_pickedDay, 2);
+    EXPECT_EQ(dialog.m_pickedPeriod, 3);
+    EXPECT_EQ(GetTeacherCellPiece(teacher, 2, 3), 5);
+}
+
 }  // namespace
 }  // namespace kvr::uitest

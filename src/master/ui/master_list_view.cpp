@@ -4,11 +4,13 @@
 #include <memory>
 
 #include "app/screen_opener.h"
+#include "app/show_message.h"
 #include "base/host.h"
+#include "base/screen_types.h"
 #include "data/subject_rec.h"
 #include "data/tables.h"
 #include "display/list_output.h"
-#include "display/ui/list_job.h"
+#include "framework/sjis_text.h"
 #include "kvr2014_ids.h"
 #include "master/attribute_rules.h"
 #include "master/master_list_commands.h"
@@ -40,7 +42,8 @@ int AttrGridKindOf(int screenType) {
 
 }  // namespace
 
-CMasterListView::CMasterListView(int screenType) : CScreenView(IDD_MASTER_LIST, screenType) {
+CMasterListView::CMasterListView(int screenType)
+    : CScreenView(IDD_MASTER_LIST, screenType), printer_(screenType) {
     OnCommandId(ID_RECORD_NEW, [this] { OnNew(); });
     OnCommandId(
         ID_RECORD_DELETE, [this] { OnDelete(); },
@@ -48,6 +51,13 @@ CMasterListView::CMasterListView(int screenType) : CScreenView(IDD_MASTER_LIST, 
     OnCommandId(ID_RECORD_MOVE_UP, [this] { OnMove(true); });
     OnCommandId(ID_RECORD_MOVE_DOWN, [this] { OnMove(false); });
     OnCommandId(ID_FILE_PRINT, [this] { OnFilePrint(); });
+    OnCommandId(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
+    // Copy and paste are offered on the linked kinds but hold nothing to do.
+    const bool linked = screenType >= 206 && screenType <= 209;
+    OnCommandId(
+        ID_EDIT_COPY, [] {}, [linked](fw::CommandState& state) { state.Enable(linked); });
+    OnCommandId(
+        ID_EDIT_PASTE, [] {}, [linked](fw::CommandState& state) { state.Enable(linked); });
 }
 
 void CMasterListView::OnInitialUpdate() {
@@ -248,24 +258,23 @@ void CMasterListView::OnHeadingClick(int column) {
     FillRows();
 }
 
+std::wstring CMasterListView::DocumentName() const {
+    const kvr::ScreenType* screen = FindScreenType(ScreenType());
+    return fw::ToWide(screen != nullptr ? screen->caption : "");
+}
+
 void CMasterListView::OnFilePrint() {
     if (!CurrentHost().AskYesNo("印字してもよろしいですか。", "Kavelo")) return;
-    display::ListJob job;
-    if (display::BeginListOutput(job, hwnd(), 1, 1) != 1) {
-        display::EndListOutput(job, hwnd());
-        return;
-    }
-    // The list font was made in the printer's context: its lines are
-    // printer pixels already.
-    const int dpi = GetDeviceCaps(job.dc(), LOGPIXELSY);
-    g_listRowsPerPage =
-        ListRowsPerPage(GetDeviceCaps(job.dc(), PHYSICALHEIGHT), dpi, dpi, g_listLineHeight);
-    const int pages = MasterListPageCount(ScreenType(), g_listRowsPerPage);
-    for (int page = 1; page <= pages; ++page) {
-        if (page > 1) FlushListLineNewPage(job);
-        if (PrintMasterListPage(job, ScreenType(), page) == 0) break;
-    }
-    display::EndListOutput(job, hwnd());
+    const fw::PrintResult result =
+        fw::RunPrintJob(printer_, GetAncestor(hwnd(), GA_ROOT), DocumentName().c_str(), true);
+    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
+}
+
+void CMasterListView::OnFilePrintPreview() {
+    if (preview_.IsOpen()) return;
+    const fw::PrintResult result =
+        preview_.Open(GetAncestor(hwnd(), GA_ROOT), printer_, DocumentName().c_str());
+    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
 }
 
 void RegisterMasterListScreens() {

@@ -6,12 +6,15 @@
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 #include "app/screen_view.h"
+#include "framework/print_preview.h"
 #include "framework/report_list.h"
 #include "master/master_cell_edit.h"
 #include "master/master_rows.h"
+#include "master/ui/master_list_printer.h"
 
 namespace kvr::master_ui {
 
@@ -28,8 +31,11 @@ class CMasterListView : public app::CScreenView {
     void OnDelete();
     void OnMove(bool up);
     void OnHeadingClick(int column);
-    // 印刷: asks first, then prints every page of the list.
+    // 印刷: asks first, then the print dialog and the pages of the list.
     void OnFilePrint();
+    // 印刷ﾌﾟﾚﾋﾞｭｰ: the same pages over the main frame.
+    void OnFilePrintPreview();
+    fw::PrintPreview& Preview() { return preview_; }
     // What a double click on a cell does (row -1 below the rows).
     bool OnDoubleClickCell(int row, int column);
 
@@ -43,8 +49,11 @@ class CMasterListView : public app::CScreenView {
     void Refill();
     bool StoreEdit(int row, int column, const std::string& text);
     void StoreChoice(int row, int column, int index);
+    std::wstring DocumentName() const;
 
     fw::ReportList list_;
+    MasterListPrinter printer_;
+    fw::PrintPreview preview_;
     std::vector<MasterRow> rows_;
     int sortOrder_ = 1;  // 1 descending, 0 ascending
     bool newRow_ = false;

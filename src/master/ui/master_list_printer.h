@@ -1,0 +1,32 @@
+// The pages of a master list as the print run and the preview take them:
+// the rows of a page follow from the list font made in the printer's
+// context, and each page goes to the screen's page printer.
+#pragma once
+
+#include <windows.h>
+
+#include "framework/print_protocol.h"
+
+namespace kvr::master_ui {
+
+class MasterListPrinter final : public fw::Printable {
+  public:
+    explicit MasterListPrinter(int screenType) : screenType_(screenType) {}
+    ~MasterListPrinter() override;
+    MasterListPrinter(const MasterListPrinter&) = delete;
+    MasterListPrinter& operator=(const MasterListPrinter&) = delete;
+
+    bool OnPreparePrinting(fw::PrintInfo& info) override;
+    void OnBeginPrinting(HDC dc, fw::PrintInfo& info) override;
+    void OnPrint(HDC dc, fw::PrintInfo& info) override;
+    void OnEndPrinting(HDC dc, fw::PrintInfo& info) override;
+
+  private:
+    // Selects the list font and takes its metrics for the page printers.
+    HGDIOBJ UseListFont(HDC dc);
+
+    int screenType_;
+    HFONT font_ = nullptr;
+};
+
+}  // namespace kvr::master_ui
