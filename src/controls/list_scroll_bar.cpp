@@ -1,12 +1,11 @@
 #include "controls/list_scroll_bar.h"
 
+#include "framework/child_control.h"
+
 namespace kvr::controls {
 
 bool ListScrollBar::Create(HWND parent, int id) {
-    bar_ = CreateWindowExW(0, L"SCROLLBAR", L"", WS_CHILD | WS_VISIBLE | SBS_VERT, 0, 0, 0, 0,
-                           parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                           reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)),
-                           nullptr);
+    bar_ = fw::CreateChildControl(parent, L"SCROLLBAR", WS_VISIBLE | SBS_VERT, id);
     return bar_ != nullptr;
 }
 
