@@ -46,6 +46,26 @@ int CMatrixTable::Layout(Canvas& canvas, int l, int t, int r, int b, ScrollBarPo
     return 0;
 }
 
+int CMatrixTable::OnVScroll(int code, int position, const ScrollBarPort* messageBar,
+                            ScrollBarPort& bar) {
+    if (messageBar != &bar) return 0;
+    int newPosition = firstRow;
+    const int changed = MatrixTableModel::OnVScroll(code, position, bar.IsKeyHeld(ArrowKey::kUp),
+                                                    bar.IsKeyHeld(ArrowKey::kDown), &newPosition);
+    bar.SetPosition(newPosition);
+    return changed;
+}
+
+int CMatrixTable::OnHScroll(int code, int position, const ScrollBarPort* messageBar,
+                            ScrollBarPort& bar) {
+    if (messageBar != &bar) return 0;
+    int newPosition = firstColumn;
+    const int changed = MatrixTableModel::OnHScroll(code, position, bar.IsKeyHeld(ArrowKey::kUp),
+                                                    bar.IsKeyHeld(ArrowKey::kDown), &newPosition);
+    bar.SetPosition(newPosition);
+    return changed;
+}
+
 std::string CMatrixTable::HeadingOf(int column) const {
     const std::string_view all(headings, strnlen(headings, sizeof headings));
     std::size_t start = 0;

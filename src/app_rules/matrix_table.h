@@ -27,6 +27,13 @@ class CMatrixTable : public MatrixTableModel {
     int Layout(Canvas& canvas, int l, int t, int r, int b, ScrollBarPort& vBar,
                ScrollBarPort& hBar);
 
+    // The scroll messages of the owner's bars: 1 when the view or the
+    // cursor changed (the owner redraws). A message from another bar does
+    // nothing. For the horizontal bar the held keys kUp and kDown are the
+    // Left- and Right-arrow keys.
+    int OnVScroll(int code, int position, const ScrollBarPort* messageBar, ScrollBarPort& bar);
+    int OnHScroll(int code, int position, const ScrollBarPort* messageBar, ScrollBarPort& bar);
+
     // The '@' piece of fixed column i of the heading text.
     std::string HeadingOf(int column) const;
     int DrawFixedHeadings(Canvas& canvas);

@@ -116,6 +116,27 @@ TEST_F(MatrixDrawing, CursorAndFlagColours) {
     }
 }
 
+// The bars' messages reach their own axis only; a held Right-arrow key
+// moves the cell cursor and scrolls the band past the window.
+TEST_F(MatrixDrawing, ScrollMessagesOfEachBar) {
+    t.SetAttr(5, 40, 0);
+    RecordingCanvas canvas;
+    t.Layout(canvas, 0, 0, 49 + 16 + 10 * 48 + 5, 400, vBar, hBar);
+    EXPECT_EQ(t.OnHScroll(kMatrixPageOn, 0, &vBar, hBar), 0);
+    EXPECT_EQ(t.OnHScroll(kMatrixPageOn, 0, &hBar, hBar), 1);
+    EXPECT_EQ(hBar.position, 5);
+    EXPECT_EQ(t.firstRow, 0);
+    EXPECT_EQ(t.OnVScroll(kMatrixLineOn, 0, &vBar, vBar), 1);
+    EXPECT_EQ(vBar.position, 1);
+    EXPECT_EQ(t.firstColumn, 5);
+    t.currentColumn = 14;
+    hBar.downHeld = true;
+    EXPECT_EQ(t.OnHScroll(kMatrixLineOn, 0, &hBar, hBar), 1);
+    EXPECT_EQ(t.currentColumn, 15);
+    EXPECT_EQ(t.firstColumn, 6);
+    EXPECT_EQ(hBar.position, 6);
+}
+
 TEST_F(MatrixDrawing, HeadingsAndRowHeadersAreHeadingCells) {
     RecordingCanvas canvas;
     t.DrawFixedHeadings(canvas);
