@@ -139,6 +139,11 @@ TEST_F(SheetChangeFiles, StudentSheetClearsWithinTheMaps) {
 }
 
 TEST_F(SheetChangeFiles, PutAsideWritesOnlyAChangedSheet) {
+    // A screen without a sheet puts nothing aside, not even the head.
+    g_sheetChanged[2] = 1;
+    EXPECT_EQ(PutSheetChangesAside(0), 0);
+    EXPECT_FALSE(Exists(folder.File("TEMP9999.SPU")));
+    g_sheetChanged[2] = 0;
     EXPECT_EQ(PutSheetChangesAside(2), 0);
     // The work set's head names the timetable in use.
     EXPECT_EQ(ReadBytes(folder.File("TEMP9999.SPU")), MakeDataFileHeader() + "\r\nKVR1\r\n");

@@ -27,6 +27,7 @@
 #include "data/school_class_rec.h"
 #include "data/settings.h"
 #include "data/span_sync.h"
+#include "data/student_rec.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
 #include "data/work_areas.h"
@@ -368,6 +369,93 @@ TEST_F(SelectList, SortsTeachersByTheChosenKeyAndRoomsOnlyWhenConfirmed) {
     EXPECT_EQ(roomList.Session().reloads, 0);
     ASSERT_EQ(host.shown.size(), 1u);
     EXPECT_EQ(host.shown[0].caption, "順序");
+}
+
+// Students on the high-school sample: the list shows heads, the group list
+// the classes; a class's double click ticks its students by head ordinal,
+// and a move takes a student's chosen subjects with it.
+class SelectStudents : public SelectList {
+  protected:
+    void SetUp() override {
+        folder_ =
+            fs::temp_directory_path() / ("kvr-select-hs-" + std::to_string(GetCurrentProcessId()));
+        fs::remove_all(folder_);
+        fs::copy(fs::path(KVR_SAMPLES_DIR) / "high-school", folder_);
+        g_schoolKind = kHighSchoolEdition;
+        g_baseDir = g_spanDir = g_dataSetDir = fw::ToSjis(folder_.wstring());
+        g_envUpdate = 1;
+        ASSERT_EQ(LoadStartupDataSet(), 1);
+        owner_ = CreateWindowExW(0, L"STATIC", L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                                 640, 480, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        ASSERT_NE(g_rowFlagArrays[13], nullptr);
+        for (int i = 0; i < g_rowFlagLengths[13]; ++i) g_rowFlagArrays[13][i] = 0;
+    }
+    // Each student's head and chosen-subject rows, head by head.
+    static std::vector<std::string> Blocks() {
+        std::vector<std::string> blocks;
+        for (int i = 0; i < g_studentCount; ++i) {
+            const std::string code(g_students[i].code, 10);
+            const std::string row = code + std::string(g_students[i].chosenSubjectCode, 10);
+            if (code.compare(0, 5, "ECONT") != 0 || blocks.empty())
+                blocks.push_back(row);
+            else
+                blocks.back() += "|" + row;
+        }
+        return blocks;
+    }
+};
+
+TEST_F(SelectStudents, GroupTicksItsStudentsAndAMoveTakesTheBlock) {
+    const int heads = static_cast<int>(PickItemNames(kPickStudents).size());
+    ASSERT_GE(heads, 3);
+    // The first class with students.
+    int group = 0;
+    const int groups = static_cast<int>(PickGroupNames(kPickStudents).size());
+    while (group < groups && PickGroupMembers(kPickStudents, group).empty()) ++group;
+    ASSERT_LT(group, groups);
+    const std::vector<int> members = PickGroupMembers(kPickStudents, group);
+    app::CSelectListDlg ticks(3, 13, 1, 0);
+    int rows = 0;
+    ModalScript script({
+        [&] { return FindDialog("生徒一覧") != nullptr; },
+        [&] {
+            HWND window = FindDialog("生徒一覧");
+            rows = ticks.List().rowCount;
+            const POINT p = RowPoint(ticks.Groups(), group);
+            DoubleClick(window, p.x, p.y);
+            return true;
+        },
+        [&] {
+            ClickButton(FindControl(FindDialog("生徒一覧"), IDC_SELECT_CLOSE));
+            return true;
+        },
+    });
+    EXPECT_EQ(ticks.DoModal(owner_), IDOK);
+    EXPECT_EQ(rows, heads);
+    std::vector<int> expected(static_cast<std::size_t>(heads), 0);
+    for (int m : members) expected[static_cast<std::size_t>(m)] = 1;
+    EXPECT_EQ(std::vector<int>(g_rowFlagArrays[13], g_rowFlagArrays[13] + heads), expected);
+
+    g_prinaltoMode = 1;
+    const std::vector<std::string> before = Blocks();
+    app::CSelectListDlg moves(3, 13, 0, 0);
+    ModalScript script2({
+        [&] { return FindDialog("生徒一覧") != nullptr; },
+        [&] {
+            HWND window = FindDialog("生徒一覧");
+            ClickButton(FindControl(window, IDC_SELECT_MOVE));
+            ClickRow(window, moves.List(), 2);
+            ClickRow(window, moves.List(), 0);
+            ClickButton(FindControl(window, IDC_SELECT_END_MOVE));
+            ClickButton(FindControl(window, IDC_SELECT_CLOSE));
+            return true;
+        },
+    });
+    EXPECT_EQ(moves.DoModal(owner_), IDOK);
+    std::vector<std::string> expectedBlocks = before;
+    expectedBlocks.erase(expectedBlocks.begin() + 2);
+    expectedBlocks.insert(expectedBlocks.begin(), before[2]);
+    EXPECT_EQ(Blocks(), expectedBlocks);
 }
 
 }  // namespace
