@@ -95,12 +95,12 @@ bool CSortItemsDlg::OnMouseButton(UINT message, int x, int y) {
     return true;
 }
 
-bool CSortItemsDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+bool CSortItemsDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& handled) {
     if (message != WM_VSCROLL) return false;
     if (table_.OnVScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)),
                          bar_.FromMessage(lParam), bar_) != 0)
         InvalidateRect(hwnd(), nullptr, FALSE);
-    result = 0;
+    handled = 0;
     return true;
 }
 
