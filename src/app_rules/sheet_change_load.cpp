@@ -1,5 +1,6 @@
 #include "app_rules/sheet_change_load.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app_rules/save_all_master_data.h"
@@ -12,38 +13,62 @@
 #include "data/default_names.h"
 #include "data/grids.h"
 #include "data/span_list.h"
+#include "data/student_rec.h"
+#include "data/students.h"
 #include "data/tables.h"
 
 namespace kvr {
 
 namespace {
 
-// The entity rows a sheet's edits are kept on.
-int RowsOfSheet(int sheetIndex) {
-    switch (sheetIndex) {
-        case 1:
-        case 2:
-        case 7:
-            return g_classCount;
-        case 3:
-        case 4:
-        case 8:
-            return g_teacherCount;
-        case 5:
-        case 6:
-        case 9:
-            return g_roomCount;
-        default:
-            return 0;
-    }
-}
-
 std::string SheetSetFolder(bool work) {
     if (work || g_currentSpan == nullptr || g_currentSpan == g_spanList) return g_dataSetDir;
     return CurrentSpanFolder();
 }
 
+int CountStudentHeads() {
+    int heads = 0;
+    for (int i = 0; g_students != nullptr && i < g_studentCount; ++i)
+        if (!IsStudentContRow(g_students[i])) ++heads;
+    return heads;
+}
+
 }  // namespace
+
+int SheetEntityRows(int screenType) {
+    switch (screenType) {
+        case 502:
+        case 510:
+        case 511:
+        case 516:
+            return g_classCount;
+        case 504:
+        case 512:
+        case 513:
+        case 517:
+            return g_teacherCount;
+        case 506:
+        case 514:
+        case 515:
+        case 518:
+            return g_roomCount;
+        case 557:
+        case 558:
+        case 561:
+        case 562:
+            return CountStudentHeads();
+        default:
+            return 0;
+    }
+}
+
+void ClearSheetCellMarks(int screenType) {
+    // The marks are kept per class, teacher or room row; a student sheet's
+    // heads may outnumber those rows, and the rows past them hold no marks.
+    const int mapRows = std::max({g_maxClasses, g_maxRooms, g_maxTeachers});
+    const int rows = std::min(SheetEntityRows(screenType), mapRows);
+    for (int row = 1; row <= rows; ++row) ClearPrintContentRow(row);
+}
 
 int LoadSheetChanges(int sheetCode, std::string_view savedName) {
     const int n = sheetCode - 509;
@@ -62,12 +87,11 @@ int LoadSheetChanges(int sheetCode, std::string_view savedName) {
     RescoreBoard();
     g_printContentEditCount = 0;
     g_printContentTextUsed = 0;
-    const int rows = RowsOfSheet(n);
-    for (int row = 1; row <= rows; ++row) ClearPrintContentRow(row);
+    ClearSheetCellMarks(sheetCode);
     return ReadSheetChangeFile(folder, name, n);
 }
 
-SheetChangeHeadWriter g_writeSheetChangeHead = nullptr;
+SheetChangeHeadWriter g_writeSheetChangeHead = WriteSheetChangeHead;
 
 int PutSheetChangesAside(int sheetIndex) {
     if (sheetIndex < 1 || sheetIndex > 9) return 0;

@@ -14,10 +14,17 @@ namespace kvr {
 // no sheet.
 int LoadSheetChanges(int sheetCode, std::string_view savedName);
 
-// The writer of a set's head (".SPU": header and timetable name), which the
-// timetable-file manager provides; put-aside writes no head without it.
+// The writer of a set's head (".SPU": header and timetable name); tests
+// put their own in its place.
 using SheetChangeHeadWriter = int (*)(std::string_view folder, std::string_view name);
 extern SheetChangeHeadWriter g_writeSheetChangeHead;
+
+// The class, teacher, room or student rows a sheet screen type shows (0 for
+// another type); students are counted by head.
+int SheetEntityRows(int screenType);
+// Clears the print edits of those rows, never past the rows the edit maps
+// hold.
+void ClearSheetCellMarks(int screenType);
 
 // Puts the open sheet's unsaved edits aside as the work set before its
 // entities are moved or sorted: the head of the work set, and its sheet

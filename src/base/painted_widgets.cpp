@@ -113,15 +113,7 @@ CanvasRect CPaintedWidget::GetRect() const {
     return {left, top, left + width - 1, top + height - 1};
 }
 
-int CPaintedWidget::HitTest(int x, int y) const {
-    return x >= left && x < left + width && y >= top && y < top + height ? 1 : 0;
-}
-
-// --- CPaintedButton ---
-
-CPaintedButton::CPaintedButton() : backColour(g_btnFaceColour) {}
-
-int CPaintedButton::SetAttr(int code, int value) {
+bool CPaintedWidget::SetPlaceAttr(int code, int value) {
     switch (code) {
         case BUTTON_ATTR_TOP:
             top = value;
@@ -135,6 +127,23 @@ int CPaintedButton::SetAttr(int code, int value) {
         case BUTTON_ATTR_WIDTH:
             width = value;
             break;
+        default:
+            return false;
+    }
+    return true;
+}
+
+int CPaintedWidget::HitTest(int x, int y) const {
+    return x >= left && x < left + width && y >= top && y < top + height ? 1 : 0;
+}
+
+// --- CPaintedButton ---
+
+CPaintedButton::CPaintedButton() : backColour(g_btnFaceColour) {}
+
+int CPaintedButton::SetAttr(int code, int value) {
+    if (SetPlaceAttr(code, value)) return 0;
+    switch (code) {
         case BUTTON_ATTR_BORDER:
             border = value;
             break;
@@ -218,19 +227,8 @@ int CPaintedButton::DrawTextOnly(Canvas& canvas) {
 // --- CPaintedRadio ---
 
 int CPaintedRadio::SetAttr(int code, int value) {
+    if (SetPlaceAttr(code, value)) return 0;
     switch (code) {
-        case 1:
-            top = value;
-            break;
-        case 2:
-            left = value;
-            break;
-        case 3:
-            height = value;
-            break;
-        case 4:
-            width = value;
-            break;
         case 7:
             effect = value;
             break;
@@ -320,19 +318,8 @@ CFontButton::CFontButton() {
 }
 
 int CFontButton::SetAttr(int code, int value) {
+    if (SetPlaceAttr(code, value)) return 0;
     switch (code) {
-        case 1:
-            top = value;
-            break;
-        case 2:
-            left = value;
-            break;
-        case 3:
-            height = value;
-            break;
-        case 4:
-            width = value;
-            break;
         case 5:
             border = value;
             break;

@@ -24,6 +24,9 @@ struct CPaintedWidget {
     CanvasRect GetRect() const;
     // 1 when (x, y) lies inside, else 0.
     int HitTest(int x, int y) const;
+    // Attribute codes 1-4 (top, left, height, width), which every widget
+    // numbers alike; false for any other code.
+    bool SetPlaceAttr(int code, int value);
 };
 
 enum ButtonAttr {

@@ -74,6 +74,16 @@ int WriteSheetChangeFile(std::string_view folder, std::string_view name, int n) 
     return result == kWritten ? 0 : result == kNotWritten ? 1 : 2;
 }
 
+int WriteSheetChangeHead(std::string_view folder, std::string_view name) {
+    MakeSheetChangePaths(folder, name, 0);
+    DataFileWriter writer;
+    if (writer.BeginAtPaths() != kWritten) return 1;
+    writer.WriteHeader();
+    writer.WriteLine(g_timetableName);
+    const int result = writer.Finish();
+    return result == kWritten ? 0 : result == kNotWritten ? 1 : 2;
+}
+
 int CheckSheetChangeFiles(std::string_view folder, std::string_view name, int n,
                           std::string* timetable) {
     if (n < 1 || n > 9) return 1;

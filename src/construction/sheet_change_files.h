@@ -25,6 +25,11 @@ std::string TakeTimetableBaseName(std::string_view name);
 // write or the commit failed (the previous file stays).
 int WriteSheetChangeFile(std::string_view folder, std::string_view name, int n);
 
+// Writes the head ".SPU" of a set: the header line and the name of the
+// timetable in use. 0 written, 1 read-only or not opened, 2 a write or the
+// commit failed (the previous head stays).
+int WriteSheetChangeHead(std::string_view folder, std::string_view name);
+
 // Checks the head and the sheet file of index n without changing anything:
 // 0 both readable, 1 a file missing or empty, 2 a header that is not a
 // data-file header. The timetable name the head holds goes to *timetable.

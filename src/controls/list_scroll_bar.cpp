@@ -1,12 +1,13 @@
 #include "controls/list_scroll_bar.h"
 
+#include "framework/child_control.h"
+
 namespace kvr::controls {
 
-bool ListScrollBar::Create(HWND parent, int id) {
-    bar_ = CreateWindowExW(0, L"SCROLLBAR", L"", WS_CHILD | WS_VISIBLE | SBS_VERT, 0, 0, 0, 0,
-                           parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                           reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)),
-                           nullptr);
+bool ListScrollBar::Create(HWND parent, int id, bool horizontal) {
+    horizontal_ = horizontal;
+    bar_ = fw::CreateChildControl(parent, L"SCROLLBAR",
+                                  WS_VISIBLE | (horizontal ? SBS_HORZ : SBS_VERT), id);
     return bar_ != nullptr;
 }
 
@@ -30,11 +31,13 @@ void ListScrollBar::SetPosition(int position) {
 }
 
 int ListScrollBar::BarWidth() const {
-    return GetSystemMetrics(SM_CXVSCROLL);
+    return GetSystemMetrics(horizontal_ ? SM_CYHSCROLL : SM_CXVSCROLL);
 }
 
 bool ListScrollBar::IsKeyHeld(ArrowKey key) const {
-    return (GetKeyState(key == ArrowKey::kUp ? VK_UP : VK_DOWN) & 0x8000) != 0;
+    const int back = horizontal_ ? VK_LEFT : VK_UP;
+    const int on = horizontal_ ? VK_RIGHT : VK_DOWN;
+    return (GetKeyState(key == ArrowKey::kUp ? back : on) & 0x8000) != 0;
 }
 
 }  // namespace kvr::controls

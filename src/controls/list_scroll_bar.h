@@ -1,4 +1,4 @@
-// The owner's vertical scroll-bar control as a painted list drives it.
+// The owner's scroll-bar control as a painted list or matrix drives it.
 #pragma once
 
 #include <windows.h>
@@ -12,9 +12,14 @@ class ListScrollBar final : public ScrollBarPort {
     ListScrollBar() = default;
     explicit ListScrollBar(HWND bar) : bar_(bar) {}
 
-    // Makes a vertical scroll-bar control, child of parent.
-    bool Create(HWND parent, int id);
-    void Attach(HWND bar) { bar_ = bar; }
+    // Makes a scroll-bar control, child of parent.
+    bool Create(HWND parent, int id, bool horizontal = false);
+    // A horizontal bar answers its height for BarWidth and the Left- and
+    // Right-arrow keys for kUp and kDown.
+    void Attach(HWND bar, bool horizontal = false) {
+        bar_ = bar;
+        horizontal_ = horizontal;
+    }
     HWND hwnd() const { return bar_; }
 
     // This bar when a WM_VSCROLL came from it, else nullptr, for OnVScroll.
@@ -31,6 +36,7 @@ class ListScrollBar final : public ScrollBarPort {
 
   private:
     HWND bar_ = nullptr;
+    bool horizontal_ = false;
 };
 
 }  // namespace kvr::controls

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/dbcs.h"
+#include "framework/child_control.h"
 #include "framework/sjis_text.h"
 
 namespace kvr::controls {
@@ -25,10 +26,7 @@ int SjisBytes(std::wstring_view wide) {
 bool SharedEdit::Create(HWND parent, int id, HFONT displayFont, HFONT smallFont) {
     displayFont_ = displayFont;
     smallFont_ = smallFont;
-    HWND edit = CreateWindowExW(
-        0, L"EDIT", L"", WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, 0, 0, 0, 0, parent,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-        reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr);
+    HWND edit = fw::CreateChildControl(parent, L"EDIT", WS_BORDER | ES_AUTOHSCROLL, id);
     return edit != nullptr && Subclass(edit);
 }
 

@@ -36,7 +36,7 @@ class SelectSession : public ModelTest {
     }
     void TearDown() override {
         g_prinaltoMode = 0;
-        g_writeSheetChangeHead = nullptr;
+        g_writeSheetChangeHead = WriteSheetChangeHead;
         for (int& flag : g_sheetChanged) flag = 0;
         g_dataSetDir.clear();
         g_timetableName.clear();

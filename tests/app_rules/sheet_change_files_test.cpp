@@ -10,7 +10,10 @@
 #include "data/data_paths.h"
 #include "data/default_names.h"
 #include "data/file_header.h"
+#include "data/grids.h"
 #include "data/settings.h"
+#include "data/student_rec.h"
+#include "data/students.h"
 #include "model_fixture.h"
 
 namespace kvr::test {
@@ -105,8 +108,45 @@ TEST_F(SheetChangeFiles, ReloadReadsTheWorkSetOfAChangedSheet) {
     EXPECT_EQ(SheetIndexOfScreenType(517), 4);
 }
 
+TEST_F(SheetChangeFiles, HeadHoldsHeaderAndTimetableName) {
+    EXPECT_EQ(WriteSheetChangeHead(folder.path(), "A"), 0);
+    EXPECT_EQ(ReadBytes(folder.File("A.SPU")), MakeDataFileHeader() + "\r\nKVR1\r\n");
+    WriteBytes(folder.File("A.SP7"), MakeDataFileHeader() + "\r\n");
+    std::string timetable;
+    EXPECT_EQ(CheckSheetChangeFiles(folder.path(), "A", 7, &timetable), 0);
+    EXPECT_EQ(timetable, "KVR1");
+    g_envUpdate = kReadOnlyUpdate;
+    EXPECT_EQ(WriteSheetChangeHead(folder.path(), "B"), 1);
+    EXPECT_FALSE(Exists(folder.File("B.SPU")));
+}
+
+// The marks of a student sheet are cleared only on the rows the maps hold,
+// however many students there are.
+TEST_F(SheetChangeFiles, StudentSheetClearsWithinTheMaps) {
+    StudentRec buffer{};
+    for (const char* code : {"E000000001", "E000000002", "E000000003", "E000000004"})
+        AppendStudentWithCode(code, &buffer);
+    EXPECT_EQ(SheetEntityRows(557), 4);
+    EXPECT_EQ(SheetEntityRows(509), 0);
+    g_printEditIndex[GridIndex(1, 1, 1) - 1] = 5;
+    g_printEditIndex[GridIndex(3, 1, 1) - 1] = 6;
+    const int saved[3] = {g_maxClasses, g_maxRooms, g_maxTeachers};
+    g_maxClasses = g_maxRooms = g_maxTeachers = 2;
+    ClearSheetCellMarks(557);
+    g_maxClasses = saved[0], g_maxRooms = saved[1], g_maxTeachers = saved[2];
+    EXPECT_EQ(g_printEditIndex[GridIndex(1, 1, 1) - 1], 0);
+    EXPECT_EQ(g_printEditIndex[GridIndex(3, 1, 1) - 1], 6);
+}
+
 TEST_F(SheetChangeFiles, PutAsideWritesOnlyAChangedSheet) {
+    // A screen without a sheet puts nothing aside, not even the head.
+    g_sheetChanged[2] = 1;
+    EXPECT_EQ(PutSheetChangesAside(0), 0);
+    EXPECT_FALSE(Exists(folder.File("TEMP9999.SPU")));
+    g_sheetChanged[2] = 0;
     EXPECT_EQ(PutSheetChangesAside(2), 0);
+    // The work set's head names the timetable in use.
+    EXPECT_EQ(ReadBytes(folder.File("TEMP9999.SPU")), MakeDataFileHeader() + "\r\nKVR1\r\n");
     EXPECT_FALSE(Exists(folder.File("TEMP9999.SP2")));
     g_sheetChanged[2] = 1;
     EXPECT_EQ(PutSheetChangesAside(2), 0);

@@ -1,0 +1,122 @@
+#include "app/sort_items_dlg.h"
+
+#include "app/display_fonts.h"
+#include "app/window_layout.h"
+#include "base/host.h"
+#include "framework/gdi.h"
+#include "framework/gdi_canvas.h"
+#include "pickers_ids.h"
+
+namespace kvr::app {
+
+namespace {
+
+// The small font the lists are drawn with, or the dialog's own before the
+// frame has made it.
+HGDIOBJ ListFont(HWND dialog) {
+    if (g_smallFont != nullptr) return g_smallFont;
+    return reinterpret_cast<HGDIOBJ>(SendMessageW(dialog, WM_GETFONT, 0, 0));
+}
+
+}  // namespace
+
+int SortItemsModeOf(int listKind) {
+    switch (listKind) {
+        case 206:
+            return 3;
+        case 208:
+            return 5;
+        case 209:
+            return 6;
+        case 605:
+            return 8;
+        case 701:
+            return 7;
+        default:
+            return -1;
+    }
+}
+
+CSortItemsDlg::CSortItemsDlg(int listKind) : fw::Dialog(IDD_SORT_ITEMS), listKind_(listKind) {}
+
+bool CSortItemsDlg::OnInitDialog() {
+    CenterWindowOnScreen(hwnd());
+    bar_.Attach(Item(IDC_SORT_ITEMS_BAR));
+    SetListTableMode(table_, SortItemsModeOf(listKind_));
+    table_.top = 12;
+    table_.left = 6;
+    Layout();
+    PlaceButtons();
+    result = -1;
+    return true;
+}
+
+void CSortItemsDlg::Layout() {
+    fw::ClientDC dc(hwnd());
+    fw::SelectGuard font(dc.get(), ListFont(hwnd()));
+    RECT client{};
+    GetClientRect(hwnd(), &client);
+    fw::GdiCanvas canvas(dc.get());
+    table_.Layout(canvas, client.left, client.top, client.right, client.bottom - 48, bar_);
+}
+
+void CSortItemsDlg::PlaceButtons() {
+    PlaceBottomButtonFixed(hwnd(), Item(IDOK), 0, 2, 0);
+    PlaceBottomButtonFixed(hwnd(), Item(IDCANCEL), 1, 2, 0);
+}
+
+bool CSortItemsDlg::OnSize(UINT, int, int) {
+    if (Item(IDOK) != nullptr) PlaceButtons();
+    return false;
+}
+
+bool CSortItemsDlg::OnPaint() {
+    fw::PaintDC paint(hwnd());
+    fw::SelectGuard font(paint.get(), ListFont(hwnd()));
+    SetBkMode(paint.get(), TRANSPARENT);
+    fw::GdiCanvas canvas(paint.get());
+    table_.DrawHeaderFixed(canvas);
+    table_.DrawRows(canvas);
+    return true;
+}
+
+void CSortItemsDlg::Choose(int row) {
+    const bool yes = CurrentHost().AskYesNo("ソートしてよろしいですか。", "ソート");
+    result = yes ? row : -1;
+    EndDialog(IDOK);
+}
+
+bool CSortItemsDlg::OnMouseButton(UINT message, int x, int y) {
+    if (message != WM_LBUTTONDOWN && message != WM_LBUTTONDBLCLK) return false;
+    const int row = table_.HitTest(x, y);
+    if (row < 0) return true;
+    InvalidateRect(hwnd(), nullptr, FALSE);
+    if (message == WM_LBUTTONDBLCLK) Choose(row);
+    return true;
+}
+
+bool CSortItemsDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& handled) {
+    if (message != WM_VSCROLL) return false;
+    if (table_.OnVScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)),
+                         bar_.FromMessage(lParam), bar_) != 0)
+        InvalidateRect(hwnd(), nullptr, FALSE);
+    handled = 0;
+    return true;
+}
+
+void CSortItemsDlg::OnOK() {
+    // A list without keys has nothing to choose.
+    if (table_.rowCount <= 0) {
+        result = -1;
+        EndDialog(IDOK);
+        return;
+    }
+    Choose(table_.currentRow);
+}
+
+void CSortItemsDlg::OnCancel() {
+    result = -1;
+    EndDialog(IDCANCEL);
+}
+
+}  // namespace kvr::app
