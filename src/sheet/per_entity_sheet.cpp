@@ -13,6 +13,7 @@
 #include "sheet/sheet_common.h"
 #include "sheet/sheet_fit.h"
 #include "sheet/sheet_table.h"
+#include "sheet/student_rows.h"
 #include "sheet/teacher_room_cell.h"
 
 namespace kvr {
@@ -51,6 +52,24 @@ int RoomRowSlots(const SheetLayoutRec& l, int room, int i, int week) {
 
 bool GrowsRoomRows() {
     return g_printPageMode == 1 && g_prinaltoMode != 1;
+}
+
+int DrawClassTableCells(int cls, int student, double y0, double x0, const SheetLayoutRec& l,
+                        Canvas& canvas, int week, int exportOffset) {
+    for (int i = 0; i < l.yy; ++i) {
+        if (g_exportFormat != 0) ClearExportLines();
+        const int period = i + l.sy + 1;
+        for (int j = 0; j < l.xx; ++j) {
+            const int day = ColumnDay(l, j, week);
+            DrawClassSheetCell(GetClassCellPiece(cls, day, period), Trunc(CellX(l, x0, j)),
+                               Trunc(CellY(l, y0, i)), GetClassCellState(cls, day, period), cls, l,
+                               canvas, day, period, exportOffset + j * (l.mm + l.ml) + 2 * l.ml + 4,
+                               student);
+        }
+    }
+    if (g_prinaltoMode == 1 && g_exportFormat == 0)
+        DrawPrinaltoCellRules(canvas, l, cls, y0 - 2, x0, week);
+    return 0;
 }
 
 }  // namespace
@@ -187,20 +206,14 @@ int DrawPrinaltoCellRules(Canvas& canvas, const SheetLayoutRec& l, int entity, d
 
 int DrawPerClassSheetCells(int cls, double y0, double x0, const SheetLayoutRec& l, Canvas& canvas,
                            int week, int exportOffset) {
-    for (int i = 0; i < l.yy; ++i) {
-        if (g_exportFormat != 0) ClearExportLines();
-        const int period = i + l.sy + 1;
-        for (int j = 0; j < l.xx; ++j) {
-            const int day = ColumnDay(l, j, week);
-            DrawClassSheetCell(GetClassCellPiece(cls, day, period), Trunc(CellX(l, x0, j)),
-                               Trunc(CellY(l, y0, i)), GetClassCellState(cls, day, period), cls, l,
-                               canvas, day, period, exportOffset + j * (l.mm + l.ml) + 2 * l.ml + 4,
-                               -1);
-        }
-    }
-    if (g_prinaltoMode == 1 && g_exportFormat == 0)
-        DrawPrinaltoCellRules(canvas, l, cls, y0 - 2, x0, week);
-    return 0;
+    return DrawClassTableCells(cls, -1, y0, x0, l, canvas, week, exportOffset);
+}
+
+int DrawPerStudentSheetCells(int student, double y0, double x0, const SheetLayoutRec& l,
+                             Canvas& canvas, int week, int exportOffset) {
+    const int cls = StudentSheetClass(student);
+    if (cls < 1 || cls > g_classCount) return 1;
+    return DrawClassTableCells(cls, student, y0, x0, l, canvas, week, exportOffset);
 }
 
 int DrawPerTeacherRoomSheetCells(int entity, double y0, double x0, int kind,
