@@ -12,6 +12,7 @@
 #include "data/tables.h"
 #include "data/work_areas.h"
 #include "sheet/export_lines.h"
+#include "sheet/per_entity_export.h"
 #include "sheet/per_entity_sheet.h"
 #include "sheet/sheet_fit.h"
 #include "sheet/sheet_table.h"
@@ -156,6 +157,33 @@ TEST_F(StudentSheetTest, TransposedStudentsAndTheirExport) {
     const std::size_t second = g_exportText.find('\n') + 1;
     const std::string row = g_exportText.substr(second, g_exportText.find('\n', second) - second);
     EXPECT_EQ(Trimmed(row.substr(row.rfind(',') + 1)), "社会");
+}
+
+// A student's own table filed as CSV: its name over the table, and its
+// elective lesson as the subject it chose.
+TEST_F(StudentSheetTest, StudentTableExportShowsTheChosenSubject) {
+    SheetLayoutRec layout = Fitted(557);
+    layout.ml = 1;
+    auto wednesdayFirst = [&](int n) {
+        g_exportFormat = 1;
+        g_exportText.clear();
+        EXPECT_EQ(WritePerEntityTableExport(layout, 4, StudentSheetRow(n), 2), 0);
+        g_exportFormat = 0;
+        std::vector<std::string> fields;
+        const std::size_t first = g_exportText.find('\n');
+        const std::size_t row = g_exportText.find('\n', first + 1) + 1;
+        std::string line = g_exportText.substr(row, g_exportText.find('\n', row) - row);
+        for (std::size_t comma; (comma = line.find(',')) != std::string::npos;
+             line.erase(0, comma + 1))
+            fields.push_back(Trimmed(line.substr(0, comma)));
+        fields.push_back(Trimmed(line));
+        if (n == 1) {
+            EXPECT_NE(g_exportText.substr(0, first).find("青木翔太"), std::string::npos);
+        }
+        return fields.size() > 3 ? fields[3] : std::string("?");
+    };
+    EXPECT_EQ(wednesdayFirst(1), "書道");
+    EXPECT_EQ(wednesdayFirst(3), "");
 }
 
 // A student whose class is gone keeps its name and shows no cells.
