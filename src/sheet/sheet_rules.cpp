@@ -33,7 +33,7 @@ bool IsRuleHiddenSlot(const SheetLayoutRec& l, int slot, int week) {
 std::vector<int> SelectedEntities(const SheetLayoutRec& l) {
     std::vector<int> entities;
     const int kind = SheetEntityKind(l);
-    const int count = SheetEntityCount(kind == 4 ? 1 : kind);
+    const int count = SheetEntityCount(kind);
     for (int e = 1; e <= count; ++e)
         if (IsEntityShown(l, e)) entities.push_back(e);
     return entities;

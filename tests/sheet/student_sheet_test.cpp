@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "sheet/per_entity_export.h"
 #include "sheet/per_entity_sheet.h"
 #include "sheet/sheet_fit.h"
+#include "sheet/sheet_rules.h"
 #include "sheet/sheet_table.h"
 #include "sheet/student_rows.h"
 #include "sheet/template_kinds.h"
@@ -184,6 +186,21 @@ TEST_F(StudentSheetTest, StudentTableExportShowsTheChosenSubject) {
     };
     EXPECT_EQ(wednesdayFirst(1), "書道");
     EXPECT_EQ(wednesdayFirst(3), "");
+}
+
+// A printed page of students ends its rules under the last chosen student,
+// not under as many rows as there are classes.
+TEST_F(StudentSheetTest, PrintedRulesCountTheStudents) {
+    SheetLayoutRec layout = Fitted(560);
+    layout.yy = 30;
+    g_printPageMode = 1;
+    RecordingCanvas canvas;
+    DrawSheetEntityRules(layout, canvas, 20, 10, 2);
+    g_printPageMode = 0;
+    int bottom = 0;
+    for (const auto& op : canvas.ops) bottom = std::max(bottom, op.rect.bottom);
+    EXPECT_EQ(layout.yy, 10);
+    EXPECT_EQ(bottom, static_cast<int>(18 + (layout.ksu * 10 + 2) * (g_sheetLineHeight + 1)));
 }
 
 // A student whose class is gone keeps its name and shows no cells.
