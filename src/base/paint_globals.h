@@ -14,6 +14,10 @@ extern Colour g_btnFaceColour;
 // font's metrics on screen, the print font's while a page is drawn.
 extern double g_sheetCharWidth;
 extern double g_sheetLineHeight;
+// How far the heading texts of a per-entity table are lowered on a printed
+// page (half the room a grid line leaves above the print font), in device
+// units; set by the page renderer, not read on screen.
+extern double g_printHeadingOffset;
 // 1 while a sheet is drawn with the printer's metrics (lines are then one
 // unit lower than on screen).
 extern int g_drawForPrinter;

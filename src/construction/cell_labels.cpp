@@ -6,11 +6,15 @@
 
 #include "base/fixed_field.h"
 #include "construction/engine_settings.h"
+#include "data/code.h"
 #include "data/default_names.h"
 #include "data/name_dictionary.h"
 #include "data/piece_rec.h"
 #include "data/school_class_rec.h"
 #include "data/special_subject_rec.h"
+#include "data/special_subjects.h"
+#include "data/student_rec.h"
+#include "data/students.h"
 #include "data/subject_rec.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
@@ -74,7 +78,32 @@ std::string JoinMembers(const std::vector<std::string>& members, int mode, int w
     return joined;
 }
 
+// The subject row of the elective group's member (group: the head row of
+// its special subject) that the student at row student chose; 0 when none.
+int ChosenMemberSubject(int group, int student) {
+    if (g_students == nullptr || student < 0 || student >= g_studentCount) return 0;
+    for (int row = group + 1; row <= g_specialSubjectCount; ++row) {
+        const SpecialSubjectRec& member = g_specialSubjects[row - 1];
+        if (!IsSpecialSubjectContRow(member)) break;
+        for (int s = student + 1; s < g_studentCount && IsStudentContRow(g_students[s]); ++s)
+            if (CodesEqual(g_students[s].chosenSubjectCode, member.memberSubjectCode))
+                return member.memberSubject;
+    }
+    return 0;
+}
+
 }  // namespace
+
+int FormatChosenMemberLabels(int group, int student, const SheetLayoutRec& layout,
+                             PieceLabels* labels, CellNameLists* names) {
+    labels->subject = labels->teacher = labels->room = BlankLabel();
+    const SubjectRec* subject = SubjectRow(ChosenMemberSubject(group, student));
+    if (subject == nullptr) return 0;
+    const int row = static_cast<int>(subject - g_subjects) + 1;
+    labels->subject = Field(NameOfCode(subject->subjectNameCode, layout.flgl == 1));
+    if (names != nullptr) AppendName(&names->subjects, NameOfCode(subject->subjectNameCode, false));
+    return FormatSubjectTeacherRoomLabels(row, layout, &labels->teacher, &labels->room, names);
+}
 
 std::string BlankLabel() {
     return std::string(kLabelFieldBytes, ' ');
@@ -119,7 +148,7 @@ int FormatSubjectTeacherRoomLabels(int subjectRow, const SheetLayoutRec& layout,
 }
 
 int FormatPieceLabels(int piece, const SheetLayoutRec& layout, PieceLabels* labels,
-                      CellNameLists* names) {
+                      CellNameLists* names, int student) {
     const std::string unresolved = Field(kUnresolvedLabel);
     labels->subject = labels->teacher = labels->cls = labels->room = unresolved;
     const PieceRec* head = PieceHead(piece);
@@ -135,6 +164,8 @@ int FormatPieceLabels(int piece, const SheetLayoutRec& layout, PieceLabels* labe
             head->subjectIndex > g_specialSubjectCount)
             return 0;
         const SpecialSubjectRec& special = g_specialSubjects[head->subjectIndex - 1];
+        if (student >= 0 && HasMarker(special.code, "JX"))
+            return FormatChosenMemberLabels(head->subjectIndex, student, layout, labels, names);
         const std::string name = Trimmed(
             layout.flgl == 1 ? std::string_view(special.abbreviation, sizeof special.abbreviation)
                              : std::string_view(special.name, sizeof special.name));
@@ -169,7 +200,7 @@ int CellColourClass(int state) {
 }
 
 int MakeClassCellLabel(int piece, int state, const SheetLayoutRec& layout, PieceLabels* labels,
-                       int cls, CellNameLists* names) {
+                       int cls, CellNameLists* names, int student) {
     labels->subject = labels->teacher = labels->cls = labels->room = BlankLabel();
     const int colour = CellColourClass(state);
     const int block = BlockedNameIndex(state);
@@ -206,7 +237,7 @@ int MakeClassCellLabel(int piece, int state, const SheetLayoutRec& layout, Piece
         labels->subject = labels->teacher = Field(mark);
         return colour;
     }
-    FormatPieceLabels(piece, layout, labels, names);
+    FormatPieceLabels(piece, layout, labels, names, student);
     return colour;
 }
 

@@ -47,12 +47,20 @@ std::string NameOfCode(const char* code, bool abbreviation);
 int FormatSubjectTeacherRoomLabels(int subjectRow, const SheetLayoutRec& layout,
                                    std::string* teacher, std::string* room, CellNameLists* names);
 // The four labels of a piece head; all "   ******   " for a bad piece.
+// On a student's sheet (student: the head's 0-based row in the student
+// table, else -1) an elective group's lesson shows the member subject the
+// student chose, with its teacher and room, and nothing when the student
+// chose none of them.
 int FormatPieceLabels(int piece, const SheetLayoutRec& layout, PieceLabels* labels,
-                      CellNameLists* names);
+                      CellNameLists* names, int student = -1);
+// The labels of an elective group's lesson (group: its special subject's
+// head row) on the sheet of the student at row student.
+int FormatChosenMemberLabels(int group, int student, const SheetLayoutRec& layout,
+                             PieceLabels* labels, CellNameLists* names);
 // The labels of a class cell and its colour class (kCellViolation ..
 // kCellPlain, kCellBlocked for a blocked cell that shows only its name).
 int MakeClassCellLabel(int piece, int state, const SheetLayoutRec& layout, PieceLabels* labels,
-                       int cls, CellNameLists* names);
+                       int cls, CellNameLists* names, int student = -1);
 // The colour class of a placed piece's state.
 int CellColourClass(int state);
 

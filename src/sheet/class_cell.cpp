@@ -94,11 +94,11 @@ void EmitLines(const SheetLayoutRec& l, Canvas& canvas, int x, int y, const std:
 }  // namespace
 
 std::string ClassCellTooltip(int piece, int state, int cls, const SheetLayoutRec& layout, int day,
-                             int period) {
+                             int period, int student) {
     if (piece <= 0) return {};
     PieceLabels labels;
     CellNameLists names;
-    MakeClassCellLabel(piece, state, layout, &labels, cls, &names);
+    MakeClassCellLabel(piece, state, layout, &labels, cls, &names, student);
     std::string text = "科目名\t：" + names.subjects + "\r\n先生名\t：" + names.teachers +
                        "\r\n教室名\t：" + names.rooms;
     if (layout.pat % 10 == 4) text += "\r\nクラス名\t：" + names.classes;
@@ -118,7 +118,6 @@ std::string ClassCellTooltip(int piece, int state, int cls, const SheetLayoutRec
 
 int DrawClassSheetCell(int piece, int x, int y, int state, int cls, const SheetLayoutRec& l,
                        Canvas& canvas, int day, int period, int charPos, int student) {
-    (void)student;
     period = std::abs(period);
     const int items[3] = {l.kno1, l.kno2, l.kno3};
     std::string lines[3];
@@ -132,7 +131,7 @@ int DrawClassSheetCell(int piece, int x, int y, int state, int cls, const SheetL
         return 0;
     }
     PieceLabels labels;
-    const int colourClass = MakeClassCellLabel(piece, state, l, &labels, cls, nullptr);
+    const int colourClass = MakeClassCellLabel(piece, state, l, &labels, cls, nullptr, student);
     const int ksu = std::clamp(l.ksu, 1, 3);
     if (colourClass == kCellBlocked) {
         for (std::string& line : lines) line = BlankLabel();
@@ -145,7 +144,7 @@ int DrawClassSheetCell(int piece, int x, int y, int state, int cls, const SheetL
         const double cw = g_sheetCharWidth;
         const CanvasRect rect{x, y, static_cast<int>(x + l.mm * cw),
                               static_cast<int>(y + ksu * SheetLineStep())};
-        canvas.AddTooltip(rect, ClassCellTooltip(piece, state, cls, l, day, period));
+        canvas.AddTooltip(rect, ClassCellTooltip(piece, state, cls, l, day, period, student));
     }
     return 0;
 }

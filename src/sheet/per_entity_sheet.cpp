@@ -13,6 +13,7 @@
 #include "sheet/sheet_common.h"
 #include "sheet/sheet_fit.h"
 #include "sheet/sheet_table.h"
+#include "sheet/student_rows.h"
 #include "sheet/teacher_room_cell.h"
 
 namespace kvr {
@@ -53,28 +54,61 @@ bool GrowsRoomRows() {
     return g_printPageMode == 1 && g_prinaltoMode != 1;
 }
 
+// Headings of a printed table stand lower by what the page renderer sets.
+double HeadingOffset(const SheetLayoutRec& l) {
+    return l.pat >= 100 ? g_printHeadingOffset : 0.0;
+}
+
+// The day names (letters when a cell is one character wide) across the
+// heading line at y.
+void DrawDayHeadings(Canvas& canvas, const SheetLayoutRec& l, double y, double x0, int week) {
+    const double cw = g_sheetCharWidth;
+    for (int i = 0; i < l.xx; ++i) {
+        if (l.mm == 1) {
+            canvas.Text(Trunc(x0 + (i * (l.ml + 1) + 2 * l.ml + 4) * cw), Trunc(y),
+                        std::string(1, SheetDayLetter(i + l.sx)), kBlack);
+        } else {
+            canvas.Text(Trunc(CellX(l, x0, i)), Trunc(y), std::string(l.mm, ' '), kBlack);
+            canvas.Text(Trunc(x0 + (i * (l.mm + l.ml) + (l.mm - 2) / 2 + 2 * l.ml + 4) * cw),
+                        Trunc(y), SheetDayLabel(ColumnDay(l, i, week)), kBlack);
+        }
+    }
+}
+
+// The label of period row e (0-based) at y, over four blanks.
+void DrawPeriodHeading(Canvas& canvas, const SheetLayoutRec& l, double y, double x0, int e) {
+    const double cw = g_sheetCharWidth;
+    canvas.Text(Trunc(x0 + l.ml * cw), Trunc(y), "    ", kBlack);
+    canvas.Text(Trunc(x0 + (l.ml + 1) * cw), Trunc(y), SheetPeriodLabel(e + l.sy + 1), kBlack);
+}
+
+int DrawClassTableCells(int cls, int student, double y0, double x0, const SheetLayoutRec& l,
+                        Canvas& canvas, int week, int exportOffset) {
+    for (int i = 0; i < l.yy; ++i) {
+        if (g_exportFormat != 0) ClearExportLines();
+        const int period = i + l.sy + 1;
+        for (int j = 0; j < l.xx; ++j) {
+            const int day = ColumnDay(l, j, week);
+            DrawClassSheetCell(GetClassCellPiece(cls, day, period), Trunc(CellX(l, x0, j)),
+                               Trunc(CellY(l, y0, i)), GetClassCellState(cls, day, period), cls, l,
+                               canvas, day, period, exportOffset + j * (l.mm + l.ml) + 2 * l.ml + 4,
+                               student);
+        }
+    }
+    if (g_prinaltoMode == 1 && g_exportFormat == 0)
+        DrawPrinaltoCellRules(canvas, l, cls, y0 - 2, x0, week);
+    return 0;
+}
+
 }  // namespace
 
 int DrawPerEntitySheetHeadings(Canvas& canvas, const SheetLayoutRec& l, double y0, double x0,
                                int week) {
-    const double cw = g_sheetCharWidth;
     const double lineH = SheetLineStep();
-    for (int i = 0; i < l.xx; ++i) {
-        if (l.mm == 1) {
-            canvas.Text(Trunc(x0 + (i * (l.ml + 1) + 2 * l.ml + 4) * cw), Trunc(y0),
-                        std::string(1, SheetDayLetter(i + l.sx)), kBlack);
-        } else {
-            canvas.Text(Trunc(CellX(l, x0, i)), Trunc(y0), std::string(l.mm, ' '), kBlack);
-            canvas.Text(Trunc(x0 + (i * (l.mm + l.ml) + (l.mm - 2) / 2 + 2 * l.ml + 4) * cw),
-                        Trunc(y0), SheetDayLabel(ColumnDay(l, i, week)), kBlack);
-        }
-    }
-    for (int e = 0; e < l.yy; ++e) {
-        const int line = l.ksu == 1 ? e + 1 : e * l.ksu + 2;
-        const int y = Trunc(y0 + line * lineH);
-        canvas.Text(Trunc(x0 + l.ml * cw), y, "    ", kBlack);
-        canvas.Text(Trunc(x0 + (l.ml + 1) * cw), y, SheetPeriodLabel(e + l.sy + 1), kBlack);
-    }
+    const double ty = y0 + HeadingOffset(l);
+    DrawDayHeadings(canvas, l, ty, x0, week);
+    for (int e = 0; e < l.yy; ++e)
+        DrawPeriodHeading(canvas, l, ty + (l.ksu == 1 ? e + 1 : e * l.ksu + 2) * lineH, x0, e);
     return DrawPerEntitySheetRules(canvas, l, y0 - 2, x0);
 }
 
@@ -107,23 +141,12 @@ int DrawPerEntitySheetRules(Canvas& canvas, const SheetLayoutRec& l, double y0, 
 
 int DrawPerRoomSheetHeadings(Canvas& canvas, const SheetLayoutRec& l, double y0, double x0,
                              int room, int week) {
-    const double cw = g_sheetCharWidth;
     const double lineH = SheetLineStep();
-    for (int i = 0; i < l.xx; ++i) {
-        if (l.mm == 1) {
-            canvas.Text(Trunc(x0 + (i * (l.ml + 1) + 2 * l.ml + 4) * cw), Trunc(y0),
-                        std::string(1, SheetDayLetter(i + l.sx)), kBlack);
-        } else {
-            canvas.Text(Trunc(CellX(l, x0, i)), Trunc(y0), std::string(l.mm, ' '), kBlack);
-            canvas.Text(Trunc(x0 + (i * (l.mm + l.ml) + (l.mm - 2) / 2 + 2 * l.ml + 4) * cw),
-                        Trunc(y0), SheetDayLabel(ColumnDay(l, i, week)), kBlack);
-        }
-    }
+    const double ty = y0 + HeadingOffset(l);
+    DrawDayHeadings(canvas, l, ty, x0, week);
     int line = 1;
     for (int e = 0; e < l.yy; ++e) {
-        const int y = Trunc(y0 + (line + (l.ksu == 1 ? 0 : 1)) * lineH);
-        canvas.Text(Trunc(x0 + l.ml * cw), y, "    ", kBlack);
-        canvas.Text(Trunc(x0 + (l.ml + 1) * cw), y, SheetPeriodLabel(e + l.sy + 1), kBlack);
+        DrawPeriodHeading(canvas, l, ty + (line + (l.ksu == 1 ? 0 : 1)) * lineH, x0, e);
         line += l.ksu * RoomRowSlots(l, room, e, week);
     }
     return DrawPerRoomSheetRules(canvas, l, y0 - 2, x0, room, week);
@@ -187,20 +210,14 @@ int DrawPrinaltoCellRules(Canvas& canvas, const SheetLayoutRec& l, int entity, d
 
 int DrawPerClassSheetCells(int cls, double y0, double x0, const SheetLayoutRec& l, Canvas& canvas,
                            int week, int exportOffset) {
-    for (int i = 0; i < l.yy; ++i) {
-        if (g_exportFormat != 0) ClearExportLines();
-        const int period = i + l.sy + 1;
-        for (int j = 0; j < l.xx; ++j) {
-            const int day = ColumnDay(l, j, week);
-            DrawClassSheetCell(GetClassCellPiece(cls, day, period), Trunc(CellX(l, x0, j)),
-                               Trunc(CellY(l, y0, i)), GetClassCellState(cls, day, period), cls, l,
-                               canvas, day, period, exportOffset + j * (l.mm + l.ml) + 2 * l.ml + 4,
-                               -1);
-        }
-    }
-    if (g_prinaltoMode == 1 && g_exportFormat == 0)
-        DrawPrinaltoCellRules(canvas, l, cls, y0 - 2, x0, week);
-    return 0;
+    return DrawClassTableCells(cls, -1, y0, x0, l, canvas, week, exportOffset);
+}
+
+int DrawPerStudentSheetCells(int student, double y0, double x0, const SheetLayoutRec& l,
+                             Canvas& canvas, int week, int exportOffset) {
+    const int cls = StudentSheetClass(student);
+    if (cls < 1 || cls > g_classCount) return 1;
+    return DrawClassTableCells(cls, student, y0, x0, l, canvas, week, exportOffset);
 }
 
 int DrawPerTeacherRoomSheetCells(int entity, double y0, double x0, int kind,

@@ -24,6 +24,11 @@ int DrawPrinaltoCellRules(Canvas& canvas, const SheetLayoutRec& layout, int enti
 // Every shown cell of one class, or of one teacher (kind 1) or room (2).
 int DrawPerClassSheetCells(int cls, double y0, double x0, const SheetLayoutRec& layout,
                            Canvas& canvas, int week, int exportOffset);
+// The table of the student at head row student: its class's cells, an
+// elective group's lesson as the student's chosen subject; 1 when the
+// student or its class is not found.
+int DrawPerStudentSheetCells(int student, double y0, double x0, const SheetLayoutRec& layout,
+                             Canvas& canvas, int week, int exportOffset);
 int DrawPerTeacherRoomSheetCells(int entity, double y0, double x0, int kind,
                                  const SheetLayoutRec& layout, Canvas& canvas, int week,
                                  int exportOffset);

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <type_traits>
+#include <vector>
 
 #include "base/dbcs.h"
 #include "data/data_file_writer.h"
@@ -31,49 +34,51 @@ struct Field {
 constexpr std::int64_t kAny = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t kAnyLow = std::numeric_limits<std::int32_t>::min();
 
+void Point(Field& f, std::int32_t& v) {
+    f.i32 = &v;
+}
+void Point(Field& f, std::int8_t& v) {
+    f.i8 = &v;
+}
+void Point(Field& f, std::uint8_t& v) {
+    f.u8 = &v;
+}
+void Point(Field& f, std::string& v) {
+    f.text = &v;
+}
+
+// A field of the given kind bound to a record member (the records are const
+// when written, the binding is the same).
+template <typename V>
+Field Bound(const char* keyword, FieldKind kind, V& value, std::int64_t lo, std::int64_t hi) {
+    Field f{keyword, kind};
+    Point(f, const_cast<std::remove_const_t<V>&>(value));
+    f.min = lo;
+    f.max = hi;
+    return f;
+}
+
 // The fields in file order, bound to two records. A rule style of 0 is kept:
 // the per-entity defaults use it for the lines they do not draw.
 template <typename L, typename P>
 std::vector<Field> BindFields(L& l, P& p) {
     auto n = [](const char* k, auto& v, std::int64_t lo, std::int64_t hi) {
-        Field f{k, FieldKind::kNumber};
-        f.i32 = const_cast<std::int32_t*>(&v);
-        f.min = lo;
-        f.max = hi;
-        return f;
+        return Bound(k, FieldKind::kNumber, v, lo, hi);
     };
-    auto kei = [](const char* k, auto& v) {
-        Field f{k, FieldKind::kNumber};
-        f.i8 = const_cast<std::int8_t*>(&v);
-        f.min = 0;
-        f.max = 4;
-        return f;
-    };
+    auto kei = [](const char* k, auto& v) { return Bound(k, FieldKind::kNumber, v, 0, 4); };
     auto lf = [](const char* k, auto& v, std::int64_t lo, std::int64_t hi) {
-        Field f{k, FieldKind::kLogFontNumber};
-        f.i32 = const_cast<std::int32_t*>(&v);
-        f.min = lo;
-        f.max = hi;
-        return f;
+        return Bound(k, FieldKind::kLogFontNumber, v, lo, hi);
     };
     auto lfb = [](const char* k, auto& v) {
-        Field f{k, FieldKind::kLogFontNumber};
-        f.u8 = const_cast<std::uint8_t*>(&v);
-        f.min = 0;
-        f.max = 255;
-        return f;
+        return Bound(k, FieldKind::kLogFontNumber, v, 0, 255);
     };
     auto t = [](const char* k, auto& v, std::size_t most, bool chars) {
-        Field f{k, FieldKind::kText};
-        f.text = const_cast<std::string*>(&v);
+        Field f = Bound(k, FieldKind::kText, v, 0, 0);
         f.maxBytes = most;
         f.countCharacters = chars;
         return f;
     };
-    Field type{"type", FieldKind::kType};
-    type.i32 = const_cast<std::int32_t*>(&p.type);
-    type.min = 0;
-    type.max = 2;
+    const Field type = Bound("type", FieldKind::kType, p.type, 0, 2);
     return {
         n("pat", l.pat, 11, 124),
         n("mm", l.mm, 1, 20),

@@ -14,6 +14,7 @@
 #include "data/tables.h"
 #include "data/teacher_rec.h"
 #include "data/work_areas.h"
+#include "sheet/student_rows.h"
 
 namespace kvr {
 
@@ -59,7 +60,7 @@ int SheetEntityKind(const SheetLayoutRec& layout) {
 
 bool IsEntityShown(const SheetLayoutRec& layout, int entity) {
     if (g_currentScreenType >= 407 && g_currentScreenType <= 410) return true;
-    static constexpr int kArrays[2][4] = {{5, 6, 7, 14}, {8, 9, 10, 14}};
+    static constexpr int kArrays[2][4] = {{5, 6, 7, 14}, {8, 9, 10, 13}};
     const int kind = SheetEntityKind(layout);
     if (kind < 1 || kind > 4) return false;
     const int n = kArrays[layout.pat % 100 >= 20 ? 1 : 0][kind - 1];
@@ -76,6 +77,8 @@ int SheetEntityCount(int kind) {
             return g_teacherCount;
         case 3:
             return g_roomCount;
+        case 4:
+            return StudentSheetCount();
         default:
             return 0;
     }

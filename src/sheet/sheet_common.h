@@ -23,7 +23,8 @@ int SlotPeriod(int slot);
 // A column a printed sheet leaves out: the school's "×" with prn bit 0.
 bool IsHiddenSlot(const SheetLayoutRec& layout, int day, int period);
 // The entity kind 1-4 of a sheet pattern; its selection flags (the
-// placement boards show every entity); the table's entity count.
+// placement boards show every entity); the table's entity count. Students
+// count as their head rows: entity n of a student sheet is the n-th.
 int SheetEntityKind(const SheetLayoutRec& layout);
 bool IsEntityShown(const SheetLayoutRec& layout, int entity);
 int SheetEntityCount(int kind);

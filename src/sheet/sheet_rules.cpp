@@ -33,7 +33,7 @@ bool IsRuleHiddenSlot(const SheetLayoutRec& l, int slot, int week) {
 std::vector<int> SelectedEntities(const SheetLayoutRec& l) {
     std::vector<int> entities;
     const int kind = SheetEntityKind(l);
-    const int count = SheetEntityCount(kind == 4 ? 1 : kind);
+    const int count = SheetEntityCount(kind);
     for (int e = 1; e <= count; ++e)
         if (IsEntityShown(l, e)) entities.push_back(e);
     return entities;
@@ -70,6 +70,31 @@ void ColumnBoundaries(const SheetLayoutRec& l, int week, Segment segment) {
         ++drawn;
         segment(drawn, s == 0 ? l.kei9 : lunch ? l.kei4 : l.kei8, s == 0);
     }
+}
+
+// The entity columns of a transposed sheet whose first column starts at
+// x0: the lines between them (by group), the right edge, the top from L and
+// the line under the headings. A printed page keeps to the selected
+// entities. Returns the right edge.
+int TransposedEntityRules(SheetLayoutRec& l, Canvas& canvas, const std::vector<int>& selected,
+                          double x0, int L, double y0, int B) {
+    const double cw = g_sheetCharWidth;
+    const double lineH = SheetLineStep();
+    if (g_printPageMode == 1 && static_cast<int>(selected.size()) < l.sy + l.yy)
+        l.yy = static_cast<int>(selected.size()) - l.sy;
+    // The transposed walk starts at table position sy.
+    int s = 0;
+    for (int e : selected)
+        if (e <= l.sy) ++s;
+    for (int i = 1; i <= l.yy - 1; ++i) {
+        const int x = Trunc(x0 + i * (l.mm + l.ml) * cw);
+        Rule(canvas, x, Trunc(y0), x, B, RowRuleStyle(l, selected, s + i, s + i + 1));
+    }
+    const int R = Trunc(x0 + l.yy * (l.mm + l.ml) * cw);
+    Rule(canvas, R, Trunc(y0), R, B, l.kei1);
+    Rule(canvas, L, Trunc(y0), R, Trunc(y0), l.kei1);
+    Rule(canvas, L, Trunc(y0 + l.mch * lineH), R, Trunc(y0 + l.mch * lineH), l.kei7);
+    return R;
 }
 
 }  // namespace
@@ -130,20 +155,7 @@ int DrawTransposedSheetRules(SheetLayoutRec& l, Canvas& canvas, double top, doub
     Rule(canvas, divider, Trunc(y0 + l.mch * lineH), divider, B, l.kei2);
     Rule(canvas, Trunc(left + off + H0), Trunc(y0), Trunc(left + off + H0), B, l.kei3);
     const std::vector<int> selected = SelectedEntities(l);
-    if (g_printPageMode == 1 && static_cast<int>(selected.size()) < l.sy + l.yy)
-        l.yy = static_cast<int>(selected.size()) - l.sy;
-    // The transposed walk starts at table position sy.
-    int s = 0;
-    for (int e : selected)
-        if (e <= l.sy) ++s;
-    for (int i = 1; i <= l.yy - 1; ++i) {
-        const int x = Trunc(left + off + H0 + i * (l.mm + l.ml) * cw);
-        Rule(canvas, x, Trunc(y0), x, B, RowRuleStyle(l, selected, s + i, s + i + 1));
-    }
-    const int R = Trunc(left + off + H0 + l.yy * (l.mm + l.ml) * cw);
-    Rule(canvas, R, Trunc(y0), R, B, l.kei1);
-    Rule(canvas, L, Trunc(y0), R, Trunc(y0), l.kei1);
-    Rule(canvas, L, Trunc(y0 + l.mch * lineH), R, Trunc(y0 + l.mch * lineH), l.kei7);
+    const int R = TransposedEntityRules(l, canvas, selected, left + off + H0, L, y0, B);
     ColumnBoundaries(l, week, [&](int v, int style, bool fullWidth) {
         const int Y = Trunc(y0 + (l.ksu * v + l.mch) * lineH);
         Rule(canvas, fullWidth ? L : divider, Y, R, Y, style);
@@ -220,19 +232,7 @@ int DrawTransposedRoomSheetRules(SheetLayoutRec& l, Canvas& canvas, double top, 
     const int divider = Trunc(left + off + (l.ml + 2) * cw);
     Rule(canvas, divider, Trunc(y0 + l.mch * lineH), divider, B, l.kei2);
     Rule(canvas, Trunc(left + off + H0), Trunc(y0), Trunc(left + off + H0), B, l.kei3);
-    if (g_printPageMode == 1 && static_cast<int>(selected.size()) < l.sy + l.yy)
-        l.yy = static_cast<int>(selected.size()) - l.sy;
-    int s = 0;
-    for (int e : selected)
-        if (e <= l.sy) ++s;
-    for (int i = 1; i <= l.yy - 1; ++i) {
-        const int x = Trunc(left + off + H0 + i * (l.mm + l.ml) * cw);
-        Rule(canvas, x, Trunc(y0), x, B, RowRuleStyle(l, selected, s + i, s + i + 1));
-    }
-    const int R = Trunc(left + off + H0 + l.yy * (l.mm + l.ml) * cw);
-    Rule(canvas, R, Trunc(y0), R, B, l.kei1);
-    Rule(canvas, L, Trunc(y0), R, Trunc(y0), l.kei1);
-    Rule(canvas, L, Trunc(y0 + l.mch * lineH), R, Trunc(y0 + l.mch * lineH), l.kei7);
+    const int R = TransposedEntityRules(l, canvas, selected, left + off + H0, L, y0, B);
     ColumnBoundaries(l, week, [&](int v, int style, bool fullWidth) {
         const int at = v >= 0 && v < static_cast<int>(slotTop.size())
                            ? slotTop[static_cast<std::size_t>(v)]

@@ -19,6 +19,7 @@
 #include "sheet/export_lines.h"
 #include "sheet/sheet_common.h"
 #include "sheet/sheet_fit.h"
+#include "sheet/student_rows.h"
 #include "sheet/teacher_room_cell.h"
 #include "sheet/transposed_table.h"
 
@@ -112,6 +113,8 @@ CanvasRect SheetCellRect(const SheetLayoutRec& l, double top, double left, int r
 
 int DrawSheetColumnHeading(const SheetLayoutRec& l, Canvas& canvas, int y, int x, int day,
                            int period, int colour, int week, int charPos, int firstOfDay) {
+    if (l.ty != 1 && g_exportFormat == 0)
+        return DrawTransposedRowHeading(l, canvas, y, x, day, period, colour, week, firstOfDay);
     const double cw = g_sheetCharWidth;
     const double lineH = SheetLineStep();
     const bool inverse = colour < 0;
@@ -190,11 +193,16 @@ void WriteXmlPieceHead(const SheetLayoutRec& l, const std::string& name, int day
 
 int DrawSheetCells(SheetLayoutRec& l, Canvas& canvas, double y, double x, int entity, int kind,
                    int week, int subRowCount, int subRow, int studentIndex) {
+    if (l.ty != 1)
+        return DrawTransposedSheetColumn(l, canvas, y, x, entity, kind, week, studentIndex);
     const double cw = g_sheetCharWidth;
     const double lineH = SheetLineStep();
     if (kind >= 1 && kind <= 3 && entity < 1) return 1;
-    if (entity > SheetEntityCount(kind)) return 1;
-    const std::string name = SheetEntityName(l, kind, entity);
+    if (kind == 4 ? studentIndex < 0 || studentIndex >= g_studentCount
+                  : entity > SheetEntityCount(kind))
+        return 1;
+    const std::string name =
+        kind == 4 ? StudentSheetName(l, studentIndex) : SheetEntityName(l, kind, entity);
     const std::string extras = kind == 2 ? TeacherHeadingExtras(l, entity) : std::string();
     const bool exporting = g_exportFormat != 0;
     if (exporting) ClearExportLines();
@@ -219,6 +227,8 @@ int DrawSheetCells(SheetLayoutRec& l, Canvas& canvas, double y, double x, int en
         }
     }
     KeepFirstColumn(l, week);
+    // A student whose class is not found keeps its name and shows no cells.
+    if (entity < 1 || (kind == 4 && entity > g_classCount)) return 1;
     double cx = x + (l.mch + 2 * l.ml) * cw;
     const int nameWidth =
         l.ksu == 1 && !extras.empty() ? l.mc + static_cast<int>(extras.size()) : l.mch;
@@ -259,6 +269,7 @@ int DrawSheetCells(SheetLayoutRec& l, Canvas& canvas, double y, double x, int en
 }
 
 int DrawSheetTable(SheetLayoutRec& l, Canvas& canvas, double top, double left, int kind, int week) {
+    if (l.ty != 1) return DrawTransposedSheetTable(l, canvas, top, left, kind, week);
     const double cw = g_sheetCharWidth;
     const double lineH = SheetLineStep();
     KeepFirstColumn(l, week);
@@ -285,7 +296,7 @@ int DrawSheetTable(SheetLayoutRec& l, Canvas& canvas, double top, double left, i
     }
     double y = Trunc(top + 2 * lineH);
     int counter = 0, subRows = 0;
-    const int count = SheetEntityCount(kind == 4 ? 1 : kind);
+    const int count = SheetEntityCount(kind);
     for (int entity = 1; entity <= count; ++entity) {
         if (!IsEntityShown(l, entity)) continue;
         ++counter;
@@ -305,7 +316,12 @@ int DrawSheetTable(SheetLayoutRec& l, Canvas& canvas, double top, double left, i
             }
             continue;
         }
-        DrawSheetCells(l, canvas, y, left, entity, kind, week, 1, 0, -1);
+        if (kind == 4) {
+            const int row = StudentSheetRow(entity);
+            DrawSheetCells(l, canvas, y, left, StudentSheetClass(row), kind, week, 1, 0, row);
+        } else {
+            DrawSheetCells(l, canvas, y, left, entity, kind, week, 1, 0, -1);
+        }
         y += Trunc(l.ksu * lineH);
     }
     return counter;

@@ -11,11 +11,13 @@
 #include "base/rule_line.h"
 #include "data/grids.h"
 #include "data/settings.h"
+#include "data/tables.h"
 #include "sheet/class_cell.h"
 #include "sheet/export_lines.h"
 #include "sheet/sheet_common.h"
 #include "sheet/sheet_fit.h"
 #include "sheet/sheet_table.h"
+#include "sheet/student_rows.h"
 #include "sheet/teacher_room_cell.h"
 
 namespace kvr {
@@ -42,7 +44,7 @@ std::string PeriodText(const SheetLayoutRec& l, int period) {
 // the counter starting at sy.
 std::vector<int> WalkEntities(const SheetLayoutRec& l, int kind, bool all) {
     std::vector<int> shown;
-    const int count = SheetEntityCount(kind == 4 ? 1 : kind);
+    const int count = SheetEntityCount(kind);
     int counter = l.sy;
     for (int e = l.sy + 1; e <= count; ++e) {
         if (!all && !IsEntityShown(l, e)) continue;
@@ -53,13 +55,33 @@ std::vector<int> WalkEntities(const SheetLayoutRec& l, int kind, bool all) {
     return shown;
 }
 
+// A student column shows the cells of the student's class.
+struct ShownColumn {
+    int entity;
+    int student;
+};
+
+ShownColumn ColumnOf(int kind, int entity) {
+    if (kind != 4) return {entity, -1};
+    const int row = StudentSheetRow(entity);
+    return {StudentSheetClass(row), row};
+}
+
+std::string ColumnName(const SheetLayoutRec& l, int kind, int entity) {
+    const ShownColumn column = ColumnOf(kind, entity);
+    return kind == 4 ? StudentSheetName(l, column.student) : SheetEntityName(l, kind, entity);
+}
+
 void PaintCell(SheetLayoutRec& l, Canvas& canvas, int x, int y, int entity, int kind, int day,
-               int period, int charPos) {
-    if (kind == 1 || kind == 4)
-        DrawClassSheetCell(GetClassCellPiece(entity, day, period), x, y,
-                           GetClassCellState(entity, day, period), entity, l, canvas, day, period,
-                           charPos, -1);
-    else
+               int period, int charPos, int student) {
+    if (kind == 1 || kind == 4) {
+        if (entity < 1 || entity > g_classCount) return;
+        // The last column's period comes negated; the cell is at its value.
+        const int at = std::abs(period);
+        DrawClassSheetCell(GetClassCellPiece(entity, day, at), x, y,
+                           GetClassCellState(entity, day, at), entity, l, canvas, day, period,
+                           charPos, student);
+    } else
         DrawTeacherRoomSheetCell(entity, day, period, y, x, kind - 1, l, canvas, 0, 0, charPos);
 }
 
@@ -83,13 +105,15 @@ int DrawTransposedRowHeading(const SheetLayoutRec& l, Canvas& canvas, int y, int
 
 int DrawTransposedSheetColumn(SheetLayoutRec& l, Canvas& canvas, double top, double x, int entity,
                               int kind, int week, int studentIndex) {
-    (void)studentIndex;
-    if (entity == 0) return 0;
+    if (entity == 0 && kind != 4) return 0;
     const bool last = entity < 0;
     entity = std::abs(entity);
-    if (entity > SheetEntityCount(kind == 4 ? 1 : kind)) return 1;
+    if (kind == 4 ? studentIndex < 0 || studentIndex >= g_studentCount
+                  : entity > SheetEntityCount(kind))
+        return 1;
     const double lineH = SheetLineStep();
-    const std::string name = SheetEntityName(l, kind, entity);
+    const std::string name =
+        kind == 4 ? StudentSheetName(l, studentIndex) : SheetEntityName(l, kind, entity);
     if (l.hou == 1) {
         canvas.Text(Trunc(x), Trunc(top), l.mm < l.mc ? ToField(name, l.mm) : name, kBlack);
         const std::string extras = kind == 2 ? TeacherHeadingExtras(l, entity) : std::string();
@@ -110,7 +134,8 @@ int DrawTransposedSheetColumn(SheetLayoutRec& l, Canvas& canvas, double top, dou
     for (int j = l.sx; j < l.sx + l.xx; ++j) {
         const int day = SlotDay(j, week), period = SlotPeriod(j);
         if (IsHiddenSlot(l, day, period)) continue;
-        PaintCell(l, canvas, Trunc(x), Trunc(y), entity, kind, day, last ? -period : period, 0);
+        PaintCell(l, canvas, Trunc(x), Trunc(y), entity, kind, day, last ? -period : period, 0,
+                  studentIndex);
         y += l.ksu * lineH;
     }
     return 0;
@@ -135,8 +160,12 @@ int DrawTransposedSheetTable(SheetLayoutRec& l, Canvas& canvas, double top, doub
     const std::vector<int> shown = WalkEntities(l, kind, false);
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const bool lastColumn = static_cast<int>(i) + 1 + l.sy == l.sy + l.yy;
-        DrawTransposedSheetColumn(l, canvas, top, x, lastColumn ? -shown[i] : shown[i], kind, week,
-                                  -1);
+        const ShownColumn column = ColumnOf(kind, shown[i]);
+        if (kind == 4)
+            DrawTransposedSheetColumn(l, canvas, top, x, column.entity, kind, week, column.student);
+        else
+            DrawTransposedSheetColumn(l, canvas, top, x, lastColumn ? -shown[i] : shown[i], kind,
+                                      week, -1);
         x += Trunc((l.mm + l.ml) * cw);
     }
     return shown.empty() ? l.sy : shown.back();
@@ -155,7 +184,7 @@ int WriteTransposedSheetExport(SheetLayoutRec& l, int kind, int week) {
     if (g_exportFormat == 1) {
         for (int i = 0; i < n; ++i) {
             const int pos = position(i);
-            const std::string name = SheetEntityName(l, kind, shown[static_cast<std::size_t>(i)]);
+            const std::string name = ColumnName(l, kind, shown[static_cast<std::size_t>(i)]);
             if (l.hou == 1) {
                 comma(0, pos);
                 PutExportText(0, pos, ToField(name, l.mm));
@@ -201,11 +230,12 @@ int WriteTransposedSheetExport(SheetLayoutRec& l, int kind, int week) {
         }
         previousDay = day;
         for (int i = 0; i < n; ++i) {
-            const int entity = shown[static_cast<std::size_t>(i)];
+            const ShownColumn column = ColumnOf(kind, shown[static_cast<std::size_t>(i)]);
+            const int entity = column.entity;
             const bool lastColumn = i == n - 1;
             if (g_exportFormat == 2) {
                 WriteExportText("<piece>\n");
-                const std::string name = SheetEntityName(l, kind, entity);
+                const std::string name = ColumnName(l, kind, shown[static_cast<std::size_t>(i)]);
                 WriteExportText(
                     "<title>" +
                     name.substr(0, static_cast<std::size_t>(std::max(0, std::min(l.mm, l.mc)))) +
@@ -214,7 +244,7 @@ int WriteTransposedSheetExport(SheetLayoutRec& l, int kind, int week) {
                 WriteExportText("<period>" + SheetPeriodLabel(period) + "</period>\n");
                 for (int k = 0; k < 3; ++k) SetExportLine(k, "");
                 RecordingCanvas none;
-                PaintCell(l, none, 0, 0, entity, kind, day, period, 0);
+                PaintCell(l, none, 0, 0, entity, kind, day, period, 0, column.student);
                 for (int k = 0; k < std::clamp(l.ksu, 1, 3); ++k) {
                     AppendExportLine(k, "\n");
                     WriteExportLine(k);
@@ -223,7 +253,7 @@ int WriteTransposedSheetExport(SheetLayoutRec& l, int kind, int week) {
             } else {
                 RecordingCanvas none;
                 PaintCell(l, none, 0, 0, entity, kind, day, lastColumn ? -period : period,
-                          position(i));
+                          position(i), column.student);
             }
         }
         if (g_exportFormat == 2) {
