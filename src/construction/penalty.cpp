@@ -105,7 +105,8 @@ void ScoreTeachers(Score& score, int piece, int day, int period, int length, int
 
 void ScoreRooms(Score& score, int piece, int day, int period, int length, int mode) {
     if (!IsConsidered(6) && !IsConsidered(7)) return;
-    const int cls = LastPieceClass(piece);
+    // Only a room with a capacity of its own per grade asks for the class.
+    int cls = -1;
     int room = 0;
     for (int k = 1; PieceRoomAt(k, piece, &room) != -1; ++k) {
         if (!IsRealRoom(room)) continue;
@@ -125,6 +126,7 @@ void ScoreRooms(Score& score, int piece, int day, int period, int length, int mo
                                   : count > rec.capacity && GetRoomCellPiece(room, day, p) != piece;
             if (full) score.Fold(Priority(6), kViolRoomCapacity);
             if (rec.gradeCapacity < rec.capacity) {
+                if (cls < 0) cls = LastPieceClass(piece);
                 int inGrade = CountRoomPiecesInGrade(room, cls, day, p, piece, mode);
                 if (mode == 1) inGrade += same;
                 if (inGrade > rec.gradeCapacity) score.Fold(Priority(6), kViolRoomCapacity);

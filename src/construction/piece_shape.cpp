@@ -31,18 +31,6 @@ int PieceHours(int piece) {
     return g_subjects[index - 1].units;
 }
 
-bool IsSingleCellRegular(int piece) {
-    return PieceKind(piece) == kRegularKind && PieceLength(piece) <= 1;
-}
-
-int FirstPieceClass(int piece) {
-    for (int k = 1;; ++k) {
-        const int cls = PieceClassAt(piece, k);
-        if (cls < 0) return 0;
-        if (cls > 0) return cls;
-    }
-}
-
 int LastPieceClass(int piece) {
     int last = 0;
     for (int k = 1;; ++k) {
@@ -50,16 +38,6 @@ int LastPieceClass(int piece) {
         if (cls < 0) return last;
         if (cls > 0) last = cls;
     }
-}
-
-const char* PieceSubjectNameCode(int piece) {
-    const int row = PieceSubjectRow(piece);
-    return row > 0 ? g_subjects[row - 1].subjectNameCode : nullptr;
-}
-
-const char* PieceSubjectAreaCode(int piece) {
-    const int row = PieceSubjectRow(piece);
-    return row > 0 ? g_subjects[row - 1].subjectAreaCode : nullptr;
 }
 
 int PieceAttribute(int piece) {

@@ -56,7 +56,9 @@ inline int PieceSubjectRow(int piece) {
 }
 // A piece of kind 1 that covers a single period: it books the subject's own
 // teacher and room, and is taken from one cell.
-bool IsSingleCellRegular(int piece);
+inline bool IsSingleCellRegular(int piece) {
+    return PieceKind(piece) == kRegularKind && PieceLength(piece) <= 1;
+}
 
 // Class of the k-th class row of the piece (k from 1): the class position,
 // or 0 when that row names no class of the table; -1 past the last row.
@@ -73,7 +75,13 @@ inline int PieceClassAt(int piece, int k) {
     return cls >= 1 && cls <= g_classCount ? cls : 0;
 }
 // The class of the first class row that names a class, 0 when none does.
-int FirstPieceClass(int piece);
+inline int FirstPieceClass(int piece) {
+    for (int k = 1;; ++k) {
+        const int cls = PieceClassAt(piece, k);
+        if (cls < 0) return 0;
+        if (cls > 0) return cls;
+    }
+}
 // The class of the last class row that names a class, 0 when none does.
 int LastPieceClass(int piece);
 
@@ -116,8 +124,14 @@ inline int PieceRoomAt(int k, int piece, int* room) {
 
 // Subject-name and subject-area codes of an 'L' piece (pointers into the
 // subject record), nullptr for other pieces or a missing subject.
-const char* PieceSubjectNameCode(int piece);
-const char* PieceSubjectAreaCode(int piece);
+inline const char* PieceSubjectNameCode(int piece) {
+    const int row = PieceSubjectRow(piece);
+    return row > 0 ? g_subjects[row - 1].subjectNameCode : nullptr;
+}
+inline const char* PieceSubjectAreaCode(int piece) {
+    const int row = PieceSubjectRow(piece);
+    return row > 0 ? g_subjects[row - 1].subjectAreaCode : nullptr;
+}
 // The time attribute of the piece's subject or special subject.
 int PieceAttribute(int piece);
 

@@ -7,16 +7,6 @@
 
 namespace kvr {
 
-namespace {
-bool IsTwoWeekMode() {
-    return g_weekMode == 2 || g_weekMode == 3;
-}
-}  // namespace
-
-int WeekOfDay(int day) {
-    return IsTwoWeekMode() && day > g_firstWeekDays ? 1 : 0;
-}
-
 int LastDayOfWeek(int day) {
     if (g_weekMode == 2) return g_firstWeekDays;
     if (g_weekMode == 3) return day > g_firstWeekDays ? g_firstWeekDays + 5 : g_firstWeekDays;
@@ -27,23 +17,7 @@ int FirstDayOfWeek(int day) {
     return g_weekMode == 3 && day > g_firstWeekDays ? g_firstWeekDays + 1 : 1;
 }
 
-int LastBuiltDay() {
-    return g_weekMode == 2 ? g_firstWeekDays : g_daysPerCycle;
-}
-
-bool IsDayOfCycle(int day) {
-    return day >= 1 && day <= g_daysPerCycle;
-}
-
-bool IsBuiltDay(int day) {
-    return day >= 1 && day <= LastBuiltDay();
-}
-
-bool IsPeriodOfDay(int period) {
-    return period >= 1 && period <= g_periodsPerDay;
-}
-
-int GetMirrorCell(int day, int period, int* mirrorDay, int* mirrorPeriod) {
+int MirrorCellOfFixedWeeks(int day, int period, int* mirrorDay, int* mirrorPeriod) {
     if (g_weekMode != 2 || !IsPeriodOfDay(period) || day < 1) return -1;
     int toDay = 0;
     int toPeriod = 0;
