@@ -238,6 +238,35 @@ bool SyncFile(std::string_view storedPath) {
 #endif
 }
 
+std::vector<bool> SyncFiles(const std::vector<std::string>& storedPaths) {
+    std::vector<bool> synced(storedPaths.size(), false);
+#ifdef _WIN32
+    for (std::size_t n = 0; n < storedPaths.size(); ++n) synced[n] = SyncFile(storedPaths[n]);
+#else
+    std::vector<int> fds(storedPaths.size(), -1);
+    for (std::size_t n = 0; n < storedPaths.size(); ++n) {
+        if (!AllowFileOp(FileOp::kSync, storedPaths[n])) continue;
+        if (g_skipDiskSync) {
+            synced[n] = FileExists(storedPaths[n]);
+            continue;
+        }
+        fds[n] = ::open(NativePath(storedPaths[n]).c_str(), O_RDONLY);
+#ifdef __linux__
+        // Starts the writing of this file's bytes without waiting for it.
+        if (fds[n] >= 0) ::sync_file_range(fds[n], 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+    }
+    // The first wait commits the file system's journal for all of them; the
+    // later ones find their files on the disk already.
+    for (std::size_t n = 0; n < storedPaths.size(); ++n) {
+        if (fds[n] < 0) continue;
+        const bool done = ::fsync(fds[n]) == 0;
+        synced[n] = ::close(fds[n]) == 0 && done;
+    }
+#endif
+    return synced;
+}
+
 void FailFileOperationAt(int n) {
     g_failOperationAt = n;
     g_operations = 0;

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kvr {
 
@@ -29,6 +30,10 @@ bool LinkOrCopyFile(std::string_view from, std::string_view to);
 // Forces the file's bytes to the disk before anything is made to depend on
 // them (a commit renames it over the data file only after this).
 bool SyncFile(std::string_view storedPath);
+// SyncFile for many files at once: all of them are sent to the disk before
+// the first is waited for, so the disk waits about once for them all rather
+// than once for each. One answer per path, in order.
+std::vector<bool> SyncFiles(const std::vector<std::string>& storedPaths);
 // An entry of that name exists, whatever it is and whether or not it can be
 // read: such a file is never taken for a missing one.
 bool PathExists(std::string_view storedPath);
