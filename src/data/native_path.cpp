@@ -3,12 +3,17 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #ifdef _WIN32
 #include <io.h>
 #else
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
 #endif
 
 #include "base/dbcs.h"
@@ -23,6 +28,10 @@ int g_failOperationAt = 0;
 int g_operations = 0;
 FileOpHook g_fileOpHook = nullptr;
 bool g_skipDiskSync = false;
+#ifndef _WIN32
+// Threads that wait for files being flushed, the caller's own included.
+constexpr std::size_t kMostSyncHelpers = 16;
+#endif
 
 bool InjectedFailure(FileOp op, std::string_view path) {
     if (!AllowFileOp(op, path)) return true;
@@ -70,38 +79,48 @@ std::string NativePath(std::string_view storedPath) {
 #ifdef _WIN32
     return std::string(storedPath);
 #else
-    std::string result;
-    std::string component;
-    bool rooted = false;
-    auto flush = [&](bool last) {
-        if (component.empty()) return;
-        if (component == "." || component == "..") {
-            result += component;
-        } else {
-            result += MatchInFolder(rooted && result.empty() ? "/" : result, component);
-        }
-        component.clear();
-        if (!last) result += '/';
-    };
-    for (std::size_t i = 0; i < storedPath.size(); ++i) {
-        const char c = storedPath[i];
-        if (IsDbcsLeadByte(c) && i + 1 < storedPath.size()) {
-            component += c;
-            component += storedPath[++i];
-        } else if (c == '\\' || c == '/') {
-            if (i == 0) {
-                rooted = true;
-                result.assign(1, '/');
-            } else if (!component.empty()) {
-                flush(false);
+    // With match false each component is taken as spelt.
+    auto convert = [storedPath](bool match) {
+        std::string result;
+        std::string component;
+        bool rooted = false;
+        auto flush = [&](bool last) {
+            if (component.empty()) return;
+            if (!match || component == "." || component == "..") {
+                result += component;
+            } else {
+                result += MatchInFolder(rooted && result.empty() ? "/" : result, component);
             }
-        } else {
-            component += c;
+            component.clear();
+            if (!last) result += '/';
+        };
+        for (std::size_t i = 0; i < storedPath.size(); ++i) {
+            const char c = storedPath[i];
+            if (IsDbcsLeadByte(c) && i + 1 < storedPath.size()) {
+                component += c;
+                component += storedPath[++i];
+            } else if (c == '\\' || c == '/') {
+                if (i == 0) {
+                    rooted = true;
+                    result.assign(1, '/');
+                } else if (!component.empty()) {
+                    flush(false);
+                }
+            } else {
+                component += c;
+            }
         }
-    }
-    flush(true);
-    if (rooted && result.size() > 1 && result[0] == '/' && result[1] == '/') result.erase(0, 1);
-    return result;
+        flush(true);
+        if (rooted && result.size() > 1 && result[0] == '/' && result[1] == '/') result.erase(0, 1);
+        return result;
+    };
+    // A path that exists as spelt is what matching each component would
+    // give (the exact name is the first match), found with one look instead
+    // of one for each folder on the way.
+    std::string spelt = convert(false);
+    std::error_code ec;
+    if (!spelt.empty() && fs::exists(fs::path(spelt), ec)) return spelt;
+    return convert(true);
 #endif
 }
 
@@ -256,12 +275,31 @@ std::vector<bool> SyncFiles(const std::vector<std::string>& storedPaths) {
         if (fds[n] >= 0) ::sync_file_range(fds[n], 0, 0, SYNC_FILE_RANGE_WRITE);
 #endif
     }
-    // The first wait commits the file system's journal for all of them; the
-    // later ones find their files on the disk already.
-    for (std::size_t n = 0; n < storedPaths.size(); ++n) {
+    // The files are waited for at the same time: the system joins waits
+    // made together into a few waits of the disk, where one after the other
+    // each file would make the disk wait on its own.
+    std::vector<char> done(fds.size(), 0);
+    std::atomic<std::size_t> next{0};
+    auto waitForFiles = [&] {
+        for (std::size_t n = next++; n < fds.size(); n = next++) {
+            if (fds[n] >= 0) done[n] = ::fsync(fds[n]) == 0 ? 1 : 0;
+        }
+    };
+    std::vector<std::thread> waiters;
+    const std::size_t helpers =
+        std::min<std::size_t>(fds.size(), kMostSyncHelpers) - (fds.empty() ? 0 : 1);
+    for (std::size_t n = 0; n < helpers; ++n) {
+        try {
+            waiters.emplace_back(waitForFiles);
+        } catch (const std::system_error&) {
+            break;  // the files left are waited for here
+        }
+    }
+    waitForFiles();
+    for (std::thread& waiter : waiters) waiter.join();
+    for (std::size_t n = 0; n < fds.size(); ++n) {
         if (fds[n] < 0) continue;
-        const bool done = ::fsync(fds[n]) == 0;
-        synced[n] = ::close(fds[n]) == 0 && done;
+        synced[n] = ::close(fds[n]) == 0 && done[n] != 0;
     }
 #endif
     return synced;
