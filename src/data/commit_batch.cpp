@@ -49,6 +49,34 @@ struct CommitBatch::State {
         queue.push_back(std::move(q));
     }
 
+    // The backups the flushed files are about to replace are removed
+    // together, as each commit would remove its own just before it makes
+    // the new one: dropping a file's blocks can make the disk wait. Only a
+    // kind's first file of the round is so taken ahead; the kind's later
+    // ones keep their backups until their own commit, which an earlier file
+    // failing leaves out. A backup that cannot be removed fails its commit.
+    void RemoveStaleBackups(const std::vector<Queued>& taken, std::vector<bool>* mayReplace) {
+        std::vector<std::string> stale;
+        std::vector<std::size_t> staleFile;
+        std::vector<bool> partSeen(parts.size(), false);
+        std::size_t file = 0;
+        for (const Queued& q : taken) {
+            if (q.tmp.empty()) continue;
+            const std::size_t n = file++;
+            if (partSeen[q.part]) continue;
+            partSeen[q.part] = true;
+            if (parts[q.part].failed || !(*mayReplace)[n] || !FileExists(q.tmp) ||
+                !FileExists(q.data) || !FileExists(q.bak))
+                continue;
+            stale.push_back(q.bak);
+            staleFile.push_back(n);
+        }
+        const std::vector<bool> removed = RemoveFiles(stale);
+        for (std::size_t k = 0; k < stale.size(); ++k) {
+            if (!removed[k]) (*mayReplace)[staleFile[k]] = false;
+        }
+    }
+
     void CommitQueued() {
         if (queue.empty() || committing) return;
         committing = true;
@@ -58,7 +86,8 @@ struct CommitBatch::State {
         for (const Queued& q : taken) {
             if (!q.tmp.empty()) tmps.push_back(q.tmp);
         }
-        const std::vector<bool> synced = SyncFiles(tmps);
+        std::vector<bool> mayReplace = SyncFiles(tmps);
+        RemoveStaleBackups(taken, &mayReplace);
         std::size_t file = 0;
         for (const Queued& q : taken) {
             Part& part = parts[q.part];
@@ -66,14 +95,14 @@ struct CommitBatch::State {
                 if (!part.failed && q.after) q.after();
                 continue;
             }
-            const bool flushed = synced[file++];
+            const bool ready = mayReplace[file++];
             if (part.failed) {
                 // A writer stops at its first failed file: this one would
                 // never have been written.
                 RemoveFile(q.tmp);
                 continue;
             }
-            const int result = FileExists(q.tmp) ? CommitFlushedFile(q.data, q.bak, q.tmp, flushed)
+            const int result = FileExists(q.tmp) ? CommitFlushedFile(q.data, q.bak, q.tmp, ready)
                                                  : CommitDataFile(q.data, q.bak, q.tmp);
             if (result != kCommitted) Fail(part);
         }

@@ -29,8 +29,8 @@ int g_operations = 0;
 FileOpHook g_fileOpHook = nullptr;
 bool g_skipDiskSync = false;
 #ifndef _WIN32
-// Threads that wait for files being flushed, the caller's own included.
-constexpr std::size_t kMostSyncHelpers = 16;
+// Threads that wait for the disk together, the caller's own included.
+constexpr std::size_t kMostWaitingThreads = 16;
 #endif
 
 bool InjectedFailure(FileOp op, std::string_view path) {
@@ -257,6 +257,35 @@ bool SyncFile(std::string_view storedPath) {
 #endif
 }
 
+namespace {
+
+#ifndef _WIN32
+// Runs step(n) for every n below count on a few threads, the caller's own
+// included: file operations that each wait for the disk are waited for at
+// the same time, and the system joins them into a few waits of the disk
+// where one after the other each would wait on its own.
+template <typename Step>
+void RunTogether(std::size_t count, const Step& step) {
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t n = next++; n < count; n = next++) step(n);
+    };
+    std::vector<std::thread> helpers;
+    const std::size_t wanted = std::min<std::size_t>(count, kMostWaitingThreads);
+    for (std::size_t n = 1; n < wanted; ++n) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // what is left is done here
+        }
+    }
+    work();
+    for (std::thread& helper : helpers) helper.join();
+}
+#endif
+
+}  // namespace
+
 std::vector<bool> SyncFiles(const std::vector<std::string>& storedPaths) {
     std::vector<bool> synced(storedPaths.size(), false);
 #ifdef _WIN32
@@ -275,34 +304,37 @@ std::vector<bool> SyncFiles(const std::vector<std::string>& storedPaths) {
         if (fds[n] >= 0) ::sync_file_range(fds[n], 0, 0, SYNC_FILE_RANGE_WRITE);
 #endif
     }
-    // The files are waited for at the same time: the system joins waits
-    // made together into a few waits of the disk, where one after the other
-    // each file would make the disk wait on its own.
     std::vector<char> done(fds.size(), 0);
-    std::atomic<std::size_t> next{0};
-    auto waitForFiles = [&] {
-        for (std::size_t n = next++; n < fds.size(); n = next++) {
-            if (fds[n] >= 0) done[n] = ::fsync(fds[n]) == 0 ? 1 : 0;
-        }
-    };
-    std::vector<std::thread> waiters;
-    const std::size_t helpers =
-        std::min<std::size_t>(fds.size(), kMostSyncHelpers) - (fds.empty() ? 0 : 1);
-    for (std::size_t n = 0; n < helpers; ++n) {
-        try {
-            waiters.emplace_back(waitForFiles);
-        } catch (const std::system_error&) {
-            break;  // the files left are waited for here
-        }
-    }
-    waitForFiles();
-    for (std::thread& waiter : waiters) waiter.join();
+    RunTogether(fds.size(), [&](std::size_t n) {
+        if (fds[n] >= 0) done[n] = ::fsync(fds[n]) == 0 ? 1 : 0;
+    });
     for (std::size_t n = 0; n < fds.size(); ++n) {
         if (fds[n] < 0) continue;
         synced[n] = ::close(fds[n]) == 0 && done[n] != 0;
     }
 #endif
     return synced;
+}
+
+std::vector<bool> RemoveFiles(const std::vector<std::string>& storedPaths) {
+    std::vector<bool> removed(storedPaths.size(), false);
+#ifdef _WIN32
+    for (std::size_t n = 0; n < storedPaths.size(); ++n) removed[n] = RemoveFile(storedPaths[n]);
+#else
+    // Asked for in order, as one by one; then removed together.
+    std::vector<std::string> native(storedPaths.size());
+    for (std::size_t n = 0; n < storedPaths.size(); ++n) {
+        if (!InjectedFailure(FileOp::kRemove, storedPaths[n]))
+            native[n] = NativePath(storedPaths[n]);
+    }
+    std::vector<char> done(native.size(), 0);
+    RunTogether(native.size(), [&](std::size_t n) {
+        std::error_code ec;
+        if (!native[n].empty()) done[n] = fs::remove(fs::path(native[n]), ec) && !ec ? 1 : 0;
+    });
+    for (std::size_t n = 0; n < done.size(); ++n) removed[n] = done[n] != 0;
+#endif
+    return removed;
 }
 
 void FailFileOperationAt(int n) {

@@ -34,6 +34,9 @@ bool SyncFile(std::string_view storedPath);
 // the first is waited for, so the disk waits about once for them all rather
 // than once for each. One answer per path, in order.
 std::vector<bool> SyncFiles(const std::vector<std::string>& storedPaths);
+// RemoveFile for many files at once, for files whose removal waits for the
+// disk to drop their blocks. One answer per path, in order.
+std::vector<bool> RemoveFiles(const std::vector<std::string>& storedPaths);
 // An entry of that name exists, whatever it is and whether or not it can be
 // read: such a file is never taken for a missing one.
 bool PathExists(std::string_view storedPath);

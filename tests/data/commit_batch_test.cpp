@@ -131,17 +131,19 @@ TEST_F(CommitBatchTest, AFileThatCannotBePutInPlaceFailsItsOwnKindAndStopsItsLat
         bool hadData;
     };
     const Case cases[] = {
-        {FileOp::kSync, "KVRAAAB0.$$$", true},    {FileOp::kLink, "KVRAAAB0.BAK", true},
-        {FileOp::kRename, "KVRAAAB0.DAT", true},  {FileOp::kSync, "KVRAAAB0.$$$", false},
-        {FileOp::kRename, "KVRAAAB0.DAT", false},
+        {FileOp::kSync, "KVRAAAB0.$$$", true},  {FileOp::kRemove, "KVRAAAB0.BAK", true},
+        {FileOp::kLink, "KVRAAAB0.BAK", true},  {FileOp::kRename, "KVRAAAB0.DAT", true},
+        {FileOp::kSync, "KVRAAAB0.$$$", false}, {FileOp::kRename, "KVRAAAB0.DAT", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + (c.hadData ? "" : " without a data file"));
         for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
             std::filesystem::remove(entry.path());
         for (const char* name : {"KVRAAAB0", "KVRBBBB0", "KVRCCCB0"}) {
-            if (c.hadData || std::strcmp(name, "KVRAAAB0") != 0)
+            if (c.hadData || std::strcmp(name, "KVRAAAB0") != 0) {
                 WriteBytes(folder.File(std::string(name) + ".DAT"), "old");
+                WriteBytes(folder.File(std::string(name) + ".BAK"), "older");
+            }
         }
         int flagA = 1, flagB = 1;
         CommitBatch batch;
@@ -157,9 +159,15 @@ TEST_F(CommitBatchTest, AFileThatCannotBePutInPlaceFailsItsOwnKindAndStopsItsLat
         EXPECT_EQ(flagB, 0);
         EXPECT_EQ(Dat("KVRAAAB0"), c.hadData ? "old" : "-");
         EXPECT_EQ(Tmp("KVRAAAB0"), c.hadData ? "-" : std::string(kHeader) + "a\r\n");
+        if (c.op == FileOp::kSync || c.op == FileOp::kRemove) {
+            EXPECT_EQ(Bak("KVRAAAB0"), c.hadData ? "older" : "-");
+        }
+        // The kind's second file is left as it was, backup included.
         EXPECT_EQ(Dat("KVRBBBB0"), "old");
+        EXPECT_EQ(Bak("KVRBBBB0"), "older");
         EXPECT_EQ(Tmp("KVRBBBB0"), "-");
         EXPECT_EQ(Dat("KVRCCCB0"), std::string(kHeader) + "b\r\n");
+        EXPECT_EQ(Bak("KVRCCCB0"), "old");
     }
 }
 
