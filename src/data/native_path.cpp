@@ -120,6 +120,14 @@ std::string NativePath(std::string_view storedPath) {
     std::string spelt = convert(false);
     std::error_code ec;
     if (!spelt.empty() && fs::exists(fs::path(spelt), ec)) return spelt;
+    // So is the folder of a file not there as spelt: only its name is matched.
+    const std::size_t cut = spelt.rfind('/');
+    if (cut != std::string::npos && cut > 0 && cut + 1 < spelt.size()) {
+        const std::string folder = spelt.substr(0, cut);
+        const std::string name = spelt.substr(cut + 1);
+        if (name != "." && name != ".." && fs::is_directory(fs::path(folder), ec))
+            return folder + "/" + MatchInFolder(folder, name);
+    }
     return convert(true);
 #endif
 }
