@@ -49,32 +49,24 @@ struct CommitBatch::State {
         queue.push_back(std::move(q));
     }
 
-    // The backups the flushed files are about to replace are removed
-    // together, as each commit would remove its own just before it makes
-    // the new one: dropping a file's blocks can make the disk wait. Only a
-    // kind's first file of the round is so taken ahead; the kind's later
-    // ones keep their backups until their own commit, which an earlier file
-    // failing leaves out. A backup that cannot be removed fails its commit.
-    void RemoveStaleBackups(const std::vector<Queued>& taken, std::vector<bool>* mayReplace) {
-        std::vector<std::string> stale;
-        std::vector<std::size_t> staleFile;
+    // The backup each file is about to replace goes as soon as the file is
+    // on the disk, as its commit would remove it just before making the new
+    // one, but alongside the other files' flushes: dropping a file's blocks
+    // can make the disk wait. Only a kind's first file of the round is so
+    // taken ahead; the kind's later ones keep their backups until their own
+    // commit, which an earlier file failing leaves out.
+    std::vector<std::string> BackupsToRemove(const std::vector<Queued>& taken) const {
+        std::vector<std::string> backups;
         std::vector<bool> partSeen(parts.size(), false);
-        std::size_t file = 0;
         for (const Queued& q : taken) {
             if (q.tmp.empty()) continue;
-            const std::size_t n = file++;
-            if (partSeen[q.part]) continue;
+            const bool first = !partSeen[q.part];
             partSeen[q.part] = true;
-            if (parts[q.part].failed || !(*mayReplace)[n] || !FileExists(q.tmp) ||
-                !FileExists(q.data) || !FileExists(q.bak))
-                continue;
-            stale.push_back(q.bak);
-            staleFile.push_back(n);
+            const bool remove = first && !parts[q.part].failed && FileExists(q.tmp) &&
+                                FileExists(q.data) && FileExists(q.bak);
+            backups.push_back(remove ? q.bak : std::string());
         }
-        const std::vector<bool> removed = RemoveFiles(stale);
-        for (std::size_t k = 0; k < stale.size(); ++k) {
-            if (!removed[k]) (*mayReplace)[staleFile[k]] = false;
-        }
+        return backups;
     }
 
     void CommitQueued() {
@@ -86,8 +78,8 @@ struct CommitBatch::State {
         for (const Queued& q : taken) {
             if (!q.tmp.empty()) tmps.push_back(q.tmp);
         }
-        std::vector<bool> mayReplace = SyncFiles(tmps);
-        RemoveStaleBackups(taken, &mayReplace);
+        const std::vector<std::string> backups = BackupsToRemove(taken);
+        const SyncedFiles flushed = SyncFilesAndRemove(tmps, backups);
         std::size_t file = 0;
         for (const Queued& q : taken) {
             Part& part = parts[q.part];
@@ -95,7 +87,10 @@ struct CommitBatch::State {
                 if (!part.failed && q.after) q.after();
                 continue;
             }
-            const bool ready = mayReplace[file++];
+            // A backup that could not be removed fails the commit, as it
+            // would within it.
+            const std::size_t n = file++;
+            const bool ready = flushed.synced[n] && (backups[n].empty() || flushed.removed[n]);
             if (part.failed) {
                 // A writer stops at its first failed file: this one would
                 // never have been written.

@@ -30,7 +30,7 @@ FileOpHook g_fileOpHook = nullptr;
 bool g_skipDiskSync = false;
 #ifndef _WIN32
 // Threads that wait for the disk together, the caller's own included.
-constexpr std::size_t kMostWaitingThreads = 16;
+constexpr std::size_t kMostWaitingThreads = 8;
 #endif
 
 bool InjectedFailure(FileOp op, std::string_view path) {
@@ -268,18 +268,16 @@ bool SyncFile(std::string_view storedPath) {
 namespace {
 
 #ifndef _WIN32
-// Runs step(n) for every n below count on a few threads, the caller's own
-// included: file operations that each wait for the disk are waited for at
-// the same time, and the system joins them into a few waits of the disk
-// where one after the other each would wait on its own.
+// Runs step(n) for every n below count on at most threads threads, the
+// caller's own included.
 template <typename Step>
-void RunTogether(std::size_t count, const Step& step) {
+void RunTogether(std::size_t count, std::size_t threads, const Step& step) {
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t n = next++; n < count; n = next++) step(n);
     };
     std::vector<std::thread> helpers;
-    const std::size_t wanted = std::min<std::size_t>(count, kMostWaitingThreads);
+    const std::size_t wanted = std::min(count, threads);
     for (std::size_t n = 1; n < wanted; ++n) {
         try {
             helpers.emplace_back(work);
@@ -294,55 +292,59 @@ void RunTogether(std::size_t count, const Step& step) {
 
 }  // namespace
 
-std::vector<bool> SyncFiles(const std::vector<std::string>& storedPaths) {
-    std::vector<bool> synced(storedPaths.size(), false);
+SyncedFiles SyncFilesAndRemove(const std::vector<std::string>& storedPaths,
+                               const std::vector<std::string>& removeAfter) {
+    const std::size_t count = storedPaths.size();
+    SyncedFiles out{std::vector<bool>(count, false), std::vector<bool>(count, false)};
+    auto toRemove = [&](std::size_t n) {
+        return n < removeAfter.size() && !removeAfter[n].empty();
+    };
 #ifdef _WIN32
-    for (std::size_t n = 0; n < storedPaths.size(); ++n) synced[n] = SyncFile(storedPaths[n]);
+    for (std::size_t n = 0; n < count; ++n) {
+        out.synced[n] = SyncFile(storedPaths[n]);
+        if (out.synced[n] && toRemove(n)) out.removed[n] = RemoveFile(removeAfter[n]);
+    }
 #else
-    std::vector<int> fds(storedPaths.size(), -1);
-    for (std::size_t n = 0; n < storedPaths.size(); ++n) {
+    // Each operation is asked for in order, as one by one, before any waits.
+    std::vector<int> fds(count, -1);
+    std::vector<std::string> removing(count);
+    for (std::size_t n = 0; n < count; ++n) {
         if (!AllowFileOp(FileOp::kSync, storedPaths[n])) continue;
         if (g_skipDiskSync) {
-            synced[n] = FileExists(storedPaths[n]);
-            continue;
-        }
-        fds[n] = ::open(NativePath(storedPaths[n]).c_str(), O_RDONLY);
+            out.synced[n] = FileExists(storedPaths[n]);
+        } else {
+            fds[n] = ::open(NativePath(storedPaths[n]).c_str(), O_RDONLY);
 #ifdef __linux__
-        // Starts the writing of this file's bytes without waiting for it.
-        if (fds[n] >= 0) ::sync_file_range(fds[n], 0, 0, SYNC_FILE_RANGE_WRITE);
+            // Starts the writing of this file's bytes without waiting for it.
+            if (fds[n] >= 0) ::sync_file_range(fds[n], 0, 0, SYNC_FILE_RANGE_WRITE);
 #endif
+        }
     }
-    std::vector<char> done(fds.size(), 0);
-    RunTogether(fds.size(), [&](std::size_t n) {
-        if (fds[n] >= 0) done[n] = ::fsync(fds[n]) == 0 ? 1 : 0;
-    });
-    for (std::size_t n = 0; n < fds.size(); ++n) {
-        if (fds[n] < 0) continue;
-        synced[n] = ::close(fds[n]) == 0 && done[n] != 0;
+    for (std::size_t n = 0; n < count; ++n) {
+        if ((fds[n] >= 0 || out.synced[n]) && toRemove(n) &&
+            !InjectedFailure(FileOp::kRemove, removeAfter[n]))
+            removing[n] = NativePath(removeAfter[n]);
     }
-#endif
-    return synced;
-}
-
-std::vector<bool> RemoveFiles(const std::vector<std::string>& storedPaths) {
-    std::vector<bool> removed(storedPaths.size(), false);
-#ifdef _WIN32
-    for (std::size_t n = 0; n < storedPaths.size(); ++n) removed[n] = RemoveFile(storedPaths[n]);
-#else
-    // Asked for in order, as one by one; then removed together.
-    std::vector<std::string> native(storedPaths.size());
-    for (std::size_t n = 0; n < storedPaths.size(); ++n) {
-        if (!InjectedFailure(FileOp::kRemove, storedPaths[n]))
-            native[n] = NativePath(storedPaths[n]);
-    }
-    std::vector<char> done(native.size(), 0);
-    RunTogether(native.size(), [&](std::size_t n) {
+    // Each file is waited for, and then its backup removed, on one of a few
+    // threads: the system joins the waits made at the same time into a few
+    // waits of the disk, where one after the other each would wait alone.
+    std::vector<char> synced(count, 0), removed(count, 0);
+    for (std::size_t n = 0; n < count; ++n) synced[n] = out.synced[n] ? 1 : 0;
+    RunTogether(count, g_skipDiskSync ? 1 : kMostWaitingThreads, [&](std::size_t n) {
+        if (fds[n] >= 0) {
+            const bool done = ::fsync(fds[n]) == 0;
+            synced[n] = ::close(fds[n]) == 0 && done ? 1 : 0;
+        }
         std::error_code ec;
-        if (!native[n].empty()) done[n] = fs::remove(fs::path(native[n]), ec) && !ec ? 1 : 0;
+        if (synced[n] != 0 && !removing[n].empty())
+            removed[n] = fs::remove(fs::path(removing[n]), ec) && !ec ? 1 : 0;
     });
-    for (std::size_t n = 0; n < done.size(); ++n) removed[n] = done[n] != 0;
+    for (std::size_t n = 0; n < count; ++n) {
+        out.synced[n] = synced[n] != 0;
+        out.removed[n] = removed[n] != 0;
+    }
 #endif
-    return removed;
+    return out;
 }
 
 void FailFileOperationAt(int n) {
