@@ -101,13 +101,15 @@ void RemakeElectiveGroupSubjects(const std::string& base, const std::string& spa
     // Whether the groups' files still need their save is read from their
     // flags, which a save of them waiting in the batch has not settled yet.
     if (batch.Pending(18) || batch.Pending(19)) batch.CommitQueued();
+    bool tried[2] = {false, false};
     int results[2] = {kWritten, kWritten};
     for (int n : {18, 19}) {
-        if (IsModified(n) && MaySave(n)) results[n - 18] = SaveMasterData(n);
+        tried[n - 18] = IsModified(n) && MaySave(n);
+        if (tried[n - 18]) results[n - 18] = SaveMasterData(n);
     }
     batch.CommitQueued();
     for (int n : {18, 19}) {
-        if (results[n - 18] != kWritten || batch.Failed(n))
+        if (tried[n - 18] && (results[n - 18] != kWritten || batch.Failed(n)))
             CurrentHost().ShowText("選択群情報データはファイルに書き込めませんでした。", folder,
                                    MessageIcon::kInformation);
     }
