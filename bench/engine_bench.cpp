@@ -1,8 +1,10 @@
 // Automatic creation, one optimisation pass, and loading and saving the
 // data set, on the generated large high school and the school at the
-// limits. The schools are written once into the temporary folder.
+// limits. The schools are written once into the temporary folder; the exit
+// save writes into a folder on the disk (see DiskFolder).
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -15,6 +17,7 @@
 #include "construction/rescore.h"
 #include "data/data_model.h"
 #include "data/master_data_files.h"
+#include "data/native_path.h"
 #include "data_set_io.h"
 #include "school_generator.h"
 
@@ -114,23 +117,63 @@ void BM_SaveDataSet(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveDataSet)->ArgName("limits")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The folder the exit save writes into: on the disk the project is built on
+// (a memory file system would hide the waits for the disk being measured),
+// or KVR_BENCH_DIR.
+std::string DiskFolder() {
+    const char* chosen = std::getenv("KVR_BENCH_DIR");
+    return (std::filesystem::path(chosen != nullptr && *chosen != '\0' ? chosen
+                                                                       : KVR_BENCH_DISK_DIR) /
+            "kvr_bench_exit_save")
+        .string();
+}
+
+// Files flushed and how many times the save waited for the disk: each run
+// of flushes ended by the renames it allows.
+int g_flushes = 0;
+int g_flushRuns = 0;
+bool g_inFlushRun = false;
+bool CountFlushes(FileOp op, std::string_view) {
+    if (op == FileOp::kSync) {
+        ++g_flushes;
+        if (!g_inFlushRun) ++g_flushRuns;
+        g_inFlushRun = true;
+    } else if (op == FileOp::kRename) {
+        g_inFlushRun = false;
+    }
+    return true;
+}
+
+void MarkEveryKindModified() {
+    for (int n = 2; n <= 20; ++n) {
+        if (int* flag = MasterDataModifiedFlag(n)) *flag = 1;
+    }
+}
+
 // The program's whole save as at exit: every kind written into the data-set
 // folder, each file flushed to the disk before it replaces the one of before.
 void BM_SaveAllMasterData(benchmark::State& state) {
     const bool limits = state.range(0) != 0;
-    const std::string folder =
-        (std::filesystem::temp_directory_path() / "kvr_bench_exit_save").string();
+    const std::string folder = DiskFolder();
     std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
     std::filesystem::copy(SchoolFolder(limits), folder);
     tools::LoadedDataSet loaded;
     const std::string problem = tools::LoadDataSet(folder, &loaded);
     if (!problem.empty()) state.SkipWithError(problem.c_str());
+    g_flushes = g_flushRuns = 0;
+    g_inFlushRun = false;
+    MarkEveryKindModified();
+    SetFileOpHook(CountFlushes);
+    SaveAllMasterData();
+    SetFileOpHook(nullptr);
     for (auto _ : state) {
-        for (int n = 2; n <= 20; ++n) {
-            if (int* flag = MasterDataModifiedFlag(n)) *flag = 1;
-        }
+        MarkEveryKindModified();
         benchmark::DoNotOptimize(SaveAllMasterData());
     }
+    state.counters["files"] = g_flushes;
+    state.counters["disk_waits"] = g_flushRuns;
+    state.SetLabel(folder);
     FreeDataModel();
     std::filesystem::remove_all(folder);
 }

@@ -1,11 +1,13 @@
 #include "app_rules/save_all_master_data.h"
 
 #include <cstring>
+#include <vector>
 
 #include "app_rules/master_save_guard.h"
 #include "base/host.h"
 #include "construction/relink.h"
 #include "construction/special_subject_pieces.h"
+#include "data/commit_batch.h"
 #include "data/data_file_writer.h"
 #include "data/data_paths.h"
 #include "data/elective_group_rec.h"
@@ -87,6 +89,7 @@ void RemakeElectiveGroupSubjects(const std::string& base, const std::string& spa
             ++n;
         }
     }
+    CommitBatch batch;
     for (int n : {8, 9}) {
         if (MaySave(n)) SaveMasterData(n);
     }
@@ -95,8 +98,18 @@ void RemakeElectiveGroupSubjects(const std::string& base, const std::string& spa
     g_spanDir = span;
     BuildSpecialSubjectPieces();
     UseFolder(folder);
+    // Whether the groups' files still need their save is read from their
+    // flags, which a save of them waiting in the batch has not settled yet.
+    if (batch.Pending(18) || batch.Pending(19)) batch.CommitQueued();
+    bool tried[2] = {false, false};
+    int results[2] = {kWritten, kWritten};
     for (int n : {18, 19}) {
-        if (IsModified(n) && MaySave(n) && SaveMasterData(n) != kWritten)
+        tried[n - 18] = IsModified(n) && MaySave(n);
+        if (tried[n - 18]) results[n - 18] = SaveMasterData(n);
+    }
+    batch.CommitQueued();
+    for (int n : {18, 19}) {
+        if (tried[n - 18] && (results[n - 18] != kWritten || batch.Failed(n)))
             CurrentHost().ShowText("選択群情報データはファイルに書き込めませんでした。", folder,
                                    MessageIcon::kInformation);
     }
@@ -130,13 +143,27 @@ int SaveAllMasterData() {
     UseFolder(folder);
     int failed = 0;
     const bool highSchool = g_schoolKind == kHighSchoolEdition;
-    for (const SavedKind& kind : kSaveOrder) {
-        if (kind.highSchoolOnly && !highSchool) continue;
-        if (!IsModified(kind.number) || !MaySave(kind.number)) continue;
-        if (SaveMasterData(kind.number) != kWritten) {
+    {
+        // Every kind's file is written first and all reach the disk
+        // together; only then does each replace its data file, and the
+        // kinds that could not be saved are told in their order.
+        CommitBatch batch;
+        struct Tried {
+            const SavedKind* kind;
+            int result;
+        };
+        std::vector<Tried> tried;
+        for (const SavedKind& kind : kSaveOrder) {
+            if (kind.highSchoolOnly && !highSchool) continue;
+            if (!IsModified(kind.number) || !MaySave(kind.number)) continue;
+            tried.push_back({&kind, SaveMasterData(kind.number)});
+        }
+        batch.CommitQueued();
+        for (const Tried& t : tried) {
+            if (t.result == kWritten && !batch.Failed(t.kind->number)) continue;
             ++failed;
             CurrentHost().ShowText(
-                std::string(kind.text) + "データはファイルに書き込めませんでした。", folder,
+                std::string(t.kind->text) + "データはファイルに書き込めませんでした。", folder,
                 MessageIcon::kInformation);
         }
     }

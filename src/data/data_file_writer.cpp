@@ -1,5 +1,6 @@
 #include "data/data_file_writer.h"
 
+#include "data/commit_batch.h"
 #include "data/data_paths.h"
 #include "data/file_commit.h"
 #include "data/file_header.h"
@@ -44,6 +45,7 @@ int DataFileWriter::BeginAtPaths() {
         return kWritten;
     }
     if (g_envUpdate == kReadOnlyUpdate) return kNotWritten;
+    CommitIfQueued(g_tmpPath);
     if (FileExists(g_tmpPath)) RemoveFile(g_tmpPath);
     if (!AllowFileOp(FileOp::kOpenWrite, g_tmpPath)) return kNotWritten;
     file_ = std::fopen(NativePath(g_tmpPath).c_str(), "wb");
@@ -85,6 +87,8 @@ int DataFileWriter::Finish() {
         RemoveFile(g_tmpPath);
         return kWriteFailed;
     }
+    // Within a save of many kinds the file waits to be flushed with the others.
+    if (QueueCommit(g_dataPath, g_bakPath, g_tmpPath)) return kWritten;
     switch (CommitDataFile(g_dataPath, g_bakPath, g_tmpPath)) {
         case kCommitted:
             return kWritten;

@@ -33,7 +33,10 @@ class DataFileWriter {
     // Writes the header line of the current data version.
     void WriteHeader();
     void WriteLine(std::string_view line);
-    // Closes and commits: kWritten, kNotWritten or kWriteFailed.
+    // Closes and commits: kWritten, kNotWritten or kWriteFailed. Within a
+    // kind's part of an open commit batch the commit is queued instead, and
+    // kWritten says the temporary file is complete: the batch tells whether
+    // it was put in place.
     int Finish();
 
   private:

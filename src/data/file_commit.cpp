@@ -28,13 +28,17 @@ int CommitDataFile(std::string_view dataPath, std::string_view bakPath, std::str
         }
         return kNothingToCommit;
     }
+    return CommitFlushedFile(dataPath, bakPath, tmpPath, SyncFile(tmpPath));
+}
+
+int CommitFlushedFile(std::string_view dataPath, std::string_view bakPath, std::string_view tmpPath,
+                      bool synced) {
     const bool hadData = FileExists(dataPath);
     // The new file takes the old one's name as it stands on disk, whatever
     // case the caller spells it in: whoever looks for the file finds it again.
     const std::string target = hadData ? SpelledAsOnDisk(dataPath) : std::string(dataPath);
     // The new bytes reach the disk before they are given the data file's name.
-    if (!SyncFile(tmpPath) || (hadData && !MakeBackup(target, bakPath)) ||
-        !RenameFile(tmpPath, target)) {
+    if (!synced || (hadData && !MakeBackup(target, bakPath)) || !RenameFile(tmpPath, target)) {
         // With a data file in place the temporary file is a copy of what is
         // still in memory; without one it is the only copy on disk.
         if (FileExists(target)) RemoveFile(tmpPath);

@@ -4,6 +4,7 @@
 #include "data/basic_settings.h"
 #include "data/class_room_files.h"
 #include "data/code_record_files.h"
+#include "data/commit_batch.h"
 #include "data/condition_file.h"
 #include "data/course_file.h"
 #include "data/data_file_writer.h"
@@ -117,6 +118,7 @@ int SaveMasterData(int n) {
     if (kind->writer == nullptr || !InEdition(*kind)) return kNotWritten;
     // A blocked kind may still be counted by a line capture: that writes nothing.
     if (MasterDataSaveBlocked(n) && !IsCapturingLines()) return kNotWritten;
+    CommitPart part(n, kind->modified);
     return kind->writer(g_spanDir, g_kindBaseNames[kind->baseName]);
 }
 

@@ -3,12 +3,17 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #ifdef _WIN32
 #include <io.h>
 #else
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
 #endif
 
 #include "base/dbcs.h"
@@ -23,6 +28,10 @@ int g_failOperationAt = 0;
 int g_operations = 0;
 FileOpHook g_fileOpHook = nullptr;
 bool g_skipDiskSync = false;
+#ifndef _WIN32
+// Threads that wait for the disk together, the caller's own included.
+constexpr std::size_t kMostWaitingThreads = 8;
+#endif
 
 bool InjectedFailure(FileOp op, std::string_view path) {
     if (!AllowFileOp(op, path)) return true;
@@ -70,38 +79,56 @@ std::string NativePath(std::string_view storedPath) {
 #ifdef _WIN32
     return std::string(storedPath);
 #else
-    std::string result;
-    std::string component;
-    bool rooted = false;
-    auto flush = [&](bool last) {
-        if (component.empty()) return;
-        if (component == "." || component == "..") {
-            result += component;
-        } else {
-            result += MatchInFolder(rooted && result.empty() ? "/" : result, component);
-        }
-        component.clear();
-        if (!last) result += '/';
-    };
-    for (std::size_t i = 0; i < storedPath.size(); ++i) {
-        const char c = storedPath[i];
-        if (IsDbcsLeadByte(c) && i + 1 < storedPath.size()) {
-            component += c;
-            component += storedPath[++i];
-        } else if (c == '\\' || c == '/') {
-            if (i == 0) {
-                rooted = true;
-                result.assign(1, '/');
-            } else if (!component.empty()) {
-                flush(false);
+    // With match false each component is taken as spelt.
+    auto convert = [storedPath](bool match) {
+        std::string result;
+        std::string component;
+        bool rooted = false;
+        auto flush = [&](bool last) {
+            if (component.empty()) return;
+            if (!match || component == "." || component == "..") {
+                result += component;
+            } else {
+                result += MatchInFolder(rooted && result.empty() ? "/" : result, component);
             }
-        } else {
-            component += c;
+            component.clear();
+            if (!last) result += '/';
+        };
+        for (std::size_t i = 0; i < storedPath.size(); ++i) {
+            const char c = storedPath[i];
+            if (IsDbcsLeadByte(c) && i + 1 < storedPath.size()) {
+                component += c;
+                component += storedPath[++i];
+            } else if (c == '\\' || c == '/') {
+                if (i == 0) {
+                    rooted = true;
+                    result.assign(1, '/');
+                } else if (!component.empty()) {
+                    flush(false);
+                }
+            } else {
+                component += c;
+            }
         }
+        flush(true);
+        if (rooted && result.size() > 1 && result[0] == '/' && result[1] == '/') result.erase(0, 1);
+        return result;
+    };
+    // A path that exists as spelt is what matching each component would
+    // give (the exact name is the first match), found with one look instead
+    // of one for each folder on the way.
+    std::string spelt = convert(false);
+    std::error_code ec;
+    if (!spelt.empty() && fs::exists(fs::path(spelt), ec)) return spelt;
+    // So is the folder of a file not there as spelt: only its name is matched.
+    const std::size_t cut = spelt.rfind('/');
+    if (cut != std::string::npos && cut > 0 && cut + 1 < spelt.size()) {
+        const std::string folder = spelt.substr(0, cut);
+        const std::string name = spelt.substr(cut + 1);
+        if (name != "." && name != ".." && fs::is_directory(fs::path(folder), ec))
+            return folder + "/" + MatchInFolder(folder, name);
     }
-    flush(true);
-    if (rooted && result.size() > 1 && result[0] == '/' && result[1] == '/') result.erase(0, 1);
-    return result;
+    return convert(true);
 #endif
 }
 
@@ -236,6 +263,88 @@ bool SyncFile(std::string_view storedPath) {
     const bool synced = ::fsync(fd) == 0;
     return ::close(fd) == 0 && synced;
 #endif
+}
+
+namespace {
+
+#ifndef _WIN32
+// Runs step(n) for every n below count on at most threads threads, the
+// caller's own included.
+template <typename Step>
+void RunTogether(std::size_t count, std::size_t threads, const Step& step) {
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t n = next++; n < count; n = next++) step(n);
+    };
+    std::vector<std::thread> helpers;
+    const std::size_t wanted = std::min(count, threads);
+    for (std::size_t n = 1; n < wanted; ++n) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // what is left is done here
+        }
+    }
+    work();
+    for (std::thread& helper : helpers) helper.join();
+}
+#endif
+
+}  // namespace
+
+SyncedFiles SyncFilesAndRemove(const std::vector<std::string>& storedPaths,
+                               const std::vector<std::string>& removeAfter) {
+    const std::size_t count = storedPaths.size();
+    SyncedFiles out{std::vector<bool>(count, false), std::vector<bool>(count, false)};
+    auto toRemove = [&](std::size_t n) {
+        return n < removeAfter.size() && !removeAfter[n].empty();
+    };
+#ifdef _WIN32
+    for (std::size_t n = 0; n < count; ++n) {
+        out.synced[n] = SyncFile(storedPaths[n]);
+        if (out.synced[n] && toRemove(n)) out.removed[n] = RemoveFile(removeAfter[n]);
+    }
+#else
+    // Each operation is asked for in order, as one by one, before any waits.
+    std::vector<int> fds(count, -1);
+    std::vector<std::string> removing(count);
+    for (std::size_t n = 0; n < count; ++n) {
+        if (!AllowFileOp(FileOp::kSync, storedPaths[n])) continue;
+        if (g_skipDiskSync) {
+            out.synced[n] = FileExists(storedPaths[n]);
+        } else {
+            fds[n] = ::open(NativePath(storedPaths[n]).c_str(), O_RDONLY);
+#ifdef __linux__
+            // Starts the writing of this file's bytes without waiting for it.
+            if (fds[n] >= 0) ::sync_file_range(fds[n], 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+        }
+    }
+    for (std::size_t n = 0; n < count; ++n) {
+        if ((fds[n] >= 0 || out.synced[n]) && toRemove(n) &&
+            !InjectedFailure(FileOp::kRemove, removeAfter[n]))
+            removing[n] = NativePath(removeAfter[n]);
+    }
+    // Each file is waited for, and then its backup removed, on one of a few
+    // threads: the system joins the waits made at the same time into a few
+    // waits of the disk, where one after the other each would wait alone.
+    std::vector<char> synced(count, 0), removed(count, 0);
+    for (std::size_t n = 0; n < count; ++n) synced[n] = out.synced[n] ? 1 : 0;
+    RunTogether(count, g_skipDiskSync ? 1 : kMostWaitingThreads, [&](std::size_t n) {
+        if (fds[n] >= 0) {
+            const bool done = ::fsync(fds[n]) == 0;
+            synced[n] = ::close(fds[n]) == 0 && done ? 1 : 0;
+        }
+        std::error_code ec;
+        if (synced[n] != 0 && !removing[n].empty())
+            removed[n] = fs::remove(fs::path(removing[n]), ec) && !ec ? 1 : 0;
+    });
+    for (std::size_t n = 0; n < count; ++n) {
+        out.synced[n] = synced[n] != 0;
+        out.removed[n] = removed[n] != 0;
+    }
+#endif
+    return out;
 }
 
 void FailFileOperationAt(int n) {

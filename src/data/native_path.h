@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kvr {
 
@@ -29,6 +30,17 @@ bool LinkOrCopyFile(std::string_view from, std::string_view to);
 // Forces the file's bytes to the disk before anything is made to depend on
 // them (a commit renames it over the data file only after this).
 bool SyncFile(std::string_view storedPath);
+// SyncFile for many files at once, each followed, once its bytes are on
+// the disk, by RemoveFile of removeAfter[n] when that is not empty (the
+// backup the file is about to replace; dropping a file's blocks can make the
+// disk wait too). The files are waited for together, so the disk waits
+// about once for them all rather than once for each. One answer per path.
+struct SyncedFiles {
+    std::vector<bool> synced;
+    std::vector<bool> removed;
+};
+SyncedFiles SyncFilesAndRemove(const std::vector<std::string>& storedPaths,
+                               const std::vector<std::string>& removeAfter);
 // An entry of that name exists, whatever it is and whether or not it can be
 // read: such a file is never taken for a missing one.
 bool PathExists(std::string_view storedPath);

@@ -4,6 +4,7 @@
 #include <string>
 #include <system_error>
 
+#include "data/commit_batch.h"
 #include "data/data_file_writer.h"
 #include "data/data_paths.h"
 #include "data/file_commit.h"
@@ -30,6 +31,12 @@ bool SameFolder(std::string_view spanFolder, std::string_view writtenFolder) {
 void CopyToSpanFolders(std::string_view folder, std::string_view baseName,
                        std::string_view committedPath) {
     if (g_spanList == nullptr || IsCapturingLines()) return;
+    // Within a save of many kinds, the copies are made from the file once it is in place.
+    if (QueueAfterCommit([folder = std::string(folder), baseName = std::string(baseName),
+                          committed = std::string(committedPath)] {
+            CopyToSpanFolders(folder, baseName, committed);
+        }))
+        return;
     const std::string_view root = g_dataSetDir.empty() ? folder : std::string_view(g_dataSetDir);
     for (const SpanNode* span = g_spanList->next; span != nullptr; span = span->next) {
         const std::string spanFolder =

@@ -1,0 +1,178 @@
+#include "data/commit_batch.h"
+
+#include <string>
+#include <vector>
+
+#include "data/file_commit.h"
+#include "data/native_path.h"
+
+namespace kvr {
+
+namespace {
+
+struct Part {
+    int key;
+    int* modified;
+    int modifiedBefore;
+    bool failed;
+};
+
+// A temporary file to put in place, or (tmp empty) an action to run after
+// the files queued before it in its part.
+struct Queued {
+    std::string data;
+    std::string bak;
+    std::string tmp;
+    std::function<void()> after;
+    std::size_t part;
+};
+
+}  // namespace
+
+struct CommitBatch::State {
+    std::vector<Part> parts;
+    std::vector<Queued> queue;
+    int openPart = -1;
+    bool committing = false;
+
+    void Fail(Part& part) {
+        part.failed = true;
+        if (part.modified != nullptr) *part.modified = part.modifiedBefore;
+    }
+
+    // Files and actions are queued only by an open part, and not while the
+    // queue is being committed (an action then commits its files at once).
+    bool Queueing() const { return openPart >= 0 && !committing; }
+
+    void Queue(Queued q) {
+        q.part = static_cast<std::size_t>(openPart);
+        queue.push_back(std::move(q));
+    }
+
+    // The backup each file is about to replace goes as soon as the file is
+    // on the disk, as its commit would remove it just before making the new
+    // one, but alongside the other files' flushes: dropping a file's blocks
+    // can make the disk wait. Only a kind's first file of the round is so
+    // taken ahead; the kind's later ones keep their backups until their own
+    // commit, which an earlier file failing leaves out.
+    std::vector<std::string> BackupsToRemove(const std::vector<Queued>& taken) const {
+        std::vector<std::string> backups;
+        std::vector<bool> partSeen(parts.size(), false);
+        for (const Queued& q : taken) {
+            if (q.tmp.empty()) continue;
+            const bool first = !partSeen[q.part];
+            partSeen[q.part] = true;
+            const bool remove = first && !parts[q.part].failed && FileExists(q.tmp) &&
+                                FileExists(q.data) && FileExists(q.bak);
+            backups.push_back(remove ? q.bak : std::string());
+        }
+        return backups;
+    }
+
+    void CommitQueued() {
+        if (queue.empty() || committing) return;
+        committing = true;
+        const std::vector<Queued> taken = std::move(queue);
+        queue.clear();
+        std::vector<std::string> tmps;
+        for (const Queued& q : taken) {
+            if (!q.tmp.empty()) tmps.push_back(q.tmp);
+        }
+        const std::vector<std::string> backups = BackupsToRemove(taken);
+        const SyncedFiles flushed = SyncFilesAndRemove(tmps, backups);
+        std::size_t file = 0;
+        for (const Queued& q : taken) {
+            Part& part = parts[q.part];
+            if (q.tmp.empty()) {
+                if (!part.failed && q.after) q.after();
+                continue;
+            }
+            // A backup that could not be removed fails the commit, as it
+            // would within it.
+            const std::size_t n = file++;
+            const bool ready = flushed.synced[n] && (backups[n].empty() || flushed.removed[n]);
+            if (part.failed) {
+                // A writer stops at its first failed file: this one would
+                // never have been written.
+                RemoveFile(q.tmp);
+                continue;
+            }
+            const int result = FileExists(q.tmp) ? CommitFlushedFile(q.data, q.bak, q.tmp, ready)
+                                                 : CommitDataFile(q.data, q.bak, q.tmp);
+            if (result != kCommitted) Fail(part);
+        }
+        committing = false;
+    }
+};
+
+namespace {
+CommitBatch::State* g_open = nullptr;
+}  // namespace
+
+CommitBatch::CommitBatch() : state_(std::make_unique<State>()), outer_(g_open) {
+    g_open = state_.get();
+}
+
+CommitBatch::~CommitBatch() {
+    state_->CommitQueued();
+    g_open = outer_;
+}
+
+void CommitBatch::CommitQueued() {
+    state_->CommitQueued();
+}
+
+bool CommitBatch::Failed(int key) const {
+    for (auto it = state_->parts.rbegin(); it != state_->parts.rend(); ++it) {
+        if (it->key == key) return it->failed;
+    }
+    return false;
+}
+
+bool CommitBatch::Pending(int key) const {
+    for (const Queued& q : state_->queue) {
+        if (state_->parts[q.part].key == key) return true;
+    }
+    return false;
+}
+
+CommitPart::CommitPart(int key, int* modified) : batch_(g_open) {
+    if (batch_ == nullptr) return;
+    batch_->parts.push_back({key, modified, modified != nullptr ? *modified : 0, false});
+    index_ = static_cast<int>(batch_->parts.size()) - 1;
+    outerIndex_ = batch_->openPart;
+    batch_->openPart = index_;
+}
+
+CommitPart::~CommitPart() {
+    if (batch_ == nullptr) return;
+    batch_->openPart = outerIndex_;
+    // A writer clears the flag on its own success; a commit of an earlier
+    // round that failed has taken it back already and must stay so.
+    const Part& part = batch_->parts[static_cast<std::size_t>(index_)];
+    if (part.failed && part.modified != nullptr) *part.modified = part.modifiedBefore;
+}
+
+bool QueueCommit(std::string_view dataPath, std::string_view bakPath, std::string_view tmpPath) {
+    if (g_open == nullptr || !g_open->Queueing()) return false;
+    g_open->Queue({std::string(dataPath), std::string(bakPath), std::string(tmpPath), {}, 0});
+    return true;
+}
+
+bool QueueAfterCommit(std::function<void()> action) {
+    if (g_open == nullptr || !g_open->Queueing()) return false;
+    g_open->Queue({{}, {}, {}, std::move(action), 0});
+    return true;
+}
+
+void CommitIfQueued(std::string_view tmpPath) {
+    if (g_open == nullptr || g_open->committing) return;
+    for (const Queued& q : g_open->queue) {
+        if (q.tmp == tmpPath) {
+            g_open->CommitQueued();
+            return;
+        }
+    }
+}
+
+}  // namespace kvr

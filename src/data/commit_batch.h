@@ -1,0 +1,68 @@
+// A save of many data files that waits for the disk once instead of once for
+// each file. While a batch is open, the files the master-data kinds write are
+// left to it once complete, instead of each replacing its data file at once;
+// the batch then flushes them all to the disk together and only then makes
+// the backups and puts each file in place, in the order they were written.
+// At every instant each data file is still whole, the old one or the new one,
+// and each new one reached the disk before it took the data file's name.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+namespace kvr {
+
+class CommitBatch {
+  public:
+    CommitBatch();
+    // Commits what is still queued.
+    ~CommitBatch();
+    CommitBatch(const CommitBatch&) = delete;
+    CommitBatch& operator=(const CommitBatch&) = delete;
+
+    // Flushes every queued temporary file, then commits them in order.
+    void CommitQueued();
+    // Whether the latest part of that key could not put one of its files in
+    // place (known once its files are committed).
+    bool Failed(int key) const;
+    // Whether a file of a part of that key waits for its commit.
+    bool Pending(int key) const;
+
+    struct State;
+
+  private:
+    std::unique_ptr<State> state_;
+    State* outer_;
+};
+
+// One kind's save within the open batch (without one it does nothing): the
+// files its writer finishes are queued under key (the save number). When one
+// of them cannot be put in place, the kind's later files are not either and
+// its modified flag gets back the value it had here, as when a writer fails
+// on its own.
+class CommitPart {
+  public:
+    CommitPart(int key, int* modified);
+    ~CommitPart();
+    CommitPart(const CommitPart&) = delete;
+    CommitPart& operator=(const CommitPart&) = delete;
+
+  private:
+    CommitBatch::State* batch_ = nullptr;
+    int index_ = -1;
+    int outerIndex_ = -1;
+};
+
+// For the writers' frame: queues the commit of a complete, closed temporary
+// file in the open part. False when no part is open: commit it now.
+bool QueueCommit(std::string_view dataPath, std::string_view bakPath, std::string_view tmpPath);
+// Runs action once the files the open part queued so far are in place, and
+// not at all if one of them could not be. False when no part is open: run it
+// now.
+bool QueueAfterCommit(std::function<void()> action);
+// A writer about to write a temporary file that is still queued first has
+// the queue committed, so that no file waits under a name being rewritten.
+void CommitIfQueued(std::string_view tmpPath);
+
+}  // namespace kvr

@@ -1,0 +1,239 @@
+// A batch of commits: every file reaches the disk before the first replaces
+// its data file; a file that cannot be put in place fails its own kind only,
+// whose later files stay out and whose modified flag comes back; a file
+// written twice and the copies into span folders come out as with commits
+// made one by one.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/commit_batch.h"
+#include "data/data_file_writer.h"
+#include "data/data_paths.h"
+#include "data/name_code_file.h"
+#include "data/name_dictionary.h"
+#include "data/native_path.h"
+#include "data/span_list.h"
+#include "data/tables.h"
+#include "model_fixture.h"
+
+namespace kvr {
+namespace {
+
+using test::Exists;
+using test::ReadBytes;
+using test::TempFolder;
+using test::WriteBytes;
+
+constexpr char kHeader[] = "* KAVELO/2-DATA-FILE-TYPE=G\r\n";
+
+struct SeenOp {
+    FileOp op;
+    std::string path;
+};
+std::vector<SeenOp> g_seen;
+FileOp g_failOp = FileOp::kOpenRead;
+std::string g_failName;  // the operation on a path holding it fails
+
+bool RecordAndFail(FileOp op, std::string_view path) {
+    g_seen.push_back({op, std::string(path)});
+    return !(op == g_failOp && !g_failName.empty() && path.find(g_failName) != path.npos);
+}
+
+class CommitBatchTest : public test::ModelTest {
+  protected:
+    void SetUp() override {
+        test::ModelTest::SetUp();
+        g_seen.clear();
+        g_failName.clear();
+        SetFileOpHook(RecordAndFail);
+    }
+    void TearDown() override {
+        SetFileOpHook(nullptr);
+        g_spanList = nullptr;
+        g_dataSetDir.clear();
+        test::ModelTest::TearDown();
+    }
+    // What a kind's writer does: a file per base name, its flag cleared once
+    // every file was written.
+    int WriteKind(int key, int* flag, std::initializer_list<const char*> baseNames,
+                  const char* line) {
+        CommitPart part(key, flag);
+        for (const char* baseName : baseNames) {
+            DataFileWriter writer;
+            if (writer.Begin(folder.path(), baseName) != kWritten) return kNotWritten;
+            writer.WriteHeader();
+            writer.WriteLine(line);
+            if (const int result = writer.Finish(); result != kWritten) return result;
+        }
+        *flag = 0;
+        return kWritten;
+    }
+    std::string Dat(const char* baseName) { return Get(std::string(baseName) + ".DAT"); }
+    std::string Bak(const char* baseName) { return Get(std::string(baseName) + ".BAK"); }
+    std::string Tmp(const char* baseName) { return Get(std::string(baseName) + ".$$$"); }
+    std::string Get(const std::string& name) {
+        return Exists(folder.File(name)) ? ReadBytes(folder.File(name)) : "-";
+    }
+    TempFolder folder;
+};
+
+TEST_F(CommitBatchTest, EveryFileReachesTheDiskBeforeTheFirstReplacesItsDataFile) {
+    for (const char* name : {"KVRAAAB0", "KVRBBBB0", "KVRCCCB0"})
+        WriteBytes(folder.File(std::string(name) + ".DAT"), "old");
+    int flagA = 1, flagB = 1;
+    {
+        CommitBatch batch;
+        EXPECT_EQ(WriteKind(1, &flagA, {"KVRAAAB0", "KVRBBBB0"}, "a"), kWritten);
+        EXPECT_EQ(WriteKind(2, &flagB, {"KVRCCCB0"}, "b"), kWritten);
+        // Written and waiting: the data files are the ones of before.
+        EXPECT_TRUE(batch.Pending(1));
+        EXPECT_EQ(Dat("KVRAAAB0"), "old");
+        EXPECT_EQ(Tmp("KVRCCCB0"), std::string(kHeader) + "b\r\n");
+        g_seen.clear();
+        batch.CommitQueued();
+        EXPECT_FALSE(batch.Pending(1));
+        EXPECT_FALSE(batch.Failed(1));
+        EXPECT_FALSE(batch.Failed(2));
+    }
+    // Three flushes, then each file's backup and rename in the order written.
+    std::vector<FileOp> ops;
+    std::vector<std::string> renamed;
+    for (const SeenOp& seen : g_seen) {
+        if (seen.op == FileOp::kRemove) continue;
+        ops.push_back(seen.op);
+        if (seen.op == FileOp::kRename) renamed.push_back(seen.path.substr(seen.path.size() - 12));
+    }
+    EXPECT_EQ(ops, (std::vector<FileOp>{FileOp::kSync, FileOp::kSync, FileOp::kSync, FileOp::kLink,
+                                        FileOp::kRename, FileOp::kLink, FileOp::kRename,
+                                        FileOp::kLink, FileOp::kRename}));
+    EXPECT_EQ(renamed, (std::vector<std::string>{"KVRAAAB0.DAT", "KVRBBBB0.DAT", "KVRCCCB0.DAT"}));
+    for (const char* name : {"KVRAAAB0", "KVRBBBB0"}) {
+        EXPECT_EQ(Dat(name), std::string(kHeader) + "a\r\n");
+        EXPECT_EQ(Bak(name), "old");
+        EXPECT_EQ(Tmp(name), "-");
+    }
+    EXPECT_EQ(Dat("KVRCCCB0"), std::string(kHeader) + "b\r\n");
+    EXPECT_EQ(flagA, 0);
+    EXPECT_EQ(flagB, 0);
+}
+
+// Each step of a commit failing for the first file of a kind of two files:
+// that kind is failed and keeps both its data files and its flag, the
+// other kind is saved, and only the only copy of new bytes stays behind.
+TEST_F(CommitBatchTest, AFileThatCannotBePutInPlaceFailsItsOwnKindAndStopsItsLaterFiles) {
+    struct Case {
+        FileOp op;
+        const char* name;  // the path the operation names
+        bool hadData;
+    };
+    const Case cases[] = {
+        {FileOp::kSync, "KVRAAAB0.$$$", true},  {FileOp::kRemove, "KVRAAAB0.BAK", true},
+        {FileOp::kLink, "KVRAAAB0.BAK", true},  {FileOp::kRename, "KVRAAAB0.DAT", true},
+        {FileOp::kSync, "KVRAAAB0.$$$", false}, {FileOp::kRename, "KVRAAAB0.DAT", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.hadData ? "" : " without a data file"));
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            std::filesystem::remove(entry.path());
+        for (const char* name : {"KVRAAAB0", "KVRBBBB0", "KVRCCCB0"}) {
+            if (c.hadData || std::strcmp(name, "KVRAAAB0") != 0) {
+                WriteBytes(folder.File(std::string(name) + ".DAT"), "old");
+                WriteBytes(folder.File(std::string(name) + ".BAK"), "older");
+            }
+        }
+        int flagA = 1, flagB = 1;
+        CommitBatch batch;
+        EXPECT_EQ(WriteKind(1, &flagA, {"KVRAAAB0", "KVRBBBB0"}, "a"), kWritten);
+        EXPECT_EQ(WriteKind(2, &flagB, {"KVRCCCB0"}, "b"), kWritten);
+        g_failOp = c.op;
+        g_failName = c.name;
+        batch.CommitQueued();
+        g_failName.clear();
+        EXPECT_TRUE(batch.Failed(1));
+        EXPECT_FALSE(batch.Failed(2));
+        EXPECT_EQ(flagA, 1);
+        EXPECT_EQ(flagB, 0);
+        EXPECT_EQ(Dat("KVRAAAB0"), c.hadData ? "old" : "-");
+        EXPECT_EQ(Tmp("KVRAAAB0"), c.hadData ? "-" : std::string(kHeader) + "a\r\n");
+        if (c.op == FileOp::kSync || c.op == FileOp::kRemove) {
+            EXPECT_EQ(Bak("KVRAAAB0"), c.hadData ? "older" : "-");
+        }
+        // The kind's second file is left as it was, backup included.
+        EXPECT_EQ(Dat("KVRBBBB0"), "old");
+        EXPECT_EQ(Bak("KVRBBBB0"), "older");
+        EXPECT_EQ(Tmp("KVRBBBB0"), "-");
+        EXPECT_EQ(Dat("KVRCCCB0"), std::string(kHeader) + "b\r\n");
+        EXPECT_EQ(Bak("KVRCCCB0"), "old");
+    }
+}
+
+// A file written again while its first version waits leaves the data file
+// and the backup as two commits one after the other would.
+TEST_F(CommitBatchTest, AFileWrittenAgainWhileWaitingEndsAsTwoCommitsWould) {
+    WriteBytes(folder.File("KVRAAAB0.DAT"), "old");
+    int flag = 1;
+    {
+        CommitBatch batch;
+        EXPECT_EQ(WriteKind(1, &flag, {"KVRAAAB0"}, "first"), kWritten);
+        flag = 1;
+        EXPECT_EQ(WriteKind(1, &flag, {"KVRAAAB0"}, "second"), kWritten);
+        EXPECT_EQ(Dat("KVRAAAB0"), std::string(kHeader) + "first\r\n");
+    }
+    EXPECT_EQ(Dat("KVRAAAB0"), std::string(kHeader) + "second\r\n");
+    EXPECT_EQ(Bak("KVRAAAB0"), std::string(kHeader) + "first\r\n");
+    EXPECT_EQ(Tmp("KVRAAAB0"), "-");
+}
+
+// Outside a kind's part a writer commits at once, batch or not.
+TEST_F(CommitBatchTest, AWriterOutsideAKindCommitsAtOnce) {
+    CommitBatch batch;
+    DataFileWriter writer;
+    ASSERT_EQ(writer.Begin(folder.path(), "KVRAAAB0"), kWritten);
+    writer.WriteHeader();
+    EXPECT_EQ(writer.Finish(), kWritten);
+    EXPECT_EQ(Dat("KVRAAAB0"), kHeader);
+}
+
+// The whole-year files copied into the span folders: within a batch the
+// copies are the new file, made once it is in place, and none is made when
+// it could not be put in place.
+TEST_F(CommitBatchTest, SpanFolderCopiesAreOfTheFileInPlace) {
+    SpanNode spans[2]{};
+    std::memcpy(spans[0].start, "0401", 4);
+    std::memcpy(spans[0].end, "0331", 4);
+    std::memcpy(spans[1].start, "0401", 4);
+    std::memcpy(spans[1].end, "0731", 4);
+    spans[0].next = &spans[1];
+    g_spanList = &spans[0];
+    g_dataSetDir = folder.path();
+    std::filesystem::create_directories(folder.File("04010731"));
+    const std::string spanFile = folder.File("04010731") + "/KVRCODB0.DAT";
+    for (const bool fail : {true, false}) {
+        SCOPED_TRACE(fail ? "failed" : "committed");
+        WriteBytes(folder.File("KVRCODB0.DAT"), "old");
+        WriteBytes(spanFile, "old");
+        InsertNameDictEntry(fail ? "T000000001" : "T000000002", "x", "x");
+        CommitBatch batch;
+        {
+            CommitPart part(2, &g_nameDictModified);
+            ASSERT_EQ(WriteNameCodeFile(folder.path(), "KVRCODB0"), kWritten);
+        }
+        EXPECT_EQ(ReadBytes(spanFile), "old");
+        if (fail) {
+            g_failOp = FileOp::kRename;
+            g_failName = "KVRCODB0.DAT";
+        }
+        batch.CommitQueued();
+        g_failName.clear();
+        EXPECT_EQ(batch.Failed(2), fail);
+        EXPECT_EQ(ReadBytes(spanFile), fail ? "old" : Dat("KVRCODB0"));
+        EXPECT_EQ(g_nameDictModified, fail ? 1 : 0);
+    }
+}
+
+}  // namespace
+}  // namespace kvr
