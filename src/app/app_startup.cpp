@@ -19,6 +19,8 @@
 #include "data/data_model.h"
 #include "data/data_paths.h"
 #include "data/settings.h"
+#include "datasets/sheet_change_head.h"
+#include "datasets/span_select.h"
 #include "framework/message_box.h"
 #include "framework/message_pump.h"
 #include "sheet/layout_upgrade.h"
@@ -57,6 +59,7 @@ int RunKvrProgram(HINSTANCE instance) {
         return 0;
     }
     ResolveSettingsFolder();
+    InstallSheetChangeHeadWriter();
     ReadProgramSettings(ProgramSettingsPath());
     ReadInstalledEdition();
     // Without its environment the program has no data set to work on.
@@ -73,6 +76,8 @@ int RunKvrProgram(HINSTANCE instance) {
         return 0;
     }
     LoadCalendarData();
+    g_spanTitleChanged = UpdateMainWindowTitle;
+    UpdateMainWindowTitle();
     if (LoadChosenTimetable() != 1) {
         if (g_mainFrame != nullptr && g_mainFrame->IsAlive()) g_mainFrame->DestroyWindow();
         FreeYearLists();
@@ -81,6 +86,7 @@ int RunKvrProgram(HINSTANCE instance) {
     }
     ShowWizardAtStartup();
     const int code = app.Run();
+    g_spanTitleChanged = nullptr;
     DeleteWizard();
     FreeYearLists();
     FreeDataModel();

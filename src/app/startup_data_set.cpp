@@ -8,8 +8,10 @@
 #include "data/data_paths.h"
 #include "data/default_names.h"
 #include "data/settings.h"
+#include "data/standard_data_files.h"
 #include "datasets/data_set_choice.h"
 #include "datasets/ui/data_set_choice_dlg.h"
+#include "datasets/ui/new_data_set_dlg.h"
 
 namespace kvr::app {
 
@@ -20,14 +22,28 @@ int ChooseStartupDataSet(HWND frame) {
     const DWORD kept = GetCurrentDirectoryW(MAX_PATH, workingFolder);
     int result = 0, autoPieces = 0;
     INT_PTR answer = IDCANCEL;
+    if (!datasets::DataSetHooks().newDataSet)
+        datasets::DataSetHooks().newDataSet = datasets::RunNewDataSet;
     {
         WinHost host;
         ScopedHost scoped(host);
         answer = datasets::RunDataSetChoice(frame, &result, &autoPieces);
     }
     if (kept > 0 && kept < MAX_PATH) SetCurrentDirectoryW(workingFolder);
+    // A new data set has no basic settings yet: the title typed for it must
+    // outlast the defaults read in their place.
+    const std::string title = g_dataSetTitle;
     ReadBasicSettingsFile(g_baseDir, g_basicSettingsName);
     if (answer != IDOK) return 0;
+    if (result == kDataSetNewEmpty || result == kDataSetNewStandard) {
+        g_dataSetTitle = title;
+        WinHost host;
+        ScopedHost scoped(host);
+        if (!datasets::FinishNewDataSet(frame, result)) return 0;
+        if (result == kDataSetNewStandard && autoPieces == 1 &&
+            ConvertOldSubjectFile(g_baseDir) == 0)
+            ConvertSubjectsToPieces(g_baseDir);
+    }
     WriteEnvironmentFile("kvrdefs8");
     return 1;
 }
