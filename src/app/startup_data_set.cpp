@@ -8,7 +8,6 @@
 #include "data/data_paths.h"
 #include "data/default_names.h"
 #include "data/settings.h"
-#include "data/standard_data_files.h"
 #include "datasets/data_set_choice.h"
 #include "datasets/ui/data_set_choice_dlg.h"
 #include "datasets/ui/new_data_set_dlg.h"
@@ -39,10 +38,7 @@ int ChooseStartupDataSet(HWND frame) {
         g_dataSetTitle = title;
         WinHost host;
         ScopedHost scoped(host);
-        if (!datasets::FinishNewDataSet(frame, result)) return 0;
-        if (result == kDataSetNewStandard && autoPieces == 1 &&
-            ConvertOldSubjectFile(g_baseDir) == 0)
-            ConvertSubjectsToPieces(g_baseDir);
+        if (!datasets::FinishNewDataSet(frame, result, autoPieces)) return 0;
     }
     WriteEnvironmentFile("kvrdefs8");
     return 1;

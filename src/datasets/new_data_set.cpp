@@ -10,14 +10,17 @@
 #include "app_rules/master_data_commands.h"
 #include "base/dbcs.h"
 #include "base/host.h"
+#include "data/basic_settings.h"
 #include "data/class_room_files.h"
 #include "data/data_file_writer.h"
 #include "data/data_paths.h"
+#include "data/default_names.h"
 #include "data/name_code_file.h"
 #include "data/name_dict_entry.h"
 #include "data/native_path.h"
 #include "data/school_class_rec.h"
 #include "data/settings.h"
+#include "data/standard_data_files.h"
 #include "data/text_file_reader.h"
 #include "datasets/data_set_choice.h"
 #include "datasets/timetable_names.h"
@@ -307,6 +310,24 @@ bool CopyEventSeed(std::string_view folder) {
     if (CopySeedFile(folder, "KVREVTS0", "KVREVTB0") == 1) return true;
     Tell("行事情報ファイルが作成できませんでした。");
     return false;
+}
+
+bool BeginNewDataSet(int result, int autoPieces) {
+    if (result != kDataSetNewStandard && result != kDataSetNewEmpty) return true;
+    CopyEventSeed(g_baseDir);
+    ApplyNewDataWeekSystem(g_newDataWeekSystem);
+    g_newDataWeekSystem = -1;
+    if (WriteBasicSettingsFile(g_baseDir, g_basicSettingsName) != 0) {
+        Tell("基本情報ファイルが作成できませんでした。");
+        return false;
+    }
+    if (result == kDataSetNewStandard && autoPieces == 1) {
+        // Without subjects there is nothing to make pieces of; the data set
+        // opens all the same and the user adds them.
+        if (ConvertOldSubjectFile(g_baseDir) != 0 || ConvertSubjectsToPieces(g_baseDir) != 0)
+            Tell("授業とコマを自動作成できませんでした。");
+    }
+    return true;
 }
 
 }  // namespace kvr

@@ -79,4 +79,12 @@ bool WriteNewCodeFile(std::string_view folder, const std::array<int, 3>& counts,
 // be (told).
 bool CopyEventSeed(std::string_view folder);
 
+// What start-up does for a data set just made, once the class counts of the
+// standard data are in: the event seed, the basic settings of the chosen
+// week system with the typed title, and with automatic piece creation the
+// subjects and pieces derived from the standard subject names. false when
+// the basic settings could not be written (told): the data set cannot be
+// opened.
+bool BeginNewDataSet(int result, int autoPieces);
+
 }  // namespace kvr

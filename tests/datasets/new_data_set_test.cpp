@@ -8,9 +8,13 @@
 #include <vector>
 
 #include "app_rules/environment_file.h"
+#include "app_rules/startup_loader.h"
+#include "data/basic_settings.h"
 #include "data/data_model.h"
 #include "data/data_paths.h"
+#include "data/default_names.h"
 #include "data/settings.h"
+#include "data/tables.h"
 #include "datasets/data_set_choice.h"
 #include "model_fixture.h"
 
@@ -222,6 +226,33 @@ TEST_F(NewDataSet, ATypedNameIsOneFolderInsideTheShownOne) {
     EXPECT_EQ(PrepareNewDataSetFolder(data.path(), "表").refusal, 0);
     EXPECT_EQ(PrepareNewDataSetFolder(data.path(), std::string(300, 'x')).refusal,
               kFolderPathTooLong);
+}
+
+TEST_F(NewDataSet, TheProgramOpensANewStandardDataSetWithItsPiecesMade) {
+    g_schoolKind = kJuniorHighEdition;
+    const NewDataSetFolder made = PrepareNewDataSetFolder(data.path(), "school");
+    ASSERT_EQ(made.refusal, 0);
+    ASSERT_EQ(AcceptNewDataSet(made.folder, "みどり中", kFiveDayWeeks, true), kDataSetNewStandard);
+    // As start-up does: the folder has no basic settings yet, the defaults
+    // are read, and the typed title is kept over them.
+    ReadBasicSettingsFile(g_baseDir, g_basicSettingsName);
+    g_dataSetTitle = "みどり中\n";
+    ASSERT_TRUE(CreateStandardData({4, 4, 4}, false));
+    ASSERT_TRUE(BeginNewDataSet(kDataSetNewStandard, 1));
+    EXPECT_TRUE(host.shown.empty());
+    EXPECT_EQ(ReadBytes(data.File("school/KVREVTB0.DAT")), ReadBytes(kSeeds + "/KVREVTS0.DAT"));
+    for (const char* name : {"KVRBAS00.DAT", "KVRLESB0.DAT", "KVRPIEB0.DAT"})
+        EXPECT_TRUE(Exists(data.File(std::string("school/") + name))) << name;
+    EXPECT_EQ(DataSetTitleOf(made.folder), "みどり中");
+
+    FreeDataModel();
+    ASSERT_EQ(LoadStartupDataSet(), 1);
+    EXPECT_EQ(g_classCount, 12);
+    EXPECT_GT(g_pieceCount, 0);
+    EXPECT_EQ(g_weekMode, 1);
+    EXPECT_EQ(g_daysPerCycle, 10);
+    // A second 新規 in the same folder is refused: it holds a data set now.
+    EXPECT_EQ(PrepareNewDataSetFolder(data.path(), "school").refusal, kFolderHoldsData);
 }
 
 TEST_F(NewDataSet, AcceptingSetsTheFoldersTitleWeekAndResult) {

@@ -6,6 +6,7 @@
 #include "base/host.h"
 #include "data/basic_settings.h"
 #include "data/data_paths.h"
+#include "data/default_names.h"
 #include "data/settings.h"
 #include "datasets/data_set_choice.h"
 #include "datasets/new_data_set.h"
@@ -118,23 +119,12 @@ bool RunNewDataSet(HWND owner, const std::string& folder, int* result, int* auto
     return true;
 }
 
-bool FinishNewDataSet(HWND owner, int result) {
-    if (result != kDataSetNewStandard && result != kDataSetNewEmpty) return true;
+bool FinishNewDataSet(HWND owner, int result, int autoPieces) {
     if (result == kDataSetNewStandard) {
         CNewDataClassesDlg classes;
         classes.DoModal(owner);
     }
-    CopyEventSeed(g_baseDir);
-    // The basic settings of a data set without any: the school's defaults in
-    // the chosen week system, with the title typed.
-    ApplyNewDataWeekSystem(g_newDataWeekSystem);
-    g_newDataWeekSystem = -1;
-    if (WriteBasicSettingsFile(g_baseDir, g_basicSettingsName) != 0) {
-        CurrentHost().ShowText("基本情報ファイルが作成できませんでした。", kDataSetCaption,
-                               MessageIcon::kInformation);
-        return false;
-    }
-    return true;
+    return BeginNewDataSet(result, autoPieces);
 }
 
 }  // namespace kvr::datasets

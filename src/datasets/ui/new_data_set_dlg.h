@@ -57,8 +57,8 @@ class CNewDataClassesDlg : public fw::Dialog {
 bool RunNewDataSet(HWND owner, const std::string& folder, int* result, int* autoPieces);
 
 // What start-up does for a data set just made: the class counts for the
-// standard data, the event seed, and the basic settings of the chosen week
-// system. false when the data set could not be begun (start-up ends).
-bool FinishNewDataSet(HWND owner, int result);
+// standard data, then the files every new data set begins with. false when
+// the data set could not be begun (start-up ends).
+bool FinishNewDataSet(HWND owner, int result, int autoPieces);
 
 }  // namespace kvr::datasets
