@@ -10,6 +10,7 @@
 #include "app/main_frame.h"
 #include "app/program_settings.h"
 #include "app/startup_data_set.h"
+#include "app/win_host.h"
 #include "app/wizard_dlg.h"
 #include "app_rules/calendar_data.h"
 #include "app_rules/environment_file.h"
@@ -75,7 +76,12 @@ int RunKvrProgram(HINSTANCE instance) {
         FreeDataModel();
         return 0;
     }
-    LoadCalendarData();
+    {
+        // The span list tells what it could not read.
+        WinHost host;
+        ScopedHost scoped(host);
+        LoadCalendarData();
+    }
     g_spanTitleChanged = UpdateMainWindowTitle;
     UpdateMainWindowTitle();
     if (LoadChosenTimetable() != 1) {

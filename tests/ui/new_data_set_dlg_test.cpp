@@ -27,6 +27,17 @@ namespace fs = std::filesystem;
 
 const fs::path kSeeds = fs::path(KVR_SAMPLES_DIR) / "seeds";
 
+// The background a control is given when it asks its dialog for its colours
+// as a read-only edit does before it paints.
+COLORREF AskedBackground(HWND dialog, int id) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    SendMessageW(dialog, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                 reinterpret_cast<LPARAM>(FindControl(dialog, id)));
+    const COLORREF colour = GetBkColor(dc);
+    DeleteDC(dc);
+    return colour;
+}
+
 class NewDataSetDialog : public DataFolderTest {
   protected:
     void SetUp() override {
@@ -48,6 +59,7 @@ class NewDataSetDialog : public DataFolderTest {
 TEST_F(NewDataSetDialog, RunMakesTheFolderAndChoosesTheStandardData) {
     HWND dialog = nullptr;
     std::string shownFolder, help;
+    COLORREF helpBackground = 0;
     bool autoEnabled = false, autoDisabledWithoutStandard = false;
     ModalScript script(
         {[&] { return (dialog = FindDialog("新規データ")) != nullptr; },
@@ -70,6 +82,7 @@ TEST_F(NewDataSetDialog, RunMakesTheFolderAndChoosesTheStandardData) {
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(shownFolder, Folder());
     EXPECT_NE(help.find("新しいデータを作成します。"), std::string::npos);
+    EXPECT_EQ(helpBackground, RGB(255, 255, 224));
     EXPECT_TRUE(autoEnabled);
     EXPECT_TRUE(autoDisabledWithoutStandard);
     EXPECT_EQ(result, kDataSetNewStandard);
@@ -119,6 +132,7 @@ TEST_F(NewDataSetDialog, TheClassCountsAreCheckedAndTheStandardFilesMade) {
                         [&] {
                             first = GetText(FindControl(dialog, IDC_NEW_CLASSES_GRADE1));
                             help = GetText(FindControl(dialog, IDC_NEW_DATA_HELP));
+                            helpBackground = AskedBackground(dialog, IDC_NEW_DATA_HELP);
                             SetText(FindControl(dialog, IDC_NEW_CLASSES_GRADE1), "34");
                             SetText(FindControl(dialog, IDC_NEW_CLASSES_GRADE2), "34");
                             SetText(FindControl(dialog, IDC_NEW_CLASSES_GRADE3), "33");
