@@ -66,6 +66,7 @@ TEST_F(NewDataSetDialog, RunMakesTheFolderAndChoosesTheStandardData) {
          [&] {
              shownFolder = GetText(FindControl(dialog, IDC_NEW_DATA_FOLDER));
              help = GetText(FindControl(dialog, IDC_NEW_DATA_HELP));
+             helpBackground = AskedBackground(dialog, IDC_NEW_DATA_HELP);
              autoEnabled = IsWindowEnabled(FindControl(dialog, IDC_NEW_DATA_AUTO_PIECES));
              SendMessageW(FindControl(dialog, IDC_NEW_DATA_NO_STANDARD), BM_CLICK, 0, 0);
              autoDisabledWithoutStandard =
@@ -132,7 +133,6 @@ TEST_F(NewDataSetDialog, TheClassCountsAreCheckedAndTheStandardFilesMade) {
                         [&] {
                             first = GetText(FindControl(dialog, IDC_NEW_CLASSES_GRADE1));
                             help = GetText(FindControl(dialog, IDC_NEW_DATA_HELP));
-                            helpBackground = AskedBackground(dialog, IDC_NEW_DATA_HELP);
                             SetText(FindControl(dialog, IDC_NEW_CLASSES_GRADE1), "34");
                             SetText(FindControl(dialog, IDC_NEW_CLASSES_GRADE2), "34");
                             SetText(FindControl(dialog, IDC_NEW_CLASSES_GRADE3), "33");
