@@ -107,7 +107,8 @@ TempFolder::~TempFolder() {
 // Paths are stored text (Shift-JIS, as the program keeps them) and are opened
 // the way the program opens its own, whatever the system's code page.
 std::string TempFolder::File(std::string_view name) const {
-    return path_ + "/" + std::string(name);
+    return path_ + static_cast<char>(std::filesystem::path::preferred_separator) +
+           std::string(name);
 }
 
 std::string ReadBytes(const std::string& path) {
