@@ -1,6 +1,6 @@
 # Prepares a working folder as the installer leaves one: the program settings
 # file "Kavelo.ini", the environment file "kvrdefs8.env" naming the data set,
-# the shipped print templates, and a copy of a bundled sample data set to work on (the program saves into
+# the shipped print templates, the seed files of a new data set, and a copy of a bundled sample data set to work on (the program saves into
 # it, so the samples themselves stay as they are). Sourced by scripts/run;
 # tests run it as a script.
 #
@@ -34,6 +34,13 @@ kvr_prepare_workdir() {
         [ -f "$template" ] || continue
         [ -f "$folder/$(basename "$template").ORG" ] ||
             cp "$template" "$folder/$(basename "$template").ORG" || return 1
+    done
+    # A new data set starts from the seed files and the help texts that ship
+    # beside the program.
+    local seed
+    for seed in "$root"/samples/seeds/*; do
+        case "$seed" in *.py) continue ;; esac
+        [ -n "$(kvr_find_any_case "$folder" "$(basename "$seed")")" ] || cp "$seed" "$folder/" || return 1
     done
     local edition=2 company="みどり市立みどり高等学校"
     [ "$sample" = "junior-high" ] && edition=3 company="みどり市立みどり中学校"

@@ -10,6 +10,7 @@
 #include "app/main_frame.h"
 #include "app/program_settings.h"
 #include "app/startup_data_set.h"
+#include "app/win_host.h"
 #include "app/wizard_dlg.h"
 #include "app_rules/calendar_data.h"
 #include "app_rules/environment_file.h"
@@ -19,6 +20,8 @@
 #include "data/data_model.h"
 #include "data/data_paths.h"
 #include "data/settings.h"
+#include "datasets/sheet_change_head.h"
+#include "datasets/span_select.h"
 #include "framework/message_box.h"
 #include "framework/message_pump.h"
 #include "sheet/layout_upgrade.h"
@@ -57,6 +60,7 @@ int RunKvrProgram(HINSTANCE instance) {
         return 0;
     }
     ResolveSettingsFolder();
+    InstallSheetChangeHeadWriter();
     ReadProgramSettings(ProgramSettingsPath());
     ReadInstalledEdition();
     // Without its environment the program has no data set to work on.
@@ -72,7 +76,14 @@ int RunKvrProgram(HINSTANCE instance) {
         FreeDataModel();
         return 0;
     }
-    LoadCalendarData();
+    {
+        // The span list tells what it could not read.
+        WinHost host;
+        ScopedHost scoped(host);
+        LoadCalendarData();
+    }
+    g_spanTitleChanged = UpdateMainWindowTitle;
+    UpdateMainWindowTitle();
     if (LoadChosenTimetable() != 1) {
         if (g_mainFrame != nullptr && g_mainFrame->IsAlive()) g_mainFrame->DestroyWindow();
         FreeYearLists();
@@ -81,6 +92,7 @@ int RunKvrProgram(HINSTANCE instance) {
     }
     ShowWizardAtStartup();
     const int code = app.Run();
+    g_spanTitleChanged = nullptr;
     DeleteWizard();
     FreeYearLists();
     FreeDataModel();

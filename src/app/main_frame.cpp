@@ -19,7 +19,10 @@
 #include "app_rules/startup_loader.h"
 #include "base/paint_globals.h"
 #include "data/grids.h"
+#include "data/span_list.h"
 #include "data/span_sync.h"
+#include "datasets/span_dates.h"
+#include "datasets/span_select.h"
 #include "framework/message_box.h"
 #include "framework/window_text.h"
 #include "kvr2014_ids.h"
@@ -71,7 +74,11 @@ std::string FrameCaption() {
     std::string name = fw::LoadStringSjis(GetModuleHandleW(nullptr), id);
     if (name.empty())
         name = IsJuniorHighEdition() ? "Kavelo中学校 Ver.17" : "Kavelo高等学校 Ver.10";
-    return name + " 通年";
+    return name + SpanTitleSuffix(g_currentSpan);
+}
+
+void UpdateMainWindowTitle() {
+    if (g_mainFrame != nullptr && g_mainFrame->IsAlive()) g_mainFrame->SetText(FrameCaption());
 }
 
 CMainFrame::CMainFrame(HINSTANCE instance) : instance_(instance) {

@@ -62,5 +62,7 @@ extern fw::Brush g_btnFaceBrush;
 
 // "Kavelo中学校 Ver.17 通年" and the like: the edition's name and the span.
 std::string FrameCaption();
+// Sets the frame's caption to the edition and the current span.
+void UpdateMainWindowTitle();
 
 }  // namespace kvr::app

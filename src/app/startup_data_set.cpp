@@ -10,6 +10,7 @@
 #include "data/settings.h"
 #include "datasets/data_set_choice.h"
 #include "datasets/ui/data_set_choice_dlg.h"
+#include "datasets/ui/new_data_set_dlg.h"
 
 namespace kvr::app {
 
@@ -20,14 +21,25 @@ int ChooseStartupDataSet(HWND frame) {
     const DWORD kept = GetCurrentDirectoryW(MAX_PATH, workingFolder);
     int result = 0, autoPieces = 0;
     INT_PTR answer = IDCANCEL;
+    if (!datasets::DataSetHooks().newDataSet)
+        datasets::DataSetHooks().newDataSet = datasets::RunNewDataSet;
     {
         WinHost host;
         ScopedHost scoped(host);
         answer = datasets::RunDataSetChoice(frame, &result, &autoPieces);
     }
     if (kept > 0 && kept < MAX_PATH) SetCurrentDirectoryW(workingFolder);
+    // A new data set has no basic settings yet: the title typed for it must
+    // outlast the defaults read in their place.
+    const std::string title = g_dataSetTitle;
     ReadBasicSettingsFile(g_baseDir, g_basicSettingsName);
     if (answer != IDOK) return 0;
+    if (result == kDataSetNewEmpty || result == kDataSetNewStandard) {
+        g_dataSetTitle = title;
+        WinHost host;
+        ScopedHost scoped(host);
+        if (!datasets::FinishNewDataSet(frame, result, autoPieces)) return 0;
+    }
     WriteEnvironmentFile("kvrdefs8");
     return 1;
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <fstream>
 #include <new>
+#include <string>
 
 #include "base/host.h"
 #include "data/data_paths.h"
@@ -18,6 +19,8 @@ char g_termDates[24] = {};
 namespace {
 
 constexpr char kDefaultTermDates[] = "040107310901123101010331";
+// The whole year and at most 35 spans.
+constexpr int kSpanListLimit = 36;
 
 bool AllDigits(std::string_view text) {
     if (text.empty()) return false;
@@ -62,7 +65,7 @@ void WriteWholeYearList(const std::string& path) {
     const std::string tmp = JoinFolder(g_baseDir, "kvrkik00.$$$");
     const std::string bak = JoinFolder(g_baseDir, "kvrkik00.bak");
     {
-        std::ofstream out(NativePath(tmp), std::ios::binary | std::ios::trunc);
+        std::ofstream out(FsPath(tmp), std::ios::binary | std::ios::trunc);
         if (!out) return;
         out << "01,0401,0331,\r\n";
         out.close();
@@ -88,6 +91,26 @@ bool Append(SpanNode*& last, const SpanNode& value) {
     }
     last = node;
     return true;
+}
+
+// The list was read in part: the file is kept beside it as it was, since
+// the next write of the list replaces it.
+void TellUnreadSpans(int badLines, int extraSpans) {
+    if (badLines == 0 && extraSpans == 0) return;
+    const std::string path = JoinFolder(g_baseDir, "kvrkik00.dat");
+    const bool kept =
+        g_envUpdate != kReadOnlyUpdate && CopyFileOver(path, JoinFolder(g_baseDir, "kvrkik00.old"));
+    std::string text;
+    if (badLines > 0) {
+        text += "実施期間情報ファイル(kvrkik00.dat)に読めない行が" + std::to_string(badLines) +
+                "行ありました。この行は使用しません。\r\n";
+    }
+    if (extraSpans > 0) {
+        text += "実施期間は" + std::to_string(kSpanListLimit - 1) + "期間までです。それより後の" +
+                std::to_string(extraSpans) + "期間は使用しません。\r\n";
+    }
+    if (kept) text += "元のファイルは kvrkik00.old に残しました。";
+    CurrentHost().ShowText(text, "実施期間情報", MessageIcon::kWarning);
 }
 
 }  // namespace
@@ -138,10 +161,19 @@ int LoadCalendarData() {
     CTextFileReader reader;
     if (reader.Open(path) == 0) {
         std::string line;
+        int count = 0, badLines = 0, extraSpans = 0;
         while (reader.NextLine(&line) == 1) {
             std::optional<SpanNode> node = ParseSpanLine(line);
-            // A line that names no span is passed over; the file keeps it.
-            if (!node) continue;
+            // A line that names no span is passed over and told.
+            if (!node) {
+                if (line.find_first_not_of(" \t") != std::string::npos) ++badLines;
+                continue;
+            }
+            if (count >= kSpanListLimit) {
+                ++extraSpans;
+                continue;
+            }
+            ++count;
             if (last != nullptr) {
                 std::string dates(node->start, 4);
                 dates.append(node->end, 4);
@@ -149,6 +181,7 @@ int LoadCalendarData() {
             }
             if (!Append(last, *node)) return 0;
         }
+        TellUnreadSpans(badLines, extraSpans);
     } else {
         WriteWholeYearList(path);
     }

@@ -29,14 +29,14 @@ namespace {
 std::string g_settingsFolder;
 
 bool ReadWhole(std::string_view path, std::string& bytes) {
-    std::ifstream in(NativePath(path), std::ios::binary);
+    std::ifstream in(FsPath(path), std::ios::binary);
     if (!in) return false;
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return !in.bad();
 }
 
 bool WriteWhole(std::string_view path, const std::string& bytes) {
-    std::ofstream out(NativePath(path), std::ios::binary | std::ios::trunc);
+    std::ofstream out(FsPath(path), std::ios::binary | std::ios::trunc);
     if (!out) return false;
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();

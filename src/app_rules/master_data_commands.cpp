@@ -48,14 +48,14 @@ int SaveBasicMasterData() {
 
 int CopySeedFile(std::string_view folder, std::string_view seed, std::string_view target) {
     if (g_envUpdate == kReadOnlyUpdate) return 0;
-    std::ifstream in(NativePath(SettingsPath(std::string(seed) + ".DAT")), std::ios::binary);
+    std::ifstream in(FsPath(SettingsPath(std::string(seed) + ".DAT")), std::ios::binary);
     if (!in) return 0;
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return 0;
     MakeDataFilePaths(folder, target);
     const std::string dataPath = g_dataPath, bakPath = g_bakPath, tmpPath = g_tmpPath;
     {
-        std::ofstream out(NativePath(tmpPath), std::ios::binary | std::ios::trunc);
+        std::ofstream out(FsPath(tmpPath), std::ios::binary | std::ios::trunc);
         if (!out) return 0;
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out.close();

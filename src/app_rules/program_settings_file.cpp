@@ -14,7 +14,7 @@ namespace kvr {
 namespace {
 
 bool ReadWhole(const std::string& path, std::string& bytes) {
-    std::ifstream in(NativePath(path), std::ios::binary);
+    std::ifstream in(FsPath(path), std::ios::binary);
     if (!in) return false;
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return !in.bad();
@@ -44,7 +44,7 @@ int WriteIniKey(std::string_view key, std::string_view value) {
     const std::string tmpPath = path + ".$$$";
     const std::string bakPath = path + ".BAK";
     {
-        std::ofstream out(NativePath(tmpPath), std::ios::binary | std::ios::trunc);
+        std::ofstream out(FsPath(tmpPath), std::ios::binary | std::ios::trunc);
         if (!out) return 3;
         out.write(text.data(), static_cast<std::streamsize>(text.size()));
         out.close();

@@ -79,7 +79,10 @@ int WriteSheetChangeHead(std::string_view folder, std::string_view name) {
     DataFileWriter writer;
     if (writer.BeginAtPaths() != kWritten) return 1;
     writer.WriteHeader();
-    writer.WriteLine(g_timetableName);
+    // The reader takes no more of the name than this.
+    std::string timetable = g_timetableName;
+    if (timetable.size() > kTimetableNameLimit) timetable.resize(kTimetableNameLimit);
+    writer.WriteLine(timetable);
     const int result = writer.Finish();
     return result == kWritten ? 0 : result == kNotWritten ? 1 : 2;
 }

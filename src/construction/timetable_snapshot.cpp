@@ -53,7 +53,7 @@ class SnapshotWriter {
     explicit SnapshotWriter(std::string_view path)
         : path_(path), tmp_(std::string(path) + ".TMP"), bak_(std::string(path) + ".BAK") {
         if (FileExists(tmp_)) RemoveFile(tmp_);
-        file_ = std::fopen(NativePath(tmp_).c_str(), "wb");
+        file_ = OpenFile(tmp_, "wb");
     }
     ~SnapshotWriter() {
         if (file_ != nullptr) {

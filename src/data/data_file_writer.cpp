@@ -48,7 +48,7 @@ int DataFileWriter::BeginAtPaths() {
     CommitIfQueued(g_tmpPath);
     if (FileExists(g_tmpPath)) RemoveFile(g_tmpPath);
     if (!AllowFileOp(FileOp::kOpenWrite, g_tmpPath)) return kNotWritten;
-    file_ = std::fopen(NativePath(g_tmpPath).c_str(), "wb");
+    file_ = OpenFile(g_tmpPath, "wb");
     return file_ != nullptr ? kWritten : kNotWritten;
 }
 

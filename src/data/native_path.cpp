@@ -7,6 +7,8 @@
 
 #ifdef _WIN32
 #include <io.h>
+#include <locale.h>
+#include <stdlib.h>
 #else
 #include <fcntl.h>
 #include <unistd.h>
@@ -31,6 +33,48 @@ bool g_skipDiskSync = false;
 #ifndef _WIN32
 // Threads that wait for the disk together, the caller's own included.
 constexpr std::size_t kMostWaitingThreads = 8;
+#endif
+
+#ifdef _WIN32
+// The narrow file calls of the C library and of std::filesystem read a path
+// in two different code pages, neither of them Shift-JIS unless the system
+// runs in Japanese: "案一" would be written under one name and looked for
+// under another. Every path is therefore turned into UTF-16 here, from
+// Shift-JIS whatever the system's code page.
+_locale_t ShiftJisLocale() {
+    static const _locale_t locale = _create_locale(LC_CTYPE, ".932");
+    return locale;
+}
+
+std::wstring WideFromSjis(std::string_view sjis) {
+    const std::string text(sjis);
+    std::wstring wide(text.size() + 1, L'\0');
+    const std::size_t length =
+        ShiftJisLocale() == nullptr
+            ? static_cast<std::size_t>(-1)
+            : _mbstowcs_l(wide.data(), text.c_str(), wide.size(), ShiftJisLocale());
+    if (length == static_cast<std::size_t>(-1)) {
+        // Broken text keeps its bytes as characters rather than losing them.
+        wide.assign(text.begin(), text.end());
+        for (std::size_t i = 0; i < text.size(); ++i)
+            wide[i] = static_cast<wchar_t>(static_cast<unsigned char>(text[i]));
+        return wide;
+    }
+    wide.resize(length);
+    return wide;
+}
+
+std::string SjisFromWide(const std::wstring& wide) {
+    std::string text(wide.size() * 2 + 1, '\0');
+    const std::size_t length =
+        ShiftJisLocale() == nullptr
+            ? static_cast<std::size_t>(-1)
+            : _wcstombs_l(text.data(), wide.c_str(), text.size(), ShiftJisLocale());
+    // A name Shift-JIS cannot spell is no name the program can have made.
+    if (length == static_cast<std::size_t>(-1)) return std::string();
+    text.resize(length);
+    return text;
+}
 #endif
 
 bool InjectedFailure(FileOp op, std::string_view path) {
@@ -161,6 +205,31 @@ bool SameAsciiName(const Text& onDisk, std::string_view wanted, std::string& spe
 
 }  // namespace
 
+fs::path FsPath(std::string_view storedPath) {
+#ifdef _WIN32
+    return fs::path(WideFromSjis(storedPath));
+#else
+    return fs::path(NativePath(storedPath));
+#endif
+}
+
+std::string StoredName(const fs::path& name) {
+#ifdef _WIN32
+    return SjisFromWide(name.native());
+#else
+    return name.string();
+#endif
+}
+
+std::FILE* OpenFile(std::string_view storedPath, const char* mode) {
+#ifdef _WIN32
+    const std::wstring wideMode(mode, mode + std::char_traits<char>::length(mode));
+    return _wfopen(WideFromSjis(storedPath).c_str(), wideMode.c_str());
+#else
+    return std::fopen(NativePath(storedPath).c_str(), mode);
+#endif
+}
+
 std::string SpelledAsOnDisk(std::string_view storedPath) {
     std::size_t cut = std::string_view::npos;
     for (std::size_t i = 0; i < storedPath.size(); ++i) {
@@ -176,7 +245,7 @@ std::string SpelledAsOnDisk(std::string_view storedPath) {
         cut == std::string_view::npos ? storedPath : storedPath.substr(cut + 1);
     if (name.empty() || !IsAsciiName(name)) return std::string(storedPath);
     std::error_code ec;
-    const fs::path where(folder.empty() ? std::string(".") : NativePath(folder));
+    const fs::path where(folder.empty() ? fs::path(".") : FsPath(folder));
     for (fs::directory_iterator it(where, ec), end; !ec && it != end; it.increment(ec)) {
         std::string spelt;
         if (SameAsciiName(it->path().filename().native(), name, spelt))
@@ -187,25 +256,24 @@ std::string SpelledAsOnDisk(std::string_view storedPath) {
 
 bool FileExists(std::string_view storedPath) {
     std::error_code ec;
-    return fs::is_regular_file(fs::path(NativePath(storedPath)), ec);
+    return fs::is_regular_file(FsPath(storedPath), ec);
 }
 
 bool DirectoryExists(std::string_view storedPath) {
     std::error_code ec;
-    return fs::is_directory(fs::path(NativePath(storedPath)), ec);
+    return fs::is_directory(FsPath(storedPath), ec);
 }
 
 bool PathExists(std::string_view storedPath) {
     std::error_code ec;
-    return fs::exists(fs::path(NativePath(storedPath)), ec);
+    return fs::exists(FsPath(storedPath), ec);
 }
 
 bool CanOpenForReading(std::string_view storedPath) {
     if (!AllowFileOp(FileOp::kOpenRead, storedPath)) return false;
     std::error_code ec;
-    const fs::path path(NativePath(storedPath));
-    if (!fs::is_regular_file(path, ec)) return false;
-    std::FILE* file = std::fopen(path.string().c_str(), "rb");
+    if (!fs::is_regular_file(FsPath(storedPath), ec)) return false;
+    std::FILE* file = OpenFile(storedPath, "rb");
     if (file == nullptr) return false;
     std::fclose(file);
     return true;
@@ -214,7 +282,7 @@ bool CanOpenForReading(std::string_view storedPath) {
 bool RemoveFile(std::string_view storedPath) {
     if (InjectedFailure(FileOp::kRemove, storedPath)) return false;
     std::error_code ec;
-    return fs::remove(fs::path(NativePath(storedPath)), ec) && !ec;
+    return fs::remove(FsPath(storedPath), ec) && !ec;
 }
 
 // Replaces an existing target in one step (rename on POSIX; on Windows the
@@ -223,23 +291,22 @@ bool RemoveFile(std::string_view storedPath) {
 bool RenameFile(std::string_view from, std::string_view to) {
     if (InjectedFailure(FileOp::kRename, to)) return false;
     std::error_code ec;
-    fs::rename(fs::path(NativePath(from)), fs::path(NativePath(to)), ec);
+    fs::rename(FsPath(from), FsPath(to), ec);
     return !ec;
 }
 
 bool CopyFileOver(std::string_view from, std::string_view to) {
     if (!AllowFileOp(FileOp::kOpenWrite, to)) return false;
     std::error_code ec;
-    fs::copy_file(fs::path(NativePath(from)), fs::path(NativePath(to)),
-                  fs::copy_options::overwrite_existing, ec);
+    fs::copy_file(FsPath(from), FsPath(to), fs::copy_options::overwrite_existing, ec);
     return !ec;
 }
 
 bool LinkOrCopyFile(std::string_view from, std::string_view to) {
     if (InjectedFailure(FileOp::kLink, to)) return false;
     std::error_code ec;
-    const fs::path source(NativePath(from));
-    const fs::path target(NativePath(to));
+    const fs::path source = FsPath(from);
+    const fs::path target = FsPath(to);
     fs::create_hard_link(source, target, ec);
     if (!ec) return true;
     ec.clear();
@@ -251,13 +318,13 @@ bool LinkOrCopyFile(std::string_view from, std::string_view to) {
 bool SyncFile(std::string_view storedPath) {
     if (!AllowFileOp(FileOp::kSync, storedPath)) return false;
     if (g_skipDiskSync) return FileExists(storedPath);
-    const std::string path = NativePath(storedPath);
 #ifdef _WIN32
-    std::FILE* file = std::fopen(path.c_str(), "r+b");
+    std::FILE* file = OpenFile(storedPath, "r+b");
     if (file == nullptr) return false;
     const bool synced = _commit(_fileno(file)) == 0;
     return std::fclose(file) == 0 && synced;
 #else
+    const std::string path = NativePath(storedPath);
     const int fd = ::open(path.c_str(), O_RDONLY);
     if (fd < 0) return false;
     const bool synced = ::fsync(fd) == 0;

@@ -4,6 +4,8 @@
 // character) and each existing component is matched without regard to case.
 #pragma once
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +13,17 @@
 namespace kvr {
 
 std::string NativePath(std::string_view storedPath);
+
+// The path as the standard library's file calls take it, and the C library's
+// fopen of it. On Windows the Shift-JIS text is turned into UTF-16 first: the
+// narrow calls would read it in the system's code page, which is no
+// Shift-JIS outside a Japanese system (and not even one code page: the C
+// library and std::filesystem disagree). Use these, not NativePath, to open.
+std::filesystem::path FsPath(std::string_view storedPath);
+std::FILE* OpenFile(std::string_view storedPath, const char* mode);
+// A name read from a folder listing, as the program stores text (Shift-JIS
+// on Windows; "" for a name Shift-JIS cannot spell).
+std::string StoredName(const std::filesystem::path& name);
 
 // The stored path with its file name spelt as the existing file's name on
 // disk (only the case of ASCII letters can differ), so that a file written in

@@ -5,8 +5,7 @@
 
 namespace kvr {
 
-OpenedFile::OpenedFile(std::string_view storedPath)
-    : file_(std::fopen(NativePath(storedPath).c_str(), "rb")) {}
+OpenedFile::OpenedFile(std::string_view storedPath) : file_(OpenFile(storedPath, "rb")) {}
 
 OpenedFile::~OpenedFile() {
     if (file_ != nullptr) std::fclose(file_);

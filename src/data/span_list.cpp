@@ -21,8 +21,9 @@ namespace {
 // would replace the file by its own backup.
 bool SameFolder(std::string_view spanFolder, std::string_view writtenFolder) {
     std::error_code ec;
-    const std::string written = writtenFolder.empty() ? "." : NativePath(writtenFolder);
-    const bool same = std::filesystem::equivalent(NativePath(spanFolder), written, ec);
+    const std::filesystem::path written =
+        writtenFolder.empty() ? std::filesystem::path(".") : FsPath(writtenFolder);
+    const bool same = std::filesystem::equivalent(FsPath(spanFolder), written, ec);
     return !ec && same;
 }
 

@@ -61,10 +61,10 @@ NamedFileRow MakeNamedFileRow(std::string_view fileName, std::uint64_t size, int
 std::vector<NamedFileRow> ListNamedFiles(std::string_view folder, std::string_view extension) {
     std::vector<NamedFileRow> rows;
     std::error_code ec;
-    std::filesystem::directory_iterator it(NativePath(folder.empty() ? "." : folder), ec);
+    std::filesystem::directory_iterator it(FsPath(folder.empty() ? "." : folder), ec);
     if (ec) return rows;
     for (const auto& entry : it) {
-        const std::string name = entry.path().filename().string();
+        const std::string name = StoredName(entry.path().filename());
         if (!HasExtension(name, extension) || !entry.is_regular_file(ec)) continue;
         const std::uint64_t size = entry.file_size(ec);
         const std::tm t = LocalTime(entry.last_write_time(ec));

@@ -31,7 +31,7 @@ int RewriteSpanBasicSettings(std::string_view folder, int daysPerWeek, int weekM
     const std::string path = JoinFolder(folder, "KVRBAS00.DAT");
     std::string bytes;
     {
-        std::ifstream in(NativePath(path), std::ios::binary);
+        std::ifstream in(FsPath(path), std::ios::binary);
         if (!in) {
             host.ShowText("期間ファイルを読み込みことができません。", kCaption,
                           MessageIcon::kInformation);
@@ -64,7 +64,7 @@ int RewriteSpanBasicSettings(std::string_view folder, int daysPerWeek, int weekM
     const std::string tmp = JoinFolder(folder, "KVRBAS00.$$$");
     bool written = g_envUpdate != kReadOnlyUpdate;
     if (written) {
-        std::ofstream file(NativePath(tmp), std::ios::binary | std::ios::trunc);
+        std::ofstream file(FsPath(tmp), std::ios::binary | std::ios::trunc);
         written = static_cast<bool>(file);
         if (written) {
             file << out;

@@ -45,7 +45,7 @@ int WriteSpanListFile(std::string_view path) {
     const std::string tmp = stem + ".$$$";
     const std::string bak = stem + ".bak";
     {
-        std::ofstream out(NativePath(tmp), std::ios::binary | std::ios::trunc);
+        std::ofstream out(FsPath(tmp), std::ios::binary | std::ios::trunc);
         if (!out) {
             TellNotWritten();
             return 0;

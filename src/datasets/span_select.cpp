@@ -19,6 +19,8 @@
 
 namespace kvr {
 
+void (*g_spanTitleChanged)() = nullptr;
+
 std::string g_compareTimetableName;
 int g_compareTimetableLoaded = 0;
 
@@ -109,6 +111,7 @@ int SelectSpan(int n) {
     RefreshPieceTables();
     g_compareTimetableName.assign(256, ' ');
     g_compareTimetableLoaded = 0;
+    if (g_spanTitleChanged != nullptr) g_spanTitleChanged();
     TellFailed(failed);
     return 1;
 }

@@ -13,6 +13,10 @@ namespace kvr {
 extern std::string g_compareTimetableName;
 extern int g_compareTimetableLoaded;
 
+// Told after the current span changed: the frame names the span in its
+// caption. None without a frame.
+extern void (*g_spanTitleChanged)();
+
 // Makes node n (0 the whole year) current and loads its folder's tables.
 // A kind whose file could not be read whole is told once and kept from
 // being saved until it is read whole again, so a save never writes part of

@@ -9,6 +9,7 @@
 #include "base/host.h"
 #include "construction/board_state.h"
 #include "construction/rescore.h"
+#include "construction/sheet_change_files.h"
 #include "construction/timetable_files.h"
 #include "data/data_paths.h"
 #include "data/default_names.h"
@@ -19,8 +20,10 @@
 #include "data/native_path.h"
 #include "data/settings.h"
 #include "data/span_list.h"
+#include "data/span_sync.h"
 #include "data/tables.h"
 #include "data/text_file_reader.h"
+#include "datasets/sheet_change_head.h"
 #include "datasets/span_dates.h"
 #include "datasets/span_list_file.h"
 #include "datasets/timetable_names.h"
@@ -71,8 +74,8 @@ bool TimetableFilesReadable(const std::string& folder, const std::string& base) 
 std::string FirstTimetableIn(const std::string& folder) {
     std::error_code ec;
     std::string first;
-    for (const auto& entry : std::filesystem::directory_iterator(NativePath(folder), ec)) {
-        const std::string name = entry.path().filename().string();
+    for (const auto& entry : std::filesystem::directory_iterator(FsPath(folder), ec)) {
+        const std::string name = StoredName(entry.path().filename());
         if (name.size() < 4) continue;
         std::string ext = name.substr(name.size() - 4);
         for (char& c : ext) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
@@ -94,8 +97,8 @@ int CopySetFile(const std::string& source, int n, const std::string& targetFolde
     if (!FileExists(source)) return 1;
     MakeSheetChangePaths(targetFolder, base, n);
     const std::string data = g_dataPath, bak = g_bakPath, tmp = g_tmpPath;
-    std::ifstream in(NativePath(source), std::ios::binary);
-    std::ofstream out(NativePath(tmp), std::ios::binary | std::ios::trunc);
+    std::ifstream in(FsPath(source), std::ios::binary);
+    std::ofstream out(FsPath(tmp), std::ios::binary | std::ios::trunc);
     if (!in || !out) {
         RemoveFile(tmp);
         return 2;
@@ -263,6 +266,12 @@ int SaveSheetChanges(std::string_view name) {
     }
     g_sheetChangeName = base;
     ClearSheetFlags();
+    if (g_currentScreenType == -1) {
+        // No sheet holds the edits any longer: they are in the saved set.
+        g_printContentEditCount = 0;
+        g_printContentTextUsed = 0;
+        ClearAllSheetCellMarks();
+    }
     return 1;
 }
 
@@ -320,6 +329,8 @@ int RunTimetableFileOperation(int mode, std::string_view name) {
         case kSaveTimetable:
             return SaveTimetable(name);
         case kLoadTimetable:
+            // The sheets' marks belong to the timetable being replaced.
+            if (g_currentScreenType != -1) ClearAllSheetCellMarks();
             return LoadTimetable(name);
         case kDeleteSheetChanges:
             return DeleteSheetChanges(name);

@@ -409,6 +409,18 @@ bool ReportList::OnReflectedNotify(const NMHDR& header, LRESULT& result) {
         case NM_DBLCLK:
             OnDoubleClick(reinterpret_cast<const NMITEMACTIVATE&>(header));
             return false;  // the screen may still act on the double click
+        case LVN_ITEMCHANGED: {
+            const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
+            if ((change.uChanged & LVIF_STATE) != 0 && (change.uNewState & LVIS_SELECTED) != 0 &&
+                (change.uOldState & LVIS_SELECTED) == 0 && onRowSelected)
+                onRowSelected(change.iItem);
+            return false;
+        }
+        case NM_CLICK: {
+            const auto& click = reinterpret_cast<const NMITEMACTIVATE&>(header);
+            if (click.iItem >= 0 && onRowClicked) onRowClicked(click.iItem);
+            return false;
+        }
         default:
             return false;
     }

@@ -45,6 +45,10 @@ class ReportList : public Window {
     std::function<void()> onEditEnded;
     // A choice made in the drop-down over a cell (index -1 when none).
     std::function<void(int row, int column, int index)> onCellChosen;
+    // A row became selected (by mouse, keys or the program).
+    std::function<void(int row)> onRowSelected;
+    // A row was clicked, selected already or not.
+    std::function<void(int row)> onRowClicked;
 
     // Takes over a dialog's list view (report style) and gives it full-row
     // selection and grid lines.

@@ -38,7 +38,7 @@ constexpr std::array<std::pair<const char*, int>, 17> kRenames = {{
 }};
 
 bool ReadBytes(std::string_view storedPath, std::string* bytes) {
-    std::FILE* file = std::fopen(NativePath(storedPath).c_str(), "rb");
+    std::FILE* file = OpenFile(storedPath, "rb");
     if (file == nullptr) return false;
     char buffer[4096];
     std::size_t n = 0;
@@ -53,7 +53,7 @@ bool WriteCommitted(std::string_view folder, const std::string& baseName,
                     const std::string& bytes) {
     MakeDataFilePaths(folder, baseName);
     if (FileExists(g_tmpPath)) RemoveFile(g_tmpPath);
-    std::FILE* file = std::fopen(NativePath(g_tmpPath).c_str(), "wb");
+    std::FILE* file = OpenFile(g_tmpPath, "wb");
     if (file == nullptr) return false;
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
                          std::fflush(file) == 0 && std::ferror(file) == 0;
@@ -124,10 +124,11 @@ void UpgradeLayoutFiles(std::string_view dataFolder, std::string_view programFol
     }
     std::vector<std::string> shipped;
     std::error_code ec;
-    const std::string native = NativePath(programFolder);
-    for (std::filesystem::directory_iterator it(native.empty() ? "." : native, ec), end;
-         !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
+    const std::filesystem::path where =
+        programFolder.empty() ? std::filesystem::path(".") : FsPath(programFolder);
+    for (std::filesystem::directory_iterator it(where, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string name = StoredName(it->path().filename());
         if (IsShippedTemplateName(name)) shipped.push_back(name);
     }
     // Directory order differs between systems; the copies do not depend on

@@ -52,7 +52,7 @@ int WriteSelectedTemplateName(std::string_view folder, std::string_view name, in
     if (base.empty()) return 2;
     MakeDataFilePaths(folder, base);
     if (FileExists(g_tmpPath)) RemoveFile(g_tmpPath);
-    std::FILE* file = std::fopen(NativePath(g_tmpPath).c_str(), "wb");
+    std::FILE* file = OpenFile(g_tmpPath, "wb");
     if (file == nullptr) return 2;
     const std::string header = MakeDataFileHeader() + "\r\n";
     bool written = std::fwrite(header.data(), 1, header.size(), file) == header.size() &&

@@ -111,6 +111,31 @@ TEST_F(CalendarData, SpansReadTheirWeekFrameAndBadLinesArePassedOver) {
     EXPECT_EQ(third->alternateSaturday, 1);
     // The file is not rewritten: its unreadable line stays for whoever can mend it.
     EXPECT_NE(ReadBytes(data.File("kvrkik00.dat")).find("broken line"), std::string::npos);
+    // The user is told, and a copy of the file outlasts the next write.
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(host.shown[0].caption, "実施期間情報");
+    EXPECT_NE(host.shown[0].text.find("読めない行が1行"), std::string::npos);
+    EXPECT_EQ(ReadBytes(data.File("kvrkik00.old")), ReadBytes(data.File("kvrkik00.dat")));
+}
+
+TEST_F(CalendarData, SpansBeyondTheListsRoomAreToldAndNotTaken) {
+    std::string list = "01,0401,0331,\r\n";
+    for (int n = 2; n <= 40; ++n)
+        list += (n < 10 ? "0" : "") + std::to_string(n) + ",0401,0402,\r\n";
+    WriteBytes(data.File("kvrkik00.dat"), list);
+    ASSERT_EQ(LoadCalendarData(), 1);
+    int nodes = 0;
+    for (const SpanNode* node = g_spanList; node != nullptr; node = node->next) ++nodes;
+    EXPECT_EQ(nodes, 36);
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_NE(host.shown[0].text.find("35期間まで"), std::string::npos);
+    EXPECT_NE(host.shown[0].text.find("後の4期間"), std::string::npos);
+
+    // A list that reads whole is not told.
+    host.shown.clear();
+    WriteBytes(data.File("kvrkik00.dat"), "01,0401,0331,\r\n\r\n");
+    ASSERT_EQ(LoadCalendarData(), 1);
+    EXPECT_TRUE(host.shown.empty());
 }
 
 TEST_F(CalendarData, TermDatesComeFromTheirFileUnlessItIsDamaged) {

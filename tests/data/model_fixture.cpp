@@ -104,25 +104,28 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(path_, ec);
 }
 
+// Paths are stored text (Shift-JIS, as the program keeps them) and are opened
+// the way the program opens its own, whatever the system's code page.
 std::string TempFolder::File(std::string_view name) const {
-    return (std::filesystem::path(path_) / std::string(name)).string();
+    return path_ + static_cast<char>(std::filesystem::path::preferred_separator) +
+           std::string(name);
 }
 
 std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(FsPath(path), std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
 }
 
 void WriteBytes(const std::string& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::ofstream out(FsPath(path), std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 bool Exists(const std::string& path) {
     std::error_code ec;
-    return std::filesystem::exists(path, ec);
+    return std::filesystem::exists(FsPath(path), ec);
 }
 
 std::string FixturePath(std::string_view name) {

@@ -227,6 +227,20 @@ TEST_F(SpanSwitch, ASixDayTwoWeekSpanHasElevenDaysItsOwnTablesAndTheFoldersComeB
     EXPECT_EQ(SelectSpan(5), 0);
 }
 
+std::string g_titleSeen;
+void RecordTitle() {
+    g_titleSeen = SpanTitleSuffix(g_currentSpan);
+}
+
+TEST_F(SpanSwitch, TheFrameIsToldWhichSpanToName) {
+    g_spanTitleChanged = RecordTitle;
+    ASSERT_EQ(SelectSpan(1), 1);
+    EXPECT_EQ(g_titleSeen, " (09/01-12/31)");
+    ASSERT_EQ(SelectSpan(0), 1);
+    EXPECT_EQ(g_titleSeen, " 通年");
+    g_spanTitleChanged = nullptr;
+}
+
 TEST_F(SpanSwitch, AKindThatCannotBeReadIsToldAndKeptFromBeingSaved) {
     WriteBytes(spanFolder + "/KVRTEAB0.DAT", "* KAVELO/2-DATA-FILE-TYPE=?\r\nT000000001\r\n");
     ASSERT_EQ(SelectSpan(1), 1);

@@ -2,14 +2,18 @@
 // load, delete, the work copy, sheet-change sets and exam timetables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app_rules/calendar_data.h"
 #include "app_rules/master_save_guard.h"
 #include "app_rules/screen_entry.h"
+#include "app_rules/sheet_change_load.h"
 #include "app_rules/startup_loader.h"
+#include "construction/sheet_change_files.h"
 #include "construction/timetable_files.h"
 #include "data/data_model.h"
 #include "data/data_paths.h"
@@ -17,6 +21,9 @@
 #include "data/native_path.h"
 #include "data/settings.h"
 #include "data/span_list.h"
+#include "data/span_sync.h"
+#include "datasets/named_file_list.h"
+#include "datasets/sheet_change_head.h"
 #include "datasets/span_dates.h"
 #include "datasets/timetable_file_ops.h"
 #include "master_model_builder.h"
@@ -55,16 +62,41 @@ class TimetableFiles : public ModelTest {
 TEST_F(TimetableFiles, ASavedTimetableLoadsBackAndBecomesTheSpansWithItsWorkCopy) {
     ASSERT_EQ(LoadTimetable("TEMP9999.KVR"), 1);
     const std::string sample = ReadBytes(data.File("TEMP9999.KVR"));
-    ASSERT_EQ(SaveTimetable("an1.kvr"), 1);
-    EXPECT_EQ(Span(), "an1");
-    EXPECT_EQ(ReadBytes(data.File("an1.KVR")), sample);
+    ASSERT_EQ(SaveTimetable("案一.kvr"), 1);
+    EXPECT_EQ(Span(), "案一");
+    EXPECT_EQ(ReadBytes(data.File("案一.KVR")), sample);
     ASSERT_EQ(CloseTimetableFileManager(), 1);
-    EXPECT_EQ(ReadBytes(data.File("kvrkik00.dat")), "01,0401,0331,an1\r\n");
+    EXPECT_EQ(ReadBytes(data.File("kvrkik00.dat")), "01,0401,0331,案一\r\n");
 
     fs::remove(data.File("TEMP9999.KVR"));
-    ASSERT_EQ(LoadTimetable("an1.kvr"), 1);
-    EXPECT_EQ(g_timetableName, "an1");
+    ASSERT_EQ(LoadTimetable("案一.kvr"), 1);
+    EXPECT_EQ(g_timetableName, "案一");
     EXPECT_EQ(ReadBytes(data.File("TEMP9999.KVR")), sample);
+    EXPECT_TRUE(host.shown.empty());
+}
+
+// The names' bytes mean other letters in the code pages a Windows system
+// may run in ("前期案" starts with 0x91, "案一" with 0x88; "表" and "ソ" end
+// in 0x5C): each is written, listed and read back under its own name.
+TEST_F(TimetableFiles, JapaneseNamesAreWrittenListedAndReadBackAsTyped) {
+    ASSERT_EQ(LoadTimetable("TEMP9999.KVR"), 1);
+    const std::string sample = ReadBytes(data.File("TEMP9999.KVR"));
+    const char* const names[] = {"前期案", "案一", "表", "ソ"};
+    for (const char* name : names) {
+        ASSERT_EQ(SaveTimetable(std::string(name) + ".kvr"), 1) << name;
+        EXPECT_EQ(ReadBytes(data.File(std::string(name) + ".KVR")), sample) << name;
+    }
+    std::vector<std::string> listed;
+    for (const NamedFileRow& row : ListNamedFiles(data.path(), "kvr"))
+        listed.push_back(row.fileName);
+    for (const char* name : names) {
+        EXPECT_NE(std::find(listed.begin(), listed.end(), std::string(name) + ".KVR"), listed.end())
+            << name;
+        ASSERT_EQ(LoadTimetable(std::string(name) + ".kvr"), 1) << name;
+        EXPECT_EQ(g_timetableName, name);
+    }
+    ASSERT_EQ(DeleteTimetable("前期案.kvr"), 1);
+    EXPECT_FALSE(Exists(data.File("前期案.KVR")));
     EXPECT_TRUE(host.shown.empty());
 }
 
@@ -165,6 +197,59 @@ TEST_F(TimetableFiles, ASheetChangeSetIsCopiedFromTheWorkSetForChangedSheets) {
     ASSERT_EQ(DeleteSheetChanges("new.spu"), 1);
     for (const char* name : {"new.SPU", "new.SP2", "new.SP3"})
         EXPECT_FALSE(Exists(data.File(name)));
+}
+
+TEST_F(TimetableFiles, TheWorkHeadNamesTheTimetableAndGoesWithTheSavedSet) {
+    g_timetableName = "案一";
+    g_currentScreenType = 502;
+    g_sheetChanged[2] = 1;
+    ASSERT_EQ(WriteWorkSheetChanges(502), 0);
+    const std::string head = ReadBytes(data.File("TEMP9999.SPU"));
+    EXPECT_EQ(head.substr(head.find("\r\n") + 2), "案一\r\n");
+    EXPECT_TRUE(Exists(data.File("TEMP9999.SP2")));
+
+    ASSERT_EQ(SaveSheetChanges("saved.spu"), 1);
+    EXPECT_EQ(ReadBytes(data.File("saved.SPU")), head);
+    std::string named;
+    EXPECT_EQ(CheckSheetChangeFiles(data.path(), "saved", 2, &named), 0);
+    EXPECT_EQ(named, "案一");
+
+    // The select list's put-aside writes the head through the same writer.
+    fs::remove(data.File("TEMP9999.SPU"));
+    InstallSheetChangeHeadWriter();
+    EXPECT_EQ(PutSheetChangesAside(2), 0);
+    EXPECT_EQ(ReadBytes(data.File("TEMP9999.SPU")), head);
+    g_writeSheetChangeHead = nullptr;
+
+    // Read-only: nothing is written and the caller is told.
+    g_envUpdate = kReadOnlyUpdate;
+    EXPECT_EQ(WriteSheetChangeHead(data.path(), "other"), 1);
+    EXPECT_FALSE(Exists(data.File("other.SPU")));
+    g_envUpdate = 0;
+    g_currentScreenType = -1;
+}
+
+TEST_F(TimetableFiles, CellMarksAreClearedForTheRowsOfTheSheetsKind) {
+    auto mark = [](int row) -> int& { return g_printEditIndex[GridIndex(row, 1, 1) - 1]; };
+    ASSERT_GE(g_classCount, 2);
+    mark(1) = 3;
+    mark(2) = 4;
+    g_printEditStyle[GridIndex(1, 1, 1) - 1] = 0x21;
+    ClearSheetCellMarks(999);  // no sheet
+    EXPECT_EQ(mark(1), 3);
+    ClearSheetCellMarks(510);
+    EXPECT_EQ(mark(1), 0);
+    EXPECT_EQ(mark(2), 0);
+    EXPECT_EQ(g_printEditStyle[GridIndex(1, 1, 1) - 1], 0);
+
+    // A set saved with no screen open takes the edits with it: the marks go.
+    mark(1) = 3;
+    g_printContentEditCount = 2;
+    g_currentScreenType = -1;
+    WriteBytes(data.File("temp9999.SPU"), "head\r\n");
+    ASSERT_EQ(SaveSheetChanges("kept.spu"), 1);
+    EXPECT_EQ(mark(1), 0);
+    EXPECT_EQ(g_printContentEditCount, 0);
 }
 
 TEST_F(TimetableFiles, AnExamTimetableIsReplacedOnlyWhenBothFilesRead) {

@@ -5,15 +5,12 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "data/data_paths.h"
+#include "data_folder_fixture.h"
 #include "datasets/data_set_choice.h"
 #include "datasets_ids.h"
-#include "frame_fixture.h"
 #include "framework/sjis_text.h"
 #include "modal_script.h"
 #include "ui_driver.h"
@@ -23,41 +20,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<HWND> VisibleDialogs() {
-    std::vector<HWND> found;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM data) -> BOOL {
-            wchar_t name[16] = {};
-            GetClassNameW(window, name, 16);
-            if (IsWindowVisible(window) && lstrcmpW(name, L"#32770") == 0)
-                reinterpret_cast<std::vector<HWND>*>(data)->push_back(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-
-HWND NewDialog(const std::vector<HWND>& before) {
-    for (HWND window : VisibleDialogs())
-        if (std::find(before.begin(), before.end(), window) == before.end()) return window;
-    return nullptr;
-}
-
-class DataSetChoiceDialog : public FrameTest {
+class DataSetChoiceDialog : public DataFolderTest {
   protected:
-    void SetUp() override {
-        FrameTest::SetUp();
-        folder_ = fs::temp_directory_path() / ("kvr-dsc-" + std::to_string(GetCurrentProcessId()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
     void TearDown() override {
         g_startupTimetableName.clear();
-        FrameTest::TearDown();
-        fs::remove_all(folder_);
+        DataFolderTest::TearDown();
     }
-    fs::path folder_;
 };
 
 TEST_F(DataSetChoiceDialog, AFolderWithoutDataIsRefusedAndEscEndsTheChoice) {
@@ -69,13 +37,13 @@ TEST_F(DataSetChoiceDialog, AFolderWithoutDataIsRefusedAndEscEndsTheChoice) {
     ModalScript script({[&] { return (dialog = FindDialog("データ設定")) != nullptr; },
                         [&] {
                             shownFolder = GetText(FindControl(dialog, IDC_DATASET_FOLDER));
-                            before = VisibleDialogs();
+                            before = DialogWindows();
                             PostMessageW(dialog, WM_COMMAND,
                                          MAKEWPARAM(IDC_DATASET_RUN, BN_CLICKED), 0);
                             return true;
                         },
                         [&] {
-                            HWND box = NewDialog(before);
+                            HWND box = NewDialogWindow(before);
                             if (box == nullptr) return false;
                             for (const std::string& text : StaticTexts(box))
                                 if (!text.empty()) message = text;
@@ -96,9 +64,7 @@ TEST_F(DataSetChoiceDialog, AFolderWithoutDataIsRefusedAndEscEndsTheChoice) {
 }
 
 TEST_F(DataSetChoiceDialog, TheTitleChangeRewritesItsLineAndRunTakesTheFolder) {
-    for (const auto& entry : fs::directory_iterator(fs::path(KVR_SAMPLES_DIR) / "junior-high"))
-        if (entry.path().extension() == ".DAT")
-            fs::copy_file(entry.path(), folder_ / entry.path().filename());
+    CopySample("junior-high");
     const std::string folder = fw::ToSjis(folder_.wstring());
     g_baseDir = folder;
     HWND dialog = nullptr, titleDialog = nullptr;

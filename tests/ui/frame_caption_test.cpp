@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstring>
 #include <string>
 
+#include "data/span_list.h"
 #include "data/span_sync.h"
 #include "frame_fixture.h"
 #include "framework/message_pump.h"
@@ -73,6 +75,25 @@ TEST_F(FrameCaption, ANewSpanInTheFramesCaptionKeepsTheScreenNamed) {
     EXPECT_EQ(GetText(frame->hwnd()), span + " - [先生情報設定]");
     SendMessageW(Active()->hwnd(), WM_CLOSE, 0, 0);
     EXPECT_EQ(GetText(frame->hwnd()), span);
+}
+
+TEST_F(FrameCaption, TheFrameNamesTheCurrentSpan) {
+    SpanNode year{}, autumn{};
+    std::memcpy(year.start, "0401", 4);
+    std::memcpy(year.end, "0331", 4);
+    std::memcpy(autumn.start, "0901", 4);
+    std::memcpy(autumn.end, "1231", 4);
+    year.next = &autumn;
+    g_spanList = &year;
+    g_currentSpan = &autumn;
+    app::UpdateMainWindowTitle();
+    const std::string caption = GetText(frame->hwnd());
+    EXPECT_EQ(caption.substr(caption.size() - 14), " (09/01-12/31)");
+    g_currentSpan = &year;
+    app::UpdateMainWindowTitle();
+    EXPECT_EQ(GetText(frame->hwnd()), app::FrameCaption());
+    EXPECT_EQ(app::FrameCaption().substr(app::FrameCaption().size() - 5), " 通年");
+    g_spanList = g_currentSpan = nullptr;
 }
 
 TEST_F(FrameCaption, AManualBoardIsNamedWithItsNumber) {

@@ -128,6 +128,25 @@ TEST_F(FilledList, HeadingClickGoesToTheScreensHandlerWhenItHasOne) {
     EXPECT_EQ(list.CellText(0, 0), std::to_string(NumberOf(0)));  // nothing sorted
 }
 
+TEST_F(FilledList, ARowSelectedOrClickedIsToldOnce) {
+    std::vector<int> selected, clicked;
+    list.onRowSelected = [&](int row) { selected.push_back(row); };
+    list.onRowClicked = [&](int row) { clicked.push_back(row); };
+    list.SelectRow(2);
+    PumpThroughFramework();
+    EXPECT_EQ(selected, (std::vector<int>{2}));
+    const POINT cell = CellCentre(1, 0);
+    Click(list.hwnd(), cell.x, cell.y);
+    PumpThroughFramework();
+    EXPECT_EQ(selected, (std::vector<int>{2, 1}));
+    EXPECT_EQ(clicked, (std::vector<int>{1}));
+    // A click on the selected row is a click, not a new selection.
+    Click(list.hwnd(), cell.x, cell.y);
+    PumpThroughFramework();
+    EXPECT_EQ(selected.size(), 2u);
+    EXPECT_EQ(clicked, (std::vector<int>{1, 1}));
+}
+
 TEST_F(FilledList, EnterStoresTheTypedNameAndEscRestoresTheOldOne) {
     list.SetEditable(1, 10);
     std::vector<std::string> stored;

@@ -16,11 +16,11 @@
 #include "data/data_paths.h"
 #include "data/settings.h"
 #include "data/span_list.h"
+#include "data_folder_fixture.h"
 #include "datasets/span_dates.h"
 #include "datasets/ui/timetable_file_commands.h"
 #include "datasets/ui/timetable_file_dlg.h"
 #include "datasets_ids.h"
-#include "frame_fixture.h"
 #include "framework/sjis_text.h"
 #include "modal_script.h"
 #include "ui_driver.h"
@@ -29,11 +29,6 @@ namespace kvr::uitest {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::string Cell(HWND list, int row, int column) {
     wchar_t text[300] = {};
@@ -52,39 +47,13 @@ void SelectListRow(HWND list, int row) {
     SendMessageW(list, LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&item));
 }
 
-// The visible dialog-class windows of this thread.
-std::vector<HWND> DialogWindows() {
-    std::vector<HWND> found;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM data) -> BOOL {
-            wchar_t name[16] = {};
-            GetClassNameW(window, name, 16);
-            if (IsWindowVisible(window) && lstrcmpW(name, L"#32770") == 0)
-                reinterpret_cast<std::vector<HWND>*>(data)->push_back(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-
-// A message box that came up since before was taken, nullptr while none.
-HWND NewDialogWindow(const std::vector<HWND>& before) {
-    for (HWND window : DialogWindows()) {
-        if (std::find(before.begin(), before.end(), window) == before.end()) return window;
-    }
-    return nullptr;
-}
-
-class TimetableFileDialog : public FrameTest {
+class TimetableFileDialog : public DataFolderTest {
   protected:
     void SetUp() override {
-        FrameTest::SetUp();
-        folder_ = fs::temp_directory_path() / ("kvr-ttf-" + std::to_string(GetCurrentProcessId()));
-        fs::remove_all(folder_);
-        fs::copy(fs::path(KVR_SAMPLES_DIR) / "junior-high", folder_);
+        DataFolderTest::SetUp();
+        CopySample("junior-high");
         g_schoolKind = kJuniorHighEdition;
-        g_baseDir = g_spanDir = g_dataSetDir = fw::ToSjis(folder_.wstring());
+        g_baseDir = g_spanDir = g_dataSetDir = Folder();
         g_envUpdate = 1;
         ASSERT_EQ(LoadStartupDataSet(), 1);
         ASSERT_EQ(LoadCalendarData(), 1);
@@ -92,10 +61,9 @@ class TimetableFileDialog : public FrameTest {
     }
     void TearDown() override {
         g_startupDone = 0;
-        FrameTest::TearDown();
+        DataFolderTest::TearDown();
         FreeYearLists();
         FreeDataModel();
-        fs::remove_all(folder_);
     }
 
     // Sends the command; action acts on the dialog. When answer is given, the
@@ -112,24 +80,11 @@ class TimetableFileDialog : public FrameTest {
                 action(dialog);
                 return true;
             }};
-        if (answer != 0) {
-            steps.push_back([&, answer, seen] {
-                HWND box = NewDialogWindow(before);
-                if (box == nullptr) return false;
-                if (seen != nullptr) {
-                    for (const std::string& text : StaticTexts(box))
-                        if (!text.empty()) *seen = text;
-                }
-                PostMessageW(box, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED), 0);
-                return true;
-            });
-        }
+        if (answer != 0) steps.push_back(AnswerNewBox(before, answer, seen));
         ModalScript script(std::move(steps));
         Command(command);
         EXPECT_TRUE(script.Finished()) << caption;
     }
-
-    fs::path folder_;
 };
 
 TEST_F(TimetableFileDialog, SaveOpensOnTheSpansTimetableAndANewNameBecomesIt) {

@@ -1,10 +1,9 @@
-// The report list of the named-file dialogs: light yellow with blue text,
-// telling its dialog when a row is selected or clicked.
+// The report list of the named-file dialogs: light yellow with blue text.
+// The list tells its dialog of selected and clicked rows through the
+// report list's own row callbacks.
 #pragma once
 
 #include <windows.h>
-
-#include <functional>
 
 #include "framework/report_list.h"
 
@@ -12,14 +11,8 @@ namespace kvr::datasets {
 
 class NamedFileListView : public fw::ReportList {
   public:
-    std::function<void(int row)> onRowSelected;
-    std::function<void(int row)> onRowClicked;
-
     // Takes over the dialog's list and gives it its colours.
     bool AttachColoured(HWND parent, int id);
-
-  protected:
-    bool OnReflectedNotify(const NMHDR& header, LRESULT& result) override;
 };
 
 }  // namespace kvr::datasets

@@ -1,6 +1,8 @@
 #include "datasets/ui/timetable_file_commands.h"
 
 #include "base/host.h"
+#include "data/span_sync.h"
+#include "datasets/sheet_change_head.h"
 #include "datasets/timetable_file_ops.h"
 #include "datasets/ui/timetable_file_dlg.h"
 
@@ -41,9 +43,13 @@ INT_PTR RunTimetableFileDialog(HWND owner, int mode) {
 INT_PTR RunTimetableFileCommand(HWND owner, int mode) {
     const bool asks = mode == kLoadTimetable || mode == kLoadSheetChanges;
     if (asks && !ConfirmUnsavedSheetChanges()) return IDCANCEL;
+    // The set is saved from the work set: the open sheet's edits go into it
+    // first.
+    if (mode == kSaveSheetChanges && g_currentScreenType != -1)
+        WriteWorkSheetChanges(g_currentScreenType);
     const INT_PTR result = RunTimetableFileDialog(owner, mode);
     if (result == IDOK && mode == kSaveSheetChanges) {
-        CurrentHost().ShowText("ＳＰＵファイルに保存されました。", "ＳＰＵファイル保存",
+        CurrentHost().ShowText("ＳＰＵファイルに保存されました。", "Prinalto",
                                MessageIcon::kInformation);
     }
     return result;
