@@ -312,12 +312,14 @@ bool CopyEventSeed(std::string_view folder) {
     return false;
 }
 
-bool BeginNewDataSet(int result, int autoPieces) {
+bool BeginNewDataSet(int result, int autoPieces, const std::function<bool()>& storeSettings) {
     if (result != kDataSetNewStandard && result != kDataSetNewEmpty) return true;
     CopyEventSeed(g_baseDir);
     ApplyNewDataWeekSystem(g_newDataWeekSystem);
     g_newDataWeekSystem = -1;
-    if (WriteBasicSettingsFile(g_baseDir, g_basicSettingsName) != 0) {
+    if (storeSettings) {
+        if (!storeSettings()) return false;
+    } else if (WriteBasicSettingsFile(g_baseDir, g_basicSettingsName) != 0) {
         Tell("基本情報ファイルが作成できませんでした。");
         return false;
     }

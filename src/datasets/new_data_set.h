@@ -4,6 +4,8 @@
 // program (in the working folder).
 #pragma once
 
+#include <functional>
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -82,9 +84,11 @@ bool CopyEventSeed(std::string_view folder);
 // What start-up does for a data set just made, once the class counts of the
 // standard data are in: the event seed, the basic settings of the chosen
 // week system with the typed title, and with automatic piece creation the
-// subjects and pieces derived from the standard subject names. false when
-// the basic settings could not be written (told): the data set cannot be
-// opened.
-bool BeginNewDataSet(int result, int autoPieces);
+// subjects and pieces derived from the standard subject names. The settings
+// are stored by storeSettings when given (the school-information dialog,
+// false when the user quit it), else written as they stand. false when they
+// were not stored: the data set cannot be opened.
+bool BeginNewDataSet(int result, int autoPieces,
+                     const std::function<bool()>& storeSettings = nullptr);
 
 }  // namespace kvr

@@ -255,6 +255,32 @@ TEST_F(NewDataSet, TheProgramOpensANewStandardDataSetWithItsPiecesMade) {
     EXPECT_EQ(PrepareNewDataSetFolder(data.path(), "school").refusal, kFolderHoldsData);
 }
 
+TEST_F(NewDataSet, TheSchoolInformationStepStoresTheSettingsOrEndsTheStartUp) {
+    g_schoolKind = kJuniorHighEdition;
+    const NewDataSetFolder made = PrepareNewDataSetFolder(data.path(), "school");
+    ASSERT_EQ(made.refusal, 0);
+    ASSERT_EQ(AcceptNewDataSet(made.folder, "t", kFiveDayWeeks, true), kDataSetNewStandard);
+    ReadBasicSettingsFile(g_baseDir, g_basicSettingsName);
+    ASSERT_TRUE(CreateStandardData({2, 2, 2}, false));
+
+    // Quitting the dialog: nothing stored, no pieces made, start-up ends.
+    int weekModeSeen = -1;
+    EXPECT_FALSE(BeginNewDataSet(kDataSetNewStandard, 1, [&] {
+        weekModeSeen = g_weekMode;
+        return false;
+    }));
+    EXPECT_EQ(weekModeSeen, 1);  // the chosen week system is what it shows
+    for (const char* name : {"KVRBAS00.DAT", "KVRLESB0.DAT", "KVRPIEB0.DAT"})
+        EXPECT_FALSE(Exists(data.File(std::string("school/") + name))) << name;
+
+    // 実行: the dialog writes the settings, then the pieces are made.
+    EXPECT_TRUE(BeginNewDataSet(kDataSetNewStandard, 1, [] {
+        return WriteBasicSettingsFile(g_baseDir, g_basicSettingsName) == 0;
+    }));
+    for (const char* name : {"KVRBAS00.DAT", "KVRLESB0.DAT", "KVRPIEB0.DAT"})
+        EXPECT_TRUE(Exists(data.File(std::string("school/") + name))) << name;
+}
+
 TEST_F(NewDataSet, AcceptingSetsTheFoldersTitleWeekAndResult) {
     g_schoolKind = kJuniorHighEdition;
     EXPECT_EQ(AcceptNewDataSet("C:\\NEW\\", "title", 1, true), kDataSetNewStandard);

@@ -336,5 +336,38 @@ TEST_F(SchoolSetupDialog, TheDataSetChoiceOpensItOnTheDataSetsOwnSettings) {
     datasets::DataSetHooks().schoolInfo = nullptr;
 }
 
+TEST_F(SchoolSetupDialog, ANewDataSetsSettingsAreStoredByItsRunAndQuittingEndsTheStartUp) {
+    master_ui::RegisterSchoolSetup();
+    ASSERT_TRUE(static_cast<bool>(datasets::DataSetHooks().newSchoolInfo));
+    g_periodsPerDay = 7;  // not yet in the file
+    std::string quitCaption;
+    ModalScript run({
+        [&] { return (shown = FindDialog("学校情報")) != nullptr; },
+        [&] {
+            quitCaption = GetText(GetDlgItem(shown, kQuit));
+            Press(shown, kRun);
+            return true;
+        },
+    });
+    EXPECT_TRUE(datasets::DataSetHooks().newSchoolInfo(nullptr));
+    EXPECT_TRUE(run.Finished());
+    EXPECT_EQ(quitCaption, "終 了(&X)");
+    g_periodsPerDay = 6;
+    EXPECT_EQ(ReadBasicSettingsFile(g_baseDir, g_basicSettingsName), 0);
+    EXPECT_EQ(g_periodsPerDay, 7);
+
+    ModalScript quit({
+        [&] { return (shown = FindDialog("学校情報")) != nullptr; },
+        [&] {
+            Press(shown, kQuit);
+            return true;
+        },
+        Answer("時間割作成システム", IDYES, nullptr),
+    });
+    EXPECT_FALSE(datasets::DataSetHooks().newSchoolInfo(nullptr));
+    EXPECT_TRUE(quit.Finished());
+    datasets::DataSetHooks() = {};
+}
+
 }  // namespace
 }  // namespace kvr::uitest

@@ -16,11 +16,14 @@ namespace kvr::datasets {
 
 // Hooks the program fills: a new data set in the folder given (the result
 // code and whether pieces are made automatically; false when cancelled),
-// and the school-information dialog for an existing data set.
+// the school-information dialog for an existing data set, and the same
+// dialog for a data set just made (true once its settings are stored; false
+// ends the start-up).
 struct DataSetChoiceHooks {
     std::function<bool(HWND owner, const std::string& folder, int* result, int* autoPieces)>
         newDataSet;
     std::function<void(HWND owner)> schoolInfo;
+    std::function<bool(HWND owner)> newSchoolInfo;
 };
 DataSetChoiceHooks& DataSetHooks();
 

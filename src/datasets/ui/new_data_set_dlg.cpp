@@ -1,6 +1,7 @@
 #include "datasets/ui/new_data_set_dlg.h"
 
 #include <array>
+#include <functional>
 
 #include "app_rules/environment_file.h"
 #include "base/host.h"
@@ -10,6 +11,7 @@
 #include "data/settings.h"
 #include "datasets/data_set_choice.h"
 #include "datasets/new_data_set.h"
+#include "datasets/ui/data_set_choice_dlg.h"
 #include "datasets_ids.h"
 #include "framework/dialog_data.h"
 
@@ -124,7 +126,10 @@ bool FinishNewDataSet(HWND owner, int result, int autoPieces) {
         CNewDataClassesDlg classes;
         classes.DoModal(owner);
     }
-    return BeginNewDataSet(result, autoPieces);
+    std::function<bool()> storeSettings;
+    if (DataSetHooks().newSchoolInfo)
+        storeSettings = [owner] { return DataSetHooks().newSchoolInfo(owner); };
+    return BeginNewDataSet(result, autoPieces, storeSettings);
 }
 
 }  // namespace kvr::datasets

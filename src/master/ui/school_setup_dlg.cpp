@@ -330,6 +330,13 @@ void RegisterSchoolSetup() {
         dialog.m_openedAtStartup = 0;
         dialog.DoModal(owner);
     };
+    // A data set just made: 実行 writes its first basic settings; quitting
+    // ends the start-up.
+    datasets::DataSetHooks().newSchoolInfo = [](HWND owner) {
+        CSchoolInfoSetupDlg dialog;
+        dialog.m_openedAtStartup = 1;
+        return dialog.DoModal(owner) == IDOK;
+    };
 }
 
 }  // namespace kvr::master_ui
