@@ -25,6 +25,7 @@
 #include "data/tables.h"
 #include "data/teacher_rec.h"
 #include "data/teachers.h"
+#include "master/course_list.h"
 #include "master/master_record_code.h"
 #include "master/master_rows.h"
 #include "master/span_edit_rules.h"
@@ -269,6 +270,9 @@ CellAction MasterCellAction(int screenType, int record, int column) {
             if (column == 9 && g_schoolKind == 2) return CellAction::kToggle;
             return CellAction::kNone;
         }
+        case 604:
+            if (column == 0) return CellAction::kEditBox;
+            return column == 1 ? CellAction::kDetailScreen : CellAction::kNone;
         default:
             return CellAction::kNone;
     }
@@ -276,6 +280,7 @@ CellAction MasterCellAction(int screenType, int record, int column) {
 
 bool StoreMasterCellText(int screenType, int record, int column, std::string_view text) {
     const std::string caption = MasterScreenTitle(screenType);
+    if (screenType == 604) return column == 0 && StoreCourseName(record, text);
     if (screenType >= 202 && screenType <= 208) {
         const int nameColumn = NameColumn(screenType);
         if (column == nameColumn || column == nameColumn + 1) {
@@ -338,6 +343,7 @@ bool StoreMasterCellText(int screenType, int record, int column, std::string_vie
 }
 
 bool CreateMasterRecord(int screenType, std::string_view text) {
+    if (screenType == 604) return CreateCourse(text);
     const std::string caption = MasterScreenTitle(screenType);
     const KindTexts texts = Texts(screenType);
     if (texts.letter == '\0') return false;

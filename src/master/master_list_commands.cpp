@@ -5,6 +5,7 @@
 #include "base/host.h"
 #include "data/classes.h"
 #include "data/code.h"
+#include "data/courses.h"
 #include "data/deletion_cascade.h"
 #include "data/grade_rec.h"
 #include "data/meeting_rec.h"
@@ -20,6 +21,7 @@
 #include "data/tables.h"
 #include "data/teacher_rec.h"
 #include "data/teachers.h"
+#include "master/course_list.h"
 #include "master/master_record_code.h"
 #include "master/span_edit_rules.h"
 #include "master/teacher_sort.h"
@@ -108,6 +110,9 @@ void SetOrderFlags(int screenType) {
             g_relinkNeeded = 1;
             g_subjectsModified = 1;
             break;
+        case 604:
+            g_coursesModified = 1;
+            break;
         default:
             break;
     }
@@ -126,6 +131,7 @@ bool DeleteMasterRecord(int screenType, int record) {
                                MessageIcon::kInformation);
         return false;
     }
+    if (screenType == 604) return DeleteCourseRecord(record);
     const std::string code = CodeOf(screenType, record);
     if (code.empty()) return false;
     const char* caption = DeleteCaption(screenType);
@@ -216,6 +222,7 @@ bool MoveMasterRecord(int screenType, int record, int other, bool up, int* moved
         return true;
     }
     if (other < 1) return false;
+    if (screenType == 604) return MoveCourseRecord(record, up, moved);
     if (screenType == 208 && !up && g_teachers != nullptr && other <= g_teacherCount &&
         IsNoneCode(g_teachers[other - 1].code, 'T')) {
         return false;
@@ -273,6 +280,9 @@ void SortMasterRecords(int screenType, int column, int order) {
             break;
         case 209:
             SortSubjects(column, order);
+            break;
+        case 604:
+            SortCourses(column, order);
             break;
         default:
             return;

@@ -1,5 +1,6 @@
 #include "master/master_record_code.h"
 
+#include "data/course_rec.h"
 #include "data/grade_rec.h"
 #include "data/meeting_rec.h"
 #include "data/room_rec.h"
@@ -30,6 +31,8 @@ const char* MasterRecordCode(int screenType, int n) {
             return pick(g_teachers, g_teacherCount);
         case 209:
             return pick(g_subjects, g_subjectCount);
+        case 604:
+            return pick(g_courses, g_courseCount);
         default:
             return nullptr;
     }

@@ -20,6 +20,7 @@
 #include "data/subject_rec.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
+#include "master/course_list.h"
 
 namespace kvr {
 
@@ -172,6 +173,8 @@ std::vector<MasterColumn> MasterColumns(int screenType) {
             if (g_weekMode == 3) c.push_back({"増減数", 80});
             return c;
         }
+        case 604:
+            return {{"コース名", 160}, {"科目数", 60}};
         default:
             return {};
     }
@@ -256,6 +259,8 @@ std::vector<MasterRow> MasterRows(int screenType) {
                 rows.push_back({n, SubjectCells(g_subjects[n - 1])});
             }
             break;
+        case 604:
+            return CourseRows();
         default:
             break;
     }

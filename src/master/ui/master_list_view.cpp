@@ -219,6 +219,9 @@ bool CMasterListView::OnDoubleClickCell(int row, int column) {
         case CellAction::kToggle:
             if (ToggleMasterCell(type, record, column)) FillRows();
             break;
+        case CellAction::kDetailScreen:
+            // The detail screens are not built yet: the cell stays as it is.
+            break;
         default:
             break;
     }
@@ -278,7 +281,7 @@ void CMasterListView::OnFilePrintPreview() {
 }
 
 void RegisterMasterListScreens() {
-    for (int type = 202; type <= 209; ++type) {
+    for (int type : {202, 203, 204, 205, 206, 207, 208, 209, 604}) {
         app::ScreenOpener::AddStartupViewFactory(type,
                                                  [](int t) -> std::unique_ptr<app::CScreenView> {
                                                      return std::make_unique<CMasterListView>(t);
