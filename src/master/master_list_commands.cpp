@@ -15,6 +15,7 @@
 #include "data/school_class_rec.h"
 #include "data/span_list.h"
 #include "data/structure_kinds.h"
+#include "data/students.h"
 #include "data/subject_area_rec.h"
 #include "data/subject_rec.h"
 #include "data/subjects.h"
@@ -24,6 +25,7 @@
 #include "master/course_list.h"
 #include "master/master_record_code.h"
 #include "master/span_edit_rules.h"
+#include "master/student_list.h"
 #include "master/teacher_sort.h"
 
 namespace kvr {
@@ -113,6 +115,9 @@ void SetOrderFlags(int screenType) {
         case 604:
             g_coursesModified = 1;
             break;
+        case 605:
+            g_studentsModified = 1;
+            break;
         default:
             break;
     }
@@ -132,6 +137,7 @@ bool DeleteMasterRecord(int screenType, int record) {
         return false;
     }
     if (screenType == 604) return DeleteCourseRecord(record);
+    if (screenType == 605) return DeleteStudentRecord(record);
     const std::string code = CodeOf(screenType, record);
     if (code.empty()) return false;
     const char* caption = DeleteCaption(screenType);
@@ -223,6 +229,7 @@ bool MoveMasterRecord(int screenType, int record, int other, bool up, int* moved
     }
     if (other < 1) return false;
     if (screenType == 604) return MoveCourseRecord(record, up, moved);
+    if (screenType == 605) return MoveStudentRecord(record, up, moved);
     if (screenType == 208 && !up && g_teachers != nullptr && other <= g_teacherCount &&
         IsNoneCode(g_teachers[other - 1].code, 'T')) {
         return false;
@@ -283,6 +290,9 @@ void SortMasterRecords(int screenType, int column, int order) {
             break;
         case 604:
             SortCourses(column, order);
+            break;
+        case 605:
+            SortStudents(column, order);
             break;
         default:
             return;

@@ -36,6 +36,8 @@ int PrintMasterListPage(ListDevice& device, int screenType, int page) {
             return PrintSubjectListPage(device, page);
         case 604:
             return PrintCourseStudentDetailPage(device, 604, page);
+        case 605:
+            return PrintStudentListPage(device, page);
         default:
             return 0;
     }

@@ -21,6 +21,7 @@
 #include "data/tables.h"
 #include "data/teacher_rec.h"
 #include "master/course_list.h"
+#include "master/student_list.h"
 
 namespace kvr {
 
@@ -175,6 +176,9 @@ std::vector<MasterColumn> MasterColumns(int screenType) {
         }
         case 604:
             return {{"コース名", 160}, {"科目数", 60}};
+        case 605:
+            return {{"生徒名", 80},    {"略号", 45},   {"性別", 45},       {"クラス名", 80},
+                    {"コース名", 160}, {"科目数", 60}, {"合計単位数", 100}};
         default:
             return {};
     }
@@ -261,6 +265,8 @@ std::vector<MasterRow> MasterRows(int screenType) {
             break;
         case 604:
             return CourseRows();
+        case 605:
+            return StudentRows();
         default:
             break;
     }
