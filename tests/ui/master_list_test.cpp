@@ -22,6 +22,8 @@
 #include "data/name_dictionary.h"
 #include "data/school_class_rec.h"
 #include "data/span_list.h"
+#include "data/student_rec.h"
+#include "data/students.h"
 #include "data/subject_rec.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
@@ -47,6 +49,7 @@ constexpr int kClassInfoCommand = 32806;
 constexpr int kSubjectInfoCommand = 32778;
 constexpr int kSubjectAreaInfoCommand = 32802;
 constexpr int kCourseInfoCommand = 32861;
+constexpr int kStudentInfoCommand = 32862;
 
 // Presses OK in the print dialog of this process.
 bool AnswerPrintDialog() {
@@ -387,8 +390,9 @@ TEST_F(MasterListScreen, InsideASpanNamesAndRowsStay) {
     EXPECT_EQ(host.shown.size(), told);
 }
 
-// Courses belong to the high-school edition: its sample data set instead.
-class CourseListScreen : public MasterListScreen {
+// Courses and students belong to the high-school edition: its sample data
+// set instead.
+class HighSchoolListScreen : public MasterListScreen {
   protected:
     void SetUp() override {
         MasterListScreen::SetUp();
@@ -403,7 +407,7 @@ class CourseListScreen : public MasterListScreen {
     }
 };
 
-TEST_F(CourseListScreen, CoursesAreNamedAddedAndDeletedOnTheCourseList) {
+TEST_F(HighSchoolListScreen, CoursesAreNamedAddedAndDeletedOnTheCourseList) {
     master_ui::CMasterListView* view = Open(kCourseInfoCommand);
     ASSERT_NE(view, nullptr);
     fw::ReportList& list = view->List();
@@ -472,6 +476,62 @@ TEST_F(CourseListScreen, CoursesAreNamedAddedAndDeletedOnTheCourseList) {
     // The file pads a name with blanks.
     EXPECT_EQ(TrimmedName(std::string(FieldText(g_courses[row - 1].name)).c_str()), "理数コース");
     EXPECT_EQ(g_courseCount, kept);
+}
+
+TEST_F(HighSchoolListScreen, StudentsAreNamedToggledAddedAndDeletedOnTheStudentList) {
+    master_ui::CMasterListView* view = Open(kStudentInfoCommand);
+    ASSERT_NE(view, nullptr);
+    fw::ReportList& list = view->List();
+    HWND hwnd = list.hwnd();
+    EXPECT_EQ(Heading(hwnd, 0), "生徒名");
+    EXPECT_EQ(Heading(hwnd, 2), "性別");
+    EXPECT_EQ(Heading(hwnd, 6), "合計単位数");
+    int heads = 0;
+    for (int n = 0; n < g_studentCount; ++n) heads += IsStudentContRow(g_students[n]) ? 0 : 1;
+    ASSERT_EQ(list.RowCount(), heads);
+
+    const int students = g_studentCount;
+    SendCommand(view->hwnd(), ID_RECORD_NEW);
+    PumpMessages(20);
+    TypeIntoCell(list, "山田花子");
+    ASSERT_EQ(list.RowCount(), heads + 1);
+    EXPECT_EQ(list.CellText(heads, 0), "山田花子");
+    EXPECT_EQ(list.CellText(heads, 1), "山 ");
+    EXPECT_EQ(g_studentCount, students + 1);
+    const int record = view->RecordOfRow(heads);
+    const std::string code(CodeText(g_students[record - 1].code));
+
+    DoubleClickCell(hwnd, heads, 0);
+    TypeIntoCell(list, "山田桃子");
+    EXPECT_EQ(list.CellText(heads, 0), "山田桃子");
+    const std::string sex = list.CellText(heads, 2);
+    DoubleClickCell(hwnd, heads, 2);
+    EXPECT_NE(list.CellText(heads, 2), sex);
+    // The subject counts open nothing while the detail screen is missing.
+    DoubleClickCell(hwnd, heads, 5);
+    EXPECT_FALSE(list.IsEditing());
+    EXPECT_TRUE(host.shown.empty());
+    CloseScreen();
+
+    ASSERT_EQ(test::LoadHighSchoolDataSet(folder.path()), 0);
+    EXPECT_EQ(g_studentCount, students + 1);
+    char name[21] = {};
+    GetNameByCode(code.c_str(), name);
+    EXPECT_EQ(TrimmedName(name), "山田桃子");
+
+    view = Open(kStudentInfoCommand);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->List().RowCount(), heads + 1);
+    view->List().SelectRow(heads);
+    host.answers.push_back(true);
+    PressKey(view->List().hwnd(), VK_DELETE);
+    PumpMessages(20);
+    ASSERT_FALSE(host.shown.empty());
+    EXPECT_EQ(host.shown.back().text, "削除してよろしいですか。");
+    EXPECT_EQ(host.shown.back().caption, "生徒情報");
+    EXPECT_EQ(view->List().RowCount(), heads);
+    EXPECT_EQ(g_studentCount, students);
+    EXPECT_FALSE(HasNameEntry(code.c_str()));
 }
 
 }  // namespace
