@@ -12,6 +12,7 @@
 #include "data/tables.h"
 #include "master/master_cell_edit.h"
 #include "master/master_list_commands.h"
+#include "master/master_print.h"
 #include "master/master_rows.h"
 #include "model_fixture.h"
 
@@ -124,6 +125,12 @@ TEST_F(CourseListTest, HeadingClicksSortByNameOrCount) {
     EXPECT_EQ((std::vector<std::string>{"普通", "文系", "理系"}), Names());
     EXPECT_TRUE(IsNoneCourse(g_courses[g_courseCount - 1]));
     EXPECT_GE(g_rebuildNeeded, 2);
+}
+
+TEST_F(CourseListTest, OnlyACourseWithMembersGetsPrintedPages) {
+    EXPECT_EQ(MasterListPageCount(604, 2), 0);
+    AddMember(2);
+    EXPECT_EQ(MasterListPageCount(604, 2), 1);
 }
 
 }  // namespace
