@@ -18,6 +18,8 @@
 #include "data/span_list.h"
 #include "data/span_sync.h"
 #include "data/structure_kinds.h"
+#include "data/student_rec.h"
+#include "data/students.h"
 #include "data/subject_area_rec.h"
 #include "data/subject_name_rec.h"
 #include "data/subject_rec.h"
@@ -25,9 +27,11 @@
 #include "data/tables.h"
 #include "data/teacher_rec.h"
 #include "data/teachers.h"
+#include "master/course_list.h"
 #include "master/master_record_code.h"
 #include "master/master_rows.h"
 #include "master/span_edit_rules.h"
+#include "master/student_list.h"
 #include "master/subject_value_rules.h"
 #include "master/typed_values.h"
 
@@ -67,6 +71,8 @@ KindTexts Texts(int screenType) {
             return {'R', "教室名の作成に失敗しました。", "教室情報の登録に失敗しました。"};
         case 208:
             return {'T', "先生名の作成に失敗しました。", "先生情報の登録に失敗しました。"};
+        case 605:
+            return {'E', "生徒名の作成に失敗しました。", "生徒情報の登録に失敗しました。"};
         default:
             return {'\0', "", ""};
     }
@@ -269,6 +275,14 @@ CellAction MasterCellAction(int screenType, int record, int column) {
             if (column == 9 && g_schoolKind == 2) return CellAction::kToggle;
             return CellAction::kNone;
         }
+        case 604:
+            if (column == 0) return CellAction::kEditBox;
+            return column == 1 ? CellAction::kDetailScreen : CellAction::kNone;
+        case 605:
+            if (column <= 1) return wholeYearEdit();
+            if (column == 2) return CellAction::kToggle;
+            if (column <= 4) return CellAction::kCombo;
+            return column <= 6 ? CellAction::kDetailScreen : CellAction::kNone;
         default:
             return CellAction::kNone;
     }
@@ -276,7 +290,8 @@ CellAction MasterCellAction(int screenType, int record, int column) {
 
 bool StoreMasterCellText(int screenType, int record, int column, std::string_view text) {
     const std::string caption = MasterScreenTitle(screenType);
-    if (screenType >= 202 && screenType <= 208) {
+    if (screenType == 604) return column == 0 && StoreCourseName(record, text);
+    if ((screenType >= 202 && screenType <= 208) || screenType == 605) {
         const int nameColumn = NameColumn(screenType);
         if (column == nameColumn || column == nameColumn + 1) {
             return StoreName(screenType, record, column, text);
@@ -338,6 +353,7 @@ bool StoreMasterCellText(int screenType, int record, int column, std::string_vie
 }
 
 bool CreateMasterRecord(int screenType, std::string_view text) {
+    if (screenType == 604) return CreateCourse(text);
     const std::string caption = MasterScreenTitle(screenType);
     const KindTexts texts = Texts(screenType);
     if (texts.letter == '\0') return false;
@@ -365,6 +381,9 @@ bool CreateMasterRecord(int screenType, std::string_view text) {
             break;
         case 208:
             count = g_teacherCount, capacity = g_maxTeachers;
+            break;
+        case 605:
+            count = g_studentCount, capacity = g_maxStudents;
             break;
         default:
             break;
@@ -436,16 +455,27 @@ bool CreateMasterRecord(int screenType, std::string_view text) {
                 RaiseRebuild(2);
             }
             break;
+        case 605:
+            if (IsStudentCodeUsed(code) == 0) {
+                StudentRec rec{};
+                AppendStudentWithCode(code, &rec);
+                g_relinkNeeded = 1;
+                g_studentsModified = 1;
+                g_rebuildNeeded = 3;
+            }
+            break;
         default:
             break;
     }
     g_nameDictModified = 1;
-    NoteSpanSyncAdded(code);
+    // Students are kept for the whole year only: no span hears of them.
+    if (screenType != 605) NoteSpanSyncAdded(code);
     return true;
 }
 
 bool MasterComboItems(int screenType, int record, int column, ComboChoice* choice) {
     *choice = {};
+    if (screenType == 605) return StudentComboItems(record, column, choice);
     const std::string caption = MasterScreenTitle(screenType);
     const char* current = nullptr;
     std::string none = "　　＊　　";
@@ -524,6 +554,7 @@ bool MasterComboItems(int screenType, int record, int column, ComboChoice* choic
 
 bool StoreMasterComboChoice(int screenType, int record, int column, const ComboChoice& choice,
                             int index) {
+    if (screenType == 605) return StoreStudentChoice(record, column, choice, index);
     const bool named = index >= 0 && index < static_cast<int>(choice.codes.size());
     auto put = [&](char* field, char kind) {
         if (named) {
@@ -601,6 +632,7 @@ bool CreateSubjectRecord(const ComboChoice& choice, int index) {
 }
 
 bool ToggleMasterCell(int screenType, int record, int column) {
+    if (screenType == 605) return column == 2 && ToggleStudentSex(record);
     if (screenType == 208 && column == 13) {
         TeacherRec* t = NamedRecord(g_teachers, g_teacherCount, record);
         if (t == nullptr) return false;

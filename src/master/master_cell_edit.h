@@ -16,6 +16,8 @@ enum class CellAction {
     kAttributeDialog,
     kSubjectAttributeDialog,
     kToggle,
+    // Hands the row over to its detail screen.
+    kDetailScreen,
 };
 
 // What a double click on an existing cell opens; a refusal (a whole-year cell

@@ -5,6 +5,7 @@
 #include "base/host.h"
 #include "data/classes.h"
 #include "data/code.h"
+#include "data/courses.h"
 #include "data/deletion_cascade.h"
 #include "data/grade_rec.h"
 #include "data/meeting_rec.h"
@@ -14,14 +15,17 @@
 #include "data/school_class_rec.h"
 #include "data/span_list.h"
 #include "data/structure_kinds.h"
+#include "data/students.h"
 #include "data/subject_area_rec.h"
 #include "data/subject_rec.h"
 #include "data/subjects.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
 #include "data/teachers.h"
+#include "master/course_list.h"
 #include "master/master_record_code.h"
 #include "master/span_edit_rules.h"
+#include "master/student_list.h"
 #include "master/teacher_sort.h"
 
 namespace kvr {
@@ -108,6 +112,12 @@ void SetOrderFlags(int screenType) {
             g_relinkNeeded = 1;
             g_subjectsModified = 1;
             break;
+        case 604:
+            g_coursesModified = 1;
+            break;
+        case 605:
+            g_studentsModified = 1;
+            break;
         default:
             break;
     }
@@ -126,6 +136,8 @@ bool DeleteMasterRecord(int screenType, int record) {
                                MessageIcon::kInformation);
         return false;
     }
+    if (screenType == 604) return DeleteCourseRecord(record);
+    if (screenType == 605) return DeleteStudentRecord(record);
     const std::string code = CodeOf(screenType, record);
     if (code.empty()) return false;
     const char* caption = DeleteCaption(screenType);
@@ -216,6 +228,8 @@ bool MoveMasterRecord(int screenType, int record, int other, bool up, int* moved
         return true;
     }
     if (other < 1) return false;
+    if (screenType == 604) return MoveCourseRecord(record, up, moved);
+    if (screenType == 605) return MoveStudentRecord(record, up, moved);
     if (screenType == 208 && !up && g_teachers != nullptr && other <= g_teacherCount &&
         IsNoneCode(g_teachers[other - 1].code, 'T')) {
         return false;
@@ -273,6 +287,12 @@ void SortMasterRecords(int screenType, int column, int order) {
             break;
         case 209:
             SortSubjects(column, order);
+            break;
+        case 604:
+            SortCourses(column, order);
+            break;
+        case 605:
+            SortStudents(column, order);
             break;
         default:
             return;

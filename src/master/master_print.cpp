@@ -1,5 +1,6 @@
 #include "master/master_print.h"
 
+#include "display/course_list_pages.h"
 #include "display/info_list_pages.h"
 
 namespace kvr {
@@ -14,6 +15,8 @@ int ListRowsPerPage(int pageHeight, int printerDpiY, int screenDpiY, int lineHei
 
 int MasterListPageCount(int screenType, int rowsPerPage) {
     if (screenType == 203) return 0;
+    // A course's members fill pages of their own.
+    if (screenType == 604) return BuildCoursePageTable(rowsPerPage);
     return CountListPages(CountInfoListEntries(screenType), rowsPerPage);
 }
 
@@ -31,6 +34,10 @@ int PrintMasterListPage(ListDevice& device, int screenType, int page) {
             return PrintInfoListPage(device, screenType, page);
         case 209:
             return PrintSubjectListPage(device, page);
+        case 604:
+            return PrintCourseStudentDetailPage(device, 604, page);
+        case 605:
+            return PrintStudentListPage(device, page);
         default:
             return 0;
     }

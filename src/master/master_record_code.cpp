@@ -1,9 +1,11 @@
 #include "master/master_record_code.h"
 
+#include "data/course_rec.h"
 #include "data/grade_rec.h"
 #include "data/meeting_rec.h"
 #include "data/room_rec.h"
 #include "data/school_class_rec.h"
+#include "data/student_rec.h"
 #include "data/subject_area_rec.h"
 #include "data/subject_rec.h"
 #include "data/tables.h"
@@ -30,6 +32,10 @@ const char* MasterRecordCode(int screenType, int n) {
             return pick(g_teachers, g_teacherCount);
         case 209:
             return pick(g_subjects, g_subjectCount);
+        case 604:
+            return pick(g_courses, g_courseCount);
+        case 605:
+            return pick(g_students, g_studentCount);
         default:
             return nullptr;
     }

@@ -20,6 +20,8 @@
 #include "data/subject_rec.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
+#include "master/course_list.h"
+#include "master/student_list.h"
 
 namespace kvr {
 
@@ -172,6 +174,11 @@ std::vector<MasterColumn> MasterColumns(int screenType) {
             if (g_weekMode == 3) c.push_back({"増減数", 80});
             return c;
         }
+        case 604:
+            return {{"コース名", 160}, {"科目数", 60}};
+        case 605:
+            return {{"生徒名", 80},    {"略号", 45},   {"性別", 45},       {"クラス名", 80},
+                    {"コース名", 160}, {"科目数", 60}, {"合計単位数", 100}};
         default:
             return {};
     }
@@ -256,6 +263,10 @@ std::vector<MasterRow> MasterRows(int screenType) {
                 rows.push_back({n, SubjectCells(g_subjects[n - 1])});
             }
             break;
+        case 604:
+            return CourseRows();
+        case 605:
+            return StudentRows();
         default:
             break;
     }

@@ -13,12 +13,17 @@
 #include <optional>
 #include <string>
 
+#include "base/fixed_field.h"
 #include "base/host.h"
 #include "data/code.h"
+#include "data/course_rec.h"
+#include "data/courses.h"
 #include "data/default_names.h"
 #include "data/name_dictionary.h"
 #include "data/school_class_rec.h"
 #include "data/span_list.h"
+#include "data/student_rec.h"
+#include "data/students.h"
 #include "data/subject_rec.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
@@ -27,6 +32,7 @@
 #include "frame_fixture.h"
 #include "framework/sjis_text.h"
 #include "framework/tool_bar.h"
+#include "high_school_builder.h"
 #include "master/master_print.h"
 #include "master/ui/master_list_view.h"
 #include "master_model_builder.h"
@@ -42,6 +48,8 @@ constexpr int kTeacherInfoCommand = 32777;
 constexpr int kClassInfoCommand = 32806;
 constexpr int kSubjectInfoCommand = 32778;
 constexpr int kSubjectAreaInfoCommand = 32802;
+constexpr int kCourseInfoCommand = 32861;
+constexpr int kStudentInfoCommand = 32862;
 
 // Presses OK in the print dialog of this process.
 bool AnswerPrintDialog() {
@@ -380,6 +388,150 @@ TEST_F(MasterListScreen, InsideASpanNamesAndRowsStay) {
     }
     EXPECT_TRUE(opened);
     EXPECT_EQ(host.shown.size(), told);
+}
+
+// Courses and students belong to the high-school edition: its sample data
+// set instead.
+class HighSchoolListScreen : public MasterListScreen {
+  protected:
+    void SetUp() override {
+        MasterListScreen::SetUp();
+        namespace fs = std::filesystem;
+        for (const auto& entry : fs::directory_iterator(folder.path())) fs::remove(entry.path());
+        for (const auto& entry : fs::directory_iterator(test::HighSchoolSampleFolder())) {
+            if (entry.path().extension() == ".DAT")
+                fs::copy_file(entry.path(), fs::path(folder.path()) / entry.path().filename());
+        }
+        ASSERT_EQ(test::LoadHighSchoolDataSet(folder.path()), 0);
+        before = FolderBytes(folder.path());
+    }
+};
+
+TEST_F(HighSchoolListScreen, CoursesAreNamedAddedAndDeletedOnTheCourseList) {
+    master_ui::CMasterListView* view = Open(kCourseInfoCommand);
+    ASSERT_NE(view, nullptr);
+    fw::ReportList& list = view->List();
+    HWND hwnd = list.hwnd();
+    EXPECT_EQ(Heading(hwnd, 0), "コース名");
+    EXPECT_EQ(Heading(hwnd, 1), "科目数");
+    // Every course but the none course has its row.
+    int heads = 0;
+    for (int n = 0; n < g_courseCount; ++n) {
+        if (!IsCourseContRow(g_courses[n]) && !IsNoneCourse(g_courses[n])) ++heads;
+    }
+    ASSERT_EQ(list.RowCount(), heads);
+    for (int row = 0; row < heads; ++row) {
+        const CourseRec& course = g_courses[view->RecordOfRow(row) - 1];
+        EXPECT_EQ(list.CellText(row, 0), std::string(FieldText(course.name)));
+    }
+
+    const int courses = g_courseCount;
+    for (const char* name : {"芸術コース", "体育コース"}) {
+        SendCommand(view->hwnd(), ID_RECORD_NEW);
+        PumpMessages(20);
+        TypeIntoCell(list, name);
+    }
+    ASSERT_EQ(list.RowCount(), heads + 2);
+    EXPECT_EQ(list.CellText(heads, 0), "芸術コース");
+    EXPECT_EQ(list.CellText(heads + 1, 0), "体育コース");
+    EXPECT_EQ(list.CellText(heads + 1, 1), "   0");
+    // The first course of an empty table brings the none course with it.
+    EXPECT_EQ(g_courseCount, courses + (courses == 0 ? 3 : 2));
+    EXPECT_TRUE(IsNoneCourse(g_courses[g_courseCount - 1]));
+
+    DoubleClickCell(hwnd, heads, 0);
+    TypeIntoCell(list, "理数コース");
+    EXPECT_EQ(list.CellText(heads, 0), "理数コース");
+    // The member count opens nothing while the detail screen is missing.
+    DoubleClickCell(hwnd, heads, 1);
+    EXPECT_FALSE(list.IsEditing());
+    EXPECT_TRUE(host.shown.empty());
+
+    list.SelectRow(heads + 1);
+    host.answers.push_back(true);
+    PressKey(hwnd, VK_DELETE);
+    PumpMessages(20);
+    ASSERT_FALSE(host.shown.empty());
+    EXPECT_EQ(host.shown.back().text, "削除してよろしいですか。");
+    EXPECT_EQ(host.shown.back().caption, "コース情報");
+    ASSERT_EQ(list.RowCount(), heads + 1);
+    EXPECT_EQ(list.CellText(heads, 0), "理数コース");
+    const int kept = g_courseCount;
+    const std::string renamed(CodeText(g_courses[view->RecordOfRow(heads) - 1].code));
+    CloseScreen();
+
+    const auto after = FolderBytes(folder.path());
+    const std::string courseFile = g_kindBaseNames[kCourseBase] + ".DAT";
+    for (const auto& [name, bytes] : before) {
+        ASSERT_EQ(after.count(name), 1u) << name;
+        if (name == courseFile) {
+            EXPECT_NE(after.at(name), bytes);
+        } else {
+            EXPECT_EQ(after.at(name), bytes) << name;
+        }
+    }
+    ASSERT_EQ(test::LoadHighSchoolDataSet(folder.path()), 0);
+    const int row = FindCourseByCode(renamed.c_str(), g_courseCount);
+    ASSERT_GE(row, 1);
+    // The file pads a name with blanks.
+    EXPECT_EQ(TrimmedName(std::string(FieldText(g_courses[row - 1].name)).c_str()), "理数コース");
+    EXPECT_EQ(g_courseCount, kept);
+}
+
+TEST_F(HighSchoolListScreen, StudentsAreNamedToggledAddedAndDeletedOnTheStudentList) {
+    master_ui::CMasterListView* view = Open(kStudentInfoCommand);
+    ASSERT_NE(view, nullptr);
+    fw::ReportList& list = view->List();
+    HWND hwnd = list.hwnd();
+    EXPECT_EQ(Heading(hwnd, 0), "生徒名");
+    EXPECT_EQ(Heading(hwnd, 2), "性別");
+    EXPECT_EQ(Heading(hwnd, 6), "合計単位数");
+    int heads = 0;
+    for (int n = 0; n < g_studentCount; ++n) heads += IsStudentContRow(g_students[n]) ? 0 : 1;
+    ASSERT_EQ(list.RowCount(), heads);
+
+    const int students = g_studentCount;
+    SendCommand(view->hwnd(), ID_RECORD_NEW);
+    PumpMessages(20);
+    TypeIntoCell(list, "山田花子");
+    ASSERT_EQ(list.RowCount(), heads + 1);
+    EXPECT_EQ(list.CellText(heads, 0), "山田花子");
+    EXPECT_EQ(list.CellText(heads, 1), "山 ");
+    EXPECT_EQ(g_studentCount, students + 1);
+    const int record = view->RecordOfRow(heads);
+    const std::string code(CodeText(g_students[record - 1].code));
+
+    DoubleClickCell(hwnd, heads, 0);
+    TypeIntoCell(list, "山田桃子");
+    EXPECT_EQ(list.CellText(heads, 0), "山田桃子");
+    const std::string sex = list.CellText(heads, 2);
+    DoubleClickCell(hwnd, heads, 2);
+    EXPECT_NE(list.CellText(heads, 2), sex);
+    // The subject counts open nothing while the detail screen is missing.
+    DoubleClickCell(hwnd, heads, 5);
+    EXPECT_FALSE(list.IsEditing());
+    EXPECT_TRUE(host.shown.empty());
+    CloseScreen();
+
+    ASSERT_EQ(test::LoadHighSchoolDataSet(folder.path()), 0);
+    EXPECT_EQ(g_studentCount, students + 1);
+    char name[21] = {};
+    GetNameByCode(code.c_str(), name);
+    EXPECT_EQ(TrimmedName(name), "山田桃子");
+
+    view = Open(kStudentInfoCommand);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->List().RowCount(), heads + 1);
+    view->List().SelectRow(heads);
+    host.answers.push_back(true);
+    PressKey(view->List().hwnd(), VK_DELETE);
+    PumpMessages(20);
+    ASSERT_FALSE(host.shown.empty());
+    EXPECT_EQ(host.shown.back().text, "削除してよろしいですか。");
+    EXPECT_EQ(host.shown.back().caption, "生徒情報");
+    EXPECT_EQ(view->List().RowCount(), heads);
+    EXPECT_EQ(g_studentCount, students);
+    EXPECT_FALSE(HasNameEntry(code.c_str()));
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ CMasterListView::CMasterListView(int screenType)
     OnCommandId(ID_FILE_PRINT, [this] { OnFilePrint(); });
     OnCommandId(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
     // Copy and paste are offered on the linked kinds but hold nothing to do.
-    const bool linked = screenType >= 206 && screenType <= 209;
+    const bool linked = (screenType >= 206 && screenType <= 209) || screenType == 605;
     OnCommandId(
         ID_EDIT_COPY, [] {}, [linked](fw::CommandState& state) { state.Enable(linked); });
     OnCommandId(
@@ -219,6 +219,9 @@ bool CMasterListView::OnDoubleClickCell(int row, int column) {
         case CellAction::kToggle:
             if (ToggleMasterCell(type, record, column)) FillRows();
             break;
+        case CellAction::kDetailScreen:
+            // The detail screens are not built yet: the cell stays as it is.
+            break;
         default:
             break;
     }
@@ -278,7 +281,7 @@ void CMasterListView::OnFilePrintPreview() {
 }
 
 void RegisterMasterListScreens() {
-    for (int type = 202; type <= 209; ++type) {
+    for (int type : {202, 203, 204, 205, 206, 207, 208, 209, 604, 605}) {
         app::ScreenOpener::AddStartupViewFactory(type,
                                                  [](int t) -> std::unique_ptr<app::CScreenView> {
                                                      return std::make_unique<CMasterListView>(t);
