@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "app_rules/table_cell_colours.h"
 #include "base/dbcs.h"
 #include "base/paint_globals.h"
 #include "base/rule_line.h"
@@ -346,21 +347,7 @@ int CListTable::DrawCell(Canvas& canvas, int column, int row, std::string_view t
     const int slot = row - firstRow;
     const int x = ColumnX(column);
     const int lineY = top + (slot + 2) * lineHeight;
-    Colour back = backColour;
-    Colour fore = textColour;
-    const bool flagged = flagMode == 1 && GetRowFlag(row) == 1;
-    const bool cursor =
-        row == currentRow && (cursorMode == 1 || (cursorMode == 0 && column == currentColumn));
-    if (cursor) {
-        back = flagged ? flaggedText : textColour;
-        fore = flagged ? flaggedBack : backColour;
-    } else if (cursorMode == 0 && row == currentRow) {
-        back = currentRowBack;
-        fore = currentRowText;
-    } else if (flagged) {
-        back = flaggedBack;
-        fore = flaggedText;
-    }
+    const auto [back, fore] = TableCellColours(*this, column, row);
     canvas.FillRect({x + 1, lineY + 1, x + CellWidth(column) + 1, lineY + lineHeight}, back);
     const std::string shown = CutToColumn(text, columnWidths[column]);
     if (!shown.empty()) canvas.Text(x + 1 + padding, lineY + 1, shown, fore);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "app_rules/table_cell_colours.h"
 #include "base/dbcs.h"
 #include "base/paint_globals.h"
 #include "data/settings.h"
@@ -121,21 +122,7 @@ int CMatrixTable::DrawCell(Canvas& canvas, int column, int row, std::string_view
     const int x = ColumnX(column);
     const int y = RowY(row);
     if (x < 0 || y < 0) return 0;
-    Colour back = backColour;
-    Colour fore = textColour;
-    const bool flagged = flagMode == 1 && GetRowFlag(row) == 1;
-    const bool cursor =
-        row == currentRow && (cursorMode == 1 || (cursorMode == 0 && column == currentColumn));
-    if (cursor) {
-        back = flagged ? flaggedText : textColour;
-        fore = flagged ? flaggedBack : backColour;
-    } else if (cursorMode == 0 && row == currentRow) {
-        back = currentRowBack;
-        fore = currentRowText;
-    } else if (flagged) {
-        back = flaggedBack;
-        fore = flaggedText;
-    }
+    const auto [back, fore] = TableCellColours(*this, column, row);
     const int width = dataColumnWidth * charWidth + 2 * padding;
     canvas.FillRect({x + 1, y + 1, x + width + 1, y + lineHeight}, back);
     const std::size_t cut = DbcsSafeLength(
