@@ -51,22 +51,6 @@ constexpr int kSubjectAreaInfoCommand = 32802;
 constexpr int kCourseInfoCommand = 32861;
 constexpr int kStudentInfoCommand = 32862;
 
-// Presses OK in the print dialog of this process.
-bool AnswerPrintDialog() {
-    for (HWND w = GetTopWindow(nullptr); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
-        wchar_t name[16] = {};
-        GetClassNameW(w, name, 16);
-        DWORD process = 0;
-        GetWindowThreadProcessId(w, &process);
-        if (process == GetCurrentProcessId() && std::wcscmp(name, L"#32770") == 0 &&
-            IsWindowVisible(w) && GetDlgItem(w, IDOK) != nullptr) {
-            PostMessageW(w, WM_COMMAND, IDOK, 0);
-            return true;
-        }
-    }
-    return false;
-}
-
 std::map<std::string, std::string> FolderBytes(const std::string& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {

@@ -86,22 +86,6 @@ class TeacherListView final : public fw::Printable {
     HFONT font_ = nullptr;
 };
 
-// Presses OK in the print dialog of this process.
-bool AnswerPrintDialog() {
-    for (HWND w = GetTopWindow(nullptr); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
-        wchar_t name[16] = {};
-        GetClassNameW(w, name, 16);
-        DWORD process = 0;
-        GetWindowThreadProcessId(w, &process);
-        if (process == GetCurrentProcessId() && std::wcscmp(name, L"#32770") == 0 &&
-            IsWindowVisible(w) && GetDlgItem(w, IDOK) != nullptr) {
-            PostMessageW(w, WM_COMMAND, IDOK, 0);
-            return true;
-        }
-    }
-    return false;
-}
-
 class PrintProtocol : public FrameTest {
   protected:
     void SetUp() override {

@@ -1,5 +1,6 @@
 #include "ui_driver.h"
 
+#include <cwchar>
 #include <vector>
 
 #include "framework/sjis_text.h"
@@ -216,6 +217,21 @@ bool SaveWindowPng(HWND window, const std::string& path) {
     DeleteDC(memory);
     ReleaseDC(nullptr, screen);
     return ok;
+}
+
+bool AnswerPrintDialog() {
+    for (HWND w = GetTopWindow(nullptr); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
+        wchar_t name[16] = {};
+        GetClassNameW(w, name, 16);
+        DWORD process = 0;
+        GetWindowThreadProcessId(w, &process);
+        if (process == GetCurrentProcessId() && std::wcscmp(name, L"#32770") == 0 &&
+            IsWindowVisible(w) && GetDlgItem(w, IDOK) != nullptr) {
+            PostMessageW(w, WM_COMMAND, IDOK, 0);
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace kvr::uitest

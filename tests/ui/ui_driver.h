@@ -40,6 +40,9 @@ void DoubleClick(HWND window, int x, int y);
 void PressKey(HWND window, UINT virtualKey);
 void SendCommand(HWND window, int id);
 void ClickButton(HWND button);
+// Presses OK in a visible dialog of this process that has one (the common
+// print dialog): false while there is none yet.
+bool AnswerPrintDialog();
 
 // The window as it stands on the screen, as a PNG for a person to look at.
 // Only this process's windows: Wine reads another process's window from the
