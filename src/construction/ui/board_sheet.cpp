@@ -1,0 +1,128 @@
+#include "construction/ui/board_sheet.h"
+
+#include <string>
+
+#include "base/paint_globals.h"
+#include "data/data_paths.h"
+#include "data/settings.h"
+#include "sheet/board_rule_lines.h"
+#include "sheet/per_entity_sheet.h"
+#include "sheet/sheet_fit.h"
+#include "sheet/sheet_rules.h"
+#include "sheet/sheet_table.h"
+#include "sheet/template_kinds.h"
+
+namespace kvr::ui {
+
+namespace {
+
+int Trunc(double value) {
+    return static_cast<int>(value);
+}
+
+struct Grid {
+    int x0 = 0, y0 = 0, width = 0, height = 0;
+};
+
+// The cell grid as the hit test measures it.
+Grid Measure(const SheetLayoutRec& l, bool perEntity, int left, int top) {
+    const double cw = g_sheetCharWidth;
+    const double lh = g_sheetLineHeight + 1.0;
+    const int g = l.ml == 1 ? Trunc(cw * 0.5) : l.ml == 2 ? Trunc(cw) : 0;
+    const double originChars = perEntity ? 4 : l.mch;
+    const double originLines = perEntity ? 1 : 2;
+    Grid grid;
+    grid.x0 = Trunc((l.ml + originChars) * cw + g + left);
+    grid.y0 = Trunc(originLines * lh + top);
+    grid.width = Trunc((l.ml + l.mm) * cw);
+    grid.height = Trunc(lh * l.ksu);
+    return grid;
+}
+
+}  // namespace
+
+void BoardSheet::SetKind(int sheetKind) {
+    kind_ = sheetKind;
+    layout_ = DefaultSheetLayout(sheetKind, g_daysPerCycle, g_periodsPerDay);
+}
+
+void BoardSheet::SetLayout(const SheetLayoutRec& layout) {
+    layout_ = layout;
+    Place(left_, top_, width_, height_, week_);
+}
+
+void BoardSheet::Place(int left, int top, int width, int height, int week) {
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    week_ = week;
+    layout_.sx = 0;
+    layout_.sy = 0;
+    FitSheetLayout(layout_, width, height, week);
+}
+
+void BoardSheet::LoadRuleLines(std::string_view templateName) {
+    SheetLayoutRec copy = layout_;
+    PageSetupRec page{};
+    LoadBoardRuleLines(g_dataSetDir, templateName, PerEntity(), layout_, copy, page);
+}
+
+bool BoardSheet::HitTest(int x, int y, BoardCell* cell) const {
+    const Grid g = Measure(layout_, PerEntity(), left_, top_);
+    if (g.width <= 0 || g.height <= 0 || x < g.x0 || y < g.y0) return false;
+    const int column = (x - g.x0) / g.width;
+    const int row = (y - g.y0) / g.height;
+    if (column >= layout_.xx || row >= layout_.yy) return false;
+    const int periods = g_periodsPerDay > 0 ? g_periodsPerDay : 1;
+    if (PerEntity()) {
+        *cell = BoardCell{0, layout_.sx + column + 1, layout_.sy + row + 1};
+    } else {
+        const int slot = layout_.sx + column;
+        *cell = BoardCell{layout_.sy + row + 1, slot / periods + 1, slot % periods + 1};
+    }
+    return true;
+}
+
+CanvasRect BoardSheet::CellRect(const BoardCell& cell) const {
+    const Grid g = Measure(layout_, PerEntity(), left_, top_);
+    const int periods = g_periodsPerDay > 0 ? g_periodsPerDay : 1;
+    int column = 0, row = 0;
+    if (PerEntity()) {
+        column = cell.day - 1 - layout_.sx;
+        row = cell.period - 1 - layout_.sy;
+    } else {
+        column = (cell.day - 1) * periods + cell.period - 1 - layout_.sx;
+        row = cell.row - 1 - layout_.sy;
+    }
+    if (column < 0 || row < 0 || column >= layout_.xx || row >= layout_.yy) return {};
+    const int x = g.x0 + column * g.width;
+    const int y = g.y0 + row * g.height;
+    return CanvasRect{x, y, x + g.width, y + g.height};
+}
+
+CanvasRect BoardSheet::Area() const {
+    return CanvasRect{left_, top_, left_ + width_, top_ + height_};
+}
+
+void BoardSheet::Paint(Canvas& canvas, int week, int entity) {
+    const Grid g = Measure(layout_, PerEntity(), left_, top_);
+    const CanvasRect cells{left_, top_, g.x0 + layout_.xx * g.width + 1,
+                           g.y0 + layout_.yy * g.height + 1};
+    canvas.FillRect(cells, MakeColour(255, 255, 255));
+    if (PerEntity()) {
+        DrawPerEntitySheetHeadings(canvas, layout_, top_, left_, week);
+        if (entity > 0) {
+            if (kind_ == kSheetOneClass)
+                DrawPerClassSheetCells(entity, top_, left_, layout_, canvas, week, 0);
+            else
+                DrawPerTeacherRoomSheetCells(entity, top_, left_, 1, layout_, canvas, week, 0);
+        }
+        DrawPerEntitySheetRules(canvas, layout_, top_, left_);
+        return;
+    }
+    DrawSheetTable(layout_, canvas, top_, left_, kind_ == kSheetAllTeachers ? 2 : 1, week);
+    DrawSheetEntityRules(layout_, canvas, top_, left_, week);
+}
+
+}  // namespace kvr::ui

@@ -1,0 +1,85 @@
+// The swap board (screen 409, "手差替"): the whole timetable of all classes
+// or all teachers, whose placed pieces are dragged to other cells, through
+// a one-piece hand (double clicks) and a holding area of twenty places
+// where occupants forced out of a target wait. Every step can be undone and
+// redone. The model decides; the view hit-tests, paints and forwards.
+#pragma once
+
+#include <windows.h>
+
+#include "app/screen_view.h"
+#include "base/canvas.h"
+#include "construction/swap_board.h"
+#include "construction/ui/board_sheet.h"
+#include "framework/combo_box.h"
+#include "framework/drag_image.h"
+#include "framework/drag_tracker.h"
+
+namespace kvr::ui {
+
+class CKvw370v final : public app::CScreenView {
+  public:
+    CKvw370v();
+    ~CKvw370v() override;
+
+    void OnInitialUpdate() override;
+
+    const SwapBoard& Board() const { return board_; }
+    const BoardSheet& Sheet() const { return sheet_; }
+    POINT CellCentre(const BoardCell& cell) const;
+    // The hand cell and holding place i (0-based), in client coordinates.
+    CanvasRect HandRect() const;
+    CanvasRect PlaceRect(int place) const;
+    int ShownPlaces() const;
+    // What a holding place shows: its piece's label, or its number.
+    std::string PlaceText(int place) const;
+    std::string ReasonText() const;
+    // The cell the last right click chose (the context menu's commands).
+    const BoardCell& CurrentCell() const { return current_; }
+
+  protected:
+    bool OnPaint() override;
+    bool OnSize(UINT type, int width, int height) override;
+    bool OnMouseButton(UINT message, int x, int y) override;
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    void OnDestroy() override;
+
+  private:
+    void BindCommands();
+    void SetMode(int mode);
+    void SetWeek(int week);
+    void ChooseEntity();
+    void ChoosePiece();
+    void RefillChooser();
+    void LayOut();
+    int PlaceAt(int x, int y) const;
+    void OnPress(int x, int y);
+    void OnMove(int x, int y);
+    void OnRelease(int x, int y);
+    void OnDoubleClick(int x, int y);
+    void OnRightPress(int x, int y);
+    void OnDisplayMode();
+    void EndPick();
+    void AfterChange();
+    void PaintHolding(Canvas& canvas);
+    void ShowReasons(int x, int y);
+
+    SwapBoard board_;
+    BoardSheet sheet_;
+    fw::ComboBox entity_;
+    fw::ComboBox pieces_;
+    fw::DragTracker drag_;
+    fw::DragImage image_;
+    bool initialised_ = false;
+    bool advice_ = false;
+    // The source of the drag: a grid cell, or a holding place (pickedPlace_ >= 0).
+    bool picking_ = false;
+    BoardCell picked_;
+    int pickedPlace_ = -1;
+    BoardCell current_;
+};
+
+// Makes the swap board the view of screen 409.
+void RegisterSwapBoard();
+
+}  // namespace kvr::ui

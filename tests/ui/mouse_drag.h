@@ -1,0 +1,23 @@
+// The mouse as a teacher moves it over a board: the button pressed at one
+// point, the mouse moved in steps to another and released there, every
+// message posted to the window's queue and dispatched before the next, so
+// that capture, cursor and anything modal the release opens behave as with
+// a real mouse.
+#pragma once
+
+#include <windows.h>
+
+namespace kvr::uitest {
+
+void MousePress(HWND window, POINT point);
+// Moves with the left button held, in steps from the last point to point.
+void MouseMoveHeld(HWND window, POINT from, POINT to, int steps = 4);
+void MouseRelease(HWND window, POINT point);
+// Press at from, moves, release at to.
+void MouseDrag(HWND window, POINT from, POINT to, int steps = 4);
+// A right button press and release at point.
+void MouseRightClick(HWND window, POINT point);
+// Two clicks in quick succession at point, as the window sees a double click.
+void MouseDoubleClick(HWND window, POINT point);
+
+}  // namespace kvr::uitest

@@ -1,0 +1,246 @@
+// The swap board driven with the mouse: pieces dragged onto other pieces
+// (the question, the occupant into the holding area), into the holding
+// area and onto a full holding place, undo and redo from the commands, and
+// the working copy left when the board closes.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <filesystem>
+
+#include "board_fixture.h"
+#include "construction/board_state.h"
+#include "construction/swap_board.h"
+#include "construction/ui/swap_board_view.h"
+#include "construction_ids.h"
+#include "data/grids.h"
+#include "data/settings.h"
+#include "data/tables.h"
+#include "modal_script.h"
+#include "mouse_drag.h"
+#include "ui_driver.h"
+
+namespace kvr::uitest {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kSwapBoardCommand = 409;
+
+class SwapBoardWindow : public BoardTest {
+  protected:
+    ui::CKvw370v* Open() { return OpenBoard<ui::CKvw370v>(kSwapBoardCommand); }
+
+    // A shown cell of class cls with a single-period piece standing alone.
+    static bool Single(int cls, int day, int period) {
+        const int piece = GetClassCellPiece(cls, day, period);
+        if (piece <= 0) return false;
+        const bool before = period > 1 && GetClassCellPiece(cls, day, period - 1) == piece;
+        const bool after =
+            period < g_periodsPerDay && GetClassCellPiece(cls, day, period + 1) == piece;
+        return !before && !after;
+    }
+    // A source and a target of one class for which the forced move works:
+    // tried on a model board and taken back, so the board is as it was.
+    bool FindForcedMove(const ui::CKvw370v& view, ui::BoardCell* from, ui::BoardCell* to) {
+        for (int cls = 1; cls <= g_classCount; ++cls) {
+            for (int d1 = 1; d1 <= view.Board().DaysShown(); ++d1) {
+                for (int p1 = 1; p1 <= g_periodsPerDay; ++p1) {
+                    if (!Single(cls, d1, p1)) continue;
+                    for (int d2 = 1; d2 <= view.Board().DaysShown(); ++d2) {
+                        for (int p2 = 1; p2 <= g_periodsPerDay; ++p2) {
+                            if (d2 == d1 || !Single(cls, d2, p2)) continue;
+                            if (GetClassCellPiece(cls, d2, p2) == GetClassCellPiece(cls, d1, p1))
+                                continue;
+                            RecordingHost yes;
+                            yes.answers = {true};
+                            ScopedHost scoped(yes);
+                            SwapBoard trial;
+                            if (trial.DropGridOnGrid(cls, d1, p1, cls, d2, p2) != 1) continue;
+                            while (trial.Undo()) {
+                            }
+                            *from = {cls, d1, p1};
+                            *to = {cls, d2, p2};
+                            return true;
+                        }
+                    }
+                }
+            }
+        }
+        return false;
+    }
+    // Presses 元に戻す or やり直す as the menu does, after the idle pass
+    // that enables them.
+    bool Enabled(ui::CKvw370v* view, int id) {
+        Idle();
+        fw::CommandState state;
+        state.id = id;
+        view->UpdateCommand(state);
+        return state.enabled;
+    }
+};
+
+TEST_F(SwapBoardWindow, OpensOnAllClassesWithEmptyHoldingPlacesNumbered) {
+    ui::CKvw370v* view = Open();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Caption(Active()), "手差替");
+    EXPECT_EQ(view->Sheet().Kind(), ui::kSheetAllClasses);
+    ASSERT_GE(view->ShownPlaces(), 3);
+    for (int place = 0; place < view->ShownPlaces(); ++place)
+        EXPECT_EQ(view->PlaceText(place), std::to_string(place + 1));
+    // The centre of a cell is that cell.
+    ui::BoardCell hit;
+    const POINT centre = view->CellCentre({2, 1, 3});
+    ASSERT_TRUE(view->Sheet().HitTest(centre.x, centre.y, &hit));
+    EXPECT_EQ(hit.row, 2);
+    EXPECT_EQ(hit.day, 1);
+    EXPECT_EQ(hit.period, 3);
+    EXPECT_FALSE(Enabled(view, ID_SWAP_UNDO));
+    EXPECT_FALSE(Enabled(view, ID_SWAP_REDO));
+}
+
+TEST_F(SwapBoardWindow, ADragOntoAnotherPieceAsksThenHoldsTheOccupantAndFourUndosRestore) {
+    ui::CKvw370v* view = Open();
+    ASSERT_NE(view, nullptr);
+    ui::BoardCell from, to;
+    ASSERT_TRUE(FindForcedMove(*view, &from, &to));
+    const std::vector<int> pieces = ClassPieces();
+    const std::vector<int> states = ClassStates();
+    const int moved = GetClassCellPiece(from.row, from.day, from.period);
+    const int occupant = GetClassCellPiece(to.row, to.day, to.period);
+
+    // No: nothing moves.
+    SeenBox asked;
+    {
+        ModalScript script({AnswerBox("手差替", IDNO, &asked)});
+        MouseDrag(view->hwnd(), view->CellCentre(from), view->CellCentre(to));
+        EXPECT_TRUE(script.Finished());
+    }
+    ASSERT_TRUE(asked.found);
+    EXPECT_NE(asked.text.find("のコマが強制的に抜かれます。\n移動を実行してよろしいですか。"),
+              std::string::npos)
+        << asked.text;
+    EXPECT_EQ(ClassPieces(), pieces);
+    EXPECT_EQ(view->Board().place(0), 0);
+
+    // Yes: the occupant waits in place 1, the piece stands at the target.
+    {
+        ModalScript script({AnswerBox("手差替", IDYES, &asked)});
+        MouseDrag(view->hwnd(), view->CellCentre(from), view->CellCentre(to));
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(view->Board().place(0), occupant);
+    EXPECT_NE(view->PlaceText(0), "1");
+    EXPECT_EQ(GetClassCellPiece(to.row, to.day, to.period), moved);
+    EXPECT_NE(GetClassCellPiece(from.row, from.day, from.period), moved);
+    EXPECT_EQ(g_timetableModified, 1);
+    EXPECT_TRUE(Enabled(view, ID_SWAP_UNDO));
+
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(Enabled(view, ID_SWAP_UNDO)) << i;
+        SendCommand(view->hwnd(), ID_SWAP_UNDO);
+    }
+    EXPECT_FALSE(Enabled(view, ID_SWAP_UNDO));
+    EXPECT_TRUE(Enabled(view, ID_SWAP_REDO));
+    EXPECT_EQ(ClassPieces(), pieces);
+    EXPECT_EQ(ClassStates(), states);
+    EXPECT_EQ(view->Board().place(0), 0);
+    EXPECT_EQ(view->PlaceText(0), "1");
+    EXPECT_EQ(view->Board().hand(), 0);
+
+    // Redo all gives the moved board again.
+    for (int i = 0; i < 4; ++i) SendCommand(view->hwnd(), ID_SWAP_REDO);
+    EXPECT_EQ(GetClassCellPiece(to.row, to.day, to.period), moved);
+    EXPECT_EQ(view->Board().place(0), occupant);
+}
+
+TEST_F(SwapBoardWindow, AGridPieceDraggedIntoThePlacesAndOntoAFullOne) {
+    ui::CKvw370v* view = Open();
+    ASSERT_NE(view, nullptr);
+    ui::BoardCell first{}, second{};
+    for (int d = 1; d <= view->Board().DaysShown() && second.row == 0; ++d) {
+        for (int p = 1; p <= g_periodsPerDay; ++p) {
+            if (!GetClassCellPiece(1, d, p) ||
+                GetClassCellState(1, d, p) == -1)  // confirmed pieces move too, but keep it plain
+                continue;
+            const ui::BoardCell cell{1, d, p};
+            if (first.row == 0) {
+                first = cell;
+            } else if (GetClassCellPiece(1, d, p) !=
+                       GetClassCellPiece(1, first.day, first.period)) {
+                second = cell;
+                break;
+            }
+        }
+    }
+    ASSERT_NE(second.row, 0);
+    const std::vector<int> pieces = ClassPieces();
+    const int piece = view->Board().PieceAt(1, first.day, first.period);
+    const CanvasRect place = view->PlaceRect(0);
+    const POINT into{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+
+    MouseDrag(view->hwnd(), view->CellCentre(first), into);
+    EXPECT_EQ(view->Board().place(0), piece);
+    EXPECT_EQ(GetClassCellPiece(1, first.day, first.period), 0);
+
+    // A second piece onto the same place is refused, with its box.
+    SeenBox refused;
+    const std::vector<int> held = ClassPieces();
+    {
+        ModalScript script({AnswerBox("手差替", IDOK, &refused)});
+        MouseDrag(view->hwnd(), view->CellCentre(second), into);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(refused.text, "退避領域の指定場所には、既にコマが入っています。");
+    EXPECT_EQ(ClassPieces(), held);
+    EXPECT_EQ(view->Board().place(0), piece);
+
+    // Two undos: out of the place into the hand, then back onto its cell.
+    SendCommand(view->hwnd(), ID_SWAP_UNDO);
+    EXPECT_EQ(view->Board().hand(), piece);
+    EXPECT_EQ(view->Board().place(0), 0);
+    SendCommand(view->hwnd(), ID_SWAP_UNDO);
+    EXPECT_EQ(view->Board().hand(), 0);
+    EXPECT_EQ(ClassPieces(), pieces);
+}
+
+TEST_F(SwapBoardWindow, ClosingAChangedBoardWritesTheWorkCopyAndAnUnchangedOneNot) {
+    fs::remove(WorkCopy());
+    ASSERT_NE(Open(), nullptr);
+    CloseActive();
+    EXPECT_TRUE(Screens().empty());
+    EXPECT_FALSE(fs::exists(WorkCopy()));
+
+    ui::CKvw370v* view = Open();
+    ASSERT_NE(view, nullptr);
+    ui::BoardCell cell{};
+    for (int p = 1; p <= g_periodsPerDay && cell.row == 0; ++p)
+        if (GetClassCellPiece(1, 1, p) > 0) cell = {1, 1, p};
+    ASSERT_NE(cell.row, 0);
+    const CanvasRect place = view->PlaceRect(0);
+    MouseDrag(view->hwnd(), view->CellCentre(cell),
+              {(place.left + place.right) / 2, (place.top + place.bottom) / 2});
+    ASSERT_EQ(g_timetableModified, 1);
+    CloseActive();
+    EXPECT_TRUE(Screens().empty());
+    EXPECT_TRUE(fs::exists(WorkCopy()));
+    EXPECT_EQ(g_timetableModified, 0);
+}
+
+TEST_F(SwapBoardWindow, AFailedWorkCopyWriteIsToldAndTheBoardStillCloses) {
+    ASSERT_NE(Open(), nullptr);
+    g_timetableModified = 1;
+    g_envUpdate = kReadOnlyUpdate;
+    SeenBox told;
+    {
+        ModalScript script({AnswerBox("終了", IDOK, &told)}, 20000);
+        CloseActive();
+        PumpMessages(50);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(told.text, "TEMP9999が書き込めませんでした。");
+    EXPECT_TRUE(Screens().empty());
+    EXPECT_EQ(g_timetableModified, 1);
+}
+
+}  // namespace
+}  // namespace kvr::uitest
