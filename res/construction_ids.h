@@ -124,3 +124,10 @@
 #define IDC_DM_HEADING_WIDTH_LABEL 1059
 #define IDC_DM_HEADING_FORM_LABEL 1060
 #define IDC_DM_EXIT 108
+
+// The piece attribute popup and the piece moves dialog.
+#define IDD_PIECE_ATTRIBUTES 177
+#define IDC_PA_EXIT 108
+#define IDD_PIECE_MOVES 316
+#define WM_USER_POPUP_CLOSED 1026
+#define WM_USER_MOVES_CLOSED 1037

@@ -15,6 +15,7 @@
 #include "data/grids.h"
 #include "data/settings.h"
 #include "data/tables.h"
+#include "framework/window_text.h"
 #include "modal_script.h"
 #include "mouse_drag.h"
 #include "ui_driver.h"
@@ -201,6 +202,91 @@ TEST_F(SwapBoardWindow, AGridPieceDraggedIntoThePlacesAndOntoAFullOne) {
     SendCommand(view->hwnd(), ID_SWAP_UNDO);
     EXPECT_EQ(view->Board().hand(), 0);
     EXPECT_EQ(ClassPieces(), pieces);
+}
+
+// A step that picks the n-th item of the popup menu on screen, as the keys do.
+ModalScript::Step PickMenuItem(int n, bool* seen) {
+    return [n, seen] {
+        HWND menu = FindWindowW(L"#32768", nullptr);
+        if (menu == nullptr || !IsWindowVisible(menu)) return false;
+        *seen = true;
+        for (int i = 0; i < n; ++i) PostKey(menu, VK_DOWN);
+        PostKey(menu, VK_RETURN);
+        return true;
+    };
+}
+
+TEST_F(SwapBoardWindow, TheGridsContextMenuOpensTheMovesDialogAndTheAttributes) {
+    ui::CKvw370v* view = Open();
+    ASSERT_NE(view, nullptr);
+    ui::BoardCell cell{};
+    for (int p = 1; p <= g_periodsPerDay && cell.row == 0; ++p)
+        if (GetClassCellPiece(2, 1, p) > 0) cell = {2, 1, p};
+    ASSERT_NE(cell.row, 0);
+    bool menuShown = false;
+    {
+        ModalScript script({PickMenuItem(2, &menuShown)});
+        MouseRightClick(view->hwnd(), view->CellCentre(cell));
+        PumpMessages(50);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_TRUE(menuShown);
+    EXPECT_EQ(view->CurrentCell().row, cell.row);
+    ui::CPieceMovesDlg* moves = view->MovesDialog();
+    ASSERT_NE(moves, nullptr);
+    EXPECT_TRUE(IsWindowVisible(moves->hwnd()));
+    EXPECT_EQ(fw::GetWindowTextSjis(moves->hwnd()), "行くコマ・来るコマ");
+    EXPECT_EQ(moves->Headings().days, view->Board().DaysShown());
+    // The piece is scored lifted: its own cell is one it could go to.
+    const std::size_t own =
+        static_cast<std::size_t>((cell.day - 1) * g_periodsPerDay + cell.period - 1);
+    ASSERT_LT(own, moves->Marks().size());
+    EXPECT_NE(moves->Marks()[own], 0);
+    // Its close button asks the board to close it.
+    SendMessageW(moves->hwnd(), WM_COMMAND, IDCANCEL, 0);
+    PumpMessages(50);
+    EXPECT_EQ(view->MovesDialog(), nullptr);
+
+    {
+        ModalScript script({PickMenuItem(1, &menuShown)});
+        MouseRightClick(view->hwnd(), view->CellCentre(cell));
+        PumpMessages(50);
+        EXPECT_TRUE(script.Finished());
+    }
+    ui::CPieceAttributeDlg* popup = view->AttributePopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(fw::GetWindowTextSjis(popup->hwnd()), "コマ属性");
+    EXPECT_EQ(popup->Lines(), ui::PieceAttributeLines(cell.row, 0, cell.day, cell.period));
+    EXPECT_GE(popup->Lines().size(), 4u);
+    SendMessageW(popup->hwnd(), WM_COMMAND, IDC_PA_EXIT, 0);
+    PumpMessages(50);
+    EXPECT_EQ(view->AttributePopup(), nullptr);
+}
+
+TEST_F(SwapBoardWindow, TheMovesDialogOfAnElevenDayNinePeriodCycleUsesEveryHeadingCell) {
+    ui::CKvw370v* view = Open();
+    ASSERT_NE(view, nullptr);
+    SendCommand(view->hwnd(), ID_SWAP_INCOMING);
+    ui::CPieceMovesDlg* moves = view->MovesDialog();
+    ASSERT_NE(moves, nullptr);
+    const int days = g_daysPerCycle, periods = g_periodsPerDay, weekMode = g_weekMode;
+    g_daysPerCycle = 11;
+    g_periodsPerDay = 9;
+    g_weekMode = 0;
+    moves->Show(4, 1, 2, 0, 0, 0);
+    // Hidden again before anything paints the sample's smaller week.
+    ShowWindow(moves->hwnd(), SW_HIDE);
+    const MovesHeadings headings = moves->Headings();
+    g_daysPerCycle = days;
+    g_periodsPerDay = periods;
+    g_weekMode = weekMode;
+    EXPECT_EQ(headings.days, 11);
+    EXPECT_EQ(headings.periods, 9);
+    for (const std::string& label : headings.dayLabels) EXPECT_FALSE(label.empty());
+    for (const std::string& label : headings.periodLabels) EXPECT_FALSE(label.empty());
+    SendMessageW(moves->hwnd(), WM_COMMAND, IDCANCEL, 0);
+    PumpMessages(50);
+    EXPECT_EQ(view->MovesDialog(), nullptr);
 }
 
 TEST_F(SwapBoardWindow, ClosingAChangedBoardWritesTheWorkCopyAndAnUnchangedOneNot) {

@@ -9,6 +9,7 @@
 #include "construction/board_closing.h"
 #include "construction/board_piece_rows.h"
 #include "construction/piece_lists.h"
+#include "construction/piece_shape.h"
 #include "construction/ui/board_names.h"
 #include "construction/ui/display_mode_dlg.h"
 #include "construction_ids.h"
@@ -101,6 +102,18 @@ void CKvw370v::BindCommands() {
         },
         [this](fw::CommandState& s) { s.SetCheck(advice_); });
     OnCommandId(ID_BOARD_DISPLAY_MODE, [this] { OnDisplayMode(); });
+    OnCommandId(
+        ID_BOARD_ATTRIBUTES,
+        [this] {
+            if (popup_ != nullptr)
+                ClosePopup();
+            else
+                ShowAttributes(true);
+        },
+        [this](fw::CommandState& s) { s.SetCheck(popup_ != nullptr); });
+    OnCommandId(ID_SWAP_CELL_ATTRIBUTES, [this] { ShowAttributes(true); });
+    OnCommandId(ID_SWAP_OUTGOING, [this] { ShowMoves(true); });
+    OnCommandId(ID_SWAP_INCOMING, [this] { ShowMoves(false); });
     OnControlCode(IDC_BOARD_ENTITY, CBN_SELCHANGE, [this] { ChooseEntity(); });
     OnControlCode(IDC_SWAP_PIECES, CBN_SELCHANGE, [this] { ChoosePiece(); });
 }
@@ -288,10 +301,75 @@ bool CKvw370v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& re
         case WM_CAPTURECHANGED:
             if (picking_ && reinterpret_cast<HWND>(lParam) != hwnd()) EndPick();
             break;
+        case WM_USER_POPUP_CLOSED:
+            ClosePopup();
+            result = 0;
+            return true;
+        case WM_USER_MOVES_CLOSED:
+            CloseMoves();
+            result = 0;
+            return true;
         default:
             break;
     }
     return app::CScreenView::OnMessage(message, wParam, lParam, result);
+}
+
+void CKvw370v::ShowAttributes(bool open) {
+    if (popup_ == nullptr) {
+        if (!open) return;
+        popup_ = std::make_unique<CPieceAttributeDlg>(hwnd());
+        if (!popup_->CreateModeless(hwnd())) {
+            popup_.reset();
+            return;
+        }
+    }
+    const int day = current_.day > 0 ? board_.GridDay(current_.day) : 0;
+    int cls = 0, teacher = 0;
+    if (board_.mode() == SwapBoard::kClassMode) {
+        cls = current_.row;
+    } else {
+        // The class whose grid holds the teacher's piece there.
+        teacher = current_.row;
+        const int piece = board_.PieceAt(current_.row, current_.day, current_.period);
+        if (piece > 0) cls = FirstPieceClass(piece);
+    }
+    popup_->ShowCell(cls, teacher, day, current_.period, board_.mode());
+}
+
+void CKvw370v::ShowMoves(bool outgoing) {
+    if (current_.row <= 0 && outgoing) return;
+    if (moves_ == nullptr) {
+        moves_ = std::make_unique<CPieceMovesDlg>(hwnd());
+        if (!moves_->CreateModeless(hwnd())) {
+            moves_.reset();
+            return;
+        }
+    }
+    const int kind = board_.mode() == SwapBoard::kClassMode ? 4 : 5;
+    int piece = 0, standDay = 0, standPeriod = 0;
+    if (outgoing) {
+        piece = board_.PieceAt(current_.row, current_.day, current_.period);
+        if (piece > 0) {
+            standDay = board_.GridDay(current_.day);
+            standPeriod = board_.BlockStartPeriod(piece, current_.row, standDay, current_.period);
+        }
+    } else {
+        piece = board_.hand();
+    }
+    moves_->Show(kind, current_.row, board_.shownWeek(), piece, standDay, standPeriod);
+}
+
+void CKvw370v::ClosePopup() {
+    if (popup_ == nullptr) return;
+    popup_->DestroyWindow();
+    popup_.reset();
+}
+
+void CKvw370v::CloseMoves() {
+    if (moves_ == nullptr) return;
+    moves_->DestroyWindow();
+    moves_.reset();
 }
 
 void CKvw370v::OnPress(int x, int y) {
@@ -385,6 +463,7 @@ void CKvw370v::OnRightPress(int x, int y) {
     BoardCell cell;
     if (!sheet_.HitTest(x, y, &cell)) return;
     current_ = cell;
+    ShowAttributes(false);
     HMENU menu = fw::LoadMenuResource(GetModuleHandleW(nullptr), IDR_SWAP_CONTEXT);
     if (menu == nullptr) return;
     POINT screen{x, y};
@@ -422,6 +501,8 @@ void CKvw370v::OnDisplayMode() {
 
 void CKvw370v::OnDestroy() {
     EndPick();
+    ClosePopup();
+    CloseMoves();
     if (initialised_) SaveWorkTimetableOnClose();
     initialised_ = false;
     app::CScreenView::OnDestroy();

@@ -7,10 +7,14 @@
 
 #include <windows.h>
 
+#include <memory>
+
 #include "app/screen_view.h"
 #include "base/canvas.h"
 #include "construction/swap_board.h"
 #include "construction/ui/board_sheet.h"
+#include "construction/ui/piece_attribute_dlg.h"
+#include "construction/ui/piece_moves_dlg.h"
 #include "framework/combo_box.h"
 #include "framework/drag_image.h"
 #include "framework/drag_tracker.h"
@@ -36,6 +40,9 @@ class CKvw370v final : public app::CScreenView {
     std::string ReasonText() const;
     // The cell the last right click chose (the context menu's commands).
     const BoardCell& CurrentCell() const { return current_; }
+    // The attribute popup and the moves dialog while they are open.
+    CPieceAttributeDlg* AttributePopup() const { return popup_.get(); }
+    CPieceMovesDlg* MovesDialog() const { return moves_.get(); }
 
   protected:
     bool OnPaint() override;
@@ -63,6 +70,10 @@ class CKvw370v final : public app::CScreenView {
     void AfterChange();
     void PaintHolding(Canvas& canvas);
     void ShowReasons(int x, int y);
+    void ShowAttributes(bool open);
+    void ShowMoves(bool outgoing);
+    void ClosePopup();
+    void CloseMoves();
 
     SwapBoard board_;
     BoardSheet sheet_;
@@ -77,6 +88,8 @@ class CKvw370v final : public app::CScreenView {
     BoardCell picked_;
     int pickedPlace_ = -1;
     BoardCell current_;
+    std::unique_ptr<CPieceAttributeDlg> popup_;
+    std::unique_ptr<CPieceMovesDlg> moves_;
 };
 
 // Makes the swap board the view of screen 409.
