@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "board_fixture.h"
 #include "construction/board_state.h"
@@ -202,6 +203,38 @@ TEST_F(SwapBoardWindow, AGridPieceDraggedIntoThePlacesAndOntoAFullOne) {
     SendCommand(view->hwnd(), ID_SWAP_UNDO);
     EXPECT_EQ(view->Board().hand(), 0);
     EXPECT_EQ(ClassPieces(), pieces);
+}
+
+TEST_F(SwapBoardWindow, TheGridScrollsByAPeriodByADayAndToTheThumbWithinItsRange) {
+    ui::CKvw370v* view = Open();
+    ASSERT_NE(view, nullptr);
+    const int limit = view->Sheet().ScrollLimit(false);
+    ASSERT_GT(limit, g_periodsPerDay) << "the week fits the window";
+    HWND bar = GetDlgItem(view->hwnd(), IDC_BOARD_HSCROLL);
+    ASSERT_NE(bar, nullptr);
+    const POINT first = view->CellCentre({1, 1, 1});
+    auto shownAt = [&] {
+        ui::BoardCell cell;
+        EXPECT_TRUE(view->Sheet().HitTest(first.x, first.y, &cell));
+        return std::pair{cell.day, cell.period};
+    };
+    auto scroll = [&](int code, int thumb = 0) {
+        SendMessageW(view->hwnd(), WM_HSCROLL, MAKEWPARAM(code, thumb),
+                     reinterpret_cast<LPARAM>(bar));
+        PumpMessages(20);
+    };
+    scroll(SB_LINERIGHT);
+    EXPECT_EQ(shownAt(), std::pair(1, 2));
+    scroll(SB_PAGERIGHT);
+    EXPECT_EQ(shownAt(), std::pair(2, 2));
+    EXPECT_EQ(GetScrollPos(bar, SB_CTL), 1 + g_periodsPerDay);
+    scroll(SB_THUMBTRACK, limit + 50);
+    EXPECT_EQ(view->Sheet().ScrollPosition(false), limit);
+    scroll(SB_LINELEFT);
+    EXPECT_EQ(view->Sheet().ScrollPosition(false), limit - 1);
+    // A drop lands on the cell under the mouse, wherever the grid stands.
+    scroll(SB_THUMBTRACK, 0);
+    EXPECT_EQ(shownAt(), std::pair(1, 1));
 }
 
 // A step that picks the n-th item of the popup menu on screen, as the keys do.

@@ -1,10 +1,12 @@
 #include "construction/ui/board_sheet.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/paint_globals.h"
 #include "data/data_paths.h"
 #include "data/settings.h"
+#include "data/tables.h"
 #include "sheet/board_rule_lines.h"
 #include "sheet/per_entity_sheet.h"
 #include "sheet/sheet_fit.h"
@@ -57,9 +59,56 @@ void BoardSheet::Place(int left, int top, int width, int height, int week) {
     width_ = width;
     height_ = height;
     week_ = week;
-    layout_.sx = 0;
-    layout_.sy = 0;
     FitSheetLayout(layout_, width, height, week);
+    // The first row shown is pulled back when the rows would pass the end.
+    layout_.sx = std::clamp(static_cast<int>(layout_.sx), 0, ScrollLimit(false));
+    layout_.sy = std::clamp(static_cast<int>(layout_.sy), 0, ScrollLimit(true));
+}
+
+int BoardSheet::ScrollLimit(bool vertical) const {
+    const int periods = g_periodsPerDay;
+    const int days = SheetWeekDays(week_);
+    int total = 0;
+    if (vertical)
+        total = PerEntity() ? periods : kind_ == kSheetAllTeachers ? g_teacherCount : g_classCount;
+    else
+        total = PerEntity() ? days : days * periods;
+    return std::max(0, total - (vertical ? layout_.yy : layout_.xx));
+}
+
+bool BoardSheet::Scroll(bool vertical, int code, int thumb) {
+    const int before = vertical ? layout_.sy : layout_.sx;
+    const int page = vertical ? std::max(1, static_cast<int>(layout_.yy))
+                              : (PerEntity() ? 1 : std::max(1, g_periodsPerDay));
+    int next = before;
+    switch (code) {
+        case 0:
+            next = before - 1;
+            break;
+        case 1:
+            next = before + 1;
+            break;
+        case 2:
+            next = before - page;
+            break;
+        case 3:
+            next = before + page;
+            break;
+        case 5:
+            next = thumb;
+            break;
+        default:
+            return false;
+    }
+    next = std::clamp(next, 0, ScrollLimit(vertical));
+    if (next == before) return false;
+    (vertical ? layout_.sy : layout_.sx) = next;
+    return true;
+}
+
+CanvasRect BoardSheet::CellsArea() const {
+    const Grid g = Measure(layout_, PerEntity(), left_, top_);
+    return CanvasRect{g.x0, g.y0, g.x0 + layout_.xx * g.width, g.y0 + layout_.yy * g.height};
 }
 
 void BoardSheet::LoadRuleLines(std::string_view templateName) {
@@ -106,9 +155,8 @@ CanvasRect BoardSheet::Area() const {
 }
 
 void BoardSheet::Paint(Canvas& canvas, int week, int entity) {
-    const Grid g = Measure(layout_, PerEntity(), left_, top_);
-    const CanvasRect cells{left_, top_, g.x0 + layout_.xx * g.width + 1,
-                           g.y0 + layout_.yy * g.height + 1};
+    const CanvasRect filled = CellsArea();
+    const CanvasRect cells{left_, top_, filled.right + 1, filled.bottom + 1};
     canvas.FillRect(cells, MakeColour(255, 255, 255));
     if (PerEntity()) {
         DrawPerEntitySheetHeadings(canvas, layout_, top_, left_, week);

@@ -45,8 +45,17 @@ class BoardSheet {
     bool HitTest(int x, int y, BoardCell* cell) const;
     // Where a cell lies; empty when it is not shown.
     CanvasRect CellRect(const BoardCell& cell) const;
-    // The whole area the sheet takes.
+    // The whole area the sheet takes, and the part its cells fill.
     CanvasRect Area() const;
+    CanvasRect CellsArea() const;
+
+    // Scrolling by a scroll bar's request: codes 0/1 one row or column,
+    // 2/3 a page (the shown rows, or one day's periods across), 5 to the
+    // thumb's position; kept within the range. True when it moved.
+    bool Scroll(bool vertical, int code, int thumb);
+    // The largest first row (vertical) or column the sheet can start at.
+    int ScrollLimit(bool vertical) const;
+    int ScrollPosition(bool vertical) const { return vertical ? layout_.sy : layout_.sx; }
 
     // White interior, headings, the cells of the entity (one-entity sheets)
     // or of every shown row, and the rule lines.

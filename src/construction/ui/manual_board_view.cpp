@@ -88,6 +88,7 @@ void CKvw350v::OnInitialUpdate() {
     app::CScreenView::OnInitialUpdate();
     list_.Attach(hwnd(), IDC_MANUAL_PIECES);
     entity_.Attach(hwnd(), IDC_BOARD_ENTITY);
+    scroll_.Attach(hwnd(), IDC_BOARD_VSCROLL, IDC_BOARD_HSCROLL);
     app::SetControlDisplayFont(hwnd(), IDC_MANUAL_PIECES);
     app::SetControlDisplayFont(hwnd(), IDC_BOARD_ENTITY);
     app::SetControlDisplayFont(hwnd(), IDC_MANUAL_ENTITY_LABEL);
@@ -180,6 +181,7 @@ void CKvw350v::LayOut() {
     MoveWindow(entity_.hwnd(), 13 * cw, lh * 31 / 2, 12 * cw, 10 * lh, TRUE);
     sheet_.Place(2 * cw, 18 * lh, std::max(0, static_cast<int>(client.right) - 6 * cw),
                  std::max(0, static_cast<int>(client.bottom) - 20 * lh), board_.shownWeek());
+    scroll_.Place(sheet_);
 }
 
 POINT CKvw350v::CellCentre(const BoardCell& cell) const {
@@ -241,6 +243,14 @@ bool CKvw350v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& re
                 return true;
             }
             break;
+        case WM_HSCROLL:
+        case WM_VSCROLL:
+            if (scroll_.OnScroll(message, wParam, lParam, sheet_)) {
+                scroll_.Place(sheet_);
+                InvalidateRect(hwnd(), nullptr, TRUE);
+            }
+            result = 0;
+            return true;
         case WM_CAPTURECHANGED:
             // Esc or another window took the mouse: the pick ends unmoved.
             if (picking_ && reinterpret_cast<HWND>(lParam) != hwnd()) EndPick();

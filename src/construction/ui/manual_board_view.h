@@ -12,6 +12,7 @@
 #include "app/screen_view.h"
 #include "base/canvas.h"
 #include "construction/manual_board.h"
+#include "construction/ui/board_scroll.h"
 #include "construction/ui/board_sheet.h"
 #include "framework/combo_box.h"
 #include "framework/drag_tracker.h"
@@ -62,6 +63,7 @@ class CKvw350v final : public app::CScreenView {
 
     ManualBoard board_;
     BoardSheet sheet_;
+    BoardScrollBars scroll_;
     fw::ReportList list_;
     fw::ComboBox entity_;
     fw::DragTracker drag_;

@@ -121,6 +121,7 @@ void CKvw370v::BindCommands() {
 void CKvw370v::OnInitialUpdate() {
     app::CScreenView::OnInitialUpdate();
     entity_.Attach(hwnd(), IDC_BOARD_ENTITY);
+    scroll_.Attach(hwnd(), IDC_BOARD_VSCROLL, IDC_BOARD_HSCROLL);
     pieces_.Attach(hwnd(), IDC_SWAP_PIECES);
     for (int id : {IDC_BOARD_ENTITY, IDC_SWAP_PIECES, IDC_SWAP_REASONS})
         app::SetControlDisplayFont(hwnd(), id);
@@ -216,6 +217,7 @@ void CKvw370v::LayOut() {
     MoveWindow(Item(IDC_SWAP_REASONS), 2 * cw, lh * 23 / 2, 80 * cw, 7 * lh, TRUE);
     sheet_.Place(2 * cw, 19 * lh, std::max(0, static_cast<int>(client.right) - 6 * cw),
                  std::max(0, static_cast<int>(client.bottom) - 20 * lh), board_.shownWeek());
+    scroll_.Place(sheet_);
 }
 
 POINT CKvw370v::CellCentre(const BoardCell& cell) const {
@@ -298,6 +300,14 @@ bool CKvw370v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& re
             result = 0;
             return true;
         }
+        case WM_HSCROLL:
+        case WM_VSCROLL:
+            if (scroll_.OnScroll(message, wParam, lParam, sheet_)) {
+                scroll_.Place(sheet_);
+                InvalidateRect(hwnd(), nullptr, TRUE);
+            }
+            result = 0;
+            return true;
         case WM_CAPTURECHANGED:
             if (picking_ && reinterpret_cast<HWND>(lParam) != hwnd()) EndPick();
             break;

@@ -12,6 +12,7 @@
 #include "app/screen_view.h"
 #include "base/canvas.h"
 #include "construction/swap_board.h"
+#include "construction/ui/board_scroll.h"
 #include "construction/ui/board_sheet.h"
 #include "construction/ui/piece_attribute_dlg.h"
 #include "construction/ui/piece_moves_dlg.h"
@@ -77,6 +78,7 @@ class CKvw370v final : public app::CScreenView {
 
     SwapBoard board_;
     BoardSheet sheet_;
+    BoardScrollBars scroll_;
     fw::ComboBox entity_;
     fw::ComboBox pieces_;
     fw::DragTracker drag_;
