@@ -10,6 +10,7 @@
 
 #include "board_fixture.h"
 #include "construction/board_state.h"
+#include "construction/partner_placement.h"
 #include "construction/swap_board.h"
 #include "construction/ui/swap_board_view.h"
 #include "construction_ids.h"
@@ -203,6 +204,29 @@ TEST_F(SwapBoardWindow, AGridPieceDraggedIntoThePlacesAndOntoAFullOne) {
     SendCommand(view->hwnd(), ID_SWAP_UNDO);
     EXPECT_EQ(view->Board().hand(), 0);
     EXPECT_EQ(ClassPieces(), pieces);
+}
+
+TEST_F(SwapBoardWindow, WithAdviceAPressColoursTheHeadingsAndLeavesAConfirmedPieceConfirmed) {
+    ui::CKvw370v* view = Open();
+    ASSERT_NE(view, nullptr);
+    SendCommand(view->hwnd(), ID_BOARD_ADVICE);
+    ui::BoardCell cell{};
+    for (int p = 1; p <= g_periodsPerDay && cell.row == 0; ++p)
+        if (GetClassCellPiece(1, 1, p) > 0) cell = {1, 1, p};
+    ASSERT_NE(cell.row, 0);
+    ASSERT_EQ(TogglePieceConfirmed(1, 1, cell.period), 1);
+    ASSERT_EQ(GetClassCellState(1, 1, cell.period), -1);
+    const std::vector<int> states = ClassStates();
+    const std::vector<int> expected = view->Board().PickAdvice(1, 1, cell.period);
+    ASSERT_FALSE(expected.empty());
+
+    const POINT at = view->CellCentre(cell);
+    MousePress(view->hwnd(), at);
+    EXPECT_EQ(view->AdviceColours(), expected);
+    MouseRelease(view->hwnd(), at);
+    EXPECT_TRUE(view->AdviceColours().empty());
+    EXPECT_EQ(ClassStates(), states);
+    EXPECT_EQ(GetClassCellState(1, 1, cell.period), -1);
 }
 
 TEST_F(SwapBoardWindow, TheGridScrollsByAPeriodByADayAndToTheThumbWithinItsRange) {

@@ -174,3 +174,29 @@ void BoardSheet::Paint(Canvas& canvas, int week, int entity) {
 }
 
 }  // namespace kvr::ui
+
+namespace kvr::ui {
+
+void BoardSheet::PaintHeadings(Canvas& canvas, int week, const std::vector<int>& colours) {
+    if (PerEntity()) return;
+    const double cw = g_sheetCharWidth;
+    const CanvasRect cells = CellsArea();
+    const int periods = g_periodsPerDay > 0 ? g_periodsPerDay : 1;
+    const int offset = week == 1 ? g_firstWeekDays : 0;
+    double x = Trunc(left_ + (2 * layout_.ml + layout_.mch) * cw);
+    canvas.FillRect({static_cast<int>(x), top_, cells.right, cells.top - 1},
+                    MakeColour(255, 255, 255));
+    int previousDay = -1;
+    for (int j = layout_.sx, c = 0; j < layout_.sx + layout_.xx; ++j, ++c) {
+        const int day = j / periods + 1 + offset;
+        const int period = j % periods + 1;
+        const int colour = j < static_cast<int>(colours.size()) ? colours[j] : 7;
+        const int charPos = (layout_.mm + layout_.ml) * c + layout_.ml + layout_.mch;
+        DrawSheetColumnHeading(layout_, canvas, top_, Trunc(x), day, period, colour, week, charPos,
+                               day != previousDay ? 1 : 0);
+        previousDay = day;
+        x += Trunc((layout_.mm + layout_.ml) * cw);
+    }
+}
+
+}  // namespace kvr::ui

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "base/canvas.h"
 #include "base/sheet_layout_rec.h"
@@ -60,6 +61,10 @@ class BoardSheet {
     // White interior, headings, the cells of the entity (one-entity sheets)
     // or of every shown row, and the rule lines.
     void Paint(Canvas& canvas, int week, int entity);
+    // The day/period headings of an all-entities sheet again, each shown
+    // column in its colour code (one per column of the shown week, day by
+    // day; negative fills the heading).
+    void PaintHeadings(Canvas& canvas, int week, const std::vector<int>& colours);
 
   private:
     int kind_ = kSheetAllClasses;

@@ -10,6 +10,7 @@
 #include "construction/board_piece_rows.h"
 #include "construction/piece_lists.h"
 #include "construction/piece_shape.h"
+#include "construction/swap_advice.h"
 #include "construction/ui/board_names.h"
 #include "construction/ui/display_mode_dlg.h"
 #include "construction_ids.h"
@@ -98,6 +99,7 @@ void CKvw370v::BindCommands() {
         ID_BOARD_ADVICE,
         [this] {
             advice_ = !advice_;
+            AdviseForHand();
             InvalidateRect(hwnd(), nullptr, TRUE);
         },
         [this](fw::CommandState& s) { s.SetCheck(advice_); });
@@ -172,6 +174,7 @@ void CKvw370v::ChoosePiece() {
     const int index = pieces_.Selected();
     if (index < 0) return;
     board_.ChoosePiece(static_cast<int>(pieces_.ItemData(index)));
+    AdviseForHand();
     InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
@@ -263,7 +266,26 @@ bool CKvw370v::OnPaint() {
     PaintHolding(canvas);
     sheet_.LoadRuleLines(SwapBoardTemplateName(board_.mode()));
     sheet_.Paint(canvas, board_.shownWeek(), 0);
+    if (!adviceColours_.empty()) sheet_.PaintHeadings(canvas, board_.shownWeek(), adviceColours_);
     return true;
+}
+
+void CKvw370v::AdviseForHand() {
+    adviceColours_.clear();
+    const int piece = board_.hand();
+    if (!advice_ || piece == 0) return;
+    adviceColours_ = board_.mode() == SwapBoard::kClassMode
+                         ? ClassAdviceColours(piece, board_.GridDay(1), board_.DaysShown())
+                         : TeacherAdviceColours(piece, board_.GridDay(1), board_.DaysShown());
+}
+
+void CKvw370v::PaintAdvice() {
+    if (adviceColours_.empty()) return;
+    fw::ClientDC dc(hwnd());
+    fw::SelectGuard font(dc.get(), app::g_displayFont);
+    SetBkMode(dc.get(), TRANSPARENT);
+    fw::GdiCanvas canvas(dc.get());
+    sheet_.PaintHeadings(canvas, board_.shownWeek(), adviceColours_);
 }
 
 bool CKvw370v::OnSize(UINT type, int width, int height) {
@@ -400,6 +422,12 @@ void CKvw370v::OnPress(int x, int y) {
             board_.BlockStartPeriod(piece, cell.row, board_.GridDay(cell.day), cell.period);
         picked_ = cell;
         pickedPlace_ = -1;
+        // Where the picked piece would fit, while it is carried; the piece
+        // stays standing as it was (a confirmed one stays confirmed).
+        if (advice_) {
+            adviceColours_ = board_.PickAdvice(cell.row, cell.day, cell.period);
+            PaintAdvice();
+        }
         const CanvasRect r = sheet_.CellRect(cell);
         image_.Begin(hwnd(), RECT{r.left, r.top, r.right, r.bottom});
     } else {
@@ -438,7 +466,14 @@ void CKvw370v::OnRelease(int x, int y) {
     const int fromPlace = pickedPlace_;
     picking_ = false;
     pickedPlace_ = -1;
-    if (!dragged) return;
+    if (!dragged) {
+        // A plain click moves nothing; the headings advise for the hand again.
+        if (advice_) {
+            AdviseForHand();
+            InvalidateRect(hwnd(), nullptr, TRUE);
+        }
+        return;
+    }
     const int place = PlaceAt(x, y);
     BoardCell to;
     if (place >= 0) {
@@ -494,6 +529,7 @@ void CKvw370v::EndPick() {
 }
 
 void CKvw370v::AfterChange() {
+    AdviseForHand();
     const int chosen = pieces_.Selected();
     if (entity_.Selected() >= 0) RefillChooser();
     if (chosen >= 0 && chosen < pieces_.Count()) pieces_.Select(chosen);

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <vector>
 
 #include "app/screen_view.h"
 #include "base/canvas.h"
@@ -41,6 +42,8 @@ class CKvw370v final : public app::CScreenView {
     std::string ReasonText() const;
     // The cell the last right click chose (the context menu's commands).
     const BoardCell& CurrentCell() const { return current_; }
+    // The advice colours the headings show now (empty without advice).
+    const std::vector<int>& AdviceColours() const { return adviceColours_; }
     // The attribute popup and the moves dialog while they are open.
     CPieceAttributeDlg* AttributePopup() const { return popup_.get(); }
     CPieceMovesDlg* MovesDialog() const { return moves_.get(); }
@@ -72,6 +75,9 @@ class CKvw370v final : public app::CScreenView {
     void PaintHolding(Canvas& canvas);
     void ShowReasons(int x, int y);
     void ShowAttributes(bool open);
+    // The headings' colours for the piece in hand, repainted at once.
+    void AdviseForHand();
+    void PaintAdvice();
     void ShowMoves(bool outgoing);
     void ClosePopup();
     void CloseMoves();
@@ -90,6 +96,7 @@ class CKvw370v final : public app::CScreenView {
     BoardCell picked_;
     int pickedPlace_ = -1;
     BoardCell current_;
+    std::vector<int> adviceColours_;
     std::unique_ptr<CPieceAttributeDlg> popup_;
     std::unique_ptr<CPieceMovesDlg> moves_;
 };
