@@ -152,6 +152,29 @@ TEST_F(ManualBoardWindow, AnOccupiedCellRefusesThePieceAndADragOntoTheListTakesI
     EXPECT_EQ(ClassPieces(), before);
 }
 
+TEST_F(ManualBoardWindow, ARowDraggedFromTheListOntoACellPlacesAndIsNotLeftChosen) {
+    ui::CKvw350v* view = Open();
+    ASSERT_NE(view, nullptr);
+    ChooseEntity(view, 1);
+    std::vector<ui::BoardCell> cells;
+    const int piece = FreeSinglePiece(&cells);
+    ASSERT_GT(piece, 0);
+    MouseRightClick(view->hwnd(), view->CellCentre(cells[0]));
+    ASSERT_EQ(GetClassCellPiece(1, cells[0].day, cells[0].period), 0);
+    view->List().SelectRow(-1);
+    RECT item{};
+    item.left = LVIR_BOUNDS;
+    HWND list = view->List().hwnd();
+    SendMessageW(list, LVM_GETITEMRECT, RowOf(view, piece), reinterpret_cast<LPARAM>(&item));
+    SystemMouseDrag(list, {item.left + 20, (item.top + item.bottom) / 2}, view->hwnd(),
+                    view->CellCentre(cells[0]));
+    PumpMessages(50);
+    EXPECT_EQ(GetClassCellPiece(1, cells[0].day, cells[0].period), piece);
+    EXPECT_EQ(Remaining(view, piece), "0");
+    EXPECT_EQ(view->ChosenPiece(), 0);
+    EXPECT_NE(GetCapture(), view->hwnd());
+}
+
 TEST_F(ManualBoardWindow, AllClassesModeRefusesARowThatIsNotTheClassOfThePiece) {
     ui::CKvw350v* view = Open();
     ASSERT_NE(view, nullptr);

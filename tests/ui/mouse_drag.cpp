@@ -2,6 +2,8 @@
 
 #include "ui_driver.h"
 
+#include <algorithm>
+
 namespace kvr::uitest {
 
 namespace {
@@ -61,6 +63,32 @@ void MouseDoubleClick(HWND window, POINT point) {
     Post(window, WM_LBUTTONUP, 0, point);
     Post(window, WM_LBUTTONDBLCLK, MK_LBUTTON, point);
     Post(window, WM_LBUTTONUP, 0, point);
+}
+
+namespace {
+
+void SendMouse(POINT screen, DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+    input.mi.dx = static_cast<LONG>((screen.x * 65535 + width / 2) / std::max(1, width - 1));
+    input.mi.dy = static_cast<LONG>((screen.y * 65535 + height / 2) / std::max(1, height - 1));
+    input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+    SendInput(1, &input, sizeof(input));
+    PumpMessages(kStepMs * 3);
+}
+
+}  // namespace
+
+void SystemMouseDrag(HWND fromWindow, POINT from, HWND toWindow, POINT to, int steps) {
+    ClientToScreen(fromWindow, &from);
+    ClientToScreen(toWindow, &to);
+    SendMouse(from, 0);
+    SendMouse(from, MOUSEEVENTF_LEFTDOWN);
+    if (steps < 1) steps = 1;
+    for (int i = 1; i <= steps; ++i)
+        SendMouse({from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps}, 0);
+    SendMouse(to, MOUSEEVENTF_LEFTUP);
 }
 
 }  // namespace kvr::uitest

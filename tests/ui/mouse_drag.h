@@ -20,4 +20,10 @@ void MouseRightClick(HWND window, POINT point);
 // Two clicks in quick succession at point, as the window sees a double click.
 void MouseDoubleClick(HWND window, POINT point);
 
+// The same drag as input of the system's mouse (SendInput): the window
+// under the mouse, or the one that captured it, gets each message, so a
+// drag can start in one window (a list) and end in another. Points are in
+// from's and to's windows' client coordinates.
+void SystemMouseDrag(HWND fromWindow, POINT from, HWND toWindow, POINT to, int steps = 6);
+
 }  // namespace kvr::uitest

@@ -235,6 +235,11 @@ bool CKvw350v::OnMouseButton(UINT message, int x, int y) {
 bool CKvw350v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
         case WM_MOUSEMOVE:
+            if (listPiece_ > 0) {
+                SetCursor(DragCursor());
+                result = 0;
+                return true;
+            }
             if (picking_) {
                 drag_.Move(
                     POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))},
@@ -253,12 +258,31 @@ bool CKvw350v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& re
             return true;
         case WM_CAPTURECHANGED:
             // Esc or another window took the mouse: the pick ends unmoved.
-            if (picking_ && reinterpret_cast<HWND>(lParam) != hwnd()) EndPick();
+            if (reinterpret_cast<HWND>(lParam) != hwnd()) {
+                EndPick();
+                listPiece_ = 0;
+            }
             break;
         default:
             break;
     }
     return app::CScreenView::OnMessage(message, wParam, lParam, result);
+}
+
+bool CKvw350v::OnNotify(const NMHDR& header, LRESULT& result) {
+    if (header.idFrom != IDC_MANUAL_PIECES || header.code != LVN_BEGINDRAG)
+        return app::CScreenView::OnNotify(header, result);
+    const auto& item = reinterpret_cast<const NMLISTVIEW&>(header);
+    EndPick();
+    const int piece = item.iItem >= 0 ? static_cast<int>(list_.RowData(item.iItem)) : 0;
+    if (piece <= 0 || board_.entity() <= 0) return true;
+    // The row is carried from here on: the view has the mouse until the
+    // button comes up over a cell.
+    listPiece_ = piece;
+    SetCapture(hwnd());
+    SetCursor(DragCursor());
+    result = 0;
+    return true;
 }
 
 void CKvw350v::OnPress(int x, int y) {
@@ -278,6 +302,17 @@ void CKvw350v::OnPress(int x, int y) {
 }
 
 void CKvw350v::OnRelease(int x, int y) {
+    if (listPiece_ > 0) {
+        const int piece = listPiece_;
+        listPiece_ = 0;
+        if (GetCapture() == hwnd()) ReleaseCapture();
+        BoardCell to;
+        if (sheet_.HitTest(x, y, &to)) board_.Place(piece, to.row, to.day, to.period);
+        // A carried row is not a chosen one.
+        list_.SelectRow(-1);
+        RefreshAll();
+        return;
+    }
     if (!picking_) return;
     const BoardCell from = pressed_;
     const bool dragged = drag_.Release(POINT{x, y}).has_value();

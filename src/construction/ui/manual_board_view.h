@@ -42,6 +42,7 @@ class CKvw350v final : public app::CScreenView {
     bool OnPaint() override;
     bool OnSize(UINT type, int width, int height) override;
     bool OnMouseButton(UINT message, int x, int y) override;
+    bool OnNotify(const NMHDR& header, LRESULT& result) override;
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     void OnDestroy() override;
 
@@ -68,8 +69,11 @@ class CKvw350v final : public app::CScreenView {
     fw::ComboBox entity_;
     fw::DragTracker drag_;
     bool initialised_ = false;
+    // A placed piece picked on the grid, or a row of the list carried to
+    // the grid (listPiece_ its piece).
     bool picking_ = false;
     BoardCell pressed_;
+    int listPiece_ = 0;
 };
 
 // Makes the manual board the view of screen 410.
