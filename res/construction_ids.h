@@ -105,6 +105,7 @@
 #define ID_SWAP_INCOMING 32924
 #define ID_SWAP_CELL_ATTRIBUTES 32925
 #define ID_BOARD_CLOSE 32914
+#define ID_MANUAL_NEW 32976
 
 // Display-mode dialog.
 #define IDD_DISPLAY_MODE 307

@@ -27,8 +27,15 @@ constexpr int kManualCommand = 410;
 class ManualBoardWindow : public BoardTest {
   protected:
     ui::CKvw350v* Open() { return OpenBoard<ui::CKvw350v>(kManualCommand); }
-    // 新規 of the File menu: another board beside the open ones.
-    ui::CKvw350v* OpenAnother() { return OpenBoard<ui::CKvw350v>(kNewManualBoardCommand); }
+    // 新規 of the board's File menu: another board beside the open ones.
+    ui::CKvw350v* OpenAnother() {
+        app::CChildFrame* board = Active();
+        if (board == nullptr) return nullptr;
+        if (GetMenuState(board->OwnMenu(), kNewManualBoardCommand, MF_BYCOMMAND) ==
+            static_cast<UINT>(-1))
+            return nullptr;
+        return OpenBoard<ui::CKvw350v>(kNewManualBoardCommand);
+    }
 
     static void ChooseEntity(ui::CKvw350v* view, int entity) {
         HWND combo = GetDlgItem(view->hwnd(), IDC_BOARD_ENTITY);

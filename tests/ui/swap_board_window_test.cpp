@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "base/screen_types.h"
 #include "board_fixture.h"
 #include "construction/board_state.h"
 #include "construction/partner_placement.h"
@@ -350,8 +351,11 @@ TEST_F(SwapBoardWindow, ClosingAChangedBoardWritesTheWorkCopyAndAnUnchangedOneNo
     fs::remove(WorkCopy());
     ASSERT_NE(Open(), nullptr);
     CloseActive();
-    EXPECT_TRUE(Screens().empty());
     EXPECT_FALSE(fs::exists(WorkCopy()));
+    // The creation console, which gave way to the board, comes back.
+    ASSERT_EQ(Screens().size(), 1u);
+    EXPECT_EQ(Screens()[0]->ScreenType(), SCREEN_TIMETABLE_CREATION);
+    CloseActive();
 
     ui::CKvw370v* view = Open();
     ASSERT_NE(view, nullptr);
@@ -364,7 +368,6 @@ TEST_F(SwapBoardWindow, ClosingAChangedBoardWritesTheWorkCopyAndAnUnchangedOneNo
               {(place.left + place.right) / 2, (place.top + place.bottom) / 2});
     ASSERT_EQ(g_timetableModified, 1);
     CloseActive();
-    EXPECT_TRUE(Screens().empty());
     EXPECT_TRUE(fs::exists(WorkCopy()));
     EXPECT_EQ(g_timetableModified, 0);
 }
@@ -381,7 +384,9 @@ TEST_F(SwapBoardWindow, AFailedWorkCopyWriteIsToldAndTheBoardStillCloses) {
         EXPECT_TRUE(script.Finished());
     }
     EXPECT_EQ(told.text, "TEMP9999が書き込めませんでした。");
-    EXPECT_TRUE(Screens().empty());
+    // Closed all the same: only the console it hands back to is open.
+    ASSERT_EQ(Screens().size(), 1u);
+    EXPECT_EQ(Screens()[0]->ScreenType(), SCREEN_TIMETABLE_CREATION);
     EXPECT_EQ(g_timetableModified, 1);
 }
 

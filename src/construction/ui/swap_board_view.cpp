@@ -4,7 +4,9 @@
 #include <string>
 
 #include "app/display_fonts.h"
+#include "app/main_frame.h"
 #include "app/screen_opener.h"
+#include "app/wizard_dlg.h"
 #include "base/screen_types.h"
 #include "construction/board_closing.h"
 #include "construction/board_piece_rows.h"
@@ -25,6 +27,9 @@
 namespace kvr::ui {
 
 namespace {
+
+// The command of the creation console's screen.
+constexpr int kOpenCreationConsoleCommand = 32788;
 
 constexpr Colour kBlack = MakeColour(0, 0, 0);
 constexpr Colour kWhite = MakeColour(255, 255, 255);
@@ -549,9 +554,15 @@ void CKvw370v::OnDestroy() {
     EndPick();
     ClosePopup();
     CloseMoves();
+    const bool wasOpen = initialised_;
     if (initialised_) SaveWorkTimetableOnClose();
     initialised_ = false;
     app::CScreenView::OnDestroy();
+    // Back to the creation console, which gave way to this board, unless
+    // the program is closing or the wizard leads the way.
+    if (wasOpen && app::g_frameClosing == 0 && app::g_wizardShown == 0 &&
+        app::g_mainFrame != nullptr && app::g_mainFrame->IsAlive())
+        PostMessageW(app::g_mainFrame->hwnd(), WM_COMMAND, kOpenCreationConsoleCommand, 0);
 }
 
 void RegisterSwapBoard() {
