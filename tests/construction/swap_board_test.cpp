@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "construction/board_closing.h"
+#include "construction/board_piece_rows.h"
 #include "construction/board_state.h"
 #include "construction/engine_settings.h"
 #include "construction/manual_board.h"
@@ -697,6 +698,20 @@ TEST_F(ManualBoardTest, OneClassPlacesCopiesUntilNoneIsLeft) {
     EXPECT_EQ(board.Place(d_, 0, 1, 1), 0);
     EXPECT_EQ(CountNumbered(host_, 73), 1);
     EXPECT_EQ(GetClassCellPiece(1, 1, 1), a_[1]);
+}
+
+TEST_F(ManualBoardTest, ListRowsGiveLengthUnitsAndTheCopiesLeftAsPlacementsGoOn) {
+    auto row = BoardPieceRow(d_, true, 1);
+    EXPECT_EQ(row[3], "2");
+    EXPECT_EQ(row[4], "4");
+    EXPECT_EQ(row[5], "0");
+    EXPECT_EQ(BoardPieceRow(tri_, false, 1)[5], "1");
+    ManualBoard board;
+    board.SetEntity(2);
+    ASSERT_EQ(board.Place(tri_, 0, 4, 5), 1);
+    EXPECT_EQ(BoardPieceRow(tri_, false, 4)[5], "0");
+    // The chooser's text leads with the copies left.
+    EXPECT_EQ(BoardPieceChoice(tri_, false, 4).substr(0, 2), "0 ");
 }
 
 TEST_F(ManualBoardTest, AllClassesModeWantsARowOfThePiece) {
