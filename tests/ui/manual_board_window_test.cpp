@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "app/main_toolbars.h"
 #include "base/screen_types.h"
 #include "board_fixture.h"
 #include "construction/board_state.h"
@@ -180,6 +181,35 @@ TEST_F(ManualBoardWindow, ARowDraggedFromTheListOntoACellPlacesAndIsNotLeftChose
     EXPECT_EQ(Remaining(view, piece), "0");
     EXPECT_EQ(view->ChosenPiece(), 0);
     EXPECT_NE(GetCapture(), view->hwnd());
+}
+
+TEST_F(ManualBoardWindow, TheAttributePopupFollowsThePlacementsAndClosesOnItsButton) {
+    ui::CKvw350v* view = Open();
+    ASSERT_NE(view, nullptr);
+    fw::ToolBar* bar = frame->ScreenToolBar(app::kManualBoardToolbarId);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(IsWindowVisible(bar->hwnd()));
+    ChooseEntity(view, 1);
+    SendCommand(view->hwnd(), ID_BOARD_ATTRIBUTES);
+    ui::CPieceAttributeDlg* popup = view->AttributePopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->Lines().empty());
+    Idle();
+    EXPECT_TRUE(SendMessageW(bar->hwnd(), TB_ISBUTTONCHECKED, ID_BOARD_ATTRIBUTES, 0));
+
+    std::vector<ui::BoardCell> cells;
+    const int piece = FreeSinglePiece(&cells);
+    ASSERT_GT(piece, 0);
+    MouseRightClick(view->hwnd(), view->CellCentre(cells[0]));
+    EXPECT_TRUE(popup->Lines().empty());
+    MousePress(view->hwnd(), view->CellCentre(cells[0]));
+    MouseRelease(view->hwnd(), view->CellCentre(cells[0]));
+    ASSERT_EQ(GetClassCellPiece(1, cells[0].day, cells[0].period), piece);
+    EXPECT_EQ(popup->Lines(), ui::PieceAttributeLines(1, 0, cells[0].day, cells[0].period));
+
+    SendMessageW(popup->hwnd(), WM_COMMAND, IDC_PA_EXIT, 0);
+    PumpMessages(50);
+    EXPECT_EQ(view->AttributePopup(), nullptr);
 }
 
 TEST_F(ManualBoardWindow, AllClassesModeRefusesARowThatIsNotTheClassOfThePiece) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "app/main_toolbars.h"
 #include "base/screen_types.h"
 #include "board_fixture.h"
 #include "construction/board_state.h"
@@ -100,6 +101,11 @@ TEST_F(SwapBoardWindow, OpensOnAllClassesWithEmptyHoldingPlacesNumbered) {
     EXPECT_EQ(hit.period, 3);
     EXPECT_FALSE(Enabled(view, ID_SWAP_UNDO));
     EXPECT_FALSE(Enabled(view, ID_SWAP_REDO));
+    fw::ToolBar* bar = frame->ScreenToolBar(app::kSwapBoardToolbarId);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(IsWindowVisible(bar->hwnd()));
+    EXPECT_FALSE(SendMessageW(bar->hwnd(), TB_ISBUTTONENABLED, ID_SWAP_UNDO, 0));
+    EXPECT_TRUE(SendMessageW(bar->hwnd(), TB_ISBUTTONENABLED, ID_BOARD_ADVICE, 0));
 }
 
 TEST_F(SwapBoardWindow, ADragOntoAnotherPieceAsksThenHoldsTheOccupantAndFourUndosRestore) {
@@ -138,6 +144,8 @@ TEST_F(SwapBoardWindow, ADragOntoAnotherPieceAsksThenHoldsTheOccupantAndFourUndo
     EXPECT_NE(GetClassCellPiece(from.row, from.day, from.period), moved);
     EXPECT_EQ(g_timetableModified, 1);
     EXPECT_TRUE(Enabled(view, ID_SWAP_UNDO));
+    EXPECT_TRUE(SendMessageW(frame->ScreenToolBar(app::kSwapBoardToolbarId)->hwnd(),
+                             TB_ISBUTTONENABLED, ID_SWAP_UNDO, 0));
 
     for (int i = 0; i < 4; ++i) {
         ASSERT_TRUE(Enabled(view, ID_SWAP_UNDO)) << i;

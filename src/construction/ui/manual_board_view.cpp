@@ -10,6 +10,7 @@
 #include "construction/board_closing.h"
 #include "construction/board_piece_rows.h"
 #include "construction/piece_lists.h"
+#include "construction/piece_shape.h"
 #include "construction/ui/board_names.h"
 #include "construction/ui/display_mode_dlg.h"
 #include "construction_ids.h"
@@ -81,6 +82,9 @@ void CKvw350v::BindCommands() {
     OnCommandId(
         ID_BOARD_WEEK_TWO, [this] { SetWeek(1); }, week(1));
     OnCommandId(ID_BOARD_DISPLAY_MODE, [this] { OnDisplayMode(); });
+    OnCommandId(
+        ID_BOARD_ATTRIBUTES, [this] { ToggleAttributes(); },
+        [this](fw::CommandState& s) { s.SetCheck(popup_ != nullptr); });
     OnControlCode(IDC_BOARD_ENTITY, CBN_SELCHANGE, [this] { ChooseEntity(); });
 }
 
@@ -248,6 +252,10 @@ bool CKvw350v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& re
                 return true;
             }
             break;
+        case WM_USER_POPUP_CLOSED:
+            if (popup_ != nullptr) ToggleAttributes();
+            result = 0;
+            return true;
         case WM_HSCROLL:
         case WM_VSCROLL:
             if (scroll_.OnScroll(message, wParam, lParam, sheet_)) {
@@ -292,6 +300,7 @@ void CKvw350v::OnPress(int x, int y) {
     const int chosen = ChosenPiece();
     if (chosen > 0) {
         board_.Place(chosen, cell.row, cell.day, cell.period);
+        TellPopup(cell);
         RefreshAll();
         return;
     }
@@ -334,11 +343,49 @@ void CKvw350v::OnRightPress(int x, int y) {
     if (board_.entity() <= 0 || !sheet_.HitTest(x, y, &cell)) return;
     const int piece = board_.TakeOut(cell.row, cell.day, cell.period);
     if (piece == 0) return;
+    TellPopup(BoardCell{});
     RefillList();
     // The piece taken out is the one chosen next: a click puts it back.
     list_.SelectRow(list_.FindRow(piece));
     SetFocus(list_.hwnd());
     RefreshAll();
+}
+
+void CKvw350v::ToggleAttributes() {
+    if (popup_ != nullptr) {
+        popup_->DestroyWindow();
+        popup_.reset();
+        return;
+    }
+    popup_ = std::make_unique<CPieceAttributeDlg>(hwnd());
+    if (!popup_->CreateModeless(hwnd())) {
+        popup_.reset();
+        return;
+    }
+    TellPopup(BoardCell{});
+}
+
+void CKvw350v::TellPopup(const BoardCell& cell) {
+    if (popup_ == nullptr) return;
+    int cls = 0, teacher = 0;
+    if (cell.day > 0) {
+        switch (board_.mode()) {
+            case ManualBoard::kOneClass:
+                cls = board_.entity();
+                break;
+            case ManualBoard::kAllClasses:
+                cls = cell.row;
+                teacher = board_.entity();
+                break;
+            default:
+                teacher = board_.entity();
+                if (const int piece = board_.PieceAt(0, cell.day, cell.period))
+                    cls = FirstPieceClass(piece);
+                break;
+        }
+    }
+    popup_->ShowCell(cls, teacher, cell.day > 0 ? board_.GridDay(cell.day) : 0, cell.period,
+                     board_.mode());
 }
 
 void CKvw350v::EndPick() {
@@ -366,6 +413,7 @@ void CKvw350v::RefreshAll() {
 
 void CKvw350v::OnDestroy() {
     EndPick();
+    if (popup_ != nullptr) ToggleAttributes();
     if (initialised_) {
         // A failed write has been reported and the timetable stays marked
         // changed; the board closes all the same and the frame learns it.

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <vector>
 
 #include "app/screen_view.h"
@@ -14,6 +15,7 @@
 #include "construction/manual_board.h"
 #include "construction/ui/board_scroll.h"
 #include "construction/ui/board_sheet.h"
+#include "construction/ui/piece_attribute_dlg.h"
 #include "framework/combo_box.h"
 #include "framework/drag_tracker.h"
 #include "framework/report_list.h"
@@ -37,6 +39,7 @@ class CKvw350v final : public app::CScreenView {
     int ChosenPiece() const;
     // Every manual board open now, in the order they opened.
     static const std::vector<CKvw350v*>& OpenBoards();
+    CPieceAttributeDlg* AttributePopup() const { return popup_.get(); }
 
   protected:
     bool OnPaint() override;
@@ -58,6 +61,9 @@ class CKvw350v final : public app::CScreenView {
     void OnRightPress(int x, int y);
     void OnDisplayMode();
     void EndPick();
+    void ToggleAttributes();
+    // Tells an open popup the cell (0 for none).
+    void TellPopup(const BoardCell& cell);
     // Refills every board's list and repaints it.
     static void RefreshAll();
     int SheetKindOfMode() const;
@@ -74,6 +80,7 @@ class CKvw350v final : public app::CScreenView {
     bool picking_ = false;
     BoardCell pressed_;
     int listPiece_ = 0;
+    std::unique_ptr<CPieceAttributeDlg> popup_;
 };
 
 // Makes the manual board the view of screen 410.
