@@ -67,11 +67,18 @@ BOOL CALLBACK MatchBox(HWND window, LPARAM param) {
 TEST(DisplayModeDialog, ItemsSkipTheLeftOutOneAndSpinsStopAtTheirLimits) {
     ui::CDisplayModeDlg dialog;
     dialog.SetLayout(ClassLayout(), 1, 2);
-    std::vector<std::string> captions;
+    std::vector<std::string> captions, headingForms;
     std::string headingHigh, headingLow, contentHigh, contentLow;
     ModalScript script({
         FindTheDialog,
         [&] {
+            // The choices stand in the order of the flag they store.
+            HWND forms = GetDlgItem(g_dialog, IDC_DM_HEADING_FORM);
+            for (int i = 0; i < static_cast<int>(SendMessageW(forms, CB_GETCOUNT, 0, 0)); ++i) {
+                wchar_t text[32] = {};
+                SendMessageW(forms, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+                headingForms.push_back(fw::ToSjis(text));
+            }
             for (int i = 0; i < 5; ++i) {
                 captions.push_back(Item(IDC_DM_ITEM1));
                 SendMessageW(g_dialog, WM_COMMAND, MAKEWPARAM(IDC_DM_ITEM1, BN_CLICKED),
@@ -93,6 +100,7 @@ TEST(DisplayModeDialog, ItemsSkipTheLeftOutOneAndSpinsStopAtTheirLimits) {
     EXPECT_TRUE(script.Finished());
     const std::vector<std::string> expected{"        ", "科  目", "先  生", "教  室", "        "};
     EXPECT_EQ(captions, expected);
+    EXPECT_EQ(headingForms, (std::vector<std::string>{"しない", "する", "合のみ"}));
     EXPECT_EQ(headingHigh, "8");
     EXPECT_EQ(headingLow, "2");
     EXPECT_EQ(contentHigh, "20");

@@ -106,6 +106,9 @@ TEST_F(SwapBoardWindow, OpensOnAllClassesWithEmptyHoldingPlacesNumbered) {
     EXPECT_TRUE(IsWindowVisible(bar->hwnd()));
     EXPECT_FALSE(SendMessageW(bar->hwnd(), TB_ISBUTTONENABLED, ID_SWAP_UNDO, 0));
     EXPECT_TRUE(SendMessageW(bar->hwnd(), TB_ISBUTTONENABLED, ID_BOARD_ADVICE, 0));
+    // A picture of the board for a person to look at.
+    PumpMessages(50);
+    EXPECT_TRUE(SaveWindowPng(frame->hwnd(), KVR_SWAP_BOARD_PICTURE));
 }
 
 TEST_F(SwapBoardWindow, ADragOntoAnotherPieceAsksThenHoldsTheOccupantAndFourUndosRestore) {
@@ -190,7 +193,14 @@ TEST_F(SwapBoardWindow, AGridPieceDraggedIntoThePlacesAndOntoAFullOne) {
     const CanvasRect place = view->PlaceRect(0);
     const POINT into{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
 
-    MouseDrag(view->hwnd(), view->CellCentre(first), into);
+    // While it is carried the mouse is the board's, with the drag cursor.
+    MousePress(view->hwnd(), view->CellCentre(first));
+    MouseMoveHeld(view->hwnd(), view->CellCentre(first), into);
+    EXPECT_EQ(GetCapture(), view->hwnd());
+    EXPECT_EQ(GetCursor(),
+              LoadCursorW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDC_CURSOR_DRAG)));
+    MouseRelease(view->hwnd(), into);
+    EXPECT_NE(GetCapture(), view->hwnd());
     EXPECT_EQ(view->Board().place(0), piece);
     EXPECT_EQ(GetClassCellPiece(1, first.day, first.period), 0);
 
