@@ -1,5 +1,6 @@
 #include "board_fixture.h"
 
+#include "app/display_fonts.h"
 #include "app_rules/startup_loader.h"
 #include "construction/board_state.h"
 #include "construction/rescore.h"
@@ -20,6 +21,11 @@ namespace fs = std::filesystem;
 
 void BoardTest::SetUp() {
     FrameTest::SetUp();
+    // The display font a teacher's environment file names, as the program
+    // makes it at start-up.
+    app::g_displayFontName = "ＭＳ ゴシック";
+    app::g_displayFontSize = 9;
+    app::InitDisplayFonts(frame->hwnd());
     ui::RegisterManualBoard();
     ui::RegisterSwapBoard();
     folder_ = fs::temp_directory_path() /

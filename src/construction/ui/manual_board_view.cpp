@@ -183,8 +183,12 @@ void CKvw350v::LayOut() {
     MoveWindow(list_.hwnd(), 2 * cw, lh, 85 * cw, 13 * lh, TRUE);
     MoveWindow(Item(IDC_MANUAL_ENTITY_LABEL), 2 * cw, lh * 31 / 2, 10 * cw, lh * 3 / 2, TRUE);
     MoveWindow(entity_.hwnd(), 13 * cw, lh * 31 / 2, 12 * cw, 10 * lh, TRUE);
-    sheet_.Place(2 * cw, 18 * lh, std::max(0, static_cast<int>(client.right) - 6 * cw),
-                 std::max(0, static_cast<int>(client.bottom) - 20 * lh), board_.shownWeek());
+    // The scroll bars keep their room at the right and bottom edges.
+    sheet_.Place(
+        2 * cw, 18 * lh,
+        std::max(0, static_cast<int>(client.right) - 6 * cw - GetSystemMetrics(SM_CXVSCROLL)),
+        std::max(0, static_cast<int>(client.bottom) - 21 * lh - GetSystemMetrics(SM_CYHSCROLL)),
+        board_.shownWeek());
     scroll_.Place(sheet_);
 }
 

@@ -223,8 +223,12 @@ void CKvw370v::LayOut() {
     MoveWindow(entity_.hwnd(), 2 * cw, lh * 17 / 2, 12 * cw, 10 * lh, TRUE);
     MoveWindow(pieces_.hwnd(), 16 * cw, lh * 17 / 2, 61 * cw, 10 * lh, TRUE);
     MoveWindow(Item(IDC_SWAP_REASONS), 2 * cw, lh * 23 / 2, 80 * cw, 7 * lh, TRUE);
-    sheet_.Place(2 * cw, 19 * lh, std::max(0, static_cast<int>(client.right) - 6 * cw),
-                 std::max(0, static_cast<int>(client.bottom) - 20 * lh), board_.shownWeek());
+    // The scroll bars keep their room at the right and bottom edges.
+    sheet_.Place(
+        2 * cw, 19 * lh,
+        std::max(0, static_cast<int>(client.right) - 6 * cw - GetSystemMetrics(SM_CXVSCROLL)),
+        std::max(0, static_cast<int>(client.bottom) - 21 * lh - GetSystemMetrics(SM_CYHSCROLL)),
+        board_.shownWeek());
     scroll_.Place(sheet_);
 }
 
