@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -278,6 +279,176 @@ TEST_F(SwapBoardWindow, TheGridScrollsByAPeriodByADayAndToTheThumbWithinItsRange
     // A drop lands on the cell under the mouse, wherever the grid stands.
     scroll(SB_THUMBTRACK, 0);
     EXPECT_EQ(shownAt(), std::pair(1, 1));
+}
+
+POINT Centre(const CanvasRect& r) {
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+// The first cell of class 1 in the shown week with a piece on it, after skip.
+ui::BoardCell PlacedCell(const ui::CKvw370v& view, int skip = 0) {
+    for (int d = 1; d <= view.Board().DaysShown(); ++d)
+        for (int p = 1; p <= g_periodsPerDay; ++p)
+            if (GetClassCellPiece(1, d, p) > 0 && skip-- == 0) return {1, d, p};
+    return {};
+}
+
+TEST_F(SwapBoardWindow, TheChoosersWaitWhileAPieceIsInTheHandFromTheGridOrAPlace) {
+    ui::CKvw370v* view = Open();
+    ASSERT_NE(view, nullptr);
+    HWND entity = GetDlgItem(view->hwnd(), IDC_BOARD_ENTITY);
+    HWND pieces = GetDlgItem(view->hwnd(), IDC_SWAP_PIECES);
+    auto choosers = [&] {
+        const bool e = IsWindowEnabled(entity) != FALSE;
+        EXPECT_EQ(IsWindowEnabled(pieces) != FALSE, e);
+        return e;
+    };
+    EXPECT_TRUE(choosers());
+    const ui::BoardCell cell = PlacedCell(*view);
+    ASSERT_NE(cell.row, 0);
+    const POINT place = Centre(view->PlaceRect(0));
+
+    MouseDoubleClick(view->hwnd(), view->CellCentre(cell));
+    ASSERT_NE(view->Board().hand(), 0);
+    EXPECT_FALSE(choosers()) << "a piece off the grid";
+    MouseDoubleClick(view->hwnd(), place);
+    ASSERT_NE(view->Board().place(0), 0);
+    EXPECT_TRUE(choosers()) << "the hand put into a place";
+    MouseDoubleClick(view->hwnd(), place);
+    EXPECT_FALSE(choosers()) << "a piece out of its place";
+    SendCommand(view->hwnd(), ID_SWAP_UNDO);
+    EXPECT_TRUE(choosers()) << "undone: back in its place";
+    SendCommand(view->hwnd(), ID_SWAP_REDO);
+    EXPECT_FALSE(choosers());
+    // A change of week empties the hand and the places.
+    SendCommand(view->hwnd(), ID_BOARD_WEEK_ONE);
+    EXPECT_EQ(view->Board().hand(), 0);
+    EXPECT_TRUE(choosers());
+}
+
+TEST_F(SwapBoardWindow, TheModeButtonsAskBeforeTheHistoryGoesAndANoKeepsTheMode) {
+    ui::CKvw370v* view = Open();
+    ASSERT_NE(view, nullptr);
+    HWND classes = GetDlgItem(view->hwnd(), IDC_SWAP_CLASS_MODE);
+    HWND teachers = GetDlgItem(view->hwnd(), IDC_SWAP_TEACHER_MODE);
+    ASSERT_NE(teachers, nullptr);
+    EXPECT_EQ(SendMessageW(classes, BM_GETCHECK, 0, 0), BST_CHECKED);
+    // The button as a click leaves it: checked, the other not.
+    auto click = [&](HWND button, int id) {
+        SendMessageW(button == classes ? teachers : classes, BM_SETCHECK, BST_UNCHECKED, 0);
+        SendMessageW(button, BM_SETCHECK, BST_CHECKED, 0);
+        SendMessageW(view->hwnd(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(button));
+        PumpMessages(20);
+    };
+
+    const ui::BoardCell cell = PlacedCell(*view);
+    ASSERT_NE(cell.row, 0);
+    MouseDoubleClick(view->hwnd(), view->CellCentre(cell));
+    ASSERT_EQ(view->Board().history().count(), 1);
+    SeenBox asked;
+    {
+        ModalScript script({AnswerBox("確認", IDNO, &asked)});
+        click(teachers, IDC_SWAP_TEACHER_MODE);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(asked.text,
+              "「元に戻す」「やり直し」の保存情報をクリアされますが、処理を続けてよろしいですか。");
+    EXPECT_EQ(view->Board().mode(), SwapBoard::kClassMode);
+    EXPECT_EQ(view->Board().history().count(), 1);
+    EXPECT_EQ(SendMessageW(classes, BM_GETCHECK, 0, 0), BST_CHECKED) << "the button goes back";
+    EXPECT_EQ(SendMessageW(teachers, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+
+    {
+        ModalScript script({AnswerBox("確認", IDYES, &asked)});
+        click(teachers, IDC_SWAP_TEACHER_MODE);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(view->Board().mode(), SwapBoard::kTeacherMode);
+    EXPECT_EQ(view->Sheet().Kind(), ui::kSheetAllTeachers);
+    EXPECT_EQ(view->Board().history().count(), 0);
+    EXPECT_FALSE(Enabled(view, ID_SWAP_UNDO));
+
+    // With nothing to lose the button asks nothing; neither does the menu.
+    click(classes, IDC_SWAP_CLASS_MODE);
+    EXPECT_EQ(view->Board().mode(), SwapBoard::kClassMode);
+    // The hand keeps its piece across the modes; a drag into a free place.
+    MouseDrag(view->hwnd(), view->CellCentre(PlacedCell(*view)), Centre(view->PlaceRect(1)));
+    ASSERT_GT(view->Board().history().count(), 0);
+    SendCommand(view->hwnd(), ID_BOARD_TEACHERS);
+    EXPECT_EQ(view->Board().mode(), SwapBoard::kTeacherMode);
+    EXPECT_EQ(view->Board().history().count(), 0);
+    EXPECT_EQ(SendMessageW(teachers, BM_GETCHECK, 0, 0), BST_CHECKED);
+}
+
+TEST_F(SwapBoardWindow, InWeekModeTwoThePairedCellsStayWhereTheyAre) {
+    ui::CKvw370v* view = Open();
+    ASSERT_NE(view, nullptr);
+    const int weekMode = g_weekMode;
+    const int value = g_periodWeekValues[0];
+    g_weekMode = 2;
+    const ui::BoardCell paired = PlacedCell(*view);
+    const ui::BoardCell free = PlacedCell(*view, 1);
+    ASSERT_NE(free.row, 0);
+    g_periodWeekValues[0] = paired.day * 10 + paired.period;
+    const std::vector<int> pieces = ClassPieces();
+    const POINT place = Centre(view->PlaceRect(0));
+
+    MouseDrag(view->hwnd(), view->CellCentre(paired), place);
+    EXPECT_EQ(view->Board().place(0), 0);
+    EXPECT_EQ(ClassPieces(), pieces);
+    const int piece = GetClassCellPiece(free.row, free.day, free.period);
+    MouseDrag(view->hwnd(), view->CellCentre(free), place);
+    EXPECT_EQ(view->Board().place(0), piece);
+
+    g_weekMode = weekMode;
+    g_periodWeekValues[0] = value;
+}
+
+TEST_F(SwapBoardWindow, TheBarUnderTheHoldingPlacesShowsThoseBeyondTheWindow) {
+    ui::CKvw370v* view = Open();
+    ASSERT_NE(view, nullptr);
+    const int shown = view->ShownPlaces();
+    ASSERT_GT(shown, 1);
+    ASSERT_LT(shown, SwapBoard::kHoldingSlots) << "all twenty fit the window";
+    const int limit = SwapBoard::kHoldingSlots - shown;
+    HWND bar = GetDlgItem(view->hwnd(), IDC_SWAP_PLACES_SCROLL);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(IsWindowVisible(bar));
+    int low = -1, high = -1;
+    GetScrollRange(bar, SB_CTL, &low, &high);
+    EXPECT_EQ(low, 0);
+    EXPECT_EQ(high, limit);
+    auto scroll = [&](int code, int thumb = 0) {
+        SendMessageW(view->hwnd(), WM_HSCROLL, MAKEWPARAM(code, thumb),
+                     reinterpret_cast<LPARAM>(bar));
+        PumpMessages(20);
+        return view->FirstShownPlace();
+    };
+    struct Case {
+        int code, thumb, first;
+    };
+    const Case cases[] = {{SB_LINELEFT, 0, 0},
+                          {SB_LINERIGHT, 0, 1},
+                          {SB_PAGERIGHT, 0, std::min(1 + shown, limit)},
+                          {SB_THUMBTRACK, limit + 5, limit},
+                          {SB_PAGELEFT, 0, std::max(0, limit - shown)},
+                          {SB_THUMBTRACK, 1, 1}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(scroll(c.code, c.thumb), c.first) << c.code << "/" << c.thumb;
+        EXPECT_EQ(GetScrollPos(bar, SB_CTL), c.first);
+    }
+    // The first cell on screen is place 2: it shows that number and a piece
+    // dropped there goes into that place.
+    const POINT first = Centre(view->PlaceRect(1));
+    EXPECT_EQ(view->PlaceText(1), "2");
+    const ui::BoardCell cell = PlacedCell(*view);
+    const int piece = GetClassCellPiece(cell.row, cell.day, cell.period);
+    MouseDrag(view->hwnd(), view->CellCentre(cell), first);
+    EXPECT_EQ(view->Board().place(1), piece);
+    EXPECT_EQ(view->Board().place(0), 0);
+    scroll(SB_LINELEFT);
+    EXPECT_EQ(view->Board().place(1), piece) << "scrolling moves no piece";
 }
 
 // A step that picks the n-th item of the popup menu on screen, as the keys do.

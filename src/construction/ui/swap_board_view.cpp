@@ -73,10 +73,18 @@ CKvw370v::~CKvw370v() = default;
 
 void CKvw370v::BindCommands() {
     OnCommandId(
-        ID_BOARD_CLASSES, [this] { SetMode(SwapBoard::kClassMode); },
+        ID_BOARD_CLASSES,
+        [this] {
+            SetMode(SwapBoard::kClassMode);
+            if (popup_ != nullptr) popup_->ShowCell(0, 0, 0, 0, board_.mode());
+        },
         [this](fw::CommandState& s) { s.SetCheck(board_.mode() == SwapBoard::kClassMode); });
     OnCommandId(
-        ID_BOARD_TEACHERS, [this] { SetMode(SwapBoard::kTeacherMode); },
+        ID_BOARD_TEACHERS,
+        [this] {
+            SetMode(SwapBoard::kTeacherMode);
+            if (popup_ != nullptr) popup_->ShowCell(0, 0, 0, 0, board_.mode());
+        },
         [this](fw::CommandState& s) { s.SetCheck(board_.mode() == SwapBoard::kTeacherMode); });
     auto week = [this](int w) {
         return [this, w](fw::CommandState& state) {
@@ -121,6 +129,9 @@ void CKvw370v::BindCommands() {
     OnCommandId(ID_SWAP_CELL_ATTRIBUTES, [this] { ShowAttributes(true); });
     OnCommandId(ID_SWAP_OUTGOING, [this] { ShowMoves(true); });
     OnCommandId(ID_SWAP_INCOMING, [this] { ShowMoves(false); });
+    // The form hands a button's click on as its command.
+    OnCommandId(IDC_SWAP_CLASS_MODE, [this] { OnModeButton(SwapBoard::kClassMode); });
+    OnCommandId(IDC_SWAP_TEACHER_MODE, [this] { OnModeButton(SwapBoard::kTeacherMode); });
     OnControlCode(IDC_BOARD_ENTITY, CBN_SELCHANGE, [this] { ChooseEntity(); });
     OnControlCode(IDC_SWAP_PIECES, CBN_SELCHANGE, [this] { ChoosePiece(); });
 }
@@ -130,6 +141,7 @@ void CKvw370v::OnInitialUpdate() {
     entity_.Attach(hwnd(), IDC_BOARD_ENTITY);
     scroll_.Attach(hwnd(), IDC_BOARD_VSCROLL, IDC_BOARD_HSCROLL);
     pieces_.Attach(hwnd(), IDC_SWAP_PIECES);
+    placesBar_.Attach(Item(IDC_SWAP_PLACES_SCROLL));
     for (int id : {IDC_BOARD_ENTITY, IDC_SWAP_PIECES, IDC_SWAP_REASONS})
         app::SetControlDisplayFont(hwnd(), id);
     initialised_ = true;
@@ -144,14 +156,40 @@ void CKvw370v::SetMode(int mode) {
     for (const std::string& name : BoardEntityNames(mode == SwapBoard::kTeacherMode ? 2 : 1))
         entity_.AddItem(name);
     pieces_.Clear();
+    CheckModeButtons();
+    SyncChoosers();
     LayOut();
     InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+void CKvw370v::OnModeButton(int mode) {
+    if (mode == board_.mode()) return;
+    if (!board_.ConfirmClearHistory()) {
+        CheckModeButtons();
+        return;
+    }
+    // The popup follows the dialog bar's commands, not these buttons.
+    if (mode == SwapBoard::kTeacherMode) ClosePopup();
+    SetMode(mode);
+}
+
+void CKvw370v::CheckModeButtons() {
+    CheckRadioButton(
+        hwnd(), IDC_SWAP_TEACHER_MODE, IDC_SWAP_CLASS_MODE,
+        board_.mode() == SwapBoard::kTeacherMode ? IDC_SWAP_TEACHER_MODE : IDC_SWAP_CLASS_MODE);
+}
+
+void CKvw370v::SyncChoosers() {
+    const BOOL enabled = board_.choosersEnabled() ? TRUE : FALSE;
+    EnableWindow(entity_.hwnd(), enabled);
+    EnableWindow(pieces_.hwnd(), enabled);
 }
 
 void CKvw370v::SetWeek(int week) {
     EndPick();
     board_.SetShownWeek(week);
     RefillChooser();
+    SyncChoosers();
     LayOut();
     InvalidateRect(hwnd(), nullptr, TRUE);
 }
@@ -199,7 +237,7 @@ int CKvw370v::ShownPlaces() const {
 CanvasRect CKvw370v::PlaceRect(int place) const {
     const CanvasRect hand = HandRect();
     const int cw = CharWidth();
-    const int left = hand.right + 2 * cw + place * (10 * cw + 1);
+    const int left = hand.right + 2 * cw + (place - firstPlace_) * (10 * cw + 1);
     return CanvasRect{left, hand.top, left + 10 * cw, hand.bottom};
 }
 
@@ -230,6 +268,52 @@ void CKvw370v::LayOut() {
         std::max(0, static_cast<int>(client.bottom) - 21 * lh - GetSystemMetrics(SM_CYHSCROLL)),
         board_.shownWeek());
     scroll_.Place(sheet_);
+    PlacePlacesBar();
+}
+
+void CKvw370v::PlacePlacesBar() {
+    const int shown = ShownPlaces();
+    const int limit = SwapBoard::kHoldingSlots - shown;
+    // A window grown wider would leave cells empty at the end: the first
+    // shown place goes back so that the cells fill.
+    if (firstPlace_ > limit) firstPlace_ = std::max(0, limit - 1);
+    const CanvasRect hand = HandRect();
+    const int cw = CharWidth();
+    placesBar_.Move(hand.right + 2 * cw, hand.bottom + 2, std::max(0, shown * (10 * cw + 1) - 1),
+                    GetSystemMetrics(SM_CYHSCROLL));
+    placesBar_.SetRange(0, std::max(0, limit));
+    placesBar_.SetPosition(firstPlace_);
+}
+
+void CKvw370v::OnPlacesScroll(int code, int position) {
+    const int shown = ShownPlaces();
+    const int limit = std::max(0, SwapBoard::kHoldingSlots - shown);
+    int first = firstPlace_;
+    switch (code) {
+        case SB_LINELEFT:
+            --first;
+            break;
+        case SB_LINERIGHT:
+            ++first;
+            break;
+        case SB_PAGELEFT:
+            first -= shown;
+            break;
+        case SB_PAGERIGHT:
+            first += shown;
+            break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION:
+            first = position;
+            break;
+        default:
+            return;
+    }
+    first = std::clamp(first, 0, limit);
+    if (first == firstPlace_) return;
+    firstPlace_ = first;
+    placesBar_.SetPosition(firstPlace_);
+    InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
 POINT CKvw370v::CellCentre(const BoardCell& cell) const {
@@ -238,7 +322,8 @@ POINT CKvw370v::CellCentre(const BoardCell& cell) const {
 }
 
 int CKvw370v::PlaceAt(int x, int y) const {
-    for (int place = 0; place < ShownPlaces(); ++place)
+    const int last = std::min(firstPlace_ + ShownPlaces(), SwapBoard::kHoldingSlots);
+    for (int place = firstPlace_; place < last; ++place)
         if (Inside(PlaceRect(place), x, y)) return place;
     return -1;
 }
@@ -253,7 +338,8 @@ void CKvw370v::PaintHolding(Canvas& canvas) {
         canvas.Text(hand.left + 2, hand.top + 2, row[0], kBlack);
         canvas.Text(hand.left + 2, hand.top + 2 + RowHeight(), row[1], kBlack);
     }
-    for (int place = 0; place < ShownPlaces(); ++place) {
+    const int last = std::min(firstPlace_ + ShownPlaces(), SwapBoard::kHoldingSlots);
+    for (int place = firstPlace_; place < last; ++place) {
         const CanvasRect r = PlaceRect(place);
         canvas.FillRect(r, board_.place(place) != 0 ? kWhite : MakeColour(224, 224, 224));
         Frame(canvas, r, kBlack);
@@ -332,6 +418,13 @@ bool CKvw370v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& re
             return true;
         }
         case WM_HSCROLL:
+            if (reinterpret_cast<HWND>(lParam) == placesBar_.hwnd() &&
+                placesBar_.hwnd() != nullptr) {
+                OnPlacesScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)));
+                result = 0;
+                return true;
+            }
+            [[fallthrough]];
         case WM_VSCROLL:
             if (scroll_.OnScroll(message, wParam, lParam, sheet_)) {
                 scroll_.Place(sheet_);
@@ -425,7 +518,7 @@ void CKvw370v::OnPress(int x, int y) {
         image_.Begin(hwnd(), RECT{r.left, r.top, r.right, r.bottom});
     } else if (sheet_.HitTest(x, y, &cell)) {
         const int piece = board_.PieceAt(cell.row, cell.day, cell.period);
-        if (piece == 0) return;
+        if (piece == 0 || !board_.CanPick(cell.day, cell.period)) return;
         // A consecutive piece moves as the block the cell belongs to.
         cell.period =
             board_.BlockStartPeriod(piece, cell.row, board_.GridDay(cell.day), cell.period);
@@ -539,6 +632,7 @@ void CKvw370v::EndPick() {
 
 void CKvw370v::AfterChange() {
     AdviseForHand();
+    SyncChoosers();
     const int chosen = pieces_.Selected();
     if (entity_.Selected() >= 0) RefillChooser();
     if (chosen >= 0 && chosen < pieces_.Count()) pieces_.Select(chosen);

@@ -17,6 +17,7 @@
 #include "construction/ui/board_sheet.h"
 #include "construction/ui/piece_attribute_dlg.h"
 #include "construction/ui/piece_moves_dlg.h"
+#include "controls/list_scroll_bar.h"
 #include "framework/combo_box.h"
 #include "framework/drag_image.h"
 #include "framework/drag_tracker.h"
@@ -33,10 +34,13 @@ class CKvw370v final : public app::CScreenView {
     const SwapBoard& Board() const { return board_; }
     const BoardSheet& Sheet() const { return sheet_; }
     POINT CellCentre(const BoardCell& cell) const;
-    // The hand cell and holding place i (0-based), in client coordinates.
+    // The hand cell and holding place i (0-based), in client coordinates;
+    // the places before the first shown one lie left of the first cell.
     CanvasRect HandRect() const;
     CanvasRect PlaceRect(int place) const;
     int ShownPlaces() const;
+    // The holding place shown first (0-based), moved by the bar under them.
+    int FirstShownPlace() const { return firstPlace_; }
     // What a holding place shows: its piece's label, or its number.
     std::string PlaceText(int place) const;
     std::string ReasonText() const;
@@ -58,6 +62,12 @@ class CKvw370v final : public app::CScreenView {
   private:
     void BindCommands();
     void SetMode(int mode);
+    // The mode buttons ask before the history goes; No keeps the mode.
+    void OnModeButton(int mode);
+    void CheckModeButtons();
+    void SyncChoosers();
+    void PlacePlacesBar();
+    void OnPlacesScroll(int code, int position);
     void SetWeek(int week);
     void ChooseEntity();
     void ChoosePiece();
@@ -87,6 +97,8 @@ class CKvw370v final : public app::CScreenView {
     BoardScrollBars scroll_;
     fw::ComboBox entity_;
     fw::ComboBox pieces_;
+    controls::ListScrollBar placesBar_;
+    int firstPlace_ = 0;
     fw::DragTracker drag_;
     fw::DragImage image_;
     bool initialised_ = false;
