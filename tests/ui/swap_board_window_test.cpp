@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <utility>
 
+#include "app/display_fonts.h"
 #include "app/main_toolbars.h"
+#include "app_rules/environment_file.h"
 #include "base/screen_types.h"
 #include "board_fixture.h"
 #include "construction/board_state.h"
@@ -449,6 +451,24 @@ TEST_F(SwapBoardWindow, TheBarUnderTheHoldingPlacesShowsThoseBeyondTheWindow) {
     EXPECT_EQ(view->Board().place(0), 0);
     scroll(SB_LINELEFT);
     EXPECT_EQ(view->Board().place(1), piece) << "scrolling moves no piece";
+}
+
+TEST_F(SwapBoardWindow, EnlargeAndShrinkStepTheBoardFontAndClosingGivesTheStandardOneBack) {
+    ui::CKvw370v* view = Open();
+    ASSERT_NE(view, nullptr);
+    const int rowHeight = app::g_rowHeight;
+    const int handBottom = view->HandRect().bottom;
+    SendCommand(view->hwnd(), ID_BOARD_FONT_LARGER);
+    EXPECT_EQ(g_dispFontMode, 1);
+    EXPECT_EQ(g_fontSizeChg, app::g_displayFontSize + 1) << "9 points measured, one larger";
+    EXPECT_GT(app::g_rowHeight, rowHeight);
+    EXPECT_GT(view->HandRect().bottom, handBottom) << "laid out again";
+    SendCommand(view->hwnd(), ID_BOARD_FONT_SMALLER);
+    SendCommand(view->hwnd(), ID_BOARD_FONT_SMALLER);
+    EXPECT_EQ(g_fontSizeChg, app::g_displayFontSize - 1);
+    EXPECT_LT(app::g_rowHeight, rowHeight);
+    CloseActive();
+    EXPECT_EQ(app::g_rowHeight, rowHeight);
 }
 
 // A step that picks the n-th item of the popup menu on screen, as the keys do.

@@ -68,6 +68,8 @@ class CKvw370v final : public app::CScreenView {
     void SyncChoosers();
     void PlacePlacesBar();
     void OnPlacesScroll(int code, int position);
+    // 拡大 and 縮小: the board font one point larger or smaller.
+    void StepFont(bool enlarge);
     void SetWeek(int week);
     void ChooseEntity();
     void ChoosePiece();
@@ -99,6 +101,8 @@ class CKvw370v final : public app::CScreenView {
     fw::ComboBox pieces_;
     controls::ListScrollBar placesBar_;
     int firstPlace_ = 0;
+    // The board font replaced the standard display font, given back on closing.
+    bool fontChanged_ = false;
     fw::DragTracker drag_;
     fw::DragImage image_;
     bool initialised_ = false;
