@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "app/display_fonts.h"
 #include "app/main_toolbars.h"
+#include "app_rules/environment_file.h"
 #include "base/screen_types.h"
 #include "board_fixture.h"
 #include "construction/board_state.h"
@@ -240,6 +242,29 @@ TEST_F(ManualBoardWindow, AllClassesModeRefusesARowThatIsNotTheClassOfThePiece) 
     MousePress(view->hwnd(), view->CellCentre({1, 1, 1}));
     MouseRelease(view->hwnd(), view->CellCentre({1, 1, 1}));
     EXPECT_EQ(GetClassCellPiece(1, 1, 1), piece);
+}
+
+TEST_F(ManualBoardWindow, EnlargeStepsTheFontOfEveryBoardUntilTheLastOneCloses) {
+    ui::CKvw350v* first = Open();
+    ASSERT_NE(first, nullptr);
+    ui::CKvw350v* second = OpenAnother();
+    ASSERT_NE(second, nullptr);
+    const int rowHeight = app::g_rowHeight;
+    HWND firstList = GetDlgItem(first->hwnd(), IDC_MANUAL_PIECES);
+    RECT before{};
+    GetWindowRect(firstList, &before);
+    SendCommand(second->hwnd(), ID_BOARD_FONT_LARGER);
+    EXPECT_EQ(g_fontSizeChg, app::g_displayFontSize + 1);
+    EXPECT_GT(app::g_rowHeight, rowHeight);
+    RECT after{};
+    GetWindowRect(firstList, &after);
+    EXPECT_GT(after.bottom - after.top, before.bottom - before.top) << "the other board laid out";
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(firstList, WM_GETFONT, 0, 0)),
+              app::g_displayFont);
+    CloseActive();
+    EXPECT_GT(app::g_rowHeight, rowHeight) << "a board is still open";
+    CloseActive();
+    EXPECT_EQ(app::g_rowHeight, rowHeight);
 }
 
 }  // namespace

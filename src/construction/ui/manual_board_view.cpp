@@ -11,6 +11,7 @@
 #include "construction/board_piece_rows.h"
 #include "construction/piece_lists.h"
 #include "construction/piece_shape.h"
+#include "construction/ui/board_font.h"
 #include "construction/ui/board_names.h"
 #include "construction/ui/display_mode_dlg.h"
 #include "construction_ids.h"
@@ -82,6 +83,8 @@ void CKvw350v::BindCommands() {
     OnCommandId(
         ID_BOARD_WEEK_TWO, [this] { SetWeek(1); }, week(1));
     OnCommandId(ID_BOARD_DISPLAY_MODE, [this] { OnDisplayMode(); });
+    OnCommandId(ID_BOARD_FONT_LARGER, [this] { StepFont(true); });
+    OnCommandId(ID_BOARD_FONT_SMALLER, [this] { StepFont(false); });
     OnCommandId(
         ID_BOARD_ATTRIBUTES, [this] { ToggleAttributes(); },
         [this](fw::CommandState& s) { s.SetCheck(popup_ != nullptr); });
@@ -407,6 +410,17 @@ void CKvw350v::OnDisplayMode() {
     InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
+void CKvw350v::StepFont(bool enlarge) {
+    if (!StepBoardFont(hwnd(), enlarge)) return;
+    // Every open manual board draws with the one board font.
+    for (CKvw350v* board : Boards()) {
+        for (int id : {IDC_MANUAL_PIECES, IDC_BOARD_ENTITY, IDC_MANUAL_ENTITY_LABEL})
+            app::SetControlDisplayFont(board->hwnd(), id);
+        board->LayOut();
+        InvalidateRect(board->hwnd(), nullptr, TRUE);
+    }
+}
+
 void CKvw350v::RefreshAll() {
     for (CKvw350v* board : Boards()) {
         board->RefillList();
@@ -426,6 +440,7 @@ void CKvw350v::OnDestroy() {
     initialised_ = false;
     auto& boards = Boards();
     boards.erase(std::remove(boards.begin(), boards.end(), this), boards.end());
+    if (boards.empty()) RestoreStandardDisplayFont(hwnd());
     app::CScreenView::OnDestroy();
 }
 

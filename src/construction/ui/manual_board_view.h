@@ -60,6 +60,8 @@ class CKvw350v final : public app::CScreenView {
     void OnRelease(int x, int y);
     void OnRightPress(int x, int y);
     void OnDisplayMode();
+    // 拡大 and 縮小: the board font one point larger or smaller.
+    void StepFont(bool enlarge);
     void EndPick();
     void ToggleAttributes();
     // Tells an open popup the cell (0 for none).

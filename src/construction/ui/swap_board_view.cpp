@@ -7,14 +7,13 @@
 #include "app/main_frame.h"
 #include "app/screen_opener.h"
 #include "app/wizard_dlg.h"
-#include "app_rules/environment_file.h"
 #include "base/screen_types.h"
 #include "construction/board_closing.h"
-#include "construction/board_font_size.h"
 #include "construction/board_piece_rows.h"
 #include "construction/piece_lists.h"
 #include "construction/piece_shape.h"
 #include "construction/swap_advice.h"
+#include "construction/ui/board_font.h"
 #include "construction/ui/board_names.h"
 #include "construction/ui/display_mode_dlg.h"
 #include "construction_ids.h"
@@ -653,31 +652,7 @@ void CKvw370v::OnDisplayMode() {
 }
 
 void CKvw370v::StepFont(bool enlarge) {
-    // The size the font was made with: measuring it back from the font's
-    // metrics gives less than that where the face has internal leading, so
-    // that 拡大 would make the font smaller. Measured only when unknown.
-    int now = fontChanged_ ? g_fontSizeChg : app::g_displayFontSize;
-    if (now <= 0) {
-        fw::ClientDC dc(hwnd());
-        fw::SelectGuard font(dc.get(), app::g_displayFont);
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(dc.get(), &metrics);
-        now = MeasuredFontPoints(metrics.tmHeight, metrics.tmInternalLeading,
-                                 GetDeviceCaps(dc.get(), LOGPIXELSY));
-    }
-    const int next = StepBoardFontSize(now, enlarge);
-    // The environment file keeps the size before the step until it is
-    // written again.
-    WriteEnvironmentFile("kvrdefs8");
-    g_dispFontMode = 1;
-    g_fontSizeChg = next;
-    const std::string& face = g_fontNameChg.empty() ? app::g_displayFontName : g_fontNameChg;
-    LOGFONTW description{};
-    fw::Font font = app::CreatePointFont(hwnd(), description, face, next);
-    if (!font) return;
-    HWND frame = app::g_mainFrame != nullptr ? app::g_mainFrame->hwnd() : hwnd();
-    app::ReplaceDisplayFont(std::move(font), frame);
-    fontChanged_ = true;
+    if (!StepBoardFont(hwnd(), enlarge)) return;
     for (int id : {IDC_BOARD_ENTITY, IDC_SWAP_PIECES, IDC_SWAP_REASONS})
         app::SetControlDisplayFont(hwnd(), id);
     LayOut();
@@ -685,15 +660,8 @@ void CKvw370v::StepFont(bool enlarge) {
 }
 
 void CKvw370v::OnDestroy() {
-    if (fontChanged_) {
-        // The other screens draw with the standard display font again.
-        LOGFONTW description{};
-        HWND frame = app::g_mainFrame != nullptr ? app::g_mainFrame->hwnd() : hwnd();
-        app::ReplaceDisplayFont(app::CreatePointFont(frame, description, app::g_displayFontName,
-                                                     app::g_displayFontSize),
-                                frame);
-        fontChanged_ = false;
-    }
+    // The other screens draw with the standard display font again.
+    RestoreStandardDisplayFont(hwnd());
     EndPick();
     ClosePopup();
     CloseMoves();

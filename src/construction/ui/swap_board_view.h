@@ -101,8 +101,6 @@ class CKvw370v final : public app::CScreenView {
     fw::ComboBox pieces_;
     controls::ListScrollBar placesBar_;
     int firstPlace_ = 0;
-    // The board font replaced the standard display font, given back on closing.
-    bool fontChanged_ = false;
     fw::DragTracker drag_;
     fw::DragImage image_;
     bool initialised_ = false;
