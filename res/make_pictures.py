@@ -237,6 +237,14 @@ def main():
         "............#oo#", ".............##",
     ]
     write_cur(os.path.join(HERE, "pen.cur"), pen, (0, 0))
+    # An arrow carrying a piece: the boards' drag cursor.
+    carry = [
+        "#", "##", "#o#", "#oo#", "#ooo#", "#oooo#", "#ooooo#", "#oooooo#", "#ooooooo#",
+        "#oooo#####", "#oo#oo#", "#o#.#oo#", "##..#oo#", "#....#oo#######",
+        ".....#o#ooooooo#", "......#oooooooo#", ".........#ooooooo#", ".........#ooooooo#",
+        ".........#########",
+    ]
+    write_cur(os.path.join(HERE, "drag_piece.cur"), carry, (0, 0))
 
 
 if __name__ == "__main__":

@@ -78,6 +78,21 @@ const fw::ToolButton kMasterLinkedButtons[] = {
     {ID_FILE_PRINT_PREVIEW, kImagePrintPreview, "印刷プレビュー"},
 };
 
+// The manual placement board's and the swap board's commands.
+const fw::ToolButton kManualBoardButtons[] = {
+    {ID_BOARD_ATTRIBUTES, kImageProperties, "属性表示", true},
+    {ID_BOARD_DISPLAY_MODE, kImagePrintPreview, "表示変更"},
+};
+
+const fw::ToolButton kSwapBoardButtons[] = {
+    {ID_SWAP_UNDO, kImageUndo, "元に戻す"},
+    {ID_SWAP_REDO, kImageRedo, "やり直す"},
+    {0, 0, nullptr},
+    {ID_BOARD_ATTRIBUTES, kImageProperties, "属性表示", true},
+    {ID_BOARD_ADVICE, kImageFind, "助言機能", true},
+    {ID_BOARD_DISPLAY_MODE, kImagePrintPreview, "表示変更"},
+};
+
 }  // namespace
 
 std::span<const fw::ToolButton> ToolbarButtons(int toolbarId) {
@@ -85,6 +100,8 @@ std::span<const fw::ToolButton> ToolbarButtons(int toolbarId) {
     if (toolbarId == IDR_MASTER_LINKED_BAR) return kMasterLinkedButtons;
     if (toolbarId == kMainToolbarId) return kMainButtons;
     if (toolbarId == kCreationConsoleToolbarId) return kCreationConsoleButtons;
+    if (toolbarId == kManualBoardToolbarId) return kManualBoardButtons;
+    if (toolbarId == kSwapBoardToolbarId) return kSwapBoardButtons;
     return {};
 }
 

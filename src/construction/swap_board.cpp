@@ -94,6 +94,22 @@ void SwapBoard::SetShownWeek(int week) {
     places_.fill(0);
     hand_ = 0;
     handFromChooser_ = false;
+    choosersEnabled_ = true;
+}
+
+bool SwapBoard::ConfirmClearHistory() const {
+    if (history_.count() == 0) return true;
+    return CurrentHost().AskYesNo(
+        "「元に戻す」「やり直し」の保存情報をクリアされますが、処理を続けてよろしいですか。",
+        "確認");
+}
+
+bool SwapBoard::CanPick(int shownDay, int period) const {
+    if (g_weekMode != 2) return true;
+    const int value = GridDay(shownDay) * 10 + period;
+    for (int p = 0; p < g_periodsPerDay && p < g_periodsLimit; ++p)
+        if (g_periodWeekValues[p] == value) return false;
+    return true;
 }
 
 int SwapBoard::GridDay(int shownDay) const {
@@ -204,6 +220,7 @@ int SwapBoard::DoMoveStep(UndoEntryRec& step, StepDirection direction) {
             places_[step.place] = step.piece;
             hand_ = 0;
             handFromChooser_ = false;
+            choosersEnabled_ = true;
             break;
         }
         default: {
@@ -213,6 +230,7 @@ int SwapBoard::DoMoveStep(UndoEntryRec& step, StepDirection direction) {
             places_[step.place] = 0;
             hand_ = step.piece;
             handFromChooser_ = false;
+            choosersEnabled_ = false;
             break;
         }
     }
@@ -250,6 +268,7 @@ int SwapBoard::TakeOffGrid(UndoEntryRec& step, StepDirection direction) {
     step.state = state;
     hand_ = piece;
     handFromChooser_ = false;
+    choosersEnabled_ = false;
     if (direction == StepDirection::kUser) pending_.push_back(step);
     return 1;
 }
@@ -302,6 +321,7 @@ int SwapBoard::PutOnGrid(UndoEntryRec& step, StepDirection direction) {
     }
     hand_ = 0;
     handFromChooser_ = false;
+    choosersEnabled_ = true;
     if (!restoring && GetRemainingCopies(piece, day) <= 0) {
         for (int& held : places_) {
             if (held != piece) continue;
@@ -370,13 +390,14 @@ int SwapBoard::PushOutAndPlace(UndoEntryRec& step, int sourcePlace) {
     if (PutPieceWithPartner(step.piece, day, step.period, penalty, 0) == -1) return fail();
     hand_ = 0;
     handFromChooser_ = false;
+    choosersEnabled_ = true;
     pending_.push_back(step);
     return 1;
 }
 
 void SwapBoard::Begin() {
     pending_.clear();
-    saved_ = {places_, hand_};
+    saved_ = {places_, hand_, choosersEnabled_};
 }
 
 int SwapBoard::Finish(int done, HistoryWarning wording) {
@@ -397,6 +418,7 @@ void SwapBoard::RollBack() {
     }
     places_ = saved_.places;
     hand_ = saved_.hand;
+    choosersEnabled_ = saved_.choosersEnabled;
 }
 
 int SwapBoard::DropGridOnPlace(int row, int day, int period, int place) {
@@ -659,9 +681,11 @@ int SwapBoard::Undo() {
     if (entry == nullptr) return 0;
     UndoEntryRec step = *entry;
     const int before = hand_;
+    const bool enabled = choosersEnabled_;
     hand_ = step.operation == kStepPutOnGrid ? 0 : step.piece;
     if (DoMoveStep(step, StepDirection::kUndo) == 0) {
         hand_ = before;
+        choosersEnabled_ = enabled;
         return 0;
     }
     history_.StepBack();
@@ -672,9 +696,11 @@ int SwapBoard::Redo() {
     UndoEntryRec* entry = history_.MutableToRedo();
     if (entry == nullptr) return 0;
     const int before = hand_;
+    const bool enabled = choosersEnabled_;
     hand_ = entry->operation == kStepPutOnGrid ? entry->piece : 0;
     if (DoMoveStep(*entry, StepDirection::kRedo) == 0) {
         hand_ = before;
+        choosersEnabled_ = enabled;
         return 0;
     }
     history_.StepForward();

@@ -30,6 +30,9 @@ class SwapBoard {
     int mode() const { return mode_; }
     // A change of mode empties the history.
     void SetMode(int mode);
+    // Before a change of mode by the mode buttons: with steps in the
+    // history the user is asked whether they may go; false keeps the mode.
+    bool ConfirmClearHistory() const;
     int shownWeek() const { return shownWeek_; }
     // A change of week empties the history; the holding area and the hand
     // are emptied in any case.
@@ -39,6 +42,13 @@ class SwapBoard {
 
     int place(int index) const { return places_[index]; }
     int hand() const { return hand_; }
+    // Whether the entity and piece choosers take input: a piece taken off
+    // the grid or out of a holding place disables them until it is put
+    // somewhere; a change of the shown week enables them.
+    bool choosersEnabled() const { return choosersEnabled_; }
+    // Whether a press may pick the piece of a shown cell: in week mode 2
+    // the cells that the basic settings pair across the weeks stay put.
+    bool CanPick(int shownDay, int period) const;
     const SwapHistory& history() const { return history_; }
 
     // The piece of the class cell (class mode) or teacher cell (teacher
@@ -92,6 +102,7 @@ class SwapBoard {
     struct Saved {
         std::array<int, kHoldingSlots> places;
         int hand;
+        bool choosersEnabled;
     };
     int FirstFreePlace() const;
     int FreePlaceCount() const;
@@ -115,6 +126,7 @@ class SwapBoard {
     std::array<int, kHoldingSlots> places_{};
     int hand_ = 0;
     bool handFromChooser_ = false;
+    bool choosersEnabled_ = true;
     std::array<int, kMaxBlockers> blockerPieces_{};
     std::array<int, kMaxBlockers> blockerDays_{};
     std::array<int, kMaxBlockers> blockerPeriods_{};

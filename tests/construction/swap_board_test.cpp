@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "construction/board_closing.h"
+#include "construction/board_piece_rows.h"
 #include "construction/board_state.h"
 #include "construction/engine_settings.h"
 #include "construction/manual_board.h"
@@ -499,6 +501,70 @@ TEST_F(SwapBoardTest, ClassModeForcedMoveNeedsAFreePlaceAndMovesAFullyPlacedPiec
         EXPECT_EQ(board.history().entries()[entries + 1 + i].operation, ops[i]);
 }
 
+TEST_F(SwapBoardTest, ChoosersAreDisabledWhilePieceIsOffTheGridOrOutOfItsPlace) {
+    SwapBoard board;
+    struct Step {
+        const char* what;
+        std::function<int()> act;
+        bool enabled;
+    };
+    const Step steps[] = {
+        {"a piece taken into the hand", [&] { return board.DoubleClickGrid(1, 1, 1); }, false},
+        {"the hand put into a place", [&] { return board.DoubleClickPlace(0); }, true},
+        {"the place taken into the hand", [&] { return board.DoubleClickPlace(0); }, false},
+        {"the hand put back on the grid", [&] { return board.DoubleClickGrid(1, 1, 1); }, true},
+        {"undo takes it off again", [&] { return board.Undo(); }, false},
+        {"redo puts it back", [&] { return board.Redo(); }, true},
+        {"a drag into a place", [&] { return board.DropGridOnPlace(2, 1, 1, 3); }, true},
+    };
+    for (const Step& step : steps) {
+        ASSERT_EQ(step.act(), 1) << step.what;
+        EXPECT_EQ(board.choosersEnabled(), step.enabled) << step.what;
+    }
+    // A refused put leaves them as they were; a change of week enables them.
+    ASSERT_EQ(board.DoubleClickGrid(3, 1, 1), 1);
+    AnswerYes();
+    EXPECT_EQ(board.DoubleClickGrid(4, 3, 1), 0) << "a class that is not the piece's";
+    EXPECT_FALSE(board.choosersEnabled());
+    board.SetShownWeek(0);
+    EXPECT_TRUE(board.choosersEnabled());
+}
+
+TEST_F(SwapBoardTest, ClearingTheHistoryIsAskedOnlyWhenItHoldsSteps) {
+    SwapBoard board;
+    EXPECT_TRUE(board.ConfirmClearHistory());
+    EXPECT_EQ(CountQuestions(host_), 0) << "nothing to lose";
+    ASSERT_EQ(board.DoubleClickGrid(1, 1, 1), 1);
+    host_.answers.assign(1, false);
+    EXPECT_FALSE(board.ConfirmClearHistory());
+    ASSERT_EQ(CountQuestions(host_), 1);
+    EXPECT_EQ(host_.shown.back().text,
+              "「元に戻す」「やり直し」の保存情報をクリアされますが、処理を続けてよろしいですか。");
+    EXPECT_EQ(host_.shown.back().caption, "確認");
+    host_.answers.assign(1, true);
+    EXPECT_TRUE(board.ConfirmClearHistory());
+    EXPECT_EQ(board.history().count(), 1) << "asking clears nothing";
+}
+
+TEST_F(SwapBoardTest, WeekModeTwoKeepsThePairedCellsFromBeingPicked) {
+    SwapBoard board;
+    const int weekMode = g_weekMode;
+    const int value = g_periodWeekValues[0];
+    g_periodWeekValues[0] = 11;  // day 1, period 1
+    struct Case {
+        int weekMode, day, period;
+        bool pickable;
+    };
+    const Case cases[] = {{0, 1, 1, true}, {2, 1, 1, false}, {2, 1, 2, true}, {2, 2, 1, true}};
+    for (const Case& c : cases) {
+        g_weekMode = c.weekMode;
+        EXPECT_EQ(board.CanPick(c.day, c.period), c.pickable)
+            << c.weekMode << ": " << c.day << "-" << c.period;
+    }
+    g_weekMode = weekMode;
+    g_periodWeekValues[0] = value;
+}
+
 TEST_F(SwapBoardTest, ConfirmedPieceStaysConfirmedWhenPutBack) {
     SwapBoard board;
     ASSERT_EQ(TogglePieceConfirmed(1, 2, 6), 1);
@@ -697,6 +763,20 @@ TEST_F(ManualBoardTest, OneClassPlacesCopiesUntilNoneIsLeft) {
     EXPECT_EQ(board.Place(d_, 0, 1, 1), 0);
     EXPECT_EQ(CountNumbered(host_, 73), 1);
     EXPECT_EQ(GetClassCellPiece(1, 1, 1), a_[1]);
+}
+
+TEST_F(ManualBoardTest, ListRowsGiveLengthUnitsAndTheCopiesLeftAsPlacementsGoOn) {
+    auto row = BoardPieceRow(d_, true, 1);
+    EXPECT_EQ(row[3], "2");
+    EXPECT_EQ(row[4], "4");
+    EXPECT_EQ(row[5], "0");
+    EXPECT_EQ(BoardPieceRow(tri_, false, 1)[5], "1");
+    ManualBoard board;
+    board.SetEntity(2);
+    ASSERT_EQ(board.Place(tri_, 0, 4, 5), 1);
+    EXPECT_EQ(BoardPieceRow(tri_, false, 4)[5], "0");
+    // The chooser's text leads with the copies left.
+    EXPECT_EQ(BoardPieceChoice(tri_, false, 4).substr(0, 2), "0 ");
 }
 
 TEST_F(ManualBoardTest, AllClassesModeWantsARowOfThePiece) {

@@ -1,0 +1,62 @@
+#include "construction/ui/board_font.h"
+
+#include <string>
+#include <utility>
+
+#include "app/display_fonts.h"
+#include "app/main_frame.h"
+#include "app_rules/environment_file.h"
+#include "construction/board_font_size.h"
+#include "framework/gdi.h"
+
+namespace kvr::ui {
+
+namespace {
+
+bool g_boardFontReplaced = false;
+
+HWND FrameOf(HWND view) {
+    return app::g_mainFrame != nullptr ? app::g_mainFrame->hwnd() : view;
+}
+
+}  // namespace
+
+bool StepBoardFont(HWND view, bool enlarge) {
+    // The size the font was made with: measuring it back from the font's
+    // metrics gives less than that where the face has internal leading, so
+    // that 拡大 would make the font smaller. Measured only when unknown.
+    int now = g_boardFontReplaced ? g_fontSizeChg : app::g_displayFontSize;
+    if (now <= 0) {
+        fw::ClientDC dc(view);
+        fw::SelectGuard font(dc.get(), app::g_displayFont);
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc.get(), &metrics);
+        now = MeasuredFontPoints(metrics.tmHeight, metrics.tmInternalLeading,
+                                 GetDeviceCaps(dc.get(), LOGPIXELSY));
+    }
+    const int next = StepBoardFontSize(now, enlarge);
+    // The environment file keeps the size before the step until it is
+    // written again.
+    WriteEnvironmentFile("kvrdefs8");
+    g_dispFontMode = 1;
+    g_fontSizeChg = next;
+    const std::string& face = g_fontNameChg.empty() ? app::g_displayFontName : g_fontNameChg;
+    LOGFONTW description{};
+    fw::Font font = app::CreatePointFont(view, description, face, next);
+    if (!font) return false;
+    app::ReplaceDisplayFont(std::move(font), FrameOf(view));
+    g_boardFontReplaced = true;
+    return true;
+}
+
+void RestoreStandardDisplayFont(HWND view) {
+    if (!g_boardFontReplaced) return;
+    g_boardFontReplaced = false;
+    const HWND frame = FrameOf(view);
+    LOGFONTW description{};
+    app::ReplaceDisplayFont(
+        app::CreatePointFont(frame, description, app::g_displayFontName, app::g_displayFontSize),
+        frame);
+}
+
+}  // namespace kvr::ui

@@ -1,0 +1,16 @@
+// The font the boards draw with: 拡大 and 縮小 replace the program's display
+// font with one a point larger or smaller, and the last board to close
+// gives the standard display font back.
+#pragma once
+
+#include <windows.h>
+
+namespace kvr::ui {
+
+// One point larger or smaller within 4-16; true when the font was replaced
+// (the caller lays its controls out again and repaints).
+bool StepBoardFont(HWND view, bool enlarge);
+// The standard display font again, when a board had replaced it.
+void RestoreStandardDisplayFont(HWND view);
+
+}  // namespace kvr::ui

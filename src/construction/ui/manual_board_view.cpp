@@ -1,0 +1,451 @@
+#include "construction/ui/manual_board_view.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "app/display_fonts.h"
+#include "app/screen_opener.h"
+#include "base/screen_types.h"
+#include "construction/board_closing.h"
+#include "construction/board_piece_rows.h"
+#include "construction/piece_lists.h"
+#include "construction/piece_shape.h"
+#include "construction/ui/board_font.h"
+#include "construction/ui/board_names.h"
+#include "construction/ui/display_mode_dlg.h"
+#include "construction_ids.h"
+#include "data/settings.h"
+#include "data/span_sync.h"
+#include "framework/gdi.h"
+#include "framework/gdi_canvas.h"
+#include "framework/resources.h"
+#include "sheet/board_rule_lines.h"
+
+namespace kvr::ui {
+
+namespace {
+
+std::vector<CKvw350v*>& Boards() {
+    static std::vector<CKvw350v*> boards;
+    return boards;
+}
+
+int CharWidth() {
+    return app::g_charWidth > 0 ? app::g_charWidth : 8;
+}
+
+int RowHeight() {
+    return app::g_rowHeight > 0 ? app::g_rowHeight : 16;
+}
+
+HCURSOR DragCursor() {
+    static HCURSOR cursor = fw::LoadCursorResource(GetModuleHandleW(nullptr), IDC_CURSOR_DRAG);
+    return cursor != nullptr ? cursor : LoadCursorW(nullptr, IDC_ARROW);
+}
+
+}  // namespace
+
+CKvw350v::CKvw350v() : app::CScreenView(IDD_MANUAL_BOARD, SCREEN_MANUAL) {
+    BindCommands();
+}
+
+CKvw350v::~CKvw350v() {
+    auto& boards = Boards();
+    boards.erase(std::remove(boards.begin(), boards.end(), this), boards.end());
+}
+
+const std::vector<CKvw350v*>& CKvw350v::OpenBoards() {
+    return Boards();
+}
+
+void CKvw350v::BindCommands() {
+    auto mode = [this](int m) {
+        return [this, m](fw::CommandState& state) { state.SetCheck(board_.mode() == m); };
+    };
+    OnCommandId(
+        ID_BOARD_CLASSES, [this] { SetMode(ManualBoard::kOneClass); },
+        mode(ManualBoard::kOneClass));
+    OnCommandId(
+        ID_BOARD_TEACHERS, [this] { SetMode(ManualBoard::kOneTeacher); },
+        mode(ManualBoard::kOneTeacher));
+    OnCommandId(
+        ID_BOARD_ALL_CLASSES, [this] { SetMode(ManualBoard::kAllClasses); },
+        mode(ManualBoard::kAllClasses));
+    auto week = [this](int w) {
+        return [this, w](fw::CommandState& state) {
+            state.Enable(g_weekMode == 3);
+            state.SetCheck(board_.shownWeek() == w);
+        };
+    };
+    OnCommandId(
+        ID_BOARD_WEEK_ONE, [this] { SetWeek(0); }, week(0));
+    OnCommandId(
+        ID_BOARD_WEEK_TWO, [this] { SetWeek(1); }, week(1));
+    OnCommandId(ID_BOARD_DISPLAY_MODE, [this] { OnDisplayMode(); });
+    OnCommandId(ID_BOARD_FONT_LARGER, [this] { StepFont(true); });
+    OnCommandId(ID_BOARD_FONT_SMALLER, [this] { StepFont(false); });
+    OnCommandId(
+        ID_BOARD_ATTRIBUTES, [this] { ToggleAttributes(); },
+        [this](fw::CommandState& s) { s.SetCheck(popup_ != nullptr); });
+    OnControlCode(IDC_BOARD_ENTITY, CBN_SELCHANGE, [this] { ChooseEntity(); });
+}
+
+void CKvw350v::OnInitialUpdate() {
+    app::CScreenView::OnInitialUpdate();
+    list_.Attach(hwnd(), IDC_MANUAL_PIECES);
+    entity_.Attach(hwnd(), IDC_BOARD_ENTITY);
+    scroll_.Attach(hwnd(), IDC_BOARD_VSCROLL, IDC_BOARD_HSCROLL);
+    app::SetControlDisplayFont(hwnd(), IDC_MANUAL_PIECES);
+    app::SetControlDisplayFont(hwnd(), IDC_BOARD_ENTITY);
+    app::SetControlDisplayFont(hwnd(), IDC_MANUAL_ENTITY_LABEL);
+    Boards().push_back(this);
+    initialised_ = true;
+    SetMode(ManualBoard::kOneClass);
+}
+
+int CKvw350v::SheetKindOfMode() const {
+    switch (board_.mode()) {
+        case ManualBoard::kAllClasses:
+            return kSheetAllClasses;
+        case ManualBoard::kOneTeacher:
+            return kSheetOneTeacher;
+        default:
+            return kSheetOneClass;
+    }
+}
+
+void CKvw350v::SetMode(int mode) {
+    EndPick();
+    board_.SetMode(mode);
+    sheet_.SetKind(SheetKindOfMode());
+    SetItemText(IDC_MANUAL_ENTITY_LABEL, mode == ManualBoard::kOneClass ? "クラス" : "先生");
+    const std::array<fw::ReportList::Column, kBoardPieceColumns> columns{{
+        {"科目名", 150},
+        {mode == ManualBoard::kOneClass ? "先生名" : "クラス名", 100},
+        {"教室名", 100},
+        {"連続", 50},
+        {"単位", 50},
+        {"残数", 40},
+    }};
+    list_.Clear();
+    list_.SetColumns(columns);
+    entity_.Clear();
+    for (const std::string& name : BoardEntityNames(mode == ManualBoard::kOneClass ? 1 : 2))
+        entity_.AddItem(name);
+    LayOut();
+    InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+void CKvw350v::SetWeek(int week) {
+    EndPick();
+    board_.SetShownWeek(week);
+    LayOut();
+    RefillList();
+    InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+void CKvw350v::ChooseEntity() {
+    EndPick();
+    board_.SetEntity(entity_.Selected() + 1);
+    RefillList();
+    InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+int CKvw350v::ChosenPiece() const {
+    const int row = list_.SelectedRow();
+    return row >= 0 ? static_cast<int>(list_.RowData(row)) : 0;
+}
+
+void CKvw350v::RefillList() {
+    const int chosen = ChosenPiece();
+    const int top = list_.TopRow();
+    list_.SetRedraw(false);
+    list_.Clear();
+    if (board_.entity() > 0) {
+        const bool oneClass = board_.mode() == ManualBoard::kOneClass;
+        if (oneClass)
+            CollectClassPieces(board_.entity(), 2);
+        else
+            CollectTeacherOrRoomPieces(board_.entity(), true, 2);
+        // The copies left are those of the shown week.
+        const int gridDay = board_.GridDay(1);
+        for (int piece : g_pieceLists[2].pieces)
+            list_.AddRow(BoardPieceRow(piece, oneClass, gridDay), piece);
+    }
+    if (chosen > 0) list_.SelectRow(list_.FindRow(chosen));
+    if (top > 0) list_.EnsureVisible(std::min(top, list_.RowCount() - 1));
+    list_.SetRedraw(true);
+}
+
+void CKvw350v::LayOut() {
+    if (!initialised_) return;
+    RECT client{};
+    GetClientRect(hwnd(), &client);
+    const int cw = CharWidth(), lh = RowHeight();
+    MoveWindow(list_.hwnd(), 2 * cw, lh, 85 * cw, 13 * lh, TRUE);
+    MoveWindow(Item(IDC_MANUAL_ENTITY_LABEL), 2 * cw, lh * 31 / 2, 10 * cw, lh * 3 / 2, TRUE);
+    MoveWindow(entity_.hwnd(), 13 * cw, lh * 31 / 2, 12 * cw, 10 * lh, TRUE);
+    // The scroll bars keep their room at the right and bottom edges.
+    sheet_.Place(
+        2 * cw, 18 * lh,
+        std::max(0, static_cast<int>(client.right) - 6 * cw - GetSystemMetrics(SM_CXVSCROLL)),
+        std::max(0, static_cast<int>(client.bottom) - 21 * lh - GetSystemMetrics(SM_CYHSCROLL)),
+        board_.shownWeek());
+    scroll_.Place(sheet_);
+}
+
+POINT CKvw350v::CellCentre(const BoardCell& cell) const {
+    const CanvasRect r = sheet_.CellRect(cell);
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+RECT CKvw350v::ListRect() const {
+    RECT r{};
+    GetWindowRect(list_.hwnd(), &r);
+    MapWindowPoints(nullptr, hwnd(), reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+bool CKvw350v::OnPaint() {
+    fw::PaintDC dc(hwnd());
+    if (!initialised_) return true;
+    fw::SelectGuard font(dc.get(), app::g_displayFont);
+    SetBkMode(dc.get(), TRANSPARENT);
+    fw::GdiCanvas canvas(dc.get());
+    g_currentScreenType = SCREEN_MANUAL;
+    sheet_.LoadRuleLines(ManualBoardTemplateName(board_.mode()));
+    sheet_.Paint(canvas, board_.shownWeek(),
+                 board_.mode() == ManualBoard::kAllClasses ? 0 : board_.entity());
+    return true;
+}
+
+bool CKvw350v::OnSize(UINT type, int width, int height) {
+    LayOut();
+    if (initialised_) InvalidateRect(hwnd(), nullptr, TRUE);
+    return app::CScreenView::OnSize(type, width, height);
+}
+
+bool CKvw350v::OnMouseButton(UINT message, int x, int y) {
+    if (!initialised_) return false;
+    switch (message) {
+        case WM_LBUTTONDOWN:
+            OnPress(x, y);
+            return true;
+        case WM_LBUTTONUP:
+            OnRelease(x, y);
+            return true;
+        case WM_RBUTTONDOWN:
+            OnRightPress(x, y);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CKvw350v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    switch (message) {
+        case WM_MOUSEMOVE:
+            if (listPiece_ > 0) {
+                SetCursor(DragCursor());
+                result = 0;
+                return true;
+            }
+            if (picking_) {
+                drag_.Move(
+                    POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))},
+                    DragCursor());
+                result = 0;
+                return true;
+            }
+            break;
+        case WM_USER_POPUP_CLOSED:
+            if (popup_ != nullptr) ToggleAttributes();
+            result = 0;
+            return true;
+        case WM_HSCROLL:
+        case WM_VSCROLL:
+            if (scroll_.OnScroll(message, wParam, lParam, sheet_)) {
+                scroll_.Place(sheet_);
+                InvalidateRect(hwnd(), nullptr, TRUE);
+            }
+            result = 0;
+            return true;
+        case WM_CAPTURECHANGED:
+            // Esc or another window took the mouse: the pick ends unmoved.
+            if (reinterpret_cast<HWND>(lParam) != hwnd()) {
+                EndPick();
+                listPiece_ = 0;
+            }
+            break;
+        default:
+            break;
+    }
+    return app::CScreenView::OnMessage(message, wParam, lParam, result);
+}
+
+bool CKvw350v::OnNotify(const NMHDR& header, LRESULT& result) {
+    if (header.idFrom != IDC_MANUAL_PIECES || header.code != LVN_BEGINDRAG)
+        return app::CScreenView::OnNotify(header, result);
+    const auto& item = reinterpret_cast<const NMLISTVIEW&>(header);
+    EndPick();
+    const int piece = item.iItem >= 0 ? static_cast<int>(list_.RowData(item.iItem)) : 0;
+    if (piece <= 0 || board_.entity() <= 0) return true;
+    // The row is carried from here on: the view has the mouse until the
+    // button comes up over a cell.
+    listPiece_ = piece;
+    SetCapture(hwnd());
+    SetCursor(DragCursor());
+    result = 0;
+    return true;
+}
+
+void CKvw350v::OnPress(int x, int y) {
+    if (board_.entity() <= 0 || picking_) return;
+    BoardCell cell;
+    if (!sheet_.HitTest(x, y, &cell)) return;
+    const int chosen = ChosenPiece();
+    if (chosen > 0) {
+        board_.Place(chosen, cell.row, cell.day, cell.period);
+        TellPopup(cell);
+        RefreshAll();
+        return;
+    }
+    if (board_.PieceAt(cell.row, cell.day, cell.period) == 0) return;
+    pressed_ = cell;
+    picking_ = true;
+    drag_.Press(hwnd(), POINT{x, y});
+}
+
+void CKvw350v::OnRelease(int x, int y) {
+    if (listPiece_ > 0) {
+        const int piece = listPiece_;
+        listPiece_ = 0;
+        if (GetCapture() == hwnd()) ReleaseCapture();
+        BoardCell to;
+        if (sheet_.HitTest(x, y, &to)) board_.Place(piece, to.row, to.day, to.period);
+        // A carried row is not a chosen one.
+        list_.SelectRow(-1);
+        RefreshAll();
+        return;
+    }
+    if (!picking_) return;
+    const BoardCell from = pressed_;
+    const bool dragged = drag_.Release(POINT{x, y}).has_value();
+    picking_ = false;
+    if (!dragged) return;
+    const RECT list = ListRect();
+    if (PtInRect(&list, POINT{x, y})) {
+        board_.TakeOut(from.row, from.day, from.period);
+    } else {
+        BoardCell to;
+        if (!sheet_.HitTest(x, y, &to)) return;
+        board_.Move(from.row, from.day, from.period, to.row, to.day, to.period);
+    }
+    RefreshAll();
+}
+
+void CKvw350v::OnRightPress(int x, int y) {
+    BoardCell cell;
+    if (board_.entity() <= 0 || !sheet_.HitTest(x, y, &cell)) return;
+    const int piece = board_.TakeOut(cell.row, cell.day, cell.period);
+    if (piece == 0) return;
+    TellPopup(BoardCell{});
+    RefillList();
+    // The piece taken out is the one chosen next: a click puts it back.
+    list_.SelectRow(list_.FindRow(piece));
+    SetFocus(list_.hwnd());
+    RefreshAll();
+}
+
+void CKvw350v::ToggleAttributes() {
+    if (popup_ != nullptr) {
+        popup_->DestroyWindow();
+        popup_.reset();
+        return;
+    }
+    popup_ = std::make_unique<CPieceAttributeDlg>(hwnd());
+    if (!popup_->CreateModeless(hwnd())) {
+        popup_.reset();
+        return;
+    }
+    TellPopup(BoardCell{});
+}
+
+void CKvw350v::TellPopup(const BoardCell& cell) {
+    if (popup_ == nullptr) return;
+    int cls = 0, teacher = 0;
+    if (cell.day > 0) {
+        switch (board_.mode()) {
+            case ManualBoard::kOneClass:
+                cls = board_.entity();
+                break;
+            case ManualBoard::kAllClasses:
+                cls = cell.row;
+                teacher = board_.entity();
+                break;
+            default:
+                teacher = board_.entity();
+                if (const int piece = board_.PieceAt(0, cell.day, cell.period))
+                    cls = FirstPieceClass(piece);
+                break;
+        }
+    }
+    popup_->ShowCell(cls, teacher, cell.day > 0 ? board_.GridDay(cell.day) : 0, cell.period,
+                     board_.mode());
+}
+
+void CKvw350v::EndPick() {
+    if (picking_) drag_.Cancel();
+    picking_ = false;
+}
+
+void CKvw350v::OnDisplayMode() {
+    CDisplayModeDlg dialog;
+    static constexpr int kMode[] = {1, 0, 0};
+    static constexpr int kSkipped[] = {2, 2, 3};
+    dialog.SetLayout(sheet_.Layout(), kMode[board_.mode()], kSkipped[board_.mode()]);
+    if (dialog.DoModal(hwnd()) != IDOK) return;
+    sheet_.SetLayout(dialog.Result());
+    InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+void CKvw350v::StepFont(bool enlarge) {
+    if (!StepBoardFont(hwnd(), enlarge)) return;
+    // Every open manual board draws with the one board font.
+    for (CKvw350v* board : Boards()) {
+        for (int id : {IDC_MANUAL_PIECES, IDC_BOARD_ENTITY, IDC_MANUAL_ENTITY_LABEL})
+            app::SetControlDisplayFont(board->hwnd(), id);
+        board->LayOut();
+        InvalidateRect(board->hwnd(), nullptr, TRUE);
+    }
+}
+
+void CKvw350v::RefreshAll() {
+    for (CKvw350v* board : Boards()) {
+        board->RefillList();
+        InvalidateRect(board->hwnd(), nullptr, TRUE);
+        UpdateWindow(board->hwnd());
+    }
+}
+
+void CKvw350v::OnDestroy() {
+    EndPick();
+    if (popup_ != nullptr) ToggleAttributes();
+    if (initialised_) {
+        // A failed write has been reported and the timetable stays marked
+        // changed; the board closes all the same and the frame learns it.
+        SaveWorkTimetableOnClose();
+    }
+    initialised_ = false;
+    auto& boards = Boards();
+    boards.erase(std::remove(boards.begin(), boards.end(), this), boards.end());
+    if (boards.empty()) RestoreStandardDisplayFont(hwnd());
+    app::CScreenView::OnDestroy();
+}
+
+void RegisterManualBoard() {
+    app::RegisterScreenView(SCREEN_MANUAL, [](int) { return std::make_unique<CKvw350v>(); });
+}
+
+}  // namespace kvr::ui

@@ -1,0 +1,121 @@
+// The swap board (screen 409, "手差替"): the whole timetable of all classes
+// or all teachers, whose placed pieces are dragged to other cells, through
+// a one-piece hand (double clicks) and a holding area of twenty places
+// where occupants forced out of a target wait. Every step can be undone and
+// redone. The model decides; the view hit-tests, paints and forwards.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <vector>
+
+#include "app/screen_view.h"
+#include "base/canvas.h"
+#include "construction/swap_board.h"
+#include "construction/ui/board_scroll.h"
+#include "construction/ui/board_sheet.h"
+#include "construction/ui/piece_attribute_dlg.h"
+#include "construction/ui/piece_moves_dlg.h"
+#include "controls/list_scroll_bar.h"
+#include "framework/combo_box.h"
+#include "framework/drag_image.h"
+#include "framework/drag_tracker.h"
+
+namespace kvr::ui {
+
+class CKvw370v final : public app::CScreenView {
+  public:
+    CKvw370v();
+    ~CKvw370v() override;
+
+    void OnInitialUpdate() override;
+
+    const SwapBoard& Board() const { return board_; }
+    const BoardSheet& Sheet() const { return sheet_; }
+    POINT CellCentre(const BoardCell& cell) const;
+    // The hand cell and holding place i (0-based), in client coordinates;
+    // the places before the first shown one lie left of the first cell.
+    CanvasRect HandRect() const;
+    CanvasRect PlaceRect(int place) const;
+    int ShownPlaces() const;
+    // The holding place shown first (0-based), moved by the bar under them.
+    int FirstShownPlace() const { return firstPlace_; }
+    // What a holding place shows: its piece's label, or its number.
+    std::string PlaceText(int place) const;
+    std::string ReasonText() const;
+    // The cell the last right click chose (the context menu's commands).
+    const BoardCell& CurrentCell() const { return current_; }
+    // The advice colours the headings show now (empty without advice).
+    const std::vector<int>& AdviceColours() const { return adviceColours_; }
+    // The attribute popup and the moves dialog while they are open.
+    CPieceAttributeDlg* AttributePopup() const { return popup_.get(); }
+    CPieceMovesDlg* MovesDialog() const { return moves_.get(); }
+
+  protected:
+    bool OnPaint() override;
+    bool OnSize(UINT type, int width, int height) override;
+    bool OnMouseButton(UINT message, int x, int y) override;
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    void OnDestroy() override;
+
+  private:
+    void BindCommands();
+    void SetMode(int mode);
+    // The mode buttons ask before the history goes; No keeps the mode.
+    void OnModeButton(int mode);
+    void CheckModeButtons();
+    void SyncChoosers();
+    void PlacePlacesBar();
+    void OnPlacesScroll(int code, int position);
+    // 拡大 and 縮小: the board font one point larger or smaller.
+    void StepFont(bool enlarge);
+    void SetWeek(int week);
+    void ChooseEntity();
+    void ChoosePiece();
+    void RefillChooser();
+    void LayOut();
+    int PlaceAt(int x, int y) const;
+    void OnPress(int x, int y);
+    void OnMove(int x, int y);
+    void OnRelease(int x, int y);
+    void OnDoubleClick(int x, int y);
+    void OnRightPress(int x, int y);
+    void OnDisplayMode();
+    void EndPick();
+    void AfterChange();
+    void PaintHolding(Canvas& canvas);
+    void ShowReasons(int x, int y);
+    void ShowAttributes(bool open);
+    // The headings' colours for the piece in hand, repainted at once.
+    void AdviseForHand();
+    void PaintAdvice();
+    void ShowMoves(bool outgoing);
+    void ClosePopup();
+    void CloseMoves();
+
+    SwapBoard board_;
+    BoardSheet sheet_;
+    BoardScrollBars scroll_;
+    fw::ComboBox entity_;
+    fw::ComboBox pieces_;
+    controls::ListScrollBar placesBar_;
+    int firstPlace_ = 0;
+    fw::DragTracker drag_;
+    fw::DragImage image_;
+    bool initialised_ = false;
+    bool advice_ = false;
+    // The source of the drag: a grid cell, or a holding place (pickedPlace_ >= 0).
+    bool picking_ = false;
+    BoardCell picked_;
+    int pickedPlace_ = -1;
+    BoardCell current_;
+    std::vector<int> adviceColours_;
+    std::unique_ptr<CPieceAttributeDlg> popup_;
+    std::unique_ptr<CPieceMovesDlg> moves_;
+};
+
+// Makes the swap board the view of screen 409.
+void RegisterSwapBoard();
+
+}  // namespace kvr::ui

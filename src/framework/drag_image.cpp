@@ -1,0 +1,88 @@
+#include "framework/drag_image.h"
+
+namespace kvr::fw {
+
+namespace {
+
+int Width(const RECT& r) {
+    return r.right - r.left;
+}
+int Height(const RECT& r) {
+    return r.bottom - r.top;
+}
+
+// Copies one area of a device context to another through a memory context.
+void Blit(HDC to, int toX, int toY, HDC from, int fromX, int fromY, int width, int height) {
+    BitBlt(to, toX, toY, width, height, from, fromX, fromY, SRCCOPY);
+}
+
+}  // namespace
+
+DragImage::~DragImage() {
+    End();
+}
+
+bool DragImage::Begin(HWND window, const RECT& cell) {
+    End();
+    if (window == nullptr || Width(cell) <= 0 || Height(cell) <= 0) return false;
+    HDC dc = GetDC(window);
+    if (dc == nullptr) return false;
+    picture_ = CreateCompatibleBitmap(dc, Width(cell), Height(cell));
+    saved_ = CreateCompatibleBitmap(dc, Width(cell), Height(cell));
+    HDC memory = CreateCompatibleDC(dc);
+    if (picture_ != nullptr && saved_ != nullptr && memory != nullptr) {
+        HGDIOBJ old = SelectObject(memory, picture_);
+        Blit(memory, 0, 0, dc, cell.left, cell.top, Width(cell), Height(cell));
+        SelectObject(memory, old);
+        window_ = window;
+        start_ = cell;
+        shown_ = RECT{};
+        drawn_ = false;
+    }
+    if (memory != nullptr) DeleteDC(memory);
+    ReleaseDC(window, dc);
+    if (window_ == nullptr) End();
+    return window_ != nullptr;
+}
+
+void DragImage::Restore(HDC dc) {
+    if (!drawn_) return;
+    HDC memory = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(memory, saved_);
+    Blit(dc, shown_.left, shown_.top, memory, 0, 0, Width(shown_), Height(shown_));
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    drawn_ = false;
+}
+
+void DragImage::MoveTo(int dx, int dy) {
+    if (window_ == nullptr) return;
+    HDC dc = GetDC(window_);
+    Restore(dc);
+    shown_ = start_;
+    OffsetRect(&shown_, dx, dy);
+    HDC memory = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(memory, saved_);
+    Blit(memory, 0, 0, dc, shown_.left, shown_.top, Width(shown_), Height(shown_));
+    SelectObject(memory, picture_);
+    Blit(dc, shown_.left, shown_.top, memory, 0, 0, Width(shown_), Height(shown_));
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    drawn_ = true;
+    ReleaseDC(window_, dc);
+}
+
+void DragImage::End() {
+    if (window_ != nullptr) {
+        HDC dc = GetDC(window_);
+        Restore(dc);
+        ReleaseDC(window_, dc);
+    }
+    if (picture_ != nullptr) DeleteObject(picture_);
+    if (saved_ != nullptr) DeleteObject(saved_);
+    picture_ = saved_ = nullptr;
+    window_ = nullptr;
+    drawn_ = false;
+}
+
+}  // namespace kvr::fw

@@ -1,0 +1,41 @@
+// The picture of a cell carried under the mouse: copied from the window when
+// the drag starts, drawn at each move over what it hid, which is kept in a
+// save-under bitmap and put back before the next move and at the end, so
+// the window is never repainted while a drag runs.
+#pragma once
+
+#include <windows.h>
+
+namespace kvr::fw {
+
+class DragImage {
+  public:
+    DragImage() = default;
+    ~DragImage();
+    DragImage(const DragImage&) = delete;
+    DragImage& operator=(const DragImage&) = delete;
+
+    // Copies the cell's picture from the window's client area.
+    bool Begin(HWND window, const RECT& cell);
+    // Puts back what the picture hid and draws it moved by (dx, dy) from
+    // where it started.
+    void MoveTo(int dx, int dy);
+    // Puts back what the picture hid and forgets both bitmaps.
+    void End();
+
+    bool IsActive() const { return window_ != nullptr; }
+    // Where the picture stands now (empty before the first move).
+    RECT Shown() const { return shown_; }
+
+  private:
+    void Restore(HDC dc);
+
+    HWND window_ = nullptr;
+    RECT start_{};
+    RECT shown_{};
+    HBITMAP picture_ = nullptr;
+    HBITMAP saved_ = nullptr;
+    bool drawn_ = false;
+};
+
+}  // namespace kvr::fw

@@ -1,0 +1,77 @@
+#include "board_fixture.h"
+
+#include "app/display_fonts.h"
+#include "app_rules/startup_loader.h"
+#include "construction/board_state.h"
+#include "construction/rescore.h"
+#include "construction/timetable_files.h"
+#include "construction/ui/manual_board_view.h"
+#include "construction/ui/swap_board_view.h"
+#include "data/data_model.h"
+#include "data/data_paths.h"
+#include "data/grids.h"
+#include "data/settings.h"
+#include "data/tables.h"
+#include "framework/sjis_text.h"
+#include "ui_driver.h"
+
+namespace kvr::uitest {
+
+namespace fs = std::filesystem;
+
+void BoardTest::SetUp() {
+    FrameTest::SetUp();
+    // The display font a teacher's environment file names, as the program
+    // makes it at start-up.
+    app::g_displayFontName = "ＭＳ ゴシック";
+    app::g_displayFontSize = 9;
+    app::InitDisplayFonts(frame->hwnd());
+    ui::RegisterManualBoard();
+    ui::RegisterSwapBoard();
+    folder_ = fs::temp_directory_path() /
+              ("kvr-board-" + std::to_string(GetCurrentProcessId()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::copy(fs::path(KVR_SAMPLES_DIR) / "junior-high", folder_);
+    g_schoolKind = kJuniorHighEdition;
+    g_baseDir = g_spanDir = g_dataSetDir = fw::ToSjis(folder_.wstring());
+    g_envUpdate = 1;
+    ASSERT_EQ(LoadStartupDataSet(), 1);
+    ASSERT_EQ(ReadTimetableFile(g_dataSetDir, kWorkTimetableName, 0), 0);
+    RelinkAndRescoreBoard();
+    g_timetableModified = 0;
+}
+
+void BoardTest::TearDown() {
+    g_startupDone = 0;
+    g_timetableModified = 0;
+    g_envUpdate = 1;
+    FrameTest::TearDown();
+    FreeDataModel();
+    fs::remove_all(folder_);
+}
+
+void BoardTest::CloseActive() {
+    app::CChildFrame* screen = Active();
+    if (screen == nullptr) return;
+    SendMessageW(screen->hwnd(), WM_CLOSE, 0, 0);
+    PumpMessages(50);
+}
+
+std::vector<int> BoardTest::ClassPieces() {
+    std::vector<int> pieces;
+    for (int c = 1; c <= g_classCount; ++c)
+        for (int d = 1; d <= g_daysPerCycle; ++d)
+            for (int p = 1; p <= g_periodsPerDay; ++p) pieces.push_back(GetClassCellPiece(c, d, p));
+    return pieces;
+}
+
+std::vector<int> BoardTest::ClassStates() {
+    std::vector<int> states;
+    for (int c = 1; c <= g_classCount; ++c)
+        for (int d = 1; d <= g_daysPerCycle; ++d)
+            for (int p = 1; p <= g_periodsPerDay; ++p) states.push_back(GetClassCellState(c, d, p));
+    return states;
+}
+
+}  // namespace kvr::uitest

@@ -1,0 +1,44 @@
+// The construction boards made inside the test on a copy of the junior-high
+// sample with its working timetable on the board, their screens maximised
+// so that the grid and the holding area have room.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "frame_fixture.h"
+#include "ui_driver.h"
+
+namespace kvr::uitest {
+
+class BoardTest : public FrameTest {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Opens a screen by its command and gives its view, maximised.
+    template <typename View>
+    View* OpenBoard(int command) {
+        Command(command);
+        app::CChildFrame* screen = Active();
+        if (screen == nullptr) return nullptr;
+        ShowWindow(screen->hwnd(), SW_MAXIMIZE);
+        PumpMessages(50);
+        auto* view = dynamic_cast<View*>(screen->View());
+        if (view != nullptr) UpdateWindow(view->hwnd());
+        return view;
+    }
+    void CloseActive();
+    // The class grid's pieces, one per cell of the cycle, in class order.
+    static std::vector<int> ClassPieces();
+    static std::vector<int> ClassStates();
+    std::filesystem::path WorkCopy() const { return folder_ / "TEMP9999.KVR"; }
+
+    std::filesystem::path folder_;
+};
+
+}  // namespace kvr::uitest

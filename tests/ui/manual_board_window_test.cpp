@@ -1,0 +1,271 @@
+// The manual placement board driven with the mouse: a class, a row of its
+// pieces, then clicks on cells until no copy is left; an occupied cell; a
+// wrong row in all-classes mode; a right click and a drag onto the list
+// that take a piece out; two boards that show the same counts.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "app/display_fonts.h"
+#include "app/main_toolbars.h"
+#include "app_rules/environment_file.h"
+#include "base/screen_types.h"
+#include "board_fixture.h"
+#include "construction/board_state.h"
+#include "construction/piece_shape.h"
+#include "construction/ui/manual_board_view.h"
+#include "construction/week_cells.h"
+#include "construction_ids.h"
+#include "data/grids.h"
+#include "data/settings.h"
+#include "data/tables.h"
+#include "modal_script.h"
+#include "mouse_drag.h"
+#include "ui_driver.h"
+
+namespace kvr::uitest {
+namespace {
+
+constexpr int kManualCommand = 410;
+
+class ManualBoardWindow : public BoardTest {
+  protected:
+    ui::CKvw350v* Open() { return OpenBoard<ui::CKvw350v>(kManualCommand); }
+    // 新規 of the board's File menu: another board beside the open ones.
+    ui::CKvw350v* OpenAnother() {
+        app::CChildFrame* board = Active();
+        if (board == nullptr) return nullptr;
+        if (GetMenuState(board->OwnMenu(), kNewManualBoardCommand, MF_BYCOMMAND) ==
+            static_cast<UINT>(-1))
+            return nullptr;
+        return OpenBoard<ui::CKvw350v>(kNewManualBoardCommand);
+    }
+
+    static void ChooseEntity(ui::CKvw350v* view, int entity) {
+        HWND combo = GetDlgItem(view->hwnd(), IDC_BOARD_ENTITY);
+        SendMessageW(combo, CB_SETCURSEL, entity - 1, 0);
+        SendMessageW(view->hwnd(), WM_COMMAND, MAKEWPARAM(IDC_BOARD_ENTITY, CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(combo));
+        PumpMessages(20);
+    }
+    // Clicks a list row as the mouse does.
+    static void ChooseRow(ui::CKvw350v* view, int row) {
+        RECT item{};
+        item.left = LVIR_BOUNDS;
+        HWND list = view->List().hwnd();
+        SendMessageW(list, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&item));
+        Click(list, item.left + 5, (item.top + item.bottom) / 2);
+        PumpMessages(20);
+    }
+    static int RowOf(ui::CKvw350v* view, int piece) { return view->List().FindRow(piece); }
+    static std::string Remaining(ui::CKvw350v* view, int piece) {
+        return view->List().CellText(RowOf(view, piece), 5);
+    }
+    // Takes out every copy of a single-period piece of class 1 and gives it.
+    static int FreeSinglePiece(std::vector<ui::BoardCell>* cells) {
+        for (int p = 1; p <= g_periodsPerDay; ++p) {
+            const int piece = GetClassCellPiece(1, 1, p);
+            if (piece <= 0 || PieceLength(piece) != 1 || LastPieceClass(piece) != 1 ||
+                FirstPieceClass(piece) != 1)
+                continue;
+            for (int d = 1; d <= g_daysPerCycle; ++d)
+                for (int q = 1; q <= g_periodsPerDay; ++q)
+                    if (GetClassCellPiece(1, d, q) == piece) cells->push_back({0, d, q});
+            return piece;
+        }
+        return 0;
+    }
+};
+
+TEST_F(ManualBoardWindow, ARowThenCellsPlaceCopiesUntilNoneIsLeftOnEveryBoard) {
+    ui::CKvw350v* view = Open();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Caption(Active()), "手動1");
+    ChooseEntity(view, 1);
+    std::vector<ui::BoardCell> cells;
+    const int piece = FreeSinglePiece(&cells);
+    ASSERT_GT(piece, 0);
+    ASSERT_GE(RowOf(view, piece), 0);
+    EXPECT_EQ(Remaining(view, piece), "0");
+
+    // Right clicks take every copy out; the list counts them back.
+    for (const ui::BoardCell& cell : cells) MouseRightClick(view->hwnd(), view->CellCentre(cell));
+    EXPECT_EQ(Remaining(view, piece), std::to_string(cells.size()));
+    EXPECT_EQ(view->ChosenPiece(), piece);
+    for (const ui::BoardCell& cell : cells)
+        EXPECT_EQ(GetClassCellPiece(1, cell.day, cell.period), 0);
+
+    // A second board on the same class shows the same counts.
+    ui::CKvw350v* second = OpenAnother();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(Caption(Active()), "手動2");
+    ChooseEntity(second, 1);
+    EXPECT_EQ(Remaining(second, piece), std::to_string(cells.size()));
+    BringWindowToTop(GetParent(view->hwnd()));
+    SendMessageW(frame->Client(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(GetParent(view->hwnd())),
+                 0);
+    PumpMessages(50);
+
+    // The chosen row goes in with one click per copy, and both lists drop.
+    ChooseRow(view, RowOf(view, piece));
+    ASSERT_EQ(view->ChosenPiece(), piece);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        MousePress(view->hwnd(), view->CellCentre(cells[i]));
+        MouseRelease(view->hwnd(), view->CellCentre(cells[i]));
+        EXPECT_EQ(GetClassCellPiece(1, cells[i].day, cells[i].period), piece) << i;
+        EXPECT_EQ(Remaining(view, piece), std::to_string(cells.size() - i - 1));
+        EXPECT_EQ(Remaining(second, piece), std::to_string(cells.size() - i - 1));
+    }
+
+    // No copy left: the next click is told so; an occupied cell refuses.
+    SeenBox none;
+    {
+        ModalScript script({AnswerAnyBox(IDOK, &none)});
+        MousePress(view->hwnd(), view->CellCentre(cells[0]));
+        MouseRelease(view->hwnd(), view->CellCentre(cells[0]));
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(none.text, "コマがありません。");
+}
+
+TEST_F(ManualBoardWindow, AnOccupiedCellRefusesThePieceAndADragOntoTheListTakesItOut) {
+    ui::CKvw350v* view = Open();
+    ASSERT_NE(view, nullptr);
+    ChooseEntity(view, 1);
+    std::vector<ui::BoardCell> cells;
+    const int piece = FreeSinglePiece(&cells);
+    ASSERT_GT(piece, 0);
+    // Out by a drag onto the list.
+    const RECT list = view->ListRect();
+    MouseDrag(view->hwnd(), view->CellCentre(cells[0]),
+              {(list.left + list.right) / 2, (list.top + list.bottom) / 2});
+    EXPECT_EQ(GetClassCellPiece(1, cells[0].day, cells[0].period), 0);
+    EXPECT_EQ(Remaining(view, piece), "1");
+
+    // Onto a cell of another piece: refused, nothing changes.
+    ui::BoardCell occupied{};
+    for (int p = 1; p <= g_periodsPerDay && occupied.day == 0; ++p) {
+        const int other = GetClassCellPiece(1, 2, p);
+        if (other > 0 && other != piece) occupied = {0, 2, p};
+    }
+    ASSERT_NE(occupied.day, 0);
+    const std::vector<int> before = ClassPieces();
+    ChooseRow(view, RowOf(view, piece));
+    ASSERT_EQ(view->ChosenPiece(), piece);
+    SeenBox refused;
+    {
+        ModalScript script({AnswerAnyBox(IDOK, &refused)});
+        MousePress(view->hwnd(), view->CellCentre(occupied));
+        MouseRelease(view->hwnd(), view->CellCentre(occupied));
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(refused.text, "コマが埋め込まれません。");
+    EXPECT_EQ(ClassPieces(), before);
+}
+
+TEST_F(ManualBoardWindow, ARowDraggedFromTheListOntoACellPlacesAndIsNotLeftChosen) {
+    ui::CKvw350v* view = Open();
+    ASSERT_NE(view, nullptr);
+    ChooseEntity(view, 1);
+    std::vector<ui::BoardCell> cells;
+    const int piece = FreeSinglePiece(&cells);
+    ASSERT_GT(piece, 0);
+    MouseRightClick(view->hwnd(), view->CellCentre(cells[0]));
+    ASSERT_EQ(GetClassCellPiece(1, cells[0].day, cells[0].period), 0);
+    view->List().SelectRow(-1);
+    RECT item{};
+    item.left = LVIR_BOUNDS;
+    HWND list = view->List().hwnd();
+    SendMessageW(list, LVM_GETITEMRECT, RowOf(view, piece), reinterpret_cast<LPARAM>(&item));
+    SystemMouseDrag(list, {item.left + 20, (item.top + item.bottom) / 2}, view->hwnd(),
+                    view->CellCentre(cells[0]));
+    PumpMessages(50);
+    EXPECT_EQ(GetClassCellPiece(1, cells[0].day, cells[0].period), piece);
+    EXPECT_EQ(Remaining(view, piece), "0");
+    EXPECT_EQ(view->ChosenPiece(), 0);
+    EXPECT_NE(GetCapture(), view->hwnd());
+}
+
+TEST_F(ManualBoardWindow, TheAttributePopupFollowsThePlacementsAndClosesOnItsButton) {
+    ui::CKvw350v* view = Open();
+    ASSERT_NE(view, nullptr);
+    fw::ToolBar* bar = frame->ScreenToolBar(app::kManualBoardToolbarId);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(IsWindowVisible(bar->hwnd()));
+    ChooseEntity(view, 1);
+    SendCommand(view->hwnd(), ID_BOARD_ATTRIBUTES);
+    ui::CPieceAttributeDlg* popup = view->AttributePopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->Lines().empty());
+    Idle();
+    EXPECT_TRUE(SendMessageW(bar->hwnd(), TB_ISBUTTONCHECKED, ID_BOARD_ATTRIBUTES, 0));
+
+    std::vector<ui::BoardCell> cells;
+    const int piece = FreeSinglePiece(&cells);
+    ASSERT_GT(piece, 0);
+    MouseRightClick(view->hwnd(), view->CellCentre(cells[0]));
+    EXPECT_TRUE(popup->Lines().empty());
+    MousePress(view->hwnd(), view->CellCentre(cells[0]));
+    MouseRelease(view->hwnd(), view->CellCentre(cells[0]));
+    ASSERT_EQ(GetClassCellPiece(1, cells[0].day, cells[0].period), piece);
+    EXPECT_EQ(popup->Lines(), ui::PieceAttributeLines(1, 0, cells[0].day, cells[0].period));
+
+    SendMessageW(popup->hwnd(), WM_COMMAND, IDC_PA_EXIT, 0);
+    PumpMessages(50);
+    EXPECT_EQ(view->AttributePopup(), nullptr);
+}
+
+TEST_F(ManualBoardWindow, AllClassesModeRefusesARowThatIsNotTheClassOfThePiece) {
+    ui::CKvw350v* view = Open();
+    ASSERT_NE(view, nullptr);
+    SendCommand(view->hwnd(), ID_BOARD_ALL_CLASSES);
+    EXPECT_EQ(view->Sheet().Kind(), ui::kSheetAllClasses);
+    // The teacher of a piece of class 1, and that piece out of the grid.
+    const int piece = GetClassCellPiece(1, 1, 1);
+    ASSERT_GT(piece, 0);
+    int teacher = 0;
+    ASSERT_NE(GetPieceTeacher(1, piece, &teacher), -1);
+    ChooseEntity(view, teacher);
+    MouseRightClick(view->hwnd(), view->CellCentre({1, 1, 1}));
+    ASSERT_EQ(GetClassCellPiece(1, 1, 1), 0);
+    ASSERT_EQ(view->ChosenPiece(), piece);
+    const int otherClass = LastPieceClass(piece) + 1;
+    ASSERT_LE(otherClass, g_classCount);
+    SeenBox wrong;
+    {
+        ModalScript script({AnswerAnyBox(IDOK, &wrong)});
+        MousePress(view->hwnd(), view->CellCentre({otherClass, 1, 1}));
+        MouseRelease(view->hwnd(), view->CellCentre({otherClass, 1, 1}));
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(wrong.text, "クラスが違います。");
+    // The right row takes it back.
+    MousePress(view->hwnd(), view->CellCentre({1, 1, 1}));
+    MouseRelease(view->hwnd(), view->CellCentre({1, 1, 1}));
+    EXPECT_EQ(GetClassCellPiece(1, 1, 1), piece);
+}
+
+TEST_F(ManualBoardWindow, EnlargeStepsTheFontOfEveryBoardUntilTheLastOneCloses) {
+    ui::CKvw350v* first = Open();
+    ASSERT_NE(first, nullptr);
+    ui::CKvw350v* second = OpenAnother();
+    ASSERT_NE(second, nullptr);
+    const int rowHeight = app::g_rowHeight;
+    HWND firstList = GetDlgItem(first->hwnd(), IDC_MANUAL_PIECES);
+    RECT before{};
+    GetWindowRect(firstList, &before);
+    SendCommand(second->hwnd(), ID_BOARD_FONT_LARGER);
+    EXPECT_EQ(g_fontSizeChg, app::g_displayFontSize + 1);
+    EXPECT_GT(app::g_rowHeight, rowHeight);
+    RECT after{};
+    GetWindowRect(firstList, &after);
+    EXPECT_GT(after.bottom - after.top, before.bottom - before.top) << "the other board laid out";
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(firstList, WM_GETFONT, 0, 0)),
+              app::g_displayFont);
+    CloseActive();
+    EXPECT_GT(app::g_rowHeight, rowHeight) << "a board is still open";
+    CloseActive();
+    EXPECT_EQ(app::g_rowHeight, rowHeight);
+}
+
+}  // namespace
+}  // namespace kvr::uitest

@@ -1,0 +1,94 @@
+#include "mouse_drag.h"
+
+#include "ui_driver.h"
+
+#include <algorithm>
+
+namespace kvr::uitest {
+
+namespace {
+
+constexpr int kStepMs = 10;
+
+LPARAM At(POINT point) {
+    return MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y));
+}
+
+// Where the system cursor is matters to whoever asks which window is under
+// the mouse; the messages carry the point themselves.
+void PlaceCursor(HWND window, POINT point) {
+    ClientToScreen(window, &point);
+    SetCursorPos(point.x, point.y);
+}
+
+void Post(HWND window, UINT message, WPARAM keys, POINT point) {
+    PlaceCursor(window, point);
+    PostMessageW(window, message, keys, At(point));
+    PumpMessages(kStepMs);
+}
+
+}  // namespace
+
+void MousePress(HWND window, POINT point) {
+    Post(window, WM_MOUSEMOVE, 0, point);
+    Post(window, WM_LBUTTONDOWN, MK_LBUTTON, point);
+}
+
+void MouseMoveHeld(HWND window, POINT from, POINT to, int steps) {
+    if (steps < 1) steps = 1;
+    for (int i = 1; i <= steps; ++i) {
+        const POINT at{from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps};
+        Post(window, WM_MOUSEMOVE, MK_LBUTTON, at);
+    }
+}
+
+void MouseRelease(HWND window, POINT point) {
+    Post(window, WM_LBUTTONUP, 0, point);
+}
+
+void MouseDrag(HWND window, POINT from, POINT to, int steps) {
+    MousePress(window, from);
+    MouseMoveHeld(window, from, to, steps);
+    MouseRelease(window, to);
+}
+
+void MouseRightClick(HWND window, POINT point) {
+    Post(window, WM_MOUSEMOVE, 0, point);
+    Post(window, WM_RBUTTONDOWN, MK_RBUTTON, point);
+    Post(window, WM_RBUTTONUP, 0, point);
+}
+
+void MouseDoubleClick(HWND window, POINT point) {
+    Post(window, WM_LBUTTONDOWN, MK_LBUTTON, point);
+    Post(window, WM_LBUTTONUP, 0, point);
+    Post(window, WM_LBUTTONDBLCLK, MK_LBUTTON, point);
+    Post(window, WM_LBUTTONUP, 0, point);
+}
+
+namespace {
+
+void SendMouse(POINT screen, DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+    input.mi.dx = static_cast<LONG>((screen.x * 65535 + width / 2) / std::max(1, width - 1));
+    input.mi.dy = static_cast<LONG>((screen.y * 65535 + height / 2) / std::max(1, height - 1));
+    input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+    SendInput(1, &input, sizeof(input));
+    PumpMessages(kStepMs * 3);
+}
+
+}  // namespace
+
+void SystemMouseDrag(HWND fromWindow, POINT from, HWND toWindow, POINT to, int steps) {
+    ClientToScreen(fromWindow, &from);
+    ClientToScreen(toWindow, &to);
+    SendMouse(from, 0);
+    SendMouse(from, MOUSEEVENTF_LEFTDOWN);
+    if (steps < 1) steps = 1;
+    for (int i = 1; i <= steps; ++i)
+        SendMouse({from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps}, 0);
+    SendMouse(to, MOUSEEVENTF_LEFTUP);
+}
+
+}  // namespace kvr::uitest
