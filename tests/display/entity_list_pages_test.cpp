@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -35,35 +34,17 @@
 #include "display/list_page_tables.h"
 #include "display/piece_list_pages.h"
 #include "list_device_recorder.h"
+#include "list_pages_fixture.h"
 
 namespace kvr::test {
 namespace {
 
-std::tm FixedStamp() {
-    std::tm t{};
-    t.tm_year = 126;
-    t.tm_mon = 3;
-    t.tm_mday = 7;
-    t.tm_hour = 9;
-    t.tm_min = 5;
-    return t;
-}
-
-class EntityListPages : public ModelTest {
+class EntityListPages : public ListPagesTest {
   protected:
-    void SetUp() override {
-        ModelTest::SetUp();
-        g_listStampTime = &stamp_;
-        g_listCharWidth = 1;
-        g_listLineHeight = 1;
-        g_listRowsPerPage = 40;
-        g_printAborted = 0;
-        g_schoolName = "試験高等学校";
-    }
+    EntityListPages() : ListPagesTest("試験高等学校") {}
     void TearDown() override {
-        g_listStampTime = nullptr;
         g_listPageEntity.clear();
-        ModelTest::TearDown();
+        ListPagesTest::TearDown();
     }
     // The page's lines below the eight header lines.
     static std::vector<std::string> BodyLines(const RecordingListDevice& device) {
@@ -86,9 +67,6 @@ class EntityListPages : public ModelTest {
         const std::string stamp = Header(device, 0);
         return stamp.substr(stamp.size() - 4);
     }
-
-  private:
-    std::tm stamp_ = FixedStamp();
 };
 
 TEST(EntityPageTables, PagesOfEachEntityAndThePagesBeforeOnesOwn) {

@@ -7,7 +7,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -26,35 +25,14 @@
 #include "data/teacher_rec.h"
 #include "display/list_output.h"
 #include "list_device_recorder.h"
+#include "list_pages_fixture.h"
 
 namespace kvr::test {
 namespace {
 
-std::tm FixedStamp() {
-    std::tm t{};
-    t.tm_year = 126;
-    t.tm_mon = 3;
-    t.tm_mday = 7;
-    t.tm_hour = 9;
-    t.tm_min = 5;
-    return t;
-}
-
-class InfoListPages : public ModelTest {
+class InfoListPages : public ListPagesTest {
   protected:
-    void SetUp() override {
-        ModelTest::SetUp();
-        g_listStampTime = &stamp_;
-        g_listCharWidth = 1;
-        g_listLineHeight = 1;
-        g_listRowsPerPage = 40;
-        g_printAborted = 0;
-        g_schoolName = "試験中学校";
-    }
-    void TearDown() override {
-        g_listStampTime = nullptr;
-        ModelTest::TearDown();
-    }
+    InfoListPages() : ListPagesTest("試験中学校") {}
     // The page's lines below the eight header lines.
     static std::string Body(const RecordingListDevice& device) {
         std::string text = device.PageText(0);
@@ -68,9 +46,6 @@ class InfoListPages : public ModelTest {
         g_maxNameDictEntries = names;
         ASSERT_EQ(AllocDataModel(), 0);
     }
-
-  private:
-    std::tm stamp_ = FixedStamp();
 };
 
 std::string TeacherCode(int n) {
