@@ -55,6 +55,24 @@ class AbnormalPiecesTest : public EngineTest {
     static void MarkClash(int cls, int day, int period) {
         g_classCellFlags[GridIndex(cls, day, period) - 1] |= 0x1;
     }
+    // Two classes, each with a one-period lesson taught by the same six
+    // teachers: placed at the same time they clash six times over.
+    void BuildSixTeacherPair() {
+        AddClass("C000000001");
+        AddClass("C000000002");
+        std::vector<TeacherRoom> rows;
+        for (int t = 1; t <= 6; ++t) {
+            const std::string code = "T00000000" + std::to_string(t);
+            AddTeacher(code);
+            rows.push_back({code, ""});
+        }
+        Names();
+        AddSubject("L000000001", "L100000001", "S000000001", rows, 1, 3);
+        AddSubject("L000000002", "L100000002", "S000000002", rows, 1, 3);
+        AddPiece("P000000001", "L000000001", {"C000000001"});
+        AddPiece("P000000002", "L000000002", {"C000000002"});
+        Build();
+    }
     void Place(int piece, int day, int period) {
         const int penalty = EvaluatePlacement(piece, day, period);
         ASSERT_GE(penalty, 0);
@@ -134,20 +152,7 @@ TEST_F(AbnormalPiecesTest, EmptyOrCleanTimetableListsNothing) {
 }
 
 TEST_F(AbnormalPiecesTest, SixClashingTeachersPrintFourLinesAndAWarning) {
-    AddClass("C000000001");
-    AddClass("C000000002");
-    std::vector<TeacherRoom> rows;
-    for (int t = 1; t <= 6; ++t) {
-        const std::string code = "T00000000" + std::to_string(t);
-        AddTeacher(code);
-        rows.push_back({code, ""});
-    }
-    Names();
-    AddSubject("L000000001", "L100000001", "S000000001", rows, 1, 3);
-    AddSubject("L000000002", "L100000002", "S000000002", rows, 1, 3);
-    AddPiece("P000000001", "L000000001", {"C000000001"});
-    AddPiece("P000000002", "L000000002", {"C000000002"});
-    Build();
+    BuildSixTeacherPair();
     Place(1, 2, 1);
     Place(2, 2, 1);
     RecountPlacementStats();
@@ -239,20 +244,7 @@ class PageRecorder final : public ListDevice {
 };
 
 TEST_F(AbnormalPiecesTest, PrintedListHasItsHeaderOnEveryPageAndTheScansEntries) {
-    AddClass("C000000001");
-    AddClass("C000000002");
-    std::vector<TeacherRoom> rows;
-    for (int t = 1; t <= 6; ++t) {
-        const std::string code = "T00000000" + std::to_string(t);
-        AddTeacher(code);
-        rows.push_back({code, ""});
-    }
-    Names();
-    AddSubject("L000000001", "L100000001", "S000000001", rows, 1, 3);
-    AddSubject("L000000002", "L100000002", "S000000002", rows, 1, 3);
-    AddPiece("P000000001", "L000000001", {"C000000001"});
-    AddPiece("P000000002", "L000000002", {"C000000002"});
-    Build();
+    BuildSixTeacherPair();
     for (int day = 1; day <= 3; ++day) {
         Place(1, day, 1);
         Place(2, day, 1);
