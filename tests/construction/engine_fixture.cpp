@@ -11,8 +11,11 @@
 #include "construction/week_cells.h"
 #include "data/code.h"
 #include "data/data_model.h"
+#include "data/data_paths.h"
+#include "data/default_names.h"
 #include "data/grade_rec.h"
 #include "data/grids.h"
+#include "data/master_data_files.h"
 #include "data/meeting_rec.h"
 #include "data/piece_rec.h"
 #include "data/room_rec.h"
@@ -292,6 +295,20 @@ void EngineTest::AddPairCondition(int level, const std::string& a, const std::st
     Code(rec.subjectNameCodeA, a);
     Code(rec.subjectNameCodeB, b);
     TableAppend(SubjectPairConditionTable(), rec);
+}
+
+void EngineTest::LoadDataSet(const std::string& folder) {
+    FreeDataModel();
+    SetDefaultNames();
+    ResetConditionSettings();
+    BindConditionSettings();
+    g_dataSetDir = g_baseDir = g_spanDir = folder;
+    ASSERT_EQ(LoadMasterData(1), 0);
+    ASSERT_EQ(AllocDataModel(), 0);
+    for (int n = 2; n <= 20; ++n) {
+        const int result = LoadMasterData(n);
+        ASSERT_TRUE(result == 0 || result == 1) << "load " << n << ": " << result;
+    }
 }
 
 void EngineTest::Build() {

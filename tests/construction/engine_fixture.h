@@ -45,6 +45,9 @@ class EngineTest : public ::testing::Test {
                  std::vector<std::string> classes, int kind = 0);
     void AddPairCondition(int level, const std::string& a, const std::string& b);
 
+    // Loads the data set of folder (ending in its separator) onto fresh
+    // tables with the default names and conditions, as the program does.
+    void LoadDataSet(const std::string& folder);
     // Resolves the links, empties the board and counts the copies; keeps
     // what the consistency check compares against.
     void Build();

@@ -36,26 +36,11 @@ std::string ReadBytes(const std::filesystem::path& path) {
 // The timetables shipped with the samples were placed by the engine: they
 // load onto a sound board with every kind of piece of the data set on it,
 // and are written back byte for byte.
-class SampleTimetableTest : public EngineTest, public ::testing::WithParamInterface<const char*> {
-  protected:
-    void LoadSample(const std::string& folder) {
-        FreeDataModel();
-        SetDefaultNames();
-        ResetConditionSettings();
-        BindConditionSettings();
-        g_dataSetDir = g_baseDir = g_spanDir = folder;
-        ASSERT_EQ(LoadMasterData(1), 0);
-        ASSERT_EQ(AllocDataModel(), 0);
-        for (int n = 2; n <= 20; ++n) {
-            const int result = LoadMasterData(n);
-            ASSERT_TRUE(result == 0 || result == 1) << "load " << n << ": " << result;
-        }
-    }
-};
+class SampleTimetableTest : public EngineTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(SampleTimetableTest, LoadsSoundlyWithEveryKindAndWritesBackTheSameBytes) {
     const std::filesystem::path sample = std::filesystem::path(KVR_SAMPLES_DIR) / GetParam();
-    LoadSample(sample.string() + "/");
+    LoadDataSet(sample.string() + "/");
     Build();
     ASSERT_EQ(ReadTimetableFile(sample.string() + "/", kWorkTimetableName, 0), 0);
     RelinkAndRescoreBoard();
@@ -85,7 +70,7 @@ TEST_P(SampleTimetableTest, LoadsSoundlyWithEveryKindAndWritesBackTheSameBytes) 
 // in the special-subject file is written as it was.
 TEST_P(SampleTimetableTest, BrokenMemberLinkMarksThePiecesAndIsNotWritten) {
     const std::filesystem::path sample = std::filesystem::path(KVR_SAMPLES_DIR) / GetParam();
-    LoadSample(sample.string() + "/");
+    LoadDataSet(sample.string() + "/");
     int member = 0;
     for (int row = 1; row <= g_specialSubjectCount && member == 0; ++row) {
         if (std::memcmp(g_specialSubjects[row - 1].code, "JCONT", 5) == 0) member = row;

@@ -45,17 +45,7 @@ void SheetSampleTest::TearDown() {
 
 void SheetSampleTest::LoadSample(const std::string& sample) {
     const std::string folder = std::string(KVR_SAMPLES_DIR) + "/" + sample + "/";
-    FreeDataModel();
-    SetDefaultNames();
-    ResetConditionSettings();
-    BindConditionSettings();
-    g_dataSetDir = g_baseDir = g_spanDir = folder;
-    ASSERT_EQ(LoadMasterData(1), 0);
-    ASSERT_EQ(AllocDataModel(), 0);
-    for (int n = 2; n <= 20; ++n) {
-        const int result = LoadMasterData(n);
-        ASSERT_TRUE(result == 0 || result == 1) << "load " << n << ": " << result;
-    }
+    LoadDataSet(folder);
     Build();
     ASSERT_EQ(ReadTimetableFile(folder, kWorkTimetableName, 0), 0);
     RelinkAndRescoreBoard();
