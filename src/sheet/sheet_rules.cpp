@@ -97,6 +97,25 @@ int TransposedEntityRules(SheetLayoutRec& l, Canvas& canvas, const std::vector<i
     return R;
 }
 
+// The piece an entity's cell holds on the sheet's board: teachers (2),
+// rooms (3), else classes.
+int EntityCellPiece(int kind, int entity, int day, int period) {
+    switch (kind) {
+        case 2:
+            return GetTeacherCellPiece(entity, day, period);
+        case 3:
+            return GetRoomCellPiece(entity, day, period);
+        default:
+            return GetClassCellPiece(entity, day, period);
+    }
+}
+
+// The print edit's rule style of a cell; 0 where there are no edits.
+int EditStyleAt(int entity, int day, int period) {
+    if (g_printEditStyle == nullptr || entity < 1) return 0;
+    return g_printEditStyle[GridIndex(entity, day, period) - 1];
+}
+
 }  // namespace
 
 int SheetRuleInset(const SheetLayoutRec& l) {
@@ -272,18 +291,7 @@ int DrawEditedTransposedSheetRules(SheetLayoutRec& l, Canvas& canvas, int kind, 
     for (int e : selected)
         if (e <= l.sy) ++s;
     auto pieceAt = [&](int entity, int day, int period) {
-        switch (kind) {
-            case 2:
-                return GetTeacherCellPiece(entity, day, period);
-            case 3:
-                return GetRoomCellPiece(entity, day, period);
-            default:
-                return GetClassCellPiece(entity, day, period);
-        }
-    };
-    auto style = [&](int entity, int day, int period) {
-        if (g_printEditStyle == nullptr || entity < 1) return 0;
-        return g_printEditStyle[GridIndex(entity, day, period) - 1];
+        return EntityCellPiece(kind, entity, day, period);
     };
     auto columnX = [&](int i) { return Trunc(left + off + H0 + i * (l.mm + l.ml) * cw); };
     auto rowY = [&](int v) { return Trunc(y0 + (l.ksu * v + l.mch) * lineH); };
@@ -301,7 +309,7 @@ int DrawEditedTransposedSheetRules(SheetLayoutRec& l, Canvas& canvas, int kind, 
             int d = 0;
             if (leftEntity > 0 && rightEntity > 0 &&
                 pieceAt(leftEntity, day, period) == pieceAt(rightEntity, day, period))
-                d = style(rightEntity, day, period) & 15;
+                d = EditStyleAt(rightEntity, day, period) & 15;
             if (d == 1) continue;
             Rule(canvas, x, rowY(v), x, rowY(v + 1), d == 0 ? columnStyle : d - 1);
         }
@@ -316,7 +324,8 @@ int DrawEditedTransposedSheetRules(SheetLayoutRec& l, Canvas& canvas, int kind, 
         const int slot = v >= 1 && v <= c ? shownSlots[static_cast<std::size_t>(v - 1)] : l.sx;
         const int day = SlotDay(slot, week), period = SlotPeriod(slot);
         for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
-            const int K = (style(columns[static_cast<std::size_t>(i)], day, period) >> 4) & 15;
+            const int K =
+                (EditStyleAt(columns[static_cast<std::size_t>(i)], day, period) >> 4) & 15;
             if (K == 1) continue;
             Rule(canvas, columnX(i), Y, columnX(i + 1), Y, K == 0 ? layoutStyle : K - 1);
         }
@@ -363,18 +372,7 @@ int DrawEditedSheetRules(SheetLayoutRec& l, Canvas& canvas, int kind, double top
         return e >= 1 && e <= count ? e : 0;
     };
     auto pieceAt = [&](int entity, int day, int period) {
-        switch (kind) {
-            case 2:
-                return GetTeacherCellPiece(entity, day, period);
-            case 3:
-                return GetRoomCellPiece(entity, day, period);
-            default:
-                return GetClassCellPiece(entity, day, period);
-        }
-    };
-    auto style = [&](int entity, int day, int period) {
-        if (g_printEditStyle == nullptr || entity < 1) return 0;
-        return g_printEditStyle[GridIndex(entity, day, period) - 1];
+        return EntityCellPiece(kind, entity, day, period);
     };
     auto columnX = [&](int v) {
         return Trunc(left + ((l.ml + l.mm) * v + l.ml + l.mch) * cw + off);
@@ -391,7 +389,7 @@ int DrawEditedSheetRules(SheetLayoutRec& l, Canvas& canvas, int kind, double top
             int d = 0;
             if (upper > 0 && lower > 0 &&
                 pieceAt(upper, day, period) == pieceAt(lower, day, period))
-                d = (style(lower, day, period) >> 4) & 15;
+                d = (EditStyleAt(lower, day, period) >> 4) & 15;
             if (d == 1) continue;
             Rule(canvas, columnX(v), y, columnX(v + 1), y, d == 0 ? rowStyle : d - 1);
         }
@@ -404,7 +402,7 @@ int DrawEditedSheetRules(SheetLayoutRec& l, Canvas& canvas, int kind, double top
         const int slot = v >= 1 && v <= c ? shownSlots[static_cast<std::size_t>(v - 1)] : l.sx;
         const int day = SlotDay(slot, week), period = SlotPeriod(slot);
         for (int M = 1; M <= l.yy; ++M) {
-            const int K = style(entityAt(M), day, period) & 15;
+            const int K = EditStyleAt(entityAt(M), day, period) & 15;
             if (K == 1) continue;
             Rule(canvas, X, Trunc(y0 + (l.ksu * (M - 1) + 2) * lineH), X,
                  Trunc(y0 + (l.ksu * M + 2) * lineH), K == 0 ? layoutStyle : K - 1);
