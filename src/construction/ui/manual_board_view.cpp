@@ -83,6 +83,9 @@ void CKvw350v::BindCommands() {
     OnCommandId(
         ID_BOARD_WEEK_TWO, [this] { SetWeek(1); }, week(1));
     OnCommandId(ID_BOARD_DISPLAY_MODE, [this] { OnDisplayMode(); });
+    OnCommandId(ID_BOARD_FONT_DIALOG, [this] {
+        if (ChooseBoardFont(hwnd())) RelayAll();
+    });
     OnCommandId(ID_BOARD_FONT_LARGER, [this] { StepFont(true); });
     OnCommandId(ID_BOARD_FONT_SMALLER, [this] { StepFont(false); });
     OnCommandId(
@@ -96,6 +99,7 @@ void CKvw350v::OnInitialUpdate() {
     list_.Attach(hwnd(), IDC_MANUAL_PIECES);
     entity_.Attach(hwnd(), IDC_BOARD_ENTITY);
     scroll_.Attach(hwnd(), IDC_BOARD_VSCROLL, IDC_BOARD_HSCROLL);
+    UseBoardFont(hwnd());
     app::SetControlDisplayFont(hwnd(), IDC_MANUAL_PIECES);
     app::SetControlDisplayFont(hwnd(), IDC_BOARD_ENTITY);
     app::SetControlDisplayFont(hwnd(), IDC_MANUAL_ENTITY_LABEL);
@@ -411,7 +415,10 @@ void CKvw350v::OnDisplayMode() {
 }
 
 void CKvw350v::StepFont(bool enlarge) {
-    if (!StepBoardFont(hwnd(), enlarge)) return;
+    if (StepBoardFont(hwnd(), enlarge)) RelayAll();
+}
+
+void CKvw350v::RelayAll() {
     // Every open manual board draws with the one board font.
     for (CKvw350v* board : Boards()) {
         for (int id : {IDC_MANUAL_PIECES, IDC_BOARD_ENTITY, IDC_MANUAL_ENTITY_LABEL})

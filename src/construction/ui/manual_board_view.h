@@ -62,6 +62,8 @@ class CKvw350v final : public app::CScreenView {
     void OnDisplayMode();
     // 拡大 and 縮小: the board font one point larger or smaller.
     void StepFont(bool enlarge);
+    // Every open manual board laid out again with the board font.
+    void RelayAll();
     void EndPick();
     void ToggleAttributes();
     // Tells an open popup the cell (0 for none).

@@ -118,6 +118,9 @@ void CKvw370v::BindCommands() {
         },
         [this](fw::CommandState& s) { s.SetCheck(advice_); });
     OnCommandId(ID_BOARD_DISPLAY_MODE, [this] { OnDisplayMode(); });
+    OnCommandId(ID_BOARD_FONT_DIALOG, [this] {
+        if (ChooseBoardFont(hwnd())) Relay();
+    });
     OnCommandId(ID_BOARD_FONT_LARGER, [this] { StepFont(true); });
     OnCommandId(ID_BOARD_FONT_SMALLER, [this] { StepFont(false); });
     OnCommandId(
@@ -145,6 +148,7 @@ void CKvw370v::OnInitialUpdate() {
     scroll_.Attach(hwnd(), IDC_BOARD_VSCROLL, IDC_BOARD_HSCROLL);
     pieces_.Attach(hwnd(), IDC_SWAP_PIECES);
     placesBar_.Attach(Item(IDC_SWAP_PLACES_SCROLL));
+    UseBoardFont(hwnd());
     for (int id : {IDC_BOARD_ENTITY, IDC_SWAP_PIECES, IDC_SWAP_REASONS})
         app::SetControlDisplayFont(hwnd(), id);
     initialised_ = true;
@@ -652,7 +656,10 @@ void CKvw370v::OnDisplayMode() {
 }
 
 void CKvw370v::StepFont(bool enlarge) {
-    if (!StepBoardFont(hwnd(), enlarge)) return;
+    if (StepBoardFont(hwnd(), enlarge)) Relay();
+}
+
+void CKvw370v::Relay() {
     for (int id : {IDC_BOARD_ENTITY, IDC_SWAP_PIECES, IDC_SWAP_REASONS})
         app::SetControlDisplayFont(hwnd(), id);
     LayOut();

@@ -70,6 +70,8 @@ class CKvw370v final : public app::CScreenView {
     void OnPlacesScroll(int code, int position);
     // 拡大 and 縮小: the board font one point larger or smaller.
     void StepFont(bool enlarge);
+    // The board laid out again with the board font.
+    void Relay();
     void SetWeek(int week);
     void ChooseEntity();
     void ChoosePiece();
