@@ -28,7 +28,9 @@ class DialogBar : public Dialog, public ControlBar {
     HWND BarWindow() const override { return hwnd(); }
     SIZE DesiredSize() const override;
     // Push buttons follow the route's state; a button nobody handles is
-    // disabled. Other controls keep the state their screen gives them.
+    // disabled. Plain radio buttons a screen answers for take its enabled
+    // and checked state. Other controls keep the state their screen gives
+    // them.
     void UpdateCommands(MdiFrame& frame) override;
 
   protected:
