@@ -13,6 +13,7 @@
 #include "construction/ui/swap_board_view.h"
 #include "construction_ids.h"
 #include "data/data_paths.h"
+#include "data/settings.h"
 #include "modal_script.h"
 #include "sheet/print_template_file.h"
 #include "ui_driver.h"
@@ -124,6 +125,32 @@ TEST_F(BoardRuleLines, OnAOneClassManualBoardTheItemLinesAreLeftOutAndCancelKeep
     InvalidateRect(view->hwnd(), nullptr, TRUE);
     UpdateWindow(view->hwnd());
     EXPECT_EQ(view->Sheet().Layout().Kei(3), noon);
+    CloseActive();
+}
+
+TEST_F(BoardRuleLines, ATemplateThatCannotBeWrittenIsToldWhenTheDialogCloses) {
+    const Template original = ReadTemplate("KVRPRN1-000");
+    auto* view = OpenBoard<ui::CKvw370v>(kSwapBoardCommand);
+    ASSERT_NE(view, nullptr);
+    // A data set opened read-only writes nothing.
+    g_envUpdate = kReadOnlyUpdate;
+    HWND dialog = nullptr;
+    SeenBox told;
+    {
+        ModalScript script({[&] { return (dialog = FindDialog("罫線")) != nullptr; },
+                            [&] {
+                                Press(dialog, IDC_RULE_FRAME);
+                                PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                                return true;
+                            },
+                            AnswerBox("罫線", IDOK, &told)});
+        SendCommand(view->hwnd(), ID_BOARD_RULE_LINES);
+        EXPECT_TRUE(script.Finished());
+    }
+    g_envUpdate = 1;
+    ASSERT_TRUE(told.found);
+    EXPECT_EQ(told.text, "テンプレートの書き込みに失敗しました。");
+    EXPECT_TRUE(ReadTemplate("KVRPRN1-000").layout == original.layout);
     CloseActive();
 }
 
