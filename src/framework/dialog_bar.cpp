@@ -31,10 +31,9 @@ void DialogBar::UpdateCommands(MdiFrame& frame) {
         const bool radio = type == BS_RADIOBUTTON;
         if (!push && !radio) continue;
         const CommandState state = frame.UpdateState(GetDlgCtrlID(item));
-        // A radio button the screen does not answer for keeps its state.
-        if (radio && !state.handled) continue;
         if ((IsWindowEnabled(item) != FALSE) != state.enabled) EnableWindow(item, state.enabled);
-        if (radio) {
+        // A radio button only the screen that answers for it marks.
+        if (radio && state.handled) {
             const WPARAM check = state.checked ? BST_CHECKED : BST_UNCHECKED;
             if (static_cast<WPARAM>(SendMessageW(item, BM_GETCHECK, 0, 0)) != check)
                 SendMessageW(item, BM_SETCHECK, check, 0);

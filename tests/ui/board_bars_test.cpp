@@ -57,6 +57,12 @@ TEST_F(BoardBars, TheSwapBoardsBarShowsItsModeAndSwitchesIt) {
     EXPECT_EQ(view->Board().mode(), SwapBoard::kClassMode);
     EXPECT_TRUE(Checked(IDD_BAR_SWAP, ID_BOARD_CLASSES));
     CloseActive();
+    // The board's bar goes with it; a board bar shown without its board
+    // has nothing to answer for its buttons.
+    Idle();
+    EXPECT_FALSE(IsWindowVisible(frame->DialogBarById(IDD_BAR_SWAP)->hwnd()));
+    ASSERT_TRUE(IsWindowVisible(frame->DialogBarById(IDD_BAR_MANUAL)->hwnd()));
+    EXPECT_FALSE(IsWindowEnabled(Button(IDD_BAR_MANUAL, ID_BOARD_ALL_CLASSES)));
 }
 
 TEST_F(BoardBars, TheManualBoardsBarFollowsTheActiveBoard) {
