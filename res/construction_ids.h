@@ -113,6 +113,24 @@
 #define ID_SWAP_CELL_ATTRIBUTES 32925
 #define ID_BOARD_CLOSE 32914
 #define ID_MANUAL_NEW 32976
+#define ID_BOARD_FONT_DIALOG 32908
+#define ID_BOARD_RULE_LINES 1018
+
+// The rule-line style dialog: one button per kind of line, and the labels
+// of the item lines it hides on sheets without them.
+#define IDD_RULE_LINE_STYLE 238
+#define IDC_RULE_FRAME 1074
+#define IDC_RULE_DAY_HEADING 1075
+#define IDC_RULE_PERIOD_HEADING 1076
+#define IDC_RULE_NOON 1077
+#define IDC_RULE_ITEM 1078
+#define IDC_RULE_ITEM_KIND 1079
+#define IDC_RULE_ITEM_HEADING 1080
+#define IDC_RULE_PERIOD 1081
+#define IDC_RULE_DAY 1082
+#define IDC_RULE_ITEM_KIND_LABEL 1084
+#define IDC_RULE_ITEM_HEADING_LABEL 1085
+#define IDC_RULE_ITEM_LABEL 1086
 #define ID_BOARD_FONT_LARGER 32977
 #define ID_BOARD_FONT_SMALLER 32978
 

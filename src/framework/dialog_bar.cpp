@@ -27,9 +27,17 @@ void DialogBar::UpdateCommands(MdiFrame& frame) {
         GetClassNameW(item, className, 16);
         if (lstrcmpiW(className, L"Button") != 0) continue;
         const LONG_PTR type = GetWindowLongPtrW(item, GWL_STYLE) & BS_TYPEMASK;
-        if (type != BS_PUSHBUTTON && type != BS_DEFPUSHBUTTON) continue;
+        const bool push = type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON;
+        const bool radio = type == BS_RADIOBUTTON;
+        if (!push && !radio) continue;
         const CommandState state = frame.UpdateState(GetDlgCtrlID(item));
         if ((IsWindowEnabled(item) != FALSE) != state.enabled) EnableWindow(item, state.enabled);
+        // A radio button only the screen that answers for it marks.
+        if (radio && state.handled) {
+            const WPARAM check = state.checked ? BST_CHECKED : BST_UNCHECKED;
+            if (static_cast<WPARAM>(SendMessageW(item, BM_GETCHECK, 0, 0)) != check)
+                SendMessageW(item, BM_SETCHECK, check, 0);
+        }
     }
 }
 

@@ -27,8 +27,9 @@ class DialogBar : public Dialog, public ControlBar {
 
     HWND BarWindow() const override { return hwnd(); }
     SIZE DesiredSize() const override;
-    // Push buttons follow the route's state; a button nobody handles is
-    // disabled. Other controls keep the state their screen gives them.
+    // Push buttons and plain radio buttons follow the route's state (the
+    // radio buttons their mark too); a button nobody handles is disabled.
+    // Other controls keep the state their screen gives them.
     void UpdateCommands(MdiFrame& frame) override;
 
   protected:

@@ -1,6 +1,7 @@
 #include "board_fixture.h"
 
 #include "app/display_fonts.h"
+#include "app_rules/environment_file.h"
 #include "app_rules/startup_loader.h"
 #include "construction/board_state.h"
 #include "construction/rescore.h"
@@ -25,6 +26,10 @@ void BoardTest::SetUp() {
     // makes it at start-up.
     app::g_displayFontName = "ＭＳ ゴシック";
     app::g_displayFontSize = 9;
+    // No board font chosen: a test that chose one leaves it behind.
+    g_dispFontMode = 0;
+    g_fontNameChg.clear();
+    g_fontSizeChg = 0;
     app::InitDisplayFonts(frame->hwnd());
     ui::RegisterManualBoard();
     ui::RegisterSwapBoard();
@@ -37,6 +42,11 @@ void BoardTest::SetUp() {
     g_baseDir = g_spanDir = g_dataSetDir = fw::ToSjis(folder_.wstring());
     g_envUpdate = 1;
     ASSERT_EQ(LoadStartupDataSet(), 1);
+    // The program builds the pieces when a timetable screen is first
+    // entered, emptying the grids; built here, before the working copy is
+    // read, the first board of a run finds the timetable as the later ones.
+    ResetTimetableBuild();
+    g_rebuildNeeded = 0;
     ASSERT_EQ(ReadTimetableFile(g_dataSetDir, kWorkTimetableName, 0), 0);
     RelinkAndRescoreBoard();
     g_timetableModified = 0;

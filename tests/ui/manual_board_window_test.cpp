@@ -18,6 +18,7 @@
 #include "data/grids.h"
 #include "data/settings.h"
 #include "data/tables.h"
+#include "kvr2014_ids.h"
 #include "modal_script.h"
 #include "mouse_drag.h"
 #include "ui_driver.h"
@@ -264,6 +265,41 @@ TEST_F(ManualBoardWindow, EnlargeStepsTheFontOfEveryBoardUntilTheLastOneCloses) 
     CloseActive();
     EXPECT_GT(app::g_rowHeight, rowHeight) << "a board is still open";
     CloseActive();
+    EXPECT_EQ(app::g_rowHeight, rowHeight);
+}
+
+TEST_F(ManualBoardWindow, TheFontDialogReplacesTheFontOfEveryBoard) {
+    ui::CKvw350v* first = Open();
+    ASSERT_NE(first, nullptr);
+    ui::CKvw350v* second = OpenAnother();
+    ASSERT_NE(second, nullptr);
+    const int rowHeight = app::g_rowHeight;
+    HWND firstList = GetDlgItem(first->hwnd(), IDC_MANUAL_PIECES);
+    HWND dialog = nullptr;
+    {
+        ModalScript script({[&] { return (dialog = FindDialog("表示フォント設定")) != nullptr; },
+                            [&] {
+                                SendMessageW(FindControl(dialog, IDC_FONT_CHOSEN), BM_CLICK, 0, 0);
+                                SendMessageW(FindControl(dialog, IDC_FONT_SIZE), CB_SETCURSEL,
+                                             13 - 4, 0);
+                                PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                                return true;
+                            }});
+        SendCommand(second->hwnd(), ID_BOARD_FONT_DIALOG);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(g_dispFontMode, 1);
+    EXPECT_EQ(g_fontSizeChg, 13);
+    EXPECT_GT(app::g_rowHeight, rowHeight);
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(firstList, WM_GETFONT, 0, 0)),
+              app::g_displayFont)
+        << "the other board uses the new font";
+    // A third board opens with the font in place; the others keep theirs.
+    ui::CKvw350v* third = OpenAnother();
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(firstList, WM_GETFONT, 0, 0)),
+              app::g_displayFont);
+    for (int i = 0; i < 3; ++i) CloseActive();
     EXPECT_EQ(app::g_rowHeight, rowHeight);
 }
 

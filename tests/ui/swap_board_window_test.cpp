@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <utility>
 
 #include "app/display_fonts.h"
@@ -23,6 +24,7 @@
 #include "data/settings.h"
 #include "data/tables.h"
 #include "framework/window_text.h"
+#include "kvr2014_ids.h"
 #include "modal_script.h"
 #include "mouse_drag.h"
 #include "ui_driver.h"
@@ -469,6 +471,55 @@ TEST_F(SwapBoardWindow, EnlargeAndShrinkStepTheBoardFontAndClosingGivesTheStanda
     EXPECT_LT(app::g_rowHeight, rowHeight);
     CloseActive();
     EXPECT_EQ(app::g_rowHeight, rowHeight);
+}
+
+// Runs the display-font dialog of the board; action acts on it and ends it.
+void RunFontDialog(HWND view, const std::function<void(HWND)>& action) {
+    HWND dialog = nullptr;
+    ModalScript script({[&] { return (dialog = FindDialog("表示フォント設定")) != nullptr; },
+                        [&] {
+                            action(dialog);
+                            return true;
+                        }});
+    SendCommand(view, ID_BOARD_FONT_DIALOG);
+    EXPECT_TRUE(script.Finished());
+}
+
+TEST_F(SwapBoardWindow, TheBoardOpensWithTheChosenFontAndTheFontDialogReplacesIt) {
+    const int standardRow = app::g_rowHeight;
+    g_dispFontMode = 1;
+    g_fontNameChg = "ＭＳ 明朝";
+    g_fontSizeChg = 14;
+    ui::CKvw370v* view = Open();
+    ASSERT_NE(view, nullptr);
+    const int chosenRow = app::g_rowHeight;
+    EXPECT_GT(chosenRow, standardRow) << "the board font replaces the display font";
+    HWND pieces = GetDlgItem(view->hwnd(), IDC_SWAP_PIECES);
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(pieces, WM_GETFONT, 0, 0)), app::g_displayFont);
+
+    // Cancel changes nothing.
+    RunFontDialog(view->hwnd(), [](HWND dialog) {
+        SendMessageW(FindControl(dialog, IDC_FONT_STANDARD), BM_CLICK, 0, 0);
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    });
+    EXPECT_EQ(app::g_rowHeight, chosenRow);
+    EXPECT_EQ(g_dispFontMode, 1);
+
+    const int handBottom = view->HandRect().bottom;
+    RunFontDialog(view->hwnd(), [](HWND dialog) {
+        SendMessageW(FindControl(dialog, IDC_FONT_CHOSEN), BM_CLICK, 0, 0);
+        SendMessageW(FindControl(dialog, IDC_FONT_SIZE), CB_SETCURSEL, 6 - 4, 0);
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    EXPECT_EQ(g_fontSizeChg, 6);
+    EXPECT_LT(app::g_rowHeight, standardRow);
+    EXPECT_LT(view->HandRect().bottom, handBottom) << "laid out again";
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(pieces, WM_GETFONT, 0, 0)), app::g_displayFont);
+    // 拡大 steps from the size chosen.
+    SendCommand(view->hwnd(), ID_BOARD_FONT_LARGER);
+    EXPECT_EQ(g_fontSizeChg, 7);
+    CloseActive();
+    EXPECT_EQ(app::g_rowHeight, standardRow);
 }
 
 // A step that picks the n-th item of the popup menu on screen, as the keys do.

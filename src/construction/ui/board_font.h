@@ -10,6 +10,12 @@ namespace kvr::ui {
 // One point larger or smaller within 4-16; true when the font was replaced
 // (the caller lays its controls out again and repaints).
 bool StepBoardFont(HWND view, bool enlarge);
+// The board font (the face and size the display-font dialog last chose)
+// in place of the display font, when a board opens.
+void UseBoardFont(HWND view);
+// The display-font dialog; on OK the environment file is written and the
+// chosen font becomes the board font. True when the font was replaced.
+bool ChooseBoardFont(HWND view);
 // The standard display font again, when a board had replaced it.
 void RestoreStandardDisplayFont(HWND view);
 

@@ -9,6 +9,7 @@
 #include "data/tables.h"
 #include "sheet/board_rule_lines.h"
 #include "sheet/per_entity_sheet.h"
+#include "sheet/print_template_file.h"
 #include "sheet/sheet_fit.h"
 #include "sheet/sheet_rules.h"
 #include "sheet/sheet_table.h"
@@ -112,9 +113,17 @@ CanvasRect BoardSheet::CellsArea() const {
 }
 
 void BoardSheet::LoadRuleLines(std::string_view templateName) {
-    SheetLayoutRec copy = layout_;
-    PageSetupRec page{};
-    LoadBoardRuleLines(g_dataSetDir, templateName, PerEntity(), layout_, copy, page);
+    templateCopy_ = layout_;
+    page_ = PageSetupRec{};
+    LoadBoardRuleLines(g_dataSetDir, templateName, PerEntity(), layout_, templateCopy_, page_);
+}
+
+bool BoardSheet::SaveRuleLines(std::string_view templateName, const SheetLayoutRec& styles) {
+    for (int i = 0; i < 9; ++i) {
+        layout_.Kei(i) = styles.Kei(i);
+        templateCopy_.Kei(i) = styles.Kei(i);
+    }
+    return WritePrintTemplate(g_dataSetDir, templateName, templateCopy_, page_) == 0;
 }
 
 bool BoardSheet::HitTest(int x, int y, BoardCell* cell) const {

@@ -41,6 +41,9 @@ class BoardSheet {
     // The nine rule-line styles of the board's template in the data-set
     // folder, the built-in ones without a usable template.
     void LoadRuleLines(std::string_view templateName);
+    // New rule-line styles into the layout and the template as last read,
+    // and that template written back: false when it could not be written.
+    bool SaveRuleLines(std::string_view templateName, const SheetLayoutRec& styles);
 
     // The cell under a point; false outside the cells.
     bool HitTest(int x, int y, BoardCell* cell) const;
@@ -69,6 +72,8 @@ class BoardSheet {
   private:
     int kind_ = kSheetAllClasses;
     SheetLayoutRec layout_{};
+    SheetLayoutRec templateCopy_{};
+    PageSetupRec page_{};
     int left_ = 0;
     int top_ = 0;
     int width_ = 0;

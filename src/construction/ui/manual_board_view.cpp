@@ -6,6 +6,7 @@
 
 #include "app/display_fonts.h"
 #include "app/screen_opener.h"
+#include "base/host.h"
 #include "base/screen_types.h"
 #include "construction/board_closing.h"
 #include "construction/board_piece_rows.h"
@@ -14,6 +15,7 @@
 #include "construction/ui/board_font.h"
 #include "construction/ui/board_names.h"
 #include "construction/ui/display_mode_dlg.h"
+#include "construction/ui/rule_line_style_dlg.h"
 #include "construction_ids.h"
 #include "data/settings.h"
 #include "data/span_sync.h"
@@ -83,6 +85,10 @@ void CKvw350v::BindCommands() {
     OnCommandId(
         ID_BOARD_WEEK_TWO, [this] { SetWeek(1); }, week(1));
     OnCommandId(ID_BOARD_DISPLAY_MODE, [this] { OnDisplayMode(); });
+    OnCommandId(ID_BOARD_RULE_LINES, [this] { OnRuleLines(); });
+    OnCommandId(ID_BOARD_FONT_DIALOG, [this] {
+        if (ChooseBoardFont(hwnd())) RelayAll();
+    });
     OnCommandId(ID_BOARD_FONT_LARGER, [this] { StepFont(true); });
     OnCommandId(ID_BOARD_FONT_SMALLER, [this] { StepFont(false); });
     OnCommandId(
@@ -96,6 +102,7 @@ void CKvw350v::OnInitialUpdate() {
     list_.Attach(hwnd(), IDC_MANUAL_PIECES);
     entity_.Attach(hwnd(), IDC_BOARD_ENTITY);
     scroll_.Attach(hwnd(), IDC_BOARD_VSCROLL, IDC_BOARD_HSCROLL);
+    UseBoardFont(hwnd());
     app::SetControlDisplayFont(hwnd(), IDC_MANUAL_PIECES);
     app::SetControlDisplayFont(hwnd(), IDC_BOARD_ENTITY);
     app::SetControlDisplayFont(hwnd(), IDC_MANUAL_ENTITY_LABEL);
@@ -259,6 +266,11 @@ bool CKvw350v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& re
                 return true;
             }
             break;
+        case WM_USER_SHEET_RULES_CHANGED:
+        case WM_USER_ENTITY_RULES_CHANGED:
+            if (ruleStyles_ != nullptr) ApplyRuleLines(*ruleStyles_);
+            result = 0;
+            return true;
         case WM_USER_POPUP_CLOSED:
             if (popup_ != nullptr) ToggleAttributes();
             result = 0;
@@ -400,6 +412,29 @@ void CKvw350v::EndPick() {
     picking_ = false;
 }
 
+void CKvw350v::OnRuleLines() {
+    RuleLineStyles styles(sheet_.Layout());
+    ruleStyles_ = &styles;
+    CRuleLineStyleDlg dialog(hwnd(), styles, board_.mode() != 0 ? 1 : 0);
+    dialog.DoModal(hwnd());
+    ruleStyles_ = nullptr;
+    // Closed either way, the styles stand as the clicks left them.
+    if (!ApplyRuleLines(styles))
+        CurrentHost().ShowText("テンプレートの書き込みに失敗しました。", "罫線",
+                               MessageIcon::kWarning);
+}
+
+bool CKvw350v::ApplyRuleLines(const RuleLineStyles& styles) {
+    SheetLayoutRec changed = sheet_.Layout();
+    styles.CopyTo(changed);
+    // The board reads its template again whenever it paints: the styles
+    // go into it at once.
+    const bool written = sheet_.SaveRuleLines(ManualBoardTemplateName(board_.mode()), changed);
+    InvalidateRect(hwnd(), nullptr, TRUE);
+    UpdateWindow(hwnd());
+    return written;
+}
+
 void CKvw350v::OnDisplayMode() {
     CDisplayModeDlg dialog;
     static constexpr int kMode[] = {1, 0, 0};
@@ -411,7 +446,10 @@ void CKvw350v::OnDisplayMode() {
 }
 
 void CKvw350v::StepFont(bool enlarge) {
-    if (!StepBoardFont(hwnd(), enlarge)) return;
+    if (StepBoardFont(hwnd(), enlarge)) RelayAll();
+}
+
+void CKvw350v::RelayAll() {
     // Every open manual board draws with the one board font.
     for (CKvw350v* board : Boards()) {
         for (int id : {IDC_MANUAL_PIECES, IDC_BOARD_ENTITY, IDC_MANUAL_ENTITY_LABEL})

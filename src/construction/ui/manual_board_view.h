@@ -19,6 +19,7 @@
 #include "framework/combo_box.h"
 #include "framework/drag_tracker.h"
 #include "framework/report_list.h"
+#include "sheet/rule_style_rows.h"
 
 namespace kvr::ui {
 
@@ -60,8 +61,14 @@ class CKvw350v final : public app::CScreenView {
     void OnRelease(int x, int y);
     void OnRightPress(int x, int y);
     void OnDisplayMode();
+    // 罫線変更: the styles change on the board and in its template with
+    // every click of the dialog.
+    void OnRuleLines();
+    bool ApplyRuleLines(const RuleLineStyles& styles);
     // 拡大 and 縮小: the board font one point larger or smaller.
     void StepFont(bool enlarge);
+    // Every open manual board laid out again with the board font.
+    void RelayAll();
     void EndPick();
     void ToggleAttributes();
     // Tells an open popup the cell (0 for none).
@@ -77,6 +84,8 @@ class CKvw350v final : public app::CScreenView {
     fw::ComboBox entity_;
     fw::DragTracker drag_;
     bool initialised_ = false;
+    // The styles the open rule-line dialog edits.
+    RuleLineStyles* ruleStyles_ = nullptr;
     // A placed piece picked on the grid, or a row of the list carried to
     // the grid (listPiece_ its piece).
     bool picking_ = false;

@@ -7,6 +7,7 @@
 #include "app/main_frame.h"
 #include "app/screen_opener.h"
 #include "app/wizard_dlg.h"
+#include "base/host.h"
 #include "base/screen_types.h"
 #include "construction/board_closing.h"
 #include "construction/board_piece_rows.h"
@@ -16,6 +17,7 @@
 #include "construction/ui/board_font.h"
 #include "construction/ui/board_names.h"
 #include "construction/ui/display_mode_dlg.h"
+#include "construction/ui/rule_line_style_dlg.h"
 #include "construction_ids.h"
 #include "data/settings.h"
 #include "data/span_sync.h"
@@ -118,6 +120,10 @@ void CKvw370v::BindCommands() {
         },
         [this](fw::CommandState& s) { s.SetCheck(advice_); });
     OnCommandId(ID_BOARD_DISPLAY_MODE, [this] { OnDisplayMode(); });
+    OnCommandId(ID_BOARD_RULE_LINES, [this] { OnRuleLines(); });
+    OnCommandId(ID_BOARD_FONT_DIALOG, [this] {
+        if (ChooseBoardFont(hwnd())) Relay();
+    });
     OnCommandId(ID_BOARD_FONT_LARGER, [this] { StepFont(true); });
     OnCommandId(ID_BOARD_FONT_SMALLER, [this] { StepFont(false); });
     OnCommandId(
@@ -145,6 +151,7 @@ void CKvw370v::OnInitialUpdate() {
     scroll_.Attach(hwnd(), IDC_BOARD_VSCROLL, IDC_BOARD_HSCROLL);
     pieces_.Attach(hwnd(), IDC_SWAP_PIECES);
     placesBar_.Attach(Item(IDC_SWAP_PLACES_SCROLL));
+    UseBoardFont(hwnd());
     for (int id : {IDC_BOARD_ENTITY, IDC_SWAP_PIECES, IDC_SWAP_REASONS})
         app::SetControlDisplayFont(hwnd(), id);
     initialised_ = true;
@@ -438,6 +445,11 @@ bool CKvw370v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& re
         case WM_CAPTURECHANGED:
             if (picking_ && reinterpret_cast<HWND>(lParam) != hwnd()) EndPick();
             break;
+        case WM_USER_SHEET_RULES_CHANGED:
+        case WM_USER_ENTITY_RULES_CHANGED:
+            if (ruleStyles_ != nullptr) ApplyRuleLines(*ruleStyles_);
+            result = 0;
+            return true;
         case WM_USER_POPUP_CLOSED:
             ClosePopup();
             result = 0;
@@ -643,6 +655,29 @@ void CKvw370v::AfterChange() {
     UpdateWindow(hwnd());
 }
 
+void CKvw370v::OnRuleLines() {
+    RuleLineStyles styles(sheet_.Layout());
+    ruleStyles_ = &styles;
+    CRuleLineStyleDlg dialog(hwnd(), styles, 0);
+    dialog.DoModal(hwnd());
+    ruleStyles_ = nullptr;
+    // Closed either way, the styles stand as the clicks left them.
+    if (!ApplyRuleLines(styles))
+        CurrentHost().ShowText("テンプレートの書き込みに失敗しました。", "罫線",
+                               MessageIcon::kWarning);
+}
+
+bool CKvw370v::ApplyRuleLines(const RuleLineStyles& styles) {
+    SheetLayoutRec changed = sheet_.Layout();
+    styles.CopyTo(changed);
+    // The board reads its template again whenever it paints: the styles
+    // go into it at once.
+    const bool written = sheet_.SaveRuleLines(SwapBoardTemplateName(board_.mode()), changed);
+    InvalidateRect(hwnd(), nullptr, TRUE);
+    UpdateWindow(hwnd());
+    return written;
+}
+
 void CKvw370v::OnDisplayMode() {
     CDisplayModeDlg dialog;
     dialog.SetLayout(sheet_.Layout(), 1, board_.mode() == SwapBoard::kTeacherMode ? 3 : 2);
@@ -652,7 +687,10 @@ void CKvw370v::OnDisplayMode() {
 }
 
 void CKvw370v::StepFont(bool enlarge) {
-    if (!StepBoardFont(hwnd(), enlarge)) return;
+    if (StepBoardFont(hwnd(), enlarge)) Relay();
+}
+
+void CKvw370v::Relay() {
     for (int id : {IDC_BOARD_ENTITY, IDC_SWAP_PIECES, IDC_SWAP_REASONS})
         app::SetControlDisplayFont(hwnd(), id);
     LayOut();

@@ -21,6 +21,7 @@
 #include "framework/combo_box.h"
 #include "framework/drag_image.h"
 #include "framework/drag_tracker.h"
+#include "sheet/rule_style_rows.h"
 
 namespace kvr::ui {
 
@@ -70,6 +71,8 @@ class CKvw370v final : public app::CScreenView {
     void OnPlacesScroll(int code, int position);
     // 拡大 and 縮小: the board font one point larger or smaller.
     void StepFont(bool enlarge);
+    // The board laid out again with the board font.
+    void Relay();
     void SetWeek(int week);
     void ChooseEntity();
     void ChoosePiece();
@@ -82,6 +85,10 @@ class CKvw370v final : public app::CScreenView {
     void OnDoubleClick(int x, int y);
     void OnRightPress(int x, int y);
     void OnDisplayMode();
+    // 罫線変更: the styles change on the board and in its template with
+    // every click of the dialog.
+    void OnRuleLines();
+    bool ApplyRuleLines(const RuleLineStyles& styles);
     void EndPick();
     void AfterChange();
     void PaintHolding(Canvas& canvas);
@@ -104,6 +111,8 @@ class CKvw370v final : public app::CScreenView {
     fw::DragTracker drag_;
     fw::DragImage image_;
     bool initialised_ = false;
+    // The styles the open rule-line dialog edits.
+    RuleLineStyles* ruleStyles_ = nullptr;
     bool advice_ = false;
     // The source of the drag: a grid cell, or a holding place (pickedPlace_ >= 0).
     bool picking_ = false;
