@@ -2,40 +2,26 @@
 
 #include "app/display_fonts.h"
 #include "app/window_layout.h"
-#include "construction/board_piece_rows.h"
-#include "construction/ui/board_names.h"
 #include "construction_ids.h"
-#include "data/default_names.h"
-#include "data/grids.h"
 #include "data/settings.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 
 namespace kvr::ui {
 
-namespace {
-
-std::string NameOf(int kind, int entity) {
-    const std::vector<std::string> names = BoardEntityNames(kind);
-    return entity >= 1 && entity <= static_cast<int>(names.size()) ? names[entity - 1]
-                                                                   : std::string();
+PieceAttributeTexts PieceAttributeCell(int cls, int teacher, int day, int period) {
+    return PieceAttributePopupTexts(teacher > 0 ? 2 : 1, cls, teacher, day, period);
 }
 
-}  // namespace
-
 std::vector<std::string> PieceAttributeLines(int cls, int teacher, int day, int period) {
-    std::vector<std::string> lines;
-    if (day < 1 || day > g_daysPerCycle || period < 1 || period > g_periodsPerDay) return lines;
-    if (cls > 0) lines.push_back(NameOf(1, cls));
-    if (teacher > 0) lines.push_back(NameOf(2, teacher));
-    lines.push_back((day <= 14 ? g_dayLabels[day] : std::string()) + "曜日 " +
-                    (period <= 9 ? g_periodLabels[period] : std::string()) + "時限");
-    const int piece = cls > 0 ? GetClassCellPiece(cls, day, period) : 0;
-    if (piece > 0) {
-        const auto row = BoardPieceRow(piece, true, day);
-        lines.push_back(row[0]);
-        lines.push_back(row[1]);
-        lines.push_back(row[2]);
+    // All zero: no cell, nothing shown.
+    if (day < 1 || day > g_daysPerCycle || period < 1 || period > g_periodsPerDay) return {};
+    const PieceAttributeTexts texts = PieceAttributeCell(cls, teacher, day, period);
+    std::vector<std::string> lines{texts.name + texts.week + texts.day + texts.period};
+    for (int k = 0; k < kAttributeLabelCount; ++k) {
+        const auto row = static_cast<std::size_t>(kAttributeLabelRows[k]) + 1;
+        if (lines.size() <= row) lines.resize(row + 1);
+        lines[row] += kAttributeLabelTexts[k];
     }
     return lines;
 }
@@ -54,6 +40,7 @@ bool CPieceAttributeDlg::OnInitDialog() {
 }
 
 void CPieceAttributeDlg::ShowCell(int cls, int teacher, int day, int period, int) {
+    texts_ = PieceAttributeCell(cls, teacher, day, period);
     lines_ = PieceAttributeLines(cls, teacher, day, period);
     InvalidateRect(hwnd(), nullptr, TRUE);
     ShowWindow(hwnd(), SW_SHOWNOACTIVATE);
@@ -69,10 +56,20 @@ bool CPieceAttributeDlg::OnPaint() {
     GetClientRect(hwnd(), &client);
     const FontMetrics metrics = canvas.Metrics();
     const int lh = metrics.height > 0 ? metrics.height + metrics.externalLeading : 14;
-    int y = 0;
-    for (const std::string& line : lines_) {
-        canvas.Text((client.right - 108) / 2, y, line, MakeColour(0, 0, 0));
-        y += lh;
+    const int x = (client.right - 108) / 2;
+    // The small font gives every byte of Shift-JIS the same width.
+    const int cw = metrics.averageCharWidth > 0 ? metrics.averageCharWidth : 7;
+    if (lines_.empty()) return true;
+    // The heading, then the labels row by row, each in its violation's colour.
+    canvas.Text(x, 0, lines_[0], kAttributeBlack);
+    std::vector<int> rowX;
+    for (int k = 0; k < kAttributeLabelCount; ++k) {
+        const auto row = static_cast<std::size_t>(kAttributeLabelRows[k]);
+        if (rowX.size() <= row) rowX.resize(row + 1, x);
+        const std::string_view text = kAttributeLabelTexts[k];
+        const int y = static_cast<int>(row + 1) * lh;
+        canvas.Text(rowX[row], y, text, texts_.colours[static_cast<std::size_t>(k)]);
+        rowX[row] += static_cast<int>(text.size()) * cw;
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "construction/piece_attribute_texts.h"
 #include "framework/dialog.h"
 
 namespace kvr::ui {
@@ -30,11 +31,15 @@ class CPieceAttributeDlg final : public fw::Dialog {
 
   private:
     HWND owner_;
+    PieceAttributeTexts texts_;
     std::vector<std::string> lines_;
 };
 
-// The lines of a cell's attributes: the class, the teacher (teacher mode),
-// day and period, and the subject, teachers and rooms of its piece.
+// What the popup shows of a cell: the heading names the teacher in teacher
+// mode (teacher > 0), else the class.
+PieceAttributeTexts PieceAttributeCell(int cls, int teacher, int day, int period);
+// Its lines: the heading, then the violation labels row by row; none for no
+// cell.
 std::vector<std::string> PieceAttributeLines(int cls, int teacher, int day, int period);
 
 }  // namespace kvr::ui
