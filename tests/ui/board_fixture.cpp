@@ -14,6 +14,7 @@
 #include "data/settings.h"
 #include "data/tables.h"
 #include "framework/sjis_text.h"
+#include "sample_copy.h"
 #include "ui_driver.h"
 
 namespace kvr::uitest {
@@ -36,12 +37,7 @@ void BoardTest::SetUp() {
     folder_ = fs::temp_directory_path() /
               ("kvr-board-" + std::to_string(GetCurrentProcessId()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::copy(fs::path(KVR_SAMPLES_DIR) / "junior-high", folder_);
-    g_schoolKind = kJuniorHighEdition;
-    g_baseDir = g_spanDir = g_dataSetDir = fw::ToSjis(folder_.wstring());
-    g_envUpdate = 1;
-    ASSERT_EQ(LoadStartupDataSet(), 1);
+    ASSERT_NO_FATAL_FAILURE(LoadJuniorHighCopy(folder_));
     // The program builds the pieces when a timetable screen is first
     // entered, emptying the grids; built here, before the working copy is
     // read, the first board of a run finds the timetable as the later ones.

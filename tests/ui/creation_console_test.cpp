@@ -42,6 +42,7 @@
 #include "framework/window_text.h"
 #include "modal_script.h"
 #include "print_pdf.h"
+#include "sample_copy.h"
 #include "ui_driver.h"
 
 namespace kvr::uitest {
@@ -105,12 +106,7 @@ class CreationConsole : public FrameTest {
         folder_ = fs::temp_directory_path() /
                   ("kvr-console-" + std::to_string(GetCurrentProcessId()) + "-" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::copy(fs::path(KVR_SAMPLES_DIR) / "junior-high", folder_);
-        g_schoolKind = kJuniorHighEdition;
-        g_baseDir = g_spanDir = g_dataSetDir = fw::ToSjis(folder_.wstring());
-        g_envUpdate = 1;
-        ASSERT_EQ(LoadStartupDataSet(), 1);
+        ASSERT_NO_FATAL_FAILURE(LoadJuniorHighCopy(folder_));
     }
     void TearDown() override {
         g_startupDone = 0;

@@ -18,6 +18,7 @@
 #include "frame_fixture.h"
 #include "framework/sjis_text.h"
 #include "modal_script.h"
+#include "sample_copy.h"
 
 namespace kvr::uitest {
 namespace {
@@ -39,12 +40,7 @@ class ProgramExit : public FrameTest {
     void SetUp() override {
         FrameTest::SetUp();
         folder_ = fs::temp_directory_path() / ("kvr-exit-" + std::to_string(GetCurrentProcessId()));
-        fs::remove_all(folder_);
-        fs::copy(fs::path(KVR_SAMPLES_DIR) / "junior-high", folder_);
-        g_schoolKind = kJuniorHighEdition;
-        g_baseDir = g_spanDir = g_dataSetDir = fw::ToSjis(folder_.wstring());
-        g_envUpdate = 1;
-        ASSERT_EQ(LoadStartupDataSet(), 1);
+        ASSERT_NO_FATAL_FAILURE(LoadJuniorHighCopy(folder_));
     }
     void TearDown() override {
         // Whatever the test left, the frame closes without asking.

@@ -20,6 +20,7 @@
 #include "framework/sjis_text.h"
 #include "modal_script.h"
 #include "pickers_ids.h"
+#include "sample_copy.h"
 #include "ui_driver.h"
 
 namespace kvr::uitest {
@@ -31,12 +32,7 @@ class PickList : public ::testing::Test {
   protected:
     void SetUp() override {
         folder_ = fs::temp_directory_path() / ("kvr-pick-" + std::to_string(GetCurrentProcessId()));
-        fs::remove_all(folder_);
-        fs::copy(fs::path(KVR_SAMPLES_DIR) / "junior-high", folder_);
-        g_schoolKind = kJuniorHighEdition;
-        g_baseDir = g_spanDir = g_dataSetDir = fw::ToSjis(folder_.wstring());
-        g_envUpdate = 1;
-        ASSERT_EQ(LoadStartupDataSet(), 1);
+        ASSERT_NO_FATAL_FAILURE(LoadJuniorHighCopy(folder_));
         ASSERT_GE(g_classCount, 4);
         owner_ = CreateWindowExW(0, L"STATIC", L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
                                  640, 480, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -84,7 +80,8 @@ TEST_F(PickList, CtrlClicksTickExactlyThoseClasses) {
         },
         [&] {
             HWND window = FindDialog("クラス一覧");
-            RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+            RedrawWindow(window, nullptr, nullptr,
+                         RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
             PumpMessages(50);
             SaveWindowPng(window, "pick_list.png");
             ClickButton(FindControl(window, IDOK));

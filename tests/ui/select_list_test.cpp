@@ -34,6 +34,7 @@
 #include "framework/sjis_text.h"
 #include "modal_script.h"
 #include "pickers_ids.h"
+#include "sample_copy.h"
 #include "ui_driver.h"
 
 namespace kvr::uitest {
@@ -46,12 +47,7 @@ class SelectList : public ::testing::Test {
     void SetUp() override {
         folder_ =
             fs::temp_directory_path() / ("kvr-select-" + std::to_string(GetCurrentProcessId()));
-        fs::remove_all(folder_);
-        fs::copy(fs::path(KVR_SAMPLES_DIR) / "junior-high", folder_);
-        g_schoolKind = kJuniorHighEdition;
-        g_baseDir = g_spanDir = g_dataSetDir = fw::ToSjis(folder_.wstring());
-        g_envUpdate = 1;
-        ASSERT_EQ(LoadStartupDataSet(), 1);
+        ASSERT_NO_FATAL_FAILURE(LoadJuniorHighCopy(folder_));
         ASSERT_GE(g_classCount, 5);
         ASSERT_GE(g_teacherCount, 3);
         owner_ = CreateWindowExW(0, L"STATIC", L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
