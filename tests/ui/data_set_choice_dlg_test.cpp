@@ -42,14 +42,7 @@ TEST_F(DataSetChoiceDialog, AFolderWithoutDataIsRefusedAndEscEndsTheChoice) {
                                          MAKEWPARAM(IDC_DATASET_RUN, BN_CLICKED), 0);
                             return true;
                         },
-                        [&] {
-                            HWND box = NewDialogWindow(before);
-                            if (box == nullptr) return false;
-                            for (const std::string& text : StaticTexts(box))
-                                if (!text.empty()) message = text;
-                            PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-                            return true;
-                        },
+                        AnswerNewBox(before, IDOK, &message),
                         [&] {
                             stayed = IsWindow(dialog) != FALSE;
                             PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
