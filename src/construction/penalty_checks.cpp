@@ -271,6 +271,42 @@ int CheckPieceSpread(int cls, int day, int period, int piece) {
 
 namespace {
 
+// Judges a teacher's day up to period last from what occupied(p) and
+// lesson(p) say of each period: too many lessons, a run through period too
+// long, a part-time teacher's gap between lessons.
+template <typename Occupied, typename Lesson>
+void JudgeTeacherDay(const TeacherRec& rec, int period, int last, const Occupied& occupied,
+                     const Lesson& lesson, int* daily, int* consecutive, int* partTime) {
+    // The lunch break ends a run: no run joins the lunch period to the next.
+    auto joined = [&](int p) { return !(g_optLunchBreaksRun != 0 && p == g_lunchAfterPeriod); };
+
+    int lessons = 0;
+    for (int p = 1; p <= last; ++p) {
+        if (lesson(p)) ++lessons;
+    }
+    if (lessons > rec.dailyMax) *daily = 1;
+
+    int first = period;
+    while (first > 1 && lesson(first - 1) && joined(first - 1)) --first;
+    int end = period;
+    while (end < last && lesson(end + 1) && joined(end)) ++end;
+    if (lesson(period) && end - first + 1 > rec.consecutiveMax) *consecutive = 1;
+
+    if ((rec.flags & kPartTimeTeacher) != 0) {
+        bool taught = false;
+        bool gap = false;
+        for (int p = 1; p <= last; ++p) {
+            if (occupied(p)) {
+                if (taught && gap) *partTime = 1;
+                taught = true;
+                gap = false;
+            } else if (taught) {
+                gap = true;
+            }
+        }
+    }
+}
+
 // The check as it reads for any run, whatever its bounds.
 int TeacherDayLimitsAnyRun(int teacher, int day, int period, int length, int mode, int* daily,
                            int* consecutive, int* partTime) {
@@ -312,34 +348,7 @@ int TeacherDayLimitsAnyRun(int teacher, int day, int period, int length, int mod
     }
     auto occupied = [&](int p) { return p >= 1 && p <= last ? occupiedAt[p] != 0 : isOccupied(p); };
     auto lesson = [&](int p) { return p >= 1 && p <= last ? lessonAt[p] != 0 : isLesson(p); };
-    // The lunch break ends a run: no run joins the lunch period to the next.
-    auto joined = [&](int p) { return !(g_optLunchBreaksRun != 0 && p == g_lunchAfterPeriod); };
-
-    int lessons = 0;
-    for (int p = 1; p <= last; ++p) {
-        if (lesson(p)) ++lessons;
-    }
-    if (lessons > rec.dailyMax) *daily = 1;
-
-    int first = period;
-    while (first > 1 && lesson(first - 1) && joined(first - 1)) --first;
-    int end = period;
-    while (end < last && lesson(end + 1) && joined(end)) ++end;
-    if (lesson(period) && end - first + 1 > rec.consecutiveMax) *consecutive = 1;
-
-    if ((rec.flags & kPartTimeTeacher) != 0) {
-        bool taught = false;
-        bool gap = false;
-        for (int p = 1; p <= last; ++p) {
-            if (occupied(p)) {
-                if (taught && gap) *partTime = 1;
-                taught = true;
-                gap = false;
-            } else if (taught) {
-                gap = true;
-            }
-        }
-    }
+    JudgeTeacherDay(rec, period, last, occupied, lesson, daily, consecutive, partTime);
     return 0;
 }
 
@@ -381,34 +390,9 @@ int CheckTeacherDayLimits(int teacher, int day, int period, int length, int mode
         lessonAt[p] = occupiedAt[p] || (g_optMeetingsCount == 1 && attr > 0) ||
                       (g_optHomeroomCounts == 1 && IsHomeroomOrMoral(attr));
     }
-    // The lunch break ends a run: no run joins the lunch period to the next.
-    auto joined = [&](int p) { return !(g_optLunchBreaksRun != 0 && p == g_lunchAfterPeriod); };
-
-    int lessons = 0;
-    for (int p = 1; p <= last; ++p) {
-        if (lessonAt[p]) ++lessons;
-    }
-    if (lessons > rec.dailyMax) *daily = 1;
-
-    int first = period;
-    while (first > 1 && lessonAt[first - 1] && joined(first - 1)) --first;
-    int end = period;
-    while (end < last && lessonAt[end + 1] && joined(end)) ++end;
-    if (lessonAt[period] && end - first + 1 > rec.consecutiveMax) *consecutive = 1;
-
-    if ((rec.flags & kPartTimeTeacher) != 0) {
-        bool taught = false;
-        bool gap = false;
-        for (int p = 1; p <= last; ++p) {
-            if (occupiedAt[p]) {
-                if (taught && gap) *partTime = 1;
-                taught = true;
-                gap = false;
-            } else if (taught) {
-                gap = true;
-            }
-        }
-    }
+    JudgeTeacherDay(
+        rec, period, last, [&](int p) { return occupiedAt[p]; }, [&](int p) { return lessonAt[p]; },
+        daily, consecutive, partTime);
     return 0;
 }
 
