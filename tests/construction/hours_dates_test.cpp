@@ -1,0 +1,66 @@
+#include "construction/hours_dates.h"
+
+#include <gtest/gtest.h>
+
+namespace kvr {
+
+TEST(HoursDates, MonthsRunFromAprilToMarchAndStopAtBothEnds) {
+    struct Case {
+        int month;
+        bool up;
+        int expected;
+    };
+    const Case cases[] = {{3, true, 3}, {4, false, 4}, {12, true, 1}, {1, false, 12},
+                          {4, true, 5}, {2, true, 3},  {5, false, 4}, {11, true, 12}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(StepHoursMonth(c.month, c.up), c.expected) << c.month << (c.up ? " up" : " down");
+    }
+    // Holding the upper arrow from April ends at March.
+    int month = 4;
+    for (int i = 0; i < 30; ++i) month = StepHoursMonth(month, true);
+    EXPECT_EQ(month, 3);
+}
+
+TEST(HoursDates, DaysWrapWithinTheirMonthAndFebruaryFollowsTheNextCalendarYear) {
+    struct Case {
+        int day, month;
+        bool up;
+        int year, expected;
+    };
+    const Case cases[] = {
+        {30, 4, true, 2014, 1},  {1, 4, false, 2014, 30}, {31, 5, true, 2014, 1},
+        {28, 2, true, 2014, 1},  {28, 2, true, 2015, 29}, {29, 2, true, 2015, 1},
+        {1, 2, false, 2015, 29}, {1, 2, false, 2014, 28}, {28, 2, true, 2099, 1},
+        {28, 2, true, 1999, 29},  // 2000 is a leap year
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StepHoursDay(c.day, c.month, c.up, c.year), c.expected)
+            << c.month << "/" << c.day << " " << c.year;
+    }
+    EXPECT_EQ(WrapHoursDay(31, 6, 2014), 1) << "a month stepped under day 31";
+}
+
+TEST(HoursDates, TheCheckNamesTheWrongDateAsTheScreenTellsIt) {
+    EXPECT_EQ(CheckHoursDates(4, 1, 3, 31, 2014), 0);
+    EXPECT_EQ(CheckHoursDates(6, 31, 3, 31, 2014), 126);
+    EXPECT_EQ(CheckHoursDates(4, 1, 11, 31, 2014), 101);
+    EXPECT_EQ(CheckHoursDates(2, 29, 3, 31, 2014), 126);
+    EXPECT_EQ(CheckHoursDates(2, 29, 2, 29, 2015), 0);
+    EXPECT_EQ(CheckHoursDates(4, 1, 2, 29, 2014), 101);
+}
+
+TEST(HoursDates, DayNumbersCountFromTheFirstOfApril) {
+    EXPECT_EQ(HoursDayNumber(4, 1, 2014), 0);
+    EXPECT_EQ(HoursDayNumber(5, 1, 2014), 30);
+    EXPECT_EQ(HoursDayNumber(1, 1, 2014), 275);
+    EXPECT_EQ(HoursDayNumber(3, 1, 2014), 334);
+    EXPECT_EQ(HoursDayNumber(3, 31, 2014), 364);
+    EXPECT_EQ(HoursDayNumber(3, 1, 2015), 335);
+    EXPECT_EQ(HoursDayNumber(3, 31, 2015), 365);
+    EXPECT_EQ(HoursDayNumber(2, 29, 2014), -1);
+    EXPECT_EQ(HoursDayNumberOf("0901", 2014), 153);
+    EXPECT_EQ(HoursDayNumberOf("09x1", 2014), -1);
+    EXPECT_EQ(HoursDayNumberOf("1301", 2014), -1);
+}
+
+}  // namespace kvr
