@@ -193,6 +193,16 @@ int HoursList::Hours(int row, int column) const {
     return at < result_.size() ? result_[at] : 0;
 }
 
+void HoursList::SetHours(int row, int column, int value) {
+    if (row < 0 || column < 0 || static_cast<std::size_t>(row) >= rows.size() ||
+        static_cast<std::size_t>(column) >= columns.size()) {
+        return;
+    }
+    result_.resize(rows.size() * columns.size(), 0);
+    result_[static_cast<std::size_t>(row) * columns.size() + static_cast<std::size_t>(column)] =
+        value;
+}
+
 std::string HoursRowCaption(const HoursList& list, int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= list.rows.size()) return {};
     const HoursListRow& r = list.rows[static_cast<std::size_t>(row)];

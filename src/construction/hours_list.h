@@ -52,6 +52,9 @@ class HoursList {
     int Compute(const HoursSpanReading* reading);
 
     int Hours(int row, int column) const;
+    // A value put in directly, for a list laid out without a computation
+    // (the print layout's checks and the benchmark's school).
+    void SetHours(int row, int column, int value);
 
     int kind = kGrade;
     int selection = -1;
