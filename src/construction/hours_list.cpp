@@ -49,6 +49,11 @@ int HeadOf(int n) {
 
 }  // namespace
 
+int StepHoursLength(int length, int delta, int most) {
+    if (delta <= 0) return length < most ? length + 1 : length;
+    return length > 1 ? length - 1 : length;
+}
+
 void HoursList::Clear(int newKind) {
     kind = newKind;
     selection = -1;

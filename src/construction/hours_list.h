@@ -33,6 +33,11 @@ struct HoursListRow {
     std::string name;   // 'L': the subject name (20); 'J': as label
 };
 
+// One arrow of a length's up-down control: a proposed change of 0 or less
+// (the upper arrow) raises the length while it is below most, a positive
+// one lowers it while it is above 1.
+int StepHoursLength(int length, int delta, int most);
+
 class HoursList {
   public:
     static constexpr int kGrade = 1;

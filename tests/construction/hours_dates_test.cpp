@@ -1,4 +1,5 @@
 #include "construction/hours_dates.h"
+#include "construction/hours_list.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,16 @@ TEST(HoursDates, DayNumbersCountFromTheFirstOfApril) {
     EXPECT_EQ(HoursDayNumberOf("0901", 2014), 153);
     EXPECT_EQ(HoursDayNumberOf("09x1", 2014), -1);
     EXPECT_EQ(HoursDayNumberOf("1301", 2014), -1);
+}
+
+TEST(HoursDates, TheListLengthsStopAtTheirLimits) {
+    int subject = 18, cls = 1;
+    for (int i = 0; i < 5; ++i) subject = StepHoursLength(subject, -1, 20);
+    EXPECT_EQ(subject, 20);
+    for (int i = 0; i < 30; ++i) subject = StepHoursLength(subject, 1, 20);
+    EXPECT_EQ(subject, 1);
+    for (int i = 0; i < 12; ++i) cls = StepHoursLength(cls, 0, 8);
+    EXPECT_EQ(cls, 8);
 }
 
 }  // namespace kvr
