@@ -399,10 +399,21 @@ HoursSpanReading::~HoursSpanReading() = default;
 void HoursSpanReading::Read() {
     spans_.clear();
     NameCopy();
+    // A data set without a span list is the whole year alone, the current
+    // span, kept with the week settings in force.
+    SpanNode wholeYear{};
+    std::memcpy(wholeYear.number, "01", 2);
+    std::memcpy(wholeYear.start, "0401", 4);
+    std::memcpy(wholeYear.end, "0331", 4);
+    wholeYear.weekMode = static_cast<std::uint8_t>(g_weekMode);
+    wholeYear.alternateSaturday = static_cast<std::uint8_t>(g_sixDayWeeks != 0 ? 1 : 0);
+    std::memset(wholeYear.timetableName, ' ', sizeof wholeYear.timetableName);
+    const SpanNode* list = g_spanList != nullptr ? g_spanList : &wholeYear;
+    const SpanNode* currentSpan = g_spanList != nullptr ? g_currentSpan : &wholeYear;
     bool firstEntry = true;
-    for (const SpanNode* node = g_spanList; node != nullptr; node = node->next) {
+    for (const SpanNode* node = list; node != nullptr; node = node->next) {
         const bool current =
-            g_currentSpan != nullptr && std::memcmp(node->number, g_currentSpan->number, 2) == 0;
+            currentSpan != nullptr && std::memcmp(node->number, currentSpan->number, 2) == 0;
         const bool named = !IsBlank(node->timetableName, 8);
         if (firstEntry || current || named) {
             Span span;

@@ -133,6 +133,15 @@ TEST_F(HoursOverSpansTest, EachSpanCountsItsOwnTimetableAndAMissingOneKeepsTheWh
     EXPECT_EQ(Sum(0, dec31 + 1, 364), CountWeekdays(1, dec31 + 1, 364));
 }
 
+TEST_F(HoursOverSpansTest, ADataSetWithoutSpansCountsTheWholeYearFromTheWorkFile) {
+    MakeSchool();
+    delete g_spanList;
+    g_spanList = g_currentSpan = nullptr;
+    WriteWorkFile({{"P000000001", 1, 1, "C000000001"}});
+    ASSERT_EQ(ComputeHoursForGrade(kMaths, columns_, kHoursScreenSlot), 0);
+    EXPECT_EQ(Sum(0, 0, 364), 52);
+}
+
 TEST_F(HoursOverSpansTest, ASpanWithAWrongTimetableLineSkipsTheLine) {
     MakeSchool();
     WriteWorkFile({});
