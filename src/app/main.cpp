@@ -3,6 +3,7 @@
 
 #include "app/app_startup.h"
 #include "construction/ui/creation_console_view.h"
+#include "construction/ui/hours_calc_view.h"
 #include "construction/ui/manual_board_view.h"
 #include "construction/ui/swap_board_view.h"
 #include "master/ui/master_list_view.h"
@@ -12,6 +13,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     kvr::ui::RegisterCreationConsole();
     kvr::ui::RegisterManualBoard();
     kvr::ui::RegisterSwapBoard();
+    kvr::ui::RegisterHoursCalcScreen();
     kvr::master_ui::RegisterMasterListScreens();
     kvr::master_ui::RegisterSchoolSetup();
     return kvr::app::RunKvrProgram(instance);

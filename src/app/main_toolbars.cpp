@@ -1,6 +1,7 @@
 #include "app/main_toolbars.h"
 
 #include "construction_ids.h"
+#include "hours_ids.h"
 #include "kvr2014_ids.h"
 
 namespace kvr::app {
@@ -93,6 +94,12 @@ const fw::ToolButton kSwapBoardButtons[] = {
     {ID_BOARD_DISPLAY_MODE, kImagePrintPreview, "表示変更"},
 };
 
+// The hours calculation screen's two commands.
+const fw::ToolButton kHoursButtons[] = {
+    {ID_HOURS_CALCULATE, kImageNew, "計算"},
+    {ID_HOURS_DISPLAY, kImagePrintPreview, "表示"},
+};
+
 }  // namespace
 
 std::span<const fw::ToolButton> ToolbarButtons(int toolbarId) {
@@ -102,6 +109,7 @@ std::span<const fw::ToolButton> ToolbarButtons(int toolbarId) {
     if (toolbarId == kCreationConsoleToolbarId) return kCreationConsoleButtons;
     if (toolbarId == kManualBoardToolbarId) return kManualBoardButtons;
     if (toolbarId == kSwapBoardToolbarId) return kSwapBoardButtons;
+    if (toolbarId == kHoursToolbarId) return kHoursButtons;
     return {};
 }
 
