@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "construction/hours_list.h"
 #include "construction/hours_print.h"
@@ -260,18 +261,17 @@ TEST_F(HoursScreen, ALongListPrintsInFourPagesWithTheirHeaders) {
     EXPECT_EQ(first.find("SUBJECT26"), std::string::npos);
     EXPECT_NE(PdfText(pdf, 2).find("SUBJECT30"), std::string::npos);
     EXPECT_NE(PdfText(pdf, 3).find("CLASS7"), std::string::npos);
-    // Row 4's first value stands right of its label as the composed line
-    // has it (bytes 21-28), before the second value.
+    // Row 4's first value stands where the composed line puts it: "130"
+    // in bytes 26-28 (the value's field is bytes 21-28), counted in the
+    // fixed pitch of the row's label "SUBJECT4" at byte 0.
     const std::vector<Word> words = PageWords(pdf, 1);
     const Word* label = FindWord(words, "SUBJECT4");
     const Word* value = FindWord(words, "130");
-    const Word* second = FindWord(words, "131");
     ASSERT_NE(label, nullptr);
     ASSERT_NE(value, nullptr);
-    ASSERT_NE(second, nullptr);
+    const double pitch = (label->xMax - label->xMin) / 8;
     EXPECT_NEAR(value->yMin, label->yMin, 2.0);
-    EXPECT_GT(value->xMin, label->xMax);
-    EXPECT_LT(value->xMax, second->xMin);
+    EXPECT_NEAR(value->xMin - label->xMin, 26 * pitch, pitch / 2);
     const std::string line = FormatHoursPrintRow(list, 3, 0);
     EXPECT_EQ(line.substr(21, 8), "     130");
     SettleQueue();
@@ -287,6 +287,29 @@ TEST_F(HoursScreen, ThePreviewShowsTheFourPages) {
     EXPECT_TRUE(preview.IsOpen());
     EXPECT_EQ(preview.LastPage(), 4);
     preview.Close();
+}
+
+TEST_F(HoursScreen, TheScreenPrintsItsListAfterTheQuestion) {
+    if (PdfFolder().empty()) GTEST_SKIP() << "no test print server";
+    RemovePdfs();
+    ui::CKvw3X0v* view = Open();
+    ASSERT_NE(view, nullptr);
+    ChooseEntry(view, 0);
+    ASSERT_GT(HoursPrintPageCount(view->List()), 0);
+    SeenBox question;
+    {
+        ModalScript script({AnswerAnyBox(IDYES, &question), AnswerPrintDialog});
+        SendCommand(view->hwnd(), ID_FILE_PRINT);
+        EXPECT_TRUE(script.Finished());
+    }
+    const std::string pdf = WaitForPdf();
+    ASSERT_FALSE(pdf.empty());
+    EXPECT_EQ(PdfPages(pdf), HoursPrintPageCount(view->List()));
+    const std::string text = PdfText(pdf, 1);
+    EXPECT_NE(text.find(Utf8(HoursSelectionName(view->List()).substr(0, 3))), std::string::npos)
+        << text;
+    SettleQueue();
+    RemovePdfs();
 }
 
 TEST_F(HoursScreen, PrintingAsksFirstAndThePreviewOpensFromTheScreen) {
