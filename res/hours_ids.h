@@ -14,6 +14,7 @@
 #define IDC_HOURS_END_MONTH 1103
 #define IDC_HOURS_END_DAY 1104
 #define IDC_HOURS_LIST 1105
+#define IDC_HOURS_COLUMN_BAR 526
 
 // Commands of its menu, toolbar 235 and dialog bar 304.
 #define ID_HOURS_CALCULATE 474

@@ -54,6 +54,38 @@ int StepHoursLength(int length, int delta, int most) {
     return length > 1 ? length - 1 : length;
 }
 
+int HoursShownColumns(int clientWidth, int charWidth, const HoursListSettings& settings,
+                      int count) {
+    if (count <= 0) return 0;
+    const int cw = std::max(1, charWidth);
+    const int free = clientWidth - 4 * cw - cw * (settings.subjectNameLength + 2);
+    const int shown = free / (cw * settings.classNameLength + 1);
+    return std::clamp(shown, 1, std::min(12, count));
+}
+
+int ScrollHoursColumns(int first, int code, int thumb, int shown, int count) {
+    switch (code) {
+        case 0:
+            --first;
+            break;
+        case 1:
+            ++first;
+            break;
+        case 2:
+            first -= 5;
+            break;
+        case 3:
+            first += 5;
+            break;
+        case 5:
+            first = thumb;
+            break;
+        default:
+            break;
+    }
+    return std::clamp(first, 0, std::max(0, count - shown));
+}
+
 void HoursList::Clear(int newKind) {
     kind = newKind;
     selection = -1;

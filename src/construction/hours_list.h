@@ -38,6 +38,16 @@ struct HoursListRow {
 // one lowers it while it is above 1.
 int StepHoursLength(int length, int delta, int most);
 
+// Class columns the screen shows at once in a client area clientWidth
+// wide, with characters charWidth wide: what is left of the width beside
+// the row labels, in columns of the class name length; at most 12 and at
+// most count, at least 1 while there are columns.
+int HoursShownColumns(int clientWidth, int charWidth, const HoursListSettings& settings, int count);
+// The first shown column after a scroll request: line codes move it by one,
+// page codes by five, a thumb track to the thumb's position; kept within
+// 0 ... count - shown.
+int ScrollHoursColumns(int first, int code, int thumb, int shown, int count);
+
 class HoursList {
   public:
     static constexpr int kGrade = 1;

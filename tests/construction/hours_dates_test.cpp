@@ -74,4 +74,24 @@ TEST(HoursDates, TheListLengthsStopAtTheirLimits) {
     EXPECT_EQ(cls, 8);
 }
 
+TEST(HoursDates, AtMostTwelveClassColumnsShowAndTheBarScrollsThem) {
+    const HoursListSettings standard;
+    // 1024 pixels of characters 8 wide: (1024 - 32 - 176) / 65 = 12.
+    EXPECT_EQ(HoursShownColumns(1024, 8, standard, 20), 12);
+    EXPECT_EQ(HoursShownColumns(2000, 8, standard, 20), 12);
+    EXPECT_EQ(HoursShownColumns(2000, 8, standard, 5), 5);
+    EXPECT_EQ(HoursShownColumns(300, 8, standard, 5), 1);
+    EXPECT_EQ(HoursShownColumns(300, 8, standard, 0), 0);
+    struct Case {
+        int first, code, thumb, expected;
+    };
+    // 20 columns, 12 shown: the first runs 0 ... 8.
+    const Case cases[] = {{0, 0, 0, 0}, {0, 1, 0, 1}, {8, 1, 0, 8}, {2, 2, 0, 0},
+                          {2, 3, 0, 7}, {6, 3, 0, 8}, {3, 5, 6, 6}, {3, 5, 40, 8}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(ScrollHoursColumns(c.first, c.code, c.thumb, 12, 20), c.expected)
+            << c.first << " code " << c.code;
+    }
+}
+
 }  // namespace kvr

@@ -8,6 +8,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,9 +21,14 @@
 #include "construction/ui/hours_calc_view.h"
 #include "construction/ui/hours_display_mode_dlg.h"
 #include "construction/ui/hours_list_printer.h"
+#include "data/code.h"
 #include "data/data_model.h"
 #include "data/data_paths.h"
+#include "data/grade_rec.h"
+#include "data/name_dictionary.h"
+#include "data/school_class_rec.h"
 #include "data/settings.h"
+#include "data/table_ops.h"
 #include "data/tables.h"
 #include "frame_fixture.h"
 #include "framework/print_preview.h"
@@ -180,6 +187,44 @@ TEST_F(HoursScreen, AChosenGradeIsCountedOverTheYear) {
         }
     }
     EXPECT_GT(total, 0) << "the sample's timetable has lessons";
+}
+
+TEST_F(HoursScreen, TheColumnBarScrollsTheClassesThatDoNotFit) {
+    // Fourteen more classes in the first grade: more than a window shows.
+    for (int n = 0; n < 14; ++n) {
+        ASSERT_LT(g_classCount, g_maxClasses);
+        SchoolClassRec rec{};
+        const std::string code = "C9000000" + std::to_string(10 + n);
+        CopyCode(rec.code, code);
+        std::memcpy(rec.gradeCode, g_grades[0].code, sizeof rec.gradeCode);
+        ASSERT_EQ(TableAppend(ClassTable(), rec), 0);
+        ASSERT_GE(InsertNameDictEntry(rec.code, "X" + std::to_string(n), "X"), 0);
+    }
+    ui::CKvw3X0v* view = Open();
+    ASSERT_NE(view, nullptr);
+    ChooseEntry(view, 0);
+    const int count = static_cast<int>(view->List().columns.size());
+    const int shown = view->ShownColumns();
+    ASSERT_GE(shown, 1);
+    ASSERT_LT(shown, count) << "the sample's teachers teach too few classes";
+    EXPECT_EQ(view->Table().ColumnCount(), shown + 1);
+    HWND bar = GetDlgItem(view->hwnd(), IDC_HOURS_COLUMN_BAR);
+    SendMessageW(view->hwnd(), WM_HSCROLL, MAKEWPARAM(SB_LINEDOWN, 0),
+                 reinterpret_cast<LPARAM>(bar));
+    EXPECT_EQ(view->FirstShownColumn(), 1);
+    EXPECT_EQ(GetScrollPos(bar, SB_CTL), 1);
+    SendMessageW(view->hwnd(), WM_HSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0),
+                 reinterpret_cast<LPARAM>(bar));
+    EXPECT_EQ(view->FirstShownColumn(), std::min(6, count - shown));
+    SendMessageW(view->hwnd(), WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, 99),
+                 reinterpret_cast<LPARAM>(bar));
+    EXPECT_EQ(view->FirstShownColumn(), count - shown);
+    SendMessageW(view->hwnd(), WM_HSCROLL, MAKEWPARAM(SB_LINEUP, 0), reinterpret_cast<LPARAM>(bar));
+    EXPECT_EQ(view->FirstShownColumn(), count - shown - 1);
+    // A wide window shows every class again, at most twelve.
+    MoveWindow(Active()->hwnd(), 0, 0, 1000, 500, TRUE);
+    PumpMessages(50);
+    EXPECT_EQ(view->ShownColumns(), std::min(count, 12));
 }
 
 TEST_F(HoursScreen, TheDisplaySettingsStopAtTheirLimitsAndRelayTheList) {

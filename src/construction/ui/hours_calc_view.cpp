@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -41,6 +42,12 @@ std::string Name8(const char* code) {
     return text;
 }
 
+// The average character width of the dialog font the list is measured in.
+int CharWidth() {
+    const LONG base = GetDialogBaseUnits();
+    return LOWORD(base) > 0 ? LOWORD(base) : 8;
+}
+
 // Saves the kinds between first and last whose modified flag is set, so
 // that the files of the data set follow the edits; nothing is read back,
 // so nothing of the tables changes.
@@ -76,13 +83,13 @@ void CKvw3X0v::OnInitialUpdate() {
     }
     combo_.Attach(hwnd(), IDC_HOURS_ENTITY);
     table_.Attach(hwnd(), IDC_HOURS_LIST);
+    columnBar_.Attach(GetDlgItem(hwnd(), IDC_HOURS_COLUMN_BAR), true);
     SaveModifiedKinds(2, 2);
     SaveModifiedKinds(10, 10);
     list_ = HoursList{};
     list_.Clear(HoursList::kGrade);
     FillCombo();
     ShowDates();
-    FillTable();
     initialised_ = true;
     RECT client{};
     GetClientRect(hwnd(), &client);
@@ -95,11 +102,25 @@ bool CKvw3X0v::OnSize(UINT, int width, int height) {
     GetWindowRect(table_.hwnd(), &list);
     POINT topLeft{list.left, list.top};
     ScreenToClient(hwnd(), &topLeft);
-    SetWindowPos(table_.hwnd(), nullptr, topLeft.x, topLeft.y,
-                 width - topLeft.x > 40 ? width - topLeft.x - 8 : 40,
-                 height - topLeft.y > 40 ? height - topLeft.y - 8 : 40,
+    const int bar = columnBar_.BarWidth();
+    const int listWidth = width - topLeft.x > 48 ? width - topLeft.x - 8 : 40;
+    const int listHeight = height - topLeft.y - bar > 48 ? height - topLeft.y - bar - 8 : 40;
+    SetWindowPos(table_.hwnd(), nullptr, topLeft.x, topLeft.y, listWidth, listHeight,
                  SWP_NOZORDER | SWP_NOACTIVATE);
+    columnBar_.Move(topLeft.x, topLeft.y + listHeight, listWidth, bar);
+    if (initialised_) LayOut();
     return false;
+}
+
+void CKvw3X0v::LayOut() {
+    RECT client{};
+    GetClientRect(hwnd(), &client);
+    const int count = static_cast<int>(list_.columns.size());
+    shown_ = HoursShownColumns(client.right, CharWidth(), list_.settings, count);
+    first_ = ScrollHoursColumns(first_, -1, 0, shown_, count);
+    columnBar_.SetRange(0, count - shown_ > 0 ? count - shown_ : 0);
+    columnBar_.SetPosition(first_);
+    FillTable();
 }
 
 std::string CKvw3X0v::DateText(int box) const {
@@ -131,19 +152,18 @@ void CKvw3X0v::ShowDates() {
 void CKvw3X0v::FillTable() {
     table_.SetRedraw(false);
     table_.Clear();
-    LONG base = GetDialogBaseUnits();
-    const int cw = LOWORD(base) > 0 ? LOWORD(base) : 8;
+    const int cw = CharWidth();
+    const int last = std::min(first_ + shown_, static_cast<int>(list_.columns.size()));
     std::vector<fw::ReportList::Column> columns;
     columns.push_back({"", cw * (list_.settings.subjectNameLength + 2), LVCFMT_LEFT});
-    for (int k = 0; k < static_cast<int>(list_.columns.size()); ++k) {
+    for (int k = first_; k < last; ++k) {
         columns.push_back({HoursColumnHeading(list_, k), cw * (list_.settings.classNameLength + 2),
                            LVCFMT_RIGHT});
     }
     table_.SetColumns(columns);
     for (int r = 0; r < static_cast<int>(list_.rows.size()); ++r) {
         std::vector<std::string> cells{HoursRowCaption(list_, r)};
-        for (int k = 0; k < static_cast<int>(list_.columns.size()); ++k)
-            cells.push_back(HoursCellText(list_, r, k));
+        for (int k = first_; k < last; ++k) cells.push_back(HoursCellText(list_, r, k));
         table_.AddRow(cells, r);
     }
     table_.SetRedraw(true);
@@ -159,15 +179,17 @@ void CKvw3X0v::SetKind(int kind) {
         SaveModifiedKinds(4, 4);
     }
     list_.Clear(kind);
+    first_ = 0;
     FillCombo();
-    FillTable();
+    LayOut();
 }
 
 void CKvw3X0v::Choose(int index) {
     if (index < 0) return;
     SaveModifiedKinds(2, 10);
     list_.Choose(list_.kind, index + 1);
-    FillTable();
+    first_ = 0;
+    LayOut();
 }
 
 void CKvw3X0v::StepDate(int spin, int delta) {
@@ -221,7 +243,7 @@ void CKvw3X0v::ShowDisplaySettings() {
     dialog.DoModal(GetAncestor(hwnd(), GA_ROOT));
     list_.settings = dialog.settings;
     list_.Relabel();
-    FillTable();
+    LayOut();
 }
 
 void CKvw3X0v::OnFilePrint() {
@@ -254,6 +276,21 @@ bool CKvw3X0v::OnNotify(const NMHDR& header, LRESULT& result) {
     const auto& change = reinterpret_cast<const NMUPDOWN&>(header);
     StepDate(static_cast<int>(header.idFrom), change.iDelta);
     result = TRUE;
+    return true;
+}
+
+bool CKvw3X0v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (message != WM_HSCROLL || reinterpret_cast<HWND>(lParam) != columnBar_.hwnd() ||
+        columnBar_.hwnd() == nullptr)
+        return app::CScreenView::OnMessage(message, wParam, lParam, result);
+    const int moved = ScrollHoursColumns(first_, LOWORD(wParam), HIWORD(wParam), shown_,
+                                         static_cast<int>(list_.columns.size()));
+    if (moved != first_) {
+        first_ = moved;
+        columnBar_.SetPosition(first_);
+        FillTable();
+    }
+    result = 0;
     return true;
 }
 

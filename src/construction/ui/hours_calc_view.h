@@ -11,6 +11,7 @@
 #include "app/screen_view.h"
 #include "construction/hours_list.h"
 #include "construction/ui/hours_list_printer.h"
+#include "controls/list_scroll_bar.h"
 #include "framework/combo_box.h"
 #include "framework/print_preview.h"
 #include "framework/report_list.h"
@@ -27,6 +28,9 @@ class CKvw3X0v final : public app::CScreenView {
     const HoursList& List() const { return list_; }
     fw::ReportList& Table() { return table_; }
     fw::PrintPreview& Preview() { return preview_; }
+    // The class columns shown and the first of them (bar 526 scrolls them).
+    int ShownColumns() const { return shown_; }
+    int FirstShownColumn() const { return first_; }
     // The texts of the four date boxes: start month, start day, end month,
     // end day.
     std::string DateText(int box) const;
@@ -46,6 +50,7 @@ class CKvw3X0v final : public app::CScreenView {
     bool OnSize(UINT type, int width, int height) override;
     bool OnCommand(int id, int code, HWND control) override;
     bool OnNotify(const NMHDR& header, LRESULT& result) override;
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     void OnDestroy() override;
 
   private:
@@ -53,9 +58,14 @@ class CKvw3X0v final : public app::CScreenView {
     void ShowDates();
     void FillTable();
     void StepDate(int spin, int delta);
+    // The columns that fit, the bar's range, and the list refilled.
+    void LayOut();
 
     HoursList list_;
     fw::ComboBox combo_;
+    controls::ListScrollBar columnBar_;
+    int first_ = 0;
+    int shown_ = 0;
     fw::ReportList table_;
     HoursListPrinter printer_;
     fw::PrintPreview preview_;
