@@ -104,6 +104,19 @@ TEST_F(HoursOverSpansTest, TwoWeekCycleStartsAgainInTheWeekOfTheFirstOfAMonth) {
     EXPECT_EQ(g_dayHours[kHoursScreenSlot][0][27], 0);
 }
 
+TEST_F(HoursOverSpansTest, AFixedCycleCountsAFirstWeekSaturdayAlsoAtItsMirrorCell) {
+    MakeSchool(2, 1);
+    // Saturday period 1 of week 1 stands for Monday (day 7) period 1 of week 2.
+    g_periodWeekValues[0] = 71;
+    WriteWorkFile({{"P000000001", 6, 1, "C000000001"}});
+    ASSERT_EQ(ComputeHoursForGrade(kMaths, columns_, kHoursScreenSlot), 0);
+    // April 2014: Saturdays 5 and 19 of first weeks, Mondays 7 and 21 of
+    // second weeks.
+    EXPECT_EQ(Sum(0, 0, 29), 4);
+    for (int d : {4, 6, 18, 20}) EXPECT_EQ(g_dayHours[kHoursScreenSlot][0][d], 1) << d;
+    g_periodWeekValues[0] = 0;
+}
+
 TEST_F(HoursOverSpansTest, LeapSchoolYearCountsTheThirtyFirstOfMarchAsDay365) {
     g_schoolYear = 2015;
     MakeSchool();
