@@ -260,6 +260,37 @@ TEST_F(HoursScreen, TheDisplaySettingsStopAtTheirLimitsAndRelayTheList) {
     EXPECT_EQ(view->Table().CellText(0, 0), HoursRowCaption(view->List(), 0));
 }
 
+TEST_F(HoursScreen, ClosingTheSettingsWithoutExitKeepsTheLengthsButNotTheBoxes) {
+    ui::CKvw3X0v* view = Open();
+    ASSERT_NE(view, nullptr);
+    {
+        ModalScript script({[] {
+            HWND dialog = FindDialog("表示モード設定");
+            if (dialog == nullptr) return false;
+            Down(dialog, IDC_HD_SUBJECT_SPIN, 3);
+            CheckDlgButton(dialog, IDC_HD_CLASS_ABBREVIATION, BST_CHECKED);
+            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            return true;
+        }});
+        SendCommand(view->hwnd(), ID_HOURS_DISPLAY);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(view->List().settings.subjectNameLength, 17);
+    EXPECT_EQ(view->List().settings.classAbbreviation, 0);
+}
+
+TEST_F(HoursScreen, CalculateSavesTheEditedKindsAndChangesNoTable) {
+    ui::CKvw3X0v* view = Open();
+    ASSERT_NE(view, nullptr);
+    ChooseEntry(view, 0);
+    const int subjects = g_subjectCount, pieces = g_pieceCount;
+    g_subjectsModified = 1;
+    SendCommand(view->hwnd(), ID_HOURS_CALCULATE);
+    EXPECT_EQ(g_subjectsModified, 0) << "written into the data set";
+    EXPECT_EQ(g_subjectCount, subjects);
+    EXPECT_EQ(g_pieceCount, pieces);
+}
+
 // The print layout's list: 8 classes and 30 rows at lengths 20 and 8.
 HoursList LongList() {
     HoursList list;
