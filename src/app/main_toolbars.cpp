@@ -2,6 +2,7 @@
 
 #include "construction_ids.h"
 #include "kvr2014_ids.h"
+#include "piece_prep_ids.h"
 
 namespace kvr::app {
 
@@ -93,6 +94,13 @@ const fw::ToolButton kSwapBoardButtons[] = {
     {ID_BOARD_DISPLAY_MODE, kImagePrintPreview, "表示変更"},
 };
 
+// The piece order's commands: move to the front, select, release.
+const fw::ToolButton kPieceOrderButtons[] = {
+    {ID_ORDER_MOVE, kImageRedo, "順序"},
+    {ID_ORDER_SELECT, kImageCopy, "選択"},
+    {ID_ORDER_RELEASE, kImageCut, "解除"},
+};
+
 }  // namespace
 
 std::span<const fw::ToolButton> ToolbarButtons(int toolbarId) {
@@ -102,6 +110,7 @@ std::span<const fw::ToolButton> ToolbarButtons(int toolbarId) {
     if (toolbarId == kCreationConsoleToolbarId) return kCreationConsoleButtons;
     if (toolbarId == kManualBoardToolbarId) return kManualBoardButtons;
     if (toolbarId == kSwapBoardToolbarId) return kSwapBoardButtons;
+    if (toolbarId == kPieceOrderToolbarId) return kPieceOrderButtons;
     return {};
 }
 
