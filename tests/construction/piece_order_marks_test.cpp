@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "construction/auto_create.h"
+#include "construction/engine_random.h"
 #include "construction/piece_order.h"
 #include "construction/piece_order_marks.h"
 #include "construction/piece_order_rows.h"
@@ -284,6 +285,20 @@ TEST_F(PieceOrderMarksTest, TheOrderListShowsTheMarkThePositionAndThePiecesColum
     // Past the pieces: the continuation row and beyond show nothing.
     EXPECT_TRUE(FormatPieceOrderRow(7, 10).cells[1].empty());
     EXPECT_TRUE(FormatPieceOrderRow(-1, 10).cells[1].empty());
+}
+
+TEST_F(PieceOrderMarksTest, AReleasedPieceStaysUndecidedAfterAutomaticCreation) {
+    MakeSchool();
+    ASSERT_EQ(MarkPiecesByKey(kOrderByTeacher, 1, kMarkRelease), 2);  // pieces 1 and 8
+    const int copies1 = g_remainingCounts[0] & 0xFF;
+    const int copies8 = g_remainingCounts[7] & 0xFF;
+    ASSERT_GT(copies1, 0);
+    SeedCreationRandom(1);
+    ASSERT_EQ(RunAutoCreate(0), 0);
+    EXPECT_EQ(g_remainingCounts[0] & 0xFF, copies1);
+    EXPECT_EQ(g_remainingCounts[7] & 0xFF, copies8);
+    EXPECT_EQ(g_remainingCounts[1] & 0xFF, 0);  // the others are placed
+    EXPECT_TRUE(IsPieceReleased(1));
 }
 
 }  // namespace

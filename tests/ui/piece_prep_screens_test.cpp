@@ -29,6 +29,7 @@
 #include "data/teacher_rec.h"
 #include "data/work_areas.h"
 #include "frame_fixture.h"
+#include "framework/sjis_text.h"
 #include "modal_script.h"
 #include "piece_prep_ids.h"
 #include "sample_copy.h"
@@ -137,6 +138,58 @@ TEST_F(PrepScreens, TheOrderOpensWithItsToolbarAndFormatsOnlyTheRowsItShows) {
     const int formatted = view->FormattedRows() - before;
     EXPECT_GT(formatted, 0);
     EXPECT_LE(formatted, view->List().visibleRows + 1);
+}
+
+// The order's commands in its menu's and toolbar's order, while it is the
+// active screen; closing it takes them away.
+TEST_F(PrepScreens, TheOrderMenuAndToolbarGiveItsThreeCommandsWhileItIsOpen) {
+    auto* view = Open<ui::CKvw3g0v>(kPieceOrderCommand);
+    ASSERT_NE(view, nullptr);
+    app::CChildFrame* screen = Active();
+    ASSERT_NE(screen->OwnMenu(), nullptr);
+    EXPECT_EQ(GetMenu(frame->hwnd()), screen->OwnMenu());
+    HMENU popup = nullptr;
+    HMENU menuBar = GetMenu(frame->hwnd());
+    for (int i = 0; i < GetMenuItemCount(menuBar) && popup == nullptr; ++i) {
+        HMENU sub = GetSubMenu(menuBar, i);
+        if (sub != nullptr &&
+            GetMenuState(sub, ID_ORDER_MOVE, MF_BYCOMMAND) != static_cast<UINT>(-1))
+            popup = sub;
+    }
+    ASSERT_NE(popup, nullptr);
+    fw::ToolBar* bar = frame->ScreenToolBar(app::kPieceOrderToolbarId);
+    ASSERT_NE(bar, nullptr);
+    Idle();
+    const std::pair<int, const char*> items[] = {{ID_ORDER_MOVE, "順序（&J）"},
+                                                 {ID_ORDER_SELECT, "選択（&T）"},
+                                                 {ID_ORDER_RELEASE, "解除（&D）"}};
+    ASSERT_EQ(GetMenuItemCount(popup), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(static_cast<int>(GetMenuItemID(popup, i)), items[i].first);
+        wchar_t text[64] = {};
+        GetMenuStringW(popup, i, text, 64, MF_BYPOSITION);
+        EXPECT_EQ(fw::ToSjis(text), items[i].second);
+        TBBUTTON button{};
+        SendMessageW(bar->hwnd(), TB_GETBUTTON, i, reinterpret_cast<LPARAM>(&button));
+        EXPECT_EQ(button.idCommand, items[i].first);
+        EXPECT_TRUE(SendMessageW(bar->hwnd(), TB_ISBUTTONENABLED, items[i].first, 0));
+    }
+    SendMessageW(screen->hwnd(), WM_CLOSE, 0, 0);
+    PumpMessages(50);
+    ASSERT_TRUE(Screens().empty());
+    EXPECT_FALSE(IsWindowVisible(bar->hwnd()));
+}
+
+TEST_F(PrepScreens, ScrollingTheOrderListShiftsTheRowsAClickReaches) {
+    auto* view = Open<ui::CKvw3g0v>(kPieceOrderCommand);
+    ASSERT_NE(view, nullptr);
+    HWND listBar = GetDlgItem(view->hwnd(), IDC_ORDER_LIST_BAR);
+    SendMessageW(view->hwnd(), WM_VSCROLL, SB_LINEDOWN, reinterpret_cast<LPARAM>(listBar));
+    ASSERT_EQ(view->List().firstRow, 1);
+    const POINT p = RowPoint(view->List(), 1);  // the first row shown
+    Click(view->hwnd(), p.x, p.y);
+    EXPECT_TRUE(IsPieceReleased(g_pieceOrder[1]));
+    EXPECT_FALSE(IsPieceReleased(g_pieceOrder[0]));
 }
 
 TEST_F(PrepScreens, ARowClickFlipsTheMarkOfThatPieceAlone) {
@@ -257,6 +310,28 @@ TEST_F(PrepScreens, TheChecksOfTheJuniorHighSampleAreNormalAndShowNoStudentRow) 
     SendCommand(view->hwnd(), IDC_CHECK_SHOW_0);
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(seen.text, "異常コマはありません。");
+}
+
+TEST_F(PrepScreens, TheHighSchoolEditionShowsTheStudentRowWithItsButtonEnabled) {
+    FreeDataModel();
+    fs::remove_all(folder_);
+    fs::copy(fs::path(KVR_SAMPLES_DIR) / "high-school", folder_);
+    g_schoolKind = kHighSchoolEdition;
+    g_baseDir = g_spanDir = g_dataSetDir = fw::ToSjis(folder_.wstring());
+    ASSERT_EQ(LoadStartupDataSet(), 1);
+    auto* view = Open<ui::CKvw390v>(kPieceCheckCommand);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->HasStatus(4));
+    EXPECT_EQ(view->StatusText(4), view->IsAbnormal(4) ? "異 常" : "正 常");
+    HWND button = GetDlgItem(view->hwnd(), IDC_CHECK_SHOW_4);
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(view->hwnd(), IDC_CHECK_LABEL_4)));
+    EXPECT_TRUE(IsWindowVisible(button));
+    Idle();
+    EXPECT_TRUE(IsWindowEnabled(button));
+    // The selection check itself comes with the student screens.
+    SendCommand(view->hwnd(), IDC_CHECK_SHOW_4);
+    PumpMessages(20);
+    EXPECT_EQ(Active()->View(), view);
 }
 
 TEST_F(PrepScreens, DeletingTheErrorPiecesTurnsTheConsistencyRowNormal) {
