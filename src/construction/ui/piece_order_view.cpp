@@ -151,12 +151,14 @@ bool CKvw3g0v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& re
             Repaint();
             result = 0;
             return true;
-        case WM_DESTROY:
-            mode_ = 0;
-            return app::CScreenView::OnMessage(message, wParam, lParam, result);
         default:
             return app::CScreenView::OnMessage(message, wParam, lParam, result);
     }
+}
+
+void CKvw3g0v::OnDestroy() {
+    mode_ = 0;
+    app::CScreenView::OnDestroy();
 }
 
 void CKvw3g0v::RunCriteria(int mode) {
