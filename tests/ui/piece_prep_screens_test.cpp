@@ -138,6 +138,7 @@ TEST_F(PrepScreens, TheOrderOpensWithItsToolbarAndFormatsOnlyTheRowsItShows) {
     const int formatted = view->FormattedRows() - before;
     EXPECT_GT(formatted, 0);
     EXPECT_LE(formatted, view->List().visibleRows + 1);
+    SaveWindowPng(view->hwnd(), "piece_order_screen.png");
 }
 
 // The order's commands in its menu's and toolbar's order, while it is the
@@ -305,6 +306,7 @@ TEST_F(PrepScreens, TheChecksOfTheJuniorHighSampleAreNormalAndShowNoStudentRow) 
         EXPECT_EQ(view->StatusText(row), view->IsAbnormal(row) ? "異 常" : "正 常");
         EXPECT_EQ(view->StatusColour(row), view->IsAbnormal(row) ? kRed : kBlue);
     }
+    SaveWindowPng(view->hwnd(), "piece_check_screen.png");
     SeenBox seen;
     ModalScript script({AnswerAnyBox(IDOK, &seen)});
     SendCommand(view->hwnd(), IDC_CHECK_SHOW_0);
@@ -361,6 +363,7 @@ TEST_F(PrepScreens, DeletingTheErrorPiecesTurnsTheConsistencyRowNormal) {
              "コマ整合性チェック",
              [&](HWND box, ui::CPieceConsistencyCheckDlg& dialog) {
                  listed = dialog.RowCount();
+                 SaveWindowPng(box, "consistency_dialog.png");
                  EXPECT_EQ(dialog.CellColour(0, 2), kRed);  // teacher
                  EXPECT_EQ(dialog.CellColour(1, 1), kRed);  // class
                  EXPECT_EQ(dialog.CellColour(1, 2), kBlue);
@@ -459,6 +462,7 @@ TEST_F(PrepScreens, ThePeriodDialogShowsAWeekAtATimeAndScrollsOverTheRest) {
                     firsts.push_back(shown.FirstDay());
                 }
                 EXPECT_EQ(shown.TeacherLine(0, 1), "  0 ");
+                SaveWindowPng(box, "period_dialog_" + std::to_string(c.days) + ".png");
                 EXPECT_EQ(shown.ClassLine(0, 1), "/  0");
                 PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDC_CHECK_DIALOG_EXIT, BN_CLICKED), 0);
             })});
