@@ -5,6 +5,8 @@
 #include "construction/ui/creation_console_view.h"
 #include "construction/ui/hours_calc_view.h"
 #include "construction/ui/manual_board_view.h"
+#include "construction/ui/piece_check_view.h"
+#include "construction/ui/piece_order_view.h"
 #include "construction/ui/swap_board_view.h"
 #include "master/ui/master_list_view.h"
 #include "master/ui/school_setup_dlg.h"
@@ -14,6 +16,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     kvr::ui::RegisterManualBoard();
     kvr::ui::RegisterSwapBoard();
     kvr::ui::RegisterHoursCalcScreen();
+    kvr::ui::RegisterPieceOrderScreen();
+    kvr::ui::RegisterPieceCheckScreen();
     kvr::master_ui::RegisterMasterListScreens();
     kvr::master_ui::RegisterSchoolSetup();
     return kvr::app::RunKvrProgram(instance);

@@ -3,6 +3,7 @@
 #include "construction_ids.h"
 #include "hours_ids.h"
 #include "kvr2014_ids.h"
+#include "piece_prep_ids.h"
 
 namespace kvr::app {
 
@@ -100,6 +101,13 @@ const fw::ToolButton kHoursButtons[] = {
     {ID_HOURS_DISPLAY, kImagePrintPreview, "表示"},
 };
 
+// The piece order's commands: move to the front, select, release.
+const fw::ToolButton kPieceOrderButtons[] = {
+    {ID_ORDER_MOVE, kImageRedo, "順序"},
+    {ID_ORDER_SELECT, kImageCopy, "選択"},
+    {ID_ORDER_RELEASE, kImageCut, "解除"},
+};
+
 }  // namespace
 
 std::span<const fw::ToolButton> ToolbarButtons(int toolbarId) {
@@ -110,6 +118,7 @@ std::span<const fw::ToolButton> ToolbarButtons(int toolbarId) {
     if (toolbarId == kManualBoardToolbarId) return kManualBoardButtons;
     if (toolbarId == kSwapBoardToolbarId) return kSwapBoardButtons;
     if (toolbarId == kHoursToolbarId) return kHoursButtons;
+    if (toolbarId == kPieceOrderToolbarId) return kPieceOrderButtons;
     return {};
 }
 
