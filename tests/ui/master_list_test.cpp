@@ -416,8 +416,8 @@ TEST_F(HighSchoolListScreen, CoursesAreNamedAddedAndDeletedOnTheCourseList) {
         TypeIntoCell(list, name);
     }
     ASSERT_EQ(list.RowCount(), heads + 2);
-    EXPECT_EQ(list.CellText(heads, 0), "芸術コース");
-    EXPECT_EQ(list.CellText(heads + 1, 0), "体育コース");
+    EXPECT_EQ(list.CellText(heads, 0), "芸術コース          ");
+    EXPECT_EQ(list.CellText(heads + 1, 0), "体育コース          ");
     EXPECT_EQ(list.CellText(heads + 1, 1), "   0");
     // The first course of an empty table brings the none course with it.
     EXPECT_EQ(g_courseCount, courses + (courses == 0 ? 3 : 2));
@@ -425,7 +425,7 @@ TEST_F(HighSchoolListScreen, CoursesAreNamedAddedAndDeletedOnTheCourseList) {
 
     DoubleClickCell(hwnd, heads, 0);
     TypeIntoCell(list, "理数コース");
-    EXPECT_EQ(list.CellText(heads, 0), "理数コース");
+    EXPECT_EQ(list.CellText(heads, 0), "理数コース          ");
     // The member count opens nothing while the detail screen is missing.
     DoubleClickCell(hwnd, heads, 1);
     EXPECT_FALSE(list.IsEditing());
@@ -439,7 +439,7 @@ TEST_F(HighSchoolListScreen, CoursesAreNamedAddedAndDeletedOnTheCourseList) {
     EXPECT_EQ(host.shown.back().text, "削除してよろしいですか。");
     EXPECT_EQ(host.shown.back().caption, "コース情報");
     ASSERT_EQ(list.RowCount(), heads + 1);
-    EXPECT_EQ(list.CellText(heads, 0), "理数コース");
+    EXPECT_EQ(list.CellText(heads, 0), "理数コース          ");
     const int kept = g_courseCount;
     const std::string renamed(CodeText(g_courses[view->RecordOfRow(heads) - 1].code));
     CloseScreen();
