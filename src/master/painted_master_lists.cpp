@@ -159,16 +159,20 @@ int CMasterListTable::ColumnCode(int column) const {
     return columns[column];
 }
 
-int CMasterListTable::RowCountForKind() const {
-    if (kind_ == MASTER_LIST_TEACHER_DUTY) return g_teachers != nullptr ? g_teacherCount : 0;
-    if (kind_ != MASTER_LIST_STUDENT || g_students == nullptr) return 0;
-    int rows = 0;
+std::vector<int> CMasterListTable::ListedStudents() const {
+    std::vector<int> heads;
+    if (kind_ != MASTER_LIST_STUDENT || g_students == nullptr) return heads;
     for (int n = 0; n < g_studentCount; ++n) {
         if (!IsStudentHead(g_students[n])) continue;
         if (clashOnly_ && CheckStudentChoices(n) != 0) continue;
-        ++rows;
+        heads.push_back(n);
     }
-    return rows;
+    return heads;
+}
+
+int CMasterListTable::RowCountForKind() const {
+    if (kind_ == MASTER_LIST_TEACHER_DUTY) return g_teachers != nullptr ? g_teacherCount : 0;
+    return static_cast<int>(ListedStudents().size());
 }
 
 int CMasterListTable::Layout(Canvas& canvas, int l, int t, int r, int b, ScrollBarPort& bar) {
@@ -182,7 +186,13 @@ int CMasterListTable::Layout(Canvas& canvas, int l, int t, int r, int b, ScrollB
     }
     SetHeadings(headings);
     SetAttr(LIST_ATTR_PADDING, canvas.Metrics().averageCharWidth / 3);
-    SetAttr(LIST_ATTR_ROWS, RowCountForKind());
+    if (kind_ == MASTER_LIST_STUDENT) {
+        listed_ = ListedStudents();
+        laidOut_ = true;
+        SetAttr(LIST_ATTR_ROWS, static_cast<int>(listed_.size()));
+    } else {
+        SetAttr(LIST_ATTR_ROWS, RowCountForKind());
+    }
     return CListTable::Layout(canvas, l, t, r, b, bar);
 }
 
@@ -215,6 +225,11 @@ std::vector<std::string> CMasterListTable::StudentCells(int head, int number) co
 
 int CMasterListTable::NthListedStudent(int n) const {
     if (g_students == nullptr || n < 0) return -1;
+    if (laidOut_) {
+        if (n >= static_cast<int>(listed_.size())) return -1;
+        const int head = listed_[static_cast<std::size_t>(n)];
+        return head < g_studentCount && IsStudentHead(g_students[head]) ? head : -1;
+    }
     for (int head = 0; head < g_studentCount; ++head) {
         if (!IsStudentHead(g_students[head])) continue;
         if (clashOnly_ && CheckStudentChoices(head) != 0) continue;
@@ -242,14 +257,10 @@ int CMasterListTable::DrawRows(Canvas& canvas) {
     if (kind_ == MASTER_LIST_TEACHER_DUTY && g_teachers != nullptr) {
         for (int r = first; r < g_teacherCount && IsRowVisible(r); ++r) draw(r, TeacherCells(r));
     } else if (kind_ == MASTER_LIST_STUDENT && g_students != nullptr) {
-        // One walk over the table: the listed rows are counted up to the
-        // window and drawn in it, however many students there are.
-        int q = 0;
-        for (int head = 0; head < g_studentCount && q < first + visibleRows; ++head) {
-            if (!IsStudentHead(g_students[head])) continue;
-            if (clashOnly_ && CheckStudentChoices(head) != 0) continue;
-            if (IsRowVisible(q)) draw(q, StudentCells(head, q));
-            ++q;
+        for (int q = first; IsRowVisible(q); ++q) {
+            const int head = NthListedStudent(q);
+            if (head < 0) break;
+            draw(q, StudentCells(head, q));
         }
     }
     return FillEmptyRows(canvas);

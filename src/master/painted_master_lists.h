@@ -50,6 +50,8 @@ class CMasterListTable : public CListTable {
     int DrawRows(Canvas& canvas);
 
     int RowCountForKind() const;
+    // Every listed student's head row (0-based), in table order.
+    std::vector<int> ListedStudents() const;
     // The cells of a row (from 0) of the current kind; empty past the last.
     std::vector<std::string> RowCells(int row) const;
 
@@ -61,6 +63,10 @@ class CMasterListTable : public CListTable {
 
     int kind_ = 0;
     bool clashOnly_ = false;
+    // The 0-based table rows of the listed students, taken at each layout:
+    // a paint or a scroll step looks only at the rows it shows.
+    std::vector<int> listed_;
+    bool laidOut_ = false;
 };
 
 }  // namespace kvr
