@@ -8,34 +8,9 @@
 #include <string_view>
 
 #include "app_rules/list_table.h"
+#include "base/showable_scroll_bar.h"
 
 namespace kvr {
-
-// A scroll bar that can also be shown and hidden (the frame band's bar
-// exists only while some frames do not fit).
-class ShowableScrollBar : public ScrollBarPort {
-  public:
-    virtual void Show(bool shown) = 0;
-};
-
-class FakeShowableScrollBar final : public ShowableScrollBar {
-  public:
-    void Move(int x_, int y_, int width_, int height_) override {
-        x = x_, y = y_, width = width_, height = height_;
-    }
-    void SetRange(int minimum_, int maximum_) override { minimum = minimum_, maximum = maximum_; }
-    void GetRange(int& minimum_, int& maximum_) const override {
-        minimum_ = minimum, maximum_ = maximum;
-    }
-    void SetPosition(int position_) override { position = position_; }
-    int BarWidth() const override { return 16; }
-    bool IsKeyHeld(ArrowKey) const override { return false; }
-    void Show(bool shown_) override { shown = shown_; }
-
-    int x = 0, y = 0, width = 0, height = 0;
-    int minimum = 0, maximum = 0, position = 0;
-    bool shown = false;
-};
 
 enum ElectiveListAttr {
     ELECTIVE_ATTR_FRAMES = 124,       // '|'
