@@ -150,6 +150,9 @@ CMasterListTable::CMasterListTable() = default;
 int CMasterListTable::SetKind(int kind) {
     clashOnly_ = kind == MASTER_LIST_STUDENT_CLASH;
     kind_ = clashOnly_ ? MASTER_LIST_STUDENT : kind;
+    // Another kind lists other rows: they are taken at the next layout.
+    listed_.clear();
+    laidOut_ = false;
     return 0;
 }
 

@@ -49,6 +49,12 @@ TEST_F(PaintedMasterLists, ClashingStudentsOfTheHighSchoolSampleAreOneRow) {
     EXPECT_TRUE(list.RowCells(1).empty());
     list.DrawRows(canvas);
     EXPECT_EQ(Texts(canvas), expected);
+    // The same table turned to every student lists them all at its next layout.
+    list.SetKind(MASTER_LIST_STUDENT);
+    EXPECT_FALSE(list.ClashFilter());
+    list.Layout(canvas, 0, 0, 600, 400, bar);
+    EXPECT_EQ(list.rowCount, 10);
+    EXPECT_EQ(list.RowCells(8)[1], "小松湊  ");
 }
 
 TEST_F(PaintedMasterLists, EveryStudentOfTheSampleIsListedInTableOrder) {
