@@ -1,4 +1,5 @@
 #include "construction/assign_cell.h"
+#include "construction/assign_dialog_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "data/default_names.h"
 #include "data/grids.h"
 #include "data/master_data_files.h"
+#include "data/name_dictionary.h"
 #include "data/piece_rec.h"
 #include "data/settings.h"
 #include "data/subject_rec.h"
@@ -226,6 +228,32 @@ TEST_F(AssignCellTest, PutBackKeepsTheConfirmedState) {
               AssignOutcome::kAssigned);
     EXPECT_EQ(State(1, 1, 1), -1) << "confirmed stays confirmed";
     EXPECT_GE(State(1, 2, 1), 0) << "an unconfirmed copy gets its penalty, not -1";
+}
+
+TEST_F(AssignCellTest, DialogNamesTheLessonAndMarksChosenAndBusyRows) {
+    MakeSchool();
+    AppendNameDictEntry("C000000001", "１年１組", "1-1");
+    AppendNameDictEntry("T000000002", "佐藤太郎先生", "佐藤");
+    g_dayLabels[2] = "火";
+    g_periodLabels[3] = "３";
+    Place(1, 2, 3);
+    Place(2, 2, 3);
+    EXPECT_EQ(AssignPlaceHeading(1, 2, 3), "１年１組 １週目 火 ３");
+    EXPECT_EQ(AssignCountHeading(kAssignTeachers, 2), "先生数 (2)");
+    EXPECT_EQ(AssignCountHeading(kAssignRooms, 1), "教室数 (1)");
+    EXPECT_EQ(AssignRowText(kAssignTeachers, 2, true), "○佐藤太郎");
+    EXPECT_EQ(AssignRowText(kAssignTeachers, 2, false), "  佐藤太郎");
+    EXPECT_TRUE(AssignRowBusy(kAssignTeachers, 1, 2, 3)) << "teaches both lessons there";
+    EXPECT_FALSE(AssignRowBusy(kAssignTeachers, 2, 2, 3));
+    EXPECT_FALSE(AssignRowBusy(kAssignRooms, 1, 2, 3));
+}
+
+TEST_F(AssignCellTest, TenDayCycleWithoutSaturdaysSkipsTheSaturdayLabel) {
+    Reallocate(1, 10, 6);
+    MakeSchool();
+    for (int d = 1; d <= 11; ++d) g_dayLabels[d] = std::string(1, static_cast<char>('a' + d)) + " ";
+    EXPECT_EQ(AssignPlaceHeading(1, 5, 1).substr(9), "１週目 f  " + g_periodLabels[1].substr(0, 2));
+    EXPECT_EQ(AssignPlaceHeading(1, 6, 1).substr(9), "２週目 h  " + g_periodLabels[1].substr(0, 2));
 }
 
 // A full table refuses before anything is copied or taken: the shared
