@@ -125,6 +125,17 @@ TEST_F(AssignCellTest, SharedSubjectIsCopiedAndEveryPlacedCopyOfThePieceIsBooked
     EXPECT_EQ(g_subjectsModified, 1);
 }
 
+TEST_F(AssignCellTest, CopyTakesTheFirstCodeNoSubjectHoldsYet) {
+    MakeSchool();
+    // "X0001" shares its digits with the first candidate: that one is taken.
+    CopyCode(g_subjects[3].code, "X0001");
+    Place(1, 1, 1);
+    ASSERT_EQ(AssignChosen(1, 1, 1, kAssignTeachers, kAssignWholePiece, Choose({2})),
+              AssignOutcome::kAssigned);
+    EXPECT_EQ(CodeText(g_subjects[g_subjectCount - 1].code), "L0002     ");
+    checkAtEnd_ = false;
+}
+
 TEST_F(AssignCellTest, AssignmentSurvivesSavingAndLoadingTheSubjectsAndPieces) {
     MakeSchool();
     Place(1, 1, 1);
