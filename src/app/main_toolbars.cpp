@@ -93,6 +93,11 @@ const fw::ToolButton kSwapBoardButtons[] = {
     {ID_BOARD_DISPLAY_MODE, kImagePrintPreview, "表示変更"},
 };
 
+// The assignment and partial confirmation boards' commands.
+const fw::ToolButton kSheetBoardButtons[] = {
+    {ID_BOARD_DISPLAY_MODE, kImagePrintPreview, "表示変更"},
+};
+
 }  // namespace
 
 std::span<const fw::ToolButton> ToolbarButtons(int toolbarId) {
@@ -102,6 +107,7 @@ std::span<const fw::ToolButton> ToolbarButtons(int toolbarId) {
     if (toolbarId == kCreationConsoleToolbarId) return kCreationConsoleButtons;
     if (toolbarId == kManualBoardToolbarId) return kManualBoardButtons;
     if (toolbarId == kSwapBoardToolbarId) return kSwapBoardButtons;
+    if (toolbarId == kSheetBoardToolbarId) return kSheetBoardButtons;
     return {};
 }
 
