@@ -9,21 +9,32 @@
 #include <windows.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/screen_view.h"
 #include "app_rules/environment_file.h"
+#include "app_rules/startup_loader.h"
 #include "base/screen_types.h"
 #include "board_fixture.h"
 #include "construction/assign_cell.h"
 #include "construction/board_state.h"
 #include "construction/console_operations.h"
+#include "construction/penalty.h"
 #include "construction/piece_shape.h"
+#include "construction/placement.h"
+#include "construction/rescore.h"
+#include "construction/timetable_files.h"
 #include "construction/ui/assign_board_view.h"
 #include "construction/ui/assign_dlg.h"
 #include "construction/ui/partial_confirm_view.h"
 #include "construction_ids.h"
+#include "data/data_model.h"
+#include "data/data_paths.h"
+#include "data/default_names.h"
 #include "data/grids.h"
 #include "data/piece_links.h"
 #include "data/piece_rec.h"
@@ -241,6 +252,64 @@ TEST_F(SheetBoardWindow, ConfirmationClicksToggleTheWholeLessonAndBack) {
     ClickCell(view, cell);
     EXPECT_EQ(GetClassCellState(cell.row, cell.day, cell.period - 1), before);
     EXPECT_NE(GetClassCellState(cell.row, cell.day, cell.period), -1);
+}
+
+// The sample again, now in week mode 3 (two weeks of five days).
+class TwoWeekConfirmWindow : public SheetBoardWindow {
+  protected:
+    void SetUp() override {
+        SheetBoardWindow::SetUp();
+        if (HasFatalFailure()) return;
+        const std::filesystem::path basics = folder_ / "KVRBAS00.DAT";
+        std::ifstream in(basics, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        // Line 20 holds the week mode.
+        std::size_t at = 0;
+        for (int line = 1; line < 20; ++line) at = text.find('\n', at) + 1;
+        ASSERT_EQ(text.substr(at, 4), "   0");
+        text.replace(at, 4, "   3");
+        std::ofstream(basics, std::ios::binary | std::ios::trunc) << text;
+        FreeDataModel();
+        g_envUpdate = 1;
+        ASSERT_EQ(LoadStartupDataSet(), 1);
+        ASSERT_EQ(g_weekMode, 3);
+        ResetTimetableBuild();
+        g_rebuildNeeded = 0;
+        // The sample has no second-week file: the first week is read alone.
+        ASSERT_LE(ReadTimetableFile(g_dataSetDir, kWorkTimetableName, 0), 1);
+        RelinkAndRescoreBoard();
+        g_timetableModified = 0;
+    }
+};
+
+TEST_F(TwoWeekConfirmWindow, SecondWeekShownAloneTogglesTheDayAfterTheFirstWeek) {
+    // A lesson of the first week's Monday put on the second week's Monday.
+    int cls = 0, piece = 0;
+    for (int c = 1; c <= g_classCount && piece == 0; ++c)
+        for (int p = 1; p <= g_periodsPerDay; ++p) {
+            const int q = GetClassCellPiece(c, 1, p);
+            if (q > 0 && PieceLength(q) <= 1 && GetClassCellPiece(c, g_firstWeekDays + 1, p) == 0 &&
+                EvaluatePlacement(q, g_firstWeekDays + 1, p) >= 0 &&
+                PutPiece(q, g_firstWeekDays + 1, p, EvaluatePlacement(q, g_firstWeekDays + 1, p),
+                         0) == 0) {
+                cls = c;
+                piece = q;
+                break;
+            }
+        }
+    ASSERT_NE(piece, 0) << "a lesson that may stand in the second week";
+    int period = 1;
+    while (GetClassCellPiece(cls, g_firstWeekDays + 1, period) != piece) ++period;
+    const int firstWeekState = GetClassCellState(cls, 1, period);
+
+    g_confirmWeek = 1;
+    auto* view = OpenBoard<ui::CKvw3E0v>(kPartialConfirmCommand);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->ShownWeek(), 1);
+    ClickCell(view, {cls, 1, period});
+    EXPECT_EQ(GetClassCellState(cls, g_firstWeekDays + 1, period), -1);
+    EXPECT_EQ(GetClassCellState(cls, 1, period), firstWeekState) << "shown day 1 is not day 1";
 }
 
 TEST_F(SheetBoardWindow, BoardsGiveWayToTheConsoleEvenWhenTheWorkingCopyCannotBeWritten) {
