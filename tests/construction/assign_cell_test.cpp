@@ -267,6 +267,36 @@ TEST_F(AssignCellTest, TenDayCycleWithoutSaturdaysSkipsTheSaturdayLabel) {
     EXPECT_EQ(AssignPlaceHeading(1, 6, 1).substr(9), "２週目 h  " + g_periodLabels[1].substr(0, 2));
 }
 
+TEST_F(AssignCellTest, ALessonThatCanNoLongerStandIsLeftToPlaceNotConfirmed) {
+    MakeSchool();
+    Place(1, 1, 1);
+    Place(1, 2, 1);
+    // The school closed the first cell after the lesson was put there.
+    ASSERT_EQ(SetSchoolCellAttr(1, 1, -90), 0);
+    ASSERT_EQ(AssignChosen(1, 2, 1, kAssignTeachers, kAssignWholePiece, Choose({3})),
+              AssignOutcome::kAssigned);
+    EXPECT_EQ(Piece(1, 1, 1), 0) << "not stored as confirmed";
+    EXPECT_EQ(Piece(1, 2, 1), 1);
+    EXPECT_GE(State(1, 2, 1), 0);
+    EXPECT_EQ(GetTeacherCellCount(3, 2, 1), 1);
+    EXPECT_EQ(g_remainingCounts[0], initialCopies_[0] - 1);
+    checkStatsAtEnd_ = false;
+}
+
+TEST_F(AssignCellTest, OneLessonScopeOnASingleRunRewritesThePieceWhole) {
+    MakeSchool();
+    g_subjects[1].units = 2;  // one run of two periods
+    Build();
+    Place(3, 3, 1);
+    const int pieces = g_pieceCount;
+    ASSERT_EQ(AssignChosen(1, 3, 2, kAssignTeachers, kAssignOneLesson, Choose({2})),
+              AssignOutcome::kAssigned);
+    EXPECT_EQ(g_pieceCount, pieces) << "no piece without lessons is left behind";
+    EXPECT_EQ(g_subjects[1].units, 2);
+    EXPECT_EQ(CodeText(g_subjects[1].teacherCode), "T000000002");
+    EXPECT_EQ(GetTeacherCellCount(2, 3, 2), 1);
+}
+
 // A full table refuses before anything is copied or taken: the shared
 // subject is not copied for a split the piece table has no room for.
 struct LimitCase {
