@@ -99,6 +99,16 @@ class SheetBoardWindow : public BoardTest {
         const int y = list.top + (row - list.firstRow + 2) * list.lineHeight + list.lineHeight / 2;
         Click(dialog->hwnd(), list.left + 10, y);
     }
+    // Pixels of pure red in a row of the dialog's list, as painted.
+    static int RedPixels(ui::CAssignDlg* dialog, int row) {
+        const CListTable& list = dialog->List();
+        const int top = list.top + (row - list.firstRow + 2) * list.lineHeight;
+        int red = 0;
+        for (int y = top + 1; y < top + list.lineHeight; ++y)
+            for (int x = list.left + 1; x < list.left + list.totalWidth; ++x)
+                red += ClientPixel(dialog->hwnd(), x, y) == RGB(255, 0, 0) ? 1 : 0;
+        return red;
+    }
     // Rows the dialog shows that are free in the clicked cell, from the top.
     static std::vector<int> FreeRows(ui::CAssignDlg* dialog, int count) {
         std::vector<int> rows;
@@ -123,6 +133,7 @@ TEST_F(SheetBoardWindow, AssignmentDialogKeepsAWrongChoiceAndSplitsTheLessonWith
 
     std::vector<std::string> headings;
     bool ownTeacherRed = false;
+    bool freeRowPlain = false;
     bool scopeUnticked = false;
     bool stayedOpen = false;
     SeenBox told;
@@ -135,7 +146,11 @@ TEST_F(SheetBoardWindow, AssignmentDialogKeepsAWrongChoiceAndSplitsTheLessonWith
                 // The lesson's own teacher teaches in the cell.
                 int teacher = 0;
                 GetPieceTeacher(1, piece, &teacher);
-                ownTeacherRed = teacher > 0 && dialog->RowBusy(teacher - 1);
+                UpdateWindow(dialog->hwnd());
+                ownTeacherRed = teacher > 0 && dialog->RowBusy(teacher - 1) &&
+                                RedPixels(dialog, teacher - 1) > 0;
+                const std::vector<int> free = FreeRows(dialog, 1);
+                freeRowPlain = !free.empty() && RedPixels(dialog, free[0]) == 0;
                 scopeUnticked =
                     IsDlgButtonChecked(dialog->hwnd(), IDC_ASSIGN_WHOLE_PIECE) == BST_UNCHECKED &&
                     IsDlgButtonChecked(dialog->hwnd(), IDC_ASSIGN_ONE_LESSON) == BST_UNCHECKED;
@@ -162,7 +177,8 @@ TEST_F(SheetBoardWindow, AssignmentDialogKeepsAWrongChoiceAndSplitsTheLessonWith
     ASSERT_EQ(headings.size(), 3u);
     EXPECT_NE(headings[0].find("１週目"), std::string::npos) << headings[0];
     EXPECT_EQ(headings[2], "先生数 (" + std::to_string(required) + ")");
-    EXPECT_TRUE(ownTeacherRed);
+    EXPECT_TRUE(ownTeacherRed) << "the lesson's own teacher is busy there, in red";
+    EXPECT_TRUE(freeRowPlain);
     EXPECT_TRUE(scopeUnticked);
     EXPECT_EQ(told.text, "先生を選択して下さい。");
     EXPECT_TRUE(stayedOpen);
