@@ -270,6 +270,37 @@ TEST_F(SheetBoardWindow, ConfirmationClicksToggleTheWholeLessonAndBack) {
     EXPECT_NE(GetClassCellState(cell.row, cell.day, cell.period), -1);
 }
 
+TEST_F(SheetBoardWindow, RuleLinesReachTheBoardAtOnceAndTheNextBoardOfItsKind) {
+    auto* view = OpenBoard<ui::CKvw3S0v>(kAssignCommand);
+    ASSERT_NE(view, nullptr);
+    const int before = view->Sheet().Layout().Kei(0);
+    int onBoard = 0;
+    {
+        HWND dialog = nullptr;
+        ModalScript script({[&] { return (dialog = FindDialog("罫線")) != nullptr; },
+                            [&] {
+                                SendMessageW(FindControl(dialog, IDC_RULE_FRAME), BM_CLICK, 0, 0);
+                                onBoard = view->Sheet().Layout().Kei(0);
+                                PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                                return true;
+                            }});
+        SendCommand(view->hwnd(), ID_BOARD_RULE_LINES);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_NE(onBoard, before) << "shown while the dialog is open";
+    CloseActive();
+    CloseActive();  // the console it gave way to
+
+    view = OpenBoard<ui::CKvw3S0v>(kAssignCommand);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Sheet().Layout().Kei(0), onBoard);
+    CloseActive();
+    CloseActive();
+    auto* confirm = OpenBoard<ui::CKvw3E0v>(kPartialConfirmCommand);
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->Sheet().Layout().Kei(0), before) << "a layout of its own";
+}
+
 // The sample again, now in week mode 3 (two weeks of five days).
 class TwoWeekConfirmWindow : public SheetBoardWindow {
   protected:
