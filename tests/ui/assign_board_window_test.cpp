@@ -200,6 +200,17 @@ TEST_F(SheetBoardWindow, AssignmentDialogKeepsAWrongChoiceAndSplitsTheLessonWith
             EXPECT_EQ(board[i], piece);
         }
     EXPECT_EQ(changed, std::max(1, PieceLength(added)) * g_pieces[added - 1].classRows);
+
+    // The console that takes over rebuilds the pieces and reads the working
+    // copy the board left: the new piece still stands in the cell.
+    EXPECT_EQ(g_rebuildNeeded, 3) << "a piece was added";
+    CloseActive();
+    PumpMessages(100);
+    ASSERT_NE(Active(), nullptr);
+    EXPECT_EQ(Active()->ScreenType(), SCREEN_TIMETABLE_CREATION);
+    EXPECT_NE(g_rebuildNeeded, 3) << "the console rebuilt the pieces";
+    EXPECT_EQ(GetClassCellPiece(cell.row, cell.day, cell.period), added);
+    EXPECT_EQ(ClassPieces(), after);
 }
 
 TEST_F(SheetBoardWindow, CancelledAssignmentAndEmptyCellsChangeNothing) {
