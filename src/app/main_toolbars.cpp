@@ -108,6 +108,11 @@ const fw::ToolButton kPieceOrderButtons[] = {
     {ID_ORDER_RELEASE, kImageCut, "解除"},
 };
 
+// The assignment and partial confirmation boards' commands.
+const fw::ToolButton kSheetBoardButtons[] = {
+    {ID_BOARD_DISPLAY_MODE, kImagePrintPreview, "表示変更"},
+};
+
 }  // namespace
 
 std::span<const fw::ToolButton> ToolbarButtons(int toolbarId) {
@@ -119,6 +124,7 @@ std::span<const fw::ToolButton> ToolbarButtons(int toolbarId) {
     if (toolbarId == kSwapBoardToolbarId) return kSwapBoardButtons;
     if (toolbarId == kHoursToolbarId) return kHoursButtons;
     if (toolbarId == kPieceOrderToolbarId) return kPieceOrderButtons;
+    if (toolbarId == kSheetBoardToolbarId) return kSheetBoardButtons;
     return {};
 }
 
