@@ -12,6 +12,7 @@
 #include "data/tables.h"
 #include "data/teacher_rec.h"
 #include "master/piece_detail.h"
+#include "master/piece_detail_panel.h"
 #include "master_model_builder.h"
 #include "model_fixture.h"
 
@@ -139,6 +140,38 @@ TEST_F(PieceDetailTest, DeletingEveryListedPieceGivesTheirHoursBack) {
     EXPECT_EQ(g_classes[0].assignedHours, 0);
     EXPECT_EQ(g_classes[1].assignedHours, 0);
     EXPECT_EQ(g_teachers[0].assignedHours, 0);
+}
+
+TEST_F(PieceDetailTest, ThePanelShowsTheQuotaAndTheHoursOfEachWeek) {
+    g_teachers[0].weeklyLoad = 18;
+    CollectDetailPieces(kPieceDetailOfTeacher);
+    std::vector<PanelRow> panel = PieceDetailPanel(kPieceDetailOfTeacher);
+    ASSERT_EQ(panel.size(), 2u);
+    ASSERT_EQ(panel[0].size(), 2u);
+    EXPECT_EQ(panel[0][0].label, "先生名");
+    EXPECT_EQ(panel[0][0].value, "Sato");
+    EXPECT_EQ(panel[0][1].value, "   18 ");
+    ASSERT_EQ(panel[1].size(), 3u);
+    EXPECT_EQ(panel[1][0].label, "総ｺﾏ数");
+    EXPECT_EQ(panel[1][0].value, "    5 ");
+    // The one-class piece is regular; the joint one counts as special.
+    EXPECT_EQ(panel[1][1].value, "    2 ");
+    EXPECT_EQ(panel[1][2].value, "    3 ");
+
+    g_weekMode = 3;
+    g_classes[0].availableCells = 30 + 28 * 256;
+    g_classes[0].assignedHours = 5 + 7 * 256;
+    CollectDetailPieces(kPieceDetailOfClass);
+    panel = PieceDetailPanel(kPieceDetailOfClass);
+    ASSERT_EQ(panel.size(), 3u);
+    EXPECT_EQ(panel[0][0].label, "ｸﾗｽ 名");
+    EXPECT_EQ(panel[1][0].label, "１週目");
+    EXPECT_FALSE(panel[1][0].hasValue);
+    EXPECT_EQ(panel[2][0].label, "２週目");
+    EXPECT_EQ(panel[2][1].value, "   28 ");
+    EXPECT_EQ(panel[2][2].value, "    7 ");
+    g_pieceDetailRow = 50;
+    EXPECT_TRUE(PieceDetailPanel(kPieceDetailOfClass).empty());
 }
 
 }  // namespace
