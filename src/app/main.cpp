@@ -6,6 +6,7 @@
 #include "construction/ui/manual_board_view.h"
 #include "construction/ui/swap_board_view.h"
 #include "master/ui/master_list_view.h"
+#include "master/ui/piece_counts_view.h"
 #include "master/ui/school_setup_dlg.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
@@ -13,6 +14,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     kvr::ui::RegisterManualBoard();
     kvr::ui::RegisterSwapBoard();
     kvr::master_ui::RegisterMasterListScreens();
+    kvr::master_ui::RegisterPieceScreens();
     kvr::master_ui::RegisterSchoolSetup();
     return kvr::app::RunKvrProgram(instance);
 }
