@@ -68,5 +68,33 @@ TEST_F(PieceCountPagesTest, MoreThanAThousandPagesAreKept) {
     EXPECT_EQ(table.back(), 1100);
 }
 
+TEST_F(PieceCountPagesTest, NineHundredNinetyNineTeachersOfTwoPagesPrintAllTheirPages) {
+    FreeDataModel();
+    g_maxTeachers = 999;
+    g_maxSubjects = 1000;
+    g_maxClasses = 100;
+    ASSERT_EQ(AllocDataModel(), 0);
+    test::AddRoom("R000000001");
+    test::AddClass("C000000001");
+    char teacher[11], subject[11], piece[11];
+    for (int t = 1; t <= 999; ++t) {
+        std::snprintf(teacher, sizeof teacher, "T%09d", t);
+        std::snprintf(subject, sizeof subject, "L%09d", t);
+        test::AddTeacher(teacher);
+        test::AddSubject(subject, {{teacher, "R000000001"}});
+    }
+    for (int t = 1; t <= 999; ++t) {
+        std::snprintf(subject, sizeof subject, "L%09d", t);
+        for (int k = 0; k < 2; ++k) {
+            std::snprintf(piece, sizeof piece, "P%04d", 2 * t + k - 1);
+            test::AddPiece(piece, subject, {"C000000001"});
+        }
+    }
+    const std::vector<int> table = BuildPieceCountPageTable(kPiecesByTeacher, 1);
+    ASSERT_EQ(table.size(), 1998u);
+    EXPECT_EQ(table[1996], 999);
+    EXPECT_EQ(table[1997], 999);
+}
+
 }  // namespace
 }  // namespace kvr
