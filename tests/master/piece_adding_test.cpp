@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "base/fixed_field.h"
 #include "data/code.h"
+#include "data/data_model.h"
 #include "data/piece_rec.h"
 #include "data/pieces.h"
 #include "data/school_class_rec.h"
@@ -157,6 +159,34 @@ TEST_F(PieceAddingTest, APieceThatDoesNotFitWholeIsNotStartedAtAll) {
     EXPECT_EQ(g_pieceCount, 0);
     EXPECT_EQ(g_teachers[0].assignedHours, 0);
     EXPECT_EQ(Add(kAddRegularForClass, 1, single, {}), 0);
+}
+
+TEST_F(PieceAddingTest, CodesNeverGrowPastFourDigits) {
+    // A table larger than the codes can number: every number taken.
+    FreeDataModel();
+    g_maxClasses = 340;
+    ASSERT_EQ(AllocDataModel(), 0);
+    ASSERT_GT(g_pieceCapacity, 9999);
+    test::AddClass("C000000001");
+    single = test::AddSubject("L000000002", {{"T000000001", "R000000001"}}, 1, 2);
+    for (int n = 1; n <= 9999; ++n) {
+        char code[11];
+        std::snprintf(code, sizeof code, "P%04d", n);
+        PieceRec& rec = g_pieces[n - 1];
+        rec = PieceRec{};
+        CopyCode(rec.code, code);
+        CopyCode(rec.subjectCode, "L000000002");
+        CopyCode(rec.classCode, "C000000001");
+        rec.subjectIndex = single;
+        rec.classIndex = 1;
+        rec.classRows = 1;
+    }
+    g_pieceCount = 9999;
+    EXPECT_EQ(NextPieceCode(), "");
+    EXPECT_EQ(Add(kAddRegularForClass, 1, single, {}), -1);
+    EXPECT_EQ(LastMessage(), kFull);
+    EXPECT_EQ(g_pieceCount, 9999);
+    EXPECT_EQ(g_classes[0].assignedHours, 0);
 }
 
 }  // namespace
