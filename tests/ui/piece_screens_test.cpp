@@ -317,5 +317,75 @@ TEST_F(PieceScreens, TheTeachersPieceListsPrintEveryTeacherOnItsOwnPages) {
     RemovePdfs();
 }
 
+TEST_F(PieceScreens, OnAClassScreenItsOwnClassStaysChosenAndTheCountMustMatch) {
+    ASSERT_GE(MakeTwoPieces(), 1);
+    RecountClassHours();
+    const int class1 = g_classes[0].assignedHours;
+    const int class2 = g_classes[1].assignedHours;
+    const int hours = g_subjects[subject - 1].units;
+    const std::vector<int> offered = CollectSubjectPickRecords(kPickSubjects, 0, false);
+    int subjectRow = 0;
+    while (subjectRow < static_cast<int>(offered.size()) &&
+           offered[static_cast<std::size_t>(subjectRow)] != subject)
+        ++subjectRow;
+    ASSERT_LT(subjectRow, static_cast<int>(offered.size()));
+    g_pieceDetailRow = 1;
+    Command(309);
+    auto* detail = ActiveView<master_ui::CKvw240v>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(Caption(Active()), "クラス別コマ設定（詳細）");
+    const int before = g_pieceCount;
+
+    std::vector<std::string> seen;
+    {
+        ModalScript script({[&] {
+            HWND dialog = FindDialog("追加（普通科目）");
+            if (dialog == nullptr) return false;
+            auto* dlg =
+                dynamic_cast<master_ui::CAddPieceSubjectDlg*>(fw::Window::FromHandle(dialog));
+            if (dlg == nullptr) return true;
+            auto click = [dialog](const CListTable& list, int row) {
+                const POINT at = RowPoint(list, row);
+                Click(dialog, at.x, at.y);
+            };
+            // The list stays scrolled to the subject's row.
+            click(dlg->Subjects(), subjectRow);
+            seen.push_back(dlg->Classes().GetRowFlag(0) != 0 ? "own" : "none");
+            click(dlg->Classes(), 0);  // cannot be taken away
+            seen.push_back(dlg->Classes().GetRowFlag(0) != 0 ? "own" : "none");
+            ClickButton(FindControl(dialog, IDC_ADD_PIECE_REGISTER));
+            seen.push_back(host.shown.empty() ? "" : host.shown.back().text);
+            click(dlg->Classes(), 1);
+            click(dlg->Classes(), 2);
+            ClickButton(FindControl(dialog, IDC_ADD_PIECE_REGISTER));
+            seen.push_back(host.shown.empty() ? "" : host.shown.back().text);
+            // 取消 clears the choice back to the screen's own class.
+            ClickButton(FindControl(dialog, IDC_ADD_PIECE_CANCEL));
+            click(dlg->Subjects(), subjectRow);
+            click(dlg->Classes(), 1);
+            ClickButton(FindControl(dialog, IDC_ADD_PIECE_REGISTER));
+            ClickButton(FindControl(dialog, IDC_ADD_PIECE_CLOSE));
+            return true;
+        }});
+        SendCommand(detail->hwnd(), ID_PIECE_ADD_REGULAR);
+        EXPECT_TRUE(script.Finished());
+    }
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0], "own");
+    EXPECT_EQ(seen[1], "own");
+    EXPECT_EQ(seen[2], "合同クラス数がたりません。");
+    EXPECT_EQ(seen[3], "すでに合同クラス数分設定してあります。");
+    ASSERT_EQ(g_pieceCount, before + 2);
+    EXPECT_EQ(std::string(CodeText(g_pieces[before].classCode)),
+              std::string(CodeText(g_classes[0].code)));
+    EXPECT_EQ(std::string(CodeText(g_pieces[before + 1].code)), "CONT      ");
+    EXPECT_EQ(std::string(CodeText(g_pieces[before + 1].classCode)),
+              std::string(CodeText(g_classes[1].code)));
+    EXPECT_EQ(g_classes[0].assignedHours, class1 + hours);
+    EXPECT_EQ(g_classes[1].assignedHours, class2 + hours);
+    // Class 1 had the joint piece; now the new one as well.
+    EXPECT_EQ(detail->List().CountRows(), 2);
+}
+
 }  // namespace
 }  // namespace kvr::uitest
