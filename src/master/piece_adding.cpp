@@ -63,14 +63,19 @@ const char* ClassCode(int cls) {
     return g_classes[cls - 1].code;
 }
 
-// A head or "CONT" row of the subject for the class.
+// A head or "CONT" row of the subject for the class. A "CONT" row names
+// no subject, as the piece file gives it back.
 PieceRec MakeRow(const PieceSubject& s, const std::string& code, int cls) {
     PieceRec rec{};
     std::memcpy(rec.code, code.data(), kCodeLength);
-    const char* subjectCode =
-        s.special ? g_specialSubjects[s.record - 1].code : g_subjects[s.record - 1].code;
-    std::memcpy(rec.subjectCode, subjectCode, kCodeLength);
-    rec.subjectIndex = s.record;
+    if (code[0] == 'P') {
+        const char* subjectCode =
+            s.special ? g_specialSubjects[s.record - 1].code : g_subjects[s.record - 1].code;
+        std::memcpy(rec.subjectCode, subjectCode, kCodeLength);
+        rec.subjectIndex = s.record;
+    } else {
+        std::memset(rec.subjectCode, ' ', kCodeLength);
+    }
     rec.classRows = s.classCount;
     std::memcpy(rec.classCode, ClassCode(cls), kCodeLength);
     rec.classIndex = cls;

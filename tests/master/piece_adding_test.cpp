@@ -90,6 +90,9 @@ TEST_F(PieceAddingTest, AClassScreenNeedsExactlyTheSubjectsClassCount) {
     EXPECT_EQ(g_pieces[0].classRows, 2);
     EXPECT_EQ(g_pieces[1].classRows, 2);
     EXPECT_EQ(g_pieces[0].subjectIndex, joint);
+    // The "CONT" row is as the piece file reads it back: no subject.
+    EXPECT_EQ(std::string(CodeText(g_pieces[1].subjectCode)), "          ");
+    EXPECT_EQ(g_pieces[1].subjectIndex, 0);
     EXPECT_EQ(g_classes[0].assignedHours, 3);
     EXPECT_EQ(g_classes[2].assignedHours, 3);
     EXPECT_EQ(g_classes[1].assignedHours, 0);
