@@ -387,5 +387,29 @@ TEST_F(PieceScreens, OnAClassScreenItsOwnClassStaysChosenAndTheCountMustMatch) {
     EXPECT_EQ(detail->List().CountRows(), 2);
 }
 
+TEST_F(PieceScreens, TheRoomDetailPrintsItsListEvenWithoutPieces) {
+    if (PdfFolder().empty()) GTEST_SKIP() << "no test print server";
+    RemovePdfs();
+    g_pieceCount = 0;
+    g_pieceDetailRow = 1;
+    Command(310);
+    auto* detail = ActiveView<master_ui::CKvw240v>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->List().CountRows(), 0);
+    host.answers.push_back(true);
+    {
+        ModalScript script({AnswerPrintDialog});
+        SendCommand(detail->hwnd(), ID_FILE_PRINT);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(host.shown.back().caption, "教室別コマ一覧（詳細）");
+    const std::string pdf = WaitForPdf();
+    ASSERT_FALSE(pdf.empty());
+    EXPECT_EQ(PdfPages(pdf), 1);
+    EXPECT_NE(PdfText(pdf, 1).find(Utf8("教室コマ一覧")), std::string::npos);
+    SettleQueue();
+    RemovePdfs();
+}
+
 }  // namespace
 }  // namespace kvr::uitest
