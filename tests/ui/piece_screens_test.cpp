@@ -357,6 +357,8 @@ TEST_F(PieceScreens, OnAClassScreenItsOwnClassStaysChosenAndTheCountMustMatch) {
             seen.push_back(host.shown.empty() ? "" : host.shown.back().text);
             click(dlg->Classes(), 1);
             click(dlg->Classes(), 2);
+            PumpMessages(20);
+            SaveWindowPng(dialog, "add_piece_subject.png");
             ClickButton(FindControl(dialog, IDC_ADD_PIECE_REGISTER));
             seen.push_back(host.shown.empty() ? "" : host.shown.back().text);
             // 取消 clears the choice back to the screen's own class.
