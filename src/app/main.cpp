@@ -11,6 +11,7 @@
 #include "construction/ui/partial_confirm_view.h"
 #include "construction/ui/swap_board_view.h"
 #include "master/ui/master_list_view.h"
+#include "master/ui/piece_counts_view.h"
 #include "master/ui/school_setup_dlg.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
@@ -23,6 +24,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     kvr::ui::RegisterAssignBoard();
     kvr::ui::RegisterPartialConfirmBoard();
     kvr::master_ui::RegisterMasterListScreens();
+    kvr::master_ui::RegisterPieceScreens();
     kvr::master_ui::RegisterSchoolSetup();
     return kvr::app::RunKvrProgram(instance);
 }

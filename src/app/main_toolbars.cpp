@@ -4,6 +4,7 @@
 #include "hours_ids.h"
 #include "kvr2014_ids.h"
 #include "piece_prep_ids.h"
+#include "pieces_ids.h"
 
 namespace kvr::app {
 
@@ -113,6 +114,24 @@ const fw::ToolButton kSheetBoardButtons[] = {
     {ID_BOARD_DISPLAY_MODE, kImagePrintPreview, "表示変更"},
 };
 
+// The piece counts screens print; the detail screens add and delete pieces.
+const fw::ToolButton kPieceCountsButtons[] = {
+    {ID_FILE_PRINT, kImagePrint, "印刷"},
+    {ID_FILE_PRINT_PREVIEW, kImagePrintPreview, "印刷プレビュー"},
+};
+
+const fw::ToolButton kPieceDetailButtons[] = {
+    {ID_PIECE_ADD_REGULAR, kImageNew, "追加：普通科目"},
+    {ID_PIECE_ADD_SPECIAL, kImagePaste, "追加：特別科目"},
+    {ID_PIECE_ADD_SPLIT, kImageCopy, "追加：分割授業科目"},
+    {0, 0, nullptr},
+    {ID_PIECE_DELETE, kImageDelete, "削除"},
+    {ID_PIECE_DELETE_ALL, kImageCut, "科目全削除"},
+    {0, 0, nullptr},
+    {ID_FILE_PRINT, kImagePrint, "印刷"},
+    {ID_FILE_PRINT_PREVIEW, kImagePrintPreview, "印刷プレビュー"},
+};
+
 }  // namespace
 
 std::span<const fw::ToolButton> ToolbarButtons(int toolbarId) {
@@ -125,6 +144,8 @@ std::span<const fw::ToolButton> ToolbarButtons(int toolbarId) {
     if (toolbarId == kHoursToolbarId) return kHoursButtons;
     if (toolbarId == kPieceOrderToolbarId) return kPieceOrderButtons;
     if (toolbarId == kSheetBoardToolbarId) return kSheetBoardButtons;
+    if (toolbarId == IDR_PIECE_COUNTS_BAR) return kPieceCountsButtons;
+    if (toolbarId == IDR_PIECE_DETAIL_BAR) return kPieceDetailButtons;
     return {};
 }
 
