@@ -2,8 +2,10 @@
 #include <windows.h>
 
 #include "app/app_startup.h"
+#include "construction/ui/creation_conditions_view.h"
 #include "construction/ui/creation_console_view.h"
 #include "construction/ui/manual_board_view.h"
+#include "construction/ui/subject_pairs_view.h"
 #include "construction/ui/swap_board_view.h"
 #include "master/ui/master_list_view.h"
 #include "master/ui/school_setup_dlg.h"
@@ -12,6 +14,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     kvr::ui::RegisterCreationConsole();
     kvr::ui::RegisterManualBoard();
     kvr::ui::RegisterSwapBoard();
+    kvr::ui::RegisterCreationConditionsScreen();
+    kvr::ui::RegisterSubjectPairsScreen();
     kvr::master_ui::RegisterMasterListScreens();
     kvr::master_ui::RegisterSchoolSetup();
     return kvr::app::RunKvrProgram(instance);

@@ -1,5 +1,6 @@
 #include "app/main_toolbars.h"
 
+#include "conditions_ids.h"
 #include "construction_ids.h"
 #include "kvr2014_ids.h"
 
@@ -93,6 +94,12 @@ const fw::ToolButton kSwapBoardButtons[] = {
     {ID_BOARD_DISPLAY_MODE, kImagePrintPreview, "表示変更"},
 };
 
+// The inter-subject conditions' commands (the toolbar its screen shares).
+const fw::ToolButton kSubjectPairButtons[] = {
+    {ID_PAIR_NEW, kImageNew, "新規"},
+    {ID_PAIR_DELETE, kImageDelete, "削除"},
+};
+
 }  // namespace
 
 std::span<const fw::ToolButton> ToolbarButtons(int toolbarId) {
@@ -102,6 +109,7 @@ std::span<const fw::ToolButton> ToolbarButtons(int toolbarId) {
     if (toolbarId == kCreationConsoleToolbarId) return kCreationConsoleButtons;
     if (toolbarId == kManualBoardToolbarId) return kManualBoardButtons;
     if (toolbarId == kSwapBoardToolbarId) return kSwapBoardButtons;
+    if (toolbarId == kSubjectPairToolbarId) return kSubjectPairButtons;
     return {};
 }
 
