@@ -162,11 +162,8 @@ bool CKvw380v::OnSize(UINT type, int width, int height) {
     return app::CScreenView::OnSize(type, width, height);
 }
 
-bool CKvw380v::OnSetCursor(HWND window, UINT hitTest, UINT) {
-    if (!initialised_ || window != hwnd() || hitTest != HTCLIENT || app::g_penCursor == nullptr)
-        return false;
-    SetCursor(app::g_penCursor);
-    return true;
+bool CKvw380v::OnSetCursor(HWND window, UINT hitTest, UINT mouseMessage) {
+    return initialised_ && app::OnSetCursor(window, hitTest, mouseMessage);
 }
 
 void CKvw380v::TakeOverValues() {
