@@ -1,5 +1,6 @@
 #include "app/main_toolbars.h"
 
+#include "conditions_ids.h"
 #include "construction_ids.h"
 #include "hours_ids.h"
 #include "kvr2014_ids.h"
@@ -132,6 +133,12 @@ const fw::ToolButton kPieceDetailButtons[] = {
     {ID_FILE_PRINT_PREVIEW, kImagePrintPreview, "印刷プレビュー"},
 };
 
+// The inter-subject conditions' commands (the toolbar its screen shares).
+const fw::ToolButton kSubjectPairButtons[] = {
+    {ID_PAIR_NEW, kImageNew, "新規"},
+    {ID_PAIR_DELETE, kImageDelete, "削除"},
+};
+
 }  // namespace
 
 std::span<const fw::ToolButton> ToolbarButtons(int toolbarId) {
@@ -146,6 +153,7 @@ std::span<const fw::ToolButton> ToolbarButtons(int toolbarId) {
     if (toolbarId == kSheetBoardToolbarId) return kSheetBoardButtons;
     if (toolbarId == IDR_PIECE_COUNTS_BAR) return kPieceCountsButtons;
     if (toolbarId == IDR_PIECE_DETAIL_BAR) return kPieceDetailButtons;
+    if (toolbarId == kSubjectPairToolbarId) return kSubjectPairButtons;
     return {};
 }
 

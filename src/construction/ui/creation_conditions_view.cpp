@@ -1,0 +1,196 @@
+#include "construction/ui/creation_conditions_view.h"
+
+#include <cstdlib>
+
+#include "app/display_fonts.h"
+#include "app/screen_opener.h"
+#include "app/set_cursor.h"
+#include "base/screen_types.h"
+#include "conditions_ids.h"
+#include "construction/engine_settings.h"
+#include "controls/num_input_dlg.h"
+#include "framework/gdi.h"
+#include "framework/gdi_canvas.h"
+
+namespace kvr::ui {
+
+namespace {
+
+constexpr Colour kBlack = MakeColour(0, 0, 0);
+
+Colour Face() {
+    return static_cast<Colour>(GetSysColor(COLOR_BTNFACE));
+}
+
+int CharWidth() {
+    return app::g_charWidth > 0 ? app::g_charWidth : 8;
+}
+
+int RowHeight() {
+    return app::g_rowHeight > 0 ? app::g_rowHeight : 16;
+}
+
+constexpr int kCheckBoxes[] = {IDC_COND_MEETINGS, IDC_COND_LUNCH_BREAK, IDC_COND_HOMEROOM};
+
+}  // namespace
+
+CKvw380v::CKvw380v() : app::CScreenView(IDD_CREATION_CONDITIONS, SCREEN_CREATION_CONDITIONS) {
+    OnCommandId(IDC_COND_EXIT, [this] { OnExit(); });
+}
+
+void CKvw380v::OnInitialUpdate() {
+    app::CScreenView::OnInitialUpdate();
+    MeasureAndLayOut();
+    ShowValues();
+    PlaceCheckBoxes();
+    ShowWindow(Item(IDC_COND_EXIT), SW_HIDE);
+    initialised_ = true;
+    InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+void CKvw380v::MeasureAndLayOut() {
+    fw::ClientDC dc(hwnd());
+    fw::SelectGuard font(dc.get(), app::g_displayFont);
+    fw::GdiCanvas canvas(dc.get());
+    const int height = canvas.Metrics().height;
+    layout_ = ConditionsLayout{CharWidth(), RowHeight(), height > 0 ? height : RowHeight()};
+    for (int cell = 0; cell < kConditionCells; ++cell) {
+        const CanvasRect r = layout_.CellRect(cell);
+        CPaintedButton& button = cells_[cell];
+        button.SetRect(r.left, r.top, r.right - 1, r.bottom - 1);
+        button.SetColour(BUTTON_COLOUR_BACK, Face());
+        button.SetColour(BUTTON_COLOUR_TEXT, kBlack);
+    }
+}
+
+void CKvw380v::ShowValues() {
+    for (int cell = 0; cell < kConditionCells; ++cell)
+        cells_[cell].SetText(std::to_string(ConditionCellValue(cell)));
+    const int options[] = {g_optMeetingsCount, g_optLunchBreaksRun, g_optHomeroomCounts};
+    for (int i = 0; i < 3; ++i)
+        CheckDlgButton(hwnd(), kCheckBoxes[i], options[i] == 1 ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void CKvw380v::PlaceCheckBoxes() {
+    for (int i = 0; i < 3; ++i) {
+        HWND box = Item(kCheckBoxes[i]);
+        if (box == nullptr) continue;
+        SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(app::g_displayFont), FALSE);
+        MoveWindow(box, layout_.CheckBoxLeft(), layout_.CheckBoxTop(i), 48 * layout_.cw,
+                   layout_.th + 2, TRUE);
+    }
+}
+
+std::string CKvw380v::CellText(int cell) const {
+    if (cell < 0 || cell >= kConditionCells) return {};
+    return std::string(cells_[cell].text, cells_[cell].textLength);
+}
+
+int CKvw380v::CellNumber(int cell) const {
+    return std::atoi(CellText(cell).c_str());
+}
+
+int CKvw380v::NameMark(int condition) const {
+    return ConditionNameMark(g_conditionPriority[condition], CellNumber(kConsiderCell),
+                             CellNumber(kAbsoluteCell));
+}
+
+bool CKvw380v::OnPaint() {
+    fw::PaintDC dc(hwnd());
+    if (!initialised_) return true;
+    fw::SelectGuard font(dc.get(), app::g_displayFont);
+    SetBkMode(dc.get(), TRANSPARENT);
+    fw::GdiCanvas canvas(dc.get());
+    PaintConditionTables(canvas, layout_, Face(), CellNumber(kConsiderCell),
+                         CellNumber(kAbsoluteCell));
+    for (CPaintedButton& cell : cells_) cell.Draw(canvas);
+    return true;
+}
+
+void CKvw380v::PaintCell(int cell) {
+    fw::ClientDC dc(hwnd());
+    fw::SelectGuard font(dc.get(), app::g_displayFont);
+    SetBkMode(dc.get(), TRANSPARENT);
+    fw::GdiCanvas canvas(dc.get());
+    cells_[cell].Draw(canvas);
+}
+
+void CKvw380v::RepaintNames() {
+    fw::ClientDC dc(hwnd());
+    fw::SelectGuard font(dc.get(), app::g_displayFont);
+    SetBkMode(dc.get(), TRANSPARENT);
+    fw::GdiCanvas canvas(dc.get());
+    PaintConditionNames(canvas, layout_, CellNumber(kConsiderCell), CellNumber(kAbsoluteCell));
+}
+
+bool CKvw380v::OnMouseButton(UINT message, int x, int y) {
+    if (message != WM_LBUTTONDOWN || !initialised_) return false;
+    const int cell = layout_.HitTest(x, y);
+    if (cell >= 0) EditCell(cell, x, y);
+    return false;
+}
+
+void CKvw380v::EditCell(int cell, int x, int y) {
+    cells_[cell].look = 1;
+    PaintCell(cell);
+    POINT point{x, y};
+    ClientToScreen(hwnd(), &point);
+    controls::CNumInputDlg pad(hwnd());
+    pad.minimum = 0;
+    pad.maximum = kHighestPriority;
+    pad.allowNegative = 0;
+    pad.x = point.x;
+    pad.y = point.y;
+    pad.charWidth = layout_.cw;
+    if (pad.DoModal() == IDOK && pad.value >= 0) {
+        EnterConditionCell(cell, pad.value);
+        // A threshold may have moved its partner: every cell shows the settings.
+        for (int k = 0; k < kConditionCells; ++k)
+            cells_[k].SetText(std::to_string(ConditionCellValue(k)));
+        if (cell >= kConsiderCell) {
+            PaintCell(kConsiderCell);
+            PaintCell(kAbsoluteCell);
+        }
+    }
+    cells_[cell].look = 0;
+    PaintCell(cell);
+    RepaintNames();
+}
+
+bool CKvw380v::OnSize(UINT type, int width, int height) {
+    if (HWND exit = Item(IDC_COND_EXIT)) ShowWindow(exit, SW_HIDE);
+    return app::CScreenView::OnSize(type, width, height);
+}
+
+bool CKvw380v::OnSetCursor(HWND window, UINT hitTest, UINT mouseMessage) {
+    return initialised_ && app::OnSetCursor(window, hitTest, mouseMessage);
+}
+
+void CKvw380v::TakeOverValues() {
+    for (int k = 0; k < g_conditionCount && k < kConditionLimit; ++k)
+        g_conditionPriority[k + 1] = CellNumber(k);
+    TakeOverConditionOptions(IsDlgButtonChecked(hwnd(), IDC_COND_MEETINGS) == BST_CHECKED,
+                             IsDlgButtonChecked(hwnd(), IDC_COND_LUNCH_BREAK) == BST_CHECKED,
+                             IsDlgButtonChecked(hwnd(), IDC_COND_HOMEROOM) == BST_CHECKED);
+    g_considerThreshold = CellNumber(kConsiderCell);
+    g_absoluteThreshold = CellNumber(kAbsoluteCell);
+}
+
+void CKvw380v::OnExit() {
+    if (initialised_) TakeOverValues();
+    app::CloseScreenFrame(hwnd());
+}
+
+void CKvw380v::OnDestroy() {
+    // The settings are complete before the main frame writes the rules.
+    if (initialised_) TakeOverValues();
+    initialised_ = false;
+    app::CScreenView::OnDestroy();
+}
+
+void RegisterCreationConditionsScreen() {
+    app::RegisterScreenView(SCREEN_CREATION_CONDITIONS,
+                            [](int) { return std::make_unique<CKvw380v>(); });
+}
+
+}  // namespace kvr::ui

@@ -1,0 +1,192 @@
+#include "construction/ui/subject_pairs_view.h"
+
+#include "app/display_fonts.h"
+#include "app/environment_dlg.h"
+#include "app/screen_opener.h"
+#include "app_rules/environment_file.h"
+#include "base/screen_types.h"
+#include "conditions_ids.h"
+#include "construction/subject_pair_editing.h"
+#include "construction/ui/subject_pick_dlg.h"
+#include "data/tables.h"
+#include "framework/gdi.h"
+#include "framework/gdi_canvas.h"
+#include "framework/message_box.h"
+
+namespace kvr::ui {
+
+namespace {
+
+int CharWidth() {
+    return app::g_charWidth > 0 ? app::g_charWidth : 8;
+}
+
+int RowHeight() {
+    return app::g_rowHeight > 0 ? app::g_rowHeight : 16;
+}
+
+int NameLength() {
+    return g_nameDisplayLength >= 8 && g_nameDisplayLength <= 20 ? g_nameDisplayLength : 8;
+}
+
+constexpr int kFormButtons[] = {IDC_PAIR_NEW_BUTTON, IDC_PAIR_DELETE_BUTTON, IDC_PAIR_END_DELETE,
+                                IDC_PAIR_EXIT};
+
+}  // namespace
+
+CKvw3A0v::CKvw3A0v() : app::CScreenView(IDD_SUBJECT_PAIRS, SCREEN_SUBJECT_PAIR_CONDITIONS) {
+    OnCommandId(ID_PAIR_NEW, [this] { OnNew(); });
+    OnCommandId(
+        ID_PAIR_DELETE, [this] { OnDelete(); },
+        [](fw::CommandState& state) { state.Enable(g_subjectPairConditionCount > 0); });
+    OnCommandId(IDC_PAIR_END_DELETE, [this] { EndDelete(); });
+    OnCommandId(IDC_PAIR_EXIT, [this] { app::CloseScreenFrame(hwnd()); });
+}
+
+void CKvw3A0v::OnInitialUpdate() {
+    app::CScreenView::OnInitialUpdate();
+    bar_.Attach(Item(IDC_PAIR_BAR));
+    list_.cursorMode = 0;
+    list_.top = RowHeight();
+    list_.left = 2 * CharWidth();
+    LayOut();
+    HideButtons();
+    EnableWindow(Item(IDC_PAIR_END_DELETE), FALSE);
+    ShowWindow(Item(IDC_PAIR_COMBO), SW_HIDE);
+    initialised_ = true;
+    Redraw();
+}
+
+void CKvw3A0v::LayOut() {
+    const int nameLength = NameLength();
+    list_.SetAttr(LIST_ATTR_COLUMNS, kPairColumns);
+    const int widths[kPairColumns] = {nameLength, 10, nameLength, 14, 10};
+    for (int column = 0; column < kPairColumns; ++column)
+        list_.SetAttr(LIST_ATTR_COLUMN_WIDTH, widths[column], column);
+    list_.SetHeadings(PairConditionHeadings());
+    list_.SetAttr(LIST_ATTR_ROWS, g_subjectPairConditionCount);
+    fw::ClientDC dc(hwnd());
+    fw::SelectGuard font(dc.get(), app::g_displayFont);
+    fw::GdiCanvas canvas(dc.get());
+    RECT client{};
+    GetClientRect(hwnd(), &client);
+    list_.Layout(canvas, client.left, client.top, client.right, client.bottom - RowHeight(), bar_);
+}
+
+void CKvw3A0v::HideButtons() {
+    for (int id : kFormButtons) ShowWindow(Item(id), SW_HIDE);
+}
+
+std::string CKvw3A0v::CellText(int row, int column) const {
+    return PairConditionCellText(row + 1, column, NameLength());
+}
+
+void CKvw3A0v::RowsChanged() {
+    list_.SetAttr(LIST_ATTR_ROWS, g_subjectPairConditionCount);
+    list_.UpdateScrollRange(bar_);
+    if (list_.currentRow < 0) list_.currentRow = 0;
+    Redraw();
+}
+
+void CKvw3A0v::Redraw() {
+    InvalidateRect(hwnd(), nullptr, FALSE);
+}
+
+bool CKvw3A0v::OnPaint() {
+    fw::PaintDC dc(hwnd());
+    if (!initialised_) return true;
+    fw::SelectGuard font(dc.get(), app::g_displayFont);
+    SetBkMode(dc.get(), TRANSPARENT);
+    if (app::g_nameLengthChanged != 0) {
+        app::g_nameLengthChanged = 0;
+        LayOut();
+    }
+    fw::GdiCanvas canvas(dc.get());
+    list_.DrawHeader(canvas);
+    for (int row = list_.firstRow; row < list_.rowCount && row < list_.firstRow + list_.visibleRows;
+         ++row) {
+        for (int column = 0; column < kPairColumns; ++column)
+            list_.DrawCell(canvas, column, row, CellText(row, column));
+    }
+    list_.FillEmptyRows(canvas);
+    return true;
+}
+
+bool CKvw3A0v::OnSize(UINT type, int width, int height) {
+    if (initialised_ && Item(IDC_PAIR_EXIT) != nullptr) {
+        LayOut();
+        HideButtons();
+        InvalidateRect(hwnd(), nullptr, TRUE);
+    }
+    return app::CScreenView::OnSize(type, width, height);
+}
+
+bool CKvw3A0v::OnMouseButton(UINT message, int x, int y) {
+    if (!initialised_) return false;
+    if (message == WM_LBUTTONDOWN) {
+        if (list_.HitTest(x, y) >= 0) Redraw();
+        return false;
+    }
+    if (message != WM_LBUTTONDBLCLK) return false;
+    const int row = list_.HitTest(x, y);
+    if (row >= 0 && list_.currentColumn == kPairLevelColumn && CyclePairConditionLevel(row + 1))
+        Redraw();
+    return true;
+}
+
+bool CKvw3A0v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    switch (message) {
+        case WM_VSCROLL: {
+            const int code = LOWORD(wParam);
+            const int position = static_cast<short>(HIWORD(wParam));
+            if (list_.OnVScroll(code, position, bar_.FromMessage(lParam), bar_) != 0) Redraw();
+            result = 0;
+            return true;
+        }
+        case WM_USER_PAIR_PICKED:
+            RowsChanged();
+            UpdateWindow(hwnd());
+            result = 0;
+            return true;
+        default:
+            return app::CScreenView::OnMessage(message, wParam, lParam, result);
+    }
+}
+
+void CKvw3A0v::OnNew() {
+    {
+        CSubjectPickDlg picker(hwnd());
+        picker.DoModal(hwnd());
+    }
+    if (DropIncompletePairCondition()) RowsChanged();
+}
+
+void CKvw3A0v::OnDelete() {
+    if (g_subjectPairConditionCount < 1) return;
+    deleting_ = true;
+    list_.cursorMode = 1;
+    const int row = list_.currentRow;
+    if (row >= 0 && row < list_.rowCount) {
+        Redraw();
+        UpdateWindow(hwnd());
+        if (fw::MessageBoxSjis(hwnd(), "削除してよろしいですか", "科目間条件設定",
+                               MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) == IDYES &&
+            DeletePairCondition(row + 1))
+            list_.SetAttr(LIST_ATTR_ROWS, g_subjectPairConditionCount);
+    }
+    EndDelete();
+}
+
+void CKvw3A0v::EndDelete() {
+    deleting_ = false;
+    HideButtons();
+    list_.cursorMode = 0;
+    RowsChanged();
+}
+
+void RegisterSubjectPairsScreen() {
+    app::RegisterScreenView(SCREEN_SUBJECT_PAIR_CONDITIONS,
+                            [](int) { return std::make_unique<CKvw3A0v>(); });
+}
+
+}  // namespace kvr::ui

@@ -1,0 +1,113 @@
+#include "construction/ui/subject_pick_dlg.h"
+
+#include "app/display_fonts.h"
+#include "app/window_layout.h"
+#include "conditions_ids.h"
+#include "framework/gdi.h"
+#include "framework/gdi_canvas.h"
+#include "framework/message_box.h"
+
+namespace kvr::ui {
+
+namespace {
+
+int CharWidth() {
+    return app::g_charWidth > 0 ? app::g_charWidth : 8;
+}
+
+int RowHeight() {
+    return app::g_rowHeight > 0 ? app::g_rowHeight : 16;
+}
+
+}  // namespace
+
+CSubjectPickDlg::CSubjectPickDlg(HWND parent) : fw::Dialog(IDD_SUBJECT_PICK), parent_(parent) {}
+
+bool CSubjectPickDlg::OnInitDialog() {
+    bar_.Attach(Item(IDC_PICK_BAR));
+    list_.SetMode(CODELIST_SUBJECT);
+    list_.cursorMode = 1;
+    list_.top = RowHeight();
+    list_.left = CharWidth();
+    LayOut();
+    PlaceButtons();
+    app::CenterWindowOnScreen(hwnd());
+    return true;
+}
+
+void CSubjectPickDlg::LayOut() {
+    fw::ClientDC dc(hwnd());
+    fw::SelectGuard font(dc.get(), app::g_displayFont);
+    fw::GdiCanvas canvas(dc.get());
+    RECT client{};
+    GetClientRect(hwnd(), &client);
+    const int rh = RowHeight();
+    // The mode's layout keeps three rows free below; the list ends one row up.
+    list_.LayoutForMode(canvas, client.left, client.top, client.right, client.bottom + 2 * rh, bar_,
+                        rh);
+}
+
+void CSubjectPickDlg::PlaceButtons() {
+    app::PlaceBottomButton(hwnd(), Item(IDC_PICK_ENTER), 1, 2, 0);
+    app::PlaceBottomButton(hwnd(), Item(IDCANCEL), 0, 2, 0);
+}
+
+bool CSubjectPickDlg::OnSize(UINT, int, int) {
+    if (Item(IDCANCEL) == nullptr || list_.lineHeight == 0) return false;
+    LayOut();
+    PlaceButtons();
+    InvalidateRect(hwnd(), nullptr, TRUE);
+    return false;
+}
+
+bool CSubjectPickDlg::OnPaint() {
+    fw::PaintDC dc(hwnd());
+    fw::SelectGuard font(dc.get(), app::g_displayFont);
+    SetBkMode(dc.get(), TRANSPARENT);
+    fw::GdiCanvas canvas(dc.get());
+    list_.DrawHeader(canvas);
+    list_.DrawRows(canvas);
+    list_.FillEmptyRows(canvas);
+    return true;
+}
+
+bool CSubjectPickDlg::OnMouseButton(UINT message, int x, int y) {
+    if (message != WM_LBUTTONDOWN && message != WM_LBUTTONDBLCLK) return false;
+    const int row = list_.HitTest(x, y);
+    if (row < 0) return true;
+    InvalidateRect(hwnd(), nullptr, FALSE);
+    if (message == WM_LBUTTONDBLCLK) PickRow(row);
+    return true;
+}
+
+bool CSubjectPickDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (message != WM_VSCROLL) return false;
+    const int code = LOWORD(wParam);
+    const int position = static_cast<short>(HIWORD(wParam));
+    if (list_.OnVScroll(code, position, bar_.FromMessage(lParam), bar_) != 0)
+        InvalidateRect(hwnd(), nullptr, FALSE);
+    result = 0;
+    return true;
+}
+
+bool CSubjectPickDlg::OnCommand(int id, int code, HWND control) {
+    if (id == IDC_PICK_ENTER) {
+        PickRow(list_.currentRow);
+        return true;
+    }
+    return fw::Dialog::OnCommand(id, code, control);
+}
+
+void CSubjectPickDlg::PickRow(int row) {
+    if (row < 0 || row >= list_.rowCount) return;
+    const PairPick result = picker_.Pick(PickRowSubjectCode(row));
+    if (result == PairPick::kTableFull) {
+        fw::MessageBoxSjis(hwnd(), "科目間条件はこれ以上登録できません。", "科目間条件設定",
+                           MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+    } else if (result != PairPick::kNoSubject && parent_ != nullptr) {
+        SendMessageW(parent_, WM_USER_PAIR_PICKED, 0, 0);
+    }
+    SetFocus(hwnd());
+}
+
+}  // namespace kvr::ui
