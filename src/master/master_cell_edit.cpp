@@ -33,6 +33,7 @@
 #include "master/named_record.h"
 #include "master/span_edit_rules.h"
 #include "master/student_list.h"
+#include "master/subject_name_list.h"
 #include "master/subject_value_rules.h"
 #include "master/typed_values.h"
 
@@ -241,6 +242,7 @@ bool MayStartNewRow(int screenType) {
 }
 
 CellAction MasterCellAction(int screenType, int record, int column) {
+    if (screenType == 101) return SubjectNameCellAction(record);
     auto wholeYearEdit = [] {
         return RefuseOutsideWholeYear() ? CellAction::kNone : CellAction::kEditBox;
     };
@@ -292,6 +294,7 @@ CellAction MasterCellAction(int screenType, int record, int column) {
 bool StoreMasterCellText(int screenType, int record, int column, std::string_view text) {
     const std::string caption = MasterScreenTitle(screenType);
     if (screenType == 604) return column == 0 && StoreCourseName(record, text);
+    if (screenType == 101) return StoreSubjectNameCell(record, column, text);
     if ((screenType >= 202 && screenType <= 208) || screenType == 605) {
         const int nameColumn = NameColumn(screenType);
         if (column == nameColumn || column == nameColumn + 1) {
@@ -355,6 +358,7 @@ bool StoreMasterCellText(int screenType, int record, int column, std::string_vie
 
 bool CreateMasterRecord(int screenType, std::string_view text) {
     if (screenType == 604) return CreateCourse(text);
+    if (screenType == 101) return CreateSubjectNameRecord(text);
     const std::string caption = MasterScreenTitle(screenType);
     const KindTexts texts = Texts(screenType);
     if (texts.letter == '\0') return false;

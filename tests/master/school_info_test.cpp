@@ -15,6 +15,7 @@
 #include "data/tables.h"
 #include "master/attribute_rules.h"
 #include "master/school_info.h"
+#include "master/school_info_drawing.h"
 #include "master_model_builder.h"
 #include "model_fixture.h"
 
@@ -192,6 +193,43 @@ TEST_F(SchoolInfoTest, AFailedSettingsWriteIsToldAndKeepsTheFlag) {
               SchoolInfoClosing::kWriteFailed);
     EXPECT_EQ(g_basicSettingsModified, 1);
     EXPECT_NE(LastText().find("失敗しました"), std::string::npos);
+}
+
+// Where a text was drawn; (-1, -1) when it was not.
+std::pair<int, int> DrawnAt(const RecordingCanvas& canvas, const std::string& text) {
+    for (const RecordingCanvas::Op& op : canvas.ops) {
+        if (op.kind == RecordingCanvas::Op::Kind::kText && op.text == text)
+            return {op.rect.left, op.rect.top};
+    }
+    return {-1, -1};
+}
+
+TEST_F(SchoolInfoTest, TheScreenShowsTheCountsTheSlotsCellAndItsPairingText) {
+    LoadWeekTwo();
+    ASSERT_TRUE(StepPairingSlot(1, true));
+    SchoolInfoLayout layout;
+    RecordingCanvas canvas;
+    DrawSchoolInfo(canvas, layout, SchoolInfoCounts());
+    const CanvasRect cell = layout.Grid().Cell(1, 1);
+    const auto d1 = DrawnAt(canvas, "D1");
+    EXPECT_GE(d1.first, cell.left);
+    EXPECT_LT(d1.first, cell.right);
+    EXPECT_EQ(d1.second, cell.top);
+    EXPECT_EQ(DrawnAt(canvas, "１週目 月").second, cell.top);
+    EXPECT_EQ(DrawnAt(canvas, " 先  生  数 ").second, layout.CountsTop() + 2 * layout.rowHeight);
+    // The slot's columns and a grid cell are told apart.
+    int day = 0, period = 0, slot = 0;
+    EXPECT_EQ(HitSchoolInfo(layout, layout.DayLeft() + 2, cell.top + 2, &day, &period, &slot),
+              SchoolInfoHit::kSlotByDay);
+    EXPECT_EQ(slot, 1);
+    const CanvasRect third = layout.Grid().Cell(1, 3);
+    EXPECT_EQ(HitSchoolInfo(layout, layout.PeriodLeft() + 2, third.top + 2, &day, &period, &slot),
+              SchoolInfoHit::kSlotByPeriod);
+    EXPECT_EQ(slot, 3);
+    EXPECT_EQ(HitSchoolInfo(layout, cell.left + 2, cell.top + 2, &day, &period, &slot),
+              SchoolInfoHit::kCell);
+    EXPECT_EQ(day, 1);
+    EXPECT_EQ(period, 1);
 }
 
 }  // namespace
