@@ -6,6 +6,8 @@
 #include "construction/ui/manual_board_view.h"
 #include "construction/ui/swap_board_view.h"
 #include "master/ui/master_list_view.h"
+#include "master/ui/other_names_view.h"
+#include "master/ui/school_info_view.h"
 #include "master/ui/school_setup_dlg.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
@@ -14,5 +16,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     kvr::ui::RegisterSwapBoard();
     kvr::master_ui::RegisterMasterListScreens();
     kvr::master_ui::RegisterSchoolSetup();
+    kvr::master_ui::RegisterSchoolInfoScreen();
+    kvr::master_ui::RegisterOtherNamesScreen();
     return kvr::app::RunKvrProgram(instance);
 }

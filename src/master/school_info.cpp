@@ -211,15 +211,17 @@ std::array<std::string, 3> PairingSlotTexts(int slot) {
     return {v / 10 <= 6 ? "１週目" : "２週目", AttrDayLabel(v / 10), PeriodLabel(v % 10)};
 }
 
+bool RefuseUnpairedClosing() {
+    if (!IsPairingMode()) return false;
+    const std::string unpaired = UnpairedWeekCellsText();
+    if (unpaired.empty()) return false;
+    CurrentHost().ShowText(unpaired, "", MessageIcon::kInformation);
+    return true;
+}
+
 SchoolInfoClosing CloseSchoolInfo(std::string_view folder, std::string_view baseName) {
-    if (IsPairingMode()) {
-        const std::string unpaired = UnpairedWeekCellsText();
-        if (!unpaired.empty()) {
-            CurrentHost().ShowText(unpaired, "", MessageIcon::kInformation);
-            return SchoolInfoClosing::kReopen;
-        }
-        RefreshPairingMarks();
-    }
+    if (RefuseUnpairedClosing()) return SchoolInfoClosing::kReopen;
+    RefreshPairingMarks();
     if (g_basicSettingsModified == 1) {
         if (WriteBasicSettingsFile(folder, baseName) != kWritten) {
             CurrentHost().ShowText(

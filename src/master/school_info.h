@@ -43,6 +43,10 @@ void ClearPairingSlot(int slot);
 // period's label; empty texts for an empty slot.
 std::array<std::string, 3> PairingSlotTexts(int slot);
 
+// In the fixed two-week mode, when a designated cell's partner is neither
+// marked nor designated: shows the partners to fill in and answers true.
+bool RefuseUnpairedClosing();
+
 enum class SchoolInfoClosing {
     kClosed,
     // A designated cell lacks its partner: the message was shown and the
