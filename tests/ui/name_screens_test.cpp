@@ -18,14 +18,18 @@
 #include "data/data_paths.h"
 #include "data/default_names.h"
 #include "data/grids.h"
+#include "data/name_dict_entry.h"
 #include "data/name_dictionary.h"
 #include "data/settings.h"
 #include "data/span_list.h"
 #include "data/tables.h"
 #include "frame_fixture.h"
 #include "framework/sjis_text.h"
+#include "master/attribute_rules.h"
+#include "master/other_names.h"
 #include "master/school_info.h"
 #include "master/ui/master_list_view.h"
+#include "master/ui/other_names_view.h"
 #include "master/ui/school_info_view.h"
 #include "master_model_builder.h"
 #include "modal_script.h"
@@ -89,6 +93,7 @@ class NameScreens : public FrameTest {
     void SetUp() override {
         master_ui::RegisterMasterListScreens();
         master_ui::RegisterSchoolInfoScreen();
+        master_ui::RegisterOtherNamesScreen();
         test::ResetModelSettings();
         SetDefaultNames();
         FrameTest::SetUp();
@@ -288,6 +293,83 @@ TEST_F(NameScreens, SubjectNamesListFifteenAndSortByTheirHeading) {
     SendMessageW(view->hwnd(), WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
     PumpMessages(20);
     EXPECT_LE(view->List().CellText(0, 0), view->List().CellText(14, 0));
+}
+
+constexpr int kOtherNamesCommand = 32769;
+
+// A step that types into the other-name dialog's open field and presses 登 録.
+ModalScript::Step RenameInDialog(std::string text, bool* seen) {
+    return [text = std::move(text), seen] {
+        HWND dialog = FindDialog("その他名称設定");
+        if (dialog == nullptr) return false;
+        *seen = true;
+        if (!text.empty()) SetText(GetDlgItem(dialog, IDC_OTHER_NAME_EDIT), text);
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDC_OTHER_NAME_REGISTER, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDC_OTHER_NAME_REGISTER)));
+        return true;
+    };
+}
+
+TEST_F(NameScreens, RenamingMondayChangesItsRowItsHeadingAndOneLineOfTheNameFile) {
+    LoadJuniorHigh();
+    auto* view = Open<master_ui::CKvw610v>(kOtherNamesCommand);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->List().RowCount(), 20);
+    EXPECT_EQ(view->List().CellText(0, 1), "月        ");
+    bool seen = false;
+    {
+        ModalScript script({RenameInDialog("Ｍ", &seen)});
+        view->OnDoubleClickRow(0);
+    }
+    PumpMessages(50);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(view->List().CellText(0, 1), "Ｍ        ");
+    EXPECT_EQ(AttrDayLabel(1), "Ｍ");
+    CloseScreen();
+    const auto after = FolderBytes(folder.path());
+    for (const auto& [name, bytes] : before) {
+        ASSERT_EQ(after.count(name), 1u) << name;
+        if (name != "KVRCODB0.DAT") {
+            EXPECT_EQ(after.at(name), bytes) << name;
+            continue;
+        }
+        EXPECT_NE(after.at(name).find("ZC00100000,Ｍ        ,     \r\n"), std::string::npos);
+        EXPECT_EQ(after.at(name).size(), bytes.size());
+    }
+}
+
+TEST_F(NameScreens, ATenByteNameRegisteredUnchangedStaysWhole) {
+    LoadJuniorHigh();
+    const int club = FindNameDictEntry("ZN0CB00000", g_nameDictCount);
+    ASSERT_TRUE(RenameOtherName(club, "全参加ｸﾗﾌﾞ", "CL"));
+    auto* view = Open<master_ui::CKvw610v>(kOtherNamesCommand);
+    ASSERT_NE(view, nullptr);
+    int row = -1;
+    for (int r = 0; r < view->List().RowCount(); ++r) {
+        if (view->List().RowData(r) == club) row = r;
+    }
+    ASSERT_GE(row, 0);
+    bool seen = false;
+    {
+        ModalScript script({RenameInDialog("", &seen)});
+        view->OnDoubleClickRow(row);
+    }
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(std::string(g_nameDict[club].name, 10), "全参加ｸﾗﾌﾞ");
+}
+
+TEST_F(NameScreens, InsideASpanNoNameIsRenamed) {
+    LoadJuniorHigh();
+    SpanNode whole{};
+    SpanNode span{};
+    whole.next = &span;
+    g_spanList = &whole;
+    g_currentSpan = &span;
+    auto* view = Open<master_ui::CKvw610v>(kOtherNamesCommand);
+    ASSERT_NE(view, nullptr);
+    view->OnDoubleClickRow(0);
+    EXPECT_EQ(LastText(), "期間内では変更できません。通年で変更してください。");
+    EXPECT_EQ(view->List().CellText(0, 1), "月        ");
 }
 
 }  // namespace
