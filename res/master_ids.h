@@ -7,6 +7,8 @@
 #define ID_RECORD_DELETE 32880
 #define ID_RECORD_MOVE_UP 32935
 #define ID_RECORD_MOVE_DOWN 32936
+#define ID_NAMES_IMPORT 32933
+#define ID_NAMES_EXPORT 32956
 
 // The time-attribute dialog.
 #define IDD_TIMETABLE_ATTR 3911
@@ -30,10 +32,21 @@
 #define IDC_SETUP_PIECE_COUNT 1010
 #define IDC_PIECE_COUNT_SPIN 1008
 
+// 学校情報設定: a painted form.
+#define IDD_SCHOOL_INFO 3915
+// その他名称 and its dialog.
+#define IDD_OTHER_NAMES 3916
+#define IDD_OTHER_NAME 3917
+#define IDC_OTHER_NAME_EDIT 1000
+#define IDC_OTHER_NAME_REGISTER 415
+
 // The templates of the master lists (their menus and keys) and the lists'
 // screen toolbars.
 #define IDR_MASTER_SIMPLE 160
 #define IDR_MASTER_LINKED 134
 #define IDR_MASTER_SIMPLE_BAR 253
 #define IDR_MASTER_LINKED_BAR 128
+// The menus of 科目名称 and of the name and school-information screens.
+#define IDR_SUBJECT_NAMES 132
+#define IDR_NAME_SCREENS 133
 #define ID_FILE_PRINT_PREVIEW 57609

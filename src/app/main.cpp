@@ -14,6 +14,8 @@
 #include "construction/ui/swap_board_view.h"
 #include "master/ui/master_list_view.h"
 #include "master/ui/piece_counts_view.h"
+#include "master/ui/other_names_view.h"
+#include "master/ui/school_info_view.h"
 #include "master/ui/school_setup_dlg.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
@@ -30,5 +32,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     kvr::master_ui::RegisterMasterListScreens();
     kvr::master_ui::RegisterPieceScreens();
     kvr::master_ui::RegisterSchoolSetup();
+    kvr::master_ui::RegisterSchoolInfoScreen();
+    kvr::master_ui::RegisterOtherNamesScreen();
     return kvr::app::RunKvrProgram(instance);
 }

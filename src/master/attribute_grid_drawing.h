@@ -9,10 +9,13 @@ namespace kvr {
 struct AttrGridLayout {
     int charWidth = 8;
     int rowHeight = 16;
+    // Where the grid's area starts in its window (a screen puts more above it).
+    int originX = 0;
+    int originY = 0;
 
     int CellWidth() const { return charWidth * 3; }
-    int Left() const { return charWidth * 4 + 2; }
-    int Top() const { return rowHeight * 2 + 2; }
+    int Left() const { return originX + charWidth * 4 + 2; }
+    int Top() const { return originY + rowHeight * 2 + 2; }
     // The dialog's client size for the current days and periods.
     int Width() const;
     int Height() const;

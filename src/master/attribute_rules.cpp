@@ -1,11 +1,14 @@
 #include "master/attribute_rules.h"
 
+#include <string>
+
 #include "data/default_names.h"
 #include "data/grids.h"
 #include "data/piece_links.h"
 #include "data/settings.h"
 #include "data/tables.h"
 #include "data/teachers.h"
+#include "master/school_info.h"
 
 namespace kvr {
 
@@ -152,6 +155,11 @@ std::string AttrDayLabel(int day) {
 
 AttrMark AttrCellMark(int kind, int entity, int day, int period) {
     const int s = GetSchoolCellAttr(day, period);
+    if (kind == ATTR_GRID_SCHOOL) {
+        const int slot = SlotOfCell(day, period);
+        if (slot > 0) return {"D" + std::to_string(slot), MarkColour::kBlack};
+        return {SchoolCellMark(s), MarkColour::kBlack};
+    }
     const bool editingOrView = kind == ATTR_GRID_GRADE || (kind >= 3 && kind <= 7);
     if (editingOrView) {
         std::string m = RangeMark(s, true, false, false, true, true);

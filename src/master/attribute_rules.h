@@ -14,6 +14,9 @@ inline constexpr int ATTR_GRID_TEACHER = 5;
 inline constexpr int ATTR_GRID_MEETING = 6;
 inline constexpr int ATTR_GRID_TEACHER_VIEW = 7;
 inline constexpr int ATTR_GRID_TEACHER_PICK = 8;
+// The school-wide grid of 学校情報設定: its own marks in black, and the
+// pairing slots' cells as "D" and the slot number.
+inline constexpr int ATTR_GRID_SCHOOL = 9;
 
 enum class MarkColour { kBlack, kRed, kBlue };
 

@@ -30,8 +30,10 @@
 #include "master/course_list.h"
 #include "master/master_record_code.h"
 #include "master/master_rows.h"
+#include "master/named_record.h"
 #include "master/span_edit_rules.h"
 #include "master/student_list.h"
+#include "master/subject_name_list.h"
 #include "master/subject_value_rules.h"
 #include "master/typed_values.h"
 
@@ -240,6 +242,7 @@ bool MayStartNewRow(int screenType) {
 }
 
 CellAction MasterCellAction(int screenType, int record, int column) {
+    if (screenType == 101) return SubjectNameCellAction(record);
     auto wholeYearEdit = [] {
         return RefuseOutsideWholeYear() ? CellAction::kNone : CellAction::kEditBox;
     };
@@ -291,6 +294,7 @@ CellAction MasterCellAction(int screenType, int record, int column) {
 bool StoreMasterCellText(int screenType, int record, int column, std::string_view text) {
     const std::string caption = MasterScreenTitle(screenType);
     if (screenType == 604) return column == 0 && StoreCourseName(record, text);
+    if (screenType == 101) return StoreSubjectNameCell(record, column, text);
     if ((screenType >= 202 && screenType <= 208) || screenType == 605) {
         const int nameColumn = NameColumn(screenType);
         if (column == nameColumn || column == nameColumn + 1) {
@@ -354,6 +358,7 @@ bool StoreMasterCellText(int screenType, int record, int column, std::string_vie
 
 bool CreateMasterRecord(int screenType, std::string_view text) {
     if (screenType == 604) return CreateCourse(text);
+    if (screenType == 101) return CreateSubjectNameRecord(text);
     const std::string caption = MasterScreenTitle(screenType);
     const KindTexts texts = Texts(screenType);
     if (texts.letter == '\0') return false;
@@ -361,34 +366,7 @@ bool CreateMasterRecord(int screenType, std::string_view text) {
         Info("登録数の制限を越えました。", caption);
         return false;
     }
-    int count = 0;
-    int capacity = 0;
-    switch (screenType) {
-        case 202:
-            count = g_subjectAreaCount, capacity = g_maxSubjectAreas;
-            break;
-        case 204:
-            count = g_meetingCount, capacity = g_maxMeetings;
-            break;
-        case 205:
-            count = g_gradeCount, capacity = g_maxGrades;
-            break;
-        case 206:
-            count = g_classCount, capacity = g_maxClasses;
-            break;
-        case 207:
-            count = g_roomCount, capacity = g_maxRooms;
-            break;
-        case 208:
-            count = g_teacherCount, capacity = g_maxTeachers;
-            break;
-        case 605:
-            count = g_studentCount, capacity = g_maxStudents;
-            break;
-        default:
-            break;
-    }
-    if (count >= capacity) {
+    if (IsNamedKindFull(screenType)) {
         Info("登録数の制限を越えました。", caption);
         return false;
     }
@@ -406,70 +384,7 @@ bool CreateMasterRecord(int screenType, std::string_view text) {
         Stop(texts.addFailure, caption);
         return false;
     }
-    switch (screenType) {
-        case 202:
-            if (IsSubjectAreaCodeUsed(code) == 0) {
-                SubjectAreaRec rec{};
-                AppendSubjectAreaWithCode(code, &rec);
-                g_subjectAreasModified = 1;
-            }
-            break;
-        case 204:
-            if (IsMeetingCodeUsed(code) == 0) {
-                MeetingRec rec{};
-                AppendMeetingWithCode(code, &rec);
-                g_meetingsModified = 1;
-            }
-            break;
-        case 205:
-            if (IsGradeCodeUsed(code) == 0) {
-                GradeRec rec{};
-                AppendGradeWithCode(code, &rec);
-                g_gradesModified = 1;
-            }
-            break;
-        case 206:
-            if (IsClassCodeUsed(code) == 0) {
-                SchoolClassRec rec{};
-                AppendClassWithCode(code, &rec);
-                g_relinkNeeded = 1;
-                g_classesModified = 1;
-                g_rebuildNeeded = 3;
-            }
-            break;
-        case 207:
-            if (IsRoomCodeUsed(code) == 0) {
-                RoomRec rec{};
-                AppendRoomWithCode(code, &rec);
-                g_relinkNeeded = 1;
-                g_roomsModified = 1;
-                RaiseRebuild(2);
-            }
-            break;
-        case 208:
-            if (IsTeacherCodeUsed(code) == 0) {
-                TeacherRec rec{};
-                AppendTeacherWithCode(code, &rec);
-                g_relinkNeeded = 1;
-                g_teachersModified = 1;
-                RaiseRebuild(2);
-            }
-            break;
-        case 605:
-            if (IsStudentCodeUsed(code) == 0) {
-                StudentRec rec{};
-                AppendStudentWithCode(code, &rec);
-                g_relinkNeeded = 1;
-                g_studentsModified = 1;
-                g_rebuildNeeded = 3;
-            }
-            break;
-        default:
-            break;
-    }
-    g_nameDictModified = 1;
-    // Students are kept for the whole year only: no span hears of them.
-    if (screenType != 605) NoteSpanSyncAdded(code);
+    AppendNamedRecord(screenType, code);
     return true;
 }
 

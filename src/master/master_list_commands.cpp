@@ -17,6 +17,7 @@
 #include "data/structure_kinds.h"
 #include "data/students.h"
 #include "data/subject_area_rec.h"
+#include "data/subject_names.h"
 #include "data/subject_rec.h"
 #include "data/subjects.h"
 #include "data/tables.h"
@@ -26,6 +27,7 @@
 #include "master/master_record_code.h"
 #include "master/span_edit_rules.h"
 #include "master/student_list.h"
+#include "master/subject_name_list.h"
 #include "master/teacher_sort.h"
 
 namespace kvr {
@@ -131,6 +133,7 @@ bool IsContRow(int n) {
 }  // namespace
 
 bool DeleteMasterRecord(int screenType, int record) {
+    if (screenType == 101) return DeleteSubjectNameRecord(record);
     if (MayEditInCurrentSpan(screenType, g_currentSpan) == 0) {
         CurrentHost().ShowText("期間内では削除できません。通年で削除してください。", "",
                                MessageIcon::kInformation);
@@ -267,6 +270,10 @@ bool MoveMasterRecord(int screenType, int record, int other, bool up, int* moved
 
 void SortMasterRecords(int screenType, int column, int order) {
     switch (screenType) {
+        case 101:
+            SortSubjectNames(column, order);
+            g_subjectNamesModified = 1;
+            return;
         case 202:
             SortSubjectAreas(column, order);
             break;

@@ -2,6 +2,7 @@
 
 #include "display/course_list_pages.h"
 #include "display/info_list_pages.h"
+#include "master/subject_name_list.h"
 
 namespace kvr {
 
@@ -15,6 +16,7 @@ int ListRowsPerPage(int pageHeight, int printerDpiY, int screenDpiY, int lineHei
 
 int MasterListPageCount(int screenType, int rowsPerPage) {
     if (screenType == 203) return 0;
+    if (screenType == 101) return SubjectNamePageCount(rowsPerPage);
     // A course's members fill pages of their own.
     if (screenType == 604) return BuildCoursePageTable(rowsPerPage);
     return CountListPages(CountInfoListEntries(screenType), rowsPerPage);
@@ -22,6 +24,8 @@ int MasterListPageCount(int screenType, int rowsPerPage) {
 
 int PrintMasterListPage(ListDevice& device, int screenType, int page) {
     switch (screenType) {
+        case 101:
+            return PrintSubjectNameTablePage(device, page);
         case 202:
             return PrintSubjectNameListPage(device, 202, page);
         case 204:

@@ -22,6 +22,7 @@
 #include "data/teacher_rec.h"
 #include "master/course_list.h"
 #include "master/student_list.h"
+#include "master/subject_name_list.h"
 
 namespace kvr {
 
@@ -144,6 +145,8 @@ std::string SubjectConditionText(int condition) {
 
 std::vector<MasterColumn> MasterColumns(int screenType) {
     switch (screenType) {
+        case 101:
+            return SubjectNameColumns();
         case 202:
             return {{"教科名", 80}, {"略号", 45}};
         case 204:
@@ -202,6 +205,7 @@ void NumberTeacherDisplayOrders() {
 }
 
 std::vector<MasterRow> MasterRows(int screenType) {
+    if (screenType == 101) return SubjectNameRows();
     std::vector<MasterRow> rows;
     auto nameAbbrev = [](const char* code) {
         return std::vector<std::string>{Name8(code), Abbrev3(code)};

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/screen_opener.h"
 #include "app/show_message.h"
@@ -15,6 +17,8 @@
 #include "master/attribute_rules.h"
 #include "master/master_list_commands.h"
 #include "master/master_print.h"
+#include "master/name_csv_commands.h"
+#include "master/ui/name_csv_dialogs.h"
 #include "master/ui/subject_attribute_dlg.h"
 #include "master/ui/timetable_attr_dlg.h"
 
@@ -50,6 +54,14 @@ CMasterListView::CMasterListView(int screenType)
         [this](fw::CommandState& state) { state.Enable(!rows_.empty()); });
     OnCommandId(ID_RECORD_MOVE_UP, [this] { OnMove(true); });
     OnCommandId(ID_RECORD_MOVE_DOWN, [this] { OnMove(false); });
+    // Courses and subjects keep no names in the dictionary: nothing to trade.
+    const bool names = HasNameCsvCommands(screenType);
+    OnCommandId(
+        ID_NAMES_IMPORT, [this] { OnImportNames(); },
+        [names](fw::CommandState& state) { state.Enable(names); });
+    OnCommandId(
+        ID_NAMES_EXPORT, [this] { OnExportNames(); },
+        [names](fw::CommandState& state) { state.Enable(names); });
     OnCommandId(ID_FILE_PRINT, [this] { OnFilePrint(); });
     OnCommandId(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
     // Copy and paste are offered on the linked kinds but hold nothing to do.
@@ -109,7 +121,7 @@ int CMasterListView::RecordOfRow(int row) const {
 void CMasterListView::FillColumns() {
     std::vector<fw::ReportList::Column> columns;
     for (const MasterColumn& c : MasterColumns(ScreenType()))
-        columns.push_back({c.heading, c.width, LVCFMT_LEFT});
+        columns.push_back({c.heading, c.width, ScreenType() == 101 ? LVCFMT_CENTER : LVCFMT_LEFT});
     list_.SetColumns(columns);
 }
 
@@ -261,6 +273,22 @@ void CMasterListView::OnHeadingClick(int column) {
     FillRows();
 }
 
+void CMasterListView::OnImportNames() {
+    if (list_.IsEditing() || list_.IsChoosing()) return;
+    if (!MayImportNameCsv(ScreenType())) return;
+    const std::optional<std::string> path = ChooseNameFileToRead(hwnd());
+    if (!path) return;
+    ImportNameCsv(ScreenType(), *path);
+    FillRows();
+    SetFocus(list_.hwnd());
+}
+
+void CMasterListView::OnExportNames() {
+    if (!MayExportNameCsv(ScreenType()) || !HasNamesToExport(ScreenType())) return;
+    const std::optional<std::string> path = ChooseNameFileToWrite(hwnd());
+    if (path) ExportNameCsv(ScreenType(), *path);
+}
+
 std::wstring CMasterListView::DocumentName() const {
     const kvr::ScreenType* screen = FindScreenType(ScreenType());
     return fw::ToWide(screen != nullptr ? screen->caption : "");
@@ -281,7 +309,7 @@ void CMasterListView::OnFilePrintPreview() {
 }
 
 void RegisterMasterListScreens() {
-    for (int type : {202, 203, 204, 205, 206, 207, 208, 209, 604, 605}) {
+    for (int type : {101, 202, 203, 204, 205, 206, 207, 208, 209, 604, 605}) {
         app::ScreenOpener::AddStartupViewFactory(type,
                                                  [](int t) -> std::unique_ptr<app::CScreenView> {
                                                      return std::make_unique<CMasterListView>(t);

@@ -31,6 +31,9 @@ class CMasterListView : public app::CScreenView {
     void OnDelete();
     void OnMove(bool up);
     void OnHeadingClick(int column);
+    // 名称読込 and 名称書出: a name file chosen in the file dialog.
+    void OnImportNames();
+    void OnExportNames();
     // 印刷: asks first, then the print dialog and the pages of the list.
     void OnFilePrint();
     // 印刷ﾌﾟﾚﾋﾞｭｰ: the same pages over the main frame.
