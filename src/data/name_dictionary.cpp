@@ -123,9 +123,28 @@ int AppendNameDictEntry(const char* code, std::string_view name, std::string_vie
     return g_nameDictCount;
 }
 
+// Names arrive one at a time (a name file of a thousand teachers), and the
+// table is already in code order: the new entry walks down to its place
+// instead of the whole table being sorted again, which made reading such a
+// file take seconds. A table out of order is sorted whole, as before.
+static bool MoveLastNameIntoPlace() {
+    const int last = g_nameDictCount - 1;
+    for (int i = 1; i < last; ++i) {
+        if (CompareCodes(g_nameDict[i - 1].code, g_nameDict[i].code) >= 0) return false;
+    }
+    const NameDictEntry added = g_nameDict[last];
+    int at = last;
+    while (at > 0 && CompareCodes(added.code, g_nameDict[at - 1].code) < 0) {
+        g_nameDict[at] = g_nameDict[at - 1];
+        --at;
+    }
+    g_nameDict[at] = added;
+    return true;
+}
+
 int InsertNameDictEntry(const char* code, std::string_view name, std::string_view abbreviation) {
     if (AppendNameDictEntry(code, name, abbreviation) < 0) return -1;
-    SortNameDict();
+    if (!MoveLastNameIntoPlace()) SortNameDict();
     g_nameDictModified = 1;
     return g_nameDictCount;
 }

@@ -48,6 +48,20 @@ TEST_F(NameDictionaryTest, InsertKeepsCodeOrderAndLookupsUseIt) {
     EXPECT_EQ(abbreviation[5], '\0');
 }
 
+// Entries appended without sorting (as a reader does before its own sort)
+// leave the table out of order: the next insert still ends with every code
+// in place, the new one among them.
+TEST_F(NameDictionaryTest, InsertIntoATableOutOfOrderSortsItWhole) {
+    ASSERT_GT(AppendNameDictEntry("T000000005", "五", "五"), 0);
+    ASSERT_GT(AppendNameDictEntry("C000000002", "二", "二"), 0);
+    ASSERT_GT(AppendNameDictEntry("T000000001", "一", "一"), 0);
+    Add("R000000001");
+    Add("T000000003");
+    const char* expected[] = {"C000000002", "R000000001", "T000000001", "T000000003", "T000000005"};
+    ASSERT_EQ(g_nameDictCount, 5);
+    for (int n = 1; n <= 5; ++n) EXPECT_EQ(CodeAt(n), expected[n - 1]) << n;
+}
+
 TEST_F(NameDictionaryTest, AbsentCodesGiveBlanks) {
     char name[10];
     EXPECT_EQ(GetNameByCode("T000000001", name), -1);  // empty dictionary
