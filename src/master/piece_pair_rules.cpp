@@ -1,9 +1,12 @@
 #include "master/piece_pair_rules.h"
 
+#include "base/dbcs.h"
 #include "base/host.h"
 #include "base/sheet_layout_defaults.h"
 #include "base/sheet_layout_rec.h"
 #include "construction/cell_labels.h"
+#include "construction/piece_list_rows.h"
+#include "construction/piece_lists.h"
 #include "data/piece_pairs.h"
 #include "data/piece_rec.h"
 #include "data/tables.h"
@@ -39,6 +42,22 @@ int RegisterPiecePair(int first, int second) {
     if (!IsChosen(second)) return Refuse(kMsgMissingItem);
     if (IsPairedHead(second) || second == first) return Refuse(kMsgPieceInUse);
     return StorePiecePair(first, second, value) == 0 ? 0 : Refuse(kMsgMissingItem);
+}
+
+std::vector<PairPieceChoice> PairPieceChoices(int cls) {
+    std::vector<PairPieceChoice> choices;
+    CollectClassPieces(cls, 1);
+    PieceListRowFormat format;
+    format.line = 1;
+    format.type = kRowsOfClass;
+    format.labelBytes = 8;
+    for (int piece : g_pieceLists[1].pieces) {
+        std::string row;
+        FormatPieceListRow(&row, piece, format);
+        row.resize(DbcsSafeLength(row, 28));
+        choices.push_back({piece, row});
+    }
+    return choices;
 }
 
 std::vector<std::string> PiecePairRowTexts(int n) {

@@ -15,6 +15,14 @@ int RegisterPiecePair(int first, int second);
 // the relation ("→" or "<>"), class, subject and teacher of the second.
 std::vector<std::string> PiecePairRowTexts(int n);
 
+// The pieces the pair dialog offers for a class (1-based): each piece
+// head's row and the first 28 bytes of its piece-list row.
+struct PairPieceChoice {
+    int piece;
+    std::string text;
+};
+std::vector<PairPieceChoice> PairPieceChoices(int cls);
+
 inline constexpr const char* kPiecePairHeadings = "クラス@科  目@先  生@<>@クラス@科  目@先  生@";
 
 }  // namespace kvr
