@@ -21,6 +21,7 @@
 #include "data/special_subjects.h"
 #include "data/tables.h"
 #include "frame_fixture.h"
+#include "framework/sjis_text.h"
 #include "master/member_pick.h"
 #include "master/special_subject_list.h"
 #include "master/ui/master_list_view.h"
@@ -296,6 +297,13 @@ TEST_F(SpecialSubjectScreens, PairsAreFormedSwitchedAndDissolved) {
     ASSERT_GE(pieces, 2);
     ASSERT_EQ(host.shown.size(), 1u);
     EXPECT_EQ(host.shown[0].number, 36);
+    // The numbered messages the pair dialog shows are in the string table.
+    for (auto [number, text] : {std::pair{36, "指定のコマは他の属性ですでに使用しています。"},
+                                {43, "コマ間条件制限オーバー"}}) {
+        wchar_t loaded[64] = {};
+        LoadStringW(GetModuleHandleW(nullptr), number + 4, loaded, 64);
+        EXPECT_EQ(fw::ToSjis(loaded), text) << number;
+    }
     ASSERT_EQ(view->Pairs().rowCount, before + 1);
     const int n = before + 1;
     const int first = PiecePairHead(n, 0);
