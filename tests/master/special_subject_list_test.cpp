@@ -11,11 +11,16 @@
 #include "data/piece_rec.h"
 #include "data/settings.h"
 #include "data/special_subject_rec.h"
+#include "data/special_subjects.h"
 #include "data/subject_names.h"
+#include "data/subjects.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
+#include "display/list_output.h"
+#include "list_device_recorder.h"
 #include "master/master_list_commands.h"
 #include "master/special_subject_list.h"
+#include "master/special_subject_pages.h"
 #include "master_model_builder.h"
 #include "model_fixture.h"
 
@@ -178,6 +183,36 @@ TEST_F(SpecialSubjectListTest, InWeekModeThreeTheExtraKeepsHoursWithinRange) {
         ASSERT_EQ(ApplySpecialSubjectChange(first_, change), -1);
         EXPECT_EQ(g_specialSubjects[first_ - 1].extraWeek2Hours, c[1].second) << c[0].first;
     }
+}
+
+TEST_F(SpecialSubjectListTest, EachSpecialSubjectPrintsTheRowsOfItsMembersOnPagesOfItsOwn) {
+    test::AddName("T000000002", "佐藤", "佐");
+    test::AddTeacher("T000000002");
+    test::AddSubject("L000000013", {{"T000000001", "R999999999"}, {"T000000002", "R999999999"}});
+    ASSERT_EQ(InsertSpecialSubjectMember(first_, FindSubjectByCode("L000000013")), 0);
+    ASSERT_EQ(SpecialSubjectLineCount(first_), 4);
+    // The elective group's special subject has one line, each gets a page.
+    const std::pair<int, int> cases[] = {{50, 2}, {3, 3}, {0, 5}, {-4, 5}};
+    for (auto [rows, pages] : cases) EXPECT_EQ(BuildSpecialSubjectPageTable(rows), pages) << rows;
+    EXPECT_EQ(SpecialSubjectDetailPageCount(first_, 3), 2);
+    g_specialSubjects[elective_].memberSubjectCode[9] = '9';  // its member is gone
+    EXPECT_EQ(SpecialSubjectDetailPageCount(elective_, 50), 1);
+
+    BuildSpecialSubjectPageTable(50);
+    g_listRowsPerPage = 50;
+    g_listCharWidth = 1;
+    g_listLineHeight = 1;
+    g_printAborted = 0;
+    test::RecordingListDevice device;
+    ASSERT_EQ(PrintSpecialSubjectListPage(device, 1), 1);
+    const std::string text = device.PageText(0);
+    EXPECT_NE(text.find("ＡＢＣＤ  コマ一覧"), std::string::npos);
+    EXPECT_NE(text.find("佐藤"), std::string::npos);
+    std::size_t teachers = 0;
+    for (std::size_t at = text.find("山田"); at != std::string::npos;
+         at = text.find("山田", at + 1))
+        ++teachers;
+    EXPECT_EQ(teachers, 3u);
 }
 
 }  // namespace

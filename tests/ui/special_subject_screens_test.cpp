@@ -20,10 +20,12 @@
 #include "data/special_subject_rec.h"
 #include "data/special_subjects.h"
 #include "data/tables.h"
+#include "display/list_output.h"
 #include "frame_fixture.h"
 #include "framework/sjis_text.h"
 #include "master/member_pick.h"
 #include "master/special_subject_list.h"
+#include "master/special_subject_pages.h"
 #include "master/ui/master_list_view.h"
 #include "master/ui/piece_pairs_view.h"
 #include "master/ui/special_subject_change_dlg.h"
@@ -31,6 +33,7 @@
 #include "master_model_builder.h"
 #include "modal_script.h"
 #include "model_fixture.h"
+#include "print_pdf.h"
 #include "ui_driver.h"
 
 namespace kvr::uitest {
@@ -190,6 +193,33 @@ TEST_F(SpecialSubjectScreens, AnElectiveGroupsDetailOffersNeitherNewNorDelete) {
     EXPECT_TRUE(Grayed(ID_RECORD_NEW));
     EXPECT_TRUE(Grayed(ID_RECORD_DELETE));
     EXPECT_FALSE(Grayed(ID_SPECIAL_SUBJECT_RENAME));
+}
+
+TEST_F(SpecialSubjectScreens, TheDetailPrintsItsMembersRowsOnThePdfPrinter) {
+    if (PdfFolder().empty()) GTEST_SKIP() << "no test print server";
+    RemovePdfs();
+    const int head = AnyHeadWithMembers();
+    ASSERT_GT(head, 0);
+    g_specialSubjectRow = head;
+    Command(306);
+    auto* detail = ActiveView<master_ui::CSpecialSubjectDetailView>();
+    ASSERT_NE(detail, nullptr);
+    host.answers.push_back(true);
+    {
+        ModalScript script({AnswerPrintDialog});
+        SendCommand(detail->hwnd(), ID_FILE_PRINT);
+        EXPECT_TRUE(script.Finished());
+    }
+    ASSERT_FALSE(host.shown.empty());
+    EXPECT_EQ(host.shown.back().caption, "特別科目設定（詳細）");
+    const std::string pdf = WaitForPdf();
+    ASSERT_FALSE(pdf.empty());
+    EXPECT_EQ(PdfPages(pdf), SpecialSubjectDetailPageCount(head, g_listRowsPerPage));
+    const std::string page = PdfText(pdf, 1);
+    EXPECT_NE(page.find(Utf8("コマ一覧")), std::string::npos) << page;
+    EXPECT_NE(page.find(Utf8(SpecialSubjectMemberCells(head, 0)[0])), std::string::npos) << page;
+    SettleQueue();
+    RemovePdfs();
 }
 
 class SpecialSubjectChangeDialog : public SpecialSubjectScreens {

@@ -4,6 +4,7 @@
 
 #include "app/main_frame.h"
 #include "app/screen_opener.h"
+#include "app/show_message.h"
 #include "app_rules/environment_file.h"
 #include "app_rules/screen_entry.h"
 #include "base/host.h"
@@ -57,6 +58,8 @@ CSpecialSubjectDetailView::CSpecialSubjectDetailView()
         ID_RECORD_DELETE, [this] { OnDeleteMember(); },
         [this](fw::CommandState& state) { state.Enable(!IsElective() && members_.rowCount > 0); });
     OnCommandId(ID_SPECIAL_SUBJECT_RENAME, [this] { OnRename(); });
+    OnCommandId(ID_FILE_PRINT, [this] { OnFilePrint(); });
+    OnCommandId(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
 }
 
 bool CSpecialSubjectDetailView::IsElective() const {
@@ -204,6 +207,20 @@ void CSpecialSubjectDetailView::OnRename() {
         FillPanel();
         InvalidateRect(hwnd(), nullptr, TRUE);
     }
+}
+
+void CSpecialSubjectDetailView::OnFilePrint() {
+    if (!CurrentHost().AskYesNo("印字してもよろしいですか。", "特別科目設定（詳細）")) return;
+    const fw::PrintResult result =
+        fw::RunPrintJob(printer_, GetAncestor(hwnd(), GA_ROOT), L"特別科目設定（詳細）", true);
+    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
+}
+
+void CSpecialSubjectDetailView::OnFilePrintPreview() {
+    if (preview_.IsOpen()) return;
+    const fw::PrintResult result =
+        preview_.Open(GetAncestor(hwnd(), GA_ROOT), printer_, L"特別科目設定（詳細）");
+    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
 }
 
 void CSpecialSubjectDetailView::OnDestroy() {

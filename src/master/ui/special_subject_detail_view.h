@@ -13,6 +13,8 @@
 #include "app_rules/list_table.h"
 #include "base/painted_widgets.h"
 #include "controls/list_scroll_bar.h"
+#include "framework/print_preview.h"
+#include "master/ui/master_list_printer.h"
 
 namespace kvr::master_ui {
 
@@ -28,6 +30,9 @@ class CSpecialSubjectDetailView : public app::CScreenView {
     void OnAddMember();
     void OnDeleteMember();
     void OnRename();
+    // 印刷: asks first, then the pages of the member subjects.
+    void OnFilePrint();
+    void OnFilePrintPreview();
 
   protected:
     bool OnPaint() override;
@@ -48,6 +53,8 @@ class CSpecialSubjectDetailView : public app::CScreenView {
     std::array<CPaintedButton, 7> values_;
     CListTable members_;
     controls::ListScrollBar bar_;
+    MasterListPrinter printer_{306};
+    fw::PrintPreview preview_;
 };
 
 // From the list screen: the special subject at head is shown on screen 306,
