@@ -23,6 +23,7 @@
 #include "display/list_output.h"
 #include "frame_fixture.h"
 #include "framework/sjis_text.h"
+#include "framework/tool_bar.h"
 #include "master/member_pick.h"
 #include "master/special_subject_list.h"
 #include "master/special_subject_pages.h"
@@ -193,6 +194,13 @@ TEST_F(SpecialSubjectScreens, AnElectiveGroupsDetailOffersNeitherNewNorDelete) {
     EXPECT_TRUE(Grayed(ID_RECORD_NEW));
     EXPECT_TRUE(Grayed(ID_RECORD_DELETE));
     EXPECT_FALSE(Grayed(ID_SPECIAL_SUBJECT_RENAME));
+    // The screen's toolbar follows the same update handlers.
+    fw::ToolBar* bar = frame->ScreenToolBar(IDR_SPECIAL_SUBJECT_DETAIL_BAR);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(IsWindowVisible(bar->hwnd()));
+    Idle();
+    EXPECT_FALSE(SendMessageW(bar->hwnd(), TB_ISBUTTONENABLED, ID_RECORD_NEW, 0));
+    EXPECT_TRUE(SendMessageW(bar->hwnd(), TB_ISBUTTONENABLED, ID_SPECIAL_SUBJECT_RENAME, 0));
 }
 
 TEST_F(SpecialSubjectScreens, TheDetailPrintsItsMembersRowsOnThePdfPrinter) {
@@ -296,6 +304,9 @@ TEST_F(SpecialSubjectScreens, PairsAreFormedSwitchedAndDissolved) {
     auto* view = ActiveView<master_ui::CPiecePairsView>();
     ASSERT_NE(view, nullptr);
     const int before = view->Pairs().rowCount;
+    fw::ToolBar* bar = frame->ScreenToolBar(IDR_PIECE_PAIRS_BAR);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(IsWindowVisible(bar->hwnd()));
     EXPECT_EQ(before, CountPiecePairs());
     auto choose = [](HWND dialog, int id, int index) {
         SendMessageW(GetDlgItem(dialog, id), CB_SETCURSEL, index, 0);
