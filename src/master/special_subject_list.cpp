@@ -9,6 +9,7 @@
 #include "construction/cell_labels.h"
 #include "data/code.h"
 #include "data/deletion_cascade.h"
+#include "data/name_dictionary.h"
 #include "data/rebuild_requests.h"
 #include "data/settings.h"
 #include "data/special_subject_rec.h"
@@ -26,6 +27,7 @@ namespace {
 constexpr const char* kListCaption = "特別科目設定";
 constexpr const char* kEditCaption = "特別科目情報設定";
 constexpr const char* kDetailCaption = "特別科目設定（詳細）";
+constexpr const char* kNameFailure = "特別科目名の作成に失敗しました。";
 
 bool IsListedHead(const SpecialSubjectRec& rec) {
     return !IsSpecialSubjectContRow(rec) && !IsSplitLessonRow(rec);
@@ -115,12 +117,8 @@ CellAction SpecialSubjectCellAction(int record, int column) {
     if (!IsListedRecord(record)) return CellAction::kNone;
     if (column == 2) return CellAction::kDetailScreen;
     if (column == 6) return CellAction::kSubjectAttributeDialog;
-    const bool elective = IsElectiveSpecialSubject(record) != 0;
-    // A special subject made from an elective group takes its numbers from
-    // the group: only its name and abbreviation are edited here.
-    if (column <= 1) return CellAction::kEditBox;
-    if (elective) return CellAction::kNone;
-    if ((column >= 3 && column <= 5) || column == ExtraColumn()) return CellAction::kEditBox;
+    if (column <= 1 || (column >= 3 && column <= 5) || column == ExtraColumn())
+        return CellAction::kEditBox;
     return CellAction::kNone;
 }
 
@@ -131,7 +129,7 @@ bool StoreSpecialSubjectCellText(int record, int column, std::string_view text) 
     switch (column) {
         case 0:
             if (IsTypedNameEmpty(text)) {
-                Stop("特別科目名の入力が不正です。", kEditCaption);
+                Stop(kNameFailure, kEditCaption);
                 return false;
             }
             std::memcpy(s.name, TypedField(text, 8, 8).data(), sizeof s.name);
@@ -176,13 +174,13 @@ bool StoreSpecialSubjectCellText(int record, int column, std::string_view text) 
 }
 
 bool CreateSpecialSubject(std::string_view text) {
-    if (g_specialSubjectCount >= g_maxSpecialSubjects) {
+    if (g_nameDictCount >= g_maxNameDictEntries || g_specialSubjectCount >= g_maxSpecialSubjects) {
         CurrentHost().ShowText("登録数の制限を越えました。", kEditCaption,
                                MessageIcon::kInformation);
         return false;
     }
     if (IsTypedNameEmpty(text)) {
-        Stop("特別科目名の入力が不正です。", kEditCaption);
+        Stop(kNameFailure, kEditCaption);
         return false;
     }
     SpecialSubjectRec head{};
@@ -191,9 +189,11 @@ bool CreateSpecialSubject(std::string_view text) {
                                MessageIcon::kInformation);
         return false;
     }
-    std::memcpy(head.name, TypedField(text, 8, 8).data(), sizeof head.name);
-    std::memset(head.abbreviation, ' ', sizeof head.abbreviation);
-    std::memset(head.memberSubjectCode, ' ', sizeof head.memberSubjectCode);
+    // The name keeps its eight bytes: the abbreviation follows it.
+    const std::string name = TypedField(text, 8, 8);
+    std::memcpy(head.name, name.data(), sizeof head.name);
+    std::memcpy(head.abbreviation, TypedField(name, 5, 5).data(), sizeof head.abbreviation);
+    std::memcpy(head.memberSubjectCode, head.code, sizeof head.memberSubjectCode);
     head.classCount = 1;
     head.consecutiveLength = 1;
     head.hours = 1;

@@ -77,10 +77,15 @@ TEST_F(SpecialSubjectListTest, ANewSpecialSubjectStartsAtOneOfEachAndAFullTableI
     ASSERT_EQ(g_specialSubjectCount, 1);
     const SpecialSubjectRec& s = g_specialSubjects[0];
     EXPECT_EQ(CodeText(s.code), "J0001     ");
+    EXPECT_EQ(CodeText(s.memberSubjectCode), "J0001     ");
+    EXPECT_EQ(std::string(s.name, 8), "理科総合");
+    EXPECT_EQ(std::string(s.abbreviation, 5), "理科 ");
     EXPECT_EQ(s.classCount, 1);
     EXPECT_EQ(s.consecutiveLength, 1);
     EXPECT_EQ(s.hours, 1);
     EXPECT_EQ(g_specialSubjectsModified, 1);
+    EXPECT_FALSE(CreateSpecialSubject("　 "));
+    EXPECT_EQ(LastText(), "特別科目名の作成に失敗しました。");
     g_maxSpecialSubjects = 1;
     EXPECT_FALSE(CreateSpecialSubject("選択"));
     EXPECT_EQ(LastText(), "登録数の制限を越えました。");
