@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@
 #include "data/span_list.h"
 #include "data/special_subject_rec.h"
 #include "data/special_subjects.h"
+#include "data/subject_rec.h"
 #include "data/tables.h"
 #include "display/list_output.h"
 #include "frame_fixture.h"
@@ -27,7 +29,9 @@
 #include "master/member_pick.h"
 #include "master/special_subject_list.h"
 #include "master/special_subject_pages.h"
+#include "master/subject_pick_rows.h"
 #include "master/ui/master_list_view.h"
+#include "master/ui/pick_subject_dlg.h"
 #include "master/ui/piece_pairs_view.h"
 #include "master/ui/special_subject_change_dlg.h"
 #include "master/ui/special_subject_detail_view.h"
@@ -182,6 +186,43 @@ TEST_F(SpecialSubjectScreens, TheDetailListsEveryMemberAndDeletesTheOneOfItsRow)
     PumpMessages(20);
     EXPECT_EQ(detail->Members().rowCount, members - 1);
     EXPECT_EQ(CodeText(g_specialSubjects[head].memberSubjectCode), kept);
+}
+
+TEST_F(SpecialSubjectScreens, NewOnTheDetailPicksAMemberThatTheListShowsAtOnce) {
+    const int head = AnyHeadWithMembers();
+    ASSERT_GT(head, 0);
+    g_specialSubjectRow = head;
+    Command(306);
+    auto* detail = ActiveView<master_ui::CSpecialSubjectDetailView>();
+    ASSERT_NE(detail, nullptr);
+    const int members = detail->Members().rowCount;
+    // The first subject no member names yet.
+    int pick = -1;
+    for (int n = 1; pick < 0 && PickableSubjectRow(n, false) > 0; ++n) {
+        if (!SpecialSubjectHasMember(head, g_subjects[PickableSubjectRow(n, false) - 1].code))
+            pick = n - 1;
+    }
+    ASSERT_GE(pick, 0);
+    ModalScript script({
+        [&] {
+            HWND shown = FindDialog("特別科目設定");
+            if (shown == nullptr) return false;
+            auto* picker = dynamic_cast<master_ui::CPickSubjectDlg*>(fw::Window::FromHandle(shown));
+            if (picker == nullptr) return false;
+            CListTable& t = picker->Table();
+            t.firstRow = std::min(pick, std::max(t.rowCount - t.visibleRows, 0));
+            Click(shown, t.left + 4,
+                  t.top + 2 * t.lineHeight + (pick - t.firstRow) * t.lineHeight + 2);
+            ClickButton(GetDlgItem(shown, 415));
+            ClickButton(GetDlgItem(shown, 108));
+            return true;
+        },
+    });
+    SendCommand(detail->hwnd(), ID_RECORD_NEW);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(detail->Members().rowCount, members + 1);
+    EXPECT_EQ(g_specialSubjects[head - 1].memberCount, members + 1);
+    EXPECT_EQ(g_relinkNeeded, 1);
 }
 
 TEST_F(SpecialSubjectScreens, AnElectiveGroupsDetailOffersNeitherNewNorDelete) {

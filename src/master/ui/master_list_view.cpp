@@ -274,7 +274,8 @@ std::wstring CMasterListView::DocumentName() const {
 }
 
 void CMasterListView::OnFilePrint() {
-    if (!CurrentHost().AskYesNo("印字してもよろしいですか。", "Kavelo")) return;
+    const char* caption = ScreenType() == kSpecialSubjectScreen ? "特別科目設定" : "Kavelo";
+    if (!CurrentHost().AskYesNo("印字してもよろしいですか。", caption)) return;
     const fw::PrintResult result =
         fw::RunPrintJob(printer_, GetAncestor(hwnd(), GA_ROOT), DocumentName().c_str(), true);
     if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
