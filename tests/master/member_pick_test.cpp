@@ -14,7 +14,7 @@
 #include "data/tables.h"
 #include "high_school_builder.h"
 #include "master/member_pick.h"
-#include "master/subject_pick_rows.h"
+#include "master/member_pick_rows.h"
 #include "master_model_builder.h"
 #include "model_fixture.h"
 

@@ -8,7 +8,7 @@
 #include "framework/gdi_canvas.h"
 #include "kvr2014_ids.h"
 #include "master/member_pick.h"
-#include "master/subject_pick_rows.h"
+#include "master/member_pick_rows.h"
 #include "master/ui/setup_metrics.h"
 
 namespace kvr::master_ui {

@@ -1,4 +1,4 @@
-#include "master/subject_pick_rows.h"
+#include "master/member_pick_rows.h"
 
 #include <cstdio>
 
