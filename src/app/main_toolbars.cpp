@@ -1,7 +1,10 @@
 #include "app/main_toolbars.h"
 
 #include "construction_ids.h"
+#include "hours_ids.h"
 #include "kvr2014_ids.h"
+#include "piece_prep_ids.h"
+#include "pieces_ids.h"
 
 namespace kvr::app {
 
@@ -117,6 +120,42 @@ const fw::ToolButton kSwapBoardButtons[] = {
     {ID_BOARD_DISPLAY_MODE, kImagePrintPreview, "表示変更"},
 };
 
+// The hours calculation screen's two commands.
+const fw::ToolButton kHoursButtons[] = {
+    {ID_HOURS_CALCULATE, kImageNew, "計算"},
+    {ID_HOURS_DISPLAY, kImagePrintPreview, "表示"},
+};
+
+// The piece order's commands: move to the front, select, release.
+const fw::ToolButton kPieceOrderButtons[] = {
+    {ID_ORDER_MOVE, kImageRedo, "順序"},
+    {ID_ORDER_SELECT, kImageCopy, "選択"},
+    {ID_ORDER_RELEASE, kImageCut, "解除"},
+};
+
+// The assignment and partial confirmation boards' commands.
+const fw::ToolButton kSheetBoardButtons[] = {
+    {ID_BOARD_DISPLAY_MODE, kImagePrintPreview, "表示変更"},
+};
+
+// The piece counts screens print; the detail screens add and delete pieces.
+const fw::ToolButton kPieceCountsButtons[] = {
+    {ID_FILE_PRINT, kImagePrint, "印刷"},
+    {ID_FILE_PRINT_PREVIEW, kImagePrintPreview, "印刷プレビュー"},
+};
+
+const fw::ToolButton kPieceDetailButtons[] = {
+    {ID_PIECE_ADD_REGULAR, kImageNew, "追加：普通科目"},
+    {ID_PIECE_ADD_SPECIAL, kImagePaste, "追加：特別科目"},
+    {ID_PIECE_ADD_SPLIT, kImageCopy, "追加：分割授業科目"},
+    {0, 0, nullptr},
+    {ID_PIECE_DELETE, kImageDelete, "削除"},
+    {ID_PIECE_DELETE_ALL, kImageCut, "科目全削除"},
+    {0, 0, nullptr},
+    {ID_FILE_PRINT, kImagePrint, "印刷"},
+    {ID_FILE_PRINT_PREVIEW, kImagePrintPreview, "印刷プレビュー"},
+};
+
 }  // namespace
 
 std::span<const fw::ToolButton> ToolbarButtons(int toolbarId) {
@@ -126,6 +165,11 @@ std::span<const fw::ToolButton> ToolbarButtons(int toolbarId) {
     if (toolbarId == kCreationConsoleToolbarId) return kCreationConsoleButtons;
     if (toolbarId == kManualBoardToolbarId) return kManualBoardButtons;
     if (toolbarId == kSwapBoardToolbarId) return kSwapBoardButtons;
+    if (toolbarId == kHoursToolbarId) return kHoursButtons;
+    if (toolbarId == kPieceOrderToolbarId) return kPieceOrderButtons;
+    if (toolbarId == kSheetBoardToolbarId) return kSheetBoardButtons;
+    if (toolbarId == IDR_PIECE_COUNTS_BAR) return kPieceCountsButtons;
+    if (toolbarId == IDR_PIECE_DETAIL_BAR) return kPieceDetailButtons;
     if (toolbarId == IDR_SPECIAL_SUBJECTS_BAR) return kSpecialSubjectButtons;
     if (toolbarId == IDR_SPECIAL_SUBJECT_DETAIL_BAR) return kSpecialSubjectDetailButtons;
     if (toolbarId == IDR_PIECE_PAIRS_BAR) return kPiecePairButtons;

@@ -11,6 +11,10 @@ inline constexpr int kMainToolbarId = 241;
 inline constexpr int kCreationConsoleToolbarId = 239;
 inline constexpr int kManualBoardToolbarId = 238;
 inline constexpr int kSwapBoardToolbarId = 242;
+inline constexpr int kHoursToolbarId = 235;
+inline constexpr int kPieceOrderToolbarId = 240;
+// The assignment and partial confirmation boards.
+inline constexpr int kSheetBoardToolbarId = 243;
 // The screen toolbars, in the order they are made.
 inline constexpr int kScreenToolbarIds[] = {128, 161, 209, 129, 132, 240, 239, 238, 242, 243,
                                             235, 234, 244, 230, 248, 229, 228, 245, 246, 247,

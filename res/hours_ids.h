@@ -1,0 +1,38 @@
+// The hours calculation screen, its menu and its display settings dialog.
+#pragma once
+
+#define IDD_HOURS_CALC 166
+#define IDR_HOURS_MENU 143
+#define IDC_HOURS_ENTITY 134
+#define IDC_HOURS_ENTITY_LABEL 559
+#define IDC_HOURS_START_MONTH_SPIN 201
+#define IDC_HOURS_START_DAY_SPIN 202
+#define IDC_HOURS_END_MONTH_SPIN 203
+#define IDC_HOURS_END_DAY_SPIN 204
+#define IDC_HOURS_START_MONTH 1101
+#define IDC_HOURS_START_DAY 1102
+#define IDC_HOURS_END_MONTH 1103
+#define IDC_HOURS_END_DAY 1104
+#define IDC_HOURS_LIST 1105
+#define IDC_HOURS_COLUMN_BAR 526
+
+// Commands of its menu, toolbar 235 and dialog bar 304.
+#define ID_HOURS_CALCULATE 474
+#define ID_HOURS_DISPLAY 472
+#define ID_HOURS_GRADES 1041
+#define ID_HOURS_TEACHERS 1035
+#define ID_HOURS_CLOSE 32914
+#ifndef ID_FILE_PRINT_PREVIEW
+#define ID_FILE_PRINT_PREVIEW 57609
+#endif
+
+// "表示モード設定" of the hours list.
+#define IDD_HOURS_DISPLAY_MODE 212
+#define IDC_HD_GROUP 112
+#define IDC_HD_SUBJECT_SPIN 201
+#define IDC_HD_CLASS_SPIN 202
+#define IDC_HD_SUBJECT_LENGTH 534
+#define IDC_HD_CLASS_LENGTH 535
+#define IDC_HD_SUBJECT_ABBREVIATION 536
+#define IDC_HD_CLASS_ABBREVIATION 537
+#define IDC_HD_EXIT 246

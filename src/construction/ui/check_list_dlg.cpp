@@ -1,0 +1,118 @@
+#include "construction/ui/check_list_dlg.h"
+
+#include "app/display_fonts.h"
+#include "app/window_layout.h"
+#include "framework/gdi.h"
+#include "framework/gdi_canvas.h"
+#include "piece_prep_ids.h"
+
+namespace kvr::ui {
+
+namespace {
+
+int CharWidth() {
+    return app::g_charWidth > 0 ? app::g_charWidth : 8;
+}
+
+int RowHeight() {
+    return app::g_rowHeight > 0 ? app::g_rowHeight : 16;
+}
+
+}  // namespace
+
+CCheckListDlg::CCheckListDlg(int templateId, int exitId, int bottomRows)
+    : fw::Dialog(templateId), exitId_(exitId), bottomRows_(bottomRows) {}
+
+std::string CCheckListDlg::CellText(int row, int column) const {
+    std::string text;
+    Colour colour = 0;
+    Cell(row, column, &text, &colour);
+    return text;
+}
+
+Colour CCheckListDlg::CellColour(int row, int column) const {
+    std::string text;
+    Colour colour = 0;
+    Cell(row, column, &text, &colour);
+    return colour;
+}
+
+bool CCheckListDlg::OnInitDialog() {
+    app::CenterWindowOnScreen(hwnd());
+    bar_.Attach(Item(IDC_CHECK_LIST_BAR));
+    list_.SetAttr(LIST_ATTR_CURSOR_MODE, -1);
+    SetUpColumns(list_);
+    LayOut();
+    PlaceButtons();
+    return true;
+}
+
+void CCheckListDlg::PlaceButtons() {
+    app::PlaceBottomButton(hwnd(), Item(exitId_), 0, 1, 0);
+}
+
+void CCheckListDlg::LayOut() {
+    list_.SetAttr(LIST_ATTR_ROWS, Rows());
+    list_.top = RowHeight();
+    list_.left = 2 * CharWidth();
+    fw::ClientDC dc(hwnd());
+    fw::SelectGuard font(dc.get(), app::g_displayFont);
+    fw::GdiCanvas canvas(dc.get());
+    RECT client{};
+    GetClientRect(hwnd(), &client);
+    list_.Layout(canvas, client.left, client.top, client.right,
+                 client.bottom - bottomRows_ * RowHeight(), bar_);
+}
+
+void CCheckListDlg::Reload() {
+    list_.firstRow = 0;
+    LayOut();
+    InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+bool CCheckListDlg::OnPaint() {
+    fw::PaintDC paint(hwnd());
+    fw::SelectGuard font(paint.get(), app::g_displayFont);
+    SetBkMode(paint.get(), TRANSPARENT);
+    fw::GdiCanvas canvas(paint.get());
+    list_.DrawHeader(canvas);
+    const int rows = Rows();
+    const int first = list_.firstRow < 0 ? 0 : list_.firstRow;
+    for (int row = first; row < rows && list_.IsRowVisible(row); ++row) {
+        for (int column = 0; column < list_.columnCount; ++column) {
+            std::string text;
+            Colour colour = 0;
+            Cell(row, column, &text, &colour);
+            list_.textColour = colour;
+            list_.DrawCell(canvas, column, row, text);
+        }
+    }
+    list_.FillEmptyRows(canvas);
+    return true;
+}
+
+bool CCheckListDlg::OnMouseButton(UINT message, int x, int y) {
+    if (message != WM_LBUTTONDOWN) return false;
+    if (list_.HitTest(x, y) >= 0) InvalidateRect(hwnd(), nullptr, FALSE);
+    return true;
+}
+
+bool CCheckListDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (message != WM_VSCROLL) return false;
+    if (list_.OnVScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)),
+                        bar_.FromMessage(lParam), bar_) != 0) {
+        InvalidateRect(hwnd(), nullptr, FALSE);
+    }
+    result = 0;
+    return true;
+}
+
+bool CCheckListDlg::OnCommand(int id, int code, HWND control) {
+    if (id == exitId_ || id == IDCANCEL) {
+        EndDialog(IDOK);
+        return true;
+    }
+    return fw::Dialog::OnCommand(id, code, control);
+}
+
+}  // namespace kvr::ui

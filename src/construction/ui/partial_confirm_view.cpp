@@ -1,0 +1,41 @@
+#include "construction/ui/partial_confirm_view.h"
+
+#include <memory>
+
+#include "app/screen_opener.h"
+#include "base/screen_types.h"
+#include "construction/console_operations.h"
+#include "construction/partial_confirm.h"
+#include "construction_ids.h"
+
+namespace kvr::ui {
+
+namespace {
+
+// Shared by every partial confirmation board.
+SheetLayoutRec g_confirmLayout{};
+
+}  // namespace
+
+CKvw3E0v::CKvw3E0v()
+    : CSheetBoardView(IDD_PARTIAL_CONFIRM_BOARD, SCREEN_PARTIAL_CONFIRM, g_confirmLayout, 1) {}
+
+int CKvw3E0v::InitialWeek() const {
+    return g_confirmWeek >= 0 && g_confirmWeek <= 2 ? g_confirmWeek : 0;
+}
+
+void CKvw3E0v::AfterLayOut() {
+    // No user action reaches the form's own buttons.
+    for (int id : {IDC_BOARD_SHOW, IDC_BOARD_EXIT}) ShowWindow(Item(id), SW_HIDE);
+}
+
+void CKvw3E0v::OnCellClick(const BoardCell& cell) {
+    if (ToggleConfirmedOnBoard(cell.row, ShownWeek(), cell.day, cell.period) != 0) Refresh();
+}
+
+void RegisterPartialConfirmBoard() {
+    app::RegisterScreenView(SCREEN_PARTIAL_CONFIRM,
+                            [](int) { return std::make_unique<CKvw3E0v>(); });
+}
+
+}  // namespace kvr::ui

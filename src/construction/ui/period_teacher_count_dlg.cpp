@@ -1,0 +1,186 @@
+#include "construction/ui/period_teacher_count_dlg.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/display_fonts.h"
+#include "app/window_layout.h"
+#include "base/paint_globals.h"
+#include "construction/piece_checks.h"
+#include "data/settings.h"
+#include "framework/gdi.h"
+#include "framework/gdi_canvas.h"
+#include "piece_prep_ids.h"
+#include "sheet/per_entity_sheet.h"
+
+namespace kvr::ui {
+
+namespace {
+
+constexpr Colour kBlue = MakeColour(0, 0, 255);
+constexpr Colour kRed = MakeColour(255, 0, 0);
+constexpr Colour kWhite = MakeColour(255, 255, 255);
+// A cell is "%3d " over "/%3d" two characters further right.
+constexpr int kCellChars = 6;
+
+int CharWidth() {
+    return app::g_charWidth > 0 ? app::g_charWidth : 8;
+}
+
+int RowHeight() {
+    return app::g_rowHeight > 0 ? app::g_rowHeight : 16;
+}
+
+std::string Format(const char* format, int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+// The sheet drawing reads its grid from the globals: they take the dialog's
+// font while it paints.
+class SheetGridScope {
+  public:
+    SheetGridScope() : charWidth_(g_sheetCharWidth), lineHeight_(g_sheetLineHeight) {
+        g_sheetCharWidth = CharWidth();
+        g_sheetLineHeight = RowHeight();
+    }
+    ~SheetGridScope() {
+        g_sheetCharWidth = charWidth_;
+        g_sheetLineHeight = lineHeight_;
+    }
+    SheetGridScope(const SheetGridScope&) = delete;
+    SheetGridScope& operator=(const SheetGridScope&) = delete;
+
+  private:
+    double charWidth_;
+    double lineHeight_;
+};
+
+}  // namespace
+
+CPeriodTeacherCountCheckDlg::CPeriodTeacherCountCheckDlg() : fw::Dialog(IDD_PERIOD_TEACHER_COUNT) {}
+
+int CPeriodTeacherCountCheckDlg::ShownDays() const {
+    return std::max(0, std::min(g_daysPerCycle, g_daysLimit));
+}
+
+int CPeriodTeacherCountCheckDlg::ScrollMaximum() const {
+    return std::max(0, g_daysPerCycle - ShownDays());
+}
+
+SheetLayoutRec CPeriodTeacherCountCheckDlg::Layout() const {
+    SheetLayoutRec layout{};
+    layout.pat = 21;
+    layout.mm = kCellChars;
+    layout.ml = 1;
+    layout.ksu = 2;
+    layout.xx = ShownDays();
+    layout.yy = g_periodsPerDay;
+    layout.sx = firstDay_;
+    layout.kei1 = layout.kei2 = layout.kei3 = layout.kei4 = layout.kei8 = layout.kei9 = 1;
+    return layout;
+}
+
+std::string CPeriodTeacherCountCheckDlg::TeacherLine(int column, int period) const {
+    return Format("%3d ", FreeTeachersAt(firstDay_ + column + 1, period));
+}
+
+std::string CPeriodTeacherCountCheckDlg::ClassLine(int column, int period) const {
+    return "/" + Format("%3d", FreeClassesAt(firstDay_ + column + 1, period));
+}
+
+Colour CPeriodTeacherCountCheckDlg::CellColour(int column, int period) const {
+    const int day = firstDay_ + column + 1;
+    return FreeTeachersAt(day, period) < FreeClassesAt(day, period) ? kRed : kBlue;
+}
+
+bool CPeriodTeacherCountCheckDlg::OnInitDialog() {
+    app::CenterWindowOnScreen(hwnd());
+    bar_.Attach(Item(IDC_PERIOD_DAY_BAR), true);
+    SendMessageW(Item(IDC_PERIOD_NOTE), WM_SETFONT, reinterpret_cast<WPARAM>(app::g_displayFont),
+                 FALSE);
+    // The bar sits under the grid; the grid is as wide as its shown days.
+    const SheetLayoutRec layout = Layout();
+    const int top = 2 * RowHeight();
+    const int gridWidth = ((layout.ml + layout.mm) * layout.xx + layout.ml + 6) * CharWidth();
+    const int gridHeight = (layout.ksu * layout.yy + 1) * (RowHeight() + 1);
+    MoveWindow(Item(IDC_PERIOD_DAY_BAR), 2 * CharWidth(), top + gridHeight + RowHeight() / 2,
+               gridWidth, app::g_hScrollHeight > 0 ? app::g_hScrollHeight : 16, TRUE);
+    bar_.SetRange(0, ScrollMaximum());
+    bar_.SetPosition(0);
+    if (ScrollMaximum() == 0) EnableWindow(Item(IDC_PERIOD_DAY_BAR), FALSE);
+    app::PlaceBottomButton(hwnd(), Item(IDC_CHECK_DIALOG_EXIT), 0, 1, 0);
+    return true;
+}
+
+bool CPeriodTeacherCountCheckDlg::OnPaint() {
+    fw::PaintDC paint(hwnd());
+    fw::SelectGuard font(paint.get(), app::g_displayFont);
+    SetBkMode(paint.get(), TRANSPARENT);
+    fw::GdiCanvas canvas(paint.get());
+    SheetGridScope grid;
+    const SheetLayoutRec layout = Layout();
+    const int top = 2 * RowHeight();
+    const int left = 2 * CharWidth();
+    const int cw = CharWidth();
+    const int lineStep = RowHeight() + 1;
+    const int width = ((layout.ml + layout.mm) * layout.xx + layout.ml + 6) * cw;
+    const int height = (layout.ksu * layout.yy + 1) * lineStep;
+    canvas.FillRect({left, top - 2, left + width, top + height}, kWhite);
+    DrawPerEntitySheetHeadings(canvas, layout, top, left, 0);
+    for (int column = 0; column < layout.xx; ++column) {
+        const int x = left + (column * (layout.mm + layout.ml) + 2 * layout.ml + 4) * cw;
+        for (int period = 1; period <= layout.yy; ++period) {
+            const int y = top + ((period - 1) * layout.ksu + 1) * lineStep;
+            const Colour colour = CellColour(column, period);
+            canvas.Text(x, y, TeacherLine(column, period), colour);
+            canvas.Text(x + 2 * cw, y + lineStep, ClassLine(column, period), colour);
+        }
+    }
+    return true;
+}
+
+void CPeriodTeacherCountCheckDlg::ScrollTo(int first) {
+    first = std::clamp(first, 0, ScrollMaximum());
+    if (first == firstDay_) return;
+    firstDay_ = first;
+    bar_.SetPosition(first);
+    InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+bool CPeriodTeacherCountCheckDlg::OnMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+    if (message != WM_HSCROLL) return false;
+    switch (LOWORD(wParam)) {
+        case SB_LINELEFT:
+            ScrollTo(firstDay_ - 1);
+            break;
+        case SB_LINERIGHT:
+            ScrollTo(firstDay_ + 1);
+            break;
+        case SB_PAGELEFT:
+            ScrollTo(firstDay_ - ShownDays());
+            break;
+        case SB_PAGERIGHT:
+            ScrollTo(firstDay_ + ShownDays());
+            break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION:
+            ScrollTo(static_cast<short>(HIWORD(wParam)));
+            break;
+        default:
+            break;
+    }
+    result = 0;
+    return true;
+}
+
+bool CPeriodTeacherCountCheckDlg::OnCommand(int id, int code, HWND control) {
+    if (id == IDC_CHECK_DIALOG_EXIT || id == IDCANCEL) {
+        EndDialog(IDOK);
+        return true;
+    }
+    return fw::Dialog::OnCommand(id, code, control);
+}
+
+}  // namespace kvr::ui

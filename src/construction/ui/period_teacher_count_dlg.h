@@ -1,0 +1,46 @@
+// The free teachers against the free classes of every cell of the cycle
+// (dialog 195): days across, periods down, at most a week's days at a time
+// with a horizontal scroll bar over the rest.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "base/canvas.h"
+#include "base/sheet_layout_rec.h"
+#include "controls/list_scroll_bar.h"
+#include "framework/dialog.h"
+
+namespace kvr::ui {
+
+class CPeriodTeacherCountCheckDlg final : public fw::Dialog {
+  public:
+    CPeriodTeacherCountCheckDlg();
+
+    int ShownDays() const;
+    int FirstDay() const { return firstDay_; }
+    // The scroll bar's range (0 to the days not shown).
+    int ScrollMaximum() const;
+    // The two lines of the cell at a shown column (from 0) and period, as
+    // painted, and their colour.
+    std::string TeacherLine(int column, int period) const;
+    std::string ClassLine(int column, int period) const;
+    Colour CellColour(int column, int period) const;
+
+  protected:
+    bool OnInitDialog() override;
+    bool OnPaint() override;
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    bool OnCommand(int id, int code, HWND control) override;
+    void OnOK() override {}
+
+  private:
+    SheetLayoutRec Layout() const;
+    void ScrollTo(int first);
+
+    int firstDay_ = 0;
+    controls::ListScrollBar bar_;
+};
+
+}  // namespace kvr::ui

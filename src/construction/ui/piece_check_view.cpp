@@ -1,0 +1,147 @@
+#include "construction/ui/piece_check_view.h"
+
+#include <memory>
+
+#include "app/display_fonts.h"
+#include "app/screen_opener.h"
+#include "app/show_message.h"
+#include "base/screen_types.h"
+#include "construction/piece_checks.h"
+#include "construction/special_subject_pieces.h"
+#include "construction/ui/period_teacher_count_dlg.h"
+#include "construction/ui/piece_check_dialogs.h"
+#include "construction/ui/student_selection_check.h"
+#include "data/settings.h"
+#include "framework/gdi.h"
+#include "framework/gdi_canvas.h"
+#include "piece_prep_ids.h"
+
+namespace kvr::ui {
+
+namespace {
+
+constexpr Colour kBlue = MakeColour(0, 0, 255);
+constexpr Colour kRed = MakeColour(255, 0, 0);
+// "異常コマはありません。"
+constexpr int kNoErrorPiecesMessage = 72;
+
+constexpr int kLabels[] = {IDC_CHECK_LABEL_0, IDC_CHECK_LABEL_1, IDC_CHECK_LABEL_2,
+                           IDC_CHECK_LABEL_3, IDC_CHECK_LABEL_4};
+constexpr int kButtons[] = {IDC_CHECK_SHOW_0, IDC_CHECK_SHOW_1, IDC_CHECK_SHOW_2, IDC_CHECK_SHOW_3,
+                            IDC_CHECK_SHOW_4};
+
+int CharWidth() {
+    return app::g_charWidth > 0 ? app::g_charWidth : 8;
+}
+
+int RowHeight() {
+    return app::g_rowHeight > 0 ? app::g_rowHeight : 16;
+}
+
+}  // namespace
+
+CKvw390v::CKvw390v() : app::CScreenView(IDD_PIECE_CHECK, SCREEN_PIECE_CHECK) {
+    OnCommandId(IDC_CHECK_SHOW_0, [this] { OnShowConsistency(); });
+    OnCommandId(IDC_CHECK_SHOW_1, [this] {
+        CTeacherHoursCheckDlg dialog;
+        dialog.DoModal(hwnd());
+    });
+    OnCommandId(IDC_CHECK_SHOW_2, [this] {
+        CPeriodTeacherCountCheckDlg dialog;
+        dialog.DoModal(hwnd());
+    });
+    OnCommandId(IDC_CHECK_SHOW_3, [this] {
+        CClassDayTeacherCountCheckDlg dialog;
+        dialog.DoModal(hwnd());
+    });
+    OnCommandId(
+        IDC_CHECK_SHOW_4, [this] { OpenStudentSelectionCheck(hwnd()); },
+        [this](fw::CommandState& state) { state.Enable(highSchool_); });
+    OnCommandId(IDC_CHECK_EXIT, [this] { app::CloseScreenFrame(hwnd()); });
+}
+
+void CKvw390v::OnInitialUpdate() {
+    app::CScreenView::OnInitialUpdate();
+    ShowWindow(Item(IDC_CHECK_EXIT), SW_HIDE);
+    highSchool_ = g_schoolKind != kJuniorHighEdition;
+    ShowStudentRow(highSchool_);
+    LayOut();
+    abnormal_[0] = HasPieceRowErrors();
+    abnormal_[1] = CheckTeacherHours();
+    abnormal_[2] = CheckTeachersPerPeriod();
+    abnormal_[4] = highSchool_ && CheckStudentSelections();
+    BuildSpecialSubjectPieces();
+    initialised_ = true;
+    InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+void CKvw390v::ShowStudentRow(bool shown) {
+    ShowWindow(Item(IDC_CHECK_LABEL_4), shown ? SW_SHOW : SW_HIDE);
+    ShowWindow(Item(IDC_CHECK_SHOW_4), shown ? SW_SHOW : SW_HIDE);
+    EnableWindow(Item(IDC_CHECK_SHOW_4), shown);
+}
+
+void CKvw390v::LayOut() {
+    const int cw = CharWidth();
+    const int rh = RowHeight();
+    for (int k = 0; k < kRows; ++k) {
+        HWND label = Item(kLabels[k]);
+        HWND button = Item(kButtons[k]);
+        SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(app::g_displayFont), FALSE);
+        SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(app::g_displayFont), FALSE);
+        MoveWindow(label, 2 * cw, rh + rh / 2 + rh / 4 + 3 * rh * k, 40 * cw, rh * 3 / 2, TRUE);
+        MoveWindow(button, 53 * cw, rh * 3 / 2 + 3 * rh * k, 8 * cw, rh * 3 / 2, TRUE);
+        CPaintedButton& cell = cells_[k];
+        const int top = (1 + 3 * k) * rh + rh / 2;
+        cell.SetRect(44 * cw, top, 44 * cw + 6 * cw - 1, top + rh * 3 / 2 - 1);
+        cell.SetAttr(BUTTON_ATTR_BORDER, 1);
+        cell.SetAttr(BUTTON_ATTR_EFFECT, 1);
+        cell.SetAttr(BUTTON_ATTR_LOOK, 1);
+        cell.SetColour(BUTTON_COLOUR_BACK, static_cast<Colour>(GetSysColor(COLOR_BTNFACE)));
+    }
+}
+
+bool CKvw390v::HasStatus(int row) const {
+    return row == 0 || row == 1 || row == 2 || (row == 4 && highSchool_);
+}
+
+std::string CKvw390v::StatusText(int row) const {
+    if (!HasStatus(row)) return {};
+    return abnormal_[row] ? "異 常" : "正 常";
+}
+
+Colour CKvw390v::StatusColour(int row) const {
+    return IsAbnormal(row) ? kRed : kBlue;
+}
+
+bool CKvw390v::OnPaint() {
+    fw::PaintDC paint(hwnd());
+    if (!initialised_) return true;
+    fw::SelectGuard font(paint.get(), app::g_displayFont);
+    SetBkMode(paint.get(), TRANSPARENT);
+    fw::GdiCanvas canvas(paint.get());
+    for (int row = 0; row < kRows; ++row) {
+        if (!HasStatus(row)) continue;
+        cells_[row].SetText(StatusText(row));
+        cells_[row].SetColour(BUTTON_COLOUR_TEXT, StatusColour(row));
+        cells_[row].Draw(canvas);
+    }
+    return true;
+}
+
+void CKvw390v::OnShowConsistency() {
+    if (!abnormal_[0]) {
+        app::ShowMessage(kNoErrorPiecesMessage);
+        return;
+    }
+    CPieceConsistencyCheckDlg dialog;
+    dialog.DoModal(hwnd());
+    abnormal_[0] = HasPieceRowErrors();
+    InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+void RegisterPieceCheckScreen() {
+    app::RegisterScreenView(SCREEN_PIECE_CHECK, [](int) { return std::make_unique<CKvw390v>(); });
+}
+
+}  // namespace kvr::ui

@@ -1,0 +1,242 @@
+#include "construction/ui/piece_order_criteria_dlg.h"
+
+#include "app/display_fonts.h"
+#include "app/window_layout.h"
+#include "construction/piece_order_marks.h"
+#include "framework/gdi.h"
+#include "framework/gdi_canvas.h"
+#include "piece_prep_ids.h"
+
+namespace kvr::ui {
+
+namespace {
+
+constexpr Colour kBlue = MakeColour(0, 0, 255);
+
+constexpr const char* kMoveRows[] = {
+    " 特別科目  ", " 非 常 勤  ", " 科目(↓)  ", " 教科(↓)  ", " 先生(↓)  ",
+    " ｸﾗｽ (↓)  ",  " 学年(↓)  ",  " 教室(↓)  ", " 自  動   ",
+};
+constexpr const char* kMarkRows[] = {
+    " 普通授業  ", "その他授業 ", " 非 常 勤  ", " 科目(↓)  ", " 教科(↓)  ",
+    " 先生(↓)  ",  " ｸﾗｽ (↓)  ",  " 学年(↓)  ",  " 教室(↓)  ", "   全  部  ",
+};
+
+// The entity list of a criterion kind.
+int CodeListModeOf(int kind) {
+    switch (kind) {
+        case kOrderBySubjectName:
+            return CODELIST_SUBJECT;
+        case kOrderBySubjectArea:
+            return CODELIST_SUBJECT_AREA;
+        case kOrderByTeacher:
+            return CODELIST_TEACHER;
+        case kOrderByClass:
+            return CODELIST_CLASS;
+        case kOrderByGrade:
+            return CODELIST_GRADE;
+        default:
+            return CODELIST_ROOM;
+    }
+}
+
+int CharWidth() {
+    return app::g_charWidth > 0 ? app::g_charWidth : 8;
+}
+
+int RowHeight() {
+    return app::g_rowHeight > 0 ? app::g_rowHeight : 16;
+}
+
+}  // namespace
+
+CPieceOrderCriteriaDlg::CPieceOrderCriteriaDlg(int mode, HWND screen)
+    : fw::Dialog(IDD_PIECE_ORDER_CRITERIA), mode_(mode), screen_(screen) {}
+
+int CPieceOrderCriteriaDlg::CriteriaCount() const {
+    return mode_ == kOrderModeMove ? static_cast<int>(std::size(kMoveRows))
+                                   : static_cast<int>(std::size(kMarkRows));
+}
+
+std::string CPieceOrderCriteriaDlg::CriterionText(int row) const {
+    if (row < 0 || row >= CriteriaCount()) return {};
+    return mode_ == kOrderModeMove ? kMoveRows[row] : kMarkRows[row];
+}
+
+int CPieceOrderCriteriaDlg::KindOfRow(int row) const {
+    const int first = mode_ == kOrderModeMove ? 2 : 3;
+    return row >= first && row < first + 6 ? row - first + 1 : 0;
+}
+
+bool CPieceOrderCriteriaDlg::OnInitDialog() {
+    app::CenterWindowOnScreen(hwnd());
+    SetText(mode_ == kOrderModeMove ? "順序" : mode_ == kOrderModeSelect ? "選択" : "解除");
+    bar_.Attach(Item(IDC_CRITERIA_BAR));
+    criteria_.SetAttr(LIST_ATTR_COLUMNS, 1);
+    criteria_.SetAttr(LIST_ATTR_COLUMN_WIDTH, 10, 0);
+    criteria_.SetHeadings("選択一覧@");
+    criteria_.SetAttr(LIST_ATTR_ROWS, CriteriaCount());
+    criteria_.textColour = kBlue;
+    LayOut();
+    PlaceButtons();
+    return true;
+}
+
+void CPieceOrderCriteriaDlg::LayOut() {
+    fw::ClientDC dc(hwnd());
+    fw::SelectGuard font(dc.get(), app::g_displayFont);
+    fw::GdiCanvas canvas(dc.get());
+    RECT client{};
+    GetClientRect(hwnd(), &client);
+    const int top = RowHeight();
+    const int left = 2 * CharWidth();
+    const int bottom = client.bottom - 3 * RowHeight();
+    if (shownKind_ != 0) {
+        entities_.top = top;
+        entities_.left = left;
+        entities_.LayoutForMode(canvas, client.left, client.top, client.right,
+                                bottom + 3 * RowHeight(), bar_, RowHeight());
+    } else {
+        criteria_.top = top;
+        criteria_.left = left;
+        criteria_.Layout(canvas, client.left, client.top, client.right, bottom, bar_);
+    }
+}
+
+void CPieceOrderCriteriaDlg::PlaceButtons() {
+    HWND toFront = Item(IDC_CRITERIA_TO_FRONT);
+    if (mode_ == kOrderModeMove) {
+        app::PlaceBottomButton(hwnd(), Item(IDC_CRITERIA_EXIT), 0, 3, 0);
+        app::PlaceBottomButton(hwnd(), Item(IDC_CRITERIA_RUN), 1, 3, 0);
+        app::PlaceBottomButton(hwnd(), toFront, 2, 3, 0);
+    } else {
+        ShowWindow(toFront, SW_HIDE);
+        app::PlaceBottomButton(hwnd(), Item(IDC_CRITERIA_EXIT), 0, 2, 0);
+        app::PlaceBottomButton(hwnd(), Item(IDC_CRITERIA_RUN), 1, 2, 0);
+    }
+}
+
+bool CPieceOrderCriteriaDlg::OnPaint() {
+    fw::PaintDC paint(hwnd());
+    fw::SelectGuard font(paint.get(), app::g_displayFont);
+    SetBkMode(paint.get(), TRANSPARENT);
+    fw::GdiCanvas canvas(paint.get());
+    if (shownKind_ != 0) {
+        entities_.DrawHeader(canvas);
+        entities_.DrawRows(canvas);
+        entities_.FillEmptyRows(canvas);
+    } else {
+        criteria_.DrawHeader(canvas);
+        for (int row = 0; row < CriteriaCount(); ++row) {
+            criteria_.DrawCell(canvas, 0, row, CriterionText(row));
+        }
+        criteria_.FillEmptyRows(canvas);
+    }
+    return true;
+}
+
+void CPieceOrderCriteriaDlg::ShowEntities(int kind) {
+    shownKind_ = kind;
+    entities_.SetMode(CodeListModeOf(kind));
+    entities_.SetCurrentRow(0);
+    entities_.firstRow = 0;
+    LayOut();
+    InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+void CPieceOrderCriteriaDlg::ApplyRow(int row) {
+    if (mode_ == kOrderModeMove) {
+        constexpr int kMoves[] = {kCategoryRegular, kCategoryPartTime};
+        if (row == 0 || row == 1) MovePiecesForward(kMoves[row], 0);
+        if (row == 8) MovePiecesForward(kCategoryAutomatic, 0);
+    } else {
+        constexpr int kCategories[] = {kCategoryRegular, kCategoryOther, kCategoryPartTime};
+        if (row >= 0 && row <= 2) MarkPiecesByCategory(kCategories[row], mode_);
+        if (row == 9) MarkAllPieces(mode_);
+    }
+    Changed();
+}
+
+void CPieceOrderCriteriaDlg::ApplyEntity(int row) {
+    if (row < 0 || row >= entities_.RowCountForMode()) return;
+    if (mode_ == kOrderModeMove) {
+        MovePiecesForward(shownKind_, row + 1);
+    } else {
+        MarkPiecesByKey(shownKind_, row + 1, mode_);
+    }
+    Changed();
+}
+
+void CPieceOrderCriteriaDlg::Changed() {
+    if (screen_ != nullptr) SendMessageW(screen_, WM_USER_ORDER_CHANGED, 0, 0);
+    InvalidateRect(hwnd(), nullptr, FALSE);
+}
+
+void CPieceOrderCriteriaDlg::Run() {
+    if (shownKind_ != 0) {
+        ApplyEntity(entities_.currentRow);
+        return;
+    }
+    const int row = criteria_.currentRow;
+    if (KindOfRow(row) != 0) return;
+    ApplyRow(row);
+}
+
+bool CPieceOrderCriteriaDlg::OnMouseButton(UINT message, int x, int y) {
+    if (message != WM_LBUTTONDOWN && message != WM_LBUTTONDBLCLK) return false;
+    const bool twice = message == WM_LBUTTONDBLCLK;
+    // The second click of a double click on a "(↓)" row lands on the entity
+    // list its first click showed: it chooses nothing there.
+    const bool secondOfSwitch = twice && listJustShown_;
+    listJustShown_ = false;
+    if (secondOfSwitch) return true;
+    if (shownKind_ != 0) {
+        const int row = entities_.HitTest(x, y);
+        if (row >= 0 && twice) ApplyEntity(row);
+        InvalidateRect(hwnd(), nullptr, FALSE);
+        return true;
+    }
+    const int row = criteria_.HitTest(x, y);
+    if (row < 0 || row >= CriteriaCount()) return true;
+    if (const int kind = KindOfRow(row); kind != 0) {
+        ShowEntities(kind);
+        listJustShown_ = !twice;
+    } else if (twice) {
+        ApplyRow(row);
+    }
+    InvalidateRect(hwnd(), nullptr, FALSE);
+    return true;
+}
+
+bool CPieceOrderCriteriaDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam,
+                                       LRESULT& result) {
+    if (message != WM_VSCROLL) return false;
+    const int code = LOWORD(wParam);
+    const int position = static_cast<short>(HIWORD(wParam));
+    CListTable& list = shownKind_ != 0 ? static_cast<CListTable&>(entities_) : criteria_;
+    if (list.OnVScroll(code, position, bar_.FromMessage(lParam), bar_) != 0) {
+        InvalidateRect(hwnd(), nullptr, FALSE);
+    }
+    result = 0;
+    return true;
+}
+
+bool CPieceOrderCriteriaDlg::OnCommand(int id, int code, HWND control) {
+    switch (id) {
+        case IDC_CRITERIA_RUN:
+            Run();
+            return true;
+        case IDC_CRITERIA_TO_FRONT:
+            g_orderInsertPos = 0;
+            if (screen_ != nullptr) SendMessageW(screen_, WM_USER_ORDER_TO_FRONT, 0, 0);
+            return true;
+        case IDC_CRITERIA_EXIT:
+        case IDCANCEL:
+            EndDialog(IDOK);
+            return true;
+        default:
+            return fw::Dialog::OnCommand(id, code, control);
+    }
+}
+
+}  // namespace kvr::ui

@@ -1,0 +1,178 @@
+#include "construction/ui/piece_order_view.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "app/display_fonts.h"
+#include "app/environment_dlg.h"
+#include "app/screen_opener.h"
+#include "app_rules/environment_file.h"
+#include "base/screen_types.h"
+#include "construction/piece_order.h"
+#include "construction/piece_order_marks.h"
+#include "construction/piece_order_rows.h"
+#include "construction/ui/piece_order_criteria_dlg.h"
+#include "data/tables.h"
+#include "data/work_areas.h"
+#include "framework/gdi.h"
+#include "framework/gdi_canvas.h"
+#include "piece_prep_ids.h"
+
+namespace kvr::ui {
+
+namespace {
+
+constexpr Colour kBlue = MakeColour(0, 0, 255);
+constexpr Colour kBlack = MakeColour(0, 0, 0);
+
+int CharWidth() {
+    return app::g_charWidth > 0 ? app::g_charWidth : 8;
+}
+
+int RowHeight() {
+    return app::g_rowHeight > 0 ? app::g_rowHeight : 16;
+}
+
+std::string InsertPositionText() {
+    char text[16];
+    std::snprintf(text, sizeof text, "%4d ", g_orderInsertPos + 1);
+    return std::string(text) + "番目から";
+}
+
+}  // namespace
+
+CKvw3g0v::CKvw3g0v() : app::CScreenView(IDD_PIECE_ORDER, SCREEN_PIECE_ORDER) {
+    OnCommandId(ID_ORDER_MOVE, [this] { RunCriteria(kOrderModeMove); });
+    OnCommandId(ID_ORDER_SELECT, [this] { RunCriteria(kOrderModeSelect); });
+    OnCommandId(ID_ORDER_RELEASE, [this] { RunCriteria(kOrderModeRelease); });
+    OnCommandId(IDC_ORDER_EXIT, [this] {
+        mode_ = 0;
+        app::CloseScreenFrame(hwnd());
+    });
+}
+
+void CKvw3g0v::OnInitialUpdate() {
+    app::CScreenView::OnInitialUpdate();
+    // A list that lost or doubled a piece since the last build would show
+    // the wrong rows: the order is built anew.
+    if (!IsPieceOrderComplete()) BuildPieceOrder();
+    bar_.Attach(Item(IDC_ORDER_LIST_BAR));
+    for (int id : {IDC_ORDER_RUN, ID_ORDER_SELECT, ID_ORDER_MOVE, ID_ORDER_RELEASE,
+                   IDC_ORDER_TO_FRONT, IDC_ORDER_EXIT, IDC_ORDER_SIDE_BAR}) {
+        ShowWindow(Item(id), SW_HIDE);
+    }
+    list_.SetAttr(LIST_ATTR_CURSOR_MODE, -1);
+    list_.SetHeadings(kPieceOrderHeading);
+    mode_ = 0;
+    caption_.SetColour(BUTTON_COLOUR_BACK, static_cast<Colour>(GetSysColor(COLOR_BTNFACE)));
+    initialised_ = true;
+    LayOut();
+    Repaint();
+}
+
+void CKvw3g0v::LayOut() {
+    if (!initialised_) return;
+    const auto widths = PieceOrderColumnWidths(g_nameDisplayLength);
+    list_.SetAttr(LIST_ATTR_COLUMNS, kPieceOrderColumns);
+    for (int c = 0; c < kPieceOrderColumns; ++c)
+        list_.SetAttr(LIST_ATTR_COLUMN_WIDTH, widths[c], c);
+    list_.SetAttr(LIST_ATTR_ROWS, g_pieceOrderCount);
+    list_.top = 3 * RowHeight();
+    list_.left = 2 * CharWidth();
+    fw::ClientDC dc(hwnd());
+    fw::SelectGuard font(dc.get(), app::g_displayFont);
+    fw::GdiCanvas canvas(dc.get());
+    RECT client{};
+    GetClientRect(hwnd(), &client);
+    list_.Layout(canvas, client.left, client.top, client.right, client.bottom - RowHeight(), bar_);
+    caption_.SetRect(2 * CharWidth(), RowHeight(), 2 * CharWidth() + 16 * CharWidth() - 1,
+                     RowHeight() + RowHeight() * 3 / 2 - 1);
+}
+
+std::string CKvw3g0v::CaptionText() const {
+    return mode_ == kOrderModeMove ? InsertPositionText() : std::string();
+}
+
+void CKvw3g0v::Repaint() {
+    InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+bool CKvw3g0v::OnPaint() {
+    fw::PaintDC paint(hwnd());
+    if (!initialised_) return true;
+    fw::SelectGuard font(paint.get(), app::g_displayFont);
+    SetBkMode(paint.get(), TRANSPARENT);
+    if (app::g_nameLengthChanged != 0) {
+        app::g_nameLengthChanged = 0;
+        LayOut();
+    }
+    fw::GdiCanvas canvas(paint.get());
+    list_.DrawHeader(canvas);
+    const int first = list_.firstRow < 0 ? 0 : list_.firstRow;
+    for (int row = first; row < g_pieceOrderCount && list_.IsRowVisible(row); ++row) {
+        const PieceOrderRow cells = FormatPieceOrderRow(row, g_nameDisplayLength);
+        ++formattedRows_;
+        list_.textColour = cells.pending ? kBlue : kBlack;
+        for (int c = 0; c < kPieceOrderColumns; ++c) list_.DrawCell(canvas, c, row, cells.cells[c]);
+    }
+    list_.FillEmptyRows(canvas);
+    if (mode_ == kOrderModeMove) {
+        caption_.SetText(InsertPositionText());
+        caption_.Draw(canvas);
+    }
+    return true;
+}
+
+bool CKvw3g0v::OnSize(UINT type, int width, int height) {
+    LayOut();
+    if (initialised_) Repaint();
+    return app::CScreenView::OnSize(type, width, height);
+}
+
+bool CKvw3g0v::OnMouseButton(UINT message, int x, int y) {
+    if (!initialised_ || message != WM_LBUTTONDOWN) return false;
+    const int row = list_.HitTest(x, y);
+    if (row < 0 || row >= g_pieceOrderCount) return true;
+    if (TogglePieceRelease(g_pieceOrder[row])) Repaint();
+    return true;
+}
+
+bool CKvw3g0v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    switch (message) {
+        case WM_VSCROLL:
+            if (list_.OnVScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)),
+                                bar_.FromMessage(lParam), bar_) != 0) {
+                Repaint();
+            }
+            result = 0;
+            return true;
+        case WM_USER_ORDER_CHANGED:
+        case WM_USER_ORDER_TO_FRONT:
+            Repaint();
+            result = 0;
+            return true;
+        default:
+            return app::CScreenView::OnMessage(message, wParam, lParam, result);
+    }
+}
+
+void CKvw3g0v::OnDestroy() {
+    mode_ = 0;
+    app::CScreenView::OnDestroy();
+}
+
+void CKvw3g0v::RunCriteria(int mode) {
+    mode_ = mode;
+    caption_.SetAttr(BUTTON_ATTR_LOOK, mode == kOrderModeMove ? 0 : 9);
+    Repaint();
+    CPieceOrderCriteriaDlg dialog(mode, hwnd());
+    dialog.DoModal(hwnd());
+    mode_ = 0;
+    Repaint();
+}
+
+void RegisterPieceOrderScreen() {
+    app::RegisterScreenView(SCREEN_PIECE_ORDER, [](int) { return std::make_unique<CKvw3g0v>(); });
+}
+
+}  // namespace kvr::ui

@@ -1,0 +1,54 @@
+// The piece order screen (404): the order in which automatic creation
+// places the pieces, each piece selected ("●") or released; 順序, 選択 and
+// 解除 open the criteria dialog, a click on a row flips that piece.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "app/screen_view.h"
+#include "app_rules/list_table.h"
+#include "base/painted_widgets.h"
+#include "controls/list_scroll_bar.h"
+
+namespace kvr::ui {
+
+class CKvw3g0v final : public app::CScreenView {
+  public:
+    CKvw3g0v();
+
+    void OnInitialUpdate() override;
+
+    int Mode() const { return mode_; }
+    const CListTable& List() const { return list_; }
+    // The caption cell's text as painted now ("" unless 順序 is open).
+    std::string CaptionText() const;
+    // Rows painted since the view was made: the list formats only the rows it
+    // shows.
+    int FormattedRows() const { return formattedRows_; }
+
+  protected:
+    bool OnPaint() override;
+    bool OnSize(UINT type, int width, int height) override;
+    bool OnMouseButton(UINT message, int x, int y) override;
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    void OnDestroy() override;
+
+  private:
+    void RunCriteria(int mode);
+    void LayOut();
+    void Repaint();
+
+    CPlainListTable list_;
+    controls::ListScrollBar bar_;
+    CPaintedButton caption_;
+    int mode_ = 0;
+    bool initialised_ = false;
+    int formattedRows_ = 0;
+};
+
+// Makes the order screen the view of screen 404.
+void RegisterPieceOrderScreen();
+
+}  // namespace kvr::ui

@@ -1,0 +1,163 @@
+#include "master/ui/piece_counts_view.h"
+
+#include <memory>
+
+#include "app/display_fonts.h"
+#include "app/main_frame.h"
+#include "app/screen_opener.h"
+#include "app/show_message.h"
+#include "base/host.h"
+#include "base/screen_types.h"
+#include "data/span_sync.h"
+#include "framework/gdi.h"
+#include "framework/gdi_canvas.h"
+#include "framework/sjis_text.h"
+#include "kvr2014_ids.h"
+#include "master/piece_counts.h"
+#include "master/piece_detail.h"
+#include "master/ui/piece_detail_view.h"
+#include "pieces_ids.h"
+
+namespace kvr::master_ui {
+
+namespace {
+
+HGDIOBJ DisplayFont(HWND view) {
+    if (app::g_displayFont != nullptr) return app::g_displayFont;
+    return reinterpret_cast<HGDIOBJ>(SendMessageW(view, WM_GETFONT, 0, 0));
+}
+
+std::string ScreenCaptionOf(int type) {
+    const kvr::ScreenType* screen = FindScreenType(type);
+    return screen != nullptr ? screen->caption : "";
+}
+
+}  // namespace
+
+int DetailCommandOf(int countsType) {
+    switch (countsType) {
+        case kPiecesByClass:
+            return kPieceDetailOfClass;
+        case kPiecesByRoom:
+            return kPieceDetailOfRoom;
+        default:
+            return kPieceDetailOfTeacher;
+    }
+}
+
+CKvw210v::CKvw210v(int screenType)
+    : CScreenView(IDD_PIECE_COUNTS, screenType), printer_(screenType) {
+    OnCommandId(ID_FILE_PRINT, [this] { OnFilePrint(); });
+    OnCommandId(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
+}
+
+void CKvw210v::OnInitialUpdate() {
+    CScreenView::OnInitialUpdate();
+    // The counters follow the pieces as they are now.
+    PreparePieceCounts(ScreenType());
+    list_.SetScreenType(ScreenType());
+    list_.top = app::g_rowHeight;
+    list_.left = 2 * app::g_charWidth;
+    bar_.Attach(Item(IDC_PIECE_LIST_BAR));
+    // Back from a detail screen, its entity is at the top with the cursor.
+    const int start = PieceCountStartRow(PieceCountRowTotal(ScreenType()));
+    list_.firstRow = start;
+    list_.currentRow = start;
+    LayoutList();
+    if (bar_.hwnd() != nullptr) SetFocus(bar_.hwnd());
+}
+
+void CKvw210v::LayoutList() {
+    if (bar_.hwnd() == nullptr) return;
+    fw::ClientDC dc(hwnd());
+    fw::SelectGuard font(dc.get(), DisplayFont(hwnd()));
+    fw::GdiCanvas canvas(dc.get());
+    RECT client{};
+    GetClientRect(hwnd(), &client);
+    list_.Layout(canvas, client.left, client.top, client.right, client.bottom - app::g_rowHeight,
+                 bar_);
+}
+
+bool CKvw210v::OnSize(UINT, int, int) {
+    if (list_.lineHeight == 0) return false;
+    LayoutList();
+    InvalidateRect(hwnd(), nullptr, TRUE);
+    return false;
+}
+
+bool CKvw210v::OnPaint() {
+    g_currentScreenType = ScreenType();
+    fw::PaintDC paint(hwnd());
+    fw::SelectGuard font(paint.get(), DisplayFont(hwnd()));
+    SetBkMode(paint.get(), TRANSPARENT);
+    fw::GdiCanvas canvas(paint.get());
+    list_.DrawHeader(canvas);
+    list_.DrawRows(canvas);
+    return true;
+}
+
+bool CKvw210v::OnMouseButton(UINT message, int x, int y) {
+    if (message == WM_LBUTTONDOWN) {
+        if (list_.HitTest(x, y) >= 0) InvalidateRect(hwnd(), nullptr, FALSE);
+        return true;
+    }
+    if (message == WM_LBUTTONDBLCLK) {
+        const int row = list_.HitTest(x, y);
+        if (row < 0) return false;
+        OpenDetail(row);
+        return true;
+    }
+    return false;
+}
+
+void CKvw210v::OpenDetail(int row) {
+    g_pieceDetailRow = row + 1;
+    // This window goes first: the detail screen is refused while a counts
+    // screen is open, and both close and open run from the queue in order.
+    app::CloseScreenFrame(hwnd());
+    if (app::g_mainFrame != nullptr)
+        PostMessageW(app::g_mainFrame->hwnd(), WM_COMMAND, DetailCommandOf(ScreenType()), 0);
+}
+
+bool CKvw210v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (message != WM_VSCROLL) return false;
+    const int code = LOWORD(wParam);
+    const int position = static_cast<short>(HIWORD(wParam));
+    if (list_.OnVScroll(code, position, bar_.FromMessage(lParam), bar_) != 0)
+        InvalidateRect(hwnd(), nullptr, FALSE);
+    result = 0;
+    return true;
+}
+
+void CKvw210v::OnFilePrint() {
+    if (!CurrentHost().AskYesNo("印字してもよろしいですか。", ScreenCaptionOf(ScreenType())))
+        return;
+    const fw::PrintResult result =
+        fw::RunPrintJob(printer_, GetAncestor(hwnd(), GA_ROOT),
+                        fw::ToWide(ScreenCaptionOf(ScreenType())).c_str(), true);
+    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
+}
+
+void CKvw210v::OnFilePrintPreview() {
+    if (preview_.IsOpen()) return;
+    const fw::PrintResult result = preview_.Open(GetAncestor(hwnd(), GA_ROOT), printer_,
+                                                 fw::ToWide(ScreenCaptionOf(ScreenType())).c_str());
+    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
+}
+
+void RegisterPieceScreens() {
+    for (int type : {kPiecesByTeacher, kPiecesByClass, kPiecesByRoom}) {
+        app::ScreenOpener::AddStartupViewFactory(type,
+                                                 [](int t) -> std::unique_ptr<app::CScreenView> {
+                                                     return std::make_unique<CKvw210v>(t);
+                                                 });
+    }
+    for (int type : {kPieceDetailOfTeacher, kPieceDetailOfClass, kPieceDetailOfRoom}) {
+        app::ScreenOpener::AddStartupViewFactory(type,
+                                                 [](int t) -> std::unique_ptr<app::CScreenView> {
+                                                     return std::make_unique<CKvw240v>(t);
+                                                 });
+    }
+}
+
+}  // namespace kvr::master_ui

@@ -1,0 +1,315 @@
+#include "master/ui/piece_detail_view.h"
+
+#include "app/display_fonts.h"
+#include "app/environment_dlg.h"
+#include "app/main_frame.h"
+#include "app/screen_opener.h"
+#include "app/show_message.h"
+#include "base/host.h"
+#include "construction/piece_lists.h"
+#include "data/settings.h"
+#include "data/span_sync.h"
+#include "framework/gdi.h"
+#include "framework/gdi_canvas.h"
+#include "framework/sjis_text.h"
+#include "framework/window_text.h"
+#include "kvr2014_ids.h"
+#include "master/piece_adding.h"
+#include "master/piece_detail.h"
+#include "master/piece_detail_panel.h"
+#include "master/subject_pick_rows.h"
+#include "master/ui/add_piece_subject_dlg.h"
+#include "pieces_ids.h"
+
+namespace kvr::master_ui {
+
+namespace {
+
+constexpr int kAddRegular = 0;
+constexpr int kAddSpecial = 1;
+constexpr int kAddSplit = 2;
+
+HGDIOBJ DisplayFont(HWND view) {
+    if (app::g_displayFont != nullptr) return app::g_displayFont;
+    return reinterpret_cast<HGDIOBJ>(SendMessageW(view, WM_GETFONT, 0, 0));
+}
+
+// The counts screen's open command of a detail type.
+int CountsCommandOf(int detailType) {
+    switch (detailType) {
+        case kPieceDetailOfClass:
+            return 32783;
+        case kPieceDetailOfRoom:
+            return 32817;
+        default:
+            return 32782;
+    }
+}
+
+int AddModeOf(int what, bool teacher) {
+    switch (what) {
+        case kAddSpecial:
+            return teacher ? kAddSpecialForTeacher : kAddSpecialForClass;
+        case kAddSplit:
+            return teacher ? kAddSplitForTeacher : kAddSplitForClass;
+        default:
+            return teacher ? kAddRegularForTeacher : kAddRegularForClass;
+    }
+}
+
+int TextBytes(const std::string& text) {
+    return static_cast<int>(text.size());
+}
+
+}  // namespace
+
+const char* PieceDetailTitle(int screenType) {
+    switch (screenType) {
+        case kPieceDetailOfClass:
+            return "クラス別コマ設定（詳細）";
+        case kPieceDetailOfRoom:
+            return "教室別コマ一覧（詳細）";
+        default:
+            return "先生別コマ設定（詳細）";
+    }
+}
+
+CKvw240v::CKvw240v(int screenType)
+    : CScreenView(IDD_PIECE_DETAIL, screenType), printer_(screenType) {
+    const auto addable = [this](fw::CommandState& state) {
+        state.Enable(ScreenType() != kPieceDetailOfRoom);
+    };
+    const auto deletable = [this](fw::CommandState& state) { state.Enable(CanDelete()); };
+    OnCommandId(
+        ID_PIECE_ADD_REGULAR, [this] { OnAdd(kAddRegular); }, addable);
+    OnCommandId(
+        ID_PIECE_ADD_SPECIAL, [this] { OnAdd(kAddSpecial); }, addable);
+    OnCommandId(
+        ID_PIECE_ADD_SPLIT, [this] { OnAdd(kAddSplit); }, addable);
+    OnCommandId(
+        ID_PIECE_DELETE, [this] { OnDeletePiece(); }, deletable);
+    OnCommandId(
+        ID_PIECE_DELETE_ALL, [this] { OnDeleteAllPieces(); }, deletable);
+    OnCommandId(IDC_PIECE_COMPACT, [this] { OnCompactView(); });
+    OnCommandId(IDC_PIECE_DETAILED, [this] { OnDetailedView(); });
+    OnCommandId(ID_FILE_PRINT, [this] { OnFilePrint(); });
+    OnCommandId(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
+}
+
+int CKvw240v::BaseMode() const {
+    switch (ScreenType()) {
+        case kPieceDetailOfClass:
+            return 2;
+        case kPieceDetailOfRoom:
+            return 4;
+        default:
+            return 0;
+    }
+}
+
+std::string CKvw240v::Title() const {
+    return PieceDetailTitle(ScreenType());
+}
+
+void CKvw240v::OnInitialUpdate() {
+    CScreenView::OnInitialUpdate();
+    const int cw = app::g_charWidth;
+    const int rh = app::g_rowHeight;
+    struct Place {
+        int id, x, y, w, h;
+    } places[] = {{IDC_PIECE_MODE_BOX, 2 * cw, rh, 13 * cw, 5 * rh},
+                  {IDC_PIECE_COMPACT, 3 * cw, rh * 5 / 2, 11 * cw, rh},
+                  {IDC_PIECE_DETAILED, 3 * cw, 4 * rh, 11 * cw, rh}};
+    for (const Place& p : places) {
+        HWND item = Item(p.id);
+        if (item == nullptr) continue;
+        SendMessageW(item, WM_SETFONT, reinterpret_cast<WPARAM>(DisplayFont(hwnd())), FALSE);
+        SetWindowPos(item, nullptr, p.x, p.y, p.w, p.h, SWP_NOZORDER);
+    }
+    if (HWND frame = GetParent(hwnd())) fw::SetWindowTextSjis(frame, Title());
+    CollectDetailPieces(ScreenType());
+    SetListTableMode(list_, BaseMode());
+    list_.top = 7 * rh;
+    list_.left = 2 * cw;
+    bar_.Attach(Item(IDC_PIECE_LIST_BAR));
+    LayoutList();
+    LayoutPanel();
+    CheckRadioButton(hwnd(), IDC_PIECE_COMPACT, IDC_PIECE_DETAILED, IDC_PIECE_COMPACT);
+}
+
+void CKvw240v::LayoutList() {
+    if (bar_.hwnd() == nullptr) return;
+    fw::ClientDC dc(hwnd());
+    fw::SelectGuard font(dc.get(), DisplayFont(hwnd()));
+    fw::GdiCanvas canvas(dc.get());
+    RECT client{};
+    GetClientRect(hwnd(), &client);
+    list_.Layout(canvas, client.left, client.top, client.right,
+                 client.bottom - 8 * app::g_rowHeight, bar_);
+}
+
+void CKvw240v::LayoutPanel() {
+    const int cw = app::g_charWidth;
+    const int rh = app::g_rowHeight;
+    const std::vector<PanelRow> rows = PieceDetailPanel(ScreenType());
+    labels_.clear();
+    values_.clear();
+    const int left = 20 * cw;
+    const int top = rh / 2;
+    int width = (ScreenType() == kPieceDetailOfTeacher ? 39 : 55) * cw;
+    if (g_weekMode == 3) width += 7 * cw;
+    const int rowGap = rh * 3 / 2;
+    frame_ = CPaintedButton();
+    frame_.SetRect(left, top, left + width, top + static_cast<int>(rows.size()) * rowGap + rh / 2);
+    frame_.look = 2;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        int x = left + cw;
+        const int y = top + rh / 4 + static_cast<int>(r) * rowGap;
+        for (const PanelItem& item : rows[r]) {
+            CPaintedButton label;
+            const int labelWidth = (TextBytes(item.label) + 1) * cw;
+            label.SetRect(x, y, x + labelWidth, y + rh + 2);
+            label.look = 9;
+            label.border = 0;
+            label.SetText(item.label);
+            labels_.push_back(label);
+            x += labelWidth + cw / 2;
+            if (!item.hasValue) continue;
+            CPaintedButton value;
+            const int valueWidth = (r == 0 && values_.empty() ? 11 : 7) * cw;
+            value.SetRect(x, y, x + valueWidth, y + rh + 2);
+            value.look = 1;
+            value.backColour = 0xFFFFFF;
+            value.SetText(item.value);
+            values_.push_back(value);
+            x += valueWidth + cw;
+        }
+    }
+}
+
+void CKvw240v::Refresh() {
+    CollectDetailPieces(ScreenType());
+    LayoutList();
+    LayoutPanel();
+    InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+bool CKvw240v::OnSize(UINT, int, int) {
+    if (list_.lineHeight == 0) return false;
+    LayoutList();
+    InvalidateRect(hwnd(), nullptr, TRUE);
+    return false;
+}
+
+bool CKvw240v::OnPaint() {
+    g_currentScreenType = ScreenType();
+    fw::PaintDC paint(hwnd());
+    fw::SelectGuard font(paint.get(), DisplayFont(hwnd()));
+    SetBkMode(paint.get(), TRANSPARENT);
+    fw::GdiCanvas canvas(paint.get());
+    if (app::g_nameLengthChanged != 0) {
+        app::g_nameLengthChanged = 0;
+        LayoutList();
+    }
+    frame_.Draw(canvas);
+    for (CPaintedButton& label : labels_) label.Draw(canvas);
+    for (CPaintedButton& value : values_) value.Draw(canvas);
+    list_.DrawHeader(canvas);
+    list_.DrawRows(canvas);
+    return true;
+}
+
+bool CKvw240v::OnMouseButton(UINT message, int x, int y) {
+    if (message != WM_LBUTTONDOWN) return false;
+    if (list_.HitTest(x, y) >= 0) InvalidateRect(hwnd(), nullptr, FALSE);
+    return true;
+}
+
+bool CKvw240v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (message == WM_USER_PIECES_ADDED) {
+        Refresh();
+        result = 0;
+        return true;
+    }
+    if (message != WM_VSCROLL) return false;
+    const int code = LOWORD(wParam);
+    const int position = static_cast<short>(HIWORD(wParam));
+    if (list_.OnVScroll(code, position, bar_.FromMessage(lParam), bar_) != 0)
+        InvalidateRect(hwnd(), nullptr, FALSE);
+    result = 0;
+    return true;
+}
+
+void CKvw240v::OnCompactView() {
+    SetListTableMode(list_, BaseMode());
+    list_.firstRow = 0;
+    list_.currentRow = 0;
+    LayoutList();
+    InvalidateRect(hwnd(), nullptr, FALSE);
+}
+
+void CKvw240v::OnDetailedView() {
+    SetListTableMode(list_, BaseMode() + 1);
+    list_.firstRow = 0;
+    list_.currentRow = 0;
+    LayoutList();
+    InvalidateRect(hwnd(), nullptr, FALSE);
+}
+
+bool CKvw240v::CanDelete() const {
+    if (ScreenType() == kPieceDetailOfRoom || list_.CountRows() == 0) return false;
+    return IsListedPieceDeletable(g_pieceLists[0], list_.currentRow, list_.IsDetailed());
+}
+
+void CKvw240v::OnAdd(int what) {
+    if (ScreenType() == kPieceDetailOfRoom) return;
+    const bool teacher = ScreenType() == kPieceDetailOfTeacher;
+    const int mode = AddModeOf(what, teacher);
+    if (CountSubjectPickRows(PickModeOfAddMode(mode), g_pieceDetailRow, false) == 0) {
+        CurrentHost().ShowText("科目がありません。", Title(), MessageIcon::kInformation);
+        return;
+    }
+    CAddPieceSubjectDlg dialog(hwnd(), ScreenType(), mode);
+    dialog.DoModal(GetAncestor(hwnd(), GA_ROOT));
+}
+
+void CKvw240v::OnDeletePiece() {
+    if (!CanDelete()) return;
+    if (!CurrentHost().AskYesNo("削除してもよろしいですか。", Title())) return;
+    if (DeleteListedPiece(g_pieceLists[0], list_.currentRow, list_.IsDetailed()) != 0) return;
+    Refresh();
+    const int rows = list_.CountRows();
+    if (list_.currentRow >= rows) list_.currentRow = rows > 0 ? rows - 1 : 0;
+}
+
+void CKvw240v::OnDeleteAllPieces() {
+    if (!CanDelete()) return;
+    if (!CurrentHost().AskYesNo("全てのﾃﾞｰﾀを削除してもよろしいですか。", Title())) return;
+    DeleteAllListedPieces(g_pieceLists[0]);
+    list_.firstRow = 0;
+    list_.currentRow = 0;
+    Refresh();
+}
+
+void CKvw240v::OnFilePrint() {
+    if (!CurrentHost().AskYesNo("印字してもよろしいですか。", Title())) return;
+    const fw::PrintResult result =
+        fw::RunPrintJob(printer_, GetAncestor(hwnd(), GA_ROOT), fw::ToWide(Title()).c_str(), true);
+    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
+}
+
+void CKvw240v::OnFilePrintPreview() {
+    if (preview_.IsOpen()) return;
+    const fw::PrintResult result =
+        preview_.Open(GetAncestor(hwnd(), GA_ROOT), printer_, fw::ToWide(Title()).c_str());
+    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
+}
+
+void CKvw240v::OnDestroy() {
+    CScreenView::OnDestroy();
+    // The counts screen of the same kind comes back at this entity.
+    if (app::g_mainFrame != nullptr && app::g_mainFrame->IsAlive() && app::g_frameClosing == 0)
+        PostMessageW(app::g_mainFrame->hwnd(), WM_COMMAND, CountsCommandOf(ScreenType()), 0);
+}
+
+}  // namespace kvr::master_ui

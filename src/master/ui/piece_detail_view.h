@@ -1,0 +1,66 @@
+// The piece detail screens 308 (teacher), 309 (class) and 310 (room): the
+// chosen entity's pieces under a summary of its quota and hours; pieces are
+// added and deleted on the teacher and class screens; closing reopens the
+// counts screen of the same kind at the same entity.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "app/screen_view.h"
+#include "base/painted_widgets.h"
+#include "controls/list_scroll_bar.h"
+#include "framework/print_preview.h"
+#include "master/ui/piece_list_printer.h"
+#include "master/ui/piece_list_table.h"
+
+namespace kvr::master_ui {
+
+class CKvw240v : public app::CScreenView {
+  public:
+    explicit CKvw240v(int screenType);
+
+    void OnInitialUpdate() override;
+    const CPieceListTable& List() const { return list_; }
+    // The panel's label and value cells as drawn last.
+    const std::vector<CPaintedButton>& PanelLabels() const { return labels_; }
+    const std::vector<CPaintedButton>& PanelValues() const { return values_; }
+
+    void OnCompactView();
+    void OnDetailedView();
+    void OnAdd(int regularSpecialOrSplit);
+    void OnDeletePiece();
+    void OnDeleteAllPieces();
+    bool CanDelete() const;
+    void OnFilePrint();
+    void OnFilePrintPreview();
+
+  protected:
+    bool OnPaint() override;
+    bool OnSize(UINT type, int width, int height) override;
+    bool OnMouseButton(UINT message, int x, int y) override;
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    void OnDestroy() override;
+
+  private:
+    int BaseMode() const;
+    void LayoutList();
+    void LayoutPanel();
+    void Refresh();
+    std::string Title() const;
+
+    CPieceListTable list_;
+    controls::ListScrollBar bar_;
+    CPaintedButton frame_;
+    std::vector<CPaintedButton> labels_;
+    std::vector<CPaintedButton> values_;
+    PieceListPrinter printer_;
+    fw::PrintPreview preview_;
+};
+
+// The detail screen's title of its type.
+const char* PieceDetailTitle(int screenType);
+
+}  // namespace kvr::master_ui

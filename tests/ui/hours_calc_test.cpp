@@ -1,0 +1,412 @@
+// The hours calculation screen as a teacher drives it: opened from its
+// command on the whole year in grade mode, the date arrows and their
+// limits, a wrong date refused at 計算, a grade chosen and counted, the
+// display settings dialog, and the list printed on the test run's PDF
+// printer and in the preview.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "construction/hours_list.h"
+#include "construction/hours_print.h"
+#include "construction/rescore.h"
+#include "construction/timetable_files.h"
+#include "construction/ui/hours_calc_view.h"
+#include "construction/ui/hours_display_mode_dlg.h"
+#include "construction/ui/hours_list_printer.h"
+#include "data/code.h"
+#include "data/data_model.h"
+#include "data/data_paths.h"
+#include "data/grade_rec.h"
+#include "data/name_dictionary.h"
+#include "data/school_class_rec.h"
+#include "data/settings.h"
+#include "data/table_ops.h"
+#include "data/tables.h"
+#include "frame_fixture.h"
+#include "framework/print_preview.h"
+#include "framework/print_protocol.h"
+#include "hours_ids.h"
+#include "modal_script.h"
+#include "print_pdf.h"
+#include "sample_copy.h"
+#include "ui_driver.h"
+
+namespace kvr::uitest {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kHoursCommand = 32789;
+
+void Spin(HWND window, int id, int delta) {
+    NMUPDOWN change{};
+    change.hdr.hwndFrom = GetDlgItem(window, id);
+    change.hdr.idFrom = static_cast<UINT_PTR>(id);
+    change.hdr.code = UDN_DELTAPOS;
+    change.iDelta = delta;
+    SendMessageW(window, WM_NOTIFY, id, reinterpret_cast<LPARAM>(&change));
+}
+
+// The upper arrow proposes -1, the lower +1.
+void Up(HWND window, int id, int times = 1) {
+    for (int i = 0; i < times; ++i) Spin(window, id, -1);
+}
+void Down(HWND window, int id, int times = 1) {
+    for (int i = 0; i < times; ++i) Spin(window, id, 1);
+}
+
+class HoursScreen : public FrameTest {
+  protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        ui::RegisterHoursCalcScreen();
+        folder_ = fs::temp_directory_path() /
+                  ("kvr-hours-" + std::to_string(GetCurrentProcessId()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        ASSERT_NO_FATAL_FAILURE(LoadJuniorHighCopy(folder_));
+        schoolYear_ = g_schoolYear;
+    }
+    void TearDown() override {
+        g_schoolYear = schoolYear_;
+        g_startupDone = 0;
+        FrameTest::TearDown();
+        FreeDataModel();
+        fs::remove_all(folder_);
+    }
+
+    ui::CKvw3X0v* Open() {
+        Command(kHoursCommand);
+        app::CChildFrame* screen = Active();
+        if (screen == nullptr) return nullptr;
+        auto* view = dynamic_cast<ui::CKvw3X0v*>(screen->View());
+        if (view != nullptr) PumpMessages(50);
+        return view;
+    }
+    // Chooses the combo's entry as the user's close-up does.
+    static void ChooseEntry(ui::CKvw3X0v* view, int index) {
+        HWND combo = GetDlgItem(view->hwnd(), IDC_HOURS_ENTITY);
+        SendMessageW(combo, CB_SETCURSEL, index, 0);
+        SendMessageW(view->hwnd(), WM_COMMAND, MAKEWPARAM(IDC_HOURS_ENTITY, CBN_CLOSEUP),
+                     reinterpret_cast<LPARAM>(combo));
+    }
+
+    fs::path folder_;
+    int schoolYear_ = 0;
+};
+
+TEST_F(HoursScreen, OpensOnTheWholeYearInGradeModeWithAnEmptyList) {
+    ui::CKvw3X0v* view = Open();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Caption(Active()), "時数計算");
+    EXPECT_EQ(view->DateText(0), " 4");
+    EXPECT_EQ(view->DateText(1), " 1");
+    EXPECT_EQ(view->DateText(2), " 3");
+    EXPECT_EQ(view->DateText(3), "31");
+    EXPECT_EQ(view->List().kind, HoursList::kGrade);
+    EXPECT_EQ(view->Table().RowCount(), 0);
+    EXPECT_EQ(GetText(GetDlgItem(view->hwnd(), IDC_HOURS_ENTITY_LABEL)), "学　年");
+    EXPECT_EQ(SendMessageW(GetDlgItem(view->hwnd(), IDC_HOURS_ENTITY), CB_GETCOUNT, 0, 0),
+              g_gradeCount);
+    // 先生 refills the choice with the teachers.
+    SendCommand(view->hwnd(), ID_HOURS_TEACHERS);
+    EXPECT_EQ(view->List().kind, HoursList::kTeacher);
+    EXPECT_EQ(GetText(GetDlgItem(view->hwnd(), IDC_HOURS_ENTITY_LABEL)), "先　生");
+    EXPECT_EQ(SendMessageW(GetDlgItem(view->hwnd(), IDC_HOURS_ENTITY), CB_GETCOUNT, 0, 0),
+              g_teacherCount);
+}
+
+TEST_F(HoursScreen, TheMonthsStopAtMarchAndAprilAndFebruaryFollowsTheLeapYears) {
+    ui::CKvw3X0v* view = Open();
+    ASSERT_NE(view, nullptr);
+    Up(view->hwnd(), IDC_HOURS_START_MONTH_SPIN, 11);
+    EXPECT_EQ(view->DateText(0), " 3");
+    Up(view->hwnd(), IDC_HOURS_START_MONTH_SPIN);
+    EXPECT_EQ(view->DateText(0), " 3");
+    Down(view->hwnd(), IDC_HOURS_END_MONTH_SPIN, 11);
+    EXPECT_EQ(view->DateText(2), " 4");
+    Down(view->hwnd(), IDC_HOURS_END_MONTH_SPIN);
+    EXPECT_EQ(view->DateText(2), " 4");
+
+    // February 28 steps on to 29 only when the next calendar year is a leap year.
+    for (int year : {2014, 2015}) {
+        g_schoolYear = year;
+        while (view->List().range.endMonth != 2) Up(view->hwnd(), IDC_HOURS_END_MONTH_SPIN);
+        while (view->List().range.endDay != 28) Up(view->hwnd(), IDC_HOURS_END_DAY_SPIN);
+        Up(view->hwnd(), IDC_HOURS_END_DAY_SPIN);
+        EXPECT_EQ(view->DateText(3), year == 2015 ? "29" : " 1") << year;
+    }
+}
+
+TEST_F(HoursScreen, AStartDateThatIsNoDateIsRefusedAtCalculate) {
+    ui::CKvw3X0v* view = Open();
+    ASSERT_NE(view, nullptr);
+    ChooseEntry(view, 0);
+    // May 31, then the month stepped to June under the day.
+    Up(view->hwnd(), IDC_HOURS_START_MONTH_SPIN);
+    Down(view->hwnd(), IDC_HOURS_START_DAY_SPIN);
+    Up(view->hwnd(), IDC_HOURS_START_MONTH_SPIN);
+    EXPECT_EQ(view->DateText(0), " 6");
+    EXPECT_EQ(view->DateText(1), "31");
+    SeenBox seen;
+    {
+        ModalScript script({AnswerAnyBox(IDOK, &seen)});
+        SendCommand(view->hwnd(), ID_HOURS_CALCULATE);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_TRUE(seen.found);
+    EXPECT_EQ(seen.text, "開始日の日付が正しくありません。");
+    EXPECT_FALSE(fs::exists(folder_ / "ST_TEMP.$$$")) << "nothing else happened";
+}
+
+TEST_F(HoursScreen, AChosenGradeIsCountedOverTheYear) {
+    ui::CKvw3X0v* view = Open();
+    ASSERT_NE(view, nullptr);
+    // The timetable being edited: the sample's working copy on the board.
+    ASSERT_EQ(ReadTimetableFile(g_dataSetDir, kWorkTimetableName, 0), 0);
+    RelinkAndRescoreBoard();
+    ChooseEntry(view, 0);
+    const HoursList& list = view->List();
+    ASSERT_GT(list.rows.size(), 0u);
+    ASSERT_GT(list.columns.size(), 0u);
+    EXPECT_EQ(view->Table().RowCount(), static_cast<int>(list.rows.size()));
+    SendCommand(view->hwnd(), ID_HOURS_CALCULATE);
+    EXPECT_TRUE(fs::exists(folder_ / "ST_TEMP.$$$"));
+    int total = 0;
+    for (int r = 0; r < static_cast<int>(list.rows.size()); ++r) {
+        for (int k = 0; k < static_cast<int>(list.columns.size()); ++k) {
+            total += list.Hours(r, k);
+            EXPECT_EQ(view->Table().CellText(r, k + 1), HoursCellText(list, r, k));
+        }
+    }
+    EXPECT_GT(total, 0) << "the sample's timetable has lessons";
+}
+
+TEST_F(HoursScreen, TheColumnBarScrollsTheClassesThatDoNotFit) {
+    // Fourteen more classes in the first grade: more than a window shows.
+    for (int n = 0; n < 14; ++n) {
+        ASSERT_LT(g_classCount, g_maxClasses);
+        SchoolClassRec rec{};
+        const std::string code = "C9000000" + std::to_string(10 + n);
+        CopyCode(rec.code, code);
+        std::memcpy(rec.gradeCode, g_grades[0].code, sizeof rec.gradeCode);
+        ASSERT_EQ(TableAppend(ClassTable(), rec), 0);
+        ASSERT_GE(InsertNameDictEntry(rec.code, "X" + std::to_string(n), "X"), 0);
+    }
+    ui::CKvw3X0v* view = Open();
+    ASSERT_NE(view, nullptr);
+    ChooseEntry(view, 0);
+    const int count = static_cast<int>(view->List().columns.size());
+    const int shown = view->ShownColumns();
+    ASSERT_GE(shown, 1);
+    ASSERT_LT(shown, count) << "the sample's teachers teach too few classes";
+    EXPECT_EQ(view->Table().ColumnCount(), shown + 1);
+    HWND bar = GetDlgItem(view->hwnd(), IDC_HOURS_COLUMN_BAR);
+    SendMessageW(view->hwnd(), WM_HSCROLL, MAKEWPARAM(SB_LINEDOWN, 0),
+                 reinterpret_cast<LPARAM>(bar));
+    EXPECT_EQ(view->FirstShownColumn(), 1);
+    EXPECT_EQ(GetScrollPos(bar, SB_CTL), 1);
+    SendMessageW(view->hwnd(), WM_HSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0),
+                 reinterpret_cast<LPARAM>(bar));
+    EXPECT_EQ(view->FirstShownColumn(), std::min(6, count - shown));
+    SendMessageW(view->hwnd(), WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, 99),
+                 reinterpret_cast<LPARAM>(bar));
+    EXPECT_EQ(view->FirstShownColumn(), count - shown);
+    SendMessageW(view->hwnd(), WM_HSCROLL, MAKEWPARAM(SB_LINEUP, 0), reinterpret_cast<LPARAM>(bar));
+    EXPECT_EQ(view->FirstShownColumn(), count - shown - 1);
+    // A wide window shows every class again, at most twelve.
+    MoveWindow(Active()->hwnd(), 0, 0, 1000, 500, TRUE);
+    PumpMessages(50);
+    EXPECT_EQ(view->ShownColumns(), std::min(count, 12));
+}
+
+TEST_F(HoursScreen, TheDisplaySettingsStopAtTheirLimitsAndRelayTheList) {
+    ui::CKvw3X0v* view = Open();
+    ASSERT_NE(view, nullptr);
+    ChooseEntry(view, 0);
+    SeenBox none;
+    {
+        ModalScript script({[] {
+            HWND dialog = FindDialog("表示モード設定");
+            if (dialog == nullptr) return false;
+            for (int i = 0; i < 5; ++i) Up(dialog, IDC_HD_SUBJECT_SPIN);
+            for (int i = 0; i < 12; ++i) Down(dialog, IDC_HD_CLASS_SPIN);
+            EXPECT_EQ(GetText(GetDlgItem(dialog, IDC_HD_SUBJECT_LENGTH)), " 20 ");
+            EXPECT_EQ(GetText(GetDlgItem(dialog, IDC_HD_CLASS_LENGTH)), "  1 ");
+            for (int i = 0; i < 12; ++i) Up(dialog, IDC_HD_CLASS_SPIN);
+            EXPECT_EQ(GetText(GetDlgItem(dialog, IDC_HD_CLASS_LENGTH)), "  8 ");
+            Down(dialog, IDC_HD_CLASS_SPIN, 4);
+            EXPECT_NE(
+                GetWindowLongW(GetDlgItem(dialog, IDC_HD_SUBJECT_LENGTH), GWL_STYLE) & ES_READONLY,
+                0);
+            CheckDlgButton(dialog, IDC_HD_SUBJECT_ABBREVIATION, BST_CHECKED);
+            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDC_HD_EXIT, BN_CLICKED), 0);
+            return true;
+        }});
+        SendCommand(view->hwnd(), ID_HOURS_DISPLAY);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(view->List().settings.classNameLength, 4);
+    EXPECT_EQ(view->List().settings.subjectNameLength, 20);
+    EXPECT_EQ(view->List().settings.subjectAbbreviation, 1);
+    ASSERT_GT(view->Table().RowCount(), 0);
+    EXPECT_EQ(view->Table().CellText(0, 0), HoursRowCaption(view->List(), 0));
+}
+
+TEST_F(HoursScreen, ClosingTheSettingsWithoutExitKeepsTheLengthsButNotTheBoxes) {
+    ui::CKvw3X0v* view = Open();
+    ASSERT_NE(view, nullptr);
+    {
+        ModalScript script({[] {
+            HWND dialog = FindDialog("表示モード設定");
+            if (dialog == nullptr) return false;
+            Down(dialog, IDC_HD_SUBJECT_SPIN, 3);
+            CheckDlgButton(dialog, IDC_HD_CLASS_ABBREVIATION, BST_CHECKED);
+            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            return true;
+        }});
+        SendCommand(view->hwnd(), ID_HOURS_DISPLAY);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(view->List().settings.subjectNameLength, 17);
+    EXPECT_EQ(view->List().settings.classAbbreviation, 0);
+}
+
+TEST_F(HoursScreen, CalculateSavesTheEditedKindsAndChangesNoTable) {
+    ui::CKvw3X0v* view = Open();
+    ASSERT_NE(view, nullptr);
+    ChooseEntry(view, 0);
+    const int subjects = g_subjectCount, pieces = g_pieceCount;
+    g_subjectsModified = 1;
+    SendCommand(view->hwnd(), ID_HOURS_CALCULATE);
+    EXPECT_EQ(g_subjectsModified, 0) << "written into the data set";
+    EXPECT_EQ(g_subjectCount, subjects);
+    EXPECT_EQ(g_pieceCount, pieces);
+}
+
+// The print layout's list: 8 classes and 30 rows at lengths 20 and 8.
+HoursList LongList() {
+    HoursList list;
+    list.selection = 1;
+    for (int k = 0; k < 8; ++k)
+        list.columns.push_back({"CLASS" + std::to_string(k + 1) + "    ", "C  "});
+    for (int r = 0; r < 30; ++r) {
+        HoursListRow row;
+        row.code.fill(' ');
+        row.code[0] = 'N';
+        row.label = "ab   ";
+        row.name = "SUBJECT" + std::to_string(r + 1);
+        row.name.resize(20, ' ');
+        list.rows.push_back(row);
+        for (int k = 0; k < 8; ++k) list.SetHours(r, k, 100 + r * 10 + k);
+    }
+    return list;
+}
+
+TEST_F(HoursScreen, ALongListPrintsInFourPagesWithTheirHeaders) {
+    if (PdfFolder().empty()) GTEST_SKIP() << "no test print server";
+    RemovePdfs();
+    const HoursList list = LongList();
+    ui::HoursListPrinter printer(list);
+    {
+        ModalScript script({AnswerPrintDialog});
+        EXPECT_EQ(fw::RunPrintJob(printer, frame->hwnd(), L"時数計算", true),
+                  fw::PrintResult::kPrinted);
+        EXPECT_TRUE(script.Finished());
+    }
+    const std::string pdf = WaitForPdf();
+    ASSERT_FALSE(pdf.empty());
+    ASSERT_EQ(PdfPages(pdf), 4);
+    for (int page = 1; page <= 4; ++page) {
+        const std::string text = PdfText(pdf, page);
+        EXPECT_NE(text.find(Utf8("時 数 一 覧")), std::string::npos) << page;
+        EXPECT_NE(text.find(Utf8("開始日")), std::string::npos) << page;
+    }
+    // Page 1: classes 1-6, rows 1-25; page 3: classes 7-8.
+    const std::string first = PdfText(pdf, 1);
+    EXPECT_NE(first.find("CLASS6"), std::string::npos);
+    EXPECT_EQ(first.find("CLASS7"), std::string::npos);
+    EXPECT_NE(first.find("SUBJECT25"), std::string::npos);
+    EXPECT_EQ(first.find("SUBJECT26"), std::string::npos);
+    EXPECT_NE(PdfText(pdf, 2).find("SUBJECT30"), std::string::npos);
+    EXPECT_NE(PdfText(pdf, 3).find("CLASS7"), std::string::npos);
+    // Row 4's first value stands where the composed line puts it: "130"
+    // in bytes 26-28 (the value's field is bytes 21-28), counted in the
+    // fixed pitch of the row's label "SUBJECT4" at byte 0.
+    const std::vector<Word> words = PageWords(pdf, 1);
+    const Word* label = FindWord(words, "SUBJECT4");
+    const Word* value = FindWord(words, "130");
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(value, nullptr);
+    const double pitch = (label->xMax - label->xMin) / 8;
+    EXPECT_NEAR(value->yMin, label->yMin, 2.0);
+    EXPECT_NEAR(value->xMin - label->xMin, 26 * pitch, pitch / 2);
+    const std::string line = FormatHoursPrintRow(list, 3, 0);
+    EXPECT_EQ(line.substr(21, 8), "     130");
+    SettleQueue();
+    RemovePdfs();
+}
+
+TEST_F(HoursScreen, ThePreviewShowsTheFourPages) {
+    if (PdfFolder().empty()) GTEST_SKIP() << "no test print server";
+    const HoursList list = LongList();
+    ui::HoursListPrinter printer(list);
+    fw::PrintPreview preview;
+    ASSERT_EQ(preview.Open(frame->hwnd(), printer, L"時数計算"), fw::PrintResult::kPrinted);
+    EXPECT_TRUE(preview.IsOpen());
+    EXPECT_EQ(preview.LastPage(), 4);
+    preview.Close();
+}
+
+TEST_F(HoursScreen, TheScreenPrintsItsListAfterTheQuestion) {
+    if (PdfFolder().empty()) GTEST_SKIP() << "no test print server";
+    RemovePdfs();
+    ui::CKvw3X0v* view = Open();
+    ASSERT_NE(view, nullptr);
+    ChooseEntry(view, 0);
+    ASSERT_GT(HoursPrintPageCount(view->List()), 0);
+    SeenBox question;
+    {
+        ModalScript script({AnswerAnyBox(IDYES, &question), AnswerPrintDialog});
+        SendCommand(view->hwnd(), ID_FILE_PRINT);
+        EXPECT_TRUE(script.Finished());
+    }
+    const std::string pdf = WaitForPdf();
+    ASSERT_FALSE(pdf.empty());
+    EXPECT_EQ(PdfPages(pdf), HoursPrintPageCount(view->List()));
+    const std::string text = PdfText(pdf, 1);
+    EXPECT_NE(text.find(Utf8(HoursSelectionName(view->List()).substr(0, 3))), std::string::npos)
+        << text;
+    SettleQueue();
+    RemovePdfs();
+}
+
+TEST_F(HoursScreen, PrintingAsksFirstAndThePreviewOpensFromTheScreen) {
+    if (PdfFolder().empty()) GTEST_SKIP() << "no test print server";
+    ui::CKvw3X0v* view = Open();
+    ASSERT_NE(view, nullptr);
+    ChooseEntry(view, 0);
+    SendCommand(view->hwnd(), ID_HOURS_CALCULATE);
+    SeenBox question;
+    {
+        ModalScript script({AnswerAnyBox(IDNO, &question)});
+        SendCommand(view->hwnd(), ID_FILE_PRINT);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(question.text, "印字してもよろしいですか。");
+    EXPECT_EQ(question.caption, "選択群詳細設定");
+    SendCommand(view->hwnd(), ID_FILE_PRINT_PREVIEW);
+    ASSERT_TRUE(view->Preview().IsOpen());
+    EXPECT_EQ(view->Preview().LastPage(), HoursPrintPageCount(view->List()));
+    view->Preview().Close();
+}
+
+}  // namespace
+}  // namespace kvr::uitest
