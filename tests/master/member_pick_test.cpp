@@ -14,7 +14,7 @@
 #include "data/tables.h"
 #include "high_school_builder.h"
 #include "master/member_pick.h"
-#include "master/member_pick_rows.h"
+#include "master/subject_pick_rows.h"
 #include "master_model_builder.h"
 #include "model_fixture.h"
 
@@ -48,18 +48,12 @@ class MemberPickTest : public test::ModelTest {
 };
 
 TEST_F(MemberPickTest, TheListOffersSubjectHeadsOrOnlyTheMarkedOnes) {
-    EXPECT_EQ(CountPickableSubjects(false), 3);
-    EXPECT_EQ(CountPickableSubjects(true), 2);
-    const std::vector<std::pair<int, int>> all = {{1, 1}, {2, 3}, {3, 4}, {4, 0}, {0, 0}};
-    for (auto [n, row] : all) EXPECT_EQ(PickableSubjectRow(n, false), row) << n;
-    EXPECT_EQ(PickableSubjectRow(1, true), 3);
-    EXPECT_EQ(PickableSubjectRow(2, true), 4);
-    EXPECT_EQ(PickableSubjectRow(3, true), 0);
+    EXPECT_EQ(CollectSubjectPickRecords(kPickSubjects, 0, false), (std::vector<int>{1, 3, 4}));
+    EXPECT_EQ(CollectSubjectPickRecords(kPickSubjects, 0, true), (std::vector<int>{3, 4}));
 }
 
 TEST_F(MemberPickTest, ARowShowsNameTeachersRoomsAndNumbers) {
-    const std::vector<std::string> cells = PickableSubjectCells(1);
-    ASSERT_EQ(cells.size(), 6u);
+    const SubjectPickRowTexts cells = FormatSubjectPickRow(kPickSubjects, 1);
     EXPECT_EQ(cells[0], "国語");
     EXPECT_NE(cells[1].find("山"), std::string::npos);
     EXPECT_NE(cells[1].find("佐"), std::string::npos);
@@ -68,10 +62,10 @@ TEST_F(MemberPickTest, ARowShowsNameTeachersRoomsAndNumbers) {
     EXPECT_EQ(cells[5], " 4");
     g_weekMode = 3;
     g_subjects[0].extraWeek2Hours = -1;
-    EXPECT_EQ(PickableSubjectCells(1)[5], " 4( 3)");
+    EXPECT_EQ(FormatSubjectPickRow(kPickSubjects, 1)[5], " 4( 3)");
     // A subject whose name is gone still gets a row that says so.
     CopyCode(g_subjects[2].subjectNameCode, "L000000099");
-    EXPECT_EQ(PickableSubjectCells(3)[0], "   ******   ");
+    EXPECT_EQ(FormatSubjectPickRow(kPickSubjects, 3)[0], "   ******   ");
 }
 
 TEST_F(MemberPickTest, ASpecialSubjectGainsAMemberRowAfterItsHead) {

@@ -27,9 +27,9 @@
 #include "framework/sjis_text.h"
 #include "framework/tool_bar.h"
 #include "master/member_pick.h"
-#include "master/member_pick_rows.h"
 #include "master/special_subject_list.h"
 #include "master/special_subject_pages.h"
+#include "master/subject_pick_rows.h"
 #include "master/ui/master_list_view.h"
 #include "master/ui/pick_subject_dlg.h"
 #include "master/ui/piece_pairs_view.h"
@@ -198,9 +198,10 @@ TEST_F(SpecialSubjectScreens, NewOnTheDetailPicksAMemberThatTheListShowsAtOnce) 
     const int members = detail->Members().rowCount;
     // The first subject no member names yet.
     int pick = -1;
-    for (int n = 1; pick < 0 && PickableSubjectRow(n, false) > 0; ++n) {
-        if (!SpecialSubjectHasMember(head, g_subjects[PickableSubjectRow(n, false) - 1].code))
-            pick = n - 1;
+    const std::vector<int> offered = CollectSubjectPickRecords(kPickSubjects, 0, false);
+    for (std::size_t n = 0; pick < 0 && n < offered.size(); ++n) {
+        if (!SpecialSubjectHasMember(head, g_subjects[offered[n] - 1].code))
+            pick = static_cast<int>(n);
     }
     ASSERT_GE(pick, 0);
     ModalScript script({

@@ -8,7 +8,7 @@
 #include "framework/gdi_canvas.h"
 #include "kvr2014_ids.h"
 #include "master/member_pick.h"
-#include "master/member_pick_rows.h"
+#include "master/subject_pick_rows.h"
 #include "master/ui/setup_metrics.h"
 
 namespace kvr::master_ui {
@@ -36,7 +36,8 @@ bool CPickSubjectDlg::OnInitDialog() {
                        {IDC_PICK_SUBJECT_QUIT, IDC_PICK_SUBJECT_REGISTER});
     EnableWindow(Item(IDC_PICK_SUBJECT_REGISTER), table_.rowCount > 0);
     Place();
-    if (CountPickableSubjects(false) == 0) CurrentHost().ShowNumberedMessage(kMsgNoSubjects);
+    if (CountSubjectPickRows(kPickSubjects, 0, false) == 0)
+        CurrentHost().ShowNumberedMessage(kMsgNoSubjects);
     return true;
 }
 
@@ -44,16 +45,12 @@ void CPickSubjectDlg::LayoutList() {
     const SetupMetrics m = MeasureSetupFont(hwnd());
     table_.SetAttr(LIST_ATTR_TOP, m.rowHeight);
     table_.SetAttr(LIST_ATTR_LEFT, m.charWidth);
-    table_.SetAttr(LIST_ATTR_COLUMNS, 6);
-    for (int j = 0; j < 6; ++j) table_.SetAttr(LIST_ATTR_COLUMN_WIDTH, kPickSubjectWidths[j], j);
-    table_.SetHeadings(kPickSubjectHeadings);
-    table_.SetAttr(LIST_ATTR_ROWS, CountPickableSubjects(MarkedOnly()));
     WithSetupCanvas(hwnd(), [&](Canvas& canvas) {
         const FontMetrics f = canvas.Metrics();
         const int line = f.height + f.externalLeading + 1;
         // The list fills the client area but for three rows at the bottom.
         const int bottom = m.rowHeight + line * (kVisibleRows + 2) + 1;
-        table_.Layout(canvas, 0, 0, 0, bottom, bar_);
+        table_.LayoutPicker(canvas, 0, 0, 0, bottom, bar_, MarkedOnly());
         SizeClientArea(hwnd(), table_.left + table_.totalWidth + bar_.BarWidth() + m.charWidth,
                        bottom + 3 * m.rowHeight);
     });
@@ -81,12 +78,7 @@ bool CPickSubjectDlg::OnPaint() {
     SetBkMode(paint.get(), TRANSPARENT);
     fw::GdiCanvas canvas(paint.get());
     table_.DrawHeader(canvas);
-    for (int row = table_.firstRow;
-         row < table_.rowCount && row < table_.firstRow + table_.visibleRows; ++row) {
-        const auto cells = PickableSubjectCells(PickableSubjectRow(row + 1, MarkedOnly()));
-        for (int j = 0; j < 6; ++j) table_.DrawCell(canvas, j, row, cells[j]);
-    }
-    table_.FillEmptyRows(canvas);
+    table_.DrawRows(canvas, MarkedOnly());
     return true;
 }
 
@@ -110,7 +102,7 @@ bool CPickSubjectDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRES
 
 void CPickSubjectDlg::AddCurrentSubject() {
     if (table_.rowCount <= 0) return;
-    const int subject = PickableSubjectRow(table_.currentRow + 1, MarkedOnly());
+    const int subject = table_.RecordOfRow(table_.currentRow, MarkedOnly());
     if (AddPickedMember(purpose_, target_, subject) == 0 && owner_ != nullptr) {
         SendMessageW(owner_,
                      purpose_ == 808 ? WM_USER_GROUP_SUBJECT_ADDED : WM_USER_MEMBER_SUBJECT_ADDED,

@@ -6,9 +6,9 @@
 
 #include <windows.h>
 
-#include "app_rules/list_table.h"
 #include "controls/list_scroll_bar.h"
 #include "framework/dialog.h"
+#include "master/ui/subject_pick_list_table.h"
 
 namespace kvr::master_ui {
 
@@ -28,7 +28,7 @@ class CPickSubjectDlg : public fw::Dialog {
     void SetPosition(int x, int y);
     INT_PTR Run() { return DoModal(owner_); }
 
-    CListTable& Table() { return table_; }
+    CSubjectPickListTable& Table() { return table_; }
     bool MarkedOnly() const { return purpose_ == 808; }
 
   protected:
@@ -48,7 +48,7 @@ class CPickSubjectDlg : public fw::Dialog {
     int target_;
     int x_ = 0;
     int y_ = 0;
-    CListTable table_;
+    CSubjectPickListTable table_;
     controls::ListScrollBar bar_;
 };
 
