@@ -82,6 +82,26 @@ const fw::ToolButton kMasterLinkedButtons[] = {
     {ID_FILE_PRINT_PREVIEW, kImagePrintPreview, "印刷プレビュー"},
 };
 
+// The special subjects, their detail and the pairs of pieces.
+const fw::ToolButton kSpecialSubjectButtons[] = {
+    {ID_RECORD_NEW, kImageNew, "新規"},
+    {ID_RECORD_DELETE, kImageDelete, "削除"},
+    {0, 0, nullptr},
+    {ID_FILE_PRINT, kImagePrint, "印刷"},
+    {ID_FILE_PRINT_PREVIEW, kImagePrintPreview, "印刷プレビュー"},
+};
+
+const fw::ToolButton kSpecialSubjectDetailButtons[] = {
+    {ID_RECORD_NEW, kImageNew, "新規"},
+    {ID_RECORD_DELETE, kImageDelete, "削除"},
+    {0, 0, nullptr},
+    {ID_SPECIAL_SUBJECT_RENAME, kImageProperties, "特別科目名変更"},
+    {0, 0, nullptr},
+    {ID_FILE_PRINT, kImagePrint, "印刷"},
+    {ID_FILE_PRINT_PREVIEW, kImagePrintPreview, "印刷プレビュー"},
+};
+
+
 // The manual placement board's and the swap board's commands.
 const fw::ToolButton kManualBoardButtons[] = {
     {ID_BOARD_ATTRIBUTES, kImageProperties, "属性表示", true},
@@ -154,6 +174,8 @@ std::span<const fw::ToolButton> ToolbarButtons(int toolbarId) {
     if (toolbarId == IDR_PIECE_COUNTS_BAR) return kPieceCountsButtons;
     if (toolbarId == IDR_PIECE_DETAIL_BAR) return kPieceDetailButtons;
     if (toolbarId == kSubjectPairToolbarId) return kSubjectPairButtons;
+    if (toolbarId == IDR_SPECIAL_SUBJECTS_BAR) return kSpecialSubjectButtons;
+    if (toolbarId == IDR_SPECIAL_SUBJECT_DETAIL_BAR) return kSpecialSubjectDetailButtons;
     return {};
 }
 

@@ -21,6 +21,7 @@
 #include "data/tables.h"
 #include "data/teacher_rec.h"
 #include "master/course_list.h"
+#include "master/special_subject_list.h"
 #include "master/student_list.h"
 #include "master/subject_name_list.h"
 
@@ -144,6 +145,7 @@ std::string SubjectConditionText(int condition) {
 }
 
 std::vector<MasterColumn> MasterColumns(int screenType) {
+    if (screenType == kSpecialSubjectScreen) return SpecialSubjectColumns();
     switch (screenType) {
         case 101:
             return SubjectNameColumns();
@@ -206,6 +208,7 @@ void NumberTeacherDisplayOrders() {
 
 std::vector<MasterRow> MasterRows(int screenType) {
     if (screenType == 101) return SubjectNameRows();
+    if (screenType == kSpecialSubjectScreen) return SpecialSubjectRows();
     std::vector<MasterRow> rows;
     auto nameAbbrev = [](const char* code) {
         return std::vector<std::string>{Name8(code), Abbrev3(code)};
