@@ -144,6 +144,20 @@ def add_expanded_pieces():
     write("KVRPIEB0.DAT", lines)
 
 
+def mark_chosen_subjects():
+    """Marks 選択 (mark 1) on the head of every subject that the elective group,
+    a course or a student names; the courses' and students' screens list only
+    marked subjects."""
+    chosen = {m for m, _ in MEMBERS}
+    chosen |= {m for _, _, members in COURSES for m in members}
+    chosen |= {s for *_, subjects in STUDENTS for s in subjects}
+    lines = read_lines("KVRLESB0.DAT")
+    for i, line in enumerate(lines):
+        if line[:10].decode() in chosen:
+            lines[i] = line[:79] + num(1, 3) + line[82:]
+    write("KVRLESB0.DAT", lines)
+
+
 def courses():
     lines = []
     for c, name, members in COURSES + [(NONE["Q"], "         ＊         ", [])]:
@@ -201,6 +215,7 @@ if __name__ == "__main__":
     jh.classes()
     jh.rooms()
     jh.subjects()
+    mark_chosen_subjects()
     jh.special_subjects()
     add_expanded_special_subjects()
     jh.pieces()

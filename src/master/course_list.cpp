@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string>
 
-#include "base/dbcs.h"
 #include "base/fixed_field.h"
 #include "base/host.h"
 #include "data/code.h"
@@ -26,18 +25,12 @@ bool IsListedHead(int record) {
     return !IsCourseContRow(rec) && !IsNoneCourse(rec);
 }
 
-// The first 20 bytes of the normalised name, never half a character,
-// zero-filled behind.
+// The typed name as the file keeps it: its first 20 bytes, never half a
+// character, padded with blanks (a zero-filled field would end the name
+// early for every reader that takes the field whole).
 void PutName(char (&field)[20], std::string_view text) {
-    const std::string name = NormalisedName(text);
-    std::size_t kept = 0;
-    while (kept < name.size()) {
-        const std::size_t len = IsDbcsLeadByte(name[kept]) && kept + 1 < name.size() ? 2 : 1;
-        if (kept + len > sizeof field) break;
-        kept += len;
-    }
-    std::memset(field, 0, sizeof field);
-    std::memcpy(field, name.data(), kept);
+    const std::string name = TypedField(text, 20, 20);
+    std::memcpy(field, name.data(), sizeof field);
 }
 
 // 1-based position of the head among the heads.

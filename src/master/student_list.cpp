@@ -22,7 +22,6 @@ namespace kvr {
 namespace {
 
 constexpr const char* kCaption = "生徒情報設定";
-constexpr int kMaxStudentRows = 2000;
 
 bool IsHeadRecord(int record) {
     return g_students != nullptr && record >= 1 && record <= g_studentCount &&
@@ -72,7 +71,6 @@ std::vector<MasterRow> StudentRows() {
     std::vector<MasterRow> rows;
     for (int n = 1; n <= g_studentCount && g_students != nullptr; ++n) {
         if (!IsHeadRecord(n)) continue;
-        if (static_cast<int>(rows.size()) >= kMaxStudentRows) break;
         const StudentRec& s = g_students[n - 1];
         rows.push_back(
             {n,

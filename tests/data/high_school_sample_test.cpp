@@ -3,6 +3,7 @@
 // timetable.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "data/basic_settings.h"
@@ -11,10 +12,15 @@
 #include "data/courses.h"
 #include "data/data_paths.h"
 #include "data/default_names.h"
+#include "data/elective_group_rec.h"
+#include "data/elective_groups.h"
 #include "data/exam_files.h"
 #include "data/exam_timetable.h"
 #include "data/master_data_files.h"
+#include "data/student_rec.h"
 #include "data/students.h"
+#include "data/subject_rec.h"
+#include "data/subjects.h"
 #include "data/tables.h"
 #include "high_school_builder.h"
 #include "model_fixture.h"
@@ -58,6 +64,30 @@ TEST_F(HighSchoolSample, OneStudentChoseSubjectsThatShareAFrame) {
         clashing += CheckStudentChoices(GetNthStudentPos(n)) == 0 ? 1 : 0;
     }
     EXPECT_EQ(clashing, 1);
+}
+
+TEST_F(HighSchoolSample, MarksExactlyTheSubjectsOfGroupsCoursesAndStudents) {
+    // The course and student screens offer marked subjects only: each subject
+    // a group, course or student names carries the mark, no other does.
+    ASSERT_EQ(LoadHighSchoolDataSet(HighSchoolSampleFolder()), 0);
+    std::set<std::string> named;
+    for (int n = 0; n < g_electiveGroupCount; ++n) {
+        if (IsElectiveGroupContRow(g_electiveGroups[n]))
+            named.insert(std::string(g_electiveGroups[n].memberSubjectCode, 10));
+    }
+    for (int n = 0; n < g_courseCount; ++n) {
+        if (IsCourseContRow(g_courses[n]))
+            named.insert(std::string(g_courses[n].memberSubjectCode, 10));
+    }
+    for (int n = 0; n < g_studentCount; ++n) {
+        if (IsStudentContRow(g_students[n]))
+            named.insert(std::string(g_students[n].chosenSubjectCode, 10));
+    }
+    std::set<std::string> marked;
+    for (int n = 1; GetNthMarkedSubject(n) > 0; ++n)
+        marked.insert(std::string(g_subjects[GetNthMarkedSubject(n) - 1].code, 10));
+    EXPECT_EQ(marked.size(), 8u);
+    EXPECT_EQ(marked, named);
 }
 
 TEST_F(HighSchoolSample, ExamTimetableComesBackByteForByte) {

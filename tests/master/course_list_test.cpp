@@ -27,9 +27,11 @@ class CourseListTest : public test::ModelTest {
             ASSERT_TRUE(CreateMasterRecord(604, name));
         host.shown.clear();
     }
+    // The names as the list shows them, without the blanks that pad them.
     std::vector<std::string> Names() {
         std::vector<std::string> names;
-        for (const MasterRow& row : MasterRows(604)) names.push_back(row.cells[0]);
+        for (const MasterRow& row : MasterRows(604))
+            names.push_back(row.cells[0].substr(0, row.cells[0].find_last_not_of(' ') + 1));
         return names;
     }
     int RecordOf(int row) { return MasterRows(604)[static_cast<std::size_t>(row)].record; }
@@ -46,7 +48,7 @@ TEST_F(CourseListTest, TheFirstCourseBringsTheNoneCourseWhichIsNotListed) {
     const std::vector<MasterRow> rows = MasterRows(604);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[1].record, 2);
-    EXPECT_EQ(rows[1].cells, (std::vector<std::string>{"理系", "   0"}));
+    EXPECT_EQ(rows[1].cells, (std::vector<std::string>{"理系                ", "   0"}));
     const std::vector<MasterColumn> columns = MasterColumns(604);
     ASSERT_EQ(columns.size(), 2u);
     EXPECT_EQ(columns[0].heading, "コース名");
@@ -56,9 +58,14 @@ TEST_F(CourseListTest, TheFirstCourseBringsTheNoneCourseWhichIsNotListed) {
     EXPECT_EQ(g_coursesModified, 1);
 }
 
-TEST_F(CourseListTest, ANameIsNormalisedCutWholeAndZeroFilled) {
-    ASSERT_TRUE(StoreMasterCellText(604, 2, 0, "　 Science"));
-    EXPECT_EQ(std::string(g_courses[1].name, 20), std::string("Science") + std::string(13, '\0'));
+TEST_F(CourseListTest, ANameIsCutBetweenCharactersAndBlankPadded) {
+    // The name is kept as typed, its full-width blanks too, and padded with
+    // blanks as the file holds it.
+    ASSERT_TRUE(StoreMasterCellText(604, 2, 0, "普通　Science"));
+    EXPECT_EQ(std::string(g_courses[1].name, 20), "普通　Science" + std::string(7, ' '));
+    // 19 bytes, then a two-byte character that does not fit whole.
+    ASSERT_TRUE(StoreMasterCellText(604, 2, 0, "abcdefghijklmnopqrsあ"));
+    EXPECT_EQ(std::string(g_courses[1].name, 20), "abcdefghijklmnopqrs ");
     // 11 two-byte characters: the eleventh does not fit whole.
     ASSERT_TRUE(StoreMasterCellText(604, 2, 0, "あいうえおかきくけこさ"));
     EXPECT_EQ(Names()[1], "あいうえおかきくけこ");

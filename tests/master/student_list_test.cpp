@@ -5,12 +5,14 @@
 
 #include "data/code.h"
 #include "data/course_rec.h"
+#include "data/data_model.h"
 #include "data/name_dictionary.h"
 #include "data/school_class_rec.h"
 #include "data/span_list.h"
 #include "data/student_rec.h"
 #include "data/students.h"
 #include "data/tables.h"
+#include "high_school_builder.h"
 #include "master/master_cell_edit.h"
 #include "master/master_list_commands.h"
 #include "master/master_rows.h"
@@ -96,7 +98,7 @@ TEST_F(StudentListTest, CellsEditToggleAndChoose) {
     ASSERT_TRUE(StoreMasterComboChoice(605, 1, 4, choice, 0));
     const std::vector<std::string> cells = MasterRows(605)[0].cells;
     EXPECT_EQ(cells[3], "1年A組    ");
-    EXPECT_EQ(cells[4], "理系");
+    EXPECT_EQ(cells[4], "理系                ");
     ASSERT_TRUE(MasterComboItems(605, 1, 4, &choice));
     EXPECT_EQ(choice.selected, 0);
     ASSERT_TRUE(StoreMasterComboChoice(605, 1, 4, choice, 7));
@@ -136,6 +138,24 @@ TEST_F(StudentListTest, MovingAndSortingReorderTheStudents) {
     SortMasterRecords(605, 2, 1);
     EXPECT_EQ(g_studentsModified, 1);
     EXPECT_GE(g_rebuildNeeded, 2);
+}
+
+TEST_F(StudentListTest, EveryStudentHeadOfALargeTableHasItsRow) {
+    // 2,500 students, each with a chosen subject row: the list stops at
+    // none of them.
+    FreeDataModel();
+    g_maxStudents = 5000;
+    g_maxNameDictEntries = 100;
+    ASSERT_EQ(AllocDataModel(), 0);
+    for (int n = 1; n <= 2500; ++n) {
+        const std::string code =
+            "E" + std::string(9 - std::to_string(n).size(), '0') + std::to_string(n);
+        test::AddStudent(code.c_str(), "C999999999", "Q999999999", {"L000000001"});
+    }
+    const std::vector<MasterRow> rows = MasterRows(605);
+    ASSERT_EQ(rows.size(), 2500u);
+    EXPECT_EQ(rows.back().record, 4999);
+    EXPECT_EQ(rows.back().cells[5], "   1");
 }
 
 }  // namespace

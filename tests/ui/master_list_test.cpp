@@ -416,8 +416,8 @@ TEST_F(HighSchoolListScreen, CoursesAreNamedAddedAndDeletedOnTheCourseList) {
         TypeIntoCell(list, name);
     }
     ASSERT_EQ(list.RowCount(), heads + 2);
-    EXPECT_EQ(list.CellText(heads, 0), "芸術コース");
-    EXPECT_EQ(list.CellText(heads + 1, 0), "体育コース");
+    EXPECT_EQ(list.CellText(heads, 0), "芸術コース          ");
+    EXPECT_EQ(list.CellText(heads + 1, 0), "体育コース          ");
     EXPECT_EQ(list.CellText(heads + 1, 1), "   0");
     // The first course of an empty table brings the none course with it.
     EXPECT_EQ(g_courseCount, courses + (courses == 0 ? 3 : 2));
@@ -425,7 +425,7 @@ TEST_F(HighSchoolListScreen, CoursesAreNamedAddedAndDeletedOnTheCourseList) {
 
     DoubleClickCell(hwnd, heads, 0);
     TypeIntoCell(list, "理数コース");
-    EXPECT_EQ(list.CellText(heads, 0), "理数コース");
+    EXPECT_EQ(list.CellText(heads, 0), "理数コース          ");
     // The member count opens nothing while the detail screen is missing.
     DoubleClickCell(hwnd, heads, 1);
     EXPECT_FALSE(list.IsEditing());
@@ -439,7 +439,7 @@ TEST_F(HighSchoolListScreen, CoursesAreNamedAddedAndDeletedOnTheCourseList) {
     EXPECT_EQ(host.shown.back().text, "削除してよろしいですか。");
     EXPECT_EQ(host.shown.back().caption, "コース情報");
     ASSERT_EQ(list.RowCount(), heads + 1);
-    EXPECT_EQ(list.CellText(heads, 0), "理数コース");
+    EXPECT_EQ(list.CellText(heads, 0), "理数コース          ");
     const int kept = g_courseCount;
     const std::string renamed(CodeText(g_courses[view->RecordOfRow(heads) - 1].code));
     CloseScreen();
@@ -516,6 +516,47 @@ TEST_F(HighSchoolListScreen, StudentsAreNamedToggledAddedAndDeletedOnTheStudentL
     EXPECT_EQ(view->List().RowCount(), heads);
     EXPECT_EQ(g_studentCount, students);
     EXPECT_FALSE(HasNameEntry(code.c_str()));
+}
+
+TEST_F(HighSchoolListScreen, TheSampleShowsItsStudentsAndCoursesAsTheyStand) {
+    master_ui::CMasterListView* view = Open(kCourseInfoCommand);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->List().RowCount(), 2);
+    EXPECT_EQ(view->List().CellText(0, 0), "普通コース          ");
+    EXPECT_EQ(view->List().CellText(0, 1), "   3");
+    CloseScreen();
+
+    view = Open(kStudentInfoCommand);
+    ASSERT_NE(view, nullptr);
+    fw::ReportList& list = view->List();
+    HWND hwnd = list.hwnd();
+    ASSERT_EQ(list.RowCount(), 10);
+    int row = -1;
+    for (int r = 0; r < list.RowCount(); ++r)
+        if (list.CellText(r, 0) == "小松湊  ") row = r;
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(list.CellText(row, 2), "男");
+    EXPECT_EQ(TrimmedName(list.CellText(row, 3).c_str()), "3年2組");
+    EXPECT_EQ(list.CellText(row, 4), "普通コース          ");
+    EXPECT_EQ(list.CellText(row, 5), "   2");
+    EXPECT_EQ(list.CellText(row, 6), "   4");
+    DoubleClickCell(hwnd, row, 2);
+    EXPECT_EQ(list.CellText(row, 2), "女");
+
+    // The course combo offers both courses and the none course.
+    DoubleClickCell(hwnd, row, 4);
+    ASSERT_TRUE(list.IsChoosing());
+    HWND combo = list.ChoiceWindow();
+    std::vector<std::string> offered;
+    const int items = static_cast<int>(SendMessageW(combo, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < items; ++i) {
+        wchar_t text[64] = {};
+        SendMessageW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+        offered.push_back(TrimmedName(fw::ToSjis(text).c_str()));
+    }
+    EXPECT_EQ(offered, (std::vector<std::string>{"普通コース", "理数コース", "         ＊"}));
+    list.EndChoice(false);
+    CloseScreen();
 }
 
 }  // namespace

@@ -1,0 +1,115 @@
+// The name-record dialog through real window messages: it opens editing the
+// name, refuses a name of full-width blanks and stays on the name box, and
+// stores a name and an abbreviation typed box by box.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "data/name_dict_entry.h"
+#include "data/name_dictionary.h"
+#include "data/tables.h"
+#include "master/ui/name_record_dlg.h"
+#include "master_model_builder.h"
+#include "modal_script.h"
+#include "model_fixture.h"
+#include "name_record_ids.h"
+#include "ui_driver.h"
+
+namespace kvr::uitest {
+namespace {
+
+class NameRecordDialog : public test::ModelTest {
+  protected:
+    void SetUp() override {
+        test::ModelTest::SetUp();
+        test::AddName("E000000009", "小松湊", "小松");
+        g_nameDictModified = 0;
+        dialog.position = FindNameDictEntry("E000000009", g_nameDictCount);
+        dialog.startBox = 27;  // as the student screen opens it: the name box
+    }
+    std::string Name() const { return std::string(g_nameDict[dialog.position].name, 10); }
+    std::string Abbreviation() const {
+        return std::string(g_nameDict[dialog.position].abbreviation, 5);
+    }
+    HWND Edit() const { return GetDlgItem(shown, IDC_NAME_RECORD_EDIT); }
+    void ClickBox(int i) {
+        const CanvasRect r = dialog.Box(i).GetRect();
+        Click(shown, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    }
+
+    master_ui::CNameRecordDlg dialog;
+    HWND shown = nullptr;
+};
+
+TEST_F(NameRecordDialog, FullWidthBlanksAreRefusedAndTheNameBoxStaysCurrent) {
+    std::string opened;
+    bool editingAtStart = false;
+    bool stillOpen = false;
+    bool editingAfter = false;
+    int boxAfter = -1;
+    ModalScript script({
+        [&] {
+            shown = FindDialog("生徒情報設定");
+            return shown != nullptr && IsWindowVisible(Edit());
+        },
+        [&] {
+            opened = GetText(Edit());
+            editingAtStart = dialog.Editing() && dialog.CurrentBox() == 0;
+            SetText(Edit(), "　　");
+            SendCommand(shown, IDC_NAME_RECORD_REGISTER);
+            return true;
+        },
+        [&] {
+            stillOpen = IsWindowVisible(shown) != 0;
+            editingAfter = dialog.Editing() && IsWindowVisible(Edit());
+            boxAfter = dialog.CurrentBox();
+            SendCommand(shown, IDCANCEL);
+            return true;
+        },
+    });
+    EXPECT_EQ(dialog.DoModal(nullptr), IDCANCEL);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(opened, "小松湊");
+    EXPECT_TRUE(editingAtStart);
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(host.shown[0].text, "名称の作成に失敗しました。");
+    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(editingAfter);
+    EXPECT_EQ(boxAfter, 0);
+    EXPECT_EQ(Name(), "小松湊    ");
+    EXPECT_EQ(g_nameDictModified, 0);
+}
+
+TEST_F(NameRecordDialog, ANameAndAnAbbreviationTypedBoxByBoxAreStored) {
+    std::string abbreviationOpened;
+    ModalScript script({
+        [&] {
+            shown = FindDialog("生徒情報設定");
+            return shown != nullptr && IsWindowVisible(Edit());
+        },
+        [&] {
+            SetText(Edit(), "小松湊太");
+            ClickBox(1);
+            return true;
+        },
+        [&] {
+            if (dialog.CurrentBox() != 1) return false;
+            abbreviationOpened = GetText(Edit());
+            SetText(Edit(), "湊");
+            SendCommand(shown, IDC_NAME_RECORD_REGISTER);
+            return true;
+        },
+    });
+    EXPECT_EQ(dialog.DoModal(nullptr), IDOK);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(abbreviationOpened, "小");
+    EXPECT_EQ(dialog.Box(0).GetText(), "小松湊太");
+    EXPECT_EQ(Name(), "小松湊太  ");
+    EXPECT_EQ(Abbreviation(), "湊   ");
+    EXPECT_EQ(g_nameDictModified, 1);
+    EXPECT_TRUE(host.shown.empty());
+}
+
+}  // namespace
+}  // namespace kvr::uitest
