@@ -22,10 +22,12 @@
 namespace kvr {
 
 std::vector<int> g_electiveGroupPageTable;
+int g_currentElectiveGroup = -1;
 
 namespace {
 
 constexpr int kMaxFrames = 32;
+constexpr int ElectiveFixedColumns = 4;
 constexpr std::string_view kFrameMark = "●";
 constexpr std::string_view kPrintMark = "○";
 constexpr std::string_view kPrintHeading = "科      目          先  生    単位 生徒";
@@ -163,10 +165,10 @@ int ToggleElectiveFrame(int group, int member, int bit) {
     return 1;
 }
 
-int ApplyElectiveTableHit(int group, int hit, int row, int column, int firstFrame) {
-    if (hit < 0) return ToggleElectiveFrame(group, 0, firstFrame - hit - 4);
-    if (hit == 0 || column <= 3 || row < 0) return 0;
-    return ToggleElectiveFrame(group, row + 1, firstFrame + column - 4);
+int ApplyElectiveTableHit(int group, int hit, int column, int firstFrame) {
+    if (hit <= -ElectiveFixedColumns) return ToggleElectiveFrame(group, 0, firstFrame - hit - 4);
+    if (hit < 0 || column < ElectiveFixedColumns) return 0;
+    return ToggleElectiveFrame(group, hit + 1, firstFrame + column - 4);
 }
 
 int StepElectiveGroupUnits(int value, int step) {

@@ -12,6 +12,9 @@ namespace kvr {
 
 class ListDevice;
 
+// The group shown by the detail screen and the selection list; -1 at start.
+extern int g_currentElectiveGroup;
+
 struct ElectiveGroupHeadValues {
     bool present = false;
     std::string name;         // 20 bytes
@@ -44,10 +47,11 @@ std::string ElectiveFrameCellText(const ElectiveMemberRow& row, int bit);
 // member 0 the head's boundary bit between frames bit + 1 and bit + 2. 1 when
 // flipped, 0 when there is no such row or bit.
 int ToggleElectiveFrame(int group, int member, int bit);
-// Hands a hit of the subject table to the toggling: hit -i is heading
-// boundary i (frame column i, from the fourth column on), a row hit with
-// column > 3 flips that member's frame. 1 when something flipped.
-int ApplyElectiveTableHit(int group, int hit, int row, int column, int firstFrame);
+// Hands a hit of the subject table to the toggling: hit -i (i > 3) is the
+// heading boundary after frame column i, hit >= 0 a table row, which flips
+// that member's frame when the column is a frame column. 1 when something
+// flipped.
+int ApplyElectiveTableHit(int group, int hit, int column, int firstFrame);
 
 // The units spin: value + step, held within 1..32.
 int StepElectiveGroupUnits(int value, int step);

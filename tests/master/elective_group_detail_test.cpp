@@ -100,17 +100,20 @@ TEST_F(ElectiveGroupDetail, HeadingBoundariesAndFrameCellsToggleTheirBits) {
     Build(6, 0b11, 0b1100);
     // Boundary after the first visible frame column (column 4) with frame 3
     // shown first: the boundary between frames 3 and 4.
-    EXPECT_EQ(ApplyElectiveTableHit(0, -4, -1, 4, 2), 1);
+    EXPECT_EQ(ApplyElectiveTableHit(0, -4, 4, 2), 1);
     EXPECT_EQ(ElectiveGroupHead(0).boundaryMask, 0b100);
     EXPECT_EQ(g_electiveGroupsModified, 1);
     // A row click on the second frame column, frames from 1: member 2, bit 1.
-    EXPECT_EQ(ApplyElectiveTableHit(0, 1, 1, 5, 0), 1);
+    EXPECT_EQ(ApplyElectiveTableHit(0, 1, 5, 0), 1);
     EXPECT_EQ(ElectiveGroupMemberRows(0)[1].mask, 0b1110);
     EXPECT_EQ(ElectiveFrameCellText(ElectiveGroupMemberRows(0)[1], 1), "●");
     EXPECT_EQ(ElectiveFrameCellText(ElectiveGroupMemberRows(0)[1], 0), "  ");
     // Fixed columns and misses flip nothing.
-    EXPECT_EQ(ApplyElectiveTableHit(0, 1, 1, 3, 0), 0);
-    EXPECT_EQ(ApplyElectiveTableHit(0, 0, -1, -1, 0), 0);
+    EXPECT_EQ(ApplyElectiveTableHit(0, 1, 3, 0), 0);
+    EXPECT_EQ(ApplyElectiveTableHit(0, -1, -1, 0), 0);
+    // The first row is row 0.
+    EXPECT_EQ(ApplyElectiveTableHit(0, 0, 4, 0), 1);
+    EXPECT_EQ(ElectiveGroupMemberRows(0)[0].mask, 0b10);
 }
 
 TEST_F(ElectiveGroupDetail, TheSettingsDialogChecksInItsOrder) {
@@ -208,7 +211,7 @@ TEST_F(ElectiveGroupSample, TheArtGroupShowsItsMembersChoosersAndClashes) {
         EXPECT_EQ(rows[m].state, states[m]) << m;
     }
     // The boundary between frames 1 and 2 is dotted by its heading click.
-    EXPECT_EQ(ApplyElectiveTableHit(0, -4, -1, 4, 0), 1);
+    EXPECT_EQ(ApplyElectiveTableHit(0, -4, 4, 0), 1);
     EXPECT_EQ(ElectiveGroupHead(0).boundaryMask, 1);
 }
 

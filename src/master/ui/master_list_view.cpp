@@ -1,4 +1,5 @@
 #include "master/ui/master_list_view.h"
+#include "master/ui/elective_group_detail_view.h"
 
 #include <algorithm>
 #include <memory>
@@ -295,6 +296,7 @@ void RegisterMasterListScreens() {
                                                  });
     }
     RegisterPieceSetupScreens();
+    RegisterElectiveGroupScreens();
 }
 
 }  // namespace kvr::master_ui

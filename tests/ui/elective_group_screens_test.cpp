@@ -1,0 +1,203 @@
+// The elective-group detail screen on a copy of the high-school sample under
+// real windows: its values and member rows, a heading boundary and a frame
+// cell flipped by clicks, the list screen back on closing with the boundary
+// stored, its print on the PDF printer; and in the junior-high edition the
+// commands of the group screens open nothing.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "base/host.h"
+#include "data/default_names.h"
+#include "data/settings.h"
+#include "data/span_list.h"
+#include "data/tables.h"
+#include "display/list_output.h"
+#include "frame_fixture.h"
+#include "high_school_builder.h"
+#include "kvr2014_ids.h"
+#include "master/elective_group_detail.h"
+#include "master/ui/elective_group_detail_view.h"
+#include "master/ui/master_list_view.h"
+#include "master_model_builder.h"
+#include "modal_script.h"
+#include "model_fixture.h"
+#include "print_pdf.h"
+#include "ui_driver.h"
+
+namespace kvr::uitest {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kGroupDetailCommand = 194;
+constexpr int kSelectionListCommand = 32868;
+
+class ElectiveGroupScreens : public FrameTest {
+  protected:
+    void SetUp() override {
+        master_ui::RegisterMasterListScreens();
+        test::ResetModelSettings();
+        SetDefaultNames();
+        FrameTest::SetUp();
+        scoped.emplace(host);
+        fs::copy(test::HighSchoolSampleFolder(), folder.path(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        ASSERT_EQ(test::LoadHighSchoolDataSet(folder.path()), 0);
+        g_currentElectiveGroup = 0;
+    }
+    void TearDown() override {
+        g_spanList = nullptr;
+        g_currentSpan = nullptr;
+        g_currentElectiveGroup = -1;
+        scoped.reset();
+        FrameTest::TearDown();
+    }
+    master_ui::CElectiveGroupDetailView* OpenDetail() {
+        Command(kGroupDetailCommand);
+        app::CChildFrame* screen = Active();
+        if (screen == nullptr) return nullptr;
+        auto* view = dynamic_cast<master_ui::CElectiveGroupDetailView*>(screen->View());
+        if (view != nullptr) PumpMessages(50);
+        return view;
+    }
+    static void Click(HWND window, int x, int y) {
+        SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+        SendMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    }
+
+    test::TempFolder folder;
+    RecordingHost host;
+    std::optional<ScopedHost> scoped;
+};
+
+TEST_F(ElectiveGroupScreens, TheArtGroupShowsItsMembersAndClicksFlipFramesAndBoundaries) {
+    auto* view = OpenDetail();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Caption(Active()), "選択群詳細設定");
+    EXPECT_EQ(view->Value(0).GetText(), "芸術選択            ");
+    EXPECT_EQ(view->Value(1).GetText(), "   3");
+    EXPECT_EQ(view->Value(2).GetText(), "   3");
+    CElectiveSubjectListTable& table = view->Subjects();
+    EXPECT_EQ(table.rowCount, 3);
+    EXPECT_EQ(table.columnCount, 7);
+    EXPECT_EQ(table.HeadingOf(4), "1");
+    SaveWindowPng(view->hwnd(), "elective_group_detail.png");
+
+    // The rule after frame 1 in the heading joins frames 1 and 2.
+    Click(view->hwnd(), table.ColumnX(5), table.top + table.lineHeight / 2);
+    EXPECT_EQ(ElectiveGroupHead(0).boundaryMask, 1);
+    // 書道's first frame cell, twice: on and off again.
+    const int y = table.top + (2 + 2) * table.lineHeight + table.lineHeight / 2;
+    Click(view->hwnd(), table.ColumnX(4) + 3, y);
+    EXPECT_EQ(ElectiveGroupMemberRows(0)[2].mask, 0b101);
+    // Frame 1 is 音楽's too, and three students chose both: red.
+    EXPECT_EQ(ElectiveGroupMemberRows(0)[2].state, 2);
+    Click(view->hwnd(), table.ColumnX(4) + 3, y);
+    EXPECT_EQ(ElectiveGroupMemberRows(0)[2].mask, 0b100);
+    EXPECT_EQ(ElectiveGroupMemberRows(0)[2].state, 0);
+    EXPECT_EQ(g_electiveGroupsModified, 1);
+
+    // Closing brings the group list back and stores the joined frames.
+    SendMessageW(Active()->hwnd(), WM_CLOSE, 0, 0);
+    PumpMessages(100);
+    ASSERT_NE(Active(), nullptr);
+    EXPECT_EQ(Caption(Active()), "選択群情報設定");
+    ASSERT_EQ(test::LoadHighSchoolDataSet(folder.path()), 0);
+    EXPECT_EQ(ElectiveGroupHead(0).boundaryMask, 1);
+}
+
+TEST_F(ElectiveGroupScreens, ANumberNamingNoGroupShowsAnEmptyTable) {
+    g_currentElectiveGroup = 7;
+    auto* view = OpenDetail();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Subjects().rowCount, 0);
+    EXPECT_EQ(view->Subjects().columnCount, 4);
+    Click(view->hwnd(), view->Subjects().ColumnX(1), view->Subjects().top + 40);
+    EXPECT_EQ(g_electiveGroupsModified, 0);
+}
+
+TEST_F(ElectiveGroupScreens, TheDetailPrintsTheGroupWithAMarkPerFrameOnThePdfPrinter) {
+    if (PdfFolder().empty()) GTEST_SKIP() << "no test print server";
+    RemovePdfs();
+    auto* view = OpenDetail();
+    ASSERT_NE(view, nullptr);
+    host.answers.push_back(true);
+    {
+        ModalScript script({AnswerPrintDialog});
+        SendCommand(view->hwnd(), ID_FILE_PRINT);
+        EXPECT_TRUE(script.Finished());
+    }
+    ASSERT_FALSE(host.shown.empty());
+    EXPECT_EQ(host.shown.back().caption, "選択群詳細設定");
+    const std::string pdf = WaitForPdf();
+    ASSERT_FALSE(pdf.empty());
+    EXPECT_EQ(PdfPages(pdf), 1);
+    const std::string page = PdfText(pdf, 1);
+    EXPECT_NE(page.find(Utf8("芸術選択")), std::string::npos) << page;
+    EXPECT_NE(page.find(Utf8("選択群詳細一覧")), std::string::npos) << page;
+    EXPECT_NE(page.find(Utf8("書道")), std::string::npos) << page;
+    std::size_t marks = 0;
+    const std::string mark = Utf8("○");
+    for (std::size_t at = page.find(mark); at != std::string::npos; at = page.find(mark, at + 1))
+        ++marks;
+    EXPECT_EQ(marks, 5u) << page;
+    SettleQueue();
+    RemovePdfs();
+}
+
+std::map<std::string, std::string> FolderContents(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        files[entry.path().string()] = bytes.str();
+    }
+    return files;
+}
+
+class JuniorHighGroupCommands : public FrameTest {
+  protected:
+    void SetUp() override {
+        master_ui::RegisterMasterListScreens();
+        test::ResetModelSettings();
+        SetDefaultNames();
+        FrameTest::SetUp();
+        scoped.emplace(host);
+        test::CopySampleTo(folder.path());
+        ASSERT_EQ(test::LoadDataSet(folder.path()), 0);
+    }
+    void TearDown() override {
+        g_spanList = nullptr;
+        g_currentSpan = nullptr;
+        scoped.reset();
+        FrameTest::TearDown();
+    }
+
+    test::TempFolder folder;
+    RecordingHost host;
+    std::optional<ScopedHost> scoped;
+};
+
+TEST_F(JuniorHighGroupCommands, OpenNoWindowAndChangeNoFile) {
+    ASSERT_EQ(g_schoolKind, kJuniorHighEdition);
+    const auto before = FolderContents(folder.path());
+    app::CChildFrame* active = Active();
+    for (int command : {kGroupDetailCommand, kSelectionListCommand, 32863, 806, 807}) {
+        Command(command);
+        PumpMessages(30);
+        EXPECT_EQ(Active(), active) << command;
+    }
+    EXPECT_TRUE(FolderContents(folder.path()) == before);
+}
+
+}  // namespace
+}  // namespace kvr::uitest
