@@ -19,12 +19,17 @@
 #include "data/span_list.h"
 #include "data/tables.h"
 #include "display/list_output.h"
+#include "display_change_ids.h"
+#include "elective_groups_ids.h"
 #include "frame_fixture.h"
 #include "high_school_builder.h"
 #include "kvr2014_ids.h"
 #include "master/elective_group_detail.h"
+#include "master/selection_list.h"
 #include "master/ui/elective_group_detail_view.h"
 #include "master/ui/master_list_view.h"
+#include "master/ui/selected_students_dlg.h"
+#include "master/ui/selection_list_view.h"
 #include "master_model_builder.h"
 #include "modal_script.h"
 #include "model_fixture.h"
@@ -150,6 +155,67 @@ TEST_F(ElectiveGroupScreens, TheDetailPrintsTheGroupWithAMarkPerFrameOnThePdfPri
     EXPECT_EQ(marks, 5u) << page;
     SettleQueue();
     RemovePdfs();
+}
+
+TEST_F(ElectiveGroupScreens, TheSelectionListCountsPairsAndListsTheStudentsOfACell) {
+    auto* detail = OpenDetail();
+    ASSERT_NE(detail, nullptr);
+    SendCommand(detail->hwnd(), ID_SELECTION_STATUS);
+    PumpMessages(100);
+    ASSERT_NE(Active(), nullptr);
+    auto* list = dynamic_cast<master_ui::CSelectionListView*>(Active()->View());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(Caption(Active()), "選択一覧");
+    EXPECT_EQ(list->CellText(0, 1), "       1");
+    EXPECT_EQ(list->CellText(0, 2), "       3");
+    EXPECT_EQ(list->CellText(1, 2), "       2");
+    for (auto [row, column] : {std::pair{0, 0}, {1, 0}, {2, 1}, {2, 2}})
+        EXPECT_EQ(list->CellText(row, column), "    -   ");
+    SaveWindowPng(list->hwnd(), "selection_list.png");
+
+    // 表示変更 to 3 characters.
+    ModalScript change({[] {
+        HWND box = FindDialog("表示変更");
+        if (box == nullptr) return false;
+        SetWindowTextW(GetDlgItem(box, IDC_DISPLAY_CHANGE_WIDTH), L"3");
+        PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDC_DISPLAY_CHANGE_RUN, BN_CLICKED), 0);
+        return true;
+    }});
+    SendCommand(list->hwnd(), ID_SELECTION_DISPLAY_CHANGE);
+    EXPECT_TRUE(change.Finished());
+    EXPECT_EQ(list->Width(), 3);
+    EXPECT_EQ(list->CellText(0, 1), "  1");
+    PumpMessages(30);
+
+    // A double click on 音楽 x 書道 lists its three students; one on the
+    // diagonal opens nothing.
+    CMatrixTable& matrix = list->Matrix();
+    std::vector<std::string> names;
+    ModalScript students({[&] {
+        HWND box = FindDialog("選択生徒一覧");
+        if (box == nullptr) return false;
+        auto* dialog = dynamic_cast<master_ui::CSelectedStudentsDlg*>(fw::Window::FromHandle(box));
+        if (dialog == nullptr) return false;
+        for (int head : dialog->Students()) names.push_back(SelectedStudentCells(head)[0]);
+        SaveWindowPng(box, "selected_students.png");
+        PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        return true;
+    }});
+    SendMessageW(list->hwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON,
+                 MAKELPARAM(matrix.ColumnX(2) + 2, matrix.RowY(0) + 2));
+    EXPECT_TRUE(students.Finished());
+    const std::vector<std::string> expected = {"青木翔太", "川口陽菜", "久保芽依"};
+    EXPECT_EQ(names, expected);
+    SendMessageW(list->hwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON,
+                 MAKELPARAM(matrix.ColumnX(1) + 2, matrix.RowY(1) + 2));
+    PumpMessages(30);
+    EXPECT_EQ(FindDialog("選択生徒一覧"), nullptr);
+
+    // Closing brings the group's detail back.
+    SendMessageW(Active()->hwnd(), WM_CLOSE, 0, 0);
+    PumpMessages(100);
+    ASSERT_NE(Active(), nullptr);
+    EXPECT_EQ(Caption(Active()), "選択群詳細設定");
 }
 
 std::map<std::string, std::string> FolderContents(const std::string& folder) {
