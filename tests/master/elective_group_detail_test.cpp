@@ -19,6 +19,8 @@
 #include "display/list_output.h"
 #include "high_school_builder.h"
 #include "list_device_recorder.h"
+#include "master/elective_group_list.h"
+#include "master/master_rows.h"
 #include "master/selection_list.h"
 #include "master_model_builder.h"
 #include "model_fixture.h"
@@ -213,6 +215,46 @@ TEST_F(ElectiveGroupSample, TheArtGroupShowsItsMembersChoosersAndClashes) {
     // The boundary between frames 1 and 2 is dotted by its heading click.
     EXPECT_EQ(ApplyElectiveTableHit(0, -4, 4, 0), 1);
     EXPECT_EQ(ElectiveGroupHead(0).boundaryMask, 1);
+}
+
+TEST_F(ElectiveGroupSample, TheListHasARowPerGroupAndEditsNamesAndGroups) {
+    std::vector<MasterRow> rows = MasterRows(606);
+    ASSERT_EQ(rows.size(), 1u);
+    const std::vector<std::string> first = {"芸術選択            ", "       3", "       3"};
+    EXPECT_EQ(rows[0].cells, first);
+    EXPECT_EQ(MasterColumns(606).size(), 3u);
+
+    // An empty name creates nothing; a new group has no members or frames.
+    const int rowsBefore = g_electiveGroupCount;
+    EXPECT_FALSE(CreateElectiveGroup("　 "));
+    EXPECT_EQ(host.shown.back().text, "選択群名の作成に失敗しました。");
+    EXPECT_EQ(g_electiveGroupCount, rowsBefore);
+    ASSERT_TRUE(CreateElectiveGroup("体育選択"));
+    rows = MasterRows(606);
+    ASSERT_EQ(rows.size(), 2u);
+    const std::vector<std::string> second = {"体育選択            ", "       0", "       0"};
+    EXPECT_EQ(rows[1].cells, second);
+    EXPECT_EQ(ElectiveGroupMemberRows(1).size(), 0u);
+
+    // A full table refuses in Japanese and changes nothing.
+    g_maxElectiveGroups = g_electiveGroupCount;
+    EXPECT_FALSE(CreateElectiveGroup("情報選択"));
+    EXPECT_EQ(host.shown.back().text, "選択群数が大きすぎます。");
+    EXPECT_EQ(MasterRows(606).size(), 2u);
+
+    // A rename is cut between characters; deleting takes the class rows.
+    ASSERT_TRUE(StoreElectiveGroupName(2, "あいうえおかきくけこさ"));
+    EXPECT_EQ(MasterRows(606)[1].cells[0], "あいうえおかきくけこ");
+    ElectiveGroupRec head{};
+    GetNthElectiveGroup(0, &head);
+    const std::string code(head.code, sizeof head.code);
+    ASSERT_GT(ElectiveGroupHasClass(code.c_str(), g_electiveGroupClasses[0].classCode), 0);
+    host.answers.push_back(true);
+    ASSERT_TRUE(DeleteElectiveGroupRecord(1));
+    EXPECT_EQ(MasterRows(606).size(), 1u);
+    for (int n = 0; n < g_electiveGroupClassCount; ++n)
+        EXPECT_NE(std::string(g_electiveGroupClasses[n].groupCode, 10), code);
+    EXPECT_FALSE(DeleteElectiveGroupRecord(5));
 }
 
 TEST_F(ElectiveGroupSample, TheSelectionListCountsEachPairOnce) {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "base/host.h"
 #include "data/default_names.h"
@@ -116,6 +117,35 @@ TEST_F(ElectiveGroupScreens, TheArtGroupShowsItsMembersAndClicksFlipFramesAndBou
     EXPECT_EQ(Caption(Active()), "選択群情報設定");
     ASSERT_EQ(test::LoadHighSchoolDataSet(folder.path()), 0);
     EXPECT_EQ(ElectiveGroupHead(0).boundaryMask, 1);
+}
+
+TEST_F(ElectiveGroupScreens, TheListOpensTheDetailFromItsCountCellsAndComesBack) {
+    g_currentElectiveGroup = -1;
+    Command(32863);
+    PumpMessages(50);
+    ASSERT_NE(Active(), nullptr);
+    auto* list = dynamic_cast<master_ui::CMasterListView*>(Active()->View());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(Caption(Active()), "選択群情報設定");
+    ASSERT_EQ(list->List().RowCount(), 1);
+    EXPECT_EQ(list->List().CellText(0, 0), "芸術選択            ");
+    EXPECT_EQ(list->List().CellText(0, 1), "       3");
+    EXPECT_EQ(list->List().CellText(0, 2), "       3");
+    RECT rect{};
+    rect.top = 1;
+    rect.left = LVIR_LABEL;
+    SendMessageW(list->List().hwnd(), LVM_GETSUBITEMRECT, 0, reinterpret_cast<LPARAM>(&rect));
+    DoubleClick(list->List().hwnd(), (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    PumpMessages(100);
+    ASSERT_NE(Active(), nullptr);
+    auto* detail = dynamic_cast<master_ui::CElectiveGroupDetailView*>(Active()->View());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->Group(), 0);
+    EXPECT_EQ(Screens().size(), 1u);
+    SendMessageW(Active()->hwnd(), WM_CLOSE, 0, 0);
+    PumpMessages(100);
+    ASSERT_NE(Active(), nullptr);
+    EXPECT_NE(dynamic_cast<master_ui::CMasterListView*>(Active()->View()), nullptr);
 }
 
 TEST_F(ElectiveGroupScreens, ANumberNamingNoGroupShowsAnEmptyTable) {

@@ -259,6 +259,13 @@ void CElectiveGroupDetailView::OnDestroy() {
     if (reopenList_) PostToMainFrame(kOpenListCommand);
 }
 
+void OpenElectiveGroupDetail(HWND listView, int group) {
+    g_currentElectiveGroup = group;
+    // The list closes first: it is refused while its detail screen is open.
+    app::CloseScreenFrame(listView);
+    PostToMainFrame(194);
+}
+
 void RegisterElectiveGroupScreens() {
     app::ScreenOpener::AddStartupViewFactory(809, [](int) -> std::unique_ptr<app::CScreenView> {
         return std::make_unique<CSelectionListView>();

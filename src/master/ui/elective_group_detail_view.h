@@ -60,7 +60,10 @@ class CElectiveGroupDetailView : public app::CScreenView {
     fw::PrintPreview preview_;
 };
 
-// Screen 808 as the screen opener makes it.
+// From the list screen: group (0-based) is shown on screen 808, which takes
+// the list screen's place.
+void OpenElectiveGroupDetail(HWND listView, int group);
+// Screens 808 and 809 as the screen opener makes them.
 void RegisterElectiveGroupScreens();
 
 }  // namespace kvr::master_ui

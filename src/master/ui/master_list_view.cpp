@@ -228,6 +228,7 @@ bool CMasterListView::OnDoubleClickCell(int row, int column) {
             break;
         case CellAction::kDetailScreen:
             if (type == kSpecialSubjectScreen) OpenSpecialSubjectDetail(hwnd(), record);
+            if (type == 606) OpenElectiveGroupDetail(hwnd(), record - 1);
             // The other detail screens are not built yet: the cell stays as it is.
             break;
         default:
@@ -289,7 +290,7 @@ void CMasterListView::OnFilePrintPreview() {
 }
 
 void RegisterMasterListScreens() {
-    for (int type : {202, 203, 204, 205, 206, 207, 208, 209, 301, 604, 605}) {
+    for (int type : {202, 203, 204, 205, 206, 207, 208, 209, 301, 604, 605, 606}) {
         app::ScreenOpener::AddStartupViewFactory(type,
                                                  [](int t) -> std::unique_ptr<app::CScreenView> {
                                                      return std::make_unique<CMasterListView>(t);
