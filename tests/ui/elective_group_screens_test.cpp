@@ -28,6 +28,7 @@
 #include "master/elective_group_detail.h"
 #include "master/selection_list.h"
 #include "master/ui/elective_group_detail_view.h"
+#include "master/ui/elective_group_dlg.h"
 #include "master/ui/master_list_view.h"
 #include "master/ui/selected_students_dlg.h"
 #include "master/ui/selection_list_view.h"
@@ -146,6 +147,78 @@ TEST_F(ElectiveGroupScreens, TheListOpensTheDetailFromItsCountCellsAndComesBack)
     PumpMessages(100);
     ASSERT_NE(Active(), nullptr);
     EXPECT_NE(dynamic_cast<master_ui::CMasterListView*>(Active()->View()), nullptr);
+}
+
+TEST_F(ElectiveGroupScreens, TheSettingsDialogRefusesBadUnitsAndNoClassThenAddsAFrame) {
+    auto* view = OpenDetail();
+    ASSERT_NE(view, nullptr);
+    using Dlg = master_ui::CElectiveGroupDlg;
+    const auto dialogOf = []() -> std::pair<HWND, Dlg*> {
+        HWND box = FindDialog("選択情報群設定");
+        if (box == nullptr) return {nullptr, nullptr};
+        return {box, dynamic_cast<Dlg*>(fw::Window::FromHandle(box))};
+    };
+    const auto type = [](Dlg& dialog, int field, const wchar_t* text) {
+        dialog.BeginField(field);
+        SetWindowTextW(dialog.Edit().hwnd(), text);
+    };
+    const auto registerIt = [](HWND box) {
+        PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDC_GROUP_REGISTER, BN_CLICKED), 0);
+    };
+    const auto clickRow = [](HWND box, Dlg& dialog, int row) {
+        const CListTable& list = dialog.Classes();
+        const int y = list.top + (row - list.firstRow + 2) * list.lineHeight + list.lineHeight / 2;
+        SendMessageW(box, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(list.left + 6, y));
+    };
+    std::string name, units;
+    std::vector<std::string> messages;
+    int editingAfterBadUnits = -1;
+    ModalScript script({
+        [&] {
+            auto [box, dialog] = dialogOf();
+            if (dialog == nullptr) return false;
+            name = dialog->Field(0).GetText();
+            units = dialog->Field(1).GetText();
+            SaveWindowPng(box, "elective_group_dialog.png");
+            type(*dialog, 1, L"33");
+            registerIt(box);
+            return true;
+        },
+        [&] {
+            auto [box, dialog] = dialogOf();
+            if (dialog == nullptr || host.shown.empty()) return false;
+            messages.push_back(host.shown.back().text);
+            editingAfterBadUnits = dialog->Editing();
+            type(*dialog, 1, L"4");
+            for (int row = 0; row < g_classCount; ++row)
+                if (dialog->ClassChosen(row)) clickRow(box, *dialog, row);
+            registerIt(box);
+            return true;
+        },
+        [&] {
+            auto [box, dialog] = dialogOf();
+            if (dialog == nullptr || host.shown.size() < 2) return false;
+            messages.push_back(host.shown.back().text);
+            clickRow(box, *dialog, 0);
+            EXPECT_TRUE(dialog->ClassChosen(0));
+            registerIt(box);
+            return true;
+        },
+    });
+    SendCommand(view->hwnd(), ID_ELECTIVE_GROUP_RENAME);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(name, "芸術選択");
+    EXPECT_EQ(units, "  3");
+    const std::vector<std::string> expected = {"1から32の数字を入力してください。",
+                                               "クラスを選択して下さい。"};
+    EXPECT_EQ(messages, expected);
+    EXPECT_EQ(editingAfterBadUnits, 1);
+    EXPECT_EQ(ElectiveGroupHead(0).frames, 4);
+    EXPECT_EQ(view->Subjects().columnCount, 8);
+    const std::vector<ElectiveMemberRow> rows = ElectiveGroupMemberRows(0);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].mask, 0b011);
+    EXPECT_EQ(rows[2].mask, 0b100);
 }
 
 TEST_F(ElectiveGroupScreens, ANumberNamingNoGroupShowsAnEmptyTable) {

@@ -20,6 +20,7 @@
 #include "kvr2014_ids.h"
 #include "master/elective_group_detail.h"
 #include "master/member_pick.h"
+#include "master/ui/elective_group_dlg.h"
 #include "master/ui/pick_subject_dlg.h"
 #include "master/ui/selection_list_view.h"
 #include "master/ui/setup_metrics.h"
@@ -55,6 +56,7 @@ CElectiveGroupDetailView::CElectiveGroupDetailView()
     OnCommandId(ID_RECORD_NEW, [this] { OnAddSubject(); });
     OnCommandId(ID_RECORD_DELETE, [this] { OnDeleteSubject(); });
     OnCommandId(ID_SELECTION_STATUS, [this] { OnShowSelectionList(); });
+    OnCommandId(ID_ELECTIVE_GROUP_RENAME, [this] { OnEditGroup(); });
     OnCommandId(ID_FILE_PRINT, [this] { OnFilePrint(); });
     OnCommandId(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
 }
@@ -231,6 +233,16 @@ void CElectiveGroupDetailView::OnDeleteSubject() {
     subjects_.UpdateScrollRange(rowsBar_);
     UpdateGroupValues();
     g_electiveGroupsModified = 1;
+    InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+void CElectiveGroupDetailView::OnEditGroup() {
+    CElectiveGroupDlg dialog(group_);
+    if (dialog.DoModal(hwnd()) != IDOK) return;
+    UpdateGroupValues();
+    LayoutSubjectTable();
+    g_electiveGroupsModified = 1;
+    g_electiveGroupClassesModified = 1;
     InvalidateRect(hwnd(), nullptr, TRUE);
 }
 

@@ -31,6 +31,7 @@ class CElectiveGroupDetailView : public app::CScreenView {
     void OnAddSubject();
     void OnDeleteSubject();
     void OnShowSelectionList();
+    void OnEditGroup();
     void OnFilePrint();
     void OnFilePrintPreview();
 
