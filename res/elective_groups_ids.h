@@ -24,3 +24,7 @@
 #define IDC_GROUP_SPIN 201
 #define IDC_GROUP_REGISTER 246
 #define IDC_GROUP_CLASS_BAR 456
+
+// The screen toolbars of the group list and the group detail.
+#define IDR_ELECTIVE_GROUP_LIST_BAR 252
+#define IDR_ELECTIVE_GROUP_DETAIL_BAR 245

@@ -23,6 +23,7 @@
 #include "display_change_ids.h"
 #include "elective_groups_ids.h"
 #include "frame_fixture.h"
+#include "framework/tool_bar.h"
 #include "high_school_builder.h"
 #include "kvr2014_ids.h"
 #include "master/elective_group_detail.h"
@@ -96,6 +97,12 @@ TEST_F(ElectiveGroupScreens, TheArtGroupShowsItsMembersAndClicksFlipFramesAndBou
     EXPECT_EQ(table.columnCount, 7);
     EXPECT_EQ(table.HeadingOf(4), "1");
     SaveWindowPng(view->hwnd(), "elective_group_detail.png");
+    fw::ToolBar* bar = frame->ScreenToolBar(IDR_ELECTIVE_GROUP_DETAIL_BAR);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(IsWindowVisible(bar->hwnd()));
+    Idle();
+    EXPECT_TRUE(SendMessageW(bar->hwnd(), TB_ISBUTTONENABLED, ID_ELECTIVE_GROUP_RENAME, 0));
+    EXPECT_TRUE(SendMessageW(bar->hwnd(), TB_ISBUTTONENABLED, ID_SELECTION_STATUS, 0));
 
     // The rule after frame 1 in the heading joins frames 1 and 2.
     Click(view->hwnd(), table.ColumnX(5), table.top + table.lineHeight / 2);
