@@ -6,6 +6,7 @@
 
 #include "base/fixed_field.h"
 #include "base/fixed_number.h"
+#include "base/sheet_layout_defaults.h"
 #include "base/sheet_layout_rec.h"
 #include "construction/cell_labels.h"
 #include "data/elective_group_class_rec.h"
@@ -98,6 +99,7 @@ std::string TeacherLabel(int subjectRow) {
     std::string teacher;
     std::string room;
     SheetLayoutRec layout;
+    InitSheetLayout(0, layout);
     layout.mm = 8;
     FormatSubjectTeacherRoomLabels(subjectRow, layout, &teacher, &room, nullptr);
     return teacher;

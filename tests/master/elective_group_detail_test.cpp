@@ -9,14 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "data/data_model.h"
 #include "data/elective_group_class_rec.h"
 #include "data/elective_group_rec.h"
 #include "data/elective_groups.h"
 #include "data/name_dictionary.h"
 #include "data/subject_rec.h"
 #include "data/subjects.h"
+#include "data/table_ops.h"
 #include "data/tables.h"
 #include "display/list_output.h"
+#include "display/list_page_tables.h"
 #include "high_school_builder.h"
 #include "list_device_recorder.h"
 #include "master/elective_group_list.h"
@@ -171,6 +174,28 @@ TEST_F(ElectiveGroupDetail, AFullGroupTableStillTakesAnEditButClassesThatDoNotFi
     EXPECT_EQ(ElectiveGroupHead(0).totalUnits, "   4");
     EXPECT_EQ(g_electiveGroupsModified + g_electiveGroupClassesModified, 0);
     EXPECT_STREQ(ElectiveGroupEditMessage(-2), "選択群数が大きすぎます。");
+}
+
+TEST_F(ElectiveGroupDetail, TheListPrintsPageTableGrowsPastAThousandPages) {
+    FreeDataModel();
+    g_maxElectiveGroups = 1300;
+    ASSERT_EQ(AllocDataModel(), 0);
+    Build(4, 0b11, 0b1100);
+    ElectiveGroupRec member = g_electiveGroups[1];
+    for (int n = 0; n < 1100; ++n) TableAppend(ElectiveGroupTable(), member);
+    test::AddElectiveGroup("XX00000200", "pe", 2, {});
+    // 1102 members a line each, then the empty group's page.
+    EXPECT_EQ(BuildElectiveGroupPageTable(1), 1103);
+    EXPECT_EQ(PageEntity(g_electiveGroupPageTable, 1103), 2);
+    EXPECT_EQ(BuildElectiveGroupPageTable(0), 1103);
+    g_listRowsPerPage = 1;
+    g_listCharWidth = g_listLineHeight = 1;
+    g_printAborted = 0;
+    ResetListOutput();
+    test::RecordingListDevice device;
+    ASSERT_EQ(PrintElectiveGroupListPage(device, 1103), 1);
+    EXPECT_NE(device.PageText(0).find("pe                  選択群一覧"), std::string::npos)
+        << device.PageText(0);
 }
 
 TEST_F(ElectiveGroupDetail, MatrixCellsFillWithStarsWhenTheCountDoesNotFit) {
