@@ -228,6 +228,30 @@ TEST_F(ElectiveGroupScreens, TheSettingsDialogRefusesBadUnitsAndNoClassThenAddsA
     EXPECT_EQ(rows[2].mask, 0b100);
 }
 
+TEST_F(ElectiveGroupScreens, DeleteRemovesTheCurrentMemberAfterTheQuestion) {
+    auto* view = OpenDetail();
+    ASSERT_NE(view, nullptr);
+    CElectiveSubjectListTable& table = view->Subjects();
+    // 美術's name cell makes it the current row.
+    Click(view->hwnd(), table.ColumnX(0) + 3,
+          table.top + (2 + 1) * table.lineHeight + table.lineHeight / 2);
+    EXPECT_EQ(table.currentRow, 1);
+    host.answers.push_back(false);
+    SendCommand(view->hwnd(), ID_RECORD_DELETE);
+    EXPECT_EQ(ElectiveGroupMemberRows(0).size(), 3u);
+    host.answers.push_back(true);
+    SendCommand(view->hwnd(), ID_RECORD_DELETE);
+    ASSERT_FALSE(host.shown.empty());
+    EXPECT_EQ(host.shown.back().text, "削除してもよろしいですか。");
+    EXPECT_EQ(host.shown.back().caption, "選択群科目の削除");
+    const std::vector<ElectiveMemberRow> rows = ElectiveGroupMemberRows(0);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].name, "音楽");
+    EXPECT_EQ(rows[1].name, "書道");
+    EXPECT_EQ(view->Value(1).GetText(), "   2");
+    EXPECT_EQ(table.rowCount, 2);
+}
+
 TEST_F(ElectiveGroupScreens, ANumberNamingNoGroupShowsAnEmptyTable) {
     g_currentElectiveGroup = 7;
     auto* view = OpenDetail();
