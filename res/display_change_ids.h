@@ -1,7 +1,7 @@
 // The display-change dialog of the list screens.
 #pragma once
 
-#define IDD_DISPLAY_CHANGE 3961
+#define IDD_DISPLAY_CHANGE 3951
 #define IDC_DISPLAY_CHANGE_ABBREV 134
 #define IDC_DISPLAY_CHANGE_ABBREV_LABEL 1001
 #define IDC_DISPLAY_CHANGE_WIDTH 1000

@@ -46,3 +46,7 @@
 #define IDC_CONSISTENCY_DELETE 32880
 #define IDC_PERIOD_NOTE 109
 #define IDC_PERIOD_DAY_BAR 391
+
+// The students' selection check (dialog 206).
+#define IDD_STUDENT_SELECTION_CHECK 206
+#define IDC_SELECTION_CHECK_BAR 1019

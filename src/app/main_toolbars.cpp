@@ -2,6 +2,7 @@
 
 #include "conditions_ids.h"
 #include "construction_ids.h"
+#include "elective_groups_ids.h"
 #include "hours_ids.h"
 #include "kvr2014_ids.h"
 #include "piece_prep_ids.h"
@@ -101,6 +102,24 @@ const fw::ToolButton kSpecialSubjectDetailButtons[] = {
     {ID_FILE_PRINT_PREVIEW, kImagePrintPreview, "印刷プレビュー"},
 };
 
+const fw::ToolButton kElectiveGroupListButtons[] = {
+    {ID_RECORD_NEW, kImageNew, "新規"},
+    {ID_RECORD_DELETE, kImageDelete, "削除"},
+    {0, 0, nullptr},
+    {ID_FILE_PRINT, kImagePrint, "印刷"},
+    {ID_FILE_PRINT_PREVIEW, kImagePrintPreview, "印刷プレビュー"},
+};
+
+const fw::ToolButton kElectiveGroupDetailButtons[] = {
+    {ID_RECORD_NEW, kImageNew, "追加"},
+    {ID_RECORD_DELETE, kImageDelete, "削除"},
+    {0, 0, nullptr},
+    {ID_ELECTIVE_GROUP_RENAME, kImageProperties, "選択群名変更"},
+    {ID_SELECTION_STATUS, kImageFind, "選択状況一覧"},
+    {0, 0, nullptr},
+    {ID_FILE_PRINT, kImagePrint, "印刷"},
+    {ID_FILE_PRINT_PREVIEW, kImagePrintPreview, "印刷プレビュー"},
+};
 
 // The manual placement board's and the swap board's commands.
 const fw::ToolButton kManualBoardButtons[] = {
@@ -176,6 +195,8 @@ std::span<const fw::ToolButton> ToolbarButtons(int toolbarId) {
     if (toolbarId == kSubjectPairToolbarId) return kSubjectPairButtons;
     if (toolbarId == IDR_SPECIAL_SUBJECTS_BAR) return kSpecialSubjectButtons;
     if (toolbarId == IDR_SPECIAL_SUBJECT_DETAIL_BAR) return kSpecialSubjectDetailButtons;
+    if (toolbarId == IDR_ELECTIVE_GROUP_LIST_BAR) return kElectiveGroupListButtons;
+    if (toolbarId == IDR_ELECTIVE_GROUP_DETAIL_BAR) return kElectiveGroupDetailButtons;
     return {};
 }
 

@@ -81,6 +81,7 @@ bool ScreenOpener::OpenByCommand(int command) {
 CChildFrame* ScreenOpener::OpenScreen(int type, bool force, bool addToManualList) {
     const ScreenType* screen = FindScreenType(type);
     if (screen == nullptr || g_mainFrame == nullptr) return nullptr;
+    if (IsHighSchoolOnlyScreen(type) && g_schoolKind != kHighSchoolEdition) return nullptr;
     const OpenAction action = state_.Decide(*screen, force, g_frameClosing != 0);
     if (action == OpenAction::kNothing) return nullptr;
     if (action == OpenAction::kBringToFront) {

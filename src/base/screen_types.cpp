@@ -94,6 +94,10 @@ constexpr SharedCaption kSharedEntryCaptions[] = {
 
 }  // namespace
 
+bool IsHighSchoolOnlyScreen(int type) {
+    return (type >= 604 && type <= 606) || (type >= 806 && type <= 809);
+}
+
 std::span<const ScreenType> ScreenTypes() {
     return kScreens;
 }

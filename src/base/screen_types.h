@@ -103,6 +103,9 @@ std::span<const ScreenType> ScreenTypes();
 // The row of a type or command, nullptr when none.
 const ScreenType* FindScreenType(int type);
 const ScreenType* FindScreenByCommand(int command);
+// The courses, students and elective groups exist only in the high-school
+// edition; their screens open in no other.
+bool IsHighSchoolOnlyScreen(int type);
 
 // The caption a new frame of the type gets: the manual board's carries its
 // number (manualSerial + 1); in the shared-entry mode the shareable screens

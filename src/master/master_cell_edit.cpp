@@ -28,6 +28,7 @@
 #include "data/teacher_rec.h"
 #include "data/teachers.h"
 #include "master/course_list.h"
+#include "master/elective_group_list.h"
 #include "master/master_record_code.h"
 #include "master/master_rows.h"
 #include "master/named_record.h"
@@ -283,6 +284,9 @@ CellAction MasterCellAction(int screenType, int record, int column) {
         case 604:
             if (column == 0) return CellAction::kEditBox;
             return column == 1 ? CellAction::kDetailScreen : CellAction::kNone;
+        case 606:
+            if (column == 0) return CellAction::kEditBox;
+            return column <= 2 ? CellAction::kDetailScreen : CellAction::kNone;
         case 605:
             if (column <= 1) return wholeYearEdit();
             if (column == 2) return CellAction::kToggle;
@@ -297,6 +301,7 @@ bool StoreMasterCellText(int screenType, int record, int column, std::string_vie
     const std::string caption = MasterScreenTitle(screenType);
     if (screenType == 604) return column == 0 && StoreCourseName(record, text);
     if (screenType == 101) return StoreSubjectNameCell(record, column, text);
+    if (screenType == 606) return column == 0 && StoreElectiveGroupName(record, text);
     if (screenType == kSpecialSubjectScreen)
         return StoreSpecialSubjectCellText(record, column, text);
     if ((screenType >= 202 && screenType <= 208) || screenType == 605) {
@@ -363,6 +368,7 @@ bool StoreMasterCellText(int screenType, int record, int column, std::string_vie
 bool CreateMasterRecord(int screenType, std::string_view text) {
     if (screenType == 604) return CreateCourse(text);
     if (screenType == 101) return CreateSubjectNameRecord(text);
+    if (screenType == 606) return CreateElectiveGroup(text);
     if (screenType == kSpecialSubjectScreen) return CreateSpecialSubject(text);
     const std::string caption = MasterScreenTitle(screenType);
     const KindTexts texts = Texts(screenType);

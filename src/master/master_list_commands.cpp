@@ -24,6 +24,7 @@
 #include "data/teacher_rec.h"
 #include "data/teachers.h"
 #include "master/course_list.h"
+#include "master/elective_group_list.h"
 #include "master/master_record_code.h"
 #include "master/span_edit_rules.h"
 #include "master/special_subject_list.h"
@@ -143,6 +144,7 @@ bool DeleteMasterRecord(int screenType, int record) {
     }
     if (screenType == 604) return DeleteCourseRecord(record);
     if (screenType == 605) return DeleteStudentRecord(record);
+    if (screenType == 606) return DeleteElectiveGroupRecord(record);
     const std::string code = CodeOf(screenType, record);
     if (code.empty()) return false;
     const char* caption = DeleteCaption(screenType);
@@ -307,6 +309,9 @@ void SortMasterRecords(int screenType, int column, int order) {
         case 605:
             SortStudents(column, order);
             break;
+        case 606:
+            SortElectiveGroupRecords(column, order);
+            return;
         default:
             return;
     }

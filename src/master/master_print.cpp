@@ -3,6 +3,7 @@
 #include "display/course_list_pages.h"
 #include "display/info_list_pages.h"
 #include "master/subject_name_list.h"
+#include "master/elective_group_detail.h"
 #include "master/member_pick.h"
 #include "master/special_subject_pages.h"
 
@@ -23,6 +24,8 @@ int MasterListPageCount(int screenType, int rowsPerPage) {
     if (screenType == 604) return BuildCoursePageTable(rowsPerPage);
     if (screenType == 301) return BuildSpecialSubjectPageTable(rowsPerPage);
     if (screenType == 306) return SpecialSubjectDetailPageCount(g_specialSubjectRow, rowsPerPage);
+    if (screenType == 606) return BuildElectiveGroupPageTable(rowsPerPage);
+    if (screenType == 808) return ElectiveGroupDetailPageCount(g_currentElectiveGroup, rowsPerPage);
     return CountListPages(CountInfoListEntries(screenType), rowsPerPage);
 }
 
@@ -50,6 +53,10 @@ int PrintMasterListPage(ListDevice& device, int screenType, int page) {
             return PrintCourseStudentDetailPage(device, 604, page);
         case 605:
             return PrintStudentListPage(device, page);
+        case 606:
+            return PrintElectiveGroupListPage(device, page);
+        case 808:
+            return PrintElectiveGroupPage(device, g_currentElectiveGroup, page - 1, page, true);
         default:
             return 0;
     }

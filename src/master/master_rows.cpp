@@ -1,5 +1,7 @@
 #include "master/master_rows.h"
 
+#include "master/elective_group_list.h"
+
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -181,6 +183,8 @@ std::vector<MasterColumn> MasterColumns(int screenType) {
         }
         case 604:
             return {{"コース名", 160}, {"科目数", 60}};
+        case 606:
+            return {{"選択群名", 100}, {"科目数", 60}, {"合計単位数", 120}};
         case 605:
             return {{"生徒名", 80},    {"略号", 45},   {"性別", 45},       {"クラス名", 80},
                     {"コース名", 160}, {"科目数", 60}, {"合計単位数", 100}};
@@ -274,6 +278,8 @@ std::vector<MasterRow> MasterRows(int screenType) {
             return CourseRows();
         case 605:
             return StudentRows();
+        case 606:
+            return ElectiveGroupListRows();
         default:
             break;
     }

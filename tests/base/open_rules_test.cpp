@@ -135,5 +135,13 @@ TEST(ScreenTable, DialogBarsBesideToolbars) {
         EXPECT_EQ(AttachedDialogBar(c.toolbar, c.type, c.weekMode), c.bar) << c.toolbar;
 }
 
+TEST(ScreenTable, CoursesStudentsAndElectiveGroupsAreHighSchoolScreensOnly) {
+    for (int type : {604, 605, 606, 806, 807, 808, 809}) EXPECT_TRUE(IsHighSchoolOnlyScreen(type));
+    for (int type : {209, 301, 306, 603, 607, 701, 805, 810})
+        EXPECT_FALSE(IsHighSchoolOnlyScreen(type));
+    EXPECT_EQ(FindScreenByCommand(194)->type, 808);
+    EXPECT_EQ(FindScreenByCommand(32868)->type, 809);
+}
+
 }  // namespace
 }  // namespace kvr

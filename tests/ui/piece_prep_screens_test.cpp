@@ -22,6 +22,7 @@
 #include "construction/ui/piece_check_view.h"
 #include "construction/ui/piece_order_criteria_dlg.h"
 #include "construction/ui/piece_order_view.h"
+#include "construction/ui/student_selection_check.h"
 #include "data/data_model.h"
 #include "data/piece_rec.h"
 #include "data/settings.h"
@@ -330,8 +331,28 @@ TEST_F(PrepScreens, TheHighSchoolEditionShowsTheStudentRowWithItsButtonEnabled) 
     EXPECT_TRUE(IsWindowVisible(button));
     Idle();
     EXPECT_TRUE(IsWindowEnabled(button));
-    // The selection check itself comes with the student screens.
+    // 表示 lists the students whose choices clash: 小松湊 alone.
+    int rows = -1;
+    std::vector<std::string> cells;
+    SIZE size{};
+    ModalScript script({InDialog<ui::CStudentSelectionCheckDlg>(
+        "生徒選択状況チェック", [&](HWND box, ui::CStudentSelectionCheckDlg& dialog) {
+            rows = dialog.List().rowCount;
+            cells = dialog.List().RowCells(0);
+            RECT window{};
+            GetWindowRect(box, &window);
+            size = {window.right - window.left, window.bottom - window.top};
+            EXPECT_FALSE(IsWindowVisible(GetDlgItem(box, IDCANCEL)));
+            SaveWindowPng(box, "student_selection_check.png");
+            PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        })});
     SendCommand(view->hwnd(), IDC_CHECK_SHOW_4);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(rows, 1);
+    ASSERT_GE(cells.size(), 2u);
+    EXPECT_EQ(cells[1], "小松湊  ");
+    EXPECT_EQ(size.cx, 560);
+    EXPECT_EQ(size.cy, 360);
     PumpMessages(20);
     EXPECT_EQ(Active()->View(), view);
 }

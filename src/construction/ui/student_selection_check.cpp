@@ -1,9 +1,82 @@
 #include "construction/ui/student_selection_check.h"
 
+#include "app/display_fonts.h"
+#include "app/window_layout.h"
+#include "framework/gdi.h"
+#include "framework/gdi_canvas.h"
+#include "piece_prep_ids.h"
+
 namespace kvr::ui {
 
-// The dialog belongs to the student screens, which are not built yet: the
-// button is offered and does nothing until then.
-void OpenStudentSelectionCheck(HWND) {}
+namespace {
+
+int CharWidth() {
+    return app::g_charWidth > 0 ? app::g_charWidth : 8;
+}
+
+int RowHeight() {
+    return app::g_rowHeight > 0 ? app::g_rowHeight : 16;
+}
+
+}  // namespace
+
+CStudentSelectionCheckDlg::CStudentSelectionCheckDlg() : fw::Dialog(IDD_STUDENT_SELECTION_CHECK) {}
+
+bool CStudentSelectionCheckDlg::OnInitDialog() {
+    SetWindowPos(hwnd(), nullptr, 0, 0, 560, 360, SWP_NOMOVE | SWP_NOZORDER);
+    SetWindowTextW(hwnd(), L"生徒選択状況チェック");
+    app::CenterWindowOnScreen(hwnd());
+    app::PlaceBottomButton(hwnd(), Item(IDOK), 0, 1, 0);
+    bar_.Attach(Item(IDC_SELECTION_CHECK_BAR));
+    list_.SetKind(MASTER_LIST_STUDENT_CLASH);
+    list_.SetAttr(LIST_ATTR_TOP, RowHeight());
+    list_.SetAttr(LIST_ATTR_LEFT, 2 * CharWidth());
+    list_.SetAttr(LIST_ATTR_CURSOR_MODE, 0);
+    RECT client{};
+    GetClientRect(hwnd(), &client);
+    fw::ClientDC dc(hwnd());
+    fw::SelectGuard font(dc.get(), app::g_displayFont);
+    fw::GdiCanvas canvas(dc.get());
+    list_.Layout(canvas, client.left, client.top, client.right,
+                 client.bottom - (RowHeight() / 2 + 4 * CharWidth()), bar_);
+    return true;
+}
+
+bool CStudentSelectionCheckDlg::OnPaint() {
+    fw::PaintDC paint(hwnd());
+    fw::SelectGuard font(paint.get(), app::g_displayFont);
+    SetBkMode(paint.get(), TRANSPARENT);
+    fw::GdiCanvas canvas(paint.get());
+    list_.currentRow = -1;
+    list_.DrawHeader(canvas);
+    list_.DrawRows(canvas);
+    list_.FillEmptyRows(canvas);
+    return true;
+}
+
+bool CStudentSelectionCheckDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam,
+                                          LRESULT& result) {
+    if (message != WM_VSCROLL) return false;
+    if (list_.OnVScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)),
+                        bar_.FromMessage(lParam), bar_) != 0) {
+        list_.UpdateScrollRange(bar_);
+        InvalidateRect(hwnd(), nullptr, FALSE);
+    }
+    result = 0;
+    return true;
+}
+
+bool CStudentSelectionCheckDlg::OnCommand(int id, int code, HWND control) {
+    if (id == IDOK || id == IDCANCEL) {
+        EndDialog(IDOK);
+        return true;
+    }
+    return fw::Dialog::OnCommand(id, code, control);
+}
+
+void OpenStudentSelectionCheck(HWND owner) {
+    CStudentSelectionCheckDlg dialog;
+    dialog.DoModal(owner);
+}
 
 }  // namespace kvr::ui

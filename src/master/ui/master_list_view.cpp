@@ -1,4 +1,5 @@
 #include "master/ui/master_list_view.h"
+#include "master/ui/elective_group_detail_view.h"
 
 #include <algorithm>
 #include <memory>
@@ -239,6 +240,7 @@ bool CMasterListView::OnDoubleClickCell(int row, int column) {
             break;
         case CellAction::kDetailScreen:
             if (type == kSpecialSubjectScreen) OpenSpecialSubjectDetail(hwnd(), record);
+            if (type == 606) OpenElectiveGroupDetail(hwnd(), record - 1);
             // The other detail screens are not built yet: the cell stays as it is.
             break;
         default:
@@ -317,13 +319,14 @@ void CMasterListView::OnFilePrintPreview() {
 }
 
 void RegisterMasterListScreens() {
-    for (int type : {101, 202, 203, 204, 205, 206, 207, 208, 209, 301, 604, 605}) {
+    for (int type : {101, 202, 203, 204, 205, 206, 207, 208, 209, 301, 604, 605, 606}) {
         app::ScreenOpener::AddStartupViewFactory(type,
                                                  [](int t) -> std::unique_ptr<app::CScreenView> {
                                                      return std::make_unique<CMasterListView>(t);
                                                  });
     }
     RegisterPieceSetupScreens();
+    RegisterElectiveGroupScreens();
 }
 
 }  // namespace kvr::master_ui

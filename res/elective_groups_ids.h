@@ -1,0 +1,30 @@
+// The elective-group detail screen and the selection list.
+#pragma once
+
+#define IDD_ELECTIVE_GROUP_DETAIL 3970
+#define IDC_ELECTIVE_ROWS_BAR 1007
+#define IDC_ELECTIVE_FRAMES_BAR 1129
+#define ID_ELECTIVE_GROUP_RENAME 32878
+#define ID_SELECTION_STATUS 32902
+
+// Their menus.
+#define IDR_ELECTIVE_GROUP_DETAIL 199
+
+// The selection list and its students dialog.
+#define IDD_SELECTION_LIST_FORM 3971
+#define IDC_SELECTION_ROWS_BAR 1007
+#define IDC_SELECTION_COLUMNS_BAR 1008
+#define ID_SELECTION_DISPLAY_CHANGE 32872
+#define IDR_SELECTION_LIST 207
+#define IDD_SELECTED_STUDENTS 285
+#define IDC_SELECTED_STUDENTS_BAR 418
+#define IDR_ELECTIVE_GROUP_LIST 191
+#define IDD_ELECTIVE_GROUP 192
+#define IDC_GROUP_EDIT 1000
+#define IDC_GROUP_SPIN 201
+#define IDC_GROUP_REGISTER 246
+#define IDC_GROUP_CLASS_BAR 456
+
+// The screen toolbars of the group list and the group detail.
+#define IDR_ELECTIVE_GROUP_LIST_BAR 252
+#define IDR_ELECTIVE_GROUP_DETAIL_BAR 245

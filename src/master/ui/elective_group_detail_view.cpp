@@ -1,0 +1,291 @@
+#include "master/ui/elective_group_detail_view.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/environment_dlg.h"
+#include "app/main_frame.h"
+#include "app/screen_opener.h"
+#include "app/show_message.h"
+#include "app_rules/environment_file.h"
+#include "app_rules/screen_entry.h"
+#include "base/host.h"
+#include "data/elective_groups.h"
+#include "data/settings.h"
+#include "data/tables.h"
+#include "elective_groups_ids.h"
+#include "framework/gdi.h"
+#include "framework/gdi_canvas.h"
+#include "kvr2014_ids.h"
+#include "master/elective_group_detail.h"
+#include "master/member_pick.h"
+#include "master/ui/elective_group_dlg.h"
+#include "master/ui/pick_subject_dlg.h"
+#include "master/ui/selection_list_view.h"
+#include "master/ui/setup_metrics.h"
+#include "master_ids.h"
+
+namespace kvr::master_ui {
+
+namespace {
+
+constexpr int kScreenType = 808;
+constexpr int kOpenListCommand = 32863;
+constexpr int kOpenSelectionListCommand = 32868;
+constexpr const char* kCaption = "選択群詳細設定";
+
+void PostToMainFrame(int command) {
+    if (app::g_mainFrame != nullptr && app::g_mainFrame->IsAlive())
+        PostMessageW(app::g_mainFrame->hwnd(), WM_COMMAND, command, 0);
+}
+
+// Labels and values of the box, in character widths and half rows:
+// left, right, top (half rows from the client top).
+struct BoxCell {
+    int left, right, top;
+};
+constexpr BoxCell kLabelCells[3] = {{2, 8, 2}, {36, 42, 2}, {2, 12, 5}};
+constexpr const char* kLabels[3] = {"名称", "科目数", "合計単位数"};
+constexpr BoxCell kValueCells[3] = {{13, 33, 2}, {43, 49, 2}, {13, 23, 5}};
+
+}  // namespace
+
+CElectiveGroupDetailView::CElectiveGroupDetailView()
+    : CScreenView(IDD_ELECTIVE_GROUP_DETAIL, kScreenType) {
+    OnCommandId(ID_RECORD_NEW, [this] { OnAddSubject(); });
+    OnCommandId(ID_RECORD_DELETE, [this] { OnDeleteSubject(); });
+    OnCommandId(ID_SELECTION_STATUS, [this] { OnShowSelectionList(); });
+    OnCommandId(ID_ELECTIVE_GROUP_RENAME, [this] { OnEditGroup(); });
+    OnCommandId(ID_FILE_PRINT, [this] { OnFilePrint(); });
+    OnCommandId(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
+}
+
+void CElectiveGroupDetailView::OnInitialUpdate() {
+    CScreenView::OnInitialUpdate();
+    group_ = g_currentElectiveGroup;
+    rowsBar_.Attach(Item(IDC_ELECTIVE_ROWS_BAR));
+    framesBar_.Attach(Item(IDC_ELECTIVE_FRAMES_BAR));
+    LayoutLabels();
+    UpdateGroupValues();
+    LayoutSubjectTable();
+    laidOut_ = true;
+}
+
+void CElectiveGroupDetailView::LayoutLabels() {
+    const SetupMetrics m = MeasureSetupFont(hwnd());
+    const int w = m.charWidth;
+    const int h = m.rowHeight;
+    box_.SetRect(w, h / 2, 59 * w, h / 2 + 4 * h);
+    box_.look = 0;
+    for (std::size_t k = 0; k < 3; ++k) {
+        const BoxCell& l = kLabelCells[k];
+        labels_[k].SetRect(l.left * w, l.top * h / 2, l.right * w, l.top * h / 2 + h);
+        labels_[k].SetText(kLabels[k]);
+        labels_[k].border = 0;
+        labels_[k].look = 9;
+        labels_[k].transparent = 1;
+        labels_[k].effect = 1;
+        const BoxCell& v = kValueCells[k];
+        values_[k].SetRect(v.left * w, v.top * h / 2, v.right * w, v.top * h / 2 + h);
+        values_[k].border = 0;
+        values_[k].look = 9;
+        values_[k].transparent = 1;
+    }
+}
+
+void CElectiveGroupDetailView::UpdateGroupValues() {
+    const ElectiveGroupHeadValues head = ElectiveGroupHead(group_);
+    values_[0].SetText(head.name);
+    values_[1].SetText(head.memberCount);
+    values_[2].SetText(head.totalUnits);
+}
+
+void CElectiveGroupDetailView::LayoutSubjectTable() {
+    const SetupMetrics m = MeasureSetupFont(hwnd());
+    RECT client{};
+    GetClientRect(hwnd(), &client);
+    const ElectiveGroupHeadValues head = ElectiveGroupHead(group_);
+    subjects_.SetAttr(LIST_ATTR_TOP, 5 * m.rowHeight);
+    subjects_.SetAttr(LIST_ATTR_LEFT, m.charWidth);
+    subjects_.SetAttr(LIST_ATTR_COLUMN_WIDTH, g_nameDisplayLength, 0);
+    subjects_.SetAttr(LIST_ATTR_COLUMN_WIDTH, 8, 1);
+    subjects_.SetAttr(LIST_ATTR_COLUMN_WIDTH, 6, 2);
+    subjects_.SetAttr(LIST_ATTR_COLUMN_WIDTH, 8, 3);
+    subjects_.SetAttr(ELECTIVE_ATTR_FRAMES, head.frames);
+    subjects_.SetAttr(LIST_ATTR_CURSOR_MODE, 1);
+    WithSetupCanvas(hwnd(), [&](Canvas& canvas) {
+        const int fit = subjects_.FitColumns(client.right, canvas);
+        const int fixed = CElectiveSubjectListTable::kFixedColumns;
+        const bool narrow = fit < fixed + head.frames;
+        const int visible = narrow ? std::max(fit - fixed, 0) : head.frames;
+        const int margin = narrow ? m.rowHeight * 11 / 2 : m.rowHeight * 9 / 2;
+        subjects_.SetAttr(LIST_ATTR_COLUMNS, fixed + visible);
+        subjects_.SetAttr(LIST_ATTR_ROWS, static_cast<int>(ElectiveGroupMemberRows(group_).size()));
+        subjects_.Layout(canvas, 2 * m.charWidth, m.rowHeight, client.right, client.bottom - margin,
+                         rowsBar_, framesBar_);
+    });
+}
+
+void CElectiveGroupDetailView::DrawMemberRows(Canvas& canvas) {
+    const ElectiveGroupHeadValues head = ElectiveGroupHead(group_);
+    subjects_.DrawHeader(canvas);
+    subjects_.DrawFrameRules(canvas, head.boundaryMask);
+    const std::vector<ElectiveMemberRow> rows = ElectiveGroupMemberRows(group_);
+    const int fixed = CElectiveSubjectListTable::kFixedColumns;
+    for (int row = std::max(subjects_.firstRow, 0);
+         row < static_cast<int>(rows.size()) && subjects_.IsRowVisible(row); ++row) {
+        const ElectiveMemberRow& r = rows[static_cast<std::size_t>(row)];
+        if (!r.present) {
+            for (int j = 0; j < subjects_.columnCount; ++j) subjects_.DrawCell(canvas, j, row, "");
+            continue;
+        }
+        subjects_.DrawCell(canvas, 0, row, r.name);
+        subjects_.DrawCell(canvas, 1, row, r.teachers);
+        subjects_.DrawCell(canvas, 2, row, r.units);
+        subjects_.DrawCell(canvas, 3, row, r.students);
+        for (int c = fixed; c < subjects_.columnCount; ++c) {
+            subjects_.DrawStateCell(canvas, c, row,
+                                    ElectiveFrameCellText(r, subjects_.firstFrame + c - fixed),
+                                    r.state);
+        }
+    }
+    subjects_.FillEmptyRows(canvas);
+}
+
+bool CElectiveGroupDetailView::OnSize(UINT, int, int) {
+    if (laidOut_) {
+        LayoutSubjectTable();
+        InvalidateRect(hwnd(), nullptr, TRUE);
+    }
+    return false;
+}
+
+bool CElectiveGroupDetailView::OnPaint() {
+    EnterScreenType(kScreenType);
+    if (app::g_nameLengthChanged != 0) {
+        LayoutSubjectTable();
+        app::g_nameLengthChanged = 0;
+    }
+    fw::PaintDC paint(hwnd());
+    fw::SelectGuard font(paint.get(), SetupFont(hwnd()));
+    SetBkMode(paint.get(), TRANSPARENT);
+    fw::GdiCanvas canvas(paint.get());
+    box_.Draw(canvas);
+    for (auto& label : labels_) label.Draw(canvas);
+    for (auto& value : values_) value.Draw(canvas);
+    DrawMemberRows(canvas);
+    return true;
+}
+
+bool CElectiveGroupDetailView::OnMouseButton(UINT message, int x, int y) {
+    if (message != WM_LBUTTONDOWN) return false;
+    const int hit = subjects_.HitTestBoundary(x, y);
+    if (hit >= 0 || hit <= -CElectiveSubjectListTable::kFixedColumns) {
+        ApplyElectiveTableHit(group_, hit, hit >= 0 ? subjects_.currentColumn : -hit,
+                              subjects_.firstFrame);
+        InvalidateRect(hwnd(), nullptr, FALSE);
+    }
+    return true;
+}
+
+bool CElectiveGroupDetailView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam,
+                                         LRESULT& result) {
+    if (message == WM_USER_GROUP_SUBJECT_ADDED) {
+        subjects_.SetAttr(LIST_ATTR_ROWS, static_cast<int>(ElectiveGroupMemberRows(group_).size()));
+        subjects_.UpdateScrollRange(rowsBar_);
+        UpdateGroupValues();
+        g_electiveGroupsModified = 1;
+        InvalidateRect(hwnd(), nullptr, FALSE);
+        result = 0;
+        return true;
+    }
+    if (message == WM_VSCROLL) {
+        if (subjects_.OnVScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)),
+                                rowsBar_.FromMessage(lParam), rowsBar_) != 0)
+            InvalidateRect(hwnd(), nullptr, FALSE);
+        result = 0;
+        return true;
+    }
+    if (message == WM_HSCROLL && framesBar_.FromMessage(lParam) != nullptr) {
+        if (subjects_.OnHScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)), framesBar_) !=
+            0)
+            InvalidateRect(hwnd(), nullptr, FALSE);
+        result = 0;
+        return true;
+    }
+    return false;
+}
+
+void CElectiveGroupDetailView::OnAddSubject() {
+    CPickSubjectDlg picker(hwnd(), kPickForElectiveGroup, group_);
+    picker.SetPosition(MeasureSetupFont(hwnd()).charWidth * 38, 0);
+    picker.Run();
+    g_electiveGroupsModified = 1;
+    UpdateGroupValues();
+    InvalidateRect(hwnd(), nullptr, FALSE);
+}
+
+void CElectiveGroupDetailView::OnDeleteSubject() {
+    if (!CurrentHost().AskYesNo("削除してもよろしいですか。", "選択群科目の削除")) return;
+    if (DeleteElectiveGroupSubject(group_, subjects_.currentRow) < 0) return;
+    subjects_.SetAttr(LIST_ATTR_ROWS, static_cast<int>(ElectiveGroupMemberRows(group_).size()));
+    subjects_.UpdateScrollRange(rowsBar_);
+    UpdateGroupValues();
+    g_electiveGroupsModified = 1;
+    InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+void CElectiveGroupDetailView::OnEditGroup() {
+    CElectiveGroupDlg dialog(group_);
+    if (dialog.DoModal(hwnd()) != IDOK) return;
+    UpdateGroupValues();
+    LayoutSubjectTable();
+    g_electiveGroupsModified = 1;
+    g_electiveGroupClassesModified = 1;
+    InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+void CElectiveGroupDetailView::OnShowSelectionList() {
+    reopenList_ = false;
+    PostToMainFrame(kOpenSelectionListCommand);
+    app::CloseScreenFrame(hwnd());
+}
+
+void CElectiveGroupDetailView::OnFilePrint() {
+    if (!CurrentHost().AskYesNo("印字してもよろしいですか。", kCaption)) return;
+    const fw::PrintResult result =
+        fw::RunPrintJob(printer_, GetAncestor(hwnd(), GA_ROOT), L"選択群詳細設定", true);
+    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
+}
+
+void CElectiveGroupDetailView::OnFilePrintPreview() {
+    if (preview_.IsOpen()) return;
+    const fw::PrintResult result =
+        preview_.Open(GetAncestor(hwnd(), GA_ROOT), printer_, L"選択群詳細設定");
+    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
+}
+
+void CElectiveGroupDetailView::OnDestroy() {
+    CScreenView::OnDestroy();
+    if (reopenList_) PostToMainFrame(kOpenListCommand);
+}
+
+void OpenElectiveGroupDetail(HWND listView, int group) {
+    g_currentElectiveGroup = group;
+    // The list closes first: it is refused while its detail screen is open.
+    app::CloseScreenFrame(listView);
+    PostToMainFrame(194);
+}
+
+void RegisterElectiveGroupScreens() {
+    app::ScreenOpener::AddStartupViewFactory(809, [](int) -> std::unique_ptr<app::CScreenView> {
+        return std::make_unique<CSelectionListView>();
+    });
+    app::ScreenOpener::AddStartupViewFactory(
+        kScreenType, [](int) -> std::unique_ptr<app::CScreenView> {
+            return std::make_unique<CElectiveGroupDetailView>();
+        });
+}
+
+}  // namespace kvr::master_ui

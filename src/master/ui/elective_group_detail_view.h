@@ -1,0 +1,70 @@
+// Screen 808 "選択群詳細設定": one elective group's name, member count and
+// units in a box, and its member subjects with their frames below. A click
+// on a frame cell or a heading boundary flips it; 追加 picks members, 削除
+// removes the current one; 選択状況一覧 leaves for the selection list.
+// Closing the screen brings the group list back.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+
+#include "app/screen_view.h"
+#include "base/painted_widgets.h"
+#include "controls/band_scroll_bar.h"
+#include "controls/list_scroll_bar.h"
+#include "framework/print_preview.h"
+#include "master/elective_subject_list_table.h"
+#include "master/ui/master_list_printer.h"
+
+namespace kvr::master_ui {
+
+class CElectiveGroupDetailView : public app::CScreenView {
+  public:
+    CElectiveGroupDetailView();
+
+    void OnInitialUpdate() override;
+    CElectiveSubjectListTable& Subjects() { return subjects_; }
+    CPaintedButton& Value(int k) { return values_[static_cast<std::size_t>(k)]; }
+    int Group() const { return group_; }
+
+    void OnAddSubject();
+    void OnDeleteSubject();
+    void OnShowSelectionList();
+    void OnEditGroup();
+    void OnFilePrint();
+    void OnFilePrintPreview();
+
+  protected:
+    bool OnPaint() override;
+    bool OnSize(UINT type, int width, int height) override;
+    bool OnMouseButton(UINT message, int x, int y) override;
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    void OnDestroy() override;
+
+  private:
+    void LayoutLabels();
+    void UpdateGroupValues();
+    void LayoutSubjectTable();
+    void DrawMemberRows(Canvas& canvas);
+
+    int group_ = -1;
+    bool laidOut_ = false;
+    bool reopenList_ = true;
+    CPaintedButton box_;
+    std::array<CPaintedButton, 3> labels_;
+    std::array<CPaintedButton, 3> values_;
+    CElectiveSubjectListTable subjects_;
+    controls::ListScrollBar rowsBar_;
+    controls::BandScrollBar framesBar_;
+    MasterListPrinter printer_{808};
+    fw::PrintPreview preview_;
+};
+
+// From the list screen: group (0-based) is shown on screen 808, which takes
+// the list screen's place.
+void OpenElectiveGroupDetail(HWND listView, int group);
+// Screens 808 and 809 as the screen opener makes them.
+void RegisterElectiveGroupScreens();
+
+}  // namespace kvr::master_ui

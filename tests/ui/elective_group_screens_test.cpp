@@ -1,0 +1,403 @@
+// The elective-group detail screen on a copy of the high-school sample under
+// real windows: its values and member rows, a heading boundary and a frame
+// cell flipped by clicks, the list screen back on closing with the boundary
+// stored, its print on the PDF printer; and in the junior-high edition the
+// commands of the group screens open nothing.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/host.h"
+#include "data/default_names.h"
+#include "data/settings.h"
+#include "data/span_list.h"
+#include "data/tables.h"
+#include "display/list_output.h"
+#include "display_change_ids.h"
+#include "elective_groups_ids.h"
+#include "frame_fixture.h"
+#include "framework/tool_bar.h"
+#include "high_school_builder.h"
+#include "kvr2014_ids.h"
+#include "master/elective_group_detail.h"
+#include "master/selection_list.h"
+#include "master/ui/elective_group_detail_view.h"
+#include "master/ui/elective_group_dlg.h"
+#include "master/ui/master_list_view.h"
+#include "master/ui/selected_students_dlg.h"
+#include "master/ui/selection_list_view.h"
+#include "master_model_builder.h"
+#include "modal_script.h"
+#include "model_fixture.h"
+#include "print_pdf.h"
+#include "ui_driver.h"
+
+namespace kvr::uitest {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kGroupDetailCommand = 194;
+constexpr int kSelectionListCommand = 32868;
+
+class ElectiveGroupScreens : public FrameTest {
+  protected:
+    void SetUp() override {
+        master_ui::RegisterMasterListScreens();
+        test::ResetModelSettings();
+        SetDefaultNames();
+        FrameTest::SetUp();
+        scoped.emplace(host);
+        fs::copy(test::HighSchoolSampleFolder(), folder.path(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        ASSERT_EQ(test::LoadHighSchoolDataSet(folder.path()), 0);
+        g_currentElectiveGroup = 0;
+    }
+    void TearDown() override {
+        g_spanList = nullptr;
+        g_currentSpan = nullptr;
+        g_currentElectiveGroup = -1;
+        scoped.reset();
+        FrameTest::TearDown();
+    }
+    master_ui::CElectiveGroupDetailView* OpenDetail() {
+        Command(kGroupDetailCommand);
+        app::CChildFrame* screen = Active();
+        if (screen == nullptr) return nullptr;
+        auto* view = dynamic_cast<master_ui::CElectiveGroupDetailView*>(screen->View());
+        if (view != nullptr) PumpMessages(50);
+        return view;
+    }
+    static void Click(HWND window, int x, int y) {
+        SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+        SendMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    }
+
+    test::TempFolder folder;
+    RecordingHost host;
+    std::optional<ScopedHost> scoped;
+};
+
+TEST_F(ElectiveGroupScreens, TheArtGroupShowsItsMembersAndClicksFlipFramesAndBoundaries) {
+    auto* view = OpenDetail();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Caption(Active()), "選択群詳細設定");
+    EXPECT_EQ(view->Value(0).GetText(), "芸術選択            ");
+    EXPECT_EQ(view->Value(1).GetText(), "   3");
+    EXPECT_EQ(view->Value(2).GetText(), "   3");
+    CElectiveSubjectListTable& table = view->Subjects();
+    EXPECT_EQ(table.rowCount, 3);
+    EXPECT_EQ(table.columnCount, 7);
+    EXPECT_EQ(table.HeadingOf(4), "1");
+    SaveWindowPng(view->hwnd(), "elective_group_detail.png");
+    fw::ToolBar* bar = frame->ScreenToolBar(IDR_ELECTIVE_GROUP_DETAIL_BAR);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(IsWindowVisible(bar->hwnd()));
+    Idle();
+    EXPECT_TRUE(SendMessageW(bar->hwnd(), TB_ISBUTTONENABLED, ID_ELECTIVE_GROUP_RENAME, 0));
+    EXPECT_TRUE(SendMessageW(bar->hwnd(), TB_ISBUTTONENABLED, ID_SELECTION_STATUS, 0));
+
+    // The rule after frame 1 in the heading joins frames 1 and 2.
+    Click(view->hwnd(), table.ColumnX(5), table.top + table.lineHeight / 2);
+    EXPECT_EQ(ElectiveGroupHead(0).boundaryMask, 1);
+    // 書道's first frame cell, twice: on and off again.
+    const int y = table.top + (2 + 2) * table.lineHeight + table.lineHeight / 2;
+    Click(view->hwnd(), table.ColumnX(4) + 3, y);
+    EXPECT_EQ(ElectiveGroupMemberRows(0)[2].mask, 0b101);
+    // Frame 1 is 音楽's too, and three students chose both: red.
+    EXPECT_EQ(ElectiveGroupMemberRows(0)[2].state, 2);
+    Click(view->hwnd(), table.ColumnX(4) + 3, y);
+    EXPECT_EQ(ElectiveGroupMemberRows(0)[2].mask, 0b100);
+    EXPECT_EQ(ElectiveGroupMemberRows(0)[2].state, 0);
+    EXPECT_EQ(g_electiveGroupsModified, 1);
+
+    // Closing brings the group list back and stores the joined frames.
+    SendMessageW(Active()->hwnd(), WM_CLOSE, 0, 0);
+    PumpMessages(100);
+    ASSERT_NE(Active(), nullptr);
+    EXPECT_EQ(Caption(Active()), "選択群情報設定");
+    ASSERT_EQ(test::LoadHighSchoolDataSet(folder.path()), 0);
+    EXPECT_EQ(ElectiveGroupHead(0).boundaryMask, 1);
+}
+
+TEST_F(ElectiveGroupScreens, TheListOpensTheDetailFromItsCountCellsAndComesBack) {
+    g_currentElectiveGroup = -1;
+    Command(32863);
+    PumpMessages(50);
+    ASSERT_NE(Active(), nullptr);
+    auto* list = dynamic_cast<master_ui::CMasterListView*>(Active()->View());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(Caption(Active()), "選択群情報設定");
+    ASSERT_EQ(list->List().RowCount(), 1);
+    EXPECT_EQ(list->List().CellText(0, 0), "芸術選択            ");
+    EXPECT_EQ(list->List().CellText(0, 1), "       3");
+    EXPECT_EQ(list->List().CellText(0, 2), "       3");
+    RECT rect{};
+    rect.top = 1;
+    rect.left = LVIR_LABEL;
+    SendMessageW(list->List().hwnd(), LVM_GETSUBITEMRECT, 0, reinterpret_cast<LPARAM>(&rect));
+    DoubleClick(list->List().hwnd(), (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    PumpMessages(100);
+    ASSERT_NE(Active(), nullptr);
+    auto* detail = dynamic_cast<master_ui::CElectiveGroupDetailView*>(Active()->View());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->Group(), 0);
+    EXPECT_EQ(Screens().size(), 1u);
+    SendMessageW(Active()->hwnd(), WM_CLOSE, 0, 0);
+    PumpMessages(100);
+    ASSERT_NE(Active(), nullptr);
+    EXPECT_NE(dynamic_cast<master_ui::CMasterListView*>(Active()->View()), nullptr);
+}
+
+TEST_F(ElectiveGroupScreens, TheSettingsDialogRefusesBadUnitsAndNoClassThenAddsAFrame) {
+    auto* view = OpenDetail();
+    ASSERT_NE(view, nullptr);
+    using Dlg = master_ui::CElectiveGroupDlg;
+    const auto dialogOf = []() -> std::pair<HWND, Dlg*> {
+        HWND box = FindDialog("選択情報群設定");
+        if (box == nullptr) return {nullptr, nullptr};
+        return {box, dynamic_cast<Dlg*>(fw::Window::FromHandle(box))};
+    };
+    const auto type = [](Dlg& dialog, int field, const wchar_t* text) {
+        dialog.BeginField(field);
+        SetWindowTextW(dialog.Edit().hwnd(), text);
+    };
+    const auto registerIt = [](HWND box) {
+        PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDC_GROUP_REGISTER, BN_CLICKED), 0);
+    };
+    const auto clickRow = [](HWND box, Dlg& dialog, int row) {
+        const CListTable& list = dialog.Classes();
+        const int y = list.top + (row - list.firstRow + 2) * list.lineHeight + list.lineHeight / 2;
+        SendMessageW(box, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(list.left + 6, y));
+    };
+    std::string name, units;
+    std::vector<std::string> messages;
+    int editingAfterBadUnits = -1;
+    ModalScript script({
+        [&] {
+            auto [box, dialog] = dialogOf();
+            if (dialog == nullptr) return false;
+            name = dialog->Field(0).GetText();
+            units = dialog->Field(1).GetText();
+            SaveWindowPng(box, "elective_group_dialog.png");
+            type(*dialog, 1, L"33");
+            registerIt(box);
+            return true;
+        },
+        [&] {
+            auto [box, dialog] = dialogOf();
+            if (dialog == nullptr || host.shown.empty()) return false;
+            messages.push_back(host.shown.back().text);
+            editingAfterBadUnits = dialog->Editing();
+            type(*dialog, 1, L"4");
+            for (int row = 0; row < g_classCount; ++row)
+                if (dialog->ClassChosen(row)) clickRow(box, *dialog, row);
+            registerIt(box);
+            return true;
+        },
+        [&] {
+            auto [box, dialog] = dialogOf();
+            if (dialog == nullptr || host.shown.size() < 2) return false;
+            messages.push_back(host.shown.back().text);
+            clickRow(box, *dialog, 0);
+            EXPECT_TRUE(dialog->ClassChosen(0));
+            registerIt(box);
+            return true;
+        },
+    });
+    SendCommand(view->hwnd(), ID_ELECTIVE_GROUP_RENAME);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(name, "芸術選択");
+    EXPECT_EQ(units, "  3");
+    const std::vector<std::string> expected = {"1から32の数字を入力してください。",
+                                               "クラスを選択して下さい。"};
+    EXPECT_EQ(messages, expected);
+    EXPECT_EQ(editingAfterBadUnits, 1);
+    EXPECT_EQ(ElectiveGroupHead(0).frames, 4);
+    EXPECT_EQ(view->Subjects().columnCount, 8);
+    const std::vector<ElectiveMemberRow> rows = ElectiveGroupMemberRows(0);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].mask, 0b011);
+    EXPECT_EQ(rows[2].mask, 0b100);
+}
+
+TEST_F(ElectiveGroupScreens, DeleteRemovesTheCurrentMemberAfterTheQuestion) {
+    auto* view = OpenDetail();
+    ASSERT_NE(view, nullptr);
+    CElectiveSubjectListTable& table = view->Subjects();
+    // 美術's name cell makes it the current row.
+    Click(view->hwnd(), table.ColumnX(0) + 3,
+          table.top + (2 + 1) * table.lineHeight + table.lineHeight / 2);
+    EXPECT_EQ(table.currentRow, 1);
+    host.answers.push_back(false);
+    SendCommand(view->hwnd(), ID_RECORD_DELETE);
+    EXPECT_EQ(ElectiveGroupMemberRows(0).size(), 3u);
+    host.answers.push_back(true);
+    SendCommand(view->hwnd(), ID_RECORD_DELETE);
+    ASSERT_FALSE(host.shown.empty());
+    EXPECT_EQ(host.shown.back().text, "削除してもよろしいですか。");
+    EXPECT_EQ(host.shown.back().caption, "選択群科目の削除");
+    const std::vector<ElectiveMemberRow> rows = ElectiveGroupMemberRows(0);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].name, "音楽");
+    EXPECT_EQ(rows[1].name, "書道");
+    EXPECT_EQ(view->Value(1).GetText(), "   2");
+    EXPECT_EQ(table.rowCount, 2);
+}
+
+TEST_F(ElectiveGroupScreens, ANumberNamingNoGroupShowsAnEmptyTable) {
+    g_currentElectiveGroup = 7;
+    auto* view = OpenDetail();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Subjects().rowCount, 0);
+    EXPECT_EQ(view->Subjects().columnCount, 4);
+    Click(view->hwnd(), view->Subjects().ColumnX(1), view->Subjects().top + 40);
+    EXPECT_EQ(g_electiveGroupsModified, 0);
+}
+
+TEST_F(ElectiveGroupScreens, TheDetailPrintsTheGroupWithAMarkPerFrameOnThePdfPrinter) {
+    if (PdfFolder().empty()) GTEST_SKIP() << "no test print server";
+    RemovePdfs();
+    auto* view = OpenDetail();
+    ASSERT_NE(view, nullptr);
+    host.answers.push_back(true);
+    {
+        ModalScript script({AnswerPrintDialog});
+        SendCommand(view->hwnd(), ID_FILE_PRINT);
+        EXPECT_TRUE(script.Finished());
+    }
+    ASSERT_FALSE(host.shown.empty());
+    EXPECT_EQ(host.shown.back().caption, "選択群詳細設定");
+    const std::string pdf = WaitForPdf();
+    ASSERT_FALSE(pdf.empty());
+    EXPECT_EQ(PdfPages(pdf), 1);
+    const std::string page = PdfText(pdf, 1);
+    EXPECT_NE(page.find(Utf8("芸術選択")), std::string::npos) << page;
+    EXPECT_NE(page.find(Utf8("選択群詳細一覧")), std::string::npos) << page;
+    EXPECT_NE(page.find(Utf8("書道")), std::string::npos) << page;
+    std::size_t marks = 0;
+    const std::string mark = Utf8("○");
+    for (std::size_t at = page.find(mark); at != std::string::npos; at = page.find(mark, at + 1))
+        ++marks;
+    EXPECT_EQ(marks, 5u) << page;
+    SettleQueue();
+    RemovePdfs();
+}
+
+TEST_F(ElectiveGroupScreens, TheSelectionListCountsPairsAndListsTheStudentsOfACell) {
+    auto* detail = OpenDetail();
+    ASSERT_NE(detail, nullptr);
+    SendCommand(detail->hwnd(), ID_SELECTION_STATUS);
+    PumpMessages(100);
+    ASSERT_NE(Active(), nullptr);
+    auto* list = dynamic_cast<master_ui::CSelectionListView*>(Active()->View());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(Caption(Active()), "選択一覧");
+    EXPECT_EQ(list->CellText(0, 1), "       1");
+    EXPECT_EQ(list->CellText(0, 2), "       3");
+    EXPECT_EQ(list->CellText(1, 2), "       2");
+    for (auto [row, column] : {std::pair{0, 0}, {1, 0}, {2, 1}, {2, 2}})
+        EXPECT_EQ(list->CellText(row, column), "    -   ");
+    SaveWindowPng(list->hwnd(), "selection_list.png");
+
+    // 表示変更 to 3 characters.
+    ModalScript change({[] {
+        HWND box = FindDialog("表示変更");
+        if (box == nullptr) return false;
+        SetWindowTextW(GetDlgItem(box, IDC_DISPLAY_CHANGE_WIDTH), L"3");
+        PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDC_DISPLAY_CHANGE_RUN, BN_CLICKED), 0);
+        return true;
+    }});
+    SendCommand(list->hwnd(), ID_SELECTION_DISPLAY_CHANGE);
+    EXPECT_TRUE(change.Finished());
+    EXPECT_EQ(list->Width(), 3);
+    EXPECT_EQ(list->CellText(0, 1), "  1");
+    PumpMessages(30);
+
+    // A double click on 音楽 x 書道 lists its three students; one on the
+    // diagonal opens nothing.
+    CMatrixTable& matrix = list->Matrix();
+    std::vector<std::string> names;
+    ModalScript students({[&] {
+        HWND box = FindDialog("選択生徒一覧");
+        if (box == nullptr) return false;
+        auto* dialog = dynamic_cast<master_ui::CSelectedStudentsDlg*>(fw::Window::FromHandle(box));
+        if (dialog == nullptr) return false;
+        for (int head : dialog->Students()) names.push_back(SelectedStudentCells(head)[0]);
+        SaveWindowPng(box, "selected_students.png");
+        PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        return true;
+    }});
+    SendMessageW(list->hwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON,
+                 MAKELPARAM(matrix.ColumnX(2) + 2, matrix.RowY(0) + 2));
+    EXPECT_TRUE(students.Finished());
+    const std::vector<std::string> expected = {"青木翔太", "川口陽菜", "久保芽依"};
+    EXPECT_EQ(names, expected);
+    SendMessageW(list->hwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON,
+                 MAKELPARAM(matrix.ColumnX(1) + 2, matrix.RowY(1) + 2));
+    PumpMessages(30);
+    EXPECT_EQ(FindDialog("選択生徒一覧"), nullptr);
+
+    // Closing brings the group's detail back.
+    SendMessageW(Active()->hwnd(), WM_CLOSE, 0, 0);
+    PumpMessages(100);
+    ASSERT_NE(Active(), nullptr);
+    EXPECT_EQ(Caption(Active()), "選択群詳細設定");
+}
+
+std::map<std::string, std::string> FolderContents(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        files[entry.path().string()] = bytes.str();
+    }
+    return files;
+}
+
+class JuniorHighGroupCommands : public FrameTest {
+  protected:
+    void SetUp() override {
+        master_ui::RegisterMasterListScreens();
+        test::ResetModelSettings();
+        SetDefaultNames();
+        FrameTest::SetUp();
+        scoped.emplace(host);
+        test::CopySampleTo(folder.path());
+        ASSERT_EQ(test::LoadDataSet(folder.path()), 0);
+    }
+    void TearDown() override {
+        g_spanList = nullptr;
+        g_currentSpan = nullptr;
+        scoped.reset();
+        FrameTest::TearDown();
+    }
+
+    test::TempFolder folder;
+    RecordingHost host;
+    std::optional<ScopedHost> scoped;
+};
+
+TEST_F(JuniorHighGroupCommands, OpenNoWindowAndChangeNoFile) {
+    ASSERT_EQ(g_schoolKind, kJuniorHighEdition);
+    const auto before = FolderContents(folder.path());
+    app::CChildFrame* active = Active();
+    for (int command : {kGroupDetailCommand, kSelectionListCommand, 32863, 806, 807}) {
+        Command(command);
+        PumpMessages(30);
+        EXPECT_EQ(Active(), active) << command;
+    }
+    EXPECT_TRUE(FolderContents(folder.path()) == before);
+}
+
+}  // namespace
+}  // namespace kvr::uitest
