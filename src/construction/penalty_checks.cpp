@@ -254,11 +254,24 @@ int CheckPieceSpread(int cls, int day, int period, int piece) {
     // The class's cells at this period, one day apart.
     const int* column = ClassDayRow(cls, 1);
     const bool periodExists = period >= 1 && period <= g_periodsPerDay;
-    for (int d = FirstDayOfWeek(day); d <= lastDay; ++d) {
-        const bool exists = column != nullptr && periodExists && d >= 1 && d <= g_daysPerCycle;
-        const int held = exists ? column[(d - 1) * g_periodsPerDay + period - 1] : 0;
-        if (d == day || held != piece) continue;
-        if (++count >= limit) return 1;
+    const int firstDay = FirstDayOfWeek(day);
+    if (column != nullptr && periodExists && piece != 0) {
+        // Days outside the grid read empty and never hold the piece: only
+        // the grid's days are walked, one row of periods apart.
+        const int from = firstDay < 1 ? 1 : firstDay;
+        const int to = lastDay < g_daysPerCycle ? lastDay : g_daysPerCycle;
+        const int* held = column + (from - 1) * g_periodsPerDay + period - 1;
+        for (int d = from; d <= to; ++d, held += g_periodsPerDay) {
+            if (*held != piece || d == day) continue;
+            if (++count >= limit) return 1;
+        }
+    } else {
+        for (int d = firstDay; d <= lastDay; ++d) {
+            const bool exists = column != nullptr && periodExists && d >= 1 && d <= g_daysPerCycle;
+            const int held = exists ? column[(d - 1) * g_periodsPerDay + period - 1] : 0;
+            if (d == day || held != piece) continue;
+            if (++count >= limit) return 1;
+        }
     }
     if (hours == 2) {
         if (day != 1 && PieceStandsOnDay(cls, day - 1, piece)) return 1;
