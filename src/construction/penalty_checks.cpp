@@ -1,5 +1,6 @@
 #include "construction/penalty_checks.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -253,11 +254,24 @@ int CheckPieceSpread(int cls, int day, int period, int piece) {
     // The class's cells at this period, one day apart.
     const int* column = ClassDayRow(cls, 1);
     const bool periodExists = period >= 1 && period <= g_periodsPerDay;
-    for (int d = FirstDayOfWeek(day); d <= lastDay; ++d) {
-        const bool exists = column != nullptr && periodExists && d >= 1 && d <= g_daysPerCycle;
-        const int held = exists ? column[(d - 1) * g_periodsPerDay + period - 1] : 0;
-        if (d == day || held != piece) continue;
-        if (++count >= limit) return 1;
+    const int firstDay = FirstDayOfWeek(day);
+    if (column != nullptr && periodExists && piece != 0) {
+        // Days outside the grid read empty and never hold the piece: only
+        // the grid's days are walked, one row of periods apart.
+        const int from = firstDay < 1 ? 1 : firstDay;
+        const int to = lastDay < g_daysPerCycle ? lastDay : g_daysPerCycle;
+        const int* held = column + (from - 1) * g_periodsPerDay + period - 1;
+        for (int d = from; d <= to; ++d, held += g_periodsPerDay) {
+            if (*held != piece || d == day) continue;
+            if (++count >= limit) return 1;
+        }
+    } else {
+        for (int d = firstDay; d <= lastDay; ++d) {
+            const bool exists = column != nullptr && periodExists && d >= 1 && d <= g_daysPerCycle;
+            const int held = exists ? column[(d - 1) * g_periodsPerDay + period - 1] : 0;
+            if (d == day || held != piece) continue;
+            if (++count >= limit) return 1;
+        }
     }
     if (hours == 2) {
         if (day != 1 && PieceStandsOnDay(cls, day - 1, piece)) return 1;
@@ -382,17 +396,39 @@ int CheckTeacherDayLimits(int teacher, int day, int period, int length, int mode
     const int base = GridIndex(teacher, day, 1, g_daysPerCycle, g_periodsPerDay) - 1;
     const int* counts = g_teacherCellCount + base;
     const int* attrs = g_teacherAttrGrid + base;
-    bool occupiedAt[kDayPeriodsKept + 1];
-    bool lessonAt[kDayPeriodsKept + 1];
+    // Bit p of each mask stands for period p: the day fits one word, and the
+    // runs and gaps below are read from the words.
+    const bool meetings = g_optMeetingsCount == 1;
+    const bool homeroom = g_optHomeroomCounts == 1;
+    std::uint32_t occupied = 0;
+    std::uint32_t lessons = 0;
     for (int p = 1; p <= last; ++p) {
         const int attr = attrs[p - 1];
-        occupiedAt[p] = (p >= period && p <= runEnd) || counts[p - 1] >= 1;
-        lessonAt[p] = occupiedAt[p] || (g_optMeetingsCount == 1 && attr > 0) ||
-                      (g_optHomeroomCounts == 1 && IsHomeroomOrMoral(attr));
+        const std::uint32_t bit = std::uint32_t{1} << p;
+        if (counts[p - 1] >= 1) occupied |= bit;
+        if ((meetings && attr > 0) || (homeroom && IsHomeroomOrMoral(attr))) lessons |= bit;
     }
-    JudgeTeacherDay(
-        rec, period, last, [&](int p) { return occupiedAt[p]; }, [&](int p) { return lessonAt[p]; },
-        daily, consecutive, partTime);
+    const int runLast = runEnd < last ? runEnd : last;
+    const std::uint32_t run =
+        ((std::uint32_t{2} << runLast) - 1) & ~((std::uint32_t{1} << period) - 1);
+    const std::uint32_t upToLast = (std::uint32_t{2} << last) - 2;
+    occupied = (occupied | run) & upToLast;
+    lessons |= occupied;
+    if (std::popcount(lessons) > rec.dailyMax) *daily = 1;
+
+    auto lesson = [&](int p) { return (lessons >> p & 1) != 0; };
+    auto joined = [&](int p) { return !(g_optLunchBreaksRun != 0 && p == g_lunchAfterPeriod); };
+    int first = period;
+    while (first > 1 && lesson(first - 1) && joined(first - 1)) --first;
+    int end = period;
+    while (end < last && lesson(end + 1) && joined(end)) ++end;
+    if (lesson(period) && end - first + 1 > rec.consecutiveMax) *consecutive = 1;
+
+    // A gap between two lessons: the occupied periods are not one block.
+    if ((rec.flags & kPartTimeTeacher) != 0 && occupied != 0) {
+        const std::uint32_t block = occupied >> std::countr_zero(occupied);
+        if ((block & (block + 1)) != 0) *partTime = 1;
+    }
     return 0;
 }
 

@@ -102,8 +102,11 @@ class ClassCellIndex {
                     b >= overflow.size() || (a < listed.size() && listed[a] < overflow[b]);
                 const int cls = fromList ? listed[a++] : overflow[b++];
                 const int actual = g_classGrid[GridIndex(cls, day, period) - 1];
+                // An emptied cell names nobody; its entry waits for the next
+                // piece put there, most often the same piece put back.
+                if (actual == 0) continue;
                 if (actual != entries_[at + static_cast<std::size_t>(cls - 1)].piece) {
-                    Note(cls, day, period, actual);
+                    Update(cls, day, period, actual);
                     stale = true;
                     break;
                 }
@@ -114,7 +117,14 @@ class ClassCellIndex {
         return ScanNaming(day, period, member, room);
     }
 
+    // An emptied cell keeps its entry: the searches pass over cells that
+    // hold nothing, and an engine trial takes a piece off a cell only to put
+    // it back a moment later.
     void Note(int cls, int day, int period, int piece) {
+        if (piece != 0) Update(cls, day, period, piece);
+    }
+
+    void Update(int cls, int day, int period, int piece) {
         if (dirty_ || !Matches() || cls < 1 || cls > g_classCount || day < 1 ||
             day > g_daysPerCycle || period < 1 || period > g_periodsPerDay) {
             return;

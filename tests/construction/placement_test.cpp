@@ -148,6 +148,38 @@ TEST_F(PlacementTest, TeacherCellKeepsThePieceStillUsingIt) {
     ExpectConsistent();
 }
 
+// A class cell emptied and filled again, by the same piece or another,
+// leaves the teacher's and room's cells naming only the pieces that stand.
+TEST_F(PlacementTest, TeacherCellFollowsClassCellsEmptiedAndFilledAgain) {
+    MakeSchool();
+    ASSERT_EQ(PutPiece(P1, 1, 1, 0, 0), 0);
+    ASSERT_EQ(PutPiece(P4, 1, 1, 0, 0), 0);
+    ASSERT_EQ(TakePiece(P1, 1, 1, 0), 0);
+    ASSERT_EQ(TakePiece(P4, 1, 1, 0), 0);
+    EXPECT_EQ(GetTeacherCellPiece(1, 1, 1), 0);
+    EXPECT_EQ(GetRoomCellPiece(1, 1, 1), 0);
+    ExpectConsistent();
+
+    ASSERT_EQ(PutPiece(P1, 1, 1, 0, 0), 0);
+    ASSERT_EQ(PutPiece(P4, 1, 1, 0, 0), 0);
+    ASSERT_EQ(TakePiece(P4, 1, 1, 0), 0);
+    EXPECT_EQ(GetTeacherCellPiece(1, 1, 1), P1);
+    EXPECT_EQ(GetRoomCellPiece(1, 1, 1), P1);
+    ExpectConsistent();
+
+    // P2 takes P1's class cell: teacher 1 and room 1 are P4's alone, then
+    // nobody's.
+    ASSERT_EQ(TakePiece(P1, 1, 1, 0), 0);
+    ASSERT_EQ(PutPiece(P2, 1, 1, 0, 0), 0);
+    ASSERT_EQ(PutPiece(P4, 1, 1, 0, 0), 0);
+    ASSERT_EQ(TakePiece(P4, 1, 1, 0), 0);
+    EXPECT_EQ(GetTeacherCellPiece(1, 1, 1), 0);
+    EXPECT_EQ(GetTeacherCellCount(1, 1, 1), 0);
+    EXPECT_EQ(GetRoomCellPiece(1, 1, 1), 0);
+    EXPECT_EQ(GetTeacherCellPiece(2, 1, 1), P2);
+    ExpectConsistent();
+}
+
 TEST_F(PlacementTest, ClosedCellReturnsToClosedAfterTake) {
     MakeSchool();
     SetSchoolCellAttr(3, 6, kClosedForSchool);
