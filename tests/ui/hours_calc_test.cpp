@@ -1,8 +1,9 @@
 // The hours calculation screen as a teacher drives it: opened from its
 // command on the whole year in grade mode, the date arrows and their
 // limits, a wrong date refused at 計算, a grade chosen and counted, the
-// display settings dialog, and the list printed on the test run's PDF
-// printer and in the preview.
+// painted list with its row labels and both bars, the display settings
+// dialog, and the list printed on the test run's PDF printer and in the
+// preview.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -11,8 +12,14 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "app/display_fonts.h"
+#include "app_rules/list_table.h"
+#include "base/canvas.h"
 
 #include "construction/hours_list.h"
 #include "construction/hours_print.h"
@@ -63,6 +70,48 @@ void Down(HWND window, int id, int times = 1) {
     for (int i = 0; i < times; ++i) Spin(window, id, 1);
 }
 
+// The texts the screen paints into the list's body, by row and shown column,
+// placed by where they stand.
+std::map<std::pair<int, int>, std::string> PaintedCells(ui::CKvw3X0v* view) {
+    RecordingCanvas canvas;
+    view->DrawList(canvas);
+    const CListTable& table = view->ListTable();
+    std::map<std::pair<int, int>, std::string> cells;
+    const int bodyTop = table.top + 2 * table.lineHeight;
+    for (const RecordingCanvas::Op& op : canvas.ops) {
+        if (op.kind != RecordingCanvas::Op::Kind::kText) continue;
+        const int x = op.rect.left;
+        const int y = op.rect.top;
+        if (y <= bodyTop || x <= table.left || x >= table.left + table.totalWidth) continue;
+        const int row = (y - bodyTop - 1) / table.lineHeight + table.firstRow;
+        int column = -1;
+        for (int k = 0; k < table.columnCount; ++k)
+            if (x > table.ColumnX(k)) column = k;
+        cells[{row, column}] = op.text;
+    }
+    return cells;
+}
+
+// Pixels of the view's client area in rect, as they are on the screen
+// after a paint, that are mostly of the given pure colour's channel.
+int PixelsOf(HWND window, const CanvasRect& rect, COLORREF colour) {
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    HDC dc = GetDC(window);
+    int found = 0;
+    for (int y = rect.top; y <= rect.bottom; ++y) {
+        for (int x = rect.left; x <= rect.right; ++x) {
+            const COLORREF p = GetPixel(dc, x, y);
+            if (p == CLR_INVALID) continue;
+            const int r = GetRValue(p), g = GetGValue(p), b = GetBValue(p);
+            const bool blue = colour == RGB(0, 0, 255) && b > 160 && r < 96 && g < 96;
+            const bool black = colour == RGB(0, 0, 0) && b < 64 && r < 64 && g < 64;
+            found += blue || black;
+        }
+    }
+    ReleaseDC(window, dc);
+    return found;
+}
+
 class HoursScreen : public FrameTest {
   protected:
     void SetUp() override {
@@ -111,7 +160,9 @@ TEST_F(HoursScreen, OpensOnTheWholeYearInGradeModeWithAnEmptyList) {
     EXPECT_EQ(view->DateText(2), " 3");
     EXPECT_EQ(view->DateText(3), "31");
     EXPECT_EQ(view->List().kind, HoursList::kGrade);
-    EXPECT_EQ(view->Table().RowCount(), 0);
+    EXPECT_EQ(view->ListTable().rowCount, 0);
+    EXPECT_EQ(view->ListTable().columnCount, 0);
+    EXPECT_EQ(view->RowLabelText(0), "");
     EXPECT_EQ(GetText(GetDlgItem(view->hwnd(), IDC_HOURS_ENTITY_LABEL)), "学　年");
     EXPECT_EQ(SendMessageW(GetDlgItem(view->hwnd(), IDC_HOURS_ENTITY), CB_GETCOUNT, 0, 0),
               g_gradeCount);
@@ -121,6 +172,86 @@ TEST_F(HoursScreen, OpensOnTheWholeYearInGradeModeWithAnEmptyList) {
     EXPECT_EQ(GetText(GetDlgItem(view->hwnd(), IDC_HOURS_ENTITY_LABEL)), "先　生");
     EXPECT_EQ(SendMessageW(GetDlgItem(view->hwnd(), IDC_HOURS_ENTITY), CB_GETCOUNT, 0, 0),
               g_teacherCount);
+}
+
+TEST_F(HoursScreen, TheDatesAndRowLabelsArePaintedOnTheDisplayFontsGrid) {
+    ui::CKvw3X0v* view = Open();
+    ASSERT_NE(view, nullptr);
+    const int cw = static_cast<int>(g_sheetCharWidth);
+    const int lh = static_cast<int>(g_sheetLineHeight);
+    struct Label {
+        const char* text;
+        int x, width;
+    };
+    const Label labels[] = {{"開 始 日", 2, 8},
+                            {"月 ", 18, 2},
+                            {"日 ～ 終 了 日", 26, 14},
+                            {"月 ", 49, 2},
+                            {"日 ", 57, 3}};
+    for (int i = 0; i < 5; ++i) {
+        CPaintedButton label = view->DateLabel(i);
+        EXPECT_EQ(label.GetText(), labels[i].text) << i;
+        EXPECT_EQ(label.left, labels[i].x * cw) << i;
+        EXPECT_EQ(label.width, labels[i].width * cw) << i;
+        EXPECT_EQ(label.top, 3 * lh) << i;
+    }
+    const int boxX[] = {11, 20, 42, 51};
+    const int spins[] = {IDC_HOURS_START_MONTH_SPIN, IDC_HOURS_START_DAY_SPIN,
+                         IDC_HOURS_END_MONTH_SPIN, IDC_HOURS_END_DAY_SPIN};
+    for (int i = 0; i < 4; ++i) {
+        const CFieldBox& box = view->DateBox(i);
+        EXPECT_EQ(box.left, boxX[i] * cw) << i;
+        EXPECT_EQ(box.width, 4 * cw) << i;
+        EXPECT_EQ(box.maximum, i % 2 == 0 ? 12 : 31) << i;
+        // Its up-down control stands right of it.
+        RECT spin{};
+        GetWindowRect(GetDlgItem(view->hwnd(), spins[i]), &spin);
+        MapWindowPoints(nullptr, view->hwnd(), reinterpret_cast<POINT*>(&spin), 2);
+        EXPECT_EQ(spin.left, box.left + box.width) << i;
+        EXPECT_EQ(spin.top, box.top) << i;
+    }
+    // The dates are painted in blue.
+    const CFieldBox& month = view->DateBox(0);
+    EXPECT_GT(PixelsOf(view->hwnd(), month.GetRect(), RGB(0, 0, 255)), 0);
+
+    // A window too low for the grade's rows: bar 532 scrolls the rows, and
+    // the labels beside them follow.
+    ChooseEntry(view, 0);
+    const HoursList& list = view->List();
+    const int rows = static_cast<int>(list.rows.size());
+    ASSERT_GT(rows, 3);
+    MoveWindow(Active()->hwnd(), 0, 0, 900, view->ListTable().top + 9 * lh, TRUE);
+    PumpMessages(50);
+    const CListTable& table = view->ListTable();
+    ASSERT_GT(table.visibleRows, 0);
+    ASSERT_LT(table.visibleRows, rows);
+    for (int i = 0; i < ui::CKvw3X0v::kRowLabels; ++i) {
+        const CPaintedButton& label = view->RowLabel(i);
+        if (i >= table.visibleRows) {
+            EXPECT_EQ(view->RowLabelText(i), "") << i;
+            EXPECT_EQ(label.transparent, 1) << i;
+            continue;
+        }
+        EXPECT_EQ(view->RowLabelText(i), HoursRowCaption(list, i)) << i;
+        EXPECT_EQ(label.left, 2 * cw);
+        EXPECT_EQ(label.width, (list.settings.subjectNameLength + 2) * cw);
+        EXPECT_EQ(label.top, table.top + (2 + i) * table.lineHeight) << i;
+        EXPECT_EQ(label.height, table.lineHeight);
+    }
+    HWND bar = GetDlgItem(view->hwnd(), IDC_HOURS_ROW_BAR);
+    SendMessageW(view->hwnd(), WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0),
+                 reinterpret_cast<LPARAM>(bar));
+    EXPECT_EQ(table.firstRow, 1);
+    EXPECT_EQ(GetScrollPos(bar, SB_CTL), 1);
+    EXPECT_EQ(view->RowLabelText(0), HoursRowCaption(list, 1));
+    // The label's text is painted on its cell.
+    const CanvasRect cell = view->RowLabel(0).GetRect();
+    const CanvasRect inside{cell.left + 3, cell.top + 2, cell.right - 3, cell.bottom - 2};
+    EXPECT_GT(PixelsOf(view->hwnd(), inside, RGB(0, 0, 0)), 0);
+    // A click on the list changes nothing.
+    Click(view->hwnd(), table.left + 4, table.top + 3 * table.lineHeight);
+    EXPECT_EQ(table.firstRow, 1);
+    SaveWindowPng(Active()->hwnd(), "hours_calc_screen.png");
 }
 
 TEST_F(HoursScreen, TheMonthsStopAtMarchAndAprilAndFebruaryFollowsTheLeapYears) {
@@ -176,17 +307,32 @@ TEST_F(HoursScreen, AChosenGradeIsCountedOverTheYear) {
     const HoursList& list = view->List();
     ASSERT_GT(list.rows.size(), 0u);
     ASSERT_GT(list.columns.size(), 0u);
-    EXPECT_EQ(view->Table().RowCount(), static_cast<int>(list.rows.size()));
+    EXPECT_EQ(view->ListTable().rowCount, static_cast<int>(list.rows.size()));
     SendCommand(view->hwnd(), ID_HOURS_CALCULATE);
     EXPECT_TRUE(fs::exists(folder_ / "ST_TEMP.$$$"));
     int total = 0;
-    for (int r = 0; r < static_cast<int>(list.rows.size()); ++r) {
-        for (int k = 0; k < static_cast<int>(list.columns.size()); ++k) {
-            total += list.Hours(r, k);
-            EXPECT_EQ(view->Table().CellText(r, k + 1), HoursCellText(list, r, k));
+    for (int r = 0; r < static_cast<int>(list.rows.size()); ++r)
+        for (int k = 0; k < static_cast<int>(list.columns.size()); ++k) total += list.Hours(r, k);
+    EXPECT_GT(total, 0) << "the sample's timetable has lessons";
+    // Every cell the list shows holds its count, in its row and column.
+    const auto cells = PaintedCells(view);
+    const CListTable& table = view->ListTable();
+    ASSERT_GT(table.visibleRows, 0);
+    int checked = 0;
+    for (int r = table.firstRow; r < table.rowCount && table.IsRowVisible(r); ++r) {
+        for (int k = 0; k < view->ShownColumns(); ++k) {
+            const auto at = cells.find({r, k});
+            ASSERT_NE(at, cells.end()) << r << " " << k;
+            EXPECT_EQ(at->second, HoursCellText(list, r, view->FirstShownColumn() + k));
+            ++checked;
         }
     }
-    EXPECT_GT(total, 0) << "the sample's timetable has lessons";
+    EXPECT_GT(checked, 0);
+    // The counts are painted in blue in the first shown row.
+    const CanvasRect firstRow{table.left + 1, table.top + 2 * table.lineHeight + 1,
+                              table.left + table.totalWidth - 1,
+                              table.top + 3 * table.lineHeight - 1};
+    EXPECT_GT(PixelsOf(view->hwnd(), firstRow, RGB(0, 0, 255)), 0);
 }
 
 TEST_F(HoursScreen, TheColumnBarScrollsTheClassesThatDoNotFit) {
@@ -207,12 +353,23 @@ TEST_F(HoursScreen, TheColumnBarScrollsTheClassesThatDoNotFit) {
     const int shown = view->ShownColumns();
     ASSERT_GE(shown, 1);
     ASSERT_LT(shown, count) << "the sample's teachers teach too few classes";
-    EXPECT_EQ(view->Table().ColumnCount(), shown + 1);
+    EXPECT_EQ(view->ListTable().columnCount, shown);
     HWND bar = GetDlgItem(view->hwnd(), IDC_HOURS_COLUMN_BAR);
     SendMessageW(view->hwnd(), WM_HSCROLL, MAKEWPARAM(SB_LINEDOWN, 0),
                  reinterpret_cast<LPARAM>(bar));
     EXPECT_EQ(view->FirstShownColumn(), 1);
     EXPECT_EQ(GetScrollPos(bar, SB_CTL), 1);
+    // The headings moved with the columns: the first shown is the second class.
+    const std::string second = HoursColumnHeading(view->List(), 1);
+    EXPECT_EQ(view->ListTable().HeadingOf(0).substr(0, second.size()), second);
+    // The bar lies under the list, as wide as its shown columns.
+    RECT barRect{};
+    GetWindowRect(bar, &barRect);
+    MapWindowPoints(nullptr, view->hwnd(), reinterpret_cast<POINT*>(&barRect), 2);
+    const CListTable& table = view->ListTable();
+    EXPECT_EQ(barRect.left, table.left);
+    EXPECT_GE(barRect.top, table.top + table.totalHeight);
+    EXPECT_NEAR(barRect.right - barRect.left, table.totalWidth, 2);
     SendMessageW(view->hwnd(), WM_HSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0),
                  reinterpret_cast<LPARAM>(bar));
     EXPECT_EQ(view->FirstShownColumn(), std::min(6, count - shown));
@@ -256,8 +413,11 @@ TEST_F(HoursScreen, TheDisplaySettingsStopAtTheirLimitsAndRelayTheList) {
     EXPECT_EQ(view->List().settings.classNameLength, 4);
     EXPECT_EQ(view->List().settings.subjectNameLength, 20);
     EXPECT_EQ(view->List().settings.subjectAbbreviation, 1);
-    ASSERT_GT(view->Table().RowCount(), 0);
-    EXPECT_EQ(view->Table().CellText(0, 0), HoursRowCaption(view->List(), 0));
+    ASSERT_GT(view->ListTable().rowCount, 0);
+    EXPECT_EQ(view->RowLabelText(0), HoursRowCaption(view->List(), 0));
+    // The list moved right of the wider labels and its columns narrowed.
+    EXPECT_EQ(view->ListTable().left, 24 * app::g_charWidth);
+    EXPECT_EQ(view->ListTable().columnWidths[0], 4);
 }
 
 TEST_F(HoursScreen, ClosingTheSettingsWithoutExitKeepsTheLengthsButNotTheBoxes) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/display_fonts.h"
 #include "app/screen_opener.h"
 #include "app/show_message.h"
 #include "base/host.h"
@@ -22,6 +23,8 @@
 #include "data/settings.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
+#include "framework/gdi.h"
+#include "framework/gdi_canvas.h"
 #include "framework/sjis_text.h"
 #include "hours_ids.h"
 #include "kvr2014_ids.h"
@@ -30,8 +33,20 @@ namespace kvr::ui {
 
 namespace {
 
-constexpr int kDateBoxes[] = {IDC_HOURS_START_MONTH, IDC_HOURS_START_DAY, IDC_HOURS_END_MONTH,
-                              IDC_HOURS_END_DAY};
+constexpr Colour kDateTextColour = 0xFF0000;
+
+// Where the date row stands, in characters from the left: the labels with
+// their widths, the boxes and their up-down controls.
+struct DateLabelPlace {
+    const char* text;
+    double x, width;
+};
+constexpr DateLabelPlace kDateLabelPlaces[] = {
+    {"開 始 日", 2, 8}, {"月 ", 18, 2}, {"日 ～ 終 了 日", 26, 14}, {"月 ", 49, 2}, {"日 ", 57, 3}};
+constexpr double kDateBoxX[] = {11, 20, 42, 51};
+constexpr int kDateSpins[] = {IDC_HOURS_START_MONTH_SPIN, IDC_HOURS_START_DAY_SPIN,
+                              IDC_HOURS_END_MONTH_SPIN, IDC_HOURS_END_DAY_SPIN};
+constexpr double kDateSpinX[] = {15, 24, 46, 55};
 
 std::string Name8(const char* code) {
     char name[21] = {};
@@ -42,10 +57,14 @@ std::string Name8(const char* code) {
     return text;
 }
 
-// The average character width of the dialog font the list is measured in.
-int CharWidth() {
-    const LONG base = GetDialogBaseUnits();
-    return LOWORD(base) > 0 ? LOWORD(base) : 8;
+// The display font's grid: n characters across, n lines down.
+int Across(double n) {
+    const double cw = g_sheetCharWidth > 0 ? g_sheetCharWidth : 8;
+    return static_cast<int>(n * cw);
+}
+int Down(double n) {
+    const double lh = g_sheetLineHeight > 0 ? g_sheetLineHeight : 16;
+    return static_cast<int>(n * lh);
 }
 
 // Saves the kinds between first and last whose modified flag is set, so
@@ -82,50 +101,150 @@ void CKvw3X0v::OnInitialUpdate() {
         g_eventsReloadPending = 0;
     }
     combo_.Attach(hwnd(), IDC_HOURS_ENTITY);
-    table_.Attach(hwnd(), IDC_HOURS_LIST);
-    columnBar_.Attach(GetDlgItem(hwnd(), IDC_HOURS_COLUMN_BAR), true);
+    columnBar_.Attach(Item(IDC_HOURS_COLUMN_BAR), true);
+    rowBar_.Attach(Item(IDC_HOURS_ROW_BAR));
+    PlaceChoice();
     SaveModifiedKinds(2, 2);
     SaveModifiedKinds(10, 10);
     list_ = HoursList{};
     list_.Clear(HoursList::kGrade);
     FillCombo();
+    // The list has no cursor: it only shows the hours.
+    table_.SetAttr(LIST_ATTR_CURSOR_MODE, -1);
+    LayOutDateFields();
     ShowDates();
+    ShowWindow(Item(IDC_HOURS_EDIT), SW_HIDE);
     initialised_ = true;
-    RECT client{};
-    GetClientRect(hwnd(), &client);
-    OnSize(0, client.right, client.bottom);
+    LayOut();
+    Repaint();
 }
 
-bool CKvw3X0v::OnSize(UINT, int width, int height) {
-    if (table_.hwnd() == nullptr) return false;
-    RECT list{};
-    GetWindowRect(table_.hwnd(), &list);
-    POINT topLeft{list.left, list.top};
-    ScreenToClient(hwnd(), &topLeft);
-    const int bar = columnBar_.BarWidth();
-    const int listWidth = width - topLeft.x > 48 ? width - topLeft.x - 8 : 40;
-    const int listHeight = height - topLeft.y - bar > 48 ? height - topLeft.y - bar - 8 : 40;
-    SetWindowPos(table_.hwnd(), nullptr, topLeft.x, topLeft.y, listWidth, listHeight,
+void CKvw3X0v::PlaceChoice() {
+    app::SetControlDisplayFont(hwnd(), IDC_HOURS_ENTITY_LABEL);
+    app::SetControlDisplayFont(hwnd(), IDC_HOURS_ENTITY);
+    const int lineHeight = Down(1);
+    SetWindowPos(Item(IDC_HOURS_ENTITY_LABEL), nullptr, Across(2), Down(1), Across(6), lineHeight,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    columnBar_.Move(topLeft.x, topLeft.y + listHeight, listWidth, bar);
-    if (initialised_) LayOut();
-    return false;
+    // A drop-down combo's height is that of its open list.
+    SetWindowPos(Item(IDC_HOURS_ENTITY), nullptr, Across(10), Down(0.75), Across(12),
+                 lineHeight * 12, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CKvw3X0v::LayOutDateFields() {
+    const int labelTop = Down(3);
+    const int labelHeight = Down(1.5);
+    for (int i = 0; i < kDateLabels; ++i) {
+        CPaintedButton& label = dateLabels_[i];
+        const DateLabelPlace& place = kDateLabelPlaces[i];
+        label.SetRect(Across(place.x), labelTop, Across(place.x) + Across(place.width) - 1,
+                      labelTop + labelHeight - 1);
+        label.SetAttr(BUTTON_ATTR_BORDER, 0);
+        label.SetAttr(BUTTON_ATTR_TRANSPARENT, 1);
+        label.SetText(place.text);
+    }
+    const int rowHeight = app::g_rowHeight > 0 ? app::g_rowHeight : 16;
+    const int cellHeight = app::g_cellHeight > 0 ? app::g_cellHeight : rowHeight + 2;
+    const int boxTop = labelTop + (rowHeight / 2 - 2) / 2;
+    for (int i = 0; i < kDateBoxes; ++i) {
+        CFieldBox& box = dateBoxes_[i];
+        box.SetAttr(BUTTON_ATTR_TOP, boxTop);
+        box.SetAttr(BUTTON_ATTR_LEFT, Across(kDateBoxX[i]));
+        box.SetAttr(BUTTON_ATTR_HEIGHT, cellHeight);
+        box.SetAttr(BUTTON_ATTR_WIDTH, Across(4));
+        box.SetAttr(FIELD_ATTR_MAX_CHARS, 2);
+        box.SetAttr(FIELD_ATTR_NUMERIC, 1);
+        box.SetAttr(FIELD_ATTR_MIN, 1);
+        box.SetAttr(FIELD_ATTR_MAX, i % 2 == 0 ? 12 : 31);
+        box.SetColour(BUTTON_COLOUR_TEXT, kDateTextColour);
+        SetWindowPos(Item(kDateSpins[i]), nullptr, Across(kDateSpinX[i]), boxTop, Across(2),
+                     cellHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+bool CKvw3X0v::OnSize(UINT type, int width, int height) {
+    if (initialised_) {
+        LayOut();
+        Repaint();
+    }
+    return app::CScreenView::OnSize(type, width, height);
 }
 
 void CKvw3X0v::LayOut() {
+    if (!initialised_) return;
     RECT client{};
     GetClientRect(hwnd(), &client);
+    const HoursListSettings& settings = list_.settings;
     const int count = static_cast<int>(list_.columns.size());
-    shown_ = HoursShownColumns(client.right, CharWidth(), list_.settings, count);
+    shown_ = HoursShownColumns(client.right, Across(1), settings, count);
     first_ = ScrollHoursColumns(first_, -1, 0, shown_, count);
     columnBar_.SetRange(0, count - shown_ > 0 ? count - shown_ : 0);
     columnBar_.SetPosition(first_);
-    FillTable();
+
+    table_.SetAttr(LIST_ATTR_COLUMNS, shown_);
+    std::string headings;
+    for (int k = 0; k < shown_; ++k) {
+        table_.SetAttr(LIST_ATTR_COLUMN_WIDTH, settings.classNameLength, k);
+        std::string heading = HoursColumnHeading(list_, first_ + k);
+        heading.resize(static_cast<std::size_t>(settings.classNameLength), ' ');
+        headings += heading + '@';
+    }
+    table_.SetHeadings(headings);
+    table_.SetAttr(LIST_ATTR_ROWS, static_cast<int>(list_.rows.size()));
+    table_.top = Down(6);
+    table_.left = Across(settings.subjectNameLength + 4);
+    {
+        fw::ClientDC dc(hwnd());
+        fw::SelectGuard font(dc.get(), app::g_displayFont);
+        fw::GdiCanvas canvas(dc.get());
+        const int bar = columnBar_.BarWidth();
+        table_.Layout(canvas, client.left, client.top, client.right, client.bottom - bar - 2,
+                      rowBar_);
+    }
+    columnBar_.Move(table_.left, table_.top + table_.totalHeight + 1, table_.totalWidth + 1,
+                    columnBar_.BarWidth());
+    LabelRows();
+}
+
+void CKvw3X0v::LabelRows() {
+    const HoursListSettings& settings = list_.settings;
+    const int rows = static_cast<int>(list_.rows.size());
+    const int first = table_.firstRow < 0 ? 0 : table_.firstRow;
+    const int step = table_.lineHeight;
+    for (int i = 0; i < kRowLabels; ++i) {
+        CPaintedButton& label = rowLabels_[i];
+        const int row = first + i;
+        if (i >= table_.visibleRows || row >= rows) {
+            label.SetAttr(BUTTON_ATTR_TRANSPARENT, 1);
+            label.SetAttr(BUTTON_ATTR_BORDER, 0);
+            label.SetText("");
+            continue;
+        }
+        // Beside its row of the list: the list's rows are a line and a pixel
+        // high, below the two heading lines.
+        const int top = table_.top + (2 + i) * step;
+        label.SetRect(Across(2), top, Across(2) + Across(settings.subjectNameLength + 2) - 1,
+                      top + step - 1);
+        label.SetAttr(BUTTON_ATTR_BORDER, 1);
+        label.SetAttr(BUTTON_ATTR_EFFECT, 1);
+        label.SetAttr(BUTTON_ATTR_TRANSPARENT, 0);
+        label.SetAttr(BUTTON_ATTR_ALIGN, 1);
+        label.SetText(HoursRowCaption(list_, row));
+    }
+}
+
+void CKvw3X0v::Repaint() {
+    InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
 std::string CKvw3X0v::DateText(int box) const {
-    if (box < 0 || box > 3) return {};
-    return ItemText(kDateBoxes[box]);
+    if (box < 0 || box >= kDateBoxes) return {};
+    return dateBoxes_[box].GetText();
+}
+
+std::string CKvw3X0v::RowLabelText(int index) const {
+    if (index < 0 || index >= kRowLabels) return {};
+    CPaintedButton label = rowLabels_[index];
+    return label.GetText();
 }
 
 void CKvw3X0v::FillCombo() {
@@ -142,31 +261,39 @@ void CKvw3X0v::FillCombo() {
 void CKvw3X0v::ShowDates() {
     const int values[] = {list_.range.startMonth, list_.range.startDay, list_.range.endMonth,
                           list_.range.endDay};
-    for (int i = 0; i < 4; ++i) {
-        char text[8];
-        std::snprintf(text, sizeof text, "%2d", values[i]);
-        SetItemText(kDateBoxes[i], text);
-    }
+    for (int i = 0; i < kDateBoxes; ++i) dateBoxes_[i].SetAttr(FIELD_ATTR_VALUE, values[i]);
+    // The boxes show the new dates at once, not at the next paint.
+    fw::ClientDC dc(hwnd());
+    fw::SelectGuard font(dc.get(), app::g_displayFont);
+    SetBkMode(dc.get(), TRANSPARENT);
+    fw::GdiCanvas canvas(dc.get());
+    for (CFieldBox& box : dateBoxes_) box.Draw(canvas);
 }
 
-void CKvw3X0v::FillTable() {
-    table_.SetRedraw(false);
-    table_.Clear();
-    const int cw = CharWidth();
-    const int last = std::min(first_ + shown_, static_cast<int>(list_.columns.size()));
-    std::vector<fw::ReportList::Column> columns;
-    columns.push_back({"", cw * (list_.settings.subjectNameLength + 2), LVCFMT_LEFT});
-    for (int k = first_; k < last; ++k) {
-        columns.push_back({HoursColumnHeading(list_, k), cw * (list_.settings.classNameLength + 2),
-                           LVCFMT_RIGHT});
+void CKvw3X0v::DrawList(Canvas& canvas) {
+    for (CPaintedButton& label : dateLabels_) label.Draw(canvas);
+    for (CFieldBox& box : dateBoxes_) box.Draw(canvas);
+    table_.DrawHeader(canvas);
+    for (CPaintedButton& label : rowLabels_) {
+        if (label.transparent == 0) label.Draw(canvas);
     }
-    table_.SetColumns(columns);
-    for (int r = 0; r < static_cast<int>(list_.rows.size()); ++r) {
-        std::vector<std::string> cells{HoursRowCaption(list_, r)};
-        for (int k = first_; k < last; ++k) cells.push_back(HoursCellText(list_, r, k));
-        table_.AddRow(cells, r);
+    const int rows = static_cast<int>(list_.rows.size());
+    const int first = table_.firstRow < 0 ? 0 : table_.firstRow;
+    for (int row = first; row < rows && table_.IsRowVisible(row); ++row) {
+        for (int k = 0; k < shown_; ++k)
+            table_.DrawCell(canvas, k, row, HoursCellText(list_, row, first_ + k));
     }
-    table_.SetRedraw(true);
+    table_.FillEmptyRows(canvas);
+}
+
+bool CKvw3X0v::OnPaint() {
+    fw::PaintDC paint(hwnd());
+    if (!initialised_) return true;
+    fw::SelectGuard font(paint.get(), app::g_displayFont);
+    SetBkMode(paint.get(), TRANSPARENT);
+    fw::GdiCanvas canvas(paint.get());
+    DrawList(canvas);
+    return true;
 }
 
 void CKvw3X0v::SetKind(int kind) {
@@ -180,8 +307,10 @@ void CKvw3X0v::SetKind(int kind) {
     }
     list_.Clear(kind);
     first_ = 0;
+    table_.firstRow = 0;
     FillCombo();
     LayOut();
+    Repaint();
 }
 
 void CKvw3X0v::Choose(int index) {
@@ -189,7 +318,9 @@ void CKvw3X0v::Choose(int index) {
     SaveModifiedKinds(2, 10);
     list_.Choose(list_.kind, index + 1);
     first_ = 0;
+    table_.firstRow = 0;
     LayOut();
+    Repaint();
 }
 
 void CKvw3X0v::StepDate(int spin, int delta) {
@@ -233,7 +364,8 @@ void CKvw3X0v::Calculate() {
     HoursSpanReading reading;
     reading.Read();
     list_.Compute(&reading);
-    FillTable();
+    LayOut();
+    Repaint();
     SetCursor(LoadCursorW(nullptr, IDC_ARROW));
 }
 
@@ -244,6 +376,7 @@ void CKvw3X0v::ShowDisplaySettings() {
     list_.settings = dialog.settings;
     list_.Relabel();
     LayOut();
+    Repaint();
 }
 
 void CKvw3X0v::OnFilePrint() {
@@ -279,7 +412,21 @@ bool CKvw3X0v::OnNotify(const NMHDR& header, LRESULT& result) {
     return true;
 }
 
+bool CKvw3X0v::OnMouseButton(UINT message, int, int) {
+    // A click on the list chooses nothing: the list only shows the hours.
+    return message == WM_LBUTTONDOWN;
+}
+
 bool CKvw3X0v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (message == WM_VSCROLL && rowBar_.FromMessage(lParam) != nullptr) {
+        if (table_.OnVScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)),
+                             rowBar_.FromMessage(lParam), rowBar_) != 0) {
+            LabelRows();
+            Repaint();
+        }
+        result = 0;
+        return true;
+    }
     if (message != WM_HSCROLL || reinterpret_cast<HWND>(lParam) != columnBar_.hwnd() ||
         columnBar_.hwnd() == nullptr)
         return app::CScreenView::OnMessage(message, wParam, lParam, result);
@@ -287,8 +434,8 @@ bool CKvw3X0v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& re
                                          static_cast<int>(list_.columns.size()));
     if (moved != first_) {
         first_ = moved;
-        columnBar_.SetPosition(first_);
-        FillTable();
+        LayOut();
+        Repaint();
     }
     result = 0;
     return true;

@@ -2,6 +2,8 @@
 // and a date range of the school year, the lesson hours of every subject
 // its pieces use in each of its classes, counted over the spans of the
 // year with their own timetables; printed and previewed page by page.
+// The list, its row labels and the dates are painted on the form; only the
+// choice, the up-down arrows and the two scroll bars are window controls.
 #pragma once
 
 #include <windows.h>
@@ -9,31 +11,48 @@
 #include <string>
 
 #include "app/screen_view.h"
+#include "app_rules/list_table.h"
+#include "base/canvas.h"
+#include "base/field_box.h"
+#include "base/painted_widgets.h"
 #include "construction/hours_list.h"
 #include "construction/ui/hours_list_printer.h"
 #include "controls/list_scroll_bar.h"
 #include "framework/combo_box.h"
 #include "framework/print_preview.h"
-#include "framework/report_list.h"
 
 namespace kvr::ui {
 
 class CKvw3X0v final : public app::CScreenView {
   public:
+    static constexpr int kRowLabels = 40;
+    static constexpr int kDateLabels = 5;
+    static constexpr int kDateBoxes = 4;
+
     CKvw3X0v();
     ~CKvw3X0v() override;
 
     void OnInitialUpdate() override;
 
     const HoursList& List() const { return list_; }
-    fw::ReportList& Table() { return table_; }
+    // The painted hours list: its columns, rows, headings and placement.
+    const CListTable& ListTable() const { return table_; }
     fw::PrintPreview& Preview() { return preview_; }
     // The class columns shown and the first of them (bar 526 scrolls them).
     int ShownColumns() const { return shown_; }
     int FirstShownColumn() const { return first_; }
-    // The texts of the four date boxes: start month, start day, end month,
-    // end day.
+    // The texts the four date boxes show: start month, start day, end
+    // month, end day.
     std::string DateText(int box) const;
+    const CFieldBox& DateBox(int box) const { return dateBoxes_[box]; }
+    const CPaintedButton& DateLabel(int index) const { return dateLabels_[index]; }
+    // The label cell beside the index-th shown row ("" past the rows).
+    const CPaintedButton& RowLabel(int index) const { return rowLabels_[index]; }
+    std::string RowLabelText(int index) const;
+
+    // Everything the screen paints: the date labels and boxes, the list's
+    // heading, row labels and cells.
+    void DrawList(Canvas& canvas);
 
     // 学年 (1) or 先生 (2).
     void SetKind(int kind);
@@ -47,26 +66,36 @@ class CKvw3X0v final : public app::CScreenView {
     void OnFilePrintPreview();
 
   protected:
+    bool OnPaint() override;
     bool OnSize(UINT type, int width, int height) override;
     bool OnCommand(int id, int code, HWND control) override;
     bool OnNotify(const NMHDR& header, LRESULT& result) override;
+    bool OnMouseButton(UINT message, int x, int y) override;
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     void OnDestroy() override;
 
   private:
     void FillCombo();
+    void PlaceChoice();
+    void LayOutDateFields();
+    // The date values into their boxes, and the boxes drawn at once.
     void ShowDates();
-    void FillTable();
     void StepDate(int spin, int delta);
-    // The columns that fit, the bar's range, and the list refilled.
+    // The columns that fit, the bar's range, the list, its labels and bar.
     void LayOut();
+    void LabelRows();
+    void Repaint();
 
     HoursList list_;
     fw::ComboBox combo_;
     controls::ListScrollBar columnBar_;
+    controls::ListScrollBar rowBar_;
     int first_ = 0;
     int shown_ = 0;
-    fw::ReportList table_;
+    CPlainListTable table_;
+    CPaintedButton rowLabels_[kRowLabels];
+    CPaintedButton dateLabels_[kDateLabels];
+    CFieldBox dateBoxes_[kDateBoxes];
     HoursListPrinter printer_;
     fw::PrintPreview preview_;
     bool initialised_ = false;
