@@ -7,12 +7,14 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/display_fonts.h"
 #include "app_rules/startup_loader.h"
 #include "base/host.h"
 #include "data/data_paths.h"
@@ -310,20 +312,78 @@ ModalScript::Step RenameInDialog(std::string text, bool* seen) {
     };
 }
 
+// The middle of a row's name cell, where a teacher's click lands.
+POINT OtherNamePoint(const master_ui::CKvw610v* view, int row) {
+    const CListTable& list = view->List();
+    return {list.ColumnX(1) + 3, list.top + 2 * list.lineHeight +
+                                     (row - list.firstRow) * list.lineHeight + list.lineHeight / 2};
+}
+
+std::string OtherName(const master_ui::CKvw610v* view, int row) {
+    const std::vector<std::string> cells = view->List().RowCells(row);
+    return cells.size() == 3 ? cells[1] : "";
+}
+
+// Double clicks a row and answers the dialog with the script's steps.
+void DoubleClickOtherName(master_ui::CKvw610v* view, int row,
+                          std::vector<ModalScript::Step> steps) {
+    ModalScript script(std::move(steps));
+    const POINT p = OtherNamePoint(view, row);
+    DoubleClick(view->hwnd(), p.x, p.y);
+    for (int tick = 0; tick < 100 && !script.Finished(); ++tick) PumpMessages(20);
+    PumpMessages(50);
+}
+
+TEST_F(NameScreens, OtherNamesArePaintedBelowAHeadingAndAClickMovesTheRowCursor) {
+    LoadJuniorHigh();
+    auto* view = Open<master_ui::CKvw610v>(kOtherNamesCommand);
+    ASSERT_NE(view, nullptr);
+    const CListTable& list = view->List();
+    EXPECT_EQ(list.rowCount, 20);
+    EXPECT_EQ(list.columnCount, 3);
+    EXPECT_EQ(list.HeadingOf(1), "名  称");
+    EXPECT_GT(list.lineHeight, 0);
+    EXPECT_EQ(list.top, app::g_rowHeight);
+    EXPECT_EQ(list.left, 2 * app::g_charWidth);
+    EXPECT_EQ(view->List().RowCells(0),
+              (std::vector<std::string>{"           1", "月      ", "   "}));
+    // The scroll bar stands at the body's right edge and ends one row above
+    // the bottom of the client area or higher.
+    ASSERT_NE(view->Bar().hwnd(), nullptr);
+    EXPECT_EQ(GetDlgCtrlID(view->Bar().hwnd()), 456);
+    RECT bar{};
+    GetWindowRect(view->Bar().hwnd(), &bar);
+    MapWindowPoints(nullptr, view->hwnd(), reinterpret_cast<POINT*>(&bar), 2);
+    EXPECT_EQ(bar.left, list.left + list.totalWidth);
+    RECT client{};
+    GetClientRect(view->hwnd(), &client);
+    EXPECT_LE(list.top + list.totalHeight, client.bottom - list.lineHeight + 1);
+
+    const int row = std::min(3, list.visibleRows - 1);
+    const POINT p = OtherNamePoint(view, row);
+    Click(view->hwnd(), p.x, p.y);
+    EXPECT_EQ(list.currentRow, row);
+    PumpMessages(50);
+    UpdateWindow(view->hwnd());
+    // The cursor row is shown reversed, white on blue; the others stay white.
+    EXPECT_EQ(ClientPixel(view->hwnd(), list.ColumnX(2) - 2, p.y), RGB(0, 0, 255));
+    const POINT first = OtherNamePoint(view, 0);
+    EXPECT_EQ(ClientPixel(view->hwnd(), list.ColumnX(2) - 2, first.y), RGB(255, 255, 255));
+    // A click below the heading's left, outside every column, moves nothing.
+    Click(view->hwnd(), 1, p.y);
+    EXPECT_EQ(list.currentRow, row);
+}
+
 TEST_F(NameScreens, RenamingMondayChangesItsRowItsHeadingAndOneLineOfTheNameFile) {
     LoadJuniorHigh();
     auto* view = Open<master_ui::CKvw610v>(kOtherNamesCommand);
     ASSERT_NE(view, nullptr);
-    ASSERT_EQ(view->List().RowCount(), 20);
-    EXPECT_EQ(view->List().CellText(0, 1), "月        ");
+    ASSERT_EQ(view->List().rowCount, 20);
+    EXPECT_EQ(OtherName(view, 0), "月      ");
     bool seen = false;
-    {
-        ModalScript script({RenameInDialog("Ｍ", &seen)});
-        view->OnDoubleClickRow(0);
-    }
-    PumpMessages(50);
+    DoubleClickOtherName(view, 0, {RenameInDialog("Ｍ", &seen)});
     EXPECT_TRUE(seen);
-    EXPECT_EQ(view->List().CellText(0, 1), "Ｍ        ");
+    EXPECT_EQ(OtherName(view, 0), "Ｍ      ");
     EXPECT_EQ(AttrDayLabel(1), "Ｍ");
     CloseScreen();
     const auto after = FolderBytes(folder.path());
@@ -344,16 +404,17 @@ TEST_F(NameScreens, ATenByteNameRegisteredUnchangedStaysWhole) {
     ASSERT_TRUE(RenameOtherName(club, "全参加ｸﾗﾌﾞ", "CL"));
     auto* view = Open<master_ui::CKvw610v>(kOtherNamesCommand);
     ASSERT_NE(view, nullptr);
+    const std::vector<int> entries = OtherNameEntries();
     int row = -1;
-    for (int r = 0; r < view->List().RowCount(); ++r) {
-        if (view->List().RowData(r) == club) row = r;
+    for (std::size_t r = 0; r < entries.size(); ++r) {
+        if (entries[r] == club) row = static_cast<int>(r);
     }
     ASSERT_GE(row, 0);
+    // The painted row shows the name's first eight bytes.
+    EXPECT_EQ(OtherName(view, row), "全参加ｸﾗ");
+    ASSERT_LT(row, view->List().visibleRows);
     bool seen = false;
-    {
-        ModalScript script({RenameInDialog("", &seen)});
-        view->OnDoubleClickRow(row);
-    }
+    DoubleClickOtherName(view, row, {RenameInDialog("", &seen)});
     EXPECT_TRUE(seen);
     EXPECT_EQ(std::string(g_nameDict[club].name, 10), "全参加ｸﾗﾌﾞ");
 }
@@ -367,9 +428,32 @@ TEST_F(NameScreens, InsideASpanNoNameIsRenamed) {
     g_currentSpan = &span;
     auto* view = Open<master_ui::CKvw610v>(kOtherNamesCommand);
     ASSERT_NE(view, nullptr);
-    view->OnDoubleClickRow(0);
+    const POINT p = OtherNamePoint(view, 0);
+    DoubleClick(view->hwnd(), p.x, p.y);
+    PumpMessages(50);
     EXPECT_EQ(LastText(), "期間内では変更できません。通年で変更してください。");
-    EXPECT_EQ(view->List().CellText(0, 1), "月        ");
+    EXPECT_EQ(FindDialog("その他名称設定"), nullptr);
+    EXPECT_EQ(OtherName(view, 0), "月      ");
+}
+
+TEST_F(NameScreens, CancellingTheOtherNameDialogChangesNothing) {
+    LoadJuniorHigh();
+    auto* view = Open<master_ui::CKvw610v>(kOtherNamesCommand);
+    ASSERT_NE(view, nullptr);
+    const std::string monday(g_nameDict[OtherNameEntries()[0]].name, 10);
+    bool seen = false;
+    DoubleClickOtherName(view, 0, {[&seen] {
+                             HWND dialog = FindDialog("その他名称設定");
+                             if (dialog == nullptr) return false;
+                             seen = true;
+                             SetText(GetDlgItem(dialog, IDC_OTHER_NAME_EDIT), "Ｘ");
+                             PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+                             return true;
+                         }});
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(std::string(g_nameDict[OtherNameEntries()[0]].name, 10), monday);
+    EXPECT_EQ(OtherName(view, 0), "月      ");
+    EXPECT_EQ(AttrDayLabel(1), "月");
 }
 
 }  // namespace

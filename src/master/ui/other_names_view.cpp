@@ -1,16 +1,16 @@
 #include "master/ui/other_names_view.h"
 
-#include <cstdio>
 #include <memory>
-#include <string>
 #include <vector>
 
+#include "app/display_fonts.h"
 #include "app/screen_opener.h"
 #include "app/set_cursor.h"
-#include "base/fixed_field.h"
 #include "data/name_dict_entry.h"
 #include "data/name_dictionary.h"
 #include "data/tables.h"
+#include "framework/gdi.h"
+#include "framework/gdi_canvas.h"
 #include "kvr2014_ids.h"
 #include "master/other_names.h"
 #include "master/ui/other_name_dlg.h"
@@ -20,6 +20,12 @@ namespace kvr::master_ui {
 namespace {
 
 constexpr int kOtherNamesScreen = 102;
+constexpr int kOtherNamesBar = 456;
+
+HGDIOBJ DisplayFont(HWND view) {
+    if (app::g_displayFont != nullptr) return app::g_displayFont;
+    return reinterpret_cast<HGDIOBJ>(SendMessageW(view, WM_GETFONT, 0, 0));
+}
 
 }  // namespace
 
@@ -27,41 +33,59 @@ CKvw610v::CKvw610v() : CScreenView(IDD_OTHER_NAMES, kOtherNamesScreen) {}
 
 void CKvw610v::OnInitialUpdate() {
     CScreenView::OnInitialUpdate();
-    list_.Attach(hwnd(), IDC_MASTER_LIST);
-    const std::vector<fw::ReportList::Column> columns = {
-        {"番号", 40, LVCFMT_RIGHT}, {"名称", 90, LVCFMT_LEFT}, {"略号", 50, LVCFMT_LEFT}};
-    list_.SetColumns(columns);
-    list_.onCellDoubleClick = [this](int row, int) {
-        OnDoubleClickRow(row);
-        return true;
-    };
-    RECT client{};
-    GetClientRect(hwnd(), &client);
-    OnSize(0, client.right, client.bottom);
-    FillRows();
+    SetListTableMode(list_, CNameCodeListTable::kOtherNames);
+    list_.top = app::g_rowHeight;
+    list_.left = 2 * app::g_charWidth;
+    bar_.Create(hwnd(), kOtherNamesBar);
+    LayoutList();
+    if (bar_.hwnd() != nullptr) SetFocus(bar_.hwnd());
 }
 
-void CKvw610v::FillRows() {
-    const int selected = list_.SelectedRow();
-    list_.SetRedraw(false);
-    list_.Clear();
-    int number = 0;
-    for (int position : OtherNameEntries()) {
-        const NameDictEntry& entry = g_nameDict[position];
-        char text[16];
-        std::snprintf(text, sizeof text, "%d", ++number);
-        const std::vector<std::string> cells = {text, std::string(FieldText(entry.name)),
-                                                std::string(FieldText(entry.abbreviation))};
-        list_.AddRow(cells, position);
+void CKvw610v::LayoutList() {
+    if (bar_.hwnd() == nullptr) return;
+    fw::ClientDC dc(hwnd());
+    fw::SelectGuard font(dc.get(), DisplayFont(hwnd()));
+    fw::GdiCanvas canvas(dc.get());
+    RECT client{};
+    GetClientRect(hwnd(), &client);
+    list_.Layout(canvas, client.left, client.top, client.right, client.bottom - app::g_rowHeight,
+                 bar_);
+}
+
+bool CKvw610v::OnSize(UINT, int, int) {
+    if (list_.lineHeight == 0) return false;
+    LayoutList();
+    InvalidateRect(hwnd(), nullptr, TRUE);
+    return false;
+}
+
+bool CKvw610v::OnPaint() {
+    fw::PaintDC paint(hwnd());
+    fw::SelectGuard font(paint.get(), DisplayFont(hwnd()));
+    SetBkMode(paint.get(), TRANSPARENT);
+    fw::GdiCanvas canvas(paint.get());
+    list_.DrawHeader(canvas);
+    list_.DrawRows(canvas);
+    return true;
+}
+
+bool CKvw610v::OnMouseButton(UINT message, int x, int y) {
+    if (message == WM_LBUTTONDOWN) {
+        if (list_.HitTest(x, y) >= 0) InvalidateRect(hwnd(), nullptr, FALSE);
+        return true;
     }
-    if (selected >= 0 && selected < list_.RowCount()) list_.SelectRow(selected);
-    list_.SetRedraw(true);
+    if (message == WM_LBUTTONDBLCLK) {
+        const int row = list_.HitTest(x, y);
+        if (row < 0) return false;
+        OnDoubleClickRow(row);
+        return true;
+    }
+    return false;
 }
 
 void CKvw610v::OnDoubleClickRow(int row) {
-    if (row < 0 || row >= list_.RowCount()) return;
     const std::vector<int> entries = OtherNameEntries();
-    if (row >= static_cast<int>(entries.size())) return;
+    if (row < 0 || row >= static_cast<int>(entries.size())) return;
     // The entry is found again by its code: the rows are the 'Z' entries in order.
     const int position =
         FindNameDictEntry(g_nameDict[entries[static_cast<std::size_t>(row)]].code, g_nameDictCount);
@@ -73,18 +97,22 @@ void CKvw610v::OnDoubleClickRow(int row) {
     dialog.m_abbreviation = offer.abbreviation;
     dialog.m_screen = hwnd();
     dialog.DoModal(hwnd());
-    FillRows();
+    InvalidateRect(hwnd(), nullptr, FALSE);
 }
 
-bool CKvw610v::OnSize(UINT, int width, int height) {
-    if (list_.hwnd() != nullptr)
-        SetWindowPos(list_.hwnd(), HWND_TOP, 0, 0, width, height, SWP_SHOWWINDOW);
-    return false;
-}
-
-bool CKvw610v::OnMessage(UINT message, WPARAM, LPARAM, LRESULT& result) {
+bool CKvw610v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (message == WM_VSCROLL) {
+        const int code = LOWORD(wParam);
+        const int position = static_cast<short>(HIWORD(wParam));
+        if (list_.OnVScroll(code, position, bar_.FromMessage(lParam), bar_) != 0)
+            InvalidateRect(hwnd(), nullptr, FALSE);
+        result = 0;
+        return true;
+    }
     if (message != WM_USER_NAMES_CHANGED) return false;
-    FillRows();
+    list_.UpdateScrollRange(bar_);
+    InvalidateRect(hwnd(), nullptr, FALSE);
+    SyncReservedNames();
     // Every open grid heading shows the new labels.
     if (HWND frame = GetAncestor(hwnd(), GA_ROOT))
         RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);

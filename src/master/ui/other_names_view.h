@@ -1,11 +1,13 @@
-// その他名称 (screen 102): the reserved names of the dictionary one a row;
-// a double click renames one in "その他名称設定".
+// その他名称 (screen 102): the reserved names of the dictionary one a row,
+// painted on the screen's own client area; a double click renames one in
+// "その他名称設定".
 #pragma once
 
 #include <windows.h>
 
 #include "app/screen_view.h"
-#include "framework/report_list.h"
+#include "controls/list_scroll_bar.h"
+#include "master/painted_master_lists.h"
 
 namespace kvr::master_ui {
 
@@ -14,19 +16,23 @@ class CKvw610v final : public app::CScreenView {
     CKvw610v();
 
     void OnInitialUpdate() override;
-    fw::ReportList& List() { return list_; }
+    const CNameCodeListTable& List() const { return list_; }
+    const controls::ListScrollBar& Bar() const { return bar_; }
     // What a double click on a row does (the dialog runs modally).
     void OnDoubleClickRow(int row);
 
   protected:
+    bool OnPaint() override;
     bool OnSize(UINT type, int width, int height) override;
+    bool OnMouseButton(UINT message, int x, int y) override;
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     bool OnSetCursor(HWND window, UINT hitTest, UINT message) override;
 
   private:
-    void FillRows();
+    void LayoutList();
 
-    fw::ReportList list_;
+    CNameCodeListTable list_;
+    controls::ListScrollBar bar_;
 };
 
 void RegisterOtherNamesScreen();
