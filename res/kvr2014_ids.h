@@ -98,3 +98,4 @@
 #define IDC_COLOUR_YELLOW 5
 #define IDC_COLOUR_DEFAULTS 6
 #include "master_ids.h"
+#include "special_subjects_ids.h"

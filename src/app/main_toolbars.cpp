@@ -78,6 +78,30 @@ const fw::ToolButton kMasterLinkedButtons[] = {
     {ID_FILE_PRINT_PREVIEW, kImagePrintPreview, "印刷プレビュー"},
 };
 
+// The special subjects, their detail and the pairs of pieces.
+const fw::ToolButton kSpecialSubjectButtons[] = {
+    {ID_RECORD_NEW, kImageNew, "新規"},
+    {ID_RECORD_DELETE, kImageDelete, "削除"},
+    {0, 0, nullptr},
+    {ID_FILE_PRINT, kImagePrint, "印刷"},
+    {ID_FILE_PRINT_PREVIEW, kImagePrintPreview, "印刷プレビュー"},
+};
+
+const fw::ToolButton kSpecialSubjectDetailButtons[] = {
+    {ID_RECORD_NEW, kImageNew, "新規"},
+    {ID_RECORD_DELETE, kImageDelete, "削除"},
+    {0, 0, nullptr},
+    {ID_SPECIAL_SUBJECT_RENAME, kImageProperties, "特別科目名変更"},
+    {0, 0, nullptr},
+    {ID_FILE_PRINT, kImagePrint, "印刷"},
+    {ID_FILE_PRINT_PREVIEW, kImagePrintPreview, "印刷プレビュー"},
+};
+
+const fw::ToolButton kPiecePairButtons[] = {
+    {ID_RECORD_NEW, kImageNew, "新規"},
+    {ID_RECORD_DELETE, kImageDelete, "削除"},
+};
+
 // The manual placement board's and the swap board's commands.
 const fw::ToolButton kManualBoardButtons[] = {
     {ID_BOARD_ATTRIBUTES, kImageProperties, "属性表示", true},
@@ -102,6 +126,9 @@ std::span<const fw::ToolButton> ToolbarButtons(int toolbarId) {
     if (toolbarId == kCreationConsoleToolbarId) return kCreationConsoleButtons;
     if (toolbarId == kManualBoardToolbarId) return kManualBoardButtons;
     if (toolbarId == kSwapBoardToolbarId) return kSwapBoardButtons;
+    if (toolbarId == IDR_SPECIAL_SUBJECTS_BAR) return kSpecialSubjectButtons;
+    if (toolbarId == IDR_SPECIAL_SUBJECT_DETAIL_BAR) return kSpecialSubjectDetailButtons;
+    if (toolbarId == IDR_PIECE_PAIRS_BAR) return kPiecePairButtons;
     return {};
 }
 

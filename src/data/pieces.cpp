@@ -5,6 +5,7 @@
 #include "data/classes.h"
 #include "data/code.h"
 #include "data/piece_links.h"
+#include "data/piece_pairs.h"
 #include "data/piece_rec.h"
 #include "data/rebuild_requests.h"
 #include "data/school_class_rec.h"
@@ -115,6 +116,10 @@ int DeletePiece(int n) {
         }
         return 0;
     }
+    // The partner of a paired piece would keep a value no pair owns, and the
+    // next pair would then start on an even value.
+    if (IsPairedKind(g_pieces[n - 1].kind))
+        DissolvePiecePair(PairNumberOfKind(g_pieces[n - 1].kind));
     const int hours = PackedHours(n);
     int teacher = 0;
     for (int k = 1; GetPieceTeacher(k, n, &teacher) != -1; ++k) {

@@ -31,6 +31,7 @@
 #include "master/master_record_code.h"
 #include "master/master_rows.h"
 #include "master/span_edit_rules.h"
+#include "master/special_subject_list.h"
 #include "master/student_list.h"
 #include "master/subject_value_rules.h"
 #include "master/typed_values.h"
@@ -240,6 +241,7 @@ bool MayStartNewRow(int screenType) {
 }
 
 CellAction MasterCellAction(int screenType, int record, int column) {
+    if (screenType == kSpecialSubjectScreen) return SpecialSubjectCellAction(record, column);
     auto wholeYearEdit = [] {
         return RefuseOutsideWholeYear() ? CellAction::kNone : CellAction::kEditBox;
     };
@@ -291,6 +293,8 @@ CellAction MasterCellAction(int screenType, int record, int column) {
 bool StoreMasterCellText(int screenType, int record, int column, std::string_view text) {
     const std::string caption = MasterScreenTitle(screenType);
     if (screenType == 604) return column == 0 && StoreCourseName(record, text);
+    if (screenType == kSpecialSubjectScreen)
+        return StoreSpecialSubjectCellText(record, column, text);
     if ((screenType >= 202 && screenType <= 208) || screenType == 605) {
         const int nameColumn = NameColumn(screenType);
         if (column == nameColumn || column == nameColumn + 1) {
@@ -354,6 +358,7 @@ bool StoreMasterCellText(int screenType, int record, int column, std::string_vie
 
 bool CreateMasterRecord(int screenType, std::string_view text) {
     if (screenType == 604) return CreateCourse(text);
+    if (screenType == kSpecialSubjectScreen) return CreateSpecialSubject(text);
     const std::string caption = MasterScreenTitle(screenType);
     const KindTexts texts = Texts(screenType);
     if (texts.letter == '\0') return false;

@@ -25,6 +25,7 @@
 #include "master/course_list.h"
 #include "master/master_record_code.h"
 #include "master/span_edit_rules.h"
+#include "master/special_subject_list.h"
 #include "master/student_list.h"
 #include "master/teacher_sort.h"
 
@@ -131,6 +132,7 @@ bool IsContRow(int n) {
 }  // namespace
 
 bool DeleteMasterRecord(int screenType, int record) {
+    if (screenType == kSpecialSubjectScreen) return DeleteSpecialSubjectRecord(record);
     if (MayEditInCurrentSpan(screenType, g_currentSpan) == 0) {
         CurrentHost().ShowText("期間内では削除できません。通年で削除してください。", "",
                                MessageIcon::kInformation);
@@ -266,6 +268,10 @@ bool MoveMasterRecord(int screenType, int record, int other, bool up, int* moved
 }
 
 void SortMasterRecords(int screenType, int column, int order) {
+    if (screenType == kSpecialSubjectScreen) {
+        SortSpecialSubjectList(column, order);
+        return;
+    }
     switch (screenType) {
         case 202:
             SortSubjectAreas(column, order);

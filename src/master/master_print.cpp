@@ -2,6 +2,8 @@
 
 #include "display/course_list_pages.h"
 #include "display/info_list_pages.h"
+#include "master/member_pick.h"
+#include "master/special_subject_pages.h"
 
 namespace kvr {
 
@@ -17,6 +19,8 @@ int MasterListPageCount(int screenType, int rowsPerPage) {
     if (screenType == 203) return 0;
     // A course's members fill pages of their own.
     if (screenType == 604) return BuildCoursePageTable(rowsPerPage);
+    if (screenType == 301) return BuildSpecialSubjectPageTable(rowsPerPage);
+    if (screenType == 306) return SpecialSubjectDetailPageCount(g_specialSubjectRow, rowsPerPage);
     return CountListPages(CountInfoListEntries(screenType), rowsPerPage);
 }
 
@@ -34,6 +38,10 @@ int PrintMasterListPage(ListDevice& device, int screenType, int page) {
             return PrintInfoListPage(device, screenType, page);
         case 209:
             return PrintSubjectListPage(device, page);
+        case 301:
+            return PrintSpecialSubjectListPage(device, page);
+        case 306:
+            return PrintSpecialSubjectDetailPage(device, g_specialSubjectRow, page);
         case 604:
             return PrintCourseStudentDetailPage(device, 604, page);
         case 605:

@@ -21,6 +21,7 @@
 #include "data/tables.h"
 #include "data/teacher_rec.h"
 #include "master/course_list.h"
+#include "master/special_subject_list.h"
 #include "master/student_list.h"
 
 namespace kvr {
@@ -143,6 +144,7 @@ std::string SubjectConditionText(int condition) {
 }
 
 std::vector<MasterColumn> MasterColumns(int screenType) {
+    if (screenType == kSpecialSubjectScreen) return SpecialSubjectColumns();
     switch (screenType) {
         case 202:
             return {{"教科名", 80}, {"略号", 45}};
@@ -202,6 +204,7 @@ void NumberTeacherDisplayOrders() {
 }
 
 std::vector<MasterRow> MasterRows(int screenType) {
+    if (screenType == kSpecialSubjectScreen) return SpecialSubjectRows();
     std::vector<MasterRow> rows;
     auto nameAbbrev = [](const char* code) {
         return std::vector<std::string>{Name8(code), Abbrev3(code)};

@@ -7,6 +7,7 @@
 #include "app/show_message.h"
 #include "base/host.h"
 #include "base/screen_types.h"
+#include "data/special_subject_rec.h"
 #include "data/subject_rec.h"
 #include "data/tables.h"
 #include "display/list_output.h"
@@ -15,6 +16,8 @@
 #include "master/attribute_rules.h"
 #include "master/master_list_commands.h"
 #include "master/master_print.h"
+#include "master/special_subject_list.h"
+#include "master/ui/special_subject_detail_view.h"
 #include "master/ui/subject_attribute_dlg.h"
 #include "master/ui/timetable_attr_dlg.h"
 
@@ -207,11 +210,14 @@ bool CMasterListView::OnDoubleClickCell(int row, int column) {
             break;
         }
         case CellAction::kSubjectAttributeDialog: {
+            const bool special = type == kSpecialSubjectScreen;
+            std::int32_t& attribute = special ? g_specialSubjects[record - 1].attribute
+                                              : g_subjects[record - 1].attribute;
             CSubjectAttributeDlg dialog;
-            dialog.m_attrValue = g_subjects[record - 1].attribute;
+            dialog.m_attrValue = attribute;
             if (dialog.DoModal(hwnd()) == IDOK) {
-                g_subjects[record - 1].attribute = dialog.m_result;
-                g_subjectsModified = 1;
+                attribute = dialog.m_result;
+                (special ? g_specialSubjectsModified : g_subjectsModified) = 1;
             }
             FillRows();
             break;
@@ -220,7 +226,8 @@ bool CMasterListView::OnDoubleClickCell(int row, int column) {
             if (ToggleMasterCell(type, record, column)) FillRows();
             break;
         case CellAction::kDetailScreen:
-            // The detail screens are not built yet: the cell stays as it is.
+            if (type == kSpecialSubjectScreen) OpenSpecialSubjectDetail(hwnd(), record);
+            // The other detail screens are not built yet: the cell stays as it is.
             break;
         default:
             break;
@@ -281,12 +288,13 @@ void CMasterListView::OnFilePrintPreview() {
 }
 
 void RegisterMasterListScreens() {
-    for (int type : {202, 203, 204, 205, 206, 207, 208, 209, 604, 605}) {
+    for (int type : {202, 203, 204, 205, 206, 207, 208, 209, 301, 604, 605}) {
         app::ScreenOpener::AddStartupViewFactory(type,
                                                  [](int t) -> std::unique_ptr<app::CScreenView> {
                                                      return std::make_unique<CMasterListView>(t);
                                                  });
     }
+    RegisterPieceSetupScreens();
 }
 
 }  // namespace kvr::master_ui

@@ -1,0 +1,25 @@
+// What picking a subject does to the special subject, course or elective
+// group it is picked for: each refusal is told through the host and changes
+// nothing.
+#pragma once
+
+namespace kvr {
+
+enum MemberPickPurpose : int {
+    kPickForSpecialSubject = 306,
+    kPickForCourse = 806,
+    kPickForElectiveGroup = 808,
+};
+
+// The special subject whose detail screen is open: its 1-based head row.
+extern int g_specialSubjectRow;
+
+// target: the special subject's or course's 1-based head row, or the
+// elective group's 0-based number. subjectRow: 1-based. 0 when the member
+// was added, -1 when refused.
+int AddPickedMember(int purpose, int target, int subjectRow);
+
+// Whether the special subject headed at row already lists the subject.
+bool SpecialSubjectHasMember(int head, const char* subjectCode);
+
+}  // namespace kvr

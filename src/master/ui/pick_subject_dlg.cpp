@@ -1,0 +1,136 @@
+#include "master/ui/pick_subject_dlg.h"
+
+#include <algorithm>
+
+#include "base/host.h"
+#include "data/tables.h"
+#include "framework/gdi.h"
+#include "framework/gdi_canvas.h"
+#include "kvr2014_ids.h"
+#include "master/member_pick.h"
+#include "master/subject_pick_rows.h"
+#include "master/ui/setup_metrics.h"
+
+namespace kvr::master_ui {
+
+namespace {
+
+constexpr int kMsgNoSubjects = 121;
+constexpr int kVisibleRows = 15;
+
+}  // namespace
+
+CPickSubjectDlg::CPickSubjectDlg(HWND owner, int purpose, int target)
+    : fw::Dialog(IDD_PICK_SUBJECT), owner_(owner), purpose_(purpose), target_(target) {}
+
+void CPickSubjectDlg::SetPosition(int x, int y) {
+    x_ = x;
+    y_ = y;
+}
+
+bool CPickSubjectDlg::OnInitDialog() {
+    SetWindowTextW(hwnd(), purpose_ == 808 ? L"選択群情報設定" : L"特別科目設定");
+    bar_.Attach(Item(IDC_PICK_SUBJECT_BAR));
+    LayoutList();
+    PlaceBottomButtons(hwnd(), MeasureSetupFont(hwnd()),
+                       {IDC_PICK_SUBJECT_QUIT, IDC_PICK_SUBJECT_REGISTER});
+    EnableWindow(Item(IDC_PICK_SUBJECT_REGISTER), table_.rowCount > 0);
+    Place();
+    if (CountPickableSubjects(false) == 0) CurrentHost().ShowNumberedMessage(kMsgNoSubjects);
+    return true;
+}
+
+void CPickSubjectDlg::LayoutList() {
+    const SetupMetrics m = MeasureSetupFont(hwnd());
+    table_.SetAttr(LIST_ATTR_TOP, m.rowHeight);
+    table_.SetAttr(LIST_ATTR_LEFT, m.charWidth);
+    table_.SetAttr(LIST_ATTR_COLUMNS, 6);
+    for (int j = 0; j < 6; ++j) table_.SetAttr(LIST_ATTR_COLUMN_WIDTH, kPickSubjectWidths[j], j);
+    table_.SetHeadings(kPickSubjectHeadings);
+    table_.SetAttr(LIST_ATTR_ROWS, CountPickableSubjects(MarkedOnly()));
+    WithSetupCanvas(hwnd(), [&](Canvas& canvas) {
+        const FontMetrics f = canvas.Metrics();
+        const int line = f.height + f.externalLeading + 1;
+        // The list fills the client area but for three rows at the bottom.
+        const int bottom = m.rowHeight + line * (kVisibleRows + 2) + 1;
+        table_.Layout(canvas, 0, 0, 0, bottom, bar_);
+        SizeClientArea(hwnd(), table_.left + table_.totalWidth + bar_.BarWidth() + m.charWidth,
+                       bottom + 3 * m.rowHeight);
+    });
+}
+
+// Beside the opener's list when it gives a place, else centred; kept 10
+// pixels inside the screen and then moved 150 pixels right.
+void CPickSubjectDlg::Place() {
+    RECT frame{};
+    GetWindowRect(hwnd(), &frame);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    int x = (screenWidth - width) / 2;
+    if (x_ > 0) x = std::min(x_ + MeasureSetupFont(hwnd()).charWidth, screenWidth - 10 - width);
+    int y = (screenHeight - height) / 3;
+    if (y_ > 0) y = std::min(y_, screenHeight - 10 - height);
+    SetWindowPos(hwnd(), nullptr, x + 150, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+}
+
+bool CPickSubjectDlg::OnPaint() {
+    fw::PaintDC paint(hwnd());
+    fw::SelectGuard font(paint.get(), SetupFont(hwnd()));
+    SetBkMode(paint.get(), TRANSPARENT);
+    fw::GdiCanvas canvas(paint.get());
+    table_.DrawHeader(canvas);
+    for (int row = table_.firstRow;
+         row < table_.rowCount && row < table_.firstRow + table_.visibleRows; ++row) {
+        const auto cells = PickableSubjectCells(PickableSubjectRow(row + 1, MarkedOnly()));
+        for (int j = 0; j < 6; ++j) table_.DrawCell(canvas, j, row, cells[j]);
+    }
+    table_.FillEmptyRows(canvas);
+    return true;
+}
+
+bool CPickSubjectDlg::OnMouseButton(UINT message, int x, int y) {
+    if (message != WM_LBUTTONDOWN && message != WM_LBUTTONDBLCLK) return false;
+    const int row = table_.HitTest(x, y);
+    if (row < 0 || row >= table_.rowCount) return true;
+    InvalidateRect(hwnd(), nullptr, FALSE);
+    if (message == WM_LBUTTONDBLCLK) AddCurrentSubject();
+    return true;
+}
+
+bool CPickSubjectDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (message != WM_VSCROLL) return false;
+    if (table_.OnVScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)),
+                         bar_.FromMessage(lParam), bar_) != 0)
+        InvalidateRect(hwnd(), nullptr, FALSE);
+    result = 0;
+    return true;
+}
+
+void CPickSubjectDlg::AddCurrentSubject() {
+    if (table_.rowCount <= 0) return;
+    const int subject = PickableSubjectRow(table_.currentRow + 1, MarkedOnly());
+    if (AddPickedMember(purpose_, target_, subject) == 0 && owner_ != nullptr) {
+        SendMessageW(owner_,
+                     purpose_ == 808 ? WM_USER_GROUP_SUBJECT_ADDED : WM_USER_MEMBER_SUBJECT_ADDED,
+                     0, 0);
+    }
+    SetFocus(hwnd());
+}
+
+bool CPickSubjectDlg::OnCommand(int id, int code, HWND control) {
+    switch (id) {
+        case IDC_PICK_SUBJECT_REGISTER:
+            AddCurrentSubject();
+            return true;
+        case IDC_PICK_SUBJECT_QUIT:
+        case IDCANCEL:
+            EndDialog(IDOK);
+            return true;
+        default:
+            return fw::Dialog::OnCommand(id, code, control);
+    }
+}
+
+}  // namespace kvr::master_ui

@@ -1,0 +1,55 @@
+// "追加（科目）", titled "特別科目設定" or "選択群情報設定": offers the subjects
+// and adds the one of the current row (登録 or a double click) as a member of
+// the special subject, course or elective group its opener shows. It stays
+// open for the next subject; the opener hears of each added member.
+#pragma once
+
+#include <windows.h>
+
+#include "app_rules/list_table.h"
+#include "controls/list_scroll_bar.h"
+#include "framework/dialog.h"
+
+namespace kvr::master_ui {
+
+// Sent to the owner after a member was added to a special subject or course,
+// and after one was added to an elective group.
+inline constexpr UINT WM_USER_MEMBER_SUBJECT_ADDED = 1027;
+inline constexpr UINT WM_USER_GROUP_SUBJECT_ADDED = 1028;
+
+class CPickSubjectDlg : public fw::Dialog {
+  public:
+    // purpose: the opener's screen type (306, 806 or 808). target: the special
+    // subject's or course's 1-based head row, or the elective group's 0-based
+    // number.
+    CPickSubjectDlg(HWND owner, int purpose, int target);
+
+    // Where the dialog opens: x, y in pixels; 0 or less for none.
+    void SetPosition(int x, int y);
+    INT_PTR Run() { return DoModal(owner_); }
+
+    CListTable& Table() { return table_; }
+    bool MarkedOnly() const { return purpose_ == 808; }
+
+  protected:
+    bool OnInitDialog() override;
+    bool OnPaint() override;
+    bool OnMouseButton(UINT message, int x, int y) override;
+    bool OnCommand(int id, int code, HWND control) override;
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+  private:
+    void LayoutList();
+    void Place();
+    void AddCurrentSubject();
+
+    HWND owner_;
+    int purpose_;
+    int target_;
+    int x_ = 0;
+    int y_ = 0;
+    CListTable table_;
+    controls::ListScrollBar bar_;
+};
+
+}  // namespace kvr::master_ui

@@ -1,0 +1,34 @@
+// "コマ間属性設定" (the dialog): a class and one of its pieces on each side;
+// 登録 pairs the two pieces and the dialog stays for the next pair.
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+#include "framework/dialog.h"
+#include "master/piece_pair_rules.h"
+
+namespace kvr::master_ui {
+
+// Sent to the owner after every stored pair.
+inline constexpr UINT WM_USER_PIECE_PAIR_ADDED = 1025;
+
+class CPiecePairAttributeDlg : public fw::Dialog {
+  public:
+    explicit CPiecePairAttributeDlg(HWND owner);
+
+  protected:
+    bool OnInitDialog() override;
+    bool OnCommand(int id, int code, HWND control) override;
+
+  private:
+    void FillPieceCombo(int side);
+    int ChosenPiece(int side) const;
+    void OnRegister();
+
+    HWND owner_;
+    std::vector<PairPieceChoice> choices_[2];
+};
+
+}  // namespace kvr::master_ui

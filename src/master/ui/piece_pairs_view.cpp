@@ -1,0 +1,116 @@
+#include "master/ui/piece_pairs_view.h"
+
+#include "app_rules/environment_file.h"
+#include "app_rules/screen_entry.h"
+#include "base/host.h"
+#include "data/piece_pairs.h"
+#include "framework/gdi.h"
+#include "framework/gdi_canvas.h"
+#include "kvr2014_ids.h"
+#include "master/piece_pair_rules.h"
+#include "master/ui/piece_pair_dlg.h"
+#include "master/ui/setup_metrics.h"
+
+namespace kvr::master_ui {
+
+namespace {
+
+constexpr int kScreenType = 305;
+
+}  // namespace
+
+CPiecePairsView::CPiecePairsView() : CScreenView(IDD_PIECE_PAIRS, kScreenType) {
+    OnCommandId(ID_RECORD_NEW, [this] { OnNewPair(); });
+    OnCommandId(
+        ID_RECORD_DELETE, [this] { OnDeletePair(); },
+        [this](fw::CommandState& state) { state.Enable(pairs_.rowCount > 0); });
+}
+
+void CPiecePairsView::OnInitialUpdate() {
+    CScreenView::OnInitialUpdate();
+    bar_.Attach(Item(IDC_PAIR_LIST_BAR));
+    LayoutPairs();
+    laidOut_ = true;
+}
+
+void CPiecePairsView::LayoutPairs() {
+    const SetupMetrics m = MeasureSetupFont(hwnd());
+    RECT client{};
+    GetClientRect(hwnd(), &client);
+    const int widths[7] = {8, g_nameDisplayLength, 8, 2, 8, g_nameDisplayLength, 8};
+    pairs_.SetAttr(LIST_ATTR_TOP, m.rowHeight);
+    pairs_.SetAttr(LIST_ATTR_LEFT, m.charWidth * 2);
+    pairs_.SetAttr(LIST_ATTR_COLUMNS, 7);
+    for (int j = 0; j < 7; ++j) pairs_.SetAttr(LIST_ATTR_COLUMN_WIDTH, widths[j], j);
+    pairs_.SetHeadings(kPiecePairHeadings);
+    pairs_.SetAttr(LIST_ATTR_ROWS, CountPiecePairs());
+    WithSetupCanvas(hwnd(), [&](Canvas& canvas) {
+        pairs_.Layout(canvas, 0, 0, 0, client.bottom - m.rowHeight, bar_);
+    });
+}
+
+bool CPiecePairsView::OnSize(UINT, int, int) {
+    if (laidOut_) {
+        LayoutPairs();
+        InvalidateRect(hwnd(), nullptr, TRUE);
+    }
+    return false;
+}
+
+bool CPiecePairsView::OnPaint() {
+    EnterScreenType(kScreenType);
+    fw::PaintDC paint(hwnd());
+    fw::SelectGuard font(paint.get(), SetupFont(hwnd()));
+    SetBkMode(paint.get(), TRANSPARENT);
+    fw::GdiCanvas canvas(paint.get());
+    pairs_.DrawHeader(canvas);
+    for (int row = pairs_.firstRow;
+         row < pairs_.rowCount && row < pairs_.firstRow + pairs_.visibleRows; ++row) {
+        const auto texts = PiecePairRowTexts(row + 1);
+        for (int j = 0; j < 7; ++j)
+            pairs_.DrawCell(canvas, j, row, texts[static_cast<std::size_t>(j)]);
+    }
+    pairs_.FillEmptyRows(canvas);
+    return true;
+}
+
+bool CPiecePairsView::OnMouseButton(UINT message, int x, int y) {
+    if (message != WM_LBUTTONDOWN && message != WM_LBUTTONDBLCLK) return false;
+    const int row = pairs_.HitTest(x, y);
+    if (row >= 0 && row < pairs_.rowCount && message == WM_LBUTTONDBLCLK)
+        TogglePiecePairRelation(row + 1);
+    InvalidateRect(hwnd(), nullptr, FALSE);
+    return true;
+}
+
+bool CPiecePairsView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (message == WM_USER_PIECE_PAIR_ADDED) {
+        LayoutPairs();
+        InvalidateRect(hwnd(), nullptr, FALSE);
+        result = 0;
+        return true;
+    }
+    if (message != WM_VSCROLL) return false;
+    if (pairs_.OnVScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)),
+                         bar_.FromMessage(lParam), bar_) != 0)
+        InvalidateRect(hwnd(), nullptr, FALSE);
+    result = 0;
+    return true;
+}
+
+void CPiecePairsView::OnNewPair() {
+    CPiecePairAttributeDlg dialog(hwnd());
+    dialog.DoModal(hwnd());
+    LayoutPairs();
+    InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+void CPiecePairsView::OnDeletePair() {
+    if (pairs_.rowCount <= 0) return;
+    if (!CurrentHost().AskYesNo("削除してもよろしいですか。", "コマ間属性設定")) return;
+    DissolvePiecePair(pairs_.currentRow + 1);
+    LayoutPairs();
+    InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+}  // namespace kvr::master_ui

@@ -1,0 +1,248 @@
+#include "master/ui/special_subject_detail_view.h"
+
+#include <memory>
+
+#include "app/main_frame.h"
+#include "app/screen_opener.h"
+#include "app/show_message.h"
+#include "app_rules/environment_file.h"
+#include "app_rules/screen_entry.h"
+#include "base/host.h"
+#include "data/settings.h"
+#include "data/special_subjects.h"
+#include "data/tables.h"
+#include "framework/gdi.h"
+#include "framework/gdi_canvas.h"
+#include "kvr2014_ids.h"
+#include "master/member_pick.h"
+#include "master/special_subject_list.h"
+#include "master/ui/pick_subject_dlg.h"
+#include "master/ui/piece_pairs_view.h"
+#include "master/ui/setup_metrics.h"
+#include "master/ui/special_subject_change_dlg.h"
+
+namespace kvr::master_ui {
+
+namespace {
+
+constexpr int kScreenType = 306;
+constexpr int kOpenListCommand = 32781;
+constexpr int kMemberWidths[7] = {0, 3, 8, 8, 3, 3, 3};
+
+// Panel cells: label column and value column of each, in character widths,
+// and the line (0-2).
+struct PanelCell {
+    const char* label;
+    int labelX;
+    int valueX;
+    int line;
+};
+constexpr PanelCell kPanel[7] = {
+    {"特別科目名", 2, 12, 0}, {"科目数", 24, 31, 0}, {"ｸﾗｽ数", 2, 9, 1}, {"連続数", 14, 21, 1},
+    {"単位数", 26, 33, 1},    {"増減数", 38, 45, 1}, {"属性", 2, 9, 2},
+};
+
+void PostToMainFrame(int command) {
+    if (app::g_mainFrame != nullptr && app::g_mainFrame->IsAlive())
+        PostMessageW(app::g_mainFrame->hwnd(), WM_COMMAND, command, 0);
+}
+
+}  // namespace
+
+CSpecialSubjectDetailView::CSpecialSubjectDetailView()
+    : CScreenView(IDD_SPECIAL_SUBJECT_DETAIL, kScreenType) {
+    OnCommandId(
+        ID_RECORD_NEW, [this] { OnAddMember(); },
+        [this](fw::CommandState& state) { state.Enable(!IsElective()); });
+    OnCommandId(
+        ID_RECORD_DELETE, [this] { OnDeleteMember(); },
+        [this](fw::CommandState& state) { state.Enable(!IsElective() && members_.rowCount > 0); });
+    OnCommandId(ID_SPECIAL_SUBJECT_RENAME, [this] { OnRename(); });
+    OnCommandId(ID_FILE_PRINT, [this] { OnFilePrint(); });
+    OnCommandId(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
+}
+
+bool CSpecialSubjectDetailView::IsElective() const {
+    return IsElectiveSpecialSubject(head_) != 0;
+}
+
+void CSpecialSubjectDetailView::OnInitialUpdate() {
+    CScreenView::OnInitialUpdate();
+    head_ = g_specialSubjectRow;
+    bar_.Attach(Item(IDC_MEMBER_LIST_BAR));
+    LayoutPanel();
+    FillPanel();
+    LayoutMembers();
+    laidOut_ = true;
+}
+
+void CSpecialSubjectDetailView::LayoutPanel() {
+    const SetupMetrics m = MeasureSetupFont(hwnd());
+    const int right = g_weekMode == 3 ? 49 : 37;
+    frame_.SetRect(m.charWidth, m.rowHeight / 2, m.charWidth * right, m.rowHeight * 11 / 2);
+    frame_.look = 1;
+    for (int k = 0; k < 7; ++k) {
+        const PanelCell& cell = kPanel[k];
+        const int y = m.rowHeight * (1 + cell.line * 3 / 2);
+        CPaintedButton& label = labels_[static_cast<std::size_t>(k)];
+        label.SetRect(m.charWidth * cell.labelX, y, m.charWidth * cell.valueX - 2,
+                      y + m.rowHeight - 2);
+        label.SetText(cell.label);
+        label.look = 9;
+        label.transparent = 1;
+        CPaintedButton& value = values_[static_cast<std::size_t>(k)];
+        const int width = k == 0 ? 9 : (k == 6 ? 27 : 5);
+        value.SetRect(m.charWidth * cell.valueX, y, m.charWidth * (cell.valueX + width),
+                      y + m.rowHeight - 2);
+        value.look = 1;
+        value.textColour = 0xFF0000;
+    }
+}
+
+void CSpecialSubjectDetailView::FillPanel() {
+    const std::vector<std::string> texts = SpecialSubjectPanelValues(head_);
+    for (std::size_t k = 0; k < values_.size() && k < texts.size(); ++k)
+        values_[k].SetText(texts[k]);
+}
+
+void CSpecialSubjectDetailView::LayoutMembers() {
+    const SetupMetrics m = MeasureSetupFont(hwnd());
+    RECT client{};
+    GetClientRect(hwnd(), &client);
+    members_.SetAttr(LIST_ATTR_TOP, m.rowHeight * 6);
+    members_.SetAttr(LIST_ATTR_LEFT, m.charWidth);
+    members_.SetAttr(LIST_ATTR_COLUMNS, 7);
+    members_.SetAttr(LIST_ATTR_COLUMN_WIDTH, g_nameDisplayLength, 0);
+    for (int j = 1; j < 7; ++j) members_.SetAttr(LIST_ATTR_COLUMN_WIDTH, kMemberWidths[j], j);
+    members_.SetHeadings(kMemberListHeadings);
+    members_.SetAttr(LIST_ATTR_ROWS, CountSpecialSubjectMemberRows(head_));
+    WithSetupCanvas(hwnd(), [&](Canvas& canvas) {
+        members_.Layout(canvas, 0, 0, 0, client.bottom - m.rowHeight / 2, bar_);
+    });
+}
+
+bool CSpecialSubjectDetailView::OnSize(UINT, int, int) {
+    if (laidOut_) {
+        LayoutMembers();
+        InvalidateRect(hwnd(), nullptr, TRUE);
+    }
+    return false;
+}
+
+bool CSpecialSubjectDetailView::OnPaint() {
+    EnterScreenType(kScreenType);
+    fw::PaintDC paint(hwnd());
+    fw::SelectGuard font(paint.get(), SetupFont(hwnd()));
+    SetBkMode(paint.get(), TRANSPARENT);
+    fw::GdiCanvas canvas(paint.get());
+    frame_.Draw(canvas);
+    for (int k = 0; k < 7; ++k) {
+        if (k == 5 && g_weekMode != 3) continue;
+        labels_[static_cast<std::size_t>(k)].Draw(canvas);
+        values_[static_cast<std::size_t>(k)].Draw(canvas);
+    }
+    members_.DrawHeader(canvas);
+    for (int row = members_.firstRow;
+         row < members_.rowCount && row < members_.firstRow + members_.visibleRows; ++row) {
+        const auto cells = SpecialSubjectMemberCells(head_, row);
+        for (int j = 0; j < 7; ++j)
+            members_.DrawCell(canvas, j, row, cells[static_cast<std::size_t>(j)]);
+    }
+    members_.FillEmptyRows(canvas);
+    return true;
+}
+
+bool CSpecialSubjectDetailView::OnMouseButton(UINT message, int x, int y) {
+    if (message != WM_LBUTTONDOWN && message != WM_LBUTTONDBLCLK) return false;
+    if (members_.HitTest(x, y) >= 0) InvalidateRect(hwnd(), nullptr, FALSE);
+    return true;
+}
+
+bool CSpecialSubjectDetailView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam,
+                                          LRESULT& result) {
+    if (message == WM_USER_MEMBER_SUBJECT_ADDED) {
+        members_.SetAttr(LIST_ATTR_ROWS, CountSpecialSubjectMemberRows(head_));
+        members_.UpdateScrollRange(bar_);
+        FillPanel();
+        InvalidateRect(hwnd(), nullptr, FALSE);
+        result = 0;
+        return true;
+    }
+    if (message != WM_VSCROLL) return false;
+    if (members_.OnVScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)),
+                           bar_.FromMessage(lParam), bar_) != 0)
+        InvalidateRect(hwnd(), nullptr, FALSE);
+    result = 0;
+    return true;
+}
+
+void CSpecialSubjectDetailView::OnAddMember() {
+    if (IsElective()) return;
+    if (g_specialSubjectCount >= g_maxSpecialSubjects) {
+        CurrentHost().ShowText("これ以上は設定できません。", "特別科目設定（詳細）",
+                               MessageIcon::kInformation);
+        return;
+    }
+    CPickSubjectDlg picker(hwnd(), 306, head_);
+    picker.SetPosition(MeasureSetupFont(hwnd()).charWidth * 38, 0);
+    picker.Run();
+    g_relinkNeeded = 1;
+    FillPanel();
+    InvalidateRect(hwnd(), nullptr, FALSE);
+}
+
+void CSpecialSubjectDetailView::OnDeleteMember() {
+    if (IsElective() || members_.rowCount <= 0) return;
+    if (DeleteSpecialSubjectMemberAt(head_, members_.currentRow)) {
+        members_.SetAttr(LIST_ATTR_ROWS, CountSpecialSubjectMemberRows(head_));
+        members_.UpdateScrollRange(bar_);
+        FillPanel();
+    }
+    InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+void CSpecialSubjectDetailView::OnRename() {
+    CSpecialSubjectDlg dialog(head_);
+    if (dialog.DoModal(hwnd()) == IDOK) {
+        FillPanel();
+        InvalidateRect(hwnd(), nullptr, TRUE);
+    }
+}
+
+void CSpecialSubjectDetailView::OnFilePrint() {
+    if (!CurrentHost().AskYesNo("印字してもよろしいですか。", "特別科目設定（詳細）")) return;
+    const fw::PrintResult result =
+        fw::RunPrintJob(printer_, GetAncestor(hwnd(), GA_ROOT), L"特別科目設定（詳細）", true);
+    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
+}
+
+void CSpecialSubjectDetailView::OnFilePrintPreview() {
+    if (preview_.IsOpen()) return;
+    const fw::PrintResult result =
+        preview_.Open(GetAncestor(hwnd(), GA_ROOT), printer_, L"特別科目設定（詳細）");
+    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
+}
+
+void CSpecialSubjectDetailView::OnDestroy() {
+    CScreenView::OnDestroy();
+    PostToMainFrame(kOpenListCommand);
+}
+
+void OpenSpecialSubjectDetail(HWND listView, int head) {
+    g_specialSubjectRow = head;
+    // The list closes first: it is refused while its detail screen is open.
+    app::CloseScreenFrame(listView);
+    PostToMainFrame(kScreenType);
+}
+
+void RegisterPieceSetupScreens() {
+    app::ScreenOpener::AddStartupViewFactory(
+        kScreenType, [](int) -> std::unique_ptr<app::CScreenView> {
+            return std::make_unique<CSpecialSubjectDetailView>();
+        });
+    app::ScreenOpener::AddStartupViewFactory(305, [](int) -> std::unique_ptr<app::CScreenView> {
+        return std::make_unique<CPiecePairsView>();
+    });
+}
+
+}  // namespace kvr::master_ui

@@ -1,0 +1,66 @@
+// Screen 306 "特別科目設定（詳細）": one special subject's properties on a
+// panel and its member subjects in a list. 新規 picks members, 削除 removes
+// the member of the current row, 特別科目名変更 opens the change dialog.
+// A special subject made from an elective group keeps its members here.
+// Closing the screen brings the special-subject list back.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+
+#include "app/screen_view.h"
+#include "app_rules/list_table.h"
+#include "base/painted_widgets.h"
+#include "controls/list_scroll_bar.h"
+#include "framework/print_preview.h"
+#include "master/ui/master_list_printer.h"
+
+namespace kvr::master_ui {
+
+class CSpecialSubjectDetailView : public app::CScreenView {
+  public:
+    CSpecialSubjectDetailView();
+
+    void OnInitialUpdate() override;
+    CListTable& Members() { return members_; }
+    int Head() const { return head_; }
+    bool IsElective() const;
+
+    void OnAddMember();
+    void OnDeleteMember();
+    void OnRename();
+    // 印刷: asks first, then the pages of the member subjects.
+    void OnFilePrint();
+    void OnFilePrintPreview();
+
+  protected:
+    bool OnPaint() override;
+    bool OnSize(UINT type, int width, int height) override;
+    bool OnMouseButton(UINT message, int x, int y) override;
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    void OnDestroy() override;
+
+  private:
+    void LayoutPanel();
+    void FillPanel();
+    void LayoutMembers();
+
+    int head_ = 0;
+    bool laidOut_ = false;
+    CPaintedButton frame_;
+    std::array<CPaintedButton, 7> labels_;
+    std::array<CPaintedButton, 7> values_;
+    CListTable members_;
+    controls::ListScrollBar bar_;
+    MasterListPrinter printer_{306};
+    fw::PrintPreview preview_;
+};
+
+// From the list screen: the special subject at head is shown on screen 306,
+// which takes the list screen's place.
+void OpenSpecialSubjectDetail(HWND listView, int head);
+// Screens 305 and 306 as the screen opener makes them.
+void RegisterPieceSetupScreens();
+
+}  // namespace kvr::master_ui
