@@ -2,8 +2,11 @@
 
 #include "display/course_list_pages.h"
 #include "display/info_list_pages.h"
+#include "master/course_detail.h"
+#include "master/detail_screen_pages.h"
 #include "master/member_pick.h"
 #include "master/special_subject_pages.h"
+#include "master/student_subjects.h"
 
 namespace kvr {
 
@@ -21,6 +24,8 @@ int MasterListPageCount(int screenType, int rowsPerPage) {
     if (screenType == 604) return BuildCoursePageTable(rowsPerPage);
     if (screenType == 301) return BuildSpecialSubjectPageTable(rowsPerPage);
     if (screenType == 306) return SpecialSubjectDetailPageCount(g_specialSubjectRow, rowsPerPage);
+    if (screenType == 806) return CourseDetailPageCount(g_shownCourseCode, rowsPerPage);
+    if (screenType == 807) return StudentSubjectsPageCount(g_shownStudentCode, rowsPerPage);
     return CountListPages(CountInfoListEntries(screenType), rowsPerPage);
 }
 
@@ -46,6 +51,10 @@ int PrintMasterListPage(ListDevice& device, int screenType, int page) {
             return PrintCourseStudentDetailPage(device, 604, page);
         case 605:
             return PrintStudentListPage(device, page);
+        case 806:
+            return PrintCourseDetailPage(device, g_shownCourseCode, page);
+        case 807:
+            return PrintStudentSubjectsPage(device, g_shownStudentCode, page);
         default:
             return 0;
     }
