@@ -99,3 +99,4 @@
 #define IDC_COLOUR_DEFAULTS 6
 #include "master_ids.h"
 #include "special_subjects_ids.h"
+#include "course_student_detail_ids.h"

@@ -117,6 +117,14 @@ const fw::ToolButton kSwapBoardButtons[] = {
     {ID_BOARD_DISPLAY_MODE, kImagePrintPreview, "表示変更"},
 };
 
+// The course detail screen adds subjects through the member picker.
+const fw::ToolButton kCourseDetailButtons[] = {
+    {ID_ADD_SUBJECTS, kImageNew, "科目追加"},
+    {0, 0, nullptr},
+    {ID_FILE_PRINT, kImagePrint, "印刷"},
+    {ID_FILE_PRINT_PREVIEW, kImagePrintPreview, "印刷プレビュー"},
+};
+
 }  // namespace
 
 std::span<const fw::ToolButton> ToolbarButtons(int toolbarId) {
@@ -129,6 +137,7 @@ std::span<const fw::ToolButton> ToolbarButtons(int toolbarId) {
     if (toolbarId == IDR_SPECIAL_SUBJECTS_BAR) return kSpecialSubjectButtons;
     if (toolbarId == IDR_SPECIAL_SUBJECT_DETAIL_BAR) return kSpecialSubjectDetailButtons;
     if (toolbarId == IDR_PIECE_PAIRS_BAR) return kPiecePairButtons;
+    if (toolbarId == IDR_COURSE_DETAIL_BAR) return kCourseDetailButtons;
     return {};
 }
 

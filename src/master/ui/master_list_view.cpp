@@ -17,7 +17,9 @@
 #include "master/master_list_commands.h"
 #include "master/master_print.h"
 #include "master/special_subject_list.h"
+#include "master/ui/course_detail_view.h"
 #include "master/ui/special_subject_detail_view.h"
+#include "master/ui/student_subjects_view.h"
 #include "master/ui/subject_attribute_dlg.h"
 #include "master/ui/timetable_attr_dlg.h"
 
@@ -227,7 +229,8 @@ bool CMasterListView::OnDoubleClickCell(int row, int column) {
             break;
         case CellAction::kDetailScreen:
             if (type == kSpecialSubjectScreen) OpenSpecialSubjectDetail(hwnd(), record);
-            // The other detail screens are not built yet: the cell stays as it is.
+            if (type == 604) OpenCourseDetail(hwnd(), record);
+            if (type == 605) OpenStudentSubjects(hwnd(), record);
             break;
         default:
             break;
@@ -295,6 +298,7 @@ void RegisterMasterListScreens() {
                                                  });
     }
     RegisterPieceSetupScreens();
+    RegisterCourseStudentScreens();
 }
 
 }  // namespace kvr::master_ui
