@@ -295,6 +295,60 @@ TEST_F(CourseStudentScreens, TheCoursePrintsThreeRowsAPageOnThePdfPrinter) {
     RemovePdfs();
 }
 
+TEST_F(CourseStudentScreens, AddingSubjectsToAFullCourseTableIsRefused) {
+    master_ui::CCourseDetailView* view = OpenFirstCourse();
+    ASSERT_NE(view, nullptr);
+    g_maxCourses = g_courseCount;
+    const int rows = g_courseCount;
+    SendCommand(view->hwnd(), ID_ADD_SUBJECTS);
+    PumpMessages(30);
+    ASSERT_FALSE(host.shown.empty());
+    EXPECT_EQ(host.shown.back().text, "これ以上は設定できません。");
+    EXPECT_EQ(g_courseCount, rows);
+    // A tick is refused the same way, with its own words.
+    ClickRow(view->hwnd(), view->Table(), RowOf("数学"));
+    EXPECT_EQ(host.shown.back().text, "コース情報が制限を超えています。");
+    EXPECT_EQ(host.shown.back().caption, "選択");
+    EXPECT_EQ(view->Values()[1].GetText(), "   3");
+    EXPECT_EQ(g_courseCount, rows);
+}
+
+TEST_F(CourseStudentScreens, TheStudentIsRenamedInTheNameDialogAndSubjectsSortByGroup) {
+    master_ui::CStudentSubjectsView* view = OpenStudent("小松湊");
+    ASSERT_NE(view, nullptr);
+    std::string opened;
+    ModalScript script({
+        [&] {
+            HWND shown = FindDialog("生徒情報設定");
+            if (shown == nullptr || !IsWindowVisible(GetDlgItem(shown, 1000))) return false;
+            opened = GetText(GetDlgItem(shown, 1000));
+            SetText(GetDlgItem(shown, 1000), "小松湊太");
+            SendCommand(shown, 415);
+            return true;
+        },
+    });
+    SendCommand(view->hwnd(), ID_STUDENT_RENAME);
+    PumpMessages(50);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(opened, "小松湊");
+    EXPECT_EQ(view->Values()[0].GetText(), "小松湊太");
+
+    const int rows = view->Table().rowCount;
+    g_subjectsModified = 0;
+    host.answers.push_back(true);
+    SendCommand(view->hwnd(), ID_SORT_BY_ELECTIVE_GROUP);
+    PumpMessages(30);
+    ASSERT_FALSE(host.shown.empty());
+    EXPECT_EQ(host.shown.back().text, "選択群でソートしてもよろしいですか。");
+    EXPECT_EQ(host.shown.back().caption, "科目のソート");
+    EXPECT_EQ(g_subjectsModified, 1);
+    EXPECT_EQ(view->Table().rowCount, rows);
+    // The choices follow their subjects wherever the sort put them.
+    bool clash = false;
+    EXPECT_EQ(view->RowTexts(RowOf("音楽"), &clash)[0], "● ");
+    EXPECT_TRUE(clash);
+}
+
 TEST_F(CourseStudentScreens, TheJuniorHighEditionOpensNeitherScreen) {
     g_schoolKind = kJuniorHighEdition;
     const auto before = FolderBytes(folder.path());
