@@ -97,5 +97,6 @@
 #define IDC_COLOUR_BLUE 4
 #define IDC_COLOUR_YELLOW 5
 #define IDC_COLOUR_DEFAULTS 6
+#include "course_student_detail_ids.h"
 #include "master_ids.h"
 #include "special_subjects_ids.h"

@@ -172,6 +172,14 @@ const fw::ToolButton kPieceDetailButtons[] = {
     {ID_FILE_PRINT_PREVIEW, kImagePrintPreview, "印刷プレビュー"},
 };
 
+// The course detail screen adds subjects through the member picker.
+const fw::ToolButton kCourseDetailButtons[] = {
+    {ID_ADD_SUBJECTS, kImageNew, "科目追加"},
+    {0, 0, nullptr},
+    {ID_FILE_PRINT, kImagePrint, "印刷"},
+    {ID_FILE_PRINT_PREVIEW, kImagePrintPreview, "印刷プレビュー"},
+};
+
 // The inter-subject conditions' commands (the toolbar its screen shares).
 const fw::ToolButton kSubjectPairButtons[] = {
     {ID_PAIR_NEW, kImageNew, "新規"},
@@ -197,6 +205,7 @@ std::span<const fw::ToolButton> ToolbarButtons(int toolbarId) {
     if (toolbarId == IDR_SPECIAL_SUBJECT_DETAIL_BAR) return kSpecialSubjectDetailButtons;
     if (toolbarId == IDR_ELECTIVE_GROUP_LIST_BAR) return kElectiveGroupListButtons;
     if (toolbarId == IDR_ELECTIVE_GROUP_DETAIL_BAR) return kElectiveGroupDetailButtons;
+    if (toolbarId == IDR_COURSE_DETAIL_BAR) return kCourseDetailButtons;
     return {};
 }
 

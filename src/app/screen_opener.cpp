@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/child_frame.h"
+#include "app/edition.h"
 #include "app/main_frame.h"
 #include "app/screen_view.h"
 #include "base/screen_types.h"
@@ -81,7 +82,10 @@ bool ScreenOpener::OpenByCommand(int command) {
 CChildFrame* ScreenOpener::OpenScreen(int type, bool force, bool addToManualList) {
     const ScreenType* screen = FindScreenType(type);
     if (screen == nullptr || g_mainFrame == nullptr) return nullptr;
-    if (IsHighSchoolOnlyScreen(type) && g_schoolKind != kHighSchoolEdition) return nullptr;
+    // Courses, students and elective groups live in tables only the
+    // high-school edition has.
+    if (IsHighSchoolOnlyScreen(type) && (IsJuniorHighEdition() || g_schoolKind != kHighSchoolEdition))
+        return nullptr;
     const OpenAction action = state_.Decide(*screen, force, g_frameClosing != 0);
     if (action == OpenAction::kNothing) return nullptr;
     if (action == OpenAction::kBringToFront) {

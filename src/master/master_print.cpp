@@ -4,8 +4,11 @@
 #include "display/info_list_pages.h"
 #include "master/subject_name_list.h"
 #include "master/elective_group_detail.h"
+#include "master/course_detail.h"
+#include "master/detail_screen_pages.h"
 #include "master/member_pick.h"
 #include "master/special_subject_pages.h"
+#include "master/student_subjects.h"
 
 namespace kvr {
 
@@ -26,6 +29,8 @@ int MasterListPageCount(int screenType, int rowsPerPage) {
     if (screenType == 306) return SpecialSubjectDetailPageCount(g_specialSubjectRow, rowsPerPage);
     if (screenType == 606) return BuildElectiveGroupPageTable(rowsPerPage);
     if (screenType == 808) return ElectiveGroupDetailPageCount(g_currentElectiveGroup, rowsPerPage);
+    if (screenType == 806) return CourseDetailPageCount(g_shownCourseCode, rowsPerPage);
+    if (screenType == 807) return StudentSubjectsPageCount(g_shownStudentCode, rowsPerPage);
     return CountListPages(CountInfoListEntries(screenType), rowsPerPage);
 }
 
@@ -57,6 +62,10 @@ int PrintMasterListPage(ListDevice& device, int screenType, int page) {
             return PrintElectiveGroupListPage(device, page);
         case 808:
             return PrintElectiveGroupPage(device, g_currentElectiveGroup, page - 1, page, true);
+        case 806:
+            return PrintCourseDetailPage(device, g_shownCourseCode, page);
+        case 807:
+            return PrintStudentSubjectsPage(device, g_shownStudentCode, page);
         default:
             return 0;
     }

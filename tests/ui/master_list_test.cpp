@@ -426,10 +426,6 @@ TEST_F(HighSchoolListScreen, CoursesAreNamedAddedAndDeletedOnTheCourseList) {
     DoubleClickCell(hwnd, heads, 0);
     TypeIntoCell(list, "理数コース");
     EXPECT_EQ(list.CellText(heads, 0), "理数コース          ");
-    // The member count opens nothing while the detail screen is missing.
-    DoubleClickCell(hwnd, heads, 1);
-    EXPECT_FALSE(list.IsEditing());
-    EXPECT_TRUE(host.shown.empty());
 
     list.SelectRow(heads + 1);
     host.answers.push_back(true);
@@ -491,10 +487,6 @@ TEST_F(HighSchoolListScreen, StudentsAreNamedToggledAddedAndDeletedOnTheStudentL
     const std::string sex = list.CellText(heads, 2);
     DoubleClickCell(hwnd, heads, 2);
     EXPECT_NE(list.CellText(heads, 2), sex);
-    // The subject counts open nothing while the detail screen is missing.
-    DoubleClickCell(hwnd, heads, 5);
-    EXPECT_FALSE(list.IsEditing());
-    EXPECT_TRUE(host.shown.empty());
     CloseScreen();
 
     ASSERT_EQ(test::LoadHighSchoolDataSet(folder.path()), 0);

@@ -51,6 +51,7 @@ void MasterListPrinter::OnBeginPrinting(HDC dc, fw::PrintInfo& info) {
     const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
     g_listRowsPerPage =
         ListRowsPerPage(GetDeviceCaps(dc, PHYSICALHEIGHT), dpi, dpi, g_listLineHeight);
+    if (rowsLimit > 0 && g_listRowsPerPage > rowsLimit) g_listRowsPerPage = rowsLimit;
     info.maxPage = MasterListPageCount(screenType_, g_listRowsPerPage);
 }
 

@@ -21,6 +21,10 @@ class MasterListPrinter final : public fw::Printable {
     void OnPrint(HDC dc, fw::PrintInfo& info) override;
     void OnEndPrinting(HDC dc, fw::PrintInfo& info) override;
 
+    // At most this many rows a page when above 0, however many the page
+    // takes: a run can then show its page breaks on a few rows.
+    int rowsLimit = 0;
+
   private:
     // Selects the list font and takes its metrics for the page printers.
     HGDIOBJ UseListFont(HDC dc);

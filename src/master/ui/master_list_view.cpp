@@ -22,7 +22,9 @@
 #include "master/name_csv_commands.h"
 #include "master/ui/name_csv_dialogs.h"
 #include "master/special_subject_list.h"
+#include "master/ui/course_detail_view.h"
 #include "master/ui/special_subject_detail_view.h"
+#include "master/ui/student_subjects_view.h"
 #include "master/ui/subject_attribute_dlg.h"
 #include "master/ui/timetable_attr_dlg.h"
 
@@ -241,7 +243,8 @@ bool CMasterListView::OnDoubleClickCell(int row, int column) {
         case CellAction::kDetailScreen:
             if (type == kSpecialSubjectScreen) OpenSpecialSubjectDetail(hwnd(), record);
             if (type == 606) OpenElectiveGroupDetail(hwnd(), record - 1);
-            // The other detail screens are not built yet: the cell stays as it is.
+            if (type == 604) OpenCourseDetail(hwnd(), record);
+            if (type == 605) OpenStudentSubjects(hwnd(), record);
             break;
         default:
             break;
@@ -327,6 +330,7 @@ void RegisterMasterListScreens() {
     }
     RegisterPieceSetupScreens();
     RegisterElectiveGroupScreens();
+    RegisterCourseStudentScreens();
 }
 
 }  // namespace kvr::master_ui

@@ -1,0 +1,242 @@
+#include "master/ui/course_detail_view.h"
+
+#include <memory>
+
+#include "app/main_frame.h"
+#include "app/screen_opener.h"
+#include "app/show_message.h"
+#include "app_rules/screen_entry.h"
+#include "base/host.h"
+#include "data/tables.h"
+#include "framework/gdi.h"
+#include "framework/gdi_canvas.h"
+#include "kvr2014_ids.h"
+#include "master/course_detail.h"
+#include "master/elective_subject_cells.h"
+#include "master/ui/course_name_dlg.h"
+#include "master/ui/pick_subject_dlg.h"
+#include "master/ui/setup_metrics.h"
+#include "master/ui/student_subjects_view.h"
+
+namespace kvr::master_ui {
+
+namespace {
+
+constexpr int kScreenType = 806;
+constexpr int kOpenListCommand = 32861;
+constexpr int kWidths[9] = {3, 20, 3, 20, 8, 8, 3, 3, 3};
+constexpr const char* kHeadings = "選&択@科目名@略&号@選択群名@先  生@教  室@ｸﾗｽ&数@連&続@単&位@";
+constexpr const char* kCaption = "コース情報詳細表示";
+
+void PostToMainFrame(int command) {
+    if (app::g_mainFrame != nullptr && app::g_mainFrame->IsAlive())
+        PostMessageW(app::g_mainFrame->hwnd(), WM_COMMAND, command, 0);
+}
+
+}  // namespace
+
+CCourseDetailView::CCourseDetailView() : CScreenView(IDD_COURSE_DETAIL, kScreenType) {
+    OnCommandId(ID_ADD_SUBJECTS, [this] { OnAddSubjects(); });
+    OnCommandId(ID_COURSE_RENAME, [this] { OnRename(); });
+    OnCommandId(ID_SORT_BY_ELECTIVE_GROUP, [this] { OnSortByElectiveGroup(); });
+    OnCommandId(
+        ID_RECORD_DELETE, [] {}, [](fw::CommandState& state) { state.Enable(false); });
+    OnCommandId(ID_FILE_PRINT, [this] { OnFilePrint(); });
+    OnCommandId(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
+}
+
+int CCourseDetailView::Head() const {
+    return FindCourseHead(g_shownCourseCode);
+}
+
+void CCourseDetailView::OnInitialUpdate() {
+    CScreenView::OnInitialUpdate();
+    bar_.Attach(Item(IDC_SUBJECT_TABLE_BAR));
+    LayoutLabels();
+    UpdateValues();
+    LayoutTable();
+    laidOut_ = true;
+}
+
+void CCourseDetailView::LayoutLabels() {
+    const SetupMetrics m = MeasureSetupFont(hwnd());
+    const int w = m.charWidth, h = m.rowHeight;
+    box_.SetRect(w, h / 2, w * 43, h / 2 + h * 3);
+    box_.look = 1;
+    const struct {
+        const char* text;
+        int from, to;
+    } labels[2] = {{"コース名", 2, 10}, {"科目数", 32, 38}};
+    const int values[2][2] = {{11, 32}, {38, 42}};
+    for (std::size_t k = 0; k < 2; ++k) {
+        labels_[k].SetRect(w * labels[k].from, h, w * labels[k].to, h * 2);
+        labels_[k].SetText(labels[k].text);
+        labels_[k].look = 9;
+        labels_[k].border = 0;
+        labels_[k].transparent = 1;
+        labels_[k].effect = 1;
+        values_[k].SetRect(w * values[k][0], h, w * values[k][1], h * 2);
+        values_[k].look = 9;
+        values_[k].border = 0;
+        values_[k].transparent = 1;
+    }
+}
+
+void CCourseDetailView::UpdateValues() {
+    const int head = Head();
+    values_[0].SetText(CourseNameValue(head));
+    values_[1].SetText(CourseMemberCountValue(head));
+}
+
+void CCourseDetailView::LayoutTable() {
+    const SetupMetrics m = MeasureSetupFont(hwnd());
+    RECT client{};
+    GetClientRect(hwnd(), &client);
+    subjects_ = ElectiveSubjectRows();
+    table_.SetAttr(LIST_ATTR_TOP, m.rowHeight * 4);
+    table_.SetAttr(LIST_ATTR_LEFT, m.charWidth);
+    table_.SetAttr(LIST_ATTR_COLUMNS, 9);
+    for (int j = 0; j < 9; ++j) table_.SetAttr(LIST_ATTR_COLUMN_WIDTH, kWidths[j], j);
+    table_.SetHeadings(kHeadings);
+    table_.SetAttr(LIST_ATTR_ROWS, static_cast<int>(subjects_.size()));
+    WithSetupCanvas(hwnd(), [&](Canvas& canvas) {
+        table_.Layout(canvas, 0, 0, 0, client.bottom - m.rowHeight * 4, bar_);
+    });
+}
+
+bool CCourseDetailView::OnSize(UINT, int, int) {
+    if (laidOut_) {
+        LayoutTable();
+        InvalidateRect(hwnd(), nullptr, TRUE);
+    }
+    return false;
+}
+
+std::vector<std::string> CCourseDetailView::RowTexts(int row) const {
+    std::vector<std::string> texts;
+    if (row < 0 || row >= static_cast<int>(subjects_.size())) return texts;
+    const int subject = subjects_[static_cast<std::size_t>(row)];
+    texts.push_back(CourseSubjectMark(Head(), subject));
+    for (const std::string& cell : MakeElectiveSubjectCells(subject)) texts.push_back(cell);
+    return texts;
+}
+
+bool CCourseDetailView::OnPaint() {
+    EnterScreenType(kScreenType);
+    // Other screens may have changed the subjects while this one stood.
+    if (ElectiveSubjectRows() != subjects_) LayoutTable();
+    fw::PaintDC paint(hwnd());
+    fw::SelectGuard font(paint.get(), SetupFont(hwnd()));
+    SetBkMode(paint.get(), TRANSPARENT);
+    fw::GdiCanvas canvas(paint.get());
+    box_.Draw(canvas);
+    UpdateValues();
+    for (std::size_t k = 0; k < 2; ++k) {
+        labels_[k].Draw(canvas);
+        values_[k].Draw(canvas);
+    }
+    table_.DrawHeader(canvas);
+    for (int row = table_.firstRow;
+         row < table_.rowCount && row < table_.firstRow + table_.visibleRows; ++row) {
+        const std::vector<std::string> texts = RowTexts(row);
+        for (int j = 0; j < 9 && j < static_cast<int>(texts.size()); ++j)
+            table_.DrawCell(canvas, j, row, texts[static_cast<std::size_t>(j)]);
+    }
+    table_.FillEmptyRows(canvas);
+    return true;
+}
+
+bool CCourseDetailView::OnMouseButton(UINT message, int x, int y) {
+    if (message != WM_LBUTTONDOWN) return false;
+    const int row = table_.HitTest(x, y);
+    if (row < 0 || row >= static_cast<int>(subjects_.size())) return true;
+    ToggleCourseSubject(subjects_[static_cast<std::size_t>(row)]);
+    UpdateValues();
+    InvalidateRect(hwnd(), nullptr, FALSE);
+    return true;
+}
+
+bool CCourseDetailView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (message == WM_USER_MEMBER_SUBJECT_ADDED) {
+        table_.UpdateScrollRange(bar_);
+        UpdateValues();
+        InvalidateRect(hwnd(), nullptr, FALSE);
+        result = 0;
+        return true;
+    }
+    if (message != WM_VSCROLL) return false;
+    if (table_.OnVScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)),
+                         bar_.FromMessage(lParam), bar_) != 0)
+        InvalidateRect(hwnd(), nullptr, FALSE);
+    result = 0;
+    return true;
+}
+
+void CCourseDetailView::OnAddSubjects() {
+    const int head = Head();
+    if (head < 1) return;
+    if (g_courseCount >= g_maxCourses) {
+        CurrentHost().ShowText("これ以上は設定できません。", kCaption, MessageIcon::kInformation);
+        return;
+    }
+    CPickSubjectDlg picker(hwnd(), kScreenType, head);
+    picker.SetPosition(MeasureSetupFont(hwnd()).charWidth * 38, 0);
+    picker.Run();
+    UpdateValues();
+    InvalidateRect(hwnd(), nullptr, FALSE);
+}
+
+void CCourseDetailView::OnRename() {
+    const int head = Head();
+    if (head < 1) return;
+    CCourseNameDlg dialog(CourseNameValue(head));
+    dialog.DoModal(hwnd());
+    UpdateValues();
+    InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+void CCourseDetailView::OnSortByElectiveGroup() {
+    if (!CurrentHost().AskYesNo("選択群でソートしてもよろしいですか。", "コースのソート")) return;
+    SortSubjectsByElectiveGroup();
+    LayoutTable();
+    InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+void CCourseDetailView::OnFilePrint() {
+    if (!CurrentHost().AskYesNo("印字してもよろしいですか。", "選択群詳細設定")) return;
+    const fw::PrintResult result =
+        fw::RunPrintJob(printer_, GetAncestor(hwnd(), GA_ROOT), L"コース情報詳細表示", true);
+    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
+}
+
+void CCourseDetailView::OnFilePrintPreview() {
+    if (preview_.IsOpen()) return;
+    const fw::PrintResult result =
+        preview_.Open(GetAncestor(hwnd(), GA_ROOT), printer_, L"コース情報詳細表示");
+    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
+}
+
+void CCourseDetailView::OnDestroy() {
+    CScreenView::OnDestroy();
+    PostToMainFrame(kOpenListCommand);
+}
+
+void OpenCourseDetail(HWND listView, int row) {
+    if (!ShowCourseOfRow(row)) return;
+    // The list closes first: it is refused while its detail screen is open.
+    app::CloseScreenFrame(listView);
+    PostToMainFrame(kScreenType);
+}
+
+void RegisterCourseStudentScreens() {
+    app::ScreenOpener::AddStartupViewFactory(kScreenType,
+                                             [](int) -> std::unique_ptr<app::CScreenView> {
+                                                 return std::make_unique<CCourseDetailView>();
+                                             });
+    app::ScreenOpener::AddStartupViewFactory(SCREEN_STUDENT_SUBJECTS,
+                                             [](int) -> std::unique_ptr<app::CScreenView> {
+                                                 return std::make_unique<CStudentSubjectsView>();
+                                             });
+}
+
+}  // namespace kvr::master_ui

@@ -1,0 +1,68 @@
+// Screen 806 "コース情報詳細表示": the name and member count of one course
+// and every elective subject, ticked when the course holds it. A click on a
+// row adds or removes the subject; 科目追加 picks subjects, コース名変更
+// renames the course. Closing the screen brings the course list back.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <vector>
+
+#include "app/screen_view.h"
+#include "app_rules/list_table.h"
+#include "base/painted_widgets.h"
+#include "controls/list_scroll_bar.h"
+#include "framework/print_preview.h"
+#include "master/ui/master_list_printer.h"
+
+namespace kvr::master_ui {
+
+class CCourseDetailView : public app::CScreenView {
+  public:
+    CCourseDetailView();
+
+    void OnInitialUpdate() override;
+    MasterListPrinter& Printer() { return printer_; }
+    CListTable& Table() { return table_; }
+    std::array<CPaintedButton, 2>& Values() { return values_; }
+    // The texts of a table row as painted: mark, then the subject's columns.
+    std::vector<std::string> RowTexts(int row) const;
+
+    void OnAddSubjects();
+    void OnRename();
+    void OnSortByElectiveGroup();
+    void OnFilePrint();
+    void OnFilePrintPreview();
+
+  protected:
+    bool OnPaint() override;
+    bool OnSize(UINT type, int width, int height) override;
+    bool OnMouseButton(UINT message, int x, int y) override;
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    void OnDestroy() override;
+
+  private:
+    int Head() const;
+    void LayoutLabels();
+    void UpdateValues();
+    void LayoutTable();
+
+    bool laidOut_ = false;
+    std::vector<int> subjects_;
+    CPaintedButton box_;
+    std::array<CPaintedButton, 2> labels_;
+    std::array<CPaintedButton, 2> values_;
+    CListTable table_;
+    controls::ListScrollBar bar_;
+    MasterListPrinter printer_{806};
+    fw::PrintPreview preview_;
+};
+
+// From the course list: the course headed at row is shown on screen 806,
+// which takes the list's place. Nothing happens for a row that is no head.
+void OpenCourseDetail(HWND listView, int row);
+// Screens 806 and 807 as the screen opener makes them.
+void RegisterCourseStudentScreens();
+
+}  // namespace kvr::master_ui

@@ -1,0 +1,235 @@
+#include "master/ui/student_subjects_view.h"
+
+#include <map>
+
+#include "app/main_frame.h"
+#include "app/screen_opener.h"
+#include "app/show_message.h"
+#include "app_rules/screen_entry.h"
+#include "base/host.h"
+#include "data/name_dictionary.h"
+#include "data/student_rec.h"
+#include "data/tables.h"
+#include "framework/gdi.h"
+#include "framework/gdi_canvas.h"
+#include "kvr2014_ids.h"
+#include "master/elective_subject_cells.h"
+#include "master/student_subjects.h"
+#include "master/ui/name_record_dlg.h"
+#include "master/ui/setup_metrics.h"
+
+namespace kvr::master_ui {
+
+namespace {
+
+constexpr int kScreenType = 807;
+constexpr int kOpenListCommand = 32862;
+constexpr int kWidths[10] = {3, 20, 3, 20, 8, 8, 3, 3, 3, 4};
+constexpr const char* kHeadings =
+    "選&択@科目名@略&号@選択群名@先  生@教  室@ｸﾗｽ&数@連&続@単&位@生徒&数@";
+
+// Label and value cells in character widths, on line 0 (H..2H) or 1
+// (2½H..3½H).
+struct PanelCell {
+    const char* label;
+    int labelFrom, labelTo, valueFrom, valueTo, line;
+};
+constexpr PanelCell kPanel[6] = {
+    {"生徒名", 2, 8, 9, 30, 0}, {"性別", 31, 36, 38, 40, 0},   {"ｸﾗｽ名", 43, 48, 50, 58, 0},
+    {"ｺｰｽ名", 2, 7, 10, 30, 1}, {"科目数", 31, 37, 37, 41, 1}, {"合計単位数", 42, 52, 53, 57, 1},
+};
+
+void PostToMainFrame(int command) {
+    if (app::g_mainFrame != nullptr && app::g_mainFrame->IsAlive())
+        PostMessageW(app::g_mainFrame->hwnd(), WM_COMMAND, command, 0);
+}
+
+}  // namespace
+
+CStudentSubjectsView::CStudentSubjectsView() : CScreenView(IDD_STUDENT_SUBJECTS, kScreenType) {
+    OnCommandId(ID_STUDENT_RENAME, [this] { OnRename(); });
+    OnCommandId(ID_SET_FROM_COURSE, [this] { OnSetFromCourse(); });
+    OnCommandId(ID_SORT_BY_ELECTIVE_GROUP, [this] { OnSortByElectiveGroup(); });
+    OnCommandId(ID_FILE_PRINT, [this] { OnFilePrint(); });
+    OnCommandId(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
+}
+
+int CStudentSubjectsView::Head() const {
+    return FindStudentHead(g_shownStudentCode);
+}
+
+void CStudentSubjectsView::OnInitialUpdate() {
+    CScreenView::OnInitialUpdate();
+    bar_.Attach(Item(IDC_SUBJECT_TABLE_BAR));
+    LayoutLabels();
+    UpdateValues();
+    LayoutTable();
+    laidOut_ = true;
+}
+
+void CStudentSubjectsView::LayoutLabels() {
+    const SetupMetrics m = MeasureSetupFont(hwnd());
+    const int w = m.charWidth, h = m.rowHeight;
+    box_.SetRect(w, h / 2, w * 59, h / 2 + h * 4);
+    box_.look = 1;
+    for (std::size_t k = 0; k < labels_.size(); ++k) {
+        const PanelCell& cell = kPanel[k];
+        const int y = cell.line == 0 ? h : h * 5 / 2;
+        labels_[k].SetRect(w * cell.labelFrom, y, w * cell.labelTo, y + h);
+        labels_[k].SetText(cell.label);
+        labels_[k].look = 9;
+        labels_[k].border = 0;
+        labels_[k].transparent = 1;
+        labels_[k].effect = 1;
+        values_[k].SetRect(w * cell.valueFrom, y, w * cell.valueTo, y + h);
+        values_[k].look = 9;
+        values_[k].border = 0;
+        values_[k].transparent = 1;
+    }
+}
+
+void CStudentSubjectsView::UpdateValues() {
+    const std::array<std::string, 6> texts = StudentValues(Head());
+    for (std::size_t k = 0; k < values_.size(); ++k) values_[k].SetText(texts[k]);
+}
+
+void CStudentSubjectsView::LayoutTable() {
+    const SetupMetrics m = MeasureSetupFont(hwnd());
+    RECT client{};
+    GetClientRect(hwnd(), &client);
+    subjects_ = ElectiveSubjectRows();
+    table_.SetAttr(LIST_ATTR_TOP, m.rowHeight * 5);
+    table_.SetAttr(LIST_ATTR_LEFT, m.charWidth);
+    table_.SetAttr(LIST_ATTR_COLUMNS, 10);
+    for (int j = 0; j < 10; ++j) table_.SetAttr(LIST_ATTR_COLUMN_WIDTH, kWidths[j], j);
+    table_.CListTable::SetHeadings(kHeadings);
+    table_.SetAttr(LIST_ATTR_CURSOR_MODE, 1);
+    table_.SetAttr(LIST_ATTR_ROWS, static_cast<int>(subjects_.size()));
+    WithSetupCanvas(hwnd(), [&](Canvas& canvas) {
+        table_.CListTable::Layout(canvas, 0, 0, 0, client.bottom - m.rowHeight * 11 / 2, bar_);
+    });
+}
+
+bool CStudentSubjectsView::OnSize(UINT, int, int) {
+    if (laidOut_) {
+        LayoutTable();
+        InvalidateRect(hwnd(), nullptr, TRUE);
+    }
+    return false;
+}
+
+std::vector<std::string> CStudentSubjectsView::RowTexts(int row, bool* clash) const {
+    std::vector<std::string> texts;
+    if (row < 0 || row >= static_cast<int>(subjects_.size())) return texts;
+    const int subject = subjects_[static_cast<std::size_t>(row)];
+    const StudentMark mark = StudentSubjectMark(Head(), subject);
+    if (clash != nullptr) *clash = mark.clash;
+    texts.push_back(mark.text);
+    for (const std::string& cell : MakeElectiveSubjectCells(subject)) texts.push_back(cell);
+    texts.push_back(FixedCount(ChoosersOf(CountChoosersBySubject(), subject), 4, " "));
+    return texts;
+}
+
+bool CStudentSubjectsView::OnPaint() {
+    EnterScreenType(kScreenType);
+    if (ElectiveSubjectRows() != subjects_) LayoutTable();
+    fw::PaintDC paint(hwnd());
+    fw::SelectGuard font(paint.get(), SetupFont(hwnd()));
+    SetBkMode(paint.get(), TRANSPARENT);
+    fw::GdiCanvas canvas(paint.get());
+    box_.Draw(canvas);
+    UpdateValues();
+    for (std::size_t k = 0; k < labels_.size(); ++k) {
+        labels_[k].Draw(canvas);
+        values_[k].Draw(canvas);
+    }
+    table_.DrawHeader(canvas);
+    // One pass over the student table for every row's count.
+    const std::map<std::string, int> choosers = CountChoosersBySubject();
+    const int head = Head();
+    for (int row = table_.firstRow;
+         row < table_.rowCount && row < table_.firstRow + table_.visibleRows; ++row) {
+        const int subject = subjects_[static_cast<std::size_t>(row)];
+        const StudentMark mark = StudentSubjectMark(head, subject);
+        table_.DrawMarkedCell(canvas, 0, row, mark.text, mark.clash ? 0 : 1);
+        const ElectiveSubjectCells cells = MakeElectiveSubjectCells(subject);
+        for (int j = 0; j < 8; ++j)
+            table_.DrawCell(canvas, j + 1, row, cells[static_cast<std::size_t>(j)]);
+        table_.DrawCell(canvas, 9, row, FixedCount(ChoosersOf(choosers, subject), 4, " "));
+    }
+    table_.FillEmptyRows(canvas);
+    return true;
+}
+
+bool CStudentSubjectsView::OnMouseButton(UINT message, int x, int y) {
+    if (message != WM_LBUTTONDOWN) return false;
+    const int row = table_.HitTest(x, y);
+    if (row < 0 || row >= static_cast<int>(subjects_.size())) return true;
+    ToggleStudentChoice(subjects_[static_cast<std::size_t>(row)]);
+    UpdateValues();
+    InvalidateRect(hwnd(), nullptr, FALSE);
+    return true;
+}
+
+bool CStudentSubjectsView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (message != WM_VSCROLL) return false;
+    if (table_.OnVScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)),
+                         bar_.FromMessage(lParam), bar_) != 0)
+        InvalidateRect(hwnd(), nullptr, FALSE);
+    result = 0;
+    return true;
+}
+
+void CStudentSubjectsView::OnRename() {
+    const int head = Head();
+    if (head < 1) return;
+    CNameRecordDlg dialog;
+    dialog.screenType = 605;
+    dialog.mode = 0;
+    dialog.position = FindNameDictEntry(g_students[head - 1].code, g_nameDictCount);
+    if (dialog.position < 0) return;
+    dialog.DoModal(hwnd());
+    UpdateValues();
+    InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+void CStudentSubjectsView::OnSetFromCourse() {
+    if (!CurrentHost().AskYesNo("コースによる設定を行ってよろしいですか。", "コース情報")) return;
+    SetChoicesFromCourse();
+    UpdateValues();
+    InvalidateRect(hwnd(), nullptr, FALSE);
+}
+
+void CStudentSubjectsView::OnSortByElectiveGroup() {
+    if (!CurrentHost().AskYesNo("選択群でソートしてもよろしいですか。", "科目のソート")) return;
+    SortSubjectsByElectiveGroup();
+    LayoutTable();
+    InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+void CStudentSubjectsView::OnFilePrint() {
+    if (!CurrentHost().AskYesNo("印字してもよろしいですか。", "選択群詳細設定")) return;
+    const fw::PrintResult result =
+        fw::RunPrintJob(printer_, GetAncestor(hwnd(), GA_ROOT), L"生徒選択科目表示", true);
+    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
+}
+
+void CStudentSubjectsView::OnFilePrintPreview() {
+    if (preview_.IsOpen()) return;
+    const fw::PrintResult result =
+        preview_.Open(GetAncestor(hwnd(), GA_ROOT), printer_, L"生徒選択科目表示");
+    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
+}
+
+void CStudentSubjectsView::OnDestroy() {
+    CScreenView::OnDestroy();
+    PostToMainFrame(kOpenListCommand);
+}
+
+void OpenStudentSubjects(HWND listView, int row) {
+    if (!ShowStudentOfRow(row)) return;
+    app::CloseScreenFrame(listView);
+    PostToMainFrame(kScreenType);
+}
+
+}  // namespace kvr::master_ui

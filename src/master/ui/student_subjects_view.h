@@ -1,0 +1,69 @@
+// Screen 807 "生徒選択科目表示": one student's name, sex, class, course,
+// choice count and units, and every elective subject ticked when the student
+// chose it (red when it clashes inside an elective group) with the number of
+// students who chose it. A click toggles a choice; ｺｰｽによる設定 copies the
+// course's subjects; 生徒名変更 renames the student. Closing the screen
+// brings the student list back.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/screen_view.h"
+#include "base/painted_widgets.h"
+#include "controls/list_scroll_bar.h"
+#include "framework/print_preview.h"
+#include "master/elective_subject_list_table.h"
+#include "master/ui/master_list_printer.h"
+
+namespace kvr::master_ui {
+
+class CStudentSubjectsView : public app::CScreenView {
+  public:
+    CStudentSubjectsView();
+
+    void OnInitialUpdate() override;
+    MasterListPrinter& Printer() { return printer_; }
+    CElectiveSubjectListTable& Table() { return table_; }
+    std::array<CPaintedButton, 6>& Values() { return values_; }
+    // The texts of a table row as painted, and whether its mark is red.
+    std::vector<std::string> RowTexts(int row, bool* clash = nullptr) const;
+
+    void OnRename();
+    void OnSetFromCourse();
+    void OnSortByElectiveGroup();
+    void OnFilePrint();
+    void OnFilePrintPreview();
+
+  protected:
+    bool OnPaint() override;
+    bool OnSize(UINT type, int width, int height) override;
+    bool OnMouseButton(UINT message, int x, int y) override;
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    void OnDestroy() override;
+
+  private:
+    int Head() const;
+    void LayoutLabels();
+    void UpdateValues();
+    void LayoutTable();
+
+    bool laidOut_ = false;
+    std::vector<int> subjects_;
+    CPaintedButton box_;
+    std::array<CPaintedButton, 6> labels_;
+    std::array<CPaintedButton, 6> values_;
+    CElectiveSubjectListTable table_;
+    controls::ListScrollBar bar_;
+    MasterListPrinter printer_{807};
+    fw::PrintPreview preview_;
+};
+
+// From the student list: the student headed at row is shown on screen 807,
+// which takes the list's place. Nothing happens for a row that is no head.
+void OpenStudentSubjects(HWND listView, int row);
+
+}  // namespace kvr::master_ui
