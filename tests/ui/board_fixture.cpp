@@ -34,9 +34,7 @@ void BoardTest::SetUp() {
     app::InitDisplayFonts(frame->hwnd());
     ui::RegisterManualBoard();
     ui::RegisterSwapBoard();
-    folder_ = fs::temp_directory_path() /
-              ("kvr-board-" + std::to_string(GetCurrentProcessId()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ = TestCopyFolder("board");
     ASSERT_NO_FATAL_FAILURE(LoadJuniorHighCopy(folder_));
     // The program builds the pieces when a timetable screen is first
     // entered, emptying the grids; built here, before the working copy is

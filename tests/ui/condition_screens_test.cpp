@@ -137,9 +137,7 @@ class ConditionScreens : public FrameTest {
         FrameTest::SetUp();
         ui::RegisterCreationConditionsScreen();
         ui::RegisterSubjectPairsScreen();
-        folder_ = fs::temp_directory_path() /
-                  ("kvr-conditions-" + std::to_string(GetCurrentProcessId()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ = TestCopyFolder("conditions");
         ASSERT_NO_FATAL_FAILURE(LoadJuniorHighCopy(folder_));
         g_rulesModified = 0;
         g_rebuildNeeded = 0;

@@ -103,9 +103,7 @@ class CreationConsole : public FrameTest {
     void SetUp() override {
         FrameTest::SetUp();
         ui::RegisterCreationConsole();
-        folder_ = fs::temp_directory_path() /
-                  ("kvr-console-" + std::to_string(GetCurrentProcessId()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ = TestCopyFolder("console");
         ASSERT_NO_FATAL_FAILURE(LoadJuniorHighCopy(folder_));
     }
     void TearDown() override {

@@ -85,9 +85,7 @@ class PrepScreens : public FrameTest {
         FrameTest::SetUp();
         ui::RegisterPieceOrderScreen();
         ui::RegisterPieceCheckScreen();
-        folder_ = fs::temp_directory_path() /
-                  ("kvr-prep-" + std::to_string(GetCurrentProcessId()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ = TestCopyFolder("prep");
         ASSERT_NO_FATAL_FAILURE(LoadJuniorHighCopy(folder_));
         g_orderInsertPos = 0;
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <filesystem>
 #include <string>
@@ -13,6 +14,15 @@
 #include "framework/sjis_text.h"
 
 namespace kvr::uitest {
+
+// The folder of a test's copy: the suite's prefix, this process and the
+// running test's name under the temporary folder, so neither parallel runs
+// nor the tests of one run share a copy.
+inline std::filesystem::path TestCopyFolder(const std::string& prefix) {
+    return std::filesystem::temp_directory_path() /
+           ("kvr-" + prefix + "-" + std::to_string(GetCurrentProcessId()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+}
 
 // Copies the sample into folder (made afresh)
 // and loads it there.

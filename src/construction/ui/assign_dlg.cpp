@@ -7,6 +7,7 @@
 #include "construction/assign_cell.h"
 #include "construction/assign_dialog_texts.h"
 #include "construction_ids.h"
+#include "controls/list_scroll_message.h"
 #include "data/tables.h"
 #include "data/work_areas.h"
 #include "framework/gdi.h"
@@ -129,8 +130,7 @@ bool CAssignDlg::OnMouseButton(UINT message, int x, int y) {
 
 bool CAssignDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (message != WM_VSCROLL) return false;
-    if (list_.OnVScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)),
-                        bar_.FromMessage(lParam), bar_) != 0)
+    if (controls::ScrollByMessage(list_, bar_, wParam, lParam))
         InvalidateRect(hwnd(), nullptr, FALSE);
     result = 0;
     return true;

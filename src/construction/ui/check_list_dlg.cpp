@@ -2,23 +2,13 @@
 
 #include "app/display_fonts.h"
 #include "app/window_layout.h"
+#include "construction/ui/screen_metrics.h"
+#include "controls/list_scroll_message.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "piece_prep_ids.h"
 
 namespace kvr::ui {
-
-namespace {
-
-int CharWidth() {
-    return app::g_charWidth > 0 ? app::g_charWidth : 8;
-}
-
-int RowHeight() {
-    return app::g_rowHeight > 0 ? app::g_rowHeight : 16;
-}
-
-}  // namespace
 
 CCheckListDlg::CCheckListDlg(int templateId, int exitId, int bottomRows)
     : fw::Dialog(templateId), exitId_(exitId), bottomRows_(bottomRows) {}
@@ -99,8 +89,7 @@ bool CCheckListDlg::OnMouseButton(UINT message, int x, int y) {
 
 bool CCheckListDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (message != WM_VSCROLL) return false;
-    if (list_.OnVScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)),
-                        bar_.FromMessage(lParam), bar_) != 0) {
+    if (controls::ScrollByMessage(list_, bar_, wParam, lParam)) {
         InvalidateRect(hwnd(), nullptr, FALSE);
     }
     result = 0;

@@ -8,6 +8,7 @@
 #include "base/screen_types.h"
 #include "conditions_ids.h"
 #include "construction/engine_settings.h"
+#include "construction/ui/screen_metrics.h"
 #include "controls/num_input_dlg.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
@@ -20,14 +21,6 @@ constexpr Colour kBlack = MakeColour(0, 0, 0);
 
 Colour Face() {
     return static_cast<Colour>(GetSysColor(COLOR_BTNFACE));
-}
-
-int CharWidth() {
-    return app::g_charWidth > 0 ? app::g_charWidth : 8;
-}
-
-int RowHeight() {
-    return app::g_rowHeight > 0 ? app::g_rowHeight : 16;
 }
 
 constexpr int kCheckBoxes[] = {IDC_COND_MEETINGS, IDC_COND_LUNCH_BREAK, IDC_COND_HOMEROOM};

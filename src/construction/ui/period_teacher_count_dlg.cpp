@@ -7,6 +7,7 @@
 #include "app/window_layout.h"
 #include "base/paint_globals.h"
 #include "construction/piece_checks.h"
+#include "construction/ui/screen_metrics.h"
 #include "data/settings.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
@@ -22,14 +23,6 @@ constexpr Colour kRed = MakeColour(255, 0, 0);
 constexpr Colour kWhite = MakeColour(255, 255, 255);
 // A cell is "%3d " over "/%3d" two characters further right.
 constexpr int kCellChars = 6;
-
-int CharWidth() {
-    return app::g_charWidth > 0 ? app::g_charWidth : 8;
-}
-
-int RowHeight() {
-    return app::g_rowHeight > 0 ? app::g_rowHeight : 16;
-}
 
 std::string Format(const char* format, int value) {
     char text[16];

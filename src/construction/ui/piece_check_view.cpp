@@ -10,6 +10,7 @@
 #include "construction/special_subject_pieces.h"
 #include "construction/ui/period_teacher_count_dlg.h"
 #include "construction/ui/piece_check_dialogs.h"
+#include "construction/ui/screen_metrics.h"
 #include "construction/ui/student_selection_check.h"
 #include "data/settings.h"
 #include "framework/gdi.h"
@@ -29,14 +30,6 @@ constexpr int kLabels[] = {IDC_CHECK_LABEL_0, IDC_CHECK_LABEL_1, IDC_CHECK_LABEL
                            IDC_CHECK_LABEL_3, IDC_CHECK_LABEL_4};
 constexpr int kButtons[] = {IDC_CHECK_SHOW_0, IDC_CHECK_SHOW_1, IDC_CHECK_SHOW_2, IDC_CHECK_SHOW_3,
                             IDC_CHECK_SHOW_4};
-
-int CharWidth() {
-    return app::g_charWidth > 0 ? app::g_charWidth : 8;
-}
-
-int RowHeight() {
-    return app::g_rowHeight > 0 ? app::g_rowHeight : 16;
-}
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 #include "app/display_fonts.h"
 #include "app/window_layout.h"
 #include "construction/piece_order_marks.h"
+#include "construction/ui/screen_metrics.h"
+#include "controls/list_scroll_message.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "piece_prep_ids.h"
@@ -38,14 +40,6 @@ int CodeListModeOf(int kind) {
         default:
             return CODELIST_ROOM;
     }
-}
-
-int CharWidth() {
-    return app::g_charWidth > 0 ? app::g_charWidth : 8;
-}
-
-int RowHeight() {
-    return app::g_rowHeight > 0 ? app::g_rowHeight : 16;
 }
 
 }  // namespace
@@ -211,10 +205,8 @@ bool CPieceOrderCriteriaDlg::OnMouseButton(UINT message, int x, int y) {
 bool CPieceOrderCriteriaDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam,
                                        LRESULT& result) {
     if (message != WM_VSCROLL) return false;
-    const int code = LOWORD(wParam);
-    const int position = static_cast<short>(HIWORD(wParam));
     CListTable& list = shownKind_ != 0 ? static_cast<CListTable&>(entities_) : criteria_;
-    if (list.OnVScroll(code, position, bar_.FromMessage(lParam), bar_) != 0) {
+    if (controls::ScrollByMessage(list, bar_, wParam, lParam)) {
         InvalidateRect(hwnd(), nullptr, FALSE);
     }
     result = 0;

@@ -12,6 +12,8 @@
 #include "construction/piece_order_marks.h"
 #include "construction/piece_order_rows.h"
 #include "construction/ui/piece_order_criteria_dlg.h"
+#include "construction/ui/screen_metrics.h"
+#include "controls/list_scroll_message.h"
 #include "data/tables.h"
 #include "data/work_areas.h"
 #include "framework/gdi.h"
@@ -24,14 +26,6 @@ namespace {
 
 constexpr Colour kBlue = MakeColour(0, 0, 255);
 constexpr Colour kBlack = MakeColour(0, 0, 0);
-
-int CharWidth() {
-    return app::g_charWidth > 0 ? app::g_charWidth : 8;
-}
-
-int RowHeight() {
-    return app::g_rowHeight > 0 ? app::g_rowHeight : 16;
-}
 
 std::string InsertPositionText() {
     char text[16];
@@ -140,10 +134,7 @@ bool CKvw3g0v::OnMouseButton(UINT message, int x, int y) {
 bool CKvw3g0v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
         case WM_VSCROLL:
-            if (list_.OnVScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)),
-                                bar_.FromMessage(lParam), bar_) != 0) {
-                Repaint();
-            }
+            if (controls::ScrollByMessage(list_, bar_, wParam, lParam)) Repaint();
             result = 0;
             return true;
         case WM_USER_ORDER_CHANGED:

@@ -11,6 +11,7 @@
 #include "construction/ui/board_font.h"
 #include "construction/ui/display_mode_dlg.h"
 #include "construction/ui/rule_line_style_dlg.h"
+#include "construction/ui/screen_metrics.h"
 #include "construction_ids.h"
 #include "data/settings.h"
 #include "data/span_sync.h"
@@ -24,14 +25,6 @@ namespace {
 
 // The command of the creation console's screen.
 constexpr int kOpenCreationConsoleCommand = 32788;
-
-int CharWidth() {
-    return app::g_charWidth > 0 ? app::g_charWidth : 8;
-}
-
-int RowHeight() {
-    return app::g_rowHeight > 0 ? app::g_rowHeight : 16;
-}
 
 }  // namespace
 

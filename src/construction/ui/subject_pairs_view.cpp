@@ -7,7 +7,9 @@
 #include "base/screen_types.h"
 #include "conditions_ids.h"
 #include "construction/subject_pair_editing.h"
+#include "construction/ui/screen_metrics.h"
 #include "construction/ui/subject_pick_dlg.h"
+#include "controls/list_scroll_message.h"
 #include "data/tables.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
@@ -16,14 +18,6 @@
 namespace kvr::ui {
 
 namespace {
-
-int CharWidth() {
-    return app::g_charWidth > 0 ? app::g_charWidth : 8;
-}
-
-int RowHeight() {
-    return app::g_rowHeight > 0 ? app::g_rowHeight : 16;
-}
 
 int NameLength() {
     return g_nameDisplayLength >= 8 && g_nameDisplayLength <= 20 ? g_nameDisplayLength : 8;
@@ -136,13 +130,10 @@ bool CKvw3A0v::OnMouseButton(UINT message, int x, int y) {
 
 bool CKvw3A0v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
-        case WM_VSCROLL: {
-            const int code = LOWORD(wParam);
-            const int position = static_cast<short>(HIWORD(wParam));
-            if (list_.OnVScroll(code, position, bar_.FromMessage(lParam), bar_) != 0) Redraw();
+        case WM_VSCROLL:
+            if (controls::ScrollByMessage(list_, bar_, wParam, lParam)) Redraw();
             result = 0;
             return true;
-        }
         case WM_USER_PAIR_PICKED:
             RowsChanged();
             UpdateWindow(hwnd());

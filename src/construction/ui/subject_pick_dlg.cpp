@@ -3,23 +3,13 @@
 #include "app/display_fonts.h"
 #include "app/window_layout.h"
 #include "conditions_ids.h"
+#include "construction/ui/screen_metrics.h"
+#include "controls/list_scroll_message.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "framework/message_box.h"
 
 namespace kvr::ui {
-
-namespace {
-
-int CharWidth() {
-    return app::g_charWidth > 0 ? app::g_charWidth : 8;
-}
-
-int RowHeight() {
-    return app::g_rowHeight > 0 ? app::g_rowHeight : 16;
-}
-
-}  // namespace
 
 CSubjectPickDlg::CSubjectPickDlg(HWND parent) : fw::Dialog(IDD_SUBJECT_PICK), parent_(parent) {}
 
@@ -82,9 +72,7 @@ bool CSubjectPickDlg::OnMouseButton(UINT message, int x, int y) {
 
 bool CSubjectPickDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (message != WM_VSCROLL) return false;
-    const int code = LOWORD(wParam);
-    const int position = static_cast<short>(HIWORD(wParam));
-    if (list_.OnVScroll(code, position, bar_.FromMessage(lParam), bar_) != 0)
+    if (controls::ScrollByMessage(list_, bar_, wParam, lParam))
         InvalidateRect(hwnd(), nullptr, FALSE);
     result = 0;
     return true;

@@ -6,6 +6,7 @@
 #include "data/settings.h"
 #include "display/printer_units.h"
 #include "display/ui/print_abort_dlg.h"
+#include "display/ui/printer_list_font.h"
 #include "framework/printer.h"
 #include "framework/sjis_text.h"
 
@@ -18,8 +19,6 @@ namespace {
 
 constexpr int kMsgPrinterUnavailable = 106;
 constexpr int kMsgPrintStopped = 109;
-// The list's characters: a fixed-pitch Japanese face, 10 points.
-constexpr int kListFontPoints = 10;
 
 }  // namespace
 
@@ -50,13 +49,7 @@ bool ListJob::NewPage() {
 }
 
 bool ListJob::SelectListFont() {
-    LOGFONTW font{};
-    font.lfHeight = -MulDiv(kListFontPoints, GetDeviceCaps(dc_, LOGPIXELSY), 72);
-    font.lfCharSet = SHIFTJIS_CHARSET;
-    font.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
-    const std::wstring face = fw::ToWide("ＭＳ ゴシック");
-    face.copy(font.lfFaceName, LF_FACESIZE - 1);
-    font_ = CreateFontIndirectW(&font);
+    font_ = MakeListFont(dc_);
     if (font_ == nullptr) return false;
     oldFont_ = SelectObject(dc_, font_);
     return true;

@@ -6,6 +6,7 @@
 #include "app/window_layout.h"
 #include "app_rules/row_flags.h"
 #include "base/screen_types.h"
+#include "controls/list_scroll_message.h"
 #include "data/tables.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
@@ -164,12 +165,9 @@ bool CAddPieceSubjectDlg::OnMouseButton(UINT message, int x, int y) {
 
 bool CAddPieceSubjectDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (message != WM_VSCROLL) return false;
-    const int code = LOWORD(wParam);
-    const int position = static_cast<short>(HIWORD(wParam));
-    int changed = subjects_.OnVScroll(code, position, subjectBar_.FromMessage(lParam), subjectBar_);
-    if (classesShown_)
-        changed |= classes_.OnVScroll(code, position, classBar_.FromMessage(lParam), classBar_);
-    if (changed != 0) Redraw();
+    bool changed = controls::ScrollByMessage(subjects_, subjectBar_, wParam, lParam);
+    if (classesShown_) changed |= controls::ScrollByMessage(classes_, classBar_, wParam, lParam);
+    if (changed) Redraw();
     result = 0;
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include "display/ui/printer_list_font.h"
 #include "framework/print_protocol.h"
 
 namespace kvr::master_ui {
@@ -12,7 +13,6 @@ namespace kvr::master_ui {
 class MasterListPrinter final : public fw::Printable {
   public:
     explicit MasterListPrinter(int screenType) : screenType_(screenType) {}
-    ~MasterListPrinter() override;
     MasterListPrinter(const MasterListPrinter&) = delete;
     MasterListPrinter& operator=(const MasterListPrinter&) = delete;
 
@@ -26,11 +26,8 @@ class MasterListPrinter final : public fw::Printable {
     int rowsLimit = 0;
 
   private:
-    // Selects the list font and takes its metrics for the page printers.
-    HGDIOBJ UseListFont(HDC dc);
-
     int screenType_;
-    HFONT font_ = nullptr;
+    display::PrinterListFont font_;
 };
 
 }  // namespace kvr::master_ui

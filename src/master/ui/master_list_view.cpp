@@ -7,13 +7,13 @@
 #include <string>
 
 #include "app/screen_opener.h"
-#include "app/show_message.h"
 #include "base/host.h"
 #include "base/screen_types.h"
 #include "data/special_subject_rec.h"
 #include "data/subject_rec.h"
 #include "data/tables.h"
 #include "display/list_output.h"
+#include "display/ui/screen_printing.h"
 #include "framework/sjis_text.h"
 #include "kvr2014_ids.h"
 #include "master/attribute_rules.h"
@@ -309,16 +309,11 @@ std::wstring CMasterListView::DocumentName() const {
 void CMasterListView::OnFilePrint() {
     const char* caption = ScreenType() == kSpecialSubjectScreen ? "特別科目設定" : "Kavelo";
     if (!CurrentHost().AskYesNo("印字してもよろしいですか。", caption)) return;
-    const fw::PrintResult result =
-        fw::RunPrintJob(printer_, GetAncestor(hwnd(), GA_ROOT), DocumentName().c_str(), true);
-    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
+    display::PrintScreen(hwnd(), printer_, DocumentName().c_str());
 }
 
 void CMasterListView::OnFilePrintPreview() {
-    if (preview_.IsOpen()) return;
-    const fw::PrintResult result =
-        preview_.Open(GetAncestor(hwnd(), GA_ROOT), printer_, DocumentName().c_str());
-    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
+    display::PreviewScreen(hwnd(), preview_, printer_, DocumentName().c_str());
 }
 
 void RegisterMasterListScreens() {

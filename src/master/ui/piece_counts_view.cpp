@@ -5,10 +5,11 @@
 #include "app/display_fonts.h"
 #include "app/main_frame.h"
 #include "app/screen_opener.h"
-#include "app/show_message.h"
 #include "base/host.h"
 #include "base/screen_types.h"
+#include "controls/list_scroll_message.h"
 #include "data/span_sync.h"
+#include "display/ui/screen_printing.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "framework/sjis_text.h"
@@ -121,9 +122,7 @@ void CKvw210v::OpenDetail(int row) {
 
 bool CKvw210v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (message != WM_VSCROLL) return false;
-    const int code = LOWORD(wParam);
-    const int position = static_cast<short>(HIWORD(wParam));
-    if (list_.OnVScroll(code, position, bar_.FromMessage(lParam), bar_) != 0)
+    if (controls::ScrollByMessage(list_, bar_, wParam, lParam))
         InvalidateRect(hwnd(), nullptr, FALSE);
     result = 0;
     return true;
@@ -132,17 +131,12 @@ bool CKvw210v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& re
 void CKvw210v::OnFilePrint() {
     if (!CurrentHost().AskYesNo("印字してもよろしいですか。", ScreenCaptionOf(ScreenType())))
         return;
-    const fw::PrintResult result =
-        fw::RunPrintJob(printer_, GetAncestor(hwnd(), GA_ROOT),
-                        fw::ToWide(ScreenCaptionOf(ScreenType())).c_str(), true);
-    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
+    display::PrintScreen(hwnd(), printer_, fw::ToWide(ScreenCaptionOf(ScreenType())).c_str());
 }
 
 void CKvw210v::OnFilePrintPreview() {
-    if (preview_.IsOpen()) return;
-    const fw::PrintResult result = preview_.Open(GetAncestor(hwnd(), GA_ROOT), printer_,
-                                                 fw::ToWide(ScreenCaptionOf(ScreenType())).c_str());
-    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
+    display::PreviewScreen(hwnd(), preview_, printer_,
+                           fw::ToWide(ScreenCaptionOf(ScreenType())).c_str());
 }
 
 void RegisterPieceScreens() {

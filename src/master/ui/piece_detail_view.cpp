@@ -4,11 +4,12 @@
 #include "app/environment_dlg.h"
 #include "app/main_frame.h"
 #include "app/screen_opener.h"
-#include "app/show_message.h"
 #include "base/host.h"
 #include "construction/piece_lists.h"
+#include "controls/list_scroll_message.h"
 #include "data/settings.h"
 #include "data/span_sync.h"
+#include "display/ui/screen_printing.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "framework/sjis_text.h"
@@ -232,9 +233,7 @@ bool CKvw240v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& re
         return true;
     }
     if (message != WM_VSCROLL) return false;
-    const int code = LOWORD(wParam);
-    const int position = static_cast<short>(HIWORD(wParam));
-    if (list_.OnVScroll(code, position, bar_.FromMessage(lParam), bar_) != 0)
+    if (controls::ScrollByMessage(list_, bar_, wParam, lParam))
         InvalidateRect(hwnd(), nullptr, FALSE);
     result = 0;
     return true;
@@ -293,16 +292,11 @@ void CKvw240v::OnDeleteAllPieces() {
 
 void CKvw240v::OnFilePrint() {
     if (!CurrentHost().AskYesNo("印字してもよろしいですか。", Title())) return;
-    const fw::PrintResult result =
-        fw::RunPrintJob(printer_, GetAncestor(hwnd(), GA_ROOT), fw::ToWide(Title()).c_str(), true);
-    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
+    display::PrintScreen(hwnd(), printer_, fw::ToWide(Title()).c_str());
 }
 
 void CKvw240v::OnFilePrintPreview() {
-    if (preview_.IsOpen()) return;
-    const fw::PrintResult result =
-        preview_.Open(GetAncestor(hwnd(), GA_ROOT), printer_, fw::ToWide(Title()).c_str());
-    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
+    display::PreviewScreen(hwnd(), preview_, printer_, fw::ToWide(Title()).c_str());
 }
 
 void CKvw240v::OnDestroy() {

@@ -1,21 +1,17 @@
 #include "master/ui/piece_list_printer.h"
 
-#include <string>
-
 #include "construction/piece_lists.h"
 #include "display/list_output.h"
 #include "display/list_page_tables.h"
 #include "display/piece_list_pages.h"
 #include "display/ui/hdc_list_device.h"
-#include "framework/sjis_text.h"
+#include "display/ui/printer_list_font.h"
 #include "master/piece_count_pages.h"
 #include "master/piece_detail.h"
 
 namespace kvr::master_ui {
 
 namespace {
-
-constexpr int kListFontPoints = 10;
 
 // Teacher 0, class 1, room 2, of either screen's type.
 int KindOf(int screenType) {
@@ -39,35 +35,13 @@ int ListedLines() {
 
 }  // namespace
 
-PieceListPrinter::~PieceListPrinter() {
-    if (font_ != nullptr) DeleteObject(font_);
-}
-
 bool PieceListPrinter::OnPreparePrinting(fw::PrintInfo& info) {
     info.maxPage = fw::kUnknownLastPage;
     return true;
 }
 
-HGDIOBJ PieceListPrinter::UseListFont(HDC dc) {
-    HGDIOBJ previous = font_ != nullptr ? SelectObject(dc, font_) : nullptr;
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    g_listLineHeight = metrics.tmHeight + metrics.tmExternalLeading;
-    g_listCharWidth = metrics.tmAveCharWidth;
-    return previous;
-}
-
 void PieceListPrinter::OnBeginPrinting(HDC dc, fw::PrintInfo& info) {
-    if (font_ != nullptr) DeleteObject(font_);
-    LOGFONTW logFont{};
-    logFont.lfHeight = -MulDiv(kListFontPoints, GetDeviceCaps(dc, LOGPIXELSY), 72);
-    logFont.lfCharSet = SHIFTJIS_CHARSET;
-    logFont.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
-    const std::wstring face = fw::ToWide("ＭＳ ゴシック");
-    face.copy(logFont.lfFaceName, LF_FACESIZE - 1);
-    font_ = CreateFontIndirectW(&logFont);
-    HGDIOBJ previous = UseListFont(dc);
-    if (previous != nullptr) SelectObject(dc, previous);
+    font_.Make(dc);
     // The font was made in the printer's context, so its lines are printer
     // pixels already.
     const int dpiY = GetDeviceCaps(dc, LOGPIXELSY);
@@ -84,7 +58,7 @@ void PieceListPrinter::OnBeginPrinting(HDC dc, fw::PrintInfo& info) {
 }
 
 void PieceListPrinter::OnPrint(HDC dc, fw::PrintInfo& info) {
-    HGDIOBJ previous = UseListFont(dc);
+    HGDIOBJ previous = font_.Use(dc);
     SetBkMode(dc, TRANSPARENT);
     ResetListOutput();
     display::HdcListDevice device(dc);
@@ -107,8 +81,7 @@ void PieceListPrinter::OnPrint(HDC dc, fw::PrintInfo& info) {
 }
 
 void PieceListPrinter::OnEndPrinting(HDC, fw::PrintInfo&) {
-    if (font_ != nullptr) DeleteObject(font_);
-    font_ = nullptr;
+    font_.Release();
 }
 
 }  // namespace kvr::master_ui

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "display/ui/printer_list_font.h"
 #include "framework/print_protocol.h"
 
 namespace kvr::master_ui {
@@ -14,7 +15,6 @@ class PieceListPrinter final : public fw::Printable {
   public:
     // 302-304 or 308-310.
     explicit PieceListPrinter(int screenType) : screenType_(screenType) {}
-    ~PieceListPrinter() override;
     PieceListPrinter(const PieceListPrinter&) = delete;
     PieceListPrinter& operator=(const PieceListPrinter&) = delete;
 
@@ -28,10 +28,9 @@ class PieceListPrinter final : public fw::Printable {
 
   private:
     bool IsCountsScreen() const { return screenType_ < 308; }
-    HGDIOBJ UseListFont(HDC dc);
 
     int screenType_;
-    HFONT font_ = nullptr;
+    display::PrinterListFont font_;
     std::vector<int> pageTable_;
 };
 
