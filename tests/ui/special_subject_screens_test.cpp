@@ -10,6 +10,8 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/host.h"
 #include "data/code.h"
@@ -24,6 +26,7 @@
 #include "data/tables.h"
 #include "display/list_output.h"
 #include "frame_fixture.h"
+#include "framework/input_method.h"
 #include "framework/sjis_text.h"
 #include "framework/tool_bar.h"
 #include "master/member_pick.h"
@@ -313,6 +316,32 @@ TEST_F(SpecialSubjectChangeDialog, HoursMustBeAMultipleOfTheConsecutiveLength) {
     EXPECT_EQ(g_specialSubjects[head - 1].hours, 4);
     EXPECT_EQ(g_specialSubjects[head - 1].consecutiveLength, 2);
     EXPECT_EQ(g_specialSubjects[head - 1].classCount, 2);
+}
+
+TEST_F(SpecialSubjectChangeDialog, TheInputMethodIsOpenForNamesAndClosedForNumbers) {
+    const int head = AnyHeadWithMembers();
+    ASSERT_GT(head, 0);
+    master_ui::CSpecialSubjectDlg dialog(head);
+    std::vector<std::pair<int, bool>> seen;
+    ModalScript script({
+        [&] {
+            HWND shown = FindDialog("特別科目修正");
+            if (shown == nullptr) return false;
+            for (int k : {kFieldClassCount, kFieldName, kFieldHours, kFieldAbbreviation}) {
+                const CFieldBox& box = dialog.Field(k);
+                Click(shown, box.left + 2, box.top + 2);
+                seen.emplace_back(dialog.Editing(), fw::IsInputMethodOpen(dialog.Edit().hwnd()));
+            }
+            PostMessageW(shown, WM_COMMAND, IDCANCEL, 0);
+            return true;
+        },
+    });
+    dialog.DoModal(frame->hwnd());
+    const std::vector<std::pair<int, bool>> expected = {{kFieldClassCount, false},
+                                                        {kFieldName, true},
+                                                        {kFieldHours, false},
+                                                        {kFieldAbbreviation, true}};
+    EXPECT_EQ(seen, expected);
 }
 
 TEST_F(SpecialSubjectChangeDialog, AnElectiveGroupsOneTakesOnlyItsNameAndAbbreviationByClicks) {

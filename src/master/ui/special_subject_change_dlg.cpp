@@ -5,6 +5,7 @@
 #include "framework/centre_window.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
+#include "framework/input_method.h"
 #include "kvr2014_ids.h"
 #include "master/ui/setup_metrics.h"
 #include "master/ui/subject_attribute_dlg.h"
@@ -79,9 +80,17 @@ void CSpecialSubjectDlg::ShowCondition() {
 bool CSpecialSubjectDlg::BeginField(int k) {
     if (!MayClick(k)) return false;
     EndField();
+    EditField(k);
+    return true;
+}
+
+void CSpecialSubjectDlg::EditField(int k) {
     WithSetupCanvas(hwnd(), [&](Canvas& canvas) { Field(k).BeginEdit(edit_, canvas); });
     editing_ = k;
-    return true;
+    // Names are typed in Japanese, the numbers not: the teacher never has to
+    // switch the input method between fields.
+    fw::SetInputMode(edit_.hwnd(), k <= kFieldAbbreviation ? fw::InputMode::kJapanese
+                                                           : fw::InputMode::kAlphanumeric);
 }
 
 void CSpecialSubjectDlg::EndField() {
@@ -167,9 +176,7 @@ bool CSpecialSubjectDlg::OnCommand(int id, int code, HWND control) {
             if (restricted_ && left == kFieldAbbreviation && g_weekMode == 3) next = kFieldExtra;
             if (next > last) next = kFieldName;
             if (restricted_ && next == kFieldExtra) {
-                WithSetupCanvas(hwnd(),
-                                [&](Canvas& canvas) { Field(next).BeginEdit(edit_, canvas); });
-                editing_ = next;
+                EditField(next);
             } else {
                 BeginField(next);
             }

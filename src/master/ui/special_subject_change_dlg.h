@@ -44,6 +44,8 @@ class CSpecialSubjectDlg : public fw::Dialog {
     int FieldCount() const;
     bool MayClick(int k) const;
     void EndField();
+    // Opens the shared edit on field k whether or not a click may reach it.
+    void EditField(int k);
     void OnRegister();
     void OnConditionClick();
     void ShowCondition();
