@@ -81,6 +81,11 @@ void UpdateMainWindowTitle() {
     if (g_mainFrame != nullptr && g_mainFrame->IsAlive()) g_mainFrame->SetText(FrameCaption());
 }
 
+void PostFrameCommand(int command) {
+    if (g_mainFrame != nullptr && g_mainFrame->IsAlive())
+        PostMessageW(g_mainFrame->hwnd(), WM_COMMAND, command, 0);
+}
+
 CMainFrame::CMainFrame(HINSTANCE instance) : instance_(instance) {
     OnCommandId(ID_VIEW_ENVIRONMENT, [this] { OnEnvironment(); });
     OnCommandId(

@@ -64,5 +64,8 @@ extern fw::Brush g_btnFaceBrush;
 std::string FrameCaption();
 // Sets the frame's caption to the edition and the current span.
 void UpdateMainWindowTitle();
+// Runs a menu command of the frame from its queue, once the caller (a screen
+// closing itself, say) has finished; nothing when the frame is gone.
+void PostFrameCommand(int command);
 
 }  // namespace kvr::app

@@ -174,9 +174,8 @@ void CSheetBoardView::OnDestroy() {
     if (initialised_) SaveWorkTimetableOnClose();
     initialised_ = false;
     app::CScreenView::OnDestroy();
-    if (wasOpen && app::g_frameClosing == 0 && app::g_wizardShown == 0 &&
-        app::g_mainFrame != nullptr && app::g_mainFrame->IsAlive())
-        PostMessageW(app::g_mainFrame->hwnd(), WM_COMMAND, kOpenCreationConsoleCommand, 0);
+    if (wasOpen && app::g_frameClosing == 0 && app::g_wizardShown == 0)
+        app::PostFrameCommand(kOpenCreationConsoleCommand);
 }
 
 }  // namespace kvr::ui

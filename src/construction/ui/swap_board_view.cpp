@@ -709,9 +709,8 @@ void CKvw370v::OnDestroy() {
     app::CScreenView::OnDestroy();
     // Back to the creation console, which gave way to this board, unless
     // the program is closing or the wizard leads the way.
-    if (wasOpen && app::g_frameClosing == 0 && app::g_wizardShown == 0 &&
-        app::g_mainFrame != nullptr && app::g_mainFrame->IsAlive())
-        PostMessageW(app::g_mainFrame->hwnd(), WM_COMMAND, kOpenCreationConsoleCommand, 0);
+    if (wasOpen && app::g_frameClosing == 0 && app::g_wizardShown == 0)
+        app::PostFrameCommand(kOpenCreationConsoleCommand);
 }
 
 void RegisterSwapBoard() {

@@ -4,10 +4,10 @@
 
 #include "app/main_frame.h"
 #include "app/screen_opener.h"
-#include "app/show_message.h"
 #include "app_rules/screen_entry.h"
 #include "base/host.h"
 #include "data/tables.h"
+#include "display/ui/screen_printing.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "kvr2014_ids.h"
@@ -27,11 +27,6 @@ constexpr int kOpenListCommand = 32861;
 constexpr int kWidths[9] = {3, 20, 3, 20, 8, 8, 3, 3, 3};
 constexpr const char* kHeadings = "選&択@科目名@略&号@選択群名@先  生@教  室@ｸﾗｽ&数@連&続@単&位@";
 constexpr const char* kCaption = "コース情報詳細表示";
-
-void PostToMainFrame(int command) {
-    if (app::g_mainFrame != nullptr && app::g_mainFrame->IsAlive())
-        PostMessageW(app::g_mainFrame->hwnd(), WM_COMMAND, command, 0);
-}
 
 }  // namespace
 
@@ -204,28 +199,23 @@ void CCourseDetailView::OnSortByElectiveGroup() {
 
 void CCourseDetailView::OnFilePrint() {
     if (!CurrentHost().AskYesNo("印字してもよろしいですか。", "選択群詳細設定")) return;
-    const fw::PrintResult result =
-        fw::RunPrintJob(printer_, GetAncestor(hwnd(), GA_ROOT), L"コース情報詳細表示", true);
-    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
+    display::PrintScreen(hwnd(), printer_, L"コース情報詳細表示");
 }
 
 void CCourseDetailView::OnFilePrintPreview() {
-    if (preview_.IsOpen()) return;
-    const fw::PrintResult result =
-        preview_.Open(GetAncestor(hwnd(), GA_ROOT), printer_, L"コース情報詳細表示");
-    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
+    display::PreviewScreen(hwnd(), preview_, printer_, L"コース情報詳細表示");
 }
 
 void CCourseDetailView::OnDestroy() {
     CScreenView::OnDestroy();
-    PostToMainFrame(kOpenListCommand);
+    app::PostFrameCommand(kOpenListCommand);
 }
 
 void OpenCourseDetail(HWND listView, int row) {
     if (!ShowCourseOfRow(row)) return;
     // The list closes first: it is refused while its detail screen is open.
     app::CloseScreenFrame(listView);
-    PostToMainFrame(kScreenType);
+    app::PostFrameCommand(kScreenType);
 }
 
 void RegisterCourseStudentScreens() {

@@ -7,13 +7,13 @@
 #include "app/environment_dlg.h"
 #include "app/main_frame.h"
 #include "app/screen_opener.h"
-#include "app/show_message.h"
 #include "app_rules/environment_file.h"
 #include "app_rules/screen_entry.h"
 #include "base/host.h"
 #include "data/elective_groups.h"
 #include "data/settings.h"
 #include "data/tables.h"
+#include "display/ui/screen_printing.h"
 #include "elective_groups_ids.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
@@ -34,11 +34,6 @@ constexpr int kScreenType = 808;
 constexpr int kOpenListCommand = 32863;
 constexpr int kOpenSelectionListCommand = 32868;
 constexpr const char* kCaption = "選択群詳細設定";
-
-void PostToMainFrame(int command) {
-    if (app::g_mainFrame != nullptr && app::g_mainFrame->IsAlive())
-        PostMessageW(app::g_mainFrame->hwnd(), WM_COMMAND, command, 0);
-}
 
 // Labels and values of the box, in character widths and half rows:
 // left, right, top (half rows from the client top).
@@ -248,34 +243,29 @@ void CElectiveGroupDetailView::OnEditGroup() {
 
 void CElectiveGroupDetailView::OnShowSelectionList() {
     reopenList_ = false;
-    PostToMainFrame(kOpenSelectionListCommand);
+    app::PostFrameCommand(kOpenSelectionListCommand);
     app::CloseScreenFrame(hwnd());
 }
 
 void CElectiveGroupDetailView::OnFilePrint() {
     if (!CurrentHost().AskYesNo("印字してもよろしいですか。", kCaption)) return;
-    const fw::PrintResult result =
-        fw::RunPrintJob(printer_, GetAncestor(hwnd(), GA_ROOT), L"選択群詳細設定", true);
-    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
+    display::PrintScreen(hwnd(), printer_, L"選択群詳細設定");
 }
 
 void CElectiveGroupDetailView::OnFilePrintPreview() {
-    if (preview_.IsOpen()) return;
-    const fw::PrintResult result =
-        preview_.Open(GetAncestor(hwnd(), GA_ROOT), printer_, L"選択群詳細設定");
-    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
+    display::PreviewScreen(hwnd(), preview_, printer_, L"選択群詳細設定");
 }
 
 void CElectiveGroupDetailView::OnDestroy() {
     CScreenView::OnDestroy();
-    if (reopenList_) PostToMainFrame(kOpenListCommand);
+    if (reopenList_) app::PostFrameCommand(kOpenListCommand);
 }
 
 void OpenElectiveGroupDetail(HWND listView, int group) {
     g_currentElectiveGroup = group;
     // The list closes first: it is refused while its detail screen is open.
     app::CloseScreenFrame(listView);
-    PostToMainFrame(194);
+    app::PostFrameCommand(194);
 }
 
 void RegisterElectiveGroupScreens() {

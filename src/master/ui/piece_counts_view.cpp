@@ -116,8 +116,7 @@ void CKvw210v::OpenDetail(int row) {
     // This window goes first: the detail screen is refused while a counts
     // screen is open, and both close and open run from the queue in order.
     app::CloseScreenFrame(hwnd());
-    if (app::g_mainFrame != nullptr)
-        PostMessageW(app::g_mainFrame->hwnd(), WM_COMMAND, DetailCommandOf(ScreenType()), 0);
+    app::PostFrameCommand(DetailCommandOf(ScreenType()));
 }
 
 bool CKvw210v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {

@@ -302,8 +302,7 @@ void CKvw240v::OnFilePrintPreview() {
 void CKvw240v::OnDestroy() {
     CScreenView::OnDestroy();
     // The counts screen of the same kind comes back at this entity.
-    if (app::g_mainFrame != nullptr && app::g_mainFrame->IsAlive() && app::g_frameClosing == 0)
-        PostMessageW(app::g_mainFrame->hwnd(), WM_COMMAND, CountsCommandOf(ScreenType()), 0);
+    if (app::g_frameClosing == 0) app::PostFrameCommand(CountsCommandOf(ScreenType()));
 }
 
 }  // namespace kvr::master_ui

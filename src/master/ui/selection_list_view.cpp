@@ -166,8 +166,7 @@ void CSelectionListView::OnDisplayChange() {
 
 void CSelectionListView::OnDestroy() {
     CScreenView::OnDestroy();
-    if (app::g_mainFrame != nullptr && app::g_mainFrame->IsAlive())
-        PostMessageW(app::g_mainFrame->hwnd(), WM_COMMAND, kOpenDetailCommand, 0);
+    app::PostFrameCommand(kOpenDetailCommand);
 }
 
 }  // namespace kvr::master_ui

@@ -4,13 +4,13 @@
 
 #include "app/main_frame.h"
 #include "app/screen_opener.h"
-#include "app/show_message.h"
 #include "app_rules/environment_file.h"
 #include "app_rules/screen_entry.h"
 #include "base/host.h"
 #include "data/settings.h"
 #include "data/special_subjects.h"
 #include "data/tables.h"
+#include "display/ui/screen_printing.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "kvr2014_ids.h"
@@ -41,11 +41,6 @@ constexpr PanelCell kPanel[7] = {
     {"特別科目名", 2, 12, 0}, {"科目数", 24, 31, 0}, {"ｸﾗｽ数", 2, 9, 1}, {"連続数", 14, 21, 1},
     {"単位数", 26, 33, 1},    {"増減数", 38, 45, 1}, {"属性", 2, 9, 2},
 };
-
-void PostToMainFrame(int command) {
-    if (app::g_mainFrame != nullptr && app::g_mainFrame->IsAlive())
-        PostMessageW(app::g_mainFrame->hwnd(), WM_COMMAND, command, 0);
-}
 
 }  // namespace
 
@@ -211,28 +206,23 @@ void CSpecialSubjectDetailView::OnRename() {
 
 void CSpecialSubjectDetailView::OnFilePrint() {
     if (!CurrentHost().AskYesNo("印字してもよろしいですか。", "特別科目設定（詳細）")) return;
-    const fw::PrintResult result =
-        fw::RunPrintJob(printer_, GetAncestor(hwnd(), GA_ROOT), L"特別科目設定（詳細）", true);
-    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
+    display::PrintScreen(hwnd(), printer_, L"特別科目設定（詳細）");
 }
 
 void CSpecialSubjectDetailView::OnFilePrintPreview() {
-    if (preview_.IsOpen()) return;
-    const fw::PrintResult result =
-        preview_.Open(GetAncestor(hwnd(), GA_ROOT), printer_, L"特別科目設定（詳細）");
-    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
+    display::PreviewScreen(hwnd(), preview_, printer_, L"特別科目設定（詳細）");
 }
 
 void CSpecialSubjectDetailView::OnDestroy() {
     CScreenView::OnDestroy();
-    PostToMainFrame(kOpenListCommand);
+    app::PostFrameCommand(kOpenListCommand);
 }
 
 void OpenSpecialSubjectDetail(HWND listView, int head) {
     g_specialSubjectRow = head;
     // The list closes first: it is refused while its detail screen is open.
     app::CloseScreenFrame(listView);
-    PostToMainFrame(kScreenType);
+    app::PostFrameCommand(kScreenType);
 }
 
 void RegisterPieceSetupScreens() {

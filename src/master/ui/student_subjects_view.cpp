@@ -4,12 +4,12 @@
 
 #include "app/main_frame.h"
 #include "app/screen_opener.h"
-#include "app/show_message.h"
 #include "app_rules/screen_entry.h"
 #include "base/host.h"
 #include "data/name_dictionary.h"
 #include "data/student_rec.h"
 #include "data/tables.h"
+#include "display/ui/screen_printing.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "kvr2014_ids.h"
@@ -38,11 +38,6 @@ constexpr PanelCell kPanel[6] = {
     {"生徒名", 2, 8, 9, 30, 0}, {"性別", 31, 36, 38, 40, 0},   {"ｸﾗｽ名", 43, 48, 50, 58, 0},
     {"ｺｰｽ名", 2, 7, 10, 30, 1}, {"科目数", 31, 37, 37, 41, 1}, {"合計単位数", 42, 52, 53, 57, 1},
 };
-
-void PostToMainFrame(int command) {
-    if (app::g_mainFrame != nullptr && app::g_mainFrame->IsAlive())
-        PostMessageW(app::g_mainFrame->hwnd(), WM_COMMAND, command, 0);
-}
 
 }  // namespace
 
@@ -209,27 +204,22 @@ void CStudentSubjectsView::OnSortByElectiveGroup() {
 
 void CStudentSubjectsView::OnFilePrint() {
     if (!CurrentHost().AskYesNo("印字してもよろしいですか。", "選択群詳細設定")) return;
-    const fw::PrintResult result =
-        fw::RunPrintJob(printer_, GetAncestor(hwnd(), GA_ROOT), L"生徒選択科目表示", true);
-    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
+    display::PrintScreen(hwnd(), printer_, L"生徒選択科目表示");
 }
 
 void CStudentSubjectsView::OnFilePrintPreview() {
-    if (preview_.IsOpen()) return;
-    const fw::PrintResult result =
-        preview_.Open(GetAncestor(hwnd(), GA_ROOT), printer_, L"生徒選択科目表示");
-    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
+    display::PreviewScreen(hwnd(), preview_, printer_, L"生徒選択科目表示");
 }
 
 void CStudentSubjectsView::OnDestroy() {
     CScreenView::OnDestroy();
-    PostToMainFrame(kOpenListCommand);
+    app::PostFrameCommand(kOpenListCommand);
 }
 
 void OpenStudentSubjects(HWND listView, int row) {
     if (!ShowStudentOfRow(row)) return;
     app::CloseScreenFrame(listView);
-    PostToMainFrame(kScreenType);
+    app::PostFrameCommand(kScreenType);
 }
 
 }  // namespace kvr::master_ui
