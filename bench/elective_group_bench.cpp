@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <vector>
 
 #include "master/elective_group_detail.h"
 #include "master/selection_list.h"
@@ -60,9 +61,12 @@ BENCHMARK(BM_SelectionListCells)->Unit(benchmark::kMillisecond);
 
 void BM_SelectedStudentsOfACell(benchmark::State& state) {
     BuildOnce();
+    // The cell of the first and the fourth member, chosen together by many.
+    const std::vector<int> subjects = SelectionMemberSubjects(0);
     for (auto _ : state) {
         std::size_t cells = 0;
-        for (int head : StudentsChoosingBoth(0, 3)) cells += SelectedStudentCells(head).size();
+        for (int head : StudentsChoosingBoth(subjects[0], subjects[3]))
+            cells += SelectedStudentCells(head).size();
         benchmark::DoNotOptimize(cells);
     }
 }
