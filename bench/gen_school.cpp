@@ -1,6 +1,8 @@
-// kvr-genschool FOLDER [--limits]: writes the generated large high school
-// (or, with --limits, the school at the limits of the data model) as a data
-// set folder that every tool and the program read.
+// kvr-genschool FOLDER [--limits | --maximal-high-school]: writes the
+// generated large high school (with --limits, the school at the limits of
+// the data model; with --maximal-high-school, the large high school with
+// the most students, courses and elective groups) as a data set folder that
+// every tool and the program read.
 #include <cstdio>
 #include <string>
 
@@ -10,11 +12,15 @@
 
 int main(int argc, char** argv) {
     using namespace kvr;
-    if (argc < 2 || argc > 3 || (argc == 3 && std::string(argv[2]) != "--limits")) {
-        std::fprintf(stderr, "usage: kvr-genschool FOLDER [--limits]\n");
+    const std::string option = argc == 3 ? argv[2] : "";
+    if (argc < 2 || argc > 3 ||
+        (argc == 3 && option != "--limits" && option != "--maximal-high-school")) {
+        std::fprintf(stderr, "usage: kvr-genschool FOLDER [--limits | --maximal-high-school]\n");
         return 2;
     }
-    bench::BuildSchool(argc == 3 ? bench::LimitSchool() : bench::LargeHighSchool());
+    bench::BuildSchool(option == "--limits"                ? bench::LimitSchool()
+                       : option == "--maximal-high-school" ? bench::MaximalHighSchool()
+                                                           : bench::LargeHighSchool());
     const std::string problem = bench::WriteSchool(argv[1]);
     if (!problem.empty()) {
         std::fprintf(stderr, "kvr-genschool: %s\n", problem.c_str());
@@ -23,6 +29,10 @@ int main(int argc, char** argv) {
     }
     std::printf("%d classes, %d teachers, %d rooms, %d subject rows, %d piece rows\n", g_classCount,
                 g_teacherCount, g_roomCount, g_subjectCount, g_pieceCount);
+    if (g_studentCount + g_courseCount + g_electiveGroupCount > 0) {
+        std::printf("%d student rows, %d course rows, %d elective group rows\n", g_studentCount,
+                    g_courseCount, g_electiveGroupCount);
+    }
     FreeDataModel();
     return 0;
 }

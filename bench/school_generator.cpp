@@ -10,9 +10,12 @@
 #include "construction/engine_settings.h"
 #include "data/basic_settings.h"
 #include "data/code.h"
+#include "data/course_rec.h"
+#include "data/courses.h"
 #include "data/data_model.h"
 #include "data/data_paths.h"
 #include "data/default_names.h"
+#include "data/elective_group_rec.h"
 #include "data/grade_rec.h"
 #include "data/grids.h"
 #include "data/master_data_files.h"
@@ -22,6 +25,7 @@
 #include "data/school_class_rec.h"
 #include "data/settings.h"
 #include "data/special_subject_rec.h"
+#include "data/student_rec.h"
 #include "data/subject_names.h"
 #include "data/subject_pair_condition_rec.h"
 #include "data/subject_rec.h"
@@ -61,6 +65,10 @@ const Course kCourses[] = {
 constexpr int kPeHours = 3;
 constexpr int kArtsHours = 2;
 constexpr int kClassesPerArtsGroup = 4;
+constexpr int kCourseSubjects = 8;
+// Rows the screens may add to the students and courses of a full school
+// (a choice toggled on and off again).
+constexpr int kSpareRows = 10;
 
 // Special rooms: 1 laboratories, 2 computer rooms, 3 home economics, 4 gym,
 // 5 music, 6 art, 7 calligraphy.
@@ -83,6 +91,12 @@ void SetCode(char* field, const std::string& text) {
     CopyCode(field, text);
 }
 
+template <std::size_t N>
+void SetName(char (&field)[N], const std::string& text) {
+    std::memset(field, ' ', N);
+    std::memcpy(field, text.data(), std::min(text.size(), N));
+}
+
 class Builder {
   public:
     explicit Builder(const SchoolShape& shape) : shape_(shape) {}
@@ -94,7 +108,15 @@ class Builder {
         AddClasses();
         AddCurriculum();
         AddPairConditions();
+        AddElectives();
+        AddCourses();
+        AddStudents();
         SortNameDict();
+        // The rows of "none" and the order the program's readers would
+        // give the tables otherwise.
+        EnsureNoneNameEntries();
+        EnsureNoneSubjectName();
+        SortSubjectNamesByCode();
         MarkAllModified();
     }
 
@@ -109,6 +131,8 @@ class Builder {
         g_schoolKind = kHighSchoolEdition;
         g_schoolName = "ベンチ高等学校";
         g_dataSetTitle = "生成データ\n";
+        // A year of its own, so a folder written today reads back as it is.
+        g_schoolYear = 2014;
         g_weekMode = 0;
         g_sixDayWeeks = shape_.days >= 6 ? 1 : 0;
         g_firstWeekDays = g_sixDayWeeks != 0 ? 6 : 5;
@@ -122,14 +146,16 @@ class Builder {
         g_maxSubjects = 999;
         g_maxSpecialSubjects = 200;
         g_maxSubjectNames = 100;
-        g_maxNameDictEntries = 2000;
+        g_maxNameDictEntries = 2000 + shape_.students;
         g_maxSubjectPairConditions = 20;
         g_maxDuties = 10;
         g_maxMeetings = 10;
         g_maxEvents = 10;
-        g_maxCourses = 10;
-        g_maxStudents = 10;
-        g_maxElectiveGroups = g_maxElectiveGroupClasses = 10;
+        g_maxCourses = std::max(10, shape_.courseRows + kSpareRows);
+        g_maxStudents = std::max(10, shape_.students * (shape_.choicesPerStudent + 1) + kSpareRows);
+        // The group table is full: one group and its members.
+        g_maxElectiveGroups = g_maxElectiveGroupClasses =
+            shape_.electiveSubjects > 0 ? shape_.electiveSubjects + 1 : 10;
         g_pieceCountChanged = 0;
         AllocDataModel();
         g_subjectPairConditionCount = g_courseCount = g_studentCount = 0;
@@ -227,7 +253,7 @@ class Builder {
             SetCode(rec.subjectAreaCode, k == 0 ? Code('S', area) : "");
             SetCode(rec.teacherCode, rows[k].first > 0 ? Code('T', rows[k].first) : "T999999999");
             SetCode(rec.roomCode, rows[k].second > 0 ? Code('R', rows[k].second) : "R999999999");
-            rec.rowCount = static_cast<int>(rows.size());
+            rec.rowCount = k == 0 ? static_cast<int>(rows.size()) : 0;
             rec.classCount = k == 0 ? 1 : 0;
             rec.consecutiveLength = length;
             rec.units = units;
@@ -424,6 +450,100 @@ class Builder {
         }
     }
 
+    // Elective subjects of two units in no room, and one group of them all
+    // in which members m and m + 16 share their frames: a student who chose
+    // both clashes.
+    void AddElectives() {
+        if (shape_.electiveSubjects == 0) return;
+        for (int m = 1; m <= shape_.electiveSubjects; ++m) {
+            const std::string nameCode = Code('L', 100000100 + m);
+            char name[24];
+            std::snprintf(name, sizeof name, "選択科目%02d", m);
+            AppendSubjectName(nameCode.c_str(), name, "選", 1, 2);
+            const std::string code = AddSubject(nameCode, 10, {{0, 0}}, 1, 2);
+            g_subjects[g_subjectCount - 1].mark = 1;
+            electiveCodes_.push_back(code);
+            electiveRows_.push_back(g_subjectCount);
+        }
+        ElectiveGroupRec head{};
+        SetCode(head.code, "XX00000100");
+        SetName(head.name, "芸術選択");
+        SetCode(head.memberSubjectCode, "");
+        head.frames = shape_.groupFrames;
+        head.memberCount = shape_.electiveSubjects;
+        TableAppend(ElectiveGroupTable(), head);
+        const int width = std::max(1, shape_.groupFrames / 16);
+        for (int m = 0; m < shape_.electiveSubjects; ++m) {
+            ElectiveGroupRec member = head;
+            SetCode(member.code, "XCONT");
+            SetCode(member.memberSubjectCode, electiveCodes_[static_cast<std::size_t>(m)]);
+            member.frameMask = static_cast<std::int32_t>(((1U << width) - 1) << (width * (m % 16)));
+            TableAppend(ElectiveGroupTable(), member);
+        }
+    }
+
+    const std::string& Elective(int index) const {
+        return electiveCodes_[static_cast<std::size_t>(index) % electiveCodes_.size()];
+    }
+
+    // Courses of eight elective subjects fill the course table to its
+    // rows, the last course taking what is left before the none course.
+    int Courses() const {
+        return shape_.courseRows < 2 ? 0 : (shape_.courseRows - 2) / (kCourseSubjects + 1) + 1;
+    }
+
+    void AddCourses() {
+        if (electiveCodes_.empty() || Courses() == 0) return;
+        for (int c = 1; c <= Courses(); ++c) {
+            const int left = shape_.courseRows - 1 - g_courseCount - 1;
+            const int subjects = std::min(kCourseSubjects, left);
+            CourseRec course{};
+            SetCode(course.code, Code('Q', c));
+            SetName(course.name, "コース" + std::to_string(c));
+            SetCode(course.memberSubjectCode, "");
+            course.memberCount = subjects;
+            TableAppend(CourseTable(), course);
+            for (int k = 0; k < subjects; ++k) {
+                CourseRec member{};
+                SetCode(member.code, "QCONT");
+                SetName(member.name, "");
+                const int index = (c + k * 3) % static_cast<int>(electiveCodes_.size());
+                SetCode(member.memberSubjectCode, electiveCodes_[static_cast<std::size_t>(index)]);
+                member.subjectRow = electiveRows_[static_cast<std::size_t>(index)];
+                TableAppend(CourseTable(), member);
+            }
+        }
+        EnsureNoneCourse();
+    }
+
+    void AddStudents() {
+        if (electiveCodes_.empty()) return;
+        for (int s = 1; s <= shape_.students; ++s) {
+            StudentRec rec{};
+            SetCode(rec.code, Code('E', s));
+            SetCode(rec.classCode, classCodes_[static_cast<std::size_t>(s % Classes())]);
+            SetCode(rec.courseCode, Courses() > 0 ? Code('Q', 1 + s % Courses()) : "Q999999999");
+            SetCode(rec.chosenSubjectCode, "");
+            rec.sex = s % 2;
+            rec.chosenCount = shape_.choicesPerStudent;
+            rec.totalUnits = 2 * shape_.choicesPerStudent;
+            TableAppend(StudentTable(), rec);
+            char name[16];
+            std::snprintf(name, sizeof name, "生徒%04d", s);
+            Name(Code('E', s), name, std::to_string(s));
+            // Every seventh student's choices step by 16 and so clash.
+            const int step = s % 7 == 0 ? 16 : 3;
+            for (int k = 0; k < shape_.choicesPerStudent; ++k) {
+                StudentRec choice{};
+                SetCode(choice.code, "ECONT");
+                SetCode(choice.classCode, "");
+                SetCode(choice.courseCode, "");
+                SetCode(choice.chosenSubjectCode, Elective(s + k * step));
+                TableAppend(StudentTable(), choice);
+            }
+        }
+    }
+
     void MarkAllModified() {
         g_basicSettingsModified = 1;
         g_attributesModified = 1;
@@ -431,6 +551,8 @@ class Builder {
 
     const SchoolShape& shape_;
     std::vector<std::string> classCodes_;
+    std::vector<std::string> electiveCodes_;
+    std::vector<int> electiveRows_;  // 1-based subject rows
     std::vector<int> specialRooms_[std::size(kRoomKinds)];
     int subjectNumber_ = 0;
     int pieceNumber_ = 0;
@@ -454,6 +576,16 @@ SchoolShape LimitSchool() {
     return shape;
 }
 
+SchoolShape MaximalHighSchool() {
+    SchoolShape shape;
+    shape.students = 2000;
+    shape.choicesPerStudent = 9;
+    shape.electiveSubjects = 30;
+    shape.groupFrames = 32;
+    shape.courseRows = 999;
+    return shape;
+}
+
 void BuildSchool(const SchoolShape& shape) {
     Builder(shape).Build();
 }
@@ -468,6 +600,13 @@ std::string WriteSchool(const std::string& folder) {
         return "cannot write the basic settings";
     for (int n = 2; n <= 14; ++n) {
         if (SaveMasterData(n) == 2) return "cannot write data kind " + std::to_string(n);
+    }
+    // Courses, students and elective groups only where the school has them:
+    // the other schools' folders stay as they were.
+    if (g_courseCount + g_studentCount + g_electiveGroupCount > 0) {
+        for (int n = 16; n <= 19; ++n) {
+            if (SaveMasterData(n) == 2) return "cannot write data kind " + std::to_string(n);
+        }
     }
     return {};
 }

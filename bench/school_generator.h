@@ -1,6 +1,7 @@
 // Generated schools for the benchmarks and the command-line tools: a large
-// high school and one at the limits of the data model, built into the data
-// model and written as data-set folders through the program's own writers.
+// high school, one at the limits of the data model and a high school with
+// the most students, courses and elective groups, built into the data model
+// and written as data-set folders through the program's own writers.
 #pragma once
 
 #include <string>
@@ -20,6 +21,15 @@ struct SchoolShape {
     // (larger weeks); double lessons stay whole.
     int hourScale = 1;
     int hourDivisor = 1;
+    // Students, each with choicesPerStudent chosen subjects among the
+    // electiveSubjects; an elective group of them all over groupFrames
+    // frames; courseRows course rows (head and member rows). No students,
+    // no electives.
+    int students = 0;
+    int choicesPerStudent = 0;
+    int electiveSubjects = 0;
+    int groupFrames = 0;
+    int courseRows = 0;
 };
 
 // 36 classes, about 100 teachers (some part-time), 50 rooms, 6 x 6 cells,
@@ -28,6 +38,10 @@ struct SchoolShape {
 SchoolShape LargeHighSchool();
 // 100 classes in 7 x 9 = 63 cells.
 SchoolShape LimitSchool();
+// The large high school with 2,000 students of nine chosen subjects each
+// (20,000 student rows, every seventh student's choices clashing), a full
+// elective group (32 frames, 30 members) and 999 course rows.
+SchoolShape MaximalHighSchool();
 
 // Builds the school into a freshly allocated data model (the previous one
 // is freed).

@@ -1,7 +1,8 @@
 // The course detail and student subjects screens on a copy of the
 // high-school sample under real windows: the hand-overs from the course and
-// student lists and back, row clicks, the course name dialog, ｺｰｽによる設定,
-// the prints on the PDF printer, and the junior-high edition opening neither.
+// student lists and back, row clicks, subjects added through the picker, the
+// course name dialog, ｺｰｽによる設定, the prints on the PDF printer, and the
+// junior-high edition opening neither.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -34,11 +35,13 @@
 #include "master/student_subjects.h"
 #include "master/ui/course_detail_view.h"
 #include "master/ui/master_list_view.h"
+#include "master/ui/pick_subject_dlg.h"
 #include "master/ui/student_subjects_view.h"
 #include "master_model_builder.h"
 #include "modal_script.h"
 #include "model_fixture.h"
 #include "print_pdf.h"
+#include "special_subjects_ids.h"
 #include "ui_driver.h"
 
 namespace kvr::uitest {
@@ -171,6 +174,55 @@ TEST_F(CourseStudentScreens, TheCourseCountOpensTheCourseAndAClickTogglesASubjec
     EXPECT_EQ(Caption(Active()), "コース情報設定");
 }
 
+TEST_F(CourseStudentScreens, ThePickerAddsASubjectAfterTheHeadAndItIsWritten) {
+    master_ui::CCourseDetailView* view = OpenFirstCourse();
+    ASSERT_NE(view, nullptr);
+    const int math = RowOf("数学");
+    ASSERT_GE(math, 0);
+    const int subject = ElectiveSubjectRows()[static_cast<std::size_t>(math)];
+    int offered = 0;
+    ModalScript script({
+        [&] {
+            HWND box = FindDialog("特別科目設定");
+            if (box == nullptr) return false;
+            auto* picker = dynamic_cast<master_ui::CPickSubjectDlg*>(fw::Window::FromHandle(box));
+            if (picker == nullptr) return false;
+            CSubjectPickListTable& list = picker->Table();
+            offered = list.rowCount;
+            int row = -1;
+            for (int r = 0; r < list.rowCount; ++r)
+                if (list.RecordOfRow(r, false) == subject) row = r;
+            if (row < 0) return true;
+            SendMessageW(box, WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, row),
+                         reinterpret_cast<LPARAM>(GetDlgItem(box, IDC_PICK_SUBJECT_BAR)));
+            Click(box, list.left + 4,
+                  list.top + (row - list.firstRow + 2) * list.lineHeight + list.lineHeight / 2);
+            ClickButton(GetDlgItem(box, IDC_PICK_SUBJECT_REGISTER));
+            ClickButton(GetDlgItem(box, IDC_PICK_SUBJECT_QUIT));
+            return true;
+        },
+    });
+    SendCommand(view->hwnd(), ID_ADD_SUBJECTS);
+    PumpMessages(50);
+    EXPECT_TRUE(script.Finished());
+    // Every subject is offered, not only the elective ones.
+    EXPECT_GT(offered, static_cast<int>(ElectiveSubjectRows().size()));
+    EXPECT_EQ(view->RowTexts(math)[0], "● ");
+    EXPECT_EQ(view->Values()[1].GetText(), "   4");
+    EXPECT_EQ(view->Table().rowCount, static_cast<int>(ElectiveSubjectRows().size()));
+    const std::string code(CodeText(g_subjects[subject - 1].code));
+    int head = FindCourseHead(g_shownCourseCode);
+    ASSERT_GT(head, 0);
+    EXPECT_EQ(CodeText(g_courses[head].memberSubjectCode), code);
+
+    CloseActive();
+    ASSERT_EQ(test::LoadHighSchoolDataSet(folder.path()), 0);
+    head = FindCourseHead(g_shownCourseCode);
+    ASSERT_GT(head, 0);
+    EXPECT_EQ(g_courses[head - 1].memberCount, 4);
+    EXPECT_EQ(CodeText(g_courses[head].memberSubjectCode), code);
+}
+
 TEST_F(CourseStudentScreens, TheCourseNameDialogRenamesTheCourse) {
     master_ui::CCourseDetailView* view = OpenFirstCourse();
     ASSERT_NE(view, nullptr);
@@ -290,6 +342,53 @@ TEST_F(CourseStudentScreens, TheCoursePrintsThreeRowsAPageOnThePdfPrinter) {
     for (const char* name : {"社会", "英語"}) {
         EXPECT_NE(second.find(Utf8(name)), std::string::npos) << name << second;
         EXPECT_EQ(first.find(Utf8(name)), std::string::npos) << name << first;
+    }
+    SettleQueue();
+    RemovePdfs();
+}
+
+TEST_F(CourseStudentScreens, TheStudentPrintsOneChoiceAPageOnThePdfPrinter) {
+    if (PdfFolder().empty()) GTEST_SKIP() << "no test print server";
+    RemovePdfs();
+    master_ui::CStudentSubjectsView* view = OpenStudent("小松湊");
+    ASSERT_NE(view, nullptr);
+    view->Printer().rowsLimit = 1;
+    host.answers.push_back(true);
+    {
+        ModalScript script({AnswerPrintDialog});
+        SendCommand(view->hwnd(), ID_FILE_PRINT);
+        EXPECT_TRUE(script.Finished());
+    }
+    ASSERT_FALSE(host.shown.empty());
+    EXPECT_EQ(host.shown.back().text, "印字してもよろしいですか。");
+    EXPECT_EQ(host.shown.back().caption, "選択群詳細設定");
+    const std::string pdf = WaitForPdf();
+    ASSERT_FALSE(pdf.empty());
+    ASSERT_EQ(PdfPages(pdf), 2);
+    // The choices in subject-table order, each with its number of choosers.
+    const struct {
+        const char* subject;
+        const char* other;
+        const char* choosers;
+    } pages[] = {{"音楽", "美術", "5"}, {"美術", "音楽", "4"}};
+    for (int page = 1; page <= 2; ++page) {
+        const auto& want = pages[page - 1];
+        const std::string text = PdfText(pdf, page);
+        EXPECT_NE(text.find(Utf8("小松湊")), std::string::npos) << text;
+        EXPECT_NE(text.find(Utf8("生徒情報詳細表示")), std::string::npos) << text;
+        EXPECT_NE(text.find(Utf8("生徒数")), std::string::npos) << text;
+        const std::vector<Word> words = PageWords(pdf, page);
+        const Word* name = FindWord(words, Utf8(want.subject));
+        ASSERT_NE(name, nullptr) << text;
+        EXPECT_EQ(FindWord(words, Utf8(want.other)), nullptr) << text;
+        // The count closes the subject's line.
+        const Word* count = nullptr;
+        for (const Word& w : words)
+            if (w.yMin < name->yMax && w.yMax > name->yMin && w.xMin > name->xMax &&
+                (count == nullptr || w.xMin > count->xMin))
+                count = &w;
+        ASSERT_NE(count, nullptr) << text;
+        EXPECT_EQ(count->text, want.choosers) << text;
     }
     SettleQueue();
     RemovePdfs();

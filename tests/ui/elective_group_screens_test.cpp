@@ -1,11 +1,13 @@
 // The elective-group detail screen on a copy of the high-school sample under
 // real windows: its values and member rows, a heading boundary and a frame
 // cell flipped by clicks, the list screen back on closing with the boundary
-// stored, its print on the PDF printer; and in the junior-high edition the
+// stored, a member added through the subject picker, its print on the PDF
+// printer read back to the columns; and in the junior-high edition the
 // commands of the group screens open nothing.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -27,16 +29,19 @@
 #include "high_school_builder.h"
 #include "kvr2014_ids.h"
 #include "master/elective_group_detail.h"
+#include "master/elective_subject_cells.h"
 #include "master/selection_list.h"
 #include "master/ui/elective_group_detail_view.h"
 #include "master/ui/elective_group_dlg.h"
 #include "master/ui/master_list_view.h"
+#include "master/ui/pick_subject_dlg.h"
 #include "master/ui/selected_students_dlg.h"
 #include "master/ui/selection_list_view.h"
 #include "master_model_builder.h"
 #include "modal_script.h"
 #include "model_fixture.h"
 #include "print_pdf.h"
+#include "special_subjects_ids.h"
 #include "ui_driver.h"
 
 namespace kvr::uitest {
@@ -252,6 +257,64 @@ TEST_F(ElectiveGroupScreens, DeleteRemovesTheCurrentMemberAfterTheQuestion) {
     EXPECT_EQ(table.rowCount, 2);
 }
 
+// The subject row (1-based) of the elective subject shown under the name.
+int ElectiveSubjectNamed(const std::string& name) {
+    for (int row : ElectiveSubjectRows())
+        if (MakeElectiveSubjectCells(row)[0] == name) return row;
+    return 0;
+}
+
+TEST_F(ElectiveGroupScreens, AddPicksASubjectThatIsShownWithAllFramesAndWritten) {
+    auto* view = OpenDetail();
+    ASSERT_NE(view, nullptr);
+    // 社会 has as many units as the group has frames: it takes them all.
+    const int social = ElectiveSubjectNamed("社会");
+    ASSERT_GT(social, 0);
+    int offered = 0;
+    ModalScript script({
+        [&] {
+            HWND box = FindDialog("選択群情報設定");
+            if (box == nullptr) return false;
+            auto* picker = dynamic_cast<master_ui::CPickSubjectDlg*>(fw::Window::FromHandle(box));
+            if (picker == nullptr) return false;
+            CSubjectPickListTable& list = picker->Table();
+            offered = list.rowCount;
+            int row = -1;
+            for (int r = 0; r < list.rowCount; ++r)
+                if (list.RecordOfRow(r, true) == social) row = r;
+            if (row < 0) return true;
+            SendMessageW(box, WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, row),
+                         reinterpret_cast<LPARAM>(GetDlgItem(box, IDC_PICK_SUBJECT_BAR)));
+            Click(box, list.left + 4,
+                  list.top + (row - list.firstRow + 2) * list.lineHeight + list.lineHeight / 2);
+            ClickButton(GetDlgItem(box, IDC_PICK_SUBJECT_REGISTER));
+            ClickButton(GetDlgItem(box, IDC_PICK_SUBJECT_QUIT));
+            return true;
+        },
+    });
+    SendCommand(view->hwnd(), ID_RECORD_NEW);
+    PumpMessages(50);
+    EXPECT_TRUE(script.Finished());
+    // Only the elective subjects are offered.
+    EXPECT_EQ(offered, static_cast<int>(ElectiveSubjectRows().size()));
+    EXPECT_EQ(view->Value(1).GetText(), "   4");
+    EXPECT_EQ(view->Subjects().rowCount, 4);
+    std::vector<ElectiveMemberRow> rows = ElectiveGroupMemberRows(0);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[3].name, "社会");
+    EXPECT_EQ(rows[3].mask, 0b111);
+    SaveWindowPng(view->hwnd(), "elective_group_added.png");
+
+    SendMessageW(Active()->hwnd(), WM_CLOSE, 0, 0);
+    PumpMessages(100);
+    ASSERT_EQ(test::LoadHighSchoolDataSet(folder.path()), 0);
+    rows = ElectiveGroupMemberRows(0);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[3].name, "社会");
+    EXPECT_EQ(rows[3].mask, 0b111);
+    EXPECT_EQ(ElectiveGroupHead(0).members, 4);
+}
+
 TEST_F(ElectiveGroupScreens, ANumberNamingNoGroupShowsAnEmptyTable) {
     g_currentElectiveGroup = 7;
     auto* view = OpenDetail();
@@ -287,6 +350,53 @@ TEST_F(ElectiveGroupScreens, TheDetailPrintsTheGroupWithAMarkPerFrameOnThePdfPri
     for (std::size_t at = page.find(mark); at != std::string::npos; at = page.find(mark, at + 1))
         ++marks;
     EXPECT_EQ(marks, 5u) << page;
+
+    const std::vector<Word> words = PageWords(pdf, 1);
+    const auto sameLine = [](const Word& a, const Word& b) {
+        return a.yMin < b.yMax && b.yMin < a.yMax;
+    };
+    // The title: the name in 20 columns, then the words.
+    const Word* name = FindWord(words, Utf8("芸術選択"));
+    const Word* title = FindWord(words, Utf8("選択群詳細一覧"));
+    ASSERT_NE(name, nullptr) << page;
+    ASSERT_NE(title, nullptr) << page;
+    EXPECT_TRUE(sameLine(*name, *title)) << page;
+    const double titleColumn = (name->xMax - name->xMin) / 8;
+    EXPECT_NEAR(title->xMin - name->xMin, 20 * titleColumn, titleColumn / 2) << page;
+    // The frame numbers " 1" " 2" " 3", two columns apart on one line.
+    const Word* one = FindWord(words, "1");
+    const Word* three = FindWord(words, "3");
+    ASSERT_NE(one, nullptr) << page;
+    ASSERT_NE(three, nullptr) << page;
+    EXPECT_TRUE(sameLine(*one, *three)) << page;
+    const double column = (three->xMin - one->xMin) / 4;
+    ASSERT_GT(column, 0) << page;
+    const Word* two = nullptr;
+    for (const Word& w : words)
+        if (w.text == "2" && sameLine(w, *one)) two = &w;
+    ASSERT_NE(two, nullptr) << page;
+    EXPECT_NEAR(two->xMin - one->xMin, 2 * column, column / 2) << page;
+    // A mark under the number of every frame the member holds: 音楽 and
+    // 美術 frames 1 and 2, 書道 frame 3.
+    const std::pair<const char*, std::vector<int>> members[] = {
+        {"音楽", {1, 2}}, {"美術", {1, 2}}, {"書道", {3}}};
+    for (const auto& [member, frames] : members) {
+        const Word* line = FindWord(words, Utf8(member));
+        ASSERT_NE(line, nullptr) << member << page;
+        std::vector<int> marked;
+        for (const Word& w : words) {
+            if (!sameLine(w, *line) || w.text.find(mark) == std::string::npos) continue;
+            const int glyphs = static_cast<int>(w.text.size() / mark.size());
+            const double width = (w.xMax - w.xMin) / glyphs;
+            for (int g = 0; g < glyphs; ++g) {
+                const double centre = w.xMin + (g + 0.5) * width;
+                const double digitCentre = (one->xMin + one->xMax) / 2;
+                marked.push_back(
+                    static_cast<int>(std::lround((centre - digitCentre) / (2 * column))) + 1);
+            }
+        }
+        EXPECT_EQ(marked, frames) << member << page;
+    }
     SettleQueue();
     RemovePdfs();
 }
