@@ -230,12 +230,21 @@ int CheckSameDayRepeats(int cls, int day, int piece, int* samePiece, int* sameSu
     const bool areaCounts = area != nullptr && std::memcmp(area, "S9999", 5) != 0;
     const bool teacherCounts = IsConsidered(15);
     const PieceTeachers own(teacherCounts ? piece : 0);
+    const PieceFacts* ownFacts = piece_detail::HeldFacts(piece);
     const int* row = ClassDayRow(cls, day);
     for (int period = 1; period <= g_periodsPerDay; ++period) {
         const int other = row != nullptr ? row[period - 1] : 0;
         if (other <= 0) continue;
         if (teacherCounts && *sameTeacher == 0 && own.SharedWith(piece, other)) *sameTeacher = 1;
         if (other == piece) *samePiece = 1;
+        // In a run the codes are compared as the numbers the run gave them.
+        const PieceFacts* theirs = ownFacts != nullptr ? piece_detail::HeldFacts(other) : nullptr;
+        if (theirs != nullptr) {
+            if (theirs->subjectRow == 0) continue;
+            if (name != nullptr && theirs->nameId == ownFacts->nameId) *sameSubject = 1;
+            if (areaCounts && theirs->areaId == ownFacts->areaId) *sameArea = 1;
+            continue;
+        }
         // One lookup of the other piece's subject row serves both codes.
         const int otherRow = PieceSubjectRow(other);
         if (otherRow == 0) continue;
@@ -395,26 +404,27 @@ int CheckTeacherDayLimits(int teacher, int day, int period, int length, int mode
     }
     const int base = GridIndex(teacher, day, 1, g_daysPerCycle, g_periodsPerDay) - 1;
     const int* counts = g_teacherCellCount + base;
-    const int* attrs = g_teacherAttrGrid + base;
     // Bit p of each mask stands for period p: the day fits one word, and the
     // runs and gaps below are read from the words.
-    const bool meetings = g_optMeetingsCount == 1;
-    const bool homeroom = g_optHomeroomCounts == 1;
     std::uint32_t occupied = 0;
-    std::uint32_t lessons = 0;
     for (int p = 1; p <= last; ++p) {
-        const int attr = attrs[p - 1];
-        const std::uint32_t bit = std::uint32_t{1} << p;
-        if (counts[p - 1] >= 1) occupied |= bit;
-        if ((meetings && attr > 0) || (homeroom && IsHomeroomOrMoral(attr))) lessons |= bit;
+        if (counts[p - 1] >= 1) occupied |= std::uint32_t{1} << p;
     }
     const int runLast = runEnd < last ? runEnd : last;
     const std::uint32_t run =
         ((std::uint32_t{2} << runLast) - 1) & ~((std::uint32_t{1} << period) - 1);
     const std::uint32_t upToLast = (std::uint32_t{2} << last) - 2;
     occupied = (occupied | run) & upToLast;
-    lessons |= occupied;
-    if (std::popcount(lessons) > rec.dailyMax) *daily = 1;
+    std::uint32_t lessons = 0;
+    if (!HeldTeacherDayLessons(teacher, day, &lessons)) {
+        lessons = TeacherDayLessonMarks(teacher, day, last);
+    }
+    lessons = (lessons & upToLast) | occupied;
+    // Counted bit by bit: without a population-count instruction the library
+    // call would cost more than the few periods of a day.
+    int lessonCount = 0;
+    for (std::uint32_t rest = lessons; rest != 0; rest &= rest - 1) ++lessonCount;
+    if (lessonCount > rec.dailyMax) *daily = 1;
 
     auto lesson = [&](int p) { return (lessons >> p & 1) != 0; };
     auto joined = [&](int p) { return !(g_optLunchBreaksRun != 0 && p == g_lunchAfterPeriod); };
@@ -430,6 +440,22 @@ int CheckTeacherDayLimits(int teacher, int day, int period, int length, int mode
         if ((block & (block + 1)) != 0) *partTime = 1;
     }
     return 0;
+}
+
+std::uint32_t TeacherDayLessonMarks(int teacher, int day, int last) {
+    const bool meetings = g_optMeetingsCount == 1;
+    const bool homeroom = g_optHomeroomCounts == 1;
+    std::uint32_t lessons = 0;
+    if (!meetings && !homeroom) return lessons;
+    const int* attrs =
+        g_teacherAttrGrid + GridIndex(teacher, day, 1, g_daysPerCycle, g_periodsPerDay) - 1;
+    for (int p = 1; p <= last; ++p) {
+        const int attr = attrs[p - 1];
+        if ((meetings && attr > 0) || (homeroom && IsHomeroomOrMoral(attr))) {
+            lessons |= std::uint32_t{1} << p;
+        }
+    }
+    return lessons;
 }
 
 int CountRoomPiecesInGrade(int room, int cls, int day, int period, int piece, int mode) {

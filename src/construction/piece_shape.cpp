@@ -20,6 +20,7 @@ bool IsPieceRow(int row) {
 }  // namespace
 
 int PieceHours(int piece) {
+    if (const PieceFacts* f = piece_detail::HeldFacts(piece)) return f->hours;
     if (!IsPieceRow(piece)) return 0;
     const int index = Row(piece).subjectIndex;
     if (index < 1) return 0;
@@ -41,6 +42,7 @@ int LastPieceClass(int piece) {
 }
 
 int PieceAttribute(int piece) {
+    if (const PieceFacts* f = piece_detail::HeldFacts(piece)) return f->attribute;
     if (!IsPieceHead(piece)) return 0;
     const int index = Row(piece).subjectIndex;
     if (IsSpecialSubjectPiece(piece)) {
