@@ -53,6 +53,9 @@ void PieceFactsTable::Build() {
         f.roomsAt = static_cast<int>(members_.size());
         for (int k = 1; PieceRoomAt(k, piece, &value) != -1; ++k) members_.push_back(value);
         f.roomCount = static_cast<int>(members_.size()) - f.roomsAt;
+        if (f.classCount > 0) f.class1 = members_[f.classesAt];
+        if (f.teacherCount > 0) f.teacher1 = members_[f.teachersAt];
+        if (f.roomCount > 0) f.room1 = members_[f.roomsAt];
     }
 }
 

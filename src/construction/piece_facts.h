@@ -23,6 +23,8 @@ struct PieceFacts {
     // are equal (0 without a subject row).
     int nameId = 0, areaId = 0;
     int firstClass = 0;
+    // The first of each list, kept here for the many pieces with one.
+    int class1 = 0, teacher1 = 0, room1 = 0;
     int classesAt = 0, classCount = 0;  // into the table's member list
     int teachersAt = 0, teacherCount = 0;
     int roomsAt = 0, roomCount = 0;

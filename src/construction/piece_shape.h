@@ -63,22 +63,19 @@ inline bool IsSingleCellRegular(int piece) {
     return PieceKind(piece) == kRegularKind && PieceLength(piece) <= 1;
 }
 
+namespace piece_detail {
+// PieceClassAt read from the piece rows themselves.
+int ClassAtFromRows(int piece, int k);
+}  // namespace piece_detail
 // Class of the k-th class row of the piece (k from 1): the class position,
 // or 0 when that row names no class of the table; -1 past the last row.
 inline int PieceClassAt(int piece, int k) {
     if (const PieceFacts* f = piece_detail::HeldFacts(piece)) {
-        return piece_detail::g_heldPieceFacts->Member(f->classesAt, f->classCount, k);
+        if (k < 1 || k > f->classCount) return -1;
+        return k == 1 ? f->class1
+                      : piece_detail::g_heldPieceFacts->Member(f->classesAt, f->classCount, k);
     }
-    if (!IsPieceHead(piece) || k < 1) return -1;
-    const PieceRec& head = g_pieces[piece - 1];
-    const int rows = head.classRows < 1 ? 1 : head.classRows;
-    if (k > rows) return -1;
-    const int row = piece + k - 1;
-    if (!piece_detail::IsPieceRow(row)) return -1;
-    // A head counts its class rows; a row that is not one of them ends the piece.
-    if (k > 1 && !HasMarker(g_pieces[row - 1].code, "CONT")) return -1;
-    const int cls = g_pieces[row - 1].classIndex;
-    return cls >= 1 && cls <= g_classCount ? cls : 0;
+    return piece_detail::ClassAtFromRows(piece, k);
 }
 // The class of the first class row that names a class, 0 when none does.
 inline int FirstPieceClass(int piece) {
@@ -117,7 +114,9 @@ inline bool IsLessonHead(int piece) {
 inline int PieceTeacherAt(int k, int piece, int* teacher) {
     if (const PieceFacts* f = piece_detail::HeldFacts(piece)) {
         if (k < 1 || k > f->teacherCount) return -1;
-        *teacher = piece_detail::g_heldPieceFacts->Member(f->teachersAt, f->teacherCount, k);
+        *teacher = k == 1
+                       ? f->teacher1
+                       : piece_detail::g_heldPieceFacts->Member(f->teachersAt, f->teacherCount, k);
         return 0;
     }
     if (!piece_detail::IsLessonHead(piece)) return GetPieceTeacher(k, piece, teacher);
@@ -129,7 +128,8 @@ inline int PieceTeacherAt(int k, int piece, int* teacher) {
 inline int PieceRoomAt(int k, int piece, int* room) {
     if (const PieceFacts* f = piece_detail::HeldFacts(piece)) {
         if (k < 1 || k > f->roomCount) return -1;
-        *room = piece_detail::g_heldPieceFacts->Member(f->roomsAt, f->roomCount, k);
+        *room =
+            k == 1 ? f->room1 : piece_detail::g_heldPieceFacts->Member(f->roomsAt, f->roomCount, k);
         return 0;
     }
     if (!piece_detail::IsLessonHead(piece)) return GetPieceRoom(k, piece, room);
