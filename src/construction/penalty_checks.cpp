@@ -230,19 +230,22 @@ int CheckSameDayRepeats(int cls, int day, int piece, int* samePiece, int* sameSu
     const bool areaCounts = area != nullptr && std::memcmp(area, "S9999", 5) != 0;
     const bool teacherCounts = IsConsidered(15);
     const PieceTeachers own(teacherCounts ? piece : 0);
-    const PieceFacts* ownFacts = piece_detail::HeldFacts(piece);
+    // In a run the codes are compared as the numbers the run gave them: 0
+    // for a piece without a subject, which no wanted number equals.
+    const PieceFactsTable* facts = piece_detail::g_heldPieceFacts;
+    const PieceFacts* ownFacts = facts != nullptr ? facts->Of(piece) : nullptr;
+    const int wantedName = ownFacts != nullptr && name != nullptr ? ownFacts->nameId : -1;
+    const int wantedArea = ownFacts != nullptr && areaCounts ? ownFacts->areaId : -1;
     const int* row = ClassDayRow(cls, day);
     for (int period = 1; period <= g_periodsPerDay; ++period) {
         const int other = row != nullptr ? row[period - 1] : 0;
         if (other <= 0) continue;
         if (teacherCounts && *sameTeacher == 0 && own.SharedWith(piece, other)) *sameTeacher = 1;
         if (other == piece) *samePiece = 1;
-        // In a run the codes are compared as the numbers the run gave them.
-        const PieceFacts* theirs = ownFacts != nullptr ? piece_detail::HeldFacts(other) : nullptr;
+        const PieceFacts* theirs = ownFacts != nullptr ? facts->Of(other) : nullptr;
         if (theirs != nullptr) {
-            if (theirs->subjectRow == 0) continue;
-            if (name != nullptr && theirs->nameId == ownFacts->nameId) *sameSubject = 1;
-            if (areaCounts && theirs->areaId == ownFacts->areaId) *sameArea = 1;
+            if (theirs->nameId == wantedName) *sameSubject = 1;
+            if (theirs->areaId == wantedArea) *sameArea = 1;
             continue;
         }
         // One lookup of the other piece's subject row serves both codes.

@@ -226,9 +226,12 @@ class ClassCellIndex {
     std::vector<std::vector<int>> roomLists_;     // by room, then cell
 };
 
+// Built at start-up rather than on first use: every put and take reports to
+// it, and a first-use guard would be tested on each report.
+ClassCellIndex g_index;
+
 ClassCellIndex& Index() {
-    static ClassCellIndex index;
-    return index;
+    return g_index;
 }
 
 }  // namespace
