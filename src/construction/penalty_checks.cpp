@@ -101,6 +101,19 @@ bool UsesRoom(int piece, int room) {
     return false;
 }
 
+// The inter-subject condition for the subject names of the piece before
+// and of the piece, as a run's numbers.
+int PairConditionOfNumbers(const PieceFactsTable& facts, int nameA, int nameB) {
+    if (nameA == 0) return 0;
+    for (const PieceFactsTable::PairRule& rule : facts.PairRules()) {
+        if (rule.level == 0) continue;
+        if (rule.nameA == nameA && rule.nameB == nameB) {
+            return rule.level == 2 ? g_absoluteThreshold : g_considerThreshold;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 int MaxOf(int a, int b) {
@@ -201,6 +214,16 @@ int CheckSaturdayAttribute(int piece, int mark) {
 
 int CheckSubjectPairCondition(int piece, int day, int period) {
     if (g_subjectPairConditions == nullptr || period <= 1) return 0;
+    if (const PieceFactsTable* facts = piece_detail::g_heldPieceFacts) {
+        if (const PieceFacts* own = facts->Of(piece)) {
+            if (own->nameId == 0) return 0;
+            const int before = GetClassCellPiece(own->firstClass, day, period - 1);
+            if (before <= 0) return 0;
+            if (const PieceFacts* previous = facts->Of(before)) {
+                return PairConditionOfNumbers(*facts, previous->nameId, own->nameId);
+            }
+        }
+    }
     const char* nameB = PieceSubjectNameCode(piece);
     if (nameB == nullptr) return 0;
     const int before = GetClassCellPiece(FirstPieceClass(piece), day, period - 1);

@@ -9,6 +9,7 @@
 #include "data/code.h"
 #include "data/grids.h"
 #include "data/settings.h"
+#include "data/subject_pair_condition_rec.h"
 #include "data/subject_rec.h"
 #include "data/tables.h"
 
@@ -56,6 +57,16 @@ void PieceFactsTable::Build() {
         if (f.classCount > 0) f.class1 = members_[f.classesAt];
         if (f.teacherCount > 0) f.teacher1 = members_[f.teachersAt];
         if (f.roomCount > 0) f.room1 = members_[f.roomsAt];
+    }
+    pairRules_.clear();
+    auto known = [&](const char* code) {
+        const auto found = ids.find(std::string(CodeText(code)));
+        return found != ids.end() ? found->second : -1;
+    };
+    for (int n = 1; g_subjectPairConditions != nullptr && n <= g_subjectPairConditionCount; ++n) {
+        const SubjectPairConditionRec& rule = g_subjectPairConditions[n - 1];
+        pairRules_.push_back(
+            {rule.level, known(rule.subjectNameCodeA), known(rule.subjectNameCodeB)});
     }
 }
 

@@ -52,11 +52,20 @@ class PieceFactsTable {
         return true;
     }
 
+    // The inter-subject conditions with their subject names as the pieces'
+    // numbers (-1 for a name no piece has), in the table's order.
+    struct PairRule {
+        int level = 0;
+        int nameA = -1, nameB = -1;
+    };
+    const std::vector<PairRule>& PairRules() const { return pairRules_; }
+
   private:
     void BuildTeacherDays();
 
     int teachers_ = 0, days_ = 0;
     std::vector<std::uint32_t> teacherDays_;
+    std::vector<PairRule> pairRules_;
     int count_ = 0;
     std::vector<PieceFacts> rows_;
     std::vector<int> members_;
