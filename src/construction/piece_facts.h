@@ -1,14 +1,16 @@
 // What the engine asks again and again while a creation or improvement run
 // goes on, read once when the run starts: each piece's length, subject row,
 // hours and attribute, its subject's name and area, and its classes,
-// teachers and rooms in the order the askers list them; and the periods of
-// each teacher's day that count as lessons by the teacher's attributes. The
-// askers of piece_shape.h answer from the table the run holds instead of
-// walking piece rows and subject blocks on each evaluation, put and take.
-// Neither the pieces, their links nor the teachers' attributes change while
-// a run goes on; outside a run everything is read from the tables as before.
+// teachers and rooms in the order the askers list them; the periods of each
+// teacher's day that count as lessons by the teacher's attributes; and the
+// inter-subject conditions on the subjects' names as numbers. The askers of
+// piece_shape.h answer from the table the run holds instead of walking piece
+// rows and subject blocks on each evaluation, put and take. Neither the
+// pieces, their links, the teachers' attributes nor the conditions change
+// while a run goes on; outside a run everything is read from the tables.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
