@@ -10,6 +10,7 @@
 #include "construction/improvement_pass.h"
 #include "construction/partner_placement.h"
 #include "construction/penalty.h"
+#include "construction/piece_facts.h"
 #include "construction/piece_shape.h"
 #include "construction/placement.h"
 #include "construction/push_out.h"
@@ -314,6 +315,7 @@ int CopyWeekOneToWeekTwo() {
 }
 
 int RunAutoCreate(int week) {
+    const HeldPieceFacts facts;
     const int w = g_weekMode == 3 && week == 1 ? 1 : 0;
     g_autoNextDay = g_autoNextPeriod = 1;
     // A stop asked for before the run started is not for this run.

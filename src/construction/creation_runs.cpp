@@ -4,6 +4,7 @@
 #include "construction/auto_create.h"
 #include "construction/board_checkpoint.h"
 #include "construction/improvement_pass.h"
+#include "construction/piece_facts.h"
 #include "construction/rescore.h"
 #include "construction/run_progress.h"
 
@@ -33,6 +34,7 @@ int RunAutoCreateCommand(int week) {
 }
 
 int RunOptimiseLoop(int week) {
+    const HeldPieceFacts facts;
     BoardQuality quality = MeasureRescoredWeek(week);
     // A stop asked for before the loop started is not for this run.
     CurrentHost().ClearCancelRequest();

@@ -38,8 +38,4 @@ void BindConditionSettings() {
     BindConditionFile(binding);
 }
 
-bool IsConsidered(int condition) {
-    return g_conditionPriority[condition] >= g_considerThreshold;
-}
-
 }  // namespace kvr

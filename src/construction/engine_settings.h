@@ -24,6 +24,8 @@ void BindConditionSettings();
 
 // True when the condition's priority reaches the consider threshold, the
 // test of the conditions that are only checked when they matter.
-bool IsConsidered(int condition);
+inline bool IsConsidered(int condition) {
+    return g_conditionPriority[condition] >= g_considerThreshold;
+}
 
 }  // namespace kvr

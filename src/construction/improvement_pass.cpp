@@ -4,6 +4,7 @@
 #include "construction/engine_settings.h"
 #include "construction/partner_placement.h"
 #include "construction/penalty.h"
+#include "construction/piece_facts.h"
 #include "construction/piece_shape.h"
 #include "construction/placement.h"
 #include "construction/relocation.h"
@@ -135,6 +136,7 @@ bool RunRepairChain(int type, int reverse, int week, int mode, int cls, int day,
 }
 
 int RunImprovementPass(int type, int reverse, int week) {
+    const HeldPieceFacts facts;
     const int mode = ClassifyModeOf(g_improveMode);
     g_improveMode = 0;
     const char* text = type == kPassSwap ? "差替を中止しますか。" : "最適化を中止しますか。";

@@ -101,6 +101,19 @@ bool UsesRoom(int piece, int room) {
     return false;
 }
 
+// The inter-subject condition for the subject names of the piece before
+// and of the piece, as a run's numbers.
+int PairConditionOfNumbers(const PieceFactsTable& facts, int nameA, int nameB) {
+    if (nameA == 0) return 0;
+    for (const PieceFactsTable::PairRule& rule : facts.PairRules()) {
+        if (rule.level == 0) continue;
+        if (rule.nameA == nameA && rule.nameB == nameB) {
+            return rule.level == 2 ? g_absoluteThreshold : g_considerThreshold;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 int MaxOf(int a, int b) {
@@ -201,6 +214,16 @@ int CheckSaturdayAttribute(int piece, int mark) {
 
 int CheckSubjectPairCondition(int piece, int day, int period) {
     if (g_subjectPairConditions == nullptr || period <= 1) return 0;
+    if (const PieceFactsTable* facts = piece_detail::g_heldPieceFacts) {
+        if (const PieceFacts* own = facts->Of(piece)) {
+            if (own->nameId == 0) return 0;
+            const int before = GetClassCellPiece(own->firstClass, day, period - 1);
+            if (before <= 0) return 0;
+            if (const PieceFacts* previous = facts->Of(before)) {
+                return PairConditionOfNumbers(*facts, previous->nameId, own->nameId);
+            }
+        }
+    }
     const char* nameB = PieceSubjectNameCode(piece);
     if (nameB == nullptr) return 0;
     const int before = GetClassCellPiece(FirstPieceClass(piece), day, period - 1);
@@ -230,12 +253,24 @@ int CheckSameDayRepeats(int cls, int day, int piece, int* samePiece, int* sameSu
     const bool areaCounts = area != nullptr && std::memcmp(area, "S9999", 5) != 0;
     const bool teacherCounts = IsConsidered(15);
     const PieceTeachers own(teacherCounts ? piece : 0);
+    // In a run the codes are compared as the numbers the run gave them: 0
+    // for a piece without a subject, which no wanted number equals.
+    const PieceFactsTable* facts = piece_detail::g_heldPieceFacts;
+    const PieceFacts* ownFacts = facts != nullptr ? facts->Of(piece) : nullptr;
+    const int wantedName = ownFacts != nullptr && name != nullptr ? ownFacts->nameId : -1;
+    const int wantedArea = ownFacts != nullptr && areaCounts ? ownFacts->areaId : -1;
     const int* row = ClassDayRow(cls, day);
     for (int period = 1; period <= g_periodsPerDay; ++period) {
         const int other = row != nullptr ? row[period - 1] : 0;
         if (other <= 0) continue;
         if (teacherCounts && *sameTeacher == 0 && own.SharedWith(piece, other)) *sameTeacher = 1;
         if (other == piece) *samePiece = 1;
+        const PieceFacts* theirs = ownFacts != nullptr ? facts->Of(other) : nullptr;
+        if (theirs != nullptr) {
+            if (theirs->nameId == wantedName) *sameSubject = 1;
+            if (theirs->areaId == wantedArea) *sameArea = 1;
+            continue;
+        }
         // One lookup of the other piece's subject row serves both codes.
         const int otherRow = PieceSubjectRow(other);
         if (otherRow == 0) continue;
@@ -395,26 +430,27 @@ int CheckTeacherDayLimits(int teacher, int day, int period, int length, int mode
     }
     const int base = GridIndex(teacher, day, 1, g_daysPerCycle, g_periodsPerDay) - 1;
     const int* counts = g_teacherCellCount + base;
-    const int* attrs = g_teacherAttrGrid + base;
     // Bit p of each mask stands for period p: the day fits one word, and the
     // runs and gaps below are read from the words.
-    const bool meetings = g_optMeetingsCount == 1;
-    const bool homeroom = g_optHomeroomCounts == 1;
     std::uint32_t occupied = 0;
-    std::uint32_t lessons = 0;
     for (int p = 1; p <= last; ++p) {
-        const int attr = attrs[p - 1];
-        const std::uint32_t bit = std::uint32_t{1} << p;
-        if (counts[p - 1] >= 1) occupied |= bit;
-        if ((meetings && attr > 0) || (homeroom && IsHomeroomOrMoral(attr))) lessons |= bit;
+        if (counts[p - 1] >= 1) occupied |= std::uint32_t{1} << p;
     }
     const int runLast = runEnd < last ? runEnd : last;
     const std::uint32_t run =
         ((std::uint32_t{2} << runLast) - 1) & ~((std::uint32_t{1} << period) - 1);
     const std::uint32_t upToLast = (std::uint32_t{2} << last) - 2;
     occupied = (occupied | run) & upToLast;
-    lessons |= occupied;
-    if (std::popcount(lessons) > rec.dailyMax) *daily = 1;
+    std::uint32_t lessons = 0;
+    if (!HeldTeacherDayLessons(teacher, day, &lessons)) {
+        lessons = TeacherDayLessonMarks(teacher, day, last);
+    }
+    lessons = (lessons & upToLast) | occupied;
+    // Counted bit by bit: without a population-count instruction the library
+    // call would cost more than the few periods of a day.
+    int lessonCount = 0;
+    for (std::uint32_t rest = lessons; rest != 0; rest &= rest - 1) ++lessonCount;
+    if (lessonCount > rec.dailyMax) *daily = 1;
 
     auto lesson = [&](int p) { return (lessons >> p & 1) != 0; };
     auto joined = [&](int p) { return !(g_optLunchBreaksRun != 0 && p == g_lunchAfterPeriod); };
@@ -430,6 +466,22 @@ int CheckTeacherDayLimits(int teacher, int day, int period, int length, int mode
         if ((block & (block + 1)) != 0) *partTime = 1;
     }
     return 0;
+}
+
+std::uint32_t TeacherDayLessonMarks(int teacher, int day, int last) {
+    const bool meetings = g_optMeetingsCount == 1;
+    const bool homeroom = g_optHomeroomCounts == 1;
+    std::uint32_t lessons = 0;
+    if (!meetings && !homeroom) return lessons;
+    const int* attrs =
+        g_teacherAttrGrid + GridIndex(teacher, day, 1, g_daysPerCycle, g_periodsPerDay) - 1;
+    for (int p = 1; p <= last; ++p) {
+        const int attr = attrs[p - 1];
+        if ((meetings && attr > 0) || (homeroom && IsHomeroomOrMoral(attr))) {
+            lessons |= std::uint32_t{1} << p;
+        }
+    }
+    return lessons;
 }
 
 int CountRoomPiecesInGrade(int room, int cls, int day, int period, int piece, int mode) {

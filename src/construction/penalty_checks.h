@@ -2,6 +2,8 @@
 // abnormal-piece list and the attribute popup call some of them directly.
 #pragma once
 
+#include <cstdint>
+
 namespace kvr {
 
 // Violation bits of a placement (g_violationFlags, g_classCellFlags).
@@ -45,6 +47,10 @@ int CheckPieceSpread(int cls, int day, int period, int piece);
 // part-time limits broken (1) or not (0). mode 2: the piece stands already.
 int CheckTeacherDayLimits(int teacher, int day, int period, int length, int mode, int ignored,
                           int* daily, int* consecutive, int* partTime);
+// The periods 1..last of the teacher's day (bit p for period p) that count
+// as lessons by the teacher's own attributes: meetings and homeroom or moral
+// periods, as the settings count them.
+std::uint32_t TeacherDayLessonMarks(int teacher, int day, int last);
 // Distinct pieces of the class's grade that use the room at (day, period);
 // in mode 2 the given piece stands for the given class.
 int CountRoomPiecesInGrade(int room, int cls, int day, int period, int piece, int mode);

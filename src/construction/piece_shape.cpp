@@ -19,7 +19,23 @@ bool IsPieceRow(int row) {
 }
 }  // namespace
 
+namespace piece_detail {
+int ClassAtFromRows(int piece, int k) {
+    if (!IsPieceHead(piece) || k < 1) return -1;
+    const PieceRec& head = g_pieces[piece - 1];
+    const int rows = head.classRows < 1 ? 1 : head.classRows;
+    if (k > rows) return -1;
+    const int row = piece + k - 1;
+    if (!IsPieceRow(row)) return -1;
+    // A head counts its class rows; a row that is not one of them ends the piece.
+    if (k > 1 && !HasMarker(g_pieces[row - 1].code, "CONT")) return -1;
+    const int cls = g_pieces[row - 1].classIndex;
+    return cls >= 1 && cls <= g_classCount ? cls : 0;
+}
+}  // namespace piece_detail
+
 int PieceHours(int piece) {
+    if (const PieceFacts* f = piece_detail::HeldFacts(piece)) return f->hours;
     if (!IsPieceRow(piece)) return 0;
     const int index = Row(piece).subjectIndex;
     if (index < 1) return 0;
@@ -41,6 +57,7 @@ int LastPieceClass(int piece) {
 }
 
 int PieceAttribute(int piece) {
+    if (const PieceFacts* f = piece_detail::HeldFacts(piece)) return f->attribute;
     if (!IsPieceHead(piece)) return 0;
     const int index = Row(piece).subjectIndex;
     if (IsSpecialSubjectPiece(piece)) {

@@ -3,6 +3,7 @@
 // belongs to, and which piece is the other half of a pair.
 #pragma once
 
+#include "construction/piece_facts.h"
 #include "data/code.h"
 #include "data/piece_links.h"
 #include "data/piece_rec.h"
@@ -32,6 +33,7 @@ inline int PieceKind(int piece) {
 }
 // Consecutive length of the piece (0 without a valid subject link).
 inline int PieceLength(int piece) {
+    if (const PieceFacts* f = piece_detail::HeldFacts(piece)) return f->length;
     if (!piece_detail::IsPieceRow(piece)) return 0;
     const PieceRec& row = g_pieces[piece - 1];
     const int index = row.subjectIndex;
@@ -50,6 +52,7 @@ inline bool IsSpecialSubjectPiece(int piece) {
 }
 // The 1-based subject row of an 'L' piece whose link is valid, else 0.
 inline int PieceSubjectRow(int piece) {
+    if (const PieceFacts* f = piece_detail::HeldFacts(piece)) return f->subjectRow;
     if (!IsPieceHead(piece) || IsSpecialSubjectPiece(piece)) return 0;
     const int row = g_pieces[piece - 1].subjectIndex;
     return g_subjects != nullptr && row >= 1 && row <= g_subjectCount ? row : 0;
@@ -60,22 +63,23 @@ inline bool IsSingleCellRegular(int piece) {
     return PieceKind(piece) == kRegularKind && PieceLength(piece) <= 1;
 }
 
+namespace piece_detail {
+// PieceClassAt read from the piece rows themselves.
+int ClassAtFromRows(int piece, int k);
+}  // namespace piece_detail
 // Class of the k-th class row of the piece (k from 1): the class position,
 // or 0 when that row names no class of the table; -1 past the last row.
 inline int PieceClassAt(int piece, int k) {
-    if (!IsPieceHead(piece) || k < 1) return -1;
-    const PieceRec& head = g_pieces[piece - 1];
-    const int rows = head.classRows < 1 ? 1 : head.classRows;
-    if (k > rows) return -1;
-    const int row = piece + k - 1;
-    if (!piece_detail::IsPieceRow(row)) return -1;
-    // A head counts its class rows; a row that is not one of them ends the piece.
-    if (k > 1 && !HasMarker(g_pieces[row - 1].code, "CONT")) return -1;
-    const int cls = g_pieces[row - 1].classIndex;
-    return cls >= 1 && cls <= g_classCount ? cls : 0;
+    if (const PieceFacts* f = piece_detail::HeldFacts(piece)) {
+        if (k < 1 || k > f->classCount) return -1;
+        return k == 1 ? f->class1
+                      : piece_detail::g_heldPieceFacts->Member(f->classesAt, f->classCount, k);
+    }
+    return piece_detail::ClassAtFromRows(piece, k);
 }
 // The class of the first class row that names a class, 0 when none does.
 inline int FirstPieceClass(int piece) {
+    if (const PieceFacts* f = piece_detail::HeldFacts(piece)) return f->firstClass;
     for (int k = 1;; ++k) {
         const int cls = PieceClassAt(piece, k);
         if (cls < 0) return 0;
@@ -108,6 +112,13 @@ inline bool IsLessonHead(int piece) {
 // As GetPieceTeacher and GetPieceRoom, answered inline for a lesson piece
 // (the engine asks them in every evaluation, put and take).
 inline int PieceTeacherAt(int k, int piece, int* teacher) {
+    if (const PieceFacts* f = piece_detail::HeldFacts(piece)) {
+        if (k < 1 || k > f->teacherCount) return -1;
+        *teacher = k == 1
+                       ? f->teacher1
+                       : piece_detail::g_heldPieceFacts->Member(f->teachersAt, f->teacherCount, k);
+        return 0;
+    }
     if (!piece_detail::IsLessonHead(piece)) return GetPieceTeacher(k, piece, teacher);
     const SubjectRec* member = piece_detail::LessonMemberRow(k, piece);
     if (member == nullptr) return -1;
@@ -115,6 +126,12 @@ inline int PieceTeacherAt(int k, int piece, int* teacher) {
     return 0;
 }
 inline int PieceRoomAt(int k, int piece, int* room) {
+    if (const PieceFacts* f = piece_detail::HeldFacts(piece)) {
+        if (k < 1 || k > f->roomCount) return -1;
+        *room =
+            k == 1 ? f->room1 : piece_detail::g_heldPieceFacts->Member(f->roomsAt, f->roomCount, k);
+        return 0;
+    }
     if (!piece_detail::IsLessonHead(piece)) return GetPieceRoom(k, piece, room);
     const SubjectRec* member = piece_detail::LessonMemberRow(k, piece);
     if (member == nullptr) return -1;

@@ -221,7 +221,9 @@ int TakePieceEx(int piece, int day, int period, int draw, void* board) {
 }
 
 int FindRunStartOf(int piece, int cls, int day, int period, int length) {
-    if (length < 1) return period;
+    // A one-period run starts where it is asked about, whatever the day
+    // holds: the walk below would find nothing else.
+    if (length <= 1) return period;
     int count = 0;
     for (int p = 1; p <= g_periodsPerDay; ++p) {
         if (GetClassCellPiece(cls, day, p) != piece) {

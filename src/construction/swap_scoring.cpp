@@ -1,5 +1,7 @@
 #include "construction/swap_scoring.h"
 
+#include <bit>
+
 #include "construction/engine_settings.h"
 #include "construction/penalty.h"
 #include "construction/penalty_checks.h"
@@ -47,8 +49,10 @@ int ClassifyViolations(int piece, int* condition, int mode) {
     }
     int result = 0;
     bool taken[kAttributeBit + 1] = {};
-    for (int bit = 1; bit <= kAttributeBit; ++bit) {
-        if ((bits & (1 << (bit - 1))) == 0) continue;
+    // Only the bits that are set are visited, lowest first.
+    for (unsigned rest = static_cast<unsigned>(bits) & ((1u << kAttributeBit) - 1); rest != 0;
+         rest &= rest - 1) {
+        const int bit = std::countr_zero(rest) + 1;
         int level = 0;
         int number = bit;
         if (bit <= kLastPlainCondition) {

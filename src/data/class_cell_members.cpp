@@ -87,6 +87,7 @@ class ClassCellIndex {
         if (g_classGrid == nullptr) return 0;
         Sync();
         const std::size_t at = CellOf(day, period);
+        Settle(day, period, at);
         const int limit = room ? rooms_ : teachers_;
         if (member < 1 || member > limit) return ScanNaming(day, period, member, room);
         const Ask ask = room ? GetPieceRoom : GetPieceTeacher;
@@ -119,9 +120,19 @@ class ClassCellIndex {
 
     // An emptied cell keeps its entry: the searches pass over cells that
     // hold nothing, and an engine trial takes a piece off a cell only to put
-    // it back a moment later.
+    // it back a moment later. A cell given another piece is only marked:
+    // its entry follows when its day and period are next asked about, and
+    // not at all when it has been emptied by then, as a trial's cells are.
     void Note(int cls, int day, int period, int piece) {
-        if (piece != 0) Update(cls, day, period, piece);
+        if (piece == 0 || dirty_ || !Matches() || cls < 1 || cls > g_classCount || day < 1 ||
+            day > g_daysPerCycle || period < 1 || period > g_periodsPerDay) {
+            return;
+        }
+        const std::size_t at = CellOf(day, period);
+        const std::size_t entry = at + static_cast<std::size_t>(cls - 1);
+        if (entries_[entry].piece == piece || noted_[entry] != 0) return;
+        noted_[entry] = 1;
+        notedClasses_[at / static_cast<std::size_t>(classes_)].push_back(cls);
     }
 
     void Update(int cls, int day, int period, int piece) {
@@ -144,6 +155,18 @@ class ClassCellIndex {
 
     void Forget() { dirty_ = true; }
 
+    // The entries of the cells marked at this day and period follow their
+    // grid cells; an emptied one keeps its entry, as it would have.
+    void Settle(int day, int period, std::size_t at) {
+        std::vector<int>& marked = notedClasses_[at / static_cast<std::size_t>(classes_)];
+        for (const int cls : marked) {
+            noted_[at + static_cast<std::size_t>(cls - 1)] = 0;
+            const int actual = g_classGrid[GridIndex(cls, day, period) - 1];
+            if (actual != 0) Update(cls, day, period, actual);
+        }
+        marked.clear();
+    }
+
   private:
     // The grid the index was built for, by address and shape.
     bool Matches() const {
@@ -164,11 +187,14 @@ class ClassCellIndex {
         overflow_.assign(cells, {});
         teacherLists_.assign(cells * static_cast<std::size_t>(teachers_), {});
         roomLists_.assign(cells * static_cast<std::size_t>(rooms_), {});
+        noted_.assign(cells * static_cast<std::size_t>(classes_), 0);
+        notedClasses_.assign(cells, {});
         dirty_ = false;
         for (int day = 1; day <= days_; ++day) {
             for (int period = 1; period <= periods_; ++period) {
                 for (int cls = 1; cls <= classes_; ++cls) {
-                    Note(cls, day, period, g_classGrid[GridIndex(cls, day, period) - 1]);
+                    const int piece = g_classGrid[GridIndex(cls, day, period) - 1];
+                    if (piece != 0) Update(cls, day, period, piece);
                 }
             }
         }
@@ -224,11 +250,16 @@ class ClassCellIndex {
     std::vector<std::vector<int>> overflow_;      // by cell: classes, ascending
     std::vector<std::vector<int>> teacherLists_;  // by teacher, then cell
     std::vector<std::vector<int>> roomLists_;     // by room, then cell
+    std::vector<char> noted_;                     // by cell, then class: marked
+    std::vector<std::vector<int>> notedClasses_;  // by cell: the classes marked
 };
 
+// Built at start-up rather than on first use: every put and take reports to
+// it, and a first-use guard would be tested on each report.
+ClassCellIndex g_index;
+
 ClassCellIndex& Index() {
-    static ClassCellIndex index;
-    return index;
+    return g_index;
 }
 
 }  // namespace
