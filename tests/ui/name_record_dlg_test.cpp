@@ -37,6 +37,21 @@ class NameRecordDialog : public test::ModelTest {
         const CanvasRect r = dialog.Box(i).GetRect();
         Click(shown, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
     }
+    // A Tab press as the dialog sees it: the key is down while its messages
+    // are handled, as a real key is.
+    void PressTab() {
+        BYTE keys[256] = {};
+        GetKeyboardState(keys);
+        keys[VK_TAB] = 0x80;
+        SetKeyboardState(keys);
+        PostKey(Edit(), VK_TAB);
+    }
+    static void ReleaseTab() {
+        BYTE keys[256] = {};
+        GetKeyboardState(keys);
+        keys[VK_TAB] = 0;
+        SetKeyboardState(keys);
+    }
 
     master_ui::CNameRecordDlg dialog;
     HWND shown = nullptr;
@@ -109,6 +124,43 @@ TEST_F(NameRecordDialog, ANameAndAnAbbreviationTypedBoxByBoxAreStored) {
     EXPECT_EQ(Abbreviation(), "湊   ");
     EXPECT_EQ(g_nameDictModified, 1);
     EXPECT_TRUE(host.shown.empty());
+}
+
+TEST_F(NameRecordDialog, TabPassesFromTheNameToTheAbbreviationWhichStays) {
+    int afterFirstTab = -1;
+    int afterSecondTab = -1;
+    ModalScript script({
+        [&] {
+            shown = FindDialog("生徒情報設定");
+            return shown != nullptr && IsWindowVisible(Edit());
+        },
+        [&] {
+            SetText(Edit(), "小松湊太");
+            PressTab();
+            return true;
+        },
+        [&] {
+            if (dialog.CurrentBox() != 1 || !dialog.Editing()) return false;
+            afterFirstTab = dialog.CurrentBox();
+            SetText(Edit(), "湊");
+            PressTab();
+            return true;
+        },
+        [&] {
+            ReleaseTab();
+            afterSecondTab = dialog.Editing() ? dialog.CurrentBox() : -1;
+            SendCommand(shown, IDC_NAME_RECORD_REGISTER);
+            return true;
+        },
+    });
+    const INT_PTR result = dialog.DoModal(nullptr);
+    ReleaseTab();
+    EXPECT_EQ(result, IDOK);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(afterFirstTab, 1);
+    EXPECT_EQ(afterSecondTab, 1);
+    EXPECT_EQ(Name(), "小松湊太  ");
+    EXPECT_EQ(Abbreviation(), "湊   ");
 }
 
 }  // namespace
