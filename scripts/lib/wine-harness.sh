@@ -11,12 +11,6 @@ kvr_wine_dir=""
 kvr_xvfb_pid=""
 kvr_wineserver_pid=""
 
-kvr_free_display() {
-    local n=90
-    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-    echo "$n"
-}
-
 # Writes the registry settings of the prefix as a .reg file (UTF-16, as
 # regedit wants it for non-ASCII names).
 kvr_wine_registry() {
@@ -67,16 +61,19 @@ kvr_wine_start() {
     export LC_ALL=C.UTF-8
 
     if [ "${1:-}" = "--headless" ] || [ -z "${DISPLAY:-}" ]; then
-        local n
-        n=$(kvr_free_display)
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+        # The server takes the first free display itself and says which once
+        # it accepts connections: a number looked up beforehand could be
+        # taken by another run starting at the same moment, which would then
+        # share (and, stopping, end) this run's display.
+        local numberFile="$kvr_wine_dir/display"
+        Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numberFile" >/dev/null 2>&1 &
         kvr_xvfb_pid=$!
-        export DISPLAY=":$n"
         local i
-        for i in $(seq 1 50); do
-            [ -e "/tmp/.X11-unix/X$n" ] && break
+        for i in $(seq 1 300); do
+            [ -s "$numberFile" ] && break
             sleep 0.1
         done
+        export DISPLAY=":$(tr -d '[:space:]' <"$numberFile")"
     fi
 
     # Text in solid pixels, as the screens' pictures are checked: VL Gothic's

@@ -35,6 +35,7 @@ bool CDockPaneBar::Create(HWND frame, int id, std::string_view caption, UINT hid
     hiddenMessage_ = hiddenMessage;
     relayout_ = std::move(relayout);
     caption_ = caption;
+    id_ = id;
     return CreateEx(0, kClassName, caption, kDockedStyle, 0, 0, dockedWidth_, floatingSize_.cy,
                     frame, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance);
 }
@@ -236,6 +237,10 @@ void CDockPaneBar::Float() {
     RECT rect{};
     GetWindowRect(hwnd(), &rect);
     docked_ = false;
+    // Without WS_CHILD the id's field is the window's menu: the id left there
+    // would be read as a menu handle, and whenever a menu of this process
+    // held a matching handle, its bar would take part of the client area.
+    SetWindowLongPtrW(hwnd(), GWLP_ID, 0);
     SetWindowLongPtrW(hwnd(), GWL_STYLE, kFloatingStyle);
     SetWindowLongPtrW(hwnd(), GWL_EXSTYLE, WS_EX_TOOLWINDOW);
     SetParent(hwnd(), nullptr);
@@ -254,6 +259,7 @@ void CDockPaneBar::Dock() {
     docked_ = true;
     SetWindowLongPtrW(hwnd(), GWL_STYLE, kDockedStyle);
     SetWindowLongPtrW(hwnd(), GWL_EXSTYLE, 0);
+    SetWindowLongPtrW(hwnd(), GWLP_ID, id_);
     SetParent(hwnd(), frame_);
     SetWindowPos(hwnd(), HWND_TOP, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_FRAMECHANGED | SWP_SHOWWINDOW);

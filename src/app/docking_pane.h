@@ -61,6 +61,7 @@ class CDockPaneBar : public fw::Window {
     void EndTracking(bool apply);
 
     HWND frame_ = nullptr;
+    int id_ = 0;
     fw::Dialog* dialog_ = nullptr;
     UINT hiddenMessage_ = 0;
     std::function<void()> relayout_;

@@ -203,6 +203,7 @@ TEST_F(DockingPane, FloatsByItsButtonOrAGripperDoubleClickAndDocksBackAsItWas) {
         ASSERT_TRUE(DockedAtLeft(*frame, kStartWidth + 40));
         RECT docked{};
         GetWindowRect(pane, &docked);
+        const int id = GetDlgCtrlID(pane);
 
         if (c.doubleClick) {
             DoubleClick(pane, 10, CDockPaneBar::kGripperHeight / 2);
@@ -219,6 +220,9 @@ TEST_F(DockingPane, FloatsByItsButtonOrAGripperDoubleClickAndDocksBackAsItWas) {
         EXPECT_EQ(GetAncestor(pane, GA_PARENT), GetDesktopWindow());
         EXPECT_EQ(GetWindow(pane, GW_OWNER), frame->hwnd());
         EXPECT_EQ(GetText(pane), "Kavelo");
+        // No menu bar: the id it has docked is not to be read as a menu
+        // handle, which would match some menu of the process now and then.
+        EXPECT_EQ(GetMenu(pane), nullptr);
         const RECT client = ClientRect(pane);
         EXPECT_EQ(Width(client), kDialogWidth);
         EXPECT_EQ(Height(client), kDialogHeight);
@@ -250,6 +254,7 @@ TEST_F(DockingPane, FloatsByItsButtonOrAGripperDoubleClickAndDocksBackAsItWas) {
         GetWindowRect(pane, &again);
         EXPECT_TRUE(SameRect(again, docked));
         EXPECT_EQ(GetWindowLongPtrW(pane, GWL_EXSTYLE) & WS_EX_TOOLWINDOW, 0);
+        EXPECT_EQ(GetDlgCtrlID(pane), id);
         EXPECT_TRUE(NavigationButtonChecked(*frame));
     }
 }

@@ -10,6 +10,9 @@
 namespace kvr::uitest {
 namespace {
 
+// A program starting under Wine on a busy machine takes its time.
+constexpr int kStartTimeoutMs = 30000;
+
 // The program started in one of the working folders the test's fixture made:
 // "ready" holds the settings files and the junior-high data set, "bare" the
 // program alone.
@@ -33,12 +36,21 @@ class Program {
         CloseHandle(info_.hProcess);
     }
     bool started() const { return started_; }
-    // Waits until the program has loaded its data set: it waits for input
-    // and its loading window (captioned as the program) is gone.
+    DWORD id() const { return info_.dwProcessId; }
+    // Waits until the program has loaded its data set and waits for input:
+    // its frame answers a message again and its loading window (captioned as
+    // the program) is gone. The program went idle once already on the data
+    // set choice, so an idle wait would return at once, and the loading
+    // window may not have been made yet when the choice closes.
     bool WaitUntilLoaded(HWND frame) {
-        if (WaitForInputIdle(info_.hProcess, 30000) != 0) return false;
-        for (int tries = 0; tries < 300; ++tries) {
-            if (FindDialog("時間割作成システム", frame) == nullptr) return true;
+        const ULONGLONG deadline = GetTickCount64() + kStartTimeoutMs;
+        while (GetTickCount64() < deadline) {
+            DWORD_PTR answer = 0;
+            const ULONGLONG left = deadline - GetTickCount64();
+            if (SendMessageTimeoutW(frame, WM_NULL, 0, 0, SMTO_NORMAL, static_cast<UINT>(left),
+                                    &answer) != 0 &&
+                FindDialog("時間割作成システム", frame) == nullptr)
+                return true;
             PumpMessages(100);
         }
         return false;
@@ -56,6 +68,43 @@ class Program {
     PROCESS_INFORMATION info_{};
     bool started_ = false;
 };
+
+// A message box of this program: another program's window may carry the
+// same caption (the first copy's loading window and questions).
+HWND FindBoxOf(const Program& program, std::string_view caption) {
+    struct Search {
+        DWORD process;
+        std::string_view caption;
+        HWND found;
+    } search{program.id(), caption, nullptr};
+    EnumWindows(
+        [](HWND window, LPARAM param) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(param);
+            DWORD process = 0;
+            GetWindowThreadProcessId(window, &process);
+            wchar_t className[16] = {};
+            GetClassNameW(window, className, 16);
+            if (process != s->process || !IsWindowVisible(window) ||
+                lstrcmpW(className, L"#32770") != 0)
+                return TRUE;
+            wchar_t text[64] = {};
+            GetWindowTextW(window, text, 64);
+            if (fw::ToSjis(text) != s->caption) return TRUE;
+            s->found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND WaitForBoxOf(const Program& program, std::string_view caption) {
+    const ULONGLONG deadline = GetTickCount64() + kStartTimeoutMs;
+    for (;;) {
+        if (HWND box = FindBoxOf(program, caption)) return box;
+        if (GetTickCount64() >= deadline) return nullptr;
+        PumpMessages(20);
+    }
+}
 
 // The frame's caption names the edition and the span.
 constexpr char kFramePrefix[] = "Kavelo";
@@ -81,7 +130,7 @@ std::string BoxText(HWND box) {
 // marks the first timetable of the list (by the keyboard, as the list is
 // another process's), then 実行 (240).
 bool RunDataSetChoice(bool markFirst) {
-    HWND dialog = WaitForDialog("データ設定", nullptr, 30000);
+    HWND dialog = WaitForDialog("データ設定", nullptr, kStartTimeoutMs);
     if (dialog == nullptr) return false;
     if (markFirst) {
         // The first row lies under the heading: a click there marks it.
@@ -99,9 +148,9 @@ bool RunDataSetChoice(bool markFirst) {
 }
 
 // Asks the frame to close and answers the exit question with answer.
-bool AnswerExitQuestion(HWND main, int answer) {
+bool AnswerExitQuestion(const Program& program, HWND main, int answer) {
     PostMessageW(main, WM_CLOSE, 0, 0);
-    HWND box = WaitForDialog(kAppCaption, nullptr, 30000);
+    HWND box = WaitForBoxOf(program, kAppCaption);
     if (box == nullptr) return false;
     EXPECT_EQ(BoxText(box), "終了してよろしいですか。");
     PostMessageW(box, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED), 0);
@@ -111,7 +160,7 @@ bool AnswerExitQuestion(HWND main, int answer) {
 TEST(ProgramStart, ShowsTheMainWindowMaximisedAndClosesCleanly) {
     Program program(L"ready");
     ASSERT_TRUE(program.started());
-    HWND main = WaitForWindowStartingWith(kFramePrefix, 30000);
+    HWND main = WaitForWindowStartingWith(kFramePrefix, kStartTimeoutMs);
     ASSERT_NE(main, nullptr);
     ASSERT_TRUE(RunDataSetChoice(false));
     ASSERT_TRUE(program.WaitUntilLoaded(main));
@@ -119,10 +168,10 @@ TEST(ProgramStart, ShowsTheMainWindowMaximisedAndClosesCleanly) {
     const std::string caption = GetText(main);
     EXPECT_EQ(caption, "Kavelo中学校 Ver.17 通年");
 
-    ASSERT_TRUE(AnswerExitQuestion(main, IDNO));
+    ASSERT_TRUE(AnswerExitQuestion(program, main, IDNO));
     PumpMessages(300);
     EXPECT_TRUE(IsWindow(main));
-    ASSERT_TRUE(AnswerExitQuestion(main, IDYES));
+    ASSERT_TRUE(AnswerExitQuestion(program, main, IDYES));
     EXPECT_TRUE(WaitForClose(main));
     EXPECT_EQ(program.WaitForExit(10000), 0);
 }
@@ -130,14 +179,14 @@ TEST(ProgramStart, ShowsTheMainWindowMaximisedAndClosesCleanly) {
 TEST(ProgramStart, ASecondCopySaysSoAndLeavesTheFirstAlone) {
     Program first(L"ready");
     ASSERT_TRUE(first.started());
-    HWND main = WaitForWindowStartingWith(kFramePrefix, 30000);
+    HWND main = WaitForWindowStartingWith(kFramePrefix, kStartTimeoutMs);
     ASSERT_NE(main, nullptr);
     ASSERT_TRUE(RunDataSetChoice(false));
     ASSERT_TRUE(first.WaitUntilLoaded(main));
 
     Program second(L"ready");
     ASSERT_TRUE(second.started());
-    HWND box = WaitForDialog(kAppCaption, nullptr, 30000);
+    HWND box = WaitForBoxOf(second, kAppCaption);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(BoxText(box), "既に起動されています。");
     ClickButton(FindControl(box, IDOK));
@@ -145,7 +194,7 @@ TEST(ProgramStart, ASecondCopySaysSoAndLeavesTheFirstAlone) {
     EXPECT_EQ(second.WaitForExit(10000), 0);
     EXPECT_TRUE(IsWindow(main));
 
-    ASSERT_TRUE(AnswerExitQuestion(main, IDYES));
+    ASSERT_TRUE(AnswerExitQuestion(first, main, IDYES));
     EXPECT_TRUE(WaitForClose(main));
     EXPECT_EQ(first.WaitForExit(10000), 0);
 }
@@ -153,10 +202,10 @@ TEST(ProgramStart, ASecondCopySaysSoAndLeavesTheFirstAlone) {
 TEST(ProgramStart, EscOnTheDataSetChoiceEndsTheProgramAndSavesNothing) {
     Program program(L"ready");
     ASSERT_TRUE(program.started());
-    HWND dialog = WaitForDialog("データ設定", nullptr, 30000);
+    HWND dialog = WaitForDialog("データ設定", nullptr, kStartTimeoutMs);
     ASSERT_NE(dialog, nullptr);
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-    EXPECT_EQ(program.WaitForExit(30000), 0);
+    EXPECT_EQ(program.WaitForExit(kStartTimeoutMs), 0);
 }
 
 TEST(ProgramStart, TheMarkedTimetableIsLoadedAndWrittenAsTheWorkCopy) {
@@ -166,7 +215,7 @@ TEST(ProgramStart, TheMarkedTimetableIsLoadedAndWrittenAsTheWorkCopy) {
     ASSERT_TRUE(DeleteFileW((data + L"TEMP9999.KVR").c_str()));
     Program program(L"ready");
     ASSERT_TRUE(program.started());
-    HWND main = WaitForWindowStartingWith(kFramePrefix, 30000);
+    HWND main = WaitForWindowStartingWith(kFramePrefix, kStartTimeoutMs);
     ASSERT_NE(main, nullptr);
     ASSERT_TRUE(RunDataSetChoice(true));
     ASSERT_TRUE(program.WaitUntilLoaded(main));
@@ -177,14 +226,14 @@ TEST(ProgramStart, TheMarkedTimetableIsLoadedAndWrittenAsTheWorkCopy) {
         if (!written) PumpMessages(100);
     }
     EXPECT_TRUE(written);
-    ASSERT_TRUE(AnswerExitQuestion(main, IDYES));
+    ASSERT_TRUE(AnswerExitQuestion(program, main, IDYES));
     EXPECT_EQ(program.WaitForExit(10000), 0);
 }
 
 TEST(ProgramStart, WithoutItsEnvironmentFileItEndsWithoutAWindow) {
     Program program(L"bare");
     ASSERT_TRUE(program.started());
-    EXPECT_EQ(program.WaitForExit(30000), 0);
+    EXPECT_EQ(program.WaitForExit(kStartTimeoutMs), 0);
     EXPECT_EQ(WaitForWindowStartingWith(kFramePrefix, 500), nullptr);
 }
 
