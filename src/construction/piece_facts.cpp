@@ -17,6 +17,8 @@ namespace kvr {
 
 namespace piece_detail {
 const PieceFactsTable* g_heldPieceFacts = nullptr;
+const PieceFacts* g_heldRows = nullptr;
+unsigned g_heldRowCount = 0;
 }  // namespace piece_detail
 
 void PieceFactsTable::Build() {
@@ -91,11 +93,16 @@ HeldPieceFacts::HeldPieceFacts() {
     if (piece_detail::g_heldPieceFacts != nullptr) return;
     table_.Build();
     piece_detail::g_heldPieceFacts = &table_;
+    piece_detail::g_heldRows = table_.Rows();
+    piece_detail::g_heldRowCount = static_cast<unsigned>(table_.Count());
     holding_ = true;
 }
 
 HeldPieceFacts::~HeldPieceFacts() {
-    if (holding_) piece_detail::g_heldPieceFacts = nullptr;
+    if (!holding_) return;
+    piece_detail::g_heldPieceFacts = nullptr;
+    piece_detail::g_heldRows = nullptr;
+    piece_detail::g_heldRowCount = 0;
 }
 
 }  // namespace kvr

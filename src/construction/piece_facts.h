@@ -39,8 +39,13 @@ class PieceFactsTable {
     void Build();
 
     const PieceFacts* Of(int piece) const {
-        return piece >= 1 && piece <= count_ ? &rows_[piece - 1] : nullptr;
+        // One unsigned comparison tests both bounds.
+        return static_cast<unsigned>(piece) - 1u < static_cast<unsigned>(count_)
+                   ? rows_.data() + (piece - 1)
+                   : nullptr;
     }
+    const PieceFacts* Rows() const { return rows_.data(); }
+    int Count() const { return count_; }
     // The k-th (from 1) of a list, -1 past its end, as the askers answer.
     int Member(int at, int count, int k) const {
         return k >= 1 && k <= count ? members_[at + k - 1] : -1;
@@ -76,9 +81,13 @@ class PieceFactsTable {
 namespace piece_detail {
 // The table held by the run in progress, nullptr outside one.
 extern const PieceFactsTable* g_heldPieceFacts;
+// The held table's rows and their count (0 outside a run), so that the
+// askers reach a row without going through the table.
+extern const PieceFacts* g_heldRows;
+extern unsigned g_heldRowCount;
 
 inline const PieceFacts* HeldFacts(int piece) {
-    return g_heldPieceFacts != nullptr ? g_heldPieceFacts->Of(piece) : nullptr;
+    return static_cast<unsigned>(piece) - 1u < g_heldRowCount ? g_heldRows + (piece - 1) : nullptr;
 }
 }  // namespace piece_detail
 
