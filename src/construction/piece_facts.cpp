@@ -1,6 +1,7 @@
 #include "construction/piece_facts.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 
@@ -37,9 +38,14 @@ void PieceFactsTable::Build() {
         f.subjectRow = PieceSubjectRow(piece);
         f.hours = PieceHours(piece);
         f.attribute = PieceAttribute(piece);
+        f.head = IsPieceHead(piece);
+        f.special = IsSpecialSubjectPiece(piece);
         if (f.subjectRow > 0) {
-            f.nameId = idOf(g_subjects[f.subjectRow - 1].subjectNameCode);
-            f.areaId = idOf(g_subjects[f.subjectRow - 1].subjectAreaCode);
+            const SubjectRec& subject = g_subjects[f.subjectRow - 1];
+            f.nameId = idOf(subject.subjectNameCode);
+            f.areaId = idOf(subject.subjectAreaCode);
+            f.repeatName = f.nameId;
+            if (std::memcmp(subject.subjectAreaCode, "S9999", 5) != 0) f.repeatArea = f.areaId;
         }
         f.classesAt = static_cast<int>(members_.size());
         for (int k = 1;; ++k) {

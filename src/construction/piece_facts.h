@@ -25,6 +25,11 @@ struct PieceFacts {
     // are equal (0 without a subject row).
     int nameId = 0, areaId = 0;
     int firstClass = 0;
+    bool head = false, special = false;
+    // The numbers a same-day repeat compares with: the name's without a
+    // subject row and the area's for an area that does not count are -1,
+    // which no piece's number equals.
+    int repeatName = -1, repeatArea = -1;
     // The first of each list, kept here for the many pieces with one.
     int class1 = 0, teacher1 = 0, room1 = 0;
     int classesAt = 0, classCount = 0;  // into the table's member list
