@@ -29,7 +29,7 @@ constexpr int kDayPeriodsKept = 16;
 
 // The class's cells of the day, periods 1.. in order; nullptr where the
 // class or the day has none (every cell then reads empty).
-const int* ClassDayRow(int cls, int day) {
+inline const int* ClassDayRow(int cls, int day) {
     if (g_classGrid == nullptr || cls < 1 || cls > g_classCount || day < 1 ||
         day > g_daysPerCycle) {
         return nullptr;
