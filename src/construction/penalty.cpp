@@ -192,13 +192,9 @@ int WithMirror(int piece, int day, int period, int r, int mode, int openNoLesson
     return MaxOf(r, r2);
 }
 
-}  // namespace
-
-int ComputePenalty(int piece, int day, int period, int mode, int openNoLesson) {
+// ComputePenalty for a run already known to lie inside the day.
+int ScoreRunInDay(int piece, int day, int period, int length, int mode, int openNoLesson) {
     g_violationFlags = 0;
-    if (!IsPieceInRange(piece, day, period)) return -1;
-    const int length = PieceLength(piece);
-    if (period + length - 1 > g_periodsPerDay) return -1;
     Score score;
     const int lunch = g_lunchAfterPeriod;
     if (period <= lunch && lunch < period + length - 1) {
@@ -220,13 +216,24 @@ int ComputePenalty(int piece, int day, int period, int mode, int openNoLesson) {
     return score.penalty;
 }
 
+}  // namespace
+
+int ComputePenalty(int piece, int day, int period, int mode, int openNoLesson) {
+    g_violationFlags = 0;
+    if (!IsPieceInRange(piece, day, period)) return -1;
+    const int length = PieceLength(piece);
+    if (period + length - 1 > g_periodsPerDay) return -1;
+    return ScoreRunInDay(piece, day, period, length, mode, openNoLesson);
+}
+
 int EvaluatePlacement(int piece, int day, int period) {
     if (!IsPieceInRange(piece, day, period) || !IsBuiltDay(day) || PieceLength(piece) < 1)
         return -1;
     if (GetRemainingCopies(piece, day) == 0 || RunOverruns(piece, period)) return -1;
     if (RunOccupied(piece, day, period, false)) return -1;
     if (!SaturdayMirrorFits(piece, day, period, false)) return -1;
-    const int r = ComputePenalty(piece, day, period, 1, 0);
+    // The range and the run's end are tested above.
+    const int r = ScoreRunInDay(piece, day, period, PieceLength(piece), 1, 0);
     if (r < 0) return r;
     return WithMirror(piece, day, period, r, 1, 0);
 }
@@ -236,7 +243,7 @@ int EvaluatePlacedPiece(int piece, int day, int period, int openNoLesson) {
     if (RunOverruns(piece, period)) return -1;
     if (RunOccupied(piece, day, period, true)) return -1;
     if (!SaturdayMirrorFits(piece, day, period, true)) return -1;
-    const int r = ComputePenalty(piece, day, period, 2, openNoLesson);
+    const int r = ScoreRunInDay(piece, day, period, PieceLength(piece), 2, openNoLesson);
     if (r < 0) return r;
     return WithMirror(piece, day, period, r, 2, openNoLesson);
 }

@@ -29,7 +29,7 @@ constexpr int kDayPeriodsKept = 16;
 
 // The class's cells of the day, periods 1.. in order; nullptr where the
 // class or the day has none (every cell then reads empty).
-const int* ClassDayRow(int cls, int day) {
+inline const int* ClassDayRow(int cls, int day) {
     if (g_classGrid == nullptr || cls < 1 || cls > g_classCount || day < 1 ||
         day > g_daysPerCycle) {
         return nullptr;
@@ -243,29 +243,31 @@ int CheckSubjectPairCondition(int piece, int day, int period) {
 int CheckSameDayRepeats(int cls, int day, int piece, int* samePiece, int* sameSubject,
                         int* sameArea, int* sameTeacher) {
     *samePiece = *sameSubject = *sameArea = *sameTeacher = 0;
-    if (!IsPieceHead(piece)) return 0;
-    if (IsSpecialSubjectPiece(piece)) {
+    const PieceFacts* ownFacts = piece_detail::HeldFacts(piece);
+    if (ownFacts != nullptr ? !ownFacts->head : !IsPieceHead(piece)) return 0;
+    if (ownFacts != nullptr ? ownFacts->special : IsSpecialSubjectPiece(piece)) {
         *samePiece = PieceStandsOnDay(cls, day, piece) ? 1 : 0;
         return 0;
     }
-    const char* name = PieceSubjectNameCode(piece);
-    const char* area = PieceSubjectAreaCode(piece);
-    const bool areaCounts = area != nullptr && std::memcmp(area, "S9999", 5) != 0;
     const bool teacherCounts = IsConsidered(15);
     const PieceTeachers own(teacherCounts ? piece : 0);
     // In a run the codes are compared as the numbers the run gave them: 0
     // for a piece without a subject, which no wanted number equals.
-    const PieceFactsTable* facts = piece_detail::g_heldPieceFacts;
-    const PieceFacts* ownFacts = facts != nullptr ? facts->Of(piece) : nullptr;
-    const int wantedName = ownFacts != nullptr && name != nullptr ? ownFacts->nameId : -1;
-    const int wantedArea = ownFacts != nullptr && areaCounts ? ownFacts->areaId : -1;
+    const int wantedName = ownFacts != nullptr ? ownFacts->repeatName : -1;
+    const int wantedArea = ownFacts != nullptr ? ownFacts->repeatArea : -1;
+    // The codes themselves, for another piece the run holds no facts of.
+    const char* name = nullptr;
+    const char* area = nullptr;
+    bool areaCounts = false;
+    bool codesRead = false;
     const int* row = ClassDayRow(cls, day);
+    if (row == nullptr) return 0;
     for (int period = 1; period <= g_periodsPerDay; ++period) {
-        const int other = row != nullptr ? row[period - 1] : 0;
+        const int other = row[period - 1];
         if (other <= 0) continue;
         if (teacherCounts && *sameTeacher == 0 && own.SharedWith(piece, other)) *sameTeacher = 1;
         if (other == piece) *samePiece = 1;
-        const PieceFacts* theirs = ownFacts != nullptr ? facts->Of(other) : nullptr;
+        const PieceFacts* theirs = ownFacts != nullptr ? piece_detail::HeldFacts(other) : nullptr;
         if (theirs != nullptr) {
             if (theirs->nameId == wantedName) *sameSubject = 1;
             if (theirs->areaId == wantedArea) *sameArea = 1;
@@ -274,6 +276,12 @@ int CheckSameDayRepeats(int cls, int day, int piece, int* samePiece, int* sameSu
         // One lookup of the other piece's subject row serves both codes.
         const int otherRow = PieceSubjectRow(other);
         if (otherRow == 0) continue;
+        if (!codesRead) {
+            name = PieceSubjectNameCode(piece);
+            area = PieceSubjectAreaCode(piece);
+            areaCounts = area != nullptr && std::memcmp(area, "S9999", 5) != 0;
+            codesRead = true;
+        }
         const SubjectRec& otherSubject = g_subjects[otherRow - 1];
         if (name != nullptr && CodesEqual(otherSubject.subjectNameCode, name)) *sameSubject = 1;
         if (areaCounts && CodesEqual(otherSubject.subjectAreaCode, area)) *sameArea = 1;

@@ -1,6 +1,7 @@
 #include "construction/piece_facts.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 
@@ -17,6 +18,8 @@ namespace kvr {
 
 namespace piece_detail {
 const PieceFactsTable* g_heldPieceFacts = nullptr;
+const PieceFacts* g_heldRows = nullptr;
+unsigned g_heldRowCount = 0;
 }  // namespace piece_detail
 
 void PieceFactsTable::Build() {
@@ -35,9 +38,14 @@ void PieceFactsTable::Build() {
         f.subjectRow = PieceSubjectRow(piece);
         f.hours = PieceHours(piece);
         f.attribute = PieceAttribute(piece);
+        f.head = IsPieceHead(piece);
+        f.special = IsSpecialSubjectPiece(piece);
         if (f.subjectRow > 0) {
-            f.nameId = idOf(g_subjects[f.subjectRow - 1].subjectNameCode);
-            f.areaId = idOf(g_subjects[f.subjectRow - 1].subjectAreaCode);
+            const SubjectRec& subject = g_subjects[f.subjectRow - 1];
+            f.nameId = idOf(subject.subjectNameCode);
+            f.areaId = idOf(subject.subjectAreaCode);
+            f.repeatName = f.nameId;
+            if (std::memcmp(subject.subjectAreaCode, "S9999", 5) != 0) f.repeatArea = f.areaId;
         }
         f.classesAt = static_cast<int>(members_.size());
         for (int k = 1;; ++k) {
@@ -91,11 +99,16 @@ HeldPieceFacts::HeldPieceFacts() {
     if (piece_detail::g_heldPieceFacts != nullptr) return;
     table_.Build();
     piece_detail::g_heldPieceFacts = &table_;
+    piece_detail::g_heldRows = table_.Rows();
+    piece_detail::g_heldRowCount = static_cast<unsigned>(table_.Count());
     holding_ = true;
 }
 
 HeldPieceFacts::~HeldPieceFacts() {
-    if (holding_) piece_detail::g_heldPieceFacts = nullptr;
+    if (!holding_) return;
+    piece_detail::g_heldPieceFacts = nullptr;
+    piece_detail::g_heldRows = nullptr;
+    piece_detail::g_heldRowCount = 0;
 }
 
 }  // namespace kvr

@@ -25,6 +25,11 @@ struct PieceFacts {
     // are equal (0 without a subject row).
     int nameId = 0, areaId = 0;
     int firstClass = 0;
+    bool head = false, special = false;
+    // The numbers a same-day repeat compares with: the name's without a
+    // subject row and the area's for an area that does not count are -1,
+    // which no piece's number equals.
+    int repeatName = -1, repeatArea = -1;
     // The first of each list, kept here for the many pieces with one.
     int class1 = 0, teacher1 = 0, room1 = 0;
     int classesAt = 0, classCount = 0;  // into the table's member list
@@ -39,8 +44,13 @@ class PieceFactsTable {
     void Build();
 
     const PieceFacts* Of(int piece) const {
-        return piece >= 1 && piece <= count_ ? &rows_[piece - 1] : nullptr;
+        // One unsigned comparison tests both bounds.
+        return static_cast<unsigned>(piece) - 1u < static_cast<unsigned>(count_)
+                   ? rows_.data() + (piece - 1)
+                   : nullptr;
     }
+    const PieceFacts* Rows() const { return rows_.data(); }
+    int Count() const { return count_; }
     // The k-th (from 1) of a list, -1 past its end, as the askers answer.
     int Member(int at, int count, int k) const {
         return k >= 1 && k <= count ? members_[at + k - 1] : -1;
@@ -76,9 +86,13 @@ class PieceFactsTable {
 namespace piece_detail {
 // The table held by the run in progress, nullptr outside one.
 extern const PieceFactsTable* g_heldPieceFacts;
+// The held table's rows and their count (0 outside a run), so that the
+// askers reach a row without going through the table.
+extern const PieceFacts* g_heldRows;
+extern unsigned g_heldRowCount;
 
 inline const PieceFacts* HeldFacts(int piece) {
-    return g_heldPieceFacts != nullptr ? g_heldPieceFacts->Of(piece) : nullptr;
+    return static_cast<unsigned>(piece) - 1u < g_heldRowCount ? g_heldRows + (piece - 1) : nullptr;
 }
 }  // namespace piece_detail
 

@@ -13,10 +13,6 @@ namespace {
 const PieceRec& Row(int piece) {
     return g_pieces[piece - 1];
 }
-
-bool IsPieceRow(int row) {
-    return piece_detail::IsPieceRow(row);
-}
 }  // namespace
 
 namespace piece_detail {
@@ -34,8 +30,7 @@ int ClassAtFromRows(int piece, int k) {
 }
 }  // namespace piece_detail
 
-int PieceHours(int piece) {
-    if (const PieceFacts* f = piece_detail::HeldFacts(piece)) return f->hours;
+int piece_detail::HoursFromRows(int piece) {
     if (!IsPieceRow(piece)) return 0;
     const int index = Row(piece).subjectIndex;
     if (index < 1) return 0;
@@ -56,8 +51,7 @@ int LastPieceClass(int piece) {
     }
 }
 
-int PieceAttribute(int piece) {
-    if (const PieceFacts* f = piece_detail::HeldFacts(piece)) return f->attribute;
+int piece_detail::AttributeFromRows(int piece) {
     if (!IsPieceHead(piece)) return 0;
     const int index = Row(piece).subjectIndex;
     if (IsSpecialSubjectPiece(piece)) {

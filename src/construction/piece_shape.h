@@ -45,8 +45,16 @@ inline int PieceLength(int piece) {
     if (g_subjects == nullptr || index > g_subjectCount) return 0;
     return g_subjects[index - 1].consecutiveLength;
 }
+namespace piece_detail {
+// PieceHours and PieceAttribute read from the piece and subject rows.
+int HoursFromRows(int piece);
+int AttributeFromRows(int piece);
+}  // namespace piece_detail
 // Weekly hours of the piece (0 without a valid subject link).
-int PieceHours(int piece);
+inline int PieceHours(int piece) {
+    if (const PieceFacts* f = piece_detail::HeldFacts(piece)) return f->hours;
+    return piece_detail::HoursFromRows(piece);
+}
 inline bool IsSpecialSubjectPiece(int piece) {
     return piece_detail::IsPieceRow(piece) && g_pieces[piece - 1].subjectCode[0] == 'J';
 }
@@ -150,7 +158,10 @@ inline const char* PieceSubjectAreaCode(int piece) {
     return row > 0 ? g_subjects[row - 1].subjectAreaCode : nullptr;
 }
 // The time attribute of the piece's subject or special subject.
-int PieceAttribute(int piece);
+inline int PieceAttribute(int piece) {
+    if (const PieceFacts* f = piece_detail::HeldFacts(piece)) return f->attribute;
+    return piece_detail::AttributeFromRows(piece);
+}
 
 // The other half of a pair piece: the first other piece whose kind is kind
 // + 1 (odd kind) or kind - 1 (even kind); 0 for kinds up to 50 or when the

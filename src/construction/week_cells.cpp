@@ -7,16 +7,6 @@
 
 namespace kvr {
 
-int LastDayOfWeek(int day) {
-    if (g_weekMode == 2) return g_firstWeekDays;
-    if (g_weekMode == 3) return day > g_firstWeekDays ? g_firstWeekDays + 5 : g_firstWeekDays;
-    return g_daysPerCycle;
-}
-
-int FirstDayOfWeek(int day) {
-    return g_weekMode == 3 && day > g_firstWeekDays ? g_firstWeekDays + 1 : 1;
-}
-
 int MirrorCellOfFixedWeeks(int day, int period, int* mirrorDay, int* mirrorPeriod) {
     if (g_weekMode != 2 || !IsPeriodOfDay(period) || day < 1) return -1;
     int toDay = 0;

@@ -18,9 +18,15 @@ inline int WeekOfDay(int day) {
 // The last day of the day's week: the cycle's last day in week modes 0 and
 // 1, g_firstWeekDays in mode 2 and for week 1 of mode 3, five days later for
 // week 2 of mode 3.
-int LastDayOfWeek(int day);
+inline int LastDayOfWeek(int day) {
+    if (g_weekMode == 2) return g_firstWeekDays;
+    if (g_weekMode == 3) return day > g_firstWeekDays ? g_firstWeekDays + 5 : g_firstWeekDays;
+    return g_daysPerCycle;
+}
 // First day of the day's week (the same weeks as LastDayOfWeek).
-int FirstDayOfWeek(int day);
+inline int FirstDayOfWeek(int day) {
+    return g_weekMode == 3 && day > g_firstWeekDays ? g_firstWeekDays + 1 : 1;
+}
 // Last day of week 1 that the engine builds: days after it in week mode 2
 // are mirrors, never built on their own.
 inline int LastBuiltDay() {
