@@ -9,21 +9,20 @@
 #include <array>
 #include <vector>
 
-#include "app/screen_view.h"
 #include "app_rules/list_table.h"
 #include "base/painted_widgets.h"
 #include "controls/list_scroll_bar.h"
-#include "framework/print_preview.h"
 #include "master/ui/master_list_printer.h"
+#include "master/ui/printed_screen_view.h"
 
 namespace kvr::master_ui {
 
-class CCourseDetailView : public app::CScreenView {
+class CCourseDetailView : public CPrintedScreenView {
   public:
     CCourseDetailView();
 
     void OnInitialUpdate() override;
-    MasterListPrinter& Printer() { return printer_; }
+    MasterListPrinter& Printer() override { return printer_; }
     CListTable& Table() { return table_; }
     std::array<CPaintedButton, 2>& Values() { return values_; }
     // The texts of a table row as painted: mark, then the subject's columns.
@@ -32,10 +31,10 @@ class CCourseDetailView : public app::CScreenView {
     void OnAddSubjects();
     void OnRename();
     void OnSortByElectiveGroup();
-    void OnFilePrint();
-    void OnFilePrintPreview();
 
   protected:
+    std::string DocumentTitle() const override;
+    std::string PrintQuestionCaption() const override;
     bool OnPaint() override;
     bool OnSize(UINT type, int width, int height) override;
     bool OnMouseButton(UINT message, int x, int y) override;
@@ -56,7 +55,6 @@ class CCourseDetailView : public app::CScreenView {
     CListTable table_;
     controls::ListScrollBar bar_;
     MasterListPrinter printer_{806};
-    fw::PrintPreview preview_;
 };
 
 // From the course list: the course headed at row is shown on screen 806,

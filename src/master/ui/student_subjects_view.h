@@ -12,21 +12,20 @@
 #include <string>
 #include <vector>
 
-#include "app/screen_view.h"
 #include "base/painted_widgets.h"
 #include "controls/list_scroll_bar.h"
-#include "framework/print_preview.h"
 #include "master/elective_subject_list_table.h"
 #include "master/ui/master_list_printer.h"
+#include "master/ui/printed_screen_view.h"
 
 namespace kvr::master_ui {
 
-class CStudentSubjectsView : public app::CScreenView {
+class CStudentSubjectsView : public CPrintedScreenView {
   public:
     CStudentSubjectsView();
 
     void OnInitialUpdate() override;
-    MasterListPrinter& Printer() { return printer_; }
+    MasterListPrinter& Printer() override { return printer_; }
     CElectiveSubjectListTable& Table() { return table_; }
     std::array<CPaintedButton, 6>& Values() { return values_; }
     // The texts of a table row as painted, and whether its mark is red.
@@ -35,10 +34,10 @@ class CStudentSubjectsView : public app::CScreenView {
     void OnRename();
     void OnSetFromCourse();
     void OnSortByElectiveGroup();
-    void OnFilePrint();
-    void OnFilePrintPreview();
 
   protected:
+    std::string DocumentTitle() const override;
+    std::string PrintQuestionCaption() const override;
     bool OnPaint() override;
     bool OnSize(UINT type, int width, int height) override;
     bool OnMouseButton(UINT message, int x, int y) override;
@@ -59,7 +58,6 @@ class CStudentSubjectsView : public app::CScreenView {
     CElectiveSubjectListTable table_;
     controls::ListScrollBar bar_;
     MasterListPrinter printer_{807};
-    fw::PrintPreview preview_;
 };
 
 // From the student list: the student headed at row is shown on screen 807,
