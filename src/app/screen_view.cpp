@@ -20,6 +20,7 @@ void CScreenView::OnDestroy() {
     // The frame saves what this screen changed, for this screen's own type.
     if (g_mainFrame != nullptr && g_mainFrame->IsAlive())
         SendMessageW(g_mainFrame->hwnd(), WM_USER_SCREEN_CLOSED, screenType_, 0);
+    if (returnCommand_ != 0) PostFrameCommand(returnCommand_);
 }
 
 CEmptyScreenView::CEmptyScreenView(int screenType) : CScreenView(IDD_EMPTY_SCREEN, screenType) {}

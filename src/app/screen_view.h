@@ -21,12 +21,16 @@ class CScreenView : public fw::FormView {
     // Asked before the frame closes: false keeps the screen open (the screen
     // asked the user about unsaved work and was told No).
     virtual bool QueryClose() { return true; }
+    // The command posted to the main frame once this screen has gone, so
+    // that the screen it took the place of comes back; 0 for none.
+    void SetReturnCommand(int command) { returnCommand_ = command; }
 
   protected:
     void OnDestroy() override;
 
   private:
     int screenType_;
+    int returnCommand_ = 0;
 };
 
 // Every screen type shows this until its own screen is made.

@@ -33,6 +33,7 @@ constexpr const char* kCaption = "コース情報詳細表示";
 }  // namespace
 
 CCourseDetailView::CCourseDetailView() : CPrintedScreenView(IDD_COURSE_DETAIL, kScreenType) {
+    SetReturnCommand(kOpenListCommand);
     OnCommandId(ID_ADD_SUBJECTS, [this] { OnAddSubjects(); });
     OnCommandId(ID_COURSE_RENAME, [this] { OnRename(); });
     OnCommandId(ID_SORT_BY_ELECTIVE_GROUP, [this] { OnSortByElectiveGroup(); });
@@ -192,11 +193,6 @@ std::string CCourseDetailView::DocumentTitle() const {
 
 std::string CCourseDetailView::PrintQuestionCaption() const {
     return "選択群詳細設定";
-}
-
-void CCourseDetailView::OnDestroy() {
-    CScreenView::OnDestroy();
-    app::PostFrameCommand(kOpenListCommand);
 }
 
 void OpenCourseDetail(HWND listView, int row) {

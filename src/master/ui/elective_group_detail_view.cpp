@@ -50,6 +50,7 @@ constexpr BoxCell kValueCells[3] = {{13, 33, 2}, {43, 49, 2}, {13, 23, 5}};
 
 CElectiveGroupDetailView::CElectiveGroupDetailView()
     : CPrintedScreenView(IDD_ELECTIVE_GROUP_DETAIL, kScreenType) {
+    SetReturnCommand(kOpenListCommand);
     OnCommandId(ID_RECORD_NEW, [this] { OnAddSubject(); });
     OnCommandId(ID_RECORD_DELETE, [this] { OnDeleteSubject(); });
     OnCommandId(ID_SELECTION_STATUS, [this] { OnShowSelectionList(); });
@@ -232,18 +233,13 @@ void CElectiveGroupDetailView::OnEditGroup() {
 }
 
 void CElectiveGroupDetailView::OnShowSelectionList() {
-    reopenList_ = false;
+    SetReturnCommand(0);
     app::PostFrameCommand(kOpenSelectionListCommand);
     app::CloseScreenFrame(hwnd());
 }
 
 std::string CElectiveGroupDetailView::DocumentTitle() const {
     return kCaption;
-}
-
-void CElectiveGroupDetailView::OnDestroy() {
-    CScreenView::OnDestroy();
-    if (reopenList_) app::PostFrameCommand(kOpenListCommand);
 }
 
 void OpenElectiveGroupDetail(HWND listView, int group) {

@@ -39,7 +39,6 @@ class CElectiveGroupDetailView : public CPrintedScreenView {
     bool OnSize(UINT type, int width, int height) override;
     bool OnMouseButton(UINT message, int x, int y) override;
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
-    void OnDestroy() override;
 
   private:
     void LayoutLabels();
@@ -49,7 +48,6 @@ class CElectiveGroupDetailView : public CPrintedScreenView {
 
     int group_ = -1;
     bool laidOut_ = false;
-    bool reopenList_ = true;
     CPaintedButton box_;
     std::array<CPaintedButton, 3> labels_;
     std::array<CPaintedButton, 3> values_;

@@ -29,6 +29,7 @@ constexpr int kOpenDetailCommand = 194;
 }  // namespace
 
 CSelectionListView::CSelectionListView() : CScreenView(IDD_SELECTION_LIST_FORM, kScreenType) {
+    SetReturnCommand(kOpenDetailCommand);
     OnCommandId(ID_SELECTION_DISPLAY_CHANGE, [this] { OnDisplayChange(); });
 }
 
@@ -163,11 +164,6 @@ void CSelectionListView::OnDisplayChange() {
     abbreviation_ = dialog.values.abbreviation;
     Layout();
     InvalidateRect(hwnd(), nullptr, TRUE);
-}
-
-void CSelectionListView::OnDestroy() {
-    CScreenView::OnDestroy();
-    app::PostFrameCommand(kOpenDetailCommand);
 }
 
 }  // namespace kvr::master_ui

@@ -47,6 +47,7 @@ constexpr PanelCell kPanel[7] = {
 
 CSpecialSubjectDetailView::CSpecialSubjectDetailView()
     : CPrintedScreenView(IDD_SPECIAL_SUBJECT_DETAIL, kScreenType) {
+    SetReturnCommand(kOpenListCommand);
     OnCommandId(
         ID_RECORD_NEW, [this] { OnAddMember(); },
         [this](fw::CommandState& state) { state.Enable(!IsElective()); });
@@ -202,11 +203,6 @@ void CSpecialSubjectDetailView::OnRename() {
 
 std::string CSpecialSubjectDetailView::DocumentTitle() const {
     return "特別科目設定（詳細）";
-}
-
-void CSpecialSubjectDetailView::OnDestroy() {
-    CScreenView::OnDestroy();
-    app::PostFrameCommand(kOpenListCommand);
 }
 
 void OpenSpecialSubjectDetail(HWND listView, int head) {

@@ -45,6 +45,7 @@ constexpr PanelCell kPanel[6] = {
 
 CStudentSubjectsView::CStudentSubjectsView()
     : CPrintedScreenView(IDD_STUDENT_SUBJECTS, kScreenType) {
+    SetReturnCommand(kOpenListCommand);
     OnCommandId(ID_STUDENT_RENAME, [this] { OnRename(); });
     OnCommandId(ID_SET_FROM_COURSE, [this] { OnSetFromCourse(); });
     OnCommandId(ID_SORT_BY_ELECTIVE_GROUP, [this] { OnSortByElectiveGroup(); });
@@ -198,11 +199,6 @@ std::string CStudentSubjectsView::DocumentTitle() const {
 
 std::string CStudentSubjectsView::PrintQuestionCaption() const {
     return "選択群詳細設定";
-}
-
-void CStudentSubjectsView::OnDestroy() {
-    CScreenView::OnDestroy();
-    app::PostFrameCommand(kOpenListCommand);
 }
 
 void OpenStudentSubjects(HWND listView, int row) {

@@ -42,7 +42,6 @@ class CStudentSubjectsView : public CPrintedScreenView {
     bool OnSize(UINT type, int width, int height) override;
     bool OnMouseButton(UINT message, int x, int y) override;
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
-    void OnDestroy() override;
 
   private:
     int Head() const;
