@@ -32,26 +32,17 @@ constexpr const char* kCaption = "コース情報詳細表示";
 
 }  // namespace
 
-CCourseDetailView::CCourseDetailView() : CPrintedScreenView(IDD_COURSE_DETAIL, kScreenType) {
+CCourseDetailView::CCourseDetailView()
+    : CElectiveSubjectsScreen(IDD_COURSE_DETAIL, kScreenType, "コースのソート") {
     SetReturnCommand(kOpenListCommand);
     OnCommandId(ID_ADD_SUBJECTS, [this] { OnAddSubjects(); });
     OnCommandId(ID_COURSE_RENAME, [this] { OnRename(); });
-    OnCommandId(ID_SORT_BY_ELECTIVE_GROUP, [this] { OnSortByElectiveGroup(); });
     OnCommandId(
         ID_RECORD_DELETE, [] {}, [](fw::CommandState& state) { state.Enable(false); });
 }
 
 int CCourseDetailView::Head() const {
     return FindCourseHead(g_shownCourseCode);
-}
-
-void CCourseDetailView::OnInitialUpdate() {
-    CScreenView::OnInitialUpdate();
-    bar_.Attach(Item(IDC_SUBJECT_TABLE_BAR));
-    LayoutLabels();
-    UpdateValues();
-    LayoutTable();
-    laidOut_ = true;
 }
 
 void CCourseDetailView::LayoutLabels() {
@@ -92,14 +83,6 @@ void CCourseDetailView::LayoutTable() {
     });
 }
 
-bool CCourseDetailView::OnSize(UINT, int, int) {
-    if (laidOut_) {
-        LayoutTable();
-        InvalidateRect(hwnd(), nullptr, TRUE);
-    }
-    return false;
-}
-
 std::vector<std::string> CCourseDetailView::RowTexts(int row) const {
     std::vector<std::string> texts;
     if (row < 0 || row >= static_cast<int>(subjects_.size())) return texts;
@@ -132,14 +115,8 @@ bool CCourseDetailView::OnPaint() {
     return true;
 }
 
-bool CCourseDetailView::OnMouseButton(UINT message, int x, int y) {
-    if (message != WM_LBUTTONDOWN) return false;
-    const int row = table_.HitTest(x, y);
-    if (row < 0 || row >= static_cast<int>(subjects_.size())) return true;
-    ToggleCourseSubject(subjects_[static_cast<std::size_t>(row)]);
-    UpdateValues();
-    InvalidateRect(hwnd(), nullptr, FALSE);
-    return true;
+void CCourseDetailView::ToggleSubject(int subject) {
+    ToggleCourseSubject(subject);
 }
 
 bool CCourseDetailView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
@@ -150,11 +127,7 @@ bool CCourseDetailView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
         result = 0;
         return true;
     }
-    if (message != WM_VSCROLL) return false;
-    if (controls::ScrollByMessage(table_, bar_, wParam, lParam))
-        InvalidateRect(hwnd(), nullptr, FALSE);
-    result = 0;
-    return true;
+    return CElectiveSubjectsScreen::OnMessage(message, wParam, lParam, result);
 }
 
 void CCourseDetailView::OnAddSubjects() {
@@ -177,13 +150,6 @@ void CCourseDetailView::OnRename() {
     CCourseNameDlg dialog(CourseNameValue(head));
     dialog.DoModal(hwnd());
     UpdateValues();
-    InvalidateRect(hwnd(), nullptr, TRUE);
-}
-
-void CCourseDetailView::OnSortByElectiveGroup() {
-    if (!CurrentHost().AskYesNo("選択群でソートしてもよろしいですか。", "コースのソート")) return;
-    SortSubjectsByElectiveGroup();
-    LayoutTable();
     InvalidateRect(hwnd(), nullptr, TRUE);
 }
 

@@ -44,24 +44,14 @@ constexpr PanelCell kPanel[6] = {
 }  // namespace
 
 CStudentSubjectsView::CStudentSubjectsView()
-    : CPrintedScreenView(IDD_STUDENT_SUBJECTS, kScreenType) {
+    : CElectiveSubjectsScreen(IDD_STUDENT_SUBJECTS, kScreenType, "科目のソート") {
     SetReturnCommand(kOpenListCommand);
     OnCommandId(ID_STUDENT_RENAME, [this] { OnRename(); });
     OnCommandId(ID_SET_FROM_COURSE, [this] { OnSetFromCourse(); });
-    OnCommandId(ID_SORT_BY_ELECTIVE_GROUP, [this] { OnSortByElectiveGroup(); });
 }
 
 int CStudentSubjectsView::Head() const {
     return FindStudentHead(g_shownStudentCode);
-}
-
-void CStudentSubjectsView::OnInitialUpdate() {
-    CScreenView::OnInitialUpdate();
-    bar_.Attach(Item(IDC_SUBJECT_TABLE_BAR));
-    LayoutLabels();
-    UpdateValues();
-    LayoutTable();
-    laidOut_ = true;
 }
 
 void CStudentSubjectsView::LayoutLabels() {
@@ -97,14 +87,6 @@ void CStudentSubjectsView::LayoutTable() {
     WithSetupCanvas(hwnd(), [&](Canvas& canvas) {
         table_.CListTable::Layout(canvas, 0, 0, 0, client.bottom - m.rowHeight * 11 / 2, bar_);
     });
-}
-
-bool CStudentSubjectsView::OnSize(UINT, int, int) {
-    if (laidOut_) {
-        LayoutTable();
-        InvalidateRect(hwnd(), nullptr, TRUE);
-    }
-    return false;
 }
 
 std::vector<std::string> CStudentSubjectsView::RowTexts(int row, bool* clash) const {
@@ -148,22 +130,8 @@ bool CStudentSubjectsView::OnPaint() {
     return true;
 }
 
-bool CStudentSubjectsView::OnMouseButton(UINT message, int x, int y) {
-    if (message != WM_LBUTTONDOWN) return false;
-    const int row = table_.HitTest(x, y);
-    if (row < 0 || row >= static_cast<int>(subjects_.size())) return true;
-    ToggleStudentChoice(subjects_[static_cast<std::size_t>(row)]);
-    UpdateValues();
-    InvalidateRect(hwnd(), nullptr, FALSE);
-    return true;
-}
-
-bool CStudentSubjectsView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    if (message != WM_VSCROLL) return false;
-    if (controls::ScrollByMessage(table_, bar_, wParam, lParam))
-        InvalidateRect(hwnd(), nullptr, FALSE);
-    result = 0;
-    return true;
+void CStudentSubjectsView::ToggleSubject(int subject) {
+    ToggleStudentChoice(subject);
 }
 
 void CStudentSubjectsView::OnRename() {
@@ -184,13 +152,6 @@ void CStudentSubjectsView::OnSetFromCourse() {
     SetChoicesFromCourse();
     UpdateValues();
     InvalidateRect(hwnd(), nullptr, FALSE);
-}
-
-void CStudentSubjectsView::OnSortByElectiveGroup() {
-    if (!CurrentHost().AskYesNo("選択群でソートしてもよろしいですか。", "科目のソート")) return;
-    SortSubjectsByElectiveGroup();
-    LayoutTable();
-    InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
 std::string CStudentSubjectsView::DocumentTitle() const {
