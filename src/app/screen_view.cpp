@@ -30,4 +30,9 @@ void CloseScreenFrame(HWND view) {
     if (frame != nullptr) PostMessageW(frame, WM_CLOSE, 0, 0);
 }
 
+void ReplaceScreen(HWND view, int openCommand) {
+    CloseScreenFrame(view);
+    PostFrameCommand(openCommand);
+}
+
 }  // namespace kvr::app

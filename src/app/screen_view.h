@@ -41,5 +41,9 @@ class CEmptyScreenView : public CScreenView {
 
 // Asks the frame that holds the view to close (its questions run).
 void CloseScreenFrame(HWND view);
+// Closes the view's frame, then opens the screen of the command in its
+// place: both run from the queue in this order, so a screen that is refused
+// while the view's is open still comes.
+void ReplaceScreen(HWND view, int openCommand);
 
 }  // namespace kvr::app

@@ -163,9 +163,7 @@ std::string CCourseDetailView::PrintQuestionCaption() const {
 
 void OpenCourseDetail(HWND listView, int row) {
     if (!ShowCourseOfRow(row)) return;
-    // The list closes first: it is refused while its detail screen is open.
-    app::CloseScreenFrame(listView);
-    app::PostFrameCommand(kScreenType);
+    app::ReplaceScreen(listView, kScreenType);
 }
 
 void RegisterCourseStudentScreens() {

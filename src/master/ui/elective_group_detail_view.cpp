@@ -244,9 +244,7 @@ std::string CElectiveGroupDetailView::DocumentTitle() const {
 
 void OpenElectiveGroupDetail(HWND listView, int group) {
     g_currentElectiveGroup = group;
-    // The list closes first: it is refused while its detail screen is open.
-    app::CloseScreenFrame(listView);
-    app::PostFrameCommand(194);
+    app::ReplaceScreen(listView, 194);
 }
 
 void RegisterElectiveGroupScreens() {

@@ -100,10 +100,7 @@ bool CKvw210v::OnMouseButton(UINT message, int x, int y) {
 
 void CKvw210v::OpenDetail(int row) {
     g_pieceDetailRow = row + 1;
-    // This window goes first: the detail screen is refused while a counts
-    // screen is open, and both close and open run from the queue in order.
-    app::CloseScreenFrame(hwnd());
-    app::PostFrameCommand(DetailCommandOf(ScreenType()));
+    app::ReplaceScreen(hwnd(), DetailCommandOf(ScreenType()));
 }
 
 bool CKvw210v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {

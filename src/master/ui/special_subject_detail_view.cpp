@@ -207,9 +207,7 @@ std::string CSpecialSubjectDetailView::DocumentTitle() const {
 
 void OpenSpecialSubjectDetail(HWND listView, int head) {
     g_specialSubjectRow = head;
-    // The list closes first: it is refused while its detail screen is open.
-    app::CloseScreenFrame(listView);
-    app::PostFrameCommand(kScreenType);
+    app::ReplaceScreen(listView, kScreenType);
 }
 
 void RegisterPieceSetupScreens() {

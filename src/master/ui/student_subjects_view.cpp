@@ -164,8 +164,7 @@ std::string CStudentSubjectsView::PrintQuestionCaption() const {
 
 void OpenStudentSubjects(HWND listView, int row) {
     if (!ShowStudentOfRow(row)) return;
-    app::CloseScreenFrame(listView);
-    app::PostFrameCommand(kScreenType);
+    app::ReplaceScreen(listView, kScreenType);
 }
 
 }  // namespace kvr::master_ui
