@@ -322,9 +322,17 @@ TEST_F(ElectiveGroupScreens, TheDetailPrintsTheGroupWithAMarkPerFrameOnThePdfPri
     EXPECT_TRUE(sameLine(*name, *title)) << page;
     const double titleColumn = (name->xMax - name->xMin) / 8;
     EXPECT_NEAR(title->xMin - name->xMin, 20 * titleColumn, titleColumn / 2) << page;
-    // The frame numbers " 1" " 2" " 3", two columns apart on one line.
-    const Word* one = FindWord(words, "1");
-    const Word* three = FindWord(words, "3");
+    // The frame numbers " 1" " 2" " 3", two columns apart on the heading
+    // line (the page header's time may show the same digits).
+    const Word* units = FindWord(words, Utf8("単位"));
+    ASSERT_NE(units, nullptr) << page;
+    const auto onHeading = [&](const char* text) -> const Word* {
+        for (const Word& w : words)
+            if (w.text == text && sameLine(w, *units)) return &w;
+        return nullptr;
+    };
+    const Word* one = onHeading("1");
+    const Word* three = onHeading("3");
     ASSERT_NE(one, nullptr) << page;
     ASSERT_NE(three, nullptr) << page;
     EXPECT_TRUE(sameLine(*one, *three)) << page;
