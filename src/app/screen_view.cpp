@@ -20,6 +20,7 @@ void CScreenView::OnDestroy() {
     // The frame saves what this screen changed, for this screen's own type.
     if (g_mainFrame != nullptr && g_mainFrame->IsAlive())
         SendMessageW(g_mainFrame->hwnd(), WM_USER_SCREEN_CLOSED, screenType_, 0);
+    if (returnCommand_ != 0) PostFrameCommand(returnCommand_);
 }
 
 CEmptyScreenView::CEmptyScreenView(int screenType) : CScreenView(IDD_EMPTY_SCREEN, screenType) {}
@@ -27,6 +28,11 @@ CEmptyScreenView::CEmptyScreenView(int screenType) : CScreenView(IDD_EMPTY_SCREE
 void CloseScreenFrame(HWND view) {
     HWND frame = GetParent(view);
     if (frame != nullptr) PostMessageW(frame, WM_CLOSE, 0, 0);
+}
+
+void ReplaceScreen(HWND view, int openCommand) {
+    CloseScreenFrame(view);
+    PostFrameCommand(openCommand);
 }
 
 }  // namespace kvr::app

@@ -21,12 +21,16 @@ class CScreenView : public fw::FormView {
     // Asked before the frame closes: false keeps the screen open (the screen
     // asked the user about unsaved work and was told No).
     virtual bool QueryClose() { return true; }
+    // The command posted to the main frame once this screen has gone, so
+    // that the screen it took the place of comes back; 0 for none.
+    void SetReturnCommand(int command) { returnCommand_ = command; }
 
   protected:
     void OnDestroy() override;
 
   private:
     int screenType_;
+    int returnCommand_ = 0;
 };
 
 // Every screen type shows this until its own screen is made.
@@ -37,5 +41,9 @@ class CEmptyScreenView : public CScreenView {
 
 // Asks the frame that holds the view to close (its questions run).
 void CloseScreenFrame(HWND view);
+// Closes the view's frame, then opens the screen of the command in its
+// place: both run from the queue in this order, so a screen that is refused
+// while the view's is open still comes.
+void ReplaceScreen(HWND view, int openCommand);
 
 }  // namespace kvr::app

@@ -1,6 +1,7 @@
 #include "master/name_csv_commands.h"
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -91,9 +92,13 @@ std::vector<std::string> ExportNames(int screenType) {
     return names;
 }
 
-// One line of a subject-name file: 0 made, 1 stop.
-bool ImportSubjectName(const std::string& line) {
-    if (g_subjectNameCount >= g_maxSubjectNames) {
+// One line of a name file; false stops the import. enter takes a code of
+// the kind's letter, makes it free and enters the name under it, false when
+// it cannot.
+bool ImportName(const std::string& line, bool full, std::string (*nameOf)(std::string_view),
+                char letter,
+                const std::function<bool(char* code, const std::string& name)>& enter) {
+    if (full) {
         Info("登録数の制限を越えました。これ以上の登録は出来ません。", kImportCaption);
         return false;
     }
@@ -102,50 +107,45 @@ bool ImportSubjectName(const std::string& line) {
         Info("名称データの読込に失敗しました。", kImportCaption);
         return false;
     }
-    const std::string name = CsvSubjectName(field);
+    const std::string name = nameOf(field);
     if (name.find_first_not_of(' ') == std::string::npos) {
         Info("名称データの登録に失敗しました。", kImportCaption);
         return false;
     }
     char code[kCodeLength + 1] = {};
     std::memset(code, ' ', kCodeLength);
-    code[0] = 'L';
-    if (MakeNewSubjectNameCode(code, g_subjectNameCount) != 0 ||
-        FindSubjectNameByCode(code, g_subjectNameCount) >= 0 ||
-        AppendSubjectName(code, name, CsvSubjectAbbreviation(name), 1, 1) < 0) {
+    code[0] = letter;
+    if (!enter(code, name)) {
         Info("名称データの登録に失敗しました。", kImportCaption);
         return false;
     }
-    g_subjectNamesModified = 1;
-    NoteSpanSyncAdded(code);
     return true;
 }
 
+bool ImportSubjectName(const std::string& line) {
+    return ImportName(line, g_subjectNameCount >= g_maxSubjectNames, CsvSubjectName, 'L',
+                      [](char* code, const std::string& name) {
+                          if (MakeNewSubjectNameCode(code, g_subjectNameCount) != 0 ||
+                              FindSubjectNameByCode(code, g_subjectNameCount) >= 0 ||
+                              AppendSubjectName(code, name, CsvSubjectAbbreviation(name), 1, 1) < 0)
+                              return false;
+                          g_subjectNamesModified = 1;
+                          NoteSpanSyncAdded(code);
+                          return true;
+                      });
+}
+
 bool ImportDictionaryName(int screenType, const std::string& line) {
-    if (g_nameDictCount >= g_maxNameDictEntries || IsNamedKindFull(screenType)) {
-        Info("登録数の制限を越えました。これ以上の登録は出来ません。", kImportCaption);
-        return false;
-    }
-    std::string field;
-    if (!CsvFirstField(line, &field)) {
-        Info("名称データの読込に失敗しました。", kImportCaption);
-        return false;
-    }
-    const std::string name = CsvDictionaryName(field);
-    if (name.find_first_not_of(' ') == std::string::npos) {
-        Info("名称データの登録に失敗しました。", kImportCaption);
-        return false;
-    }
-    char code[kCodeLength + 1] = {};
-    std::memset(code, ' ', kCodeLength);
-    code[0] = NamedKindLetter(screenType);
-    if (MakeNewCode(code, g_nameDictCount) != 0 || FindNameDictEntry(code, g_nameDictCount) >= 0 ||
-        InsertNameDictEntry(code, name, CsvDictionaryAbbreviation(name)) < 0) {
-        Info("名称データの登録に失敗しました。", kImportCaption);
-        return false;
-    }
-    AppendNamedRecord(screenType, code);
-    return true;
+    const bool full = g_nameDictCount >= g_maxNameDictEntries || IsNamedKindFull(screenType);
+    return ImportName(line, full, CsvDictionaryName, NamedKindLetter(screenType),
+                      [screenType](char* code, const std::string& name) {
+                          if (MakeNewCode(code, g_nameDictCount) != 0 ||
+                              FindNameDictEntry(code, g_nameDictCount) >= 0 ||
+                              InsertNameDictEntry(code, name, CsvDictionaryAbbreviation(name)) < 0)
+                              return false;
+                          AppendNamedRecord(screenType, code);
+                          return true;
+                      });
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/host.h"
 
@@ -43,6 +44,8 @@ class TempFolder {
 };
 
 std::string ReadBytes(const std::string& path);
+// The lines of a data file's bytes, without their CR LF ends.
+std::vector<std::string> CrLfLines(const std::string& bytes);
 void WriteBytes(const std::string& path, std::string_view bytes);
 bool Exists(const std::string& path);
 // A file under tests/data/fixtures.

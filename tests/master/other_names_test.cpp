@@ -19,18 +19,6 @@
 namespace kvr {
 namespace {
 
-std::vector<std::string> Lines(const std::string& bytes) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find("\r\n", start);
-        if (end == std::string::npos) end = bytes.size();
-        lines.push_back(bytes.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
-
 class OtherNamesTest : public test::ModelTest {
   protected:
     void SetUp() override {
@@ -65,8 +53,9 @@ TEST_F(OtherNamesTest, RenamingMondayChangesItsHeadingAndOneLineOfTheFile) {
     EXPECT_EQ(AttrDayLabel(1), "Ｍ");
     EXPECT_EQ(g_nameDictModified, 1);
     ASSERT_EQ(SaveMasterData(2), 0);
-    const std::vector<std::string> was = Lines(before);
-    const std::vector<std::string> now = Lines(test::ReadBytes(folder.File("KVRCODB0.DAT")));
+    const std::vector<std::string> was = test::CrLfLines(before);
+    const std::vector<std::string> now =
+        test::CrLfLines(test::ReadBytes(folder.File("KVRCODB0.DAT")));
     ASSERT_EQ(was.size(), now.size());
     int changed = 0;
     for (std::size_t i = 0; i < was.size(); ++i) {

@@ -24,19 +24,6 @@ namespace {
 
 using test::ReadBytes;
 
-// The lines of a data file, without their line ends.
-std::vector<std::string> Lines(const std::string& bytes) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find("\r\n", start);
-        if (end == std::string::npos) end = bytes.size();
-        lines.push_back(bytes.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
-
 class SchoolInfoTest : public test::ModelTest {
   protected:
     void TearDown() override {
@@ -111,8 +98,8 @@ TEST_F(SchoolInfoTest, SevenClicksCycleTheMarksOfAnEmptyCell) {
     // One click, saved: that cell's line of the attribute file only.
     ASSERT_TRUE(ClickSchoolCell(3, 5));
     ASSERT_EQ(SaveMasterData(13), 0);
-    const std::vector<std::string> was = Lines(before);
-    const std::vector<std::string> now = Lines(ReadBytes(folder.File("KVRATRB0.DAT")));
+    const std::vector<std::string> was = test::CrLfLines(before);
+    const std::vector<std::string> now = test::CrLfLines(ReadBytes(folder.File("KVRATRB0.DAT")));
     ASSERT_EQ(was.size(), now.size());
     int changed = 0;
     for (std::size_t i = 0; i < was.size(); ++i) changed += was[i] != now[i] ? 1 : 0;
@@ -178,7 +165,7 @@ TEST_F(SchoolInfoTest, ClosingWithTheSecondWeekFreeAsksForItAndWritesNothing) {
 
     ASSERT_TRUE(ClickSchoolCell(7, 1));
     EXPECT_EQ(CloseSchoolInfo(folder.path(), "KVRBAS00"), SchoolInfoClosing::kClosed);
-    const std::vector<std::string> lines = Lines(ReadBytes(folder.File("KVRBAS00.DAT")));
+    const std::vector<std::string> lines = test::CrLfLines(ReadBytes(folder.File("KVRBAS00.DAT")));
     ASSERT_GE(lines.size(), 20u);
     EXPECT_EQ(lines[19], "   2  11   0   0   0   0   0");
     EXPECT_EQ(GetSchoolCellAttr(1, 1), -90);

@@ -8,9 +8,6 @@
 
 #include <commctrl.h>
 
-#include <filesystem>
-#include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +24,6 @@
 #include "data/subject_rec.h"
 #include "data/tables.h"
 #include "display/list_output.h"
-#include "frame_fixture.h"
 #include "high_school_builder.h"
 #include "kvr2014_ids.h"
 #include "master/course_detail.h"
@@ -41,6 +37,7 @@
 #include "modal_script.h"
 #include "model_fixture.h"
 #include "print_pdf.h"
+#include "sample_screen_fixture.h"
 #include "special_subjects_ids.h"
 #include "ui_driver.h"
 
@@ -50,40 +47,11 @@ namespace {
 constexpr int kCourseInfoCommand = 32861;
 constexpr int kStudentInfoCommand = 32862;
 
-std::map<std::string, std::string> FolderBytes(const std::string& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.is_regular_file())
-            files[entry.path().filename().string()] = test::ReadBytes(entry.path().string());
-    }
-    return files;
-}
-
-class CourseStudentScreens : public FrameTest {
+class CourseStudentScreens : public SampleScreenTest {
   protected:
     void SetUp() override {
-        master_ui::RegisterMasterListScreens();
-        test::ResetModelSettings();
-        SetDefaultNames();
-        FrameTest::SetUp();
-        scoped.emplace(host);
-        namespace fs = std::filesystem;
-        for (const auto& entry : fs::directory_iterator(test::HighSchoolSampleFolder())) {
-            if (entry.path().extension() == ".DAT")
-                fs::copy_file(entry.path(), fs::path(folder.path()) / entry.path().filename());
-        }
-        ASSERT_EQ(test::LoadHighSchoolDataSet(folder.path()), 0);
-    }
-    void TearDown() override {
-        g_spanList = nullptr;
-        g_currentSpan = nullptr;
-        scoped.reset();
-        FrameTest::TearDown();
-    }
-    template <typename View>
-    View* ActiveView() {
-        app::CChildFrame* screen = Active();
-        return screen != nullptr ? dynamic_cast<View*>(screen->View()) : nullptr;
+        SetUpFrame({master_ui::RegisterMasterListScreens});
+        LoadHighSchool();
     }
     master_ui::CMasterListView* OpenList(int command) {
         Command(command);
@@ -118,10 +86,6 @@ class CourseStudentScreens : public FrameTest {
             if (list.CellText(r, 0).rfind(name, 0) == 0) return r;
         return -1;
     }
-    void CloseActive() {
-        SendMessageW(Active()->hwnd(), WM_CLOSE, 0, 0);
-        PumpMessages(100);
-    }
     // Opens 807 for the student from the student list's subject count.
     master_ui::CStudentSubjectsView* OpenStudent(const std::string& name) {
         master_ui::CMasterListView* list = OpenList(kStudentInfoCommand);
@@ -137,10 +101,6 @@ class CourseStudentScreens : public FrameTest {
         DoubleClickCell(list->List().hwnd(), 0, 1);
         return ActiveView<master_ui::CCourseDetailView>();
     }
-
-    test::TempFolder folder;
-    RecordingHost host;
-    std::optional<ScopedHost> scoped;
 };
 
 TEST_F(CourseStudentScreens, TheCourseCountOpensTheCourseAndAClickTogglesASubject) {
@@ -168,7 +128,7 @@ TEST_F(CourseStudentScreens, TheCourseCountOpensTheCourseAndAClickTogglesASubjec
     ClickRow(view->hwnd(), table, math);
     EXPECT_EQ(view->RowTexts(math)[0], "   ");
     EXPECT_EQ(view->Values()[1].GetText(), "   3");
-    CloseActive();
+    CloseActive(100);
     // The course list is back in its place.
     ASSERT_NE(ActiveView<master_ui::CMasterListView>(), nullptr);
     EXPECT_EQ(Caption(Active()), "コース情報設定");
@@ -181,27 +141,7 @@ TEST_F(CourseStudentScreens, ThePickerAddsASubjectAfterTheHeadAndItIsWritten) {
     ASSERT_GE(math, 0);
     const int subject = ElectiveSubjectRows()[static_cast<std::size_t>(math)];
     int offered = 0;
-    ModalScript script({
-        [&] {
-            HWND box = FindDialog("特別科目設定");
-            if (box == nullptr) return false;
-            auto* picker = dynamic_cast<master_ui::CPickSubjectDlg*>(fw::Window::FromHandle(box));
-            if (picker == nullptr) return false;
-            CSubjectPickListTable& list = picker->Table();
-            offered = list.rowCount;
-            int row = -1;
-            for (int r = 0; r < list.rowCount; ++r)
-                if (list.RecordOfRow(r, false) == subject) row = r;
-            if (row < 0) return true;
-            SendMessageW(box, WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, row),
-                         reinterpret_cast<LPARAM>(GetDlgItem(box, IDC_PICK_SUBJECT_BAR)));
-            Click(box, list.left + 4,
-                  list.top + (row - list.firstRow + 2) * list.lineHeight + list.lineHeight / 2);
-            ClickButton(GetDlgItem(box, IDC_PICK_SUBJECT_REGISTER));
-            ClickButton(GetDlgItem(box, IDC_PICK_SUBJECT_QUIT));
-            return true;
-        },
-    });
+    ModalScript script({PickOneSubject("特別科目設定", subject, false, &offered)});
     SendCommand(view->hwnd(), ID_ADD_SUBJECTS);
     PumpMessages(50);
     EXPECT_TRUE(script.Finished());
@@ -215,7 +155,7 @@ TEST_F(CourseStudentScreens, ThePickerAddsASubjectAfterTheHeadAndItIsWritten) {
     ASSERT_GT(head, 0);
     EXPECT_EQ(CodeText(g_courses[head].memberSubjectCode), code);
 
-    CloseActive();
+    CloseActive(100);
     ASSERT_EQ(test::LoadHighSchoolDataSet(folder.path()), 0);
     head = FindCourseHead(g_shownCourseCode);
     ASSERT_GT(head, 0);
@@ -295,7 +235,7 @@ TEST_F(CourseStudentScreens, TheStudentShowsChoicesAndAClickOrTheCourseChangesTh
     SendCommand(view->hwnd(), ID_SET_FROM_COURSE);
     PumpMessages(30);
     EXPECT_EQ(g_studentCount, rows);
-    CloseActive();
+    CloseActive(100);
     ASSERT_NE(ActiveView<master_ui::CMasterListView>(), nullptr);
     EXPECT_EQ(Caption(Active()), "生徒情報設定");
 }
@@ -319,16 +259,7 @@ TEST_F(CourseStudentScreens, TheCoursePrintsThreeRowsAPageOnThePdfPrinter) {
     for (const char* name : {"数学", "音楽"}) ClickRow(view->hwnd(), view->Table(), RowOf(name));
     ASSERT_EQ(view->Values()[1].GetText(), "   5");
     view->Printer().rowsLimit = 3;
-    host.answers.push_back(true);
-    {
-        ModalScript script({AnswerPrintDialog});
-        SendCommand(view->hwnd(), ID_FILE_PRINT);
-        EXPECT_TRUE(script.Finished());
-    }
-    ASSERT_FALSE(host.shown.empty());
-    EXPECT_EQ(host.shown.back().text, "印字してもよろしいですか。");
-    EXPECT_EQ(host.shown.back().caption, "選択群詳細設定");
-    const std::string pdf = WaitForPdf();
+    const std::string pdf = PrintToPdf(view->hwnd(), "選択群詳細設定");
     ASSERT_FALSE(pdf.empty());
     ASSERT_EQ(PdfPages(pdf), 2);
     const std::string first = PdfText(pdf, 1), second = PdfText(pdf, 2);
@@ -353,16 +284,7 @@ TEST_F(CourseStudentScreens, TheStudentPrintsOneChoiceAPageOnThePdfPrinter) {
     master_ui::CStudentSubjectsView* view = OpenStudent("小松湊");
     ASSERT_NE(view, nullptr);
     view->Printer().rowsLimit = 1;
-    host.answers.push_back(true);
-    {
-        ModalScript script({AnswerPrintDialog});
-        SendCommand(view->hwnd(), ID_FILE_PRINT);
-        EXPECT_TRUE(script.Finished());
-    }
-    ASSERT_FALSE(host.shown.empty());
-    EXPECT_EQ(host.shown.back().text, "印字してもよろしいですか。");
-    EXPECT_EQ(host.shown.back().caption, "選択群詳細設定");
-    const std::string pdf = WaitForPdf();
+    const std::string pdf = PrintToPdf(view->hwnd(), "選択群詳細設定");
     ASSERT_FALSE(pdf.empty());
     ASSERT_EQ(PdfPages(pdf), 2);
     // The choices in subject-table order, each with its number of choosers.

@@ -24,7 +24,6 @@
 #include "display/list_output.h"
 #include "display_change_ids.h"
 #include "elective_groups_ids.h"
-#include "frame_fixture.h"
 #include "framework/tool_bar.h"
 #include "high_school_builder.h"
 #include "kvr2014_ids.h"
@@ -41,6 +40,7 @@
 #include "modal_script.h"
 #include "model_fixture.h"
 #include "print_pdf.h"
+#include "sample_screen_fixture.h"
 #include "special_subjects_ids.h"
 #include "ui_driver.h"
 
@@ -52,25 +52,16 @@ namespace fs = std::filesystem;
 constexpr int kGroupDetailCommand = 194;
 constexpr int kSelectionListCommand = 32868;
 
-class ElectiveGroupScreens : public FrameTest {
+class ElectiveGroupScreens : public SampleScreenTest {
   protected:
     void SetUp() override {
-        master_ui::RegisterMasterListScreens();
-        test::ResetModelSettings();
-        SetDefaultNames();
-        FrameTest::SetUp();
-        scoped.emplace(host);
-        fs::copy(test::HighSchoolSampleFolder(), folder.path(),
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        ASSERT_EQ(test::LoadHighSchoolDataSet(folder.path()), 0);
+        SetUpFrame({master_ui::RegisterMasterListScreens});
+        LoadHighSchool();
         g_currentElectiveGroup = 0;
     }
     void TearDown() override {
-        g_spanList = nullptr;
-        g_currentSpan = nullptr;
         g_currentElectiveGroup = -1;
-        scoped.reset();
-        FrameTest::TearDown();
+        SampleScreenTest::TearDown();
     }
     master_ui::CElectiveGroupDetailView* OpenDetail() {
         Command(kGroupDetailCommand);
@@ -84,10 +75,6 @@ class ElectiveGroupScreens : public FrameTest {
         SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
         SendMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
     }
-
-    test::TempFolder folder;
-    RecordingHost host;
-    std::optional<ScopedHost> scoped;
 };
 
 TEST_F(ElectiveGroupScreens, TheArtGroupShowsItsMembersAndClicksFlipFramesAndBoundaries) {
@@ -271,27 +258,7 @@ TEST_F(ElectiveGroupScreens, AddPicksASubjectThatIsShownWithAllFramesAndWritten)
     const int social = ElectiveSubjectNamed("社会");
     ASSERT_GT(social, 0);
     int offered = 0;
-    ModalScript script({
-        [&] {
-            HWND box = FindDialog("選択群情報設定");
-            if (box == nullptr) return false;
-            auto* picker = dynamic_cast<master_ui::CPickSubjectDlg*>(fw::Window::FromHandle(box));
-            if (picker == nullptr) return false;
-            CSubjectPickListTable& list = picker->Table();
-            offered = list.rowCount;
-            int row = -1;
-            for (int r = 0; r < list.rowCount; ++r)
-                if (list.RecordOfRow(r, true) == social) row = r;
-            if (row < 0) return true;
-            SendMessageW(box, WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, row),
-                         reinterpret_cast<LPARAM>(GetDlgItem(box, IDC_PICK_SUBJECT_BAR)));
-            Click(box, list.left + 4,
-                  list.top + (row - list.firstRow + 2) * list.lineHeight + list.lineHeight / 2);
-            ClickButton(GetDlgItem(box, IDC_PICK_SUBJECT_REGISTER));
-            ClickButton(GetDlgItem(box, IDC_PICK_SUBJECT_QUIT));
-            return true;
-        },
-    });
+    ModalScript script({PickOneSubject("選択群情報設定", social, true, &offered)});
     SendCommand(view->hwnd(), ID_RECORD_NEW);
     PumpMessages(50);
     EXPECT_TRUE(script.Finished());
@@ -330,15 +297,7 @@ TEST_F(ElectiveGroupScreens, TheDetailPrintsTheGroupWithAMarkPerFrameOnThePdfPri
     RemovePdfs();
     auto* view = OpenDetail();
     ASSERT_NE(view, nullptr);
-    host.answers.push_back(true);
-    {
-        ModalScript script({AnswerPrintDialog});
-        SendCommand(view->hwnd(), ID_FILE_PRINT);
-        EXPECT_TRUE(script.Finished());
-    }
-    ASSERT_FALSE(host.shown.empty());
-    EXPECT_EQ(host.shown.back().caption, "選択群詳細設定");
-    const std::string pdf = WaitForPdf();
+    const std::string pdf = PrintToPdf(view->hwnd(), "選択群詳細設定");
     ASSERT_FALSE(pdf.empty());
     EXPECT_EQ(PdfPages(pdf), 1);
     const std::string page = PdfText(pdf, 1);
@@ -363,9 +322,17 @@ TEST_F(ElectiveGroupScreens, TheDetailPrintsTheGroupWithAMarkPerFrameOnThePdfPri
     EXPECT_TRUE(sameLine(*name, *title)) << page;
     const double titleColumn = (name->xMax - name->xMin) / 8;
     EXPECT_NEAR(title->xMin - name->xMin, 20 * titleColumn, titleColumn / 2) << page;
-    // The frame numbers " 1" " 2" " 3", two columns apart on one line.
-    const Word* one = FindWord(words, "1");
-    const Word* three = FindWord(words, "3");
+    // The frame numbers " 1" " 2" " 3", two columns apart on the heading
+    // line (the page header's time may show the same digits).
+    const Word* units = FindWord(words, Utf8("単位"));
+    ASSERT_NE(units, nullptr) << page;
+    const auto onHeading = [&](const char* text) -> const Word* {
+        for (const Word& w : words)
+            if (w.text == text && sameLine(w, *units)) return &w;
+        return nullptr;
+    };
+    const Word* one = onHeading("1");
+    const Word* three = onHeading("3");
     ASSERT_NE(one, nullptr) << page;
     ASSERT_NE(three, nullptr) << page;
     EXPECT_TRUE(sameLine(*one, *three)) << page;
@@ -474,27 +441,12 @@ std::map<std::string, std::string> FolderContents(const std::string& folder) {
     return files;
 }
 
-class JuniorHighGroupCommands : public FrameTest {
+class JuniorHighGroupCommands : public SampleScreenTest {
   protected:
     void SetUp() override {
-        master_ui::RegisterMasterListScreens();
-        test::ResetModelSettings();
-        SetDefaultNames();
-        FrameTest::SetUp();
-        scoped.emplace(host);
-        test::CopySampleTo(folder.path());
-        ASSERT_EQ(test::LoadDataSet(folder.path()), 0);
+        SetUpFrame({master_ui::RegisterMasterListScreens});
+        LoadJuniorHigh();
     }
-    void TearDown() override {
-        g_spanList = nullptr;
-        g_currentSpan = nullptr;
-        scoped.reset();
-        FrameTest::TearDown();
-    }
-
-    test::TempFolder folder;
-    RecordingHost host;
-    std::optional<ScopedHost> scoped;
 };
 
 TEST_F(JuniorHighGroupCommands, OpenNoWindowAndChangeNoFile) {

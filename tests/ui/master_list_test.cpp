@@ -29,7 +29,6 @@
 #include "data/teacher_rec.h"
 #include "data/teachers.h"
 #include "display/list_output.h"
-#include "frame_fixture.h"
 #include "framework/sjis_text.h"
 #include "framework/tool_bar.h"
 #include "high_school_builder.h"
@@ -39,6 +38,7 @@
 #include "modal_script.h"
 #include "model_fixture.h"
 #include "print_pdf.h"
+#include "sample_screen_fixture.h"
 #include "ui_driver.h"
 
 namespace kvr::uitest {
@@ -51,15 +51,6 @@ constexpr int kSubjectAreaInfoCommand = 32802;
 constexpr int kCourseInfoCommand = 32861;
 constexpr int kStudentInfoCommand = 32862;
 
-std::map<std::string, std::string> FolderBytes(const std::string& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.is_regular_file())
-            files[entry.path().filename().string()] = test::ReadBytes(entry.path().string());
-    }
-    return files;
-}
-
 // A dictionary name without the blanks that pad it.
 std::string TrimmedName(const char* name) {
     std::string text(name);
@@ -67,25 +58,12 @@ std::string TrimmedName(const char* name) {
     return text;
 }
 
-class MasterListScreen : public FrameTest {
+class MasterListScreen : public SampleScreenTest {
   protected:
     void SetUp() override {
-        master_ui::RegisterMasterListScreens();
-        test::ResetModelSettings();
-        SetDefaultNames();
-        FrameTest::SetUp();
-        // The program's own host takes charge with the application; the
-        // screens' questions come here once it is in place.
-        scoped.emplace(host);
-        test::CopySampleTo(folder.path());
-        ASSERT_EQ(test::LoadDataSet(folder.path()), 0);
+        SetUpFrame({master_ui::RegisterMasterListScreens});
+        LoadJuniorHigh();
         before = FolderBytes(folder.path());
-    }
-    void TearDown() override {
-        g_spanList = nullptr;
-        g_currentSpan = nullptr;
-        scoped.reset();
-        FrameTest::TearDown();
     }
 
     master_ui::CMasterListView* Open(int command) {
@@ -123,15 +101,7 @@ class MasterListScreen : public FrameTest {
         PressKey(list.EditWindow(), VK_RETURN);
         PumpMessages(50);
     }
-    void CloseScreen() {
-        SendMessageW(Active()->hwnd(), WM_CLOSE, 0, 0);
-        PumpMessages(20);
-    }
-
-    test::TempFolder folder;
     std::map<std::string, std::string> before;
-    RecordingHost host;
-    std::optional<ScopedHost> scoped;
 };
 
 TEST_F(MasterListScreen, ATeacherEditReachesOnlyTheTeacherFile) {
@@ -150,7 +120,7 @@ TEST_F(MasterListScreen, ATeacherEditReachesOnlyTheTeacherFile) {
     TypeIntoCell(view->List(), "3");
     EXPECT_EQ(view->List().CellText(0, 10), " 3");
     SaveWindowPng(Active()->hwnd(), "master_teacher_list.png");
-    CloseScreen();
+    CloseActive(20);
 
     const auto after = FolderBytes(folder.path());
     const std::string teacherFile = g_kindBaseNames[kTeacherBase] + ".DAT";
@@ -179,7 +149,7 @@ TEST_F(MasterListScreen, ANewClassTakesItsAbbreviationFromItsName) {
     EXPECT_EQ(view->List().CellText(rows, 0), "3年B組  ");
     EXPECT_EQ(view->List().CellText(rows, 1), "3年");
     EXPECT_EQ(g_classCount, classes + 1);
-    CloseScreen();
+    CloseActive(20);
     const auto after = FolderBytes(folder.path());
     const std::string classFile = g_kindBaseNames[kClassBase] + ".DAT";
     const std::string nameFile = g_kindBaseNames[kNameCodeBase] + ".DAT";
@@ -260,13 +230,7 @@ TEST_F(MasterListScreen, ThePrintedTeacherListFillsItsPagesOnThePdfPrinter) {
     RemovePdfs();
     master_ui::CMasterListView* view = Open(kTeacherInfoCommand);
     ASSERT_NE(view, nullptr);
-    host.answers.push_back(true);
-    {
-        ModalScript script({AnswerPrintDialog});
-        SendCommand(view->hwnd(), ID_FILE_PRINT);
-        EXPECT_TRUE(script.Finished());
-    }
-    const std::string pdf = WaitForPdf();
+    const std::string pdf = PrintToPdf(view->hwnd(), nullptr);
     ASSERT_FALSE(pdf.empty());
     ASSERT_GE(g_listRowsPerPage, 1);
     EXPECT_EQ(g_listRowsPerPage % 2, 0);
@@ -334,7 +298,7 @@ TEST_F(MasterListScreen, EachTemplateBringsItsMenuAndToolbar) {
         SendMessageW(frame->hwnd(), WM_COMMAND, MAKEWPARAM(ID_RECORD_MOVE_DOWN, 0),
                      reinterpret_cast<LPARAM>(toolbar->hwnd()));
         EXPECT_EQ(view->List().RowCount(), rows);
-        CloseScreen();
+        CloseActive(20);
     }
 }
 
@@ -438,7 +402,7 @@ TEST_F(HighSchoolListScreen, CoursesAreNamedAddedAndDeletedOnTheCourseList) {
     EXPECT_EQ(list.CellText(heads, 0), "理数コース          ");
     const int kept = g_courseCount;
     const std::string renamed(CodeText(g_courses[view->RecordOfRow(heads) - 1].code));
-    CloseScreen();
+    CloseActive(20);
 
     const auto after = FolderBytes(folder.path());
     const std::string courseFile = g_kindBaseNames[kCourseBase] + ".DAT";
@@ -487,7 +451,7 @@ TEST_F(HighSchoolListScreen, StudentsAreNamedToggledAddedAndDeletedOnTheStudentL
     const std::string sex = list.CellText(heads, 2);
     DoubleClickCell(hwnd, heads, 2);
     EXPECT_NE(list.CellText(heads, 2), sex);
-    CloseScreen();
+    CloseActive(20);
 
     ASSERT_EQ(test::LoadHighSchoolDataSet(folder.path()), 0);
     EXPECT_EQ(g_studentCount, students + 1);
@@ -516,7 +480,7 @@ TEST_F(HighSchoolListScreen, TheSampleShowsItsStudentsAndCoursesAsTheyStand) {
     EXPECT_EQ(view->List().RowCount(), 2);
     EXPECT_EQ(view->List().CellText(0, 0), "普通コース          ");
     EXPECT_EQ(view->List().CellText(0, 1), "   3");
-    CloseScreen();
+    CloseActive(20);
 
     view = Open(kStudentInfoCommand);
     ASSERT_NE(view, nullptr);
@@ -548,7 +512,7 @@ TEST_F(HighSchoolListScreen, TheSampleShowsItsStudentsAndCoursesAsTheyStand) {
     }
     EXPECT_EQ(offered, (std::vector<std::string>{"普通コース", "理数コース", "         ＊"}));
     list.EndChoice(false);
-    CloseScreen();
+    CloseActive(20);
 }
 
 }  // namespace

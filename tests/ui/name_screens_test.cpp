@@ -25,7 +25,6 @@
 #include "data/settings.h"
 #include "data/span_list.h"
 #include "data/tables.h"
-#include "frame_fixture.h"
 #include "framework/sjis_text.h"
 #include "master/attribute_rules.h"
 #include "master/other_names.h"
@@ -36,6 +35,7 @@
 #include "master_model_builder.h"
 #include "modal_script.h"
 #include "model_fixture.h"
+#include "sample_screen_fixture.h"
 #include "ui_driver.h"
 
 namespace kvr::uitest {
@@ -48,15 +48,6 @@ constexpr int kTeacherInfoCommand = 32777;
 // The common file dialogs' name field.
 constexpr int kFileNameCombo = 0x47c;
 constexpr int kFileNameEdit = 0x480;
-
-std::map<std::string, std::string> FolderBytes(const std::string& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.is_regular_file())
-            files[entry.path().filename().string()] = test::ReadBytes(entry.path().string());
-    }
-    return files;
-}
 
 struct FileDialogSearch {
     HWND found = nullptr;
@@ -90,25 +81,17 @@ ModalScript::Step ChooseFile(std::string path, bool* seen) {
     };
 }
 
-class NameScreens : public FrameTest {
+class NameScreens : public SampleScreenTest {
   protected:
     void SetUp() override {
-        master_ui::RegisterMasterListScreens();
-        master_ui::RegisterSchoolInfoScreen();
-        master_ui::RegisterOtherNamesScreen();
-        test::ResetModelSettings();
-        SetDefaultNames();
-        FrameTest::SetUp();
-        scoped.emplace(host);
-        test::CopySampleTo(folder.path());
+        SetUpFrame({master_ui::RegisterMasterListScreens, master_ui::RegisterSchoolInfoScreen,
+                    master_ui::RegisterOtherNamesScreen});
+        CopyJuniorHigh();
     }
     void TearDown() override {
-        g_spanList = nullptr;
-        g_currentSpan = nullptr;
         // The frame's closing asks about a loaded data set: nothing to ask here.
         g_startupDone = 0;
-        scoped.reset();
-        FrameTest::TearDown();
+        SampleScreenTest::TearDown();
     }
     void LoadJuniorHigh() {
         ASSERT_EQ(test::LoadDataSet(folder.path()), 0);
@@ -164,10 +147,7 @@ class NameScreens : public FrameTest {
     }
     std::string LastText() const { return host.shown.empty() ? "" : host.shown.back().text; }
 
-    test::TempFolder folder;
     std::map<std::string, std::string> before;
-    RecordingHost host;
-    std::optional<ScopedHost> scoped;
 };
 
 TEST_F(NameScreens, SchoolInformationShowsTheCountsAndSevenClicksCycleACell) {

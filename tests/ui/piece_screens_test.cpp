@@ -25,7 +25,6 @@
 #include "data/tables.h"
 #include "data/teacher_rec.h"
 #include "display/list_output.h"
-#include "frame_fixture.h"
 #include "framework/tool_bar.h"
 #include "master/piece_count_pages.h"
 #include "master/piece_detail.h"
@@ -38,6 +37,7 @@
 #include "model_fixture.h"
 #include "pieces_ids.h"
 #include "print_pdf.h"
+#include "sample_screen_fixture.h"
 #include "ui_driver.h"
 
 namespace kvr::uitest {
@@ -52,30 +52,16 @@ POINT RowPoint(const CListTable& list, int row) {
             list.top + (row - list.firstRow + 2) * list.lineHeight + list.lineHeight / 2};
 }
 
-class PieceScreens : public FrameTest {
+class PieceScreens : public SampleScreenTest {
   protected:
     void SetUp() override {
-        master_ui::RegisterPieceScreens();
-        test::ResetModelSettings();
-        SetDefaultNames();
-        FrameTest::SetUp();
-        scoped.emplace(host);
-        test::CopySampleTo(folder.path());
-        ASSERT_EQ(test::LoadDataSet(folder.path()), 0);
+        SetUpFrame({master_ui::RegisterPieceScreens});
+        LoadJuniorHigh();
         g_pieceDetailRow = 0;
     }
     void TearDown() override {
         g_pieceDetailRow = 0;
-        g_spanList = nullptr;
-        g_currentSpan = nullptr;
-        scoped.reset();
-        FrameTest::TearDown();
-    }
-
-    template <class View>
-    View* ActiveView() {
-        app::CChildFrame* screen = Active();
-        return screen != nullptr ? dynamic_cast<View*>(screen->View()) : nullptr;
+        SampleScreenTest::TearDown();
     }
 
     // Replaces the pieces by two of the first teacher's first subject: one
@@ -108,9 +94,6 @@ class PieceScreens : public FrameTest {
     }
 
     int subject = 0;
-    test::TempFolder folder;
-    RecordingHost host;
-    std::optional<ScopedHost> scoped;
 };
 
 TEST_F(PieceScreens, ADoubleClickOpensTheTeachersDetailAndClosingComesBackToIt) {
@@ -300,13 +283,7 @@ TEST_F(PieceScreens, TheTeachersPieceListsPrintEveryTeacherOnItsOwnPages) {
     SendCommand(counts->hwnd(), ID_FILE_PRINT);
     EXPECT_EQ(host.shown.back().text, "印字してもよろしいですか。");
     EXPECT_EQ(host.shown.back().caption, "先生別コマ設定");
-    host.answers.push_back(true);
-    {
-        ModalScript script({AnswerPrintDialog});
-        SendCommand(counts->hwnd(), ID_FILE_PRINT);
-        EXPECT_TRUE(script.Finished());
-    }
-    const std::string pdf = WaitForPdf();
+    const std::string pdf = PrintToPdf(counts->hwnd(), nullptr);
     ASSERT_FALSE(pdf.empty());
     const std::vector<int>& table = counts->Printer().PageTable();
     ASSERT_GE(static_cast<int>(table.size()), g_teacherCount);
@@ -398,14 +375,7 @@ TEST_F(PieceScreens, TheRoomDetailPrintsItsListEvenWithoutPieces) {
     auto* detail = ActiveView<master_ui::CKvw240v>();
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->List().CountRows(), 0);
-    host.answers.push_back(true);
-    {
-        ModalScript script({AnswerPrintDialog});
-        SendCommand(detail->hwnd(), ID_FILE_PRINT);
-        EXPECT_TRUE(script.Finished());
-    }
-    EXPECT_EQ(host.shown.back().caption, "教室別コマ一覧（詳細）");
-    const std::string pdf = WaitForPdf();
+    const std::string pdf = PrintToPdf(detail->hwnd(), "教室別コマ一覧（詳細）");
     ASSERT_FALSE(pdf.empty());
     EXPECT_EQ(PdfPages(pdf), 1);
     EXPECT_NE(PdfText(pdf, 1).find(Utf8("教室コマ一覧")), std::string::npos);

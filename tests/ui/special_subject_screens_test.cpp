@@ -25,7 +25,6 @@
 #include "data/subject_rec.h"
 #include "data/tables.h"
 #include "display/list_output.h"
-#include "frame_fixture.h"
 #include "framework/input_method.h"
 #include "framework/sjis_text.h"
 #include "framework/tool_bar.h"
@@ -42,6 +41,7 @@
 #include "modal_script.h"
 #include "model_fixture.h"
 #include "print_pdf.h"
+#include "sample_screen_fixture.h"
 #include "ui_driver.h"
 
 namespace kvr::uitest {
@@ -50,27 +50,11 @@ namespace {
 constexpr int kSpecialSubjectsCommand = 32781;
 constexpr int kPiecePairsCommand = 32784;
 
-class SpecialSubjectScreens : public FrameTest {
+class SpecialSubjectScreens : public SampleScreenTest {
   protected:
     void SetUp() override {
-        master_ui::RegisterMasterListScreens();
-        test::ResetModelSettings();
-        SetDefaultNames();
-        FrameTest::SetUp();
-        scoped.emplace(host);
-        test::CopySampleTo(folder.path());
-        ASSERT_EQ(test::LoadDataSet(folder.path()), 0);
-    }
-    void TearDown() override {
-        g_spanList = nullptr;
-        g_currentSpan = nullptr;
-        scoped.reset();
-        FrameTest::TearDown();
-    }
-    template <typename View>
-    View* ActiveView() {
-        app::CChildFrame* screen = Active();
-        return screen != nullptr ? dynamic_cast<View*>(screen->View()) : nullptr;
+        SetUpFrame({master_ui::RegisterMasterListScreens});
+        LoadJuniorHigh();
     }
     POINT CellCentre(HWND list, int row, int column) {
         RECT rect{};
@@ -78,10 +62,6 @@ class SpecialSubjectScreens : public FrameTest {
         rect.left = LVIR_LABEL;
         SendMessageW(list, LVM_GETSUBITEMRECT, row, reinterpret_cast<LPARAM>(&rect));
         return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-    }
-    void CloseActive() {
-        SendMessageW(Active()->hwnd(), WM_CLOSE, 0, 0);
-        PumpMessages(50);
     }
     // Whether the menu bar's popup with the command shows it grayed once
     // opened (its update handlers run).
@@ -105,10 +85,6 @@ class SpecialSubjectScreens : public FrameTest {
             if (CountSpecialSubjectMemberRows(row.record) > 0) return row.record;
         return 0;
     }
-
-    test::TempFolder folder;
-    RecordingHost host;
-    std::optional<ScopedHost> scoped;
 };
 
 TEST_F(SpecialSubjectScreens, TheMemberCountOpensTheDetailAndClosingItBringsTheListBack) {
@@ -257,15 +233,7 @@ TEST_F(SpecialSubjectScreens, TheDetailPrintsItsMembersRowsOnThePdfPrinter) {
     Command(306);
     auto* detail = ActiveView<master_ui::CSpecialSubjectDetailView>();
     ASSERT_NE(detail, nullptr);
-    host.answers.push_back(true);
-    {
-        ModalScript script({AnswerPrintDialog});
-        SendCommand(detail->hwnd(), ID_FILE_PRINT);
-        EXPECT_TRUE(script.Finished());
-    }
-    ASSERT_FALSE(host.shown.empty());
-    EXPECT_EQ(host.shown.back().caption, "特別科目設定（詳細）");
-    const std::string pdf = WaitForPdf();
+    const std::string pdf = PrintToPdf(detail->hwnd(), "特別科目設定（詳細）");
     ASSERT_FALSE(pdf.empty());
     EXPECT_EQ(PdfPages(pdf), SpecialSubjectDetailPageCount(head, g_listRowsPerPage));
     const std::string page = PdfText(pdf, 1);

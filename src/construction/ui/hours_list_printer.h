@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include "display/ui/printer_list_font.h"
 #include "framework/print_protocol.h"
 
 namespace kvr {
@@ -16,7 +17,6 @@ namespace kvr::ui {
 class HoursListPrinter final : public fw::Printable {
   public:
     explicit HoursListPrinter(const HoursList& list) : list_(list) {}
-    ~HoursListPrinter() override;
     HoursListPrinter(const HoursListPrinter&) = delete;
     HoursListPrinter& operator=(const HoursListPrinter&) = delete;
 
@@ -26,10 +26,8 @@ class HoursListPrinter final : public fw::Printable {
     void OnEndPrinting(HDC dc, fw::PrintInfo& info) override;
 
   private:
-    HGDIOBJ UseListFont(HDC dc);
-
     const HoursList& list_;
-    HFONT font_ = nullptr;
+    display::PrinterListFont font_;
 };
 
 }  // namespace kvr::ui

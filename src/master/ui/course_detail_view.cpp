@@ -6,17 +6,19 @@
 #include "app/screen_opener.h"
 #include "app_rules/screen_entry.h"
 #include "base/host.h"
+#include "controls/list_scroll_message.h"
 #include "data/tables.h"
-#include "display/ui/screen_printing.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "kvr2014_ids.h"
 #include "master/course_detail.h"
 #include "master/elective_subject_cells.h"
 #include "master/ui/course_name_dlg.h"
+#include "master/ui/panel_labels.h"
 #include "master/ui/pick_subject_dlg.h"
 #include "master/ui/setup_metrics.h"
 #include "master/ui/student_subjects_view.h"
+#include "master/ui/view_canvas.h"
 
 namespace kvr::master_ui {
 
@@ -30,27 +32,17 @@ constexpr const char* kCaption = "コース情報詳細表示";
 
 }  // namespace
 
-CCourseDetailView::CCourseDetailView() : CScreenView(IDD_COURSE_DETAIL, kScreenType) {
+CCourseDetailView::CCourseDetailView()
+    : CElectiveSubjectsScreen(IDD_COURSE_DETAIL, kScreenType, "コースのソート") {
+    SetReturnCommand(kOpenListCommand);
     OnCommandId(ID_ADD_SUBJECTS, [this] { OnAddSubjects(); });
     OnCommandId(ID_COURSE_RENAME, [this] { OnRename(); });
-    OnCommandId(ID_SORT_BY_ELECTIVE_GROUP, [this] { OnSortByElectiveGroup(); });
     OnCommandId(
         ID_RECORD_DELETE, [] {}, [](fw::CommandState& state) { state.Enable(false); });
-    OnCommandId(ID_FILE_PRINT, [this] { OnFilePrint(); });
-    OnCommandId(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
 }
 
 int CCourseDetailView::Head() const {
     return FindCourseHead(g_shownCourseCode);
-}
-
-void CCourseDetailView::OnInitialUpdate() {
-    CScreenView::OnInitialUpdate();
-    bar_.Attach(Item(IDC_SUBJECT_TABLE_BAR));
-    LayoutLabels();
-    UpdateValues();
-    LayoutTable();
-    laidOut_ = true;
 }
 
 void CCourseDetailView::LayoutLabels() {
@@ -64,16 +56,8 @@ void CCourseDetailView::LayoutLabels() {
     } labels[2] = {{"コース名", 2, 10}, {"科目数", 32, 38}};
     const int values[2][2] = {{11, 32}, {38, 42}};
     for (std::size_t k = 0; k < 2; ++k) {
-        labels_[k].SetRect(w * labels[k].from, h, w * labels[k].to, h * 2);
-        labels_[k].SetText(labels[k].text);
-        labels_[k].look = 9;
-        labels_[k].border = 0;
-        labels_[k].transparent = 1;
-        labels_[k].effect = 1;
-        values_[k].SetRect(w * values[k][0], h, w * values[k][1], h * 2);
-        values_[k].look = 9;
-        values_[k].border = 0;
-        values_[k].transparent = 1;
+        SetPanelCaption(labels_[k], w * labels[k].from, h, w * labels[k].to, h * 2, labels[k].text);
+        SetPanelValue(values_[k], w * values[k][0], h, w * values[k][1], h * 2);
     }
 }
 
@@ -99,14 +83,6 @@ void CCourseDetailView::LayoutTable() {
     });
 }
 
-bool CCourseDetailView::OnSize(UINT, int, int) {
-    if (laidOut_) {
-        LayoutTable();
-        InvalidateRect(hwnd(), nullptr, TRUE);
-    }
-    return false;
-}
-
 std::vector<std::string> CCourseDetailView::RowTexts(int row) const {
     std::vector<std::string> texts;
     if (row < 0 || row >= static_cast<int>(subjects_.size())) return texts;
@@ -120,35 +96,27 @@ bool CCourseDetailView::OnPaint() {
     EnterScreenType(kScreenType);
     // Other screens may have changed the subjects while this one stood.
     if (ElectiveSubjectRows() != subjects_) LayoutTable();
-    fw::PaintDC paint(hwnd());
-    fw::SelectGuard font(paint.get(), SetupFont(hwnd()));
-    SetBkMode(paint.get(), TRANSPARENT);
-    fw::GdiCanvas canvas(paint.get());
-    box_.Draw(canvas);
-    UpdateValues();
-    for (std::size_t k = 0; k < 2; ++k) {
-        labels_[k].Draw(canvas);
-        values_[k].Draw(canvas);
-    }
-    table_.DrawHeader(canvas);
-    for (int row = table_.firstRow;
-         row < table_.rowCount && row < table_.firstRow + table_.visibleRows; ++row) {
-        const std::vector<std::string> texts = RowTexts(row);
-        for (int j = 0; j < 9 && j < static_cast<int>(texts.size()); ++j)
-            table_.DrawCell(canvas, j, row, texts[static_cast<std::size_t>(j)]);
-    }
-    table_.FillEmptyRows(canvas);
+    PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
+        box_.Draw(canvas);
+        UpdateValues();
+        for (std::size_t k = 0; k < 2; ++k) {
+            labels_[k].Draw(canvas);
+            values_[k].Draw(canvas);
+        }
+        table_.DrawHeader(canvas);
+        for (int row = table_.firstRow;
+             row < table_.rowCount && row < table_.firstRow + table_.visibleRows; ++row) {
+            const std::vector<std::string> texts = RowTexts(row);
+            for (int j = 0; j < 9 && j < static_cast<int>(texts.size()); ++j)
+                table_.DrawCell(canvas, j, row, texts[static_cast<std::size_t>(j)]);
+        }
+        table_.FillEmptyRows(canvas);
+    });
     return true;
 }
 
-bool CCourseDetailView::OnMouseButton(UINT message, int x, int y) {
-    if (message != WM_LBUTTONDOWN) return false;
-    const int row = table_.HitTest(x, y);
-    if (row < 0 || row >= static_cast<int>(subjects_.size())) return true;
-    ToggleCourseSubject(subjects_[static_cast<std::size_t>(row)]);
-    UpdateValues();
-    InvalidateRect(hwnd(), nullptr, FALSE);
-    return true;
+void CCourseDetailView::ToggleSubject(int subject) {
+    ToggleCourseSubject(subject);
 }
 
 bool CCourseDetailView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
@@ -159,12 +127,7 @@ bool CCourseDetailView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
         result = 0;
         return true;
     }
-    if (message != WM_VSCROLL) return false;
-    if (table_.OnVScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)),
-                         bar_.FromMessage(lParam), bar_) != 0)
-        InvalidateRect(hwnd(), nullptr, FALSE);
-    result = 0;
-    return true;
+    return CElectiveSubjectsScreen::OnMessage(message, wParam, lParam, result);
 }
 
 void CCourseDetailView::OnAddSubjects() {
@@ -190,32 +153,17 @@ void CCourseDetailView::OnRename() {
     InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
-void CCourseDetailView::OnSortByElectiveGroup() {
-    if (!CurrentHost().AskYesNo("選択群でソートしてもよろしいですか。", "コースのソート")) return;
-    SortSubjectsByElectiveGroup();
-    LayoutTable();
-    InvalidateRect(hwnd(), nullptr, TRUE);
+std::string CCourseDetailView::DocumentTitle() const {
+    return kCaption;
 }
 
-void CCourseDetailView::OnFilePrint() {
-    if (!CurrentHost().AskYesNo("印字してもよろしいですか。", "選択群詳細設定")) return;
-    display::PrintScreen(hwnd(), printer_, L"コース情報詳細表示");
-}
-
-void CCourseDetailView::OnFilePrintPreview() {
-    display::PreviewScreen(hwnd(), preview_, printer_, L"コース情報詳細表示");
-}
-
-void CCourseDetailView::OnDestroy() {
-    CScreenView::OnDestroy();
-    app::PostFrameCommand(kOpenListCommand);
+std::string CCourseDetailView::PrintQuestionCaption() const {
+    return "選択群詳細設定";
 }
 
 void OpenCourseDetail(HWND listView, int row) {
     if (!ShowCourseOfRow(row)) return;
-    // The list closes first: it is refused while its detail screen is open.
-    app::CloseScreenFrame(listView);
-    app::PostFrameCommand(kScreenType);
+    app::ReplaceScreen(listView, kScreenType);
 }
 
 void RegisterCourseStudentScreens() {

@@ -9,54 +9,44 @@
 #include <array>
 #include <vector>
 
-#include "app/screen_view.h"
 #include "app_rules/list_table.h"
 #include "base/painted_widgets.h"
-#include "controls/list_scroll_bar.h"
-#include "framework/print_preview.h"
+#include "master/ui/elective_subjects_screen.h"
 #include "master/ui/master_list_printer.h"
 
 namespace kvr::master_ui {
 
-class CCourseDetailView : public app::CScreenView {
+class CCourseDetailView : public CElectiveSubjectsScreen {
   public:
     CCourseDetailView();
 
-    void OnInitialUpdate() override;
-    MasterListPrinter& Printer() { return printer_; }
-    CListTable& Table() { return table_; }
+    MasterListPrinter& Printer() override { return printer_; }
+    CListTable& Table() override { return table_; }
     std::array<CPaintedButton, 2>& Values() { return values_; }
     // The texts of a table row as painted: mark, then the subject's columns.
     std::vector<std::string> RowTexts(int row) const;
 
     void OnAddSubjects();
     void OnRename();
-    void OnSortByElectiveGroup();
-    void OnFilePrint();
-    void OnFilePrintPreview();
 
   protected:
+    std::string DocumentTitle() const override;
+    std::string PrintQuestionCaption() const override;
     bool OnPaint() override;
-    bool OnSize(UINT type, int width, int height) override;
-    bool OnMouseButton(UINT message, int x, int y) override;
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
-    void OnDestroy() override;
 
   private:
     int Head() const;
-    void LayoutLabels();
-    void UpdateValues();
-    void LayoutTable();
+    void LayoutLabels() override;
+    void UpdateValues() override;
+    void LayoutTable() override;
+    void ToggleSubject(int subject) override;
 
-    bool laidOut_ = false;
-    std::vector<int> subjects_;
     CPaintedButton box_;
     std::array<CPaintedButton, 2> labels_;
     std::array<CPaintedButton, 2> values_;
     CListTable table_;
-    controls::ListScrollBar bar_;
     MasterListPrinter printer_{806};
-    fw::PrintPreview preview_;
 };
 
 // From the course list: the course headed at row is shown on screen 806,

@@ -10,10 +10,10 @@
 #include "app_rules/environment_file.h"
 #include "app_rules/screen_entry.h"
 #include "base/host.h"
+#include "controls/list_scroll_message.h"
 #include "data/elective_groups.h"
 #include "data/settings.h"
 #include "data/tables.h"
-#include "display/ui/screen_printing.h"
 #include "elective_groups_ids.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
@@ -21,9 +21,11 @@
 #include "master/elective_group_detail.h"
 #include "master/member_pick.h"
 #include "master/ui/elective_group_dlg.h"
+#include "master/ui/panel_labels.h"
 #include "master/ui/pick_subject_dlg.h"
 #include "master/ui/selection_list_view.h"
 #include "master/ui/setup_metrics.h"
+#include "master/ui/view_canvas.h"
 #include "master_ids.h"
 
 namespace kvr::master_ui {
@@ -47,13 +49,12 @@ constexpr BoxCell kValueCells[3] = {{13, 33, 2}, {43, 49, 2}, {13, 23, 5}};
 }  // namespace
 
 CElectiveGroupDetailView::CElectiveGroupDetailView()
-    : CScreenView(IDD_ELECTIVE_GROUP_DETAIL, kScreenType) {
+    : CPrintedScreenView(IDD_ELECTIVE_GROUP_DETAIL, kScreenType) {
+    SetReturnCommand(kOpenListCommand);
     OnCommandId(ID_RECORD_NEW, [this] { OnAddSubject(); });
     OnCommandId(ID_RECORD_DELETE, [this] { OnDeleteSubject(); });
     OnCommandId(ID_SELECTION_STATUS, [this] { OnShowSelectionList(); });
     OnCommandId(ID_ELECTIVE_GROUP_RENAME, [this] { OnEditGroup(); });
-    OnCommandId(ID_FILE_PRINT, [this] { OnFilePrint(); });
-    OnCommandId(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
 }
 
 void CElectiveGroupDetailView::OnInitialUpdate() {
@@ -75,17 +76,10 @@ void CElectiveGroupDetailView::LayoutLabels() {
     box_.look = 0;
     for (std::size_t k = 0; k < 3; ++k) {
         const BoxCell& l = kLabelCells[k];
-        labels_[k].SetRect(l.left * w, l.top * h / 2, l.right * w, l.top * h / 2 + h);
-        labels_[k].SetText(kLabels[k]);
-        labels_[k].border = 0;
-        labels_[k].look = 9;
-        labels_[k].transparent = 1;
-        labels_[k].effect = 1;
+        SetPanelCaption(labels_[k], l.left * w, l.top * h / 2, l.right * w, l.top * h / 2 + h,
+                        kLabels[k]);
         const BoxCell& v = kValueCells[k];
-        values_[k].SetRect(v.left * w, v.top * h / 2, v.right * w, v.top * h / 2 + h);
-        values_[k].border = 0;
-        values_[k].look = 9;
-        values_[k].transparent = 1;
+        SetPanelValue(values_[k], v.left * w, v.top * h / 2, v.right * w, v.top * h / 2 + h);
     }
 }
 
@@ -162,14 +156,12 @@ bool CElectiveGroupDetailView::OnPaint() {
         LayoutSubjectTable();
         app::g_nameLengthChanged = 0;
     }
-    fw::PaintDC paint(hwnd());
-    fw::SelectGuard font(paint.get(), SetupFont(hwnd()));
-    SetBkMode(paint.get(), TRANSPARENT);
-    fw::GdiCanvas canvas(paint.get());
-    box_.Draw(canvas);
-    for (auto& label : labels_) label.Draw(canvas);
-    for (auto& value : values_) value.Draw(canvas);
-    DrawMemberRows(canvas);
+    PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
+        box_.Draw(canvas);
+        for (auto& label : labels_) label.Draw(canvas);
+        for (auto& value : values_) value.Draw(canvas);
+        DrawMemberRows(canvas);
+    });
     return true;
 }
 
@@ -196,8 +188,7 @@ bool CElectiveGroupDetailView::OnMessage(UINT message, WPARAM wParam, LPARAM lPa
         return true;
     }
     if (message == WM_VSCROLL) {
-        if (subjects_.OnVScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)),
-                                rowsBar_.FromMessage(lParam), rowsBar_) != 0)
+        if (controls::ScrollByMessage(subjects_, rowsBar_, wParam, lParam))
             InvalidateRect(hwnd(), nullptr, FALSE);
         result = 0;
         return true;
@@ -242,30 +233,18 @@ void CElectiveGroupDetailView::OnEditGroup() {
 }
 
 void CElectiveGroupDetailView::OnShowSelectionList() {
-    reopenList_ = false;
+    SetReturnCommand(0);
     app::PostFrameCommand(kOpenSelectionListCommand);
     app::CloseScreenFrame(hwnd());
 }
 
-void CElectiveGroupDetailView::OnFilePrint() {
-    if (!CurrentHost().AskYesNo("印字してもよろしいですか。", kCaption)) return;
-    display::PrintScreen(hwnd(), printer_, L"選択群詳細設定");
-}
-
-void CElectiveGroupDetailView::OnFilePrintPreview() {
-    display::PreviewScreen(hwnd(), preview_, printer_, L"選択群詳細設定");
-}
-
-void CElectiveGroupDetailView::OnDestroy() {
-    CScreenView::OnDestroy();
-    if (reopenList_) app::PostFrameCommand(kOpenListCommand);
+std::string CElectiveGroupDetailView::DocumentTitle() const {
+    return kCaption;
 }
 
 void OpenElectiveGroupDetail(HWND listView, int group) {
     g_currentElectiveGroup = group;
-    // The list closes first: it is refused while its detail screen is open.
-    app::CloseScreenFrame(listView);
-    app::PostFrameCommand(194);
+    app::ReplaceScreen(listView, 194);
 }
 
 void RegisterElectiveGroupScreens() {

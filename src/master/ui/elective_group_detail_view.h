@@ -9,21 +9,21 @@
 
 #include <array>
 
-#include "app/screen_view.h"
 #include "base/painted_widgets.h"
 #include "controls/band_scroll_bar.h"
 #include "controls/list_scroll_bar.h"
-#include "framework/print_preview.h"
 #include "master/elective_subject_list_table.h"
 #include "master/ui/master_list_printer.h"
+#include "master/ui/printed_screen_view.h"
 
 namespace kvr::master_ui {
 
-class CElectiveGroupDetailView : public app::CScreenView {
+class CElectiveGroupDetailView : public CPrintedScreenView {
   public:
     CElectiveGroupDetailView();
 
     void OnInitialUpdate() override;
+    MasterListPrinter& Printer() override { return printer_; }
     CElectiveSubjectListTable& Subjects() { return subjects_; }
     CPaintedButton& Value(int k) { return values_[static_cast<std::size_t>(k)]; }
     int Group() const { return group_; }
@@ -32,15 +32,13 @@ class CElectiveGroupDetailView : public app::CScreenView {
     void OnDeleteSubject();
     void OnShowSelectionList();
     void OnEditGroup();
-    void OnFilePrint();
-    void OnFilePrintPreview();
 
   protected:
+    std::string DocumentTitle() const override;
     bool OnPaint() override;
     bool OnSize(UINT type, int width, int height) override;
     bool OnMouseButton(UINT message, int x, int y) override;
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
-    void OnDestroy() override;
 
   private:
     void LayoutLabels();
@@ -50,7 +48,6 @@ class CElectiveGroupDetailView : public app::CScreenView {
 
     int group_ = -1;
     bool laidOut_ = false;
-    bool reopenList_ = true;
     CPaintedButton box_;
     std::array<CPaintedButton, 3> labels_;
     std::array<CPaintedButton, 3> values_;
@@ -58,7 +55,6 @@ class CElectiveGroupDetailView : public app::CScreenView {
     controls::ListScrollBar rowsBar_;
     controls::BandScrollBar framesBar_;
     MasterListPrinter printer_{808};
-    fw::PrintPreview preview_;
 };
 
 // From the list screen: group (0-based) is shown on screen 808, which takes

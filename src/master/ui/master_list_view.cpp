@@ -13,16 +13,14 @@
 #include "data/subject_rec.h"
 #include "data/tables.h"
 #include "display/list_output.h"
-#include "display/ui/screen_printing.h"
-#include "framework/sjis_text.h"
 #include "kvr2014_ids.h"
 #include "master/attribute_rules.h"
 #include "master/master_list_commands.h"
 #include "master/master_print.h"
 #include "master/name_csv_commands.h"
-#include "master/ui/name_csv_dialogs.h"
 #include "master/special_subject_list.h"
 #include "master/ui/course_detail_view.h"
+#include "master/ui/name_csv_dialogs.h"
 #include "master/ui/special_subject_detail_view.h"
 #include "master/ui/student_subjects_view.h"
 #include "master/ui/subject_attribute_dlg.h"
@@ -53,7 +51,7 @@ int AttrGridKindOf(int screenType) {
 }  // namespace
 
 CMasterListView::CMasterListView(int screenType)
-    : CScreenView(IDD_MASTER_LIST, screenType), printer_(screenType) {
+    : CPrintedScreenView(IDD_MASTER_LIST, screenType), printer_(screenType) {
     OnCommandId(ID_RECORD_NEW, [this] { OnNew(); });
     OnCommandId(
         ID_RECORD_DELETE, [this] { OnDelete(); },
@@ -68,8 +66,6 @@ CMasterListView::CMasterListView(int screenType)
     OnCommandId(
         ID_NAMES_EXPORT, [this] { OnExportNames(); },
         [names](fw::CommandState& state) { state.Enable(names); });
-    OnCommandId(ID_FILE_PRINT, [this] { OnFilePrint(); });
-    OnCommandId(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
     // Copy and paste are offered on the linked kinds but hold nothing to do.
     const bool linked = (screenType >= 206 && screenType <= 209) || screenType == 605;
     OnCommandId(
@@ -301,19 +297,13 @@ void CMasterListView::OnExportNames() {
     if (path) ExportNameCsv(ScreenType(), *path);
 }
 
-std::wstring CMasterListView::DocumentName() const {
+std::string CMasterListView::DocumentTitle() const {
     const kvr::ScreenType* screen = FindScreenType(ScreenType());
-    return fw::ToWide(screen != nullptr ? screen->caption : "");
+    return screen != nullptr ? screen->caption : "";
 }
 
-void CMasterListView::OnFilePrint() {
-    const char* caption = ScreenType() == kSpecialSubjectScreen ? "特別科目設定" : "Kavelo";
-    if (!CurrentHost().AskYesNo("印字してもよろしいですか。", caption)) return;
-    display::PrintScreen(hwnd(), printer_, DocumentName().c_str());
-}
-
-void CMasterListView::OnFilePrintPreview() {
-    display::PreviewScreen(hwnd(), preview_, printer_, DocumentName().c_str());
+std::string CMasterListView::PrintQuestionCaption() const {
+    return ScreenType() == kSpecialSubjectScreen ? "特別科目設定" : "Kavelo";
 }
 
 void RegisterMasterListScreens() {

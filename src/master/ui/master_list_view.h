@@ -9,20 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "app/screen_view.h"
-#include "framework/print_preview.h"
 #include "framework/report_list.h"
 #include "master/master_cell_edit.h"
 #include "master/master_rows.h"
 #include "master/ui/master_list_printer.h"
+#include "master/ui/printed_screen_view.h"
 
 namespace kvr::master_ui {
 
-class CMasterListView : public app::CScreenView {
+class CMasterListView : public CPrintedScreenView {
   public:
     explicit CMasterListView(int screenType);
 
     void OnInitialUpdate() override;
+    MasterListPrinter& Printer() override { return printer_; }
     fw::ReportList& List() { return list_; }
     // The table position the row stands for, -1 when none.
     int RecordOfRow(int row) const;
@@ -34,15 +34,12 @@ class CMasterListView : public app::CScreenView {
     // 名称読込 and 名称書出: a name file chosen in the file dialog.
     void OnImportNames();
     void OnExportNames();
-    // 印刷: asks first, then the print dialog and the pages of the list.
-    void OnFilePrint();
-    // 印刷ﾌﾟﾚﾋﾞｭｰ: the same pages over the main frame.
-    void OnFilePrintPreview();
-    fw::PrintPreview& Preview() { return preview_; }
     // What a double click on a cell does (row -1 below the rows).
     bool OnDoubleClickCell(int row, int column);
 
   protected:
+    std::string DocumentTitle() const override;
+    std::string PrintQuestionCaption() const override;
     bool OnSize(UINT type, int width, int height) override;
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
@@ -52,11 +49,9 @@ class CMasterListView : public app::CScreenView {
     void Refill();
     bool StoreEdit(int row, int column, const std::string& text);
     void StoreChoice(int row, int column, int index);
-    std::wstring DocumentName() const;
 
     fw::ReportList list_;
     MasterListPrinter printer_;
-    fw::PrintPreview preview_;
     std::vector<MasterRow> rows_;
     int sortOrder_ = 1;  // 1 descending, 0 ascending
     bool newRow_ = false;

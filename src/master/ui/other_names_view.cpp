@@ -14,6 +14,7 @@
 #include "kvr2014_ids.h"
 #include "master/other_names.h"
 #include "master/ui/other_name_dlg.h"
+#include "master/ui/view_canvas.h"
 
 namespace kvr::master_ui {
 
@@ -21,11 +22,6 @@ namespace {
 
 constexpr int kOtherNamesScreen = 102;
 constexpr int kOtherNamesBar = 456;
-
-HGDIOBJ DisplayFont(HWND view) {
-    if (app::g_displayFont != nullptr) return app::g_displayFont;
-    return reinterpret_cast<HGDIOBJ>(SendMessageW(view, WM_GETFONT, 0, 0));
-}
 
 }  // namespace
 
@@ -43,13 +39,12 @@ void CKvw610v::OnInitialUpdate() {
 
 void CKvw610v::LayoutList() {
     if (bar_.hwnd() == nullptr) return;
-    fw::ClientDC dc(hwnd());
-    fw::SelectGuard font(dc.get(), DisplayFont(hwnd()));
-    fw::GdiCanvas canvas(dc.get());
     RECT client{};
     GetClientRect(hwnd(), &client);
-    list_.Layout(canvas, client.left, client.top, client.right, client.bottom - app::g_rowHeight,
-                 bar_);
+    WithClientCanvas(hwnd(), DisplayFont(hwnd()), [&](Canvas& canvas) {
+        list_.Layout(canvas, client.left, client.top, client.right,
+                     client.bottom - app::g_rowHeight, bar_);
+    });
 }
 
 bool CKvw610v::OnSize(UINT, int, int) {
@@ -60,12 +55,10 @@ bool CKvw610v::OnSize(UINT, int, int) {
 }
 
 bool CKvw610v::OnPaint() {
-    fw::PaintDC paint(hwnd());
-    fw::SelectGuard font(paint.get(), DisplayFont(hwnd()));
-    SetBkMode(paint.get(), TRANSPARENT);
-    fw::GdiCanvas canvas(paint.get());
-    list_.DrawHeader(canvas);
-    list_.DrawRows(canvas);
+    PaintCanvas(hwnd(), DisplayFont(hwnd()), [&](Canvas& canvas) {
+        list_.DrawHeader(canvas);
+        list_.DrawRows(canvas);
+    });
     return true;
 }
 

@@ -5,28 +5,21 @@
 #include "app/display_fonts.h"
 #include "app/main_frame.h"
 #include "app/screen_opener.h"
-#include "base/host.h"
 #include "base/screen_types.h"
 #include "controls/list_scroll_message.h"
 #include "data/span_sync.h"
-#include "display/ui/screen_printing.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
-#include "framework/sjis_text.h"
 #include "kvr2014_ids.h"
 #include "master/piece_counts.h"
 #include "master/piece_detail.h"
 #include "master/ui/piece_detail_view.h"
+#include "master/ui/view_canvas.h"
 #include "pieces_ids.h"
 
 namespace kvr::master_ui {
 
 namespace {
-
-HGDIOBJ DisplayFont(HWND view) {
-    if (app::g_displayFont != nullptr) return app::g_displayFont;
-    return reinterpret_cast<HGDIOBJ>(SendMessageW(view, WM_GETFONT, 0, 0));
-}
 
 std::string ScreenCaptionOf(int type) {
     const kvr::ScreenType* screen = FindScreenType(type);
@@ -47,10 +40,7 @@ int DetailCommandOf(int countsType) {
 }
 
 CKvw210v::CKvw210v(int screenType)
-    : CScreenView(IDD_PIECE_COUNTS, screenType), printer_(screenType) {
-    OnCommandId(ID_FILE_PRINT, [this] { OnFilePrint(); });
-    OnCommandId(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
-}
+    : CPrintedScreenView(IDD_PIECE_COUNTS, screenType), printer_(screenType) {}
 
 void CKvw210v::OnInitialUpdate() {
     CScreenView::OnInitialUpdate();
@@ -70,13 +60,12 @@ void CKvw210v::OnInitialUpdate() {
 
 void CKvw210v::LayoutList() {
     if (bar_.hwnd() == nullptr) return;
-    fw::ClientDC dc(hwnd());
-    fw::SelectGuard font(dc.get(), DisplayFont(hwnd()));
-    fw::GdiCanvas canvas(dc.get());
     RECT client{};
     GetClientRect(hwnd(), &client);
-    list_.Layout(canvas, client.left, client.top, client.right, client.bottom - app::g_rowHeight,
-                 bar_);
+    WithClientCanvas(hwnd(), DisplayFont(hwnd()), [&](Canvas& canvas) {
+        list_.Layout(canvas, client.left, client.top, client.right,
+                     client.bottom - app::g_rowHeight, bar_);
+    });
 }
 
 bool CKvw210v::OnSize(UINT, int, int) {
@@ -88,12 +77,10 @@ bool CKvw210v::OnSize(UINT, int, int) {
 
 bool CKvw210v::OnPaint() {
     g_currentScreenType = ScreenType();
-    fw::PaintDC paint(hwnd());
-    fw::SelectGuard font(paint.get(), DisplayFont(hwnd()));
-    SetBkMode(paint.get(), TRANSPARENT);
-    fw::GdiCanvas canvas(paint.get());
-    list_.DrawHeader(canvas);
-    list_.DrawRows(canvas);
+    PaintCanvas(hwnd(), DisplayFont(hwnd()), [&](Canvas& canvas) {
+        list_.DrawHeader(canvas);
+        list_.DrawRows(canvas);
+    });
     return true;
 }
 
@@ -113,10 +100,7 @@ bool CKvw210v::OnMouseButton(UINT message, int x, int y) {
 
 void CKvw210v::OpenDetail(int row) {
     g_pieceDetailRow = row + 1;
-    // This window goes first: the detail screen is refused while a counts
-    // screen is open, and both close and open run from the queue in order.
-    app::CloseScreenFrame(hwnd());
-    app::PostFrameCommand(DetailCommandOf(ScreenType()));
+    app::ReplaceScreen(hwnd(), DetailCommandOf(ScreenType()));
 }
 
 bool CKvw210v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
@@ -127,15 +111,8 @@ bool CKvw210v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& re
     return true;
 }
 
-void CKvw210v::OnFilePrint() {
-    if (!CurrentHost().AskYesNo("印字してもよろしいですか。", ScreenCaptionOf(ScreenType())))
-        return;
-    display::PrintScreen(hwnd(), printer_, fw::ToWide(ScreenCaptionOf(ScreenType())).c_str());
-}
-
-void CKvw210v::OnFilePrintPreview() {
-    display::PreviewScreen(hwnd(), preview_, printer_,
-                           fw::ToWide(ScreenCaptionOf(ScreenType())).c_str());
+std::string CKvw210v::DocumentTitle() const {
+    return ScreenCaptionOf(ScreenType());
 }
 
 void RegisterPieceScreens() {

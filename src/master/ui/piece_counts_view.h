@@ -6,27 +6,23 @@
 
 #include <windows.h>
 
-#include "app/screen_view.h"
 #include "controls/list_scroll_bar.h"
-#include "framework/print_preview.h"
 #include "master/ui/piece_count_list_table.h"
 #include "master/ui/piece_list_printer.h"
+#include "master/ui/printed_screen_view.h"
 
 namespace kvr::master_ui {
 
-class CKvw210v : public app::CScreenView {
+class CKvw210v : public CPrintedScreenView {
   public:
     explicit CKvw210v(int screenType);
 
     void OnInitialUpdate() override;
     const CPieceCountListTable& List() const { return list_; }
-    PieceListPrinter& Printer() { return printer_; }
-    fw::PrintPreview& Preview() { return preview_; }
-
-    void OnFilePrint();
-    void OnFilePrintPreview();
+    PieceListPrinter& Printer() override { return printer_; }
 
   protected:
+    std::string DocumentTitle() const override;
     bool OnPaint() override;
     bool OnSize(UINT type, int width, int height) override;
     bool OnMouseButton(UINT message, int x, int y) override;
@@ -39,7 +35,6 @@ class CKvw210v : public app::CScreenView {
     CPieceCountListTable list_;
     controls::ListScrollBar bar_;
     PieceListPrinter printer_;
-    fw::PrintPreview preview_;
 };
 
 // The detail screen's command of a counts screen's type (308, 309, 310).

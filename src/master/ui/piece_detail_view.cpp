@@ -9,10 +9,8 @@
 #include "controls/list_scroll_message.h"
 #include "data/settings.h"
 #include "data/span_sync.h"
-#include "display/ui/screen_printing.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
-#include "framework/sjis_text.h"
 #include "framework/window_text.h"
 #include "kvr2014_ids.h"
 #include "master/piece_adding.h"
@@ -20,6 +18,7 @@
 #include "master/piece_detail_panel.h"
 #include "master/subject_pick_rows.h"
 #include "master/ui/add_piece_subject_dlg.h"
+#include "master/ui/view_canvas.h"
 #include "pieces_ids.h"
 
 namespace kvr::master_ui {
@@ -29,11 +28,6 @@ namespace {
 constexpr int kAddRegular = 0;
 constexpr int kAddSpecial = 1;
 constexpr int kAddSplit = 2;
-
-HGDIOBJ DisplayFont(HWND view) {
-    if (app::g_displayFont != nullptr) return app::g_displayFont;
-    return reinterpret_cast<HGDIOBJ>(SendMessageW(view, WM_GETFONT, 0, 0));
-}
 
 // The counts screen's open command of a detail type.
 int CountsCommandOf(int detailType) {
@@ -76,7 +70,7 @@ const char* PieceDetailTitle(int screenType) {
 }
 
 CKvw240v::CKvw240v(int screenType)
-    : CScreenView(IDD_PIECE_DETAIL, screenType), printer_(screenType) {
+    : CPrintedScreenView(IDD_PIECE_DETAIL, screenType), printer_(screenType) {
     const auto addable = [this](fw::CommandState& state) {
         state.Enable(ScreenType() != kPieceDetailOfRoom);
     };
@@ -93,8 +87,6 @@ CKvw240v::CKvw240v(int screenType)
         ID_PIECE_DELETE_ALL, [this] { OnDeleteAllPieces(); }, deletable);
     OnCommandId(IDC_PIECE_COMPACT, [this] { OnCompactView(); });
     OnCommandId(IDC_PIECE_DETAILED, [this] { OnDetailedView(); });
-    OnCommandId(ID_FILE_PRINT, [this] { OnFilePrint(); });
-    OnCommandId(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
 }
 
 int CKvw240v::BaseMode() const {
@@ -108,7 +100,7 @@ int CKvw240v::BaseMode() const {
     }
 }
 
-std::string CKvw240v::Title() const {
+std::string CKvw240v::DocumentTitle() const {
     return PieceDetailTitle(ScreenType());
 }
 
@@ -127,7 +119,7 @@ void CKvw240v::OnInitialUpdate() {
         SendMessageW(item, WM_SETFONT, reinterpret_cast<WPARAM>(DisplayFont(hwnd())), FALSE);
         SetWindowPos(item, nullptr, p.x, p.y, p.w, p.h, SWP_NOZORDER);
     }
-    if (HWND frame = GetParent(hwnd())) fw::SetWindowTextSjis(frame, Title());
+    if (HWND frame = GetParent(hwnd())) fw::SetWindowTextSjis(frame, DocumentTitle());
     CollectDetailPieces(ScreenType());
     SetListTableMode(list_, BaseMode());
     list_.top = 7 * rh;
@@ -140,13 +132,12 @@ void CKvw240v::OnInitialUpdate() {
 
 void CKvw240v::LayoutList() {
     if (bar_.hwnd() == nullptr) return;
-    fw::ClientDC dc(hwnd());
-    fw::SelectGuard font(dc.get(), DisplayFont(hwnd()));
-    fw::GdiCanvas canvas(dc.get());
     RECT client{};
     GetClientRect(hwnd(), &client);
-    list_.Layout(canvas, client.left, client.top, client.right,
-                 client.bottom - 8 * app::g_rowHeight, bar_);
+    WithClientCanvas(hwnd(), DisplayFont(hwnd()), [&](Canvas& canvas) {
+        list_.Layout(canvas, client.left, client.top, client.right,
+                     client.bottom - 8 * app::g_rowHeight, bar_);
+    });
 }
 
 void CKvw240v::LayoutPanel() {
@@ -204,19 +195,17 @@ bool CKvw240v::OnSize(UINT, int, int) {
 
 bool CKvw240v::OnPaint() {
     g_currentScreenType = ScreenType();
-    fw::PaintDC paint(hwnd());
-    fw::SelectGuard font(paint.get(), DisplayFont(hwnd()));
-    SetBkMode(paint.get(), TRANSPARENT);
-    fw::GdiCanvas canvas(paint.get());
-    if (app::g_nameLengthChanged != 0) {
-        app::g_nameLengthChanged = 0;
-        LayoutList();
-    }
-    frame_.Draw(canvas);
-    for (CPaintedButton& label : labels_) label.Draw(canvas);
-    for (CPaintedButton& value : values_) value.Draw(canvas);
-    list_.DrawHeader(canvas);
-    list_.DrawRows(canvas);
+    PaintCanvas(hwnd(), DisplayFont(hwnd()), [&](Canvas& canvas) {
+        if (app::g_nameLengthChanged != 0) {
+            app::g_nameLengthChanged = 0;
+            LayoutList();
+        }
+        frame_.Draw(canvas);
+        for (CPaintedButton& label : labels_) label.Draw(canvas);
+        for (CPaintedButton& value : values_) value.Draw(canvas);
+        list_.DrawHeader(canvas);
+        list_.DrawRows(canvas);
+    });
     return true;
 }
 
@@ -265,7 +254,7 @@ void CKvw240v::OnAdd(int what) {
     const bool teacher = ScreenType() == kPieceDetailOfTeacher;
     const int mode = AddModeOf(what, teacher);
     if (CountSubjectPickRows(PickModeOfAddMode(mode), g_pieceDetailRow, false) == 0) {
-        CurrentHost().ShowText("科目がありません。", Title(), MessageIcon::kInformation);
+        CurrentHost().ShowText("科目がありません。", DocumentTitle(), MessageIcon::kInformation);
         return;
     }
     CAddPieceSubjectDlg dialog(hwnd(), ScreenType(), mode);
@@ -274,7 +263,7 @@ void CKvw240v::OnAdd(int what) {
 
 void CKvw240v::OnDeletePiece() {
     if (!CanDelete()) return;
-    if (!CurrentHost().AskYesNo("削除してもよろしいですか。", Title())) return;
+    if (!CurrentHost().AskYesNo("削除してもよろしいですか。", DocumentTitle())) return;
     if (DeleteListedPiece(g_pieceLists[0], list_.currentRow, list_.IsDetailed()) != 0) return;
     Refresh();
     const int rows = list_.CountRows();
@@ -283,20 +272,11 @@ void CKvw240v::OnDeletePiece() {
 
 void CKvw240v::OnDeleteAllPieces() {
     if (!CanDelete()) return;
-    if (!CurrentHost().AskYesNo("全てのﾃﾞｰﾀを削除してもよろしいですか。", Title())) return;
+    if (!CurrentHost().AskYesNo("全てのﾃﾞｰﾀを削除してもよろしいですか。", DocumentTitle())) return;
     DeleteAllListedPieces(g_pieceLists[0]);
     list_.firstRow = 0;
     list_.currentRow = 0;
     Refresh();
-}
-
-void CKvw240v::OnFilePrint() {
-    if (!CurrentHost().AskYesNo("印字してもよろしいですか。", Title())) return;
-    display::PrintScreen(hwnd(), printer_, fw::ToWide(Title()).c_str());
-}
-
-void CKvw240v::OnFilePrintPreview() {
-    display::PreviewScreen(hwnd(), preview_, printer_, fw::ToWide(Title()).c_str());
 }
 
 void CKvw240v::OnDestroy() {

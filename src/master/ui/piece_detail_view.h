@@ -9,20 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "app/screen_view.h"
 #include "base/painted_widgets.h"
 #include "controls/list_scroll_bar.h"
-#include "framework/print_preview.h"
 #include "master/ui/piece_list_printer.h"
 #include "master/ui/piece_list_table.h"
+#include "master/ui/printed_screen_view.h"
 
 namespace kvr::master_ui {
 
-class CKvw240v : public app::CScreenView {
+class CKvw240v : public CPrintedScreenView {
   public:
     explicit CKvw240v(int screenType);
 
     void OnInitialUpdate() override;
+    PieceListPrinter& Printer() override { return printer_; }
     const CPieceListTable& List() const { return list_; }
     // The panel's label and value cells as drawn last.
     const std::vector<CPaintedButton>& PanelLabels() const { return labels_; }
@@ -34,10 +34,9 @@ class CKvw240v : public app::CScreenView {
     void OnDeletePiece();
     void OnDeleteAllPieces();
     bool CanDelete() const;
-    void OnFilePrint();
-    void OnFilePrintPreview();
 
   protected:
+    std::string DocumentTitle() const override;
     bool OnPaint() override;
     bool OnSize(UINT type, int width, int height) override;
     bool OnMouseButton(UINT message, int x, int y) override;
@@ -49,7 +48,6 @@ class CKvw240v : public app::CScreenView {
     void LayoutList();
     void LayoutPanel();
     void Refresh();
-    std::string Title() const;
 
     CPieceListTable list_;
     controls::ListScrollBar bar_;
@@ -57,7 +55,6 @@ class CKvw240v : public app::CScreenView {
     std::vector<CPaintedButton> labels_;
     std::vector<CPaintedButton> values_;
     PieceListPrinter printer_;
-    fw::PrintPreview preview_;
 };
 
 // The detail screen's title of its type.

@@ -7,6 +7,7 @@
 #include "app/main_frame.h"
 #include "app/screen_opener.h"
 #include "app_rules/screen_entry.h"
+#include "controls/list_scroll_message.h"
 #include "display/display_change.h"
 #include "display/ui/display_change_dlg.h"
 #include "elective_groups_ids.h"
@@ -16,6 +17,7 @@
 #include "master/selection_list.h"
 #include "master/ui/selected_students_dlg.h"
 #include "master/ui/setup_metrics.h"
+#include "master/ui/view_canvas.h"
 
 namespace kvr::master_ui {
 
@@ -27,6 +29,7 @@ constexpr int kOpenDetailCommand = 194;
 }  // namespace
 
 CSelectionListView::CSelectionListView() : CScreenView(IDD_SELECTION_LIST_FORM, kScreenType) {
+    SetReturnCommand(kOpenDetailCommand);
     OnCommandId(ID_SELECTION_DISPLAY_CHANGE, [this] { OnDisplayChange(); });
 }
 
@@ -78,30 +81,30 @@ std::string CSelectionListView::CellText(int row, int column) const {
 bool CSelectionListView::OnPaint() {
     EnterScreenType(kScreenType);
     if (group_ != g_currentElectiveGroup) Reload();
-    fw::PaintDC paint(hwnd());
-    fw::SelectGuard font(paint.get(), SetupFont(hwnd()));
-    SetBkMode(paint.get(), TRANSPARENT);
-    fw::GdiCanvas canvas(paint.get());
-    matrix_.DrawFixedHeadings(canvas);
-    const int n = static_cast<int>(subjects_.size());
-    const int rows = std::max(n, matrix_.visibleRows);
-    for (int i = 0; i < rows; ++i) {
-        const bool member = i < n;
-        const bool exists = member && subjects_[static_cast<std::size_t>(i)] >= 0;
-        if (member && !exists) continue;
-        const std::string label = member ? SelectionHeading(subjects_[static_cast<std::size_t>(i)],
-                                                            abbreviation_ == 1, width_)
-                                         : std::string();
-        if (i >= matrix_.firstRow && i < matrix_.firstRow + matrix_.visibleRows)
-            matrix_.DrawRowHeader(canvas, i, label);
-        if (i >= matrix_.firstColumn && i < matrix_.firstColumn + matrix_.visibleColumns)
-            matrix_.DrawColumnHeading(canvas, i, label);
-    }
-    for (int j = matrix_.firstRow; j < matrix_.firstRow + matrix_.visibleRows && j < rows; ++j) {
-        for (int i = matrix_.firstColumn; i < matrix_.firstColumn + matrix_.visibleColumns && i < n;
-             ++i)
-            matrix_.DrawCell(canvas, i, j, CellText(j, i));
-    }
+    PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
+        matrix_.DrawFixedHeadings(canvas);
+        const int n = static_cast<int>(subjects_.size());
+        const int rows = std::max(n, matrix_.visibleRows);
+        for (int i = 0; i < rows; ++i) {
+            const bool member = i < n;
+            const bool exists = member && subjects_[static_cast<std::size_t>(i)] >= 0;
+            if (member && !exists) continue;
+            const std::string label = member
+                                          ? SelectionHeading(subjects_[static_cast<std::size_t>(i)],
+                                                             abbreviation_ == 1, width_)
+                                          : std::string();
+            if (i >= matrix_.firstRow && i < matrix_.firstRow + matrix_.visibleRows)
+                matrix_.DrawRowHeader(canvas, i, label);
+            if (i >= matrix_.firstColumn && i < matrix_.firstColumn + matrix_.visibleColumns)
+                matrix_.DrawColumnHeading(canvas, i, label);
+        }
+        for (int j = matrix_.firstRow; j < matrix_.firstRow + matrix_.visibleRows && j < rows;
+             ++j) {
+            for (int i = matrix_.firstColumn;
+                 i < matrix_.firstColumn + matrix_.visibleColumns && i < n; ++i)
+                matrix_.DrawCell(canvas, i, j, CellText(j, i));
+        }
+    });
     return true;
 }
 
@@ -137,8 +140,7 @@ bool CSelectionListView::OnMouseButton(UINT message, int x, int y) {
 
 bool CSelectionListView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (message == WM_VSCROLL) {
-        if (matrix_.OnVScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)),
-                              rowsBar_.FromMessage(lParam), rowsBar_) != 0)
+        if (controls::ScrollByMessage(matrix_, rowsBar_, wParam, lParam))
             InvalidateRect(hwnd(), nullptr, FALSE);
         result = 0;
         return true;
@@ -162,11 +164,6 @@ void CSelectionListView::OnDisplayChange() {
     abbreviation_ = dialog.values.abbreviation;
     Layout();
     InvalidateRect(hwnd(), nullptr, TRUE);
-}
-
-void CSelectionListView::OnDestroy() {
-    CScreenView::OnDestroy();
-    app::PostFrameCommand(kOpenDetailCommand);
 }
 
 }  // namespace kvr::master_ui

@@ -1,7 +1,7 @@
 #include "master/ui/setup_metrics.h"
 
 #include "framework/gdi.h"
-#include "framework/gdi_canvas.h"
+#include "master/ui/view_canvas.h"
 
 namespace kvr::master_ui {
 
@@ -46,11 +46,7 @@ void PlaceBottomButtons(HWND dialog, const SetupMetrics& m, std::initializer_lis
 }
 
 void WithSetupCanvas(HWND dialog, const std::function<void(Canvas&)>& draw) {
-    fw::ClientDC dc(dialog);
-    fw::SelectGuard font(dc.get(), SetupFont(dialog));
-    SetBkMode(dc.get(), TRANSPARENT);
-    fw::GdiCanvas canvas(dc.get());
-    draw(canvas);
+    WithClientCanvas(dialog, SetupFont(dialog), draw);
 }
 
 }  // namespace kvr::master_ui

@@ -7,10 +7,10 @@
 #include "app_rules/environment_file.h"
 #include "app_rules/screen_entry.h"
 #include "base/host.h"
+#include "controls/list_scroll_message.h"
 #include "data/settings.h"
 #include "data/special_subjects.h"
 #include "data/tables.h"
-#include "display/ui/screen_printing.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "kvr2014_ids.h"
@@ -20,6 +20,7 @@
 #include "master/ui/piece_pairs_view.h"
 #include "master/ui/setup_metrics.h"
 #include "master/ui/special_subject_change_dlg.h"
+#include "master/ui/view_canvas.h"
 
 namespace kvr::master_ui {
 
@@ -45,7 +46,8 @@ constexpr PanelCell kPanel[7] = {
 }  // namespace
 
 CSpecialSubjectDetailView::CSpecialSubjectDetailView()
-    : CScreenView(IDD_SPECIAL_SUBJECT_DETAIL, kScreenType) {
+    : CPrintedScreenView(IDD_SPECIAL_SUBJECT_DETAIL, kScreenType) {
+    SetReturnCommand(kOpenListCommand);
     OnCommandId(
         ID_RECORD_NEW, [this] { OnAddMember(); },
         [this](fw::CommandState& state) { state.Enable(!IsElective()); });
@@ -53,8 +55,6 @@ CSpecialSubjectDetailView::CSpecialSubjectDetailView()
         ID_RECORD_DELETE, [this] { OnDeleteMember(); },
         [this](fw::CommandState& state) { state.Enable(!IsElective() && members_.rowCount > 0); });
     OnCommandId(ID_SPECIAL_SUBJECT_RENAME, [this] { OnRename(); });
-    OnCommandId(ID_FILE_PRINT, [this] { OnFilePrint(); });
-    OnCommandId(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
 }
 
 bool CSpecialSubjectDetailView::IsElective() const {
@@ -126,24 +126,22 @@ bool CSpecialSubjectDetailView::OnSize(UINT, int, int) {
 
 bool CSpecialSubjectDetailView::OnPaint() {
     EnterScreenType(kScreenType);
-    fw::PaintDC paint(hwnd());
-    fw::SelectGuard font(paint.get(), SetupFont(hwnd()));
-    SetBkMode(paint.get(), TRANSPARENT);
-    fw::GdiCanvas canvas(paint.get());
-    frame_.Draw(canvas);
-    for (int k = 0; k < 7; ++k) {
-        if (k == 5 && g_weekMode != 3) continue;
-        labels_[static_cast<std::size_t>(k)].Draw(canvas);
-        values_[static_cast<std::size_t>(k)].Draw(canvas);
-    }
-    members_.DrawHeader(canvas);
-    for (int row = members_.firstRow;
-         row < members_.rowCount && row < members_.firstRow + members_.visibleRows; ++row) {
-        const auto cells = SpecialSubjectMemberCells(head_, row);
-        for (int j = 0; j < 7; ++j)
-            members_.DrawCell(canvas, j, row, cells[static_cast<std::size_t>(j)]);
-    }
-    members_.FillEmptyRows(canvas);
+    PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
+        frame_.Draw(canvas);
+        for (int k = 0; k < 7; ++k) {
+            if (k == 5 && g_weekMode != 3) continue;
+            labels_[static_cast<std::size_t>(k)].Draw(canvas);
+            values_[static_cast<std::size_t>(k)].Draw(canvas);
+        }
+        members_.DrawHeader(canvas);
+        for (int row = members_.firstRow;
+             row < members_.rowCount && row < members_.firstRow + members_.visibleRows; ++row) {
+            const auto cells = SpecialSubjectMemberCells(head_, row);
+            for (int j = 0; j < 7; ++j)
+                members_.DrawCell(canvas, j, row, cells[static_cast<std::size_t>(j)]);
+        }
+        members_.FillEmptyRows(canvas);
+    });
     return true;
 }
 
@@ -164,8 +162,7 @@ bool CSpecialSubjectDetailView::OnMessage(UINT message, WPARAM wParam, LPARAM lP
         return true;
     }
     if (message != WM_VSCROLL) return false;
-    if (members_.OnVScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)),
-                           bar_.FromMessage(lParam), bar_) != 0)
+    if (controls::ScrollByMessage(members_, bar_, wParam, lParam))
         InvalidateRect(hwnd(), nullptr, FALSE);
     result = 0;
     return true;
@@ -204,25 +201,13 @@ void CSpecialSubjectDetailView::OnRename() {
     }
 }
 
-void CSpecialSubjectDetailView::OnFilePrint() {
-    if (!CurrentHost().AskYesNo("印字してもよろしいですか。", "特別科目設定（詳細）")) return;
-    display::PrintScreen(hwnd(), printer_, L"特別科目設定（詳細）");
-}
-
-void CSpecialSubjectDetailView::OnFilePrintPreview() {
-    display::PreviewScreen(hwnd(), preview_, printer_, L"特別科目設定（詳細）");
-}
-
-void CSpecialSubjectDetailView::OnDestroy() {
-    CScreenView::OnDestroy();
-    app::PostFrameCommand(kOpenListCommand);
+std::string CSpecialSubjectDetailView::DocumentTitle() const {
+    return "特別科目設定（詳細）";
 }
 
 void OpenSpecialSubjectDetail(HWND listView, int head) {
     g_specialSubjectRow = head;
-    // The list closes first: it is refused while its detail screen is open.
-    app::CloseScreenFrame(listView);
-    app::PostFrameCommand(kScreenType);
+    app::ReplaceScreen(listView, kScreenType);
 }
 
 void RegisterPieceSetupScreens() {

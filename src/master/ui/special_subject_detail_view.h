@@ -9,20 +9,20 @@
 
 #include <array>
 
-#include "app/screen_view.h"
 #include "app_rules/list_table.h"
 #include "base/painted_widgets.h"
 #include "controls/list_scroll_bar.h"
-#include "framework/print_preview.h"
 #include "master/ui/master_list_printer.h"
+#include "master/ui/printed_screen_view.h"
 
 namespace kvr::master_ui {
 
-class CSpecialSubjectDetailView : public app::CScreenView {
+class CSpecialSubjectDetailView : public CPrintedScreenView {
   public:
     CSpecialSubjectDetailView();
 
     void OnInitialUpdate() override;
+    MasterListPrinter& Printer() override { return printer_; }
     CListTable& Members() { return members_; }
     int Head() const { return head_; }
     bool IsElective() const;
@@ -30,16 +30,13 @@ class CSpecialSubjectDetailView : public app::CScreenView {
     void OnAddMember();
     void OnDeleteMember();
     void OnRename();
-    // 印刷: asks first, then the pages of the member subjects.
-    void OnFilePrint();
-    void OnFilePrintPreview();
 
   protected:
+    std::string DocumentTitle() const override;
     bool OnPaint() override;
     bool OnSize(UINT type, int width, int height) override;
     bool OnMouseButton(UINT message, int x, int y) override;
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
-    void OnDestroy() override;
 
   private:
     void LayoutPanel();
@@ -54,7 +51,6 @@ class CSpecialSubjectDetailView : public app::CScreenView {
     CListTable members_;
     controls::ListScrollBar bar_;
     MasterListPrinter printer_{306};
-    fw::PrintPreview preview_;
 };
 
 // From the list screen: the special subject at head is shown on screen 306,

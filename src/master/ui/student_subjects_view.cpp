@@ -6,17 +6,19 @@
 #include "app/screen_opener.h"
 #include "app_rules/screen_entry.h"
 #include "base/host.h"
+#include "controls/list_scroll_message.h"
 #include "data/name_dictionary.h"
 #include "data/student_rec.h"
 #include "data/tables.h"
-#include "display/ui/screen_printing.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "kvr2014_ids.h"
 #include "master/elective_subject_cells.h"
 #include "master/student_subjects.h"
 #include "master/ui/name_record_dlg.h"
+#include "master/ui/panel_labels.h"
 #include "master/ui/setup_metrics.h"
+#include "master/ui/view_canvas.h"
 
 namespace kvr::master_ui {
 
@@ -41,25 +43,15 @@ constexpr PanelCell kPanel[6] = {
 
 }  // namespace
 
-CStudentSubjectsView::CStudentSubjectsView() : CScreenView(IDD_STUDENT_SUBJECTS, kScreenType) {
+CStudentSubjectsView::CStudentSubjectsView()
+    : CElectiveSubjectsScreen(IDD_STUDENT_SUBJECTS, kScreenType, "科目のソート") {
+    SetReturnCommand(kOpenListCommand);
     OnCommandId(ID_STUDENT_RENAME, [this] { OnRename(); });
     OnCommandId(ID_SET_FROM_COURSE, [this] { OnSetFromCourse(); });
-    OnCommandId(ID_SORT_BY_ELECTIVE_GROUP, [this] { OnSortByElectiveGroup(); });
-    OnCommandId(ID_FILE_PRINT, [this] { OnFilePrint(); });
-    OnCommandId(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
 }
 
 int CStudentSubjectsView::Head() const {
     return FindStudentHead(g_shownStudentCode);
-}
-
-void CStudentSubjectsView::OnInitialUpdate() {
-    CScreenView::OnInitialUpdate();
-    bar_.Attach(Item(IDC_SUBJECT_TABLE_BAR));
-    LayoutLabels();
-    UpdateValues();
-    LayoutTable();
-    laidOut_ = true;
 }
 
 void CStudentSubjectsView::LayoutLabels() {
@@ -70,16 +62,8 @@ void CStudentSubjectsView::LayoutLabels() {
     for (std::size_t k = 0; k < labels_.size(); ++k) {
         const PanelCell& cell = kPanel[k];
         const int y = cell.line == 0 ? h : h * 5 / 2;
-        labels_[k].SetRect(w * cell.labelFrom, y, w * cell.labelTo, y + h);
-        labels_[k].SetText(cell.label);
-        labels_[k].look = 9;
-        labels_[k].border = 0;
-        labels_[k].transparent = 1;
-        labels_[k].effect = 1;
-        values_[k].SetRect(w * cell.valueFrom, y, w * cell.valueTo, y + h);
-        values_[k].look = 9;
-        values_[k].border = 0;
-        values_[k].transparent = 1;
+        SetPanelCaption(labels_[k], w * cell.labelFrom, y, w * cell.labelTo, y + h, cell.label);
+        SetPanelValue(values_[k], w * cell.valueFrom, y, w * cell.valueTo, y + h);
     }
 }
 
@@ -105,14 +89,6 @@ void CStudentSubjectsView::LayoutTable() {
     });
 }
 
-bool CStudentSubjectsView::OnSize(UINT, int, int) {
-    if (laidOut_) {
-        LayoutTable();
-        InvalidateRect(hwnd(), nullptr, TRUE);
-    }
-    return false;
-}
-
 std::vector<std::string> CStudentSubjectsView::RowTexts(int row, bool* clash) const {
     std::vector<std::string> texts;
     if (row < 0 || row >= static_cast<int>(subjects_.size())) return texts;
@@ -128,51 +104,34 @@ std::vector<std::string> CStudentSubjectsView::RowTexts(int row, bool* clash) co
 bool CStudentSubjectsView::OnPaint() {
     EnterScreenType(kScreenType);
     if (ElectiveSubjectRows() != subjects_) LayoutTable();
-    fw::PaintDC paint(hwnd());
-    fw::SelectGuard font(paint.get(), SetupFont(hwnd()));
-    SetBkMode(paint.get(), TRANSPARENT);
-    fw::GdiCanvas canvas(paint.get());
-    box_.Draw(canvas);
-    UpdateValues();
-    for (std::size_t k = 0; k < labels_.size(); ++k) {
-        labels_[k].Draw(canvas);
-        values_[k].Draw(canvas);
-    }
-    table_.DrawHeader(canvas);
-    // One pass over the student table for every row's count.
-    const std::map<std::string, int> choosers = CountChoosersBySubject();
-    const int head = Head();
-    for (int row = table_.firstRow;
-         row < table_.rowCount && row < table_.firstRow + table_.visibleRows; ++row) {
-        const int subject = subjects_[static_cast<std::size_t>(row)];
-        const StudentMark mark = StudentSubjectMark(head, subject);
-        table_.DrawMarkedCell(canvas, 0, row, mark.text, mark.clash ? 0 : 1);
-        const ElectiveSubjectCells cells = MakeElectiveSubjectCells(subject);
-        for (int j = 0; j < 8; ++j)
-            table_.DrawCell(canvas, j + 1, row, cells[static_cast<std::size_t>(j)]);
-        table_.DrawCell(canvas, 9, row, FixedCount(ChoosersOf(choosers, subject), 4, " "));
-    }
-    table_.FillEmptyRows(canvas);
+    PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
+        box_.Draw(canvas);
+        UpdateValues();
+        for (std::size_t k = 0; k < labels_.size(); ++k) {
+            labels_[k].Draw(canvas);
+            values_[k].Draw(canvas);
+        }
+        table_.DrawHeader(canvas);
+        // One pass over the student table for every row's count.
+        const std::map<std::string, int> choosers = CountChoosersBySubject();
+        const int head = Head();
+        for (int row = table_.firstRow;
+             row < table_.rowCount && row < table_.firstRow + table_.visibleRows; ++row) {
+            const int subject = subjects_[static_cast<std::size_t>(row)];
+            const StudentMark mark = StudentSubjectMark(head, subject);
+            table_.DrawMarkedCell(canvas, 0, row, mark.text, mark.clash ? 0 : 1);
+            const ElectiveSubjectCells cells = MakeElectiveSubjectCells(subject);
+            for (int j = 0; j < 8; ++j)
+                table_.DrawCell(canvas, j + 1, row, cells[static_cast<std::size_t>(j)]);
+            table_.DrawCell(canvas, 9, row, FixedCount(ChoosersOf(choosers, subject), 4, " "));
+        }
+        table_.FillEmptyRows(canvas);
+    });
     return true;
 }
 
-bool CStudentSubjectsView::OnMouseButton(UINT message, int x, int y) {
-    if (message != WM_LBUTTONDOWN) return false;
-    const int row = table_.HitTest(x, y);
-    if (row < 0 || row >= static_cast<int>(subjects_.size())) return true;
-    ToggleStudentChoice(subjects_[static_cast<std::size_t>(row)]);
-    UpdateValues();
-    InvalidateRect(hwnd(), nullptr, FALSE);
-    return true;
-}
-
-bool CStudentSubjectsView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    if (message != WM_VSCROLL) return false;
-    if (table_.OnVScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)),
-                         bar_.FromMessage(lParam), bar_) != 0)
-        InvalidateRect(hwnd(), nullptr, FALSE);
-    result = 0;
-    return true;
+void CStudentSubjectsView::ToggleSubject(int subject) {
+    ToggleStudentChoice(subject);
 }
 
 void CStudentSubjectsView::OnRename() {
@@ -195,31 +154,17 @@ void CStudentSubjectsView::OnSetFromCourse() {
     InvalidateRect(hwnd(), nullptr, FALSE);
 }
 
-void CStudentSubjectsView::OnSortByElectiveGroup() {
-    if (!CurrentHost().AskYesNo("選択群でソートしてもよろしいですか。", "科目のソート")) return;
-    SortSubjectsByElectiveGroup();
-    LayoutTable();
-    InvalidateRect(hwnd(), nullptr, TRUE);
+std::string CStudentSubjectsView::DocumentTitle() const {
+    return "生徒選択科目表示";
 }
 
-void CStudentSubjectsView::OnFilePrint() {
-    if (!CurrentHost().AskYesNo("印字してもよろしいですか。", "選択群詳細設定")) return;
-    display::PrintScreen(hwnd(), printer_, L"生徒選択科目表示");
-}
-
-void CStudentSubjectsView::OnFilePrintPreview() {
-    display::PreviewScreen(hwnd(), preview_, printer_, L"生徒選択科目表示");
-}
-
-void CStudentSubjectsView::OnDestroy() {
-    CScreenView::OnDestroy();
-    app::PostFrameCommand(kOpenListCommand);
+std::string CStudentSubjectsView::PrintQuestionCaption() const {
+    return "選択群詳細設定";
 }
 
 void OpenStudentSubjects(HWND listView, int row) {
     if (!ShowStudentOfRow(row)) return;
-    app::CloseScreenFrame(listView);
-    app::PostFrameCommand(kScreenType);
+    app::ReplaceScreen(listView, kScreenType);
 }
 
 }  // namespace kvr::master_ui

@@ -12,54 +12,43 @@
 #include <string>
 #include <vector>
 
-#include "app/screen_view.h"
 #include "base/painted_widgets.h"
-#include "controls/list_scroll_bar.h"
-#include "framework/print_preview.h"
 #include "master/elective_subject_list_table.h"
+#include "master/ui/elective_subjects_screen.h"
 #include "master/ui/master_list_printer.h"
 
 namespace kvr::master_ui {
 
-class CStudentSubjectsView : public app::CScreenView {
+class CStudentSubjectsView : public CElectiveSubjectsScreen {
   public:
     CStudentSubjectsView();
 
-    void OnInitialUpdate() override;
-    MasterListPrinter& Printer() { return printer_; }
-    CElectiveSubjectListTable& Table() { return table_; }
+    MasterListPrinter& Printer() override { return printer_; }
+    CElectiveSubjectListTable& Table() override { return table_; }
     std::array<CPaintedButton, 6>& Values() { return values_; }
     // The texts of a table row as painted, and whether its mark is red.
     std::vector<std::string> RowTexts(int row, bool* clash = nullptr) const;
 
     void OnRename();
     void OnSetFromCourse();
-    void OnSortByElectiveGroup();
-    void OnFilePrint();
-    void OnFilePrintPreview();
 
   protected:
+    std::string DocumentTitle() const override;
+    std::string PrintQuestionCaption() const override;
     bool OnPaint() override;
-    bool OnSize(UINT type, int width, int height) override;
-    bool OnMouseButton(UINT message, int x, int y) override;
-    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
-    void OnDestroy() override;
 
   private:
     int Head() const;
-    void LayoutLabels();
-    void UpdateValues();
-    void LayoutTable();
+    void LayoutLabels() override;
+    void UpdateValues() override;
+    void LayoutTable() override;
+    void ToggleSubject(int subject) override;
 
-    bool laidOut_ = false;
-    std::vector<int> subjects_;
     CPaintedButton box_;
     std::array<CPaintedButton, 6> labels_;
     std::array<CPaintedButton, 6> values_;
     CElectiveSubjectListTable table_;
-    controls::ListScrollBar bar_;
     MasterListPrinter printer_{807};
-    fw::PrintPreview preview_;
 };
 
 // From the student list: the student headed at row is shown on screen 807,

@@ -1,0 +1,25 @@
+#include "master/ui/printed_screen_view.h"
+
+#include "base/host.h"
+#include "display/ui/screen_printing.h"
+#include "framework/sjis_text.h"
+#include "kvr2014_ids.h"
+
+namespace kvr::master_ui {
+
+CPrintedScreenView::CPrintedScreenView(int templateId, int screenType)
+    : CScreenView(templateId, screenType) {
+    OnCommandId(ID_FILE_PRINT, [this] { OnFilePrint(); });
+    OnCommandId(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
+}
+
+void CPrintedScreenView::OnFilePrint() {
+    if (!CurrentHost().AskYesNo("印字してもよろしいですか。", PrintQuestionCaption())) return;
+    display::PrintScreen(hwnd(), Printer(), fw::ToWide(DocumentTitle()).c_str());
+}
+
+void CPrintedScreenView::OnFilePrintPreview() {
+    display::PreviewScreen(hwnd(), preview_, Printer(), fw::ToWide(DocumentTitle()).c_str());
+}
+
+}  // namespace kvr::master_ui

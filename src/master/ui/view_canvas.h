@@ -1,0 +1,21 @@
+// The canvases a painted screen draws and measures on: over its client area
+// outside a paint, or on the paint's context, in the font it shows its
+// tables in, text on a transparent background.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+
+#include "base/canvas.h"
+
+namespace kvr::master_ui {
+
+// The display font the user chose, else the view's own.
+HGDIOBJ DisplayFont(HWND view);
+// Runs draw on a canvas over the window's client area.
+void WithClientCanvas(HWND window, HGDIOBJ font, const std::function<void(Canvas&)>& draw);
+// Runs draw on the window's paint context, the update region validated.
+void PaintCanvas(HWND window, HGDIOBJ font, const std::function<void(Canvas&)>& draw);
+
+}  // namespace kvr::master_ui

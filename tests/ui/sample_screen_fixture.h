@@ -1,0 +1,60 @@
+// What the screen tests over a sample data set share: the screens
+// registered, the model reset, the frame made, a copy of a sample in a
+// folder of the test's own, and the screens' questions answered by a
+// recording host.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "base/host.h"
+#include "frame_fixture.h"
+#include "modal_script.h"
+#include "model_fixture.h"
+
+namespace kvr::uitest {
+
+// The files directly in a folder, by name, with their bytes.
+std::map<std::string, std::string> FolderBytes(const std::string& folder);
+
+// A script step: waits for the subject picker under the caption, keeps how
+// many subjects it offers in offered, registers the subject (a record of the
+// elective list when elective, else of the whole subject table) and quits.
+// Nothing is registered when the picker does not offer it.
+ModalScript::Step PickOneSubject(std::string caption, int subject, bool elective, int* offered);
+
+class SampleScreenTest : public FrameTest {
+  protected:
+    // Registers the screens, resets the model and makes the frame; the host
+    // takes charge once the program's own has come with the application.
+    void SetUpFrame(std::initializer_list<void (*)()> registrations);
+    // The junior-high sample copied into the folder, then loaded.
+    void CopyJuniorHigh();
+    void LoadJuniorHigh();
+    // The high-school sample copied into the folder and loaded.
+    void LoadHighSchool();
+    void TearDown() override;
+
+    template <class View>
+    View* ActiveView() {
+        app::CChildFrame* screen = Active();
+        return screen != nullptr ? dynamic_cast<View*>(screen->View()) : nullptr;
+    }
+    // 印刷 on the view, its question answered Yes and the print dialog's OK:
+    // the PDF that came of it, empty when none did. The question must be
+    // the print question under the caption, unless caption is null.
+    std::string PrintToPdf(HWND view, const char* caption);
+    // Closes the active screen and lets what its closing posts run.
+    void CloseActive(int milliseconds = 50);
+
+    test::TempFolder folder;
+    RecordingHost host;
+    std::optional<ScopedHost> scoped;
+};
+
+}  // namespace kvr::uitest
