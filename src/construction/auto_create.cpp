@@ -7,6 +7,7 @@
 #include "construction/board_state.h"
 #include "construction/engine_random.h"
 #include "construction/engine_settings.h"
+#include "construction/evaluation_memo.h"
 #include "construction/improvement_pass.h"
 #include "construction/partner_placement.h"
 #include "construction/penalty.h"
@@ -316,6 +317,7 @@ int CopyWeekOneToWeekTwo() {
 
 int RunAutoCreate(int week) {
     const HeldPieceFacts facts;
+    const HeldEvaluations evaluations;
     const int w = g_weekMode == 3 && week == 1 ? 1 : 0;
     g_autoNextDay = g_autoNextPeriod = 1;
     // A stop asked for before the run started is not for this run.

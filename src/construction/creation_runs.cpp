@@ -3,6 +3,7 @@
 #include "base/host.h"
 #include "construction/auto_create.h"
 #include "construction/board_checkpoint.h"
+#include "construction/evaluation_memo.h"
 #include "construction/improvement_pass.h"
 #include "construction/piece_facts.h"
 #include "construction/rescore.h"
@@ -35,6 +36,7 @@ int RunAutoCreateCommand(int week) {
 
 int RunOptimiseLoop(int week) {
     const HeldPieceFacts facts;
+    const HeldEvaluations evaluations;
     BoardQuality quality = MeasureRescoredWeek(week);
     // A stop asked for before the loop started is not for this run.
     CurrentHost().ClearCancelRequest();

@@ -2,6 +2,7 @@
 
 #include "construction/board_state.h"
 #include "construction/engine_settings.h"
+#include "construction/evaluation_memo.h"
 #include "construction/partner_placement.h"
 #include "construction/penalty.h"
 #include "construction/piece_facts.h"
@@ -137,6 +138,7 @@ bool RunRepairChain(int type, int reverse, int week, int mode, int cls, int day,
 
 int RunImprovementPass(int type, int reverse, int week) {
     const HeldPieceFacts facts;
+    const HeldEvaluations evaluations;
     const int mode = ClassifyModeOf(g_improveMode);
     g_improveMode = 0;
     const char* text = type == kPassSwap ? "差替を中止しますか。" : "最適化を中止しますか。";

@@ -1,8 +1,10 @@
 #include "construction/penalty.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "construction/engine_settings.h"
+#include "construction/evaluation_memo.h"
 #include "construction/penalty_checks.h"
 #include "construction/piece_shape.h"
 #include "construction/week_cells.h"
@@ -216,6 +218,25 @@ int ScoreRunInDay(int piece, int day, int period, int length, int mode, int open
     return score.penalty;
 }
 
+// A new placement's run lies in a built day, on free cells, with a copy
+// left for its week; what fails here leaves the violation bits untouched.
+bool NewPlacementFits(int piece, int day, int period) {
+    if (!IsPieceInRange(piece, day, period) || !IsBuiltDay(day) || PieceLength(piece) < 1) {
+        return false;
+    }
+    if (GetRemainingCopies(piece, day) == 0 || RunOverruns(piece, period)) return false;
+    return !RunOccupied(piece, day, period, false) && SaturdayMirrorFits(piece, day, period, false);
+}
+
+// The evaluation of a new placement whose cells are known to be free and
+// inside the day. Every result leaves the same violation bits for the same
+// board, which is what lets the memo hand them back.
+int ScoreNewPlacement(int piece, int day, int period) {
+    const int r = ScoreRunInDay(piece, day, period, PieceLength(piece), 1, 0);
+    if (r < 0) return r;
+    return WithMirror(piece, day, period, r, 1, 0);
+}
+
 }  // namespace
 
 int ComputePenalty(int piece, int day, int period, int mode, int openNoLesson) {
@@ -227,15 +248,21 @@ int ComputePenalty(int piece, int day, int period, int mode, int openNoLesson) {
 }
 
 int EvaluatePlacement(int piece, int day, int period) {
-    if (!IsPieceInRange(piece, day, period) || !IsBuiltDay(day) || PieceLength(piece) < 1)
-        return -1;
-    if (GetRemainingCopies(piece, day) == 0 || RunOverruns(piece, period)) return -1;
-    if (RunOccupied(piece, day, period, false)) return -1;
-    if (!SaturdayMirrorFits(piece, day, period, false)) return -1;
-    // The range and the run's end are tested above.
-    const int r = ScoreRunInDay(piece, day, period, PieceLength(piece), 1, 0);
-    if (r < 0) return r;
-    return WithMirror(piece, day, period, r, 1, 0);
+    if (!NewPlacementFits(piece, day, period)) return -1;
+    EvaluationMemo* memo = HeldEvaluationMemo();
+    std::uint64_t digest = 0;
+    if (memo == nullptr || !DigestEvaluationReads(piece, day, period, &digest)) {
+        return ScoreNewPlacement(piece, day, period);
+    }
+    int result = 0;
+    if (memo->Find(digest, &result, &g_violationFlags)) return result;
+    result = ScoreNewPlacement(piece, day, period);
+    memo->Keep(digest, result, g_violationFlags);
+    return result;
+}
+
+int EvaluatePlacementAnew(int piece, int day, int period) {
+    return NewPlacementFits(piece, day, period) ? ScoreNewPlacement(piece, day, period) : -1;
 }
 
 int EvaluatePlacedPiece(int piece, int day, int period, int openNoLesson) {

@@ -12,6 +12,8 @@ int ComputePenalty(int piece, int day, int period, int mode, int openNoLesson);
 
 // The check before a put: range, copies left, free cells, the week-2 mirror.
 int EvaluatePlacement(int piece, int day, int period);
+// As EvaluatePlacement, made anew even where the run holds it.
+int EvaluatePlacementAnew(int piece, int day, int period);
 // The check of a piece that stands booked already (its cells may hold the
 // placeholder -1).
 int EvaluatePlacedPiece(int piece, int day, int period, int openNoLesson);

@@ -1,0 +1,153 @@
+#include "construction/evaluation_memo.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "construction/piece_facts.h"
+#include "construction/week_cells.h"
+#include "data/grids.h"
+#include "data/room_rec.h"
+#include "data/settings.h"
+#include "data/tables.h"
+
+namespace kvr {
+
+namespace {
+
+EvaluationMemo* g_heldMemo = nullptr;
+
+// Small enough to stay in the processor's cache: a larger table keeps more
+// answers but waits on memory longer than the evaluations it spares.
+constexpr int kMemoBits = 14;
+
+std::uint64_t Mix(std::uint64_t h, std::uint64_t value) {
+    h ^= value;
+    h *= 0x9E3779B97F4A7C15ull;
+    return h ^ (h >> 32);
+}
+
+// The last step spreads every bit of the digest over the bits that choose
+// its entry.
+std::uint64_t Finish(std::uint64_t h) {
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    return h ^ (h >> 33);
+}
+
+std::uint64_t Pack(int high, int low) {
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(high)) << 32 |
+           static_cast<std::uint32_t>(low);
+}
+
+bool StandsOnDay(const int* week, int day, int piece) {
+    if (day < 1 || day > g_daysPerCycle) return false;
+    const int* row = week + (day - 1) * g_periodsPerDay;
+    for (int p = 0; p < g_periodsPerDay; ++p) {
+        if (row[p] == piece) return true;
+    }
+    return false;
+}
+
+// A row of cells, read two to a word. Each step is one-to-one in the
+// digest so far, and the fold at the end carries the high halves' bits
+// down for the steps after.
+inline std::uint64_t MixRow(std::uint64_t h, const int* row, int count) {
+    int i = 0;
+    for (; i + 2 <= count; i += 2) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, row + i, sizeof word);
+        h = (h ^ word) * 0x9E3779B97F4A7C15ull;
+    }
+    if (i < count) h = (h ^ static_cast<std::uint32_t>(row[i])) * 0x9E3779B97F4A7C15ull;
+    return h ^ (h >> 32);
+}
+
+// The class's day read by the class checks: its pieces (the one before the
+// run among them), which cells of the run are blocked, the days of the week
+// on which the piece stands at this period and, for a piece of two hours,
+// whether it stands on the days either side. The class itself is the
+// piece's, which the digest names.
+std::uint64_t MixClassDay(std::uint64_t h, const PieceFacts& facts, int cls, int piece, int day,
+                          int period, int from, int to) {
+    const int periods = g_periodsPerDay;
+    const std::size_t base = static_cast<std::size_t>(cls - 1) * g_daysPerCycle * periods;
+    const int* week = g_classGrid + base;
+    h = MixRow(h, week + (day - 1) * periods, periods);
+    const int* states = g_classCellState + base + (day - 1) * periods;
+    std::uint64_t marks = 1;
+    for (int p = period; p < period + facts.length; ++p) marks = marks * 2 + (states[p - 1] <= -9);
+    const int* held = week + (from - 1) * periods + period - 1;
+    for (int d = from; d <= to; ++d, held += periods) marks = marks * 2 + (*held == piece);
+    if (facts.hours == 2) {
+        marks = marks * 2 + StandsOnDay(week, day - 1, piece);
+        marks = marks * 2 + StandsOnDay(week, day + 1, piece);
+    }
+    return Mix(h, marks);
+}
+
+}  // namespace
+
+EvaluationMemo::EvaluationMemo(int bits) : entries_(std::size_t{1} << bits), shift_(64 - bits) {}
+
+bool DigestEvaluationReads(int piece, int day, int period, std::uint64_t* digest) {
+    // Only a run's pieces are known to keep their links; week 2 of the fixed
+    // two-week mode is read through the mirror cells.
+    const PieceFacts* facts = piece_detail::HeldFacts(piece);
+    if (facts == nullptr || g_weekMode == 2 || g_classGrid == nullptr ||
+        g_classCellState == nullptr) {
+        return false;
+    }
+    const PieceFactsTable& table = *piece_detail::g_heldPieceFacts;
+    const int from = std::max(FirstDayOfWeek(day), 1);
+    const int to = std::min(LastDayOfWeek(day), g_daysPerCycle);
+    std::uint64_t h = Mix(0, Pack(piece, day << 16 | period));
+    for (int k = 1; k <= facts->classCount; ++k) {
+        const int cls =
+            k == 1 ? facts->class1 : table.Member(facts->classesAt, facts->classCount, k);
+        if (cls > g_classCount) return false;
+        if (cls > 0) h = MixClassDay(h, *facts, cls, piece, day, period, from, to);
+    }
+    // The teachers' days, counts and all: a group's capacity is held
+    // against its counts, anyone else's day against the periods taken.
+    if (g_teacherCellCount != nullptr) {
+        for (int k = 1; k <= facts->teacherCount; ++k) {
+            const int teacher =
+                k == 1 ? facts->teacher1 : table.Member(facts->teachersAt, facts->teacherCount, k);
+            if (teacher < 1 || teacher > g_maxTeachers) continue;
+            h = MixRow(h,
+                       g_teacherCellCount +
+                           GridIndex(teacher, day, 1, g_daysPerCycle, g_periodsPerDay) - 1,
+                       g_periodsPerDay);
+        }
+    }
+    for (int k = 1; k <= facts->roomCount; ++k) {
+        const int room = k == 1 ? facts->room1 : table.Member(facts->roomsAt, facts->roomCount, k);
+        if (g_rooms == nullptr || room < 1 || room > g_roomCount) continue;
+        // A capacity per grade reads the other classes of the grade.
+        if (g_rooms[room - 1].gradeCapacity < g_rooms[room - 1].capacity) return false;
+        for (int p = period; p < period + facts->length; ++p) {
+            h = Mix(h, Pack(p, GetRoomCellCount(room, day, p)));
+        }
+    }
+    // 0 marks an entry never kept.
+    *digest = Finish(h) | 1;
+    return true;
+}
+
+EvaluationMemo* HeldEvaluationMemo() {
+    return g_heldMemo;
+}
+
+HeldEvaluations::HeldEvaluations() {
+    if (g_heldMemo != nullptr) return;
+    memo_ = std::make_unique<EvaluationMemo>(kMemoBits);
+    g_heldMemo = memo_.get();
+}
+
+HeldEvaluations::~HeldEvaluations() {
+    if (memo_ != nullptr) g_heldMemo = nullptr;
+}
+
+}  // namespace kvr
