@@ -1,6 +1,7 @@
 #include "data/class_cell_members.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -71,15 +72,29 @@ bool Names(int piece, Ask ask, int wanted) {
     return false;
 }
 
-void InsertSorted(std::vector<int>& list, int cls) {
-    const auto at = std::lower_bound(list.begin(), list.end(), cls);
-    if (at == list.end() || *at != cls) list.insert(at, cls);
-}
+// Sets of classes, one per member and cell, each a few words of bits side
+// by side: a search reads the classes of a cell in class order from one
+// place instead of following a list to wherever it was allocated.
+class ClassSets {
+  public:
+    void Assign(std::size_t sets, int classes) {
+        words_ = (static_cast<std::size_t>(std::max(classes, 0)) + 63) / 64;
+        bits_.assign(sets * words_, 0);
+    }
+    std::uint64_t* Of(std::size_t set) { return bits_.data() + set * words_; }
+    std::size_t Words() const { return words_; }
 
-void Erase(std::vector<int>& list, int cls) {
-    const auto at = std::lower_bound(list.begin(), list.end(), cls);
-    if (at != list.end() && *at == cls) list.erase(at);
-}
+    static void Add(std::uint64_t* set, int cls) { set[Word(cls)] |= Bit(cls); }
+    static void Remove(std::uint64_t* set, int cls) { set[Word(cls)] &= ~Bit(cls); }
+    static bool Has(const std::uint64_t* set, int cls) { return (set[Word(cls)] & Bit(cls)) != 0; }
+
+  private:
+    static std::size_t Word(int cls) { return static_cast<std::size_t>(cls - 1) / 64; }
+    static std::uint64_t Bit(int cls) { return std::uint64_t{1} << ((cls - 1) % 64); }
+
+    std::size_t words_ = 0;
+    std::vector<std::uint64_t> bits_;
+};
 
 class ClassCellIndex {
   public:
@@ -94,24 +109,23 @@ class ClassCellIndex {
         // A cell that turns out to hold another piece is brought up to date
         // and the search starts again; each start fixes one cell.
         for (int attempt = 0; attempt <= g_classCount; ++attempt) {
-            const std::vector<int>& listed = List(room, member, at);
-            const std::vector<int>& overflow = overflow_[at / static_cast<std::size_t>(classes_)];
-            std::size_t a = 0, b = 0;
+            const std::uint64_t* listed = List(room, member, at);
+            const std::uint64_t* overflow = overflow_.Of(at / static_cast<std::size_t>(classes_));
             bool stale = false;
-            while (a < listed.size() || b < overflow.size()) {
-                const bool fromList =
-                    b >= overflow.size() || (a < listed.size() && listed[a] < overflow[b]);
-                const int cls = fromList ? listed[a++] : overflow[b++];
-                const int actual = g_classGrid[GridIndex(cls, day, period) - 1];
-                // An emptied cell names nobody; its entry waits for the next
-                // piece put there, most often the same piece put back.
-                if (actual == 0) continue;
-                if (actual != entries_[at + static_cast<std::size_t>(cls - 1)].piece) {
-                    Update(cls, day, period, actual);
-                    stale = true;
-                    break;
+            for (std::size_t w = 0; w < overflow_.Words() && !stale; ++w) {
+                for (std::uint64_t rest = listed[w] | overflow[w]; rest != 0; rest &= rest - 1) {
+                    const int cls = static_cast<int>(w * 64) + std::countr_zero(rest) + 1;
+                    const int actual = g_classGrid[GridIndex(cls, day, period) - 1];
+                    // An emptied cell names nobody; its entry waits for the
+                    // next piece put there, most often the same piece put back.
+                    if (actual == 0) continue;
+                    if (actual != entries_[at + static_cast<std::size_t>(cls - 1)].piece) {
+                        Update(cls, day, period, actual);
+                        stale = true;
+                        break;
+                    }
+                    if (ClassSets::Has(listed, cls) || Names(actual, ask, member)) return actual;
                 }
-                if (fromList || Names(actual, ask, member)) return actual;
             }
             if (!stale) return 0;
         }
@@ -184,9 +198,9 @@ class ClassCellIndex {
         rooms_ = std::max(g_maxRooms, 0);
         const std::size_t cells = static_cast<std::size_t>(days_) * periods_;
         entries_.assign(cells * static_cast<std::size_t>(classes_), Members{});
-        overflow_.assign(cells, {});
-        teacherLists_.assign(cells * static_cast<std::size_t>(teachers_), {});
-        roomLists_.assign(cells * static_cast<std::size_t>(rooms_), {});
+        overflow_.Assign(cells, classes_);
+        teacherSets_.Assign(cells * static_cast<std::size_t>(teachers_), classes_);
+        roomSets_.Assign(cells * static_cast<std::size_t>(rooms_), classes_);
         noted_.assign(cells * static_cast<std::size_t>(classes_), 0);
         notedClasses_.assign(cells, {});
         dirty_ = false;
@@ -205,11 +219,11 @@ class ClassCellIndex {
                static_cast<std::size_t>(classes_);
     }
 
-    std::vector<int>& List(bool room, int member, std::size_t at) {
+    std::uint64_t* List(bool room, int member, std::size_t at) {
         const std::size_t cell = at / static_cast<std::size_t>(classes_);
         const std::size_t cells = static_cast<std::size_t>(days_) * periods_;
-        std::vector<std::vector<int>>& lists = room ? roomLists_ : teacherLists_;
-        return lists[static_cast<std::size_t>(member - 1) * cells + cell];
+        ClassSets& sets = room ? roomSets_ : teacherSets_;
+        return sets.Of(static_cast<std::size_t>(member - 1) * cells + cell);
     }
 
     void List(const Members& m, int cls, std::size_t at) { Change(m, cls, at, true); }
@@ -219,14 +233,15 @@ class ClassCellIndex {
         if (m.piece == 0) return;
         const std::size_t cell = at / static_cast<std::size_t>(classes_);
         if (m.teachers > kHeld || m.rooms > kHeld) {
-            add ? InsertSorted(overflow_[cell], cls) : Erase(overflow_[cell], cls);
+            add ? ClassSets::Add(overflow_.Of(cell), cls)
+                : ClassSets::Remove(overflow_.Of(cell), cls);
             return;
         }
         const auto change = [&](bool room, const int* values, int count, int limit) {
             for (int i = 0; i < count; ++i) {
                 if (values[i] < 1 || values[i] > limit) continue;
-                std::vector<int>& list = List(room, values[i], at);
-                add ? InsertSorted(list, cls) : Erase(list, cls);
+                std::uint64_t* set = List(room, values[i], at);
+                add ? ClassSets::Add(set, cls) : ClassSets::Remove(set, cls);
             }
         };
         change(false, m.teacher, m.teachers, teachers_);
@@ -247,9 +262,9 @@ class ClassCellIndex {
     const int* grid_ = nullptr;
     int classes_ = 0, days_ = 0, periods_ = 0, teachers_ = 0, rooms_ = 0;
     std::vector<Members> entries_;                // by cell, then class
-    std::vector<std::vector<int>> overflow_;      // by cell: classes, ascending
-    std::vector<std::vector<int>> teacherLists_;  // by teacher, then cell
-    std::vector<std::vector<int>> roomLists_;     // by room, then cell
+    ClassSets overflow_;                          // by cell
+    ClassSets teacherSets_;                       // by teacher, then cell
+    ClassSets roomSets_;                          // by room, then cell
     std::vector<char> noted_;                     // by cell, then class: marked
     std::vector<std::vector<int>> notedClasses_;  // by cell: the classes marked
 };
