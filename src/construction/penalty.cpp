@@ -20,11 +20,15 @@ namespace kvr {
 
 namespace {
 
+// The bits are gathered here and handed to g_violationFlags once: the
+// checks between are calls, around which a global would be stored and read
+// again on every fold.
 struct Score {
     int penalty = 0;
+    int bits = 0;
     void Fold(int priority, int bit) {
         penalty = MaxOf(penalty, priority);
-        g_violationFlags |= bit;
+        bits |= bit;
     }
 };
 
@@ -196,7 +200,6 @@ int WithMirror(int piece, int day, int period, int r, int mode, int openNoLesson
 
 // ComputePenalty for a run already known to lie inside the day.
 int ScoreRunInDay(int piece, int day, int period, int length, int mode, int openNoLesson) {
-    g_violationFlags = 0;
     Score score;
     const int lunch = g_lunchAfterPeriod;
     if (period <= lunch && lunch < period + length - 1) {
@@ -205,7 +208,10 @@ int ScoreRunInDay(int piece, int day, int period, int length, int mode, int open
     if (IsConsidered(14) && length == 2 && period == 2) {
         score.Fold(Priority(14), kViolLunchOrPeriods23);
     }
-    if (!ClassCellsUsable(piece, day, period, length, openNoLesson)) return -1;
+    if (!ClassCellsUsable(piece, day, period, length, openNoLesson)) {
+        g_violationFlags = score.bits;
+        return -1;
+    }
     ScoreClasses(score, piece, day, period);
     ScoreTeachers(score, piece, day, period, length, mode);
     ScoreRooms(score, piece, day, period, length, mode);
@@ -215,6 +221,7 @@ int ScoreRunInDay(int piece, int day, int period, int length, int mode, int open
         const int pair = CheckSubjectPairCondition(piece, day, period);
         if (pair != 0) score.Fold(pair, VIOLATION_SUBJECT_PAIR);
     }
+    g_violationFlags = score.bits;
     return score.penalty;
 }
 

@@ -262,15 +262,19 @@ int CheckSameDayRepeats(int cls, int day, int piece, int* samePiece, int* sameSu
     bool codesRead = false;
     const int* row = ClassDayRow(cls, day);
     if (row == nullptr) return 0;
-    for (int period = 1; period <= g_periodsPerDay; ++period) {
+    // Found in locals: stores through the answers' pointers would have the
+    // grid's size read again on every period.
+    int foundPiece = 0, foundSubject = 0, foundArea = 0, foundTeacher = 0;
+    const int periods = g_periodsPerDay;
+    for (int period = 1; period <= periods; ++period) {
         const int other = row[period - 1];
         if (other <= 0) continue;
-        if (teacherCounts && *sameTeacher == 0 && own.SharedWith(piece, other)) *sameTeacher = 1;
-        if (other == piece) *samePiece = 1;
+        if (teacherCounts && foundTeacher == 0 && own.SharedWith(piece, other)) foundTeacher = 1;
+        if (other == piece) foundPiece = 1;
         const PieceFacts* theirs = ownFacts != nullptr ? piece_detail::HeldFacts(other) : nullptr;
         if (theirs != nullptr) {
-            if (theirs->nameId == wantedName) *sameSubject = 1;
-            if (theirs->areaId == wantedArea) *sameArea = 1;
+            if (theirs->nameId == wantedName) foundSubject = 1;
+            if (theirs->areaId == wantedArea) foundArea = 1;
             continue;
         }
         // One lookup of the other piece's subject row serves both codes.
@@ -283,9 +287,13 @@ int CheckSameDayRepeats(int cls, int day, int piece, int* samePiece, int* sameSu
             codesRead = true;
         }
         const SubjectRec& otherSubject = g_subjects[otherRow - 1];
-        if (name != nullptr && CodesEqual(otherSubject.subjectNameCode, name)) *sameSubject = 1;
-        if (areaCounts && CodesEqual(otherSubject.subjectAreaCode, area)) *sameArea = 1;
+        if (name != nullptr && CodesEqual(otherSubject.subjectNameCode, name)) foundSubject = 1;
+        if (areaCounts && CodesEqual(otherSubject.subjectAreaCode, area)) foundArea = 1;
     }
+    *samePiece = foundPiece;
+    *sameSubject = foundSubject;
+    *sameArea = foundArea;
+    *sameTeacher = foundTeacher;
     return 0;
 }
 
