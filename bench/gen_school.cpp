@@ -13,7 +13,9 @@
 int main(int argc, char** argv) {
     using namespace kvr;
     const std::string option = argc == 3 ? argv[2] : "";
-    if (argc < 2 || argc > 3 ||
+    // A first word that starts with a dash is an option asked for out of
+    // place (--help among them), not a folder to write a school into.
+    if (argc < 2 || argc > 3 || argv[1][0] == '-' ||
         (argc == 3 && option != "--limits" && option != "--maximal-high-school")) {
         std::fprintf(stderr, "usage: kvr-genschool FOLDER [--limits | --maximal-high-school]\n");
         return 2;
