@@ -99,6 +99,11 @@ bool DigestEvaluationReads(int piece, int day, int period, std::uint64_t* digest
         g_classCellState == nullptr) {
         return false;
     }
+    // The run's cells must lie in the grid: the rows are read without bounds.
+    if (day < 1 || day > g_daysPerCycle || period < 1 || facts->length < 1 ||
+        period + facts->length - 1 > g_periodsPerDay) {
+        return false;
+    }
     const PieceFactsTable& table = *piece_detail::g_heldPieceFacts;
     const int from = std::max(FirstDayOfWeek(day), 1);
     const int to = std::min(LastDayOfWeek(day), g_daysPerCycle);

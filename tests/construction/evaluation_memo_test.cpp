@@ -106,6 +106,32 @@ TEST_P(EvaluationMemoTest, AnswersAsAnEvaluationMadeAnew) {
     EXPECT_GT(takes, 50);
 }
 
+// A run that leaves the grid has no digest: its rows would be read past
+// their ends.
+TEST_P(EvaluationMemoTest, DigestsOnlyRunsInsideTheGrid) {
+    const std::filesystem::path sample = std::filesystem::path(KVR_SAMPLES_DIR) / GetParam();
+    LoadDataSet(sample.string() + "/");
+    Build();
+    const HeldPieceFacts facts;
+    int single = 0, longer = 0;
+    for (int piece = 1; piece <= g_pieceCount; ++piece) {
+        if (!IsPieceHead(piece)) continue;
+        if (single == 0 && PieceLength(piece) == 1) single = piece;
+        if (longer == 0 && PieceLength(piece) >= 2) longer = piece;
+    }
+    ASSERT_GT(single, 0);
+    std::uint64_t digest = 0;
+    EXPECT_TRUE(DigestEvaluationReads(single, 1, g_periodsPerDay, &digest));
+    EXPECT_FALSE(DigestEvaluationReads(single, 0, 1, &digest));
+    EXPECT_FALSE(DigestEvaluationReads(single, g_daysPerCycle + 1, 1, &digest));
+    EXPECT_FALSE(DigestEvaluationReads(single, 1, 0, &digest));
+    EXPECT_FALSE(DigestEvaluationReads(single, 1, g_periodsPerDay + 1, &digest));
+    if (longer > 0) {
+        EXPECT_TRUE(DigestEvaluationReads(longer, g_daysPerCycle, 1, &digest));
+        EXPECT_FALSE(DigestEvaluationReads(longer, g_daysPerCycle, g_periodsPerDay, &digest));
+    }
+}
+
 // Outside a run nothing is kept; a run inside another keeps the outer memo.
 TEST(EvaluationMemoScopeTest, IsHeldByTheOutermostRunOnly) {
     EXPECT_EQ(HeldEvaluationMemo(), nullptr);
