@@ -49,8 +49,9 @@ class EvaluationMemo {
 // (day, period) reads of the board: the rows of its classes that day, where
 // it stands at that period in its week, its teachers' days and its rooms'
 // cells. False where the evaluation reads beyond them (a room counted per
-// grade, the mirrored week 2, a class outside the grid) or for a piece the
-// run holds no facts of: such an evaluation is always made anew.
+// grade, the mirrored week 2, a class outside the grid), for a run that
+// leaves the grid, or for a piece the run holds no facts of: such an
+// evaluation is always made anew.
 bool DigestEvaluationReads(int piece, int day, int period, std::uint64_t* digest);
 
 // The memo held by the run in progress, nullptr outside one.
