@@ -96,14 +96,6 @@ bool Window::DestroyWindow() {
     return ::DestroyWindow(hwnd_) != FALSE;
 }
 
-std::string Window::GetText() const {
-    return GetWindowTextSjis(hwnd_);
-}
-
-bool Window::SetText(std::string_view sjis) {
-    return SetWindowTextSjis(hwnd_, sjis);
-}
-
 bool Window::PreTranslateMessage(MSG&) {
     return false;
 }
@@ -216,6 +208,40 @@ bool Window::Dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& resul
         case WM_LBUTTONUP:
         case WM_LBUTTONDBLCLK:
             if (OnMouseButton(message, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))) return true;
+            break;
+        case WM_MOUSEMOVE:
+            if (OnMouseMove(static_cast<UINT>(wParam), GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)))
+                return true;
+            break;
+        case WM_MOUSEWHEEL:
+            if (OnMouseWheel(GET_WHEEL_DELTA_WPARAM(wParam), GET_KEYSTATE_WPARAM(wParam),
+                             POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}))
+                return true;
+            break;
+        case WM_HSCROLL:
+            if (OnHScroll(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)))
+                return true;
+            break;
+        case WM_VSCROLL:
+            if (OnVScroll(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)))
+                return true;
+            break;
+        case WM_CHAR:
+            if (OnChar(static_cast<UINT>(wParam), lParam)) return true;
+            break;
+        case WM_SETFOCUS:
+            if (OnSetFocus(reinterpret_cast<HWND>(wParam))) return true;
+            break;
+        case WM_CAPTURECHANGED:
+            if (OnCaptureChanged(reinterpret_cast<HWND>(lParam))) return true;
+            break;
+        case WM_GETDLGCODE:
+            if (OnGetDlgCode(reinterpret_cast<const MSG*>(lParam), result)) return true;
+            break;
+        case WM_CONTEXTMENU:
+            if (OnContextMenu(reinterpret_cast<HWND>(wParam), GET_X_LPARAM(lParam),
+                              GET_Y_LPARAM(lParam)))
+                return true;
             break;
         case WM_SETCURSOR:
             if (OnSetCursor(reinterpret_cast<HWND>(wParam), LOWORD(lParam), HIWORD(lParam))) {

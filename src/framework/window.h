@@ -10,12 +10,14 @@
 #include <string>
 #include <string_view>
 
+#include "framework/window_ops.h"
+
 // NMCUSTOMDRAW of <commctrl.h>, which not every window needs to see.
 struct tagNMCUSTOMDRAWINFO;
 
 namespace kvr::fw {
 
-class Window {
+class Window : public WindowOps<Window> {
   public:
     Window() = default;
     virtual ~Window();
@@ -41,9 +43,6 @@ class Window {
     void Unsubclass();
     bool DestroyWindow();
 
-    std::string GetText() const;
-    bool SetText(std::string_view sjis);
-
     // Called by the message pump for messages bound to this window or one of
     // its children, parents before the pump dispatches; true swallows the message.
     virtual bool PreTranslateMessage(MSG& message);
@@ -66,6 +65,18 @@ class Window {
     virtual bool OnNotify(const NMHDR&, LRESULT&) { return false; }
     virtual bool OnKeyDown(UINT /*key*/, LPARAM) { return false; }
     virtual bool OnMouseButton(UINT /*message*/, int /*x*/, int /*y*/) { return false; }
+    virtual bool OnMouseMove(UINT /*keys*/, int /*x*/, int /*y*/) { return false; }
+    // The wheel turned by delta (WHEEL_DELTA a notch) with the pointer at a screen point.
+    virtual bool OnMouseWheel(int /*delta*/, UINT /*keys*/, POINT /*screen*/) { return false; }
+    // A scroll bar's request: the window's own bar (control nullptr) or a scroll bar control.
+    virtual bool OnHScroll(int /*code*/, int /*position*/, HWND /*control*/) { return false; }
+    virtual bool OnVScroll(int /*code*/, int /*position*/, HWND /*control*/) { return false; }
+    virtual bool OnChar(UINT /*character*/, LPARAM) { return false; }
+    virtual bool OnSetFocus(HWND /*previous*/) { return false; }
+    virtual bool OnCaptureChanged(HWND /*newCapture*/) { return false; }
+    // WM_GETDLGCODE: which keys a control keeps from the dialog (DLGC_ flags in result).
+    virtual bool OnGetDlgCode(const MSG* /*key*/, LRESULT& /*result*/) { return false; }
+    virtual bool OnContextMenu(HWND /*window*/, int /*screenX*/, int /*screenY*/) { return false; }
     virtual bool OnSetCursor(HWND, UINT /*hitTest*/, UINT /*mouseMessage*/) { return false; }
     virtual bool OnKillFocus(HWND) { return false; }
     virtual bool OnClose() { return false; }
