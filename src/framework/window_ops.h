@@ -48,7 +48,9 @@ class WindowOps {
     void SetFont(HFONT font, bool redraw = true) const {
         ::SendMessageW(h(), WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw ? TRUE : FALSE);
     }
-    HFONT Font() const { return reinterpret_cast<HFONT>(::SendMessageW(h(), WM_GETFONT, 0, 0)); }
+    HFONT CurrentFont() const {
+        return reinterpret_cast<HFONT>(::SendMessageW(h(), WM_GETFONT, 0, 0));
+    }
 
     RECT ClientRect() const {
         RECT r{};
@@ -56,14 +58,14 @@ class WindowOps {
         return r;
     }
     // The window's rectangle on the screen.
-    RECT ScreenRect() const {
+    RECT BoundsOnScreen() const {
         RECT r{};
         ::GetWindowRect(h(), &r);
         return r;
     }
     // The window's rectangle in its parent's client coordinates.
     RECT RectInParent() const {
-        RECT r = ScreenRect();
+        RECT r = BoundsOnScreen();
         ::MapWindowPoints(HWND_DESKTOP, ::GetParent(h()), reinterpret_cast<POINT*>(&r), 2);
         return r;
     }

@@ -17,7 +17,7 @@ int g_autoCreateRunning = 0;
 
 namespace {
 
-void Show(HWND dialog, int id, bool shown) {
+void ShowItem(HWND dialog, int id, bool shown) {
     ShowWindow(GetDlgItem(dialog, id), shown ? SW_SHOW : SW_HIDE);
 }
 
@@ -43,7 +43,8 @@ bool CAutoCreateDlg::OnInitDialog() {
     host_.ClearCancelRequest();
     g_autoCreateRunning = 0;
     const bool twoWeeks = g_weekMode == 3;
-    for (int id : {IDC_AC_WEEK_GROUP, IDC_AC_WEEK_ONE, IDC_AC_WEEK_TWO}) Show(dialog, id, twoWeeks);
+    for (int id : {IDC_AC_WEEK_GROUP, IDC_AC_WEEK_ONE, IDC_AC_WEEK_TWO})
+        ShowItem(dialog, id, twoWeeks);
     Check(dialog, week_ == 1 ? IDC_AC_WEEK_TWO : IDC_AC_WEEK_ONE);
     SetItemText(IDC_AC_STOP_COUNT, "0");
     fw::UpDown spin;
@@ -116,9 +117,9 @@ void CAutoCreateDlg::Run() {
     g_targetWeek = week_;
     g_stopRedCount = count;
     HWND dialog = hwnd();
-    Show(dialog, IDC_AC_RUN, false);
-    Show(dialog, IDC_AC_CANCEL, false);
-    Show(dialog, IDC_AC_STOP, true);
+    ShowItem(dialog, IDC_AC_RUN, false);
+    ShowItem(dialog, IDC_AC_CANCEL, false);
+    ShowItem(dialog, IDC_AC_STOP, true);
     g_autoCreateRunning = 1;
     SendMessageW(console_, 2024, 0, 0);
     g_autoCreateRunning = 0;
@@ -130,11 +131,11 @@ COptimiseDlg::COptimiseDlg(HWND console, ConsoleHost& host)
 
 bool COptimiseDlg::OnInitDialog() {
     HWND dialog = hwnd();
-    Show(dialog, IDC_OPT_QUESTION, true);
-    Show(dialog, IDC_OPT_YES, true);
-    Show(dialog, IDC_OPT_NO, true);
-    Show(dialog, IDC_OPT_RUNNING, false);
-    Show(dialog, IDC_OPT_STOP, false);
+    ShowItem(dialog, IDC_OPT_QUESTION, true);
+    ShowItem(dialog, IDC_OPT_YES, true);
+    ShowItem(dialog, IDC_OPT_NO, true);
+    ShowItem(dialog, IDC_OPT_RUNNING, false);
+    ShowItem(dialog, IDC_OPT_STOP, false);
     host_.ClearCancelRequest();
     return true;
 }
@@ -158,9 +159,9 @@ bool COptimiseDlg::OnCommand(int id, int code, HWND control) {
 void COptimiseDlg::OnOK() {
     if (running_) return;
     HWND dialog = hwnd();
-    for (int id : {IDC_OPT_QUESTION, IDC_OPT_YES, IDC_OPT_NO}) Show(dialog, id, false);
-    Show(dialog, IDC_OPT_RUNNING, true);
-    Show(dialog, IDC_OPT_STOP, true);
+    for (int id : {IDC_OPT_QUESTION, IDC_OPT_YES, IDC_OPT_NO}) ShowItem(dialog, id, false);
+    ShowItem(dialog, IDC_OPT_RUNNING, true);
+    ShowItem(dialog, IDC_OPT_STOP, true);
     running_ = true;
     SendMessageW(console_, 2025, 0, 0);
     running_ = false;
@@ -184,7 +185,7 @@ bool CPiecesWeekDlg::OnInitDialog() {
     const bool twoWeeks = g_weekMode == 3;
     for (int id :
          {IDC_PIECES_WEEK_GROUP, IDC_PIECES_WEEK_ONE, IDC_PIECES_WEEK_TWO, IDC_PIECES_WEEK_BOTH})
-        Show(dialog, id, twoWeeks);
+        ShowItem(dialog, id, twoWeeks);
     // The radio shows the week the dialog acts on.
     Check(dialog, week_ == 1   ? IDC_PIECES_WEEK_TWO
                   : week_ == 2 ? IDC_PIECES_WEEK_BOTH
