@@ -159,8 +159,6 @@
 #define IDD_PIECE_ATTRIBUTES 177
 #define IDC_PA_EXIT 108
 #define IDD_PIECE_MOVES 316
-#define WM_USER_POPUP_CLOSED 1026
-#define WM_USER_MOVES_CLOSED 1037
 
 // The assignment board, its dialog, and the partial confirmation board.
 #define IDD_ASSIGN_BOARD 183

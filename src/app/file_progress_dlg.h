@@ -6,12 +6,11 @@
 #include <windows.h>
 
 #include "base/progress_meter.h"
+#include "base/window_messages.h"
 #include "framework/dialog.h"
 #include "framework/gdi.h"
 
 namespace kvr::app {
-
-inline constexpr UINT WM_USER_PROGRESS_STEP = WM_USER + 4;  // 1028; wParam = steps done
 
 class CFileProgressDlg : public fw::Dialog {
   public:

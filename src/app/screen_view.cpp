@@ -1,8 +1,8 @@
 #include "app/screen_view.h"
 
 #include "app/main_frame.h"
-#include "app/screen_messages.h"
 #include "app_rules/screen_entry.h"
+#include "base/window_messages.h"
 #include "kvr2014_ids.h"
 
 namespace kvr::app {

@@ -10,6 +10,7 @@
 #include "app/window_layout.h"
 #include "app_rules/environment_file.h"
 #include "app_rules/wizard_steps.h"
+#include "base/window_messages.h"
 #include "framework/gdi.h"
 #include "framework/message_box.h"
 #include "framework/sjis_text.h"
@@ -21,9 +22,8 @@ int g_wizardShown = 0;
 
 namespace {
 
-// Posted to a new wizard with the stored step; the wizard starts at its start
-// page whatever it says.
-constexpr UINT WM_USER_WIZARD_START = 3024;
+// Posted with WM_USER_WIZARD_START to a new wizard with the stored step; the
+// wizard starts at its start page whatever it says.
 constexpr WPARAM kWizardStartWord = 3034;
 constexpr COLORREF kGuideBackground = RGB(255, 255, 224);
 

@@ -7,12 +7,10 @@
 #include <windows.h>
 
 #include "app_rules/cell_grid_model.h"
+#include "base/window_messages.h"
 #include "framework/window.h"
 
 namespace kvr::controls {
-
-inline constexpr UINT WM_USER_GRID_CLICK = 4024;
-inline constexpr UINT WM_USER_GRID_DBLCLK = 4025;
 
 class CCellGridCtrl : public fw::Window {
   public:

@@ -37,7 +37,7 @@ class RecordingParent : public fw::Window {
 
   protected:
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
-        if (message != controls::WM_USER_GRID_CLICK && message != controls::WM_USER_GRID_DBLCLK)
+        if (message != WM_USER_GRID_CLICK && message != WM_USER_GRID_DBLCLK)
             return false;
         posted.push_back({message, wParam, lParam});
         result = 0;
@@ -86,7 +86,7 @@ TEST_F(CellGrid, ClicksPostTheCellHit) {
         PumpMessages(20);
         ASSERT_EQ(parent.posted.size(), c.posted ? 1u : 0u) << c.x << "," << c.y;
         if (!c.posted) continue;
-        EXPECT_EQ(parent.posted[0].message, controls::WM_USER_GRID_CLICK);
+        EXPECT_EQ(parent.posted[0].message, WM_USER_GRID_CLICK);
         EXPECT_EQ(parent.posted[0].wParam, static_cast<WPARAM>(kGridId));
         EXPECT_EQ(parent.posted[0].lParam, c.cell) << c.x;
     }
@@ -95,7 +95,7 @@ TEST_F(CellGrid, ClicksPostTheCellHit) {
     PumpMessages(20);
     bool doubled = false;
     for (const auto& p : parent.posted)
-        if (p.message == controls::WM_USER_GRID_DBLCLK && p.lParam == 2 * 65536 + 2) doubled = true;
+        if (p.message == WM_USER_GRID_DBLCLK && p.lParam == 2 * 65536 + 2) doubled = true;
     EXPECT_TRUE(doubled);
 }
 

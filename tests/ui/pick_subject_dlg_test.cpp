@@ -30,8 +30,8 @@ struct NoticeCounts {
 NoticeCounts g_notices;
 
 LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == master_ui::WM_USER_MEMBER_SUBJECT_ADDED) ++g_notices.members;
-    if (message == master_ui::WM_USER_GROUP_SUBJECT_ADDED) ++g_notices.groups;
+    if (message == WM_USER_MEMBER_SUBJECT_ADDED) ++g_notices.members;
+    if (message == WM_USER_GROUP_SUBJECT_ADDED) ++g_notices.groups;
     return DefWindowProcW(window, message, wParam, lParam);
 }
 

@@ -80,7 +80,7 @@ TEST(FileProgress, PercentageColourChangesPastHalfway) {
         dialog.SetTotal(c.total);
         ASSERT_TRUE(dialog.Create());
         Settle();
-        SendMessageW(dialog.hwnd(), app::WM_USER_PROGRESS_STEP, static_cast<WPARAM>(c.done), 0);
+        SendMessageW(dialog.hwnd(), WM_USER_PROGRESS_STEP, static_cast<WPARAM>(c.done), 0);
         const FileProgressGeometry g = dialog.Geometry();
         const CanvasRect bar = g.EmptyRect();
         const int blueEnd = bar.left + c.done * (bar.right - bar.left) / c.total;
@@ -110,7 +110,7 @@ TEST(FileProgress, FullBarIsAllBlueAndARepaintKeepsIt) {
     ASSERT_TRUE(dialog.Create());
     EXPECT_EQ(GetText(GetDlgItem(dialog.hwnd(), 109)), "時間割ファイル読み込み中");
     Settle();
-    SendMessageW(dialog.hwnd(), app::WM_USER_PROGRESS_STEP, 20, 0);
+    SendMessageW(dialog.hwnd(), WM_USER_PROGRESS_STEP, 20, 0);
     const FileProgressGeometry g = dialog.Geometry();
     const CanvasRect bar = g.EmptyRect();
     const int textX = bar.left + (bar.right - bar.left) / 2;

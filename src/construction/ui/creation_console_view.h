@@ -11,14 +11,10 @@
 
 #include "app/screen_view.h"
 #include "base/canvas.h"
+#include "base/window_messages.h"
 #include "construction/ui/console_host.h"
 
 namespace kvr::ui {
-
-// Messages the console's dialogs send it.
-inline constexpr UINT WM_USER_RUN_AUTO_CREATE = 2024;
-inline constexpr UINT WM_USER_RUN_OPTIMISE = 2025;
-inline constexpr UINT WM_USER_SHOW_WEEK = 2026;
 
 class CKvw3c0v final : public app::CScreenView {
   public:

@@ -8,6 +8,7 @@
 #include "app/screen_opener.h"
 #include "base/host.h"
 #include "base/screen_types.h"
+#include "base/window_messages.h"
 #include "construction/board_closing.h"
 #include "construction/board_piece_rows.h"
 #include "construction/piece_lists.h"

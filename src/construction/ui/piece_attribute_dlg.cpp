@@ -2,6 +2,7 @@
 
 #include "app/display_fonts.h"
 #include "app/window_layout.h"
+#include "base/window_messages.h"
 #include "construction_ids.h"
 #include "data/settings.h"
 #include "framework/gdi.h"

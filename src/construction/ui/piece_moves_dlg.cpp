@@ -5,6 +5,7 @@
 #include "app/display_fonts.h"
 #include "app/window_layout.h"
 #include "base/painted_widgets.h"
+#include "base/window_messages.h"
 #include "construction/swap_advice.h"
 #include "construction_ids.h"
 #include "data/settings.h"

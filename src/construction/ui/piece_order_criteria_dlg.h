@@ -9,6 +9,7 @@
 
 #include "app_rules/code_list_table.h"
 #include "app_rules/list_table.h"
+#include "base/window_messages.h"
 #include "controls/list_scroll_bar.h"
 #include "framework/dialog.h"
 
@@ -18,11 +19,6 @@ namespace kvr::ui {
 inline constexpr int kOrderModeMove = 1;
 inline constexpr int kOrderModeSelect = 2;
 inline constexpr int kOrderModeRelease = 3;
-
-// Sent to the screen: the order changed (repaint), the insert position went
-// back to the front.
-inline constexpr UINT WM_USER_ORDER_CHANGED = 1035;
-inline constexpr UINT WM_USER_ORDER_TO_FRONT = 1036;
 
 class CPieceOrderCriteriaDlg final : public fw::Dialog {
   public:

@@ -5,14 +5,11 @@
 
 #include <windows.h>
 
+#include "base/window_messages.h"
 #include "framework/dialog.h"
 #include "sheet/rule_style_rows.h"
 
 namespace kvr::ui {
-
-// Sent to the owner after each click: all-entities sheets, per-entity ones.
-inline constexpr UINT WM_USER_SHEET_RULES_CHANGED = WM_USER + 5;
-inline constexpr UINT WM_USER_ENTITY_RULES_CHANGED = WM_USER + 6;
 
 class CRuleLineStyleDlg : public fw::Dialog {
   public:

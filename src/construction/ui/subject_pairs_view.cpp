@@ -5,6 +5,7 @@
 #include "app/screen_opener.h"
 #include "app_rules/environment_file.h"
 #include "base/screen_types.h"
+#include "base/window_messages.h"
 #include "conditions_ids.h"
 #include "construction/subject_pair_editing.h"
 #include "construction/ui/screen_metrics.h"

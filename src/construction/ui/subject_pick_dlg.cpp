@@ -2,6 +2,7 @@
 
 #include "app/display_fonts.h"
 #include "app/window_layout.h"
+#include "base/window_messages.h"
 #include "conditions_ids.h"
 #include "construction/ui/screen_metrics.h"
 #include "controls/list_scroll_message.h"

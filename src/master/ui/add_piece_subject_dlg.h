@@ -9,14 +9,12 @@
 #include <vector>
 
 #include "app_rules/code_list_table.h"
+#include "base/window_messages.h"
 #include "controls/list_scroll_bar.h"
 #include "framework/dialog.h"
 #include "master/ui/subject_pick_list_table.h"
 
 namespace kvr::master_ui {
-
-// Sent to the owner after each registration that added pieces.
-inline constexpr UINT WM_USER_PIECES_ADDED = 1034;
 
 class CAddPieceSubjectDlg : public fw::Dialog {
   public:

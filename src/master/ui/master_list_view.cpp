@@ -9,6 +9,7 @@
 #include "app/screen_opener.h"
 #include "base/host.h"
 #include "base/screen_types.h"
+#include "base/window_messages.h"
 #include "data/special_subject_rec.h"
 #include "data/subject_rec.h"
 #include "data/tables.h"
@@ -31,7 +32,7 @@ namespace kvr::master_ui {
 namespace {
 
 constexpr COLORREF kOddRowColour = RGB(204, 255, 204);
-constexpr UINT kRefillMessage = WM_APP + 24;
+constexpr UINT kRefillMessage = WM_APP_MASTER_LIST_REFILL;
 
 int AttrGridKindOf(int screenType) {
     switch (screenType) {

@@ -8,13 +8,11 @@
 
 #include "base/field_box.h"
 #include "base/painted_widgets.h"
+#include "base/window_messages.h"
 #include "controls/shared_edit.h"
 #include "framework/dialog.h"
 
 namespace kvr::master_ui {
-
-// What the dialog sends the screen after a change.
-inline constexpr UINT WM_USER_NAMES_CHANGED = WM_USER + 2;
 
 class COtherNameDlg : public fw::Dialog {
   public:

@@ -6,16 +6,12 @@
 
 #include <windows.h>
 
+#include "base/window_messages.h"
 #include "controls/list_scroll_bar.h"
 #include "framework/dialog.h"
 #include "master/ui/subject_pick_list_table.h"
 
 namespace kvr::master_ui {
-
-// Sent to the owner after a member was added to a special subject or course,
-// and after one was added to an elective group.
-inline constexpr UINT WM_USER_MEMBER_SUBJECT_ADDED = 1027;
-inline constexpr UINT WM_USER_GROUP_SUBJECT_ADDED = 1028;
 
 class CPickSubjectDlg : public fw::Dialog {
   public:

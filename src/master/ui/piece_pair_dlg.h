@@ -6,13 +6,11 @@
 
 #include <vector>
 
+#include "base/window_messages.h"
 #include "framework/dialog.h"
 #include "master/piece_pair_rules.h"
 
 namespace kvr::master_ui {
-
-// Sent to the owner after every stored pair.
-inline constexpr UINT WM_USER_PIECE_PAIR_ADDED = 1025;
 
 class CPiecePairAttributeDlg : public fw::Dialog {
   public:
