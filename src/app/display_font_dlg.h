@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "framework/buttons.h"
+#include "framework/combo_box.h"
 #include "framework/dialog.h"
 
 namespace kvr::app {
@@ -25,6 +27,10 @@ class CDisplayFontDlg : public fw::Dialog {
     RECT SampleRect(int buttonId) const;
 
     int colours_[3][3] = {};
+    fw::ComboBox face_;
+    fw::ComboBox size_;
+    fw::CheckBox chosen_;
+    fw::CheckBox standard_;
 };
 
 }  // namespace kvr::app

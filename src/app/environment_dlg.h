@@ -2,7 +2,11 @@
 // display length of subject names and the default sex of new students.
 #pragma once
 
+#include "framework/buttons.h"
+#include "framework/combo_box.h"
 #include "framework/dialog.h"
+#include "framework/edit_box.h"
+#include "framework/up_down.h"
 
 namespace kvr::app {
 
@@ -17,6 +21,12 @@ class CEnvironmentDlg : public fw::Dialog {
     bool OnInitDialog() override;
     void OnOK() override;
     bool OnNotify(const NMHDR& header, LRESULT& result) override;
+
+  private:
+    fw::ComboBox face_;
+    fw::ComboBox size_;
+    fw::EditBox nameLength_;
+    fw::UpDown nameLengthSpin_;
 };
 
 }  // namespace kvr::app

@@ -7,7 +7,6 @@
 #include "app/window_layout.h"
 #include "construction_ids.h"
 #include "framework/message_box.h"
-#include "framework/sjis_text.h"
 
 namespace kvr::ui {
 
@@ -17,13 +16,10 @@ constexpr int kItemButtons[] = {IDC_DM_ITEM1, IDC_DM_ITEM2, IDC_DM_ITEM3};
 constexpr int kLineLabels[] = {IDC_DM_LINE1, IDC_DM_LINE2, IDC_DM_LINE3};
 constexpr int kLineRadios[] = {IDC_DM_LINES_ONE, IDC_DM_LINES_TWO, IDC_DM_LINES_THREE};
 
-void FillCombo(HWND combo, const std::vector<std::string>& choices, int selected) {
-    SendMessageW(combo, CB_RESETCONTENT, 0, 0);
-    for (const std::string& choice : choices) {
-        const std::wstring wide = fw::ToWide(choice);
-        SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
-    }
-    SendMessageW(combo, CB_SETCURSEL, selected, 0);
+void FillCombo(fw::ComboBox& combo, const std::vector<std::string>& choices, int selected) {
+    combo.Clear();
+    for (const std::string& choice : choices) combo.AddItem(choice);
+    combo.Select(selected);
 }
 
 // A number typed into an edit; -1 when it is not one.
@@ -51,10 +47,10 @@ bool CDisplayModeDlg::OnInitDialog() {
     for (int id : {IDC_DM_HEADING_WIDTH, IDC_DM_HEADING_SPIN, IDC_DM_HEADING_WIDTH_LABEL,
                    IDC_DM_HEADING_FORM, IDC_DM_HEADING_FORM_LABEL})
         EnableWindow(Item(id), heading);
-    FillCombo(Item(IDC_DM_HEADING_FORM), DisplayModeEdit::HeadingFormChoices(),
-              edit_.headingForm());
-    FillCombo(Item(IDC_DM_CONTENT_FORM), DisplayModeEdit::ContentFormChoices(),
-              edit_.contentForm());
+    headingForm_.Attach(hwnd(), IDC_DM_HEADING_FORM);
+    contentForm_.Attach(hwnd(), IDC_DM_CONTENT_FORM);
+    FillCombo(headingForm_, DisplayModeEdit::HeadingFormChoices(), edit_.headingForm());
+    FillCombo(contentForm_, DisplayModeEdit::ContentFormChoices(), edit_.contentForm());
     CheckRadioButton(hwnd(), IDC_DM_LINES_ONE, IDC_DM_LINES_THREE, kLineRadios[edit_.lines() - 1]);
     ShowWidths();
     ShowItems();
@@ -134,10 +130,8 @@ void CDisplayModeDlg::Finish() {
         return;
     }
     if (edit_.headingEnabled())
-        edit_.SetHeadingForm(
-            static_cast<int>(SendMessageW(Item(IDC_DM_HEADING_FORM), CB_GETCURSEL, 0, 0)));
-    edit_.SetContentForm(
-        static_cast<int>(SendMessageW(Item(IDC_DM_CONTENT_FORM), CB_GETCURSEL, 0, 0)));
+        edit_.SetHeadingForm(headingForm_.Selected());
+    edit_.SetContentForm(contentForm_.Selected());
     EndDialog(IDOK);
 }
 

@@ -8,6 +8,7 @@
 
 #include "base/sheet_layout_rec.h"
 #include "display/display_mode_edit.h"
+#include "framework/combo_box.h"
 #include "framework/dialog.h"
 
 namespace kvr::ui {
@@ -34,6 +35,8 @@ class CDisplayModeDlg final : public fw::Dialog {
     void Finish();
 
     DisplayModeEdit edit_;
+    fw::ComboBox headingForm_;
+    fw::ComboBox contentForm_;
 };
 
 }  // namespace kvr::ui

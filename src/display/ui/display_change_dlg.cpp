@@ -7,7 +7,6 @@
 #include "data/span_sync.h"
 #include "display_change_ids.h"
 #include "framework/message_box.h"
-#include "framework/sjis_text.h"
 
 namespace kvr::display_ui {
 namespace {
@@ -24,15 +23,12 @@ bool CDisplayChangeDlg::AbbreviationShown() const {
 }
 
 bool CDisplayChangeDlg::OnInitDialog() {
-    HWND combo = Item(IDC_DISPLAY_CHANGE_ABBREV);
+    abbreviation_.Attach(hwnd(), IDC_DISPLAY_CHANGE_ABBREV);
     if (!AbbreviationShown()) {
-        ShowWindow(combo, SW_HIDE);
+        abbreviation_.Hide();
     } else {
-        for (const char* choice : {"しない", "する"}) {
-            const std::wstring wide = fw::ToWide(choice);
-            SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
-        }
-        SendMessageW(combo, CB_SETCURSEL, values.abbreviation == 1 ? 1 : 0, 0);
+        for (const char* choice : {"しない", "する"}) abbreviation_.AddItem(choice);
+        abbreviation_.Select(values.abbreviation == 1 ? 1 : 0);
     }
     SetItemText(IDC_DISPLAY_CHANGE_WIDTH, std::to_string(values.width));
     return true;
@@ -66,8 +62,7 @@ void CDisplayChangeDlg::OnOK() {
     }
     values.width = width;
     if (AbbreviationShown()) {
-        const LRESULT chosen = SendMessageW(Item(IDC_DISPLAY_CHANGE_ABBREV), CB_GETCURSEL, 0, 0);
-        values.abbreviation = chosen == 1 ? 1 : 0;
+        values.abbreviation = abbreviation_.Selected() == 1 ? 1 : 0;
     }
     EndDialog(IDOK);
 }

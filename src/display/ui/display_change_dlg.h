@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "display/display_change.h"
+#include "framework/combo_box.h"
 #include "framework/dialog.h"
 
 namespace kvr::display_ui {
@@ -27,6 +28,8 @@ class CDisplayChangeDlg : public fw::Dialog {
   private:
     bool AbbreviationShown() const;
     void ShowWidth(int width);
+
+    fw::ComboBox abbreviation_;
 };
 
 }  // namespace kvr::display_ui
