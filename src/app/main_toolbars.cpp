@@ -83,28 +83,22 @@ const fw::ToolButton kMasterLinkedButtons[] = {
     {ID_FILE_PRINT_PREVIEW, kImagePrintPreview, "印刷プレビュー"},
 };
 
-// The special subjects, their detail and the pairs of pieces.
-const fw::ToolButton kSpecialSubjectButtons[] = {
+// The special subjects' and the elective groups' lists: new, delete, print.
+const fw::ToolButton kNamedListButtons[] = {
     {ID_RECORD_NEW, kImageNew, "新規"},
     {ID_RECORD_DELETE, kImageDelete, "削除"},
     {0, 0, nullptr},
     {ID_FILE_PRINT, kImagePrint, "印刷"},
     {ID_FILE_PRINT_PREVIEW, kImagePrintPreview, "印刷プレビュー"},
 };
+
+// The special subject's detail and the elective group's detail.
 
 const fw::ToolButton kSpecialSubjectDetailButtons[] = {
     {ID_RECORD_NEW, kImageNew, "新規"},
     {ID_RECORD_DELETE, kImageDelete, "削除"},
     {0, 0, nullptr},
     {ID_SPECIAL_SUBJECT_RENAME, kImageProperties, "特別科目名変更"},
-    {0, 0, nullptr},
-    {ID_FILE_PRINT, kImagePrint, "印刷"},
-    {ID_FILE_PRINT_PREVIEW, kImagePrintPreview, "印刷プレビュー"},
-};
-
-const fw::ToolButton kElectiveGroupListButtons[] = {
-    {ID_RECORD_NEW, kImageNew, "新規"},
-    {ID_RECORD_DELETE, kImageDelete, "削除"},
     {0, 0, nullptr},
     {ID_FILE_PRINT, kImagePrint, "印刷"},
     {ID_FILE_PRINT_PREVIEW, kImagePrintPreview, "印刷プレビュー"},
@@ -186,26 +180,36 @@ const fw::ToolButton kSubjectPairButtons[] = {
     {ID_PAIR_DELETE, kImageDelete, "削除"},
 };
 
+struct ToolbarTable {
+    int id;
+    std::span<const fw::ToolButton> buttons;
+};
+
+const ToolbarTable kToolbars[] = {
+    {IDR_MASTER_SIMPLE_BAR, kMasterSimpleButtons},
+    {IDR_MASTER_LINKED_BAR, kMasterLinkedButtons},
+    {kMainToolbarId, kMainButtons},
+    {kCreationConsoleToolbarId, kCreationConsoleButtons},
+    {kManualBoardToolbarId, kManualBoardButtons},
+    {kSwapBoardToolbarId, kSwapBoardButtons},
+    {kHoursToolbarId, kHoursButtons},
+    {kPieceOrderToolbarId, kPieceOrderButtons},
+    {kSheetBoardToolbarId, kSheetBoardButtons},
+    {IDR_PIECE_COUNTS_BAR, kPieceCountsButtons},
+    {IDR_PIECE_DETAIL_BAR, kPieceDetailButtons},
+    {kSubjectPairToolbarId, kSubjectPairButtons},
+    {IDR_SPECIAL_SUBJECTS_BAR, kNamedListButtons},
+    {IDR_SPECIAL_SUBJECT_DETAIL_BAR, kSpecialSubjectDetailButtons},
+    {IDR_ELECTIVE_GROUP_LIST_BAR, kNamedListButtons},
+    {IDR_ELECTIVE_GROUP_DETAIL_BAR, kElectiveGroupDetailButtons},
+    {IDR_COURSE_DETAIL_BAR, kCourseDetailButtons},
+};
+
 }  // namespace
 
 std::span<const fw::ToolButton> ToolbarButtons(int toolbarId) {
-    if (toolbarId == IDR_MASTER_SIMPLE_BAR) return kMasterSimpleButtons;
-    if (toolbarId == IDR_MASTER_LINKED_BAR) return kMasterLinkedButtons;
-    if (toolbarId == kMainToolbarId) return kMainButtons;
-    if (toolbarId == kCreationConsoleToolbarId) return kCreationConsoleButtons;
-    if (toolbarId == kManualBoardToolbarId) return kManualBoardButtons;
-    if (toolbarId == kSwapBoardToolbarId) return kSwapBoardButtons;
-    if (toolbarId == kHoursToolbarId) return kHoursButtons;
-    if (toolbarId == kPieceOrderToolbarId) return kPieceOrderButtons;
-    if (toolbarId == kSheetBoardToolbarId) return kSheetBoardButtons;
-    if (toolbarId == IDR_PIECE_COUNTS_BAR) return kPieceCountsButtons;
-    if (toolbarId == IDR_PIECE_DETAIL_BAR) return kPieceDetailButtons;
-    if (toolbarId == kSubjectPairToolbarId) return kSubjectPairButtons;
-    if (toolbarId == IDR_SPECIAL_SUBJECTS_BAR) return kSpecialSubjectButtons;
-    if (toolbarId == IDR_SPECIAL_SUBJECT_DETAIL_BAR) return kSpecialSubjectDetailButtons;
-    if (toolbarId == IDR_ELECTIVE_GROUP_LIST_BAR) return kElectiveGroupListButtons;
-    if (toolbarId == IDR_ELECTIVE_GROUP_DETAIL_BAR) return kElectiveGroupDetailButtons;
-    if (toolbarId == IDR_COURSE_DETAIL_BAR) return kCourseDetailButtons;
+    for (const ToolbarTable& toolbar : kToolbars)
+        if (toolbar.id == toolbarId) return toolbar.buttons;
     return {};
 }
 
