@@ -24,6 +24,8 @@
 #include "datasets/span_select.h"
 #include "framework/message_box.h"
 #include "framework/message_pump.h"
+#include "framework/program_pauses.h"
+#include "framework/redraw.h"
 #include "sheet/layout_upgrade.h"
 
 namespace kvr::app {
@@ -44,8 +46,7 @@ int LoadStartupData() {
     }
     FileProgressHost host(frame, 1, g_schoolKind == kHighSchoolEdition ? 20 : 16);
     ScopedHost scoped(host);
-    if (frame != nullptr)
-        RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    if (frame != nullptr) fw::RedrawWithChildren(frame, false, true);
     if (LoadStartupDataSet() == 1) return 1;
     // Nothing was loaded: nothing may be saved, and the program ends.
     if (g_mainFrame != nullptr && g_mainFrame->IsAlive()) g_mainFrame->DestroyWindow();
@@ -55,7 +56,7 @@ int LoadStartupData() {
 int RunKvrProgram(HINSTANCE instance) {
     CKvrv8App app;
     if (!app.AcquireSingleInstance(L"hPrevInstance")) {
-        MessageBeep(MB_OK);
+        fw::RefusalSound();
         AppMessageBox("既に起動されています。", MB_OK | MB_ICONINFORMATION);
         return 0;
     }

@@ -7,9 +7,10 @@
 #include "app/rule_lines.h"
 #include "app/window_layout.h"
 #include "data/settings.h"
+#include "framework/dc_ops.h"
 #include "framework/gdi.h"
 #include "framework/gdi_shapes.h"
-#include "framework/sjis_text.h"
+#include "framework/outer_size.h"
 #include "pickers_ids.h"
 
 namespace kvr::app {
@@ -22,18 +23,17 @@ int HalfLines(int halves) {
 }
 
 void HeadingCell(HDC dc, RECT cell, const std::string& text) {
-    FillRect(dc, &cell, GetSysColorBrush(COLOR_BTNFACE));
-    DrawEdge(dc, &cell, EDGE_SUNKEN, BF_RECT);
-    const std::wstring wide = fw::ToWide(text);
-    SetTextColor(dc, RGB(0, 0, 0));
-    DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &cell,
-              DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    const fw::DcOps ops(dc);
+    ops.FillSystem(cell, COLOR_BTNFACE);
+    ops.Edge(cell, EDGE_SUNKEN, BF_RECT);
+    ops.SetTextColour(RGB(0, 0, 0));
+    ops.DrawTextIn(text, cell, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 
 void ArrowCell(HDC dc, const RECT& cell, bool pointsLeft) {
-    RECT edge = cell;
-    FillRect(dc, &edge, GetSysColorBrush(COLOR_BTNFACE));
-    DrawEdge(dc, &edge, EDGE_RAISED, BF_RECT);
+    const fw::DcOps ops(dc);
+    ops.FillSystem(cell, COLOR_BTNFACE);
+    ops.Edge(cell, EDGE_RAISED, BF_RECT);
     fw::FillArrowTriangle(dc, cell, pointsLeft, 4);
 }
 
@@ -51,16 +51,12 @@ bool CCalendarDlg::OnInitDialog() {
     opening_ = calendar_;
     const int cw = g_charWidth, lh = g_rowHeight;
     // Room for the grid and the buttons under it, whatever the font.
-    RECT client{};
-    GetClientRect(hwnd(), &client);
+    const RECT client = ClientRect();
     const int width = std::max<int>(client.right, 40 * cw);
     const int height = std::max<int>(client.bottom, HalfLines(25) + 3 * lh + 12);
     if (width != client.right || height != client.bottom) {
-        RECT frame{0, 0, width, height};
-        AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(hwnd(), GWL_STYLE)), FALSE,
-                           static_cast<DWORD>(GetWindowLongPtrW(hwnd(), GWL_EXSTYLE)));
-        SetWindowPos(hwnd(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                     SWP_NOMOVE | SWP_NOZORDER);
+        const SIZE outer = fw::OuterSizeOf(hwnd(), SIZE{width, height});
+        SetPosition(nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER);
     }
     PlaceBottomButton(hwnd(), Item(IDC_CALENDAR_CHOOSE), 0, 2, 0);
     PlaceBottomButton(hwnd(), Item(IDC_CALENDAR_CANCEL), 1, 2, 0);
@@ -82,7 +78,7 @@ void CCalendarDlg::Restore() {
 }
 
 void CCalendarDlg::Redraw() {
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
 }
 
 bool CCalendarDlg::OnCommand(int id, int code, HWND control) {
@@ -101,9 +97,10 @@ bool CCalendarDlg::OnCommand(int id, int code, HWND control) {
 bool CCalendarDlg::OnPaint() {
     fw::PaintDC paint(hwnd());
     HDC dc = paint.get();
+    const fw::DcOps ops(dc);
     const int cw = g_charWidth, lh = g_rowHeight;
     fw::SelectGuard font(dc, g_displayFont);
-    SetBkMode(dc, TRANSPARENT);
+    ops.SetTransparent();
 
     static const char* const kHeads[7] = {"日", "月", "火", "水", "木", "金", "土"};
     for (int k = 0; k < 7; ++k) {
@@ -121,11 +118,10 @@ bool CCalendarDlg::OnPaint() {
     ArrowCell(dc, RECT{36 * cw, lh, 38 * cw, 2 * lh}, false);
 
     const RECT area{8 * cw, HalfLines(7), 36 * cw, HalfLines(25)};
-    FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    ops.FillStock(area, WHITE_BRUSH);
     const int selectedTop = HalfLines(7 + 3 * (calendar_.row - 1));
     const RECT selected{8 * cw, selectedTop, 36 * cw, selectedTop + HalfLines(3)};
-    fw::Brush cyan(CreateSolidBrush(0xFFFF00));
-    FillRect(dc, &selected, cyan.get());
+    ops.FillSolid(selected, 0xFFFF00);
     for (int halves : {7, 10, 13, 16, 19, 22, 25}) {
         const int y = HalfLines(halves) - (halves == 7 ? 1 : 0);
         DrawRuleLine(dc, 8 * cw, y, 36 * cw, y, RGB(0, 0, 0), 1);
@@ -136,8 +132,8 @@ bool CCalendarDlg::OnPaint() {
 
     char title[32];
     std::snprintf(title, sizeof title, "%4d年%2d月", calendar_.year, calendar_.month);
-    SetTextColor(dc, RGB(0, 0, 0));
-    fw::TextAtSjis(dc, 17 * cw, lh + 1, title);
+    ops.SetTextColour(RGB(0, 0, 0));
+    ops.TextAt(17 * cw, lh + 1, title);
     const MonthMatrix& m = calendar_.matrix;
     for (int r = 0; r < 6; ++r) {
         for (int c = 0; c < 7; ++c) {
@@ -145,7 +141,7 @@ bool CCalendarDlg::OnPaint() {
             if (calendar_.month == 4 && r == 0 && c < m.firstWeekday) continue;
             char number[8];
             std::snprintf(number, sizeof number, "%2d", m.cells[r][c]);
-            fw::TextAtSjis(dc, (9 + 4 * c) * cw, 4 * lh + HalfLines(3 * r), number);
+            ops.TextAt((9 + 4 * c) * cw, 4 * lh + HalfLines(3 * r), number);
         }
     }
     return true;

@@ -8,6 +8,7 @@
 #include "base/screen_types.h"
 #include "data/span_sync.h"
 #include "framework/message_box.h"
+#include "framework/window_placement.h"
 #include "kvr2014_ids.h"
 
 namespace kvr::app {
@@ -28,14 +29,15 @@ bool CChildFrame::OnSize(UINT type, int width, int height) {
         firstSize_ = false;
         if (CKvrv8App* app = CKvrv8App::Instance()) {
             const ScreenRect rect = app->Opener().Placement().RectForFirstRestore(screenType_);
-            MoveWindow(hwnd(), rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
-                       TRUE);
+            Move(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
             return true;
         }
     }
     return fw::MdiChild::OnSize(type, width, height);
 }
 
+// The base has no hook for the size limits: a screen is kept from shrinking
+// below the columns and rows its type names.
 bool CChildFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (message == WM_GETMINMAXINFO) {
         result = DefaultProc(message, wParam, lParam);
@@ -65,9 +67,8 @@ bool CChildFrame::OnClose() {
 
 void CChildFrame::KeepPlacement() {
     if (placementKept_) return;
-    placement_.length = sizeof(placement_);
-    GetWindowPlacement(hwnd(), &placement_);
-    maximized_ = IsZoomed(hwnd()) != FALSE;
+    placement_ = fw::PlacementOf(hwnd());
+    maximized_ = fw::IsMaximised(hwnd());
     placementKept_ = true;
 }
 

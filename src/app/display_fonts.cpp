@@ -4,7 +4,11 @@
 #include <cctype>
 
 #include "app/show_message.h"
+#include "framework/dc_ops.h"
+#include "framework/gdi_making.h"
+#include "framework/gdi_stock.h"
 #include "framework/sjis_text.h"
+#include "framework/window_ops.h"
 
 namespace kvr::app {
 
@@ -40,16 +44,18 @@ bool NamesSystemFont(const std::string& face) {
 void MeasureDisplayFont(HWND frame) {
     fw::ClientDC dc(frame);
     fw::SelectGuard select(dc.get(), g_displayFont);
-    TEXTMETRICW tm{};
-    if (GetTextMetricsW(dc.get(), &tm)) {
+    const fw::DcOps ops(dc.get());
+    // A context that gives no metrics (all zero) leaves the old ones.
+    const TEXTMETRICW tm = ops.TextMetrics();
+    if (tm.tmHeight > 0) {
         g_charWidth = tm.tmAveCharWidth;
         g_rowHeight = tm.tmHeight + tm.tmExternalLeading;
     }
     g_cellHeight = g_rowHeight + 2;
     g_sheetCharWidth = g_charWidth;
     g_sheetLineHeight = g_rowHeight;
-    g_screenDpiX = GetDeviceCaps(dc.get(), LOGPIXELSX);
-    g_screenDpiY = GetDeviceCaps(dc.get(), LOGPIXELSY);
+    g_screenDpiX = ops.DeviceCaps(LOGPIXELSX);
+    g_screenDpiY = ops.DeviceCaps(LOGPIXELSY);
 }
 
 }  // namespace
@@ -64,21 +70,21 @@ fw::Font CreateHeightFont(HWND window, LOGFONTW& logFont, const std::string& fac
     const std::size_t n = std::min(wide.size(), std::size(logFont.lfFaceName) - 1);
     std::copy_n(wide.begin(), n, logFont.lfFaceName);
     logFont.lfFaceName[n] = L'\0';
-    fw::Font font(CreateFontIndirectW(&logFont));
+    fw::Font font = fw::FontFrom(logFont);
     if (!font) ShowMessage(kMsgFontNotCreated);
     return font;
 }
 
 fw::Font CreatePointFont(HWND window, LOGFONTW& logFont, const std::string& face, int points) {
     fw::ClientDC dc(window);
-    const int dpiY = dc.get() != nullptr ? GetDeviceCaps(dc.get(), LOGPIXELSY) : 96;
+    const int dpiY = dc.get() != nullptr ? fw::DcOps(dc.get()).DeviceCaps(LOGPIXELSY) : 96;
     return CreateHeightFont(window, logFont, face, points * dpiY / 72);
 }
 
 void InitDisplayFonts(HWND frame) {
     if (NamesSystemFont(g_displayFontName)) {
         g_ownedDisplayFont.Reset();
-        g_displayFont = static_cast<HFONT>(GetStockObject(SYSTEM_FIXED_FONT));
+        g_displayFont = static_cast<HFONT>(fw::StockObject(SYSTEM_FIXED_FONT));
     } else {
         fw::Font font = CreatePointFont(frame, g_logFont, g_displayFontName, g_displayFontSize);
         g_displayFont = font.get();
@@ -88,8 +94,8 @@ void InitDisplayFonts(HWND frame) {
     g_smallFont = small.get();
     g_ownedSmallFont = std::move(small);
     MeasureDisplayFont(frame);
-    g_scrollBarSize = GetSystemMetrics(SM_CXVSCROLL);
-    g_hScrollHeight = GetSystemMetrics(SM_CYHSCROLL);
+    g_scrollBarSize = fw::SystemMetric(SM_CXVSCROLL);
+    g_hScrollHeight = fw::SystemMetric(SM_CYHSCROLL);
 }
 
 void ReplaceDisplayFont(fw::Font font, HWND frame) {
@@ -117,8 +123,9 @@ fw::ClientDC ContextWithFont(HWND window, HFONT font) {
     if (dc.get() != nullptr) {
         // The font stays selected for the caller; it is shared and never
         // deleted while a context can hold it.
-        if (font != nullptr) SelectObject(dc.get(), font);
-        SetBkMode(dc.get(), TRANSPARENT);
+        const fw::DcOps ops(dc.get());
+        if (font != nullptr) ops.Select(font);
+        ops.SetTransparent();
     }
     return dc;
 }
@@ -134,12 +141,11 @@ fw::ClientDC GetSmallFontDC(HWND window) {
 }
 
 void SetControlDisplayFont(HWND window, int controlId) {
-    SendDlgItemMessageW(window, controlId, WM_SETFONT, reinterpret_cast<WPARAM>(g_displayFont),
-                        TRUE);
+    fw::WindowRef(window).Item(controlId).SetFont(g_displayFont);
 }
 
 void SetControlSmallFont(HWND window, int controlId) {
-    SendDlgItemMessageW(window, controlId, WM_SETFONT, reinterpret_cast<WPARAM>(g_smallFont), TRUE);
+    fw::WindowRef(window).Item(controlId).SetFont(g_smallFont);
 }
 
 }  // namespace kvr::app

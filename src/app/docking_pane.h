@@ -52,6 +52,8 @@ class CDockPaneBar : public fw::Window {
     bool OnMouseButton(UINT message, int x, int y) override;
     bool OnSetCursor(HWND window, UINT hitTest, UINT message) override;
     bool OnClose() override;
+    bool OnMouseMove(UINT keys, int x, int y) override;
+    bool OnCaptureChanged(HWND newCapture) override;
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
   private:

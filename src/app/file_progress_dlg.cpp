@@ -4,8 +4,10 @@
 #include "app/edition.h"
 #include "app/set_cursor.h"
 #include "app/window_layout.h"
+#include "framework/dc_ops.h"
 #include "framework/gdi_canvas.h"
 #include "framework/resources.h"
+#include "framework/transparent_bitmap.h"
 #include "kvr2014_ids.h"
 
 namespace kvr::app {
@@ -53,8 +55,7 @@ bool CFileProgressDlg::OnInitDialog() {
 }
 
 FileProgressGeometry CFileProgressDlg::Geometry() const {
-    RECT client{};
-    GetClientRect(hwnd(), &client);
+    const RECT client = ClientRect();
     FileProgressGeometry g;
     g.client = {client.left, client.top, client.right, client.bottom};
     g.charWidth = g_charWidth;
@@ -64,38 +65,13 @@ FileProgressGeometry CFileProgressDlg::Geometry() const {
 }
 
 void CFileProgressDlg::DrawPicture(HDC dc) const {
-    if (!picture_) return;
-    const SIZE size = fw::BitmapSize(picture_.get());
-    fw::MemoryDC image(dc);
-    fw::MemoryDC maskDc(dc);
-    fw::Bitmap mask(CreateBitmap(size.cx, size.cy, 1, 1, nullptr));
-    fw::Bitmap copy(CreateCompatibleBitmap(dc, size.cx, size.cy));
-    fw::MemoryDC copyDc(dc);
-    if (!mask || !copy || !image.get() || !maskDc.get() || !copyDc.get()) return;
-    fw::SelectGuard selectImage(image.get(), picture_.get());
-    fw::SelectGuard selectMask(maskDc.get(), mask.get());
-    fw::SelectGuard selectCopy(copyDc.get(), copy.get());
-    // The mask: 1 where the picture shows its background grey.
-    SetBkColor(image.get(), kTransparentGrey);
-    BitBlt(maskDc.get(), 0, 0, size.cx, size.cy, image.get(), 0, 0, SRCCOPY);
-    // A copy of the picture with its background cleared, so the stored picture stays intact.
-    BitBlt(copyDc.get(), 0, 0, size.cx, size.cy, image.get(), 0, 0, SRCCOPY);
-    SetBkColor(copyDc.get(), RGB(0, 0, 0));
-    SetTextColor(copyDc.get(), RGB(255, 255, 255));
-    BitBlt(copyDc.get(), 0, 0, size.cx, size.cy, maskDc.get(), 0, 0, SRCAND);
-    // The mask onto the window, then the picture over it.
-    const COLORREF oldBk = SetBkColor(dc, RGB(255, 255, 255));
-    const COLORREF oldText = SetTextColor(dc, RGB(0, 0, 0));
-    BitBlt(dc, 10, 10, size.cx, size.cy, maskDc.get(), 0, 0, SRCAND);
-    BitBlt(dc, 10, 10, size.cx, size.cy, copyDc.get(), 0, 0, SRCPAINT);
-    SetBkColor(dc, oldBk);
-    SetTextColor(dc, oldText);
+    fw::DrawTransparentBitmap(dc, 10, 10, picture_.get(), kTransparentGrey);
 }
 
 bool CFileProgressDlg::OnPaint() {
     fw::PaintDC dc(hwnd());
     fw::SelectGuard font(dc.get(), g_displayFont);
-    SetBkMode(dc.get(), TRANSPARENT);
+    fw::DcOps(dc.get()).SetTransparent();
     fw::GdiCanvas canvas(dc.get());
     const FileProgressGeometry geometry = Geometry();
     geometry.DrawEmpty(canvas);
@@ -121,6 +97,7 @@ void CFileProgressDlg::OnDestroy() {
     picture_.Reset();
 }
 
+// The program's own message from the host that reads or writes the files.
 bool CFileProgressDlg::OnMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
     if (message != WM_USER_PROGRESS_STEP) return false;
     OnStep(static_cast<int>(wParam));

@@ -14,7 +14,7 @@ FileProgressHost::~FileProgressHost() {
 }
 
 void FileProgressHost::ShowProgress(bool show) {
-    if (progress_ && progress_->IsAlive()) ShowWindow(progress_->hwnd(), show ? SW_SHOW : SW_HIDE);
+    if (progress_ && progress_->IsAlive()) progress_->Show(show ? SW_SHOW : SW_HIDE);
 }
 
 void FileProgressHost::ShowText(std::string_view text, std::string_view caption, MessageIcon icon) {
@@ -43,15 +43,15 @@ void FileProgressHost::BeginProgress(std::string_view) {
     progress->SetPhase(phase_);
     progress->SetTotal(total_);
     if (!progress->Create()) return;
-    ShowWindow(progress->hwnd(), SW_SHOW);
-    UpdateWindow(progress->hwnd());
+    progress->Show();
+    progress->UpdateNow();
     progress_ = std::move(progress);
 }
 
 void FileProgressHost::StepProgress(int done, int) {
     if (!progress_ || !progress_->IsAlive()) return;
-    SendMessageW(progress_->hwnd(), WM_USER_PROGRESS_STEP, static_cast<WPARAM>(done), 0);
-    UpdateWindow(progress_->hwnd());
+    progress_->Send(WM_USER_PROGRESS_STEP, static_cast<WPARAM>(done));
+    progress_->UpdateNow();
 }
 
 void FileProgressHost::EndProgress() {

@@ -23,7 +23,15 @@
 #include "data/span_sync.h"
 #include "datasets/span_dates.h"
 #include "datasets/span_select.h"
+#include "framework/cursors.h"
+#include "framework/gdi_making.h"
+#include "framework/gdi_stock.h"
+#include "framework/menu_release.h"
 #include "framework/message_box.h"
+#include "framework/program_module.h"
+#include "framework/program_pauses.h"
+#include "framework/redraw.h"
+#include "framework/resources.h"
 #include "framework/window_text.h"
 #include "kvr2014_ids.h"
 #include "navigation_ids.h"
@@ -71,7 +79,7 @@ bool ShowsSubjectNames(int type) {
 
 std::string FrameCaption() {
     const int id = IsJuniorHighEdition() ? IDS_EDITION_JUNIOR : IDS_EDITION_HIGH;
-    std::string name = fw::LoadStringSjis(GetModuleHandleW(nullptr), id);
+    std::string name = fw::LoadStringSjis(fw::ProgramModule(), id);
     if (name.empty())
         name = IsJuniorHighEdition() ? "Kavelo中学校 Ver.17" : "Kavelo高等学校 Ver.10";
     return name + SpanTitleSuffix(g_currentSpan);
@@ -83,7 +91,7 @@ void UpdateMainWindowTitle() {
 
 void PostFrameCommand(int command) {
     if (g_mainFrame != nullptr && g_mainFrame->IsAlive())
-        PostMessageW(g_mainFrame->hwnd(), WM_COMMAND, command, 0);
+        g_mainFrame->Post(WM_COMMAND, static_cast<WPARAM>(command));
 }
 
 CMainFrame::CMainFrame(HINSTANCE instance) : instance_(instance) {
@@ -91,7 +99,7 @@ CMainFrame::CMainFrame(HINSTANCE instance) : instance_(instance) {
     OnCommandId(
         ID_VIEW_NAVIGATION_BAR, [this] { OnToggleNavigationBar(); },
         [this](fw::CommandState& state) { state.SetCheck(navigationBarShown_); });
-    OnCommandId(ID_APP_EXIT, [this] { PostMessageW(hwnd(), WM_CLOSE, 0, 0); });
+    OnCommandId(ID_APP_EXIT, [this] { Post(WM_CLOSE); });
     // The span bar's button has no bar to show in this frame.
     OnCommandId(ID_VIEW_SPAN_BAR, [] {});
 }
@@ -101,15 +109,15 @@ CMainFrame::~CMainFrame() {
 }
 
 bool CMainFrame::Create() {
-    if (!RegisterClass(instance_, kClassName, LoadCursorW(nullptr, IDC_ARROW),
+    if (!RegisterClass(instance_, kClassName, fw::SystemCursor(IDC_ARROW),
                        reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), CS_DBLCLKS))
         return false;
     g_mainFrame = this;
-    HMENU menu = LoadMenuW(instance_, MAKEINTRESOURCEW(IDR_MAINFRAME));
+    HMENU menu = fw::LoadMenuResource(instance_, IDR_MAINFRAME);
     if (!CreateEx(0, kClassName, FrameCaption(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, menu,
                   instance_)) {
-        if (menu != nullptr && !IsAlive()) DestroyMenu(menu);
+        if (menu != nullptr && !IsAlive()) fw::ReleaseMenu(menu);
         g_mainFrame = nullptr;
         return false;
     }
@@ -119,9 +127,9 @@ bool CMainFrame::Create() {
         g_mainFrame = nullptr;
         return false;
     }
-    SetAccelerators(LoadAcceleratorsW(instance_, MAKEINTRESOURCEW(IDR_MAINFRAME)));
-    ShowWindow(hwnd(), SW_SHOWMAXIMIZED);
-    UpdateWindow(hwnd());
+    SetAccelerators(fw::LoadAcceleratorResource(instance_, IDR_MAINFRAME));
+    Show(SW_SHOWMAXIMIZED);
+    UpdateNow();
     return true;
 }
 
@@ -142,8 +150,8 @@ bool CMainFrame::OnCreate(const CREATESTRUCTW& create) {
     CSplashWnd::ShowSplashScreen(hwnd());
     // The picture stays in view a moment before the frame is built under it.
     if (CSplashWnd::Current() != nullptr) {
-        UpdateWindow(CSplashWnd::Current()->hwnd());
-        SleepEx(2500, TRUE);
+        CSplashWnd::Current()->UpdateNow();
+        fw::PauseFor(2500);
     }
     InitDisplayFonts(hwnd());
     g_currentScreenType = -1;
@@ -151,14 +159,14 @@ bool CMainFrame::OnCreate(const CREATESTRUCTW& create) {
     fw::MdiFrame::OnCreate(create);
     if (Client() == nullptr) return false;
     CenterWindowOnScreen(hwnd());
-    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const COLORREF face = fw::SystemColour(COLOR_BTNFACE);
     g_btnFaceColour = MakeColour(GetRValue(face), GetGValue(face), GetBValue(face));
-    g_btnFaceBrush = fw::Brush(CreateSolidBrush(face));
+    g_btnFaceBrush = fw::SolidBrush(face);
 
     if (!mainToolBar_.Create(hwnd(), kMainToolbarId, ToolbarButtons(kMainToolbarId), instance_, 0))
         return false;
     AddBar(&mainToolBar_);
-    ShowWindow(mainToolBar_.hwnd(), SW_SHOWNA);
+    mainToolBar_.Show(SW_SHOWNA);
 
     if (!navigationBar_.Create(hwnd(), IDD_NAVIGATION_PANE, "Kavelo", WM_USER_NAVBAR_HIDDEN,
                                [this] { RecalcLayout(); }) ||
@@ -169,7 +177,7 @@ bool CMainFrame::OnCreate(const CREATESTRUCTW& create) {
         auto bar = std::make_unique<fw::DialogBar>(spec.id, instance_);
         if (!bar->Create(*this, spec.id)) return false;
         bar->SetBarCaption(spec.caption);
-        if (!spec.hidden) ShowWindow(bar->hwnd(), SW_SHOWNA);
+        if (!spec.hidden) bar->Show(SW_SHOWNA);
         AddBar(bar.get());
         dialogBars_[spec.id] = std::move(bar);
     }
@@ -222,9 +230,10 @@ void CMainFrame::OnDestroy() {
     CSplashWnd::HideSplashScreen();
     g_btnFaceBrush = fw::Brush();
     FreeDisplayFonts();
-    PostQuitMessage(0);
+    fw::EndMessageLoop(0);
 }
 
+// The program's own messages from the screens and the bars.
 bool CMainFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (message == WM_USER_SCREEN_CLOSED) {
         OnScreenClosed(static_cast<int>(wParam));
@@ -265,8 +274,7 @@ void CMainFrame::OnEnvironment() {
         g_nameLengthChanged = 1;
         CKvrv8App* app = CKvrv8App::Instance();
         if (app != nullptr && app->Opener().LastFrame() != nullptr)
-            RedrawWindow(app->Opener().LastFrame()->hwnd(), nullptr, nullptr,
-                         RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_ERASE);
+            fw::RedrawWithChildren(app->Opener().LastFrame()->hwnd(), true, false);
     }
     MeasureDisplayFontMetrics(hwnd());
 }

@@ -77,8 +77,7 @@ NavTab CNavigationPaneDlg::TabOfTree(HWND tree) const {
 }
 
 bool CNavigationPaneDlg::OnInitDialog() {
-    SetWindowPos(hwnd(), nullptr, 0, 0, kPaneWidth, kPaneHeight,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetPosition(nullptr, 0, 0, kPaneWidth, kPaneHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     tabs_.Attach(hwnd(), IDC_NAV_TAB);
     TreeOf(NavTab::kKavelo).Attach(hwnd(), IDC_NAV_TREE_KAVELO);
     TreeOf(NavTab::kPrinalto).Attach(hwnd(), IDC_NAV_TREE_PRINALTO);
@@ -92,10 +91,9 @@ bool CNavigationPaneDlg::OnInitDialog() {
     TreeOf(NavTab::kKavelo).Select(TreeOf(NavTab::kKavelo).Root());
     ShowTree(NavTab::kKavelo);
     SetItemText(IDC_NAV_SHARED_ENTRY, "分担作成（無効）");
-    EnableWindow(Item(IDC_NAV_IMPORT_EXPORT), FALSE);
+    fw::WindowRef(Item(IDC_NAV_IMPORT_EXPORT)).Enable(false);
     g_sharedEntryMode = 0;
-    RECT client{};
-    GetClientRect(hwnd(), &client);
+    const RECT client = ClientRect();
     OnSize(SIZE_RESTORED, client.right, client.bottom);
     return false;
 }
@@ -133,15 +131,15 @@ void CNavigationPaneDlg::FillTree(NavTab tab) {
 }
 
 void CNavigationPaneDlg::ShowTree(NavTab tab) {
-    ShowWindow(Tree(tab), SW_SHOW);
-    ShowWindow(Tree(tab == NavTab::kKavelo ? NavTab::kPrinalto : NavTab::kKavelo), SW_HIDE);
+    fw::WindowRef(Tree(tab)).Show();
+    fw::WindowRef(Tree(tab == NavTab::kKavelo ? NavTab::kPrinalto : NavTab::kKavelo)).Hide();
 }
 
 bool CNavigationPaneDlg::OnSize(UINT, int width, int height) {
     auto place = [](HWND control, int x, int y, int w, int h) {
         if (control != nullptr)
-            SetWindowPos(control, nullptr, x, y, w > 0 ? w : 0, h > 0 ? h : 0,
-                         SWP_NOZORDER | SWP_NOACTIVATE);
+            fw::WindowRef(control).SetPosition(nullptr, x, y, w > 0 ? w : 0, h > 0 ? h : 0,
+                                               SWP_NOZORDER | SWP_NOACTIVATE);
     };
     place(Item(IDC_NAV_SHARED_ENTRY), 10, 50, 100, 20);
     place(Item(IDC_NAV_IMPORT_EXPORT), 120, 50, 100, 20);
@@ -151,10 +149,9 @@ bool CNavigationPaneDlg::OnSize(UINT, int width, int height) {
     for (NavTab tab : {NavTab::kKavelo, NavTab::kPrinalto})
         place(Tree(tab), 5 + 5, 90 + 30, tabWidth - 10, tabHeight - 30 - 5);
     // The trees lie over the tab control.
-    SetWindowPos(Tree(NavTab::kKavelo), HWND_TOP, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    SetWindowPos(Tree(NavTab::kPrinalto), HWND_TOP, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    for (NavTab tab : {NavTab::kKavelo, NavTab::kPrinalto})
+        fw::WindowRef(Tree(tab)).SetPosition(HWND_TOP, 0, 0, 0, 0,
+                                             SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     return true;
 }
 
@@ -171,7 +168,7 @@ bool CNavigationPaneDlg::Carry(const NavAction& action) {
         }
     }
     if (action.command != 0 && Owner() != nullptr)
-        PostMessageW(Owner(), WM_COMMAND, MAKEWPARAM(action.command, 0), 0);
+        fw::WindowRef(Owner()).Post(WM_COMMAND, MAKEWPARAM(action.command, 0));
     choice_.Done(action);
     return true;
 }
@@ -227,9 +224,11 @@ bool CNavigationPaneDlg::OnCommand(int id, int code, HWND control) {
     }
     // Enter in a tree reaches the dialog as IDOK.
     if (id == IDOK) {
-        HWND focus = GetFocus();
-        if (focus == Tree(NavTab::kKavelo) || focus == Tree(NavTab::kPrinalto))
-            OpenEntry(TabOfTree(focus), TreeOf(TabOfTree(focus)).Selected());
+        for (NavTab tab : {NavTab::kKavelo, NavTab::kPrinalto}) {
+            if (!TreeOf(tab).HasFocus()) continue;
+            OpenEntry(tab, TreeOf(tab).Selected());
+            break;
+        }
         return true;
     }
     return fw::Dialog::OnCommand(id, code, control);
@@ -273,7 +272,7 @@ void CNavigationPaneDlg::OnTabChange() {
         return;
     }
     if (wanted == NavTab::kPrinalto) {
-        EnableWindow(Item(IDC_NAV_SHARED_ENTRY), FALSE);
+        fw::WindowRef(Item(IDC_NAV_SHARED_ENTRY)).Enable(false);
         for (int n = 2; n <= 20; ++n) {
             int* flag = MasterDataModifiedFlag(n);
             if (flag != nullptr && flag != &g_subjectAreasModified) *flag = 1;
@@ -285,7 +284,7 @@ void CNavigationPaneDlg::OnTabChange() {
         g_rebuildNeeded = 0;
         g_prinaltoMode = 1;
     } else {
-        EnableWindow(Item(IDC_NAV_SHARED_ENTRY), TRUE);
+        fw::WindowRef(Item(IDC_NAV_SHARED_ENTRY)).Enable(true);
         ShowTree(NavTab::kKavelo);
         ClearBoard();
         for (int n = 1; n <= 9; ++n) g_sheetChanged[n] = 0;
@@ -314,7 +313,7 @@ void CNavigationPaneDlg::OnSharedEntryButton() {
                                MB_YESNO | MB_ICONQUESTION) != IDYES)
             return;
         SetItemText(IDC_NAV_SHARED_ENTRY, "分担作成（無効）");
-        EnableWindow(Item(IDC_NAV_IMPORT_EXPORT), FALSE);
+        fw::WindowRef(Item(IDC_NAV_IMPORT_EXPORT)).Enable(false);
         g_sharedEntryMode = 0;
         return;
     }
@@ -325,7 +324,7 @@ void CNavigationPaneDlg::OnSharedEntryButton() {
                            "時間割作成システム", MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
         return;
     SetItemText(IDC_NAV_SHARED_ENTRY, "分担作成（有効）");
-    EnableWindow(Item(IDC_NAV_IMPORT_EXPORT), TRUE);
+    fw::WindowRef(Item(IDC_NAV_IMPORT_EXPORT)).Enable(true);
     g_sharedEntryMode = 1;
 }
 

@@ -8,6 +8,7 @@
 
 #include "app_rules/pick_list_rows.h"
 #include "data/work_areas.h"
+#include "framework/window_ops.h"
 #include "pickers_ids.h"
 
 namespace kvr::app {
@@ -43,7 +44,7 @@ bool CPickListDlg::OnInitDialog() {
     items_.SetColumns(itemColumn);
     const fw::ReportList::Column groupColumn[] = {{PickGroupHeading(kind_), 130, LVCFMT_LEFT}};
     groups_.SetColumns(groupColumn);
-    ShowWindow(Item(IDCANCEL), SW_HIDE);
+    fw::WindowRef(Item(IDCANCEL)).Hide();
 
     const std::vector<std::string> names = PickItemNames(kind_);
     itemCount_ = static_cast<int>(names.size());
@@ -53,7 +54,7 @@ bool CPickListDlg::OnInitDialog() {
     ShowFlags();
 
     if (kind_ == kPickRooms) {
-        ShowWindow(groups_.hwnd(), SW_HIDE);
+        fw::WindowRef(groups_.hwnd()).Hide();
     } else {
         const std::vector<std::string> groups = PickGroupNames(kind_);
         for (const std::string& name : groups)

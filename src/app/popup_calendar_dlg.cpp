@@ -4,6 +4,8 @@
 #include <string>
 
 #include "app_rules/school_calendar.h"
+#include "framework/dc_ops.h"
+#include "framework/gdi_making.h"
 #include "framework/gdi_shapes.h"
 #include "framework/sjis_text.h"
 #include "pickers_ids.h"
@@ -17,8 +19,9 @@ constexpr COLORREF kDayBlue = 0xFF0000;
 constexpr COLORREF kSundayRed = 0x0000FF;
 
 void TextAt(HDC dc, int x, int y, const std::string& sjis, COLORREF colour) {
-    SetTextColor(dc, colour);
-    fw::TextAtSjis(dc, x, y, sjis);
+    const fw::DcOps ops(dc);
+    ops.SetTextColour(colour);
+    ops.TextAt(x, y, sjis);
 }
 
 }  // namespace
@@ -41,40 +44,36 @@ bool CPopupCalendarDlg::OnInitDialog() {
     face.lfCharSet = DEFAULT_CHARSET;
     const std::wstring name = fw::ToWide("ＭＳ Ｐゴシック");
     wcsncpy(face.lfFaceName, name.c_str(), LF_FACESIZE - 1);
-    font_.Reset(CreateFontIndirectW(&face));
+    font_ = fw::FontFrom(face);
     {
         fw::ClientDC dc(hwnd());
         fw::SelectGuard select(dc.get(), font_.get());
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(dc.get(), &metrics);
+        const TEXTMETRICW metrics = fw::DcOps(dc.get()).TextMetrics();
         if (metrics.tmAveCharWidth > 0) charWidth_ = metrics.tmAveCharWidth;
         if (metrics.tmHeight > 0) lineHeight_ = metrics.tmHeight;
     }
     calendar_.Open(calendar_.month, calendar_.day);
     const int cw = charWidth_;
-    SetWindowPos(hwnd(), nullptr, x_, y_, 25 * cw - cw / 2, 10 * lineHeight_,
-                 SWP_NOZORDER | SWP_SHOWWINDOW);
-    SetCapture(hwnd());
+    SetPosition(nullptr, x_, y_, 25 * cw - cw / 2, 10 * lineHeight_, SWP_NOZORDER | SWP_SHOWWINDOW);
+    CaptureMouse();
     return true;
 }
 
 bool CPopupCalendarDlg::OnPaint() {
     fw::PaintDC paint(hwnd());
     HDC dc = paint.get();
+    const fw::DcOps ops(dc);
     const int cw = charWidth_, lh = lineHeight_;
-    RECT client{};
-    GetClientRect(hwnd(), &client);
-    FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+    ops.FillSystem(ClientRect(), COLOR_BTNFACE);
     fw::SelectGuard select(dc, font_.get());
-    SetBkMode(dc, TRANSPARENT);
+    ops.SetTransparent();
 
     const int arrowWidth = 2 * cw + cw / 2;
     const RECT previous{2, 2, 2 + arrowWidth, 2 + lh};
     const RECT next{21 * cw, 2, 21 * cw + arrowWidth, 2 + lh};
     for (const RECT& cell : {previous, next}) {
-        RECT edge = cell;
-        FillRect(dc, &edge, GetSysColorBrush(COLOR_BTNFACE));
-        DrawEdge(dc, &edge, EDGE_RAISED, BF_RECT);
+        ops.FillSystem(cell, COLOR_BTNFACE);
+        ops.Edge(cell, EDGE_RAISED, BF_RECT);
     }
     if (calendar_.HasPrevious()) fw::FillArrowTriangle(dc, previous, true, 3);
     if (calendar_.HasNext()) fw::FillArrowTriangle(dc, next, false, 3);
@@ -86,15 +85,13 @@ bool CPopupCalendarDlg::OnPaint() {
     for (int k = 0; k < 7; ++k)
         TextAt(dc, 2 * cw + k * 3 * cw, lh + 4, kHeads[k], k == 0 ? kSundayRed : RGB(0, 0, 0));
     {
-        fw::Pen black(CreatePen(PS_SOLID, 1, RGB(0, 0, 0)));
-        fw::Pen white(CreatePen(PS_SOLID, 1, RGB(255, 255, 255)));
+        fw::Pen black = fw::SolidPen(1, RGB(0, 0, 0));
+        fw::Pen white = fw::SolidPen(1, RGB(255, 255, 255));
         const int y = 2 * lh + 7;
         fw::SelectGuard pen(dc, black.get());
-        MoveToEx(dc, cw, y, nullptr);
-        LineTo(dc, 23 * cw, y);
+        ops.Line(cw, y, 23 * cw, y);
         fw::SelectGuard pen2(dc, white.get());
-        MoveToEx(dc, cw, y + 1, nullptr);
-        LineTo(dc, 23 * cw, y + 1);
+        ops.Line(cw, y + 1, 23 * cw, y + 1);
     }
 
     const MonthMatrix matrix = BuildMonthMatrix(calendar_.month, calendar_.year);
@@ -106,7 +103,7 @@ bool CPopupCalendarDlg::OnPaint() {
             COLORREF colour = !ofMonth ? kOtherMonth : c == 0 ? kSundayRed : kDayBlue;
             if (ofMonth && r == calendar_.highlightRow && c == calendar_.highlightColumn) {
                 const RECT cell{x, y, x + 3 * cw, y + lh + 2};
-                FillRect(dc, &cell, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+                ops.FillStock(cell, BLACK_BRUSH);
                 colour = RGB(255, 255, 255);
             }
             char number[8];
@@ -118,8 +115,7 @@ bool CPopupCalendarDlg::OnPaint() {
 }
 
 bool CPopupCalendarDlg::Inside(int x, int y) const {
-    RECT client{};
-    GetClientRect(hwnd(), &client);
+    const RECT client = ClientRect();
     return x >= 0 && y >= 0 && x < client.right && y < client.bottom;
 }
 
@@ -152,13 +148,13 @@ bool CPopupCalendarDlg::OnMouseButton(UINT message, int x, int y) {
         case PopupCalendarHit::kNone:
             break;
     }
-    if (changed) InvalidateRect(hwnd(), nullptr, TRUE);
+    if (changed) Invalidate();
     return true;
 }
 
+// The base has no hook for activation. Another window taking over ends the
+// pick with the opening date given back, so the caller writes it back unchanged.
 bool CPopupCalendarDlg::OnMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
-    // Another window taking over ends the pick with the opening date given
-    // back, so the caller writes it back unchanged.
     if (message == WM_ACTIVATE && LOWORD(wParam) == WA_INACTIVE && !ending_) {
         Cancel(IDOK);
         result = 0;
@@ -175,7 +171,7 @@ void CPopupCalendarDlg::Cancel(INT_PTR result) {
 void CPopupCalendarDlg::Finish(INT_PTR result) {
     if (ending_) return;
     ending_ = true;
-    ReleaseCapture();
+    ReleaseMouse();
     EndDialog(result);
 }
 

@@ -8,6 +8,7 @@
 #include "app_rules/program_settings_file.h"
 #include "base/dbcs.h"
 #include "base/profile_text.h"
+#include "framework/file_bytes.h"
 #include "framework/sjis_text.h"
 
 namespace kvr::app {
@@ -20,15 +21,8 @@ namespace {
 // The file as Shift-JIS bytes: as written, or converted when it was saved as
 // UTF-16 with its byte-order mark. A settings file is small; more is not read.
 std::string ReadSettingsBytes(const std::wstring& path) {
-    constexpr DWORD kLimit = 64 * 1024;
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return {};
-    std::string bytes(kLimit, '\0');
-    DWORD got = 0;
-    if (!ReadFile(file, bytes.data(), kLimit, &got, nullptr)) got = 0;
-    CloseHandle(file);
-    bytes.resize(got);
+    constexpr std::size_t kLimit = 64 * 1024;
+    std::string bytes = fw::ReadFileBytes(path, kLimit);
     if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
         static_cast<unsigned char>(bytes[1]) == 0xFE) {
         std::wstring wide((bytes.size() - 2) / 2, L'\0');

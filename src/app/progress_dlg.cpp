@@ -1,10 +1,10 @@
 #include "app/progress_dlg.h"
 
-#include <commctrl.h>
-
 #include "base/progress_meter.h"
 #include "framework/message_pump.h"
+#include "framework/progress_bar.h"
 #include "framework/window_text.h"
+#include "framework/window_tree.h"
 #include "kvr2014_ids.h"
 
 namespace kvr::app {
@@ -19,13 +19,13 @@ CProgressDlg::~CProgressDlg() {
 
 int CProgressDlg::Create(HWND parent) {
     // The top-level window above parent, as a dialog's owner always is.
-    owner_ = parent != nullptr ? GetAncestor(parent, GA_ROOT) : nullptr;
-    if (owner_ != nullptr && IsWindowEnabled(owner_)) {
-        EnableWindow(owner_, FALSE);
+    owner_ = parent != nullptr ? fw::TopLevelOf(parent) : nullptr;
+    if (owner_ && owner_.IsEnabled()) {
+        owner_.Enable(false);
         ownerDisabled_ = 1;
     }
     if (!CreateModeless(parent)) {
-        if (ownerDisabled_) EnableWindow(owner_, TRUE);
+        if (ownerDisabled_) owner_.Enable(true);
         ownerDisabled_ = 0;
         return 0;
     }
@@ -33,10 +33,10 @@ int CProgressDlg::Create(HWND parent) {
 }
 
 bool CProgressDlg::OnInitDialog() {
-    HWND bar = Item(IDC_PROGRESS_BAR);
-    SendMessageW(bar, PBM_SETRANGE32, static_cast<WPARAM>(lower_), static_cast<LPARAM>(upper_));
-    SendMessageW(bar, PBM_SETSTEP, static_cast<WPARAM>(step_), 0);
-    SendMessageW(bar, PBM_SETPOS, static_cast<WPARAM>(lower_), 0);
+    const fw::ProgressBar bar(Item(IDC_PROGRESS_BAR));
+    bar.SetRange(lower_, upper_);
+    bar.SetStep(step_);
+    bar.SetPosition(lower_);
     position_ = lower_;
     SetText(fw::LoadStringSjis(Instance(), static_cast<UINT>(captionId_)));
     return true;
@@ -45,9 +45,7 @@ bool CProgressDlg::OnInitDialog() {
 void CProgressDlg::SetRange(int lower, int upper) {
     lower_ = lower;
     upper_ = upper;
-    if (hwnd() != nullptr)
-        SendMessageW(Item(IDC_PROGRESS_BAR), PBM_SETRANGE32, static_cast<WPARAM>(lower),
-                     static_cast<LPARAM>(upper));
+    if (hwnd() != nullptr) fw::ProgressBar(Item(IDC_PROGRESS_BAR)).SetRange(lower, upper);
 }
 
 int CProgressDlg::SetPos(int position) {
@@ -55,7 +53,7 @@ int CProgressDlg::SetPos(int position) {
     const int previous = position_;
     position_ = position;
     if (hwnd() != nullptr) {
-        SendMessageW(Item(IDC_PROGRESS_BAR), PBM_SETPOS, static_cast<WPARAM>(position), 0);
+        fw::ProgressBar(Item(IDC_PROGRESS_BAR)).SetPosition(position);
         UpdatePercent();
     }
     return previous;
@@ -75,7 +73,7 @@ void CProgressDlg::UpdatePercent() {
 }
 
 bool CProgressDlg::DestroyWindow() {
-    if (ownerDisabled_ && owner_ != nullptr && IsWindow(owner_)) EnableWindow(owner_, TRUE);
+    if (ownerDisabled_ && owner_.IsAlive()) owner_.Enable(true);
     ownerDisabled_ = 0;
     return fw::Dialog::DestroyWindow();
 }

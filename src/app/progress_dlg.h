@@ -43,7 +43,7 @@ class CProgressDlg : public fw::Dialog {
     int step_ = 1;
     int position_ = 0;
     int captionId_;
-    HWND owner_ = nullptr;
+    fw::WindowRef owner_;
     int ownerDisabled_ = 0;
 };
 

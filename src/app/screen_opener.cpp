@@ -9,7 +9,9 @@
 #include "base/screen_types.h"
 #include "data/settings.h"
 #include "data/span_sync.h"
+#include "framework/program_module.h"
 #include "framework/resources.h"
+#include "framework/window_placement.h"
 
 namespace kvr::app {
 
@@ -57,7 +59,8 @@ void ScreenOpener::SetViewFactory(int type, ViewFactory factory) {
 
 HWND ScreenOpener::WindowOf(int type) const {
     auto found = windowSlots_.find(type);
-    return found != windowSlots_.end() && IsWindow(found->second) ? found->second : nullptr;
+    return found != windowSlots_.end() && fw::WindowRef(found->second).IsAlive() ? found->second
+                                                                                 : nullptr;
 }
 
 bool ScreenOpener::OpenByCommand(int command) {
@@ -84,22 +87,21 @@ CChildFrame* ScreenOpener::OpenScreen(int type, bool force, bool addToManualList
     if (screen == nullptr || g_mainFrame == nullptr) return nullptr;
     // Courses, students and elective groups live in tables only the
     // high-school edition has.
-    if (IsHighSchoolOnlyScreen(type) && (IsJuniorHighEdition() || g_schoolKind != kHighSchoolEdition))
+    if (IsHighSchoolOnlyScreen(type) &&
+        (IsJuniorHighEdition() || g_schoolKind != kHighSchoolEdition))
         return nullptr;
     const OpenAction action = state_.Decide(*screen, force, g_frameClosing != 0);
     if (action == OpenAction::kNothing) return nullptr;
     if (action == OpenAction::kBringToFront) {
         if (HWND window = WindowOf(type)) {
-            WINDOWPLACEMENT placement{};
-            placement.length = sizeof(placement);
-            GetWindowPlacement(window, &placement);
+            WINDOWPLACEMENT placement = fw::PlacementOf(window);
             if (placement.showCmd == SW_SHOWMINIMIZED) {
                 placement.showCmd = SW_RESTORE;
-                SetWindowPlacement(window, &placement);
+                fw::SetPlacement(window, placement);
             }
-            SendMessageW(g_mainFrame->Client(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(window),
-                         0);
-            BringWindowToTop(window);
+            fw::WindowRef(g_mainFrame->Client())
+                .Send(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(window));
+            fw::BringToTop(window);
         }
         return nullptr;
     }
@@ -125,7 +127,7 @@ CChildFrame* ScreenOpener::OpenScreen(int type, bool force, bool addToManualList
         ScreenCaption(*screen, state_.ManualSerial(), g_sharedEntryMode == 1);
     RECT frameRect{rect.left, rect.top, rect.right, rect.bottom};
     CScreenView* viewPointer = view.get();
-    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    const HINSTANCE instance = fw::ProgramModule();
     auto* child = new CChildFrame(type);
     // A template with a menu of its own brings it, with its keys, to its screens.
     child->SetOwnMenu(fw::LoadMenuResource(instance, screenTemplate->ResourceId()),
@@ -201,7 +203,7 @@ void ScreenOpener::SyncScreenToolbar() {
     bool displayOpen = false;
     bool calendarOpen = false;
     for (const auto& [type, window] : windowSlots_) {
-        if (!IsWindow(window)) continue;
+        if (!fw::WindowRef(window).IsAlive()) continue;
         displayOpen = displayOpen || IsDisplayScreen(type);
         calendarOpen = calendarOpen || IsCalendarScreen(type);
     }

@@ -19,15 +19,15 @@ void CScreenView::OnInitialUpdate() {
 void CScreenView::OnDestroy() {
     // The frame saves what this screen changed, for this screen's own type.
     if (g_mainFrame != nullptr && g_mainFrame->IsAlive())
-        SendMessageW(g_mainFrame->hwnd(), WM_USER_SCREEN_CLOSED, screenType_, 0);
+        g_mainFrame->Send(WM_USER_SCREEN_CLOSED, static_cast<WPARAM>(screenType_));
     if (returnCommand_ != 0) PostFrameCommand(returnCommand_);
 }
 
 CEmptyScreenView::CEmptyScreenView(int screenType) : CScreenView(IDD_EMPTY_SCREEN, screenType) {}
 
 void CloseScreenFrame(HWND view) {
-    HWND frame = GetParent(view);
-    if (frame != nullptr) PostMessageW(frame, WM_CLOSE, 0, 0);
+    const fw::WindowRef frame = fw::WindowRef(view).Parent();
+    if (frame) frame.Post(WM_CLOSE);
 }
 
 void ReplaceScreen(HWND view, int openCommand) {

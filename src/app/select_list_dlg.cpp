@@ -11,6 +11,7 @@
 #include "data/span_sync.h"
 #include "data/work_areas.h"
 #include "datasets/timetable_file_ops.h"
+#include "framework/dc_ops.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "pickers_ids.h"
@@ -21,7 +22,7 @@ namespace {
 
 HGDIOBJ ListFont(HWND dialog) {
     if (g_smallFont != nullptr) return g_smallFont;
-    return reinterpret_cast<HGDIOBJ>(SendMessageW(dialog, WM_GETFONT, 0, 0));
+    return fw::WindowRef(dialog).CurrentFont();
 }
 
 // The single-column list of a kind's groups: grades for classes, subject
@@ -95,7 +96,7 @@ bool CSelectListDlg::OnInitDialog() {
         groups_.top = 12;
         groups_.left = 138;
     } else {
-        ShowWindow(groupBar_.hwnd(), SW_HIDE);
+        fw::WindowRef(groupBar_.hwnd()).Hide();
     }
     LayoutLists();
     ShowButtons(true);
@@ -105,8 +106,7 @@ bool CSelectListDlg::OnInitDialog() {
 void CSelectListDlg::LayoutLists() {
     fw::ClientDC dc(hwnd());
     fw::SelectGuard font(dc.get(), ListFont(hwnd()));
-    RECT client{};
-    GetClientRect(hwnd(), &client);
+    const RECT client = ClientRect();
     fw::GdiCanvas canvas(dc.get());
     list_.LayoutForModeFixed(canvas, client.left, client.top, client.right, client.bottom - 12,
                              listBar_);
@@ -137,7 +137,7 @@ void CSelectListDlg::ShowButtons(bool fixed) {
     for (const Slot& s : slots) {
         HWND button = Item(s.id);
         if (button == nullptr) continue;
-        ShowWindow(button, s.shown ? SW_SHOW : SW_HIDE);
+        fw::WindowRef(button).Show(s.shown ? SW_SHOW : SW_HIDE);
         if (!s.shown) continue;
         if (fixed)
             PlaceBottomButtonFixed(hwnd(), button, slot, count, 0);
@@ -148,21 +148,21 @@ void CSelectListDlg::ShowButtons(bool fixed) {
 }
 
 void CSelectListDlg::Redraw() {
-    InvalidateRect(hwnd(), nullptr, FALSE);
+    Invalidate(false);
 }
 
 bool CSelectListDlg::OnSize(UINT, int, int) {
     if (Item(IDC_SELECT_CLOSE) == nullptr || list_.lineHeight == 0) return false;
     LayoutLists();
     ShowButtons(false);
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
     return false;
 }
 
 bool CSelectListDlg::OnPaint() {
     fw::PaintDC paint(hwnd());
     fw::SelectGuard font(paint.get(), ListFont(hwnd()));
-    SetBkMode(paint.get(), TRANSPARENT);
+    fw::DcOps(paint.get()).SetTransparent();
     fw::GdiCanvas canvas(paint.get());
     list_.DrawHeaderFixed(canvas);
     list_.DrawRows(canvas);
@@ -197,15 +197,12 @@ bool CSelectListDlg::OnMouseButton(UINT message, int x, int y) {
     return true;
 }
 
-bool CSelectListDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    if (message != WM_VSCROLL) return false;
-    const int code = LOWORD(wParam);
-    const int position = static_cast<short>(HIWORD(wParam));
-    int changed = list_.OnVScroll(code, position, listBar_.FromMessage(lParam), listBar_);
+bool CSelectListDlg::OnVScroll(int code, int thumb, HWND control) {
+    const int position = static_cast<short>(thumb);
+    int changed = list_.OnVScroll(code, position, listBar_.FromControl(control), listBar_);
     if (groupMode_ > 0)
-        changed |= groups_.OnVScroll(code, position, groupBar_.FromMessage(lParam), groupBar_);
+        changed |= groups_.OnVScroll(code, position, groupBar_.FromControl(control), groupBar_);
     if (changed != 0) Redraw();
-    result = 0;
     return true;
 }
 

@@ -29,7 +29,7 @@ class CSelectListDlg : public fw::Dialog {
     bool OnPaint() override;
     bool OnSize(UINT type, int width, int height) override;
     bool OnMouseButton(UINT message, int x, int y) override;
-    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    bool OnVScroll(int code, int position, HWND control) override;
     bool OnCommand(int id, int code, HWND control) override;
     // Enter chooses nothing; Esc ends as "終 了(&X)" does, so that a changed
     // order still rebuilds the sheet.

@@ -1,5 +1,7 @@
 #include "app/set_cursor.h"
 
+#include "framework/cursors.h"
+#include "framework/program_module.h"
 #include "framework/resources.h"
 #include "kvr2014_ids.h"
 
@@ -9,13 +11,13 @@ HCURSOR g_penCursor = nullptr;
 
 void LoadSharedCursors() {
     if (g_penCursor == nullptr)
-        g_penCursor = fw::LoadCursorResource(GetModuleHandleW(nullptr), IDC_CURSOR_PEN);
+        g_penCursor = fw::LoadCursorResource(fw::ProgramModule(), IDC_CURSOR_PEN);
 }
 
 bool OnSetCursor(HWND, UINT hitTest, UINT) {
     if (hitTest != HTCLIENT) return false;
     LoadSharedCursors();
-    SetCursor(g_penCursor);
+    fw::ShowCursorShape(g_penCursor);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "app/display_fonts.h"
 #include "app/window_layout.h"
 #include "base/host.h"
+#include "framework/dc_ops.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "pickers_ids.h"
@@ -15,7 +16,7 @@ namespace {
 // frame has made it.
 HGDIOBJ ListFont(HWND dialog) {
     if (g_smallFont != nullptr) return g_smallFont;
-    return reinterpret_cast<HGDIOBJ>(SendMessageW(dialog, WM_GETFONT, 0, 0));
+    return fw::WindowRef(dialog).CurrentFont();
 }
 
 }  // namespace
@@ -54,8 +55,7 @@ bool CSortItemsDlg::OnInitDialog() {
 void CSortItemsDlg::Layout() {
     fw::ClientDC dc(hwnd());
     fw::SelectGuard font(dc.get(), ListFont(hwnd()));
-    RECT client{};
-    GetClientRect(hwnd(), &client);
+    const RECT client = ClientRect();
     fw::GdiCanvas canvas(dc.get());
     table_.Layout(canvas, client.left, client.top, client.right, client.bottom - 48, bar_);
 }
@@ -73,7 +73,7 @@ bool CSortItemsDlg::OnSize(UINT, int, int) {
 bool CSortItemsDlg::OnPaint() {
     fw::PaintDC paint(hwnd());
     fw::SelectGuard font(paint.get(), ListFont(hwnd()));
-    SetBkMode(paint.get(), TRANSPARENT);
+    fw::DcOps(paint.get()).SetTransparent();
     fw::GdiCanvas canvas(paint.get());
     table_.DrawHeaderFixed(canvas);
     table_.DrawRows(canvas);
@@ -90,17 +90,14 @@ bool CSortItemsDlg::OnMouseButton(UINT message, int x, int y) {
     if (message != WM_LBUTTONDOWN && message != WM_LBUTTONDBLCLK) return false;
     const int row = table_.HitTest(x, y);
     if (row < 0) return true;
-    InvalidateRect(hwnd(), nullptr, FALSE);
+    Invalidate(false);
     if (message == WM_LBUTTONDBLCLK) Choose(row);
     return true;
 }
 
-bool CSortItemsDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& handled) {
-    if (message != WM_VSCROLL) return false;
-    if (table_.OnVScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)),
-                         bar_.FromMessage(lParam), bar_) != 0)
-        InvalidateRect(hwnd(), nullptr, FALSE);
-    handled = 0;
+bool CSortItemsDlg::OnVScroll(int code, int position, HWND control) {
+    if (table_.OnVScroll(code, static_cast<short>(position), bar_.FromControl(control), bar_) != 0)
+        Invalidate(false);
     return true;
 }
 

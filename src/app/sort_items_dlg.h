@@ -26,7 +26,7 @@ class CSortItemsDlg : public fw::Dialog {
     bool OnPaint() override;
     bool OnSize(UINT type, int width, int height) override;
     bool OnMouseButton(UINT message, int x, int y) override;
-    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& handled) override;
+    bool OnVScroll(int code, int position, HWND control) override;
     void OnOK() override;
     void OnCancel() override;
 

@@ -2,8 +2,10 @@
 
 #include "app/edition.h"
 #include "app/program_settings.h"
+#include "framework/cursors.h"
+#include "framework/dc_ops.h"
+#include "framework/program_module.h"
 #include "framework/resources.h"
-#include "framework/sjis_text.h"
 #include "kvr2014_ids.h"
 
 namespace kvr::app {
@@ -51,16 +53,15 @@ void CSplashWnd::ShowSplashScreen(HWND parent) {
         delete splash;
         return;
     }
-    UpdateWindow(splash->hwnd());
+    splash->UpdateNow();
 }
 
 bool CSplashWnd::Create(HWND parent) {
-    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    const HINSTANCE instance = fw::ProgramModule();
     bitmap_ = fw::LoadBitmapResource(instance,
                                      IsJuniorHighEdition() ? IDB_SPLASH_JUNIOR : IDB_SPLASH_HIGH);
     if (!bitmap_) return false;
-    if (!RegisterClass(instance, kClassName, LoadCursorW(nullptr, IDC_ARROW), nullptr))
-        return false;
+    if (!RegisterClass(instance, kClassName, fw::SystemCursor(IDC_ARROW), nullptr)) return false;
     owner_ = parent;
     const SIZE size = fw::BitmapSize(bitmap_.get());
     return CreateEx(0, kClassName, "", WS_POPUP | WS_VISIBLE, 0, 0, size.cx, size.cy, parent,
@@ -68,31 +69,31 @@ bool CSplashWnd::Create(HWND parent) {
 }
 
 bool CSplashWnd::OnCreate(const CREATESTRUCTW&) {
-    SetWindowPos(hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetPosition(HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     // Centred over the owner, or the screen without one.
-    RECT area{};
-    if (owner_ == nullptr || !GetWindowRect(owner_, &area))
-        area = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    RECT self{};
-    GetWindowRect(hwnd(), &self);
+    const fw::WindowRef owner(owner_);
+    const RECT area =
+        owner.IsAlive() ? owner.BoundsOnScreen()
+                        : RECT{0, 0, fw::SystemMetric(SM_CXSCREEN), fw::SystemMetric(SM_CYSCREEN)};
+    const RECT self = BoundsOnScreen();
     const int x = area.left + ((area.right - area.left) - (self.right - self.left)) / 2;
     const int y = area.top + ((area.bottom - area.top) - (self.bottom - self.top)) / 2;
-    SetWindowPos(hwnd(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    SetTimer(hwnd(), kTimerId, kShowMs, nullptr);
+    SetPosition(nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    StartTimer(kTimerId, kShowMs);
     return false;
 }
 
 bool CSplashWnd::OnPaint() {
     fw::PaintDC dc(hwnd());
+    const fw::DcOps ops(dc.get());
     const SIZE size = fw::BitmapSize(bitmap_.get());
     {
         fw::MemoryDC memory(dc.get());
         fw::SelectGuard select(memory.get(), bitmap_.get());
-        BitBlt(dc.get(), 0, 0, size.cx, size.cy, memory.get(), 0, 0, SRCCOPY);
+        ops.CopyFrom(0, 0, size.cx, size.cy, memory.get(), 0, 0);
     }
-    SetBkMode(dc.get(), TRANSPARENT);
-    const std::wstring text = fw::ToWide("学校名 : " + g_companyName);
-    TextOutW(dc.get(), 25, 270, text.c_str(), static_cast<int>(text.size()));
+    ops.SetTransparent();
+    ops.TextAt(25, 270, "学校名 : " + g_companyName);
     return true;
 }
 
@@ -111,10 +112,10 @@ void CSplashWnd::HideSplashScreen() {
     CSplashWnd* splash = g_splashWnd;
     if (splash == nullptr) return;
     g_splashWnd = nullptr;
-    HWND owner = splash->owner_;
-    KillTimer(splash->hwnd(), kTimerId);
+    const fw::WindowRef owner(splash->owner_);
+    splash->StopTimer(kTimerId);
     splash->DestroyWindow();  // deletes the object
-    if (owner != nullptr && IsWindow(owner)) UpdateWindow(owner);
+    if (owner.IsAlive()) owner.UpdateNow();
 }
 
 int CSplashWnd::PreTranslateAppMessage(const MSG& message) {

@@ -2,6 +2,7 @@
 
 #include "app/display_fonts.h"
 #include "base/dbcs.h"
+#include "framework/dc_ops.h"
 #include "framework/gdi.h"
 #include "framework/sjis_text.h"
 #include "kvr2014_ids.h"
@@ -16,14 +17,12 @@ bool CUnitNamePopupDlg::Create() {
 
 void CUnitNamePopupDlg::SetUnitName(std::string_view sjis) {
     text_.assign(sjis.substr(0, DbcsSafeLength(sjis, kTextLimit)));
-    if (hwnd() != nullptr) InvalidateRect(hwnd(), nullptr, TRUE);
+    if (hwnd() != nullptr) Invalidate();
 }
 
 bool CUnitNamePopupDlg::OnPaint() {
     fw::PaintDC dc(hwnd());
-    const std::wstring wide = fw::ToWide(text_);
-    TextOutW(dc.get(), 2 * g_charWidth, g_rowHeight / 2, wide.c_str(),
-             static_cast<int>(wide.size()));
+    fw::DcOps(dc.get()).TextAt(2 * g_charWidth, g_rowHeight / 2, text_);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/edition.h"
 #include "app/window_layout.h"
+#include "framework/dc_ops.h"
 #include "framework/resources.h"
 #include "framework/window_text.h"
 #include "kvr2014_ids.h"
@@ -37,7 +38,7 @@ bool CVersionInfoDlg::OnPaint() {
     const SIZE size = fw::BitmapSize(bitmap_.get());
     fw::MemoryDC memory(dc.get());
     fw::SelectGuard select(memory.get(), bitmap_.get());
-    BitBlt(dc.get(), 0, 0, size.cx, size.cy, memory.get(), 0, 0, SRCCOPY);
+    fw::DcOps(dc.get()).CopyFrom(0, 0, size.cx, size.cy, memory.get(), 0, 0);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "app/show_message.h"
 #include "framework/message_box.h"
 #include "framework/message_pump.h"
+#include "framework/window_tree.h"
 
 namespace kvr::app {
 
@@ -14,7 +15,7 @@ WinHost::~WinHost() {
 }
 
 void WinHost::ShowText(std::string_view text, std::string_view caption, MessageIcon icon) {
-    fw::MessageBoxSjis(GetActiveWindow(), text, caption, MB_TASKMODAL | MessageIconFlags(icon));
+    fw::MessageBoxSjis(fw::ActiveWindow(), text, caption, MB_TASKMODAL | MessageIconFlags(icon));
 }
 
 void WinHost::ShowNumberedMessage(int number) {
@@ -22,7 +23,7 @@ void WinHost::ShowNumberedMessage(int number) {
 }
 
 bool WinHost::AskYesNo(std::string_view text, std::string_view caption) {
-    return fw::MessageBoxSjis(GetActiveWindow(), text, caption,
+    return fw::MessageBoxSjis(fw::ActiveWindow(), text, caption,
                               MB_TASKMODAL | MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
@@ -30,7 +31,7 @@ void WinHost::BeginProgress(std::string_view text) {
     EndProgress();
     cancelRequested_ = false;
     auto progress = std::make_unique<CProgressDlg>();
-    if (progress->Create(GetActiveWindow()) == 0) return;
+    if (progress->Create(fw::ActiveWindow()) == 0) return;
     progress->SetStatus(text);
     progress_ = std::move(progress);
 }

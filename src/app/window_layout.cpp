@@ -2,6 +2,7 @@
 
 #include "app/display_fonts.h"
 #include "base/screen_layout.h"
+#include "framework/window_ops.h"
 
 namespace kvr::app {
 
@@ -11,13 +12,16 @@ namespace {
 fw::Font g_buttonFont;
 
 void Place(HWND button, const PixelBox& box) {
-    MoveWindow(button, box.x, box.y, box.width, box.height, TRUE);
+    fw::WindowRef(button).Move(box.x, box.y, box.width, box.height);
 }
 
 bool PrepareButton(HWND view, HWND button, RECT& client, int mode) {
     if (button == nullptr) return false;
-    SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(BottomButtonFont()), TRUE);
-    return mode != -1 && GetClientRect(view, &client);
+    fw::WindowRef(button).SetFont(BottomButtonFont());
+    const fw::WindowRef owner(view);
+    if (mode == -1 || !owner.IsAlive()) return false;
+    client = owner.ClientRect();
+    return true;
 }
 
 }  // namespace
@@ -43,12 +47,13 @@ void PlaceBottomButtonFixed(HWND view, HWND button, int slot, int count, int mod
 }
 
 void CenterWindowOnScreen(HWND window) {
-    RECT rect{};
-    if (!GetWindowRect(window, &rect)) return;
+    const fw::WindowRef target(window);
+    if (!target.IsAlive()) return;
+    const RECT rect = target.BoundsOnScreen();
     const PixelBox box =
-        CenteredOnScreen(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+        CenteredOnScreen(fw::SystemMetric(SM_CXSCREEN), fw::SystemMetric(SM_CYSCREEN),
                          rect.right - rect.left, rect.bottom - rect.top);
-    SetWindowPos(window, nullptr, box.x, box.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    target.SetPosition(nullptr, box.x, box.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace kvr::app

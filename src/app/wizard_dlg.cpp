@@ -11,8 +11,11 @@
 #include "app_rules/environment_file.h"
 #include "app_rules/wizard_steps.h"
 #include "base/window_messages.h"
+#include "framework/dc_ops.h"
 #include "framework/gdi.h"
+#include "framework/gdi_making.h"
 #include "framework/message_box.h"
+#include "framework/scroll_bar_control.h"
 #include "framework/sjis_text.h"
 #include "navigation_ids.h"
 
@@ -54,8 +57,8 @@ constexpr StepText kStepTexts[kWizardLastStep + 1] = {
 };
 
 HBRUSH GuideBrush() {
-    static HBRUSH brush = CreateSolidBrush(kGuideBackground);
-    return brush;
+    static const fw::Brush brush = fw::SolidBrush(kGuideBackground);
+    return brush.get();
 }
 
 HWND MainFrameWindow() {
@@ -67,23 +70,19 @@ HWND MainFrameWindow() {
 CWizardDlg::CWizardDlg() : fw::Dialog(IDD_WIZARD) {}
 
 RECT CWizardDlg::GuideArea() const {
-    RECT area{};
-    HWND guide = Item(IDC_WIZARD_GUIDE);
-    if (guide == nullptr) return area;
-    GetWindowRect(guide, &area);
-    MapWindowPoints(nullptr, hwnd(), reinterpret_cast<POINT*>(&area), 2);
-    InflateRect(&area, -1, -1);
-    return area;
+    const fw::WindowRef guide(Item(IDC_WIZARD_GUIDE));
+    if (!guide) return RECT{};
+    const RECT area = guide.RectInParent();
+    return RECT{area.left + 1, area.top + 1, area.right - 1, area.bottom - 1};
 }
 
 int CWizardDlg::GuideHeight() const {
     const RECT area = GuideArea();
-    RECT text{0, 0, area.right - area.left - 8, 0};
     fw::ClientDC dc(hwnd());
-    fw::SelectGuard font(dc.get(), reinterpret_cast<HFONT>(SendMessageW(hwnd(), WM_GETFONT, 0, 0)));
-    const std::wstring guide = fw::ToWide(kStepTexts[WizardStepOf(step_).step].guide);
-    DrawTextW(dc.get(), guide.c_str(), static_cast<int>(guide.size()), &text,
-              DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    fw::SelectGuard font(dc.get(), CurrentFont());
+    const RECT text = fw::DcOps(dc.get()).DrawTextIn(kStepTexts[WizardStepOf(step_).step].guide,
+                                                     RECT{0, 0, area.right - area.left - 8, 0},
+                                                     DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
     return text.bottom + 8;
 }
 
@@ -99,11 +98,11 @@ void CWizardDlg::ShowStep() {
     if (CKvrv8App* app = CKvrv8App::Instance()) {
         for (int type : WizardStepScreens()) app->Opener().CloseScreensOfType(type);
     }
-    ShowWindow(Item(IDC_WIZARD_ALWAYS), SW_HIDE);
+    always_.Hide();
     SetItemText(IDC_WIZARD_BACK, "<< 戻る(&B)");
     SetItemText(IDC_WIZARD_NEXT, "次へ(&N) >>");
-    ShowWindow(Item(IDC_WIZARD_BACK), SW_SHOW);
-    ShowWindow(Item(IDC_WIZARD_NEXT), SW_SHOW);
+    fw::WindowRef(Item(IDC_WIZARD_BACK)).Show();
+    fw::WindowRef(Item(IDC_WIZARD_NEXT)).Show();
     startPage_ = false;
 
     const WizardStep& step = WizardStepOf(step_);
@@ -111,22 +110,21 @@ void CWizardDlg::ShowStep() {
     SetItemText(IDC_WIZARD_TITLE, kStepTexts[step_].title);
     if (step_ == kWizardStartPage) {
         startPage_ = true;
-        ShowWindow(Item(IDC_WIZARD_ALWAYS), SW_SHOW);
+        always_.Show();
         always_.SetChecked(g_wizardAtStartup == 1);
         SetItemText(IDC_WIZARD_BACK, "最初から");
         SetItemText(IDC_WIZARD_NEXT, "続きから");
     } else if (step.saveDialog) {
         if (g_saveDialog != nullptr) g_saveDialog(hwnd());
     } else if (step.command != 0 && MainFrameWindow() != nullptr) {
-        PostMessageW(MainFrameWindow(), WM_COMMAND, MAKEWPARAM(step.command, 0), 0);
+        fw::WindowRef(MainFrameWindow()).Post(WM_COMMAND, MAKEWPARAM(step.command, 0));
     }
-    if (step.hideNext) ShowWindow(Item(IDC_WIZARD_NEXT), SW_HIDE);
+    if (step.hideNext) fw::WindowRef(Item(IDC_WIZARD_NEXT)).Hide();
 
     const RECT area = GuideArea();
     scrollMax_ = std::max(0, GuideHeight() - static_cast<int>(area.bottom - area.top));
-    SCROLLINFO info{sizeof info, SIF_RANGE | SIF_POS | SIF_PAGE, 0, scrollMax_, 0, 0, 0};
-    SetScrollInfo(Item(IDC_WIZARD_SCROLL), SB_CTL, &info, TRUE);
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    fw::ScrollBarControl(Item(IDC_WIZARD_SCROLL)).SetRangePageAndPosition(0, scrollMax_, 0, 0);
+    Invalidate();
     CenterWindowOnScreen(hwnd());
 }
 
@@ -186,26 +184,26 @@ bool CWizardDlg::OnCommand(int id, int code, HWND control) {
 
 bool CWizardDlg::OnPaint() {
     fw::PaintDC paint(hwnd());
-    HDC dc = paint.get();
-    RECT area = GuideArea();
-    FillRect(dc, &area, GuideBrush());
-    const int saved = SaveDC(dc);
-    IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
-    SetBkMode(dc, TRANSPARENT);
-    SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd(), WM_GETFONT, 0, 0)));
-    const std::wstring guide = fw::ToWide(kStepTexts[step_].guide);
+    const fw::DcOps dc(paint.get());
+    const RECT area = GuideArea();
+    dc.FillSolid(area, kGuideBackground);
+    const int saved = dc.Save();
+    dc.ClipTo(area);
+    dc.SetTransparent();
+    fw::SelectGuard font(dc.get(), CurrentFont());
     const int height = GuideHeight();
     const int areaHeight = area.bottom - area.top;
     // A short guide stands in the middle of its area; a long one scrolls.
     const int top =
         height <= areaHeight ? area.top + (areaHeight - height) / 2 : area.top - scroll_;
-    RECT text{area.left + 4, top + 4, area.right - 4, top + height};
-    DrawTextW(dc, guide.c_str(), static_cast<int>(guide.size()), &text, DT_WORDBREAK | DT_NOPREFIX);
-    RestoreDC(dc, saved);
+    dc.DrawTextIn(kStepTexts[step_].guide,
+                  RECT{area.left + 4, top + 4, area.right - 4, top + height},
+                  DT_WORDBREAK | DT_NOPREFIX);
+    dc.Restore(saved);
     return true;
 }
 
-void CWizardDlg::OnVScroll(int code, int position) {
+bool CWizardDlg::OnVScroll(int code, int position, HWND) {
     int next = scroll_;
     switch (code) {
         case SB_LINEUP:
@@ -231,23 +229,23 @@ void CWizardDlg::OnVScroll(int code, int position) {
             next = scrollMax_;
             break;
         default:
-            return;
+            return true;
     }
     scroll_ = std::clamp(next, 0, scrollMax_);
-    SetScrollPos(Item(IDC_WIZARD_SCROLL), SB_CTL, scroll_, TRUE);
-    const RECT area = GuideArea();
-    InvalidateRect(hwnd(), &area, FALSE);
+    fw::ScrollBarControl(Item(IDC_WIZARD_SCROLL)).SetPosition(scroll_);
+    InvalidateArea(GuideArea(), false);
+    return true;
 }
 
 bool CWizardDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
-        case WM_VSCROLL:
-            OnVScroll(LOWORD(wParam), HIWORD(wParam));
-            return true;
+        // Every static of the page takes the guide's colours, and none of them
+        // has an object of its own to take them through reflection.
         case WM_CTLCOLORSTATIC:
-            SetBkColor(reinterpret_cast<HDC>(wParam), kGuideBackground);
+            fw::DcOps(reinterpret_cast<HDC>(wParam)).SetBackColour(kGuideBackground);
             result = reinterpret_cast<LRESULT>(GuideBrush());
             return true;
+        // The program's own message: the step it carries is not used.
         case WM_USER_WIZARD_START:
             return true;
         default:
@@ -268,8 +266,8 @@ void OpenWizard() {
         g_wizardShown = 0;
         return;
     }
-    PostMessageW(wizard->hwnd(), WM_USER_WIZARD_START, kWizardStartWord, g_wizardStep);
-    ShowWindow(wizard->hwnd(), SW_SHOW);
+    wizard->Post(WM_USER_WIZARD_START, kWizardStartWord, g_wizardStep);
+    wizard->Show();
     g_wizard = std::move(wizard);
 }
 

@@ -23,6 +23,7 @@ class CWizardDlg : public fw::Dialog {
     bool OnInitDialog() override;
     bool OnCommand(int id, int code, HWND control) override;
     bool OnPaint() override;
+    bool OnVScroll(int code, int position, HWND control) override;
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     void OnOK() override {}
     void OnCancel() override;
@@ -32,7 +33,6 @@ class CWizardDlg : public fw::Dialog {
     void OnBack();
     void OnNext();
     void OnAlwaysStart();
-    void OnVScroll(int code, int position);
     RECT GuideArea() const;
     int GuideHeight() const;
 

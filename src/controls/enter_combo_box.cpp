@@ -8,16 +8,16 @@ bool CEnterComboBox::PreTranslateMessage(MSG& message) {
     if (message.message != WM_KEYDOWN) return false;
     if (message.wParam != VK_RETURN && message.wParam != VK_ESCAPE) return false;
     g_comboKeySent = 1;
-    SendMessageW(GetParent(hwnd()), WM_KEYDOWN, message.wParam, 0);
+    fw::WindowRef(ParentHandle()).Send(WM_KEYDOWN, message.wParam);
     return true;
 }
 
 bool CEnterComboBox::OnReflectedCommand(int code) {
     if (code != CBN_KILLFOCUS) return false;
-    HWND parent = GetParent(hwnd());
+    const fw::WindowRef parent(ParentHandle());
     const bool keySent = g_comboKeySent != 0;
     g_comboKeySent = 0;
-    if (!keySent) SendMessageW(parent, WM_KEYDOWN, VK_RETURN, 0);
+    if (!keySent) parent.Send(WM_KEYDOWN, VK_RETURN);
     return true;
 }
 

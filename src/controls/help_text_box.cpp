@@ -1,5 +1,7 @@
 #include "controls/help_text_box.h"
 
+#include "framework/dc_ops.h"
+
 namespace kvr {
 
 bool CHelpTextBox::AttachHelp(HWND parent, int id) {
@@ -11,7 +13,7 @@ bool CHelpTextBox::AttachHelp(HWND parent, int id) {
 bool CHelpTextBox::OnReflectedCtlColor(HDC dc, UINT ctlType, HBRUSH& brush) {
     // A read-only edit asks for the colours of a static control.
     if (ctlType != CTLCOLOR_STATIC && ctlType != CTLCOLOR_EDIT) return false;
-    SetBkColor(dc, kBackground);
+    fw::DcOps(dc).SetBackColour(kBackground);
     brush = brush_.get();
     return true;
 }

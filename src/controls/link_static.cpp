@@ -1,16 +1,17 @@
 #include "controls/link_static.h"
 
-#include <shellapi.h>
-
-#include "framework/sjis_text.h"
+#include "framework/cursors.h"
+#include "framework/dc_ops.h"
+#include "framework/gdi_making.h"
+#include "framework/gdi_stock.h"
+#include "framework/shell_open.h"
 
 namespace kvr::controls {
 
 namespace {
 
 void ShellOpen(const std::string& sjis) {
-    // What the shell does with the text is its own affair; a failure is not reported.
-    ShellExecuteW(nullptr, L"open", fw::ToWide(sjis).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    fw::ShellOpen(sjis);
 }
 
 CLinkStatic::Opener g_opener = &ShellOpen;
@@ -24,15 +25,15 @@ CLinkStatic::Opener CLinkStatic::SetOpener(Opener opener) {
 }
 
 CLinkStatic::CLinkStatic()
-    : textColour_(GetSysColor(COLOR_WINDOWTEXT)),
-      backBrush_(CreateSolidBrush(GetSysColor(COLOR_BTNFACE))) {
-    GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof(logFont_), &logFont_);
-    font_.Reset(CreateFontIndirectW(&logFont_));
-}
+    : textColour_(fw::SystemColour(COLOR_WINDOWTEXT)),
+      backBrush_(fw::SolidBrush(fw::SystemColour(COLOR_BTNFACE))),
+      logFont_(fw::DescriptionOf(fw::StockObject(DEFAULT_GUI_FONT))),
+      font_(fw::FontFrom(logFont_)) {}
 
 void CLinkStatic::RedrawNow() {
-    if (hwnd() != nullptr)
-        RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    if (hwnd() == nullptr) return;
+    Invalidate();
+    UpdateNow();
 }
 
 CLinkStatic& CLinkStatic::SetTextColour(COLORREF colour) {
@@ -42,19 +43,18 @@ CLinkStatic& CLinkStatic::SetTextColour(COLORREF colour) {
 }
 
 CLinkStatic& CLinkStatic::SetBackColour(COLORREF colour) {
-    backBrush_.Reset(CreateSolidBrush(colour));
+    backBrush_ = fw::SolidBrush(colour);
     return *this;
 }
 
 CLinkStatic& CLinkStatic::SetUnderline(int flag) {
     logFont_.lfUnderline = flag != 0 ? TRUE : FALSE;
-    fw::Font font(CreateFontIndirectW(&logFont_));
+    fw::Font font = fw::FontFrom(logFont_);
     if (font) {
         // The control keeps drawing with its own font where the system picks
         // the font before asking for colours; it gets the new one before the
         // old one goes.
-        if (hwnd() != nullptr)
-            SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
+        if (hwnd() != nullptr) SetFont(font.get(), false);
         font_ = std::move(font);
     }
     RedrawNow();
@@ -64,9 +64,9 @@ CLinkStatic& CLinkStatic::SetUnderline(int flag) {
 CLinkStatic& CLinkStatic::SetNotify(int flag) {
     notify_ = flag;
     if (hwnd() != nullptr) {
-        LONG_PTR style = GetWindowLongPtrW(hwnd(), GWL_STYLE);
+        LONG_PTR style = Style();
         style = flag == 1 ? (style | SS_NOTIFY) : (style & ~static_cast<LONG_PTR>(SS_NOTIFY));
-        SetWindowLongPtrW(hwnd(), GWL_STYLE, style);
+        SetStyle(style);
     }
     return *this;
 }
@@ -78,9 +78,10 @@ CLinkStatic& CLinkStatic::SetLinkCursor(HCURSOR cursor) {
 
 bool CLinkStatic::OnReflectedCtlColor(HDC dc, UINT ctlType, HBRUSH& brush) {
     if (ctlType == CTLCOLOR_STATIC) {
-        SelectObject(dc, font_.get());
-        SetTextColor(dc, textColour_);
-        SetBkMode(dc, TRANSPARENT);
+        const fw::DcOps ops(dc);
+        ops.Select(font_.get());
+        ops.SetTextColour(textColour_);
+        ops.SetTransparent();
     }
     brush = backBrush_.get();
     return true;
@@ -94,7 +95,7 @@ bool CLinkStatic::OnMouseButton(UINT message, int, int) {
 
 bool CLinkStatic::OnSetCursor(HWND, UINT, UINT) {
     if (cursor_ == nullptr) return false;
-    SetCursor(cursor_);
+    fw::ShowCursorShape(cursor_);
     return true;
 }
 

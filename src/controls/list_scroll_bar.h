@@ -24,7 +24,11 @@ class ListScrollBar final : public ScrollBarPort {
 
     // This bar when a WM_VSCROLL came from it, else nullptr, for OnVScroll.
     const ScrollBarPort* FromMessage(LPARAM lParam) const {
-        return reinterpret_cast<HWND>(lParam) == bar_ && bar_ != nullptr ? this : nullptr;
+        return FromControl(reinterpret_cast<HWND>(lParam));
+    }
+    // The same for the control a scroll hook names.
+    const ScrollBarPort* FromControl(HWND control) const {
+        return control == bar_ && bar_ != nullptr ? this : nullptr;
     }
 
     void Move(int x, int y, int width, int height) override;

@@ -1,6 +1,8 @@
 #include "controls/num_input_dlg.h"
 
 #include "common_controls_ids.h"
+#include "framework/keyboard_state.h"
+#include "framework/window_tree.h"
 
 namespace kvr::controls {
 
@@ -8,12 +10,11 @@ CNumInputDlg::CNumInputDlg(HWND parent, HINSTANCE instance)
     : fw::Dialog(IDD_NUM_INPUT, instance), parent_(parent) {}
 
 void CNumInputDlg::Place() {
-    RECT box{};
-    GetWindowRect(hwnd(), &box);
+    const RECT box = BoundsOnScreen();
     const PadPlacement at =
         PlaceNumInputPad(x, y, charWidth, box.right - box.left, box.bottom - box.top,
-                         GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-    SetWindowPos(hwnd(), nullptr, at.left, at.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+                         fw::SystemMetric(SM_CXSCREEN), fw::SystemMetric(SM_CYSCREEN));
+    SetPosition(nullptr, at.left, at.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 }
 
 bool CNumInputDlg::OnInitDialog() {
@@ -25,7 +26,7 @@ bool CNumInputDlg::OnInitDialog() {
     value = pad_.value;
     SetItemText(IDC_NUM_VALUE, pad_.Display());
     SetItemText(IDC_NUM_RANGE, pad_.RangeText());
-    EnableWindow(Item(IDC_NUM_SIGN), allowNegative == 1);
+    fw::WindowRef(Item(IDC_NUM_SIGN)).Enable(allowNegative == 1);
     return true;
 }
 
@@ -63,15 +64,15 @@ bool CNumInputDlg::OnCommand(int id, int code, HWND control) {
 }
 
 void CNumInputDlg::Focus(int id) {
-    if (HWND item = Item(id)) SetFocus(item);
+    if (const fw::WindowRef item{Item(id)}) item.Focus();
 }
 
 bool CNumInputDlg::PreTranslateMessage(MSG& message) {
     if (message.message != WM_KEYDOWN || !IsAlive() ||
-        (message.hwnd != hwnd() && !IsChild(hwnd(), message.hwnd)))
+        (message.hwnd != hwnd() && !fw::IsInside(hwnd(), message.hwnd)))
         return fw::Dialog::PreTranslateMessage(message);
     const UINT key = static_cast<UINT>(message.wParam);
-    const bool numLock = (GetKeyState(VK_NUMLOCK) & 1) != 0;
+    const bool numLock = fw::IsKeyToggled(VK_NUMLOCK);
     auto digit = [&](int d) {
         Focus(d == 0 ? IDC_NUM_DIGIT0 : IDC_NUM_DIGIT1 + d - 1);
         ShowValue(d);
@@ -91,7 +92,7 @@ bool CNumInputDlg::PreTranslateMessage(MSG& message) {
             return true;
         }
     }
-    const bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+    const bool shift = fw::IsKeyHeld(VK_SHIFT);
     if (shift && key == VK_OEM_PLUS) {
         // Shift with the ';' '+' key: the sign turns positive, the key goes on.
         Focus(IDC_NUM_SIGN);

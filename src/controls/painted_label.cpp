@@ -1,7 +1,7 @@
 #include "controls/painted_label.h"
 
+#include "framework/dc_ops.h"
 #include "framework/gdi.h"
-#include "framework/sjis_text.h"
 
 namespace kvr::controls {
 
@@ -16,22 +16,19 @@ UINT CPaintedLabel::StyleToDrawFlags(DWORD style) {
 
 void CPaintedLabel::SetTextRedraw(std::string_view sjis) {
     SetText(sjis);
-    RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    Invalidate();
+    UpdateNow();
 }
 
 bool CPaintedLabel::OnPaint() {
     fw::PaintDC dc(hwnd());
-    RECT client{};
-    GetClientRect(hwnd(), &client);
-    FillRect(dc.get(), &client, GetSysColorBrush(COLOR_BTNFACE));
-    SetBkMode(dc.get(), TRANSPARENT);
-    const auto font = reinterpret_cast<HFONT>(SendMessageW(hwnd(), WM_GETFONT, 0, 0));
-    fw::SelectGuard select(dc.get(), font);
+    const RECT client = ClientRect();
+    const fw::DcOps ops(dc.get());
+    ops.FillSystem(client, COLOR_BTNFACE);
+    ops.SetTransparent();
+    fw::SelectGuard select(dc.get(), CurrentFont());
     // The whole text, however long: the ellipsis shortens only what is drawn.
-    const std::wstring text = fw::ToWide(GetText());
-    const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(hwnd(), GWL_STYLE));
-    DrawTextW(dc.get(), text.c_str(), static_cast<int>(text.size()), &client,
-              StyleToDrawFlags(style));
+    ops.DrawTextIn(GetText(), client, StyleToDrawFlags(static_cast<DWORD>(Style())));
     return true;
 }
 

@@ -4,17 +4,15 @@
 
 #include "base/dbcs.h"
 #include "framework/child_control.h"
+#include "framework/edit_text.h"
+#include "framework/program_pauses.h"
 #include "framework/sjis_text.h"
 
 namespace kvr::controls {
 namespace {
 
 std::wstring WideText(HWND edit) {
-    const int length = GetWindowTextLengthW(edit);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    const int got = GetWindowTextW(edit, text.data(), length + 1);
-    text.resize(static_cast<std::size_t>(got > 0 ? got : 0));
-    return text;
+    return fw::EditText(edit).Text();
 }
 
 int SjisBytes(std::wstring_view wide) {
@@ -34,18 +32,17 @@ void SharedEdit::Begin(const Place& place, int limitBytes, std::string_view text
     if (!IsAlive()) return;
     limitBytes_ = limitBytes;
     HFONT chosen = font == Font::kSmall ? smallFont_ : displayFont_;
-    if (chosen != nullptr)
-        SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(chosen), FALSE);
+    if (chosen != nullptr) SetFont(chosen, false);
     const std::string_view kept =
         text.substr(0, DbcsSafeLength(text, static_cast<std::size_t>(std::max(limitBytes, 0))));
     accepted_ = fw::ToWide(kept);
     restoring_ = true;
-    SetWindowTextW(hwnd(), accepted_.c_str());
+    fw::EditText(hwnd()).SetText(accepted_);
     restoring_ = false;
-    MoveWindow(hwnd(), place.x, place.y, place.width, place.height, TRUE);
-    ShowWindow(hwnd(), SW_SHOW);
-    SetFocus(hwnd());
-    SendMessageW(hwnd(), EM_SETSEL, 0, -1);
+    Move(place.x, place.y, place.width, place.height);
+    Show();
+    Focus();
+    fw::EditText(hwnd()).Select(0, -1);
 }
 
 std::string SharedEdit::Text(int maxBytes) const {
@@ -57,10 +54,9 @@ std::string SharedEdit::Text(int maxBytes) const {
 void SharedEdit::Selection(int& start, int& end) const {
     start = end = 0;
     if (!IsAlive()) return;
-    DWORD wideStart = 0;
-    DWORD wideEnd = 0;
-    SendMessageW(hwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&wideStart),
-                 reinterpret_cast<LPARAM>(&wideEnd));
+    const POINT selection = fw::EditText(hwnd()).Selection();
+    const DWORD wideStart = static_cast<DWORD>(selection.x);
+    const DWORD wideEnd = static_cast<DWORD>(selection.y);
     const std::wstring text = WideText(hwnd());
     const auto prefix = [&](DWORD n) {
         return SjisBytes(std::wstring_view(text).substr(0, std::min<std::size_t>(n, text.size())));
@@ -70,7 +66,7 @@ void SharedEdit::Selection(int& start, int& end) const {
 }
 
 void SharedEdit::Hide() {
-    if (IsAlive()) ShowWindow(hwnd(), SW_HIDE);
+    if (IsAlive()) fw::Window::Hide();
 }
 
 bool SharedEdit::OnReflectedCommand(int code) {
@@ -86,10 +82,10 @@ bool SharedEdit::OnReflectedCommand(int code) {
     while (common < accepted_.size() && common < text.size() && accepted_[common] == text[common])
         ++common;
     restoring_ = true;
-    SetWindowTextW(hwnd(), accepted_.c_str());
+    fw::EditText(hwnd()).SetText(accepted_);
     restoring_ = false;
-    SendMessageW(hwnd(), EM_SETSEL, common, common);
-    MessageBeep(MB_OK);
+    fw::EditText(hwnd()).Select(static_cast<int>(common), static_cast<int>(common));
+    fw::RefusalSound();
     return false;
 }
 
