@@ -25,9 +25,9 @@ constexpr int kOtherNamesBar = 456;
 
 }  // namespace
 
-CKvw610v::CKvw610v() : CScreenView(IDD_OTHER_NAMES, kOtherNamesScreen) {}
+COtherNamesView::COtherNamesView() : CScreenView(IDD_OTHER_NAMES, kOtherNamesScreen) {}
 
-void CKvw610v::OnInitialUpdate() {
+void COtherNamesView::OnInitialUpdate() {
     CScreenView::OnInitialUpdate();
     SetListTableMode(list_, CNameCodeListTable::kOtherNames);
     list_.top = app::g_rowHeight;
@@ -37,7 +37,7 @@ void CKvw610v::OnInitialUpdate() {
     if (bar_.hwnd() != nullptr) SetFocus(bar_.hwnd());
 }
 
-void CKvw610v::LayoutList() {
+void COtherNamesView::LayoutList() {
     if (bar_.hwnd() == nullptr) return;
     RECT client{};
     GetClientRect(hwnd(), &client);
@@ -47,14 +47,14 @@ void CKvw610v::LayoutList() {
     });
 }
 
-bool CKvw610v::OnSize(UINT, int, int) {
+bool COtherNamesView::OnSize(UINT, int, int) {
     if (list_.lineHeight == 0) return false;
     LayoutList();
     InvalidateRect(hwnd(), nullptr, TRUE);
     return false;
 }
 
-bool CKvw610v::OnPaint() {
+bool COtherNamesView::OnPaint() {
     PaintCanvas(hwnd(), DisplayFont(hwnd()), [&](Canvas& canvas) {
         list_.DrawHeader(canvas);
         list_.DrawRows(canvas);
@@ -62,7 +62,7 @@ bool CKvw610v::OnPaint() {
     return true;
 }
 
-bool CKvw610v::OnMouseButton(UINT message, int x, int y) {
+bool COtherNamesView::OnMouseButton(UINT message, int x, int y) {
     if (message == WM_LBUTTONDOWN) {
         if (list_.HitTest(x, y) >= 0) InvalidateRect(hwnd(), nullptr, FALSE);
         return true;
@@ -76,7 +76,7 @@ bool CKvw610v::OnMouseButton(UINT message, int x, int y) {
     return false;
 }
 
-void CKvw610v::OnDoubleClickRow(int row) {
+void COtherNamesView::OnDoubleClickRow(int row) {
     const std::vector<int> entries = OtherNameEntries();
     if (row < 0 || row >= static_cast<int>(entries.size())) return;
     // The entry is found again by its code: the rows are the 'Z' entries in order.
@@ -93,7 +93,7 @@ void CKvw610v::OnDoubleClickRow(int row) {
     InvalidateRect(hwnd(), nullptr, FALSE);
 }
 
-bool CKvw610v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+bool COtherNamesView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (message == WM_VSCROLL) {
         const int code = LOWORD(wParam);
         const int position = static_cast<short>(HIWORD(wParam));
@@ -113,14 +113,15 @@ bool CKvw610v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& re
     return true;
 }
 
-bool CKvw610v::OnSetCursor(HWND window, UINT hitTest, UINT message) {
+bool COtherNamesView::OnSetCursor(HWND window, UINT hitTest, UINT message) {
     return app::OnSetCursor(window, hitTest, message);
 }
 
 void RegisterOtherNamesScreen() {
-    app::ScreenOpener::AddStartupViewFactory(
-        kOtherNamesScreen,
-        [](int) -> std::unique_ptr<app::CScreenView> { return std::make_unique<CKvw610v>(); });
+    app::ScreenOpener::AddStartupViewFactory(kOtherNamesScreen,
+                                             [](int) -> std::unique_ptr<app::CScreenView> {
+                                                 return std::make_unique<COtherNamesView>();
+                                             });
 }
 
 }  // namespace kvr::master_ui

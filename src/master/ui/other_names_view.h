@@ -1,4 +1,4 @@
-// その他名称 (screen 102): the reserved names of the dictionary one a row,
+// Screen 102, その他名称: the reserved names of the dictionary one a row,
 // painted on the screen's own client area; a double click renames one in
 // "その他名称設定".
 #pragma once
@@ -11,9 +11,9 @@
 
 namespace kvr::master_ui {
 
-class CKvw610v final : public app::CScreenView {
+class COtherNamesView final : public app::CScreenView {
   public:
-    CKvw610v();
+    COtherNamesView();
 
     void OnInitialUpdate() override;
     const CNameCodeListTable& List() const { return list_; }

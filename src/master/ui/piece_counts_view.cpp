@@ -39,10 +39,10 @@ int DetailCommandOf(int countsType) {
     }
 }
 
-CKvw210v::CKvw210v(int screenType)
+CPieceCountsView::CPieceCountsView(int screenType)
     : CPrintedScreenView(IDD_PIECE_COUNTS, screenType), printer_(screenType) {}
 
-void CKvw210v::OnInitialUpdate() {
+void CPieceCountsView::OnInitialUpdate() {
     CScreenView::OnInitialUpdate();
     // The counters follow the pieces as they are now.
     PreparePieceCounts(ScreenType());
@@ -58,7 +58,7 @@ void CKvw210v::OnInitialUpdate() {
     if (bar_.hwnd() != nullptr) SetFocus(bar_.hwnd());
 }
 
-void CKvw210v::LayoutList() {
+void CPieceCountsView::LayoutList() {
     if (bar_.hwnd() == nullptr) return;
     RECT client{};
     GetClientRect(hwnd(), &client);
@@ -68,14 +68,14 @@ void CKvw210v::LayoutList() {
     });
 }
 
-bool CKvw210v::OnSize(UINT, int, int) {
+bool CPieceCountsView::OnSize(UINT, int, int) {
     if (list_.lineHeight == 0) return false;
     LayoutList();
     InvalidateRect(hwnd(), nullptr, TRUE);
     return false;
 }
 
-bool CKvw210v::OnPaint() {
+bool CPieceCountsView::OnPaint() {
     g_currentScreenType = ScreenType();
     PaintCanvas(hwnd(), DisplayFont(hwnd()), [&](Canvas& canvas) {
         list_.DrawHeader(canvas);
@@ -84,7 +84,7 @@ bool CKvw210v::OnPaint() {
     return true;
 }
 
-bool CKvw210v::OnMouseButton(UINT message, int x, int y) {
+bool CPieceCountsView::OnMouseButton(UINT message, int x, int y) {
     if (message == WM_LBUTTONDOWN) {
         if (list_.HitTest(x, y) >= 0) InvalidateRect(hwnd(), nullptr, FALSE);
         return true;
@@ -98,12 +98,12 @@ bool CKvw210v::OnMouseButton(UINT message, int x, int y) {
     return false;
 }
 
-void CKvw210v::OpenDetail(int row) {
+void CPieceCountsView::OpenDetail(int row) {
     g_pieceDetailRow = row + 1;
     app::ReplaceScreen(hwnd(), DetailCommandOf(ScreenType()));
 }
 
-bool CKvw210v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+bool CPieceCountsView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (message != WM_VSCROLL) return false;
     if (controls::ScrollByMessage(list_, bar_, wParam, lParam))
         InvalidateRect(hwnd(), nullptr, FALSE);
@@ -111,7 +111,7 @@ bool CKvw210v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& re
     return true;
 }
 
-std::string CKvw210v::DocumentTitle() const {
+std::string CPieceCountsView::DocumentTitle() const {
     return ScreenCaptionOf(ScreenType());
 }
 
@@ -119,13 +119,13 @@ void RegisterPieceScreens() {
     for (int type : {kPiecesByTeacher, kPiecesByClass, kPiecesByRoom}) {
         app::ScreenOpener::AddStartupViewFactory(type,
                                                  [](int t) -> std::unique_ptr<app::CScreenView> {
-                                                     return std::make_unique<CKvw210v>(t);
+                                                     return std::make_unique<CPieceCountsView>(t);
                                                  });
     }
     for (int type : {kPieceDetailOfTeacher, kPieceDetailOfClass, kPieceDetailOfRoom}) {
         app::ScreenOpener::AddStartupViewFactory(type,
                                                  [](int t) -> std::unique_ptr<app::CScreenView> {
-                                                     return std::make_unique<CKvw240v>(t);
+                                                     return std::make_unique<CPieceDetailView>(t);
                                                  });
     }
 }

@@ -69,7 +69,7 @@ const char* PieceDetailTitle(int screenType) {
     }
 }
 
-CKvw240v::CKvw240v(int screenType)
+CPieceDetailView::CPieceDetailView(int screenType)
     : CPrintedScreenView(IDD_PIECE_DETAIL, screenType), printer_(screenType) {
     const auto addable = [this](fw::CommandState& state) {
         state.Enable(ScreenType() != kPieceDetailOfRoom);
@@ -89,7 +89,7 @@ CKvw240v::CKvw240v(int screenType)
     OnCommandId(IDC_PIECE_DETAILED, [this] { OnDetailedView(); });
 }
 
-int CKvw240v::BaseMode() const {
+int CPieceDetailView::BaseMode() const {
     switch (ScreenType()) {
         case kPieceDetailOfClass:
             return 2;
@@ -100,11 +100,11 @@ int CKvw240v::BaseMode() const {
     }
 }
 
-std::string CKvw240v::DocumentTitle() const {
+std::string CPieceDetailView::DocumentTitle() const {
     return PieceDetailTitle(ScreenType());
 }
 
-void CKvw240v::OnInitialUpdate() {
+void CPieceDetailView::OnInitialUpdate() {
     CScreenView::OnInitialUpdate();
     const int cw = app::g_charWidth;
     const int rh = app::g_rowHeight;
@@ -130,7 +130,7 @@ void CKvw240v::OnInitialUpdate() {
     CheckRadioButton(hwnd(), IDC_PIECE_COMPACT, IDC_PIECE_DETAILED, IDC_PIECE_COMPACT);
 }
 
-void CKvw240v::LayoutList() {
+void CPieceDetailView::LayoutList() {
     if (bar_.hwnd() == nullptr) return;
     RECT client{};
     GetClientRect(hwnd(), &client);
@@ -140,7 +140,7 @@ void CKvw240v::LayoutList() {
     });
 }
 
-void CKvw240v::LayoutPanel() {
+void CPieceDetailView::LayoutPanel() {
     const int cw = app::g_charWidth;
     const int rh = app::g_rowHeight;
     const std::vector<PanelRow> rows = PieceDetailPanel(ScreenType());
@@ -179,21 +179,21 @@ void CKvw240v::LayoutPanel() {
     }
 }
 
-void CKvw240v::Refresh() {
+void CPieceDetailView::Refresh() {
     CollectDetailPieces(ScreenType());
     LayoutList();
     LayoutPanel();
     InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
-bool CKvw240v::OnSize(UINT, int, int) {
+bool CPieceDetailView::OnSize(UINT, int, int) {
     if (list_.lineHeight == 0) return false;
     LayoutList();
     InvalidateRect(hwnd(), nullptr, TRUE);
     return false;
 }
 
-bool CKvw240v::OnPaint() {
+bool CPieceDetailView::OnPaint() {
     g_currentScreenType = ScreenType();
     PaintCanvas(hwnd(), DisplayFont(hwnd()), [&](Canvas& canvas) {
         if (app::g_nameLengthChanged != 0) {
@@ -209,13 +209,13 @@ bool CKvw240v::OnPaint() {
     return true;
 }
 
-bool CKvw240v::OnMouseButton(UINT message, int x, int y) {
+bool CPieceDetailView::OnMouseButton(UINT message, int x, int y) {
     if (message != WM_LBUTTONDOWN) return false;
     if (list_.HitTest(x, y) >= 0) InvalidateRect(hwnd(), nullptr, FALSE);
     return true;
 }
 
-bool CKvw240v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+bool CPieceDetailView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (message == WM_USER_PIECES_ADDED) {
         Refresh();
         result = 0;
@@ -228,7 +228,7 @@ bool CKvw240v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& re
     return true;
 }
 
-void CKvw240v::OnCompactView() {
+void CPieceDetailView::OnCompactView() {
     SetListTableMode(list_, BaseMode());
     list_.firstRow = 0;
     list_.currentRow = 0;
@@ -236,7 +236,7 @@ void CKvw240v::OnCompactView() {
     InvalidateRect(hwnd(), nullptr, FALSE);
 }
 
-void CKvw240v::OnDetailedView() {
+void CPieceDetailView::OnDetailedView() {
     SetListTableMode(list_, BaseMode() + 1);
     list_.firstRow = 0;
     list_.currentRow = 0;
@@ -244,12 +244,12 @@ void CKvw240v::OnDetailedView() {
     InvalidateRect(hwnd(), nullptr, FALSE);
 }
 
-bool CKvw240v::CanDelete() const {
+bool CPieceDetailView::CanDelete() const {
     if (ScreenType() == kPieceDetailOfRoom || list_.CountRows() == 0) return false;
     return IsListedPieceDeletable(g_pieceLists[0], list_.currentRow, list_.IsDetailed());
 }
 
-void CKvw240v::OnAdd(int what) {
+void CPieceDetailView::OnAdd(int what) {
     if (ScreenType() == kPieceDetailOfRoom) return;
     const bool teacher = ScreenType() == kPieceDetailOfTeacher;
     const int mode = AddModeOf(what, teacher);
@@ -261,7 +261,7 @@ void CKvw240v::OnAdd(int what) {
     dialog.DoModal(GetAncestor(hwnd(), GA_ROOT));
 }
 
-void CKvw240v::OnDeletePiece() {
+void CPieceDetailView::OnDeletePiece() {
     if (!CanDelete()) return;
     if (!CurrentHost().AskYesNo("削除してもよろしいですか。", DocumentTitle())) return;
     if (DeleteListedPiece(g_pieceLists[0], list_.currentRow, list_.IsDetailed()) != 0) return;
@@ -270,7 +270,7 @@ void CKvw240v::OnDeletePiece() {
     if (list_.currentRow >= rows) list_.currentRow = rows > 0 ? rows - 1 : 0;
 }
 
-void CKvw240v::OnDeleteAllPieces() {
+void CPieceDetailView::OnDeleteAllPieces() {
     if (!CanDelete()) return;
     if (!CurrentHost().AskYesNo("全てのﾃﾞｰﾀを削除してもよろしいですか。", DocumentTitle())) return;
     DeleteAllListedPieces(g_pieceLists[0]);
@@ -279,7 +279,7 @@ void CKvw240v::OnDeleteAllPieces() {
     Refresh();
 }
 
-void CKvw240v::OnDestroy() {
+void CPieceDetailView::OnDestroy() {
     CScreenView::OnDestroy();
     // The counts screen of the same kind comes back at this entity.
     if (app::g_frameClosing == 0) app::PostFrameCommand(CountsCommandOf(ScreenType()));

@@ -13,9 +13,9 @@
 
 namespace kvr::master_ui {
 
-CKvw150v::CKvw150v() : CScreenView(IDD_SCHOOL_INFO, SCREEN_SCHOOL_INFO) {}
+CSchoolInfoView::CSchoolInfoView() : CScreenView(IDD_SCHOOL_INFO, SCREEN_SCHOOL_INFO) {}
 
-void CKvw150v::OnInitialUpdate() {
+void CSchoolInfoView::OnInitialUpdate() {
     CScreenView::OnInitialUpdate();
     {
         fw::ClientDC dc(hwnd());
@@ -30,7 +30,7 @@ void CKvw150v::OnInitialUpdate() {
     InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
-bool CKvw150v::OnPaint() {
+bool CSchoolInfoView::OnPaint() {
     fw::PaintDC paint(hwnd());
     fw::SelectGuard font(paint.get(),
                          reinterpret_cast<HGDIOBJ>(SendMessageW(hwnd(), WM_GETFONT, 0, 0)));
@@ -40,7 +40,7 @@ bool CKvw150v::OnPaint() {
     return true;
 }
 
-bool CKvw150v::OnMouseButton(UINT message, int x, int y) {
+bool CSchoolInfoView::OnMouseButton(UINT message, int x, int y) {
     if (message != WM_LBUTTONDOWN && message != WM_RBUTTONDOWN) return false;
     const bool left = message == WM_LBUTTONDOWN;
     int day = 0;
@@ -68,24 +68,25 @@ bool CKvw150v::OnMouseButton(UINT message, int x, int y) {
     return true;
 }
 
-bool CKvw150v::OnSetCursor(HWND window, UINT hitTest, UINT message) {
+bool CSchoolInfoView::OnSetCursor(HWND window, UINT hitTest, UINT message) {
     return app::OnSetCursor(window, hitTest, message);
 }
 
-bool CKvw150v::QueryClose() {
+bool CSchoolInfoView::QueryClose() {
     return !RefuseUnpairedClosing();
 }
 
-void CKvw150v::OnDestroy() {
+void CSchoolInfoView::OnDestroy() {
     // Destroyed without being asked (the program ends): what can be kept is.
     CloseSchoolInfo(g_baseDir, g_basicSettingsName);
     CScreenView::OnDestroy();
 }
 
 void RegisterSchoolInfoScreen() {
-    app::ScreenOpener::AddStartupViewFactory(
-        SCREEN_SCHOOL_INFO,
-        [](int) -> std::unique_ptr<app::CScreenView> { return std::make_unique<CKvw150v>(); });
+    app::ScreenOpener::AddStartupViewFactory(SCREEN_SCHOOL_INFO,
+                                             [](int) -> std::unique_ptr<app::CScreenView> {
+                                                 return std::make_unique<CSchoolInfoView>();
+                                             });
 }
 
 }  // namespace kvr::master_ui
