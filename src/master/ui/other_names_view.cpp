@@ -11,9 +11,12 @@
 #include "data/tables.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
+#include "framework/window_ops.h"
+#include "framework/window_relatives.h"
 #include "kvr2014_ids.h"
 #include "master/other_names.h"
 #include "master/ui/other_name_dlg.h"
+#include "master/ui/scroll_hook.h"
 #include "master/ui/view_canvas.h"
 
 namespace kvr::master_ui {
@@ -34,13 +37,12 @@ void COtherNamesView::OnInitialUpdate() {
     list_.left = 2 * app::g_charWidth;
     bar_.Create(hwnd(), kOtherNamesBar);
     LayoutList();
-    if (bar_.hwnd() != nullptr) SetFocus(bar_.hwnd());
+    if (bar_.hwnd() != nullptr) fw::WindowRef(bar_.hwnd()).Focus();
 }
 
 void COtherNamesView::LayoutList() {
     if (bar_.hwnd() == nullptr) return;
-    RECT client{};
-    GetClientRect(hwnd(), &client);
+    RECT client = ClientRect();
     WithClientCanvas(hwnd(), DisplayFont(hwnd()), [&](Canvas& canvas) {
         list_.Layout(canvas, client.left, client.top, client.right,
                      client.bottom - app::g_rowHeight, bar_);
@@ -50,7 +52,7 @@ void COtherNamesView::LayoutList() {
 bool COtherNamesView::OnSize(UINT, int, int) {
     if (list_.lineHeight == 0) return false;
     LayoutList();
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
     return false;
 }
 
@@ -64,7 +66,7 @@ bool COtherNamesView::OnPaint() {
 
 bool COtherNamesView::OnMouseButton(UINT message, int x, int y) {
     if (message == WM_LBUTTONDOWN) {
-        if (list_.HitTest(x, y) >= 0) InvalidateRect(hwnd(), nullptr, FALSE);
+        if (list_.HitTest(x, y) >= 0) Invalidate(false);
         return true;
     }
     if (message == WM_LBUTTONDBLCLK) {
@@ -90,26 +92,22 @@ void COtherNamesView::OnDoubleClickRow(int row) {
     dialog.m_abbreviation = offer.abbreviation;
     dialog.m_screen = hwnd();
     dialog.DoModal(hwnd());
-    InvalidateRect(hwnd(), nullptr, FALSE);
+    Invalidate(false);
 }
 
-bool COtherNamesView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    if (message == WM_VSCROLL) {
-        const int code = LOWORD(wParam);
-        const int position = static_cast<short>(HIWORD(wParam));
-        if (list_.OnVScroll(code, position, bar_.FromMessage(lParam), bar_) != 0)
-            InvalidateRect(hwnd(), nullptr, FALSE);
-        result = 0;
-        return true;
-    }
+bool COtherNamesView::OnMessage(UINT message, WPARAM, LPARAM, LRESULT& result) {
     if (message != WM_USER_NAMES_CHANGED) return false;
     list_.UpdateScrollRange(bar_);
-    InvalidateRect(hwnd(), nullptr, FALSE);
+    Invalidate(false);
     SyncReservedNames();
     // Every open grid heading shows the new labels.
-    if (HWND frame = GetAncestor(hwnd(), GA_ROOT))
-        RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    if (HWND frame = fw::TopLevelWindow(hwnd())) fw::InvalidateWithDescendants(frame);
     result = 0;
+    return true;
+}
+
+bool COtherNamesView::OnVScroll(int code, int position, HWND control) {
+    if (ScrollByHook(list_, bar_, code, position, control)) Invalidate(false);
     return true;
 }
 

@@ -25,6 +25,8 @@ class COtherNamesView final : public app::CScreenView {
     bool OnPaint() override;
     bool OnSize(UINT type, int width, int height) override;
     bool OnMouseButton(UINT message, int x, int y) override;
+    bool OnVScroll(int code, int position, HWND control) override;
+    // The name dialog's own message, posted by this program.
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     bool OnSetCursor(HWND window, UINT hitTest, UINT message) override;
 

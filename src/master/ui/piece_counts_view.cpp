@@ -6,14 +6,15 @@
 #include "app/main_frame.h"
 #include "app/screen_opener.h"
 #include "base/screen_types.h"
-#include "controls/list_scroll_message.h"
 #include "data/span_sync.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
+#include "framework/window_ops.h"
 #include "kvr2014_ids.h"
 #include "master/piece_counts.h"
 #include "master/piece_detail.h"
 #include "master/ui/piece_detail_view.h"
+#include "master/ui/scroll_hook.h"
 #include "master/ui/view_canvas.h"
 #include "pieces_ids.h"
 
@@ -55,13 +56,12 @@ void CPieceCountsView::OnInitialUpdate() {
     list_.firstRow = start;
     list_.currentRow = start;
     LayoutList();
-    if (bar_.hwnd() != nullptr) SetFocus(bar_.hwnd());
+    if (bar_.hwnd() != nullptr) fw::WindowRef(bar_.hwnd()).Focus();
 }
 
 void CPieceCountsView::LayoutList() {
     if (bar_.hwnd() == nullptr) return;
-    RECT client{};
-    GetClientRect(hwnd(), &client);
+    RECT client = ClientRect();
     WithClientCanvas(hwnd(), DisplayFont(hwnd()), [&](Canvas& canvas) {
         list_.Layout(canvas, client.left, client.top, client.right,
                      client.bottom - app::g_rowHeight, bar_);
@@ -71,7 +71,7 @@ void CPieceCountsView::LayoutList() {
 bool CPieceCountsView::OnSize(UINT, int, int) {
     if (list_.lineHeight == 0) return false;
     LayoutList();
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
     return false;
 }
 
@@ -86,7 +86,7 @@ bool CPieceCountsView::OnPaint() {
 
 bool CPieceCountsView::OnMouseButton(UINT message, int x, int y) {
     if (message == WM_LBUTTONDOWN) {
-        if (list_.HitTest(x, y) >= 0) InvalidateRect(hwnd(), nullptr, FALSE);
+        if (list_.HitTest(x, y) >= 0) Invalidate(false);
         return true;
     }
     if (message == WM_LBUTTONDBLCLK) {
@@ -103,11 +103,8 @@ void CPieceCountsView::OpenDetail(int row) {
     app::ReplaceScreen(hwnd(), DetailCommandOf(ScreenType()));
 }
 
-bool CPieceCountsView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    if (message != WM_VSCROLL) return false;
-    if (controls::ScrollByMessage(list_, bar_, wParam, lParam))
-        InvalidateRect(hwnd(), nullptr, FALSE);
-    result = 0;
+bool CPieceCountsView::OnVScroll(int code, int position, HWND control) {
+    if (ScrollByHook(list_, bar_, code, position, control)) Invalidate(false);
     return true;
 }
 

@@ -6,11 +6,13 @@
 #include "app/screen_opener.h"
 #include "base/host.h"
 #include "construction/piece_lists.h"
-#include "controls/list_scroll_message.h"
 #include "data/settings.h"
 #include "data/span_sync.h"
+#include "framework/buttons.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
+#include "framework/window_ops.h"
+#include "framework/window_relatives.h"
 #include "framework/window_text.h"
 #include "kvr2014_ids.h"
 #include "master/piece_adding.h"
@@ -18,6 +20,7 @@
 #include "master/piece_detail_panel.h"
 #include "master/subject_pick_rows.h"
 #include "master/ui/add_piece_subject_dlg.h"
+#include "master/ui/scroll_hook.h"
 #include "master/ui/view_canvas.h"
 #include "pieces_ids.h"
 
@@ -114,12 +117,12 @@ void CPieceDetailView::OnInitialUpdate() {
                   {IDC_PIECE_COMPACT, 3 * cw, rh * 5 / 2, 11 * cw, rh},
                   {IDC_PIECE_DETAILED, 3 * cw, 4 * rh, 11 * cw, rh}};
     for (const Place& p : places) {
-        HWND item = Item(p.id);
-        if (item == nullptr) continue;
-        SendMessageW(item, WM_SETFONT, reinterpret_cast<WPARAM>(DisplayFont(hwnd())), FALSE);
-        SetWindowPos(item, nullptr, p.x, p.y, p.w, p.h, SWP_NOZORDER);
+        const fw::WindowRef item = ItemHandle(p.id);
+        if (!item) continue;
+        item.SetFont(static_cast<HFONT>(DisplayFont(hwnd())), false);
+        item.SetPosition(nullptr, p.x, p.y, p.w, p.h, SWP_NOZORDER);
     }
-    if (HWND frame = GetParent(hwnd())) fw::SetWindowTextSjis(frame, DocumentTitle());
+    if (const fw::WindowRef frame = ParentHandle()) frame.SetText(DocumentTitle());
     CollectDetailPieces(ScreenType());
     SetListTableMode(list_, BaseMode());
     list_.top = 7 * rh;
@@ -127,13 +130,12 @@ void CPieceDetailView::OnInitialUpdate() {
     bar_.Attach(Item(IDC_PIECE_LIST_BAR));
     LayoutList();
     LayoutPanel();
-    CheckRadioButton(hwnd(), IDC_PIECE_COMPACT, IDC_PIECE_DETAILED, IDC_PIECE_COMPACT);
+    fw::RadioGroup(hwnd(), IDC_PIECE_COMPACT, IDC_PIECE_DETAILED).Check(0);
 }
 
 void CPieceDetailView::LayoutList() {
     if (bar_.hwnd() == nullptr) return;
-    RECT client{};
-    GetClientRect(hwnd(), &client);
+    RECT client = ClientRect();
     WithClientCanvas(hwnd(), DisplayFont(hwnd()), [&](Canvas& canvas) {
         list_.Layout(canvas, client.left, client.top, client.right,
                      client.bottom - 8 * app::g_rowHeight, bar_);
@@ -183,13 +185,13 @@ void CPieceDetailView::Refresh() {
     CollectDetailPieces(ScreenType());
     LayoutList();
     LayoutPanel();
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
 }
 
 bool CPieceDetailView::OnSize(UINT, int, int) {
     if (list_.lineHeight == 0) return false;
     LayoutList();
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
     return false;
 }
 
@@ -211,20 +213,21 @@ bool CPieceDetailView::OnPaint() {
 
 bool CPieceDetailView::OnMouseButton(UINT message, int x, int y) {
     if (message != WM_LBUTTONDOWN) return false;
-    if (list_.HitTest(x, y) >= 0) InvalidateRect(hwnd(), nullptr, FALSE);
+    if (list_.HitTest(x, y) >= 0) Invalidate(false);
     return true;
 }
 
-bool CPieceDetailView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+bool CPieceDetailView::OnMessage(UINT message, WPARAM, LPARAM, LRESULT& result) {
     if (message == WM_USER_PIECES_ADDED) {
         Refresh();
         result = 0;
         return true;
     }
-    if (message != WM_VSCROLL) return false;
-    if (controls::ScrollByMessage(list_, bar_, wParam, lParam))
-        InvalidateRect(hwnd(), nullptr, FALSE);
-    result = 0;
+    return false;
+}
+
+bool CPieceDetailView::OnVScroll(int code, int position, HWND control) {
+    if (ScrollByHook(list_, bar_, code, position, control)) Invalidate(false);
     return true;
 }
 
@@ -233,7 +236,7 @@ void CPieceDetailView::OnCompactView() {
     list_.firstRow = 0;
     list_.currentRow = 0;
     LayoutList();
-    InvalidateRect(hwnd(), nullptr, FALSE);
+    Invalidate(false);
 }
 
 void CPieceDetailView::OnDetailedView() {
@@ -241,7 +244,7 @@ void CPieceDetailView::OnDetailedView() {
     list_.firstRow = 0;
     list_.currentRow = 0;
     LayoutList();
-    InvalidateRect(hwnd(), nullptr, FALSE);
+    Invalidate(false);
 }
 
 bool CPieceDetailView::CanDelete() const {
@@ -258,7 +261,7 @@ void CPieceDetailView::OnAdd(int what) {
         return;
     }
     CAddPieceSubjectDlg dialog(hwnd(), ScreenType(), mode);
-    dialog.DoModal(GetAncestor(hwnd(), GA_ROOT));
+    dialog.DoModal(fw::TopLevelWindow(hwnd()));
 }
 
 void CPieceDetailView::OnDeletePiece() {

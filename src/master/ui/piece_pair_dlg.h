@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "framework/combo_box.h"
 #include "framework/dialog.h"
 #include "master/piece_pair_rules.h"
 
@@ -28,6 +29,8 @@ class CPiecePairAttributeDlg : public fw::Dialog {
     void OnRegister();
 
     HWND owner_;
+    fw::ComboBox classCombos_[2];
+    fw::ComboBox pieceCombos_[2];
     std::vector<PairPieceChoice> choices_[2];
 };
 

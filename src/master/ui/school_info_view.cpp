@@ -10,6 +10,7 @@
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "kvr2014_ids.h"
+#include "master/ui/view_canvas.h"
 
 namespace kvr::master_ui {
 
@@ -17,26 +18,18 @@ CSchoolInfoView::CSchoolInfoView() : CScreenView(IDD_SCHOOL_INFO, SCREEN_SCHOOL_
 
 void CSchoolInfoView::OnInitialUpdate() {
     CScreenView::OnInitialUpdate();
-    {
-        fw::ClientDC dc(hwnd());
-        fw::SelectGuard font(dc.get(),
-                             reinterpret_cast<HGDIOBJ>(SendMessageW(hwnd(), WM_GETFONT, 0, 0)));
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(dc.get(), &metrics);
-        layout_.charWidth = metrics.tmAveCharWidth;
-        layout_.rowHeight = metrics.tmHeight + metrics.tmExternalLeading;
-    }
+    WithClientCanvas(hwnd(), CurrentFont(), [&](Canvas& canvas) {
+        const FontMetrics metrics = canvas.Metrics();
+        layout_.charWidth = metrics.averageCharWidth;
+        layout_.rowHeight = metrics.height + metrics.externalLeading;
+    });
     counts_ = SchoolInfoCounts();
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
 }
 
 bool CSchoolInfoView::OnPaint() {
-    fw::PaintDC paint(hwnd());
-    fw::SelectGuard font(paint.get(),
-                         reinterpret_cast<HGDIOBJ>(SendMessageW(hwnd(), WM_GETFONT, 0, 0)));
-    SetBkMode(paint.get(), TRANSPARENT);
-    fw::GdiCanvas canvas(paint.get());
-    DrawSchoolInfo(canvas, layout_, counts_);
+    PaintCanvas(hwnd(), CurrentFont(),
+                [&](Canvas& canvas) { DrawSchoolInfo(canvas, layout_, counts_); });
     return true;
 }
 
@@ -64,7 +57,7 @@ bool CSchoolInfoView::OnMouseButton(UINT message, int x, int y) {
         default:
             break;
     }
-    if (changed) InvalidateRect(hwnd(), nullptr, TRUE);
+    if (changed) Invalidate();
     return true;
 }
 
