@@ -17,6 +17,7 @@
 #include "data/settings.h"
 #include "data/span_list.h"
 #include "data/span_sync.h"
+#include "data/special_subject_rec.h"
 #include "data/structure_kinds.h"
 #include "data/student_rec.h"
 #include "data/students.h"
@@ -578,6 +579,37 @@ bool ToggleMasterCell(int screenType, int record, int column) {
         return true;
     }
     return false;
+}
+
+void NoteAttributeGridClosed(int screenType) {
+    g_attributesModified = 1;
+    if (screenType == 207) g_roomsModified = 1;
+}
+
+namespace {
+
+std::int32_t* SubjectAttributeOf(int screenType, int record) {
+    if (screenType == kSpecialSubjectScreen) {
+        if (record < 1 || record > g_specialSubjectCount) return nullptr;
+        return &g_specialSubjects[record - 1].attribute;
+    }
+    if (record < 1 || record > g_subjectCount) return nullptr;
+    return &g_subjects[record - 1].attribute;
+}
+
+}  // namespace
+
+std::int32_t MasterSubjectAttribute(int screenType, int record) {
+    const std::int32_t* attribute = SubjectAttributeOf(screenType, record);
+    return attribute != nullptr ? *attribute : 0;
+}
+
+bool StoreMasterSubjectAttribute(int screenType, int record, std::int32_t value) {
+    std::int32_t* attribute = SubjectAttributeOf(screenType, record);
+    if (attribute == nullptr) return false;
+    *attribute = value;
+    (screenType == kSpecialSubjectScreen ? g_specialSubjectsModified : g_subjectsModified) = 1;
+    return true;
 }
 
 }  // namespace kvr

@@ -3,6 +3,7 @@
 // straight to the global tables. The record is a 1-based table position.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,16 @@ bool CreateSubjectRecord(const ComboChoice& choice, int index);
 
 // 208 column 13: the part-time flag. True when the record changed.
 bool ToggleMasterCell(int screenType, int record, int column);
+
+// A record's attribute grid was closed: the attributes, and on the rooms
+// list the rooms as well, are saved again whatever the grid did.
+void NoteAttributeGridClosed(int screenType);
+
+// The attribute of a row of the subjects list or of the special-subject
+// list (kSpecialSubjectScreen); 0 for a row that does not exist.
+std::int32_t MasterSubjectAttribute(int screenType, int record);
+// Stores it and marks that table for saving; false for a row that does not exist.
+bool StoreMasterSubjectAttribute(int screenType, int record, std::int32_t value);
 
 // The caption the editor's messages carry.
 std::string MasterScreenTitle(int screenType);

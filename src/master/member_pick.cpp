@@ -77,6 +77,11 @@ bool SpecialSubjectHasMember(int head, const char* subjectCode) {
     return false;
 }
 
+void FinishMemberPicking(int purpose) {
+    if (purpose == kPickForSpecialSubject) g_relinkNeeded = 1;
+    if (purpose == kPickForElectiveGroup) g_electiveGroupsModified = 1;
+}
+
 int AddPickedMember(int purpose, int target, int subjectRow) {
     if (subjectRow < 1 || subjectRow > g_subjectCount) return -1;
     switch (purpose) {

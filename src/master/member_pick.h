@@ -19,6 +19,10 @@ extern int g_specialSubjectRow;
 // was added, -1 when refused.
 int AddPickedMember(int purpose, int target, int subjectRow);
 
+// The picker closed, whether or not it added a member: the special subjects
+// are linked to their pieces again and the elective groups saved again.
+void FinishMemberPicking(int purpose);
+
 // Whether the special subject headed at row already lists the subject.
 bool SpecialSubjectHasMember(int head, const char* subjectCode);
 

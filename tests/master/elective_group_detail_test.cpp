@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "list_device_recorder.h"
 #include "master/elective_group_list.h"
 #include "master/master_rows.h"
+#include "master/member_pick.h"
 #include "master/selection_list.h"
 #include "master_model_builder.h"
 #include "model_fixture.h"
@@ -119,6 +121,34 @@ TEST_F(ElectiveGroupDetail, HeadingBoundariesAndFrameCellsToggleTheirBits) {
     // The first row is row 0.
     EXPECT_EQ(ApplyElectiveTableHit(0, 0, 4, 0), 1);
     EXPECT_EQ(ElectiveGroupMemberRows(0)[0].mask, 0b10);
+}
+
+TEST_F(ElectiveGroupDetail, EveryEditOfTheScreenMarksTheGroupsForSaving) {
+    Build(4, 0b11, 0b1100);
+    test::AddSubject("L000000003", {{"T000000001", "R999999999"}}, 1, 1);
+    struct Case {
+        const char* what;
+        std::function<int()> edit;
+        int result, groups, classes;
+    };
+    const Case cases[] = {
+        {"a picked subject",
+         [] { return AddPickedMember(kPickForElectiveGroup, 0, g_subjectCount); }, 0, 1, 0},
+        {"a subject the group has", [] { return AddPickedMember(kPickForElectiveGroup, 0, 1); }, -1,
+         0, 0},
+        {"a deleted member", [] { return DeleteElectiveGroupSubject(0, 2); }, 0, 1, 0},
+        {"a member past the last", [] { return DeleteElectiveGroupSubject(0, 2); }, -1, 0, 0},
+        {"the settings", [] { return StoreElectiveGroupEdit(0, "x", 3, {"C000000001"}); }, 0, 1, 1},
+        {"the picker closing", [] { return (FinishMemberPicking(kPickForElectiveGroup), 0); }, 0, 1,
+         0},
+    };
+    for (const Case& c : cases) {
+        g_electiveGroupsModified = g_electiveGroupClassesModified = 0;
+        EXPECT_EQ(c.edit(), c.result) << c.what;
+        EXPECT_EQ(g_electiveGroupsModified, c.groups) << c.what;
+        EXPECT_EQ(g_electiveGroupClassesModified, c.classes) << c.what;
+    }
+    EXPECT_EQ(ElectiveGroupMemberRows(0).size(), 2u);
 }
 
 TEST_F(ElectiveGroupDetail, TheSettingsDialogChecksInItsOrder) {

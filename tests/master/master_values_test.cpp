@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "data/code.h"
 #include "data/data_model.h"
@@ -10,12 +12,14 @@
 #include "data/name_dictionary.h"
 #include "data/school_class_rec.h"
 #include "data/settings.h"
+#include "data/special_subject_rec.h"
 #include "data/subject_names.h"
 #include "data/subject_rec.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
 #include "master/master_cell_edit.h"
 #include "master/master_rows.h"
+#include "master/special_subject_list.h"
 #include "master/subject_value_rules.h"
 #include "master/typed_values.h"
 #include "master_model_builder.h"
@@ -283,6 +287,38 @@ TEST_F(MasterEditTest, TheTeacherChoiceHoldsEveryTeacherWhateverTheSubjectCapaci
     for (const std::string& code : choice.codes) listed += code.rfind("T0", 0) == 0 ? 1 : 0;
     EXPECT_EQ(listed, teachers);
     EXPECT_GT(teachers, g_maxSubjects);
+}
+
+TEST_F(MasterEditTest, AttributeDialogsMarkTheTablesTheyChange) {
+    AddSubject("L000000001", {{"T999999999", "R999999999"}});
+    const int special = test::AddSpecialSubject("J000000001", {"L000000001"});
+    struct Case {
+        int screen, record, value;
+        std::int32_t* attribute;
+        int* table;
+    };
+    const Case cases[] = {
+        {209, 1, 12, &g_subjects[0].attribute, &g_subjectsModified},
+        {kSpecialSubjectScreen, special, 21, &g_specialSubjects[special - 1].attribute,
+         &g_specialSubjectsModified},
+    };
+    for (const Case& c : cases) {
+        g_subjectsModified = g_specialSubjectsModified = 0;
+        ASSERT_TRUE(StoreMasterSubjectAttribute(c.screen, c.record, c.value)) << c.screen;
+        EXPECT_EQ(*c.attribute, c.value) << c.screen;
+        EXPECT_EQ(MasterSubjectAttribute(c.screen, c.record), c.value) << c.screen;
+        EXPECT_EQ(g_subjectsModified + g_specialSubjectsModified, 1) << c.screen;
+        EXPECT_EQ(*c.table, 1) << c.screen;
+        // A row past the table is neither read nor written.
+        EXPECT_FALSE(StoreMasterSubjectAttribute(c.screen, 99, 5)) << c.screen;
+        EXPECT_EQ(MasterSubjectAttribute(c.screen, 99), 0) << c.screen;
+    }
+    for (const auto& [screen, rooms] : {std::pair{207, 1}, std::pair{208, 0}}) {
+        g_attributesModified = g_roomsModified = 0;
+        NoteAttributeGridClosed(screen);
+        EXPECT_EQ(g_attributesModified, 1) << screen;
+        EXPECT_EQ(g_roomsModified, rooms) << screen;
+    }
 }
 
 TEST_F(MasterEditTest, AReferenceToAMissingCodeShowsBlanks) {

@@ -47,6 +47,20 @@ class MemberPickTest : public test::ModelTest {
     int head_ = 0;
 };
 
+TEST_F(MemberPickTest, ClosingThePickerMarksWhatItsPurposeNeeds) {
+    const struct {
+        int purpose, relink, groups;
+    } cases[] = {
+        {kPickForSpecialSubject, 1, 0}, {kPickForElectiveGroup, 0, 1}, {kPickForCourse, 0, 0}};
+    for (const auto& c : cases) {
+        g_relinkNeeded = g_electiveGroupsModified = g_coursesModified = 0;
+        FinishMemberPicking(c.purpose);
+        EXPECT_EQ(g_relinkNeeded, c.relink) << c.purpose;
+        EXPECT_EQ(g_electiveGroupsModified, c.groups) << c.purpose;
+        EXPECT_EQ(g_coursesModified, 0) << c.purpose;
+    }
+}
+
 TEST_F(MemberPickTest, TheListOffersSubjectHeadsOrOnlyTheMarkedOnes) {
     EXPECT_EQ(CollectSubjectPickRecords(kPickSubjects, 0, false), (std::vector<int>{1, 3, 4}));
     EXPECT_EQ(CollectSubjectPickRecords(kPickSubjects, 0, true), (std::vector<int>{3, 4}));

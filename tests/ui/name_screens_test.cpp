@@ -122,7 +122,7 @@ class NameScreens : public SampleScreenTest {
         PumpMessages(50);
     }
     // A click in the middle of a cell of 201's grid.
-    void ClickCell(master_ui::CKvw150v* view, int day, int period, bool left = true) {
+    void ClickCell(master_ui::CSchoolInfoView* view, int day, int period, bool left = true) {
         const CanvasRect cell = view->Layout().Grid().Cell(day, period);
         const int x = (cell.left + cell.right) / 2;
         const int y = (cell.top + cell.bottom) / 2;
@@ -152,7 +152,7 @@ class NameScreens : public SampleScreenTest {
 
 TEST_F(NameScreens, SchoolInformationShowsTheCountsAndSevenClicksCycleACell) {
     LoadJuniorHigh();
-    auto* view = Open<master_ui::CKvw150v>(kSchoolInfoCommand);
+    auto* view = Open<master_ui::CSchoolInfoView>(kSchoolInfoCommand);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(Caption(Active()), "学校情報設定");
     EXPECT_EQ(view->Counts()[0][0].value, "  15");
@@ -190,7 +190,7 @@ TEST_F(NameScreens, SchoolInformationShowsTheCountsAndSevenClicksCycleACell) {
 
 TEST_F(NameScreens, AnUnpairedSlotKeepsTheUserOnTheScreenAndWritesNothing) {
     LoadWeekTwo();
-    auto* view = Open<master_ui::CKvw150v>(kSchoolInfoCommand);
+    auto* view = Open<master_ui::CSchoolInfoView>(kSchoolInfoCommand);
     ASSERT_NE(view, nullptr);
     const CanvasRect first = view->Layout().Grid().Cell(1, 1);
     const int y = (first.top + first.bottom) / 2;
@@ -201,10 +201,10 @@ TEST_F(NameScreens, AnUnpairedSlotKeepsTheUserOnTheScreenAndWritesNothing) {
     PumpMessages(100);
     EXPECT_EQ(LastText(), "２週目 月曜日 １時間\nに何かを設定してください。");
     ASSERT_NE(Active(), nullptr);
-    EXPECT_EQ(dynamic_cast<master_ui::CKvw150v*>(Active()->View()), view);
+    EXPECT_EQ(dynamic_cast<master_ui::CSchoolInfoView*>(Active()->View()), view);
     EXPECT_EQ(FolderBytes(folder.path()).at("KVRBAS00.DAT"), before.at("KVRBAS00.DAT"));
 
-    view = dynamic_cast<master_ui::CKvw150v*>(Active()->View());
+    view = dynamic_cast<master_ui::CSchoolInfoView*>(Active()->View());
     ClickCell(view, 7, 1);
     CloseScreen();
     EXPECT_TRUE(Screens().empty());
@@ -293,19 +293,19 @@ ModalScript::Step RenameInDialog(std::string text, bool* seen) {
 }
 
 // The middle of a row's name cell, where a teacher's click lands.
-POINT OtherNamePoint(const master_ui::CKvw610v* view, int row) {
+POINT OtherNamePoint(const master_ui::COtherNamesView* view, int row) {
     const CListTable& list = view->List();
     return {list.ColumnX(1) + 3, list.top + 2 * list.lineHeight +
                                      (row - list.firstRow) * list.lineHeight + list.lineHeight / 2};
 }
 
-std::string OtherName(const master_ui::CKvw610v* view, int row) {
+std::string OtherName(const master_ui::COtherNamesView* view, int row) {
     const std::vector<std::string> cells = view->List().RowCells(row);
     return cells.size() == 3 ? cells[1] : "";
 }
 
 // Double clicks a row and answers the dialog with the script's steps.
-void DoubleClickOtherName(master_ui::CKvw610v* view, int row,
+void DoubleClickOtherName(master_ui::COtherNamesView* view, int row,
                           std::vector<ModalScript::Step> steps) {
     ModalScript script(std::move(steps));
     const POINT p = OtherNamePoint(view, row);
@@ -316,7 +316,7 @@ void DoubleClickOtherName(master_ui::CKvw610v* view, int row,
 
 TEST_F(NameScreens, OtherNamesArePaintedBelowAHeadingAndAClickMovesTheRowCursor) {
     LoadJuniorHigh();
-    auto* view = Open<master_ui::CKvw610v>(kOtherNamesCommand);
+    auto* view = Open<master_ui::COtherNamesView>(kOtherNamesCommand);
     ASSERT_NE(view, nullptr);
     const CListTable& list = view->List();
     EXPECT_EQ(list.rowCount, 20);
@@ -356,7 +356,7 @@ TEST_F(NameScreens, OtherNamesArePaintedBelowAHeadingAndAClickMovesTheRowCursor)
 
 TEST_F(NameScreens, RenamingMondayChangesItsRowItsHeadingAndOneLineOfTheNameFile) {
     LoadJuniorHigh();
-    auto* view = Open<master_ui::CKvw610v>(kOtherNamesCommand);
+    auto* view = Open<master_ui::COtherNamesView>(kOtherNamesCommand);
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->List().rowCount, 20);
     EXPECT_EQ(OtherName(view, 0), "月      ");
@@ -382,7 +382,7 @@ TEST_F(NameScreens, ATenByteNameRegisteredUnchangedStaysWhole) {
     LoadJuniorHigh();
     const int club = FindNameDictEntry("ZN0CB00000", g_nameDictCount);
     ASSERT_TRUE(RenameOtherName(club, "全参加ｸﾗﾌﾞ", "CL"));
-    auto* view = Open<master_ui::CKvw610v>(kOtherNamesCommand);
+    auto* view = Open<master_ui::COtherNamesView>(kOtherNamesCommand);
     ASSERT_NE(view, nullptr);
     const std::vector<int> entries = OtherNameEntries();
     int row = -1;
@@ -406,7 +406,7 @@ TEST_F(NameScreens, InsideASpanNoNameIsRenamed) {
     whole.next = &span;
     g_spanList = &whole;
     g_currentSpan = &span;
-    auto* view = Open<master_ui::CKvw610v>(kOtherNamesCommand);
+    auto* view = Open<master_ui::COtherNamesView>(kOtherNamesCommand);
     ASSERT_NE(view, nullptr);
     const POINT p = OtherNamePoint(view, 0);
     DoubleClick(view->hwnd(), p.x, p.y);
@@ -418,7 +418,7 @@ TEST_F(NameScreens, InsideASpanNoNameIsRenamed) {
 
 TEST_F(NameScreens, CancellingTheOtherNameDialogChangesNothing) {
     LoadJuniorHigh();
-    auto* view = Open<master_ui::CKvw610v>(kOtherNamesCommand);
+    auto* view = Open<master_ui::COtherNamesView>(kOtherNamesCommand);
     ASSERT_NE(view, nullptr);
     const std::string monday(g_nameDict[OtherNameEntries()[0]].name, 10);
     bool seen = false;

@@ -98,7 +98,7 @@ class PieceScreens : public SampleScreenTest {
 
 TEST_F(PieceScreens, ADoubleClickOpensTheTeachersDetailAndClosingComesBackToIt) {
     Command(kPiecesByTeacherCommand);
-    auto* counts = ActiveView<master_ui::CKvw210v>();
+    auto* counts = ActiveView<master_ui::CPieceCountsView>();
     ASSERT_NE(counts, nullptr);
     EXPECT_EQ(counts->List().rowCount, g_teacherCount);
     EXPECT_EQ(counts->List().currentRow, 0);
@@ -108,7 +108,7 @@ TEST_F(PieceScreens, ADoubleClickOpensTheTeachersDetailAndClosingComesBackToIt) 
     const POINT at = RowPoint(counts->List(), 2);
     DoubleClick(counts->hwnd(), at.x, at.y);
     PumpMessages(100);
-    auto* detail = ActiveView<master_ui::CKvw240v>();
+    auto* detail = ActiveView<master_ui::CPieceDetailView>();
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(g_pieceDetailRow, 3);
     EXPECT_EQ(detail->ScreenType(), 308);
@@ -119,7 +119,7 @@ TEST_F(PieceScreens, ADoubleClickOpensTheTeachersDetailAndClosingComesBackToIt) 
 
     SendMessageW(Active()->hwnd(), WM_CLOSE, 0, 0);
     PumpMessages(100);
-    counts = ActiveView<master_ui::CKvw210v>();
+    counts = ActiveView<master_ui::CPieceCountsView>();
     ASSERT_NE(counts, nullptr);
     EXPECT_EQ(counts->ScreenType(), 302);
     // The teacher's row is the current one and in view (at the top when
@@ -136,7 +136,7 @@ TEST_F(PieceScreens, DeletingTheSecondDetailedRowRemovesTheJointPieceWhole) {
     const int class3 = g_classes[2].assignedHours;
     g_pieceDetailRow = teacher;
     Command(308);
-    auto* detail = ActiveView<master_ui::CKvw240v>();
+    auto* detail = ActiveView<master_ui::CPieceDetailView>();
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->List().CountRows(), 2);
     ClickButton(FindControl(detail->hwnd(), IDC_PIECE_DETAILED));
@@ -170,7 +170,7 @@ TEST_F(PieceScreens, AnElectiveGroupsPieceAndTheRoomScreenOfferNoDeleting) {
     CopyCode(g_pieces[0].code, "PX00000001");
     g_pieceDetailRow = teacher;
     Command(308);
-    auto* detail = ActiveView<master_ui::CKvw240v>();
+    auto* detail = ActiveView<master_ui::CPieceDetailView>();
     ASSERT_NE(detail, nullptr);
     EXPECT_FALSE(ToolbarEnabled(IDR_PIECE_DETAIL_BAR, ID_PIECE_DELETE));
     EXPECT_FALSE(ToolbarEnabled(IDR_PIECE_DETAIL_BAR, ID_PIECE_DELETE_ALL));
@@ -186,7 +186,7 @@ TEST_F(PieceScreens, AnElectiveGroupsPieceAndTheRoomScreenOfferNoDeleting) {
 
     g_pieceDetailRow = 1;
     Command(310);
-    detail = ActiveView<master_ui::CKvw240v>();
+    detail = ActiveView<master_ui::CPieceDetailView>();
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(Caption(Active()), "教室別コマ一覧（詳細）");
     for (int id : {ID_PIECE_ADD_REGULAR, ID_PIECE_ADD_SPECIAL, ID_PIECE_ADD_SPLIT, ID_PIECE_DELETE,
@@ -200,7 +200,7 @@ TEST_F(PieceScreens, TheDialogAddsATeachersPieceAndTheCountsShowIt) {
     ASSERT_GE(teacher, 1);
     g_pieceDetailRow = teacher;
     Command(308);
-    auto* detail = ActiveView<master_ui::CKvw240v>();
+    auto* detail = ActiveView<master_ui::CPieceDetailView>();
     ASSERT_NE(detail, nullptr);
     const int before = g_pieceCount;
     const int listed = detail->List().CountRows();
@@ -252,7 +252,7 @@ TEST_F(PieceScreens, TheDialogAddsATeachersPieceAndTheCountsShowIt) {
     const int assigned = g_teachers[teacher - 1].assignedHours & 0xFF;
     SendMessageW(Active()->hwnd(), WM_CLOSE, 0, 0);
     PumpMessages(100);
-    auto* counts = ActiveView<master_ui::CKvw210v>();
+    auto* counts = ActiveView<master_ui::CPieceCountsView>();
     ASSERT_NE(counts, nullptr);
     EXPECT_EQ(counts->List().currentRow, teacher - 1);
     EXPECT_EQ(g_teachers[teacher - 1].assignedHours & 0xFF, assigned);
@@ -265,7 +265,7 @@ TEST_F(PieceScreens, NoSubjectToOfferIsSaidInsteadOfAnEmptyDialog) {
     ASSERT_GE(teacher, 1);
     g_pieceDetailRow = teacher;
     Command(308);
-    auto* detail = ActiveView<master_ui::CKvw240v>();
+    auto* detail = ActiveView<master_ui::CPieceDetailView>();
     ASSERT_NE(detail, nullptr);
     // No split lesson is taught by this teacher in the sample.
     SendCommand(detail->hwnd(), ID_PIECE_ADD_SPLIT);
@@ -278,7 +278,7 @@ TEST_F(PieceScreens, TheTeachersPieceListsPrintEveryTeacherOnItsOwnPages) {
     if (PdfFolder().empty()) GTEST_SKIP() << "no test print server";
     RemovePdfs();
     Command(kPiecesByTeacherCommand);
-    auto* counts = ActiveView<master_ui::CKvw210v>();
+    auto* counts = ActiveView<master_ui::CPieceCountsView>();
     ASSERT_NE(counts, nullptr);
     SendCommand(counts->hwnd(), ID_FILE_PRINT);
     EXPECT_EQ(host.shown.back().text, "印字してもよろしいですか。");
@@ -308,7 +308,7 @@ TEST_F(PieceScreens, OnAClassScreenItsOwnClassStaysChosenAndTheCountMustMatch) {
     ASSERT_LT(subjectRow, static_cast<int>(offered.size()));
     g_pieceDetailRow = 1;
     Command(309);
-    auto* detail = ActiveView<master_ui::CKvw240v>();
+    auto* detail = ActiveView<master_ui::CPieceDetailView>();
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(Caption(Active()), "クラス別コマ設定（詳細）");
     const int before = g_pieceCount;
@@ -372,7 +372,7 @@ TEST_F(PieceScreens, TheRoomDetailPrintsItsListEvenWithoutPieces) {
     g_pieceCount = 0;
     g_pieceDetailRow = 1;
     Command(310);
-    auto* detail = ActiveView<master_ui::CKvw240v>();
+    auto* detail = ActiveView<master_ui::CPieceDetailView>();
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->List().CountRows(), 0);
     const std::string pdf = PrintToPdf(detail->hwnd(), "教室別コマ一覧（詳細）");

@@ -6,14 +6,13 @@
 #include "app/window_layout.h"
 #include "app_rules/row_flags.h"
 #include "base/screen_types.h"
-#include "controls/list_scroll_message.h"
 #include "data/tables.h"
-#include "framework/gdi.h"
-#include "framework/gdi_canvas.h"
-#include "framework/window_text.h"
+#include "framework/window_ops.h"
 #include "master/piece_adding.h"
 #include "master/piece_detail.h"
 #include "master/subject_pick_rows.h"
+#include "master/ui/scroll_hook.h"
+#include "master/ui/view_canvas.h"
 #include "pieces_ids.h"
 
 namespace kvr::master_ui {
@@ -23,14 +22,9 @@ namespace {
 // Classes are chosen in the program-wide flag array 0.
 constexpr int kClassFlags = 0;
 
-HGDIOBJ DialogFont(HWND dialog) {
-    if (app::g_displayFont != nullptr) return app::g_displayFont;
-    return reinterpret_cast<HGDIOBJ>(SendMessageW(dialog, WM_GETFONT, 0, 0));
-}
-
 std::string OwnerTitle(HWND owner) {
-    HWND frame = owner != nullptr ? GetParent(owner) : nullptr;
-    return frame != nullptr ? fw::GetWindowTextSjis(frame) : std::string();
+    const fw::WindowRef frame = owner != nullptr ? fw::WindowRef(owner).Parent() : fw::WindowRef();
+    return frame ? frame.GetText() : std::string();
 }
 
 }  // namespace
@@ -65,14 +59,12 @@ bool CAddPieceSubjectDlg::OnInitDialog() {
     subjectBar_.Attach(Item(IDC_PIECE_LIST_BAR));
     classBar_.Attach(Item(IDC_PIECE_CLASS_BAR));
     // Wide enough for both lists side by side.
-    RECT window{}, client{};
-    GetWindowRect(hwnd(), &window);
-    GetClientRect(hwnd(), &client);
-    const int wantedClient = 67 * app::g_charWidth + GetSystemMetrics(SM_CXVSCROLL);
+    const RECT window = BoundsOnScreen();
+    const RECT client = ClientRect();
+    const int wantedClient = 67 * app::g_charWidth + fw::SystemMetric(SM_CXVSCROLL);
     if (client.right < wantedClient) {
-        SetWindowPos(hwnd(), nullptr, 0, 0,
-                     window.right - window.left + wantedClient - client.right,
-                     window.bottom - window.top, SWP_NOMOVE | SWP_NOZORDER);
+        SetPosition(nullptr, 0, 0, window.right - window.left + wantedClient - client.right,
+                    window.bottom - window.top, SWP_NOMOVE | SWP_NOZORDER);
     }
     app::CenterWindowOnScreen(hwnd());
     LayoutLists();
@@ -81,32 +73,30 @@ bool CAddPieceSubjectDlg::OnInitDialog() {
 }
 
 void CAddPieceSubjectDlg::LayoutLists() {
-    fw::ClientDC dc(hwnd());
-    fw::SelectGuard font(dc.get(), DialogFont(hwnd()));
-    fw::GdiCanvas canvas(dc.get());
-    RECT client{};
-    GetClientRect(hwnd(), &client);
+    const RECT client = ClientRect();
     const int bottom = client.bottom - 3 * app::g_rowHeight;
-    if (IsSpecialPickMode(subjects_.mode))
-        subjects_.LayoutSpecialSubjects(canvas, client.left, client.top, client.right, bottom,
-                                        subjectBar_);
-    else
-        subjects_.LayoutSubjects(canvas, client.left, client.top, client.right, bottom,
-                                 subjectBar_);
-    classes_.SetAttr(LIST_ATTR_COLUMNS, 1);
-    classes_.SetAttr(LIST_ATTR_COLUMN_WIDTH, 10, 0);
-    classes_.SetHeadings(" クラス @");
-    classes_.SetAttr(LIST_ATTR_ROWS, g_classCount);
-    classes_.Layout(canvas, client.left, client.top, client.right, bottom, classBar_);
+    WithClientCanvas(hwnd(), DisplayFont(hwnd()), [&](Canvas& canvas) {
+        if (IsSpecialPickMode(subjects_.mode))
+            subjects_.LayoutSpecialSubjects(canvas, client.left, client.top, client.right, bottom,
+                                            subjectBar_);
+        else
+            subjects_.LayoutSubjects(canvas, client.left, client.top, client.right, bottom,
+                                     subjectBar_);
+        classes_.SetAttr(LIST_ATTR_COLUMNS, 1);
+        classes_.SetAttr(LIST_ATTR_COLUMN_WIDTH, 10, 0);
+        classes_.SetHeadings(" クラス @");
+        classes_.SetAttr(LIST_ATTR_ROWS, g_classCount);
+        classes_.Layout(canvas, client.left, client.top, client.right, bottom, classBar_);
+    });
 }
 
 void CAddPieceSubjectDlg::ShowPickState() {
     chosen_ = false;
     classesShown_ = false;
-    ShowWindow(classBar_.hwnd(), SW_HIDE);
-    ShowWindow(Item(IDC_ADD_PIECE_REGISTER), SW_HIDE);
-    ShowWindow(Item(IDC_ADD_PIECE_CANCEL), SW_HIDE);
-    ShowWindow(Item(IDC_ADD_PIECE_CLOSE), SW_SHOW);
+    fw::WindowRef(classBar_.hwnd()).Hide();
+    fw::WindowRef(Item(IDC_ADD_PIECE_REGISTER)).Hide();
+    fw::WindowRef(Item(IDC_ADD_PIECE_CANCEL)).Hide();
+    fw::WindowRef(Item(IDC_ADD_PIECE_CLOSE)).Show();
     app::PlaceBottomButton(hwnd(), Item(IDC_ADD_PIECE_CLOSE), 0, 1, 0);
     Redraw();
 }
@@ -114,31 +104,29 @@ void CAddPieceSubjectDlg::ShowPickState() {
 void CAddPieceSubjectDlg::ShowChosenState(bool needsClasses) {
     chosen_ = true;
     classesShown_ = needsClasses;
-    ShowWindow(classBar_.hwnd(), needsClasses ? SW_SHOW : SW_HIDE);
+    fw::WindowRef(classBar_.hwnd()).Show(needsClasses ? SW_SHOW : SW_HIDE);
     const int ids[] = {IDC_ADD_PIECE_CLOSE, IDC_ADD_PIECE_REGISTER, IDC_ADD_PIECE_CANCEL};
     for (int slot = 0; slot < 3; ++slot) {
-        ShowWindow(Item(ids[slot]), SW_SHOW);
+        fw::WindowRef(Item(ids[slot])).Show();
         app::PlaceBottomButton(hwnd(), Item(ids[slot]), slot, 3, 0);
     }
     Redraw();
 }
 
 void CAddPieceSubjectDlg::Redraw() {
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
 }
 
 bool CAddPieceSubjectDlg::OnPaint() {
-    fw::PaintDC paint(hwnd());
-    fw::SelectGuard font(paint.get(), DialogFont(hwnd()));
-    SetBkMode(paint.get(), TRANSPARENT);
-    fw::GdiCanvas canvas(paint.get());
-    subjects_.DrawHeader(canvas);
-    subjects_.DrawRows(canvas);
-    if (classesShown_) {
-        classes_.DrawHeader(canvas);
-        classes_.DrawRows(canvas);
-        classes_.FillEmptyRows(canvas);
-    }
+    PaintCanvas(hwnd(), DisplayFont(hwnd()), [&](Canvas& canvas) {
+        subjects_.DrawHeader(canvas);
+        subjects_.DrawRows(canvas);
+        if (classesShown_) {
+            classes_.DrawHeader(canvas);
+            classes_.DrawRows(canvas);
+            classes_.FillEmptyRows(canvas);
+        }
+    });
     return true;
 }
 
@@ -163,12 +151,10 @@ bool CAddPieceSubjectDlg::OnMouseButton(UINT message, int x, int y) {
     return true;
 }
 
-bool CAddPieceSubjectDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    if (message != WM_VSCROLL) return false;
-    bool changed = controls::ScrollByMessage(subjects_, subjectBar_, wParam, lParam);
-    if (classesShown_) changed |= controls::ScrollByMessage(classes_, classBar_, wParam, lParam);
+bool CAddPieceSubjectDlg::OnVScroll(int code, int position, HWND control) {
+    bool changed = ScrollByHook(subjects_, subjectBar_, code, position, control);
+    if (classesShown_) changed |= ScrollByHook(classes_, classBar_, code, position, control);
     if (changed) Redraw();
-    result = 0;
     return true;
 }
 
@@ -191,8 +177,8 @@ void CAddPieceSubjectDlg::OnRegister() {
     const std::string caption = OwnerTitle(owner_);
     request.caption = caption;
     if (AddPieces(request) != 0) return;
-    if (owner_ != nullptr) SendMessageW(owner_, WM_USER_PIECES_ADDED, 0, 0);
-    SetFocus(hwnd());
+    if (owner_ != nullptr) fw::WindowRef(owner_).Send(WM_USER_PIECES_ADDED);
+    Focus();
     ClearRowFlags(kClassFlags);
     ShowPickState();
 }

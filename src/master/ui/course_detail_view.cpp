@@ -69,8 +69,7 @@ void CCourseDetailView::UpdateValues() {
 
 void CCourseDetailView::LayoutTable() {
     const SetupMetrics m = MeasureSetupFont(hwnd());
-    RECT client{};
-    GetClientRect(hwnd(), &client);
+    RECT client = ClientRect();
     subjects_ = ElectiveSubjectRows();
     table_.SetAttr(LIST_ATTR_TOP, m.rowHeight * 4);
     table_.SetAttr(LIST_ATTR_LEFT, m.charWidth);
@@ -123,7 +122,7 @@ bool CCourseDetailView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
     if (message == WM_USER_MEMBER_SUBJECT_ADDED) {
         table_.UpdateScrollRange(bar_);
         UpdateValues();
-        InvalidateRect(hwnd(), nullptr, FALSE);
+        Invalidate(false);
         result = 0;
         return true;
     }
@@ -138,10 +137,10 @@ void CCourseDetailView::OnAddSubjects() {
         return;
     }
     CPickSubjectDlg picker(hwnd(), kScreenType, head);
-    picker.SetPosition(MeasureSetupFont(hwnd()).charWidth * 38, 0);
+    picker.SetOpeningPlace(MeasureSetupFont(hwnd()).charWidth * 38, 0);
     picker.Run();
     UpdateValues();
-    InvalidateRect(hwnd(), nullptr, FALSE);
+    Invalidate(false);
 }
 
 void CCourseDetailView::OnRename() {
@@ -150,7 +149,7 @@ void CCourseDetailView::OnRename() {
     CCourseNameDlg dialog(CourseNameValue(head));
     dialog.DoModal(hwnd());
     UpdateValues();
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
 }
 
 std::string CCourseDetailView::DocumentTitle() const {

@@ -33,6 +33,7 @@ class CCourseDetailView : public CElectiveSubjectsScreen {
     std::string DocumentTitle() const override;
     std::string PrintQuestionCaption() const override;
     bool OnPaint() override;
+    // The member picker's own message, sent by this program.
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
   private:

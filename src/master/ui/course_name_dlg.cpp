@@ -8,6 +8,7 @@
 #include "kvr2014_ids.h"
 #include "master/course_detail.h"
 #include "master/ui/setup_metrics.h"
+#include "master/ui/view_canvas.h"
 
 namespace kvr::master_ui {
 
@@ -44,23 +45,21 @@ void CCourseNameDlg::EndField() {
     if (!editing_) return;
     editing_ = false;
     WithSetupCanvas(hwnd(), [&](Canvas& canvas) { field_.EndEdit(edit_, canvas); });
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
 }
 
 bool CCourseNameDlg::OnPaint() {
-    fw::PaintDC paint(hwnd());
-    fw::SelectGuard font(paint.get(), SetupFont(hwnd()));
-    SetBkMode(paint.get(), TRANSPARENT);
-    fw::GdiCanvas canvas(paint.get());
-    label_.Draw(canvas);
-    field_.Draw(canvas);
+    PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
+        label_.Draw(canvas);
+        field_.Draw(canvas);
+    });
     return true;
 }
 
 // Enter ends the typing; the dialog stays.
 void CCourseNameDlg::OnOK() {
     EndField();
-    SetFocus(hwnd());
+    Focus();
 }
 
 void CCourseNameDlg::OnRegister() {

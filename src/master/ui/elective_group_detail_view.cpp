@@ -10,7 +10,6 @@
 #include "app_rules/environment_file.h"
 #include "app_rules/screen_entry.h"
 #include "base/host.h"
-#include "controls/list_scroll_message.h"
 #include "data/elective_groups.h"
 #include "data/settings.h"
 #include "data/tables.h"
@@ -23,6 +22,7 @@
 #include "master/ui/elective_group_dlg.h"
 #include "master/ui/panel_labels.h"
 #include "master/ui/pick_subject_dlg.h"
+#include "master/ui/scroll_hook.h"
 #include "master/ui/selection_list_view.h"
 #include "master/ui/setup_metrics.h"
 #include "master/ui/view_canvas.h"
@@ -92,8 +92,7 @@ void CElectiveGroupDetailView::UpdateGroupValues() {
 
 void CElectiveGroupDetailView::LayoutSubjectTable() {
     const SetupMetrics m = MeasureSetupFont(hwnd());
-    RECT client{};
-    GetClientRect(hwnd(), &client);
+    RECT client = ClientRect();
     const ElectiveGroupHeadValues head = ElectiveGroupHead(group_);
     subjects_.SetAttr(LIST_ATTR_TOP, 5 * m.rowHeight);
     subjects_.SetAttr(LIST_ATTR_LEFT, m.charWidth);
@@ -145,7 +144,7 @@ void CElectiveGroupDetailView::DrawMemberRows(Canvas& canvas) {
 bool CElectiveGroupDetailView::OnSize(UINT, int, int) {
     if (laidOut_) {
         LayoutSubjectTable();
-        InvalidateRect(hwnd(), nullptr, TRUE);
+        Invalidate();
     }
     return false;
 }
@@ -171,45 +170,41 @@ bool CElectiveGroupDetailView::OnMouseButton(UINT message, int x, int y) {
     if (hit >= 0 || hit <= -CElectiveSubjectListTable::kFixedColumns) {
         ApplyElectiveTableHit(group_, hit, hit >= 0 ? subjects_.currentColumn : -hit,
                               subjects_.firstFrame);
-        InvalidateRect(hwnd(), nullptr, FALSE);
+        Invalidate(false);
     }
     return true;
 }
 
-bool CElectiveGroupDetailView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam,
-                                         LRESULT& result) {
+bool CElectiveGroupDetailView::OnMessage(UINT message, WPARAM, LPARAM, LRESULT& result) {
     if (message == WM_USER_GROUP_SUBJECT_ADDED) {
         subjects_.SetAttr(LIST_ATTR_ROWS, static_cast<int>(ElectiveGroupMemberRows(group_).size()));
         subjects_.UpdateScrollRange(rowsBar_);
         UpdateGroupValues();
-        g_electiveGroupsModified = 1;
-        InvalidateRect(hwnd(), nullptr, FALSE);
-        result = 0;
-        return true;
-    }
-    if (message == WM_VSCROLL) {
-        if (controls::ScrollByMessage(subjects_, rowsBar_, wParam, lParam))
-            InvalidateRect(hwnd(), nullptr, FALSE);
-        result = 0;
-        return true;
-    }
-    if (message == WM_HSCROLL && framesBar_.FromMessage(lParam) != nullptr) {
-        if (subjects_.OnHScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)), framesBar_) !=
-            0)
-            InvalidateRect(hwnd(), nullptr, FALSE);
+        Invalidate(false);
         result = 0;
         return true;
     }
     return false;
 }
 
+bool CElectiveGroupDetailView::OnVScroll(int code, int position, HWND control) {
+    if (ScrollByHook(subjects_, rowsBar_, code, position, control)) Invalidate(false);
+    return true;
+}
+
+bool CElectiveGroupDetailView::OnHScroll(int code, int position, HWND control) {
+    if (FromControl(framesBar_, control) == nullptr) return false;
+    if (subjects_.OnHScroll(code, ThumbPosition(position), framesBar_) != 0) Invalidate(false);
+    return true;
+}
+
 void CElectiveGroupDetailView::OnAddSubject() {
     CPickSubjectDlg picker(hwnd(), kPickForElectiveGroup, group_);
-    picker.SetPosition(MeasureSetupFont(hwnd()).charWidth * 38, 0);
+    picker.SetOpeningPlace(MeasureSetupFont(hwnd()).charWidth * 38, 0);
     picker.Run();
-    g_electiveGroupsModified = 1;
+    FinishMemberPicking(kPickForElectiveGroup);
     UpdateGroupValues();
-    InvalidateRect(hwnd(), nullptr, FALSE);
+    Invalidate(false);
 }
 
 void CElectiveGroupDetailView::OnDeleteSubject() {
@@ -218,8 +213,7 @@ void CElectiveGroupDetailView::OnDeleteSubject() {
     subjects_.SetAttr(LIST_ATTR_ROWS, static_cast<int>(ElectiveGroupMemberRows(group_).size()));
     subjects_.UpdateScrollRange(rowsBar_);
     UpdateGroupValues();
-    g_electiveGroupsModified = 1;
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
 }
 
 void CElectiveGroupDetailView::OnEditGroup() {
@@ -227,9 +221,7 @@ void CElectiveGroupDetailView::OnEditGroup() {
     if (dialog.DoModal(hwnd()) != IDOK) return;
     UpdateGroupValues();
     LayoutSubjectTable();
-    g_electiveGroupsModified = 1;
-    g_electiveGroupClassesModified = 1;
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
 }
 
 void CElectiveGroupDetailView::OnShowSelectionList() {

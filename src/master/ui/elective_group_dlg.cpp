@@ -18,9 +18,13 @@
 #include "elective_groups_ids.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
+#include "framework/spin_acceleration.h"
+#include "framework/window_ops.h"
 #include "master/elective_group_detail.h"
 #include "master/ui/pick_subject_dlg.h"
+#include "master/ui/scroll_hook.h"
 #include "master/ui/setup_metrics.h"
+#include "master/ui/view_canvas.h"
 
 namespace kvr::master_ui {
 
@@ -74,10 +78,9 @@ bool CElectiveGroupDlg::OnInitDialog() {
         if (k == kName) box.textColour = 0xFF0000;
         box.SetText(values[k]);
     }
-    SetWindowPos(Item(IDC_GROUP_SPIN), nullptr, 18 * w, h * 4 + (h / 2 - 2) / 2, w * 2, h + 2,
-                 SWP_NOZORDER);
-    UDACCEL accel[3] = {{0, 1}, {2, 10}, {3, 40}};
-    SendMessageW(Item(IDC_GROUP_SPIN), UDM_SETACCEL, 3, reinterpret_cast<LPARAM>(accel));
+    const fw::WindowRef spin = Item(IDC_GROUP_SPIN);
+    spin.SetPosition(nullptr, 18 * w, h * 4 + (h / 2 - 2) / 2, w * 2, h + 2, SWP_NOZORDER);
+    fw::SetSpinAcceleration(spin.hwnd(), {{0, 1}, {2, 10}, {3, 40}});
 
     chosen_.assign(static_cast<std::size_t>(std::max(g_classCount, 0)), 0);
     for (int c = 0; c < g_classCount; ++c) {
@@ -92,8 +95,7 @@ bool CElectiveGroupDlg::OnInitDialog() {
     classes_.SetAttr(LIST_ATTR_TOP, 7 * h);
     classes_.SetAttr(LIST_ATTR_LEFT, 2 * w);
     classes_.SetAttr(LIST_ATTR_CURSOR_MODE, 0);
-    RECT client{};
-    GetClientRect(hwnd(), &client);
+    RECT client = ClientRect();
     WithSetupCanvas(hwnd(), [&](Canvas& canvas) {
         classes_.Layout(canvas, 0, 0, client.right, client.bottom - 3 * h, bar_);
     });
@@ -121,7 +123,7 @@ void CElectiveGroupDlg::EndField() {
         const int value = ParseFixedInt(text, static_cast<int>(text.size()));
         if (value >= 1 && value <= 32) units_ = value;
     }
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
 }
 
 void CElectiveGroupDlg::Spin(int delta) {
@@ -130,24 +132,22 @@ void CElectiveGroupDlg::Spin(int delta) {
     units_ = StepElectiveGroupUnits(units_, -delta);
     Field(kUnits).SetText(UnitsText(units_));
     BeginField(kUnits);
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
 }
 
 bool CElectiveGroupDlg::OnPaint() {
-    fw::PaintDC paint(hwnd());
-    fw::SelectGuard font(paint.get(), SetupFont(hwnd()));
-    SetBkMode(paint.get(), TRANSPARENT);
-    fw::GdiCanvas canvas(paint.get());
-    for (auto& label : labels_) label.Draw(canvas);
-    classes_.DrawHeader(canvas);
-    for (int row = std::max(classes_.firstRow, 0); row < g_classCount && classes_.IsRowVisible(row);
-         ++row) {
-        classes_.textColour = ClassChosen(row) ? kChosenText : 0;
-        classes_.DrawCell(canvas, 0, row, ToField(NameOfCode(g_classes[row].code, false), 8));
-    }
-    classes_.textColour = 0;
-    classes_.FillEmptyRows(canvas);
-    for (auto& field : fields_) field.Draw(canvas);
+    PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
+        for (auto& label : labels_) label.Draw(canvas);
+        classes_.DrawHeader(canvas);
+        for (int row = std::max(classes_.firstRow, 0);
+             row < g_classCount && classes_.IsRowVisible(row); ++row) {
+            classes_.textColour = ClassChosen(row) ? kChosenText : 0;
+            classes_.DrawCell(canvas, 0, row, ToField(NameOfCode(g_classes[row].code, false), 8));
+        }
+        classes_.textColour = 0;
+        classes_.FillEmptyRows(canvas);
+        for (auto& field : fields_) field.Draw(canvas);
+    });
     return true;
 }
 
@@ -162,17 +162,16 @@ bool CElectiveGroupDlg::OnMouseButton(UINT message, int x, int y) {
     const int row = classes_.HitTest(x, y);
     if (row >= 0 && row < static_cast<int>(chosen_.size())) {
         chosen_[static_cast<std::size_t>(row)] ^= 1;
-        InvalidateRect(hwnd(), nullptr, FALSE);
+        Invalidate(false);
     }
     return true;
 }
 
-bool CElectiveGroupDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    if (message != WM_VSCROLL || bar_.FromMessage(lParam) == nullptr) return false;
-    if (classes_.OnVScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)),
-                           bar_.FromMessage(lParam), bar_) != 0)
-        InvalidateRect(hwnd(), nullptr, FALSE);
-    result = 0;
+bool CElectiveGroupDlg::OnVScroll(int code, int position, HWND control) {
+    // The units spin scrolls too; only the class list's bar is ours.
+    const auto* from = FromControl(bar_, control);
+    if (from == nullptr) return false;
+    if (classes_.OnVScroll(code, ThumbPosition(position), from, bar_) != 0) Invalidate(false);
     return true;
 }
 

@@ -40,7 +40,7 @@ class CElectiveGroupDlg : public fw::Dialog {
     bool OnInitDialog() override;
     bool OnPaint() override;
     bool OnMouseButton(UINT message, int x, int y) override;
-    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    bool OnVScroll(int code, int position, HWND control) override;
     bool OnNotify(const NMHDR& header, LRESULT& result) override;
     bool OnCommand(int id, int code, HWND control) override;
     void OnOK() override;

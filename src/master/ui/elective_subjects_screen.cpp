@@ -1,9 +1,9 @@
 #include "master/ui/elective_subjects_screen.h"
 
 #include "base/host.h"
-#include "controls/list_scroll_message.h"
 #include "kvr2014_ids.h"
 #include "master/elective_subject_cells.h"
+#include "master/ui/scroll_hook.h"
 
 namespace kvr::master_ui {
 
@@ -25,7 +25,7 @@ void CElectiveSubjectsScreen::OnInitialUpdate() {
 bool CElectiveSubjectsScreen::OnSize(UINT, int, int) {
     if (laidOut_) {
         LayoutTable();
-        InvalidateRect(hwnd(), nullptr, TRUE);
+        Invalidate();
     }
     return false;
 }
@@ -36,16 +36,12 @@ bool CElectiveSubjectsScreen::OnMouseButton(UINT message, int x, int y) {
     if (row < 0 || row >= static_cast<int>(subjects_.size())) return true;
     ToggleSubject(subjects_[static_cast<std::size_t>(row)]);
     UpdateValues();
-    InvalidateRect(hwnd(), nullptr, FALSE);
+    Invalidate(false);
     return true;
 }
 
-bool CElectiveSubjectsScreen::OnMessage(UINT message, WPARAM wParam, LPARAM lParam,
-                                        LRESULT& result) {
-    if (message != WM_VSCROLL) return false;
-    if (controls::ScrollByMessage(Table(), bar_, wParam, lParam))
-        InvalidateRect(hwnd(), nullptr, FALSE);
-    result = 0;
+bool CElectiveSubjectsScreen::OnVScroll(int code, int position, HWND control) {
+    if (ScrollByHook(Table(), bar_, code, position, control)) Invalidate(false);
     return true;
 }
 
@@ -53,7 +49,7 @@ void CElectiveSubjectsScreen::OnSortByElectiveGroup() {
     if (!CurrentHost().AskYesNo("選択群でソートしてもよろしいですか。", sortCaption_)) return;
     SortSubjectsByElectiveGroup();
     LayoutTable();
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
 }
 
 }  // namespace kvr::master_ui

@@ -32,7 +32,7 @@ class CElectiveSubjectsScreen : public CPrintedScreenView {
 
     bool OnSize(UINT type, int width, int height) override;
     bool OnMouseButton(UINT message, int x, int y) override;
-    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    bool OnVScroll(int code, int position, HWND control) override;
 
     // The subject-table rows of the table's rows, as last laid out.
     std::vector<int> subjects_;

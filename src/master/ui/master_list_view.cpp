@@ -95,16 +95,14 @@ void CMasterListView::OnInitialUpdate() {
         OnDelete();
         return true;
     };
-    RECT client{};
-    GetClientRect(hwnd(), &client);
+    RECT client = ClientRect();
     OnSize(0, client.right, client.bottom);
     FillColumns();
     FillRows();
 }
 
 bool CMasterListView::OnSize(UINT, int width, int height) {
-    if (list_.hwnd() != nullptr)
-        SetWindowPos(list_.hwnd(), HWND_TOP, 0, 0, width, height, SWP_SHOWWINDOW);
+    if (list_.hwnd() != nullptr) list_.SetPosition(HWND_TOP, 0, 0, width, height, SWP_SHOWWINDOW);
     return false;
 }
 
@@ -150,7 +148,7 @@ void CMasterListView::Refill() {
     newRow_ = false;
     if (refillPending_) return;
     refillPending_ = true;
-    PostMessageW(hwnd(), kRefillMessage, 0, 0);
+    Post(kRefillMessage);
 }
 
 bool CMasterListView::StoreEdit(int row, int column, const std::string& text) {
@@ -216,21 +214,15 @@ bool CMasterListView::OnDoubleClickCell(int row, int column) {
             dialog.m_gridKind = AttrGridKindOf(type);
             dialog.m_entityIndex = record;
             dialog.DoModal(hwnd());
-            g_attributesModified = 1;
-            if (type == 207) g_roomsModified = 1;
+            NoteAttributeGridClosed(type);
             FillRows();
             break;
         }
         case CellAction::kSubjectAttributeDialog: {
-            const bool special = type == kSpecialSubjectScreen;
-            std::int32_t& attribute = special ? g_specialSubjects[record - 1].attribute
-                                              : g_subjects[record - 1].attribute;
             CSubjectAttributeDlg dialog;
-            dialog.m_attrValue = attribute;
-            if (dialog.DoModal(hwnd()) == IDOK) {
-                attribute = dialog.m_result;
-                (special ? g_specialSubjectsModified : g_subjectsModified) = 1;
-            }
+            dialog.m_attrValue = MasterSubjectAttribute(type, record);
+            if (dialog.DoModal(hwnd()) == IDOK)
+                StoreMasterSubjectAttribute(type, record, dialog.m_result);
             FillRows();
             break;
         }
@@ -289,7 +281,7 @@ void CMasterListView::OnImportNames() {
     if (!path) return;
     ImportNameCsv(ScreenType(), *path);
     FillRows();
-    SetFocus(list_.hwnd());
+    list_.Focus();
 }
 
 void CMasterListView::OnExportNames() {

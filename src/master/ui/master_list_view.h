@@ -41,6 +41,7 @@ class CMasterListView : public CPrintedScreenView {
     std::string DocumentTitle() const override;
     std::string PrintQuestionCaption() const override;
     bool OnSize(UINT type, int width, int height) override;
+    // The refill this view posts itself.
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
   private:

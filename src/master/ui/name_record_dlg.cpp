@@ -10,8 +10,11 @@
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "framework/input_method.h"
+#include "framework/keyboard_state.h"
+#include "framework/window_relatives.h"
 #include "master/name_record.h"
 #include "master/ui/setup_metrics.h"
+#include "master/ui/view_canvas.h"
 #include "name_record_ids.h"
 
 namespace kvr::master_ui {
@@ -69,14 +72,12 @@ bool CNameRecordDlg::OnPaint() {
         firstPaint_ = false;
         BeginEdit();
     }
-    fw::PaintDC paint(hwnd());
-    fw::SelectGuard font(paint.get(), SetupFont(hwnd()));
-    SetBkMode(paint.get(), TRANSPARENT);
-    fw::GdiCanvas canvas(paint.get());
-    for (int i = 0; i < 2; ++i) {
-        labels_[i].Draw(canvas);
-        boxes_[i].Draw(canvas);
-    }
+    PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
+        for (int i = 0; i < 2; ++i) {
+            labels_[i].Draw(canvas);
+            boxes_[i].Draw(canvas);
+        }
+    });
     return true;
 }
 
@@ -104,7 +105,7 @@ bool CNameRecordDlg::OnMouseButton(UINT message, int x, int y) {
         EndEdit();
         current_ = i;
         BeginEdit();
-        InvalidateRect(hwnd(), nullptr, TRUE);
+        Invalidate();
         break;
     }
     return false;
@@ -114,17 +115,15 @@ void CNameRecordDlg::OnEditKillFocus() {
     if (ending_) return;
     EndEdit();
     // Tab passes from the name to the abbreviation; the abbreviation stays.
-    const bool tab = GetKeyState(VK_TAB) < 0;
+    const bool tab = fw::IsKeyHeld(VK_TAB);
     if (tab) current_ = 1;
     // Editing starts again when the focus stays on the dialog; a button
     // being pressed or another window (a message box) keeps it.
-    HWND focus = GetFocus();
-    wchar_t kind[16] = {};
-    if (focus != nullptr) GetClassNameW(focus, kind, 16);
-    const bool onButton = lstrcmpiW(kind, L"Button") == 0;
-    const bool staysHere = focus == hwnd() || (IsChild(hwnd(), focus) && !onButton);
+    HWND focus = fw::FocusWindow();
+    const bool onButton = fw::IsOfClass(focus, L"Button");
+    const bool staysHere = focus == hwnd() || (fw::IsDescendant(hwnd(), focus) && !onButton);
     if (tab || staysHere) BeginEdit();
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
 }
 
 void CNameRecordDlg::OnOK() {
@@ -145,7 +144,7 @@ void CNameRecordDlg::OnRegister() {
             current_ = 0;
             fw::SetInputMode(hwnd(), fw::InputMode::kJapanese);
             BeginEdit();
-            InvalidateRect(hwnd(), nullptr, TRUE);
+            Invalidate();
             return;
     }
 }

@@ -4,9 +4,12 @@
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "framework/input_method.h"
+#include "framework/keyboard_state.h"
+#include "framework/window_ops.h"
 #include "kvr2014_ids.h"
 #include "master/other_names.h"
 #include "master/ui/setup_metrics.h"
+#include "master/ui/view_canvas.h"
 
 namespace kvr::master_ui {
 
@@ -45,14 +48,12 @@ bool COtherNameDlg::OnInitDialog() {
 }
 
 bool COtherNameDlg::OnPaint() {
-    fw::PaintDC paint(hwnd());
-    fw::SelectGuard font(paint.get(), SetupFont(hwnd()));
-    SetBkMode(paint.get(), TRANSPARENT);
-    fw::GdiCanvas canvas(paint.get());
-    for (int n = 0; n < 2; ++n) {
-        labels_[n].Draw(canvas);
-        if (n != current_) fields_[n].Draw(canvas);
-    }
+    PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
+        for (int n = 0; n < 2; ++n) {
+            labels_[n].Draw(canvas);
+            if (n != current_) fields_[n].Draw(canvas);
+        }
+    });
     return true;
 }
 
@@ -83,18 +84,18 @@ void COtherNameDlg::OnRegister() {
     m_abbreviation = fields_[1].GetText();
     RenameOtherName(m_entryIndex, m_name, m_abbreviation);
     EndDialog(IDOK);
-    if (m_screen != nullptr) PostMessageW(m_screen, WM_USER_NAMES_CHANGED, 0, 0);
+    if (m_screen != nullptr) fw::WindowRef(m_screen).Post(WM_USER_NAMES_CHANGED);
 }
 
 void COtherNameDlg::OnOK() {
     // Enter takes the typed text; the dialog stays.
     EndEdit();
-    SetFocus(hwnd());
+    Focus();
 }
 
 bool COtherNameDlg::OnCommand(int id, int code, HWND control) {
     if (id == IDC_OTHER_NAME_EDIT && code == EN_KILLFOCUS) {
-        const bool tab = (GetKeyState(VK_TAB) & 0x8000) != 0;
+        const bool tab = fw::IsKeyHeld(VK_TAB);
         const bool wasAbbreviation = current_ == 1;
         EndEdit();
         if (tab && wasAbbreviation) BeginEdit(0);

@@ -11,9 +11,12 @@
 #include "data/tables.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
+#include "framework/window_ops.h"
+#include "framework/window_relatives.h"
 #include "kvr2014_ids.h"
 #include "master/other_names.h"
 #include "master/ui/other_name_dlg.h"
+#include "master/ui/scroll_hook.h"
 #include "master/ui/view_canvas.h"
 
 namespace kvr::master_ui {
@@ -25,36 +28,35 @@ constexpr int kOtherNamesBar = 456;
 
 }  // namespace
 
-CKvw610v::CKvw610v() : CScreenView(IDD_OTHER_NAMES, kOtherNamesScreen) {}
+COtherNamesView::COtherNamesView() : CScreenView(IDD_OTHER_NAMES, kOtherNamesScreen) {}
 
-void CKvw610v::OnInitialUpdate() {
+void COtherNamesView::OnInitialUpdate() {
     CScreenView::OnInitialUpdate();
     SetListTableMode(list_, CNameCodeListTable::kOtherNames);
     list_.top = app::g_rowHeight;
     list_.left = 2 * app::g_charWidth;
     bar_.Create(hwnd(), kOtherNamesBar);
     LayoutList();
-    if (bar_.hwnd() != nullptr) SetFocus(bar_.hwnd());
+    if (bar_.hwnd() != nullptr) fw::WindowRef(bar_.hwnd()).Focus();
 }
 
-void CKvw610v::LayoutList() {
+void COtherNamesView::LayoutList() {
     if (bar_.hwnd() == nullptr) return;
-    RECT client{};
-    GetClientRect(hwnd(), &client);
+    RECT client = ClientRect();
     WithClientCanvas(hwnd(), DisplayFont(hwnd()), [&](Canvas& canvas) {
         list_.Layout(canvas, client.left, client.top, client.right,
                      client.bottom - app::g_rowHeight, bar_);
     });
 }
 
-bool CKvw610v::OnSize(UINT, int, int) {
+bool COtherNamesView::OnSize(UINT, int, int) {
     if (list_.lineHeight == 0) return false;
     LayoutList();
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
     return false;
 }
 
-bool CKvw610v::OnPaint() {
+bool COtherNamesView::OnPaint() {
     PaintCanvas(hwnd(), DisplayFont(hwnd()), [&](Canvas& canvas) {
         list_.DrawHeader(canvas);
         list_.DrawRows(canvas);
@@ -62,9 +64,9 @@ bool CKvw610v::OnPaint() {
     return true;
 }
 
-bool CKvw610v::OnMouseButton(UINT message, int x, int y) {
+bool COtherNamesView::OnMouseButton(UINT message, int x, int y) {
     if (message == WM_LBUTTONDOWN) {
-        if (list_.HitTest(x, y) >= 0) InvalidateRect(hwnd(), nullptr, FALSE);
+        if (list_.HitTest(x, y) >= 0) Invalidate(false);
         return true;
     }
     if (message == WM_LBUTTONDBLCLK) {
@@ -76,7 +78,7 @@ bool CKvw610v::OnMouseButton(UINT message, int x, int y) {
     return false;
 }
 
-void CKvw610v::OnDoubleClickRow(int row) {
+void COtherNamesView::OnDoubleClickRow(int row) {
     const std::vector<int> entries = OtherNameEntries();
     if (row < 0 || row >= static_cast<int>(entries.size())) return;
     // The entry is found again by its code: the rows are the 'Z' entries in order.
@@ -90,37 +92,34 @@ void CKvw610v::OnDoubleClickRow(int row) {
     dialog.m_abbreviation = offer.abbreviation;
     dialog.m_screen = hwnd();
     dialog.DoModal(hwnd());
-    InvalidateRect(hwnd(), nullptr, FALSE);
+    Invalidate(false);
 }
 
-bool CKvw610v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    if (message == WM_VSCROLL) {
-        const int code = LOWORD(wParam);
-        const int position = static_cast<short>(HIWORD(wParam));
-        if (list_.OnVScroll(code, position, bar_.FromMessage(lParam), bar_) != 0)
-            InvalidateRect(hwnd(), nullptr, FALSE);
-        result = 0;
-        return true;
-    }
+bool COtherNamesView::OnMessage(UINT message, WPARAM, LPARAM, LRESULT& result) {
     if (message != WM_USER_NAMES_CHANGED) return false;
     list_.UpdateScrollRange(bar_);
-    InvalidateRect(hwnd(), nullptr, FALSE);
+    Invalidate(false);
     SyncReservedNames();
     // Every open grid heading shows the new labels.
-    if (HWND frame = GetAncestor(hwnd(), GA_ROOT))
-        RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    if (HWND frame = fw::TopLevelWindow(hwnd())) fw::InvalidateWithDescendants(frame);
     result = 0;
     return true;
 }
 
-bool CKvw610v::OnSetCursor(HWND window, UINT hitTest, UINT message) {
+bool COtherNamesView::OnVScroll(int code, int position, HWND control) {
+    if (ScrollByHook(list_, bar_, code, position, control)) Invalidate(false);
+    return true;
+}
+
+bool COtherNamesView::OnSetCursor(HWND window, UINT hitTest, UINT message) {
     return app::OnSetCursor(window, hitTest, message);
 }
 
 void RegisterOtherNamesScreen() {
-    app::ScreenOpener::AddStartupViewFactory(
-        kOtherNamesScreen,
-        [](int) -> std::unique_ptr<app::CScreenView> { return std::make_unique<CKvw610v>(); });
+    app::ScreenOpener::AddStartupViewFactory(kOtherNamesScreen,
+                                             [](int) -> std::unique_ptr<app::CScreenView> {
+                                                 return std::make_unique<COtherNamesView>();
+                                             });
 }
 
 }  // namespace kvr::master_ui

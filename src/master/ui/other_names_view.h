@@ -1,4 +1,4 @@
-// その他名称 (screen 102): the reserved names of the dictionary one a row,
+// Screen 102, その他名称: the reserved names of the dictionary one a row,
 // painted on the screen's own client area; a double click renames one in
 // "その他名称設定".
 #pragma once
@@ -11,9 +11,9 @@
 
 namespace kvr::master_ui {
 
-class CKvw610v final : public app::CScreenView {
+class COtherNamesView final : public app::CScreenView {
   public:
-    CKvw610v();
+    COtherNamesView();
 
     void OnInitialUpdate() override;
     const CNameCodeListTable& List() const { return list_; }
@@ -25,6 +25,8 @@ class CKvw610v final : public app::CScreenView {
     bool OnPaint() override;
     bool OnSize(UINT type, int width, int height) override;
     bool OnMouseButton(UINT message, int x, int y) override;
+    bool OnVScroll(int code, int position, HWND control) override;
+    // The name dialog's own message, posted by this program.
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     bool OnSetCursor(HWND window, UINT hitTest, UINT message) override;
 

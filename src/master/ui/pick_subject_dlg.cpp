@@ -4,12 +4,13 @@
 
 #include "base/host.h"
 #include "data/tables.h"
-#include "framework/gdi.h"
-#include "framework/gdi_canvas.h"
+#include "framework/window_ops.h"
 #include "kvr2014_ids.h"
 #include "master/member_pick.h"
 #include "master/subject_pick_rows.h"
+#include "master/ui/scroll_hook.h"
 #include "master/ui/setup_metrics.h"
+#include "master/ui/view_canvas.h"
 
 namespace kvr::master_ui {
 
@@ -23,18 +24,18 @@ constexpr int kVisibleRows = 15;
 CPickSubjectDlg::CPickSubjectDlg(HWND owner, int purpose, int target)
     : fw::Dialog(IDD_PICK_SUBJECT), owner_(owner), purpose_(purpose), target_(target) {}
 
-void CPickSubjectDlg::SetPosition(int x, int y) {
+void CPickSubjectDlg::SetOpeningPlace(int x, int y) {
     x_ = x;
     y_ = y;
 }
 
 bool CPickSubjectDlg::OnInitDialog() {
-    SetWindowTextW(hwnd(), purpose_ == 808 ? L"選択群情報設定" : L"特別科目設定");
+    SetText(purpose_ == 808 ? "選択群情報設定" : "特別科目設定");
     bar_.Attach(Item(IDC_PICK_SUBJECT_BAR));
     LayoutList();
     PlaceBottomButtons(hwnd(), MeasureSetupFont(hwnd()),
                        {IDC_PICK_SUBJECT_QUIT, IDC_PICK_SUBJECT_REGISTER});
-    EnableWindow(Item(IDC_PICK_SUBJECT_REGISTER), table_.rowCount > 0);
+    fw::WindowRef(Item(IDC_PICK_SUBJECT_REGISTER)).Enable(table_.rowCount > 0);
     Place();
     if (CountSubjectPickRows(kPickSubjects, 0, false) == 0)
         CurrentHost().ShowNumberedMessage(kMsgNoSubjects);
@@ -59,26 +60,23 @@ void CPickSubjectDlg::LayoutList() {
 // Beside the opener's list when it gives a place, else centred; kept 10
 // pixels inside the screen and then moved 150 pixels right.
 void CPickSubjectDlg::Place() {
-    RECT frame{};
-    GetWindowRect(hwnd(), &frame);
+    const RECT frame = BoundsOnScreen();
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;
-    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
-    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    const int screenWidth = fw::SystemMetric(SM_CXSCREEN);
+    const int screenHeight = fw::SystemMetric(SM_CYSCREEN);
     int x = (screenWidth - width) / 2;
     if (x_ > 0) x = std::min(x_ + MeasureSetupFont(hwnd()).charWidth, screenWidth - 10 - width);
     int y = (screenHeight - height) / 3;
     if (y_ > 0) y = std::min(y_, screenHeight - 10 - height);
-    SetWindowPos(hwnd(), nullptr, x + 150, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    SetPosition(nullptr, x + 150, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 }
 
 bool CPickSubjectDlg::OnPaint() {
-    fw::PaintDC paint(hwnd());
-    fw::SelectGuard font(paint.get(), SetupFont(hwnd()));
-    SetBkMode(paint.get(), TRANSPARENT);
-    fw::GdiCanvas canvas(paint.get());
-    table_.DrawHeader(canvas);
-    table_.DrawRows(canvas, MarkedOnly());
+    PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
+        table_.DrawHeader(canvas);
+        table_.DrawRows(canvas, MarkedOnly());
+    });
     return true;
 }
 
@@ -86,17 +84,13 @@ bool CPickSubjectDlg::OnMouseButton(UINT message, int x, int y) {
     if (message != WM_LBUTTONDOWN && message != WM_LBUTTONDBLCLK) return false;
     const int row = table_.HitTest(x, y);
     if (row < 0 || row >= table_.rowCount) return true;
-    InvalidateRect(hwnd(), nullptr, FALSE);
+    Invalidate(false);
     if (message == WM_LBUTTONDBLCLK) AddCurrentSubject();
     return true;
 }
 
-bool CPickSubjectDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    if (message != WM_VSCROLL) return false;
-    if (table_.OnVScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)),
-                         bar_.FromMessage(lParam), bar_) != 0)
-        InvalidateRect(hwnd(), nullptr, FALSE);
-    result = 0;
+bool CPickSubjectDlg::OnVScroll(int code, int position, HWND control) {
+    if (ScrollByHook(table_, bar_, code, position, control)) Invalidate(false);
     return true;
 }
 
@@ -104,11 +98,10 @@ void CPickSubjectDlg::AddCurrentSubject() {
     if (table_.rowCount <= 0) return;
     const int subject = table_.RecordOfRow(table_.currentRow, MarkedOnly());
     if (AddPickedMember(purpose_, target_, subject) == 0 && owner_ != nullptr) {
-        SendMessageW(owner_,
-                     purpose_ == 808 ? WM_USER_GROUP_SUBJECT_ADDED : WM_USER_MEMBER_SUBJECT_ADDED,
-                     0, 0);
+        fw::WindowRef(owner_).Send(purpose_ == 808 ? WM_USER_GROUP_SUBJECT_ADDED
+                                                   : WM_USER_MEMBER_SUBJECT_ADDED);
     }
-    SetFocus(hwnd());
+    Focus();
 }
 
 bool CPickSubjectDlg::OnCommand(int id, int code, HWND control) {

@@ -21,7 +21,7 @@ class CPickSubjectDlg : public fw::Dialog {
     CPickSubjectDlg(HWND owner, int purpose, int target);
 
     // Where the dialog opens: x, y in pixels; 0 or less for none.
-    void SetPosition(int x, int y);
+    void SetOpeningPlace(int x, int y);
     INT_PTR Run() { return DoModal(owner_); }
 
     CSubjectPickListTable& Table() { return table_; }
@@ -32,7 +32,7 @@ class CPickSubjectDlg : public fw::Dialog {
     bool OnPaint() override;
     bool OnMouseButton(UINT message, int x, int y) override;
     bool OnCommand(int id, int code, HWND control) override;
-    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    bool OnVScroll(int code, int position, HWND control) override;
 
   private:
     void LayoutList();

@@ -10,9 +10,11 @@
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "framework/message_box.h"
+#include "framework/window_ops.h"
 #include "kvr2014_ids.h"
 #include "master/school_setup.h"
 #include "master/ui/setup_metrics.h"
+#include "master/ui/view_canvas.h"
 
 namespace kvr::master_ui {
 
@@ -35,7 +37,8 @@ bool CPieceCountDlg::OnInitDialog() {
     range_ = label_;
     range_.SetRect(m.charWidth * 19, y, m.charWidth * 28 - 1, y + m.rowHeight - 1);
     range_.SetText("(1～?)");
-    MoveWindow(Item(IDC_PIECE_COUNT_SPIN), m.charWidth * 16, y, m.charWidth * 2, m.rowHeight, TRUE);
+    fw::WindowRef(Item(IDC_PIECE_COUNT_SPIN))
+        .Move(m.charWidth * 16, y, m.charWidth * 2, m.rowHeight);
     PlaceBottomButtons(hwnd(), m, {IDC_SETUP_QUIT, IDC_SETUP_RUN});
     edit_.Create(hwnd(), IDC_SETUP_EDIT, SetupFont(hwnd()), SetupFont(hwnd()));
     g_newPieceCount = 1000;
@@ -45,13 +48,11 @@ bool CPieceCountDlg::OnInitDialog() {
 }
 
 bool CPieceCountDlg::OnPaint() {
-    fw::PaintDC paint(hwnd());
-    fw::SelectGuard font(paint.get(), SetupFont(hwnd()));
-    SetBkMode(paint.get(), TRANSPARENT);
-    fw::GdiCanvas canvas(paint.get());
-    label_.Draw(canvas);
-    range_.Draw(canvas);
-    box_.Draw(canvas);
+    PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
+        label_.Draw(canvas);
+        range_.Draw(canvas);
+        box_.Draw(canvas);
+    });
     return true;
 }
 
@@ -76,7 +77,7 @@ void CPieceCountDlg::OnOK() {
     EndEdit();
     g_newPieceCount = box_.GetValue(FIELD_ATTR_VALUE);
     // Not onto a button: a second Enter would press it.
-    if (GetFocus() == edit_.hwnd()) SetFocus(hwnd());
+    if (edit_.HasFocus()) Focus();
 }
 
 bool CPieceCountDlg::OnNotify(const NMHDR& header, LRESULT& result) {
@@ -91,7 +92,7 @@ bool CPieceCountDlg::OnNotify(const NMHDR& header, LRESULT& result) {
     }
     g_newPieceCount = value;
     box_.SetAttr(FIELD_ATTR_VALUE, value);
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
     result = 1;  // the control's own position means nothing here
     return true;
 }

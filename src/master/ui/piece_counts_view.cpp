@@ -6,14 +6,15 @@
 #include "app/main_frame.h"
 #include "app/screen_opener.h"
 #include "base/screen_types.h"
-#include "controls/list_scroll_message.h"
 #include "data/span_sync.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
+#include "framework/window_ops.h"
 #include "kvr2014_ids.h"
 #include "master/piece_counts.h"
 #include "master/piece_detail.h"
 #include "master/ui/piece_detail_view.h"
+#include "master/ui/scroll_hook.h"
 #include "master/ui/view_canvas.h"
 #include "pieces_ids.h"
 
@@ -39,10 +40,10 @@ int DetailCommandOf(int countsType) {
     }
 }
 
-CKvw210v::CKvw210v(int screenType)
+CPieceCountsView::CPieceCountsView(int screenType)
     : CPrintedScreenView(IDD_PIECE_COUNTS, screenType), printer_(screenType) {}
 
-void CKvw210v::OnInitialUpdate() {
+void CPieceCountsView::OnInitialUpdate() {
     CScreenView::OnInitialUpdate();
     // The counters follow the pieces as they are now.
     PreparePieceCounts(ScreenType());
@@ -55,27 +56,26 @@ void CKvw210v::OnInitialUpdate() {
     list_.firstRow = start;
     list_.currentRow = start;
     LayoutList();
-    if (bar_.hwnd() != nullptr) SetFocus(bar_.hwnd());
+    if (bar_.hwnd() != nullptr) fw::WindowRef(bar_.hwnd()).Focus();
 }
 
-void CKvw210v::LayoutList() {
+void CPieceCountsView::LayoutList() {
     if (bar_.hwnd() == nullptr) return;
-    RECT client{};
-    GetClientRect(hwnd(), &client);
+    RECT client = ClientRect();
     WithClientCanvas(hwnd(), DisplayFont(hwnd()), [&](Canvas& canvas) {
         list_.Layout(canvas, client.left, client.top, client.right,
                      client.bottom - app::g_rowHeight, bar_);
     });
 }
 
-bool CKvw210v::OnSize(UINT, int, int) {
+bool CPieceCountsView::OnSize(UINT, int, int) {
     if (list_.lineHeight == 0) return false;
     LayoutList();
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
     return false;
 }
 
-bool CKvw210v::OnPaint() {
+bool CPieceCountsView::OnPaint() {
     g_currentScreenType = ScreenType();
     PaintCanvas(hwnd(), DisplayFont(hwnd()), [&](Canvas& canvas) {
         list_.DrawHeader(canvas);
@@ -84,9 +84,9 @@ bool CKvw210v::OnPaint() {
     return true;
 }
 
-bool CKvw210v::OnMouseButton(UINT message, int x, int y) {
+bool CPieceCountsView::OnMouseButton(UINT message, int x, int y) {
     if (message == WM_LBUTTONDOWN) {
-        if (list_.HitTest(x, y) >= 0) InvalidateRect(hwnd(), nullptr, FALSE);
+        if (list_.HitTest(x, y) >= 0) Invalidate(false);
         return true;
     }
     if (message == WM_LBUTTONDBLCLK) {
@@ -98,20 +98,17 @@ bool CKvw210v::OnMouseButton(UINT message, int x, int y) {
     return false;
 }
 
-void CKvw210v::OpenDetail(int row) {
+void CPieceCountsView::OpenDetail(int row) {
     g_pieceDetailRow = row + 1;
     app::ReplaceScreen(hwnd(), DetailCommandOf(ScreenType()));
 }
 
-bool CKvw210v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    if (message != WM_VSCROLL) return false;
-    if (controls::ScrollByMessage(list_, bar_, wParam, lParam))
-        InvalidateRect(hwnd(), nullptr, FALSE);
-    result = 0;
+bool CPieceCountsView::OnVScroll(int code, int position, HWND control) {
+    if (ScrollByHook(list_, bar_, code, position, control)) Invalidate(false);
     return true;
 }
 
-std::string CKvw210v::DocumentTitle() const {
+std::string CPieceCountsView::DocumentTitle() const {
     return ScreenCaptionOf(ScreenType());
 }
 
@@ -119,13 +116,13 @@ void RegisterPieceScreens() {
     for (int type : {kPiecesByTeacher, kPiecesByClass, kPiecesByRoom}) {
         app::ScreenOpener::AddStartupViewFactory(type,
                                                  [](int t) -> std::unique_ptr<app::CScreenView> {
-                                                     return std::make_unique<CKvw210v>(t);
+                                                     return std::make_unique<CPieceCountsView>(t);
                                                  });
     }
     for (int type : {kPieceDetailOfTeacher, kPieceDetailOfClass, kPieceDetailOfRoom}) {
         app::ScreenOpener::AddStartupViewFactory(type,
                                                  [](int t) -> std::unique_ptr<app::CScreenView> {
-                                                     return std::make_unique<CKvw240v>(t);
+                                                     return std::make_unique<CPieceDetailView>(t);
                                                  });
     }
 }

@@ -1,7 +1,7 @@
-// The piece counts screens 302 (teachers), 303 (classes) and 304 (rooms):
-// every entity with its quota and its pieces; a double click opens the
-// entity's detail screen in place of this one, and printing gives every
-// entity its piece list on pages of its own.
+// Screen 302, 先生別コマ設定 (with screen 303, クラス別コマ設定, and screen 304,
+// 教室別コマ一覧): every teacher, class or room with its quota and its pieces;
+// a double click opens the entity's detail screen in place of this one, and
+// printing gives every entity its piece list on pages of its own.
 #pragma once
 
 #include <windows.h>
@@ -13,9 +13,9 @@
 
 namespace kvr::master_ui {
 
-class CKvw210v : public CPrintedScreenView {
+class CPieceCountsView : public CPrintedScreenView {
   public:
-    explicit CKvw210v(int screenType);
+    explicit CPieceCountsView(int screenType);
 
     void OnInitialUpdate() override;
     const CPieceCountListTable& List() const { return list_; }
@@ -26,7 +26,7 @@ class CKvw210v : public CPrintedScreenView {
     bool OnPaint() override;
     bool OnSize(UINT type, int width, int height) override;
     bool OnMouseButton(UINT message, int x, int y) override;
-    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    bool OnVScroll(int code, int position, HWND control) override;
 
   private:
     void LayoutList();

@@ -6,11 +6,13 @@
 #include "app/screen_opener.h"
 #include "base/host.h"
 #include "construction/piece_lists.h"
-#include "controls/list_scroll_message.h"
 #include "data/settings.h"
 #include "data/span_sync.h"
+#include "framework/buttons.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
+#include "framework/window_ops.h"
+#include "framework/window_relatives.h"
 #include "framework/window_text.h"
 #include "kvr2014_ids.h"
 #include "master/piece_adding.h"
@@ -18,6 +20,7 @@
 #include "master/piece_detail_panel.h"
 #include "master/subject_pick_rows.h"
 #include "master/ui/add_piece_subject_dlg.h"
+#include "master/ui/scroll_hook.h"
 #include "master/ui/view_canvas.h"
 #include "pieces_ids.h"
 
@@ -69,7 +72,7 @@ const char* PieceDetailTitle(int screenType) {
     }
 }
 
-CKvw240v::CKvw240v(int screenType)
+CPieceDetailView::CPieceDetailView(int screenType)
     : CPrintedScreenView(IDD_PIECE_DETAIL, screenType), printer_(screenType) {
     const auto addable = [this](fw::CommandState& state) {
         state.Enable(ScreenType() != kPieceDetailOfRoom);
@@ -89,7 +92,7 @@ CKvw240v::CKvw240v(int screenType)
     OnCommandId(IDC_PIECE_DETAILED, [this] { OnDetailedView(); });
 }
 
-int CKvw240v::BaseMode() const {
+int CPieceDetailView::BaseMode() const {
     switch (ScreenType()) {
         case kPieceDetailOfClass:
             return 2;
@@ -100,11 +103,11 @@ int CKvw240v::BaseMode() const {
     }
 }
 
-std::string CKvw240v::DocumentTitle() const {
+std::string CPieceDetailView::DocumentTitle() const {
     return PieceDetailTitle(ScreenType());
 }
 
-void CKvw240v::OnInitialUpdate() {
+void CPieceDetailView::OnInitialUpdate() {
     CScreenView::OnInitialUpdate();
     const int cw = app::g_charWidth;
     const int rh = app::g_rowHeight;
@@ -114,12 +117,12 @@ void CKvw240v::OnInitialUpdate() {
                   {IDC_PIECE_COMPACT, 3 * cw, rh * 5 / 2, 11 * cw, rh},
                   {IDC_PIECE_DETAILED, 3 * cw, 4 * rh, 11 * cw, rh}};
     for (const Place& p : places) {
-        HWND item = Item(p.id);
-        if (item == nullptr) continue;
-        SendMessageW(item, WM_SETFONT, reinterpret_cast<WPARAM>(DisplayFont(hwnd())), FALSE);
-        SetWindowPos(item, nullptr, p.x, p.y, p.w, p.h, SWP_NOZORDER);
+        const fw::WindowRef item = ItemHandle(p.id);
+        if (!item) continue;
+        item.SetFont(static_cast<HFONT>(DisplayFont(hwnd())), false);
+        item.SetPosition(nullptr, p.x, p.y, p.w, p.h, SWP_NOZORDER);
     }
-    if (HWND frame = GetParent(hwnd())) fw::SetWindowTextSjis(frame, DocumentTitle());
+    if (const fw::WindowRef frame = ParentHandle()) frame.SetText(DocumentTitle());
     CollectDetailPieces(ScreenType());
     SetListTableMode(list_, BaseMode());
     list_.top = 7 * rh;
@@ -127,20 +130,19 @@ void CKvw240v::OnInitialUpdate() {
     bar_.Attach(Item(IDC_PIECE_LIST_BAR));
     LayoutList();
     LayoutPanel();
-    CheckRadioButton(hwnd(), IDC_PIECE_COMPACT, IDC_PIECE_DETAILED, IDC_PIECE_COMPACT);
+    fw::RadioGroup(hwnd(), IDC_PIECE_COMPACT, IDC_PIECE_DETAILED).Check(0);
 }
 
-void CKvw240v::LayoutList() {
+void CPieceDetailView::LayoutList() {
     if (bar_.hwnd() == nullptr) return;
-    RECT client{};
-    GetClientRect(hwnd(), &client);
+    RECT client = ClientRect();
     WithClientCanvas(hwnd(), DisplayFont(hwnd()), [&](Canvas& canvas) {
         list_.Layout(canvas, client.left, client.top, client.right,
                      client.bottom - 8 * app::g_rowHeight, bar_);
     });
 }
 
-void CKvw240v::LayoutPanel() {
+void CPieceDetailView::LayoutPanel() {
     const int cw = app::g_charWidth;
     const int rh = app::g_rowHeight;
     const std::vector<PanelRow> rows = PieceDetailPanel(ScreenType());
@@ -179,21 +181,21 @@ void CKvw240v::LayoutPanel() {
     }
 }
 
-void CKvw240v::Refresh() {
+void CPieceDetailView::Refresh() {
     CollectDetailPieces(ScreenType());
     LayoutList();
     LayoutPanel();
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
 }
 
-bool CKvw240v::OnSize(UINT, int, int) {
+bool CPieceDetailView::OnSize(UINT, int, int) {
     if (list_.lineHeight == 0) return false;
     LayoutList();
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
     return false;
 }
 
-bool CKvw240v::OnPaint() {
+bool CPieceDetailView::OnPaint() {
     g_currentScreenType = ScreenType();
     PaintCanvas(hwnd(), DisplayFont(hwnd()), [&](Canvas& canvas) {
         if (app::g_nameLengthChanged != 0) {
@@ -209,47 +211,48 @@ bool CKvw240v::OnPaint() {
     return true;
 }
 
-bool CKvw240v::OnMouseButton(UINT message, int x, int y) {
+bool CPieceDetailView::OnMouseButton(UINT message, int x, int y) {
     if (message != WM_LBUTTONDOWN) return false;
-    if (list_.HitTest(x, y) >= 0) InvalidateRect(hwnd(), nullptr, FALSE);
+    if (list_.HitTest(x, y) >= 0) Invalidate(false);
     return true;
 }
 
-bool CKvw240v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+bool CPieceDetailView::OnMessage(UINT message, WPARAM, LPARAM, LRESULT& result) {
     if (message == WM_USER_PIECES_ADDED) {
         Refresh();
         result = 0;
         return true;
     }
-    if (message != WM_VSCROLL) return false;
-    if (controls::ScrollByMessage(list_, bar_, wParam, lParam))
-        InvalidateRect(hwnd(), nullptr, FALSE);
-    result = 0;
+    return false;
+}
+
+bool CPieceDetailView::OnVScroll(int code, int position, HWND control) {
+    if (ScrollByHook(list_, bar_, code, position, control)) Invalidate(false);
     return true;
 }
 
-void CKvw240v::OnCompactView() {
+void CPieceDetailView::OnCompactView() {
     SetListTableMode(list_, BaseMode());
     list_.firstRow = 0;
     list_.currentRow = 0;
     LayoutList();
-    InvalidateRect(hwnd(), nullptr, FALSE);
+    Invalidate(false);
 }
 
-void CKvw240v::OnDetailedView() {
+void CPieceDetailView::OnDetailedView() {
     SetListTableMode(list_, BaseMode() + 1);
     list_.firstRow = 0;
     list_.currentRow = 0;
     LayoutList();
-    InvalidateRect(hwnd(), nullptr, FALSE);
+    Invalidate(false);
 }
 
-bool CKvw240v::CanDelete() const {
+bool CPieceDetailView::CanDelete() const {
     if (ScreenType() == kPieceDetailOfRoom || list_.CountRows() == 0) return false;
     return IsListedPieceDeletable(g_pieceLists[0], list_.currentRow, list_.IsDetailed());
 }
 
-void CKvw240v::OnAdd(int what) {
+void CPieceDetailView::OnAdd(int what) {
     if (ScreenType() == kPieceDetailOfRoom) return;
     const bool teacher = ScreenType() == kPieceDetailOfTeacher;
     const int mode = AddModeOf(what, teacher);
@@ -258,10 +261,10 @@ void CKvw240v::OnAdd(int what) {
         return;
     }
     CAddPieceSubjectDlg dialog(hwnd(), ScreenType(), mode);
-    dialog.DoModal(GetAncestor(hwnd(), GA_ROOT));
+    dialog.DoModal(fw::TopLevelWindow(hwnd()));
 }
 
-void CKvw240v::OnDeletePiece() {
+void CPieceDetailView::OnDeletePiece() {
     if (!CanDelete()) return;
     if (!CurrentHost().AskYesNo("削除してもよろしいですか。", DocumentTitle())) return;
     if (DeleteListedPiece(g_pieceLists[0], list_.currentRow, list_.IsDetailed()) != 0) return;
@@ -270,7 +273,7 @@ void CKvw240v::OnDeletePiece() {
     if (list_.currentRow >= rows) list_.currentRow = rows > 0 ? rows - 1 : 0;
 }
 
-void CKvw240v::OnDeleteAllPieces() {
+void CPieceDetailView::OnDeleteAllPieces() {
     if (!CanDelete()) return;
     if (!CurrentHost().AskYesNo("全てのﾃﾞｰﾀを削除してもよろしいですか。", DocumentTitle())) return;
     DeleteAllListedPieces(g_pieceLists[0]);
@@ -279,7 +282,7 @@ void CKvw240v::OnDeleteAllPieces() {
     Refresh();
 }
 
-void CKvw240v::OnDestroy() {
+void CPieceDetailView::OnDestroy() {
     CScreenView::OnDestroy();
     // The counts screen of the same kind comes back at this entity.
     if (app::g_frameClosing == 0) app::PostFrameCommand(CountsCommandOf(ScreenType()));

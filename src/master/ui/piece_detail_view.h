@@ -1,7 +1,8 @@
-// The piece detail screens 308 (teacher), 309 (class) and 310 (room): the
-// chosen entity's pieces under a summary of its quota and hours; pieces are
-// added and deleted on the teacher and class screens; closing reopens the
-// counts screen of the same kind at the same entity.
+// Screen 308, 詳細 (with screen 309 and screen 310, 詳細 of a class and of a
+// room): the piece detail of one teacher, class or room, its pieces under a
+// summary of its quota and hours; pieces are added and deleted on the teacher
+// and class screens; closing reopens the counts screen of the same kind at the
+// same entity.
 #pragma once
 
 #include <windows.h>
@@ -17,9 +18,9 @@
 
 namespace kvr::master_ui {
 
-class CKvw240v : public CPrintedScreenView {
+class CPieceDetailView : public CPrintedScreenView {
   public:
-    explicit CKvw240v(int screenType);
+    explicit CPieceDetailView(int screenType);
 
     void OnInitialUpdate() override;
     PieceListPrinter& Printer() override { return printer_; }
@@ -40,6 +41,8 @@ class CKvw240v : public CPrintedScreenView {
     bool OnPaint() override;
     bool OnSize(UINT type, int width, int height) override;
     bool OnMouseButton(UINT message, int x, int y) override;
+    bool OnVScroll(int code, int position, HWND control) override;
+    // The piece dialog's own message, sent by this program.
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     void OnDestroy() override;
 

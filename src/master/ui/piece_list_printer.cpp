@@ -6,6 +6,9 @@
 #include "display/piece_list_pages.h"
 #include "display/ui/hdc_list_device.h"
 #include "display/ui/printer_list_font.h"
+#include "framework/background_mode.h"
+#include "framework/device_caps.h"
+#include "framework/selection_restorer.h"
 #include "master/piece_count_pages.h"
 #include "master/piece_detail.h"
 
@@ -44,9 +47,9 @@ void PieceListPrinter::OnBeginPrinting(HDC dc, fw::PrintInfo& info) {
     font_.Make(dc);
     // The font was made in the printer's context, so its lines are printer
     // pixels already.
-    const int dpiY = GetDeviceCaps(dc, LOGPIXELSY);
+    const int dpiY = fw::DeviceCap(dc, LOGPIXELSY);
     g_listRowsPerPage =
-        PieceListRowsPerPage(GetDeviceCaps(dc, PHYSICALHEIGHT), GetDeviceCaps(dc, LOGPIXELSX), dpiY,
+        PieceListRowsPerPage(fw::DeviceCap(dc, PHYSICALHEIGHT), fw::DeviceCap(dc, LOGPIXELSX), dpiY,
                              dpiY, g_listLineHeight);
     if (IsCountsScreen()) {
         pageTable_ = BuildPieceCountPageTable(screenType_, g_listRowsPerPage);
@@ -58,8 +61,8 @@ void PieceListPrinter::OnBeginPrinting(HDC dc, fw::PrintInfo& info) {
 }
 
 void PieceListPrinter::OnPrint(HDC dc, fw::PrintInfo& info) {
-    HGDIOBJ previous = font_.Use(dc);
-    SetBkMode(dc, TRANSPARENT);
+    const fw::SelectionRestorer restore(dc, font_.Use(dc));
+    fw::SetTransparentBackground(dc);
     ResetListOutput();
     display::HdcListDevice device(dc);
     const PieceList& list = g_pieceLists[0];
@@ -77,7 +80,6 @@ void PieceListPrinter::OnPrint(HDC dc, fw::PrintInfo& info) {
         PrintPieceListPageAlt(device, ListedPieces{list.pieces, list.rowCounts}, g_pieceDetailRow,
                               KindOf(screenType_), page, g_listRowsPerPage);
     }
-    if (previous != nullptr) SelectObject(dc, previous);
 }
 
 void PieceListPrinter::OnEndPrinting(HDC, fw::PrintInfo&) {

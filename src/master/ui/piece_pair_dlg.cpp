@@ -1,10 +1,12 @@
 #include "master/ui/piece_pair_dlg.h"
 
+#include <string>
+
 #include "data/name_dictionary.h"
 #include "data/school_class_rec.h"
 #include "data/tables.h"
 #include "framework/centre_window.h"
-#include "framework/sjis_text.h"
+#include "framework/window_ops.h"
 #include "kvr2014_ids.h"
 
 namespace kvr::master_ui {
@@ -21,33 +23,33 @@ CPiecePairAttributeDlg::CPiecePairAttributeDlg(HWND owner)
 
 bool CPiecePairAttributeDlg::OnInitDialog() {
     fw::CentreOnOwner(hwnd());
-    for (int id : kClassCombos) {
+    for (int side = 0; side < 2; ++side) {
+        classCombos_[side].Attach(hwnd(), kClassCombos[side]);
+        pieceCombos_[side].Attach(hwnd(), kPieceCombos[side]);
+    }
+    for (fw::ComboBox& combo : classCombos_) {
         for (int c = 1; c <= g_classCount; ++c) {
             char name[24] = {};
             GetNameByCode(g_classes[c - 1].code, name);
-            const std::wstring text = fw::ToWide(std::string(name, 10));
-            SendMessageW(Item(id), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+            combo.AddItem(std::string(name, 10));
         }
     }
     return true;
 }
 
 void CPiecePairAttributeDlg::FillPieceCombo(int side) {
-    const int chosen = static_cast<int>(SendMessageW(Item(kClassCombos[side]), CB_GETCURSEL, 0, 0));
-    HWND combo = Item(kPieceCombos[side]);
-    SendMessageW(combo, CB_RESETCONTENT, 0, 0);
+    const int chosen = classCombos_[side].Selected();
+    fw::ComboBox& combo = pieceCombos_[side];
+    combo.Clear();
     choices_[side].clear();
     if (chosen < 0) return;
     choices_[side] = PairPieceChoices(chosen + 1);
-    for (const PairPieceChoice& choice : choices_[side]) {
-        const std::wstring text = fw::ToWide(choice.text);
-        SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
-    }
+    for (const PairPieceChoice& choice : choices_[side]) combo.AddItem(choice.text);
 }
 
 int CPiecePairAttributeDlg::ChosenPiece(int side) const {
-    if (SendMessageW(Item(kClassCombos[side]), CB_GETCURSEL, 0, 0) < 0) return 0;
-    const int k = static_cast<int>(SendMessageW(Item(kPieceCombos[side]), CB_GETCURSEL, 0, 0));
+    if (classCombos_[side].Selected() < 0) return 0;
+    const int k = pieceCombos_[side].Selected();
     const auto& list = choices_[side];
     if (k < 0 || k >= static_cast<int>(list.size())) return 0;
     return list[static_cast<std::size_t>(k)].piece;
@@ -55,12 +57,12 @@ int CPiecePairAttributeDlg::ChosenPiece(int side) const {
 
 void CPiecePairAttributeDlg::OnRegister() {
     if (RegisterPiecePair(ChosenPiece(0), ChosenPiece(1)) != 0) return;
-    if (owner_ != nullptr) SendMessageW(owner_, WM_USER_PIECE_PAIR_ADDED, 0, 0);
+    if (owner_ != nullptr) fw::WindowRef(owner_).Send(WM_USER_PIECE_PAIR_ADDED);
     for (int side = 0; side < 2; ++side) {
-        SendMessageW(Item(kClassCombos[side]), CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
-        SendMessageW(Item(kPieceCombos[side]), CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+        classCombos_[side].Select(fw::ComboBox::kNone);
+        pieceCombos_[side].Select(fw::ComboBox::kNone);
     }
-    SetFocus(hwnd());
+    Focus();
 }
 
 bool CPiecePairAttributeDlg::OnCommand(int id, int code, HWND control) {

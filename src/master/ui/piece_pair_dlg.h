@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/window_messages.h"
+#include "framework/combo_box.h"
 #include "framework/dialog.h"
 #include "master/piece_pair_rules.h"
 
@@ -26,6 +27,8 @@ class CPiecePairAttributeDlg : public fw::Dialog {
     void OnRegister();
 
     HWND owner_;
+    fw::ComboBox classCombos_[2];
+    fw::ComboBox pieceCombos_[2];
     std::vector<PairPieceChoice> choices_[2];
 };
 

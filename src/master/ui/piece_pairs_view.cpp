@@ -9,7 +9,9 @@
 #include "kvr2014_ids.h"
 #include "master/piece_pair_rules.h"
 #include "master/ui/piece_pair_dlg.h"
+#include "master/ui/scroll_hook.h"
 #include "master/ui/setup_metrics.h"
+#include "master/ui/view_canvas.h"
 
 namespace kvr::master_ui {
 
@@ -35,8 +37,7 @@ void CPiecePairsView::OnInitialUpdate() {
 
 void CPiecePairsView::LayoutPairs() {
     const SetupMetrics m = MeasureSetupFont(hwnd());
-    RECT client{};
-    GetClientRect(hwnd(), &client);
+    RECT client = ClientRect();
     const int widths[7] = {8, g_nameDisplayLength, 8, 2, 8, g_nameDisplayLength, 8};
     pairs_.SetAttr(LIST_ATTR_TOP, m.rowHeight);
     pairs_.SetAttr(LIST_ATTR_LEFT, m.charWidth * 2);
@@ -52,25 +53,23 @@ void CPiecePairsView::LayoutPairs() {
 bool CPiecePairsView::OnSize(UINT, int, int) {
     if (laidOut_) {
         LayoutPairs();
-        InvalidateRect(hwnd(), nullptr, TRUE);
+        Invalidate();
     }
     return false;
 }
 
 bool CPiecePairsView::OnPaint() {
     EnterScreenType(kScreenType);
-    fw::PaintDC paint(hwnd());
-    fw::SelectGuard font(paint.get(), SetupFont(hwnd()));
-    SetBkMode(paint.get(), TRANSPARENT);
-    fw::GdiCanvas canvas(paint.get());
-    pairs_.DrawHeader(canvas);
-    for (int row = pairs_.firstRow;
-         row < pairs_.rowCount && row < pairs_.firstRow + pairs_.visibleRows; ++row) {
-        const auto texts = PiecePairRowTexts(row + 1);
-        for (int j = 0; j < 7; ++j)
-            pairs_.DrawCell(canvas, j, row, texts[static_cast<std::size_t>(j)]);
-    }
-    pairs_.FillEmptyRows(canvas);
+    PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
+        pairs_.DrawHeader(canvas);
+        for (int row = pairs_.firstRow;
+             row < pairs_.rowCount && row < pairs_.firstRow + pairs_.visibleRows; ++row) {
+            const auto texts = PiecePairRowTexts(row + 1);
+            for (int j = 0; j < 7; ++j)
+                pairs_.DrawCell(canvas, j, row, texts[static_cast<std::size_t>(j)]);
+        }
+        pairs_.FillEmptyRows(canvas);
+    });
     return true;
 }
 
@@ -79,22 +78,22 @@ bool CPiecePairsView::OnMouseButton(UINT message, int x, int y) {
     const int row = pairs_.HitTest(x, y);
     if (row >= 0 && row < pairs_.rowCount && message == WM_LBUTTONDBLCLK)
         TogglePiecePairRelation(row + 1);
-    InvalidateRect(hwnd(), nullptr, FALSE);
+    Invalidate(false);
     return true;
 }
 
-bool CPiecePairsView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+bool CPiecePairsView::OnMessage(UINT message, WPARAM, LPARAM, LRESULT& result) {
     if (message == WM_USER_PIECE_PAIR_ADDED) {
         LayoutPairs();
-        InvalidateRect(hwnd(), nullptr, FALSE);
+        Invalidate(false);
         result = 0;
         return true;
     }
-    if (message != WM_VSCROLL) return false;
-    if (pairs_.OnVScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)),
-                         bar_.FromMessage(lParam), bar_) != 0)
-        InvalidateRect(hwnd(), nullptr, FALSE);
-    result = 0;
+    return false;
+}
+
+bool CPiecePairsView::OnVScroll(int code, int position, HWND control) {
+    if (ScrollByHook(pairs_, bar_, code, position, control)) Invalidate(false);
     return true;
 }
 
@@ -102,7 +101,7 @@ void CPiecePairsView::OnNewPair() {
     CPiecePairAttributeDlg dialog(hwnd());
     dialog.DoModal(hwnd());
     LayoutPairs();
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
 }
 
 void CPiecePairsView::OnDeletePair() {
@@ -110,7 +109,7 @@ void CPiecePairsView::OnDeletePair() {
     if (!CurrentHost().AskYesNo("削除してもよろしいですか。", "コマ間属性設定")) return;
     DissolvePiecePair(pairs_.currentRow + 1);
     LayoutPairs();
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
 }
 
 }  // namespace kvr::master_ui

@@ -10,37 +10,30 @@
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "kvr2014_ids.h"
+#include "master/ui/view_canvas.h"
 
 namespace kvr::master_ui {
 
-CKvw150v::CKvw150v() : CScreenView(IDD_SCHOOL_INFO, SCREEN_SCHOOL_INFO) {}
+CSchoolInfoView::CSchoolInfoView() : CScreenView(IDD_SCHOOL_INFO, SCREEN_SCHOOL_INFO) {}
 
-void CKvw150v::OnInitialUpdate() {
+void CSchoolInfoView::OnInitialUpdate() {
     CScreenView::OnInitialUpdate();
-    {
-        fw::ClientDC dc(hwnd());
-        fw::SelectGuard font(dc.get(),
-                             reinterpret_cast<HGDIOBJ>(SendMessageW(hwnd(), WM_GETFONT, 0, 0)));
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(dc.get(), &metrics);
-        layout_.charWidth = metrics.tmAveCharWidth;
-        layout_.rowHeight = metrics.tmHeight + metrics.tmExternalLeading;
-    }
+    WithClientCanvas(hwnd(), CurrentFont(), [&](Canvas& canvas) {
+        const FontMetrics metrics = canvas.Metrics();
+        layout_.charWidth = metrics.averageCharWidth;
+        layout_.rowHeight = metrics.height + metrics.externalLeading;
+    });
     counts_ = SchoolInfoCounts();
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
 }
 
-bool CKvw150v::OnPaint() {
-    fw::PaintDC paint(hwnd());
-    fw::SelectGuard font(paint.get(),
-                         reinterpret_cast<HGDIOBJ>(SendMessageW(hwnd(), WM_GETFONT, 0, 0)));
-    SetBkMode(paint.get(), TRANSPARENT);
-    fw::GdiCanvas canvas(paint.get());
-    DrawSchoolInfo(canvas, layout_, counts_);
+bool CSchoolInfoView::OnPaint() {
+    PaintCanvas(hwnd(), CurrentFont(),
+                [&](Canvas& canvas) { DrawSchoolInfo(canvas, layout_, counts_); });
     return true;
 }
 
-bool CKvw150v::OnMouseButton(UINT message, int x, int y) {
+bool CSchoolInfoView::OnMouseButton(UINT message, int x, int y) {
     if (message != WM_LBUTTONDOWN && message != WM_RBUTTONDOWN) return false;
     const bool left = message == WM_LBUTTONDOWN;
     int day = 0;
@@ -64,28 +57,29 @@ bool CKvw150v::OnMouseButton(UINT message, int x, int y) {
         default:
             break;
     }
-    if (changed) InvalidateRect(hwnd(), nullptr, TRUE);
+    if (changed) Invalidate();
     return true;
 }
 
-bool CKvw150v::OnSetCursor(HWND window, UINT hitTest, UINT message) {
+bool CSchoolInfoView::OnSetCursor(HWND window, UINT hitTest, UINT message) {
     return app::OnSetCursor(window, hitTest, message);
 }
 
-bool CKvw150v::QueryClose() {
+bool CSchoolInfoView::QueryClose() {
     return !RefuseUnpairedClosing();
 }
 
-void CKvw150v::OnDestroy() {
+void CSchoolInfoView::OnDestroy() {
     // Destroyed without being asked (the program ends): what can be kept is.
     CloseSchoolInfo(g_baseDir, g_basicSettingsName);
     CScreenView::OnDestroy();
 }
 
 void RegisterSchoolInfoScreen() {
-    app::ScreenOpener::AddStartupViewFactory(
-        SCREEN_SCHOOL_INFO,
-        [](int) -> std::unique_ptr<app::CScreenView> { return std::make_unique<CKvw150v>(); });
+    app::ScreenOpener::AddStartupViewFactory(SCREEN_SCHOOL_INFO,
+                                             [](int) -> std::unique_ptr<app::CScreenView> {
+                                                 return std::make_unique<CSchoolInfoView>();
+                                             });
 }
 
 }  // namespace kvr::master_ui

@@ -1,4 +1,4 @@
-// 学校情報設定 (screen 201): how many records of each kind the school holds,
+// Screen 201, 学校情報設定: how many records of each kind the school holds,
 // the school-wide time marks a click steps, and in the fixed two-week mode
 // the pairing slots. The portable side decides; the view paints, hit-tests
 // and forwards.
@@ -12,9 +12,9 @@
 
 namespace kvr::master_ui {
 
-class CKvw150v final : public app::CScreenView {
+class CSchoolInfoView final : public app::CScreenView {
   public:
-    CKvw150v();
+    CSchoolInfoView();
 
     void OnInitialUpdate() override;
     const SchoolInfoLayout& Layout() const { return layout_; }

@@ -10,13 +10,17 @@
 #include "data/default_names.h"
 #include "data/grids.h"
 #include "datasets/ui/data_set_choice_dlg.h"
+#include "framework/buttons.h"
 #include "framework/centre_window.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
+#include "framework/keyboard_state.h"
 #include "framework/message_box.h"
+#include "framework/window_ops.h"
 #include "kvr2014_ids.h"
 #include "master/ui/piece_count_dlg.h"
 #include "master/ui/setup_metrics.h"
+#include "master/ui/view_canvas.h"
 
 namespace kvr::master_ui {
 
@@ -81,7 +85,7 @@ bool CSchoolInfoSetupDlg::OnInitDialog() {
     LayoutFields();
     SetItemText(IDC_SETUP_MODE_FIRST + 1, CycleModeCaption(setup_));
     for (int mode = 0; mode < 4; ++mode)
-        EnableWindow(Item(IDC_SETUP_MODE_FIRST + mode), IsSetupModeEnabled(setup_, mode));
+        fw::WindowRef(Item(IDC_SETUP_MODE_FIRST + mode)).Enable(IsSetupModeEnabled(setup_, mode));
     edit_.Create(hwnd(), IDC_SETUP_EDIT, SetupFont(hwnd()), SetupFont(hwnd()));
     for (int item = 0; item < kSetupItems; ++item) SetFieldValue(item, setup_.items[item]);
     SetFieldValue(kModeItem, setup_.weekMode);
@@ -110,10 +114,10 @@ void CSchoolInfoSetupDlg::LayoutFields() {
         int row = 0;
         const bool placed = ItemPlace(item, column, row) && Shown(item);
         if (item != kModeItem) {
-            HWND spin = Item(IDC_SETUP_SPIN_FIRST + item);
+            const fw::WindowRef spin = Item(IDC_SETUP_SPIN_FIRST + item);
             if (!placed) {
-                SetWindowPos(spin, nullptr, 0, 0, 0, 0, SWP_NOZORDER);
-                ShowWindow(spin, SW_HIDE);
+                spin.SetPosition(nullptr, 0, 0, 0, 0, SWP_NOZORDER);
+                spin.Hide();
             }
         }
         if (!placed) continue;
@@ -129,7 +133,7 @@ void CSchoolInfoSetupDlg::LayoutFields() {
         box.SetAttr(FIELD_ATTR_MAX_CHARS, 4);
         box.SetAttr(FIELD_ATTR_MIN, 0);
         box.SetAttr(FIELD_ATTR_MAX, item == 13 ? 2000 : 999);
-        MoveWindow(Item(IDC_SETUP_SPIN_FIRST + item), bx + 5 * cw, y + 1, 2 * cw, rh - 2, TRUE);
+        fw::WindowRef(Item(IDC_SETUP_SPIN_FIRST + item)).Move(bx + 5 * cw, y + 1, 2 * cw, rh - 2);
         CPaintedButton& range = ranges_[static_cast<std::size_t>(item)];
         range = label;
         range.SetText("");
@@ -138,7 +142,7 @@ void CSchoolInfoSetupDlg::LayoutFields() {
     // The modes two by two under their label.
     for (int mode = 0; mode < 4; ++mode) {
         const int x = (labelAt[1] + 2 + (mode % 2) * 14) * cw;
-        MoveWindow(Item(IDC_SETUP_MODE_FIRST + mode), x, rowTop(7 + mode / 2), 12 * cw, rh, TRUE);
+        fw::WindowRef(Item(IDC_SETUP_MODE_FIRST + mode)).Move(x, rowTop(7 + mode / 2), 12 * cw, rh);
     }
     for (std::size_t g = 0; g < std::size(kGroups); ++g) {
         int column = 0;
@@ -160,8 +164,7 @@ void CSchoolInfoSetupDlg::LayoutFields() {
 
 void CSchoolInfoSetupDlg::SetFieldValue(int item, int value) {
     if (item == kModeItem) {
-        CheckRadioButton(hwnd(), IDC_SETUP_MODE_FIRST, IDC_SETUP_MODE_FIRST + 3,
-                         IDC_SETUP_MODE_FIRST + value);
+        fw::RadioGroup(hwnd(), IDC_SETUP_MODE_FIRST, IDC_SETUP_MODE_FIRST + 3).Check(value);
         return;
     }
     setup_.items[static_cast<std::size_t>(item)] = value;
@@ -181,7 +184,7 @@ void CSchoolInfoSetupDlg::RedrawItem(int item) {
     const CPaintedButton& range = ranges_[static_cast<std::size_t>(item)];
     const CFieldBox& box = boxes_[static_cast<std::size_t>(item)];
     RECT area{box.left, box.top, range.left + range.width, box.top + box.height};
-    InvalidateRect(hwnd(), &area, TRUE);
+    InvalidateArea(area);
 }
 
 void CSchoolInfoSetupDlg::StepField(int item, bool up) {
@@ -214,22 +217,20 @@ void CSchoolInfoSetupDlg::EndEdit() {
 }
 
 bool CSchoolInfoSetupDlg::OnPaint() {
-    fw::PaintDC paint(hwnd());
-    fw::SelectGuard font(paint.get(), SetupFont(hwnd()));
-    SetBkMode(paint.get(), TRANSPARENT);
-    fw::GdiCanvas canvas(paint.get());
-    for (CPaintedGroupFrame& frame : frames_) {
-        if (frame.width > 0) frame.Draw(canvas);
-    }
-    for (int item = 0; item <= kModeItem; ++item) {
-        CPaintedButton& label = labels_[static_cast<std::size_t>(item)];
-        if (label.width <= 0) continue;
-        label.Draw(canvas);
-        if (item == kModeItem) continue;
-        boxes_[static_cast<std::size_t>(item)].Draw(canvas);
-        CPaintedButton& range = ranges_[static_cast<std::size_t>(item)];
-        if (range.textLength > 0) range.Draw(canvas);
-    }
+    PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
+        for (CPaintedGroupFrame& frame : frames_) {
+            if (frame.width > 0) frame.Draw(canvas);
+        }
+        for (int item = 0; item <= kModeItem; ++item) {
+            CPaintedButton& label = labels_[static_cast<std::size_t>(item)];
+            if (label.width <= 0) continue;
+            label.Draw(canvas);
+            if (item == kModeItem) continue;
+            boxes_[static_cast<std::size_t>(item)].Draw(canvas);
+            CPaintedButton& range = ranges_[static_cast<std::size_t>(item)];
+            if (range.textLength > 0) range.Draw(canvas);
+        }
+    });
     return true;
 }
 
@@ -263,7 +264,7 @@ void CSchoolInfoSetupDlg::OnModeRadio() {
 void CSchoolInfoSetupDlg::OnOK() {
     EndEdit();
     // Not onto a button: a second Enter would press it.
-    SetFocus(hwnd());
+    Focus();
 }
 
 bool CSchoolInfoSetupDlg::Validate() {
@@ -299,7 +300,7 @@ bool CSchoolInfoSetupDlg::OnCommand(int id, int code, HWND control) {
         if (code != EN_KILLFOCUS || editing_ < 0) return true;
         const int item = editing_;
         EndEdit();
-        if (GetKeyState(VK_TAB) < 0) BeginEdit(NextSetupItem(item));
+        if (fw::IsKeyHeld(VK_TAB)) BeginEdit(NextSetupItem(item));
         return true;
     }
     if (code != BN_CLICKED) return fw::Dialog::OnCommand(id, code, control);

@@ -7,7 +7,9 @@
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "master/selection_list.h"
+#include "master/ui/scroll_hook.h"
 #include "master/ui/setup_metrics.h"
+#include "master/ui/view_canvas.h"
 
 namespace kvr::master_ui {
 
@@ -29,8 +31,7 @@ bool CSelectedStudentsDlg::OnInitDialog() {
     list_.SetHeadings("生徒名@性&別@クラス@コース@");
     list_.SetAttr(LIST_ATTR_TOP, m.rowHeight);
     list_.SetAttr(LIST_ATTR_LEFT, m.charWidth);
-    RECT client{};
-    GetClientRect(hwnd(), &client);
+    RECT client = ClientRect();
     WithSetupCanvas(hwnd(), [&](Canvas& canvas) {
         list_.Layout(canvas, 0, 0, client.right, client.bottom - 4 * m.rowHeight, bar_);
     });
@@ -38,34 +39,28 @@ bool CSelectedStudentsDlg::OnInitDialog() {
 }
 
 bool CSelectedStudentsDlg::OnPaint() {
-    fw::PaintDC paint(hwnd());
-    fw::SelectGuard font(paint.get(), SetupFont(hwnd()));
-    SetBkMode(paint.get(), TRANSPARENT);
-    fw::GdiCanvas canvas(paint.get());
-    list_.DrawHeader(canvas);
-    const int rows = static_cast<int>(students_.size());
-    for (int row = std::max(list_.firstRow, 0); row < rows && list_.IsRowVisible(row); ++row) {
-        const std::vector<std::string> cells =
-            SelectedStudentCells(students_[static_cast<std::size_t>(row)]);
-        for (int j = 0; j < 4; ++j)
-            list_.DrawCell(canvas, j, row, cells[static_cast<std::size_t>(j)]);
-    }
-    list_.FillEmptyRows(canvas);
+    PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
+        list_.DrawHeader(canvas);
+        const int rows = static_cast<int>(students_.size());
+        for (int row = std::max(list_.firstRow, 0); row < rows && list_.IsRowVisible(row); ++row) {
+            const std::vector<std::string> cells =
+                SelectedStudentCells(students_[static_cast<std::size_t>(row)]);
+            for (int j = 0; j < 4; ++j)
+                list_.DrawCell(canvas, j, row, cells[static_cast<std::size_t>(j)]);
+        }
+        list_.FillEmptyRows(canvas);
+    });
     return true;
 }
 
 bool CSelectedStudentsDlg::OnMouseButton(UINT message, int x, int y) {
     if (message != WM_LBUTTONDOWN) return false;
-    if (list_.HitTest(x, y) >= 0) InvalidateRect(hwnd(), nullptr, FALSE);
+    if (list_.HitTest(x, y) >= 0) Invalidate(false);
     return true;
 }
 
-bool CSelectedStudentsDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    if (message != WM_VSCROLL) return false;
-    if (list_.OnVScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)),
-                        bar_.FromMessage(lParam), bar_) != 0)
-        InvalidateRect(hwnd(), nullptr, FALSE);
-    result = 0;
+bool CSelectedStudentsDlg::OnVScroll(int code, int position, HWND control) {
+    if (ScrollByHook(list_, bar_, code, position, control)) Invalidate(false);
     return true;
 }
 

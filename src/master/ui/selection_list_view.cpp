@@ -7,7 +7,6 @@
 #include "app/main_frame.h"
 #include "app/screen_opener.h"
 #include "app_rules/screen_entry.h"
-#include "controls/list_scroll_message.h"
 #include "display/display_change.h"
 #include "display/ui/display_change_dlg.h"
 #include "elective_groups_ids.h"
@@ -15,6 +14,7 @@
 #include "framework/gdi_canvas.h"
 #include "master/elective_group_detail.h"
 #include "master/selection_list.h"
+#include "master/ui/scroll_hook.h"
 #include "master/ui/selected_students_dlg.h"
 #include "master/ui/setup_metrics.h"
 #include "master/ui/view_canvas.h"
@@ -52,8 +52,7 @@ void CSelectionListView::Reload() {
 
 void CSelectionListView::Layout() {
     const SetupMetrics m = MeasureSetupFont(hwnd());
-    RECT client{};
-    GetClientRect(hwnd(), &client);
+    RECT client = ClientRect();
     const int n = static_cast<int>(subjects_.size());
     matrix_.SetAttr(3, 1, 0);
     matrix_.SetAttr(28, width_, 0);
@@ -111,7 +110,7 @@ bool CSelectionListView::OnPaint() {
 bool CSelectionListView::OnSize(UINT, int, int) {
     if (laidOut_) {
         Layout();
-        InvalidateRect(hwnd(), nullptr, TRUE);
+        Invalidate();
     }
     return false;
 }
@@ -119,7 +118,7 @@ bool CSelectionListView::OnSize(UINT, int, int) {
 bool CSelectionListView::OnMouseButton(UINT message, int x, int y) {
     if (message == WM_LBUTTONDOWN) {
         matrix_.HitTest(x, y);
-        InvalidateRect(hwnd(), nullptr, FALSE);
+        Invalidate(false);
         return true;
     }
     if (message != WM_LBUTTONDBLCLK) return false;
@@ -130,29 +129,24 @@ bool CSelectionListView::OnMouseButton(UINT message, int x, int y) {
     if (r < 0 || r >= c || c >= n) return true;
     const int count = counts_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
     if (count == 0) return true;
-    InvalidateRect(hwnd(), nullptr, FALSE);
-    UpdateWindow(hwnd());
+    Invalidate(false);
+    UpdateNow();
     CSelectedStudentsDlg dialog(subjects_[static_cast<std::size_t>(r)],
                                 subjects_[static_cast<std::size_t>(c)], count);
     dialog.DoModal(hwnd());
     return true;
 }
 
-bool CSelectionListView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    if (message == WM_VSCROLL) {
-        if (controls::ScrollByMessage(matrix_, rowsBar_, wParam, lParam))
-            InvalidateRect(hwnd(), nullptr, FALSE);
-        result = 0;
-        return true;
-    }
-    if (message == WM_HSCROLL) {
-        if (matrix_.OnHScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)),
-                              columnsBar_.FromMessage(lParam), columnsBar_) != 0)
-            InvalidateRect(hwnd(), nullptr, FALSE);
-        result = 0;
-        return true;
-    }
-    return false;
+bool CSelectionListView::OnVScroll(int code, int position, HWND control) {
+    if (ScrollByHook(matrix_, rowsBar_, code, position, control)) Invalidate(false);
+    return true;
+}
+
+bool CSelectionListView::OnHScroll(int code, int position, HWND control) {
+    if (matrix_.OnHScroll(code, ThumbPosition(position), FromControl(columnsBar_, control),
+                          columnsBar_) != 0)
+        Invalidate(false);
+    return true;
 }
 
 void CSelectionListView::OnDisplayChange() {
@@ -163,7 +157,7 @@ void CSelectionListView::OnDisplayChange() {
     width_ = std::clamp(dialog.values.width, DisplayChange::kMinWidth, DisplayChange::kMaxWidth);
     abbreviation_ = dialog.values.abbreviation;
     Layout();
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
 }
 
 }  // namespace kvr::master_ui

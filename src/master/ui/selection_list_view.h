@@ -29,7 +29,8 @@ class CSelectionListView : public app::CScreenView {
     bool OnPaint() override;
     bool OnSize(UINT type, int width, int height) override;
     bool OnMouseButton(UINT message, int x, int y) override;
-    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    bool OnVScroll(int code, int position, HWND control) override;
+    bool OnHScroll(int code, int position, HWND control) override;
 
   private:
     void Layout();

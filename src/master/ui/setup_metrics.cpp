@@ -1,37 +1,32 @@
 #include "master/ui/setup_metrics.h"
 
-#include "framework/gdi.h"
+#include "framework/client_area_size.h"
+#include "framework/window_ops.h"
 #include "master/ui/view_canvas.h"
 
 namespace kvr::master_ui {
 
 HFONT SetupFont(HWND dialog) {
-    return reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0));
+    return fw::WindowRef(dialog).CurrentFont();
 }
 
 SetupMetrics MeasureSetupFont(HWND dialog) {
-    fw::ClientDC dc(dialog);
-    fw::SelectGuard font(dc.get(), SetupFont(dialog));
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc.get(), &metrics);
     SetupMetrics m;
-    m.charWidth = metrics.tmAveCharWidth > 0 ? metrics.tmAveCharWidth : 8;
-    const int row = metrics.tmHeight + metrics.tmExternalLeading;
-    m.rowHeight = row > 0 ? row + 4 : 16;
+    WithSetupCanvas(dialog, [&](Canvas& canvas) {
+        const FontMetrics metrics = canvas.Metrics();
+        m.charWidth = metrics.averageCharWidth > 0 ? metrics.averageCharWidth : 8;
+        const int row = metrics.height + metrics.externalLeading;
+        m.rowHeight = row > 0 ? row + 4 : 16;
+    });
     return m;
 }
 
 void SizeClientArea(HWND dialog, int width, int height) {
-    RECT frame{0, 0, width, height};
-    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE)));
-    SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOMOVE | SWP_NOZORDER);
+    fw::SizeForClientArea(dialog, width, height);
 }
 
 void PlaceBottomButtons(HWND dialog, const SetupMetrics& m, std::initializer_list<int> ids) {
-    RECT client{};
-    GetClientRect(dialog, &client);
+    const RECT client = fw::WindowRef(dialog).ClientRect();
     const int width = m.charWidth * 14;
     const int gap = m.charWidth * 2;
     const int count = static_cast<int>(ids.size());
@@ -40,7 +35,7 @@ void PlaceBottomButtons(HWND dialog, const SetupMetrics& m, std::initializer_lis
     const int height = m.rowHeight + 4;
     const int y = client.bottom - height - m.rowHeight / 2;
     for (int id : ids) {
-        MoveWindow(GetDlgItem(dialog, id), x, y, width, height, TRUE);
+        fw::WindowRef(dialog).Item(id).Move(x, y, width, height);
         x += width + gap;
     }
 }

@@ -6,9 +6,11 @@
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "framework/input_method.h"
+#include "framework/keyboard_state.h"
 #include "kvr2014_ids.h"
 #include "master/ui/setup_metrics.h"
 #include "master/ui/subject_attribute_dlg.h"
+#include "master/ui/view_canvas.h"
 
 namespace kvr::master_ui {
 
@@ -98,20 +100,18 @@ void CSpecialSubjectDlg::EndField() {
     const int k = editing_;
     editing_ = -1;
     WithSetupCanvas(hwnd(), [&](Canvas& canvas) { Field(k).EndEdit(edit_, canvas); });
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
 }
 
 bool CSpecialSubjectDlg::OnPaint() {
-    fw::PaintDC paint(hwnd());
-    fw::SelectGuard font(paint.get(), SetupFont(hwnd()));
-    SetBkMode(paint.get(), TRANSPARENT);
-    fw::GdiCanvas canvas(paint.get());
-    for (int k = 0; k < kFields + 1; ++k) {
-        if (k == kFieldExtra && FieldCount() < 6) continue;
-        labels_[static_cast<std::size_t>(k)].Draw(canvas);
-        if (k < kFields) Field(k).Draw(canvas);
-    }
-    condition_.Draw(canvas);
+    PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
+        for (int k = 0; k < kFields + 1; ++k) {
+            if (k == kFieldExtra && FieldCount() < 6) continue;
+            labels_[static_cast<std::size_t>(k)].Draw(canvas);
+            if (k < kFields) Field(k).Draw(canvas);
+        }
+        condition_.Draw(canvas);
+    });
     return true;
 }
 
@@ -135,13 +135,13 @@ void CSpecialSubjectDlg::OnConditionClick() {
     // A cancelled dialog gives back the value it was given.
     condition_value_ = dialog.m_result;
     ShowCondition();
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
 }
 
 // Enter ends the typing; the dialog stays.
 void CSpecialSubjectDlg::OnOK() {
     EndField();
-    SetFocus(hwnd());
+    Focus();
 }
 
 void CSpecialSubjectDlg::OnRegister() {
@@ -167,7 +167,7 @@ bool CSpecialSubjectDlg::OnCommand(int id, int code, HWND control) {
         const int left = editing_;
         // Tab held: typing moves on to the next field, after the last (or
         // the last a restricted dialog offers) back to the name.
-        const bool tab = GetKeyState(VK_TAB) < 0;
+        const bool tab = fw::IsKeyHeld(VK_TAB);
         EndField();
         if (tab && left >= 0) {
             int next = left + 1;

@@ -7,7 +7,6 @@
 #include "app_rules/environment_file.h"
 #include "app_rules/screen_entry.h"
 #include "base/host.h"
-#include "controls/list_scroll_message.h"
 #include "data/settings.h"
 #include "data/special_subjects.h"
 #include "data/tables.h"
@@ -18,6 +17,7 @@
 #include "master/special_subject_list.h"
 #include "master/ui/pick_subject_dlg.h"
 #include "master/ui/piece_pairs_view.h"
+#include "master/ui/scroll_hook.h"
 #include "master/ui/setup_metrics.h"
 #include "master/ui/special_subject_change_dlg.h"
 #include "master/ui/view_canvas.h"
@@ -102,8 +102,7 @@ void CSpecialSubjectDetailView::FillPanel() {
 
 void CSpecialSubjectDetailView::LayoutMembers() {
     const SetupMetrics m = MeasureSetupFont(hwnd());
-    RECT client{};
-    GetClientRect(hwnd(), &client);
+    RECT client = ClientRect();
     members_.SetAttr(LIST_ATTR_TOP, m.rowHeight * 6);
     members_.SetAttr(LIST_ATTR_LEFT, m.charWidth);
     members_.SetAttr(LIST_ATTR_COLUMNS, 7);
@@ -119,7 +118,7 @@ void CSpecialSubjectDetailView::LayoutMembers() {
 bool CSpecialSubjectDetailView::OnSize(UINT, int, int) {
     if (laidOut_) {
         LayoutMembers();
-        InvalidateRect(hwnd(), nullptr, TRUE);
+        Invalidate();
     }
     return false;
 }
@@ -147,24 +146,24 @@ bool CSpecialSubjectDetailView::OnPaint() {
 
 bool CSpecialSubjectDetailView::OnMouseButton(UINT message, int x, int y) {
     if (message != WM_LBUTTONDOWN && message != WM_LBUTTONDBLCLK) return false;
-    if (members_.HitTest(x, y) >= 0) InvalidateRect(hwnd(), nullptr, FALSE);
+    if (members_.HitTest(x, y) >= 0) Invalidate(false);
     return true;
 }
 
-bool CSpecialSubjectDetailView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam,
-                                          LRESULT& result) {
+bool CSpecialSubjectDetailView::OnMessage(UINT message, WPARAM, LPARAM, LRESULT& result) {
     if (message == WM_USER_MEMBER_SUBJECT_ADDED) {
         members_.SetAttr(LIST_ATTR_ROWS, CountSpecialSubjectMemberRows(head_));
         members_.UpdateScrollRange(bar_);
         FillPanel();
-        InvalidateRect(hwnd(), nullptr, FALSE);
+        Invalidate(false);
         result = 0;
         return true;
     }
-    if (message != WM_VSCROLL) return false;
-    if (controls::ScrollByMessage(members_, bar_, wParam, lParam))
-        InvalidateRect(hwnd(), nullptr, FALSE);
-    result = 0;
+    return false;
+}
+
+bool CSpecialSubjectDetailView::OnVScroll(int code, int position, HWND control) {
+    if (ScrollByHook(members_, bar_, code, position, control)) Invalidate(false);
     return true;
 }
 
@@ -176,11 +175,11 @@ void CSpecialSubjectDetailView::OnAddMember() {
         return;
     }
     CPickSubjectDlg picker(hwnd(), 306, head_);
-    picker.SetPosition(MeasureSetupFont(hwnd()).charWidth * 38, 0);
+    picker.SetOpeningPlace(MeasureSetupFont(hwnd()).charWidth * 38, 0);
     picker.Run();
-    g_relinkNeeded = 1;
+    FinishMemberPicking(kPickForSpecialSubject);
     FillPanel();
-    InvalidateRect(hwnd(), nullptr, FALSE);
+    Invalidate(false);
 }
 
 void CSpecialSubjectDetailView::OnDeleteMember() {
@@ -190,14 +189,14 @@ void CSpecialSubjectDetailView::OnDeleteMember() {
         members_.UpdateScrollRange(bar_);
         FillPanel();
     }
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
 }
 
 void CSpecialSubjectDetailView::OnRename() {
     CSpecialSubjectDlg dialog(head_);
     if (dialog.DoModal(hwnd()) == IDOK) {
         FillPanel();
-        InvalidateRect(hwnd(), nullptr, TRUE);
+        Invalidate();
     }
 }
 

@@ -74,8 +74,7 @@ void CStudentSubjectsView::UpdateValues() {
 
 void CStudentSubjectsView::LayoutTable() {
     const SetupMetrics m = MeasureSetupFont(hwnd());
-    RECT client{};
-    GetClientRect(hwnd(), &client);
+    RECT client = ClientRect();
     subjects_ = ElectiveSubjectRows();
     table_.SetAttr(LIST_ATTR_TOP, m.rowHeight * 5);
     table_.SetAttr(LIST_ATTR_LEFT, m.charWidth);
@@ -144,14 +143,14 @@ void CStudentSubjectsView::OnRename() {
     if (dialog.position < 0) return;
     dialog.DoModal(hwnd());
     UpdateValues();
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
 }
 
 void CStudentSubjectsView::OnSetFromCourse() {
     if (!CurrentHost().AskYesNo("コースによる設定を行ってよろしいですか。", "コース情報")) return;
     SetChoicesFromCourse();
     UpdateValues();
-    InvalidateRect(hwnd(), nullptr, FALSE);
+    Invalidate(false);
 }
 
 std::string CStudentSubjectsView::DocumentTitle() const {

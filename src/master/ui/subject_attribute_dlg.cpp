@@ -1,10 +1,13 @@
 #include "master/ui/subject_attribute_dlg.h"
 
+#include "framework/buttons.h"
 #include "framework/centre_window.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "kvr2014_ids.h"
 #include "master/subject_attr_choice.h"
+#include "master/ui/scroll_hook.h"
+#include "master/ui/view_canvas.h"
 
 namespace kvr::master_ui {
 
@@ -20,48 +23,39 @@ bool CSubjectAttributeDlg::OnInitDialog() {
     table_.firstRow = row;
     LayoutList();
     m_strength = SubjectAttrStrength(m_attrValue);
-    CheckRadioButton(hwnd(), IDC_SUBJECT_ATTR_ABSOLUTE, IDC_SUBJECT_ATTR_CONSIDER,
-                     m_strength == 2 ? IDC_SUBJECT_ATTR_ABSOLUTE : IDC_SUBJECT_ATTR_CONSIDER);
+    const int strengthButton =
+        m_strength == 2 ? IDC_SUBJECT_ATTR_ABSOLUTE : IDC_SUBJECT_ATTR_CONSIDER;
+    fw::RadioGroup(hwnd(), IDC_SUBJECT_ATTR_ABSOLUTE, IDC_SUBJECT_ATTR_CONSIDER)
+        .Check(strengthButton - IDC_SUBJECT_ATTR_ABSOLUTE);
     return true;
 }
 
 void CSubjectAttributeDlg::LayoutList() {
-    fw::ClientDC dc(hwnd());
-    fw::SelectGuard font(dc.get(),
-                         reinterpret_cast<HGDIOBJ>(SendMessageW(hwnd(), WM_GETFONT, 0, 0)));
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc.get(), &metrics);
-    const int rowHeight = metrics.tmHeight + metrics.tmExternalLeading;
-    RECT client{};
-    GetClientRect(hwnd(), &client);
-    fw::GdiCanvas canvas(dc.get());
-    table_.LayoutForMode(canvas, metrics.tmAveCharWidth, rowHeight, client.right,
-                         client.bottom - 4 * rowHeight, bar_);
+    WithClientCanvas(hwnd(), CurrentFont(), [&](Canvas& canvas) {
+        const FontMetrics metrics = canvas.Metrics();
+        const int rowHeight = metrics.height + metrics.externalLeading;
+        const RECT client = ClientRect();
+        table_.LayoutForMode(canvas, metrics.averageCharWidth, rowHeight, client.right,
+                             client.bottom - 4 * rowHeight, bar_);
+    });
 }
 
 bool CSubjectAttributeDlg::OnPaint() {
-    fw::PaintDC paint(hwnd());
-    fw::SelectGuard font(paint.get(),
-                         reinterpret_cast<HGDIOBJ>(SendMessageW(hwnd(), WM_GETFONT, 0, 0)));
-    SetBkMode(paint.get(), TRANSPARENT);
-    fw::GdiCanvas canvas(paint.get());
-    table_.DrawHeader(canvas);
-    table_.DrawRows(canvas);
+    PaintCanvas(hwnd(), CurrentFont(), [&](Canvas& canvas) {
+        table_.DrawHeader(canvas);
+        table_.DrawRows(canvas);
+    });
     return true;
 }
 
 bool CSubjectAttributeDlg::OnMouseButton(UINT message, int x, int y) {
     if (message != WM_LBUTTONDOWN) return false;
-    if (table_.HitTest(x, y) >= 0) InvalidateRect(hwnd(), nullptr, FALSE);
+    if (table_.HitTest(x, y) >= 0) Invalidate(false);
     return true;
 }
 
-bool CSubjectAttributeDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    if (message != WM_VSCROLL) return false;
-    if (table_.OnVScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)),
-                         bar_.FromMessage(lParam), bar_) != 0)
-        InvalidateRect(hwnd(), nullptr, FALSE);
-    result = 0;
+bool CSubjectAttributeDlg::OnVScroll(int code, int position, HWND control) {
+    if (ScrollByHook(table_, bar_, code, position, control)) Invalidate(false);
     return true;
 }
 

@@ -25,7 +25,7 @@ class CSubjectAttributeDlg : public fw::Dialog {
     bool OnPaint() override;
     bool OnMouseButton(UINT message, int x, int y) override;
     bool OnCommand(int id, int code, HWND control) override;
-    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    bool OnVScroll(int code, int position, HWND control) override;
 
   private:
     void LayoutList();

@@ -1,10 +1,11 @@
 #include "master/ui/timetable_attr_dlg.h"
 
 #include "framework/centre_window.h"
-#include "framework/gdi.h"
-#include "framework/gdi_canvas.h"
+#include "framework/window_ops.h"
 #include "kvr2014_ids.h"
 #include "master/attribute_rules.h"
+#include "master/ui/setup_metrics.h"
+#include "master/ui/view_canvas.h"
 
 namespace kvr::master_ui {
 
@@ -19,38 +20,26 @@ bool IsEditingKind(int kind) {
 CTimetableAttrDlg::CTimetableAttrDlg() : fw::Dialog(IDD_TIMETABLE_ATTR) {}
 
 bool CTimetableAttrDlg::OnInitDialog() {
-    {
-        fw::ClientDC dc(hwnd());
-        fw::SelectGuard font(dc.get(),
-                             reinterpret_cast<HGDIOBJ>(SendMessageW(hwnd(), WM_GETFONT, 0, 0)));
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(dc.get(), &metrics);
-        layout_.charWidth = metrics.tmAveCharWidth;
-        layout_.rowHeight = metrics.tmHeight + metrics.tmExternalLeading;
-    }
-    RECT frame{0, 0, layout_.Width(), layout_.Height()};
-    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(hwnd(), GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(GetWindowLongPtrW(hwnd(), GWL_EXSTYLE)));
-    SetWindowPos(hwnd(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOMOVE | SWP_NOZORDER);
+    WithClientCanvas(hwnd(), CurrentFont(), [&](Canvas& canvas) {
+        const FontMetrics metrics = canvas.Metrics();
+        layout_.charWidth = metrics.averageCharWidth;
+        layout_.rowHeight = metrics.height + metrics.externalLeading;
+    });
+    SizeClientArea(hwnd(), layout_.Width(), layout_.Height());
     const bool editing = IsEditingKind(m_gridKind);
-    HWND shown = Item(editing ? IDC_ATTR_REGISTER : IDC_ATTR_CLOSE);
-    ShowWindow(Item(editing ? IDC_ATTR_CLOSE : IDC_ATTR_REGISTER), SW_HIDE);
+    const fw::WindowRef shown = Item(editing ? IDC_ATTR_REGISTER : IDC_ATTR_CLOSE);
+    fw::WindowRef(Item(editing ? IDC_ATTR_CLOSE : IDC_ATTR_REGISTER)).Hide();
     const int width = layout_.charWidth * 10;
     const int height = layout_.rowHeight * 3 / 2 + 4;
-    SetWindowPos(shown, nullptr, (layout_.Width() - width) / 2,
-                 layout_.Height() - height - layout_.rowHeight, width, height, SWP_NOZORDER);
+    shown.SetPosition(nullptr, (layout_.Width() - width) / 2,
+                      layout_.Height() - height - layout_.rowHeight, width, height, SWP_NOZORDER);
     fw::CentreOnOwner(hwnd());
     return true;
 }
 
 bool CTimetableAttrDlg::OnPaint() {
-    fw::PaintDC paint(hwnd());
-    fw::SelectGuard font(paint.get(),
-                         reinterpret_cast<HGDIOBJ>(SendMessageW(hwnd(), WM_GETFONT, 0, 0)));
-    SetBkMode(paint.get(), TRANSPARENT);
-    fw::GdiCanvas canvas(paint.get());
-    DrawAttrGrid(canvas, layout_, m_gridKind, m_entityIndex);
+    PaintCanvas(hwnd(), CurrentFont(),
+                [&](Canvas& canvas) { DrawAttrGrid(canvas, layout_, m_gridKind, m_entityIndex); });
     return true;
 }
 
@@ -70,7 +59,7 @@ bool CTimetableAttrDlg::OnMouseButton(UINT message, int x, int y) {
     }
     if (!IsEditingKind(m_gridKind)) return true;
     if (CycleCellAttr(m_gridKind, m_entityIndex, day, period, message == WM_LBUTTONDOWN ? 1 : 2))
-        InvalidateRect(hwnd(), nullptr, TRUE);
+        Invalidate();
     return true;
 }
 

@@ -1,0 +1,21 @@
+// Where a window stands among the others: the top-level window it belongs
+// to, whether another lies inside it, which window has the keyboard focus and
+// what kind of control a window is.
+#pragma once
+
+#include <windows.h>
+
+namespace kvr::fw {
+
+// The top-level window holding window (itself when it is one).
+HWND TopLevelWindow(HWND window);
+// Repaints the window and every window inside it at the next paint.
+void InvalidateWithDescendants(HWND window);
+bool IsDescendant(HWND ancestor, HWND window);
+// The window with the keyboard focus in this thread, null when none.
+HWND FocusWindow();
+// Whether the window is of the class ("Button", "Edit", ...), whatever the
+// case of the letters; false for null.
+bool IsOfClass(HWND window, const wchar_t* className);
+
+}  // namespace kvr::fw
