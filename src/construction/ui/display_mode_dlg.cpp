@@ -6,8 +6,10 @@
 
 #include "app/window_layout.h"
 #include "construction_ids.h"
+#include "framework/buttons.h"
 #include "framework/message_box.h"
 #include "framework/sjis_text.h"
+#include "framework/window_ops.h"
 
 namespace kvr::ui {
 
@@ -15,15 +17,14 @@ namespace {
 
 constexpr int kItemButtons[] = {IDC_DM_ITEM1, IDC_DM_ITEM2, IDC_DM_ITEM3};
 constexpr int kLineLabels[] = {IDC_DM_LINE1, IDC_DM_LINE2, IDC_DM_LINE3};
-constexpr int kLineRadios[] = {IDC_DM_LINES_ONE, IDC_DM_LINES_TWO, IDC_DM_LINES_THREE};
 
 void FillCombo(HWND combo, const std::vector<std::string>& choices, int selected) {
-    SendMessageW(combo, CB_RESETCONTENT, 0, 0);
+    fw::WindowRef(combo).Send(CB_RESETCONTENT, 0);
     for (const std::string& choice : choices) {
         const std::wstring wide = fw::ToWide(choice);
-        SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+        fw::WindowRef(combo).Send(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
     }
-    SendMessageW(combo, CB_SETCURSEL, selected, 0);
+    fw::WindowRef(combo).Send(CB_SETCURSEL, selected);
 }
 
 // A number typed into an edit; -1 when it is not one.
@@ -50,12 +51,12 @@ bool CDisplayModeDlg::OnInitDialog() {
     const bool heading = edit_.headingEnabled();
     for (int id : {IDC_DM_HEADING_WIDTH, IDC_DM_HEADING_SPIN, IDC_DM_HEADING_WIDTH_LABEL,
                    IDC_DM_HEADING_FORM, IDC_DM_HEADING_FORM_LABEL})
-        EnableWindow(Item(id), heading);
+        fw::WindowRef(Item(id)).Enable(heading);
     FillCombo(Item(IDC_DM_HEADING_FORM), DisplayModeEdit::HeadingFormChoices(),
               edit_.headingForm());
     FillCombo(Item(IDC_DM_CONTENT_FORM), DisplayModeEdit::ContentFormChoices(),
               edit_.contentForm());
-    CheckRadioButton(hwnd(), IDC_DM_LINES_ONE, IDC_DM_LINES_THREE, kLineRadios[edit_.lines() - 1]);
+    fw::RadioGroup(hwnd(), IDC_DM_LINES_ONE, IDC_DM_LINES_THREE).Check(edit_.lines() - 1);
     ShowWidths();
     ShowItems();
     return true;
@@ -65,8 +66,8 @@ void CDisplayModeDlg::ShowItems() {
     for (int line = 1; line <= 3; ++line) {
         const bool shown = line <= edit_.lines();
         SetItemText(kItemButtons[line - 1], DisplayModeEdit::ItemCaption(edit_.item(line)));
-        ShowWindow(Item(kItemButtons[line - 1]), shown ? SW_SHOW : SW_HIDE);
-        ShowWindow(Item(kLineLabels[line - 1]), shown ? SW_SHOW : SW_HIDE);
+        fw::WindowRef(Item(kItemButtons[line - 1])).Show(shown ? SW_SHOW : SW_HIDE);
+        fw::WindowRef(Item(kLineLabels[line - 1])).Show(shown ? SW_SHOW : SW_HIDE);
     }
 }
 
@@ -127,17 +128,18 @@ void CDisplayModeDlg::Finish() {
     const std::string refused = edit_.SetWidths(heading, content);
     if (!refused.empty()) {
         fw::MessageBoxSjis(hwnd(), refused, "表示モード設定", MB_OK | MB_ICONEXCLAMATION);
-        SetFocus(Item(edit_.headingEnabled() && (heading < DisplayModeEdit::kHeadingMin ||
-                                                 heading > DisplayModeEdit::kHeadingMax)
-                          ? IDC_DM_HEADING_WIDTH
-                          : IDC_DM_CONTENT_WIDTH));
+        fw::WindowRef(Item(edit_.headingEnabled() && (heading < DisplayModeEdit::kHeadingMin ||
+                                                      heading > DisplayModeEdit::kHeadingMax)
+                               ? IDC_DM_HEADING_WIDTH
+                               : IDC_DM_CONTENT_WIDTH))
+            .Focus();
         return;
     }
     if (edit_.headingEnabled())
         edit_.SetHeadingForm(
-            static_cast<int>(SendMessageW(Item(IDC_DM_HEADING_FORM), CB_GETCURSEL, 0, 0)));
+            static_cast<int>(fw::WindowRef(Item(IDC_DM_HEADING_FORM)).Send(CB_GETCURSEL)));
     edit_.SetContentForm(
-        static_cast<int>(SendMessageW(Item(IDC_DM_CONTENT_FORM), CB_GETCURSEL, 0, 0)));
+        static_cast<int>(fw::WindowRef(Item(IDC_DM_CONTENT_FORM)).Send(CB_GETCURSEL)));
     EndDialog(IDOK);
 }
 
