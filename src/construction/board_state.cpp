@@ -13,7 +13,7 @@ int g_daysPerCycleSaved = 5;
 int g_placementStats[2][2][kStatCounters] = {};
 
 namespace {
-CellRepaint g_cellRepaint = nullptr;
+CellWatcher* g_cellWatcher = nullptr;
 }  // namespace
 
 int StatCounterOfState(int state) {
@@ -28,13 +28,17 @@ int StatGroupOfPiece(int piece) {
     return g_pieces[piece - 1].kind == 1 ? 0 : 1;
 }
 
-void SetCellRepaint(CellRepaint repaint) {
-    g_cellRepaint = repaint;
+void WatchCells(CellWatcher* watcher) {
+    g_cellWatcher = watcher;
+}
+
+void StopWatchingCells(const CellWatcher* watcher) {
+    if (g_cellWatcher == watcher) g_cellWatcher = nullptr;
 }
 
 void RepaintCell(int draw, void* board, int cls, int day, int period, int state) {
-    if ((draw == kDrawProgressMap || draw == kDrawBoardView) && g_cellRepaint != nullptr) {
-        g_cellRepaint(draw, board, cls, day, period, state);
+    if ((draw == kDrawProgressMap || draw == kDrawBoardView) && g_cellWatcher != nullptr) {
+        g_cellWatcher->CellChanged(draw, board, cls, day, period, state);
     }
 }
 

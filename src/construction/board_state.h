@@ -1,6 +1,6 @@
 // What the engine keeps about the board besides the grids: whether the
 // timetable changed, how far the build has gone, the placement statistics,
-// and the repaint hook through which a screen sees the cells change.
+// and the watcher through which a screen sees the cells change.
 #pragma once
 
 namespace kvr {
@@ -40,11 +40,20 @@ inline constexpr int kDrawBoardView = 2;
 // A cell painted empty by a take (its state is then shown as "free").
 inline constexpr int kRepaintEmptyState = 99;
 
-// A screen that shows the board sets this to repaint one class cell; board
-// is the assignment board the Ex operations name (nullptr otherwise). Draw
-// modes other than 1 and 2 never call it.
-using CellRepaint = void (*)(int draw, void* board, int cls, int day, int period, int state);
-void SetCellRepaint(CellRepaint repaint);
+// A screen that shows the board implements this to repaint one class cell;
+// board is the assignment board the Ex operations name (nullptr otherwise).
+// Draw modes other than 1 and 2 never reach it.
+class CellWatcher {
+  public:
+    virtual void CellChanged(int draw, void* board, int cls, int day, int period, int state) = 0;
+
+  protected:
+    ~CellWatcher() = default;
+};
+// The one screen told of cell changes from now on (nullptr: none).
+void WatchCells(CellWatcher* watcher);
+// Forgets the watcher, if it is still the one told.
+void StopWatchingCells(const CellWatcher* watcher);
 void RepaintCell(int draw, void* board, int cls, int day, int period, int state);
 
 }  // namespace kvr

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "base/host.h"
+#include "construction/auto_create.h"
 #include "construction/board_state.h"
 #include "construction/partner_placement.h"
 #include "construction/piece_shape.h"
@@ -18,6 +19,27 @@ namespace kvr {
 
 int g_targetWeek = 0;
 int g_confirmWeek = 0;
+
+void ShowConsoleWeek(int week) {
+    g_targetWeek = week;
+}
+
+void ChooseConfirmWeek(int week) {
+    g_confirmWeek = week;
+}
+
+void ChooseAutoCreateOption(int option) {
+    g_autoCreateOption = option;
+}
+
+void ChooseSwapOption(int option) {
+    g_swapOption = option;
+}
+
+void PrepareAutoCreateRun(int week, int stopRedCount) {
+    g_targetWeek = week;
+    g_stopRedCount = stopRedCount;
+}
 
 const char* const kStatsColumnCaptions[kStatsColumns] = {"未定", "確定", "○", "△", "×", "不可"};
 const char* const kStatsRowCaptions[kStatsRows] = {"普通", "特別"};

@@ -14,6 +14,18 @@ extern int g_targetWeek;
 // partial confirmation board starts on it.
 extern int g_confirmWeek;
 
+// The console builds and shows this week from now on (it opens on week 1).
+void ShowConsoleWeek(int week);
+// The week the confirmation dialog closed on, chosen or not.
+void ChooseConfirmWeek(int week);
+// The automatic-creation dialog's choices: what the run creates
+// (g_autoCreateOption) and how it swaps (g_swapOption).
+void ChooseAutoCreateOption(int option);
+void ChooseSwapOption(int option);
+// A run of the automatic-creation dialog starts on this week and stops its
+// repeated swap passes at this many red units.
+void PrepareAutoCreateRun(int week, int stopRedCount);
+
 // Week choices of the initialise and confirm dialogs.
 inline constexpr int kWeekBoth = 2;
 

@@ -72,6 +72,13 @@ int EnterConditionCell(int cell, int value) {
     return ConditionCellValue(cell);
 }
 
+void TakeOverConditionCells(const std::array<int, kConditionCells>& cells) {
+    for (int k = 0; k < g_conditionCount && k < kConditionLimit; ++k)
+        g_conditionPriority[k + 1] = cells[k];
+    g_considerThreshold = cells[kConsiderCell];
+    g_absoluteThreshold = cells[kAbsoluteCell];
+}
+
 void TakeOverConditionOptions(bool meetingsCount, bool lunchBreaksRun, bool homeroomCounts) {
     int* const options[] = {&g_optMeetingsCount, &g_optLunchBreaksRun, &g_optHomeroomCounts};
     const bool checked[] = {meetingsCount, lunchBreaksRun, homeroomCounts};

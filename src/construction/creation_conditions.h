@@ -4,6 +4,7 @@
 // taken over from its check boxes, and where its cells and tables lie.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "base/canvas.h"
@@ -33,6 +34,11 @@ int ConditionCellValue(int cell);
 // through the clamp; marks the rules changed and asks the boards for at
 // least a refresh. Returns the value the cell now holds.
 int EnterConditionCell(int cell, int value);
+
+// The cells' values taken over as they stand when the screen closes: the
+// priorities of the conditions the school has, then the two thresholds.
+// Nothing is marked changed (typing a value did that).
+void TakeOverConditionCells(const std::array<int, kConditionCells>& cells);
 
 // The check boxes' states taken over when the screen closes; a changed
 // option marks the rules changed and asks for at least a refresh.

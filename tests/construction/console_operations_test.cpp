@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "construction/auto_create.h"
 #include "construction/board_state.h"
 #include "construction/console_operations.h"
+#include "construction/front_screen.h"
 #include "construction/partner_placement.h"
 #include "construction/penalty.h"
 #include "construction/placement.h"
@@ -15,6 +17,7 @@
 #include "data/default_names.h"
 #include "data/grids.h"
 #include "data/settings.h"
+#include "data/span_sync.h"
 #include "data/tables.h"
 #include "engine_fixture.h"
 
@@ -191,6 +194,49 @@ TEST_F(ConsoleOperationsTest, StatisticsCellsShowTheShownWeeksCounters) {
     EXPECT_STREQ(kStatsColumnCaptions[3], "△");
     EXPECT_STREQ(kStatsRowCaptions[1], "特別");
     checkStatsAtEnd_ = false;
+}
+
+// The console's and its dialogs' choices land in the fields the runs and
+// the boards read, each in its own field only.
+TEST(ConsoleChoicesTest, EachChoiceSetsItsOwnField) {
+    struct Case {
+        const char* what;
+        void (*choose)();
+        int targetWeek, confirmWeek, createOption, swapOption, stopRed;
+    };
+    const Case cases[] = {
+        {"week shown", [] { ShowConsoleWeek(1); }, 1, 7, 7, 7, 7},
+        {"confirm week", [] { ChooseConfirmWeek(kWeekBoth); }, 7, kWeekBoth, 7, 7, 7},
+        {"create option", [] { ChooseAutoCreateOption(2); }, 7, 7, 2, 7, 7},
+        {"swap option", [] { ChooseSwapOption(0); }, 7, 7, 7, 0, 7},
+        {"run", [] { PrepareAutoCreateRun(0, 12); }, 0, 7, 7, 7, 12},
+    };
+    const int saved[] = {g_targetWeek, g_confirmWeek, g_autoCreateOption, g_swapOption,
+                         g_stopRedCount};
+    for (const Case& c : cases) {
+        g_targetWeek = g_confirmWeek = g_autoCreateOption = g_swapOption = g_stopRedCount = 7;
+        c.choose();
+        EXPECT_EQ(g_targetWeek, c.targetWeek) << c.what;
+        EXPECT_EQ(g_confirmWeek, c.confirmWeek) << c.what;
+        EXPECT_EQ(g_autoCreateOption, c.createOption) << c.what;
+        EXPECT_EQ(g_swapOption, c.swapOption) << c.what;
+        EXPECT_EQ(g_stopRedCount, c.stopRed) << c.what;
+    }
+    g_targetWeek = saved[0];
+    g_confirmWeek = saved[1];
+    g_autoCreateOption = saved[2];
+    g_swapOption = saved[3];
+    g_stopRedCount = saved[4];
+}
+
+TEST(FrontScreenTest, PaintingScreenBecomesTheCurrentOne) {
+    const int saved = g_currentScreenType;
+    g_currentScreenType = 101;
+    BringScreenToFront(409);
+    EXPECT_EQ(g_currentScreenType, 409);
+    BringScreenToFront(405);
+    EXPECT_EQ(g_currentScreenType, 405);
+    g_currentScreenType = saved;
 }
 
 class WorkCopyTest : public ConsoleOperationsTest {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "base/mark_colours.h"
@@ -96,6 +97,27 @@ TEST_F(CreationConditions, OnlyAChangedOptionMarksTheRules) {
     EXPECT_EQ(g_optMeetingsCount, 0);
     EXPECT_EQ(g_optHomeroomCounts, 0);
     EXPECT_EQ(g_rebuildNeeded, 3);
+}
+
+TEST_F(CreationConditions, ClosingTakesOverTheSchoolsConditionsAndBothThresholds) {
+    const int count = g_conditionCount;
+    g_conditionCount = 3;
+    const int fourth = g_conditionPriority[4];
+    std::array<int, kConditionCells> cells{};
+    // Each priority other than the one held now.
+    for (int cell = 0; cell < kConditionLimit; ++cell)
+        cells[cell] = (g_conditionPriority[cell + 1] + 1) % 10;
+    cells[kConsiderCell] = 2;
+    cells[kAbsoluteCell] = 7;
+    TakeOverConditionCells(cells);
+    for (int condition = 1; condition <= 3; ++condition)
+        EXPECT_EQ(g_conditionPriority[condition], cells[condition - 1]) << condition;
+    EXPECT_EQ(g_conditionPriority[4], fourth) << "a condition the school does not have";
+    EXPECT_EQ(g_considerThreshold, 2);
+    EXPECT_EQ(g_absoluteThreshold, 7);
+    EXPECT_EQ(g_rulesModified, 0);
+    EXPECT_EQ(g_rebuildNeeded, 0);
+    g_conditionCount = count;
 }
 
 TEST(ConditionNames, TakeTheirColourFromTheThresholds) {

@@ -104,7 +104,7 @@ void EngineTest::TearDown() {
         SCOPED_TRACE("the board at the end of the test");
         ExpectConsistent(checkStatsAtEnd_);
     }
-    SetCellRepaint(nullptr);
+    WatchCells(nullptr);
     FreeDataModel();
     delete scopedHost_;
     scopedHost_ = nullptr;

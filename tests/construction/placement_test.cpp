@@ -233,11 +233,14 @@ TEST_F(PlacementTest, ConfirmingAndReleasingKeepsThePieceInPlace) {
 
 TEST_F(PlacementTest, RepaintHookSeesEveryChangedCellInDrawModeOne) {
     MakeSchool();
-    static std::vector<std::array<int, 4>> painted;
-    painted.clear();
-    SetCellRepaint([](int draw, void*, int cls, int day, int period, int state) {
-        painted.push_back({draw, cls * 100 + day * 10 + period, state, 0});
-    });
+    struct Recorder final : CellWatcher {
+        void CellChanged(int draw, void*, int cls, int day, int period, int state) override {
+            painted.push_back({draw, cls * 100 + day * 10 + period, state, 0});
+        }
+        std::vector<std::array<int, 4>> painted;
+    } recorder;
+    std::vector<std::array<int, 4>>& painted = recorder.painted;
+    WatchCells(&recorder);
     PutPiece(P5, 1, 1, 0, 1);
     EXPECT_EQ(painted.size(), 4u);
     PutPiece(P1, 1, 1, 0, 3);  // trial moves paint nothing
@@ -245,6 +248,23 @@ TEST_F(PlacementTest, RepaintHookSeesEveryChangedCellInDrawModeOne) {
     TakePiece(P5, 1, 1, 1);
     ASSERT_EQ(painted.size(), 8u);
     EXPECT_EQ(painted.back()[2], kRepaintEmptyState);
+}
+
+TEST_F(PlacementTest, OnlyTheWatcherStillNamedStopsWatching) {
+    MakeSchool();
+    struct Counter final : CellWatcher {
+        void CellChanged(int, void*, int, int, int, int) override { ++changes; }
+        int changes = 0;
+    } first, second;
+    WatchCells(&first);
+    WatchCells(&second);
+    StopWatchingCells(&first);  // a screen that went after another took over
+    PutPiece(P5, 1, 1, 0, 1);
+    EXPECT_EQ(first.changes, 0);
+    EXPECT_EQ(second.changes, 4);
+    StopWatchingCells(&second);
+    TakePiece(P5, 1, 1, 1);
+    EXPECT_EQ(second.changes, 4);
 }
 
 // Random puts and takes of every kind of piece, in each week mode: after

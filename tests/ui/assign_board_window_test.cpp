@@ -64,7 +64,7 @@ class SheetBoardWindow : public BoardTest {
 
     // A shown lesson of the first week that the assignment board may change
     // and whose subject has more than one lesson, clicked on its last period.
-    static bool FindSplittable(const ui::CKvw3S0v* view, int days, ui::BoardCell* cell) {
+    static bool FindSplittable(const ui::AssignBoardView* view, int days, ui::BoardCell* cell) {
         for (int cls = 1; cls <= g_classCount; ++cls)
             for (int d = 1; d <= days; ++d)
                 for (int p = g_periodsPerDay; p >= 1; --p) {
@@ -119,7 +119,7 @@ class SheetBoardWindow : public BoardTest {
 };
 
 TEST_F(SheetBoardWindow, AssignmentDialogKeepsAWrongChoiceAndSplitsTheLessonWithNoScopeTicked) {
-    auto* view = OpenBoard<ui::CKvw3S0v>(kAssignCommand);
+    auto* view = OpenBoard<ui::AssignBoardView>(kAssignCommand);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(Caption(Active()), "割当");
     EXPECT_EQ(view->Mode(), 0);
@@ -214,7 +214,7 @@ TEST_F(SheetBoardWindow, AssignmentDialogKeepsAWrongChoiceAndSplitsTheLessonWith
 }
 
 TEST_F(SheetBoardWindow, CancelledAssignmentAndEmptyCellsChangeNothing) {
-    auto* view = OpenBoard<ui::CKvw3S0v>(kAssignCommand);
+    auto* view = OpenBoard<ui::AssignBoardView>(kAssignCommand);
     ASSERT_NE(view, nullptr);
     ui::BoardCell cell;
     ASSERT_TRUE(FindSplittable(view, g_firstWeekDays, &cell));
@@ -250,7 +250,7 @@ TEST_F(SheetBoardWindow, CancelledAssignmentAndEmptyCellsChangeNothing) {
 
 TEST_F(SheetBoardWindow, ConfirmationClicksToggleTheWholeLessonAndBack) {
     g_confirmWeek = 0;
-    auto* view = OpenBoard<ui::CKvw3E0v>(kPartialConfirmCommand);
+    auto* view = OpenBoard<ui::PartialConfirmView>(kPartialConfirmCommand);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(Caption(Active()), "部分確定");
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(view->hwnd(), IDC_BOARD_EXIT)));
@@ -282,7 +282,7 @@ TEST_F(SheetBoardWindow, ConfirmationClicksToggleTheWholeLessonAndBack) {
 }
 
 TEST_F(SheetBoardWindow, RuleLinesReachTheBoardAtOnceAndTheNextBoardOfItsKind) {
-    auto* view = OpenBoard<ui::CKvw3S0v>(kAssignCommand);
+    auto* view = OpenBoard<ui::AssignBoardView>(kAssignCommand);
     ASSERT_NE(view, nullptr);
     const int before = view->Sheet().Layout().Kei(0);
     int onBoard = 0;
@@ -302,12 +302,12 @@ TEST_F(SheetBoardWindow, RuleLinesReachTheBoardAtOnceAndTheNextBoardOfItsKind) {
     CloseActive();
     CloseActive();  // the console it gave way to
 
-    view = OpenBoard<ui::CKvw3S0v>(kAssignCommand);
+    view = OpenBoard<ui::AssignBoardView>(kAssignCommand);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->Sheet().Layout().Kei(0), onBoard);
     CloseActive();
     CloseActive();
-    auto* confirm = OpenBoard<ui::CKvw3E0v>(kPartialConfirmCommand);
+    auto* confirm = OpenBoard<ui::PartialConfirmView>(kPartialConfirmCommand);
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(confirm->Sheet().Layout().Kei(0), before) << "a layout of its own";
 }
@@ -362,7 +362,7 @@ TEST_F(TwoWeekConfirmWindow, SecondWeekShownAloneTogglesTheDayAfterTheFirstWeek)
     const int firstWeekState = GetClassCellState(cls, 1, period);
 
     g_confirmWeek = 1;
-    auto* view = OpenBoard<ui::CKvw3E0v>(kPartialConfirmCommand);
+    auto* view = OpenBoard<ui::PartialConfirmView>(kPartialConfirmCommand);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->ShownWeek(), 1);
     ClickCell(view, {cls, 1, period});

@@ -38,7 +38,7 @@ class BoardBars : public BoardTest {
 };
 
 TEST_F(BoardBars, TheSwapBoardsBarShowsItsModeAndSwitchesIt) {
-    auto* view = OpenBoard<ui::CKvw370v>(kSwapBoardCommand);
+    auto* view = OpenBoard<ui::SwapBoardView>(kSwapBoardCommand);
     ASSERT_NE(view, nullptr);
     Idle();
     fw::DialogBar* bar = frame->DialogBarById(IDD_BAR_SWAP);
@@ -66,7 +66,7 @@ TEST_F(BoardBars, TheSwapBoardsBarShowsItsModeAndSwitchesIt) {
 }
 
 TEST_F(BoardBars, TheManualBoardsBarFollowsTheActiveBoard) {
-    auto* first = OpenBoard<ui::CKvw350v>(kManualBoardCommand);
+    auto* first = OpenBoard<ui::ManualBoardView>(kManualBoardCommand);
     ASSERT_NE(first, nullptr);
     Idle();
     EXPECT_TRUE(IsWindowVisible(frame->DialogBarById(IDD_BAR_MANUAL)->hwnd()));
@@ -77,7 +77,7 @@ TEST_F(BoardBars, TheManualBoardsBarFollowsTheActiveBoard) {
     EXPECT_FALSE(Checked(IDD_BAR_MANUAL, ID_BOARD_CLASSES));
 
     // A second board opens in one-class mode: the bar is its.
-    auto* second = OpenBoard<ui::CKvw350v>(kNewManualBoardCommand);
+    auto* second = OpenBoard<ui::ManualBoardView>(kNewManualBoardCommand);
     ASSERT_NE(second, nullptr);
     ASSERT_NE(second, first);
     Idle();

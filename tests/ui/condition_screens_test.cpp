@@ -160,8 +160,10 @@ class ConditionScreens : public FrameTest {
         if (view != nullptr) PumpMessages(50);
         return view;
     }
-    ui::CKvw380v* OpenConditions() { return Open<ui::CKvw380v>(kConditionsCommand); }
-    ui::CKvw3A0v* OpenPairs() { return Open<ui::CKvw3A0v>(kSubjectPairsCommand); }
+    ui::CreationConditionsView* OpenConditions() {
+        return Open<ui::CreationConditionsView>(kConditionsCommand);
+    }
+    ui::SubjectPairsView* OpenPairs() { return Open<ui::SubjectPairsView>(kSubjectPairsCommand); }
 
     // The screen's frame closes as its close box closes it.
     void CloseActive() {
@@ -172,7 +174,7 @@ class ConditionScreens : public FrameTest {
     }
 
     // A click on a cell of 403 answered by the keypad.
-    void EnterThroughKeypad(ui::CKvw380v* view, int cell, std::vector<int> buttons,
+    void EnterThroughKeypad(ui::CreationConditionsView* view, int cell, std::vector<int> buttons,
                             std::string* shown = nullptr) {
         const CanvasRect r = view->Layout().CellRect(cell);
         ModalScript script({Keypad(std::move(buttons), shown)});
@@ -187,7 +189,7 @@ class ConditionScreens : public FrameTest {
 };
 
 TEST_F(ConditionScreens, ConditionsOpenWithTheSettingsTheirMenuAndNoExitButton) {
-    ui::CKvw380v* view = OpenConditions();
+    ui::CreationConditionsView* view = OpenConditions();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(Caption(Active()), "作成条件設定");
     for (int cell = 0; cell < kConditionCells; ++cell)
@@ -208,7 +210,7 @@ TEST_F(ConditionScreens, ConditionsOpenWithTheSettingsTheirMenuAndNoExitButton) 
 }
 
 TEST_F(ConditionScreens, ZeroInTheConsiderCellShowsOne) {
-    ui::CKvw380v* view = OpenConditions();
+    ui::CreationConditionsView* view = OpenConditions();
     ASSERT_NE(view, nullptr);
     EnterThroughKeypad(view, kConsiderCell, {IDC_NUM_DIGIT0});
     EXPECT_EQ(view->CellText(kConsiderCell), "1");
@@ -222,7 +224,7 @@ TEST_F(ConditionScreens, ZeroInTheConsiderCellShowsOne) {
 }
 
 TEST_F(ConditionScreens, AnEditLeavesAHigherRebuildLevel) {
-    ui::CKvw380v* view = OpenConditions();
+    ui::CreationConditionsView* view = OpenConditions();
     ASSERT_NE(view, nullptr);
     for (int level : {2, 3}) {
         g_rebuildNeeded = level;
@@ -234,7 +236,7 @@ TEST_F(ConditionScreens, AnEditLeavesAHigherRebuildLevel) {
 }
 
 TEST_F(ConditionScreens, AnEntryAboveNineShowsEAndLeavesTheCell) {
-    ui::CKvw380v* view = OpenConditions();
+    ui::CreationConditionsView* view = OpenConditions();
     ASSERT_NE(view, nullptr);
     const std::string before = view->CellText(0);
     std::string shown;
@@ -257,7 +259,7 @@ TEST_F(ConditionScreens, NamesAtTheThresholdsTakeTheirMarkColours) {
     g_conditionPriority[1] = g_absoluteThreshold;
     g_conditionPriority[2] = g_considerThreshold;
     g_conditionPriority[3] = g_considerThreshold - 1;
-    ui::CKvw380v* view = OpenConditions();
+    ui::CreationConditionsView* view = OpenConditions();
     ASSERT_NE(view, nullptr);
     UpdateWindow(view->hwnd());
     const ConditionsLayout& layout = view->Layout();
@@ -284,7 +286,7 @@ TEST_F(ConditionScreens, NamesAtTheThresholdsTakeTheirMarkColours) {
 
 TEST_F(ConditionScreens, ClosingAfterOneEditChangesThatLineOfTheRulesFileOnly) {
     const std::string before = Bytes(RulesFile());
-    ui::CKvw380v* view = OpenConditions();
+    ui::CreationConditionsView* view = OpenConditions();
     ASSERT_NE(view, nullptr);
     EnterThroughKeypad(view, kAbsoluteCell, {IDC_NUM_DIGIT1 + 6});
     CloseActive();
@@ -310,7 +312,7 @@ TEST_F(ConditionScreens, ClosingUnchangedWritesNoRulesFile) {
 
 TEST_F(ConditionScreens, TheLunchBreakBoxIsTakenOverOnClosing) {
     const std::string before = Bytes(RulesFile());
-    ui::CKvw380v* view = OpenConditions();
+    ui::CreationConditionsView* view = OpenConditions();
     ASSERT_NE(view, nullptr);
     ClickButton(GetDlgItem(view->hwnd(), IDC_COND_LUNCH_BREAK));
     EXPECT_EQ(g_optLunchBreaksRun, 1);  // the boxes count when the screen closes
@@ -329,7 +331,7 @@ TEST_F(ConditionScreens, TheLunchBreakBoxIsTakenOverOnClosing) {
 TEST_F(ConditionScreens, ReadOnlyModeKeepsTheEditsInMemoryAndTheFileAsItWas) {
     const std::string before = Bytes(RulesFile());
     g_envUpdate = kReadOnlyUpdate;
-    ui::CKvw380v* view = OpenConditions();
+    ui::CreationConditionsView* view = OpenConditions();
     ASSERT_NE(view, nullptr);
     EnterThroughKeypad(view, 0, {IDC_NUM_DIGIT1});
     CloseActive();
@@ -339,13 +341,13 @@ TEST_F(ConditionScreens, ReadOnlyModeKeepsTheEditsInMemoryAndTheFileAsItWas) {
 
 // --- inter-subject conditions ---
 
-std::string Row(ui::CKvw3A0v* view, int row) {
+std::string Row(ui::SubjectPairsView* view, int row) {
     std::string text;
     for (int column = 0; column < 5; ++column) text += view->CellText(row, column);
     return text;
 }
 
-POINT CellPoint(ui::CKvw3A0v* view, int row, int column) {
+POINT CellPoint(ui::SubjectPairsView* view, int row, int column) {
     const CListTable& list = view->List();
     return {list.ColumnX(column) + 3, list.top + 2 * list.lineHeight +
                                           (row - list.firstRow) * list.lineHeight +
@@ -358,7 +360,7 @@ bool DeleteEnabled(app::CMainFrame& frame) {
 }
 
 TEST_F(ConditionScreens, PairsOpenWithTheStoredConditionsAndTheirToolbar) {
-    ui::CKvw3A0v* view = OpenPairs();
+    ui::SubjectPairsView* view = OpenPairs();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(Caption(Active()), "科目間条件設定");
     ASSERT_EQ(view->List().rowCount, 2);
@@ -377,7 +379,7 @@ TEST_F(ConditionScreens, PairsOpenWithTheStoredConditionsAndTheirToolbar) {
 }
 
 TEST_F(ConditionScreens, PicksMakeCompleteConditionsAndALoneSubjectANone) {
-    ui::CKvw3A0v* view = OpenPairs();
+    ui::SubjectPairsView* view = OpenPairs();
     ASSERT_NE(view, nullptr);
     struct Case {
         std::vector<int> rows;
@@ -409,7 +411,7 @@ TEST_F(ConditionScreens, AFullTableSaysSoAndKeepsTheLastCondition) {
     while (AppendSubjectPairCondition(filler) == 0) {
     }
     const int count = g_subjectPairConditionCount;
-    ui::CKvw3A0v* view = OpenPairs();
+    ui::SubjectPairsView* view = OpenPairs();
     ASSERT_NE(view, nullptr);
     g_rulesModified = 0;
     SeenBox first, second;
@@ -428,7 +430,7 @@ TEST_F(ConditionScreens, AFullTableSaysSoAndKeepsTheLastCondition) {
 }
 
 TEST_F(ConditionScreens, ADoubleClickOnTheLevelColumnCyclesItAndElsewhereDoesNothing) {
-    ui::CKvw3A0v* view = OpenPairs();
+    ui::SubjectPairsView* view = OpenPairs();
     ASSERT_NE(view, nullptr);
     g_rebuildNeeded = 1;
     for (int column = 0; column < 4; ++column) {
@@ -451,7 +453,7 @@ TEST_F(ConditionScreens, ADoubleClickOnTheLevelColumnCyclesItAndElsewhereDoesNot
 }
 
 TEST_F(ConditionScreens, DeletionAsksAndNoKeepsTheRow) {
-    ui::CKvw3A0v* view = OpenPairs();
+    ui::SubjectPairsView* view = OpenPairs();
     ASSERT_NE(view, nullptr);
     const std::string second = Row(view, 1);
     const POINT p = CellPoint(view, 0, 0);

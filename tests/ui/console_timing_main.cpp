@@ -75,7 +75,7 @@ void Measure(const std::string& folder) {
     }
     ui::RegisterCreationConsole();
     application->Opener().OpenByCommand(32788);
-    auto* view = dynamic_cast<ui::CKvw3c0v*>(application->Opener().LastFrame()->View());
+    auto* view = dynamic_cast<ui::CreationConsoleView*>(application->Opener().LastFrame()->View());
     fw::PumpWaitingMessages();
     double consoleCreate = 1e30, consoleOptimise = 1e30;
     int repaints = 0;

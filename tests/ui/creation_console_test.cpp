@@ -114,11 +114,11 @@ class CreationConsole : public FrameTest {
         fs::remove_all(folder_);
     }
 
-    ui::CKvw3c0v* Open() {
+    ui::CreationConsoleView* Open() {
         Command(kConsoleCommand);
         app::CChildFrame* screen = Active();
         if (screen == nullptr) return nullptr;
-        auto* view = dynamic_cast<ui::CKvw3c0v*>(screen->View());
+        auto* view = dynamic_cast<ui::CreationConsoleView*>(screen->View());
         if (view != nullptr) PumpMessages(50);
         return view;
     }
@@ -128,7 +128,7 @@ class CreationConsole : public FrameTest {
         RescoreBoard();
         SeedCreationRandom(1);
     }
-    void AutoCreate(ui::CKvw3c0v* view, std::vector<ModalScript::Step> more = {}) {
+    void AutoCreate(ui::CreationConsoleView* view, std::vector<ModalScript::Step> more = {}) {
         std::vector<ModalScript::Step> steps{PressIn("自動作成", IDC_AC_RUN)};
         steps.insert(steps.end(), more.begin(), more.end());
         ModalScript script(steps, 60000);
@@ -146,7 +146,7 @@ class CreationConsole : public FrameTest {
 
 TEST_F(CreationConsole, OpensOnWeekOneWithItsStatisticsAndToolbar) {
     g_targetWeek = 1;
-    ui::CKvw3c0v* view = Open();
+    ui::CreationConsoleView* view = Open();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(g_targetWeek, 0);
     EXPECT_EQ(Caption(Active()), "時間割作成");
@@ -199,7 +199,7 @@ HMENU OpenConsolePopup(HWND frameWindow) {
 }
 
 TEST_F(CreationConsole, ItsMenuAndToolbarGiveItsCommandsInOrderWhileItIsOpen) {
-    ui::CKvw3c0v* view = Open();
+    ui::CreationConsoleView* view = Open();
     ASSERT_NE(view, nullptr);
     app::CChildFrame* screen = Active();
     ASSERT_NE(screen->OwnMenu(), nullptr);
@@ -263,7 +263,7 @@ TEST_F(CreationConsole, SwitchingCommandsCloseTheConsoleAndOpenTheirScreen) {
         {ID_CONSOLE_CONFIRM, ID_PARTIAL_CONFIRM, IDC_CONFIRM_PARTIAL},
     };
     for (const Case& c : cases) {
-        ui::CKvw3c0v* view = Open();
+        ui::CreationConsoleView* view = Open();
         ASSERT_NE(view, nullptr) << c.command;
         g_timetableModified = 1;
         HWND console = view->hwnd();
@@ -304,7 +304,7 @@ std::vector<ModalScript::Step> FileManagerSteps(int mode, std::string name) {
 }
 
 TEST_F(CreationConsole, SaveLoadAndDeleteGoThroughTheTimetableFileManager) {
-    ui::CKvw3c0v* view = Open();
+    ui::CreationConsoleView* view = Open();
     ASSERT_NE(view, nullptr);
     EmptyBoard();
     AutoCreate(view);
@@ -351,7 +351,7 @@ TEST_F(CreationConsole, SaveLoadAndDeleteGoThroughTheTimetableFileManager) {
 }
 
 TEST_F(CreationConsole, AutoCreateFillsTheMapInItsColoursAndTheCounters) {
-    ui::CKvw3c0v* view = Open();
+    ui::CreationConsoleView* view = Open();
     ASSERT_NE(view, nullptr);
     EmptyBoard();
     AutoCreate(view);
@@ -392,7 +392,7 @@ TEST_F(CreationConsole, AutoCreateFillsTheMapInItsColoursAndTheCounters) {
 // again between two paints shows its last colour, and an emptied one the
 // background.
 TEST_F(CreationConsole, ACellChangedSeveralTimesBetweenPaintsShowsItsLastColour) {
-    ui::CKvw3c0v* view = Open();
+    ui::CreationConsoleView* view = Open();
     ASSERT_NE(view, nullptr);
     EmptyBoard();
     InvalidateRect(view->hwnd(), nullptr, TRUE);
@@ -443,7 +443,7 @@ std::vector<ModalScript::Step> RunAndStop(bool answer, std::string* asked) {
 }
 
 TEST_F(CreationConsole, StopDuringTheRunAsksAndNoRunsOn) {
-    ui::CKvw3c0v* view = Open();
+    ui::CreationConsoleView* view = Open();
     ASSERT_NE(view, nullptr);
     EmptyBoard();
     std::string asked;
@@ -459,7 +459,7 @@ TEST_F(CreationConsole, StopDuringTheRunAsksAndNoRunsOn) {
 }
 
 TEST_F(CreationConsole, StopDuringTheRunAndYesStopsWithTheBoardAsItStood) {
-    ui::CKvw3c0v* view = Open();
+    ui::CreationConsoleView* view = Open();
     ASSERT_NE(view, nullptr);
     EmptyBoard();
     const int undecided = g_placementStats[0][0][kStatUndecided];
@@ -477,7 +477,7 @@ TEST_F(CreationConsole, StopDuringTheRunAndYesStopsWithTheBoardAsItStood) {
 }
 
 TEST_F(CreationConsole, StopDuringOptimisationAsksItsOwnQuestion) {
-    ui::CKvw3c0v* view = Open();
+    ui::CreationConsoleView* view = Open();
     ASSERT_NE(view, nullptr);
     EmptyBoard();
     AutoCreate(view);
@@ -508,7 +508,7 @@ TEST_F(CreationConsole, StopDuringOptimisationAsksItsOwnQuestion) {
 }
 
 TEST_F(CreationConsole, StopCountOutsideItsRangeStartsNothing) {
-    ui::CKvw3c0v* view = Open();
+    ui::CreationConsoleView* view = Open();
     ASSERT_NE(view, nullptr);
     EmptyBoard();
     std::string refused;
@@ -533,7 +533,7 @@ TEST_F(CreationConsole, StopCountOutsideItsRangeStartsNothing) {
 }
 
 TEST_F(CreationConsole, InitialiseAsksKeepsConfirmedAndNoChangesNothing) {
-    ui::CKvw3c0v* view = Open();
+    ui::CreationConsoleView* view = Open();
     ASSERT_NE(view, nullptr);
     EmptyBoard();
     AutoCreate(view);
@@ -574,7 +574,7 @@ TEST_F(CreationConsole, InitialiseAsksKeepsConfirmedAndNoChangesNothing) {
 }
 
 TEST_F(CreationConsole, ConfirmAllAndReleaseAll) {
-    ui::CKvw3c0v* view = Open();
+    ui::CreationConsoleView* view = Open();
     ASSERT_NE(view, nullptr);
     EmptyBoard();
     AutoCreate(view);
@@ -604,7 +604,7 @@ TEST_F(CreationConsole, ConfirmAllAndReleaseAll) {
 }
 
 TEST_F(CreationConsole, AbnormalListSwitchesBetweenRedAndYellowAndRedOnly) {
-    ui::CKvw3c0v* view = Open();
+    ui::CreationConsoleView* view = Open();
     ASSERT_NE(view, nullptr);
     EmptyBoard();
     // Nothing placed: nothing abnormal.
@@ -655,7 +655,7 @@ TEST_F(CreationConsole, AbnormalListSwitchesBetweenRedAndYellowAndRedOnly) {
 TEST_F(CreationConsole, AbnormalListPrintsTheSameEntriesOnThePrinter) {
     if (PdfFolder().empty()) GTEST_SKIP() << "no test print server";
     RemovePdfs();
-    ui::CKvw3c0v* view = Open();
+    ui::CreationConsoleView* view = Open();
     ASSERT_NE(view, nullptr);
     EmptyBoard();
     AutoCreate(view);
@@ -739,7 +739,7 @@ TEST_F(CreationConsole, AbnormalListPrintWithoutAPrinterSaysSoAndTheListStays) {
     const bool printerLeft = fw::ApplicationPrinter().EnsureDefaults();
     fw::ApplicationPrinter().Clear();
 
-    ui::CKvw3c0v* view = Open();
+    ui::CreationConsoleView* view = Open();
     ASSERT_NE(view, nullptr);
     EmptyBoard();
     AutoCreate(view);
@@ -786,7 +786,7 @@ TEST_F(CreationConsole, AbnormalListPrintWithoutAPrinterSaysSoAndTheListStays) {
 }
 
 TEST_F(CreationConsole, ClosingAfterAChangeWritesTheRunnersTimetable) {
-    ui::CKvw3c0v* view = Open();
+    ui::CreationConsoleView* view = Open();
     ASSERT_NE(view, nullptr);
     EmptyBoard();
     g_timetableModified = 0;
@@ -810,7 +810,7 @@ TEST_F(CreationConsole, ClosingAfterAChangeWritesTheRunnersTimetable) {
 }
 
 TEST_F(CreationConsole, ClosingUnchangedWritesNothingAndAFailedWriteKeepsTheScreen) {
-    ui::CKvw3c0v* view = Open();
+    ui::CreationConsoleView* view = Open();
     ASSERT_NE(view, nullptr);
     g_timetableModified = 0;
     const std::string before = Bytes(folder_ / "TEMP9999.KVR");

@@ -72,7 +72,7 @@ void Down(HWND window, int id, int times = 1) {
 
 // The texts the screen paints into the list's body, by row and shown column,
 // placed by where they stand.
-std::map<std::pair<int, int>, std::string> PaintedCells(ui::CKvw3X0v* view) {
+std::map<std::pair<int, int>, std::string> PaintedCells(ui::HoursCalcView* view) {
     RecordingCanvas canvas;
     view->DrawList(canvas);
     const CListTable& table = view->ListTable();
@@ -131,16 +131,16 @@ class HoursScreen : public FrameTest {
         fs::remove_all(folder_);
     }
 
-    ui::CKvw3X0v* Open() {
+    ui::HoursCalcView* Open() {
         Command(kHoursCommand);
         app::CChildFrame* screen = Active();
         if (screen == nullptr) return nullptr;
-        auto* view = dynamic_cast<ui::CKvw3X0v*>(screen->View());
+        auto* view = dynamic_cast<ui::HoursCalcView*>(screen->View());
         if (view != nullptr) PumpMessages(50);
         return view;
     }
     // Chooses the combo's entry as the user's close-up does.
-    static void ChooseEntry(ui::CKvw3X0v* view, int index) {
+    static void ChooseEntry(ui::HoursCalcView* view, int index) {
         HWND combo = GetDlgItem(view->hwnd(), IDC_HOURS_ENTITY);
         SendMessageW(combo, CB_SETCURSEL, index, 0);
         SendMessageW(view->hwnd(), WM_COMMAND, MAKEWPARAM(IDC_HOURS_ENTITY, CBN_CLOSEUP),
@@ -152,7 +152,7 @@ class HoursScreen : public FrameTest {
 };
 
 TEST_F(HoursScreen, OpensOnTheWholeYearInGradeModeWithAnEmptyList) {
-    ui::CKvw3X0v* view = Open();
+    ui::HoursCalcView* view = Open();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(Caption(Active()), "時数計算");
     EXPECT_EQ(view->DateText(0), " 4");
@@ -175,7 +175,7 @@ TEST_F(HoursScreen, OpensOnTheWholeYearInGradeModeWithAnEmptyList) {
 }
 
 TEST_F(HoursScreen, TheDatesAndRowLabelsArePaintedOnTheDisplayFontsGrid) {
-    ui::CKvw3X0v* view = Open();
+    ui::HoursCalcView* view = Open();
     ASSERT_NE(view, nullptr);
     const int cw = static_cast<int>(g_sheetCharWidth);
     const int lh = static_cast<int>(g_sheetLineHeight);
@@ -225,7 +225,7 @@ TEST_F(HoursScreen, TheDatesAndRowLabelsArePaintedOnTheDisplayFontsGrid) {
     const CListTable& table = view->ListTable();
     ASSERT_GT(table.visibleRows, 0);
     ASSERT_LT(table.visibleRows, rows);
-    for (int i = 0; i < ui::CKvw3X0v::kRowLabels; ++i) {
+    for (int i = 0; i < ui::HoursCalcView::kRowLabels; ++i) {
         const CPaintedButton& label = view->RowLabel(i);
         if (i >= table.visibleRows) {
             EXPECT_EQ(view->RowLabelText(i), "") << i;
@@ -255,7 +255,7 @@ TEST_F(HoursScreen, TheDatesAndRowLabelsArePaintedOnTheDisplayFontsGrid) {
 }
 
 TEST_F(HoursScreen, TheMonthsStopAtMarchAndAprilAndFebruaryFollowsTheLeapYears) {
-    ui::CKvw3X0v* view = Open();
+    ui::HoursCalcView* view = Open();
     ASSERT_NE(view, nullptr);
     Up(view->hwnd(), IDC_HOURS_START_MONTH_SPIN, 11);
     EXPECT_EQ(view->DateText(0), " 3");
@@ -277,7 +277,7 @@ TEST_F(HoursScreen, TheMonthsStopAtMarchAndAprilAndFebruaryFollowsTheLeapYears) 
 }
 
 TEST_F(HoursScreen, AStartDateThatIsNoDateIsRefusedAtCalculate) {
-    ui::CKvw3X0v* view = Open();
+    ui::HoursCalcView* view = Open();
     ASSERT_NE(view, nullptr);
     ChooseEntry(view, 0);
     // May 31, then the month stepped to June under the day.
@@ -298,7 +298,7 @@ TEST_F(HoursScreen, AStartDateThatIsNoDateIsRefusedAtCalculate) {
 }
 
 TEST_F(HoursScreen, AChosenGradeIsCountedOverTheYear) {
-    ui::CKvw3X0v* view = Open();
+    ui::HoursCalcView* view = Open();
     ASSERT_NE(view, nullptr);
     // The timetable being edited: the sample's working copy on the board.
     ASSERT_EQ(ReadTimetableFile(g_dataSetDir, kWorkTimetableName, 0), 0);
@@ -346,7 +346,7 @@ TEST_F(HoursScreen, TheColumnBarScrollsTheClassesThatDoNotFit) {
         ASSERT_EQ(TableAppend(ClassTable(), rec), 0);
         ASSERT_GE(InsertNameDictEntry(rec.code, "X" + std::to_string(n), "X"), 0);
     }
-    ui::CKvw3X0v* view = Open();
+    ui::HoursCalcView* view = Open();
     ASSERT_NE(view, nullptr);
     ChooseEntry(view, 0);
     const int count = static_cast<int>(view->List().columns.size());
@@ -385,7 +385,7 @@ TEST_F(HoursScreen, TheColumnBarScrollsTheClassesThatDoNotFit) {
 }
 
 TEST_F(HoursScreen, TheDisplaySettingsStopAtTheirLimitsAndRelayTheList) {
-    ui::CKvw3X0v* view = Open();
+    ui::HoursCalcView* view = Open();
     ASSERT_NE(view, nullptr);
     ChooseEntry(view, 0);
     SeenBox none;
@@ -421,7 +421,7 @@ TEST_F(HoursScreen, TheDisplaySettingsStopAtTheirLimitsAndRelayTheList) {
 }
 
 TEST_F(HoursScreen, ClosingTheSettingsWithoutExitKeepsTheLengthsButNotTheBoxes) {
-    ui::CKvw3X0v* view = Open();
+    ui::HoursCalcView* view = Open();
     ASSERT_NE(view, nullptr);
     {
         ModalScript script({[] {
@@ -440,7 +440,7 @@ TEST_F(HoursScreen, ClosingTheSettingsWithoutExitKeepsTheLengthsButNotTheBoxes) 
 }
 
 TEST_F(HoursScreen, CalculateSavesTheEditedKindsAndChangesNoTable) {
-    ui::CKvw3X0v* view = Open();
+    ui::HoursCalcView* view = Open();
     ASSERT_NE(view, nullptr);
     ChooseEntry(view, 0);
     const int subjects = g_subjectCount, pieces = g_pieceCount;
@@ -528,7 +528,7 @@ TEST_F(HoursScreen, ThePreviewShowsTheFourPages) {
 TEST_F(HoursScreen, TheScreenPrintsItsListAfterTheQuestion) {
     if (PdfFolder().empty()) GTEST_SKIP() << "no test print server";
     RemovePdfs();
-    ui::CKvw3X0v* view = Open();
+    ui::HoursCalcView* view = Open();
     ASSERT_NE(view, nullptr);
     ChooseEntry(view, 0);
     ASSERT_GT(HoursPrintPageCount(view->List()), 0);
@@ -550,7 +550,7 @@ TEST_F(HoursScreen, TheScreenPrintsItsListAfterTheQuestion) {
 
 TEST_F(HoursScreen, PrintingAsksFirstAndThePreviewOpensFromTheScreen) {
     if (PdfFolder().empty()) GTEST_SKIP() << "no test print server";
-    ui::CKvw3X0v* view = Open();
+    ui::HoursCalcView* view = Open();
     ASSERT_NE(view, nullptr);
     ChooseEntry(view, 0);
     SendCommand(view->hwnd(), ID_HOURS_CALCULATE);

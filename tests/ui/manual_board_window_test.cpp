@@ -30,18 +30,18 @@ constexpr int kManualCommand = 410;
 
 class ManualBoardWindow : public BoardTest {
   protected:
-    ui::CKvw350v* Open() { return OpenBoard<ui::CKvw350v>(kManualCommand); }
+    ui::ManualBoardView* Open() { return OpenBoard<ui::ManualBoardView>(kManualCommand); }
     // 新規 of the board's File menu: another board beside the open ones.
-    ui::CKvw350v* OpenAnother() {
+    ui::ManualBoardView* OpenAnother() {
         app::CChildFrame* board = Active();
         if (board == nullptr) return nullptr;
         if (GetMenuState(board->OwnMenu(), kNewManualBoardCommand, MF_BYCOMMAND) ==
             static_cast<UINT>(-1))
             return nullptr;
-        return OpenBoard<ui::CKvw350v>(kNewManualBoardCommand);
+        return OpenBoard<ui::ManualBoardView>(kNewManualBoardCommand);
     }
 
-    static void ChooseEntity(ui::CKvw350v* view, int entity) {
+    static void ChooseEntity(ui::ManualBoardView* view, int entity) {
         HWND combo = GetDlgItem(view->hwnd(), IDC_BOARD_ENTITY);
         SendMessageW(combo, CB_SETCURSEL, entity - 1, 0);
         SendMessageW(view->hwnd(), WM_COMMAND, MAKEWPARAM(IDC_BOARD_ENTITY, CBN_SELCHANGE),
@@ -49,7 +49,7 @@ class ManualBoardWindow : public BoardTest {
         PumpMessages(20);
     }
     // Clicks a list row as the mouse does.
-    static void ChooseRow(ui::CKvw350v* view, int row) {
+    static void ChooseRow(ui::ManualBoardView* view, int row) {
         RECT item{};
         item.left = LVIR_BOUNDS;
         HWND list = view->List().hwnd();
@@ -57,8 +57,8 @@ class ManualBoardWindow : public BoardTest {
         Click(list, item.left + 5, (item.top + item.bottom) / 2);
         PumpMessages(20);
     }
-    static int RowOf(ui::CKvw350v* view, int piece) { return view->List().FindRow(piece); }
-    static std::string Remaining(ui::CKvw350v* view, int piece) {
+    static int RowOf(ui::ManualBoardView* view, int piece) { return view->List().FindRow(piece); }
+    static std::string Remaining(ui::ManualBoardView* view, int piece) {
         return view->List().CellText(RowOf(view, piece), 5);
     }
     // Takes out every copy of a single-period piece of class 1 and gives it.
@@ -78,7 +78,7 @@ class ManualBoardWindow : public BoardTest {
 };
 
 TEST_F(ManualBoardWindow, ARowThenCellsPlaceCopiesUntilNoneIsLeftOnEveryBoard) {
-    ui::CKvw350v* view = Open();
+    ui::ManualBoardView* view = Open();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(Caption(Active()), "手動1");
     ChooseEntity(view, 1);
@@ -96,7 +96,7 @@ TEST_F(ManualBoardWindow, ARowThenCellsPlaceCopiesUntilNoneIsLeftOnEveryBoard) {
         EXPECT_EQ(GetClassCellPiece(1, cell.day, cell.period), 0);
 
     // A second board on the same class shows the same counts.
-    ui::CKvw350v* second = OpenAnother();
+    ui::ManualBoardView* second = OpenAnother();
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(Caption(Active()), "手動2");
     ChooseEntity(second, 1);
@@ -129,7 +129,7 @@ TEST_F(ManualBoardWindow, ARowThenCellsPlaceCopiesUntilNoneIsLeftOnEveryBoard) {
 }
 
 TEST_F(ManualBoardWindow, AnOccupiedCellRefusesThePieceAndADragOntoTheListTakesItOut) {
-    ui::CKvw350v* view = Open();
+    ui::ManualBoardView* view = Open();
     ASSERT_NE(view, nullptr);
     ChooseEntity(view, 1);
     std::vector<ui::BoardCell> cells;
@@ -164,7 +164,7 @@ TEST_F(ManualBoardWindow, AnOccupiedCellRefusesThePieceAndADragOntoTheListTakesI
 }
 
 TEST_F(ManualBoardWindow, ARowDraggedFromTheListOntoACellPlacesAndIsNotLeftChosen) {
-    ui::CKvw350v* view = Open();
+    ui::ManualBoardView* view = Open();
     ASSERT_NE(view, nullptr);
     ChooseEntity(view, 1);
     std::vector<ui::BoardCell> cells;
@@ -187,7 +187,7 @@ TEST_F(ManualBoardWindow, ARowDraggedFromTheListOntoACellPlacesAndIsNotLeftChose
 }
 
 TEST_F(ManualBoardWindow, TheAttributePopupFollowsThePlacementsAndClosesOnItsButton) {
-    ui::CKvw350v* view = Open();
+    ui::ManualBoardView* view = Open();
     ASSERT_NE(view, nullptr);
     fw::ToolBar* bar = frame->ScreenToolBar(app::kManualBoardToolbarId);
     ASSERT_NE(bar, nullptr);
@@ -216,7 +216,7 @@ TEST_F(ManualBoardWindow, TheAttributePopupFollowsThePlacementsAndClosesOnItsBut
 }
 
 TEST_F(ManualBoardWindow, AllClassesModeRefusesARowThatIsNotTheClassOfThePiece) {
-    ui::CKvw350v* view = Open();
+    ui::ManualBoardView* view = Open();
     ASSERT_NE(view, nullptr);
     SendCommand(view->hwnd(), ID_BOARD_ALL_CLASSES);
     EXPECT_EQ(view->Sheet().Kind(), ui::kSheetAllClasses);
@@ -246,9 +246,9 @@ TEST_F(ManualBoardWindow, AllClassesModeRefusesARowThatIsNotTheClassOfThePiece) 
 }
 
 TEST_F(ManualBoardWindow, EnlargeStepsTheFontOfEveryBoardUntilTheLastOneCloses) {
-    ui::CKvw350v* first = Open();
+    ui::ManualBoardView* first = Open();
     ASSERT_NE(first, nullptr);
-    ui::CKvw350v* second = OpenAnother();
+    ui::ManualBoardView* second = OpenAnother();
     ASSERT_NE(second, nullptr);
     const int rowHeight = app::g_rowHeight;
     HWND firstList = GetDlgItem(first->hwnd(), IDC_MANUAL_PIECES);
@@ -269,9 +269,9 @@ TEST_F(ManualBoardWindow, EnlargeStepsTheFontOfEveryBoardUntilTheLastOneCloses) 
 }
 
 TEST_F(ManualBoardWindow, TheFontDialogReplacesTheFontOfEveryBoard) {
-    ui::CKvw350v* first = Open();
+    ui::ManualBoardView* first = Open();
     ASSERT_NE(first, nullptr);
-    ui::CKvw350v* second = OpenAnother();
+    ui::ManualBoardView* second = OpenAnother();
     ASSERT_NE(second, nullptr);
     const int rowHeight = app::g_rowHeight;
     HWND firstList = GetDlgItem(first->hwnd(), IDC_MANUAL_PIECES);
@@ -295,7 +295,7 @@ TEST_F(ManualBoardWindow, TheFontDialogReplacesTheFontOfEveryBoard) {
               app::g_displayFont)
         << "the other board uses the new font";
     // A third board opens with the font in place; the others keep theirs.
-    ui::CKvw350v* third = OpenAnother();
+    ui::ManualBoardView* third = OpenAnother();
     ASSERT_NE(third, nullptr);
     EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(firstList, WM_GETFONT, 0, 0)),
               app::g_displayFont);

@@ -117,7 +117,7 @@ class PrepScreens : public FrameTest {
 };
 
 TEST_F(PrepScreens, TheOrderOpensWithItsToolbarAndFormatsOnlyTheRowsItShows) {
-    auto* view = Open<ui::CKvw3g0v>(kPieceOrderCommand);
+    auto* view = Open<ui::PieceOrderView>(kPieceOrderCommand);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(Caption(Active()), "コマ順決定");
     EXPECT_GT(g_pieceOrderCount, 0);
@@ -143,7 +143,7 @@ TEST_F(PrepScreens, TheOrderOpensWithItsToolbarAndFormatsOnlyTheRowsItShows) {
 // The order's commands in its menu's and toolbar's order, while it is the
 // active screen; closing it takes them away.
 TEST_F(PrepScreens, TheOrderMenuAndToolbarGiveItsThreeCommandsWhileItIsOpen) {
-    auto* view = Open<ui::CKvw3g0v>(kPieceOrderCommand);
+    auto* view = Open<ui::PieceOrderView>(kPieceOrderCommand);
     ASSERT_NE(view, nullptr);
     app::CChildFrame* screen = Active();
     ASSERT_NE(screen->OwnMenu(), nullptr);
@@ -181,7 +181,7 @@ TEST_F(PrepScreens, TheOrderMenuAndToolbarGiveItsThreeCommandsWhileItIsOpen) {
 }
 
 TEST_F(PrepScreens, ScrollingTheOrderListShiftsTheRowsAClickReaches) {
-    auto* view = Open<ui::CKvw3g0v>(kPieceOrderCommand);
+    auto* view = Open<ui::PieceOrderView>(kPieceOrderCommand);
     ASSERT_NE(view, nullptr);
     HWND listBar = GetDlgItem(view->hwnd(), IDC_ORDER_LIST_BAR);
     SendMessageW(view->hwnd(), WM_VSCROLL, SB_LINEDOWN, reinterpret_cast<LPARAM>(listBar));
@@ -193,7 +193,7 @@ TEST_F(PrepScreens, ScrollingTheOrderListShiftsTheRowsAClickReaches) {
 }
 
 TEST_F(PrepScreens, ARowClickFlipsTheMarkOfThatPieceAlone) {
-    auto* view = Open<ui::CKvw3g0v>(kPieceOrderCommand);
+    auto* view = Open<ui::PieceOrderView>(kPieceOrderCommand);
     ASSERT_NE(view, nullptr);
     const std::vector<int> all = SelectedPieces();
     const int piece = g_pieceOrder[1];
@@ -212,7 +212,7 @@ TEST_F(PrepScreens, ARowClickFlipsTheMarkOfThatPieceAlone) {
 }
 
 TEST_F(PrepScreens, ReleasingEveryPieceThenSelectingOneClassMarksItsLessonPieces) {
-    auto* view = Open<ui::CKvw3g0v>(kPieceOrderCommand);
+    auto* view = Open<ui::PieceOrderView>(kPieceOrderCommand);
     ASSERT_NE(view, nullptr);
     {
         ModalScript script({InDialog<ui::CPieceOrderCriteriaDlg>(
@@ -255,7 +255,7 @@ TEST_F(PrepScreens, ReleasingEveryPieceThenSelectingOneClassMarksItsLessonPieces
 }
 
 TEST_F(PrepScreens, MovingATeachersPiecesShowsTheInsertPosition) {
-    auto* view = Open<ui::CKvw3g0v>(kPieceOrderCommand);
+    auto* view = Open<ui::PieceOrderView>(kPieceOrderCommand);
     ASSERT_NE(view, nullptr);
     std::string shownBefore;
     std::string shownAfter;
@@ -291,7 +291,7 @@ TEST_F(PrepScreens, MovingATeachersPiecesShowsTheInsertPosition) {
 }
 
 TEST_F(PrepScreens, TheChecksOfTheJuniorHighSampleAreNormalAndShowNoStudentRow) {
-    auto* view = Open<ui::CKvw390v>(kPieceCheckCommand);
+    auto* view = Open<ui::PieceCheckView>(kPieceCheckCommand);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(Caption(Active()), "コマチェック");
     EXPECT_FALSE(view->HasStatus(4));
@@ -320,7 +320,7 @@ TEST_F(PrepScreens, TheHighSchoolEditionShowsTheStudentRowWithItsButtonEnabled) 
     g_schoolKind = kHighSchoolEdition;
     g_baseDir = g_spanDir = g_dataSetDir = fw::ToSjis(folder_.wstring());
     ASSERT_EQ(LoadStartupDataSet(), 1);
-    auto* view = Open<ui::CKvw390v>(kPieceCheckCommand);
+    auto* view = Open<ui::PieceCheckView>(kPieceCheckCommand);
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->HasStatus(4));
     EXPECT_EQ(view->StatusText(4), view->IsAbnormal(4) ? "異 常" : "正 常");
@@ -356,7 +356,7 @@ TEST_F(PrepScreens, TheHighSchoolEditionShowsTheStudentRowWithItsButtonEnabled) 
 }
 
 TEST_F(PrepScreens, DeletingTheErrorPiecesTurnsTheConsistencyRowNormal) {
-    auto* first = Open<ui::CKvw390v>(kPieceCheckCommand);
+    auto* first = Open<ui::PieceCheckView>(kPieceCheckCommand);
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(app->Opener().CloseScreensOfType(SCREEN_PIECE_CHECK));
     PumpMessages(50);
@@ -371,7 +371,7 @@ TEST_F(PrepScreens, DeletingTheErrorPiecesTurnsTheConsistencyRowNormal) {
     g_pieces[head - 1].errorWord = 0x1;
     g_pieces[head + 1].errorWord = 0x40;
 
-    auto* view = Open<ui::CKvw390v>(kPieceCheckCommand);
+    auto* view = Open<ui::PieceCheckView>(kPieceCheckCommand);
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->StatusText(0), "異 常");
     EXPECT_EQ(view->StatusColour(0), kRed);

@@ -38,7 +38,7 @@ constexpr int kSwapBoardCommand = 409;
 
 class SwapBoardWindow : public BoardTest {
   protected:
-    ui::CKvw370v* Open() { return OpenBoard<ui::CKvw370v>(kSwapBoardCommand); }
+    ui::SwapBoardView* Open() { return OpenBoard<ui::SwapBoardView>(kSwapBoardCommand); }
 
     // A shown cell of class cls with a single-period piece standing alone.
     static bool Single(int cls, int day, int period) {
@@ -51,7 +51,7 @@ class SwapBoardWindow : public BoardTest {
     }
     // A source and a target of one class for which the forced move works:
     // tried on a model board and taken back, so the board is as it was.
-    bool FindForcedMove(const ui::CKvw370v& view, ui::BoardCell* from, ui::BoardCell* to) {
+    bool FindForcedMove(const ui::SwapBoardView& view, ui::BoardCell* from, ui::BoardCell* to) {
         for (int cls = 1; cls <= g_classCount; ++cls) {
             for (int d1 = 1; d1 <= view.Board().DaysShown(); ++d1) {
                 for (int p1 = 1; p1 <= g_periodsPerDay; ++p1) {
@@ -80,7 +80,7 @@ class SwapBoardWindow : public BoardTest {
     }
     // Presses 元に戻す or やり直す as the menu does, after the idle pass
     // that enables them.
-    bool Enabled(ui::CKvw370v* view, int id) {
+    bool Enabled(ui::SwapBoardView* view, int id) {
         Idle();
         fw::CommandState state;
         state.id = id;
@@ -90,7 +90,7 @@ class SwapBoardWindow : public BoardTest {
 };
 
 TEST_F(SwapBoardWindow, OpensOnAllClassesWithEmptyHoldingPlacesNumbered) {
-    ui::CKvw370v* view = Open();
+    ui::SwapBoardView* view = Open();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(Caption(Active()), "手差替");
     EXPECT_EQ(view->Sheet().Kind(), ui::kSheetAllClasses);
@@ -117,7 +117,7 @@ TEST_F(SwapBoardWindow, OpensOnAllClassesWithEmptyHoldingPlacesNumbered) {
 }
 
 TEST_F(SwapBoardWindow, ADragOntoAnotherPieceAsksThenHoldsTheOccupantAndFourUndosRestore) {
-    ui::CKvw370v* view = Open();
+    ui::SwapBoardView* view = Open();
     ASSERT_NE(view, nullptr);
     ui::BoardCell from, to;
     ASSERT_TRUE(FindForcedMove(*view, &from, &to));
@@ -174,7 +174,7 @@ TEST_F(SwapBoardWindow, ADragOntoAnotherPieceAsksThenHoldsTheOccupantAndFourUndo
 }
 
 TEST_F(SwapBoardWindow, AGridPieceDraggedIntoThePlacesAndOntoAFullOne) {
-    ui::CKvw370v* view = Open();
+    ui::SwapBoardView* view = Open();
     ASSERT_NE(view, nullptr);
     ui::BoardCell first{}, second{};
     for (int d = 1; d <= view->Board().DaysShown() && second.row == 0; ++d) {
@@ -231,7 +231,7 @@ TEST_F(SwapBoardWindow, AGridPieceDraggedIntoThePlacesAndOntoAFullOne) {
 }
 
 TEST_F(SwapBoardWindow, WithAdviceAPressColoursTheHeadingsAndLeavesAConfirmedPieceConfirmed) {
-    ui::CKvw370v* view = Open();
+    ui::SwapBoardView* view = Open();
     ASSERT_NE(view, nullptr);
     SendCommand(view->hwnd(), ID_BOARD_ADVICE);
     ui::BoardCell cell{};
@@ -254,7 +254,7 @@ TEST_F(SwapBoardWindow, WithAdviceAPressColoursTheHeadingsAndLeavesAConfirmedPie
 }
 
 TEST_F(SwapBoardWindow, TheGridScrollsByAPeriodByADayAndToTheThumbWithinItsRange) {
-    ui::CKvw370v* view = Open();
+    ui::SwapBoardView* view = Open();
     ASSERT_NE(view, nullptr);
     const int limit = view->Sheet().ScrollLimit(false);
     ASSERT_GT(limit, g_periodsPerDay) << "the week fits the window";
@@ -290,7 +290,7 @@ POINT Centre(const CanvasRect& r) {
 }
 
 // The first cell of class 1 in the shown week with a piece on it, after skip.
-ui::BoardCell PlacedCell(const ui::CKvw370v& view, int skip = 0) {
+ui::BoardCell PlacedCell(const ui::SwapBoardView& view, int skip = 0) {
     for (int d = 1; d <= view.Board().DaysShown(); ++d)
         for (int p = 1; p <= g_periodsPerDay; ++p)
             if (GetClassCellPiece(1, d, p) > 0 && skip-- == 0) return {1, d, p};
@@ -298,7 +298,7 @@ ui::BoardCell PlacedCell(const ui::CKvw370v& view, int skip = 0) {
 }
 
 TEST_F(SwapBoardWindow, TheChoosersWaitWhileAPieceIsInTheHandFromTheGridOrAPlace) {
-    ui::CKvw370v* view = Open();
+    ui::SwapBoardView* view = Open();
     ASSERT_NE(view, nullptr);
     HWND entity = GetDlgItem(view->hwnd(), IDC_BOARD_ENTITY);
     HWND pieces = GetDlgItem(view->hwnd(), IDC_SWAP_PIECES);
@@ -331,7 +331,7 @@ TEST_F(SwapBoardWindow, TheChoosersWaitWhileAPieceIsInTheHandFromTheGridOrAPlace
 }
 
 TEST_F(SwapBoardWindow, TheModeButtonsAskBeforeTheHistoryGoesAndANoKeepsTheMode) {
-    ui::CKvw370v* view = Open();
+    ui::SwapBoardView* view = Open();
     ASSERT_NE(view, nullptr);
     HWND classes = GetDlgItem(view->hwnd(), IDC_SWAP_CLASS_MODE);
     HWND teachers = GetDlgItem(view->hwnd(), IDC_SWAP_TEACHER_MODE);
@@ -386,7 +386,7 @@ TEST_F(SwapBoardWindow, TheModeButtonsAskBeforeTheHistoryGoesAndANoKeepsTheMode)
 }
 
 TEST_F(SwapBoardWindow, InWeekModeTwoThePairedCellsStayWhereTheyAre) {
-    ui::CKvw370v* view = Open();
+    ui::SwapBoardView* view = Open();
     ASSERT_NE(view, nullptr);
     const int weekMode = g_weekMode;
     const int value = g_periodWeekValues[0];
@@ -410,7 +410,7 @@ TEST_F(SwapBoardWindow, InWeekModeTwoThePairedCellsStayWhereTheyAre) {
 }
 
 TEST_F(SwapBoardWindow, TheBarUnderTheHoldingPlacesShowsThoseBeyondTheWindow) {
-    ui::CKvw370v* view = Open();
+    ui::SwapBoardView* view = Open();
     ASSERT_NE(view, nullptr);
     const int shown = view->ShownPlaces();
     ASSERT_GT(shown, 1);
@@ -456,7 +456,7 @@ TEST_F(SwapBoardWindow, TheBarUnderTheHoldingPlacesShowsThoseBeyondTheWindow) {
 }
 
 TEST_F(SwapBoardWindow, EnlargeAndShrinkStepTheBoardFontAndClosingGivesTheStandardOneBack) {
-    ui::CKvw370v* view = Open();
+    ui::SwapBoardView* view = Open();
     ASSERT_NE(view, nullptr);
     const int rowHeight = app::g_rowHeight;
     const int handBottom = view->HandRect().bottom;
@@ -490,7 +490,7 @@ TEST_F(SwapBoardWindow, TheBoardOpensWithTheChosenFontAndTheFontDialogReplacesIt
     g_dispFontMode = 1;
     g_fontNameChg = "ＭＳ 明朝";
     g_fontSizeChg = 14;
-    ui::CKvw370v* view = Open();
+    ui::SwapBoardView* view = Open();
     ASSERT_NE(view, nullptr);
     const int chosenRow = app::g_rowHeight;
     EXPECT_GT(chosenRow, standardRow) << "the board font replaces the display font";
@@ -535,7 +535,7 @@ ModalScript::Step PickMenuItem(int n, bool* seen) {
 }
 
 TEST_F(SwapBoardWindow, TheGridsContextMenuOpensTheMovesDialogAndTheAttributes) {
-    ui::CKvw370v* view = Open();
+    ui::SwapBoardView* view = Open();
     ASSERT_NE(view, nullptr);
     ui::BoardCell cell{};
     for (int p = 1; p <= g_periodsPerDay && cell.row == 0; ++p)
@@ -582,7 +582,7 @@ TEST_F(SwapBoardWindow, TheGridsContextMenuOpensTheMovesDialogAndTheAttributes) 
 }
 
 TEST_F(SwapBoardWindow, TheMovesDialogOfAnElevenDayNinePeriodCycleUsesEveryHeadingCell) {
-    ui::CKvw370v* view = Open();
+    ui::SwapBoardView* view = Open();
     ASSERT_NE(view, nullptr);
     SendCommand(view->hwnd(), ID_SWAP_INCOMING);
     ui::CPieceMovesDlg* moves = view->MovesDialog();
@@ -617,7 +617,7 @@ TEST_F(SwapBoardWindow, ClosingAChangedBoardWritesTheWorkCopyAndAnUnchangedOneNo
     EXPECT_EQ(Screens()[0]->ScreenType(), SCREEN_TIMETABLE_CREATION);
     CloseActive();
 
-    ui::CKvw370v* view = Open();
+    ui::SwapBoardView* view = Open();
     ASSERT_NE(view, nullptr);
     ui::BoardCell cell{};
     for (int p = 1; p <= g_periodsPerDay && cell.row == 0; ++p)

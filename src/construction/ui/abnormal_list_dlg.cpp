@@ -9,6 +9,7 @@
 #include "data/settings.h"
 #include "display/ui/list_job.h"
 #include "display/ui/printer_metrics.h"
+#include "framework/buttons.h"
 #include "framework/message_box.h"
 
 namespace kvr::ui {
@@ -38,7 +39,7 @@ bool CAbnormalPieceListDlg::OnInitDialog() {
           std::pair{"授  業", 11}, std::pair{"備    考", 35}})
         columns.push_back({heading, width * cw});
     list_.SetColumns(columns);
-    CheckRadioButton(hwnd(), IDC_ABN_RED_YELLOW, IDC_ABN_RED_ONLY, IDC_ABN_RED_YELLOW);
+    fw::RadioGroup(hwnd(), IDC_ABN_RED_YELLOW, IDC_ABN_RED_ONLY).Check(0);
     Build();
     return true;
 }

@@ -23,7 +23,8 @@ SheetLayoutRec g_assignLayout{};
 
 }  // namespace
 
-CKvw3S0v::CKvw3S0v() : CSheetBoardView(IDD_ASSIGN_BOARD, SCREEN_ASSIGN, g_assignLayout, 0) {
+AssignBoardView::AssignBoardView()
+    : CSheetBoardView(IDD_ASSIGN_BOARD, SCREEN_ASSIGN, g_assignLayout, 0) {
     auto mode = [this](int m) {
         return [this, m](fw::CommandState& state) { state.SetCheck(mode_ == m); };
     };
@@ -33,16 +34,16 @@ CKvw3S0v::CKvw3S0v() : CSheetBoardView(IDD_ASSIGN_BOARD, SCREEN_ASSIGN, g_assign
         ID_BOARD_ROOMS, [this] { SetMode(kAssignRooms); }, mode(kAssignRooms));
 }
 
-void CKvw3S0v::SetMode(int mode) {
+void AssignBoardView::SetMode(int mode) {
     mode_ = mode;
     Refresh();
 }
 
-void CKvw3S0v::OnCellClick(const BoardCell& cell) {
+void AssignBoardView::OnCellClick(const BoardCell& cell) {
     AssignCell(cell.row, cell.day, cell.period, mode_);
 }
 
-int CKvw3S0v::AssignCell(int cls, int day, int period, int mode) {
+int AssignBoardView::AssignCell(int cls, int day, int period, int mode) {
     const int piece = AssignablePiece(cls, day, period);
     if (piece == 0) return 0;
     const int required = AssignRequiredCount(piece);
@@ -59,7 +60,7 @@ int CKvw3S0v::AssignCell(int cls, int day, int period, int mode) {
 }
 
 void RegisterAssignBoard() {
-    app::RegisterScreenView(SCREEN_ASSIGN, [](int) { return std::make_unique<CKvw3S0v>(); });
+    app::RegisterScreenView(SCREEN_ASSIGN, [](int) { return std::make_unique<AssignBoardView>(); });
 }
 
 }  // namespace kvr::ui

@@ -1,4 +1,4 @@
-// The assignment board (screen 407, "割当"): the timetable of all classes,
+// Screen 407, 割当: the assignment board, the timetable of all classes,
 // where a click on a lesson asks which teachers (or rooms) give it and
 // rewrites its subject so, for the whole piece or for that lesson alone.
 #pragma once
@@ -7,9 +7,9 @@
 
 namespace kvr::ui {
 
-class CKvw3S0v final : public CSheetBoardView {
+class AssignBoardView final : public CSheetBoardView {
   public:
-    CKvw3S0v();
+    AssignBoardView();
 
     // 0 teachers, 1 rooms.
     int Mode() const { return mode_; }

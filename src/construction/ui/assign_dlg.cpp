@@ -6,12 +6,15 @@
 #include "base/host.h"
 #include "construction/assign_cell.h"
 #include "construction/assign_dialog_texts.h"
+#include "construction/ui/list_scroll.h"
 #include "construction_ids.h"
-#include "controls/list_scroll_message.h"
 #include "data/tables.h"
 #include "data/work_areas.h"
+#include "framework/button_state.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
+#include "framework/transparent_text.h"
+#include "framework/window_ops.h"
 
 namespace kvr::ui {
 
@@ -25,7 +28,7 @@ constexpr int kHeadingWidth = 144;
 
 HGDIOBJ SmallFont(HWND dialog) {
     if (app::g_smallFont != nullptr) return app::g_smallFont;
-    return reinterpret_cast<HGDIOBJ>(SendMessageW(dialog, WM_GETFONT, 0, 0));
+    return reinterpret_cast<HGDIOBJ>(fw::WindowRef(dialog).Send(WM_GETFONT, 0));
 }
 
 }  // namespace
@@ -58,7 +61,7 @@ bool CAssignDlg::OnInitDialog() {
     bar_.Attach(Item(IDC_ASSIGN_LIST_BAR));
     if (app::g_smallFont != nullptr) {
         for (int id : {IDC_ASSIGN_WHOLE_PIECE, IDC_ASSIGN_ONE_LESSON})
-            SendMessageW(Item(id), WM_SETFONT, reinterpret_cast<WPARAM>(app::g_smallFont), TRUE);
+            fw::WindowRef(Item(id)).SetFont(app::g_smallFont);
     }
     list_.SetMode(mode_ == kAssignRooms ? CODELIST_ROOM : CODELIST_TEACHER);
     list_.SelectFlagArray(0);
@@ -66,8 +69,7 @@ bool CAssignDlg::OnInitDialog() {
     list_.cursorMode = -1;
     list_.top = 12;
     list_.left = 12;
-    RECT client{};
-    GetClientRect(hwnd(), &client);
+    const RECT client = ClientRect();
     {
         fw::ClientDC dc(hwnd());
         fw::SelectGuard font(dc.get(), SmallFont(hwnd()));
@@ -76,9 +78,7 @@ bool CAssignDlg::OnInitDialog() {
                                  bar_);
     }
     // The headings stand from the left edge of the first scope button.
-    RECT radio{};
-    GetWindowRect(Item(IDC_ASSIGN_WHOLE_PIECE), &radio);
-    MapWindowPoints(nullptr, hwnd(), reinterpret_cast<POINT*>(&radio), 2);
+    const RECT radio = fw::WindowRef(Item(IDC_ASSIGN_WHOLE_PIECE)).RectInParent();
     const int headingLeft = radio.left;
     for (int line = 0; line < 3; ++line) {
         headings_[line].SetRect(headingLeft, kHeadingTops[line], headingLeft + kHeadingWidth - 1,
@@ -87,20 +87,20 @@ bool CAssignDlg::OnInitDialog() {
     }
     // The scope buttons go below the headings.
     const int radioHeight = radio.bottom - radio.top;
-    MoveWindow(Item(IDC_ASSIGN_WHOLE_PIECE), headingLeft, 90, kHeadingWidth, radioHeight, TRUE);
-    MoveWindow(Item(IDC_ASSIGN_ONE_LESSON), headingLeft, 90 + radioHeight + 6, kHeadingWidth,
-               radioHeight, TRUE);
+    fw::WindowRef(Item(IDC_ASSIGN_WHOLE_PIECE)).Move(headingLeft, 90, kHeadingWidth, radioHeight);
+    fw::WindowRef(Item(IDC_ASSIGN_ONE_LESSON))
+        .Move(headingLeft, 90 + radioHeight + 6, kHeadingWidth, radioHeight);
     app::PlaceBottomButtonFixed(hwnd(), Item(IDC_ASSIGN_REGISTER), 0, 2, 0);
     app::PlaceBottomButtonFixed(hwnd(), Item(IDC_ASSIGN_EXIT), 1, 2, 0);
     // The focus starts on 登録: on a scope button it could check it.
-    SetFocus(Item(IDC_ASSIGN_REGISTER));
+    fw::WindowRef(Item(IDC_ASSIGN_REGISTER)).Focus();
     return false;
 }
 
 bool CAssignDlg::OnPaint() {
     fw::PaintDC paint(hwnd());
     fw::SelectGuard font(paint.get(), SmallFont(hwnd()));
-    SetBkMode(paint.get(), TRANSPARENT);
+    fw::UseTransparentText(paint.get());
     fw::GdiCanvas canvas(paint.get());
     for (CPaintedButton& heading : headings_) heading.Draw(canvas);
     list_.DrawHeaderFixed(canvas);
@@ -124,15 +124,12 @@ bool CAssignDlg::OnMouseButton(UINT message, int x, int y) {
     const int row = list_.HitTest(x, y);
     if (row < 0) return true;
     list_.SetRowFlag(row, list_.GetRowFlag(row) == 1 ? 0 : 1);
-    InvalidateRect(hwnd(), nullptr, FALSE);
+    Invalidate(false);
     return true;
 }
 
-bool CAssignDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    if (message != WM_VSCROLL) return false;
-    if (controls::ScrollByMessage(list_, bar_, wParam, lParam))
-        InvalidateRect(hwnd(), nullptr, FALSE);
-    result = 0;
+bool CAssignDlg::OnVScroll(int code, int position, HWND control) {
+    if (ScrollListBy(list_, bar_, code, position, control)) Invalidate(false);
     return true;
 }
 
@@ -145,8 +142,8 @@ int CAssignDlg::ChosenCount() const {
 
 void CAssignDlg::Register() {
     // Neither button checked counts as the clicked lesson alone.
-    scope_ = IsDlgButtonChecked(hwnd(), IDC_ASSIGN_WHOLE_PIECE) == BST_CHECKED ? kAssignWholePiece
-                                                                               : kAssignOneLesson;
+    scope_ =
+        fw::IsButtonChecked(hwnd(), IDC_ASSIGN_WHOLE_PIECE) ? kAssignWholePiece : kAssignOneLesson;
     if (ChosenCount() != required_) {
         CurrentHost().ShowNumberedMessage(mode_ == kAssignRooms ? 224 : 215);
         return;

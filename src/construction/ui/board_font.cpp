@@ -8,6 +8,7 @@
 #include "app/main_frame.h"
 #include "app_rules/environment_file.h"
 #include "construction/board_font_size.h"
+#include "framework/device_metrics.h"
 #include "framework/gdi.h"
 
 namespace kvr::ui {
@@ -32,10 +33,9 @@ bool StepBoardFont(HWND view, bool enlarge) {
     if (now <= 0) {
         fw::ClientDC dc(view);
         fw::SelectGuard font(dc.get(), app::g_displayFont);
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(dc.get(), &metrics);
+        const TEXTMETRICW metrics = fw::TextMetricsOf(dc.get());
         now = MeasuredFontPoints(metrics.tmHeight, metrics.tmInternalLeading,
-                                 GetDeviceCaps(dc.get(), LOGPIXELSY));
+                                 fw::VerticalDpi(dc.get()));
     }
     const int next = StepBoardFontSize(now, enlarge);
     // The environment file keeps the size before the step until it is

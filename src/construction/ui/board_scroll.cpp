@@ -1,16 +1,19 @@
 #include "construction/ui/board_scroll.h"
 
+#include "framework/window_ops.h"
+
 namespace kvr::ui {
 
 void BoardScrollBars::Attach(HWND form, int verticalId, int horizontalId) {
-    vertical_.Attach(GetDlgItem(form, verticalId));
-    horizontal_.Attach(GetDlgItem(form, horizontalId));
+    const fw::WindowRef owner(form);
+    vertical_.Attach(owner.ItemHandle(verticalId));
+    horizontal_.Attach(owner.ItemHandle(horizontalId));
 }
 
 void BoardScrollBars::Place(const BoardSheet& sheet) {
     const CanvasRect cells = sheet.CellsArea();
     const int width = vertical_.BarWidth();
-    const int height = GetSystemMetrics(SM_CYHSCROLL);
+    const int height = fw::SystemMetric(SM_CYHSCROLL);
     vertical_.Move(cells.right + 1, cells.top, width, std::max(0, cells.bottom - cells.top));
     horizontal_.Move(cells.left, cells.bottom + 1, std::max(0, cells.right - cells.left), height);
     vertical_.SetRange(0, sheet.ScrollLimit(true));
@@ -19,12 +22,11 @@ void BoardScrollBars::Place(const BoardSheet& sheet) {
     horizontal_.SetPosition(sheet.ScrollPosition(false));
 }
 
-bool BoardScrollBars::OnScroll(UINT message, WPARAM wParam, LPARAM lParam, BoardSheet& sheet) {
-    const bool vertical = message == WM_VSCROLL;
-    const HWND from = reinterpret_cast<HWND>(lParam);
+bool BoardScrollBars::OnScroll(bool vertical, int code, int position, HWND from,
+                               BoardSheet& sheet) {
     if (from != (vertical ? vertical_.hwnd() : horizontal_.hwnd())) return false;
-    if (!sheet.Scroll(vertical, LOWORD(wParam), static_cast<short>(HIWORD(wParam)))) return false;
-    (vertical ? vertical_ : horizontal_).SetPosition(sheet.ScrollPosition(vertical));
+    if (!sheet.Scroll(vertical, code, static_cast<short>(position))) return false;
+    Place(sheet);
     return true;
 }
 

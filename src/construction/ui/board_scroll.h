@@ -16,9 +16,10 @@ class BoardScrollBars {
     void Attach(HWND form, int verticalId, int horizontalId);
     // Beside the sheet's cells, with its ranges and positions.
     void Place(const BoardSheet& sheet);
-    // WM_VSCROLL or WM_HSCROLL from one of the bars: true when the sheet
-    // moved (the caller repaints).
-    bool OnScroll(UINT message, WPARAM wParam, LPARAM lParam, BoardSheet& sheet);
+    // A request (SB_ code, thumb position) of a scroll bar control: true
+    // when it came from one of these bars and the sheet moved; the bars are
+    // placed again, the caller repaints.
+    bool OnScroll(bool vertical, int code, int position, HWND from, BoardSheet& sheet);
 
   private:
     controls::ListScrollBar vertical_;

@@ -2,10 +2,11 @@
 
 #include "app/display_fonts.h"
 #include "app/window_layout.h"
+#include "construction/ui/list_scroll.h"
 #include "construction/ui/screen_metrics.h"
-#include "controls/list_scroll_message.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
+#include "framework/transparent_text.h"
 #include "piece_prep_ids.h"
 
 namespace kvr::ui {
@@ -48,8 +49,7 @@ void CCheckListDlg::LayOut() {
     fw::ClientDC dc(hwnd());
     fw::SelectGuard font(dc.get(), app::g_displayFont);
     fw::GdiCanvas canvas(dc.get());
-    RECT client{};
-    GetClientRect(hwnd(), &client);
+    const RECT client = ClientRect();
     list_.Layout(canvas, client.left, client.top, client.right,
                  client.bottom - bottomRows_ * RowHeight(), bar_);
 }
@@ -57,13 +57,13 @@ void CCheckListDlg::LayOut() {
 void CCheckListDlg::Reload() {
     list_.firstRow = 0;
     LayOut();
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
 }
 
 bool CCheckListDlg::OnPaint() {
     fw::PaintDC paint(hwnd());
     fw::SelectGuard font(paint.get(), app::g_displayFont);
-    SetBkMode(paint.get(), TRANSPARENT);
+    fw::UseTransparentText(paint.get());
     fw::GdiCanvas canvas(paint.get());
     list_.DrawHeader(canvas);
     const int rows = Rows();
@@ -83,16 +83,12 @@ bool CCheckListDlg::OnPaint() {
 
 bool CCheckListDlg::OnMouseButton(UINT message, int x, int y) {
     if (message != WM_LBUTTONDOWN) return false;
-    if (list_.HitTest(x, y) >= 0) InvalidateRect(hwnd(), nullptr, FALSE);
+    if (list_.HitTest(x, y) >= 0) Invalidate(false);
     return true;
 }
 
-bool CCheckListDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    if (message != WM_VSCROLL) return false;
-    if (controls::ScrollByMessage(list_, bar_, wParam, lParam)) {
-        InvalidateRect(hwnd(), nullptr, FALSE);
-    }
-    result = 0;
+bool CCheckListDlg::OnVScroll(int code, int position, HWND control) {
+    if (ScrollListBy(list_, bar_, code, position, control)) Invalidate(false);
     return true;
 }
 

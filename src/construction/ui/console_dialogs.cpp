@@ -10,6 +10,7 @@
 #include "framework/buttons.h"
 #include "framework/dialog_data.h"
 #include "framework/up_down.h"
+#include "framework/window_ops.h"
 
 namespace kvr::ui {
 
@@ -18,7 +19,7 @@ int g_autoCreateRunning = 0;
 namespace {
 
 void ShowItem(HWND dialog, int id, bool shown) {
-    ShowWindow(GetDlgItem(dialog, id), shown ? SW_SHOW : SW_HIDE);
+    fw::WindowRef(dialog).Item(id).Show(shown ? SW_SHOW : SW_HIDE);
 }
 
 void Check(HWND dialog, int id) {
@@ -39,7 +40,7 @@ bool CAutoCreateDlg::OnInitDialog() {
     Check(dialog, IDC_AC_CREATE_YES);
     Check(dialog, IDC_AC_SWAP_ONCE);
     ResetAutoCreateOptions();
-    g_targetWeek = 0;
+    ShowConsoleWeek(0);
     host_.ClearCancelRequest();
     g_autoCreateRunning = 0;
     const bool twoWeeks = g_weekMode == 3;
@@ -60,28 +61,28 @@ bool CAutoCreateDlg::OnInitDialog() {
 bool CAutoCreateDlg::OnCommand(int id, int code, HWND control) {
     switch (id) {
         case IDC_AC_CREATE_YES:
-            g_autoCreateOption = 1;
+            ChooseAutoCreateOption(1);
             return true;
         case IDC_AC_CREATE_SATURDAY:
-            g_autoCreateOption = 2;
+            ChooseAutoCreateOption(2);
             return true;
         case IDC_AC_CREATE_NO:
-            g_autoCreateOption = 0;
+            ChooseAutoCreateOption(0);
             return true;
         case IDC_AC_SWAP_ONCE:
-            g_swapOption = 1;
+            ChooseSwapOption(1);
             return true;
         case IDC_AC_SWAP_REPEATED:
-            g_swapOption = 2;
+            ChooseSwapOption(2);
             return true;
         case IDC_AC_SWAP_NO:
-            g_swapOption = 0;
+            ChooseSwapOption(0);
             return true;
         case IDC_AC_WEEK_ONE:
         case IDC_AC_WEEK_TWO:
             if (g_autoCreateRunning != 1) {
                 week_ = id == IDC_AC_WEEK_TWO ? 1 : 0;
-                SendMessageW(console_, 2026, week_, 0);
+                fw::WindowRef(console_).Send(2026, week_);
             }
             return true;
         case IDC_AC_RUN:
@@ -105,7 +106,7 @@ void CAutoCreateDlg::OnOK() {
 void CAutoCreateDlg::OnCancel() {
     // Esc, the close box and 中止 ask the run to stop; the dialog stays.
     host_.RequestCancel();
-    g_targetWeek = week_;
+    ShowConsoleWeek(week_);
 }
 
 void CAutoCreateDlg::Run() {
@@ -114,14 +115,13 @@ void CAutoCreateDlg::Run() {
     fw::DialogData data(hwnd(), "自動作成");
     data.Number(IDC_AC_STOP_COUNT, count, 0, 999, "0から999までの整数を入力してください。");
     if (!data.Save()) return;
-    g_targetWeek = week_;
-    g_stopRedCount = count;
+    PrepareAutoCreateRun(week_, count);
     HWND dialog = hwnd();
     ShowItem(dialog, IDC_AC_RUN, false);
     ShowItem(dialog, IDC_AC_CANCEL, false);
     ShowItem(dialog, IDC_AC_STOP, true);
     g_autoCreateRunning = 1;
-    SendMessageW(console_, 2024, 0, 0);
+    fw::WindowRef(console_).Send(2024, 0);
     g_autoCreateRunning = 0;
     EndDialog(1);
 }
@@ -163,7 +163,7 @@ void COptimiseDlg::OnOK() {
     ShowItem(dialog, IDC_OPT_RUNNING, true);
     ShowItem(dialog, IDC_OPT_STOP, true);
     running_ = true;
-    SendMessageW(console_, 2025, 0, 0);
+    fw::WindowRef(console_).Send(2025, 0);
     running_ = false;
     EndDialog(1);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "framework/elapsed_time.h"
 #include "framework/message_pump.h"
 
 namespace kvr::ui {
@@ -43,7 +44,7 @@ void ConsoleHost::SetRunning(bool running) {
 
 bool ConsoleHost::IsCancelRequested() {
     if (!running_) return windows_.IsCancelRequested();
-    const ULONGLONG now = GetTickCount64();
+    const ULONGLONG now = fw::MillisecondsSinceStart();
     if (now - lastDrain_ >= kDrainMs) {
         lastDrain_ = now;
         fw::PumpWaitingMessages();

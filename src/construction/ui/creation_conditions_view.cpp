@@ -1,5 +1,6 @@
 #include "construction/ui/creation_conditions_view.h"
 
+#include <array>
 #include <cstdlib>
 
 #include "app/display_fonts.h"
@@ -10,8 +11,12 @@
 #include "construction/engine_settings.h"
 #include "construction/ui/screen_metrics.h"
 #include "controls/num_input_dlg.h"
+#include "framework/button_state.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
+#include "framework/system_colour.h"
+#include "framework/transparent_text.h"
+#include "framework/window_ops.h"
 
 namespace kvr::ui {
 
@@ -20,28 +25,29 @@ namespace {
 constexpr Colour kBlack = MakeColour(0, 0, 0);
 
 Colour Face() {
-    return static_cast<Colour>(GetSysColor(COLOR_BTNFACE));
+    return static_cast<Colour>(fw::SystemColour(COLOR_BTNFACE));
 }
 
 constexpr int kCheckBoxes[] = {IDC_COND_MEETINGS, IDC_COND_LUNCH_BREAK, IDC_COND_HOMEROOM};
 
 }  // namespace
 
-CKvw380v::CKvw380v() : app::CScreenView(IDD_CREATION_CONDITIONS, SCREEN_CREATION_CONDITIONS) {
+CreationConditionsView::CreationConditionsView()
+    : app::CScreenView(IDD_CREATION_CONDITIONS, SCREEN_CREATION_CONDITIONS) {
     OnCommandId(IDC_COND_EXIT, [this] { OnExit(); });
 }
 
-void CKvw380v::OnInitialUpdate() {
+void CreationConditionsView::OnInitialUpdate() {
     app::CScreenView::OnInitialUpdate();
     MeasureAndLayOut();
     ShowValues();
     PlaceCheckBoxes();
-    ShowWindow(Item(IDC_COND_EXIT), SW_HIDE);
+    fw::WindowRef(Item(IDC_COND_EXIT)).Hide();
     initialised_ = true;
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
 }
 
-void CKvw380v::MeasureAndLayOut() {
+void CreationConditionsView::MeasureAndLayOut() {
     fw::ClientDC dc(hwnd());
     fw::SelectGuard font(dc.get(), app::g_displayFont);
     fw::GdiCanvas canvas(dc.get());
@@ -56,43 +62,42 @@ void CKvw380v::MeasureAndLayOut() {
     }
 }
 
-void CKvw380v::ShowValues() {
+void CreationConditionsView::ShowValues() {
     for (int cell = 0; cell < kConditionCells; ++cell)
         cells_[cell].SetText(std::to_string(ConditionCellValue(cell)));
     const int options[] = {g_optMeetingsCount, g_optLunchBreaksRun, g_optHomeroomCounts};
-    for (int i = 0; i < 3; ++i)
-        CheckDlgButton(hwnd(), kCheckBoxes[i], options[i] == 1 ? BST_CHECKED : BST_UNCHECKED);
+    for (int i = 0; i < 3; ++i) fw::SetButtonChecked(hwnd(), kCheckBoxes[i], options[i] == 1);
 }
 
-void CKvw380v::PlaceCheckBoxes() {
+void CreationConditionsView::PlaceCheckBoxes() {
     for (int i = 0; i < 3; ++i) {
         HWND box = Item(kCheckBoxes[i]);
         if (box == nullptr) continue;
-        SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(app::g_displayFont), FALSE);
-        MoveWindow(box, layout_.CheckBoxLeft(), layout_.CheckBoxTop(i), 48 * layout_.cw,
-                   layout_.th + 2, TRUE);
+        fw::WindowRef(box).SetFont(app::g_displayFont, false);
+        fw::WindowRef(box).Move(layout_.CheckBoxLeft(), layout_.CheckBoxTop(i), 48 * layout_.cw,
+                                layout_.th + 2);
     }
 }
 
-std::string CKvw380v::CellText(int cell) const {
+std::string CreationConditionsView::CellText(int cell) const {
     if (cell < 0 || cell >= kConditionCells) return {};
     return std::string(cells_[cell].text, cells_[cell].textLength);
 }
 
-int CKvw380v::CellNumber(int cell) const {
+int CreationConditionsView::CellNumber(int cell) const {
     return std::atoi(CellText(cell).c_str());
 }
 
-int CKvw380v::NameMark(int condition) const {
+int CreationConditionsView::NameMark(int condition) const {
     return ConditionNameMark(g_conditionPriority[condition], CellNumber(kConsiderCell),
                              CellNumber(kAbsoluteCell));
 }
 
-bool CKvw380v::OnPaint() {
+bool CreationConditionsView::OnPaint() {
     fw::PaintDC dc(hwnd());
     if (!initialised_) return true;
     fw::SelectGuard font(dc.get(), app::g_displayFont);
-    SetBkMode(dc.get(), TRANSPARENT);
+    fw::UseTransparentText(dc.get());
     fw::GdiCanvas canvas(dc.get());
     PaintConditionTables(canvas, layout_, Face(), CellNumber(kConsiderCell),
                          CellNumber(kAbsoluteCell));
@@ -100,34 +105,33 @@ bool CKvw380v::OnPaint() {
     return true;
 }
 
-void CKvw380v::PaintCell(int cell) {
+void CreationConditionsView::PaintCell(int cell) {
     fw::ClientDC dc(hwnd());
     fw::SelectGuard font(dc.get(), app::g_displayFont);
-    SetBkMode(dc.get(), TRANSPARENT);
+    fw::UseTransparentText(dc.get());
     fw::GdiCanvas canvas(dc.get());
     cells_[cell].Draw(canvas);
 }
 
-void CKvw380v::RepaintNames() {
+void CreationConditionsView::RepaintNames() {
     fw::ClientDC dc(hwnd());
     fw::SelectGuard font(dc.get(), app::g_displayFont);
-    SetBkMode(dc.get(), TRANSPARENT);
+    fw::UseTransparentText(dc.get());
     fw::GdiCanvas canvas(dc.get());
     PaintConditionNames(canvas, layout_, CellNumber(kConsiderCell), CellNumber(kAbsoluteCell));
 }
 
-bool CKvw380v::OnMouseButton(UINT message, int x, int y) {
+bool CreationConditionsView::OnMouseButton(UINT message, int x, int y) {
     if (message != WM_LBUTTONDOWN || !initialised_) return false;
     const int cell = layout_.HitTest(x, y);
     if (cell >= 0) EditCell(cell, x, y);
     return false;
 }
 
-void CKvw380v::EditCell(int cell, int x, int y) {
+void CreationConditionsView::EditCell(int cell, int x, int y) {
     cells_[cell].look = 1;
     PaintCell(cell);
-    POINT point{x, y};
-    ClientToScreen(hwnd(), &point);
+    const POINT point = ToScreen(POINT{x, y});
     controls::CNumInputDlg pad(hwnd());
     pad.minimum = 0;
     pad.maximum = kHighestPriority;
@@ -150,31 +154,30 @@ void CKvw380v::EditCell(int cell, int x, int y) {
     RepaintNames();
 }
 
-bool CKvw380v::OnSize(UINT type, int width, int height) {
-    if (HWND exit = Item(IDC_COND_EXIT)) ShowWindow(exit, SW_HIDE);
+bool CreationConditionsView::OnSize(UINT type, int width, int height) {
+    if (HWND exit = Item(IDC_COND_EXIT)) fw::WindowRef(exit).Hide();
     return app::CScreenView::OnSize(type, width, height);
 }
 
-bool CKvw380v::OnSetCursor(HWND window, UINT hitTest, UINT mouseMessage) {
+bool CreationConditionsView::OnSetCursor(HWND window, UINT hitTest, UINT mouseMessage) {
     return initialised_ && app::OnSetCursor(window, hitTest, mouseMessage);
 }
 
-void CKvw380v::TakeOverValues() {
-    for (int k = 0; k < g_conditionCount && k < kConditionLimit; ++k)
-        g_conditionPriority[k + 1] = CellNumber(k);
-    TakeOverConditionOptions(IsDlgButtonChecked(hwnd(), IDC_COND_MEETINGS) == BST_CHECKED,
-                             IsDlgButtonChecked(hwnd(), IDC_COND_LUNCH_BREAK) == BST_CHECKED,
-                             IsDlgButtonChecked(hwnd(), IDC_COND_HOMEROOM) == BST_CHECKED);
-    g_considerThreshold = CellNumber(kConsiderCell);
-    g_absoluteThreshold = CellNumber(kAbsoluteCell);
+void CreationConditionsView::TakeOverValues() {
+    std::array<int, kConditionCells> cells{};
+    for (int cell = 0; cell < kConditionCells; ++cell) cells[cell] = CellNumber(cell);
+    TakeOverConditionCells(cells);
+    TakeOverConditionOptions(fw::IsButtonChecked(hwnd(), IDC_COND_MEETINGS),
+                             fw::IsButtonChecked(hwnd(), IDC_COND_LUNCH_BREAK),
+                             fw::IsButtonChecked(hwnd(), IDC_COND_HOMEROOM));
 }
 
-void CKvw380v::OnExit() {
+void CreationConditionsView::OnExit() {
     if (initialised_) TakeOverValues();
     app::CloseScreenFrame(hwnd());
 }
 
-void CKvw380v::OnDestroy() {
+void CreationConditionsView::OnDestroy() {
     // The settings are complete before the main frame writes the rules.
     if (initialised_) TakeOverValues();
     initialised_ = false;
@@ -183,7 +186,7 @@ void CKvw380v::OnDestroy() {
 
 void RegisterCreationConditionsScreen() {
     app::RegisterScreenView(SCREEN_CREATION_CONDITIONS,
-                            [](int) { return std::make_unique<CKvw380v>(); });
+                            [](int) { return std::make_unique<CreationConditionsView>(); });
 }
 
 }  // namespace kvr::ui

@@ -1,4 +1,4 @@
-// The creation-conditions screen (403): the fifteen conditions' priorities
+// Screen 403, 作成条件設定: the creation conditions, the fifteen conditions' priorities
 // and the two thresholds in painted cells edited through the keypad, and
 // the three counting options in check boxes taken over when it closes.
 #pragma once
@@ -13,9 +13,9 @@
 
 namespace kvr::ui {
 
-class CKvw380v final : public app::CScreenView {
+class CreationConditionsView final : public app::CScreenView {
   public:
-    CKvw380v();
+    CreationConditionsView();
 
     void OnInitialUpdate() override;
 
@@ -49,7 +49,7 @@ class CKvw380v final : public app::CScreenView {
     bool initialised_ = false;
 };
 
-// Makes this screen the view of screen type 403.
+// Makes this screen the view of screen 403.
 void RegisterCreationConditionsScreen();
 
 }  // namespace kvr::ui

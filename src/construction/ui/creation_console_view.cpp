@@ -4,8 +4,6 @@
 #include <climits>
 
 #include "app/display_fonts.h"
-#include "app/kvr_app.h"
-#include "app/main_frame.h"
 #include "app/screen_opener.h"
 #include "app/set_cursor.h"
 #include "base/mark_colours.h"
@@ -17,10 +15,12 @@
 #include "construction/console_operations.h"
 #include "construction/creation_runs.h"
 #include "construction/engine_settings.h"
+#include "construction/front_screen.h"
 #include "construction/progress_map.h"
 #include "construction/rescore.h"
 #include "construction/ui/abnormal_list_dlg.h"
 #include "construction/ui/console_dialogs.h"
+#include "construction/ui/screen_metrics.h"
 #include "construction_ids.h"
 #include "data/data_paths.h"
 #include "data/grids.h"
@@ -32,12 +32,13 @@
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "framework/message_box.h"
+#include "framework/mouse_cursor.h"
+#include "framework/system_colour.h"
+#include "framework/transparent_text.h"
 
 namespace kvr::ui {
 
 namespace {
-
-CKvw3c0v* g_console = nullptr;
 
 constexpr Colour kBlack = MakeColour(0, 0, 0);
 // A cell without a change waiting, and one whose painted colour is not known.
@@ -46,15 +47,7 @@ constexpr Colour kUnknownColour = 0xFFFFFFFFu;
 constexpr Colour kWhite = MakeColour(255, 255, 255);
 
 Colour Face() {
-    return static_cast<Colour>(GetSysColor(COLOR_BTNFACE));
-}
-
-int CharWidth() {
-    return app::g_charWidth > 0 ? app::g_charWidth : 8;
-}
-
-int RowHeight() {
-    return app::g_rowHeight > 0 ? app::g_rowHeight : 16;
+    return static_cast<Colour>(fw::SystemColour(COLOR_BTNFACE));
 }
 
 Colour ValueColour(int column) {
@@ -89,20 +82,17 @@ void DrawCell(Canvas& canvas, const CanvasRect& r, std::string_view text, Colour
 
 }  // namespace
 
-CKvw3c0v::CKvw3c0v()
+CreationConsoleView::CreationConsoleView()
     : app::CScreenView(IDD_CREATION_CONSOLE, SCREEN_TIMETABLE_CREATION),
       host_([this] { FlushChangedCells(); }) {
     BindCommands();
 }
 
-CKvw3c0v::~CKvw3c0v() {
-    if (g_console == this) {
-        g_console = nullptr;
-        SetCellRepaint(nullptr);
-    }
+CreationConsoleView::~CreationConsoleView() {
+    StopWatchingCells(this);
 }
 
-void CKvw3c0v::BindCommands() {
+void CreationConsoleView::BindCommands() {
     OnCommandId(ID_CONSOLE_MANUAL, [this] { SwitchTo(ID_MANUAL); });
     OnCommandId(ID_CONSOLE_AUTO_CREATE, [this] { OnAutoCreate(); });
     OnCommandId(ID_CONSOLE_OPTIMISE, [this] { OnOptimise(); });
@@ -119,47 +109,42 @@ void CKvw3c0v::BindCommands() {
     OnCommandId(ID_CONSOLE_DELETE, [this] { OnTimetableFile(kDeleteTimetable); });
 }
 
-void CKvw3c0v::OnInitialUpdate() {
+void CreationConsoleView::OnInitialUpdate() {
     app::CScreenView::OnInitialUpdate();
-    g_targetWeek = 0;
-    g_console = this;
-    SetCellRepaint(&CKvw3c0v::CellChanged);
+    ShowConsoleWeek(0);
+    WatchCells(this);
     RescoreBoard();
     initialised_ = true;
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
 }
 
-void CKvw3c0v::CellChanged(int draw, void*, int cls, int day, int period, int state) {
-    if (draw != kDrawProgressMap || g_console == nullptr) return;
-    // Only noted here: the cells are painted at the bounded rate.
-    CKvw3c0v& console = *g_console;
+void CreationConsoleView::CellChanged(int draw, void*, int cls, int day, int period, int state) {
+    if (draw != kDrawProgressMap) return;
     const int index = GridIndex(cls, day, period);
     if (index < 1) return;
-    if (index >= static_cast<int>(console.pendingState_.size())) {
-        console.pendingState_.resize(index + 1, kNoChange);
-        console.paintedColour_.resize(index + 1, kUnknownColour);
+    if (index >= static_cast<int>(pendingState_.size())) {
+        pendingState_.resize(index + 1, kNoChange);
+        paintedColour_.resize(index + 1, kUnknownColour);
     }
-    if (console.pendingState_[index] == kNoChange) console.changed_.push_back(index);
-    console.pendingState_[index] = state;
+    if (pendingState_[index] == kNoChange) changed_.push_back(index);
+    pendingState_[index] = state;
 }
 
-void CKvw3c0v::ResetChangedCells() {
+void CreationConsoleView::ResetChangedCells() {
     for (int index : changed_) pendingState_[index] = kNoChange;
     changed_.clear();
     std::fill(paintedColour_.begin(), paintedColour_.end(), kUnknownColour);
 }
 
-CanvasRect CKvw3c0v::MapRect() const {
-    RECT client{};
-    GetClientRect(hwnd(), &client);
+CanvasRect CreationConsoleView::MapRect() const {
+    const RECT client = ClientRect();
     const int cw = CharWidth(), rh = RowHeight();
     return CanvasRect{2 * cw, 2 * rh, client.right - 2 * cw, client.bottom - 5 * rh};
 }
 
-CanvasRect CKvw3c0v::StatisticsCellRect(int row, int column) const {
+CanvasRect CreationConsoleView::StatisticsCellRect(int row, int column) const {
     // row 0 the headings, 1 and 2 the counters; column 0 the captions.
-    RECT client{};
-    GetClientRect(hwnd(), &client);
+    const RECT client = ClientRect();
     const int cw = CharWidth(), rh = RowHeight();
     const int height = rh + rh / 4;
     const int top = client.bottom - 5 * rh + rh / 2 + row * height;
@@ -168,26 +153,26 @@ CanvasRect CKvw3c0v::StatisticsCellRect(int row, int column) const {
     return CanvasRect{left, top, left + width, top + height};
 }
 
-std::string CKvw3c0v::StatisticsCellText(int row, int column) const {
+std::string CreationConsoleView::StatisticsCellText(int row, int column) const {
     return StatisticsText(row, column, g_targetWeek);
 }
 
-std::string CKvw3c0v::LabelText() const {
+std::string CreationConsoleView::LabelText() const {
     return running_ ? host_.Label() : std::string();
 }
 
-bool CKvw3c0v::OnPaint() {
+bool CreationConsoleView::OnPaint() {
     fw::PaintDC dc(hwnd());
     if (!initialised_) return true;
     fw::SelectGuard font(dc.get(), app::g_displayFont);
-    SetBkMode(dc.get(), TRANSPARENT);
+    fw::UseTransparentText(dc.get());
     fw::GdiCanvas canvas(dc.get());
-    g_currentScreenType = SCREEN_TIMETABLE_CREATION;
+    BringScreenToFront(SCREEN_TIMETABLE_CREATION);
     Paint(canvas);
     return true;
 }
 
-void CKvw3c0v::Paint(Canvas& canvas) {
+void CreationConsoleView::Paint(Canvas& canvas) {
     ResetChangedCells();
     DrawProgressMapFrame(canvas, MapRect(), g_targetWeek, Face());
     DrawProgressMap(canvas, g_targetWeek, Face());
@@ -195,7 +180,7 @@ void CKvw3c0v::Paint(Canvas& canvas) {
     PaintLabel(canvas);
 }
 
-void CKvw3c0v::PaintStatistics(Canvas& canvas, bool valuesOnly) {
+void CreationConsoleView::PaintStatistics(Canvas& canvas, bool valuesOnly) {
     if (!valuesOnly) {
         for (int column = 1; column <= kStatsColumns; ++column)
             DrawCell(canvas, StatisticsCellRect(0, column), kStatsColumnCaptions[column - 1],
@@ -210,20 +195,19 @@ void CKvw3c0v::PaintStatistics(Canvas& canvas, bool valuesOnly) {
     }
 }
 
-void CKvw3c0v::PaintLabel(Canvas& canvas) {
-    RECT client{};
-    GetClientRect(hwnd(), &client);
+void CreationConsoleView::PaintLabel(Canvas& canvas) {
+    const RECT client = ClientRect();
     const int cw = CharWidth(), rh = RowHeight();
     const CanvasRect area{client.right - 25 * cw, 7 * rh, client.right - 3 * cw, 9 * rh};
     canvas.FillRect(area, Face());
     if (running_) canvas.Text(area.left, area.top, host_.Label(), kBlack);
 }
 
-void CKvw3c0v::FlushChangedCells() {
+void CreationConsoleView::FlushChangedCells() {
     if (!initialised_ || !IsAlive()) return;
     fw::ClientDC dc(hwnd());
     fw::SelectGuard font(dc.get(), app::g_displayFont);
-    SetBkMode(dc.get(), TRANSPARENT);
+    fw::UseTransparentText(dc.get());
     fw::GdiCanvas canvas(dc.get());
     const int cells = g_cellsPerCycle > 0 ? g_cellsPerCycle : 1;
     const Colour face = Face();
@@ -246,19 +230,21 @@ void CKvw3c0v::FlushChangedCells() {
     PaintLabel(canvas);
 }
 
-bool CKvw3c0v::OnSize(UINT type, int width, int height) {
-    if (initialised_) InvalidateRect(hwnd(), nullptr, TRUE);
+bool CreationConsoleView::OnSize(UINT type, int width, int height) {
+    if (initialised_) Invalidate();
     return app::CScreenView::OnSize(type, width, height);
 }
 
-bool CKvw3c0v::OnSetCursor(HWND window, UINT hitTest, UINT) {
+bool CreationConsoleView::OnSetCursor(HWND window, UINT hitTest, UINT) {
     if (!initialised_ || window != hwnd() || hitTest != HTCLIENT || app::g_penCursor == nullptr)
         return false;
-    SetCursor(app::g_penCursor);
+    fw::ShowMouseCursor(app::g_penCursor);
     return true;
 }
 
-bool CKvw3c0v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+// The console's own messages, which its dialogs send it to run and to show
+// a week, and which no typed hook knows.
+bool CreationConsoleView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
         case WM_USER_RUN_AUTO_CREATE:
             RunAutoCreateSequence();
@@ -269,7 +255,7 @@ bool CKvw3c0v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& re
             result = 0;
             return true;
         case WM_USER_SHOW_WEEK:
-            g_targetWeek = static_cast<int>(wParam);
+            ShowConsoleWeek(static_cast<int>(wParam));
             Refresh();
             result = 0;
             return true;
@@ -278,23 +264,23 @@ bool CKvw3c0v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& re
     }
 }
 
-void CKvw3c0v::BeginRun() {
+void CreationConsoleView::BeginRun() {
     running_ = true;
     host_.SetRunning(true);
 }
 
-void CKvw3c0v::EndRun() {
+void CreationConsoleView::EndRun() {
     running_ = false;
     host_.SetRunning(false);
     Refresh();
 }
 
-void CKvw3c0v::Refresh() {
-    InvalidateRect(hwnd(), nullptr, TRUE);
-    UpdateWindow(hwnd());
+void CreationConsoleView::Refresh() {
+    Invalidate();
+    UpdateNow();
 }
 
-void CKvw3c0v::RunAutoCreateSequence() {
+void CreationConsoleView::RunAutoCreateSequence() {
     if (running_) return;
     BeginRun();
     {
@@ -304,7 +290,7 @@ void CKvw3c0v::RunAutoCreateSequence() {
     EndRun();
 }
 
-void CKvw3c0v::RunOptimiseSequence() {
+void CreationConsoleView::RunOptimiseSequence() {
     if (running_) return;
     BeginRun();
     {
@@ -314,19 +300,19 @@ void CKvw3c0v::RunOptimiseSequence() {
     EndRun();
 }
 
-void CKvw3c0v::OnAutoCreate() {
+void CreationConsoleView::OnAutoCreate() {
     CAutoCreateDlg dialog(hwnd(), host_, g_targetWeek);
     dialog.DoModal(hwnd());
 }
 
-void CKvw3c0v::OnOptimise() {
+void CreationConsoleView::OnOptimise() {
     RescoreBoard();
     Refresh();
     COptimiseDlg dialog(hwnd(), host_);
     dialog.DoModal(hwnd());
 }
 
-void CKvw3c0v::OnAbnormalList() {
+void CreationConsoleView::OnAbnormalList() {
     if (ScanAbnormalPieces(CAbnormalPieceListDlg::Threshold(1)).empty()) {
         fw::MessageBoxSjis(hwnd(), "異常コマはありません。", "自動作成",
                            MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
@@ -336,10 +322,10 @@ void CKvw3c0v::OnAbnormalList() {
     dialog.DoModal(hwnd());
 }
 
-void CKvw3c0v::ConfirmPieces() {
+void CreationConsoleView::ConfirmPieces() {
     CPiecesWeekDlg dialog(IDD_CONFIRM_PIECES, g_targetWeek);
     const INT_PTR result = dialog.DoModal(hwnd());
-    g_confirmWeek = dialog.Week();
+    ChooseConfirmWeek(dialog.Week());
     if (result != IDOK) return;
     ScopedHost scoped(host_);
     switch (dialog.Choice()) {
@@ -357,14 +343,14 @@ void CKvw3c0v::ConfirmPieces() {
     }
 }
 
-void CKvw3c0v::InitialisePieces() {
+void CreationConsoleView::InitialisePieces() {
     CPiecesWeekDlg dialog(IDD_INIT_PIECES, g_targetWeek);
     if (dialog.DoModal(hwnd()) != IDOK) return;
     ScopedHost scoped(host_);
     if (kvr::InitialisePieces(dialog.Choice(), dialog.Week())) Refresh();
 }
 
-void CKvw3c0v::OnTimetableFile(int mode) {
+void CreationConsoleView::OnTimetableFile(int mode) {
     INT_PTR result = IDCANCEL;
     {
         ScopedHost scoped(host_);
@@ -376,39 +362,33 @@ void CKvw3c0v::OnTimetableFile(int mode) {
     Refresh();
 }
 
-void CKvw3c0v::SwitchTo(int command) {
-    if (app::g_mainFrame == nullptr) return;
-    // The console goes first (its work copy with it); the posted command
-    // opens the next screen after.
-    PostMessageW(app::g_mainFrame->hwnd(), WM_COMMAND, command, 0);
-    if (app::CKvrv8App* application = app::CKvrv8App::Instance())
-        application->Opener().CloseScreensOfType(SCREEN_TIMETABLE_CREATION);
+void CreationConsoleView::SwitchTo(int command) {
+    // The console goes first (its work copy with it); the next screen
+    // opens after.
+    app::ReplaceScreen(hwnd(), command);
 }
 
-void CKvw3c0v::OnExit() {
+void CreationConsoleView::OnExit() {
     ScopedHost scoped(host_);
     if (!SaveWorkCopyOnLeave(g_dataSetDir, true)) return;
     app::CloseScreenFrame(hwnd());
 }
 
-void CKvw3c0v::OnDestroy() {
+void CreationConsoleView::OnDestroy() {
     if (initialised_) {
         ScopedHost scoped(host_);
         // A failed write has been reported; the main frame still learns
         // that the screen went.
         SaveWorkCopyOnLeave(g_dataSetDir, false);
     }
-    if (g_console == this) {
-        g_console = nullptr;
-        SetCellRepaint(nullptr);
-    }
+    StopWatchingCells(this);
     initialised_ = false;
     app::CScreenView::OnDestroy();
 }
 
 void RegisterCreationConsole() {
     app::RegisterScreenView(SCREEN_TIMETABLE_CREATION,
-                            [](int) { return std::make_unique<CKvw3c0v>(); });
+                            [](int) { return std::make_unique<CreationConsoleView>(); });
 }
 
 }  // namespace kvr::ui

@@ -1,4 +1,4 @@
-// The creation console (screen 405): the progress map of every class and
+// Screen 405, 時間割作成: the creation console, the progress map of every class and
 // the placement statistics, and the commands that build the timetable:
 // automatic creation, optimisation, initialising, confirming, the abnormal
 // piece list, and the hand-over to the manual boards.
@@ -12,14 +12,15 @@
 #include "app/screen_view.h"
 #include "base/canvas.h"
 #include "base/window_messages.h"
+#include "construction/board_state.h"
 #include "construction/ui/console_host.h"
 
 namespace kvr::ui {
 
-class CKvw3c0v final : public app::CScreenView {
+class CreationConsoleView final : public app::CScreenView, private CellWatcher {
   public:
-    CKvw3c0v();
-    ~CKvw3c0v() override;
+    CreationConsoleView();
+    ~CreationConsoleView() override;
 
     void OnInitialUpdate() override;
     bool IsRunning() const override { return running_; }
@@ -66,7 +67,8 @@ class CKvw3c0v final : public app::CScreenView {
     void EndRun();
     void Refresh();
 
-    static void CellChanged(int draw, void* board, int cls, int day, int period, int state);
+    // Notes the map cells a run changes; they are painted at the bounded rate.
+    void CellChanged(int draw, void* board, int cls, int day, int period, int state) override;
 
     ConsoleHost host_;
     bool initialised_ = false;

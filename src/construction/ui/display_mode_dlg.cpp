@@ -6,7 +6,10 @@
 
 #include "app/window_layout.h"
 #include "construction_ids.h"
+#include "framework/buttons.h"
 #include "framework/message_box.h"
+#include "framework/sjis_text.h"
+#include "framework/window_ops.h"
 
 namespace kvr::ui {
 
@@ -14,7 +17,6 @@ namespace {
 
 constexpr int kItemButtons[] = {IDC_DM_ITEM1, IDC_DM_ITEM2, IDC_DM_ITEM3};
 constexpr int kLineLabels[] = {IDC_DM_LINE1, IDC_DM_LINE2, IDC_DM_LINE3};
-constexpr int kLineRadios[] = {IDC_DM_LINES_ONE, IDC_DM_LINES_TWO, IDC_DM_LINES_THREE};
 
 void FillCombo(fw::ComboBox& combo, const std::vector<std::string>& choices, int selected) {
     combo.Clear();
@@ -46,12 +48,12 @@ bool CDisplayModeDlg::OnInitDialog() {
     const bool heading = edit_.headingEnabled();
     for (int id : {IDC_DM_HEADING_WIDTH, IDC_DM_HEADING_SPIN, IDC_DM_HEADING_WIDTH_LABEL,
                    IDC_DM_HEADING_FORM, IDC_DM_HEADING_FORM_LABEL})
-        EnableWindow(Item(id), heading);
+        fw::WindowRef(Item(id)).Enable(heading);
     headingForm_.Attach(hwnd(), IDC_DM_HEADING_FORM);
     contentForm_.Attach(hwnd(), IDC_DM_CONTENT_FORM);
     FillCombo(headingForm_, DisplayModeEdit::HeadingFormChoices(), edit_.headingForm());
     FillCombo(contentForm_, DisplayModeEdit::ContentFormChoices(), edit_.contentForm());
-    CheckRadioButton(hwnd(), IDC_DM_LINES_ONE, IDC_DM_LINES_THREE, kLineRadios[edit_.lines() - 1]);
+    fw::RadioGroup(hwnd(), IDC_DM_LINES_ONE, IDC_DM_LINES_THREE).Check(edit_.lines() - 1);
     ShowWidths();
     ShowItems();
     return true;
@@ -61,8 +63,8 @@ void CDisplayModeDlg::ShowItems() {
     for (int line = 1; line <= 3; ++line) {
         const bool shown = line <= edit_.lines();
         SetItemText(kItemButtons[line - 1], DisplayModeEdit::ItemCaption(edit_.item(line)));
-        ShowWindow(Item(kItemButtons[line - 1]), shown ? SW_SHOW : SW_HIDE);
-        ShowWindow(Item(kLineLabels[line - 1]), shown ? SW_SHOW : SW_HIDE);
+        fw::WindowRef(Item(kItemButtons[line - 1])).Show(shown ? SW_SHOW : SW_HIDE);
+        fw::WindowRef(Item(kLineLabels[line - 1])).Show(shown ? SW_SHOW : SW_HIDE);
     }
 }
 
@@ -123,10 +125,11 @@ void CDisplayModeDlg::Finish() {
     const std::string refused = edit_.SetWidths(heading, content);
     if (!refused.empty()) {
         fw::MessageBoxSjis(hwnd(), refused, "表示モード設定", MB_OK | MB_ICONEXCLAMATION);
-        SetFocus(Item(edit_.headingEnabled() && (heading < DisplayModeEdit::kHeadingMin ||
-                                                 heading > DisplayModeEdit::kHeadingMax)
-                          ? IDC_DM_HEADING_WIDTH
-                          : IDC_DM_CONTENT_WIDTH));
+        fw::WindowRef(Item(edit_.headingEnabled() && (heading < DisplayModeEdit::kHeadingMin ||
+                                                      heading > DisplayModeEdit::kHeadingMax)
+                               ? IDC_DM_HEADING_WIDTH
+                               : IDC_DM_CONTENT_WIDTH))
+            .Focus();
         return;
     }
     if (edit_.headingEnabled())

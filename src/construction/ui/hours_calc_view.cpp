@@ -15,6 +15,7 @@
 #include "construction/hours_over_spans.h"
 #include "construction/timetable_snapshot.h"
 #include "construction/ui/hours_display_mode_dlg.h"
+#include "construction/ui/list_scroll.h"
 #include "data/data_paths.h"
 #include "data/grade_rec.h"
 #include "data/master_data_files.h"
@@ -25,7 +26,11 @@
 #include "data/teacher_rec.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
+#include "framework/mouse_cursor.h"
 #include "framework/sjis_text.h"
+#include "framework/top_level_window.h"
+#include "framework/transparent_text.h"
+#include "framework/window_ops.h"
 #include "hours_ids.h"
 #include "kvr2014_ids.h"
 
@@ -79,7 +84,7 @@ void SaveModifiedKinds(int first, int last) {
 
 }  // namespace
 
-CKvw3X0v::CKvw3X0v() : CScreenView(IDD_HOURS_CALC, SCREEN_HOURS_CALC), printer_(list_) {
+HoursCalcView::HoursCalcView() : CScreenView(IDD_HOURS_CALC, SCREEN_HOURS_CALC), printer_(list_) {
     OnCommandId(ID_HOURS_CALCULATE, [this] { Calculate(); });
     OnCommandId(ID_HOURS_DISPLAY, [this] { ShowDisplaySettings(); });
     OnCommandId(ID_FILE_PRINT, [this] { OnFilePrint(); });
@@ -92,9 +97,9 @@ CKvw3X0v::CKvw3X0v() : CScreenView(IDD_HOURS_CALC, SCREEN_HOURS_CALC), printer_(
         [this](fw::CommandState& state) { state.SetCheck(list_.kind == HoursList::kTeacher); });
 }
 
-CKvw3X0v::~CKvw3X0v() = default;
+HoursCalcView::~HoursCalcView() = default;
 
-void CKvw3X0v::OnInitialUpdate() {
+void HoursCalcView::OnInitialUpdate() {
     CScreenView::OnInitialUpdate();
     if (g_eventsReloadPending == 1) {
         LoadMasterData(15);
@@ -113,24 +118,26 @@ void CKvw3X0v::OnInitialUpdate() {
     table_.SetAttr(LIST_ATTR_CURSOR_MODE, -1);
     LayOutDateFields();
     ShowDates();
-    ShowWindow(Item(IDC_HOURS_EDIT), SW_HIDE);
+    fw::WindowRef(Item(IDC_HOURS_EDIT)).Hide();
     initialised_ = true;
     LayOut();
     Repaint();
 }
 
-void CKvw3X0v::PlaceChoice() {
+void HoursCalcView::PlaceChoice() {
     app::SetControlDisplayFont(hwnd(), IDC_HOURS_ENTITY_LABEL);
     app::SetControlDisplayFont(hwnd(), IDC_HOURS_ENTITY);
     const int lineHeight = Down(1);
-    SetWindowPos(Item(IDC_HOURS_ENTITY_LABEL), nullptr, Across(2), Down(1), Across(6), lineHeight,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    fw::WindowRef(Item(IDC_HOURS_ENTITY_LABEL))
+        .SetPosition(nullptr, Across(2), Down(1), Across(6), lineHeight,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
     // A drop-down combo's height is that of its open list.
-    SetWindowPos(Item(IDC_HOURS_ENTITY), nullptr, Across(10), Down(0.75), Across(12),
-                 lineHeight * 12, SWP_NOZORDER | SWP_NOACTIVATE);
+    fw::WindowRef(Item(IDC_HOURS_ENTITY))
+        .SetPosition(nullptr, Across(10), Down(0.75), Across(12), lineHeight * 12,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void CKvw3X0v::LayOutDateFields() {
+void HoursCalcView::LayOutDateFields() {
     const int labelTop = Down(3);
     const int labelHeight = Down(1.5);
     for (int i = 0; i < kDateLabels; ++i) {
@@ -156,12 +163,13 @@ void CKvw3X0v::LayOutDateFields() {
         box.SetAttr(FIELD_ATTR_MIN, 1);
         box.SetAttr(FIELD_ATTR_MAX, i % 2 == 0 ? 12 : 31);
         box.SetColour(BUTTON_COLOUR_TEXT, kDateTextColour);
-        SetWindowPos(Item(kDateSpins[i]), nullptr, Across(kDateSpinX[i]), boxTop, Across(2),
-                     cellHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+        fw::WindowRef(Item(kDateSpins[i]))
+            .SetPosition(nullptr, Across(kDateSpinX[i]), boxTop, Across(2), cellHeight,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
 
-bool CKvw3X0v::OnSize(UINT type, int width, int height) {
+bool HoursCalcView::OnSize(UINT type, int width, int height) {
     if (initialised_) {
         LayOut();
         Repaint();
@@ -169,10 +177,9 @@ bool CKvw3X0v::OnSize(UINT type, int width, int height) {
     return app::CScreenView::OnSize(type, width, height);
 }
 
-void CKvw3X0v::LayOut() {
+void HoursCalcView::LayOut() {
     if (!initialised_) return;
-    RECT client{};
-    GetClientRect(hwnd(), &client);
+    const RECT client = ClientRect();
     const HoursListSettings& settings = list_.settings;
     const int count = static_cast<int>(list_.columns.size());
     shown_ = HoursShownColumns(client.right, Across(1), settings, count);
@@ -205,7 +212,7 @@ void CKvw3X0v::LayOut() {
     LabelRows();
 }
 
-void CKvw3X0v::LabelRows() {
+void HoursCalcView::LabelRows() {
     const HoursListSettings& settings = list_.settings;
     const int rows = static_cast<int>(list_.rows.size());
     const int first = table_.firstRow < 0 ? 0 : table_.firstRow;
@@ -232,22 +239,22 @@ void CKvw3X0v::LabelRows() {
     }
 }
 
-void CKvw3X0v::Repaint() {
-    InvalidateRect(hwnd(), nullptr, TRUE);
+void HoursCalcView::Repaint() {
+    Invalidate();
 }
 
-std::string CKvw3X0v::DateText(int box) const {
+std::string HoursCalcView::DateText(int box) const {
     if (box < 0 || box >= kDateBoxes) return {};
     return dateBoxes_[box].GetText();
 }
 
-std::string CKvw3X0v::RowLabelText(int index) const {
+std::string HoursCalcView::RowLabelText(int index) const {
     if (index < 0 || index >= kRowLabels) return {};
     CPaintedButton label = rowLabels_[index];
     return label.GetText();
 }
 
-void CKvw3X0v::FillCombo() {
+void HoursCalcView::FillCombo() {
     combo_.Clear();
     const bool grades = list_.kind == HoursList::kGrade;
     SetItemText(IDC_HOURS_ENTITY_LABEL, grades ? "学　年" : "先　生");
@@ -258,19 +265,19 @@ void CKvw3X0v::FillCombo() {
     }
 }
 
-void CKvw3X0v::ShowDates() {
+void HoursCalcView::ShowDates() {
     const int values[] = {list_.range.startMonth, list_.range.startDay, list_.range.endMonth,
                           list_.range.endDay};
     for (int i = 0; i < kDateBoxes; ++i) dateBoxes_[i].SetAttr(FIELD_ATTR_VALUE, values[i]);
     // The boxes show the new dates at once, not at the next paint.
     fw::ClientDC dc(hwnd());
     fw::SelectGuard font(dc.get(), app::g_displayFont);
-    SetBkMode(dc.get(), TRANSPARENT);
+    fw::UseTransparentText(dc.get());
     fw::GdiCanvas canvas(dc.get());
     for (CFieldBox& box : dateBoxes_) box.Draw(canvas);
 }
 
-void CKvw3X0v::DrawList(Canvas& canvas) {
+void HoursCalcView::DrawList(Canvas& canvas) {
     for (CPaintedButton& label : dateLabels_) label.Draw(canvas);
     for (CFieldBox& box : dateBoxes_) box.Draw(canvas);
     table_.DrawHeader(canvas);
@@ -286,17 +293,17 @@ void CKvw3X0v::DrawList(Canvas& canvas) {
     table_.FillEmptyRows(canvas);
 }
 
-bool CKvw3X0v::OnPaint() {
+bool HoursCalcView::OnPaint() {
     fw::PaintDC paint(hwnd());
     if (!initialised_) return true;
     fw::SelectGuard font(paint.get(), app::g_displayFont);
-    SetBkMode(paint.get(), TRANSPARENT);
+    fw::UseTransparentText(paint.get());
     fw::GdiCanvas canvas(paint.get());
     DrawList(canvas);
     return true;
 }
 
-void CKvw3X0v::SetKind(int kind) {
+void HoursCalcView::SetKind(int kind) {
     if (kind == list_.kind) return;
     if (kind == HoursList::kGrade) {
         SaveModifiedKinds(2, 2);
@@ -313,7 +320,7 @@ void CKvw3X0v::SetKind(int kind) {
     Repaint();
 }
 
-void CKvw3X0v::Choose(int index) {
+void HoursCalcView::Choose(int index) {
     if (index < 0) return;
     SaveModifiedKinds(2, 10);
     list_.Choose(list_.kind, index + 1);
@@ -323,7 +330,7 @@ void CKvw3X0v::Choose(int index) {
     Repaint();
 }
 
-void CKvw3X0v::StepDate(int spin, int delta) {
+void HoursCalcView::StepDate(int spin, int delta) {
     HoursRange& r = list_.range;
     const bool up = delta <= 0;
     switch (spin) {
@@ -347,7 +354,7 @@ void CKvw3X0v::StepDate(int spin, int delta) {
     ShowDates();
 }
 
-void CKvw3X0v::Calculate() {
+void HoursCalcView::Calculate() {
     const HoursRange& r = list_.range;
     const int refused =
         CheckHoursDates(r.startMonth, r.startDay, r.endMonth, r.endDay, g_schoolYear);
@@ -355,7 +362,7 @@ void CKvw3X0v::Calculate() {
         app::ShowMessage(refused);
         return;
     }
-    SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+    fw::ShowMouseCursor(fw::StandardCursor(IDC_WAIT));
     // The timetable being edited counts for the current span.
     const std::string work = JoinFolder(g_dataSetDir, kSnapshotName);
     RemoveFile(work);
@@ -366,35 +373,35 @@ void CKvw3X0v::Calculate() {
     list_.Compute(&reading);
     LayOut();
     Repaint();
-    SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+    fw::ShowMouseCursor(fw::StandardCursor(IDC_ARROW));
 }
 
-void CKvw3X0v::ShowDisplaySettings() {
+void HoursCalcView::ShowDisplaySettings() {
     CHoursDisplayModeDlg dialog;
     dialog.settings = list_.settings;
-    dialog.DoModal(GetAncestor(hwnd(), GA_ROOT));
+    dialog.DoModal(fw::TopLevelWindowOf(hwnd()));
     list_.settings = dialog.settings;
     list_.Relabel();
     LayOut();
     Repaint();
 }
 
-void CKvw3X0v::OnFilePrint() {
+void HoursCalcView::OnFilePrint() {
     if (!CurrentHost().AskYesNo("印字してもよろしいですか。", "選択群詳細設定")) return;
     SaveModifiedKinds(2, 11);
     const fw::PrintResult result =
-        fw::RunPrintJob(printer_, GetAncestor(hwnd(), GA_ROOT), L"時数計算", true);
+        fw::RunPrintJob(printer_, fw::TopLevelWindowOf(hwnd()), L"時数計算", true);
     if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
 }
 
-void CKvw3X0v::OnFilePrintPreview() {
+void HoursCalcView::OnFilePrintPreview() {
     if (preview_.IsOpen()) return;
     const fw::PrintResult result =
-        preview_.Open(GetAncestor(hwnd(), GA_ROOT), printer_, L"時数計算");
+        preview_.Open(fw::TopLevelWindowOf(hwnd()), printer_, L"時数計算");
     if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
 }
 
-bool CKvw3X0v::OnCommand(int id, int code, HWND control) {
+bool HoursCalcView::OnCommand(int id, int code, HWND control) {
     if (id == IDC_HOURS_ENTITY) {
         if (code == CBN_CLOSEUP) Choose(combo_.Selected());
         return true;
@@ -402,7 +409,7 @@ bool CKvw3X0v::OnCommand(int id, int code, HWND control) {
     return app::CScreenView::OnCommand(id, code, control);
 }
 
-bool CKvw3X0v::OnNotify(const NMHDR& header, LRESULT& result) {
+bool HoursCalcView::OnNotify(const NMHDR& header, LRESULT& result) {
     if (header.code != UDN_DELTAPOS || header.idFrom < IDC_HOURS_START_MONTH_SPIN ||
         header.idFrom > IDC_HOURS_END_DAY_SPIN)
         return app::CScreenView::OnNotify(header, result);
@@ -412,36 +419,33 @@ bool CKvw3X0v::OnNotify(const NMHDR& header, LRESULT& result) {
     return true;
 }
 
-bool CKvw3X0v::OnMouseButton(UINT message, int, int) {
+bool HoursCalcView::OnMouseButton(UINT message, int, int) {
     // A click on the list chooses nothing: the list only shows the hours.
     return message == WM_LBUTTONDOWN;
 }
 
-bool CKvw3X0v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    if (message == WM_VSCROLL && rowBar_.FromMessage(lParam) != nullptr) {
-        if (table_.OnVScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)),
-                             rowBar_.FromMessage(lParam), rowBar_) != 0) {
-            LabelRows();
-            Repaint();
-        }
-        result = 0;
-        return true;
+bool HoursCalcView::OnVScroll(int code, int position, HWND control) {
+    if (control != rowBar_.hwnd() || control == nullptr) return false;
+    if (ScrollListBy(table_, rowBar_, code, position, control)) {
+        LabelRows();
+        Repaint();
     }
-    if (message != WM_HSCROLL || reinterpret_cast<HWND>(lParam) != columnBar_.hwnd() ||
-        columnBar_.hwnd() == nullptr)
-        return app::CScreenView::OnMessage(message, wParam, lParam, result);
-    const int moved = ScrollHoursColumns(first_, LOWORD(wParam), HIWORD(wParam), shown_,
-                                         static_cast<int>(list_.columns.size()));
+    return true;
+}
+
+bool HoursCalcView::OnHScroll(int code, int position, HWND control) {
+    if (control != columnBar_.hwnd() || control == nullptr) return false;
+    const int moved =
+        ScrollHoursColumns(first_, code, position, shown_, static_cast<int>(list_.columns.size()));
     if (moved != first_) {
         first_ = moved;
         LayOut();
         Repaint();
     }
-    result = 0;
     return true;
 }
 
-void CKvw3X0v::OnDestroy() {
+void HoursCalcView::OnDestroy() {
     if (preview_.IsOpen()) preview_.Close();
     FreeHoursNameCopy();
     if (initialised_) {
@@ -453,7 +457,8 @@ void CKvw3X0v::OnDestroy() {
 }
 
 void RegisterHoursCalcScreen() {
-    app::RegisterScreenView(SCREEN_HOURS_CALC, [](int) { return std::make_unique<CKvw3X0v>(); });
+    app::RegisterScreenView(SCREEN_HOURS_CALC,
+                            [](int) { return std::make_unique<HoursCalcView>(); });
 }
 
 }  // namespace kvr::ui

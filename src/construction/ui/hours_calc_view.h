@@ -1,4 +1,4 @@
-// The hours calculation screen (406, "時数計算"): for a grade or a teacher
+// Screen 406, 時数計算: the hours calculation, for a grade or a teacher
 // and a date range of the school year, the lesson hours of every subject
 // its pieces use in each of its classes, counted over the spans of the
 // year with their own timetables; printed and previewed page by page.
@@ -23,14 +23,14 @@
 
 namespace kvr::ui {
 
-class CKvw3X0v final : public app::CScreenView {
+class HoursCalcView final : public app::CScreenView {
   public:
     static constexpr int kRowLabels = 40;
     static constexpr int kDateLabels = 5;
     static constexpr int kDateBoxes = 4;
 
-    CKvw3X0v();
-    ~CKvw3X0v() override;
+    HoursCalcView();
+    ~HoursCalcView() override;
 
     void OnInitialUpdate() override;
 
@@ -71,7 +71,8 @@ class CKvw3X0v final : public app::CScreenView {
     bool OnCommand(int id, int code, HWND control) override;
     bool OnNotify(const NMHDR& header, LRESULT& result) override;
     bool OnMouseButton(UINT message, int x, int y) override;
-    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    bool OnVScroll(int code, int position, HWND control) override;
+    bool OnHScroll(int code, int position, HWND control) override;
     void OnDestroy() override;
 
   private:
@@ -101,7 +102,7 @@ class CKvw3X0v final : public app::CScreenView {
     bool initialised_ = false;
 };
 
-// Makes the screen the view of its type.
+// Makes the screen the view of screen 406.
 void RegisterHoursCalcScreen();
 
 }  // namespace kvr::ui

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/window_layout.h"
+#include "framework/button_state.h"
 #include "hours_ids.h"
 
 namespace kvr::ui {
@@ -24,10 +25,8 @@ CHoursDisplayModeDlg::CHoursDisplayModeDlg() : fw::Dialog(IDD_HOURS_DISPLAY_MODE
 bool CHoursDisplayModeDlg::OnInitDialog() {
     app::CenterWindowOnScreen(hwnd());
     ShowLengths();
-    CheckDlgButton(hwnd(), IDC_HD_SUBJECT_ABBREVIATION,
-                   settings.subjectAbbreviation == 1 ? BST_CHECKED : BST_UNCHECKED);
-    CheckDlgButton(hwnd(), IDC_HD_CLASS_ABBREVIATION,
-                   settings.classAbbreviation == 1 ? BST_CHECKED : BST_UNCHECKED);
+    fw::SetButtonChecked(hwnd(), IDC_HD_SUBJECT_ABBREVIATION, settings.subjectAbbreviation == 1);
+    fw::SetButtonChecked(hwnd(), IDC_HD_CLASS_ABBREVIATION, settings.classAbbreviation == 1);
     return true;
 }
 
@@ -39,9 +38,8 @@ void CHoursDisplayModeDlg::ShowLengths() {
 bool CHoursDisplayModeDlg::OnCommand(int id, int code, HWND control) {
     if (id == IDC_HD_EXIT || id == IDOK) {
         settings.subjectAbbreviation =
-            IsDlgButtonChecked(hwnd(), IDC_HD_SUBJECT_ABBREVIATION) == BST_CHECKED ? 1 : 0;
-        settings.classAbbreviation =
-            IsDlgButtonChecked(hwnd(), IDC_HD_CLASS_ABBREVIATION) == BST_CHECKED ? 1 : 0;
+            fw::IsButtonChecked(hwnd(), IDC_HD_SUBJECT_ABBREVIATION) ? 1 : 0;
+        settings.classAbbreviation = fw::IsButtonChecked(hwnd(), IDC_HD_CLASS_ABBREVIATION) ? 1 : 0;
         EndDialog(IDOK);
         return true;
     }

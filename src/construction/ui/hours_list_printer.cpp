@@ -4,6 +4,8 @@
 #include "construction/hours_print.h"
 #include "display/list_output.h"
 #include "display/ui/hdc_list_device.h"
+#include "framework/device_metrics.h"
+#include "framework/transparent_text.h"
 
 namespace kvr::ui {
 
@@ -17,17 +19,18 @@ void HoursListPrinter::OnBeginPrinting(HDC dc, fw::PrintInfo& info) {
     font_.Make(dc);
     // The font is the printer's: its lines are printer pixels already, and
     // the page height is measured with the vertical density.
-    const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
+    const int dpi = fw::VerticalDpi(dc);
     g_listLinesPerPage = g_listRowsPerPage =
-        HoursPrintLinesPerPage(GetDeviceCaps(dc, PHYSICALHEIGHT), dpi, g_listLineHeight, dpi);
+        HoursPrintLinesPerPage(fw::PhysicalPageHeight(dc), dpi, g_listLineHeight, dpi);
     info.maxPage = HoursPrintPageCount(list_);
 }
 
 void HoursListPrinter::OnPrint(HDC dc, fw::PrintInfo& info) {
     HGDIOBJ previous = font_.Use(dc);
-    SetBkMode(dc, TRANSPARENT);
+    fw::UseTransparentText(dc);
     display::HdcListDevice device(dc);
     PrintHoursListPage(device, list_, info.currentPage);
+    // The list font selected itself and gave back the one it replaced.
     if (previous != nullptr) SelectObject(dc, previous);
 }
 

@@ -11,58 +11,51 @@
 #include "base/window_messages.h"
 #include "construction/board_closing.h"
 #include "construction/board_piece_rows.h"
+#include "construction/front_screen.h"
 #include "construction/piece_lists.h"
 #include "construction/piece_shape.h"
+#include "construction/ui/board_cursor.h"
 #include "construction/ui/board_font.h"
 #include "construction/ui/board_names.h"
 #include "construction/ui/display_mode_dlg.h"
 #include "construction/ui/rule_line_style_dlg.h"
+#include "construction/ui/screen_metrics.h"
 #include "construction_ids.h"
 #include "data/settings.h"
 #include "data/span_sync.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
+#include "framework/mouse_cursor.h"
 #include "framework/resources.h"
+#include "framework/transparent_text.h"
+#include "framework/window_ops.h"
 #include "sheet/board_rule_lines.h"
 
 namespace kvr::ui {
 
 namespace {
 
-std::vector<CKvw350v*>& Boards() {
-    static std::vector<CKvw350v*> boards;
+std::vector<ManualBoardView*>& Boards() {
+    static std::vector<ManualBoardView*> boards;
     return boards;
-}
-
-int CharWidth() {
-    return app::g_charWidth > 0 ? app::g_charWidth : 8;
-}
-
-int RowHeight() {
-    return app::g_rowHeight > 0 ? app::g_rowHeight : 16;
-}
-
-HCURSOR DragCursor() {
-    static HCURSOR cursor = fw::LoadCursorResource(GetModuleHandleW(nullptr), IDC_CURSOR_DRAG);
-    return cursor != nullptr ? cursor : LoadCursorW(nullptr, IDC_ARROW);
 }
 
 }  // namespace
 
-CKvw350v::CKvw350v() : app::CScreenView(IDD_MANUAL_BOARD, SCREEN_MANUAL) {
+ManualBoardView::ManualBoardView() : app::CScreenView(IDD_MANUAL_BOARD, SCREEN_MANUAL) {
     BindCommands();
 }
 
-CKvw350v::~CKvw350v() {
+ManualBoardView::~ManualBoardView() {
     auto& boards = Boards();
     boards.erase(std::remove(boards.begin(), boards.end(), this), boards.end());
 }
 
-const std::vector<CKvw350v*>& CKvw350v::OpenBoards() {
+const std::vector<ManualBoardView*>& ManualBoardView::OpenBoards() {
     return Boards();
 }
 
-void CKvw350v::BindCommands() {
+void ManualBoardView::BindCommands() {
     auto mode = [this](int m) {
         return [this, m](fw::CommandState& state) { state.SetCheck(board_.mode() == m); };
     };
@@ -98,7 +91,7 @@ void CKvw350v::BindCommands() {
     OnControlCode(IDC_BOARD_ENTITY, CBN_SELCHANGE, [this] { ChooseEntity(); });
 }
 
-void CKvw350v::OnInitialUpdate() {
+void ManualBoardView::OnInitialUpdate() {
     app::CScreenView::OnInitialUpdate();
     list_.Attach(hwnd(), IDC_MANUAL_PIECES);
     entity_.Attach(hwnd(), IDC_BOARD_ENTITY);
@@ -112,7 +105,7 @@ void CKvw350v::OnInitialUpdate() {
     SetMode(ManualBoard::kOneClass);
 }
 
-int CKvw350v::SheetKindOfMode() const {
+int ManualBoardView::SheetKindOfMode() const {
     switch (board_.mode()) {
         case ManualBoard::kAllClasses:
             return kSheetAllClasses;
@@ -123,7 +116,7 @@ int CKvw350v::SheetKindOfMode() const {
     }
 }
 
-void CKvw350v::SetMode(int mode) {
+void ManualBoardView::SetMode(int mode) {
     EndPick();
     board_.SetMode(mode);
     sheet_.SetKind(SheetKindOfMode());
@@ -142,30 +135,30 @@ void CKvw350v::SetMode(int mode) {
     for (const std::string& name : BoardEntityNames(mode == ManualBoard::kOneClass ? 1 : 2))
         entity_.AddItem(name);
     LayOut();
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
 }
 
-void CKvw350v::SetWeek(int week) {
+void ManualBoardView::SetWeek(int week) {
     EndPick();
     board_.SetShownWeek(week);
     LayOut();
     RefillList();
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
 }
 
-void CKvw350v::ChooseEntity() {
+void ManualBoardView::ChooseEntity() {
     EndPick();
     board_.SetEntity(entity_.Selected() + 1);
     RefillList();
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
 }
 
-int CKvw350v::ChosenPiece() const {
+int ManualBoardView::ChosenPiece() const {
     const int row = list_.SelectedRow();
     return row >= 0 ? static_cast<int>(list_.RowData(row)) : 0;
 }
 
-void CKvw350v::RefillList() {
+void ManualBoardView::RefillList() {
     const int chosen = ChosenPiece();
     const int top = list_.TopRow();
     list_.SetRedraw(false);
@@ -186,55 +179,51 @@ void CKvw350v::RefillList() {
     list_.SetRedraw(true);
 }
 
-void CKvw350v::LayOut() {
+void ManualBoardView::LayOut() {
     if (!initialised_) return;
-    RECT client{};
-    GetClientRect(hwnd(), &client);
+    const RECT client = ClientRect();
     const int cw = CharWidth(), lh = RowHeight();
-    MoveWindow(list_.hwnd(), 2 * cw, lh, 85 * cw, 13 * lh, TRUE);
-    MoveWindow(Item(IDC_MANUAL_ENTITY_LABEL), 2 * cw, lh * 31 / 2, 10 * cw, lh * 3 / 2, TRUE);
-    MoveWindow(entity_.hwnd(), 13 * cw, lh * 31 / 2, 12 * cw, 10 * lh, TRUE);
+    list_.Move(2 * cw, lh, 85 * cw, 13 * lh);
+    fw::WindowRef(Item(IDC_MANUAL_ENTITY_LABEL)).Move(2 * cw, lh * 31 / 2, 10 * cw, lh * 3 / 2);
+    entity_.Move(13 * cw, lh * 31 / 2, 12 * cw, 10 * lh);
     // The scroll bars keep their room at the right and bottom edges.
     sheet_.Place(
         2 * cw, 18 * lh,
-        std::max(0, static_cast<int>(client.right) - 6 * cw - GetSystemMetrics(SM_CXVSCROLL)),
-        std::max(0, static_cast<int>(client.bottom) - 21 * lh - GetSystemMetrics(SM_CYHSCROLL)),
+        std::max(0, static_cast<int>(client.right) - 6 * cw - fw::SystemMetric(SM_CXVSCROLL)),
+        std::max(0, static_cast<int>(client.bottom) - 21 * lh - fw::SystemMetric(SM_CYHSCROLL)),
         board_.shownWeek());
     scroll_.Place(sheet_);
 }
 
-POINT CKvw350v::CellCentre(const BoardCell& cell) const {
+POINT ManualBoardView::CellCentre(const BoardCell& cell) const {
     const CanvasRect r = sheet_.CellRect(cell);
     return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-RECT CKvw350v::ListRect() const {
-    RECT r{};
-    GetWindowRect(list_.hwnd(), &r);
-    MapWindowPoints(nullptr, hwnd(), reinterpret_cast<POINT*>(&r), 2);
-    return r;
+RECT ManualBoardView::ListRect() const {
+    return list_.RectInParent();
 }
 
-bool CKvw350v::OnPaint() {
+bool ManualBoardView::OnPaint() {
     fw::PaintDC dc(hwnd());
     if (!initialised_) return true;
     fw::SelectGuard font(dc.get(), app::g_displayFont);
-    SetBkMode(dc.get(), TRANSPARENT);
+    fw::UseTransparentText(dc.get());
     fw::GdiCanvas canvas(dc.get());
-    g_currentScreenType = SCREEN_MANUAL;
+    BringScreenToFront(SCREEN_MANUAL);
     sheet_.LoadRuleLines(ManualBoardTemplateName(board_.mode()));
     sheet_.Paint(canvas, board_.shownWeek(),
                  board_.mode() == ManualBoard::kAllClasses ? 0 : board_.entity());
     return true;
 }
 
-bool CKvw350v::OnSize(UINT type, int width, int height) {
+bool ManualBoardView::OnSize(UINT type, int width, int height) {
     LayOut();
-    if (initialised_) InvalidateRect(hwnd(), nullptr, TRUE);
+    if (initialised_) Invalidate();
     return app::CScreenView::OnSize(type, width, height);
 }
 
-bool CKvw350v::OnMouseButton(UINT message, int x, int y) {
+bool ManualBoardView::OnMouseButton(UINT message, int x, int y) {
     if (!initialised_) return false;
     switch (message) {
         case WM_LBUTTONDOWN:
@@ -251,22 +240,39 @@ bool CKvw350v::OnMouseButton(UINT message, int x, int y) {
     }
 }
 
-bool CKvw350v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+bool ManualBoardView::OnMouseMove(UINT, int x, int y) {
+    if (listPiece_ > 0) {
+        fw::ShowMouseCursor(BoardDragCursor());
+        return true;
+    }
+    if (!picking_) return false;
+    drag_.Move(POINT{x, y}, BoardDragCursor());
+    return true;
+}
+
+bool ManualBoardView::OnHScroll(int code, int position, HWND control) {
+    if (scroll_.OnScroll(false, code, position, control, sheet_)) Invalidate();
+    return true;
+}
+
+bool ManualBoardView::OnVScroll(int code, int position, HWND control) {
+    if (scroll_.OnScroll(true, code, position, control, sheet_)) Invalidate();
+    return true;
+}
+
+bool ManualBoardView::OnCaptureChanged(HWND newCapture) {
+    // Esc or another window took the mouse: the pick ends unmoved.
+    if (newCapture != hwnd()) {
+        EndPick();
+        listPiece_ = 0;
+    }
+    return false;
+}
+
+// The program's own messages from the rule-line dialog and the popup,
+// which no typed hook knows.
+bool ManualBoardView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
-        case WM_MOUSEMOVE:
-            if (listPiece_ > 0) {
-                SetCursor(DragCursor());
-                result = 0;
-                return true;
-            }
-            if (picking_) {
-                drag_.Move(
-                    POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))},
-                    DragCursor());
-                result = 0;
-                return true;
-            }
-            break;
         case WM_USER_SHEET_RULES_CHANGED:
         case WM_USER_ENTITY_RULES_CHANGED:
             if (ruleStyles_ != nullptr) ApplyRuleLines(*ruleStyles_);
@@ -276,28 +282,13 @@ bool CKvw350v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& re
             if (popup_ != nullptr) ToggleAttributes();
             result = 0;
             return true;
-        case WM_HSCROLL:
-        case WM_VSCROLL:
-            if (scroll_.OnScroll(message, wParam, lParam, sheet_)) {
-                scroll_.Place(sheet_);
-                InvalidateRect(hwnd(), nullptr, TRUE);
-            }
-            result = 0;
-            return true;
-        case WM_CAPTURECHANGED:
-            // Esc or another window took the mouse: the pick ends unmoved.
-            if (reinterpret_cast<HWND>(lParam) != hwnd()) {
-                EndPick();
-                listPiece_ = 0;
-            }
-            break;
         default:
             break;
     }
     return app::CScreenView::OnMessage(message, wParam, lParam, result);
 }
 
-bool CKvw350v::OnNotify(const NMHDR& header, LRESULT& result) {
+bool ManualBoardView::OnNotify(const NMHDR& header, LRESULT& result) {
     if (header.idFrom != IDC_MANUAL_PIECES || header.code != LVN_BEGINDRAG)
         return app::CScreenView::OnNotify(header, result);
     const auto& item = reinterpret_cast<const NMLISTVIEW&>(header);
@@ -307,13 +298,13 @@ bool CKvw350v::OnNotify(const NMHDR& header, LRESULT& result) {
     // The row is carried from here on: the view has the mouse until the
     // button comes up over a cell.
     listPiece_ = piece;
-    SetCapture(hwnd());
-    SetCursor(DragCursor());
+    CaptureMouse();
+    fw::ShowMouseCursor(BoardDragCursor());
     result = 0;
     return true;
 }
 
-void CKvw350v::OnPress(int x, int y) {
+void ManualBoardView::OnPress(int x, int y) {
     if (board_.entity() <= 0 || picking_) return;
     BoardCell cell;
     if (!sheet_.HitTest(x, y, &cell)) return;
@@ -330,11 +321,11 @@ void CKvw350v::OnPress(int x, int y) {
     drag_.Press(hwnd(), POINT{x, y});
 }
 
-void CKvw350v::OnRelease(int x, int y) {
+void ManualBoardView::OnRelease(int x, int y) {
     if (listPiece_ > 0) {
         const int piece = listPiece_;
         listPiece_ = 0;
-        if (GetCapture() == hwnd()) ReleaseCapture();
+        if (HasCapture()) ReleaseMouse();
         BoardCell to;
         if (sheet_.HitTest(x, y, &to)) board_.Place(piece, to.row, to.day, to.period);
         // A carried row is not a chosen one.
@@ -348,7 +339,7 @@ void CKvw350v::OnRelease(int x, int y) {
     picking_ = false;
     if (!dragged) return;
     const RECT list = ListRect();
-    if (PtInRect(&list, POINT{x, y})) {
+    if (x >= list.left && x < list.right && y >= list.top && y < list.bottom) {
         board_.TakeOut(from.row, from.day, from.period);
     } else {
         BoardCell to;
@@ -358,7 +349,7 @@ void CKvw350v::OnRelease(int x, int y) {
     RefreshAll();
 }
 
-void CKvw350v::OnRightPress(int x, int y) {
+void ManualBoardView::OnRightPress(int x, int y) {
     BoardCell cell;
     if (board_.entity() <= 0 || !sheet_.HitTest(x, y, &cell)) return;
     const int piece = board_.TakeOut(cell.row, cell.day, cell.period);
@@ -367,11 +358,11 @@ void CKvw350v::OnRightPress(int x, int y) {
     RefillList();
     // The piece taken out is the one chosen next: a click puts it back.
     list_.SelectRow(list_.FindRow(piece));
-    SetFocus(list_.hwnd());
+    list_.Focus();
     RefreshAll();
 }
 
-void CKvw350v::ToggleAttributes() {
+void ManualBoardView::ToggleAttributes() {
     if (popup_ != nullptr) {
         popup_->DestroyWindow();
         popup_.reset();
@@ -385,7 +376,7 @@ void CKvw350v::ToggleAttributes() {
     TellPopup(BoardCell{});
 }
 
-void CKvw350v::TellPopup(const BoardCell& cell) {
+void ManualBoardView::TellPopup(const BoardCell& cell) {
     if (popup_ == nullptr) return;
     int cls = 0, teacher = 0;
     if (cell.day > 0) {
@@ -408,12 +399,12 @@ void CKvw350v::TellPopup(const BoardCell& cell) {
                      board_.mode());
 }
 
-void CKvw350v::EndPick() {
+void ManualBoardView::EndPick() {
     if (picking_) drag_.Cancel();
     picking_ = false;
 }
 
-void CKvw350v::OnRuleLines() {
+void ManualBoardView::OnRuleLines() {
     RuleLineStyles styles(sheet_.Layout());
     ruleStyles_ = &styles;
     CRuleLineStyleDlg dialog(hwnd(), styles, board_.mode() != 0 ? 1 : 0);
@@ -425,50 +416,50 @@ void CKvw350v::OnRuleLines() {
                                MessageIcon::kWarning);
 }
 
-bool CKvw350v::ApplyRuleLines(const RuleLineStyles& styles) {
+bool ManualBoardView::ApplyRuleLines(const RuleLineStyles& styles) {
     SheetLayoutRec changed = sheet_.Layout();
     styles.CopyTo(changed);
     // The board reads its template again whenever it paints: the styles
     // go into it at once.
     const bool written = sheet_.SaveRuleLines(ManualBoardTemplateName(board_.mode()), changed);
-    InvalidateRect(hwnd(), nullptr, TRUE);
-    UpdateWindow(hwnd());
+    Invalidate();
+    UpdateNow();
     return written;
 }
 
-void CKvw350v::OnDisplayMode() {
+void ManualBoardView::OnDisplayMode() {
     CDisplayModeDlg dialog;
     static constexpr int kMode[] = {1, 0, 0};
     static constexpr int kSkipped[] = {2, 2, 3};
     dialog.SetLayout(sheet_.Layout(), kMode[board_.mode()], kSkipped[board_.mode()]);
     if (dialog.DoModal(hwnd()) != IDOK) return;
     sheet_.SetLayout(dialog.Result());
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
 }
 
-void CKvw350v::StepFont(bool enlarge) {
+void ManualBoardView::StepFont(bool enlarge) {
     if (StepBoardFont(hwnd(), enlarge)) RelayAll();
 }
 
-void CKvw350v::RelayAll() {
+void ManualBoardView::RelayAll() {
     // Every open manual board draws with the one board font.
-    for (CKvw350v* board : Boards()) {
+    for (ManualBoardView* board : Boards()) {
         for (int id : {IDC_MANUAL_PIECES, IDC_BOARD_ENTITY, IDC_MANUAL_ENTITY_LABEL})
             app::SetControlDisplayFont(board->hwnd(), id);
         board->LayOut();
-        InvalidateRect(board->hwnd(), nullptr, TRUE);
+        board->Invalidate();
     }
 }
 
-void CKvw350v::RefreshAll() {
-    for (CKvw350v* board : Boards()) {
+void ManualBoardView::RefreshAll() {
+    for (ManualBoardView* board : Boards()) {
         board->RefillList();
-        InvalidateRect(board->hwnd(), nullptr, TRUE);
-        UpdateWindow(board->hwnd());
+        board->Invalidate();
+        board->UpdateNow();
     }
 }
 
-void CKvw350v::OnDestroy() {
+void ManualBoardView::OnDestroy() {
     EndPick();
     if (popup_ != nullptr) ToggleAttributes();
     if (initialised_) {
@@ -484,7 +475,7 @@ void CKvw350v::OnDestroy() {
 }
 
 void RegisterManualBoard() {
-    app::RegisterScreenView(SCREEN_MANUAL, [](int) { return std::make_unique<CKvw350v>(); });
+    app::RegisterScreenView(SCREEN_MANUAL, [](int) { return std::make_unique<ManualBoardView>(); });
 }
 
 }  // namespace kvr::ui

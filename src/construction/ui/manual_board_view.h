@@ -1,4 +1,4 @@
-// The manual placement board (screen 410, up to 32 at once): one grid of the
+// Screen 410, 手動: the manual placement board (up to 32 at once), one grid of the
 // week beside the pieces of one class or teacher with the copies each has
 // left. A chosen row goes in with a click on a cell; a placed piece is
 // dragged to another cell, or taken out by a right click or a drag onto the
@@ -23,10 +23,10 @@
 
 namespace kvr::ui {
 
-class CKvw350v final : public app::CScreenView {
+class ManualBoardView final : public app::CScreenView {
   public:
-    CKvw350v();
-    ~CKvw350v() override;
+    ManualBoardView();
+    ~ManualBoardView() override;
 
     void OnInitialUpdate() override;
 
@@ -39,7 +39,7 @@ class CKvw350v final : public app::CScreenView {
     fw::ReportList& List() { return list_; }
     int ChosenPiece() const;
     // Every manual board open now, in the order they opened.
-    static const std::vector<CKvw350v*>& OpenBoards();
+    static const std::vector<ManualBoardView*>& OpenBoards();
     CPieceAttributeDlg* AttributePopup() const { return popup_.get(); }
 
   protected:
@@ -47,6 +47,10 @@ class CKvw350v final : public app::CScreenView {
     bool OnSize(UINT type, int width, int height) override;
     bool OnMouseButton(UINT message, int x, int y) override;
     bool OnNotify(const NMHDR& header, LRESULT& result) override;
+    bool OnMouseMove(UINT keys, int x, int y) override;
+    bool OnHScroll(int code, int position, HWND control) override;
+    bool OnVScroll(int code, int position, HWND control) override;
+    bool OnCaptureChanged(HWND newCapture) override;
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     void OnDestroy() override;
 

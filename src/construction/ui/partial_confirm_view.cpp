@@ -7,6 +7,7 @@
 #include "construction/console_operations.h"
 #include "construction/partial_confirm.h"
 #include "construction_ids.h"
+#include "framework/window_ops.h"
 
 namespace kvr::ui {
 
@@ -17,25 +18,25 @@ SheetLayoutRec g_confirmLayout{};
 
 }  // namespace
 
-CKvw3E0v::CKvw3E0v()
+PartialConfirmView::PartialConfirmView()
     : CSheetBoardView(IDD_PARTIAL_CONFIRM_BOARD, SCREEN_PARTIAL_CONFIRM, g_confirmLayout, 1) {}
 
-int CKvw3E0v::InitialWeek() const {
+int PartialConfirmView::InitialWeek() const {
     return g_confirmWeek >= 0 && g_confirmWeek <= 2 ? g_confirmWeek : 0;
 }
 
-void CKvw3E0v::AfterLayOut() {
+void PartialConfirmView::AfterLayOut() {
     // No user action reaches the form's own buttons.
-    for (int id : {IDC_BOARD_SHOW, IDC_BOARD_EXIT}) ShowWindow(Item(id), SW_HIDE);
+    for (int id : {IDC_BOARD_SHOW, IDC_BOARD_EXIT}) fw::WindowRef(Item(id)).Hide();
 }
 
-void CKvw3E0v::OnCellClick(const BoardCell& cell) {
+void PartialConfirmView::OnCellClick(const BoardCell& cell) {
     if (ToggleConfirmedOnBoard(cell.row, ShownWeek(), cell.day, cell.period) != 0) Refresh();
 }
 
 void RegisterPartialConfirmBoard() {
     app::RegisterScreenView(SCREEN_PARTIAL_CONFIRM,
-                            [](int) { return std::make_unique<CKvw3E0v>(); });
+                            [](int) { return std::make_unique<PartialConfirmView>(); });
 }
 
 }  // namespace kvr::ui

@@ -1,4 +1,4 @@
-// The partial confirmation board (screen 408, "部分確定"): the timetable of
+// Screen 408, 部分確定: the partial confirmation board, the timetable of
 // all classes in the week the confirmation dialog chose, where each click
 // on a lesson confirms it or gives a confirmed one its penalty back.
 #pragma once
@@ -7,9 +7,9 @@
 
 namespace kvr::ui {
 
-class CKvw3E0v final : public CSheetBoardView {
+class PartialConfirmView final : public CSheetBoardView {
   public:
-    CKvw3E0v();
+    PartialConfirmView();
 
   protected:
     int InitialWeek() const override;

@@ -11,6 +11,8 @@
 #include "data/settings.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
+#include "framework/transparent_text.h"
+#include "framework/window_ops.h"
 #include "piece_prep_ids.h"
 #include "sheet/per_entity_sheet.h"
 
@@ -91,18 +93,18 @@ Colour CPeriodTeacherCountCheckDlg::CellColour(int column, int period) const {
 bool CPeriodTeacherCountCheckDlg::OnInitDialog() {
     app::CenterWindowOnScreen(hwnd());
     bar_.Attach(Item(IDC_PERIOD_DAY_BAR), true);
-    SendMessageW(Item(IDC_PERIOD_NOTE), WM_SETFONT, reinterpret_cast<WPARAM>(app::g_displayFont),
-                 FALSE);
+    fw::WindowRef(Item(IDC_PERIOD_NOTE)).SetFont(app::g_displayFont, false);
     // The bar sits under the grid; the grid is as wide as its shown days.
     const SheetLayoutRec layout = Layout();
     const int top = 2 * RowHeight();
     const int gridWidth = ((layout.ml + layout.mm) * layout.xx + layout.ml + 6) * CharWidth();
     const int gridHeight = (layout.ksu * layout.yy + 1) * (RowHeight() + 1);
-    MoveWindow(Item(IDC_PERIOD_DAY_BAR), 2 * CharWidth(), top + gridHeight + RowHeight() / 2,
-               gridWidth, app::g_hScrollHeight > 0 ? app::g_hScrollHeight : 16, TRUE);
+    fw::WindowRef(Item(IDC_PERIOD_DAY_BAR))
+        .Move(2 * CharWidth(), top + gridHeight + RowHeight() / 2, gridWidth,
+              app::g_hScrollHeight > 0 ? app::g_hScrollHeight : 16);
     bar_.SetRange(0, ScrollMaximum());
     bar_.SetPosition(0);
-    if (ScrollMaximum() == 0) EnableWindow(Item(IDC_PERIOD_DAY_BAR), FALSE);
+    if (ScrollMaximum() == 0) fw::WindowRef(Item(IDC_PERIOD_DAY_BAR)).Enable(FALSE);
     app::PlaceBottomButton(hwnd(), Item(IDC_CHECK_DIALOG_EXIT), 0, 1, 0);
     return true;
 }
@@ -110,7 +112,7 @@ bool CPeriodTeacherCountCheckDlg::OnInitDialog() {
 bool CPeriodTeacherCountCheckDlg::OnPaint() {
     fw::PaintDC paint(hwnd());
     fw::SelectGuard font(paint.get(), app::g_displayFont);
-    SetBkMode(paint.get(), TRANSPARENT);
+    fw::UseTransparentText(paint.get());
     fw::GdiCanvas canvas(paint.get());
     SheetGridScope grid;
     const SheetLayoutRec layout = Layout();
@@ -139,12 +141,11 @@ void CPeriodTeacherCountCheckDlg::ScrollTo(int first) {
     if (first == firstDay_) return;
     firstDay_ = first;
     bar_.SetPosition(first);
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
 }
 
-bool CPeriodTeacherCountCheckDlg::OnMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
-    if (message != WM_HSCROLL) return false;
-    switch (LOWORD(wParam)) {
+bool CPeriodTeacherCountCheckDlg::OnHScroll(int code, int position, HWND) {
+    switch (code) {
         case SB_LINELEFT:
             ScrollTo(firstDay_ - 1);
             break;
@@ -159,12 +160,11 @@ bool CPeriodTeacherCountCheckDlg::OnMessage(UINT message, WPARAM wParam, LPARAM,
             break;
         case SB_THUMBTRACK:
         case SB_THUMBPOSITION:
-            ScrollTo(static_cast<short>(HIWORD(wParam)));
+            ScrollTo(static_cast<short>(position));
             break;
         default:
             break;
     }
-    result = 0;
     return true;
 }
 

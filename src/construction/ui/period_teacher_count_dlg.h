@@ -31,7 +31,7 @@ class CPeriodTeacherCountCheckDlg final : public fw::Dialog {
   protected:
     bool OnInitDialog() override;
     bool OnPaint() override;
-    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    bool OnHScroll(int code, int position, HWND control) override;
     bool OnCommand(int id, int code, HWND control) override;
     void OnOK() override {}
 

@@ -7,6 +7,8 @@
 #include "data/settings.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
+#include "framework/transparent_text.h"
+#include "framework/window_ops.h"
 
 namespace kvr::ui {
 
@@ -31,30 +33,29 @@ CPieceAttributeDlg::CPieceAttributeDlg(HWND owner)
     : fw::Dialog(IDD_PIECE_ATTRIBUTES), owner_(owner) {}
 
 bool CPieceAttributeDlg::OnInitDialog() {
-    SetWindowPos(hwnd(), nullptr, 0, 0, 120, 240, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetPosition(nullptr, 0, 0, 120, 240, SWP_NOZORDER | SWP_NOACTIVATE);
     app::CenterWindowOnScreen(hwnd());
-    RECT client{};
-    GetClientRect(hwnd(), &client);
+    const RECT client = ClientRect();
     const int lh = app::g_rowHeight > 0 ? app::g_rowHeight : 16;
-    MoveWindow(Item(IDC_PA_EXIT), 10, client.bottom - 2 * lh, client.right - 20, lh * 3 / 2, TRUE);
+    fw::WindowRef(Item(IDC_PA_EXIT))
+        .Move(10, client.bottom - 2 * lh, client.right - 20, lh * 3 / 2);
     return true;
 }
 
 void CPieceAttributeDlg::ShowCell(int cls, int teacher, int day, int period, int) {
     texts_ = PieceAttributeCell(cls, teacher, day, period);
     lines_ = PieceAttributeLines(cls, teacher, day, period);
-    InvalidateRect(hwnd(), nullptr, TRUE);
-    ShowWindow(hwnd(), SW_SHOWNOACTIVATE);
+    Invalidate();
+    Show(SW_SHOWNOACTIVATE);
 }
 
 bool CPieceAttributeDlg::OnPaint() {
     fw::PaintDC dc(hwnd());
     fw::SelectGuard font(dc.get(),
                          app::g_smallFont != nullptr ? app::g_smallFont : app::g_displayFont);
-    SetBkMode(dc.get(), TRANSPARENT);
+    fw::UseTransparentText(dc.get());
     fw::GdiCanvas canvas(dc.get());
-    RECT client{};
-    GetClientRect(hwnd(), &client);
+    const RECT client = ClientRect();
     const FontMetrics metrics = canvas.Metrics();
     const int lh = metrics.height > 0 ? metrics.height + metrics.externalLeading : 14;
     const int x = (client.right - 108) / 2;
@@ -84,8 +85,8 @@ bool CPieceAttributeDlg::OnCommand(int id, int code, HWND control) {
 }
 
 void CPieceAttributeDlg::OnCancel() {
-    PostMessageW(owner_, WM_USER_POPUP_CLOSED, 0, 0);
-    ShowWindow(hwnd(), SW_HIDE);
+    fw::WindowRef(owner_).Post(WM_USER_POPUP_CLOSED);
+    Show(SW_HIDE);
 }
 
 }  // namespace kvr::ui

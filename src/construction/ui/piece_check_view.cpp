@@ -15,6 +15,9 @@
 #include "data/settings.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
+#include "framework/system_colour.h"
+#include "framework/transparent_text.h"
+#include "framework/window_ops.h"
 #include "piece_prep_ids.h"
 
 namespace kvr::ui {
@@ -33,7 +36,7 @@ constexpr int kButtons[] = {IDC_CHECK_SHOW_0, IDC_CHECK_SHOW_1, IDC_CHECK_SHOW_2
 
 }  // namespace
 
-CKvw390v::CKvw390v() : app::CScreenView(IDD_PIECE_CHECK, SCREEN_PIECE_CHECK) {
+PieceCheckView::PieceCheckView() : app::CScreenView(IDD_PIECE_CHECK, SCREEN_PIECE_CHECK) {
     OnCommandId(IDC_CHECK_SHOW_0, [this] { OnShowConsistency(); });
     OnCommandId(IDC_CHECK_SHOW_1, [this] {
         CTeacherHoursCheckDlg dialog;
@@ -53,9 +56,9 @@ CKvw390v::CKvw390v() : app::CScreenView(IDD_PIECE_CHECK, SCREEN_PIECE_CHECK) {
     OnCommandId(IDC_CHECK_EXIT, [this] { app::CloseScreenFrame(hwnd()); });
 }
 
-void CKvw390v::OnInitialUpdate() {
+void PieceCheckView::OnInitialUpdate() {
     app::CScreenView::OnInitialUpdate();
-    ShowWindow(Item(IDC_CHECK_EXIT), SW_HIDE);
+    fw::WindowRef(Item(IDC_CHECK_EXIT)).Hide();
     highSchool_ = g_schoolKind != kJuniorHighEdition;
     ShowStudentRow(highSchool_);
     LayOut();
@@ -65,53 +68,53 @@ void CKvw390v::OnInitialUpdate() {
     abnormal_[4] = highSchool_ && CheckStudentSelections();
     BuildSpecialSubjectPieces();
     initialised_ = true;
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
 }
 
-void CKvw390v::ShowStudentRow(bool shown) {
-    ShowWindow(Item(IDC_CHECK_LABEL_4), shown ? SW_SHOW : SW_HIDE);
-    ShowWindow(Item(IDC_CHECK_SHOW_4), shown ? SW_SHOW : SW_HIDE);
-    EnableWindow(Item(IDC_CHECK_SHOW_4), shown);
+void PieceCheckView::ShowStudentRow(bool shown) {
+    fw::WindowRef(Item(IDC_CHECK_LABEL_4)).Show(shown ? SW_SHOW : SW_HIDE);
+    fw::WindowRef(Item(IDC_CHECK_SHOW_4)).Show(shown ? SW_SHOW : SW_HIDE);
+    fw::WindowRef(Item(IDC_CHECK_SHOW_4)).Enable(shown);
 }
 
-void CKvw390v::LayOut() {
+void PieceCheckView::LayOut() {
     const int cw = CharWidth();
     const int rh = RowHeight();
     for (int k = 0; k < kRows; ++k) {
         HWND label = Item(kLabels[k]);
         HWND button = Item(kButtons[k]);
-        SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(app::g_displayFont), FALSE);
-        SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(app::g_displayFont), FALSE);
-        MoveWindow(label, 2 * cw, rh + rh / 2 + rh / 4 + 3 * rh * k, 40 * cw, rh * 3 / 2, TRUE);
-        MoveWindow(button, 53 * cw, rh * 3 / 2 + 3 * rh * k, 8 * cw, rh * 3 / 2, TRUE);
+        fw::WindowRef(label).SetFont(app::g_displayFont, false);
+        fw::WindowRef(button).SetFont(app::g_displayFont, false);
+        fw::WindowRef(label).Move(2 * cw, rh + rh / 2 + rh / 4 + 3 * rh * k, 40 * cw, rh * 3 / 2);
+        fw::WindowRef(button).Move(53 * cw, rh * 3 / 2 + 3 * rh * k, 8 * cw, rh * 3 / 2);
         CPaintedButton& cell = cells_[k];
         const int top = (1 + 3 * k) * rh + rh / 2;
         cell.SetRect(44 * cw, top, 44 * cw + 6 * cw - 1, top + rh * 3 / 2 - 1);
         cell.SetAttr(BUTTON_ATTR_BORDER, 1);
         cell.SetAttr(BUTTON_ATTR_EFFECT, 1);
         cell.SetAttr(BUTTON_ATTR_LOOK, 1);
-        cell.SetColour(BUTTON_COLOUR_BACK, static_cast<Colour>(GetSysColor(COLOR_BTNFACE)));
+        cell.SetColour(BUTTON_COLOUR_BACK, static_cast<Colour>(fw::SystemColour(COLOR_BTNFACE)));
     }
 }
 
-bool CKvw390v::HasStatus(int row) const {
+bool PieceCheckView::HasStatus(int row) const {
     return row == 0 || row == 1 || row == 2 || (row == 4 && highSchool_);
 }
 
-std::string CKvw390v::StatusText(int row) const {
+std::string PieceCheckView::StatusText(int row) const {
     if (!HasStatus(row)) return {};
     return abnormal_[row] ? "異 常" : "正 常";
 }
 
-Colour CKvw390v::StatusColour(int row) const {
+Colour PieceCheckView::StatusColour(int row) const {
     return IsAbnormal(row) ? kRed : kBlue;
 }
 
-bool CKvw390v::OnPaint() {
+bool PieceCheckView::OnPaint() {
     fw::PaintDC paint(hwnd());
     if (!initialised_) return true;
     fw::SelectGuard font(paint.get(), app::g_displayFont);
-    SetBkMode(paint.get(), TRANSPARENT);
+    fw::UseTransparentText(paint.get());
     fw::GdiCanvas canvas(paint.get());
     for (int row = 0; row < kRows; ++row) {
         if (!HasStatus(row)) continue;
@@ -122,7 +125,7 @@ bool CKvw390v::OnPaint() {
     return true;
 }
 
-void CKvw390v::OnShowConsistency() {
+void PieceCheckView::OnShowConsistency() {
     if (!abnormal_[0]) {
         app::ShowMessage(kNoErrorPiecesMessage);
         return;
@@ -130,11 +133,12 @@ void CKvw390v::OnShowConsistency() {
     CPieceConsistencyCheckDlg dialog;
     dialog.DoModal(hwnd());
     abnormal_[0] = HasPieceRowErrors();
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
 }
 
 void RegisterPieceCheckScreen() {
-    app::RegisterScreenView(SCREEN_PIECE_CHECK, [](int) { return std::make_unique<CKvw390v>(); });
+    app::RegisterScreenView(SCREEN_PIECE_CHECK,
+                            [](int) { return std::make_unique<PieceCheckView>(); });
 }
 
 }  // namespace kvr::ui

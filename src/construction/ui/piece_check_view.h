@@ -1,4 +1,4 @@
-// The piece check screen (401): each check run when the screen opens shows
+// Screen 401, コマチェック: the piece check, each check run when the screen opens shows
 // "正 常" or "異 常", and its 表 示 button opens the details.
 #pragma once
 
@@ -12,11 +12,11 @@
 
 namespace kvr::ui {
 
-class CKvw390v final : public app::CScreenView {
+class PieceCheckView final : public app::CScreenView {
   public:
     static constexpr int kRows = 5;
 
-    CKvw390v();
+    PieceCheckView();
 
     void OnInitialUpdate() override;
 

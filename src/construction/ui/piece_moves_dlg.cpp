@@ -7,10 +7,14 @@
 #include "base/painted_widgets.h"
 #include "base/window_messages.h"
 #include "construction/swap_advice.h"
+#include "construction/ui/screen_metrics.h"
 #include "construction_ids.h"
 #include "data/settings.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
+#include "framework/system_colour.h"
+#include "framework/transparent_text.h"
+#include "framework/window_ops.h"
 
 namespace kvr::ui {
 
@@ -21,14 +25,6 @@ constexpr Colour kWhite = MakeColour(255, 255, 255);
 constexpr Colour kBlue = MakeColour(0, 0, 255);
 constexpr Colour kRed = MakeColour(255, 0, 0);
 constexpr Colour kYellow = MakeColour(255, 255, 0);
-
-int CharWidth() {
-    return app::g_charWidth > 0 ? app::g_charWidth : 8;
-}
-
-int LineHeight() {
-    return app::g_rowHeight > 0 ? app::g_rowHeight : 16;
-}
 
 // The marks' colours are stored as the program's 0xBBGGRR numbers.
 Colour MarkColour(int code) {
@@ -49,20 +45,19 @@ void CPieceMovesDlg::Show(int kind, int entity, int shownWeek, int piece, int st
     firstDay_ = g_weekMode == 3 && shownWeek == 1 ? g_firstWeekDays + 1 : 1;
     marks_.clear();
     if (piece > 0) marks_ = PlacementMarks(piece, standDay, standPeriod, firstDay_, headings_.days);
-    const int cw = CharWidth(), lh = LineHeight();
+    const int cw = CharWidth(), lh = RowHeight();
     const MovesDialogSize size = MovesDialogSizeFor(cw, lh, headings_.days, headings_.periods);
-    SetWindowPos(hwnd(), nullptr, 0, 0, size.width, size.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetPosition(nullptr, 0, 0, size.width, size.height, SWP_NOZORDER | SWP_NOACTIVATE);
     app::CenterWindowOnScreen(hwnd());
-    RECT client{};
-    GetClientRect(hwnd(), &client);
-    MoveWindow(Item(IDCANCEL), (client.right - 10 * cw) / 2, client.bottom - 2 * lh, 10 * cw,
-               lh * 3 / 2, TRUE);
-    InvalidateRect(hwnd(), nullptr, TRUE);
-    ShowWindow(hwnd(), SW_SHOWNOACTIVATE);
+    const RECT client = ClientRect();
+    fw::WindowRef(Item(IDCANCEL))
+        .Move((client.right - 10 * cw) / 2, client.bottom - 2 * lh, 10 * cw, lh * 3 / 2);
+    Invalidate();
+    fw::WindowRef(hwnd()).Show(SW_SHOWNOACTIVATE);
 }
 
 CanvasRect CPieceMovesDlg::CellRect(int day, int period) const {
-    const int cw = CharWidth(), lh = LineHeight();
+    const int cw = CharWidth(), lh = RowHeight();
     const int x = 4 * cw + 3 + (day - 1) * (3 * cw + 1);
     const int y = 2 * (lh + 1) + (period - 1) * (lh + 1);
     return CanvasRect{x, y, x + 3 * cw + 1, y + lh + 1};
@@ -71,15 +66,15 @@ CanvasRect CPieceMovesDlg::CellRect(int day, int period) const {
 bool CPieceMovesDlg::OnPaint() {
     fw::PaintDC dc(hwnd());
     fw::SelectGuard font(dc.get(), app::g_displayFont);
-    SetBkMode(dc.get(), TRANSPARENT);
+    fw::UseTransparentText(dc.get());
     fw::GdiCanvas canvas(dc.get());
     Paint(canvas);
     return true;
 }
 
 void CPieceMovesDlg::Paint(Canvas& canvas) {
-    const int cw = CharWidth(), lh = LineHeight();
-    const Colour face = static_cast<Colour>(GetSysColor(COLOR_BTNFACE));
+    const int cw = CharWidth(), lh = RowHeight();
+    const Colour face = static_cast<Colour>(fw::SystemColour(COLOR_BTNFACE));
     // Heading cells: every one of the eleven days and nine periods; those
     // past the shown week are drawn without a border.
     for (int k = 1; k <= kMovesDayHeadings; ++k) {
@@ -148,8 +143,8 @@ bool CPieceMovesDlg::OnCommand(int id, int code, HWND control) {
 
 void CPieceMovesDlg::OnCancel() {
     // The owner destroys the dialog; it cannot destroy itself under its owner.
-    PostMessageW(owner_, WM_USER_MOVES_CLOSED, 0, 0);
-    ShowWindow(hwnd(), SW_HIDE);
+    fw::WindowRef(owner_).Post(WM_USER_MOVES_CLOSED);
+    Hide();
 }
 
 }  // namespace kvr::ui

@@ -3,10 +3,12 @@
 #include "app/display_fonts.h"
 #include "app/window_layout.h"
 #include "construction/piece_order_marks.h"
+#include "construction/ui/list_scroll.h"
 #include "construction/ui/screen_metrics.h"
-#include "controls/list_scroll_message.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
+#include "framework/transparent_text.h"
+#include "framework/window_ops.h"
 #include "piece_prep_ids.h"
 
 namespace kvr::ui {
@@ -80,8 +82,7 @@ void CPieceOrderCriteriaDlg::LayOut() {
     fw::ClientDC dc(hwnd());
     fw::SelectGuard font(dc.get(), app::g_displayFont);
     fw::GdiCanvas canvas(dc.get());
-    RECT client{};
-    GetClientRect(hwnd(), &client);
+    const RECT client = ClientRect();
     const int top = RowHeight();
     const int left = 2 * CharWidth();
     const int bottom = client.bottom - 3 * RowHeight();
@@ -104,7 +105,7 @@ void CPieceOrderCriteriaDlg::PlaceButtons() {
         app::PlaceBottomButton(hwnd(), Item(IDC_CRITERIA_RUN), 1, 3, 0);
         app::PlaceBottomButton(hwnd(), toFront, 2, 3, 0);
     } else {
-        ShowWindow(toFront, SW_HIDE);
+        fw::WindowRef(toFront).Hide();
         app::PlaceBottomButton(hwnd(), Item(IDC_CRITERIA_EXIT), 0, 2, 0);
         app::PlaceBottomButton(hwnd(), Item(IDC_CRITERIA_RUN), 1, 2, 0);
     }
@@ -113,7 +114,7 @@ void CPieceOrderCriteriaDlg::PlaceButtons() {
 bool CPieceOrderCriteriaDlg::OnPaint() {
     fw::PaintDC paint(hwnd());
     fw::SelectGuard font(paint.get(), app::g_displayFont);
-    SetBkMode(paint.get(), TRANSPARENT);
+    fw::UseTransparentText(paint.get());
     fw::GdiCanvas canvas(paint.get());
     if (shownKind_ != 0) {
         entities_.DrawHeader(canvas);
@@ -135,7 +136,7 @@ void CPieceOrderCriteriaDlg::ShowEntities(int kind) {
     entities_.SetCurrentRow(0);
     entities_.firstRow = 0;
     LayOut();
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
 }
 
 void CPieceOrderCriteriaDlg::ApplyRow(int row) {
@@ -162,8 +163,8 @@ void CPieceOrderCriteriaDlg::ApplyEntity(int row) {
 }
 
 void CPieceOrderCriteriaDlg::Changed() {
-    if (screen_ != nullptr) SendMessageW(screen_, WM_USER_ORDER_CHANGED, 0, 0);
-    InvalidateRect(hwnd(), nullptr, FALSE);
+    if (screen_ != nullptr) fw::WindowRef(screen_).Send(WM_USER_ORDER_CHANGED, 0);
+    Invalidate(false);
 }
 
 void CPieceOrderCriteriaDlg::Run() {
@@ -187,7 +188,7 @@ bool CPieceOrderCriteriaDlg::OnMouseButton(UINT message, int x, int y) {
     if (shownKind_ != 0) {
         const int row = entities_.HitTest(x, y);
         if (row >= 0 && twice) ApplyEntity(row);
-        InvalidateRect(hwnd(), nullptr, FALSE);
+        Invalidate(false);
         return true;
     }
     const int row = criteria_.HitTest(x, y);
@@ -198,18 +199,13 @@ bool CPieceOrderCriteriaDlg::OnMouseButton(UINT message, int x, int y) {
     } else if (twice) {
         ApplyRow(row);
     }
-    InvalidateRect(hwnd(), nullptr, FALSE);
+    Invalidate(false);
     return true;
 }
 
-bool CPieceOrderCriteriaDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam,
-                                       LRESULT& result) {
-    if (message != WM_VSCROLL) return false;
+bool CPieceOrderCriteriaDlg::OnVScroll(int code, int position, HWND control) {
     CListTable& list = shownKind_ != 0 ? static_cast<CListTable&>(entities_) : criteria_;
-    if (controls::ScrollByMessage(list, bar_, wParam, lParam)) {
-        InvalidateRect(hwnd(), nullptr, FALSE);
-    }
-    result = 0;
+    if (ScrollListBy(list, bar_, code, position, control)) Invalidate(false);
     return true;
 }
 
@@ -220,7 +216,7 @@ bool CPieceOrderCriteriaDlg::OnCommand(int id, int code, HWND control) {
             return true;
         case IDC_CRITERIA_TO_FRONT:
             g_orderInsertPos = 0;
-            if (screen_ != nullptr) SendMessageW(screen_, WM_USER_ORDER_TO_FRONT, 0, 0);
+            if (screen_ != nullptr) fw::WindowRef(screen_).Send(WM_USER_ORDER_TO_FRONT, 0);
             return true;
         case IDC_CRITERIA_EXIT:
         case IDCANCEL:

@@ -37,7 +37,7 @@ class CPieceOrderCriteriaDlg final : public fw::Dialog {
     bool OnInitDialog() override;
     bool OnPaint() override;
     bool OnMouseButton(UINT message, int x, int y) override;
-    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    bool OnVScroll(int code, int position, HWND control) override;
     bool OnCommand(int id, int code, HWND control) override;
     void OnOK() override {}
 

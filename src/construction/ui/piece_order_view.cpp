@@ -11,13 +11,16 @@
 #include "construction/piece_order.h"
 #include "construction/piece_order_marks.h"
 #include "construction/piece_order_rows.h"
+#include "construction/ui/list_scroll.h"
 #include "construction/ui/piece_order_criteria_dlg.h"
 #include "construction/ui/screen_metrics.h"
-#include "controls/list_scroll_message.h"
 #include "data/tables.h"
 #include "data/work_areas.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
+#include "framework/system_colour.h"
+#include "framework/transparent_text.h"
+#include "framework/window_ops.h"
 #include "piece_prep_ids.h"
 
 namespace kvr::ui {
@@ -35,7 +38,7 @@ std::string InsertPositionText() {
 
 }  // namespace
 
-CKvw3g0v::CKvw3g0v() : app::CScreenView(IDD_PIECE_ORDER, SCREEN_PIECE_ORDER) {
+PieceOrderView::PieceOrderView() : app::CScreenView(IDD_PIECE_ORDER, SCREEN_PIECE_ORDER) {
     OnCommandId(ID_ORDER_MOVE, [this] { RunCriteria(kOrderModeMove); });
     OnCommandId(ID_ORDER_SELECT, [this] { RunCriteria(kOrderModeSelect); });
     OnCommandId(ID_ORDER_RELEASE, [this] { RunCriteria(kOrderModeRelease); });
@@ -45,7 +48,7 @@ CKvw3g0v::CKvw3g0v() : app::CScreenView(IDD_PIECE_ORDER, SCREEN_PIECE_ORDER) {
     });
 }
 
-void CKvw3g0v::OnInitialUpdate() {
+void PieceOrderView::OnInitialUpdate() {
     app::CScreenView::OnInitialUpdate();
     // A list that lost or doubled a piece since the last build would show
     // the wrong rows: the order is built anew.
@@ -53,18 +56,18 @@ void CKvw3g0v::OnInitialUpdate() {
     bar_.Attach(Item(IDC_ORDER_LIST_BAR));
     for (int id : {IDC_ORDER_RUN, ID_ORDER_SELECT, ID_ORDER_MOVE, ID_ORDER_RELEASE,
                    IDC_ORDER_TO_FRONT, IDC_ORDER_EXIT, IDC_ORDER_SIDE_BAR}) {
-        ShowWindow(Item(id), SW_HIDE);
+        fw::WindowRef(Item(id)).Hide();
     }
     list_.SetAttr(LIST_ATTR_CURSOR_MODE, -1);
     list_.SetHeadings(kPieceOrderHeading);
     mode_ = 0;
-    caption_.SetColour(BUTTON_COLOUR_BACK, static_cast<Colour>(GetSysColor(COLOR_BTNFACE)));
+    caption_.SetColour(BUTTON_COLOUR_BACK, static_cast<Colour>(fw::SystemColour(COLOR_BTNFACE)));
     initialised_ = true;
     LayOut();
     Repaint();
 }
 
-void CKvw3g0v::LayOut() {
+void PieceOrderView::LayOut() {
     if (!initialised_) return;
     const auto widths = PieceOrderColumnWidths(g_nameDisplayLength);
     list_.SetAttr(LIST_ATTR_COLUMNS, kPieceOrderColumns);
@@ -76,26 +79,25 @@ void CKvw3g0v::LayOut() {
     fw::ClientDC dc(hwnd());
     fw::SelectGuard font(dc.get(), app::g_displayFont);
     fw::GdiCanvas canvas(dc.get());
-    RECT client{};
-    GetClientRect(hwnd(), &client);
+    const RECT client = ClientRect();
     list_.Layout(canvas, client.left, client.top, client.right, client.bottom - RowHeight(), bar_);
     caption_.SetRect(2 * CharWidth(), RowHeight(), 2 * CharWidth() + 16 * CharWidth() - 1,
                      RowHeight() + RowHeight() * 3 / 2 - 1);
 }
 
-std::string CKvw3g0v::CaptionText() const {
+std::string PieceOrderView::CaptionText() const {
     return mode_ == kOrderModeMove ? InsertPositionText() : std::string();
 }
 
-void CKvw3g0v::Repaint() {
-    InvalidateRect(hwnd(), nullptr, TRUE);
+void PieceOrderView::Repaint() {
+    Invalidate();
 }
 
-bool CKvw3g0v::OnPaint() {
+bool PieceOrderView::OnPaint() {
     fw::PaintDC paint(hwnd());
     if (!initialised_) return true;
     fw::SelectGuard font(paint.get(), app::g_displayFont);
-    SetBkMode(paint.get(), TRANSPARENT);
+    fw::UseTransparentText(paint.get());
     if (app::g_nameLengthChanged != 0) {
         app::g_nameLengthChanged = 0;
         LayOut();
@@ -117,13 +119,13 @@ bool CKvw3g0v::OnPaint() {
     return true;
 }
 
-bool CKvw3g0v::OnSize(UINT type, int width, int height) {
+bool PieceOrderView::OnSize(UINT type, int width, int height) {
     LayOut();
     if (initialised_) Repaint();
     return app::CScreenView::OnSize(type, width, height);
 }
 
-bool CKvw3g0v::OnMouseButton(UINT message, int x, int y) {
+bool PieceOrderView::OnMouseButton(UINT message, int x, int y) {
     if (!initialised_ || message != WM_LBUTTONDOWN) return false;
     const int row = list_.HitTest(x, y);
     if (row < 0 || row >= g_pieceOrderCount) return true;
@@ -131,12 +133,14 @@ bool CKvw3g0v::OnMouseButton(UINT message, int x, int y) {
     return true;
 }
 
-bool CKvw3g0v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+bool PieceOrderView::OnVScroll(int code, int position, HWND control) {
+    if (ScrollListBy(list_, bar_, code, position, control)) Repaint();
+    return true;
+}
+
+// The criteria dialog's own messages, which no typed hook knows.
+bool PieceOrderView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
-        case WM_VSCROLL:
-            if (controls::ScrollByMessage(list_, bar_, wParam, lParam)) Repaint();
-            result = 0;
-            return true;
         case WM_USER_ORDER_CHANGED:
         case WM_USER_ORDER_TO_FRONT:
             Repaint();
@@ -147,12 +151,12 @@ bool CKvw3g0v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& re
     }
 }
 
-void CKvw3g0v::OnDestroy() {
+void PieceOrderView::OnDestroy() {
     mode_ = 0;
     app::CScreenView::OnDestroy();
 }
 
-void CKvw3g0v::RunCriteria(int mode) {
+void PieceOrderView::RunCriteria(int mode) {
     mode_ = mode;
     caption_.SetAttr(BUTTON_ATTR_LOOK, mode == kOrderModeMove ? 0 : 9);
     Repaint();
@@ -163,7 +167,8 @@ void CKvw3g0v::RunCriteria(int mode) {
 }
 
 void RegisterPieceOrderScreen() {
-    app::RegisterScreenView(SCREEN_PIECE_ORDER, [](int) { return std::make_unique<CKvw3g0v>(); });
+    app::RegisterScreenView(SCREEN_PIECE_ORDER,
+                            [](int) { return std::make_unique<PieceOrderView>(); });
 }
 
 }  // namespace kvr::ui

@@ -1,4 +1,4 @@
-// The piece order screen (404): the order in which automatic creation
+// Screen 404, コマ順決定: the piece order, the order in which automatic creation
 // places the pieces, each piece selected ("●") or released; 順序, 選択 and
 // 解除 open the criteria dialog, a click on a row flips that piece.
 #pragma once
@@ -14,9 +14,9 @@
 
 namespace kvr::ui {
 
-class CKvw3g0v final : public app::CScreenView {
+class PieceOrderView final : public app::CScreenView {
   public:
-    CKvw3g0v();
+    PieceOrderView();
 
     void OnInitialUpdate() override;
 
@@ -32,6 +32,7 @@ class CKvw3g0v final : public app::CScreenView {
     bool OnPaint() override;
     bool OnSize(UINT type, int width, int height) override;
     bool OnMouseButton(UINT message, int x, int y) override;
+    bool OnVScroll(int code, int position, HWND control) override;
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     void OnDestroy() override;
 

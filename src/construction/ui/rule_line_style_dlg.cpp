@@ -3,6 +3,8 @@
 #include "base/paint_globals.h"
 #include "construction_ids.h"
 #include "framework/gdi.h"
+#include "framework/transparent_text.h"
+#include "framework/window_ops.h"
 
 namespace kvr::ui {
 
@@ -10,6 +12,7 @@ namespace {
 
 constexpr COLORREF kSampleColour = RGB(0, 0, 255);
 
+// With the pen of the sample (see DrawSample).
 void Line(HDC dc, int left, int right, int y) {
     MoveToEx(dc, left, y, nullptr);
     LineTo(dc, right, y);
@@ -24,13 +27,13 @@ bool CRuleLineStyleDlg::OnInitDialog() {
     // Sheets without item lines, or without an item kind, get no buttons
     // for them; their styles stay as they were.
     if (mode_ == 1 || mode_ == 2) {
-        ShowWindow(Item(IDC_RULE_ITEM_KIND), SW_HIDE);
-        ShowWindow(Item(IDC_RULE_ITEM_KIND_LABEL), SW_HIDE);
+        fw::WindowRef(Item(IDC_RULE_ITEM_KIND)).Hide();
+        fw::WindowRef(Item(IDC_RULE_ITEM_KIND_LABEL)).Hide();
     }
     if (mode_ == 1) {
         for (int id : {IDC_RULE_ITEM, IDC_RULE_ITEM_HEADING, IDC_RULE_ITEM_LABEL,
                        IDC_RULE_ITEM_HEADING_LABEL})
-            ShowWindow(Item(id), SW_HIDE);
+            fw::WindowRef(Item(id)).Hide();
     }
     return true;
 }
@@ -45,16 +48,17 @@ bool CRuleLineStyleDlg::OnCommand(int id, int code, HWND control) {
     const int kei = KeiOf(id);
     if (kei >= 0 && (code == BN_CLICKED || code == BN_DOUBLECLICKED)) {
         styles_.Advance(kei);
-        InvalidateRect(Item(id), nullptr, TRUE);
+        fw::WindowRef(Item(id)).Invalidate();
         if (owner_ != nullptr)
-            SendMessageW(owner_,
-                         mode_ == 1 ? WM_USER_ENTITY_RULES_CHANGED : WM_USER_SHEET_RULES_CHANGED, 0,
-                         0);
+            fw::WindowRef(owner_).Send(mode_ == 1 ? WM_USER_ENTITY_RULES_CHANGED
+                                                  : WM_USER_SHEET_RULES_CHANGED);
         return true;
     }
     return fw::Dialog::OnCommand(id, code, control);
 }
 
+// The sample buttons are owner-drawn by the dialog itself: they have no
+// object of their own for the drawing to be reflected to.
 bool CRuleLineStyleDlg::OnMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
     if (message != WM_DRAWITEM) return false;
     const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
@@ -64,6 +68,8 @@ bool CRuleLineStyleDlg::OnMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& 
     return true;
 }
 
+// Raw drawing: the sample copies the classic owner-drawn button, an edge and
+// a line of the dialog's pen, which the portable canvas does not draw.
 void CRuleLineStyleDlg::DrawSample(const DRAWITEMSTRUCT& item) const {
     HDC dc = item.hDC;
     const RECT& rect = item.rcItem;
@@ -76,7 +82,7 @@ void CRuleLineStyleDlg::DrawSample(const DRAWITEMSTRUCT& item) const {
     const bool dotted = style == 2 && g_btnFaceColour != kSampleColour;
     fw::Pen pen(CreatePen(dotted ? PS_DOT : PS_SOLID, 1, kSampleColour));
     fw::SelectGuard chosen(dc, pen.get());
-    SetBkMode(dc, TRANSPARENT);
+    fw::UseTransparentText(dc);
     const int left = rect.left + 5;
     const int right = rect.left + 75 < rect.right - 4 ? rect.left + 75 : rect.right - 4;
     const int y = rect.top + 10;

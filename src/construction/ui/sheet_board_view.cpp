@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "app/display_fonts.h"
-#include "app/main_frame.h"
 #include "app/screen_opener.h"
-#include "app/wizard_dlg.h"
 #include "base/paint_globals.h"
 #include "construction/board_closing.h"
+#include "construction/front_screen.h"
 #include "construction/ui/board_font.h"
+#include "construction/ui/console_return.h"
 #include "construction/ui/display_mode_dlg.h"
 #include "construction/ui/rule_line_style_dlg.h"
 #include "construction/ui/screen_metrics.h"
@@ -18,15 +18,10 @@
 #include "data/tables.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
+#include "framework/transparent_text.h"
+#include "framework/window_ops.h"
 
 namespace kvr::ui {
-
-namespace {
-
-// The command of the creation console's screen.
-constexpr int kOpenCreationConsoleCommand = 32788;
-
-}  // namespace
 
 CSheetBoardView::CSheetBoardView(int formId, int screenType, SheetLayoutRec& sharedLayout,
                                  int displayMode)
@@ -68,14 +63,13 @@ void CSheetBoardView::OnInitialUpdate() {
 
 void CSheetBoardView::LayOut() {
     if (!initialised_) return;
-    RECT client{};
-    GetClientRect(hwnd(), &client);
+    const RECT client = ClientRect();
     const int cw = CharWidth(), lh = RowHeight();
     // The scroll bars keep their room at the right and bottom edges.
     sheet_.Place(
         2 * cw, lh,
-        std::max(0, static_cast<int>(client.right) - 6 * cw - GetSystemMetrics(SM_CXVSCROLL)),
-        std::max(0, static_cast<int>(client.bottom) - 3 * lh - GetSystemMetrics(SM_CYHSCROLL)),
+        std::max(0, static_cast<int>(client.right) - 6 * cw - fw::SystemMetric(SM_CXVSCROLL)),
+        std::max(0, static_cast<int>(client.bottom) - 3 * lh - fw::SystemMetric(SM_CYHSCROLL)),
         week_);
     shared_ = sheet_.Layout();
     scroll_.Place(sheet_);
@@ -84,8 +78,8 @@ void CSheetBoardView::LayOut() {
 
 void CSheetBoardView::Refresh() {
     LayOut();
-    InvalidateRect(hwnd(), nullptr, TRUE);
-    UpdateWindow(hwnd());
+    Invalidate();
+    UpdateNow();
 }
 
 POINT CSheetBoardView::CellCentre(const BoardCell& cell) const {
@@ -96,9 +90,9 @@ POINT CSheetBoardView::CellCentre(const BoardCell& cell) const {
 bool CSheetBoardView::OnPaint() {
     fw::PaintDC dc(hwnd());
     if (!initialised_) return true;
-    g_currentScreenType = ScreenType();
+    BringScreenToFront(ScreenType());
     fw::SelectGuard font(dc.get(), app::g_displayFont);
-    SetBkMode(dc.get(), TRANSPARENT);
+    fw::UseTransparentText(dc.get());
     fw::GdiCanvas canvas(dc.get());
     sheet_.Paint(canvas, week_, 0);
     return true;
@@ -106,7 +100,7 @@ bool CSheetBoardView::OnPaint() {
 
 bool CSheetBoardView::OnSize(UINT type, int width, int height) {
     LayOut();
-    if (initialised_) InvalidateRect(hwnd(), nullptr, TRUE);
+    if (initialised_) Invalidate();
     return app::CScreenView::OnSize(type, width, height);
 }
 
@@ -117,17 +111,25 @@ bool CSheetBoardView::OnMouseButton(UINT message, int x, int y) {
     return true;
 }
 
+bool CSheetBoardView::OnHScroll(int code, int position, HWND control) {
+    Scroll(false, code, position, control);
+    return true;
+}
+
+bool CSheetBoardView::OnVScroll(int code, int position, HWND control) {
+    Scroll(true, code, position, control);
+    return true;
+}
+
+void CSheetBoardView::Scroll(bool vertical, int code, int position, HWND control) {
+    if (!initialised_ || !scroll_.OnScroll(vertical, code, position, control, sheet_)) return;
+    shared_ = sheet_.Layout();
+    Invalidate();
+}
+
+// The rule-line dialog's own messages, which no typed hook knows.
 bool CSheetBoardView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
-        case WM_HSCROLL:
-        case WM_VSCROLL:
-            if (initialised_ && scroll_.OnScroll(message, wParam, lParam, sheet_)) {
-                shared_ = sheet_.Layout();
-                scroll_.Place(sheet_);
-                InvalidateRect(hwnd(), nullptr, TRUE);
-            }
-            result = 0;
-            return true;
         case WM_USER_SHEET_RULES_CHANGED:
         case WM_USER_ENTITY_RULES_CHANGED:
             if (ruleStyles_ != nullptr) ApplyRuleLines(*ruleStyles_);
@@ -160,22 +162,22 @@ void CSheetBoardView::OnRuleLines() {
 void CSheetBoardView::ApplyRuleLines(const RuleLineStyles& styles) {
     styles.CopyTo(sheet_.Layout());
     shared_ = sheet_.Layout();
-    InvalidateRect(hwnd(), nullptr, TRUE);
-    UpdateWindow(hwnd());
+    Invalidate();
+    UpdateNow();
 }
 
 void CSheetBoardView::OnDestroy() {
     // The other screens draw with the standard display font again.
     RestoreStandardDisplayFont(hwnd());
-    const bool wasOpen = initialised_;
     // A failed write of the working timetable has been told and leaves it
     // marked changed; closing goes on all the same, so that the console
     // comes back and the frame learns the board is gone.
-    if (initialised_) SaveWorkTimetableOnClose();
+    if (initialised_) {
+        SaveWorkTimetableOnClose();
+        ReturnToConsoleWhenGone(*this);
+    }
     initialised_ = false;
     app::CScreenView::OnDestroy();
-    if (wasOpen && app::g_frameClosing == 0 && app::g_wizardShown == 0)
-        app::PostFrameCommand(kOpenCreationConsoleCommand);
 }
 
 }  // namespace kvr::ui

@@ -44,10 +44,13 @@ class CSheetBoardView : public app::CScreenView {
     bool OnPaint() override;
     bool OnSize(UINT type, int width, int height) override;
     bool OnMouseButton(UINT message, int x, int y) override;
+    bool OnHScroll(int code, int position, HWND control) override;
+    bool OnVScroll(int code, int position, HWND control) override;
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     void OnDestroy() override;
 
   private:
+    void Scroll(bool vertical, int code, int position, HWND control);
     void BindCommands();
     void LayOut();
     void OnDisplayMode();

@@ -2,29 +2,20 @@
 
 #include "app/display_fonts.h"
 #include "app/window_layout.h"
+#include "construction/ui/list_scroll.h"
+#include "construction/ui/screen_metrics.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
+#include "framework/transparent_text.h"
 #include "piece_prep_ids.h"
 
 namespace kvr::ui {
 
-namespace {
-
-int CharWidth() {
-    return app::g_charWidth > 0 ? app::g_charWidth : 8;
-}
-
-int RowHeight() {
-    return app::g_rowHeight > 0 ? app::g_rowHeight : 16;
-}
-
-}  // namespace
-
 CStudentSelectionCheckDlg::CStudentSelectionCheckDlg() : fw::Dialog(IDD_STUDENT_SELECTION_CHECK) {}
 
 bool CStudentSelectionCheckDlg::OnInitDialog() {
-    SetWindowPos(hwnd(), nullptr, 0, 0, 560, 360, SWP_NOMOVE | SWP_NOZORDER);
-    SetWindowTextW(hwnd(), L"生徒選択状況チェック");
+    SetPosition(nullptr, 0, 0, 560, 360, SWP_NOMOVE | SWP_NOZORDER);
+    SetText("生徒選択状況チェック");
     app::CenterWindowOnScreen(hwnd());
     app::PlaceBottomButton(hwnd(), Item(IDOK), 0, 1, 0);
     bar_.Attach(Item(IDC_SELECTION_CHECK_BAR));
@@ -32,8 +23,7 @@ bool CStudentSelectionCheckDlg::OnInitDialog() {
     list_.SetAttr(LIST_ATTR_TOP, RowHeight());
     list_.SetAttr(LIST_ATTR_LEFT, 2 * CharWidth());
     list_.SetAttr(LIST_ATTR_CURSOR_MODE, 0);
-    RECT client{};
-    GetClientRect(hwnd(), &client);
+    const RECT client = ClientRect();
     fw::ClientDC dc(hwnd());
     fw::SelectGuard font(dc.get(), app::g_displayFont);
     fw::GdiCanvas canvas(dc.get());
@@ -45,7 +35,7 @@ bool CStudentSelectionCheckDlg::OnInitDialog() {
 bool CStudentSelectionCheckDlg::OnPaint() {
     fw::PaintDC paint(hwnd());
     fw::SelectGuard font(paint.get(), app::g_displayFont);
-    SetBkMode(paint.get(), TRANSPARENT);
+    fw::UseTransparentText(paint.get());
     fw::GdiCanvas canvas(paint.get());
     list_.currentRow = -1;
     list_.DrawHeader(canvas);
@@ -54,15 +44,11 @@ bool CStudentSelectionCheckDlg::OnPaint() {
     return true;
 }
 
-bool CStudentSelectionCheckDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam,
-                                          LRESULT& result) {
-    if (message != WM_VSCROLL) return false;
-    if (list_.OnVScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)),
-                        bar_.FromMessage(lParam), bar_) != 0) {
+bool CStudentSelectionCheckDlg::OnVScroll(int code, int position, HWND control) {
+    if (ScrollListBy(list_, bar_, code, position, control)) {
         list_.UpdateScrollRange(bar_);
-        InvalidateRect(hwnd(), nullptr, FALSE);
+        Invalidate(false);
     }
-    result = 0;
     return true;
 }
 

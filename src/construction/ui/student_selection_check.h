@@ -20,7 +20,7 @@ class CStudentSelectionCheckDlg final : public fw::Dialog {
   protected:
     bool OnInitDialog() override;
     bool OnPaint() override;
-    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    bool OnVScroll(int code, int position, HWND control) override;
     bool OnCommand(int id, int code, HWND control) override;
     void OnOK() override { EndDialog(IDOK); }
 

@@ -8,13 +8,15 @@
 #include "base/window_messages.h"
 #include "conditions_ids.h"
 #include "construction/subject_pair_editing.h"
+#include "construction/ui/list_scroll.h"
 #include "construction/ui/screen_metrics.h"
 #include "construction/ui/subject_pick_dlg.h"
-#include "controls/list_scroll_message.h"
 #include "data/tables.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "framework/message_box.h"
+#include "framework/transparent_text.h"
+#include "framework/window_ops.h"
 
 namespace kvr::ui {
 
@@ -29,7 +31,8 @@ constexpr int kFormButtons[] = {IDC_PAIR_NEW_BUTTON, IDC_PAIR_DELETE_BUTTON, IDC
 
 }  // namespace
 
-CKvw3A0v::CKvw3A0v() : app::CScreenView(IDD_SUBJECT_PAIRS, SCREEN_SUBJECT_PAIR_CONDITIONS) {
+SubjectPairsView::SubjectPairsView()
+    : app::CScreenView(IDD_SUBJECT_PAIRS, SCREEN_SUBJECT_PAIR_CONDITIONS) {
     OnCommandId(ID_PAIR_NEW, [this] { OnNew(); });
     OnCommandId(
         ID_PAIR_DELETE, [this] { OnDelete(); },
@@ -38,7 +41,7 @@ CKvw3A0v::CKvw3A0v() : app::CScreenView(IDD_SUBJECT_PAIRS, SCREEN_SUBJECT_PAIR_C
     OnCommandId(IDC_PAIR_EXIT, [this] { app::CloseScreenFrame(hwnd()); });
 }
 
-void CKvw3A0v::OnInitialUpdate() {
+void SubjectPairsView::OnInitialUpdate() {
     app::CScreenView::OnInitialUpdate();
     bar_.Attach(Item(IDC_PAIR_BAR));
     list_.cursorMode = 0;
@@ -46,13 +49,13 @@ void CKvw3A0v::OnInitialUpdate() {
     list_.left = 2 * CharWidth();
     LayOut();
     HideButtons();
-    EnableWindow(Item(IDC_PAIR_END_DELETE), FALSE);
-    ShowWindow(Item(IDC_PAIR_COMBO), SW_HIDE);
+    fw::WindowRef(Item(IDC_PAIR_END_DELETE)).Enable(FALSE);
+    fw::WindowRef(Item(IDC_PAIR_COMBO)).Hide();
     initialised_ = true;
     Redraw();
 }
 
-void CKvw3A0v::LayOut() {
+void SubjectPairsView::LayOut() {
     const int nameLength = NameLength();
     list_.SetAttr(LIST_ATTR_COLUMNS, kPairColumns);
     const int widths[kPairColumns] = {nameLength, 10, nameLength, 14, 10};
@@ -63,35 +66,34 @@ void CKvw3A0v::LayOut() {
     fw::ClientDC dc(hwnd());
     fw::SelectGuard font(dc.get(), app::g_displayFont);
     fw::GdiCanvas canvas(dc.get());
-    RECT client{};
-    GetClientRect(hwnd(), &client);
+    const RECT client = ClientRect();
     list_.Layout(canvas, client.left, client.top, client.right, client.bottom - RowHeight(), bar_);
 }
 
-void CKvw3A0v::HideButtons() {
-    for (int id : kFormButtons) ShowWindow(Item(id), SW_HIDE);
+void SubjectPairsView::HideButtons() {
+    for (int id : kFormButtons) fw::WindowRef(Item(id)).Hide();
 }
 
-std::string CKvw3A0v::CellText(int row, int column) const {
+std::string SubjectPairsView::CellText(int row, int column) const {
     return PairConditionCellText(row + 1, column, NameLength());
 }
 
-void CKvw3A0v::RowsChanged() {
+void SubjectPairsView::RowsChanged() {
     list_.SetAttr(LIST_ATTR_ROWS, g_subjectPairConditionCount);
     list_.UpdateScrollRange(bar_);
     if (list_.currentRow < 0) list_.currentRow = 0;
     Redraw();
 }
 
-void CKvw3A0v::Redraw() {
-    InvalidateRect(hwnd(), nullptr, FALSE);
+void SubjectPairsView::Redraw() {
+    Invalidate(false);
 }
 
-bool CKvw3A0v::OnPaint() {
+bool SubjectPairsView::OnPaint() {
     fw::PaintDC dc(hwnd());
     if (!initialised_) return true;
     fw::SelectGuard font(dc.get(), app::g_displayFont);
-    SetBkMode(dc.get(), TRANSPARENT);
+    fw::UseTransparentText(dc.get());
     if (app::g_nameLengthChanged != 0) {
         app::g_nameLengthChanged = 0;
         LayOut();
@@ -107,16 +109,16 @@ bool CKvw3A0v::OnPaint() {
     return true;
 }
 
-bool CKvw3A0v::OnSize(UINT type, int width, int height) {
+bool SubjectPairsView::OnSize(UINT type, int width, int height) {
     if (initialised_ && Item(IDC_PAIR_EXIT) != nullptr) {
         LayOut();
         HideButtons();
-        InvalidateRect(hwnd(), nullptr, TRUE);
+        Invalidate();
     }
     return app::CScreenView::OnSize(type, width, height);
 }
 
-bool CKvw3A0v::OnMouseButton(UINT message, int x, int y) {
+bool SubjectPairsView::OnMouseButton(UINT message, int x, int y) {
     if (!initialised_) return false;
     if (message == WM_LBUTTONDOWN) {
         if (list_.HitTest(x, y) >= 0) Redraw();
@@ -129,15 +131,17 @@ bool CKvw3A0v::OnMouseButton(UINT message, int x, int y) {
     return true;
 }
 
-bool CKvw3A0v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+bool SubjectPairsView::OnVScroll(int code, int position, HWND control) {
+    if (ScrollListBy(list_, bar_, code, position, control)) Redraw();
+    return true;
+}
+
+// The subject picker's own message, which no typed hook knows.
+bool SubjectPairsView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
-        case WM_VSCROLL:
-            if (controls::ScrollByMessage(list_, bar_, wParam, lParam)) Redraw();
-            result = 0;
-            return true;
         case WM_USER_PAIR_PICKED:
             RowsChanged();
-            UpdateWindow(hwnd());
+            UpdateNow();
             result = 0;
             return true;
         default:
@@ -145,7 +149,7 @@ bool CKvw3A0v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& re
     }
 }
 
-void CKvw3A0v::OnNew() {
+void SubjectPairsView::OnNew() {
     {
         CSubjectPickDlg picker(hwnd());
         picker.DoModal(hwnd());
@@ -153,14 +157,14 @@ void CKvw3A0v::OnNew() {
     if (DropIncompletePairCondition()) RowsChanged();
 }
 
-void CKvw3A0v::OnDelete() {
+void SubjectPairsView::OnDelete() {
     if (g_subjectPairConditionCount < 1) return;
     deleting_ = true;
     list_.cursorMode = 1;
     const int row = list_.currentRow;
     if (row >= 0 && row < list_.rowCount) {
         Redraw();
-        UpdateWindow(hwnd());
+        UpdateNow();
         if (fw::MessageBoxSjis(hwnd(), "削除してよろしいですか", "科目間条件設定",
                                MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) == IDYES &&
             DeletePairCondition(row + 1))
@@ -169,7 +173,7 @@ void CKvw3A0v::OnDelete() {
     EndDelete();
 }
 
-void CKvw3A0v::EndDelete() {
+void SubjectPairsView::EndDelete() {
     deleting_ = false;
     HideButtons();
     list_.cursorMode = 0;
@@ -178,7 +182,7 @@ void CKvw3A0v::EndDelete() {
 
 void RegisterSubjectPairsScreen() {
     app::RegisterScreenView(SCREEN_SUBJECT_PAIR_CONDITIONS,
-                            [](int) { return std::make_unique<CKvw3A0v>(); });
+                            [](int) { return std::make_unique<SubjectPairsView>(); });
 }
 
 }  // namespace kvr::ui

@@ -1,4 +1,4 @@
-// The inter-subject conditions screen (402): one row per condition, its
+// Screen 402, 科目間条件設定: the inter-subject conditions, one row per condition, its
 // level cycled by a double click on the level column, conditions added
 // through the subject picker and deleted after a question.
 #pragma once
@@ -13,9 +13,9 @@
 
 namespace kvr::ui {
 
-class CKvw3A0v final : public app::CScreenView {
+class SubjectPairsView final : public app::CScreenView {
   public:
-    CKvw3A0v();
+    SubjectPairsView();
 
     void OnInitialUpdate() override;
 
@@ -31,6 +31,7 @@ class CKvw3A0v final : public app::CScreenView {
     bool OnPaint() override;
     bool OnSize(UINT type, int width, int height) override;
     bool OnMouseButton(UINT message, int x, int y) override;
+    bool OnVScroll(int code, int position, HWND control) override;
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
   private:
@@ -46,7 +47,7 @@ class CKvw3A0v final : public app::CScreenView {
     bool deleting_ = false;
 };
 
-// Makes this screen the view of screen type 402.
+// Makes this screen the view of screen 402.
 void RegisterSubjectPairsScreen();
 
 }  // namespace kvr::ui

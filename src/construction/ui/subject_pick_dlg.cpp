@@ -4,11 +4,13 @@
 #include "app/window_layout.h"
 #include "base/window_messages.h"
 #include "conditions_ids.h"
+#include "construction/ui/list_scroll.h"
 #include "construction/ui/screen_metrics.h"
-#include "controls/list_scroll_message.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "framework/message_box.h"
+#include "framework/transparent_text.h"
+#include "framework/window_ops.h"
 
 namespace kvr::ui {
 
@@ -30,8 +32,7 @@ void CSubjectPickDlg::LayOut() {
     fw::ClientDC dc(hwnd());
     fw::SelectGuard font(dc.get(), app::g_displayFont);
     fw::GdiCanvas canvas(dc.get());
-    RECT client{};
-    GetClientRect(hwnd(), &client);
+    const RECT client = ClientRect();
     const int rh = RowHeight();
     // The mode's layout keeps three rows free below; the list ends one row up.
     list_.LayoutForMode(canvas, client.left, client.top, client.right, client.bottom + 2 * rh, bar_,
@@ -47,14 +48,14 @@ bool CSubjectPickDlg::OnSize(UINT, int, int) {
     if (Item(IDCANCEL) == nullptr || list_.lineHeight == 0) return false;
     LayOut();
     PlaceButtons();
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
     return false;
 }
 
 bool CSubjectPickDlg::OnPaint() {
     fw::PaintDC dc(hwnd());
     fw::SelectGuard font(dc.get(), app::g_displayFont);
-    SetBkMode(dc.get(), TRANSPARENT);
+    fw::UseTransparentText(dc.get());
     fw::GdiCanvas canvas(dc.get());
     list_.DrawHeader(canvas);
     list_.DrawRows(canvas);
@@ -66,16 +67,13 @@ bool CSubjectPickDlg::OnMouseButton(UINT message, int x, int y) {
     if (message != WM_LBUTTONDOWN && message != WM_LBUTTONDBLCLK) return false;
     const int row = list_.HitTest(x, y);
     if (row < 0) return true;
-    InvalidateRect(hwnd(), nullptr, FALSE);
+    Invalidate(false);
     if (message == WM_LBUTTONDBLCLK) PickRow(row);
     return true;
 }
 
-bool CSubjectPickDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    if (message != WM_VSCROLL) return false;
-    if (controls::ScrollByMessage(list_, bar_, wParam, lParam))
-        InvalidateRect(hwnd(), nullptr, FALSE);
-    result = 0;
+bool CSubjectPickDlg::OnVScroll(int code, int position, HWND control) {
+    if (ScrollListBy(list_, bar_, code, position, control)) Invalidate(false);
     return true;
 }
 
@@ -94,9 +92,9 @@ void CSubjectPickDlg::PickRow(int row) {
         fw::MessageBoxSjis(hwnd(), "科目間条件はこれ以上登録できません。", "科目間条件設定",
                            MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
     } else if (result != PairPick::kNoSubject && parent_ != nullptr) {
-        SendMessageW(parent_, WM_USER_PAIR_PICKED, 0, 0);
+        fw::WindowRef(parent_).Send(WM_USER_PAIR_PICKED, 0);
     }
-    SetFocus(hwnd());
+    Focus();
 }
 
 }  // namespace kvr::ui

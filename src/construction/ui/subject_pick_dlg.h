@@ -27,7 +27,7 @@ class CSubjectPickDlg final : public fw::Dialog {
     bool OnPaint() override;
     bool OnSize(UINT type, int width, int height) override;
     bool OnMouseButton(UINT message, int x, int y) override;
-    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    bool OnVScroll(int code, int position, HWND control) override;
     bool OnCommand(int id, int code, HWND control) override;
     void OnOK() override { PickRow(list_.currentRow); }
 

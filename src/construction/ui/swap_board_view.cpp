@@ -4,27 +4,34 @@
 #include <string>
 
 #include "app/display_fonts.h"
-#include "app/main_frame.h"
 #include "app/screen_opener.h"
-#include "app/wizard_dlg.h"
 #include "base/host.h"
 #include "base/screen_types.h"
 #include "base/window_messages.h"
 #include "construction/board_closing.h"
 #include "construction/board_piece_rows.h"
+#include "construction/front_screen.h"
 #include "construction/piece_lists.h"
 #include "construction/piece_shape.h"
 #include "construction/swap_advice.h"
+#include "construction/ui/board_cursor.h"
 #include "construction/ui/board_font.h"
 #include "construction/ui/board_names.h"
+#include "construction/ui/console_return.h"
 #include "construction/ui/display_mode_dlg.h"
 #include "construction/ui/rule_line_style_dlg.h"
+#include "construction/ui/screen_metrics.h"
 #include "construction_ids.h"
 #include "data/settings.h"
 #include "data/span_sync.h"
+#include "framework/buttons.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
+#include "framework/program_module.h"
+#include "framework/resource_popup_menu.h"
 #include "framework/resources.h"
+#include "framework/transparent_text.h"
+#include "framework/window_ops.h"
 #include "framework/window_text.h"
 #include "sheet/board_rule_lines.h"
 
@@ -32,29 +39,9 @@ namespace kvr::ui {
 
 namespace {
 
-// The command of the creation console's screen.
-constexpr int kOpenCreationConsoleCommand = 32788;
-
 constexpr Colour kBlack = MakeColour(0, 0, 0);
 constexpr Colour kWhite = MakeColour(255, 255, 255);
 constexpr Colour kGrey = MakeColour(128, 128, 128);
-
-int CharWidth() {
-    return app::g_charWidth > 0 ? app::g_charWidth : 8;
-}
-
-int RowHeight() {
-    return app::g_rowHeight > 0 ? app::g_rowHeight : 16;
-}
-
-HCURSOR DragCursor() {
-    static HCURSOR cursor = fw::LoadCursorResource(GetModuleHandleW(nullptr), IDC_CURSOR_DRAG);
-    return cursor != nullptr ? cursor : LoadCursorW(nullptr, IDC_ARROW);
-}
-
-POINT PointOf(LPARAM lParam) {
-    return POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-}
 
 bool Inside(const CanvasRect& r, int x, int y) {
     return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
@@ -69,13 +56,13 @@ void Frame(Canvas& canvas, const CanvasRect& r, Colour colour) {
 
 }  // namespace
 
-CKvw370v::CKvw370v() : app::CScreenView(IDD_SWAP_BOARD, SCREEN_SWAP_BOARD) {
+SwapBoardView::SwapBoardView() : app::CScreenView(IDD_SWAP_BOARD, SCREEN_SWAP_BOARD) {
     BindCommands();
 }
 
-CKvw370v::~CKvw370v() = default;
+SwapBoardView::~SwapBoardView() = default;
 
-void CKvw370v::BindCommands() {
+void SwapBoardView::BindCommands() {
     OnCommandId(
         ID_BOARD_CLASSES,
         [this] {
@@ -117,7 +104,7 @@ void CKvw370v::BindCommands() {
         [this] {
             advice_ = !advice_;
             AdviseForHand();
-            InvalidateRect(hwnd(), nullptr, TRUE);
+            Invalidate();
         },
         [this](fw::CommandState& s) { s.SetCheck(advice_); });
     OnCommandId(ID_BOARD_DISPLAY_MODE, [this] { OnDisplayMode(); });
@@ -146,7 +133,7 @@ void CKvw370v::BindCommands() {
     OnControlCode(IDC_SWAP_PIECES, CBN_SELCHANGE, [this] { ChoosePiece(); });
 }
 
-void CKvw370v::OnInitialUpdate() {
+void SwapBoardView::OnInitialUpdate() {
     app::CScreenView::OnInitialUpdate();
     entity_.Attach(hwnd(), IDC_BOARD_ENTITY);
     scroll_.Attach(hwnd(), IDC_BOARD_VSCROLL, IDC_BOARD_HSCROLL);
@@ -159,7 +146,7 @@ void CKvw370v::OnInitialUpdate() {
     SetMode(SwapBoard::kClassMode);
 }
 
-void CKvw370v::SetMode(int mode) {
+void SwapBoardView::SetMode(int mode) {
     EndPick();
     board_.SetMode(mode);
     sheet_.SetKind(mode == SwapBoard::kTeacherMode ? kSheetAllTeachers : kSheetAllClasses);
@@ -170,10 +157,10 @@ void CKvw370v::SetMode(int mode) {
     CheckModeButtons();
     SyncChoosers();
     LayOut();
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
 }
 
-void CKvw370v::OnModeButton(int mode) {
+void SwapBoardView::OnModeButton(int mode) {
     if (mode == board_.mode()) return;
     if (!board_.ConfirmClearHistory()) {
         CheckModeButtons();
@@ -184,32 +171,31 @@ void CKvw370v::OnModeButton(int mode) {
     SetMode(mode);
 }
 
-void CKvw370v::CheckModeButtons() {
-    CheckRadioButton(
-        hwnd(), IDC_SWAP_TEACHER_MODE, IDC_SWAP_CLASS_MODE,
-        board_.mode() == SwapBoard::kTeacherMode ? IDC_SWAP_TEACHER_MODE : IDC_SWAP_CLASS_MODE);
+void SwapBoardView::CheckModeButtons() {
+    fw::RadioGroup(hwnd(), IDC_SWAP_TEACHER_MODE, IDC_SWAP_CLASS_MODE)
+        .Check(board_.mode() == SwapBoard::kTeacherMode ? 0 : 1);
 }
 
-void CKvw370v::SyncChoosers() {
+void SwapBoardView::SyncChoosers() {
     const BOOL enabled = board_.choosersEnabled() ? TRUE : FALSE;
-    EnableWindow(entity_.hwnd(), enabled);
-    EnableWindow(pieces_.hwnd(), enabled);
+    entity_.Enable(enabled);
+    pieces_.Enable(enabled);
 }
 
-void CKvw370v::SetWeek(int week) {
+void SwapBoardView::SetWeek(int week) {
     EndPick();
     board_.SetShownWeek(week);
     RefillChooser();
     SyncChoosers();
     LayOut();
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
 }
 
-void CKvw370v::ChooseEntity() {
+void SwapBoardView::ChooseEntity() {
     RefillChooser();
 }
 
-void CKvw370v::RefillChooser() {
+void SwapBoardView::RefillChooser() {
     pieces_.Clear();
     const int entity = entity_.Selected() + 1;
     if (entity <= 0) return;
@@ -224,35 +210,34 @@ void CKvw370v::RefillChooser() {
     }
 }
 
-void CKvw370v::ChoosePiece() {
+void SwapBoardView::ChoosePiece() {
     const int index = pieces_.Selected();
     if (index < 0) return;
     board_.ChoosePiece(static_cast<int>(pieces_.ItemData(index)));
     AdviseForHand();
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
 }
 
-CanvasRect CKvw370v::HandRect() const {
+CanvasRect SwapBoardView::HandRect() const {
     const int cw = CharWidth(), lh = RowHeight();
     return CanvasRect{2 * cw, lh, 12 * cw, lh + lh * 7 / 2};
 }
 
-int CKvw370v::ShownPlaces() const {
-    RECT client{};
-    GetClientRect(hwnd(), &client);
+int SwapBoardView::ShownPlaces() const {
+    const RECT client = ClientRect();
     const int cw = CharWidth();
     const int fit = (client.right - (4 * cw + HandRect().right)) / (10 * cw + 1);
     return std::clamp(fit, 0, SwapBoard::kHoldingSlots);
 }
 
-CanvasRect CKvw370v::PlaceRect(int place) const {
+CanvasRect SwapBoardView::PlaceRect(int place) const {
     const CanvasRect hand = HandRect();
     const int cw = CharWidth();
     const int left = hand.right + 2 * cw + (place - firstPlace_) * (10 * cw + 1);
     return CanvasRect{left, hand.top, left + 10 * cw, hand.bottom};
 }
 
-std::string CKvw370v::PlaceText(int place) const {
+std::string SwapBoardView::PlaceText(int place) const {
     const int piece = board_.place(place);
     if (piece == 0) return std::to_string(place + 1);
     const auto row =
@@ -260,29 +245,28 @@ std::string CKvw370v::PlaceText(int place) const {
     return row[0] + " " + row[1];
 }
 
-std::string CKvw370v::ReasonText() const {
+std::string SwapBoardView::ReasonText() const {
     return fw::GetWindowTextSjis(Item(IDC_SWAP_REASONS));
 }
 
-void CKvw370v::LayOut() {
+void SwapBoardView::LayOut() {
     if (!initialised_) return;
-    RECT client{};
-    GetClientRect(hwnd(), &client);
+    const RECT client = ClientRect();
     const int cw = CharWidth(), lh = RowHeight();
-    MoveWindow(entity_.hwnd(), 2 * cw, lh * 17 / 2, 12 * cw, 10 * lh, TRUE);
-    MoveWindow(pieces_.hwnd(), 16 * cw, lh * 17 / 2, 61 * cw, 10 * lh, TRUE);
-    MoveWindow(Item(IDC_SWAP_REASONS), 2 * cw, lh * 23 / 2, 80 * cw, 7 * lh, TRUE);
+    entity_.Move(2 * cw, lh * 17 / 2, 12 * cw, 10 * lh);
+    pieces_.Move(16 * cw, lh * 17 / 2, 61 * cw, 10 * lh);
+    fw::WindowRef(Item(IDC_SWAP_REASONS)).Move(2 * cw, lh * 23 / 2, 80 * cw, 7 * lh);
     // The scroll bars keep their room at the right and bottom edges.
     sheet_.Place(
         2 * cw, 19 * lh,
-        std::max(0, static_cast<int>(client.right) - 6 * cw - GetSystemMetrics(SM_CXVSCROLL)),
-        std::max(0, static_cast<int>(client.bottom) - 21 * lh - GetSystemMetrics(SM_CYHSCROLL)),
+        std::max(0, static_cast<int>(client.right) - 6 * cw - fw::SystemMetric(SM_CXVSCROLL)),
+        std::max(0, static_cast<int>(client.bottom) - 21 * lh - fw::SystemMetric(SM_CYHSCROLL)),
         board_.shownWeek());
     scroll_.Place(sheet_);
     PlacePlacesBar();
 }
 
-void CKvw370v::PlacePlacesBar() {
+void SwapBoardView::PlacePlacesBar() {
     const int shown = ShownPlaces();
     const int limit = SwapBoard::kHoldingSlots - shown;
     // A window grown wider would leave cells empty at the end: the first
@@ -291,12 +275,12 @@ void CKvw370v::PlacePlacesBar() {
     const CanvasRect hand = HandRect();
     const int cw = CharWidth();
     placesBar_.Move(hand.right + 2 * cw, hand.bottom + 2, std::max(0, shown * (10 * cw + 1) - 1),
-                    GetSystemMetrics(SM_CYHSCROLL));
+                    fw::SystemMetric(SM_CYHSCROLL));
     placesBar_.SetRange(0, std::max(0, limit));
     placesBar_.SetPosition(firstPlace_);
 }
 
-void CKvw370v::OnPlacesScroll(int code, int position) {
+void SwapBoardView::OnPlacesScroll(int code, int position) {
     const int shown = ShownPlaces();
     const int limit = std::max(0, SwapBoard::kHoldingSlots - shown);
     int first = firstPlace_;
@@ -324,22 +308,22 @@ void CKvw370v::OnPlacesScroll(int code, int position) {
     if (first == firstPlace_) return;
     firstPlace_ = first;
     placesBar_.SetPosition(firstPlace_);
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
 }
 
-POINT CKvw370v::CellCentre(const BoardCell& cell) const {
+POINT SwapBoardView::CellCentre(const BoardCell& cell) const {
     const CanvasRect r = sheet_.CellRect(cell);
     return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-int CKvw370v::PlaceAt(int x, int y) const {
+int SwapBoardView::PlaceAt(int x, int y) const {
     const int last = std::min(firstPlace_ + ShownPlaces(), SwapBoard::kHoldingSlots);
     for (int place = firstPlace_; place < last; ++place)
         if (Inside(PlaceRect(place), x, y)) return place;
     return -1;
 }
 
-void CKvw370v::PaintHolding(Canvas& canvas) {
+void SwapBoardView::PaintHolding(Canvas& canvas) {
     const CanvasRect hand = HandRect();
     canvas.FillRect(hand, kWhite);
     Frame(canvas, hand, kGrey);
@@ -362,13 +346,13 @@ void CKvw370v::PaintHolding(Canvas& canvas) {
     }
 }
 
-bool CKvw370v::OnPaint() {
+bool SwapBoardView::OnPaint() {
     fw::PaintDC dc(hwnd());
     if (!initialised_) return true;
     fw::SelectGuard font(dc.get(), app::g_displayFont);
-    SetBkMode(dc.get(), TRANSPARENT);
+    fw::UseTransparentText(dc.get());
     fw::GdiCanvas canvas(dc.get());
-    g_currentScreenType = SCREEN_SWAP_BOARD;
+    BringScreenToFront(SCREEN_SWAP_BOARD);
     PaintHolding(canvas);
     sheet_.LoadRuleLines(SwapBoardTemplateName(board_.mode()));
     sheet_.Paint(canvas, board_.shownWeek(), 0);
@@ -376,7 +360,7 @@ bool CKvw370v::OnPaint() {
     return true;
 }
 
-void CKvw370v::AdviseForHand() {
+void SwapBoardView::AdviseForHand() {
     adviceColours_.clear();
     const int piece = board_.hand();
     if (!advice_ || piece == 0) return;
@@ -385,22 +369,22 @@ void CKvw370v::AdviseForHand() {
                          : TeacherAdviceColours(piece, board_.GridDay(1), board_.DaysShown());
 }
 
-void CKvw370v::PaintAdvice() {
+void SwapBoardView::PaintAdvice() {
     if (adviceColours_.empty()) return;
     fw::ClientDC dc(hwnd());
     fw::SelectGuard font(dc.get(), app::g_displayFont);
-    SetBkMode(dc.get(), TRANSPARENT);
+    fw::UseTransparentText(dc.get());
     fw::GdiCanvas canvas(dc.get());
     sheet_.PaintHeadings(canvas, board_.shownWeek(), adviceColours_);
 }
 
-bool CKvw370v::OnSize(UINT type, int width, int height) {
+bool SwapBoardView::OnSize(UINT type, int width, int height) {
     LayOut();
-    if (initialised_) InvalidateRect(hwnd(), nullptr, TRUE);
+    if (initialised_) Invalidate();
     return app::CScreenView::OnSize(type, width, height);
 }
 
-bool CKvw370v::OnMouseButton(UINT message, int x, int y) {
+bool SwapBoardView::OnMouseButton(UINT message, int x, int y) {
     if (!initialised_) return false;
     switch (message) {
         case WM_LBUTTONDOWN:
@@ -420,32 +404,33 @@ bool CKvw370v::OnMouseButton(UINT message, int x, int y) {
     }
 }
 
-bool CKvw370v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+bool SwapBoardView::OnMouseMove(UINT, int x, int y) {
+    OnMove(x, y);
+    return true;
+}
+
+bool SwapBoardView::OnHScroll(int code, int position, HWND control) {
+    if (control == placesBar_.hwnd() && placesBar_.hwnd() != nullptr)
+        OnPlacesScroll(code, static_cast<short>(position));
+    else if (scroll_.OnScroll(false, code, position, control, sheet_))
+        Invalidate();
+    return true;
+}
+
+bool SwapBoardView::OnVScroll(int code, int position, HWND control) {
+    if (scroll_.OnScroll(true, code, position, control, sheet_)) Invalidate();
+    return true;
+}
+
+bool SwapBoardView::OnCaptureChanged(HWND newCapture) {
+    if (picking_ && newCapture != hwnd()) EndPick();
+    return false;
+}
+
+// The program's own messages from the rule-line dialog, the popup and the
+// moves dialog, which no typed hook knows.
+bool SwapBoardView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
-        case WM_MOUSEMOVE: {
-            const POINT point = PointOf(lParam);
-            OnMove(point.x, point.y);
-            result = 0;
-            return true;
-        }
-        case WM_HSCROLL:
-            if (reinterpret_cast<HWND>(lParam) == placesBar_.hwnd() &&
-                placesBar_.hwnd() != nullptr) {
-                OnPlacesScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)));
-                result = 0;
-                return true;
-            }
-            [[fallthrough]];
-        case WM_VSCROLL:
-            if (scroll_.OnScroll(message, wParam, lParam, sheet_)) {
-                scroll_.Place(sheet_);
-                InvalidateRect(hwnd(), nullptr, TRUE);
-            }
-            result = 0;
-            return true;
-        case WM_CAPTURECHANGED:
-            if (picking_ && reinterpret_cast<HWND>(lParam) != hwnd()) EndPick();
-            break;
         case WM_USER_SHEET_RULES_CHANGED:
         case WM_USER_ENTITY_RULES_CHANGED:
             if (ruleStyles_ != nullptr) ApplyRuleLines(*ruleStyles_);
@@ -465,7 +450,7 @@ bool CKvw370v::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& re
     return app::CScreenView::OnMessage(message, wParam, lParam, result);
 }
 
-void CKvw370v::ShowAttributes(bool open) {
+void SwapBoardView::ShowAttributes(bool open) {
     if (popup_ == nullptr) {
         if (!open) return;
         popup_ = std::make_unique<CPieceAttributeDlg>(hwnd());
@@ -487,7 +472,7 @@ void CKvw370v::ShowAttributes(bool open) {
     popup_->ShowCell(cls, teacher, day, current_.period, board_.mode());
 }
 
-void CKvw370v::ShowMoves(bool outgoing) {
+void SwapBoardView::ShowMoves(bool outgoing) {
     if (current_.row <= 0 && outgoing) return;
     if (moves_ == nullptr) {
         moves_ = std::make_unique<CPieceMovesDlg>(hwnd());
@@ -510,19 +495,19 @@ void CKvw370v::ShowMoves(bool outgoing) {
     moves_->Show(kind, current_.row, board_.shownWeek(), piece, standDay, standPeriod);
 }
 
-void CKvw370v::ClosePopup() {
+void SwapBoardView::ClosePopup() {
     if (popup_ == nullptr) return;
     popup_->DestroyWindow();
     popup_.reset();
 }
 
-void CKvw370v::CloseMoves() {
+void SwapBoardView::CloseMoves() {
     if (moves_ == nullptr) return;
     moves_->DestroyWindow();
     moves_.reset();
 }
 
-void CKvw370v::OnPress(int x, int y) {
+void SwapBoardView::OnPress(int x, int y) {
     if (picking_) return;
     const int place = PlaceAt(x, y);
     BoardCell cell;
@@ -555,15 +540,15 @@ void CKvw370v::OnPress(int x, int y) {
     drag_.Press(hwnd(), POINT{x, y});
 }
 
-void CKvw370v::OnMove(int x, int y) {
-    if (picking_ && drag_.Move(POINT{x, y}, DragCursor())) {
+void SwapBoardView::OnMove(int x, int y) {
+    if (picking_ && drag_.Move(POINT{x, y}, BoardDragCursor())) {
         const POINT origin = drag_.Origin();
         image_.MoveTo(x - origin.x, y - origin.y);
     }
     ShowReasons(x, y);
 }
 
-void CKvw370v::ShowReasons(int x, int y) {
+void SwapBoardView::ShowReasons(int x, int y) {
     BoardCell cell;
     std::string text;
     if (sheet_.HitTest(x, y, &cell)) {
@@ -576,7 +561,7 @@ void CKvw370v::ShowReasons(int x, int y) {
     if (text != ReasonText()) SetItemText(IDC_SWAP_REASONS, text);
 }
 
-void CKvw370v::OnRelease(int x, int y) {
+void SwapBoardView::OnRelease(int x, int y) {
     if (!picking_) return;
     image_.End();
     const bool dragged = drag_.Release(POINT{x, y}).has_value();
@@ -588,7 +573,7 @@ void CKvw370v::OnRelease(int x, int y) {
         // A plain click moves nothing; the headings advise for the hand again.
         if (advice_) {
             AdviseForHand();
-            InvalidateRect(hwnd(), nullptr, TRUE);
+            Invalidate();
         }
         return;
     }
@@ -608,7 +593,7 @@ void CKvw370v::OnRelease(int x, int y) {
     AfterChange();
 }
 
-void CKvw370v::OnDoubleClick(int x, int y) {
+void SwapBoardView::OnDoubleClick(int x, int y) {
     EndPick();
     const int place = PlaceAt(x, y);
     BoardCell cell;
@@ -622,22 +607,16 @@ void CKvw370v::OnDoubleClick(int x, int y) {
     AfterChange();
 }
 
-void CKvw370v::OnRightPress(int x, int y) {
+void SwapBoardView::OnRightPress(int x, int y) {
     BoardCell cell;
     if (!sheet_.HitTest(x, y, &cell)) return;
     current_ = cell;
     ShowAttributes(false);
-    HMENU menu = fw::LoadMenuResource(GetModuleHandleW(nullptr), IDR_SWAP_CONTEXT);
-    if (menu == nullptr) return;
-    POINT screen{x, y};
-    ClientToScreen(hwnd(), &screen);
     // The commands come back to this view along the usual route.
-    TrackPopupMenu(GetSubMenu(menu, 0), TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, 0,
-                   hwnd(), nullptr);
-    DestroyMenu(menu);
+    fw::ShowResourcePopupMenu(hwnd(), fw::ProgramModule(), IDR_SWAP_CONTEXT, ToScreen(POINT{x, y}));
 }
 
-void CKvw370v::EndPick() {
+void SwapBoardView::EndPick() {
     if (picking_) {
         image_.End();
         drag_.Cancel();
@@ -646,17 +625,17 @@ void CKvw370v::EndPick() {
     pickedPlace_ = -1;
 }
 
-void CKvw370v::AfterChange() {
+void SwapBoardView::AfterChange() {
     AdviseForHand();
     SyncChoosers();
     const int chosen = pieces_.Selected();
     if (entity_.Selected() >= 0) RefillChooser();
     if (chosen >= 0 && chosen < pieces_.Count()) pieces_.Select(chosen);
-    InvalidateRect(hwnd(), nullptr, TRUE);
-    UpdateWindow(hwnd());
+    Invalidate();
+    UpdateNow();
 }
 
-void CKvw370v::OnRuleLines() {
+void SwapBoardView::OnRuleLines() {
     RuleLineStyles styles(sheet_.Layout());
     ruleStyles_ = &styles;
     CRuleLineStyleDlg dialog(hwnd(), styles, 0);
@@ -668,54 +647,53 @@ void CKvw370v::OnRuleLines() {
                                MessageIcon::kWarning);
 }
 
-bool CKvw370v::ApplyRuleLines(const RuleLineStyles& styles) {
+bool SwapBoardView::ApplyRuleLines(const RuleLineStyles& styles) {
     SheetLayoutRec changed = sheet_.Layout();
     styles.CopyTo(changed);
     // The board reads its template again whenever it paints: the styles
     // go into it at once.
     const bool written = sheet_.SaveRuleLines(SwapBoardTemplateName(board_.mode()), changed);
-    InvalidateRect(hwnd(), nullptr, TRUE);
-    UpdateWindow(hwnd());
+    Invalidate();
+    UpdateNow();
     return written;
 }
 
-void CKvw370v::OnDisplayMode() {
+void SwapBoardView::OnDisplayMode() {
     CDisplayModeDlg dialog;
     dialog.SetLayout(sheet_.Layout(), 1, board_.mode() == SwapBoard::kTeacherMode ? 3 : 2);
     if (dialog.DoModal(hwnd()) != IDOK) return;
     sheet_.SetLayout(dialog.Result());
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
 }
 
-void CKvw370v::StepFont(bool enlarge) {
+void SwapBoardView::StepFont(bool enlarge) {
     if (StepBoardFont(hwnd(), enlarge)) Relay();
 }
 
-void CKvw370v::Relay() {
+void SwapBoardView::Relay() {
     for (int id : {IDC_BOARD_ENTITY, IDC_SWAP_PIECES, IDC_SWAP_REASONS})
         app::SetControlDisplayFont(hwnd(), id);
     LayOut();
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    Invalidate();
 }
 
-void CKvw370v::OnDestroy() {
+void SwapBoardView::OnDestroy() {
     // The other screens draw with the standard display font again.
     RestoreStandardDisplayFont(hwnd());
     EndPick();
     ClosePopup();
     CloseMoves();
-    const bool wasOpen = initialised_;
-    if (initialised_) SaveWorkTimetableOnClose();
+    if (initialised_) {
+        SaveWorkTimetableOnClose();
+        ReturnToConsoleWhenGone(*this);
+    }
     initialised_ = false;
     app::CScreenView::OnDestroy();
-    // Back to the creation console, which gave way to this board, unless
-    // the program is closing or the wizard leads the way.
-    if (wasOpen && app::g_frameClosing == 0 && app::g_wizardShown == 0)
-        app::PostFrameCommand(kOpenCreationConsoleCommand);
 }
 
 void RegisterSwapBoard() {
-    app::RegisterScreenView(SCREEN_SWAP_BOARD, [](int) { return std::make_unique<CKvw370v>(); });
+    app::RegisterScreenView(SCREEN_SWAP_BOARD,
+                            [](int) { return std::make_unique<SwapBoardView>(); });
 }
 
 }  // namespace kvr::ui

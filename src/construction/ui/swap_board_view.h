@@ -1,4 +1,4 @@
-// The swap board (screen 409, "手差替"): the whole timetable of all classes
+// Screen 409, 手差替: the swap board, the whole timetable of all classes
 // or all teachers, whose placed pieces are dragged to other cells, through
 // a one-piece hand (double clicks) and a holding area of twenty places
 // where occupants forced out of a target wait. Every step can be undone and
@@ -25,10 +25,10 @@
 
 namespace kvr::ui {
 
-class CKvw370v final : public app::CScreenView {
+class SwapBoardView final : public app::CScreenView {
   public:
-    CKvw370v();
-    ~CKvw370v() override;
+    SwapBoardView();
+    ~SwapBoardView() override;
 
     void OnInitialUpdate() override;
 
@@ -57,6 +57,10 @@ class CKvw370v final : public app::CScreenView {
     bool OnPaint() override;
     bool OnSize(UINT type, int width, int height) override;
     bool OnMouseButton(UINT message, int x, int y) override;
+    bool OnMouseMove(UINT keys, int x, int y) override;
+    bool OnHScroll(int code, int position, HWND control) override;
+    bool OnVScroll(int code, int position, HWND control) override;
+    bool OnCaptureChanged(HWND newCapture) override;
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     void OnDestroy() override;
 

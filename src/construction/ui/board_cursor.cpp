@@ -1,0 +1,15 @@
+#include "construction/ui/board_cursor.h"
+
+#include "construction_ids.h"
+#include "framework/mouse_cursor.h"
+#include "framework/program_module.h"
+#include "framework/resources.h"
+
+namespace kvr::ui {
+
+HCURSOR BoardDragCursor() {
+    static HCURSOR cursor = fw::LoadCursorResource(fw::ProgramModule(), IDC_CURSOR_DRAG);
+    return cursor != nullptr ? cursor : fw::StandardCursor(IDC_ARROW);
+}
+
+}  // namespace kvr::ui
