@@ -43,4 +43,8 @@ struct BoardQuality {
 // The quality of the week after the statistics were recounted.
 BoardQuality MeasureBoard(int week);
 
+// The priority of the condition a violation bit of a cell with this state
+// stands for.
+int ViolationPriority(int bit, int state);
+
 }  // namespace kvr
