@@ -54,11 +54,11 @@ class OptimiseTest : public EngineTest {
         RecountPlacementStats();
     }
 
-    // Two classes, one day of two periods. Teacher 1 teaches a lesson in
-    // each class; both stand in period 1, so the second is double booked.
-    // Each class has a lesson of its own teacher in period 2.
-    void MakeDoubleBooking() {
-        Reallocate(0, 1, 2);
+    // Two classes, one day of the given periods, nothing placed: lessons 1
+    // and 2 of teacher 1 in classes 1 and 2, lesson 3 of teacher 2 in
+    // class 1 and lesson 4 of teacher 3 in class 2.
+    void MakeFourLessons(int periods) {
+        Reallocate(0, 1, periods);
         AddClass("C000000001");
         AddClass("C000000002");
         for (const char* t : {"T000000001", "T000000002", "T000000003"}) AddTeacher(t);
@@ -71,6 +71,13 @@ class OptimiseTest : public EngineTest {
         AddPiece("P000000003", "L000000003", {"C000000001"});  // 3
         AddPiece("P000000004", "L000000004", {"C000000002"});  // 4
         Build();
+    }
+
+    // Two classes, one day of two periods. Teacher 1 teaches a lesson in
+    // each class; both stand in period 1, so the second is double booked.
+    // Each class has a lesson of its own teacher in period 2.
+    void MakeDoubleBooking() {
+        MakeFourLessons(2);
         Place(1, 1, 1);
         Place(3, 1, 2);
         Place(2, 1, 1);
@@ -512,19 +519,7 @@ class TiedRedUnitsTest : public OptimiseTest {
     }
 
     void MakeWeek(const Week& week) {
-        Reallocate(0, 1, 4);
-        AddClass("C000000001");
-        AddClass("C000000002");
-        for (const char* t : {"T000000001", "T000000002", "T000000003"}) AddTeacher(t);
-        AddSubject("L000000001", "L100000001", "S000000001", {{"T000000001", ""}}, 1, 1);
-        AddSubject("L000000002", "L100000002", "S000000002", {{"T000000001", ""}}, 1, 1);
-        AddSubject("L000000003", "L100000003", "S000000003", {{"T000000002", ""}}, 1, 1);
-        AddSubject("L000000004", "L100000004", "S000000004", {{"T000000003", ""}}, 1, 1);
-        AddPiece("P000000001", "L000000001", {"C000000001"});
-        AddPiece("P000000002", "L000000002", {"C000000002"});
-        AddPiece("P000000003", "L000000003", {"C000000001"});
-        AddPiece("P000000004", "L000000004", {"C000000002"});
-        Build();
+        MakeFourLessons(4);
         SetTeacherCellAttr(1, 1, 3, 0, -9);
         SetTeacherCellAttr(2, 1, 4, 0, -5);
         SetTeacherCellAttr(3, 1, 4, 0, -5);
