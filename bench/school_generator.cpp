@@ -220,7 +220,7 @@ class Builder {
         for (auto& meeting : rec.meetingCodes) SetCode(meeting, "M999999999");
         SetCode(rec.homeroomClassCode, "C999999999");
         for (auto& duty : rec.dutyCodes) SetCode(duty, "A999999999");
-        rec.dailyMax = partTime ? 4 : 5;
+        rec.dailyMax = partTime ? 4 : shape_.teacherDailyMax;
         rec.consecutiveMax = 4;
         rec.weeklyLoad = 18;
         rec.flags = partTime ? kPartTimeTeacher : 0;
@@ -231,6 +231,14 @@ class Builder {
             // Part-time teachers come on some days only.
             for (int day = number % 3 + 1; day <= shape_.days; day += 3) {
                 for (int p = 1; p <= shape_.periods; ++p) SetTeacherCellAttr(number, day, p, 0, -9);
+            }
+        } else {
+            // Steps prime to the week's cells keep teachers' gaps apart.
+            const int cells = shape_.days * shape_.periods;
+            for (int k = 0; k < shape_.unavailableCellsPerTeacher; ++k) {
+                const int cell = (number * 7 + k * 11) % cells;
+                SetTeacherCellAttr(number, cell / shape_.periods + 1, cell % shape_.periods + 1, 0,
+                                   -9);
             }
         }
         return number;
@@ -284,22 +292,33 @@ class Builder {
         return classes > 1 ? kind + 4 : kind;
     }
 
-    // Lessons of a course for a group of classes taught by the same rows.
+    // Lessons of a course for a group of classes taught by the same rows:
+    // a piece for each class, or for two classes at once in a joint-lesson
+    // school's special room.
     void AddLessons(const Course& course, const std::vector<std::pair<int, int>>& rows,
                     const std::vector<std::string>& classes, int hours) {
         const int teachers = static_cast<int>(rows.size());
-        const int kind = Kind(teachers, course.length, 1);
+        const std::size_t together = shape_.jointRoomLessons && course.roomKind != 0 ? 2 : 1;
+        std::vector<std::vector<std::string>> groups;
+        for (std::size_t c = 0; c < classes.size(); c += together) {
+            groups.emplace_back(classes.begin() + static_cast<std::ptrdiff_t>(c),
+                                classes.begin() + static_cast<std::ptrdiff_t>(
+                                                      std::min(classes.size(), c + together)));
+        }
+        const auto addPieces = [&](const std::string& subject) {
+            for (const auto& group : groups) {
+                const int kind = Kind(teachers, course.length, static_cast<int>(group.size()));
+                AddPiece(subject, group, kind, teachers);
+            }
+        };
         if (shape_.pieceRowPerLesson && course.length == 1) {
             // A subject of one lesson per hour, each class a piece of it.
             for (int h = 0; h < hours; ++h) {
-                const std::string subject = AddSubject(NameCode(course), course.area, rows, 1, 1);
-                for (const std::string& cls : classes) AddPiece(subject, {cls}, kind, teachers);
+                addPieces(AddSubject(NameCode(course), course.area, rows, 1, 1));
             }
             return;
         }
-        const std::string subject =
-            AddSubject(NameCode(course), course.area, rows, course.length, hours);
-        for (const std::string& cls : classes) AddPiece(subject, {cls}, kind, teachers);
+        addPieces(AddSubject(NameCode(course), course.area, rows, course.length, hours));
     }
 
     void AddCurriculum() {
@@ -325,7 +344,9 @@ class Builder {
                     group.push_back(classCodes_[static_cast<std::size_t>(c)]);
                 }
                 std::vector<int>& rooms = specialRooms_[course.roomKind];
-                const int room = rooms.empty() ? 0 : rooms[roomTurn++ % rooms.size()];
+                // Joint lessons share the first room of their kind.
+                const std::size_t turns = shape_.jointRoomLessons ? 1 : rooms.size();
+                const int room = rooms.empty() ? 0 : rooms[roomTurn++ % turns];
                 std::vector<std::pair<int, int>> rows = {{teacher, room}};
                 if (course.teamWithAssistant) {
                     rows.push_back({assistants[assistant++ % assistants.size()], 0});
@@ -395,8 +416,8 @@ class Builder {
         for (int k = 0; k < 3; ++k) {
             const std::string nameCode = Code('L', 100000092 + k);
             AppendSubjectName(nameCode.c_str(), names[k], names[k], 1, hours);
-            const int teacher = AddTeacher(10, true);
-            const int teacher2 = AddTeacher(10, true);
+            const int teacher = AddTeacher(10, shape_.partTimeArtsTeachers);
+            const int teacher2 = AddTeacher(10, shape_.partTimeArtsTeachers);
             const std::vector<int>& rooms = specialRooms_[5 + k];
             members.push_back(AddSubject(nameCode, 10, {{teacher, rooms[0]}}, 2, hours));
             members.push_back(AddSubject(nameCode, 10, {{teacher2, rooms[1]}}, 2, hours));
@@ -573,6 +594,26 @@ SchoolShape LimitSchool() {
     shape.pieceRowPerLesson = false;
     shape.hourScale = 3;
     shape.hourDivisor = 2;
+    return shape;
+}
+
+SchoolShape ConstrainedSchool() {
+    SchoolShape shape;
+    shape.classesPerGrade = 6;
+    shape.pieceRowPerLesson = false;
+    shape.unavailableCellsPerTeacher = 8;
+    shape.teacherDailyMax = 4;
+    shape.partTimeArtsTeachers = false;
+    return shape;
+}
+
+SchoolShape JointLessonSchool() {
+    SchoolShape shape;
+    shape.classesPerGrade = 6;
+    shape.pieceRowPerLesson = false;
+    shape.jointRoomLessons = true;
+    shape.partTimeArtsTeachers = false;
+    shape.unavailableCellsPerTeacher = 4;
     return shape;
 }
 

@@ -30,6 +30,17 @@ struct SchoolShape {
     int electiveSubjects = 0;
     int groupFrames = 0;
     int courseRows = 0;
+    // Cells of the week each full-time teacher cannot teach, spread over
+    // the week, and the most lessons a full-time teacher gives in a day.
+    int unavailableCellsPerTeacher = 0;
+    int teacherDailyMax = 5;
+    // The courses of the special rooms taught to two classes at once, all
+    // in the first room of their kind, rather than class by class.
+    bool jointRoomLessons = false;
+    // The arts teachers come on some days only, each on others: the arts
+    // lessons, where three of them teach at once, find no cell free of a
+    // teacher's unavailable time.
+    bool partTimeArtsTeachers = true;
 };
 
 // 36 classes, about 100 teachers (some part-time), 50 rooms, 6 x 6 cells,
@@ -38,6 +49,14 @@ struct SchoolShape {
 SchoolShape LargeHighSchool();
 // 100 classes in 7 x 9 = 63 cells.
 SchoolShape LimitSchool();
+// 18 classes whose full-time teachers (the arts teachers among them) each
+// have eight cells they cannot teach and at most four lessons a day.
+SchoolShape ConstrainedSchool();
+// 18 classes whose laboratory, computer and home economics lessons are
+// joint lessons of two classes, each kind in one room, and whose
+// full-time teachers (the arts teachers among them) each have four cells
+// they cannot teach.
+SchoolShape JointLessonSchool();
 // The large high school with 2,000 students of nine chosen subjects each
 // (20,000 student rows, every seventh student's choices clashing), a full
 // elective group (32 frames, 30 members) and 999 course rows.

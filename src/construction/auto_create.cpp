@@ -158,8 +158,7 @@ bool StopRequested() {
 }
 
 // Swap rounds: a round that leaves the week worse is taken back; repeated
-// rounds go on only while each makes the week better (fewer red units, or
-// as many and a lower penalty total).
+// rounds go on only while each makes the week better (BoardQuality).
 void RunSwapRounds(int week) {
     BoardQuality quality = MeasureRescoredWeek(week);
     BoardCheckpoint checkpoint;
@@ -182,6 +181,10 @@ void RunSwapRounds(int week) {
 
 void SetSwapRound(SwapRound round) {
     g_swapRound = round != nullptr ? round : RunSwapRound;
+}
+
+int RunSwapRoundInUse(int toggle, int week) {
+    return g_swapRound(toggle, week);
 }
 
 BoardQuality MeasureRescoredWeek(int week) {

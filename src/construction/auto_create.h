@@ -27,6 +27,8 @@ inline constexpr int PIECE_MARK_RELEASED = 0x1000;
 // The swap passes set it; without one the run places pieces only.
 using SwapRound = int (*)(int toggle, int week);
 void SetSwapRound(SwapRound round);
+// The swap round set (the real one unless a stand-in was set).
+int RunSwapRoundInUse(int toggle, int week);
 
 // The week rescored, then measured: what the console shows afterwards, and
 // what every run that compares weeks compares. Pieces that can no longer

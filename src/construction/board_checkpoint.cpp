@@ -35,11 +35,12 @@ int Level(int priority) {
     return std::clamp(priority, 0, BoardQuality::kLevels - 1);
 }
 
-// The priority a violation bit stands for. The lunch bit is shared by the
-// lunch break and the double lesson at periods 2-3; the subject attribute
-// and the subject pair bits carry the level their check gave, which the
-// cell's penalty bounds.
-int BitPriority(int bit, int state) {
+}  // namespace
+
+// The lunch bit is shared by the lunch break and the double lesson at
+// periods 2-3; the subject attribute and the subject pair bits carry the
+// level their check gave, which the cell's penalty bounds.
+int ViolationPriority(int bit, int state) {
     switch (bit) {
         case kViolLunchOrPeriods23: {
             const int lunch = g_conditionPriority[11];
@@ -59,8 +60,6 @@ int BitPriority(int bit, int state) {
     }
 }
 
-}  // namespace
-
 BoardQuality MeasureBoard(int week) {
     BoardQuality quality;
     quality.red = RedUnits(week);
@@ -75,7 +74,8 @@ BoardQuality MeasureBoard(int week) {
                 if (state <= 0) continue;
                 const int bits = g_classCellFlags[GridIndex(cls, day, period) - 1] & 0xFFFF;
                 for (int bit = 1; bit <= 0x8000; bit <<= 1) {
-                    if ((bits & bit) != 0) ++quality.violations[Level(BitPriority(bit, state))];
+                    if ((bits & bit) != 0)
+                        ++quality.violations[Level(ViolationPriority(bit, state))];
                 }
             }
         }

@@ -8,12 +8,22 @@
 #include "construction/piece_facts.h"
 #include "construction/rescore.h"
 #include "construction/run_progress.h"
+#include "construction/swap_cells.h"
+#include "data/settings.h"
+#include "data/tables.h"
 
 namespace kvr {
 
 namespace {
 
 OptimisePass g_optimisePass = RunImprovementPass;
+
+// The class cells of the week, as many as a pass or a swap round visits.
+int WeekCells(int week) {
+    int firstDay = 1, lastDay = 1;
+    SwapWeekDays(week, &firstDay, &lastDay);
+    return g_classCount * (lastDay - firstDay + 1) * g_periodsPerDay;
+}
 
 }  // namespace
 
@@ -42,8 +52,14 @@ int RunOptimiseLoop(int week) {
     CurrentHost().ClearCancelRequest();
     BoardCheckpoint checkpoint;
     int passes = 0;
+    // Passes in a row that left the week no better.
+    int fruitless = 0;
+    const int cells = WeekCells(week);
+    int visits = 0;
     for (int direction = 0; passes < kMaxOptimisePasses; direction = 1 - direction) {
+        if (passes > 0 && visits + cells > kOptimiseCellVisits) break;
         if (ConfirmStop("最適化を中止しますか。", "最適化")) break;
+        visits += cells;
         checkpoint.Take();
         g_improveMode = 0;
         const int result = g_optimisePass(kPassOptimise, direction, week);
@@ -53,12 +69,26 @@ int RunOptimiseLoop(int week) {
         // nothing about the week, so only the week itself is compared. The
         // loop never leaves the week worse than it found it, not even when
         // the user stopped it in the middle of a pass.
-        const BoardQuality now = MeasureRescoredWeek(week);
-        if (quality.BetterThan(now)) {
-            checkpoint.Restore();
-            break;
+        BoardQuality now = MeasureRescoredWeek(week);
+        // Chains that bring yellow cells down often push a piece into a
+        // cell where it is red: a swap round, which works on red cells
+        // only, mends what it can before the week is judged, so the pass
+        // and its mending are kept or taken back together.
+        if (now.red > quality.red && result != -1) {
+            visits += cells;
+            RunSwapRoundInUse(0, week);
+            now = MeasureRescoredWeek(week);
         }
-        if (result == -1 || !now.BetterThan(quality)) break;
+        if (quality.BetterThan(now)) checkpoint.Restore();
+        if (result == -1) break;
+        // A pass the other way starts its chains from other cells and
+        // moves other pieces: only when that finds nothing better either
+        // is the week as good as the passes make it.
+        if (!now.BetterThan(quality)) {
+            if (++fruitless == 2) break;
+            continue;
+        }
+        fruitless = 0;
         quality = now;
     }
     RescoreBoard();

@@ -12,12 +12,21 @@ void ResetAutoCreateOptions();
 int RunAutoCreateCommand(int week);
 
 // Rescore, then optimisation passes forward and backward alternately while
-// each pass makes the week better: fewer red units, or as many and a lower
-// penalty total. A pass that makes it worse is taken back and ends the
-// loop, as does one that leaves it as good as it was, a stop the user
-// confirms, or kMaxOptimisePasses passes. A cancel request left from
-// before is dropped. Then rescore. The number of passes run.
+// they make the week better (BoardQuality: fewer red units; as many and
+// fewer violations of the highest priorities; or as many of those and a
+// lower penalty total). A pass that leaves more red units is followed by a
+// swap round, and the two are judged together; what makes the week worse
+// is taken back. The loop ends after two passes in a row (one each way)
+// that left the week no better, on a stop the user confirms, after
+// kMaxOptimisePasses passes, or before a pass that would take the class
+// cells the passes and swap rounds visit beyond kOptimiseCellVisits (the
+// first pass always runs). A cancel request left from before is dropped.
+// Then rescore. The number of passes run.
 inline constexpr int kMaxOptimisePasses = 20;
+// Twenty passes over a school of 900 class cells, three over one at the
+// limits (100 classes of 63 cells), where a pass costs about as much as
+// the whole creation before it.
+inline constexpr int kOptimiseCellVisits = 18900;
 int RunOptimiseLoop(int week);
 
 // The pass the loop runs (type, reverse, week; the pass's result, -1 when

@@ -18,7 +18,8 @@ EvaluationMemo* g_heldMemo = nullptr;
 
 // Small enough to stay in the processor's cache: a larger table keeps more
 // answers but waits on memory longer than the evaluations it spares.
-constexpr int kMemoBits = 14;
+constexpr int kMostMemoBits = 14;
+constexpr int kFewestMemoBits = 8;
 
 std::uint64_t Mix(std::uint64_t h, std::uint64_t value) {
     h ^= value;
@@ -145,9 +146,16 @@ EvaluationMemo* HeldEvaluationMemo() {
     return g_heldMemo;
 }
 
+int MemoBitsFor(int pieces, int cells) {
+    const std::int64_t wanted = std::int64_t{std::max(pieces, 0)} * std::max(cells, 0) / 4;
+    int bits = kFewestMemoBits;
+    while (bits < kMostMemoBits && (std::int64_t{1} << bits) < wanted) ++bits;
+    return bits;
+}
+
 HeldEvaluations::HeldEvaluations() {
     if (g_heldMemo != nullptr) return;
-    memo_ = std::make_unique<EvaluationMemo>(kMemoBits);
+    memo_ = std::make_unique<EvaluationMemo>(MemoBitsFor(g_pieceCount, g_cellsPerCycle));
     g_heldMemo = memo_.get();
 }
 

@@ -54,11 +54,18 @@ class EvaluationMemo {
 // evaluation is always made anew.
 bool DigestEvaluationReads(int piece, int day, int period, std::uint64_t* digest);
 
+// The size of the memo a run holds, in bits of its entries' count: a
+// quarter of an entry for each piece row and cell of the week (a run comes
+// back to a fraction of them between the changes around them), from 2^8 up
+// to the most the processor's cache keeps close. A small school's run then
+// neither zeroes nor faults in the pages a large one needs.
+int MemoBitsFor(int pieces, int cells);
+
 // The memo held by the run in progress, nullptr outside one.
 EvaluationMemo* HeldEvaluationMemo();
 
-// Holds an empty memo for its lifetime; a scope inside another keeps the
-// outer memo.
+// Holds an empty memo, sized for the school loaded, for its lifetime; a
+// scope inside another keeps the outer memo.
 class HeldEvaluations {
   public:
     HeldEvaluations();

@@ -298,17 +298,28 @@ int IsCellTried(int cls, int day, int period) {
     return g_triedCells[GridIndex(cls, day, period)];
 }
 
+namespace {
+
+// The highest class with a cell marked tried since the last clear: a chain
+// marks a few cells of the school's own classes, and a clear of every row
+// the grid has room for would write the whole capacity each time.
+int g_triedRows = 0;
+
+}  // namespace
+
 int MarkCellTried(int cls, int day, int period) {
     if (IsCellOf(g_triedCells, cls, g_maxClasses, day, period)) {
         g_triedCells[GridIndex(cls, day, period)] = 1;
+        g_triedRows = std::max(g_triedRows, cls);
     }
     return 0;
 }
 
 int ClearTriedCells() {
     if (g_triedCells != nullptr) {
-        std::fill_n(g_triedCells + 1, g_cellsPerCycle * g_maxClasses, 0);
+        std::fill_n(g_triedCells + 1, g_cellsPerCycle * std::min(g_triedRows, g_maxClasses), 0);
     }
+    g_triedRows = 0;
     return 0;
 }
 

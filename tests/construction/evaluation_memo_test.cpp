@@ -153,6 +153,27 @@ TEST(EvaluationMemoScopeTest, IsHeldByTheOutermostRunOnly) {
     EXPECT_EQ(HeldEvaluationMemo(), nullptr);
 }
 
+// A run's memo grows with the piece rows and the cells of the week, from a
+// few pages for a school of a handful of classes to the most the cache
+// keeps close for a large one.
+TEST(EvaluationMemoSizeTest, FollowsThePieceRowsAndCellsOfTheSchool) {
+    const struct {
+        int pieces;
+        int cells;
+        int bits;
+    } cases[] = {
+        {0, 0, 8},       // nothing loaded
+        {68, 30, 9},     // six classes
+        {68, 36, 10},    // the same on six days
+        {306, 36, 12},   // eighteen classes
+        {1116, 36, 14},  // thirty-six classes
+        {9900, 63, 14},  // at the limits
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MemoBitsFor(c.pieces, c.cells), c.bits) << c.pieces << " x " << c.cells;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Samples, EvaluationMemoTest, test::SampleDataSets(), test::SampleTestName);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "construction/auto_create.h"
@@ -53,11 +54,11 @@ class OptimiseTest : public EngineTest {
         RecountPlacementStats();
     }
 
-    // Two classes, one day of two periods. Teacher 1 teaches a lesson in
-    // each class; both stand in period 1, so the second is double booked.
-    // Each class has a lesson of its own teacher in period 2.
-    void MakeDoubleBooking() {
-        Reallocate(0, 1, 2);
+    // Two classes, one day of the given periods, nothing placed: lessons 1
+    // and 2 of teacher 1 in classes 1 and 2, lesson 3 of teacher 2 in
+    // class 1 and lesson 4 of teacher 3 in class 2.
+    void MakeFourLessons(int periods) {
+        Reallocate(0, 1, periods);
         AddClass("C000000001");
         AddClass("C000000002");
         for (const char* t : {"T000000001", "T000000002", "T000000003"}) AddTeacher(t);
@@ -70,6 +71,13 @@ class OptimiseTest : public EngineTest {
         AddPiece("P000000003", "L000000003", {"C000000001"});  // 3
         AddPiece("P000000004", "L000000004", {"C000000002"});  // 4
         Build();
+    }
+
+    // Two classes, one day of two periods. Teacher 1 teaches a lesson in
+    // each class; both stand in period 1, so the second is double booked.
+    // Each class has a lesson of its own teacher in period 2.
+    void MakeDoubleBooking() {
+        MakeFourLessons(2);
         Place(1, 1, 1);
         Place(3, 1, 2);
         Place(2, 1, 1);
@@ -410,38 +418,41 @@ TEST_F(OptimiseTest, RelocationMovesAnOccupantOnlyOncePerPrePass) {
     ExpectConsistent();
 }
 
+// The two ways a week reaches its repair passes: swap rounds after
+// automatic creation (nothing placed, repeated rounds) and the
+// optimisation loop. Each runs the stand-in pass given.
+struct Runner {
+    const char* name;
+    void (*run)(int (*pass)());
+};
+int (*g_standIn)() = nullptr;
+const Runner kRunners[] = {
+    {"swap rounds",
+     [](int (*pass)()) {
+         g_standIn = pass;
+         SetSwapRound([](int, int) { return g_standIn(); });
+         g_autoCreateOption = 0;
+         g_swapOption = 2;
+         RunAutoCreate(0);
+         SetSwapRound(nullptr);
+     }},
+    {"optimisation loop",
+     [](int (*pass)()) {
+         g_standIn = pass;
+         SetOptimisePass([](int, int, int) { return g_standIn(); });
+         RunOptimiseLoop(0);
+         SetOptimisePass(nullptr);
+     }},
+};
+
 // Two classes whose lessons share teacher 1, who cannot teach in periods 1,
 // 2 and 4: each lesson is red where it stands (periods 1 and 2). A stand-in
 // pass moves both to period 3, the one period the teacher can teach: one
-// red unit instead of two, but a double booking instead of two lesser
-// clashes. Neither swap rounds nor the optimisation loop take that trade.
-TEST_F(OptimiseTest, APassThatTradesLesserClashesForADoubleBookingIsTakenBack) {
-    const struct {
-        const char* name;
-        void (*run)();
-    } runners[] = {
-        {"swap rounds",
-         [] {
-             SetSwapRound([](int, int) {
-                 MoveBothToPeriodThree();
-                 return 1;
-             });
-             g_autoCreateOption = 0;
-             g_swapOption = 2;
-             RunAutoCreate(0);
-             SetSwapRound(nullptr);
-         }},
-        {"optimisation loop",
-         [] {
-             SetOptimisePass([](int, int, int) {
-                 MoveBothToPeriodThree();
-                 return 1;
-             });
-             RunOptimiseLoop(0);
-             SetOptimisePass(nullptr);
-         }},
-    };
-    for (const auto& runner : runners) {
+// red unit instead of two, though a double booking instead of two lesser
+// clashes. Fewer red units are fewer cells to mend by hand, whatever the
+// priorities of what is left: both runs keep the pass.
+TEST_F(OptimiseTest, APassThatLowersTheRedUnitsIsKeptWhateverThePrioritiesOfWhatIsLeft) {
+    for (const Runner& runner : kRunners) {
         SCOPED_TRACE(runner.name);
         Reallocate(0, 1, 4);
         AddClass("C000000001");
@@ -457,12 +468,106 @@ TEST_F(OptimiseTest, APassThatTradesLesserClashesForADoubleBookingIsTakenBack) {
         Place(2, 1, 2);
         RescoreBoard();
         ASSERT_EQ(RedUnits(0), 2);
-        runner.run();
-        EXPECT_EQ(Piece(1, 1, 1), 1);
-        EXPECT_EQ(Piece(2, 1, 2), 2);
+        runner.run([] {
+            MoveBothToPeriodThree();
+            return 1;
+        });
+        EXPECT_EQ(Piece(1, 1, 3), 1);
+        EXPECT_EQ(Piece(2, 1, 3), 2);
         RecountPlacementStats();
-        EXPECT_EQ(RedUnits(0), 2);
+        EXPECT_EQ(RedUnits(0), 1);
         ExpectConsistent();
+    }
+}
+
+// Lessons 1 and 2 of teacher 1 in classes 1 and 2, lesson 3 of teacher 2
+// in class 1 and lesson 4 of teacher 3 in class 2, on one day of four
+// periods. Teacher 1 cannot teach in period 3; teachers 2 and 3 would
+// rather not teach in period 4. Two weeks with one red unit each:
+//   booked twice: 1 and 2 in period 1, 3 and 4 in period 2; the double
+//     booking (priority 9), penalty total 9;
+//   spread out: 1 in period 1, 2 in period 3 (the teacher's blocked cell,
+//     priority 6), 3 and 4 in period 4 (priority 3 each), total 12.
+// With as many red units the week with fewer violations of the highest
+// priority is the better one, though its penalty total is higher: a pass
+// from the double booking to the spread week is kept, one the other way is
+// taken back.
+class TiedRedUnitsTest : public OptimiseTest {
+  protected:
+    // Periods of lessons 1-4.
+    using Week = std::array<int, 4>;
+    static constexpr Week kBookedTwice = {1, 1, 2, 2};
+    static constexpr Week kSpreadOut = {1, 3, 4, 4};
+    static inline Week target_{};
+
+    // The stand-in pass: every lesson to its period in target_.
+    static int Arrange() {
+        const int classes[] = {1, 2, 1, 2};
+        for (int piece = 1; piece <= 4; ++piece) {
+            for (int period = 1; period <= 4; ++period) {
+                if (GetClassCellPiece(classes[piece - 1], 1, period) == piece) {
+                    TakePiece(piece, 1, period, 0);
+                }
+            }
+        }
+        for (int piece = 1; piece <= 4; ++piece) {
+            const int period = target_[static_cast<std::size_t>(piece - 1)];
+            PutPiece(piece, 1, period, EvaluatePlacement(piece, 1, period), 0);
+        }
+        RecountPlacementStats();
+        return 1;
+    }
+
+    void MakeWeek(const Week& week) {
+        MakeFourLessons(4);
+        SetTeacherCellAttr(1, 1, 3, 0, -9);
+        SetTeacherCellAttr(2, 1, 4, 0, -5);
+        SetTeacherCellAttr(3, 1, 4, 0, -5);
+        target_ = week;
+        Arrange();
+        RescoreBoard();
+    }
+    Week Periods() const {
+        Week periods{};
+        const int classes[] = {1, 2, 1, 2};
+        for (int piece = 1; piece <= 4; ++piece) {
+            for (int period = 1; period <= 4; ++period) {
+                if (Piece(classes[piece - 1], 1, period) == piece) {
+                    periods[static_cast<std::size_t>(piece - 1)] = period;
+                }
+            }
+        }
+        return periods;
+    }
+};
+
+TEST_F(TiedRedUnitsTest, TheWeekWithFewerViolationsOfTheHighestPriorityWins) {
+    // The two weeks as the fixture describes them.
+    for (const auto& [week, total] : {std::pair{kBookedTwice, 9}, std::pair{kSpreadOut, 12}}) {
+        MakeWeek(week);
+        RecountPlacementStats();
+        ASSERT_EQ(RedUnits(0), 1);
+        ASSERT_EQ(PenaltyTotal(0), total);
+    }
+    const struct {
+        const char* name;
+        Week from;
+        Week to;
+    } passes[] = {
+        {"a pass that clears the double booking", kBookedTwice, kSpreadOut},
+        {"a pass that books the teacher twice", kSpreadOut, kBookedTwice},
+    };
+    for (const Runner& runner : kRunners) {
+        for (const auto& pass : passes) {
+            SCOPED_TRACE(std::string(runner.name) + ": " + pass.name);
+            MakeWeek(pass.from);
+            target_ = pass.to;
+            runner.run(&Arrange);
+            EXPECT_EQ(Periods(), kSpreadOut);
+            RecountPlacementStats();
+            EXPECT_EQ(RedUnits(0), 1);
+            ExpectConsistent();
+        }
     }
 }
 
@@ -480,6 +585,7 @@ class OptimiseLoopTest : public OptimiseTest {
         kEven,            // the fifth lesson moves to period 5: as good as before
         kImproveAndStop,  // as kImprove, then the user stopped the pass
         kWorsenAndStop,   // as kWorsen, then the user stopped the pass
+        kTrade,           // as kImprove, and the fifth lesson onto the unavailable period
     };
     static constexpr int kSpare = 25;
 
@@ -520,14 +626,15 @@ class OptimiseLoopTest : public OptimiseTest {
             const std::size_t pass = directions.size();
             directions.push_back(reverse);
             const Step step = pass < steps.size() ? steps[pass] : steps.back();
-            if (step == kImprove || step == kImproveAndStop) {
+            if (step == kImprove || step == kImproveAndStop || step == kTrade) {
                 for (int n = 1; n < kSpare; ++n) {
                     const int day = (n - 1) % 4 + 1;
                     if (GetClassCellPiece((n - 1) / 4 + 1, day, 1) != n) continue;
                     Move(n, day, 1, day, 2);
                     break;
                 }
-            } else if (step == kWorsen || step == kWorsenAndStop) {
+            }
+            if (step == kWorsen || step == kWorsenAndStop || step == kTrade) {
                 Move(kSpare, 5, 3, 5, 4);
             } else if (step == kEven) {
                 Move(kSpare, 5, 3, 5, 5);
@@ -543,14 +650,32 @@ class OptimiseLoopTest : public OptimiseTest {
         }
     };
 
+    // The swap round that follows a pass that left more red units: it
+    // moves the fifth lesson back off the unavailable period when mends is
+    // set, else it mends nothing.
+    struct Mending {
+        static inline bool mends = false;
+        static inline int rounds = 0;
+        static int Run(int, int) {
+            ++rounds;
+            if (mends && GetClassCellPiece(1, 5, 4) == kSpare) Passes::Move(kSpare, 5, 4, 5, 3);
+            RecountPlacementStats();
+            return 0;
+        }
+    };
+
     void SetUp() override {
         OptimiseTest::SetUp();
         Passes::steps.clear();
         Passes::directions.clear();
         SetOptimisePass(&Passes::Run);
+        Mending::mends = false;
+        Mending::rounds = 0;
+        SetSwapRound(&Mending::Run);
     }
     void TearDown() override {
         SetOptimisePass(nullptr);
+        SetSwapRound(nullptr);
         OptimiseTest::TearDown();
     }
     int SparePeriod() const {
@@ -569,12 +694,14 @@ TEST_F(OptimiseLoopTest, PassesGoOnWhileEachMakesTheWeekBetterAndAWorseOneIsTake
         int total;  // penalty total of the week at the end
         int sparePeriod;
     };
+    // The loop ends after a pass each way that left the week no better.
     const Case cases[] = {
-        {"nothing changes", {kNothing}, 1, 72, 3},
-        {"better, then nothing", {kImprove, kNothing}, 2, 69, 3},
-        {"better twice, then red", {kImprove, kImprove, kWorsen}, 3, 66, 3},
-        {"red at once", {kWorsen}, 1, 72, 3},
-        {"better, then as good", {kImprove, kEven}, 2, 69, 5},
+        {"nothing changes", {kNothing}, 2, 72, 3},
+        {"better, then nothing", {kImprove, kNothing}, 3, 69, 3},
+        {"better twice, then red", {kImprove, kImprove, kWorsen}, 4, 66, 3},
+        {"red at once", {kWorsen}, 2, 72, 3},
+        {"better, then as good", {kImprove, kEven, kNothing}, 3, 69, 5},
+        {"red one way, better the other", {kWorsen, kImprove, kNothing}, 4, 69, 3},
         {"better every time", {kImprove}, kMaxOptimisePasses, 72 - 3 * kMaxOptimisePasses, 3},
         {"stopped after a better pass", {kImprove, kImproveAndStop}, 2, 66, 3},
         {"stopped after a worse pass", {kImprove, kWorsenAndStop}, 2, 69, 3},
@@ -593,6 +720,40 @@ TEST_F(OptimiseLoopTest, PassesGoOnWhileEachMakesTheWeekBetterAndAWorseOneIsTake
         // Forward first, then backward and forward by turns.
         for (int n = 0; n < c.passes; ++n) EXPECT_EQ(Passes::directions[n], n % 2) << n;
         EXPECT_TRUE(host_.shown.empty());
+        ExpectConsistent();
+    }
+}
+
+// A pass that lowers the penalty total but leaves a red cell is followed by
+// a swap round: when the round mends the red cell, the pass is kept with
+// it; when it cannot, both are taken back. A pass that leaves no more red
+// units than before is not followed by one.
+TEST_F(OptimiseLoopTest, APassThatLeavesMoreRedUnitsIsJudgedWithTheSwapRoundAfterIt) {
+    const struct {
+        const char* name;
+        Step step;
+        bool mends;
+        int rounds;
+        int total;
+        int sparePeriod;
+    } cases[] = {
+        {"the round mends the red cell", kTrade, true, 1, 69, 3},
+        {"the round cannot mend it", kTrade, false, 1, 72, 3},
+        {"no more red units", kImprove, true, 0, 69, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeWeek();
+        Passes::steps = {c.step, kNothing};
+        Passes::directions.clear();
+        Mending::mends = c.mends;
+        Mending::rounds = 0;
+        RunOptimiseLoop(0);
+        EXPECT_EQ(Mending::rounds, c.rounds);
+        RecountPlacementStats();
+        EXPECT_EQ(RedUnits(0), 0);
+        EXPECT_EQ(PenaltyTotal(0), c.total);
+        EXPECT_EQ(SparePeriod(), c.sparePeriod);
         ExpectConsistent();
     }
 }
@@ -651,15 +812,15 @@ TEST_F(OptimiseTest, AWeekIsJudgedByItsCellsNotByThePieceItsBookingsName) {
         PutPiece(1, 1, 1, EvaluatePlacement(1, 1, 1), 0);
         return 1;
     });
-    EXPECT_EQ(RunOptimiseLoop(0), 1);
+    EXPECT_EQ(RunOptimiseLoop(0), 2);
     SetOptimisePass(nullptr);
     EXPECT_EQ(Piece(1, 1, 2), 1);
     EXPECT_EQ(Piece(2, 1, 1), 2);
 }
 
-TEST_F(OptimiseTest, TheLoopEndsWithThePassThatFindsNothingLeftToRepair) {
+TEST_F(OptimiseTest, TheLoopEndsWhenAPassEachWayFindsNothingLeftToRepair) {
     MakeDoubleBooking();
-    EXPECT_EQ(RunOptimiseLoop(0), 2);
+    EXPECT_EQ(RunOptimiseLoop(0), 3);
     RecountPlacementStats();
     EXPECT_EQ(RedUnits(0), 0);
     // One of the classes changed the order of its lessons: teacher 1's

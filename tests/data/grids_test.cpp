@@ -196,6 +196,23 @@ TEST_F(GridsTest, TriedCellsAndPrintContentRows) {
     EXPECT_EQ(g_printEditIndex[GridIndex(3, 1, 1) - 1], 4);
 }
 
+// A clear reaches every class marked since the last one, the last row of
+// the grid among them, however few classes the clear before it reached.
+TEST_F(GridsTest, AClearReachesEveryClassMarkedSinceTheLast) {
+    MarkCellTried(1, 1, 1);
+    MarkCellTried(g_maxClasses, 5, 6);
+    MarkCellTried(2, 3, 4);
+    ClearTriedCells();
+    EXPECT_EQ(IsCellTried(1, 1, 1), 0);
+    EXPECT_EQ(IsCellTried(g_maxClasses, 5, 6), 0);
+    EXPECT_EQ(IsCellTried(2, 3, 4), 0);
+    MarkCellTried(1, 1, 1);
+    ClearTriedCells();
+    MarkCellTried(3, 2, 2);
+    ClearTriedCells();
+    EXPECT_EQ(IsCellTried(3, 2, 2), 0);
+}
+
 TEST_F(GridsTest, FindsPiecesByDayAndCell) {
     SetClassCell(2, 3, 4, 8, 6, 0);
     SetClassCell(3, 3, 4, 8, 2, 0);
