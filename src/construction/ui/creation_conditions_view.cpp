@@ -7,11 +7,11 @@
 #include "app/set_cursor.h"
 #include "base/screen_types.h"
 #include "conditions_ids.h"
-#include "construction/engine_settings.h"
 #include "construction/ui/screen_metrics.h"
 #include "controls/num_input_dlg.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
+#include "labels/engine_settings.h"
 
 namespace kvr::ui {
 

@@ -16,7 +16,6 @@
 #include "construction/board_state.h"
 #include "construction/console_operations.h"
 #include "construction/creation_runs.h"
-#include "construction/engine_settings.h"
 #include "construction/progress_map.h"
 #include "construction/rescore.h"
 #include "construction/ui/abnormal_list_dlg.h"
@@ -32,6 +31,7 @@
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "framework/message_box.h"
+#include "labels/engine_settings.h"
 
 namespace kvr::ui {
 
