@@ -1,5 +1,5 @@
 #include "construction/abnormal_pieces.h"
-#include "construction/abnormal_print.h"
+#include "display/abnormal_print.h"
 #include "display/list_output.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string>
 
-#include "app_rules/environment_file.h"
 #include "base/paint_globals.h"
 #include "base/rule_line.h"
 #include "construction/engine_fixture.h"

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "app_rules/environment_file.h"
 #include "base/paint_globals.h"
 #include "construction/rescore.h"
 #include "construction/timetable_files.h"

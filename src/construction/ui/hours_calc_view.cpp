@@ -12,7 +12,6 @@
 #include "base/host.h"
 #include "base/screen_types.h"
 #include "construction/hours_dates.h"
-#include "construction/hours_over_spans.h"
 #include "construction/timetable_snapshot.h"
 #include "construction/ui/hours_display_mode_dlg.h"
 #include "data/data_paths.h"
@@ -26,6 +25,7 @@
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "framework/sjis_text.h"
+#include "hours/hours_over_spans.h"
 #include "hours_ids.h"
 #include "kvr2014_ids.h"
 
