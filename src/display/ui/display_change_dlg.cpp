@@ -8,6 +8,7 @@
 #include "display_change_ids.h"
 #include "framework/message_box.h"
 #include "framework/sjis_text.h"
+#include "framework/window_ops.h"
 
 namespace kvr::display_ui {
 namespace {
@@ -24,15 +25,15 @@ bool CDisplayChangeDlg::AbbreviationShown() const {
 }
 
 bool CDisplayChangeDlg::OnInitDialog() {
-    HWND combo = Item(IDC_DISPLAY_CHANGE_ABBREV);
+    const fw::WindowRef combo(Item(IDC_DISPLAY_CHANGE_ABBREV));
     if (!AbbreviationShown()) {
-        ShowWindow(combo, SW_HIDE);
+        combo.Hide();
     } else {
         for (const char* choice : {"しない", "する"}) {
             const std::wstring wide = fw::ToWide(choice);
-            SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+            combo.Send(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
         }
-        SendMessageW(combo, CB_SETCURSEL, values.abbreviation == 1 ? 1 : 0, 0);
+        combo.Send(CB_SETCURSEL, values.abbreviation == 1 ? 1 : 0, 0);
     }
     SetItemText(IDC_DISPLAY_CHANGE_WIDTH, std::to_string(values.width));
     return true;
@@ -40,7 +41,7 @@ bool CDisplayChangeDlg::OnInitDialog() {
 
 void CDisplayChangeDlg::ShowWidth(int width) {
     SetItemText(IDC_DISPLAY_CHANGE_WIDTH, std::to_string(width));
-    SendMessageW(Item(IDC_DISPLAY_CHANGE_WIDTH), EM_SETSEL, 0, -1);
+    fw::WindowRef(Item(IDC_DISPLAY_CHANGE_WIDTH)).Send(EM_SETSEL, 0, -1);
 }
 
 bool CDisplayChangeDlg::OnNotify(const NMHDR& header, LRESULT& result) {
@@ -60,13 +61,14 @@ void CDisplayChangeDlg::OnOK() {
     const std::string refusal = CheckDisplayWidth(width);
     if (!refusal.empty()) {
         fw::MessageBoxSjis(hwnd(), refusal, "表示変更", MB_OK | MB_ICONEXCLAMATION);
-        SetFocus(Item(IDC_DISPLAY_CHANGE_WIDTH));
-        SendMessageW(Item(IDC_DISPLAY_CHANGE_WIDTH), EM_SETSEL, 0, -1);
+        const fw::WindowRef widthEdit(Item(IDC_DISPLAY_CHANGE_WIDTH));
+        widthEdit.Focus();
+        widthEdit.Send(EM_SETSEL, 0, -1);
         return;
     }
     values.width = width;
     if (AbbreviationShown()) {
-        const LRESULT chosen = SendMessageW(Item(IDC_DISPLAY_CHANGE_ABBREV), CB_GETCURSEL, 0, 0);
+        const LRESULT chosen = fw::WindowRef(Item(IDC_DISPLAY_CHANGE_ABBREV)).Send(CB_GETCURSEL);
         values.abbreviation = chosen == 1 ? 1 : 0;
     }
     EndDialog(IDOK);
