@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "construction/hours_list.h"
-#include "construction/hours_over_spans.h"
 #include "data/code.h"
 #include "data/code_indexes.h"
 #include "data/data_model.h"
@@ -24,6 +22,8 @@
 #include "data/span_list.h"
 #include "data/tables.h"
 #include "datasets/span_dates.h"
+#include "hours/hours_list.h"
+#include "hours/hours_over_spans.h"
 #include "school_generator.h"
 
 namespace kvr::bench {

@@ -16,7 +16,7 @@
 #include "construction/board_checkpoint.h"
 #include "construction/creation_runs.h"
 #include "construction/engine_random.h"
-#include "construction/engine_settings.h"
+#include "labels/engine_settings.h"
 #include "construction/improvement_pass.h"
 #include "construction/piece_shape.h"
 #include "construction/rescore.h"

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "construction/engine_settings.h"
 #include "data/basic_settings.h"
 #include "data/code.h"
 #include "data/course_rec.h"
@@ -32,6 +31,7 @@
 #include "data/table_ops.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
+#include "labels/engine_settings.h"
 
 namespace kvr::bench {
 

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <filesystem>
 
-#include "construction/engine_settings.h"
 #include "data/basic_settings.h"
 #include "data/checked_load.h"
 #include "data/data_model.h"
@@ -12,6 +11,7 @@
 #include "data/default_names.h"
 #include "data/master_data_files.h"
 #include "data/settings.h"
+#include "labels/engine_settings.h"
 
 namespace kvr::tools {
 

@@ -13,12 +13,12 @@
 #include "autocreate_run.h"
 #include "construction/auto_create.h"
 #include "construction/board_state.h"
-#include "construction/engine_settings.h"
 #include "construction/swap_cells.h"
 #include "data/data_model.h"
 #include "data/grids.h"
 #include "data/settings.h"
 #include "data/tables.h"
+#include "labels/engine_settings.h"
 
 namespace {
 

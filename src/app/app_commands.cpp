@@ -1,4 +1,5 @@
 // The application's commands that run an action rather than open a screen.
+#include "app/data_set_dialogs.h"
 #include "app/file_progress_host.h"
 #include "app/kvr_app.h"
 #include "app/main_frame.h"
@@ -6,7 +7,6 @@
 #include "app/win_host.h"
 #include "app/wizard_dlg.h"
 #include "app_rules/master_data_commands.h"
-#include "datasets/ui/timetable_file_commands.h"
 #include "framework/message_box.h"
 #include "kvr2014_ids.h"
 
@@ -36,13 +36,15 @@ void CKvrv8App::RegisterAppCommands() {
         ScopedHost scoped(host);
         SaveBasicMasterData();
     });
-    datasets::RegisterTimetableFileCommands(
-        *this, [] { return FrameWindow(); },
-        [](const std::function<void()>& work) {
-            WinHost host;
-            ScopedHost scoped(host);
-            work();
-        });
+    if (DataSetDialogs().registerCommands) {
+        DataSetDialogs().registerCommands(
+            *this, [] { return FrameWindow(); },
+            [](const std::function<void()>& work) {
+                WinHost host;
+                ScopedHost scoped(host);
+                work();
+            });
+    }
     OnCommandId(kSpansCommand, [this] {
         if (IsAnyScreenOpen() == 1) {
             fw::MessageBoxSjis(FrameWindow(),

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/data_set_dialogs.h"
 #include "app/win_host.h"
 #include "app_rules/environment_file.h"
 #include "data/basic_settings.h"
@@ -9,8 +10,6 @@
 #include "data/default_names.h"
 #include "data/settings.h"
 #include "datasets/data_set_choice.h"
-#include "datasets/ui/data_set_choice_dlg.h"
-#include "datasets/ui/new_data_set_dlg.h"
 
 namespace kvr::app {
 
@@ -21,12 +20,11 @@ int ChooseStartupDataSet(HWND frame) {
     const DWORD kept = GetCurrentDirectoryW(MAX_PATH, workingFolder);
     int result = 0, autoPieces = 0;
     INT_PTR answer = IDCANCEL;
-    if (!datasets::DataSetHooks().newDataSet)
-        datasets::DataSetHooks().newDataSet = datasets::RunNewDataSet;
+    const DataSetDialogSlots& dialogs = DataSetDialogs();
     {
         WinHost host;
         ScopedHost scoped(host);
-        answer = datasets::RunDataSetChoice(frame, &result, &autoPieces);
+        if (dialogs.choose) answer = dialogs.choose(frame, &result, &autoPieces);
     }
     if (kept > 0 && kept < MAX_PATH) SetCurrentDirectoryW(workingFolder);
     // A new data set has no basic settings yet: the title typed for it must
@@ -38,7 +36,7 @@ int ChooseStartupDataSet(HWND frame) {
         g_dataSetTitle = title;
         WinHost host;
         ScopedHost scoped(host);
-        if (!datasets::FinishNewDataSet(frame, result, autoPieces)) return 0;
+        if (!dialogs.finishNew || !dialogs.finishNew(frame, result, autoPieces)) return 0;
     }
     WriteEnvironmentFile("kvrdefs8");
     return 1;

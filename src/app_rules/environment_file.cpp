@@ -16,7 +16,6 @@ std::string g_envFontName;
 int g_envFontSize = 0;
 int g_printFontIndex = 0;
 int g_printFontSizeIndex = 3;
-int g_printColorMode = 0;
 int g_nameDisplayLength = 8;
 int g_dispFontMode = 0;
 std::string g_fontNameChg;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/env_file.h"
+#include "base/paint_globals.h"
 
 namespace kvr {
 
@@ -16,7 +17,6 @@ extern std::string g_envFontName;  // [FONTNAME]: the display font's face
 extern int g_envFontSize;          // [FONTSIZE]
 extern int g_printFontIndex;       // into the print faces: 0 Gothic, 1 Mincho
 extern int g_printFontSizeIndex;   // into the print sizes 8, 9, 10, 11, 12, 14, 16
-extern int g_printColorMode;       // 0 black, 1 colour
 extern int g_nameDisplayLength;    // 8-20
 extern int g_dispFontMode;         // 1: the timetable screens use the chosen font
 extern std::string g_fontNameChg;

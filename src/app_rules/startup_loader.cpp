@@ -7,7 +7,6 @@
 #include "app_rules/school_calendar.h"
 #include "base/host.h"
 #include "construction/board_state.h"
-#include "construction/engine_settings.h"
 #include "data/basic_settings.h"
 #include "data/checked_load.h"
 #include "data/classes.h"
@@ -27,6 +26,7 @@
 #include "data/structure_kinds.h"
 #include "data/tables.h"
 #include "data/teachers.h"
+#include "labels/engine_settings.h"
 
 namespace kvr {
 

@@ -21,6 +21,8 @@ extern double g_printHeadingOffset;
 // 1 while a sheet is drawn with the printer's metrics (lines are then one
 // unit lower than on screen).
 extern int g_drawForPrinter;
+// What the environment file asks of printed sheets: 0 black, 1 colour.
+extern int g_printColorMode;
 // What the sheet routines do with a cell: 0 draw, 1 CSV or text filing,
 // 2 XML; the filing separator: 0 CSV, otherwise text.
 extern int g_exportFormat;

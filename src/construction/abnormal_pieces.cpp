@@ -5,8 +5,6 @@
 
 #include "base/dbcs.h"
 #include "base/fixed_field.h"
-#include "construction/cell_labels.h"
-#include "construction/engine_settings.h"
 #include "construction/penalty_checks.h"
 #include "construction/piece_shape.h"
 #include "data/default_names.h"
@@ -19,6 +17,8 @@
 #include "data/special_subject_rec.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
+#include "labels/cell_labels.h"
+#include "labels/engine_settings.h"
 
 namespace kvr {
 

@@ -4,7 +4,6 @@
 #include "base/sheet_layout_defaults.h"
 #include "base/sheet_layout_rec.h"
 #include "construction/assign_cell.h"
-#include "construction/cell_labels.h"
 #include "data/default_names.h"
 #include "data/grids.h"
 #include "data/name_dict_entry.h"
@@ -14,6 +13,7 @@
 #include "data/settings.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
+#include "labels/cell_labels.h"
 
 namespace kvr {
 

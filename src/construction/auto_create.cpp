@@ -6,7 +6,6 @@
 #include "construction/board_checkpoint.h"
 #include "construction/board_state.h"
 #include "construction/engine_random.h"
-#include "construction/engine_settings.h"
 #include "construction/evaluation_memo.h"
 #include "construction/improvement_pass.h"
 #include "construction/partner_placement.h"
@@ -24,6 +23,7 @@
 #include "data/settings.h"
 #include "data/tables.h"
 #include "data/work_areas.h"
+#include "labels/engine_settings.h"
 
 namespace kvr {
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "construction/engine_settings.h"
 #include "construction/improvement_pass.h"
 #include "construction/penalty_checks.h"
 #include "construction/rescore.h"
@@ -11,6 +10,7 @@
 #include "data/class_cell_members.h"
 #include "data/grids.h"
 #include "data/tables.h"
+#include "labels/engine_settings.h"
 
 namespace kvr {
 

@@ -1,9 +1,9 @@
 #include "construction/board_piece_rows.h"
 
 #include "base/sheet_layout_rec.h"
-#include "construction/cell_labels.h"
 #include "construction/piece_shape.h"
 #include "construction/week_cells.h"
+#include "labels/cell_labels.h"
 
 namespace kvr {
 

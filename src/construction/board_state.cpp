@@ -1,8 +1,8 @@
 #include "construction/board_state.h"
 
-#include "construction/engine_settings.h"
 #include "data/piece_rec.h"
 #include "data/tables.h"
+#include "labels/engine_settings.h"
 
 namespace kvr {
 

@@ -4,10 +4,10 @@
 
 #include "base/mark_colours.h"
 #include "base/painted_widgets.h"
-#include "construction/engine_settings.h"
 #include "data/default_names.h"
 #include "data/rebuild_requests.h"
 #include "data/tables.h"
+#include "labels/engine_settings.h"
 
 namespace kvr {
 

@@ -1,7 +1,6 @@
 #include "construction/improvement_pass.h"
 
 #include "construction/board_state.h"
-#include "construction/engine_settings.h"
 #include "construction/evaluation_memo.h"
 #include "construction/partner_placement.h"
 #include "construction/penalty.h"
@@ -17,6 +16,7 @@
 #include "data/grids.h"
 #include "data/settings.h"
 #include "data/tables.h"
+#include "labels/engine_settings.h"
 
 namespace kvr {
 

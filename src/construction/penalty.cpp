@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "construction/engine_settings.h"
 #include "construction/evaluation_memo.h"
 #include "construction/penalty_checks.h"
 #include "construction/piece_shape.h"
@@ -15,6 +14,7 @@
 #include "data/settings.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
+#include "labels/engine_settings.h"
 
 namespace kvr {
 

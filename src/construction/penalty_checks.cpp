@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "construction/board_state.h"
-#include "construction/engine_settings.h"
 #include "construction/piece_shape.h"
 #include "construction/placement.h"
 #include "construction/week_cells.h"
@@ -19,6 +18,7 @@
 #include "data/subject_rec.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
+#include "labels/engine_settings.h"
 
 namespace kvr {
 

@@ -1,7 +1,5 @@
 #include "construction/piece_attribute_texts.h"
 
-#include "construction/cell_labels.h"
-#include "construction/engine_settings.h"
 #include "construction/penalty_checks.h"
 #include "construction/piece_shape.h"
 #include "data/default_names.h"
@@ -10,6 +8,8 @@
 #include "data/settings.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
+#include "labels/cell_labels.h"
+#include "labels/engine_settings.h"
 
 namespace kvr {
 

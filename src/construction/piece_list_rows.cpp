@@ -4,12 +4,12 @@
 
 #include "base/fixed_field.h"
 #include "base/sheet_layout_rec.h"
-#include "construction/cell_labels.h"
 #include "construction/piece_shape.h"
-#include "construction/teacher_labels.h"
 #include "construction/week_cells.h"
 #include "data/default_names.h"
 #include "data/settings.h"
+#include "labels/cell_labels.h"
+#include "labels/teacher_labels.h"
 
 namespace kvr {
 

@@ -4,11 +4,11 @@
 
 #include "base/mark_colours.h"
 #include "construction/board_state.h"
-#include "construction/engine_settings.h"
 #include "data/grids.h"
 #include "data/school_class_rec.h"
 #include "data/settings.h"
 #include "data/tables.h"
+#include "labels/engine_settings.h"
 
 namespace kvr {
 

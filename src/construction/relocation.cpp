@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "construction/board_state.h"
-#include "construction/engine_settings.h"
 #include "construction/penalty.h"
 #include "construction/penalty_checks.h"
 #include "construction/piece_shape.h"
@@ -17,6 +16,7 @@
 #include "data/settings.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
+#include "labels/engine_settings.h"
 
 namespace kvr {
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "construction/board_state.h"
-#include "construction/engine_settings.h"
 #include "construction/partner_placement.h"
 #include "construction/penalty.h"
 #include "construction/piece_shape.h"
@@ -14,6 +13,7 @@
 #include "data/piece_links.h"
 #include "data/settings.h"
 #include "data/tables.h"
+#include "labels/engine_settings.h"
 
 namespace kvr {
 

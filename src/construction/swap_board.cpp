@@ -4,7 +4,6 @@
 
 #include "base/fixed_field.h"
 #include "base/host.h"
-#include "construction/cell_labels.h"
 #include "construction/partner_placement.h"
 #include "construction/penalty.h"
 #include "construction/piece_shape.h"
@@ -19,6 +18,7 @@
 #include "data/settings.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
+#include "labels/cell_labels.h"
 
 namespace kvr {
 

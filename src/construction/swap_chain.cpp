@@ -1,7 +1,6 @@
 #include "construction/swap_chain.h"
 
 #include "construction/engine_notices.h"
-#include "construction/engine_settings.h"
 #include "construction/penalty.h"
 #include "construction/piece_shape.h"
 #include "construction/placement.h"
@@ -9,6 +8,7 @@
 #include "construction/swap_scoring.h"
 #include "data/grids.h"
 #include "data/settings.h"
+#include "labels/engine_settings.h"
 
 namespace kvr {
 

@@ -2,7 +2,6 @@
 
 #include <bit>
 
-#include "construction/engine_settings.h"
 #include "construction/penalty.h"
 #include "construction/penalty_checks.h"
 #include "construction/piece_shape.h"
@@ -11,6 +10,7 @@
 #include "data/piece_links.h"
 #include "data/subject_rec.h"
 #include "data/tables.h"
+#include "labels/engine_settings.h"
 
 namespace kvr {
 

@@ -4,8 +4,6 @@
 #include <cstring>
 #include <vector>
 
-#include "construction/cell_labels.h"
-#include "construction/engine_settings.h"
 #include "construction/penalty_checks.h"
 #include "construction/piece_shape.h"
 #include "data/default_names.h"
@@ -15,6 +13,8 @@
 #include "data/settings.h"
 #include "data/subject_pair_condition_rec.h"
 #include "data/tables.h"
+#include "labels/cell_labels.h"
+#include "labels/engine_settings.h"
 
 namespace kvr {
 

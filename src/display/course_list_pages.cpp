@@ -5,7 +5,6 @@
 
 #include "base/sheet_layout_defaults.h"
 #include "base/sheet_layout_rec.h"
-#include "construction/cell_labels.h"
 #include "data/code.h"
 #include "data/course_rec.h"
 #include "data/courses.h"
@@ -14,6 +13,7 @@
 #include "data/tables.h"
 #include "display/list_output.h"
 #include "display/list_page_tables.h"
+#include "labels/cell_labels.h"
 
 namespace kvr {
 

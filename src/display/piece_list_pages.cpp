@@ -4,8 +4,6 @@
 
 #include "base/sheet_layout_defaults.h"
 #include "base/sheet_layout_rec.h"
-#include "construction/cell_labels.h"
-#include "construction/teacher_labels.h"
 #include "data/default_names.h"
 #include "data/piece_links.h"
 #include "data/piece_rec.h"
@@ -14,6 +12,8 @@
 #include "data/tables.h"
 #include "data/teacher_rec.h"
 #include "display/list_output.h"
+#include "labels/cell_labels.h"
+#include "labels/teacher_labels.h"
 
 namespace kvr {
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "base/fixed_number.h"
-#include "construction/cell_labels.h"
 #include "data/course_rec.h"
 #include "data/courses.h"
 #include "data/student_rec.h"
@@ -17,6 +16,7 @@
 #include "data/tables.h"
 #include "display/list_output.h"
 #include "display/list_page_tables.h"
+#include "labels/cell_labels.h"
 #include "master/course_detail.h"
 #include "master/elective_subject_cells.h"
 #include "master/student_subjects.h"

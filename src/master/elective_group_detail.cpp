@@ -8,7 +8,6 @@
 #include "base/fixed_number.h"
 #include "base/sheet_layout_defaults.h"
 #include "base/sheet_layout_rec.h"
-#include "construction/cell_labels.h"
 #include "data/elective_group_class_rec.h"
 #include "data/elective_group_rec.h"
 #include "data/elective_groups.h"
@@ -19,6 +18,7 @@
 #include "data/tables.h"
 #include "display/list_output.h"
 #include "display/list_page_tables.h"
+#include "labels/cell_labels.h"
 
 namespace kvr {
 

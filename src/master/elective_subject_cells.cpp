@@ -4,13 +4,13 @@
 
 #include "base/fixed_number.h"
 #include "base/sheet_layout_defaults.h"
-#include "construction/cell_labels.h"
 #include "data/elective_group_rec.h"
 #include "data/elective_groups.h"
 #include "data/rebuild_requests.h"
 #include "data/subject_rec.h"
 #include "data/subjects.h"
 #include "data/tables.h"
+#include "labels/cell_labels.h"
 
 namespace kvr {
 

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "construction/cell_labels.h"
 #include "construction/relink.h"
 #include "data/hour_counters.h"
 #include "data/room_rec.h"
@@ -10,6 +9,7 @@
 #include "data/settings.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
+#include "labels/cell_labels.h"
 
 namespace kvr {
 

@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
-#include "construction/cell_labels.h"
 #include "construction/piece_lists.h"
 #include "data/room_rec.h"
 #include "data/school_class_rec.h"
 #include "data/settings.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
+#include "labels/cell_labels.h"
 #include "master/piece_detail.h"
 
 namespace kvr {

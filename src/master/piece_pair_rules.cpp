@@ -4,12 +4,12 @@
 #include "base/host.h"
 #include "base/sheet_layout_defaults.h"
 #include "base/sheet_layout_rec.h"
-#include "construction/cell_labels.h"
 #include "construction/piece_list_rows.h"
 #include "construction/piece_lists.h"
 #include "data/piece_pairs.h"
 #include "data/piece_rec.h"
 #include "data/tables.h"
+#include "labels/cell_labels.h"
 
 namespace kvr {
 

@@ -5,7 +5,6 @@
 
 #include "base/fixed_field.h"
 #include "base/fixed_number.h"
-#include "construction/cell_labels.h"
 #include "data/course_rec.h"
 #include "data/courses.h"
 #include "data/elective_group_rec.h"
@@ -17,6 +16,7 @@
 #include "data/subject_rec.h"
 #include "data/subjects.h"
 #include "data/tables.h"
+#include "labels/cell_labels.h"
 
 namespace kvr {
 

@@ -6,7 +6,6 @@
 #include "base/host.h"
 #include "base/sheet_layout_defaults.h"
 #include "base/sheet_layout_rec.h"
-#include "construction/cell_labels.h"
 #include "data/code.h"
 #include "data/deletion_cascade.h"
 #include "data/name_dictionary.h"
@@ -17,6 +16,7 @@
 #include "data/subject_rec.h"
 #include "data/subjects.h"
 #include "data/tables.h"
+#include "labels/cell_labels.h"
 #include "master/subject_value_rules.h"
 #include "master/typed_values.h"
 

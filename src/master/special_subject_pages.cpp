@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string_view>
 
-#include "construction/cell_labels.h"
 #include "data/special_subject_rec.h"
 #include "data/special_subjects.h"
 #include "data/subject_rec.h"
@@ -12,6 +11,7 @@
 #include "data/tables.h"
 #include "display/list_output.h"
 #include "display/list_page_tables.h"
+#include "labels/cell_labels.h"
 #include "master/special_subject_list.h"
 
 namespace kvr {

@@ -4,7 +4,6 @@
 #include <set>
 
 #include "base/host.h"
-#include "construction/cell_labels.h"
 #include "data/code.h"
 #include "data/course_rec.h"
 #include "data/courses.h"
@@ -14,6 +13,7 @@
 #include "data/subject_rec.h"
 #include "data/subjects.h"
 #include "data/tables.h"
+#include "labels/cell_labels.h"
 #include "master/course_detail.h"
 #include "master/elective_subject_cells.h"
 

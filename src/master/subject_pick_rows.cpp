@@ -4,7 +4,6 @@
 
 #include "base/fixed_field.h"
 #include "base/sheet_layout_rec.h"
-#include "construction/cell_labels.h"
 #include "data/code.h"
 #include "data/settings.h"
 #include "data/special_subject_rec.h"
@@ -12,6 +11,7 @@
 #include "data/subject_rec.h"
 #include "data/subjects.h"
 #include "data/tables.h"
+#include "labels/cell_labels.h"
 
 namespace kvr {
 

@@ -5,13 +5,13 @@
 
 #include "base/dbcs.h"
 #include "base/paint_globals.h"
-#include "construction/cell_labels.h"
 #include "construction/piece_shape.h"
 #include "data/grids.h"
 #include "data/piece_rec.h"
 #include "data/settings.h"
 #include "data/tables.h"
 #include "data/work_areas.h"
+#include "labels/cell_labels.h"
 #include "sheet/sheet_common.h"
 
 namespace kvr {

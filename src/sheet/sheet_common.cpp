@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "app_rules/environment_file.h"
 #include "base/mark_colours.h"
 #include "base/paint_globals.h"
 #include "base/rule_line.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "base/fixed_field.h"
-#include "construction/cell_labels.h"
 #include "data/classes.h"
 #include "data/student_rec.h"
 #include "data/students.h"
 #include "data/tables.h"
+#include "labels/cell_labels.h"
 
 namespace kvr {
 

@@ -6,7 +6,7 @@
 
 #include "base/canvas.h"
 #include "base/sheet_layout_rec.h"
-#include "construction/cell_labels.h"
+#include "labels/cell_labels.h"
 
 namespace kvr {
 

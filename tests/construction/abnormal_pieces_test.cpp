@@ -1,5 +1,5 @@
 #include "construction/abnormal_pieces.h"
-#include "construction/abnormal_print.h"
+#include "display/abnormal_print.h"
 #include "display/list_output.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,6 @@
 #include <tuple>
 #include <vector>
 
-#include "construction/engine_settings.h"
 #include "construction/penalty.h"
 #include "construction/placement.h"
 #include "construction/rescore.h"
@@ -18,6 +17,7 @@
 #include "data/settings.h"
 #include "data/subject_names.h"
 #include "engine_fixture.h"
+#include "labels/engine_settings.h"
 
 namespace kvr {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "base/mark_colours.h"
 #include "construction/creation_conditions.h"
-#include "construction/engine_settings.h"
 #include "data/default_names.h"
 #include "data/tables.h"
+#include "labels/engine_settings.h"
 
 namespace kvr {
 namespace {

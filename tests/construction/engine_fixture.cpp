@@ -6,7 +6,6 @@
 #include <set>
 
 #include "construction/board_state.h"
-#include "construction/engine_settings.h"
 #include "construction/rescore.h"
 #include "construction/week_cells.h"
 #include "data/code.h"
@@ -28,6 +27,7 @@
 #include "data/tables.h"
 #include "data/teacher_rec.h"
 #include "data/work_areas.h"
+#include "labels/engine_settings.h"
 
 namespace kvr {
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "construction/engine_settings.h"
 #include "construction/evaluation_memo.h"
 #include "construction/penalty.h"
 #include "construction/piece_facts.h"
@@ -21,6 +20,7 @@
 #include "data/subject_rec.h"
 #include "data/tables.h"
 #include "engine_fixture.h"
+#include "labels/engine_settings.h"
 #include "sample_params.h"
 
 namespace kvr {

@@ -10,7 +10,6 @@
 #include "construction/board_state.h"
 #include "construction/creation_runs.h"
 #include "construction/engine_random.h"
-#include "construction/engine_settings.h"
 #include "construction/improvement_pass.h"
 #include "construction/penalty.h"
 #include "construction/penalty_checks.h"
@@ -23,6 +22,7 @@
 #include "data/settings.h"
 #include "data/tables.h"
 #include "engine_fixture.h"
+#include "labels/engine_settings.h"
 
 namespace kvr {
 namespace {

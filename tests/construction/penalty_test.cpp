@@ -9,7 +9,6 @@
 #include <string>
 
 #include "construction/board_state.h"
-#include "construction/engine_settings.h"
 #include "construction/penalty.h"
 #include "construction/penalty_checks.h"
 #include "construction/placement.h"
@@ -25,6 +24,7 @@
 #include "data/teacher_rec.h"
 #include "data/work_areas.h"
 #include "engine_fixture.h"
+#include "labels/engine_settings.h"
 
 namespace kvr {
 namespace {

@@ -4,7 +4,6 @@
 
 #include <tuple>
 
-#include "construction/engine_settings.h"
 #include "construction/penalty.h"
 #include "construction/placement.h"
 #include "data/default_names.h"
@@ -13,6 +12,7 @@
 #include "data/settings.h"
 #include "data/subject_names.h"
 #include "engine_fixture.h"
+#include "labels/engine_settings.h"
 
 namespace kvr {
 namespace {

@@ -4,12 +4,12 @@
 
 #include "base/mark_colours.h"
 #include "construction/board_state.h"
-#include "construction/engine_settings.h"
 #include "construction/penalty.h"
 #include "construction/placement.h"
 #include "data/grids.h"
 #include "data/settings.h"
 #include "engine_fixture.h"
+#include "labels/engine_settings.h"
 
 namespace kvr {
 namespace {

@@ -5,7 +5,6 @@
 
 #include "construction/availability.h"
 #include "construction/board_state.h"
-#include "construction/engine_settings.h"
 #include "construction/penalty.h"
 #include "construction/penalty_checks.h"
 #include "construction/placement.h"
@@ -23,6 +22,7 @@
 #include "data/teacher_rec.h"
 #include "data/work_areas.h"
 #include "engine_fixture.h"
+#include "labels/engine_settings.h"
 
 namespace kvr {
 namespace {

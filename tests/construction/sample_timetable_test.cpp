@@ -7,7 +7,6 @@
 #include <set>
 #include <string>
 
-#include "construction/engine_settings.h"
 #include "construction/piece_shape.h"
 #include "construction/relink.h"
 #include "construction/rescore.h"
@@ -23,6 +22,7 @@
 #include "data/subject_files.h"
 #include "data/tables.h"
 #include "engine_fixture.h"
+#include "labels/engine_settings.h"
 #include "sample_params.h"
 
 namespace kvr {

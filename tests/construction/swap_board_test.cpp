@@ -11,7 +11,6 @@
 #include "construction/board_closing.h"
 #include "construction/board_piece_rows.h"
 #include "construction/board_state.h"
-#include "construction/engine_settings.h"
 #include "construction/manual_board.h"
 #include "construction/partner_placement.h"
 #include "construction/penalty.h"
@@ -30,6 +29,7 @@
 #include "data/tables.h"
 #include "data/work_areas.h"
 #include "engine_fixture.h"
+#include "labels/engine_settings.h"
 
 namespace kvr {
 namespace {

@@ -10,7 +10,6 @@
 #include <functional>
 #include <vector>
 
-#include "construction/engine_settings.h"
 #include "data/course_rec.h"
 #include "data/data_model.h"
 #include "data/data_paths.h"
@@ -36,6 +35,7 @@
 #include "data/subject_rec.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
+#include "labels/engine_settings.h"
 
 #ifndef KVR_SAMPLES_DIR
 #error "KVR_SAMPLES_DIR must name the folder of the sample data sets"

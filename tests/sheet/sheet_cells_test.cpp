@@ -4,14 +4,10 @@
 #include <cstring>
 #include <string>
 
-#include "app_rules/environment_file.h"
 #include "base/paint_globals.h"
 #include "base/rule_line.h"
-#include "construction/cell_labels.h"
 #include "construction/engine_fixture.h"
-#include "construction/engine_settings.h"
 #include "construction/placement.h"
-#include "construction/teacher_labels.h"
 #include "construction/violation_reasons.h"
 #include "data/default_names.h"
 #include "data/grids.h"
@@ -23,6 +19,9 @@
 #include "data/tables.h"
 #include "data/teacher_rec.h"
 #include "data/work_areas.h"
+#include "labels/cell_labels.h"
+#include "labels/engine_settings.h"
+#include "labels/teacher_labels.h"
 #include "sheet/cell_runs.h"
 #include "sheet/class_cell.h"
 #include "sheet/compare_cells.h"

@@ -5,9 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "app_rules/environment_file.h"
 #include "base/paint_globals.h"
-#include "construction/engine_settings.h"
 #include "construction/rescore.h"
 #include "construction/timetable_files.h"
 #include "data/data_model.h"
@@ -17,6 +15,7 @@
 #include "data/master_data_files.h"
 #include "data/span_sync.h"
 #include "data/work_areas.h"
+#include "labels/engine_settings.h"
 #include "sheet/export_lines.h"
 
 namespace kvr {

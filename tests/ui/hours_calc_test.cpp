@@ -21,8 +21,6 @@
 #include "app_rules/list_table.h"
 #include "base/canvas.h"
 
-#include "construction/hours_list.h"
-#include "construction/hours_print.h"
 #include "construction/rescore.h"
 #include "construction/timetable_files.h"
 #include "construction/ui/hours_calc_view.h"
@@ -40,6 +38,8 @@
 #include "frame_fixture.h"
 #include "framework/print_preview.h"
 #include "framework/print_protocol.h"
+#include "hours/hours_list.h"
+#include "hours/hours_print.h"
 #include "hours_ids.h"
 #include "modal_script.h"
 #include "print_pdf.h"

@@ -18,6 +18,7 @@
 #include "data/span_list.h"
 #include "data_folder_fixture.h"
 #include "datasets/span_dates.h"
+#include "datasets/ui/data_set_screens.h"
 #include "datasets/ui/timetable_file_commands.h"
 #include "datasets/ui/timetable_file_dlg.h"
 #include "datasets_ids.h"
@@ -50,6 +51,8 @@ void SelectListRow(HWND list, int row) {
 class TimetableFileDialog : public DataFolderTest {
   protected:
     void SetUp() override {
+        // The program hands the commands to the shell before it is made.
+        datasets::RegisterDataSetScreens();
         DataFolderTest::SetUp();
         CopySample("junior-high");
         g_schoolKind = kJuniorHighEdition;

@@ -3,14 +3,14 @@
 #include "app/display_fonts.h"
 #include "app/window_layout.h"
 #include "construction/abnormal_pieces.h"
-#include "construction/abnormal_print.h"
-#include "construction/engine_settings.h"
 #include "construction_ids.h"
 #include "data/settings.h"
+#include "display/abnormal_print.h"
 #include "display/ui/list_job.h"
 #include "display/ui/printer_metrics.h"
 #include "framework/buttons.h"
 #include "framework/message_box.h"
+#include "labels/engine_settings.h"
 
 namespace kvr::ui {
 

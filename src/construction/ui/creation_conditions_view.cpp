@@ -8,7 +8,6 @@
 #include "app/set_cursor.h"
 #include "base/screen_types.h"
 #include "conditions_ids.h"
-#include "construction/engine_settings.h"
 #include "construction/ui/screen_metrics.h"
 #include "controls/num_input_dlg.h"
 #include "framework/button_state.h"
@@ -17,6 +16,7 @@
 #include "framework/system_colour.h"
 #include "framework/transparent_text.h"
 #include "framework/window_ops.h"
+#include "labels/engine_settings.h"
 
 namespace kvr::ui {
 

@@ -14,7 +14,7 @@
 #include "construction/board_state.h"
 #include "construction/console_operations.h"
 #include "construction/creation_runs.h"
-#include "construction/engine_settings.h"
+#include "labels/engine_settings.h"
 #include "construction/front_screen.h"
 #include "construction/progress_map.h"
 #include "construction/rescore.h"

@@ -12,7 +12,6 @@
 #include "base/host.h"
 #include "base/screen_types.h"
 #include "construction/hours_dates.h"
-#include "construction/hours_over_spans.h"
 #include "construction/timetable_snapshot.h"
 #include "construction/ui/hours_display_mode_dlg.h"
 #include "construction/ui/list_scroll.h"
@@ -31,6 +30,7 @@
 #include "framework/top_level_window.h"
 #include "framework/transparent_text.h"
 #include "framework/window_ops.h"
+#include "hours/hours_over_spans.h"
 #include "hours_ids.h"
 #include "kvr2014_ids.h"
 
@@ -379,7 +379,7 @@ void HoursCalcView::Calculate() {
 void HoursCalcView::ShowDisplaySettings() {
     CHoursDisplayModeDlg dialog;
     dialog.settings = list_.settings;
-    dialog.DoModal(fw::TopLevelWindowOf(hwnd()));
+    dialog.DoModal(fw::TopLevelWindow(hwnd()));
     list_.settings = dialog.settings;
     list_.Relabel();
     LayOut();
@@ -390,14 +390,14 @@ void HoursCalcView::OnFilePrint() {
     if (!CurrentHost().AskYesNo("印字してもよろしいですか。", "選択群詳細設定")) return;
     SaveModifiedKinds(2, 11);
     const fw::PrintResult result =
-        fw::RunPrintJob(printer_, fw::TopLevelWindowOf(hwnd()), L"時数計算", true);
+        fw::RunPrintJob(printer_, fw::TopLevelWindow(hwnd()), L"時数計算", true);
     if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
 }
 
 void HoursCalcView::OnFilePrintPreview() {
     if (preview_.IsOpen()) return;
     const fw::PrintResult result =
-        preview_.Open(fw::TopLevelWindowOf(hwnd()), printer_, L"時数計算");
+        preview_.Open(fw::TopLevelWindow(hwnd()), printer_, L"時数計算");
     if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
 }
 

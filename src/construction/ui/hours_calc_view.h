@@ -15,11 +15,11 @@
 #include "base/canvas.h"
 #include "base/field_box.h"
 #include "base/painted_widgets.h"
-#include "construction/hours_list.h"
 #include "construction/ui/hours_list_printer.h"
 #include "controls/list_scroll_bar.h"
 #include "framework/combo_box.h"
 #include "framework/print_preview.h"
+#include "hours/hours_list.h"
 
 namespace kvr::ui {
 

@@ -6,8 +6,8 @@
 
 #include <windows.h>
 
-#include "construction/hours_list.h"
 #include "framework/dialog.h"
+#include "hours/hours_list.h"
 
 namespace kvr::ui {
 

@@ -1,11 +1,11 @@
 #include "construction/ui/hours_list_printer.h"
 
-#include "construction/hours_list.h"
-#include "construction/hours_print.h"
 #include "display/list_output.h"
 #include "display/ui/hdc_list_device.h"
 #include "framework/device_metrics.h"
 #include "framework/transparent_text.h"
+#include "hours/hours_list.h"
+#include "hours/hours_print.h"
 
 namespace kvr::ui {
 

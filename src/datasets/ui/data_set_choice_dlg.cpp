@@ -10,31 +10,14 @@
 #include "datasets_ids.h"
 #include "framework/folder_dialog.h"
 #include "framework/message_box.h"
+#include "framework/program_folder.h"
 #include "framework/sjis_text.h"
+#include "framework/system_cursor.h"
+#include "framework/work_area_placement.h"
 
 namespace kvr::datasets {
 
 namespace {
-
-std::string ProgramFolder() {
-    wchar_t path[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring text(path);
-    const std::size_t cut = text.find_last_of(L'\\');
-    return fw::ToSjis(cut == std::wstring::npos ? text : text.substr(0, cut));
-}
-
-// Horizontally centred, a third of the free height down.
-void PlaceOnScreen(HWND window) {
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    RECT work{};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    const int width = rect.right - rect.left, height = rect.bottom - rect.top;
-    const int x = work.left + (work.right - work.left - width) / 2;
-    const int y = work.top + (work.bottom - work.top - height) / 3;
-    SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
 
 void SystemModalInfo(HWND owner, const char* text) {
     fw::MessageBoxSjis(owner, text, kDataSetCaption, MB_OK | MB_ICONINFORMATION | MB_SYSTEMMODAL);
@@ -50,8 +33,8 @@ DataSetChoiceHooks& DataSetHooks() {
 CDataSetChoiceDlg::CDataSetChoiceDlg() : fw::Dialog(IDD_DATASET_CHOICE) {}
 
 bool CDataSetChoiceDlg::OnInitDialog() {
-    PlaceOnScreen(hwnd());
-    const std::string folder = DefaultDataSetFolder(g_baseDir, ProgramFolder());
+    fw::PlaceInWorkArea(hwnd(), 3);  // centred, a third of the free height down
+    const std::string folder = DefaultDataSetFolder(g_baseDir, fw::ProgramFolder());
     m_selectedRow = -1;
     m_dataExists = 0;
     list_.AttachColoured(hwnd(), IDC_DATASET_LIST);
@@ -138,7 +121,7 @@ bool CDataSetChoiceDlg::OnCommand(int id, int code, HWND control) {
 
 bool CDataSetChoiceDlg::OnSetCursor(HWND window, UINT hitTest, UINT) {
     if (window != hwnd() || hitTest != HTCLIENT) return false;
-    SetCursor(LoadCursorW(nullptr, IDC_HAND));
+    fw::ShowSystemCursor(IDC_HAND);
     return true;
 }
 
@@ -210,7 +193,7 @@ CDataSetTitleDlg::CDataSetTitleDlg(std::string title)
     : fw::Dialog(IDD_DATASET_TITLE), m_title(std::move(title)) {}
 
 bool CDataSetTitleDlg::OnInitDialog() {
-    PlaceOnScreen(hwnd());
+    fw::PlaceInWorkArea(hwnd(), 3);  // centred, a third of the free height down
     edit_.Attach(hwnd(), IDC_DATASET_TITLE_EDIT);
     edit_.SetByteLimit(kDataSetTitleBytes);
     edit_.SetTextCut(m_title);

@@ -45,7 +45,7 @@ bool CNewDataSetDlg::OnInitDialog() {
     if (!JuniorHigh()) {
         for (int id : {IDC_NEW_DATA_STANDARD, IDC_NEW_DATA_NO_STANDARD, IDC_NEW_DATA_AUTO_PIECES,
                        IDC_NEW_DATA_STANDARD_GROUP, IDC_NEW_DATA_AUTO_GROUP})
-            ShowWindow(Item(id), SW_HIDE);
+            fw::WindowRef(Item(id)).Hide();
     }
     EnableAutoPieces();
     return true;
@@ -54,7 +54,7 @@ bool CNewDataSetDlg::OnInitDialog() {
 void CNewDataSetDlg::EnableAutoPieces() {
     const bool standard =
         fw::RadioGroup(hwnd(), IDC_NEW_DATA_STANDARD, IDC_NEW_DATA_NO_STANDARD).Checked() == 0;
-    EnableWindow(autoPieces_.hwnd(), standard ? TRUE : FALSE);
+    autoPieces_.Enable(standard);
 }
 
 bool CNewDataSetDlg::OnCommand(int id, int code, HWND control) {

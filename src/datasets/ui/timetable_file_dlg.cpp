@@ -47,7 +47,7 @@ bool CTimetableFileDlg::OnInitDialog() {
     }
     SetText(TimetableModeCaption(m_mode));
     name_.Attach(hwnd(), IDC_TIMETABLE_FILE_NAME);
-    SendMessageW(name_.hwnd(), EM_SETREADONLY, IsEditableMode(m_mode) ? FALSE : TRUE, 0);
+    name_.Send(EM_SETREADONLY, IsEditableMode(m_mode) ? FALSE : TRUE);
     list_.AttachColoured(hwnd(), IDC_TIMETABLE_FILE_LIST);
     const std::array<fw::ReportList::Column, 5> columns = {{
         {"ﾌｧｲﾙ名", 100},

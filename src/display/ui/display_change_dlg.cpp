@@ -36,7 +36,7 @@ bool CDisplayChangeDlg::OnInitDialog() {
 
 void CDisplayChangeDlg::ShowWidth(int width) {
     SetItemText(IDC_DISPLAY_CHANGE_WIDTH, std::to_string(width));
-    SendMessageW(Item(IDC_DISPLAY_CHANGE_WIDTH), EM_SETSEL, 0, -1);
+    fw::WindowRef(Item(IDC_DISPLAY_CHANGE_WIDTH)).Send(EM_SETSEL, 0, -1);
 }
 
 bool CDisplayChangeDlg::OnNotify(const NMHDR& header, LRESULT& result) {
@@ -56,8 +56,9 @@ void CDisplayChangeDlg::OnOK() {
     const std::string refusal = CheckDisplayWidth(width);
     if (!refusal.empty()) {
         fw::MessageBoxSjis(hwnd(), refusal, "表示変更", MB_OK | MB_ICONEXCLAMATION);
-        SetFocus(Item(IDC_DISPLAY_CHANGE_WIDTH));
-        SendMessageW(Item(IDC_DISPLAY_CHANGE_WIDTH), EM_SETSEL, 0, -1);
+        const fw::WindowRef widthEdit(Item(IDC_DISPLAY_CHANGE_WIDTH));
+        widthEdit.Focus();
+        widthEdit.Send(EM_SETSEL, 0, -1);
         return;
     }
     values.width = width;

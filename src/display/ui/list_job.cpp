@@ -1,14 +1,13 @@
 #include "display/ui/list_job.h"
 
-#include <string>
-
 #include "app/show_message.h"
 #include "data/settings.h"
 #include "display/printer_units.h"
 #include "display/ui/print_abort_dlg.h"
 #include "display/ui/printer_list_font.h"
+#include "framework/dc_text.h"
 #include "framework/printer.h"
-#include "framework/sjis_text.h"
+#include "framework/window_ops.h"
 
 namespace kvr::display {
 
@@ -29,8 +28,7 @@ ListJob::~ListJob() {
 
 bool ListJob::Text(int x, int y, std::string_view sjis) {
     if (dc_ == nullptr || !job_.PageOpen()) return false;
-    const std::wstring wide = fw::ToWide(sjis);
-    return TextOutW(dc_, x, y, wide.c_str(), static_cast<int>(wide.size())) != 0;
+    return fw::TextOutSjis(dc_, x, y, sjis);
 }
 
 bool ListJob::NewPage() {
@@ -43,7 +41,8 @@ bool ListJob::NewPage() {
     }
     if (!job_.EndPage() || g_printAborted != 0) return false;
     if (!job_.StartPage()) return false;
-    // A page starts with the context's defaults.
+    // A page starts with the context's defaults. The font stays the job's
+    // across its pages, which no scoped selection spans.
     if (font_ != nullptr) SelectObject(dc_, font_);
     return true;
 }
@@ -55,6 +54,8 @@ bool ListJob::SelectListFont() {
     return true;
 }
 
+// The context and its font live from the job's begin to its end, across
+// calls, so they are given back here rather than by scoped owners.
 void ListJob::ReleaseContext() {
     if (dc_ != nullptr) {
         if (oldFont_ != nullptr) SelectObject(dc_, oldFont_);
@@ -84,8 +85,8 @@ int BeginJob(ListJob& job, HWND owner, int orientation, int paperKind, bool with
     job.job_.Attach(dc);
     job.failed_ = false;
 
-    if (owner != nullptr && IsWindowEnabled(owner)) {
-        EnableWindow(owner, FALSE);
+    if (owner != nullptr && fw::WindowRef(owner).IsEnabled()) {
+        fw::WindowRef(owner).Enable(false);
         job.ownerDisabled_ = true;
     }
     g_printAborted = 0;
@@ -104,8 +105,8 @@ int BeginJob(ListJob& job, HWND owner, int orientation, int paperKind, bool with
         g_schoolKind == kJuniorHighEdition ? "Kavelo中学校 Ver.17" : "Kavelo高等学校 Ver.10";
     TEXTMETRICW metrics{};
     const bool started = job.job_.Start(name, PrintAbortProc) && job.job_.StartPage() &&
-                         job.SelectListFont() && GetTextMetricsW(dc, &metrics) != 0;
-    const int pageHeight = GetDeviceCaps(dc, PHYSICALHEIGHT);
+                         job.SelectListFont() && fw::ReadTextMetrics(dc, metrics);
+    const int pageHeight = fw::DeviceCapability(dc, PHYSICALHEIGHT);
     const int lineHeight = metrics.tmHeight + metrics.tmExternalLeading;
     if (!started || pageHeight <= 0 || lineHeight <= 0) {
         job.failed_ = true;
@@ -130,7 +131,7 @@ void EndJob(ListJob& job, HWND owner, bool withDialog) {
     }
     if (job.blocked_) UnblockOtherWindows();
     job.blocked_ = false;
-    if (job.ownerDisabled_ && owner != nullptr) EnableWindow(owner, TRUE);
+    if (job.ownerDisabled_ && owner != nullptr) fw::WindowRef(owner).Enable(true);
     job.ownerDisabled_ = false;
     if (g_printAborted == 1) app::ShowMessage(kMsgPrintStopped);
     if (withDialog && g_printAbortDlg != nullptr) {

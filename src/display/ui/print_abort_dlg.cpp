@@ -1,9 +1,8 @@
 #include "display/ui/print_abort_dlg.h"
 
-#include <vector>
-
 #include "app/window_layout.h"
 #include "display/list_output.h"
+#include "framework/job_message_gate.h"
 #include "printing_ids.h"
 
 namespace kvr::display {
@@ -12,34 +11,12 @@ PrintAbortDlg* g_printAbortDlg = nullptr;
 
 namespace {
 
-// The windows a job disabled, and the closes and commands posted to them
-// while it ran: they run after the job, not inside it.
-std::vector<HWND> g_blockedWindows;
-std::vector<MSG> g_heldMessages;
-bool g_blocking = false;
+// The thread's other windows while a job runs: their closes and commands
+// run after the job, not inside it.
+fw::JobMessageGate g_gate;
 
-bool IsForDialog(HWND window) {
-    if (g_printAbortDlg == nullptr || window == nullptr) return false;
-    const HWND dialog = g_printAbortDlg->hwnd();
-    return window == dialog || IsChild(dialog, window);
-}
-
-bool IsInput(UINT message) {
-    return (message >= WM_KEYFIRST && message <= WM_KEYLAST) ||
-           (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
-           (message >= WM_NCMOUSEMOVE && message <= WM_NCXBUTTONDBLCLK);
-}
-
-bool IsDeferred(UINT message) {
-    return message == WM_CLOSE || message == WM_COMMAND || message == WM_SYSCOMMAND ||
-           message == WM_QUIT;
-}
-
-BOOL CALLBACK DisableOne(HWND window, LPARAM) {
-    if (IsForDialog(window) || !IsWindowEnabled(window)) return TRUE;
-    EnableWindow(window, FALSE);
-    g_blockedWindows.push_back(window);
-    return TRUE;
+HWND AbortDialogWindow() {
+    return g_printAbortDlg != nullptr ? g_printAbortDlg->hwnd() : nullptr;
 }
 
 }  // namespace
@@ -70,48 +47,16 @@ void PrintAbortDlg::OnCancel() {
 }
 
 BOOL CALLBACK PrintAbortProc(HDC, int) {
-    MSG message;
-    while (g_printAborted == 0 && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (IsForDialog(message.hwnd)) {
-            if (!IsDialogMessageW(g_printAbortDlg->hwnd(), &message)) {
-                TranslateMessage(&message);
-                DispatchMessageW(&message);
-            }
-            continue;
-        }
-        if (g_blocking && IsInput(message.message)) continue;
-        if (g_blocking && IsDeferred(message.message)) {
-            g_heldMessages.push_back(message);
-            continue;
-        }
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
+    g_gate.PumpWaiting(AbortDialogWindow(), [] { return g_printAborted == 0; });
     return g_printAborted == 0 ? TRUE : FALSE;
 }
 
 void BlockOtherWindows() {
-    if (g_blocking) return;
-    g_blocking = true;
-    EnumThreadWindows(GetCurrentThreadId(), DisableOne, 0);
+    g_gate.Block(AbortDialogWindow());
 }
 
 void UnblockOtherWindows() {
-    if (!g_blocking) return;
-    g_blocking = false;
-    for (auto it = g_blockedWindows.rbegin(); it != g_blockedWindows.rend(); ++it) {
-        if (IsWindow(*it)) EnableWindow(*it, TRUE);
-    }
-    g_blockedWindows.clear();
-    std::vector<MSG> held;
-    held.swap(g_heldMessages);
-    for (const MSG& m : held) {
-        if (m.message == WM_QUIT) {
-            PostQuitMessage(static_cast<int>(m.wParam));
-        } else if (m.hwnd == nullptr || IsWindow(m.hwnd)) {
-            PostMessageW(m.hwnd, m.message, m.wParam, m.lParam);
-        }
-    }
+    g_gate.Unblock();
 }
 
 }  // namespace kvr::display

@@ -4,6 +4,8 @@
 #include "app/show_message.h"
 #include "display/printer_units.h"
 #include "display/ui/list_job.h"
+#include "framework/dc_text.h"
+#include "framework/owned_dc.h"
 #include "framework/printer.h"
 
 namespace kvr::display {
@@ -23,18 +25,17 @@ int ReadMetrics(const PaperRecord& paper, int paperSize) {
     choice.paperSize = static_cast<short>(paperSize);
     choice.paperWidth = static_cast<short>(g_customPaperWidth);
     choice.paperLength = static_cast<short>(g_customPaperLength);
-    HDC dc = printer.EnsureDefaults() ? printer.CreateDc(choice) : nullptr;
-    if (dc == nullptr) {
+    const fw::OwnedDC dc(printer.EnsureDefaults() ? printer.CreateDc(choice) : nullptr);
+    if (!dc) {
         app::ShowMessage(app::kMsgPrinterUnavailable);
         return 0;
     }
     TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    g_printerDpiX = GetDeviceCaps(dc, LOGPIXELSX);
-    g_printerDpiY = GetDeviceCaps(dc, LOGPIXELSY);
+    fw::ReadTextMetrics(dc.get(), metrics);
+    g_printerDpiX = fw::DeviceCapability(dc.get(), LOGPIXELSX);
+    g_printerDpiY = fw::DeviceCapability(dc.get(), LOGPIXELSY);
     g_printerCharWidth = metrics.tmAveCharWidth;
     g_printerLineHeight = metrics.tmHeight + metrics.tmExternalLeading;
-    DeleteDC(dc);
     return 1;
 }
 

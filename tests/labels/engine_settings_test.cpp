@@ -5,11 +5,11 @@
 #include <iterator>
 #include <string>
 
-#include "construction/engine_settings.h"
 #include "data/condition_file.h"
 #include "data/data_file_writer.h"
 #include "data/file_header.h"
 #include "data/tables.h"
+#include "labels/engine_settings.h"
 
 namespace kvr {
 namespace {

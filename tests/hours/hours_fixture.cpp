@@ -4,7 +4,6 @@
 #include <cstring>
 #include <fstream>
 
-#include "construction/hours_over_spans.h"
 #include "data/code.h"
 #include "data/data_paths.h"
 #include "data/default_names.h"
@@ -14,6 +13,7 @@
 #include "data/settings.h"
 #include "data/span_list.h"
 #include "datasets/span_dates.h"
+#include "hours/hours_over_spans.h"
 
 namespace kvr {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "construction/hours_over_spans.h"
+#include "hours/hours_over_spans.h"
 
 namespace kvr {
 

@@ -1,4 +1,4 @@
-#include "construction/engine_settings.h"
+#include "labels/engine_settings.h"
 
 #include "data/condition_file.h"
 

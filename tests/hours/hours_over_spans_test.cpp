@@ -1,4 +1,4 @@
-#include "construction/hours_over_spans.h"
+#include "hours/hours_over_spans.h"
 
 #include <gtest/gtest.h>
 

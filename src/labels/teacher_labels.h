@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/sheet_layout_rec.h"
-#include "construction/cell_labels.h"
+#include "labels/cell_labels.h"
 
 namespace kvr {
 

@@ -1,4 +1,4 @@
-#include "construction/hours_list.h"
+#include "hours/hours_list.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "construction/hours_print.h"
 #include "data/name_dictionary.h"
 #include "data/settings.h"
 #include "data/subject_names.h"
 #include "display/list_output.h"
+#include "hours/hours_print.h"
 #include "hours_fixture.h"
 
 namespace kvr {

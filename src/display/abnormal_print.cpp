@@ -1,4 +1,4 @@
-#include "construction/abnormal_print.h"
+#include "display/abnormal_print.h"
 
 #include <string>
 #include <vector>

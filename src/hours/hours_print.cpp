@@ -1,12 +1,12 @@
-#include "construction/hours_print.h"
+#include "hours/hours_print.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "base/fixed_field.h"
-#include "construction/hours_list.h"
 #include "display/list_output.h"
+#include "hours/hours_list.h"
 
 namespace kvr {
 

@@ -1,4 +1,4 @@
-#include "construction/teacher_labels.h"
+#include "labels/teacher_labels.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,11 +1,10 @@
-#include "construction/cell_labels.h"
+#include "labels/cell_labels.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "base/fixed_field.h"
-#include "construction/engine_settings.h"
 #include "data/code.h"
 #include "data/default_names.h"
 #include "data/name_dictionary.h"
@@ -18,6 +17,7 @@
 #include "data/subject_rec.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
+#include "labels/engine_settings.h"
 
 namespace kvr {
 

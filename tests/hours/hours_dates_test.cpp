@@ -1,5 +1,5 @@
 #include "construction/hours_dates.h"
-#include "construction/hours_list.h"
+#include "hours/hours_list.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "construction/hours_list.h"
+#include "hours/hours_list.h"
 
 #include <algorithm>
 #include <cstdio>

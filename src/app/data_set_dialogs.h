@@ -1,0 +1,28 @@
+// The data-set dialogs the shell runs at start-up and from its menus. They
+// are screens, which stand above the shell: the program fills these in before
+// the application is made, so the shell links none of them.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+
+#include "framework/command_target.h"
+
+namespace kvr::app {
+
+struct DataSetDialogSlots {
+    // The choice at start-up over the frame: the dialog's result, the choice
+    // in result and whether pieces are made automatically in autoPieces.
+    std::function<INT_PTR(HWND frame, int* result, int* autoPieces)> choose;
+    // Begins the new data set chosen: false ends the start-up.
+    std::function<bool(HWND frame, int result, int autoPieces)> finishNew;
+    // Adds the timetable file commands; owner gives the window the manager
+    // opens over, hosted runs a command's work with the program's host.
+    std::function<void(fw::CommandTarget& target, std::function<HWND()> owner,
+                       std::function<void(const std::function<void()>& work)> hosted)>
+        registerCommands;
+};
+DataSetDialogSlots& DataSetDialogs();
+
+}  // namespace kvr::app

@@ -1,0 +1,2 @@
+// A library of the data layer.
+#pragma once
