@@ -231,25 +231,14 @@ std::FILE* OpenFile(std::string_view storedPath, const char* mode) {
 }
 
 std::string SpelledAsOnDisk(std::string_view storedPath) {
-    std::size_t cut = std::string_view::npos;
-    for (std::size_t i = 0; i < storedPath.size(); ++i) {
-        if (IsDbcsLeadByte(storedPath[i])) {
-            ++i;
-        } else if (storedPath[i] == '\\' || storedPath[i] == '/') {
-            cut = i;
-        }
-    }
-    const std::string_view folder =
-        cut == std::string_view::npos ? std::string_view() : storedPath.substr(0, cut + 1);
-    const std::string_view name =
-        cut == std::string_view::npos ? storedPath : storedPath.substr(cut + 1);
+    const std::string folder = FolderOfPath(storedPath);
+    const std::string_view name = storedPath.substr(folder.size());
     if (name.empty() || !IsAsciiName(name)) return std::string(storedPath);
     std::error_code ec;
     const fs::path where(folder.empty() ? fs::path(".") : FsPath(folder));
     for (fs::directory_iterator it(where, ec), end; !ec && it != end; it.increment(ec)) {
         std::string spelt;
-        if (SameAsciiName(it->path().filename().native(), name, spelt))
-            return std::string(folder) + spelt;
+        if (SameAsciiName(it->path().filename().native(), name, spelt)) return folder + spelt;
     }
     return std::string(storedPath);
 }

@@ -9,12 +9,10 @@
 
 #include "app_rules/master_save_guard.h"
 #include "base/host.h"
-#include "data/grids.h"
 #include "data/native_path.h"
-#include "data/settings.h"
-#include "data/tables.h"
 #include "datasets/data_set_choice.h"
 #include "model_fixture.h"
+#include "placed_cells.h"
 
 namespace kvr::test {
 
@@ -81,17 +79,6 @@ int Start(const SampleSet& set, const std::string& folder) {
     return LoadStartupTimetable();
 }
 
-int PlacedCells() {
-    int placed = 0;
-    for (int cls = 1; cls <= g_classCount; ++cls) {
-        for (int day = 1; day <= g_daysPerCycle; ++day) {
-            for (int period = 1; period <= g_periodsPerDay; ++period)
-                placed += GetClassCellPiece(cls, day, period) > 0 ? 1 : 0;
-        }
-    }
-    return placed;
-}
-
 struct Original {
     std::map<std::string, std::string> sample;  // as the sample has them
     std::map<std::string, std::string> files;   // as a start and a save leave them
@@ -146,7 +133,7 @@ void NextStartAndSave(const SampleSet& set, const std::string& folder, const Ori
             fault(name + " was missing and nothing was said");
         }
     }
-    const int placed = PlacedCells();
+    const int placed = PlacedClassCells();
     if (placed < original.placed) {
         figures->placementsLost += original.placed - placed;
         fault(std::to_string(original.placed - placed) + " placements were not loaded");
@@ -242,7 +229,7 @@ KillHarnessFigures RunKillHarness(const SampleSet& set, const std::string& workF
     Arm(0, false, &startOperations);
     Start(set, folder);
     Disarm();
-    original.placed = PlacedCells();
+    original.placed = PlacedClassCells();
     Arm(0, false, &saveOperations);
     SaveEverything();
     Disarm();

@@ -20,6 +20,7 @@
 #include "datasets/data_set_choice.h"
 #include "master_model_builder.h"
 #include "model_fixture.h"
+#include "placed_cells.h"
 
 namespace kvr::test {
 namespace {
@@ -28,17 +29,6 @@ namespace fs = std::filesystem;
 
 constexpr char kChosen[] = "案一.KVR";
 constexpr int kSamplePlacements = 167;
-
-int PlacedCells() {
-    int placed = 0;
-    for (int cls = 1; cls <= g_classCount; ++cls) {
-        for (int day = 1; day <= g_daysPerCycle; ++day) {
-            for (int period = 1; period <= g_periodsPerDay; ++period)
-                placed += GetClassCellPiece(cls, day, period) > 0 ? 1 : 0;
-        }
-    }
-    return placed;
-}
 
 // The n-th record line (from 1) of a timetable file: where it starts and
 // its length without the line end.
@@ -105,7 +95,7 @@ class StartupTimetable : public ModelTest {
 
 TEST_F(StartupTimetable, AWholeTimetableIsPlacedAndBecomesTheWorkCopySilently) {
     ASSERT_EQ(Start(), 1);
-    EXPECT_EQ(PlacedCells(), kSamplePlacements);
+    EXPECT_EQ(PlacedClassCells(), kSamplePlacements);
     EXPECT_EQ(ReadBytes(data.File("TEMP9999.KVR")), sample);
     EXPECT_EQ(Told(), "");
 }
@@ -119,9 +109,7 @@ TEST_F(StartupTimetable, ATimetableThatCannotBePlacedWholeIsToldAndWrittenNowher
     };
     const Case cases[] = {
         {"missing piece file",
-         [](const TempFolder& data, const std::string&) {
-             fs::remove(data.File("KVRPIEB0.DAT"));
-         },
+         [](const TempFolder& data, const std::string&) { fs::remove(data.File("KVRPIEB0.DAT")); },
          "KVRPIEB0.DAT", 0},
         {"damaged class file",
          [](const TempFolder& data, const std::string&) {
@@ -172,7 +160,7 @@ TEST_F(StartupTimetable, ATimetableThatCannotBePlacedWholeIsToldAndWrittenNowher
             g_reads = 0;
             EXPECT_EQ(Start(), 1);
             EXPECT_NE(Told().find(c.told), std::string::npos) << Told();
-            EXPECT_EQ(PlacedCells(), c.placed);
+            EXPECT_EQ(PlacedClassCells(), c.placed);
             EXPECT_EQ(ReadBytes(data.File(kChosen)), chosen);
             EXPECT_EQ(ReadBytes(data.File("TEMP9999.KVR")), workCopy);
             EXPECT_FALSE(Exists(data.File("TEMP9999.BAK")));
