@@ -44,6 +44,8 @@ const char* TroubleProblem(LoadTrouble trouble) {
             return "some of its lines could not be loaded";
         case LoadTrouble::kCutShort:
             return "it ends inside a line";
+        case LoadTrouble::kReadFailed:
+            return "reading it failed before its end";
         case LoadTrouble::kBrokenText:
             return "it holds a broken double-byte character";
         default:

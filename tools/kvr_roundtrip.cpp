@@ -56,8 +56,14 @@ int main(int argc, char** argv) {
     }
     for (const std::string& name : timetables) {
         ResetTimetableBuild();
-        if (ReadTimetableFile(source, name, 0) != 0) {
+        TimetableReadReport read;
+        if (ReadTimetableFile(source, name, 0, &read) != 0) {
             return Fail(name + ".KVR in " + source + " could not be read; nothing is written");
+        }
+        if (read.dropped > 0 || read.cutShort) {
+            return Fail(name + ".KVR in " + source + ": " + std::to_string(read.dropped) + " of " +
+                        std::to_string(read.lines) +
+                        " lines place nothing, or the file is cut; nothing is written");
         }
     }
     problem = tools::SaveDataSet(target, loaded);

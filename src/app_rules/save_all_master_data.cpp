@@ -30,17 +30,15 @@ SpanPropagator g_spanPropagator = nullptr;
 
 struct SavedKind {
     int number;
-    const char* text;
     bool highSchoolOnly;
 };
 
+// The elective-group files come last: the special subjects and pieces made
+// from them are in memory before any file is written.
 constexpr SavedKind kSaveOrder[] = {
-    {2, "辞書コード情報", false}, {3, "科目コード情報", false}, {4, "先生情報", false},
-    {5, "クラス情報", false},     {6, "教室情報", false},       {7, "科目情報", false},
-    {8, "特別科目情報", false},   {9, "コマ情報", false},       {10, "学年情報", false},
-    {11, "教務情報", false},      {12, "会議情報", false},      {13, "属性情報", false},
-    {14, "作成条件情報", false},  {15, "行事情報", false},      {20, "教科情報", false},
-    {16, "コース情報", true},     {17, "生徒情報", true},
+    {2, false},  {3, false},  {4, false},  {5, false},  {6, false},  {7, false},  {8, false},
+    {9, false},  {10, false}, {11, false}, {12, false}, {13, false}, {14, false}, {15, false},
+    {20, false}, {16, true},  {17, true},  {18, true},  {19, true},
 };
 
 bool IsModified(int saveNumber) {
@@ -60,9 +58,9 @@ void UseFolder(const std::string& folder) {
 }
 
 // Special subjects and pieces made from the elective groups are made anew
-// from the groups as they now are.
-void RemakeElectiveGroupSubjects(const std::string& base, const std::string& span,
-                                 const std::string& folder) {
+// from the groups as they now are, in memory: the save writes them with the
+// rest, so that each file is written once, with its final content.
+void RemakeElectiveGroupSubjects() {
     g_rebuildNeeded = 3;
     for (int n = 1; n <= g_specialSubjectCount;) {
         if (std::strncmp(g_specialSubjects[n - 1].code, "JX", 2) == 0) {
@@ -89,29 +87,10 @@ void RemakeElectiveGroupSubjects(const std::string& base, const std::string& spa
             ++n;
         }
     }
-    CommitBatch batch;
-    for (int n : {8, 9}) {
-        if (MaySave(n)) SaveMasterData(n);
-    }
     for (int n = 0; n < g_electiveGroupCount; ++n) g_electiveGroups[n].expanded = 0;
-    UseFolder(base);
-    g_spanDir = span;
-    BuildSpecialSubjectPieces();
-    UseFolder(folder);
-    // Whether the groups' files still need their save is read from their
-    // flags, which a save of them waiting in the batch has not settled yet.
-    if (batch.Pending(18) || batch.Pending(19)) batch.CommitQueued();
-    bool tried[2] = {false, false};
-    int results[2] = {kWritten, kWritten};
-    for (int n : {18, 19}) {
-        tried[n - 18] = IsModified(n) && MaySave(n);
-        if (tried[n - 18]) results[n - 18] = SaveMasterData(n);
-    }
-    batch.CommitQueued();
-    for (int n : {18, 19}) {
-        if (tried[n - 18] && (results[n - 18] != kWritten || batch.Failed(n)))
-            CurrentHost().ShowText("選択群情報データはファイルに書き込めませんでした。", folder,
-                                   MessageIcon::kInformation);
+    ExpandElectiveGroups();
+    for (const int n : {8, 9}) {
+        if (int* flag = MasterDataModifiedFlag(n)) *flag = 1;
     }
 }
 
@@ -125,6 +104,11 @@ std::string CurrentSpanFolder() {
 }
 
 int SaveAllMasterData() {
+    const bool highSchool = g_schoolKind == kHighSchoolEdition;
+    // Remade before the relink, whose own expansion then finds nothing left
+    // to make and writes nothing.
+    if (g_envUpdate == 1 && highSchool && (IsModified(18) || IsModified(19)))
+        RemakeElectiveGroupSubjects();
     if (g_relinkNeeded == 1) {
         const int groups = g_electiveGroupsModified;
         const int groupClasses = g_electiveGroupClassesModified;
@@ -142,33 +126,29 @@ int SaveAllMasterData() {
     const std::string folder = CurrentSpanFolder();
     UseFolder(folder);
     int failed = 0;
-    const bool highSchool = g_schoolKind == kHighSchoolEdition;
     {
         // Every kind's file is written first and all reach the disk
         // together; only then does each replace its data file, and the
         // kinds that could not be saved are told in their order.
         CommitBatch batch;
         struct Tried {
-            const SavedKind* kind;
+            int number;
             int result;
         };
         std::vector<Tried> tried;
         for (const SavedKind& kind : kSaveOrder) {
             if (kind.highSchoolOnly && !highSchool) continue;
             if (!IsModified(kind.number) || !MaySave(kind.number)) continue;
-            tried.push_back({&kind, SaveMasterData(kind.number)});
+            tried.push_back({kind.number, SaveMasterData(kind.number)});
         }
         batch.CommitQueued();
         for (const Tried& t : tried) {
-            if (t.result == kWritten && !batch.Failed(t.kind->number)) continue;
+            if (t.result == kWritten && !batch.Failed(t.number)) continue;
             ++failed;
-            CurrentHost().ShowText(
-                std::string(t.kind->text) + "データはファイルに書き込めませんでした。", folder,
-                MessageIcon::kInformation);
+            CurrentHost().ShowText(std::string(SavedKindText(t.number)) + kNotWrittenText, folder,
+                                   MessageIcon::kInformation);
         }
     }
-    if (highSchool && (IsModified(18) || IsModified(19)))
-        RemakeElectiveGroupSubjects(base, span, folder);
     g_baseDir = base;
     g_spanDir = span;
     // No screen is current after a save; the next one opened or entered says which.

@@ -78,22 +78,6 @@ void ClearMasterModifiedFlags() {
     g_eventsReloadPending = 0;
 }
 
-// Names every data file taken back from its backup and every temporary
-// file of an interrupted save that was left unused.
-std::string RecoveryText(const CheckedLoad& load) {
-    std::string text;
-    for (const std::string& name : load.recovered) {
-        const std::string stem = name.substr(0, name.size() - 4);
-        text += "前回の保存が途中で終わっていたため、" + name + " をバックアップ " + stem +
-                ".BAK から元に戻しました。\r\n";
-    }
-    for (const std::string& name : load.leftoverTemps) {
-        text += "保存の途中で残ったファイル " + name +
-                " は、完全でないおそれがあるため使っていません。\r\n";
-    }
-    return text + "内容を確認してください。";
-}
-
 bool IsUnregistered(const NameDictEntry& entry, const bool skipKind[128]) {
     if (std::strncmp(entry.code + 1, "9999", 4) == 0) return false;
     const unsigned char letter = static_cast<unsigned char>(entry.code[0]);

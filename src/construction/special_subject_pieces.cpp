@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "base/dbcs.h"
 #include "base/host.h"
 #include "construction/relink.h"
 #include "data/code.h"
+#include "data/commit_batch.h"
+#include "data/data_file_writer.h"
 #include "data/elective_group_class_rec.h"
 #include "data/elective_group_rec.h"
 #include "data/master_data_files.h"
@@ -193,16 +197,19 @@ bool HasRoomFor(const ElectiveGroupRec& group, const std::vector<PlannedSpecial>
 
 bool g_saveExpandedGroups = true;
 
+// The kinds an expansion changes, by save number.
+constexpr int kExpandedKinds[] = {8, 9, 18, 19};
+
 }  // namespace
 
 void SetExpandedGroupsSaved(bool saved) {
     g_saveExpandedGroups = saved;
 }
 
-void BuildSpecialSubjectPieces() {
+bool ExpandElectiveGroups() {
     if (g_schoolKind != kHighSchoolEdition || g_electiveGroups == nullptr ||
         g_electiveGroupClasses == nullptr || g_specialSubjects == nullptr || g_pieces == nullptr) {
-        return;
+        return false;
     }
     bool changed = false;
     for (int head = 1; head <= g_electiveGroupCount; ++head) {
@@ -212,7 +219,7 @@ void BuildSpecialSubjectPieces() {
         int classes = 0;
         const int firstListRow = FindGroupClasses(group.code, &classes);
         const std::vector<PlannedSpecial> planned = PlanGroup(head);
-        if (!HasRoomFor(group, planned, classes)) return;
+        if (!HasRoomFor(group, planned, classes)) return false;
         const int classCount =
             firstListRow > 0 ? g_electiveGroupClasses[firstListRow - 1].number : 0;
         for (const PlannedSpecial& plan : planned) {
@@ -223,13 +230,24 @@ void BuildSpecialSubjectPieces() {
         g_electiveGroupsModified = 1;
         changed = true;
     }
-    if (!changed) return;
-    RequestFullRebuild();
-    if (!g_saveExpandedGroups) return;
-    SaveMasterData(8);
-    SaveMasterData(9);
-    SaveMasterData(18);
-    SaveMasterData(19);
+    if (changed) RequestFullRebuild();
+    return changed;
+}
+
+void BuildSpecialSubjectPieces() {
+    if (!ExpandElectiveGroups() || !g_saveExpandedGroups || g_envUpdate == kReadOnlyUpdate) return;
+    // The four files go in place together, each written once.
+    CommitBatch batch;
+    std::vector<std::pair<int, int>> tried;
+    for (const int n : kExpandedKinds) {
+        if (!MasterDataSaveBlocked(n)) tried.emplace_back(n, SaveMasterData(n));
+    }
+    batch.CommitQueued();
+    for (const auto& [n, result] : tried) {
+        if (result != kWritten || batch.Failed(n))
+            CurrentHost().ShowText(std::string(SavedKindText(n)) + kNotWrittenText, kCaption,
+                                   MessageIcon::kInformation);
+    }
 }
 
 }  // namespace kvr

@@ -5,10 +5,13 @@
 namespace kvr {
 
 // Turns every elective group not yet expanded into special subjects (one
-// per run of frames) and their pieces, then saves the kinds it changed
-// unless saving was turned off.
+// per run of frames) and their pieces, in memory: true when any group was.
 // A group for which the tables have no room for all its rows is left as it
-// is, the user is told, and nothing more is done.
+// is, the user is told, and nothing more is done (false).
+bool ExpandElectiveGroups();
+// ExpandElectiveGroups, then, unless saving was turned off, saves the four
+// kinds it changed in one commit batch, each file once, telling of each
+// kind that could not be written.
 void BuildSpecialSubjectPieces();
 
 // The program saves an expansion at once; a command-line tool that was

@@ -16,6 +16,7 @@
 #include "data/data_paths.h"
 #include "data/default_names.h"
 #include "data/file_header.h"
+#include "data/opened_file.h"
 #include "data/settings.h"
 #include "data/tables.h"
 #include "data/text_file_reader.h"
@@ -83,19 +84,27 @@ int WritePass(std::string_view folder, std::string_view baseName, int pass, int*
     return writer.Finish();
 }
 
+bool IsBlank(std::string_view line) {
+    return line.find_first_not_of(" \t\r") == std::string_view::npos;
+}
+
 int ReadPass(std::string_view folder, std::string_view baseName, int pass, bool progress,
-             int* lines, int total) {
+             TimetableReadReport* report, int total) {
     SetShownDayCount(pass);
     MakeTimetableFilePaths(folder, baseName, pass);
     CTextFileReader reader;
-    if (reader.Open(g_dataPath) != 0) return 1;
+    const int opened = reader.Open(g_dataPath);
+    if (opened == kReadFailed) return kTimetableReadFailed;
+    if (opened != 0) return 1;
     std::string line;
     if (reader.NextLine(&line) == 0) return 1;
     if (CheckDataFileHeader(line) <= 0) return 2;
     while (reader.NextLine(&line) != 0) {
-        ParseTimetableLine(line, pass);
-        ++*lines;
-        if (progress) CurrentHost().StepProgress(std::min(*lines / 10, total), total);
+        if (IsBlank(line)) continue;
+        if (!reader.LineEnded()) report->cutShort = true;
+        if (ParseTimetableLine(line, pass) != 0) ++report->dropped;
+        ++report->lines;
+        if (progress) CurrentHost().StepProgress(std::min(report->lines / 10, total), total);
     }
     return 0;
 }
@@ -117,13 +126,16 @@ int WriteTimetableFile(std::string_view folder, std::string_view baseName, int) 
     return result;
 }
 
-int ReadTimetableFile(std::string_view folder, std::string_view baseName, int progress) {
+int ReadTimetableFile(std::string_view folder, std::string_view baseName, int progress,
+                      TimetableReadReport* report) {
+    TimetableReadReport local;
+    TimetableReadReport& out = report != nullptr ? *report : local;
+    out = TimetableReadReport{};
     const int total = g_daysPerCycle * g_periodsPerDay * g_classCount * Passes() / 10;
     if (progress == 1) CurrentHost().BeginProgress(kReadText);
-    int lines = 0;
     int result = 0;
     for (int pass = 0; pass < Passes() && result == 0; ++pass) {
-        result = ReadPass(folder, baseName, pass, progress == 1, &lines, total);
+        result = ReadPass(folder, baseName, pass, progress == 1, &out, total);
     }
     if (progress == 1) CurrentHost().EndProgress();
     SetShownDayCount(0);

@@ -17,9 +17,21 @@ inline constexpr std::string_view kWorkTimetableName = "TEMP9999";
 // 0 written, 1 read-only or the temporary file could not be opened, 2 a
 // write, the close or the commit failed (the previous file stays).
 int WriteTimetableFile(std::string_view folder, std::string_view baseName, int ignored);
+// What a timetable read left out besides its result.
+struct TimetableReadReport {
+    int lines = 0;          // record lines read
+    int dropped = 0;        // of them, lines that placed nothing: an unknown piece,
+                            // a line too short, a cell the grid does not have
+    bool cutShort = false;  // a file ends inside its last line
+};
+
+// A read of a timetable file failed before its end.
+inline constexpr int kTimetableReadFailed = 3;
+
 // 0 read, 1 a file is missing or empty, 2 a header is not a data-file
-// header. progress 1 shows the host's progress.
-int ReadTimetableFile(std::string_view folder, std::string_view baseName, int progress);
+// header, kTimetableReadFailed. progress 1 shows the host's progress.
+int ReadTimetableFile(std::string_view folder, std::string_view baseName, int progress,
+                      TimetableReadReport* report = nullptr);
 
 // Empties the board and gets the pieces ready for a timetable to be loaded.
 void RefreshPieceTables();

@@ -4,6 +4,7 @@
 
 #include "base/dbcs.h"
 #include "data/attribute_file.h"
+#include "data/block_allocator.h"
 #include "data/data_file_writer.h"
 #include "data/data_paths.h"
 #include "data/file_header.h"
@@ -56,21 +57,22 @@ struct LineScan {
     int records = 0;        // lines after the header holding anything but blanks
     bool cutShort = false;  // the last of them has no line end
     bool brokenText = false;
+    bool readFailed = false;
 };
 
 LineScan ScanRecordLines(std::string_view dataPath) {
     LineScan scan;
-    const OpenedFile file(dataPath);
-    if (file.get() == nullptr) return scan;
-    std::string bytes;
-    char chunk[4096];
-    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0;)
-        bytes.append(chunk, got);
+    char* block = nullptr;
+    std::int64_t size = 0;
+    const int loaded = LoadWholeFile(dataPath, 1, &block, &size);
+    if (loaded == kReadFailed) scan.readFailed = true;
+    if (loaded != 0) return scan;
+    const std::string_view bytes(block, static_cast<std::size_t>(size));
     std::size_t start = 0;
     bool header = true;
     for (std::size_t i = 0; i <= bytes.size(); ++i) {
         if (i < bytes.size() && bytes[i] != '\n') continue;
-        std::string_view line(bytes.data() + start, i - start);
+        std::string_view line = bytes.substr(start, i - start);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (!header && !IsBlankLine(line)) {
             ++scan.records;
@@ -81,6 +83,7 @@ LineScan ScanRecordLines(std::string_view dataPath) {
         header = false;
         start = i + 1;
     }
+    FreeBlock(block);
     return scan;
 }
 
@@ -115,6 +118,20 @@ void RecoverDataFile(std::string_view folder, std::string_view baseName, Checked
         RemoveFile(restoring);
         out->notRecovered.push_back(name + ".DAT");
     }
+}
+
+std::string RecoveryText(const CheckedLoad& load) {
+    std::string text;
+    for (const std::string& name : load.recovered) {
+        const std::string stem = name.substr(0, name.rfind('.'));
+        text += "前回の保存が途中で終わっていたため、" + name + " をバックアップ " + stem +
+                ".BAK から元に戻しました。\r\n";
+    }
+    for (const std::string& name : load.leftoverTemps) {
+        text += "保存の途中で残ったファイル " + name +
+                " は、完全でないおそれがあるため使っていません。\r\n";
+    }
+    return text + "内容を確認してください。";
 }
 
 CheckedLoad LoadMasterDataChecked(int loadNumber) {
@@ -159,6 +176,8 @@ CheckedLoad LoadMasterDataChecked(int loadNumber) {
         }
         const LineScan scan = ScanRecordLines(path);
         fileLines += scan.records;
+        if (out.trouble == LoadTrouble::kNone && scan.readFailed)
+            out.trouble = LoadTrouble::kReadFailed;
         if (out.trouble == LoadTrouble::kNone && scan.cutShort)
             out.trouble = LoadTrouble::kCutShort;
         if (out.trouble == LoadTrouble::kNone && scan.brokenText)
@@ -206,6 +225,8 @@ const char* LoadTroubleText(LoadTrouble trouble) {
             return "読み込めない行があります。";
         case LoadTrouble::kCutShort:
             return "ファイルが行の途中で終わっています。";
+        case LoadTrouble::kReadFailed:
+            return "ファイルを読み取る途中でエラーが起きました。";
         case LoadTrouble::kBrokenText:
             return "文字として読めないデータがあります。";
         case LoadTrouble::kOverflow:

@@ -22,6 +22,7 @@ enum class LoadTrouble {
     kBadVersion,      // the header names an unknown data version
     kLinesNotLoaded,  // the file holds record lines that were not loaded
     kCutShort,        // the file ends inside a line
+    kReadFailed,      // reading the file failed before its end
     kBrokenText,      // a double-byte character lacks its second byte
     kOverflow,        // the table could not hold the whole file
     kNoMemory,
@@ -51,6 +52,8 @@ std::vector<std::string> MasterDataFileNames(int loadNumber);
 // one rename, so that the data file appears whole or not at all; the backup
 // stays. Fills the lists of out.
 void RecoverDataFile(std::string_view folder, std::string_view baseName, CheckedLoad* out);
+// What the user is told of the files of out taken back or left unused.
+std::string RecoveryText(const CheckedLoad& load);
 
 // LoadMasterData(n) with the recovery before it and the checks after it. A
 // kind whose file is missing (with no backup) is a new kind: result 1, no

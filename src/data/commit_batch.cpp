@@ -1,5 +1,6 @@
 #include "data/commit_batch.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,7 @@ struct CommitBatch::State {
         const std::vector<std::string> backups = BackupsToRemove(taken);
         const SyncedFiles flushed = SyncFilesAndRemove(tmps, backups);
         std::size_t file = 0;
+        std::vector<std::string> folders;
         for (const Queued& q : taken) {
             Part& part = parts[q.part];
             if (q.tmp.empty()) {
@@ -100,7 +102,14 @@ struct CommitBatch::State {
             const int result = FileExists(q.tmp) ? CommitFlushedFile(q.data, q.bak, q.tmp, ready)
                                                  : CommitDataFile(q.data, q.bak, q.tmp);
             if (result != kCommitted) Fail(part);
+            const std::string folder = FolderOfPath(q.data);
+            if (result == kCommitted &&
+                std::find(folders.begin(), folders.end(), folder) == folders.end())
+                folders.push_back(folder);
         }
+        // The renames stand on the disk only once their folder is flushed:
+        // once for each folder, after all of them.
+        for (const std::string& folder : folders) SyncFolder(folder);
         committing = false;
     }
 };

@@ -28,7 +28,10 @@ int CommitDataFile(std::string_view dataPath, std::string_view bakPath, std::str
         }
         return kNothingToCommit;
     }
-    return CommitFlushedFile(dataPath, bakPath, tmpPath, SyncFile(tmpPath));
+    const int result = CommitFlushedFile(dataPath, bakPath, tmpPath, SyncFile(tmpPath));
+    // The renames stand on the disk only once the folder is flushed.
+    if (result == kCommitted) SyncFolder(FolderOfPath(dataPath));
+    return result;
 }
 
 int CommitFlushedFile(std::string_view dataPath, std::string_view bakPath, std::string_view tmpPath,

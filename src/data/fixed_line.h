@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/dbcs.h"
 #include "base/fixed_field.h"
 #include "base/fixed_number.h"
 #include "data/code.h"
@@ -65,22 +66,28 @@ class LineFields {
         return line_.substr(static_cast<std::size_t>(column), static_cast<std::size_t>(width));
     }
     int Number(int column, int width) const { return ParseFixedInt(Slice(column, width), width); }
-    // A code field: ten characters, or in the old layout five widened.
+    // A code field: ten characters, or in the old layout five widened. A
+    // double-byte character the field's end cuts is left out: written back
+    // alone, its first byte would take the separator after it for its second.
     void Code(char* code, int column, bool old) const {
-        if (old && Slice(column, 5).find_first_not_of(' ') == std::string_view::npos) {
+        const std::string_view field = Whole(Slice(column, old ? 5 : kCodeLength));
+        if (old && field.find_first_not_of(' ') == std::string_view::npos) {
             // A blank field names nothing; it is not widened into a code.
             std::memset(code, ' ', kCodeLength);
         } else if (old) {
-            WidenOldCode(code, Slice(column, 5));
+            WidenOldCode(code, field);
         } else {
             std::memset(code, ' ', kCodeLength);
-            const std::string_view field = Slice(column, kCodeLength);
             std::memcpy(code, field.data(), field.size());
         }
     }
     std::string_view Line() const { return line_; }
 
   private:
+    static std::string_view Whole(std::string_view field) {
+        return field.substr(0, DbcsSafeLength(field, field.size()));
+    }
+
     std::string_view line_;
 };
 

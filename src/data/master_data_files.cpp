@@ -132,6 +132,16 @@ const char* MasterDataBaseName(int loadNumber) {
     return kind != nullptr ? g_kindBaseNames[kind->baseName].c_str() : "";
 }
 
+const char* SavedKindText(int saveNumber) {
+    static const char* const kTexts[] = {
+        "",           "",           "辞書コード情報", "科目コード情報", "先生情報",   "クラス情報",
+        "教室情報",   "科目情報",   "特別科目情報",   "コマ情報",       "学年情報",   "教務情報",
+        "会議情報",   "属性情報",   "作成条件情報",   "行事情報",       "コース情報", "生徒情報",
+        "選択群情報", "選択群情報", "教科情報",
+    };
+    return saveNumber >= 0 && saveNumber <= 20 ? kTexts[saveNumber] : "";
+}
+
 int* MasterDataModifiedFlag(int saveNumber) {
     const MasterKind* kind = BySave(saveNumber);
     return kind != nullptr ? kind->modified : nullptr;

@@ -37,6 +37,11 @@ bool MasterDataSaveBlocked(int saveNumber);
 int SaveNumberOfLoad(int loadNumber);
 const char* MasterDataBaseName(int loadNumber);
 
+// The kind a save number writes as a failed save names it ("先生情報"); ""
+// for none. The user reads it followed by kNotWrittenText.
+const char* SavedKindText(int saveNumber);
+inline constexpr char kNotWrittenText[] = "データはファイルに書き込めませんでした。";
+
 // The modified flag of the kind a save number writes, nullptr for none.
 int* MasterDataModifiedFlag(int saveNumber);
 // Saves exactly the kinds whose modified flag is set; the number of kinds

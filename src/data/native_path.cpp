@@ -231,25 +231,14 @@ std::FILE* OpenFile(std::string_view storedPath, const char* mode) {
 }
 
 std::string SpelledAsOnDisk(std::string_view storedPath) {
-    std::size_t cut = std::string_view::npos;
-    for (std::size_t i = 0; i < storedPath.size(); ++i) {
-        if (IsDbcsLeadByte(storedPath[i])) {
-            ++i;
-        } else if (storedPath[i] == '\\' || storedPath[i] == '/') {
-            cut = i;
-        }
-    }
-    const std::string_view folder =
-        cut == std::string_view::npos ? std::string_view() : storedPath.substr(0, cut + 1);
-    const std::string_view name =
-        cut == std::string_view::npos ? storedPath : storedPath.substr(cut + 1);
+    const std::string folder = FolderOfPath(storedPath);
+    const std::string_view name = storedPath.substr(folder.size());
     if (name.empty() || !IsAsciiName(name)) return std::string(storedPath);
     std::error_code ec;
     const fs::path where(folder.empty() ? fs::path(".") : FsPath(folder));
     for (fs::directory_iterator it(where, ec), end; !ec && it != end; it.increment(ec)) {
         std::string spelt;
-        if (SameAsciiName(it->path().filename().native(), name, spelt))
-            return std::string(folder) + spelt;
+        if (SameAsciiName(it->path().filename().native(), name, spelt)) return folder + spelt;
     }
     return std::string(storedPath);
 }
@@ -302,17 +291,58 @@ bool CopyFileOver(std::string_view from, std::string_view to) {
     return !ec;
 }
 
+namespace {
+
+bool g_useHardLinks = true;
+
+// Copies from into to through a temporary name beside to: a process ended
+// anywhere leaves to whole or missing, never cut.
+bool CopyUnderNewName(std::string_view from, std::string_view to) {
+    if (PathExists(to)) return false;
+    const std::string temp = std::string(to) + "$";
+    std::error_code ec;
+    fs::remove(FsPath(temp), ec);
+    if (!AllowFileOp(FileOp::kOpenWrite, temp)) return false;
+    std::FILE* in = OpenFile(from, "rb");
+    std::FILE* out = in != nullptr ? OpenFile(temp, "wb") : nullptr;
+    bool copied = out != nullptr;
+    char chunk[kReadBlock];
+    while (copied) {
+        if (!AllowFileOp(FileOp::kRead, from)) {
+            copied = false;
+            break;
+        }
+        const std::size_t got = std::fread(chunk, 1, sizeof chunk, in);
+        if (got == 0) {
+            copied = std::ferror(in) == 0;
+            break;
+        }
+        copied = AllowFileOp(FileOp::kWrite, temp) && std::fwrite(chunk, 1, got, out) == got;
+    }
+    if (in != nullptr) std::fclose(in);
+    if (out != nullptr) {
+        const bool closeAllowed = AllowFileOp(FileOp::kClose, temp);
+        copied = std::fclose(out) == 0 && closeAllowed && copied;
+    }
+    if (copied && SyncFile(temp) && RenameFile(temp, to)) return true;
+    fs::remove(FsPath(temp), ec);
+    return false;
+}
+
+}  // namespace
+
 bool LinkOrCopyFile(std::string_view from, std::string_view to) {
     if (InjectedFailure(FileOp::kLink, to)) return false;
-    std::error_code ec;
-    const fs::path source = FsPath(from);
-    const fs::path target = FsPath(to);
-    fs::create_hard_link(source, target, ec);
-    if (!ec) return true;
-    ec.clear();
-    fs::copy_file(source, target, fs::copy_options::none, ec);
-    if (ec) return false;
-    return SyncFile(to);
+    if (g_useHardLinks) {
+        std::error_code ec;
+        fs::create_hard_link(FsPath(from), FsPath(to), ec);
+        if (!ec) return true;
+    }
+    return CopyUnderNewName(from, to);
+}
+
+void UseHardLinks(bool use) {
+    g_useHardLinks = use;
 }
 
 bool SyncFile(std::string_view storedPath) {
@@ -412,6 +442,33 @@ SyncedFiles SyncFilesAndRemove(const std::vector<std::string>& storedPaths,
     }
 #endif
     return out;
+}
+
+std::string FolderOfPath(std::string_view storedPath) {
+    std::size_t cut = std::string_view::npos;
+    for (std::size_t i = 0; i < storedPath.size(); ++i) {
+        if (IsDbcsLeadByte(storedPath[i])) {
+            ++i;
+        } else if (storedPath[i] == '\\' || storedPath[i] == '/') {
+            cut = i;
+        }
+    }
+    if (cut == std::string_view::npos) return std::string();
+    return std::string(storedPath.substr(0, cut + 1));
+}
+
+bool SyncFolder(std::string_view storedFolder) {
+    if (!AllowFileOp(FileOp::kSyncFolder, storedFolder)) return false;
+    if (g_skipDiskSync) return DirectoryExists(storedFolder.empty() ? "." : storedFolder);
+#ifdef _WIN32
+    return true;
+#else
+    const std::string path = storedFolder.empty() ? "." : NativePath(storedFolder);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced;
+#endif
 }
 
 void FailFileOperationAt(int n) {

@@ -38,7 +38,8 @@ bool RemoveFile(std::string_view storedPath);
 bool RenameFile(std::string_view from, std::string_view to);
 bool CopyFileOver(std::string_view from, std::string_view to);
 // A second name for a file: a hard link where the file system has them, else
-// a copy. The new name must not exist yet.
+// a copy made under a name of its own and renamed, so that the new name
+// holds the whole file or nothing. The new name must not exist yet.
 bool LinkOrCopyFile(std::string_view from, std::string_view to);
 // Forces the file's bytes to the disk before anything is made to depend on
 // them (a commit renames it over the data file only after this).
@@ -54,6 +55,13 @@ struct SyncedFiles {
 };
 SyncedFiles SyncFilesAndRemove(const std::vector<std::string>& storedPaths,
                                const std::vector<std::string>& removeAfter);
+// Forces the folder's entries (the names renamed into it) to the disk, where
+// the system keeps them apart from the files' bytes; elsewhere (Windows) a
+// rename reaches the disk with the file and this does nothing.
+bool SyncFolder(std::string_view storedFolder);
+// The folder part of a stored path with its last separator ("" for a bare
+// name).
+std::string FolderOfPath(std::string_view storedPath);
 // An entry of that name exists, whatever it is and whether or not it can be
 // read: such a file is never taken for a missing one.
 bool PathExists(std::string_view storedPath);
@@ -66,13 +74,32 @@ void FailFileOperationAt(int n);
 // Test seam over every file operation of the data layer: the hook is told of
 // each before it happens and may make it fail (false), as the system would,
 // or end the process there. nullptr for none.
-enum class FileOp { kOpenRead, kOpenWrite, kWrite, kSync, kClose, kLink, kRename, kRemove };
+// Files are read in blocks of this size, each asked for on its own.
+inline constexpr std::size_t kReadBlock = 4096;
+
+// kRead: one block of a file being read; kSyncFolder: a folder's entries
+// forced to the disk.
+enum class FileOp {
+    kOpenRead,
+    kOpenWrite,
+    kWrite,
+    kSync,
+    kClose,
+    kLink,
+    kRename,
+    kRemove,
+    kRead,
+    kSyncFolder,
+};
 using FileOpHook = bool (*)(FileOp op, std::string_view storedPath);
 void SetFileOpHook(FileOpHook hook);
 // Test seam: SyncFile still asks the hook but does not wait for the disk,
 // for harnesses that kill processes (which loses nothing written) many
 // thousand times.
 void SkipDiskSync(bool skip);
+// Test seam: the file system is taken to have no hard links (false), so that
+// every second name is a copy.
+void UseHardLinks(bool use);
 // What the hook says of an operation about to be made (true without one).
 bool AllowFileOp(FileOp op, std::string_view storedPath);
 

@@ -1,5 +1,7 @@
 #include "data/opened_file.h"
 
+#include <algorithm>
+
 #include "data/block_allocator.h"
 #include "data/native_path.h"
 
@@ -20,10 +22,25 @@ int LoadWholeFile(std::string_view storedPath, std::int64_t slack, char** block,
     std::int64_t length = -1;
     if (std::fseek(file.get(), 0, SEEK_END) == 0) length = std::ftell(file.get());
     if (length < 0 || std::fseek(file.get(), 0, SEEK_SET) != 0) return 1;
-    *block = static_cast<char*>(AllocZeroedBlock(static_cast<std::uint64_t>(length + slack)));
-    if (*block == nullptr) return -1;
-    *size = static_cast<std::int64_t>(
-        std::fread(*block, 1, static_cast<std::size_t>(length), file.get()));
+    char* bytes = static_cast<char*>(AllocZeroedBlock(static_cast<std::uint64_t>(length + slack)));
+    if (bytes == nullptr) return -1;
+    // A read that fails is no end of the file: what came before it is not
+    // the whole file, so none of it is handed out.
+    std::int64_t got = 0;
+    while (got < length) {
+        const std::size_t wanted =
+            static_cast<std::size_t>(std::min<std::int64_t>(length - got, kReadBlock));
+        if (!AllowFileOp(FileOp::kRead, storedPath)) break;
+        const std::size_t read = std::fread(bytes + got, 1, wanted, file.get());
+        got += static_cast<std::int64_t>(read);
+        if (read < wanted) break;
+    }
+    if (got < length || std::ferror(file.get()) != 0) {
+        FreeBlock(bytes);
+        return kReadFailed;
+    }
+    *block = bytes;
+    *size = got;
     return 0;
 }
 

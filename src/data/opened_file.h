@@ -22,10 +22,14 @@ class OpenedFile {
     std::FILE* file_;
 };
 
+// A read failed before the end of the file (a disk or network error, or a
+// file cut while it was read).
+inline constexpr int kReadFailed = 3;
+
 // Reads the whole file into a zeroed block (from AllocZeroedBlock) of its
 // size and slack bytes more, which the caller frees: 0 with *block and
-// *size; 1 missing, not openable or of no known size; -1 no memory. *block
-// is nullptr unless the result is 0.
+// *size; 1 missing, not openable or of no known size; -1 no memory;
+// kReadFailed. *block is nullptr unless the result is 0.
 int LoadWholeFile(std::string_view storedPath, std::int64_t slack, char** block,
                   std::int64_t* size);
 

@@ -22,6 +22,7 @@ int CTextFileReader::NextLine(std::string* out) {
     // CR LF and LF both end a line.
     if (end < size_ && length > 0 && buffer_[end - 1] == '\r') --length;
     out->assign(buffer_ + position_, static_cast<std::size_t>(length));
+    lineEnded_ = end < size_;
     position_ = end < size_ ? end + 1 : size_;
     return 1;
 }

@@ -5,18 +5,21 @@
 #include <string>
 #include <system_error>
 
+#include "app_rules/master_save_guard.h"
 #include "app_rules/screen_entry.h"
 #include "base/host.h"
 #include "construction/board_state.h"
 #include "construction/rescore.h"
 #include "construction/sheet_change_files.h"
 #include "construction/timetable_files.h"
+#include "data/checked_load.h"
 #include "data/data_paths.h"
 #include "data/default_names.h"
 #include "data/exam_files.h"
 #include "data/file_commit.h"
 #include "data/file_header.h"
 #include "data/grids.h"
+#include "data/master_data_files.h"
 #include "data/native_path.h"
 #include "data/settings.h"
 #include "data/span_list.h"
@@ -83,6 +86,28 @@ std::string FirstTimetableIn(const std::string& folder) {
         if (first.empty() || name < first) first = name;
     }
     return first.empty() ? first : ListedFileStem(first);
+}
+
+constexpr char kCaption[] = "時間割ファイル";
+constexpr char kKeptText[] =
+    "\r\n時間割ファイルと作業用の時間割 TEMP9999 は、そのまま残してあります。";
+
+// The kinds a timetable names (its pieces and classes) that did not load
+// whole or are not there, as the user is told of them; "" when all did.
+std::string KindsNotLoadedWhole() {
+    struct Kind {
+        int saveNumber;
+        const char* text;
+        const int* count;
+    };
+    const Kind kinds[] = {{5, "クラス情報", &g_classCount}, {9, "コマ情報", &g_pieceCount}};
+    std::string missing;
+    for (const Kind& kind : kinds) {
+        if (!IsMasterDataSaveBlocked(kind.saveNumber) && *kind.count > 0) continue;
+        if (!missing.empty()) missing += "と";
+        missing += std::string(kind.text) + " (" + MasterDataBaseName(kind.saveNumber) + ".DAT) ";
+    }
+    return missing;
 }
 
 void ClearSheetFlags() {
@@ -202,21 +227,51 @@ int LoadTimetable(std::string_view name) {
     std::string base;
     if (!Parse(name, NamedFileKind::kTimetable, BaseNameLimit(), &base)) return 0;
     const std::string folder = TimetableModeFolder();
+    const std::string file = "時間割ファイル \"" + base + ".KVR\" ";
     // A file that is not there or is no timetable would leave an empty
     // board that the work copy then overwrites: nothing is touched.
     if (!TimetableFilesReadable(folder, base)) {
-        CurrentHost().ShowText("時間割ファイル \"" + base + ".KVR\" を読み込めませんでした。",
-                               "時間割ファイル", MessageIcon::kInformation);
+        CurrentHost().ShowText(file + "を読み込めませんでした。", kCaption,
+                               MessageIcon::kInformation);
+        return 0;
+    }
+    // Placements of pieces or classes that are not all there would be
+    // dropped, and the work copy written without them.
+    const std::string missing = KindsNotLoadedWhole();
+    if (!missing.empty()) {
+        CurrentHost().ShowText(file + "は読み込みませんでした。\r\n" + missing +
+                                   "が完全には読み込めていないため、時間割を正しく置けません。"
+                                   "\r\nデータを直してから、もう一度読み込んでください。" +
+                                   kKeptText,
+                               kCaption, MessageIcon::kWarning);
+        return 0;
+    }
+    RefreshPieceTables();
+    TimetableReadReport read;
+    if (ReadTimetableFile(folder, base, 1, &read) != 0) {
+        RefreshPieceTables();
+        CurrentHost().ShowText(
+            file + "を読み取る途中でエラーが起きたため、読み込みませんでした。" + kKeptText,
+            kCaption, MessageIcon::kWarning);
         return 0;
     }
     g_timetableName = base;
-    RefreshPieceTables();
-    ReadTimetableFile(folder, base, 1);
     if (g_currentSpan != nullptr) SetSpanTimetableName(*g_currentSpan, base);
     RescoreBoard();
     g_timetableBuilt = 2;
     g_rebuildNeeded = 0;
     g_timetableUnsaved = 0;
+    if (read.dropped > 0 || read.cutShort) {
+        // What was placed is shown; the files keep the lines it lacks.
+        CurrentHost().ShowText(file + "の " + std::to_string(read.dropped) + " 行 (全 " +
+                                   std::to_string(read.lines) +
+                                   " 行) は、コマやクラスが見つからないか行が欠けているため、"
+                                   "置けませんでした。" +
+                                   (read.cutShort ? "ファイルは行の途中で終わっています。" : "") +
+                                   "\r\n作業用の時間割 TEMP9999 は書き換えていません。",
+                               kCaption, MessageIcon::kWarning);
+        return 1;
+    }
     // In read-only mode no work copy can be written; the load stands.
     if (g_prinaltoMode == 0 && g_envUpdate != kReadOnlyUpdate) {
         g_timetableBaseName = std::string(kWorkTimetableName);

@@ -32,7 +32,8 @@ enum class Damage {
     kEmpty,
     kRandomBytes,
     kCutMidLine,
-    kBrokenText
+    kBrokenText,
+    kReadFails
 };
 
 const char* DamageName(Damage d) {
@@ -51,6 +52,8 @@ const char* DamageName(Damage d) {
             return "cut mid-line";
         case Damage::kBrokenText:
             return "broken Shift-JIS";
+        case Damage::kReadFails:
+            return "read error";
     }
     return "";
 }
@@ -105,6 +108,7 @@ std::string Damaged(const std::string& original, Damage d) {
             break;
         }
         case Damage::kUnreadable:
+        case Damage::kReadFails:
             break;
     }
     return bytes;
@@ -120,6 +124,19 @@ bool RefuseReading(FileOp op, std::string_view path) {
               path[path.size() - name.size() - 1] == '\\'));
 }
 
+// Reading the file fails after its first block, or at its first when it
+// has only one: every load of it then reads the first block and fails at
+// the next.
+std::size_t g_failingSize = 0;
+int g_reads = 0;
+bool FailReading(FileOp op, std::string_view path) {
+    const std::string_view name = g_unreadableName;
+    if (op != FileOp::kRead || path.size() <= name.size() ||
+        path.substr(path.size() - name.size()) != name)
+        return true;
+    return g_failingSize > kReadBlock && ++g_reads % 2 == 1;
+}
+
 class DataSafety : public ModelTest {
   protected:
     void TearDown() override {
@@ -133,7 +150,7 @@ class DataSafety : public ModelTest {
 TEST_F(DataSafety, EveryDamageOfEveryKindIsToldAndKeepsItsBytesAndThoseOfTheKindsNamingIt) {
     const Damage damages[] = {Damage::kHeaderByte, Damage::kWrongVersion, Damage::kUnreadable,
                               Damage::kEmpty,      Damage::kRandomBytes,  Damage::kCutMidLine,
-                              Damage::kBrokenText};
+                              Damage::kBrokenText, Damage::kReadFails};
     for (const SampleSet& set : SampleSets()) {
         const int last = LastStartupLoadNumber(set.schoolKind);
         // The junior-high sample covers the kinds both editions have.
@@ -148,7 +165,11 @@ TEST_F(DataSafety, EveryDamageOfEveryKindIsToldAndKeepsItsBytesAndThoseOfTheKind
                 WriteBytes(data.File(file), Damaged(original.at(file), damage));
                 const std::string damagedBytes = ReadBytes(data.File(file));
                 g_unreadableName = file;
-                SetFileOpHook(damage == Damage::kUnreadable ? RefuseReading : nullptr);
+                g_failingSize = damagedBytes.size();
+                g_reads = 0;
+                SetFileOpHook(damage == Damage::kUnreadable  ? RefuseReading
+                              : damage == Damage::kReadFails ? FailReading
+                                                             : nullptr);
 
                 host.shown.clear();
                 StartupLoadReport report;
@@ -211,6 +232,44 @@ TEST_F(DataSafety, EverySampleSavedWholeTwiceKeepsEveryRecordAndTheSameBytes) {
         }
         EXPECT_TRUE(host.shown.empty());
     }
+}
+
+// A student file holding NUL bytes, and codes whose field ends inside a
+// double-byte character, loads, saves what reads back whole, and saves the
+// same bytes again after the next start.
+TEST_F(DataSafety, AStudentFileWithNulBytesAndCutCharactersSavesWhatReadsBack) {
+    const SampleSet& set = SampleSets().back();
+    TempFolder data;
+    CopyDataFiles(SampleSetFolder(set), data.path());
+    const std::string file = "KVRSTDB0.DAT";
+    std::string bytes = ReadBytes(data.File(file));
+    const std::size_t head = SecondLineStart(bytes);
+    const std::size_t member = bytes.find('\n', head) + 1;
+    const std::size_t third = bytes.find('\n', member) + 1;
+    ASSERT_EQ(bytes.compare(member, 5, "ECONT"), 0);
+    ASSERT_EQ(bytes.compare(third, 5, "ECONT"), 0);
+    // NUL bytes in the blanks of a head's last field and after a member's code.
+    bytes.replace(head + 47, 10, std::string(10, '\0'));
+    bytes.replace(member + 5, 4, std::string(4, '\0'));
+    // A member's code field ends in the first byte of a character whose
+    // second byte stands where the separator belongs.
+    bytes[third + 9] = static_cast<char>(0x82);
+    bytes[third + 10] = static_cast<char>(0xA0);
+    WriteBytes(data.File(file), bytes);
+
+    StartupLoadReport report;
+    ASSERT_EQ(StartProgram(data.path(), set.schoolKind, &report), 1);
+    EXPECT_EQ(report.trouble[18], LoadTrouble::kNone);
+    const int students = g_studentCount;
+    EXPECT_EQ(SaveEverything(), 0);
+    const std::string saved = ReadBytes(data.File(file));
+    StartupLoadReport again;
+    ASSERT_EQ(StartProgram(data.path(), set.schoolKind, &again), 1);
+    EXPECT_EQ(again.trouble[18], LoadTrouble::kNone);
+    EXPECT_FALSE(again.saveBlocked[18]);
+    EXPECT_EQ(g_studentCount, students);
+    EXPECT_EQ(SaveEverything(), 0);
+    EXPECT_EQ(ReadBytes(data.File(file)), saved);
 }
 
 TEST_F(DataSafety, ADataFileLeftMissingByAnInterruptedCommitComesBackFromItsBackupAndIsTold) {

@@ -1,7 +1,9 @@
-// The whole save waits for the disk once for all its files (a few times in
-// the high-school edition, whose elective groups are made anew after the
-// kinds), and a file that cannot be put in place is still told by its kind,
-// keeps that kind's data file and flag, and is saved by the next save.
+// The whole save waits for the disk once for all its files (the high-school
+// edition's elective groups, and the special subjects and pieces made anew
+// from them, included), writes each file once so that its backup is the
+// file of before the save, and a file that cannot be put in place is still
+// told by its kind, keeps that kind's data file and flag, and is saved by
+// the next save.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -83,10 +85,7 @@ TEST_F(ExitSaveBatch, EveryFileIsFlushedBeforeAnyReplacesItsDataFile) {
                 ++renames;
             }
         }
-        // The high-school sample waits three times: for the kinds, for the
-        // special subjects and pieces without the elective groups' ones, and
-        // for those made anew from the groups with the groups' files.
-        EXPECT_EQ(rounds, set.schoolKind == kHighSchoolEdition ? 3 : 1);
+        EXPECT_EQ(rounds, 1);
         EXPECT_EQ(syncs, renames);
         EXPECT_GT(syncs, 12);
     }
@@ -112,6 +111,18 @@ TEST_F(ExitSaveBatch, AFileThatCannotBePutInPlaceIsToldByItsKindAndSavedNextTime
          "生徒情報データはファイルに書き込めませんでした。"},
         {1, FileOp::kSync, "KVRSLCB0.$$$", "KVRSLCB0.DAT", 18,
          "選択群情報データはファイルに書き込めませんでした。"},
+        // The files the elective groups' special subjects and pieces are
+        // remade into, at each step of their save.
+        {1, FileOp::kOpenWrite, "KVRPIEB0.$$$", "KVRPIEB0.DAT", 9,
+         "コマ情報データはファイルに書き込めませんでした。"},
+        {1, FileOp::kWrite, "KVRSPEB0.$$$", "KVRSPEB0.DAT", 8,
+         "特別科目情報データはファイルに書き込めませんでした。"},
+        {1, FileOp::kLink, "KVRPIEB0.BAK", "KVRPIEB0.DAT", 9,
+         "コマ情報データはファイルに書き込めませんでした。"},
+        {1, FileOp::kRename, "KVRPIEB0.DAT", "KVRPIEB0.DAT", 9,
+         "コマ情報データはファイルに書き込めませんでした。"},
+        {1, FileOp::kRename, "KVRSLLB0.DAT", "KVRSLLB0.DAT", 19,
+         "選択群情報データはファイルに書き込めませんでした。"},
     };
     std::map<std::string, std::string> clean[2];
     for (int s = 0; s < 2; ++s) clean[s] = CleanSave(SampleSets()[s]);
@@ -126,7 +137,7 @@ TEST_F(ExitSaveBatch, AFileThatCannotBePutInPlaceIsToldByItsKindAndSavedNextTime
         g_failOp = c.op;
         g_failName = c.name;
         SetFileOpHook(RecordAndFail);
-        EXPECT_EQ(SaveEverything(), c.saveNumber == 18 ? 0 : 1);
+        EXPECT_EQ(SaveEverything(), 1);
         SetFileOpHook(nullptr);
         ASSERT_EQ(host.shown.size(), 1u);
         EXPECT_EQ(host.shown[0].text, c.told);
@@ -145,6 +156,36 @@ TEST_F(ExitSaveBatch, AFileThatCannotBePutInPlaceIsToldByItsKindAndSavedNextTime
         EXPECT_TRUE(host.shown.empty());
         EXPECT_EQ(DataFilesOf(data.path()), clean[c.set]);
         ClearMasterDataSaveBlocks();
+    }
+}
+
+// Each file of the whole save is written and put in place once, with its
+// final content: the backups left are the files as they were before the
+// save, byte for byte.
+TEST_F(ExitSaveBatch, EachFileIsPutInPlaceOnceAndItsBackupIsTheFileOfBeforeTheSave) {
+    for (const SampleSet& set : SampleSets()) {
+        SCOPED_TRACE(set.name);
+        TempFolder data;
+        CopyDataFiles(SampleSetFolder(set), data.path());
+        const auto before = DataFilesOf(data.path());
+        ASSERT_EQ(StartProgram(data.path(), set.schoolKind), 1);
+        static std::map<std::string, int> renames;
+        renames.clear();
+        SetFileOpHook([](FileOp op, std::string_view path) {
+            if (op == FileOp::kRename) ++renames[std::string(path.substr(path.size() - 12))];
+            return true;
+        });
+        EXPECT_EQ(SaveEverything(), 0);
+        SetFileOpHook(nullptr);
+        // One file for each kind of the edition.
+        EXPECT_EQ(static_cast<int>(renames.size()), LastStartupLoadNumber(set.schoolKind) - 1);
+        const auto files = FolderFiles(data.path());
+        for (const auto& [name, count] : renames) {
+            EXPECT_EQ(count, 1) << name;
+            const std::string bak = name.substr(0, name.size() - 4) + ".BAK";
+            ASSERT_EQ(files.count(bak), 1u) << bak;
+            EXPECT_EQ(files.at(bak), before.at(name)) << bak;
+        }
     }
 }
 

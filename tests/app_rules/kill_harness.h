@@ -1,8 +1,10 @@
-// Kills a whole-data-set save at each of its file operations (a write, a
-// close, a flush, a link, a rename, a remove), or makes that operation fail,
-// then runs the program's next start and a save, and counts what was lost.
-// Kills are real: the save runs in a child process that ends on the spot,
-// with no destructor or clean-up running after it.
+// Kills the program at each file operation of its start (the data set, the
+// timetable chosen at start-up and the work copy it writes) and of a
+// whole-data-set save (in the high school with the elective groups' special
+// subjects and pieces), or makes that operation fail, then runs the
+// program's next start and a save, and counts what was lost. Kills are real:
+// the start or save runs in a child process that ends on the spot, with no
+// destructor or clean-up running after it.
 #pragma once
 
 #include <string>
@@ -13,20 +15,28 @@
 namespace kvr::test {
 
 struct KillHarnessFigures {
-    int operations = 0;  // file operations of one whole save
-    int kills = 0;       // saves killed
-    int failures = 0;    // saves with one operation failing
-    int filesLost = 0;   // data files missing or not as they were after the next start and save
-    int untoldRecoveries = 0;  // data files missing after a kill that the next start did not name
-    int leftovers = 0;         // temporary files still there after the next save
+    int startOperations = 0;          // file operations of one start
+    int operations = 0;               // file operations of one whole save
+    int kills = 0;                    // starts and saves killed
+    int failures = 0;                 // starts and saves with one operation failing
+    int filesLost = 0;                // data files or work copies missing or not as they were
+                                      // after the next start and save
+    int placementsLost = 0;           // placements the next start did not put on the board
+    int cutBackups = 0;               // backups after a kill that are no whole file of before
+    int untoldRecoveries = 0;         // files missing after a kill that the next start did not name
+    int leftovers = 0;                // temporary files still there after the next save
     std::vector<std::string> faults;  // what went wrong, one line each (the first few)
 };
 
 struct KillHarnessOptions {
-    // Every operation but writes is tried; of the writes, every stride-th.
+    // Of the operations every stride-th is tried; of those that are writes,
+    // every writeStride-th.
+    int stride = 1;
     int writeStride = 1;
     bool kill = true;
     bool fail = true;
+    // The file system is taken to have no hard links: backups are copies.
+    bool noHardLinks = false;
 };
 
 // Runs the harness on a copy of the sample set inside workFolder.

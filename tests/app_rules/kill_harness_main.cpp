@@ -1,6 +1,7 @@
-// kill-harness [WRITE-STRIDE]: kills (and fails) a whole-data-set save of
-// each sample at every file operation, runs the next start and a save after
-// each, and prints the figures. Exits non-zero when anything was lost.
+// kill-harness [WRITE-STRIDE]: kills (and fails) the start and a
+// whole-data-set save of each sample at every file operation, with hard
+// links and without, runs the next start and a save after each, and prints
+// the figures. Exits non-zero when anything was lost.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,16 +16,22 @@ int main(int argc, char** argv) {
     if (argc > 1) options.writeStride = std::max(1, std::atoi(argv[1]));
     ResetModelSettings();
     int lost = 0;
-    for (const SampleSet& set : SampleSets()) {
-        MemoryFolder work;
-        const KillHarnessFigures f = RunKillHarness(set, work.path(), options);
-        std::printf(
-            "%s: %d file operations per save; %d kills, %d failures tried; files lost %d, "
-            "recoveries untold %d, temporary files left %d\n",
-            set.name, f.operations, f.kills, f.failures, f.filesLost, f.untoldRecoveries,
-            f.leftovers);
-        for (const std::string& fault : f.faults) std::printf("  %s\n", fault.c_str());
-        lost += f.filesLost + f.untoldRecoveries + f.leftovers + static_cast<int>(f.faults.size());
+    for (const bool noHardLinks : {false, true}) {
+        options.noHardLinks = noHardLinks;
+        for (const SampleSet& set : SampleSets()) {
+            MemoryFolder work;
+            const KillHarnessFigures f = RunKillHarness(set, work.path(), options);
+            std::printf(
+                "%s%s: %d file operations per start, %d per save; %d kills, %d failures tried; "
+                "files lost %d, placements lost %d, backups cut %d, recoveries untold %d, "
+                "temporary files left %d\n",
+                set.name, noHardLinks ? " (no hard links)" : "", f.startOperations, f.operations,
+                f.kills, f.failures, f.filesLost, f.placementsLost, f.cutBackups,
+                f.untoldRecoveries, f.leftovers);
+            for (const std::string& fault : f.faults) std::printf("  %s\n", fault.c_str());
+            lost += f.filesLost + f.placementsLost + f.cutBackups + f.untoldRecoveries +
+                    f.leftovers + static_cast<int>(f.faults.size());
+        }
     }
     kvr::FreeDataModel();
     return lost == 0 ? 0 : 1;

@@ -99,7 +99,8 @@ TEST_F(CommitBatchTest, EveryFileReachesTheDiskBeforeTheFirstReplacesItsDataFile
         EXPECT_FALSE(batch.Failed(1));
         EXPECT_FALSE(batch.Failed(2));
     }
-    // Three flushes, then each file's backup and rename in the order written.
+    // Three flushes, then each file's backup and rename in the order written,
+    // then the folder, so that the renames stand on the disk.
     std::vector<FileOp> ops;
     std::vector<std::string> renamed;
     for (const SeenOp& seen : g_seen) {
@@ -109,7 +110,7 @@ TEST_F(CommitBatchTest, EveryFileReachesTheDiskBeforeTheFirstReplacesItsDataFile
     }
     EXPECT_EQ(ops, (std::vector<FileOp>{FileOp::kSync, FileOp::kSync, FileOp::kSync, FileOp::kLink,
                                         FileOp::kRename, FileOp::kLink, FileOp::kRename,
-                                        FileOp::kLink, FileOp::kRename}));
+                                        FileOp::kLink, FileOp::kRename, FileOp::kSyncFolder}));
     EXPECT_EQ(renamed, (std::vector<std::string>{"KVRAAAB0.DAT", "KVRBBBB0.DAT", "KVRCCCB0.DAT"}));
     for (const char* name : {"KVRAAAB0", "KVRBBBB0"}) {
         EXPECT_EQ(Dat(name), std::string(kHeader) + "a\r\n");
@@ -233,6 +234,48 @@ TEST_F(CommitBatchTest, SpanFolderCopiesAreOfTheFileInPlace) {
         EXPECT_EQ(ReadBytes(spanFile), fail ? "old" : Dat("KVRCODB0"));
         EXPECT_EQ(g_nameDictModified, fail ? 1 : 0);
     }
+}
+
+// Where the file system has no hard links the backup is a copy: a copy
+// that stops at any of its steps leaves the backup whole (the old one,
+// taken away before the commit) or missing, never cut, and the data file
+// as it was; no copy is left behind under a name of its own.
+TEST_F(CommitBatchTest, WithoutHardLinksABackupIsWholeOrMissingWhereverItsCopyStops) {
+    struct Case {
+        FileOp op;
+        int nth;  // the n-th such operation on the copy fails
+    };
+    const Case cases[] = {{FileOp::kOpenWrite, 1}, {FileOp::kWrite, 1}, {FileOp::kWrite, 3},
+                          {FileOp::kClose, 1},     {FileOp::kSync, 1},  {FileOp::kRename, 1},
+                          {FileOp::kRename, 0}};
+    const std::string old(3 * kReadBlock + 100, 'o');
+    UseHardLinks(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.op)) + " #" + std::to_string(c.nth));
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            std::filesystem::remove(entry.path());
+        WriteBytes(folder.File("KVRAAAB0.DAT"), old);
+        static FileOp failOp;
+        static int failAt, seen;
+        failOp = c.op;
+        failAt = c.nth;
+        seen = 0;
+        SetFileOpHook([](FileOp op, std::string_view path) {
+            const bool copy = path.find("BAK") != path.npos;
+            return !(copy && op == failOp && ++seen == failAt);
+        });
+        int flag = 1;
+        CommitBatch batch;
+        EXPECT_EQ(WriteKind(1, &flag, {"KVRAAAB0"}, "a"), kWritten);
+        batch.CommitQueued();
+        SetFileOpHook(RecordAndFail);
+        const bool fails = c.nth != 0;
+        EXPECT_EQ(batch.Failed(1), fails);
+        EXPECT_EQ(Dat("KVRAAAB0"), fails ? old : std::string(kHeader) + "a\r\n");
+        EXPECT_EQ(Bak("KVRAAAB0"), fails ? "-" : old);
+        EXPECT_EQ(Get("KVRAAAB0.BAK$"), "-");
+    }
+    UseHardLinks(true);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "model_fixture.h"
+#include "placed_cells.h"
 
 #include <atomic>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include "data/data_model.h"
 #include "data/data_paths.h"
 #include "data/default_names.h"
+#include "data/grids.h"
 #include "data/native_path.h"
 #include "data/settings.h"
 #include "data/span_list.h"
@@ -138,6 +140,17 @@ void WriteBytes(const std::string& path, std::string_view bytes) {
 bool Exists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::exists(FsPath(path), ec);
+}
+
+int PlacedClassCells() {
+    int placed = 0;
+    for (int cls = 1; cls <= g_classCount; ++cls) {
+        for (int day = 1; day <= g_daysPerCycle; ++day) {
+            for (int period = 1; period <= g_periodsPerDay; ++period)
+                placed += GetClassCellPiece(cls, day, period) > 0 ? 1 : 0;
+        }
+    }
+    return placed;
 }
 
 std::string FixturePath(std::string_view name) {

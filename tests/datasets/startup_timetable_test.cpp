@@ -1,0 +1,172 @@
+// The timetable chosen at start-up is placed and written back as the work
+// copy only when the kinds it names (classes, pieces) loaded whole and the
+// file read whole. Otherwise the user is told, the board keeps what could be
+// placed (nothing when a kind or the file is missing in part), and the
+// timetable file and the work copy keep their bytes, start after start.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app_rules/master_save_guard.h"
+#include "app_rules/startup_loader.h"
+#include "data/data_model.h"
+#include "data/data_paths.h"
+#include "data/grids.h"
+#include "data/native_path.h"
+#include "data/settings.h"
+#include "data/tables.h"
+#include "datasets/data_set_choice.h"
+#include "master_model_builder.h"
+#include "model_fixture.h"
+#include "placed_cells.h"
+
+namespace kvr::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kChosen[] = "案一.KVR";
+constexpr int kSamplePlacements = 167;
+
+// The n-th record line (from 1) of a timetable file: where it starts and
+// its length without the line end.
+std::size_t LineStart(const std::string& bytes, int n) {
+    std::size_t at = 0;
+    for (int line = 0; line < n; ++line) at = bytes.find('\n', at) + 1;
+    return at;
+}
+
+std::string g_failingName;
+int g_reads = 0;
+// Reading the chosen timetable fails at its second block, once its header
+// was found whole: in the middle of placing its lines.
+bool FailSecondRead(FileOp op, std::string_view path) {
+    if (op != FileOp::kRead || path.find(g_failingName) == std::string_view::npos) return true;
+    return ++g_reads != 4;
+}
+
+class StartupTimetable : public ModelTest {
+  protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        Prepare();
+    }
+    // The sample data set with the chosen timetable and a work copy.
+    void Prepare() {
+        SetFileOpHook(nullptr);
+        FreeDataModel();
+        ClearMasterDataSaveBlocks();
+        for (const auto& entry : fs::directory_iterator(data.path())) fs::remove(entry.path());
+        CopySampleTo(data.path());
+        sample = ReadBytes(KVR_SAMPLES_DIR "/junior-high/TEMP9999.KVR");
+        WriteBytes(data.File(kChosen), sample);
+        // A work copy of its own, so that a rewrite of it shows.
+        workCopy = sample.substr(0, LineStart(sample, 12));
+        WriteBytes(data.File("TEMP9999.KVR"), workCopy);
+        g_prinaltoMode = 0;
+    }
+    void TearDown() override {
+        SetFileOpHook(nullptr);
+        g_startupTimetableName.clear();
+        FreeDataModel();
+        ClearMasterDataSaveBlocks();
+        ModelTest::TearDown();
+    }
+    // The program's start on the folder, with the chosen timetable.
+    int Start() {
+        FreeDataModel();
+        g_schoolKind = kJuniorHighEdition;
+        g_baseDir = g_spanDir = g_dataSetDir = data.path();
+        if (LoadStartupDataSet() != 1) return -1;
+        g_startupTimetableName = kChosen;
+        return LoadStartupTimetable();
+    }
+    std::string Told() const {
+        std::string told;
+        for (const auto& shown : host.shown) told += shown.text + "\n";
+        return told;
+    }
+    TempFolder data;
+    std::string sample;
+    std::string workCopy;
+};
+
+TEST_F(StartupTimetable, AWholeTimetableIsPlacedAndBecomesTheWorkCopySilently) {
+    ASSERT_EQ(Start(), 1);
+    EXPECT_EQ(PlacedClassCells(), kSamplePlacements);
+    EXPECT_EQ(ReadBytes(data.File("TEMP9999.KVR")), sample);
+    EXPECT_EQ(Told(), "");
+}
+
+TEST_F(StartupTimetable, ATimetableThatCannotBePlacedWholeIsToldAndWrittenNowhere) {
+    struct Case {
+        const char* name;
+        std::function<void(const TempFolder& data, const std::string& sample)> damage;
+        const char* told;  // a part of what the user is told
+        int placed;        // placements on the board
+    };
+    const Case cases[] = {
+        {"missing piece file",
+         [](const TempFolder& data, const std::string&) { fs::remove(data.File("KVRPIEB0.DAT")); },
+         "KVRPIEB0.DAT", 0},
+        {"damaged class file",
+         [](const TempFolder& data, const std::string&) {
+             std::string bytes = ReadBytes(data.File("KVRCLAB0.DAT"));
+             bytes[26] = 'Z';
+             WriteBytes(data.File("KVRCLAB0.DAT"), bytes);
+         },
+         "KVRCLAB0.DAT", 0},
+        {"unknown pieces",
+         [](const TempFolder& data, const std::string& sample) {
+             std::string bytes = sample;
+             for (const int n : {3, 40, 160})
+                 bytes.replace(LineStart(bytes, n) + 5, 10, "P999999998");
+             WriteBytes(data.File(kChosen), bytes);
+         },
+         "3 行", kSamplePlacements - 3},
+        {"read error mid-file",
+         [](const TempFolder&, const std::string&) {
+             g_failingName = kChosen;
+             g_reads = 0;
+             SetFileOpHook(FailSecondRead);
+         },
+         "エラー", 0},
+        {"truncated line",
+         [](const TempFolder& data, const std::string& sample) {
+             std::string bytes = sample;
+             const std::size_t start = LineStart(bytes, 80);
+             bytes.erase(start + 12, bytes.find('\r', start) - start - 12);
+             WriteBytes(data.File(kChosen), bytes);
+         },
+         "1 行", kSamplePlacements - 1},
+        {"cut at the end",
+         [](const TempFolder& data, const std::string& sample) {
+             WriteBytes(data.File(kChosen), sample.substr(0, sample.size() - 20));
+         },
+         "行の途中", kSamplePlacements - 1},
+    };
+    ASSERT_GT(sample.size(), kReadBlock);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prepare();
+        c.damage(data, sample);
+        const std::string chosen = ReadBytes(data.File(kChosen));
+        // Two starts: the second finds the files as the first left them.
+        for (int start = 1; start <= 2; ++start) {
+            SCOPED_TRACE(start);
+            host.shown.clear();
+            g_reads = 0;
+            EXPECT_EQ(Start(), 1);
+            EXPECT_NE(Told().find(c.told), std::string::npos) << Told();
+            EXPECT_EQ(PlacedClassCells(), c.placed);
+            EXPECT_EQ(ReadBytes(data.File(kChosen)), chosen);
+            EXPECT_EQ(ReadBytes(data.File("TEMP9999.KVR")), workCopy);
+            EXPECT_FALSE(Exists(data.File("TEMP9999.BAK")));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kvr::test
