@@ -58,8 +58,4 @@ int CKvw3S0v::AssignCell(int cls, int day, int period, int mode) {
     return 1;
 }
 
-void RegisterAssignBoard() {
-    app::RegisterScreenView(SCREEN_ASSIGN, [](int) { return std::make_unique<CKvw3S0v>(); });
-}
-
 }  // namespace kvr::ui

@@ -181,9 +181,4 @@ void CKvw380v::OnDestroy() {
     app::CScreenView::OnDestroy();
 }
 
-void RegisterCreationConditionsScreen() {
-    app::RegisterScreenView(SCREEN_CREATION_CONDITIONS,
-                            [](int) { return std::make_unique<CKvw380v>(); });
-}
-
 }  // namespace kvr::ui

@@ -49,7 +49,4 @@ class CKvw380v final : public app::CScreenView {
     bool initialised_ = false;
 };
 
-// Makes this screen the view of screen type 403.
-void RegisterCreationConditionsScreen();
-
 }  // namespace kvr::ui

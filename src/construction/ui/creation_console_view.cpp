@@ -406,9 +406,4 @@ void CKvw3c0v::OnDestroy() {
     app::CScreenView::OnDestroy();
 }
 
-void RegisterCreationConsole() {
-    app::RegisterScreenView(SCREEN_TIMETABLE_CREATION,
-                            [](int) { return std::make_unique<CKvw3c0v>(); });
-}
-
 }  // namespace kvr::ui

@@ -84,7 +84,4 @@ class CKvw3c0v final : public app::CScreenView {
     std::vector<std::string> shownStats_;
 };
 
-// Makes the console the view of screen 405.
-void RegisterCreationConsole();
-
 }  // namespace kvr::ui

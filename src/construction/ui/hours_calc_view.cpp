@@ -452,8 +452,4 @@ void CKvw3X0v::OnDestroy() {
     app::CScreenView::OnDestroy();
 }
 
-void RegisterHoursCalcScreen() {
-    app::RegisterScreenView(SCREEN_HOURS_CALC, [](int) { return std::make_unique<CKvw3X0v>(); });
-}
-
 }  // namespace kvr::ui

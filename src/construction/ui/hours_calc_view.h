@@ -101,7 +101,4 @@ class CKvw3X0v final : public app::CScreenView {
     bool initialised_ = false;
 };
 
-// Makes the screen the view of its type.
-void RegisterHoursCalcScreen();
-
 }  // namespace kvr::ui

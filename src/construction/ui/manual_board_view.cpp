@@ -482,8 +482,4 @@ void CKvw350v::OnDestroy() {
     app::CScreenView::OnDestroy();
 }
 
-void RegisterManualBoard() {
-    app::RegisterScreenView(SCREEN_MANUAL, [](int) { return std::make_unique<CKvw350v>(); });
-}
-
 }  // namespace kvr::ui

@@ -94,7 +94,4 @@ class CKvw350v final : public app::CScreenView {
     std::unique_ptr<CPieceAttributeDlg> popup_;
 };
 
-// Makes the manual board the view of screen 410.
-void RegisterManualBoard();
-
 }  // namespace kvr::ui

@@ -33,9 +33,4 @@ void CKvw3E0v::OnCellClick(const BoardCell& cell) {
     if (ToggleConfirmedOnBoard(cell.row, ShownWeek(), cell.day, cell.period) != 0) Refresh();
 }
 
-void RegisterPartialConfirmBoard() {
-    app::RegisterScreenView(SCREEN_PARTIAL_CONFIRM,
-                            [](int) { return std::make_unique<CKvw3E0v>(); });
-}
-
 }  // namespace kvr::ui

@@ -133,8 +133,4 @@ void CKvw390v::OnShowConsistency() {
     InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
-void RegisterPieceCheckScreen() {
-    app::RegisterScreenView(SCREEN_PIECE_CHECK, [](int) { return std::make_unique<CKvw390v>(); });
-}
-
 }  // namespace kvr::ui

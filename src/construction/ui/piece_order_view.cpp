@@ -162,8 +162,4 @@ void CKvw3g0v::RunCriteria(int mode) {
     Repaint();
 }
 
-void RegisterPieceOrderScreen() {
-    app::RegisterScreenView(SCREEN_PIECE_ORDER, [](int) { return std::make_unique<CKvw3g0v>(); });
-}
-
 }  // namespace kvr::ui

@@ -48,7 +48,4 @@ class CKvw3g0v final : public app::CScreenView {
     int formattedRows_ = 0;
 };
 
-// Makes the order screen the view of screen 404.
-void RegisterPieceOrderScreen();
-
 }  // namespace kvr::ui

@@ -175,9 +175,4 @@ void CKvw3A0v::EndDelete() {
     RowsChanged();
 }
 
-void RegisterSubjectPairsScreen() {
-    app::RegisterScreenView(SCREEN_SUBJECT_PAIR_CONDITIONS,
-                            [](int) { return std::make_unique<CKvw3A0v>(); });
-}
-
 }  // namespace kvr::ui

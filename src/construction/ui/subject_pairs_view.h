@@ -46,7 +46,4 @@ class CKvw3A0v final : public app::CScreenView {
     bool deleting_ = false;
 };
 
-// Makes this screen the view of screen type 402.
-void RegisterSubjectPairsScreen();
-
 }  // namespace kvr::ui

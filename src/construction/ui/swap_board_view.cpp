@@ -713,8 +713,4 @@ void CKvw370v::OnDestroy() {
         app::PostFrameCommand(kOpenCreationConsoleCommand);
 }
 
-void RegisterSwapBoard() {
-    app::RegisterScreenView(SCREEN_SWAP_BOARD, [](int) { return std::make_unique<CKvw370v>(); });
-}
-
 }  // namespace kvr::ui

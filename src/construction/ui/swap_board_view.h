@@ -124,7 +124,4 @@ class CKvw370v final : public app::CScreenView {
     std::unique_ptr<CPieceMovesDlg> moves_;
 };
 
-// Makes the swap board the view of screen 409.
-void RegisterSwapBoard();
-
 }  // namespace kvr::ui

@@ -39,7 +39,6 @@ class CMasterListView : public CPrintedScreenView {
 
   protected:
     std::string DocumentTitle() const override;
-    std::string PrintQuestionCaption() const override;
     bool OnSize(UINT type, int width, int height) override;
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
@@ -58,8 +57,5 @@ class CMasterListView : public CPrintedScreenView {
     ComboChoice choice_;
     bool refillPending_ = false;
 };
-
-// Makes the master-data lists the views of their screen types.
-void RegisterMasterListScreens();
 
 }  // namespace kvr::master_ui

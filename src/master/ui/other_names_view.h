@@ -35,6 +35,4 @@ class CKvw610v final : public app::CScreenView {
     controls::ListScrollBar bar_;
 };
 
-void RegisterOtherNamesScreen();
-
 }  // namespace kvr::master_ui

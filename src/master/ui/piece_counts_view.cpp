@@ -115,19 +115,4 @@ std::string CKvw210v::DocumentTitle() const {
     return ScreenCaptionOf(ScreenType());
 }
 
-void RegisterPieceScreens() {
-    for (int type : {kPiecesByTeacher, kPiecesByClass, kPiecesByRoom}) {
-        app::ScreenOpener::AddStartupViewFactory(type,
-                                                 [](int t) -> std::unique_ptr<app::CScreenView> {
-                                                     return std::make_unique<CKvw210v>(t);
-                                                 });
-    }
-    for (int type : {kPieceDetailOfTeacher, kPieceDetailOfClass, kPieceDetailOfRoom}) {
-        app::ScreenOpener::AddStartupViewFactory(type,
-                                                 [](int t) -> std::unique_ptr<app::CScreenView> {
-                                                     return std::make_unique<CKvw240v>(t);
-                                                 });
-    }
-}
-
 }  // namespace kvr::master_ui

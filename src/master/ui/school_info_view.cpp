@@ -82,10 +82,4 @@ void CKvw150v::OnDestroy() {
     CScreenView::OnDestroy();
 }
 
-void RegisterSchoolInfoScreen() {
-    app::ScreenOpener::AddStartupViewFactory(
-        SCREEN_SCHOOL_INFO,
-        [](int) -> std::unique_ptr<app::CScreenView> { return std::make_unique<CKvw150v>(); });
-}
-
 }  // namespace kvr::master_ui

@@ -34,6 +34,4 @@ class CKvw150v final : public app::CScreenView {
     SchoolCountTable counts_;
 };
 
-void RegisterSchoolInfoScreen();
-
 }  // namespace kvr::master_ui
