@@ -18,6 +18,7 @@
 #include "app_rules/startup_loader.h"
 #include "base/paint_globals.h"
 #include "base/window_messages.h"
+#include "base/screen_types.h"
 #include "data/grids.h"
 #include "data/span_list.h"
 #include "data/span_sync.h"
@@ -58,21 +59,7 @@ constexpr BarSpec kDialogBars[] = {
 
 // The screens whose texts depend on the subject names' display length.
 bool ShowsSubjectNames(int type) {
-    switch (type) {
-        case 101:
-        case 209:
-        case 305:
-        case 306:
-        case 308:
-        case 309:
-        case 310:
-        case 402:
-        case 404:
-        case 808:
-            return true;
-        default:
-            return false;
-    }
+    return ScreenHas(type, kShowsSubjectNames);
 }
 
 }  // namespace

@@ -21,11 +21,11 @@ int g_frameClosing = 0;
 namespace {
 
 bool IsDisplayScreen(int type) {
-    return (type >= 501 && type <= 506) || (type >= 551 && type <= 557) || type == 560;
+    return ScreenHas(type, kDisplaySheet);
 }
 
 bool IsCalendarScreen(int type) {
-    return type >= 801 && type <= 805;
+    return ScreenHas(type, kCalendar);
 }
 
 std::map<int, ScreenOpener::ViewFactory>& StartupFactories() {
@@ -36,10 +36,6 @@ std::map<int, ScreenOpener::ViewFactory>& StartupFactories() {
 }  // namespace
 
 void RegisterScreenView(int type, ScreenOpener::ViewFactory factory) {
-    ScreenOpener::AddStartupViewFactory(type, std::move(factory));
-}
-
-void ScreenOpener::AddStartupViewFactory(int type, ViewFactory factory) {
     StartupFactories()[type] = std::move(factory);
 }
 

@@ -23,16 +23,13 @@ extern int g_sharedEntryMode;
 // 1 while the main frame closes its children: nothing opens meanwhile.
 extern int g_frameClosing;
 
-// The view a screen type shows in every screen opener made from now on
-// (the screens' own libraries register theirs before the program starts).
+// The view a screen type shows in every screen opener made from now on; the
+// program's list of views (screen_views.h) is its one caller.
 void RegisterScreenView(int type, std::function<std::unique_ptr<CScreenView>(int type)> factory);
 
 class ScreenOpener {
   public:
     using ViewFactory = std::function<std::unique_ptr<CScreenView>(int type)>;
-    // A view factory that every opener made from now on starts with: the
-    // screens of other libraries register themselves before the program runs.
-    static void AddStartupViewFactory(int type, ViewFactory factory);
 
     // One template per slot; every type starts with the empty form.
     void RegisterTemplates();

@@ -4,6 +4,7 @@
 #include "app/window_layout.h"
 #include "base/host.h"
 #include "framework/dc_ops.h"
+#include "base/screen_types.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "pickers_ids.h"
@@ -22,20 +23,8 @@ HGDIOBJ ListFont(HWND dialog) {
 }  // namespace
 
 int SortItemsModeOf(int listKind) {
-    switch (listKind) {
-        case 206:
-            return 3;
-        case 208:
-            return 5;
-        case 209:
-            return 6;
-        case 605:
-            return 8;
-        case 701:
-            return 7;
-        default:
-            return -1;
-    }
+    const ScreenType* screen = FindScreenType(listKind);
+    return screen != nullptr ? screen->sortItemsMode : -1;
 }
 
 CSortItemsDlg::CSortItemsDlg(int listKind) : fw::Dialog(IDD_SORT_ITEMS), listKind_(listKind) {}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/screen_types.h"
 #include "data/settings.h"
 
 namespace kvr {
@@ -168,36 +169,51 @@ std::vector<int> ScreensOfItem(NavTab tab, const std::string& text) {
     if (text.empty() || text == "期間") return {};
     if (tab == NavTab::kPrinalto) {
         // The all-entity sheets lie across ("横") or down ("縦") the periods.
-        if (Contains(text, "横") || Contains(text, "縦")) return {510, 511, 512, 513, 514, 515};
-        if (Contains(text, "別")) return {516, 517, 518};
+        if (Contains(text, "横") || Contains(text, "縦"))
+            return {SCREEN_PRINALTO_ALL_CLASSES_H,  SCREEN_PRINALTO_ALL_CLASSES_V,
+                    SCREEN_PRINALTO_ALL_TEACHERS_H, SCREEN_PRINALTO_ALL_TEACHERS_V,
+                    SCREEN_PRINALTO_ALL_ROOMS_H,    SCREEN_PRINALTO_ALL_ROOMS_V};
+        if (Contains(text, "別"))
+            return {SCREEN_PRINALTO_CLASS, SCREEN_PRINALTO_TEACHER, SCREEN_PRINALTO_ROOM};
         return {};
     }
     if (GroupHolds("基礎", text)) {
-        std::vector<int> types = {201, 202, 203, 204, 205, 604, 206, 207,
-                                  208, 209, 605, 101, 301, 606, 809};
-        if (text == "特別科目情報設定") types.push_back(306);
-        if (text == "ｺｰｽ情報設定") types.push_back(806);
-        if (text == "生徒情報設定") types.push_back(807);
+        std::vector<int> types = {
+            SCREEN_SCHOOL_INFO,          SCREEN_SUBJECT_AREA_INFO,   SCREEN_DUTY_INFO,
+            SCREEN_MEETING_INFO,         SCREEN_GRADE_INFO,          SCREEN_COURSE_INFO,
+            SCREEN_CLASS_INFO,           SCREEN_ROOM_INFO,           SCREEN_TEACHER_INFO,
+            SCREEN_REGULAR_SUBJECT_INFO, SCREEN_STUDENT_INFO,        SCREEN_SUBJECT_NAMES,
+            SCREEN_SPECIAL_SUBJECTS,     SCREEN_ELECTIVE_GROUP_INFO, SCREEN_SELECTION_LIST};
+        if (text == "特別科目情報設定") types.push_back(SCREEN_SPECIAL_SUBJECT_DETAIL);
+        if (text == "ｺｰｽ情報設定") types.push_back(SCREEN_COURSE_DETAIL);
+        if (text == "生徒情報設定") types.push_back(SCREEN_STUDENT_SUBJECTS);
         return types;
     }
     struct Fixed {
         const char* text;
         std::vector<int> types;
     };
+    // Both piece items leave the same counts and detail screens open.
+    static const std::vector<int> kPieceScreens = {
+        SCREEN_PIECES_BY_TEACHER_DETAIL, SCREEN_PIECES_BY_CLASS_DETAIL,
+        SCREEN_PIECES_BY_ROOM_DETAIL,    SCREEN_PIECES_BY_TEACHER,
+        SCREEN_PIECES_BY_CLASS,          SCREEN_PIECES_BY_ROOM};
     static const Fixed kFixed[] = {
-        {"先生別ｺﾏ設定", {308, 309, 310, 302, 303, 304}},
-        {"ｸﾗｽ別ｺﾏ設定", {308, 309, 310, 302, 303, 304}},
-        {"ｺﾏ間属性設定", {305}},
-        {"ｺﾏﾁｪｯｸ", {401}},
-        {"科目間条件設定", {402}},
-        {"作成条件設定", {403}},
-        {"ｺﾏ順決定", {404}},
-        {"時間割作成", {410, 409, 407, 408, 405}},
-        {"その他名称", {102}},
-        {"行事情報設定", {210}},
-        {"時数計算", {406}},
-        {"自習監督検索", {701}},
-        {"試験時間割作成", {702}},
+        {"先生別ｺﾏ設定", kPieceScreens},
+        {"ｸﾗｽ別ｺﾏ設定", kPieceScreens},
+        {"ｺﾏ間属性設定", {SCREEN_PIECE_PAIR_ATTRIBUTES}},
+        {"ｺﾏﾁｪｯｸ", {SCREEN_PIECE_CHECK}},
+        {"科目間条件設定", {SCREEN_SUBJECT_PAIR_CONDITIONS}},
+        {"作成条件設定", {SCREEN_CREATION_CONDITIONS}},
+        {"ｺﾏ順決定", {SCREEN_PIECE_ORDER}},
+        {"時間割作成",
+         {SCREEN_MANUAL, SCREEN_SWAP_BOARD, SCREEN_ASSIGN, SCREEN_PARTIAL_CONFIRM,
+          SCREEN_TIMETABLE_CREATION}},
+        {"その他名称", {SCREEN_OTHER_NAMES}},
+        {"行事情報設定", {SCREEN_EVENT_INFO}},
+        {"時数計算", {SCREEN_HOURS_CALC}},
+        {"自習監督検索", {SCREEN_SUPERVISION_SEARCH}},
+        {"試験時間割作成", {SCREEN_EXAM_TIMETABLE}},
     };
     for (const Fixed& fixed : kFixed)
         if (text == fixed.text) return fixed.types;
@@ -205,7 +221,8 @@ std::vector<int> ScreensOfItem(NavTab tab, const std::string& text) {
 }
 
 std::vector<int> CalendarScreens() {
-    return {801, 802, 803, 804, 805};
+    return {SCREEN_UNIT_INPUT, SCREEN_CURRICULUM, SCREEN_ACTUAL_INPUT, SCREEN_CURRICULUM_ACTUAL,
+            SCREEN_TERM_ACTUAL};
 }
 
 }  // namespace kvr

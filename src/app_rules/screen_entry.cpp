@@ -1,5 +1,6 @@
 #include "app_rules/screen_entry.h"
 
+#include "base/screen_types.h"
 #include "construction/board_state.h"
 #include "construction/piece_order.h"
 #include "construction/rescore.h"
@@ -17,8 +18,7 @@ int g_sheetChanged[10] = {};
 
 void EnterScreenType(int type) {
     g_currentScreenType = type;
-    const bool timetableScreen = (type >= 401 && type <= 499) || (type >= 501 && type <= 599);
-    if (!timetableScreen) return;
+    if (!ScreenHas(type, kNeedsTimetable)) return;
     if (g_timetableBuilt == 0) {
         g_screenEntryResult = ResetTimetableBuild();
         g_rebuildNeeded = 0;
@@ -49,17 +49,17 @@ void EnterScreenType(int type) {
 
 CloseQuestion CloseQuestionFor(int type) {
     switch (type) {
-        case 210:
+        case SCREEN_EVENT_INFO:
             if (g_eventScreenChanged == 1) return {"行事が変更されています。", "行事情報設定"};
             break;
-        case 517:
+        case SCREEN_PRINALTO_TEACHER:
             if (g_sheetChanged[4] != 0)
                 return {
                     "変更データがＳＰＵファイルに保存されていません。 "
                     "このまま終了してよろしいですか。",
                     "Prinalto"};
             break;
-        case 702:
+        case SCREEN_EXAM_TIMETABLE:
             if (g_examModified == 1)
                 return {"試験時間割が保存されていません。 このまま終了してよろしいですか。",
                         "試験時間割"};

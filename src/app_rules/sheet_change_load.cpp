@@ -5,6 +5,7 @@
 
 #include "app_rules/save_all_master_data.h"
 #include "app_rules/screen_entry.h"
+#include "base/screen_types.h"
 #include "construction/availability.h"
 #include "construction/rescore.h"
 #include "construction/sheet_change_files.h"
@@ -37,25 +38,25 @@ int CountStudentHeads() {
 
 int SheetEntityRows(int screenType) {
     switch (screenType) {
-        case 502:
-        case 510:
-        case 511:
-        case 516:
+        case SCREEN_CLASS_TIMETABLE:
+        case SCREEN_PRINALTO_ALL_CLASSES_H:
+        case SCREEN_PRINALTO_ALL_CLASSES_V:
+        case SCREEN_PRINALTO_CLASS:
             return g_classCount;
-        case 504:
-        case 512:
-        case 513:
-        case 517:
+        case SCREEN_TEACHER_TIMETABLE:
+        case SCREEN_PRINALTO_ALL_TEACHERS_H:
+        case SCREEN_PRINALTO_ALL_TEACHERS_V:
+        case SCREEN_PRINALTO_TEACHER:
             return g_teacherCount;
-        case 506:
-        case 514:
-        case 515:
-        case 518:
+        case SCREEN_ROOM_TIMETABLE:
+        case SCREEN_PRINALTO_ALL_ROOMS_H:
+        case SCREEN_PRINALTO_ALL_ROOMS_V:
+        case SCREEN_PRINALTO_ROOM:
             return g_roomCount;
-        case 557:
-        case 558:
-        case 561:
-        case 562:
+        case SCREEN_STUDENT_TIMETABLE:
+        case SCREEN_PRINALTO_STUDENT:
+        case SCREEN_PRINALTO_ALL_STUDENTS_H:
+        case SCREEN_PRINALTO_ALL_STUDENTS_V:
             return CountStudentHeads();
         default:
             return 0;
@@ -71,7 +72,7 @@ void ClearSheetCellMarks(int screenType) {
 }
 
 int LoadSheetChanges(int sheetCode, std::string_view savedName) {
-    const int n = sheetCode - 509;
+    const int n = sheetCode - SCREEN_PRINALTO_ALL_CLASSES_H + 1;
     if (n < 1 || n > 9) return 1;
     const bool work = g_sheetChanged[n] != 0;
     const std::string_view name = work ? kWorkSheetChangeName : savedName;

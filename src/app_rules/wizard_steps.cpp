@@ -1,5 +1,7 @@
 #include "app_rules/wizard_steps.h"
 
+#include "base/screen_types.h"
+
 namespace kvr {
 
 namespace {
@@ -37,8 +39,28 @@ int WizardBackStep(int current) {
 }
 
 std::vector<int> WizardStepScreens() {
-    return {308, 309, 310, 302, 303, 304, 101, 201, 206, 207,
-            208, 209, 605, 202, 203, 204, 205, 604, 405, 410, 409, 503};
+    return {SCREEN_PIECES_BY_TEACHER_DETAIL,
+            SCREEN_PIECES_BY_CLASS_DETAIL,
+            SCREEN_PIECES_BY_ROOM_DETAIL,
+            SCREEN_PIECES_BY_TEACHER,
+            SCREEN_PIECES_BY_CLASS,
+            SCREEN_PIECES_BY_ROOM,
+            SCREEN_SUBJECT_NAMES,
+            SCREEN_SCHOOL_INFO,
+            SCREEN_CLASS_INFO,
+            SCREEN_ROOM_INFO,
+            SCREEN_TEACHER_INFO,
+            SCREEN_REGULAR_SUBJECT_INFO,
+            SCREEN_STUDENT_INFO,
+            SCREEN_SUBJECT_AREA_INFO,
+            SCREEN_DUTY_INFO,
+            SCREEN_MEETING_INFO,
+            SCREEN_GRADE_INFO,
+            SCREEN_COURSE_INFO,
+            SCREEN_TIMETABLE_CREATION,
+            SCREEN_MANUAL,
+            SCREEN_SWAP_BOARD,
+            SCREEN_ALL_TEACHERS_TIMETABLE};
 }
 
 }  // namespace kvr

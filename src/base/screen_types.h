@@ -1,7 +1,9 @@
 // The screen types of the program: every window the user works in is one
 // MDI child of one type. The table holds what the opener and the child frame
 // need of each: caption, command, template, toolbar, minimum size, which
-// open flag it shares and which open screens refuse it.
+// open flag it shares and which open screens refuse it, and what the lists,
+// boards and sheets ask of a kind: captions of their questions and the
+// traits below.
 #pragma once
 
 #include <span>
@@ -9,74 +11,81 @@
 
 namespace kvr {
 
-inline constexpr int SCREEN_SUBJECT_NAMES = 101;
-inline constexpr int SCREEN_OTHER_NAMES = 102;
-inline constexpr int SCREEN_SCHOOL_INFO = 201;
-inline constexpr int SCREEN_SUBJECT_AREA_INFO = 202;
-inline constexpr int SCREEN_DUTY_INFO = 203;
-inline constexpr int SCREEN_MEETING_INFO = 204;
-inline constexpr int SCREEN_GRADE_INFO = 205;
-inline constexpr int SCREEN_CLASS_INFO = 206;
-inline constexpr int SCREEN_ROOM_INFO = 207;
-inline constexpr int SCREEN_TEACHER_INFO = 208;
-inline constexpr int SCREEN_REGULAR_SUBJECT_INFO = 209;
-inline constexpr int SCREEN_EVENT_INFO = 210;
-inline constexpr int SCREEN_SPECIAL_SUBJECTS = 301;
-inline constexpr int SCREEN_PIECES_BY_TEACHER = 302;
-inline constexpr int SCREEN_PIECES_BY_CLASS = 303;
-inline constexpr int SCREEN_PIECES_BY_ROOM = 304;
-inline constexpr int SCREEN_PIECE_PAIR_ATTRIBUTES = 305;
-inline constexpr int SCREEN_SPECIAL_SUBJECT_DETAIL = 306;
-inline constexpr int SCREEN_PIECES_BY_TEACHER_DETAIL = 308;
-inline constexpr int SCREEN_PIECES_BY_CLASS_DETAIL = 309;
-inline constexpr int SCREEN_PIECES_BY_ROOM_DETAIL = 310;
-inline constexpr int SCREEN_PIECE_CHECK = 401;
-inline constexpr int SCREEN_SUBJECT_PAIR_CONDITIONS = 402;
-inline constexpr int SCREEN_CREATION_CONDITIONS = 403;
-inline constexpr int SCREEN_PIECE_ORDER = 404;
-inline constexpr int SCREEN_TIMETABLE_CREATION = 405;
-inline constexpr int SCREEN_HOURS_CALC = 406;
-inline constexpr int SCREEN_ASSIGN = 407;
-inline constexpr int SCREEN_PARTIAL_CONFIRM = 408;
-inline constexpr int SCREEN_SWAP_BOARD = 409;
-inline constexpr int SCREEN_MANUAL = 410;
-inline constexpr int SCREEN_ALL_CLASSES_TIMETABLE = 501;
-inline constexpr int SCREEN_CLASS_TIMETABLE = 502;
-inline constexpr int SCREEN_ALL_TEACHERS_TIMETABLE = 503;
-inline constexpr int SCREEN_TEACHER_TIMETABLE = 504;
-inline constexpr int SCREEN_ALL_ROOMS_TIMETABLE = 505;
-inline constexpr int SCREEN_ROOM_TIMETABLE = 506;
-inline constexpr int SCREEN_PRINALTO_ALL_CLASSES_H = 510;
-inline constexpr int SCREEN_PRINALTO_ALL_CLASSES_V = 511;
-inline constexpr int SCREEN_PRINALTO_ALL_TEACHERS_H = 512;
-inline constexpr int SCREEN_PRINALTO_ALL_TEACHERS_V = 513;
-inline constexpr int SCREEN_PRINALTO_ALL_ROOMS_H = 514;
-inline constexpr int SCREEN_PRINALTO_ALL_ROOMS_V = 515;
-inline constexpr int SCREEN_PRINALTO_CLASS = 516;
-inline constexpr int SCREEN_PRINALTO_TEACHER = 517;
-inline constexpr int SCREEN_PRINALTO_ROOM = 518;
-inline constexpr int SCREEN_COMPARE_ALL_CLASSES = 551;
-inline constexpr int SCREEN_COMPARE_CLASS = 552;
-inline constexpr int SCREEN_COMPARE_ALL_TEACHERS = 553;
-inline constexpr int SCREEN_COMPARE_TEACHER = 554;
-inline constexpr int SCREEN_COMPARE_ALL_ROOMS = 555;
-inline constexpr int SCREEN_COMPARE_ROOM = 556;
-inline constexpr int SCREEN_STUDENT_TIMETABLE = 557;
-inline constexpr int SCREEN_ALL_STUDENTS_TIMETABLE = 560;
-inline constexpr int SCREEN_COURSE_INFO = 604;
-inline constexpr int SCREEN_STUDENT_INFO = 605;
-inline constexpr int SCREEN_ELECTIVE_GROUP_INFO = 606;
-inline constexpr int SCREEN_SUPERVISION_SEARCH = 701;
-inline constexpr int SCREEN_EXAM_TIMETABLE = 702;
-inline constexpr int SCREEN_UNIT_INPUT = 801;
-inline constexpr int SCREEN_CURRICULUM = 802;
-inline constexpr int SCREEN_ACTUAL_INPUT = 803;
-inline constexpr int SCREEN_CURRICULUM_ACTUAL = 804;
-inline constexpr int SCREEN_TERM_ACTUAL = 805;
-inline constexpr int SCREEN_COURSE_DETAIL = 806;
-inline constexpr int SCREEN_STUDENT_SUBJECTS = 807;
-inline constexpr int SCREEN_ELECTIVE_GROUP_DETAIL = 808;
-inline constexpr int SCREEN_SELECTION_LIST = 809;
+// The kinds of screen. The numbers are stored in files and carried by the
+// screen-closed message, so they never change.
+enum ScreenKind : int {
+    SCREEN_SUBJECT_NAMES = 101,
+    SCREEN_OTHER_NAMES = 102,
+    SCREEN_SCHOOL_INFO = 201,
+    SCREEN_SUBJECT_AREA_INFO = 202,
+    SCREEN_DUTY_INFO = 203,
+    SCREEN_MEETING_INFO = 204,
+    SCREEN_GRADE_INFO = 205,
+    SCREEN_CLASS_INFO = 206,
+    SCREEN_ROOM_INFO = 207,
+    SCREEN_TEACHER_INFO = 208,
+    SCREEN_REGULAR_SUBJECT_INFO = 209,
+    SCREEN_EVENT_INFO = 210,
+    SCREEN_SPECIAL_SUBJECTS = 301,
+    SCREEN_PIECES_BY_TEACHER = 302,
+    SCREEN_PIECES_BY_CLASS = 303,
+    SCREEN_PIECES_BY_ROOM = 304,
+    SCREEN_PIECE_PAIR_ATTRIBUTES = 305,
+    SCREEN_SPECIAL_SUBJECT_DETAIL = 306,
+    SCREEN_PIECES_BY_TEACHER_DETAIL = 308,
+    SCREEN_PIECES_BY_CLASS_DETAIL = 309,
+    SCREEN_PIECES_BY_ROOM_DETAIL = 310,
+    SCREEN_PIECE_CHECK = 401,
+    SCREEN_SUBJECT_PAIR_CONDITIONS = 402,
+    SCREEN_CREATION_CONDITIONS = 403,
+    SCREEN_PIECE_ORDER = 404,
+    SCREEN_TIMETABLE_CREATION = 405,
+    SCREEN_HOURS_CALC = 406,
+    SCREEN_ASSIGN = 407,
+    SCREEN_PARTIAL_CONFIRM = 408,
+    SCREEN_SWAP_BOARD = 409,
+    SCREEN_MANUAL = 410,
+    SCREEN_ALL_CLASSES_TIMETABLE = 501,
+    SCREEN_CLASS_TIMETABLE = 502,
+    SCREEN_ALL_TEACHERS_TIMETABLE = 503,
+    SCREEN_TEACHER_TIMETABLE = 504,
+    SCREEN_ALL_ROOMS_TIMETABLE = 505,
+    SCREEN_ROOM_TIMETABLE = 506,
+    SCREEN_PRINALTO_ALL_CLASSES_H = 510,
+    SCREEN_PRINALTO_ALL_CLASSES_V = 511,
+    SCREEN_PRINALTO_ALL_TEACHERS_H = 512,
+    SCREEN_PRINALTO_ALL_TEACHERS_V = 513,
+    SCREEN_PRINALTO_ALL_ROOMS_H = 514,
+    SCREEN_PRINALTO_ALL_ROOMS_V = 515,
+    SCREEN_PRINALTO_CLASS = 516,
+    SCREEN_PRINALTO_TEACHER = 517,
+    SCREEN_PRINALTO_ROOM = 518,
+    SCREEN_COMPARE_ALL_CLASSES = 551,
+    SCREEN_COMPARE_CLASS = 552,
+    SCREEN_COMPARE_ALL_TEACHERS = 553,
+    SCREEN_COMPARE_TEACHER = 554,
+    SCREEN_COMPARE_ALL_ROOMS = 555,
+    SCREEN_COMPARE_ROOM = 556,
+    SCREEN_STUDENT_TIMETABLE = 557,
+    SCREEN_PRINALTO_STUDENT = 558,  // a sheet kind no command opens
+    SCREEN_ALL_STUDENTS_TIMETABLE = 560,
+    SCREEN_PRINALTO_ALL_STUDENTS_H = 561,  // sheet kinds no command opens
+    SCREEN_PRINALTO_ALL_STUDENTS_V = 562,
+    SCREEN_COURSE_INFO = 604,
+    SCREEN_STUDENT_INFO = 605,
+    SCREEN_ELECTIVE_GROUP_INFO = 606,
+    SCREEN_SUPERVISION_SEARCH = 701,
+    SCREEN_EXAM_TIMETABLE = 702,
+    SCREEN_UNIT_INPUT = 801,
+    SCREEN_CURRICULUM = 802,
+    SCREEN_ACTUAL_INPUT = 803,
+    SCREEN_CURRICULUM_ACTUAL = 804,
+    SCREEN_TERM_ACTUAL = 805,
+    SCREEN_COURSE_DETAIL = 806,
+    SCREEN_STUDENT_SUBJECTS = 807,
+    SCREEN_ELECTIVE_GROUP_DETAIL = 808,
+    SCREEN_SELECTION_LIST = 809,
+};
 
 inline constexpr int kNoScreen = 0;
 inline constexpr int kNoBar = 0;
@@ -96,6 +105,39 @@ struct ScreenType {
     int flag;
     int refusedBy[2];  // flags that refuse the opening while set, kNoScreen for none
     bool reusable;     // a second request brings the open window back
+    // The caption of the question before printing; nullptr: the view's title.
+    const char* printCaption;
+    const char* listCaption;    // of a master list's messages, nullptr for none
+    const char* deleteCaption;  // of a master list's delete question, nullptr for none
+    int sortItemsMode;          // the sort dialog's list mode, -1 for none
+    char codeLetter;            // leads the codes of the records it lists, '\0' for none
+    unsigned traits;            // ScreenTrait bits
+};
+
+// What a kind of screen is, beyond its own number.
+enum ScreenTrait : unsigned {
+    // Its records' codes are kept the same in every span.
+    kSyncedAcrossSpans = 1u << 0,
+    // Its records may be changed while a span other than the whole year is shown.
+    kEditedInAnySpan = 1u << 1,
+    // Its records' names live in the name dictionary.
+    kNamesInDictionary = 1u << 2,
+    // Copy and paste are offered (though they hold nothing to do).
+    kOffersCopyPaste = 1u << 3,
+    // A timetable sheet of classes, teachers, rooms or students, all or one.
+    kTimetableSheet = 1u << 4,
+    // A display screen: the timetable sheets and their comparisons.
+    kDisplaySheet = 1u << 5,
+    kCalendar = 1u << 6,
+    // A board the timetable is placed on by hand.
+    kBoard = 1u << 7,
+    // The courses, students and elective groups exist only in the high-school
+    // edition; their screens open in no other.
+    kHighSchoolOnly = 1u << 8,
+    // Its texts depend on the subject names' display length.
+    kShowsSubjectNames = 1u << 9,
+    // It works on the timetable, which is built before it opens.
+    kNeedsTimetable = 1u << 10,
 };
 
 // Every screen type in the order of the codes.
@@ -103,9 +145,15 @@ std::span<const ScreenType> ScreenTypes();
 // The row of a type or command, nullptr when none.
 const ScreenType* FindScreenType(int type);
 const ScreenType* FindScreenByCommand(int command);
-// The courses, students and elective groups exist only in the high-school
-// edition; their screens open in no other.
+// Whether the row of the type has the trait; false for a type with no row.
+bool ScreenHas(int type, ScreenTrait trait);
 bool IsHighSchoolOnlyScreen(int type);
+// The caption of the row's field, "" for a type with no row or none.
+const char* ScreenListCaption(int type);
+const char* ScreenDeleteCaption(int type);
+// The caption of the question before printing, nullptr when the view's own
+// title serves.
+const char* ScreenPrintCaption(int type);
 
 // The caption a new frame of the type gets: the manual board's carries its
 // number (manualSerial + 1); in the shared-entry mode the shareable screens

@@ -1,5 +1,6 @@
 #include "construction/sheet_change_files.h"
 
+#include "base/screen_types.h"
 #include "construction/availability.h"
 #include "construction/rescore.h"
 #include "construction/timetable_files.h"
@@ -30,26 +31,26 @@ int OpenChecked(CTextFileReader& reader) {
 
 int SheetIndexOfScreenType(int screenType) {
     switch (screenType) {
-        case 510:
+        case SCREEN_PRINALTO_ALL_CLASSES_H:
             return 1;
-        case 502:
-        case 516:
+        case SCREEN_CLASS_TIMETABLE:
+        case SCREEN_PRINALTO_CLASS:
             return 2;
-        case 512:
+        case SCREEN_PRINALTO_ALL_TEACHERS_H:
             return 3;
-        case 504:
-        case 517:
+        case SCREEN_TEACHER_TIMETABLE:
+        case SCREEN_PRINALTO_TEACHER:
             return 4;
-        case 514:
+        case SCREEN_PRINALTO_ALL_ROOMS_H:
             return 5;
-        case 506:
-        case 518:
+        case SCREEN_ROOM_TIMETABLE:
+        case SCREEN_PRINALTO_ROOM:
             return 6;
-        case 511:
+        case SCREEN_PRINALTO_ALL_CLASSES_V:
             return 7;
-        case 513:
+        case SCREEN_PRINALTO_ALL_TEACHERS_V:
             return 8;
-        case 515:
+        case SCREEN_PRINALTO_ALL_ROOMS_V:
             return 9;
         default:
             return 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/screen_types.h"
 #include "construction/board_state.h"
 #include "construction/partner_placement.h"
 #include "construction/penalty.h"
@@ -19,7 +20,7 @@ namespace kvr {
 
 namespace {
 
-constexpr int kSwapBoardScreen = 409;
+constexpr int kSwapBoardScreen = SCREEN_SWAP_BOARD;
 
 // What a trial put and take leave behind besides the pieces: the states,
 // violation bits and statistics of the class cells, the changed flag and

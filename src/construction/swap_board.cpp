@@ -4,6 +4,8 @@
 
 #include "base/fixed_field.h"
 #include "base/host.h"
+#include "base/screen_types.h"
+#include "labels/cell_labels.h"
 #include "construction/partner_placement.h"
 #include "construction/penalty.h"
 #include "construction/piece_shape.h"
@@ -18,14 +20,13 @@
 #include "data/settings.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
-#include "labels/cell_labels.h"
 
 namespace kvr {
 
 namespace {
 
 constexpr const char* kCaption = "手差替";
-constexpr int kSwapBoardScreen = 409;
+constexpr int kSwapBoardScreen = SCREEN_SWAP_BOARD;
 constexpr const char* kForcedOutEnding =
     "のコマが強制的に抜かれます。\n移動を実行してよろしいですか。";
 constexpr const char* kPushOutEnding = "強制的にコマを抜いてもよろしいですか。";

@@ -4,6 +4,9 @@
 #include <cstring>
 #include <vector>
 
+#include "base/screen_types.h"
+#include "labels/cell_labels.h"
+#include "labels/engine_settings.h"
 #include "construction/penalty_checks.h"
 #include "construction/piece_shape.h"
 #include "data/default_names.h"
@@ -13,8 +16,6 @@
 #include "data/settings.h"
 #include "data/subject_pair_condition_rec.h"
 #include "data/tables.h"
-#include "labels/cell_labels.h"
-#include "labels/engine_settings.h"
 
 namespace kvr {
 
@@ -183,8 +184,7 @@ int ListViolationReasons(int screenType, int piece, int day, int period, std::st
     }
     std::string list;
     for (const std::string& message : listed) list += (list.empty() ? "" : "\r\n") + message;
-    const bool sheet =
-        (screenType >= 501 && screenType <= 506) || screenType == 557 || screenType == 560;
+    const bool sheet = ScreenHas(screenType, kTimetableSheet);
     if (sheet && !listed.empty()) {
         std::string indented;
         for (std::size_t i = 0; i < list.size(); ++i) {

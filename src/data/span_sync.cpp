@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/screen_types.h"
 #include "data/code.h"
 
 namespace kvr {
@@ -11,7 +12,7 @@ std::vector<std::string> g_spanSyncAddedCodes;
 
 void NoteSpanSyncAdded(const char* code) {
     const int type = g_currentScreenType;
-    const bool synced = type == 101 || type == 202 || (type >= 204 && type <= 208);
+    const bool synced = ScreenHas(type, kSyncedAcrossSpans);
     if (!synced) return;
     const std::string text(CodeText(code));
     if (std::find(g_spanSyncAddedCodes.begin(), g_spanSyncAddedCodes.end(), text) ==

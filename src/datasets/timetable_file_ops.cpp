@@ -8,6 +8,7 @@
 #include "app_rules/master_save_guard.h"
 #include "app_rules/screen_entry.h"
 #include "base/host.h"
+#include "base/screen_types.h"
 #include "construction/board_state.h"
 #include "construction/rescore.h"
 #include "construction/sheet_change_files.h"
@@ -146,9 +147,10 @@ int RefuseWhileCurriculumOpen() {
         "予実のカリキュラム実績表示画面を閉じてください。",
     };
     if (g_isScreenTypeOpen == nullptr) return 0;
-    for (int type = 802; type <= 804; ++type) {
+    for (int type = SCREEN_CURRICULUM; type <= SCREEN_CURRICULUM_ACTUAL; ++type) {
         if (!g_isScreenTypeOpen(type)) continue;
-        CurrentHost().ShowText(kTexts[type - 802], "時間割ファイル", MessageIcon::kInformation);
+        CurrentHost().ShowText(kTexts[type - SCREEN_CURRICULUM], "時間割ファイル",
+                               MessageIcon::kInformation);
         return type;
     }
     return 0;

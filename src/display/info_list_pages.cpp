@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "base/screen_types.h"
 #include "data/code.h"
 #include "data/course_rec.h"
 #include "data/courses.h"
@@ -25,17 +26,6 @@
 namespace kvr {
 
 namespace {
-
-enum ScreenType {
-    kSubjectAreaScreen = 202,
-    kMeetingScreen = 204,
-    kGradeScreen = 205,
-    kClassScreen = 206,
-    kRoomScreen = 207,
-    kTeacherScreen = 208,
-    kSubjectScreen = 209,
-    kStudentScreen = 605,
-};
 
 std::string_view Name(const char* code) {
     static char name[21];
@@ -213,7 +203,7 @@ void SetGradeMeetingListHeaders(int kind) {
 }
 
 void SetSubjectListHeaders(int kind) {
-    if (kind == 101) {
+    if (kind == SCREEN_SUBJECT_NAMES) {
         SetHeaders(" 科目情報一覧 ", "名　　称　 　　　　　　略号　先生　単位", "");
     } else {
         SetHeaders(" 教科情報一覧 ", "名称　　　略号", "");
@@ -240,14 +230,14 @@ void FormatSubjectNameColumn(int n) {
 
 int PrintInfoListPage(ListDevice& device, int screenType, int page) {
     switch (screenType) {
-        case kTeacherScreen:
+        case SCREEN_TEACHER_INFO:
             SetTeacherListHeaders();
             return PrintRecordPage(device, page, g_teachers, g_teacherCount, 'T',
                                    FormatTeacherListLine);
-        case kClassScreen:
+        case SCREEN_CLASS_INFO:
             SetClassListHeaders();
             return PrintRecordPage(device, page, g_classes, g_classCount, 'C', FormatClassListLine);
-        case kRoomScreen:
+        case SCREEN_ROOM_INFO:
             SetRoomListHeaders();
             return PrintRecordPage(device, page, g_rooms, g_roomCount, 'R', FormatRoomListLine);
         default:
@@ -314,21 +304,21 @@ int PrintSubjectNameListPage(ListDevice& device, int kind, int page) {
 
 int CountInfoListEntries(int screenType) {
     switch (screenType) {
-        case kTeacherScreen:
+        case SCREEN_TEACHER_INFO:
             return CountRecords(g_teachers, g_teacherCount, 'T');
-        case kClassScreen:
+        case SCREEN_CLASS_INFO:
             return CountRecords(g_classes, g_classCount, 'C');
-        case kRoomScreen:
+        case SCREEN_ROOM_INFO:
             return CountRecords(g_rooms, g_roomCount, 'R');
-        case kSubjectAreaScreen:
+        case SCREEN_SUBJECT_AREA_INFO:
             return CountRecords(g_subjectAreas, g_subjectAreaCount, 'S');
-        case kSubjectScreen:
+        case SCREEN_REGULAR_SUBJECT_INFO:
             return g_subjectCount;
-        case kGradeScreen:
+        case SCREEN_GRADE_INFO:
             return g_gradeCount;
-        case kMeetingScreen:
+        case SCREEN_MEETING_INFO:
             return g_meetingCount;
-        case kStudentScreen: {
+        case SCREEN_STUDENT_INFO: {
             int heads = 0;
             for (int n = 0; n < g_studentCount; ++n) heads += IsStudentHead(g_students[n]) ? 1 : 0;
             return heads;

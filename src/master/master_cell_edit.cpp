@@ -5,6 +5,7 @@
 
 #include "base/fixed_field.h"
 #include "base/host.h"
+#include "base/screen_types.h"
 #include "data/classes.h"
 #include "data/code.h"
 #include "data/grade_rec.h"
@@ -64,19 +65,19 @@ struct KindTexts {
 
 KindTexts Texts(int screenType) {
     switch (screenType) {
-        case 202:
+        case SCREEN_SUBJECT_AREA_INFO:
             return {'S', "教科名の作成に失敗しました。", "教科情報の登録に失敗しました。"};
-        case 204:
+        case SCREEN_MEETING_INFO:
             return {'M', "会議名の作成に失敗しました。", "会議情報の登録に失敗しました。"};
-        case 205:
+        case SCREEN_GRADE_INFO:
             return {'G', "学年名の作成に失敗しました。", "学年情報の登録に失敗しました。"};
-        case 206:
+        case SCREEN_CLASS_INFO:
             return {'C', "クラス名の作成に失敗しました。", "クラス情報の登録に失敗しました。"};
-        case 207:
+        case SCREEN_ROOM_INFO:
             return {'R', "教室名の作成に失敗しました。", "教室情報の登録に失敗しました。"};
-        case 208:
+        case SCREEN_TEACHER_INFO:
             return {'T', "先生名の作成に失敗しました。", "先生情報の登録に失敗しました。"};
-        case 605:
+        case SCREEN_STUDENT_INFO:
             return {'E', "生徒名の作成に失敗しました。", "生徒情報の登録に失敗しました。"};
         default:
             return {'\0', "", ""};
@@ -84,7 +85,7 @@ KindTexts Texts(int screenType) {
 }
 
 int NameColumn(int screenType) {
-    return screenType == 208 ? 1 : 0;
+    return screenType == SCREEN_TEACHER_INFO ? 1 : 0;
 }
 
 bool IsHeadRow(int record) {
@@ -207,34 +208,7 @@ Rec* NamedRecord(Rec* rows, int count, int record) {
 }  // namespace
 
 std::string MasterScreenTitle(int screenType) {
-    switch (screenType) {
-        case 101:
-            return "科目名称設定";
-        case 202:
-            return "教科情報設定";
-        case 204:
-            return "会議情報設定";
-        case 205:
-            return "学年情報設定";
-        case 206:
-            return "クラス情報設定";
-        case 207:
-            return "教室情報設定";
-        case 208:
-            return "先生情報設定";
-        case 209:
-            return "普通科目情報設定";
-        case 301:
-            return "特別科目情報設定";
-        case 604:
-            return "コース情報設定";
-        case 605:
-            return "生徒情報設定";
-        case 606:
-            return "選択群情報設定";
-        default:
-            return "";
-    }
+    return ScreenListCaption(screenType);
 }
 
 bool MayStartNewRow(int screenType) {
@@ -245,33 +219,33 @@ bool MayStartNewRow(int screenType) {
 }
 
 CellAction MasterCellAction(int screenType, int record, int column) {
-    if (screenType == 101) return SubjectNameCellAction(record);
+    if (screenType == SCREEN_SUBJECT_NAMES) return SubjectNameCellAction(record);
     if (screenType == kSpecialSubjectScreen) return SpecialSubjectCellAction(record, column);
     auto wholeYearEdit = [] {
         return RefuseOutsideWholeYear() ? CellAction::kNone : CellAction::kEditBox;
     };
     switch (screenType) {
-        case 202:
+        case SCREEN_SUBJECT_AREA_INFO:
             return column <= 1 ? wholeYearEdit() : CellAction::kNone;
-        case 204:
-        case 205:
+        case SCREEN_MEETING_INFO:
+        case SCREEN_GRADE_INFO:
             if (column <= 1) return wholeYearEdit();
             return column == 2 ? CellAction::kAttributeDialog : CellAction::kNone;
-        case 206:
+        case SCREEN_CLASS_INFO:
             if (column <= 1) return wholeYearEdit();
             if (column == 2) return CellAction::kCombo;
             return column == 3 ? CellAction::kAttributeDialog : CellAction::kNone;
-        case 207:
+        case SCREEN_ROOM_INFO:
             if (column <= 1) return wholeYearEdit();
             if (column <= 3) return CellAction::kEditBox;
             return column == 4 ? CellAction::kAttributeDialog : CellAction::kNone;
-        case 208:
+        case SCREEN_TEACHER_INFO:
             if (column == 0 || (column >= 10 && column <= 12)) return CellAction::kEditBox;
             if (column <= 2) return wholeYearEdit();
             if (column <= 9) return CellAction::kCombo;
             if (column == 13) return CellAction::kToggle;
             return column == 14 ? CellAction::kAttributeDialog : CellAction::kNone;
-        case 209: {
+        case SCREEN_REGULAR_SUBJECT_INFO: {
             if (column == 3 || column == 4) return CellAction::kCombo;
             // Continuation rows have no numbers, mark or extra hours of their own.
             if (!IsHeadRow(record)) return CellAction::kNone;
@@ -282,13 +256,13 @@ CellAction MasterCellAction(int screenType, int record, int column) {
             if (column == 9 && g_schoolKind == 2) return CellAction::kToggle;
             return CellAction::kNone;
         }
-        case 604:
+        case SCREEN_COURSE_INFO:
             if (column == 0) return CellAction::kEditBox;
             return column == 1 ? CellAction::kDetailScreen : CellAction::kNone;
-        case 606:
+        case SCREEN_ELECTIVE_GROUP_INFO:
             if (column == 0) return CellAction::kEditBox;
             return column <= 2 ? CellAction::kDetailScreen : CellAction::kNone;
-        case 605:
+        case SCREEN_STUDENT_INFO:
             if (column <= 1) return wholeYearEdit();
             if (column == 2) return CellAction::kToggle;
             if (column <= 4) return CellAction::kCombo;
@@ -300,18 +274,19 @@ CellAction MasterCellAction(int screenType, int record, int column) {
 
 bool StoreMasterCellText(int screenType, int record, int column, std::string_view text) {
     const std::string caption = MasterScreenTitle(screenType);
-    if (screenType == 604) return column == 0 && StoreCourseName(record, text);
-    if (screenType == 101) return StoreSubjectNameCell(record, column, text);
-    if (screenType == 606) return column == 0 && StoreElectiveGroupName(record, text);
+    if (screenType == SCREEN_COURSE_INFO) return column == 0 && StoreCourseName(record, text);
+    if (screenType == SCREEN_SUBJECT_NAMES) return StoreSubjectNameCell(record, column, text);
+    if (screenType == SCREEN_ELECTIVE_GROUP_INFO)
+        return column == 0 && StoreElectiveGroupName(record, text);
     if (screenType == kSpecialSubjectScreen)
         return StoreSpecialSubjectCellText(record, column, text);
-    if ((screenType >= 202 && screenType <= 208) || screenType == 605) {
+    if (ScreenHas(screenType, kNamesInDictionary)) {
         const int nameColumn = NameColumn(screenType);
         if (column == nameColumn || column == nameColumn + 1) {
             return StoreName(screenType, record, column, text);
         }
     }
-    if (screenType == 207) {
+    if (screenType == SCREEN_ROOM_INFO) {
         RoomRec* r = NamedRecord(g_rooms, g_roomCount, record);
         if (r == nullptr || (column != 2 && column != 3)) return false;
         const bool ok = column == 2 ? StoreNumber(&r->capacity, text, 1, 99,
@@ -324,7 +299,7 @@ bool StoreMasterCellText(int screenType, int record, int column, std::string_vie
         }
         return ok;
     }
-    if (screenType == 208) {
+    if (screenType == SCREEN_TEACHER_INFO) {
         TeacherRec* t = NamedRecord(g_teachers, g_teacherCount, record);
         if (t == nullptr) return false;
         bool ok = false;
@@ -354,7 +329,7 @@ bool StoreMasterCellText(int screenType, int record, int column, std::string_vie
         }
         return ok;
     }
-    if (screenType == 209) {
+    if (screenType == SCREEN_REGULAR_SUBJECT_INFO) {
         if (record < 1 || record > g_subjectCount || g_subjects == nullptr) return false;
         // The numbers belong to the subject's head row; its continuation
         // rows keep theirs as they are.
@@ -367,9 +342,9 @@ bool StoreMasterCellText(int screenType, int record, int column, std::string_vie
 }
 
 bool CreateMasterRecord(int screenType, std::string_view text) {
-    if (screenType == 604) return CreateCourse(text);
-    if (screenType == 101) return CreateSubjectNameRecord(text);
-    if (screenType == 606) return CreateElectiveGroup(text);
+    if (screenType == SCREEN_COURSE_INFO) return CreateCourse(text);
+    if (screenType == SCREEN_SUBJECT_NAMES) return CreateSubjectNameRecord(text);
+    if (screenType == SCREEN_ELECTIVE_GROUP_INFO) return CreateElectiveGroup(text);
     if (screenType == kSpecialSubjectScreen) return CreateSpecialSubject(text);
     const std::string caption = MasterScreenTitle(screenType);
     const KindTexts texts = Texts(screenType);
@@ -402,13 +377,13 @@ bool CreateMasterRecord(int screenType, std::string_view text) {
 
 bool MasterComboItems(int screenType, int record, int column, ComboChoice* choice) {
     *choice = {};
-    if (screenType == 605) return StudentComboItems(record, column, choice);
+    if (screenType == SCREEN_STUDENT_INFO) return StudentComboItems(record, column, choice);
     const std::string caption = MasterScreenTitle(screenType);
     const char* current = nullptr;
     std::string none = "　　＊　　";
     const char* emptyMessage = nullptr;
     int tableCount = 0;
-    if (screenType == 206 && column == 2) {
+    if (screenType == SCREEN_CLASS_INFO && column == 2) {
         SchoolClassRec* c = NamedRecord(g_classes, g_classCount, record);
         if (c == nullptr) return false;
         current = c->gradeCode;
@@ -416,7 +391,7 @@ bool MasterComboItems(int screenType, int record, int column, ComboChoice* choic
         emptyMessage = "学年情報が登録されていません。";
         tableCount = g_gradeCount;
         AddNamedItems(choice, g_grades, g_gradeCount);
-    } else if (screenType == 208 && column >= 3 && column <= 9) {
+    } else if (screenType == SCREEN_TEACHER_INFO && column >= 3 && column <= 9) {
         TeacherRec* t = NamedRecord(g_teachers, g_teacherCount, record);
         if (t == nullptr) return false;
         if (column == 3) {
@@ -436,7 +411,7 @@ bool MasterComboItems(int screenType, int record, int column, ComboChoice* choic
             tableCount = g_meetingCount;
             AddNamedItems(choice, g_meetings, g_meetingCount);
         }
-    } else if (screenType == 209 && column >= 2 && column <= 4) {
+    } else if (screenType == SCREEN_REGULAR_SUBJECT_INFO && column >= 2 && column <= 4) {
         if (record < 1 || record > g_subjectCount || g_subjects == nullptr) return false;
         const SubjectRec& s = g_subjects[record - 1];
         if (column == 2) {
@@ -481,7 +456,7 @@ bool MasterComboItems(int screenType, int record, int column, ComboChoice* choic
 
 bool StoreMasterComboChoice(int screenType, int record, int column, const ComboChoice& choice,
                             int index) {
-    if (screenType == 605) return StoreStudentChoice(record, column, choice, index);
+    if (screenType == SCREEN_STUDENT_INFO) return StoreStudentChoice(record, column, choice, index);
     const bool named = index >= 0 && index < static_cast<int>(choice.codes.size());
     auto put = [&](char* field, char kind) {
         if (named) {
@@ -490,7 +465,7 @@ bool StoreMasterComboChoice(int screenType, int record, int column, const ComboC
             SetNoneCode(field, kind);
         }
     };
-    if (screenType == 206 && column == 2) {
+    if (screenType == SCREEN_CLASS_INFO && column == 2) {
         SchoolClassRec* c = NamedRecord(g_classes, g_classCount, record);
         if (c == nullptr) return false;
         put(c->gradeCode, 'G');
@@ -498,7 +473,7 @@ bool StoreMasterComboChoice(int screenType, int record, int column, const ComboC
         RaiseRebuild(1);
         return true;
     }
-    if (screenType == 208 && column >= 3 && column <= 9) {
+    if (screenType == SCREEN_TEACHER_INFO && column >= 3 && column <= 9) {
         TeacherRec* t = NamedRecord(g_teachers, g_teacherCount, record);
         if (t == nullptr) return false;
         if (column == 3) put(t->subjectAreaCode, 'S');
@@ -508,7 +483,7 @@ bool StoreMasterComboChoice(int screenType, int record, int column, const ComboC
         RaiseRebuild(1);
         return true;
     }
-    if (screenType == 209 && column >= 2 && column <= 4) {
+    if (screenType == SCREEN_REGULAR_SUBJECT_INFO && column >= 2 && column <= 4) {
         if (record < 1 || record > g_subjectCount || g_subjects == nullptr) return false;
         SubjectRec& s = g_subjects[record - 1];
         if (column == 2) put(s.subjectAreaCode, 'S');
@@ -559,8 +534,8 @@ bool CreateSubjectRecord(const ComboChoice& choice, int index) {
 }
 
 bool ToggleMasterCell(int screenType, int record, int column) {
-    if (screenType == 605) return column == 2 && ToggleStudentSex(record);
-    if (screenType == 208 && column == 13) {
+    if (screenType == SCREEN_STUDENT_INFO) return column == 2 && ToggleStudentSex(record);
+    if (screenType == SCREEN_TEACHER_INFO && column == 13) {
         TeacherRec* t = NamedRecord(g_teachers, g_teacherCount, record);
         if (t == nullptr) return false;
         if ((t->flags & kPartTimeTeacher) != 0) {
@@ -571,7 +546,7 @@ bool ToggleMasterCell(int screenType, int record, int column) {
         g_teachersModified = 1;
         return true;
     }
-    if (screenType == 209 && column == 9 && g_schoolKind == 2) {
+    if (screenType == SCREEN_REGULAR_SUBJECT_INFO && column == 9 && g_schoolKind == 2) {
         if (record < 1 || record > g_subjectCount || g_subjects == nullptr) return false;
         SubjectRec& s = g_subjects[record - 1];
         s.mark = s.mark != 0 ? 0 : 1;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/host.h"
+#include "base/screen_types.h"
 #include "data/classes.h"
 #include "data/code.h"
 #include "data/courses.h"
@@ -26,6 +27,7 @@
 #include "master/course_list.h"
 #include "master/elective_group_list.h"
 #include "master/master_record_code.h"
+#include "master/named_record.h"
 #include "master/span_edit_rules.h"
 #include "master/special_subject_list.h"
 #include "master/student_list.h"
@@ -36,51 +38,9 @@ namespace kvr {
 
 namespace {
 
-const char* DeleteCaption(int screenType) {
-    switch (screenType) {
-        case 202:
-            return "教科情報設定";
-        case 203:
-            return "校務情報設定";
-        case 204:
-            return "会議情報設定";
-        case 205:
-            return "学年情報設定";
-        case 206:
-            return "クラス情報設定";
-        case 207:
-            return "教室情報設定";
-        case 208:
-            return "先生情報設定";
-        case 209:
-            return "科目情報設定";
-        default:
-            return "";
-    }
-}
-
 std::string CodeOf(int screenType, int record) {
     const char* code = MasterRecordCode(screenType, record);
     return code != nullptr ? std::string(CodeText(code)) : std::string();
-}
-
-char KindLetter(int screenType) {
-    switch (screenType) {
-        case 202:
-            return 'S';
-        case 204:
-            return 'M';
-        case 205:
-            return 'G';
-        case 206:
-            return 'C';
-        case 207:
-            return 'R';
-        case 208:
-            return 'T';
-        default:
-            return '\0';
-    }
 }
 
 void RaiseRebuild(int level) {
@@ -89,37 +49,37 @@ void RaiseRebuild(int level) {
 
 void SetOrderFlags(int screenType) {
     switch (screenType) {
-        case 202:
+        case SCREEN_SUBJECT_AREA_INFO:
             g_subjectAreasModified = 1;
             break;
-        case 204:
+        case SCREEN_MEETING_INFO:
             g_meetingsModified = 1;
             break;
-        case 205:
+        case SCREEN_GRADE_INFO:
             g_gradesModified = 1;
             g_eventsReloadPending = 1;
             break;
-        case 206:
+        case SCREEN_CLASS_INFO:
             g_relinkNeeded = 1;
             g_classesModified = 1;
             g_eventsReloadPending = 1;
             break;
-        case 207:
+        case SCREEN_ROOM_INFO:
             g_relinkNeeded = 1;
             g_roomsModified = 1;
             break;
-        case 208:
+        case SCREEN_TEACHER_INFO:
             g_relinkNeeded = 1;
             g_teachersModified = 1;
             break;
-        case 209:
+        case SCREEN_REGULAR_SUBJECT_INFO:
             g_relinkNeeded = 1;
             g_subjectsModified = 1;
             break;
-        case 604:
+        case SCREEN_COURSE_INFO:
             g_coursesModified = 1;
             break;
-        case 605:
+        case SCREEN_STUDENT_INFO:
             g_studentsModified = 1;
             break;
         default:
@@ -135,20 +95,20 @@ bool IsContRow(int n) {
 }  // namespace
 
 bool DeleteMasterRecord(int screenType, int record) {
-    if (screenType == 101) return DeleteSubjectNameRecord(record);
+    if (screenType == SCREEN_SUBJECT_NAMES) return DeleteSubjectNameRecord(record);
     if (screenType == kSpecialSubjectScreen) return DeleteSpecialSubjectRecord(record);
     if (MayEditInCurrentSpan(screenType, g_currentSpan) == 0) {
         CurrentHost().ShowText("期間内では削除できません。通年で削除してください。", "",
                                MessageIcon::kInformation);
         return false;
     }
-    if (screenType == 604) return DeleteCourseRecord(record);
-    if (screenType == 605) return DeleteStudentRecord(record);
-    if (screenType == 606) return DeleteElectiveGroupRecord(record);
+    if (screenType == SCREEN_COURSE_INFO) return DeleteCourseRecord(record);
+    if (screenType == SCREEN_STUDENT_INFO) return DeleteStudentRecord(record);
+    if (screenType == SCREEN_ELECTIVE_GROUP_INFO) return DeleteElectiveGroupRecord(record);
     const std::string code = CodeOf(screenType, record);
     if (code.empty()) return false;
-    const char* caption = DeleteCaption(screenType);
-    if (screenType == 209) {
+    const char* caption = ScreenDeleteCaption(screenType);
+    if (screenType == SCREEN_REGULAR_SUBJECT_INFO) {
         if (IsContRow(record)) {
             CurrentHost().ShowNumberedMessage(98);
             return false;
@@ -158,7 +118,7 @@ bool DeleteMasterRecord(int screenType, int record) {
         DeleteSubject(record);
         return true;
     }
-    if (IsNoneCode(code.c_str(), KindLetter(screenType))) {
+    if (IsNoneCode(code.c_str(), NamedKindLetter(screenType))) {
         CurrentHost().ShowNumberedMessage(19);
         return false;
     }
@@ -168,34 +128,34 @@ bool DeleteMasterRecord(int screenType, int record) {
     }
     const char* c = code.c_str();
     switch (screenType) {
-        case 202:
+        case SCREEN_SUBJECT_AREA_INFO:
             ClearSubjectAreaRefs(c);
             NoteSpanSyncDeleted(c);
             DeleteSubjectArea(record);
             break;
-        case 204:
+        case SCREEN_MEETING_INFO:
             ClearMeetingRefs(c);
             NoteSpanSyncDeleted(c);
             DeleteMeeting(record);
             break;
-        case 205:
+        case SCREEN_GRADE_INFO:
             ClearGradeRefs(c);
             NoteSpanSyncDeleted(c);
             DeleteGrade(record);
             g_eventsReloadPending = 1;
             break;
-        case 206:
+        case SCREEN_CLASS_INFO:
             DeleteClassRefs(c);
             NoteSpanSyncDeleted(c);
             DeleteClass(record);
             g_eventsReloadPending = 1;
             break;
-        case 207:
+        case SCREEN_ROOM_INFO:
             ClearRoomRefs(c);
             NoteSpanSyncDeleted(c);
             DeleteRoom(record);
             break;
-        case 208:
+        case SCREEN_TEACHER_INFO:
             DeleteSubjectsOfTeacher(c);
             NoteSpanSyncDeleted(c);
             // The cascade moved no teacher, but look the record up again all the same.
@@ -212,7 +172,7 @@ bool DeleteMasterRecord(int screenType, int record) {
 
 bool MoveMasterRecord(int screenType, int record, int other, bool up, int* moved) {
     *moved = record;
-    if (screenType == 209) {
+    if (screenType == SCREEN_REGULAR_SUBJECT_INFO) {
         if (g_subjects == nullptr || record < 1 || record > g_subjectCount || IsContRow(record)) {
             return false;
         }
@@ -235,32 +195,32 @@ bool MoveMasterRecord(int screenType, int record, int other, bool up, int* moved
         return true;
     }
     if (other < 1) return false;
-    if (screenType == 604) return MoveCourseRecord(record, up, moved);
-    if (screenType == 605) return MoveStudentRecord(record, up, moved);
-    if (screenType == 208 && !up && g_teachers != nullptr && other <= g_teacherCount &&
-        IsNoneCode(g_teachers[other - 1].code, 'T')) {
+    if (screenType == SCREEN_COURSE_INFO) return MoveCourseRecord(record, up, moved);
+    if (screenType == SCREEN_STUDENT_INFO) return MoveStudentRecord(record, up, moved);
+    if (screenType == SCREEN_TEACHER_INFO && !up && g_teachers != nullptr &&
+        other <= g_teacherCount && IsNoneCode(g_teachers[other - 1].code, 'T')) {
         return false;
     }
     const int a = record - 1;
     const int b = other - 1;
     int result = -1;
     switch (screenType) {
-        case 202:
+        case SCREEN_SUBJECT_AREA_INFO:
             result = SwapSubjectAreas(a, b);
             break;
-        case 204:
+        case SCREEN_MEETING_INFO:
             result = SwapMeetings(a, b);
             break;
-        case 205:
+        case SCREEN_GRADE_INFO:
             result = SwapGrades(a, b);
             break;
-        case 206:
+        case SCREEN_CLASS_INFO:
             result = SwapClasses(a, b);
             break;
-        case 207:
+        case SCREEN_ROOM_INFO:
             result = SwapRooms(a, b);
             break;
-        case 208:
+        case SCREEN_TEACHER_INFO:
             result = SwapTeachers(a, b);
             break;
         default:
@@ -278,38 +238,38 @@ void SortMasterRecords(int screenType, int column, int order) {
         return;
     }
     switch (screenType) {
-        case 101:
+        case SCREEN_SUBJECT_NAMES:
             SortSubjectNames(column, order);
             g_subjectNamesModified = 1;
             return;
-        case 202:
+        case SCREEN_SUBJECT_AREA_INFO:
             SortSubjectAreas(column, order);
             break;
-        case 204:
+        case SCREEN_MEETING_INFO:
             SortMeetings(column, order);
             break;
-        case 205:
+        case SCREEN_GRADE_INFO:
             SortGrades(column, order);
             break;
-        case 206:
+        case SCREEN_CLASS_INFO:
             SortClasses(column, order);
             break;
-        case 207:
+        case SCREEN_ROOM_INFO:
             SortRooms(column, order);
             break;
-        case 208:
+        case SCREEN_TEACHER_INFO:
             SortTeachersByIndex(column, order);
             break;
-        case 209:
+        case SCREEN_REGULAR_SUBJECT_INFO:
             SortSubjects(column, order);
             break;
-        case 604:
+        case SCREEN_COURSE_INFO:
             SortCourses(column, order);
             break;
-        case 605:
+        case SCREEN_STUDENT_INFO:
             SortStudents(column, order);
             break;
-        case 606:
+        case SCREEN_ELECTIVE_GROUP_INFO:
             SortElectiveGroupRecords(column, order);
             return;
         default:

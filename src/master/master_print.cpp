@@ -1,14 +1,15 @@
 #include "master/master_print.h"
 
+#include "base/screen_types.h"
 #include "display/course_list_pages.h"
 #include "display/info_list_pages.h"
-#include "master/subject_name_list.h"
-#include "master/elective_group_detail.h"
 #include "master/course_detail.h"
 #include "master/detail_screen_pages.h"
+#include "master/elective_group_detail.h"
 #include "master/member_pick.h"
 #include "master/special_subject_pages.h"
 #include "master/student_subjects.h"
+#include "master/subject_name_list.h"
 
 namespace kvr {
 
@@ -21,50 +22,54 @@ int ListRowsPerPage(int pageHeight, int printerDpiY, int screenDpiY, int lineHei
 }
 
 int MasterListPageCount(int screenType, int rowsPerPage) {
-    if (screenType == 203) return 0;
-    if (screenType == 101) return SubjectNamePageCount(rowsPerPage);
+    if (screenType == SCREEN_DUTY_INFO) return 0;
+    if (screenType == SCREEN_SUBJECT_NAMES) return SubjectNamePageCount(rowsPerPage);
     // A course's members fill pages of their own.
-    if (screenType == 604) return BuildCoursePageTable(rowsPerPage);
-    if (screenType == 301) return BuildSpecialSubjectPageTable(rowsPerPage);
-    if (screenType == 306) return SpecialSubjectDetailPageCount(g_specialSubjectRow, rowsPerPage);
-    if (screenType == 606) return BuildElectiveGroupPageTable(rowsPerPage);
-    if (screenType == 808) return ElectiveGroupDetailPageCount(g_currentElectiveGroup, rowsPerPage);
-    if (screenType == 806) return CourseDetailPageCount(g_shownCourseCode, rowsPerPage);
-    if (screenType == 807) return StudentSubjectsPageCount(g_shownStudentCode, rowsPerPage);
+    if (screenType == SCREEN_COURSE_INFO) return BuildCoursePageTable(rowsPerPage);
+    if (screenType == SCREEN_SPECIAL_SUBJECTS) return BuildSpecialSubjectPageTable(rowsPerPage);
+    if (screenType == SCREEN_SPECIAL_SUBJECT_DETAIL)
+        return SpecialSubjectDetailPageCount(g_specialSubjectRow, rowsPerPage);
+    if (screenType == SCREEN_ELECTIVE_GROUP_INFO) return BuildElectiveGroupPageTable(rowsPerPage);
+    if (screenType == SCREEN_ELECTIVE_GROUP_DETAIL)
+        return ElectiveGroupDetailPageCount(g_currentElectiveGroup, rowsPerPage);
+    if (screenType == SCREEN_COURSE_DETAIL)
+        return CourseDetailPageCount(g_shownCourseCode, rowsPerPage);
+    if (screenType == SCREEN_STUDENT_SUBJECTS)
+        return StudentSubjectsPageCount(g_shownStudentCode, rowsPerPage);
     return CountListPages(CountInfoListEntries(screenType), rowsPerPage);
 }
 
 int PrintMasterListPage(ListDevice& device, int screenType, int page) {
     switch (screenType) {
-        case 101:
+        case SCREEN_SUBJECT_NAMES:
             return PrintSubjectNameTablePage(device, page);
-        case 202:
+        case SCREEN_SUBJECT_AREA_INFO:
             return PrintSubjectNameListPage(device, 202, page);
-        case 204:
+        case SCREEN_MEETING_INFO:
             return PrintGradeMeetingListPage(device, 3, page);
-        case 205:
+        case SCREEN_GRADE_INFO:
             return PrintGradeMeetingListPage(device, 1, page);
-        case 206:
-        case 207:
-        case 208:
+        case SCREEN_CLASS_INFO:
+        case SCREEN_ROOM_INFO:
+        case SCREEN_TEACHER_INFO:
             return PrintInfoListPage(device, screenType, page);
-        case 209:
+        case SCREEN_REGULAR_SUBJECT_INFO:
             return PrintSubjectListPage(device, page);
-        case 301:
+        case SCREEN_SPECIAL_SUBJECTS:
             return PrintSpecialSubjectListPage(device, page);
-        case 306:
+        case SCREEN_SPECIAL_SUBJECT_DETAIL:
             return PrintSpecialSubjectDetailPage(device, g_specialSubjectRow, page);
-        case 604:
+        case SCREEN_COURSE_INFO:
             return PrintCourseStudentDetailPage(device, 604, page);
-        case 605:
+        case SCREEN_STUDENT_INFO:
             return PrintStudentListPage(device, page);
-        case 606:
+        case SCREEN_ELECTIVE_GROUP_INFO:
             return PrintElectiveGroupListPage(device, page);
-        case 808:
+        case SCREEN_ELECTIVE_GROUP_DETAIL:
             return PrintElectiveGroupPage(device, g_currentElectiveGroup, page - 1, page, true);
-        case 806:
+        case SCREEN_COURSE_DETAIL:
             return PrintCourseDetailPage(device, g_shownCourseCode, page);
-        case 807:
+        case SCREEN_STUDENT_SUBJECTS:
             return PrintStudentSubjectsPage(device, g_shownStudentCode, page);
         default:
             return 0;

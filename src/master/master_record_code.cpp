@@ -1,5 +1,6 @@
 #include "master/master_record_code.h"
 
+#include "base/screen_types.h"
 #include "data/course_rec.h"
 #include "data/grade_rec.h"
 #include "data/meeting_rec.h"
@@ -18,23 +19,23 @@ const char* MasterRecordCode(int screenType, int n) {
         return rows != nullptr && n >= 1 && n <= count ? rows[n - 1].code : nullptr;
     };
     switch (screenType) {
-        case 202:
+        case SCREEN_SUBJECT_AREA_INFO:
             return pick(g_subjectAreas, g_subjectAreaCount);
-        case 204:
+        case SCREEN_MEETING_INFO:
             return pick(g_meetings, g_meetingCount);
-        case 205:
+        case SCREEN_GRADE_INFO:
             return pick(g_grades, g_gradeCount);
-        case 206:
+        case SCREEN_CLASS_INFO:
             return pick(g_classes, g_classCount);
-        case 207:
+        case SCREEN_ROOM_INFO:
             return pick(g_rooms, g_roomCount);
-        case 208:
+        case SCREEN_TEACHER_INFO:
             return pick(g_teachers, g_teacherCount);
-        case 209:
+        case SCREEN_REGULAR_SUBJECT_INFO:
             return pick(g_subjects, g_subjectCount);
-        case 604:
+        case SCREEN_COURSE_INFO:
             return pick(g_courses, g_courseCount);
-        case 605:
+        case SCREEN_STUDENT_INFO:
             return pick(g_students, g_studentCount);
         default:
             return nullptr;

@@ -1,5 +1,6 @@
 #include "master/master_rows.h"
 
+#include "base/screen_types.h"
 #include "master/elective_group_list.h"
 
 #include <cstdio>
@@ -149,20 +150,20 @@ std::string SubjectConditionText(int condition) {
 std::vector<MasterColumn> MasterColumns(int screenType) {
     if (screenType == kSpecialSubjectScreen) return SpecialSubjectColumns();
     switch (screenType) {
-        case 101:
+        case SCREEN_SUBJECT_NAMES:
             return SubjectNameColumns();
-        case 202:
+        case SCREEN_SUBJECT_AREA_INFO:
             return {{"教科名", 80}, {"略号", 45}};
-        case 204:
+        case SCREEN_MEETING_INFO:
             return {{"会議名", 80}, {"略号", 45}, {"属性", 45}};
-        case 205:
+        case SCREEN_GRADE_INFO:
             return {{"学年名", 80}, {"略号", 45}, {"属性", 45}};
-        case 206:
+        case SCREEN_CLASS_INFO:
             return {{"クラス名", 80}, {"略号", 45}, {"学年名", 80}, {"属性", 45}};
-        case 207:
+        case SCREEN_ROOM_INFO:
             return {
                 {"教室名", 80}, {"略号", 45}, {"同時数", 80}, {"同時学年数", 120}, {"属性", 45}};
-        case 208: {
+        case SCREEN_TEACHER_INFO: {
             std::vector<MasterColumn> c = {{"ユーザ設定表示順", 100},
                                            {"先生名", 80},
                                            {"略号", 45},
@@ -173,7 +174,7 @@ std::vector<MasterColumn> MasterColumns(int screenType) {
                      {{"連続", 45}, {"1日", 45}, {"持ち", 45}, {"非常", 45}, {"属性", 45}});
             return c;
         }
-        case 209: {
+        case SCREEN_REGULAR_SUBJECT_INFO: {
             std::vector<MasterColumn> c = {{"科目名", 120}, {"略号", 45},   {"教科名", 80},
                                            {"先生名", 80},  {"教室名", 80}, {"クラス数", 80},
                                            {"連続数", 80},  {"単位数", 80}, {"科目属性", 80}};
@@ -181,11 +182,11 @@ std::vector<MasterColumn> MasterColumns(int screenType) {
             if (g_weekMode == 3) c.push_back({"増減数", 80});
             return c;
         }
-        case 604:
+        case SCREEN_COURSE_INFO:
             return {{"コース名", 160}, {"科目数", 60}};
-        case 606:
+        case SCREEN_ELECTIVE_GROUP_INFO:
             return {{"選択群名", 100}, {"科目数", 60}, {"合計単位数", 120}};
-        case 605:
+        case SCREEN_STUDENT_INFO:
             return {{"生徒名", 80},    {"略号", 45},   {"性別", 45},       {"クラス名", 80},
                     {"コース名", 160}, {"科目数", 60}, {"合計単位数", 100}};
         default:
@@ -211,32 +212,32 @@ void NumberTeacherDisplayOrders() {
 }
 
 std::vector<MasterRow> MasterRows(int screenType) {
-    if (screenType == 101) return SubjectNameRows();
+    if (screenType == SCREEN_SUBJECT_NAMES) return SubjectNameRows();
     if (screenType == kSpecialSubjectScreen) return SpecialSubjectRows();
     std::vector<MasterRow> rows;
     auto nameAbbrev = [](const char* code) {
         return std::vector<std::string>{Name8(code), Abbrev3(code)};
     };
     switch (screenType) {
-        case 202:
+        case SCREEN_SUBJECT_AREA_INFO:
             NamedRows(g_subjectAreas, g_subjectAreaCount, 'S', rows,
                       [&](int, const SubjectAreaRec& r) { return nameAbbrev(r.code); });
             break;
-        case 204:
+        case SCREEN_MEETING_INFO:
             NamedRows(g_meetings, g_meetingCount, 'M', rows, [&](int n, const MeetingRec& r) {
                 auto cells = nameAbbrev(r.code);
                 cells.push_back(Mark(RowHas(g_meetingAttrGrid, n, [](int v) { return v != 0; })));
                 return cells;
             });
             break;
-        case 205:
+        case SCREEN_GRADE_INFO:
             NamedRows(g_grades, g_gradeCount, 'G', rows, [&](int n, const GradeRec& r) {
                 auto cells = nameAbbrev(r.code);
                 cells.push_back(Mark(RowHas(g_gradeAttrGrid, n, IsGradeMark)));
                 return cells;
             });
             break;
-        case 206:
+        case SCREEN_CLASS_INFO:
             NamedRows(g_classes, g_classCount, 'C', rows, [&](int n, const SchoolClassRec& r) {
                 auto cells = nameAbbrev(r.code);
                 cells.push_back(Name10(r.gradeCode));
@@ -244,7 +245,7 @@ std::vector<MasterRow> MasterRows(int screenType) {
                 return cells;
             });
             break;
-        case 207:
+        case SCREEN_ROOM_INFO:
             NamedRows(g_rooms, g_roomCount, 'R', rows, [&](int n, const RoomRec& r) {
                 auto cells = nameAbbrev(r.code);
                 cells.push_back(Number("%4d", r.capacity));
@@ -253,7 +254,7 @@ std::vector<MasterRow> MasterRows(int screenType) {
                 return cells;
             });
             break;
-        case 208:
+        case SCREEN_TEACHER_INFO:
             NumberTeacherDisplayOrders();
             NamedRows(g_teachers, g_teacherCount, 'T', rows, [&](int n, const TeacherRec& r) {
                 std::vector<std::string> cells = {Number("%2d", r.number), Name8(r.code),
@@ -269,16 +270,16 @@ std::vector<MasterRow> MasterRows(int screenType) {
                 return cells;
             });
             break;
-        case 209:
+        case SCREEN_REGULAR_SUBJECT_INFO:
             for (int n = 1; n <= g_subjectCount && g_subjects != nullptr; ++n) {
                 rows.push_back({n, SubjectCells(g_subjects[n - 1])});
             }
             break;
-        case 604:
+        case SCREEN_COURSE_INFO:
             return CourseRows();
-        case 605:
+        case SCREEN_STUDENT_INFO:
             return StudentRows();
-        case 606:
+        case SCREEN_ELECTIVE_GROUP_INFO:
             return ElectiveGroupListRows();
         default:
             break;

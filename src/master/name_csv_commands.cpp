@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/host.h"
+#include "base/screen_types.h"
 #include "data/code.h"
 #include "data/name_dictionary.h"
 #include "data/settings.h"
@@ -33,19 +34,19 @@ void Info(std::string_view text, std::string_view caption) {
 
 int RecordCount(int screenType) {
     switch (screenType) {
-        case 202:
+        case SCREEN_SUBJECT_AREA_INFO:
             return g_subjectAreaCount;
-        case 204:
+        case SCREEN_MEETING_INFO:
             return g_meetingCount;
-        case 205:
+        case SCREEN_GRADE_INFO:
             return g_gradeCount;
-        case 206:
+        case SCREEN_CLASS_INFO:
             return g_classCount;
-        case 207:
+        case SCREEN_ROOM_INFO:
             return g_roomCount;
-        case 208:
+        case SCREEN_TEACHER_INFO:
             return g_teacherCount;
-        case 605:
+        case SCREEN_STUDENT_INFO:
             return g_studentCount;
         default:
             return 0;
@@ -68,7 +69,7 @@ std::string StoredName(const char* name, std::size_t length) {
 
 std::vector<std::string> ExportNames(int screenType) {
     std::vector<std::string> names;
-    if (screenType == 101) {
+    if (screenType == SCREEN_SUBJECT_NAMES) {
         for (int i = 0; g_subjectNames != nullptr && i < g_subjectNameCount; ++i) {
             const char* code = g_subjectNames[i].code;
             if (code[0] != 'L' || std::memcmp(code, kNoneSubjectName, kCodeLength) == 0) continue;
@@ -83,7 +84,7 @@ std::vector<std::string> ExportNames(int screenType) {
         const char* code = MasterRecordCode(screenType, n);
         if (code == nullptr) continue;
         // A student's chosen subjects follow its head as rows of their own.
-        if (screenType == 605 && std::memcmp(code, "ECONT", 5) == 0) continue;
+        if (screenType == SCREEN_STUDENT_INFO && std::memcmp(code, "ECONT", 5) == 0) continue;
         if (IsNoneCode(code) && !HasNameEntry(code)) continue;
         char name[21] = {};
         GetNameByCode(code, name);
@@ -151,7 +152,7 @@ bool ImportDictionaryName(int screenType, const std::string& line) {
 }  // namespace
 
 bool HasNameCsvCommands(int screenType) {
-    return screenType == 101 || NamedKindLetter(screenType) != '\0';
+    return screenType == SCREEN_SUBJECT_NAMES || NamedKindLetter(screenType) != '\0';
 }
 
 bool MayImportNameCsv(int screenType) {
@@ -163,8 +164,9 @@ bool MayImportNameCsv(int screenType) {
 
 bool MayExportNameCsv(int screenType) {
     if (MayEditInCurrentSpan(screenType, g_currentSpan) != 0) return true;
-    CurrentHost().ShowText(screenType == 101 ? "期間内では追加できません。通年で追加してください。"
-                                             : "期間内では出力できません。通年で追加してください。",
+    CurrentHost().ShowText(screenType == SCREEN_SUBJECT_NAMES
+                               ? "期間内では追加できません。通年で追加してください。"
+                               : "期間内では出力できません。通年で追加してください。",
                            "", MessageIcon::kInformation);
     return false;
 }
@@ -179,8 +181,9 @@ int ImportNameCsv(int screenType, std::string_view path) {
     if (!HasNameCsvCommands(screenType)) return 0;
     std::vector<std::string> lines;
     if (ReadNameCsvFile(path, &lines) != NameCsvRead::kRead) {
-        CurrentHost().ShowText("不正なファイルが選択されました。", kImportCaption,
-                               screenType == 101 ? MessageIcon::kInformation : MessageIcon::kError);
+        CurrentHost().ShowText(
+            "不正なファイルが選択されました。", kImportCaption,
+            screenType == SCREEN_SUBJECT_NAMES ? MessageIcon::kInformation : MessageIcon::kError);
         return 0;
     }
     Host& host = CurrentHost();
@@ -188,8 +191,8 @@ int ImportNameCsv(int screenType, std::string_view path) {
     host.BeginProgress("");
     int made = 0;
     for (const std::string& line : lines) {
-        const bool ok =
-            screenType == 101 ? ImportSubjectName(line) : ImportDictionaryName(screenType, line);
+        const bool ok = screenType == SCREEN_SUBJECT_NAMES ? ImportSubjectName(line)
+                                                           : ImportDictionaryName(screenType, line);
         if (!ok) break;
         ++made;
         host.StepProgress(made, total);

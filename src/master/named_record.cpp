@@ -1,5 +1,6 @@
 #include "master/named_record.h"
 
+#include "base/screen_types.h"
 #include "data/classes.h"
 #include "data/grade_rec.h"
 #include "data/meeting_rec.h"
@@ -27,41 +28,25 @@ void RaiseRebuild(int level) {
 }  // namespace
 
 char NamedKindLetter(int screenType) {
-    switch (screenType) {
-        case 202:
-            return 'S';
-        case 204:
-            return 'M';
-        case 205:
-            return 'G';
-        case 206:
-            return 'C';
-        case 207:
-            return 'R';
-        case 208:
-            return 'T';
-        case 605:
-            return 'E';
-        default:
-            return '\0';
-    }
+    const ScreenType* screen = FindScreenType(screenType);
+    return screen != nullptr ? screen->codeLetter : '\0';
 }
 
 bool IsNamedKindFull(int screenType) {
     switch (screenType) {
-        case 202:
+        case SCREEN_SUBJECT_AREA_INFO:
             return g_subjectAreaCount >= g_maxSubjectAreas;
-        case 204:
+        case SCREEN_MEETING_INFO:
             return g_meetingCount >= g_maxMeetings;
-        case 205:
+        case SCREEN_GRADE_INFO:
             return g_gradeCount >= g_maxGrades;
-        case 206:
+        case SCREEN_CLASS_INFO:
             return g_classCount >= g_maxClasses;
-        case 207:
+        case SCREEN_ROOM_INFO:
             return g_roomCount >= g_maxRooms;
-        case 208:
+        case SCREEN_TEACHER_INFO:
             return g_teacherCount >= g_maxTeachers;
-        case 605:
+        case SCREEN_STUDENT_INFO:
             return g_studentCount >= g_maxStudents;
         default:
             return false;
@@ -70,28 +55,28 @@ bool IsNamedKindFull(int screenType) {
 
 void AppendNamedRecord(int screenType, const char* code) {
     switch (screenType) {
-        case 202:
+        case SCREEN_SUBJECT_AREA_INFO:
             if (IsSubjectAreaCodeUsed(code) == 0) {
                 SubjectAreaRec rec{};
                 AppendSubjectAreaWithCode(code, &rec);
                 g_subjectAreasModified = 1;
             }
             break;
-        case 204:
+        case SCREEN_MEETING_INFO:
             if (IsMeetingCodeUsed(code) == 0) {
                 MeetingRec rec{};
                 AppendMeetingWithCode(code, &rec);
                 g_meetingsModified = 1;
             }
             break;
-        case 205:
+        case SCREEN_GRADE_INFO:
             if (IsGradeCodeUsed(code) == 0) {
                 GradeRec rec{};
                 AppendGradeWithCode(code, &rec);
                 g_gradesModified = 1;
             }
             break;
-        case 206:
+        case SCREEN_CLASS_INFO:
             if (IsClassCodeUsed(code) == 0) {
                 SchoolClassRec rec{};
                 AppendClassWithCode(code, &rec);
@@ -100,7 +85,7 @@ void AppendNamedRecord(int screenType, const char* code) {
                 g_rebuildNeeded = 3;
             }
             break;
-        case 207:
+        case SCREEN_ROOM_INFO:
             if (IsRoomCodeUsed(code) == 0) {
                 RoomRec rec{};
                 AppendRoomWithCode(code, &rec);
@@ -109,7 +94,7 @@ void AppendNamedRecord(int screenType, const char* code) {
                 RaiseRebuild(2);
             }
             break;
-        case 208:
+        case SCREEN_TEACHER_INFO:
             if (IsTeacherCodeUsed(code) == 0) {
                 TeacherRec rec{};
                 AppendTeacherWithCode(code, &rec);
@@ -118,7 +103,7 @@ void AppendNamedRecord(int screenType, const char* code) {
                 RaiseRebuild(2);
             }
             break;
-        case 605:
+        case SCREEN_STUDENT_INFO:
             if (IsStudentCodeUsed(code) == 0) {
                 StudentRec rec{};
                 AppendStudentWithCode(code, &rec);
@@ -132,7 +117,7 @@ void AppendNamedRecord(int screenType, const char* code) {
     }
     g_nameDictModified = 1;
     // Students are kept for the whole year only: no span hears of them.
-    if (screenType != 605) NoteSpanSyncAdded(code);
+    if (screenType != SCREEN_STUDENT_INFO) NoteSpanSyncAdded(code);
 }
 
 }  // namespace kvr

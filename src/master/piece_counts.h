@@ -5,11 +5,13 @@
 
 #include <string>
 
+#include "base/screen_types.h"
+
 namespace kvr {
 
-inline constexpr int kPiecesByTeacher = 302;
-inline constexpr int kPiecesByClass = 303;
-inline constexpr int kPiecesByRoom = 304;
+inline constexpr int kPiecesByTeacher = SCREEN_PIECES_BY_TEACHER;
+inline constexpr int kPiecesByClass = SCREEN_PIECES_BY_CLASS;
+inline constexpr int kPiecesByRoom = SCREEN_PIECES_BY_ROOM;
 
 enum class PieceCountColour { kDefault, kBelow, kAbove };
 

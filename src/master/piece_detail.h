@@ -6,13 +6,15 @@
 #include <array>
 #include <string>
 
+#include "base/screen_types.h"
+
 namespace kvr {
 
 struct PieceList;
 
-inline constexpr int kPieceDetailOfTeacher = 308;
-inline constexpr int kPieceDetailOfClass = 309;
-inline constexpr int kPieceDetailOfRoom = 310;
+inline constexpr int kPieceDetailOfTeacher = SCREEN_PIECES_BY_TEACHER_DETAIL;
+inline constexpr int kPieceDetailOfClass = SCREEN_PIECES_BY_CLASS_DETAIL;
+inline constexpr int kPieceDetailOfRoom = SCREEN_PIECES_BY_ROOM_DETAIL;
 
 // The teacher, class or room (from 1) chosen on a counts screen, shared by
 // the counts screens and the detail screens; 0 until one is chosen.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/screen_types.h"
 #include "data/code.h"
 #include "data/span_list.h"
 #include "data/span_sync.h"
@@ -11,7 +12,7 @@ namespace kvr {
 std::vector<std::string> g_spanSyncDeletedCodes;
 
 bool IsSpanSyncScreen(int screenType) {
-    return screenType == 101 || screenType == 202 || (screenType >= 204 && screenType <= 208);
+    return ScreenHas(screenType, kSyncedAcrossSpans);
 }
 
 bool IsWholeYearSpan(const SpanNode* span) {
@@ -19,7 +20,7 @@ bool IsWholeYearSpan(const SpanNode* span) {
 }
 
 int MayEditInCurrentSpan(int screenType, const SpanNode* span) {
-    if (screenType == 209 || screenType == 301 || screenType == 604 || screenType == 606) return 1;
+    if (ScreenHas(screenType, kEditedInAnySpan)) return 1;
     return IsWholeYearSpan(span) ? 1 : 0;
 }
 

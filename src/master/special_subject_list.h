@@ -8,12 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "base/screen_types.h"
 #include "master/master_cell_edit.h"
 #include "master/master_rows.h"
 
 namespace kvr {
 
-inline constexpr int kSpecialSubjectScreen = 301;
+inline constexpr int kSpecialSubjectScreen = SCREEN_SPECIAL_SUBJECTS;
 
 std::vector<MasterColumn> SpecialSubjectColumns();
 // One row per head that is neither a member nor a split lesson, in table

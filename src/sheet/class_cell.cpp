@@ -7,12 +7,13 @@
 #include "base/fixed_field.h"
 #include "base/paint_globals.h"
 #include "base/rule_line.h"
+#include "base/screen_types.h"
+#include "labels/cell_labels.h"
 #include "construction/piece_shape.h"
 #include "construction/violation_reasons.h"
 #include "data/default_names.h"
 #include "data/grids.h"
 #include "data/span_sync.h"
-#include "labels/cell_labels.h"
 #include "sheet/cell_runs.h"
 #include "sheet/export_lines.h"
 #include "sheet/sheet_common.h"
@@ -58,7 +59,9 @@ std::string ItemText(const PieceLabels& labels, int item) {
 
 bool ShowsTooltips(const SheetLayoutRec& l) {
     const int screen = g_currentScreenType;
-    if (screen != 501 && screen != 502 && screen != 557 && screen != 560) return false;
+    if (screen != SCREEN_ALL_CLASSES_TIMETABLE && screen != SCREEN_CLASS_TIMETABLE &&
+        screen != SCREEN_STUDENT_TIMETABLE && screen != SCREEN_ALL_STUDENTS_TIMETABLE)
+        return false;
     if (l.pat != 11 && l.pat != 14 && l.pat != 21 && l.pat != 24) return false;
     return g_printPageMode == 0 && g_drawForPrinter == 0 && g_prinaltoMode == 0 &&
            g_exportFormat == 0;
@@ -109,9 +112,10 @@ std::string ClassCellTooltip(int piece, int state, int cls, const SheetLayoutRec
         while (!name.empty() && name.back() == ' ') name.pop_back();
         text += name;
     }
-    if (g_currentScreenType == 501) {
+    if (g_currentScreenType == SCREEN_ALL_CLASSES_TIMETABLE) {
         std::string reasons;
-        if (ListViolationReasons(501, piece, day, period, &reasons) > 0) text += reasons;
+        if (ListViolationReasons(SCREEN_ALL_CLASSES_TIMETABLE, piece, day, period, &reasons) > 0)
+            text += reasons;
     }
     return text;
 }

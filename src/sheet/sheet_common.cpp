@@ -5,6 +5,7 @@
 #include "base/mark_colours.h"
 #include "base/paint_globals.h"
 #include "base/rule_line.h"
+#include "base/screen_types.h"
 #include "data/default_names.h"
 #include "data/grids.h"
 #include "data/school_class_rec.h"
@@ -58,7 +59,7 @@ int SheetEntityKind(const SheetLayoutRec& layout) {
 }
 
 bool IsEntityShown(const SheetLayoutRec& layout, int entity) {
-    if (g_currentScreenType >= 407 && g_currentScreenType <= 410) return true;
+    if (ScreenHas(g_currentScreenType, kBoard)) return true;
     static constexpr int kArrays[2][4] = {{5, 6, 7, 14}, {8, 9, 10, 13}};
     const int kind = SheetEntityKind(layout);
     if (kind < 1 || kind > 4) return false;

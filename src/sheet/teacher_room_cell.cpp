@@ -6,6 +6,7 @@
 #include "base/fixed_field.h"
 #include "base/paint_globals.h"
 #include "base/rule_line.h"
+#include "base/screen_types.h"
 #include "construction/piece_shape.h"
 #include "data/default_names.h"
 #include "data/grids.h"
@@ -227,9 +228,10 @@ int DrawTeacherRoomSheetCell(int entity, int day, int period, int y, int x, int 
     }
     const int screen = g_currentScreenType;
     const int entityKind = l.pat % 10;
-    if (!tooltip.empty() && screen >= 503 && screen <= 506 &&
-        (entityKind == 2 || entityKind == 3) && g_prinaltoMode == 0 && g_drawForPrinter == 0 &&
-        g_printPageMode == 0 && g_exportFormat == 0 && l.pat < 100) {
+    if (!tooltip.empty() && screen >= SCREEN_ALL_TEACHERS_TIMETABLE &&
+        screen <= SCREEN_ROOM_TIMETABLE && (entityKind == 2 || entityKind == 3) &&
+        g_prinaltoMode == 0 && g_drawForPrinter == 0 && g_printPageMode == 0 &&
+        g_exportFormat == 0 && l.pat < 100) {
         const CanvasRect rect{x, y, static_cast<int>(x + l.mm * g_sheetCharWidth),
                               static_cast<int>(y + ksu * lineH)};
         canvas.AddTooltip(rect, tooltip);

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "base/screen_types.h"
+
 namespace kvr {
 
 namespace {
@@ -14,31 +16,38 @@ struct KindRow {
 };
 
 constexpr std::array<KindRow, 20> kKinds = {{
-    {501, 1, 11, 1},
-    {502, 2, 21, 1},
-    {503, 3, 12, 1},
-    {504, 4, 22, 1},
-    {505, 5, 13, 1},
-    {506, 6, 23, 1},
-    {560, 7, 14, 1},
-    {557, 8, 24, 1},
-    {510, 9, 11, 1},
-    {511, 10, 11, 2},
-    {516, 11, 21, 1},
-    {512, 12, 12, 1},
-    {513, 13, 12, 2},
-    {517, 14, 22, 1},
-    {514, 15, 13, 1},
-    {515, 16, 13, 2},
-    {518, 17, 23, 1},
+    {SCREEN_ALL_CLASSES_TIMETABLE, 1, 11, 1},
+    {SCREEN_CLASS_TIMETABLE, 2, 21, 1},
+    {SCREEN_ALL_TEACHERS_TIMETABLE, 3, 12, 1},
+    {SCREEN_TEACHER_TIMETABLE, 4, 22, 1},
+    {SCREEN_ALL_ROOMS_TIMETABLE, 5, 13, 1},
+    {SCREEN_ROOM_TIMETABLE, 6, 23, 1},
+    {SCREEN_ALL_STUDENTS_TIMETABLE, 7, 14, 1},
+    {SCREEN_STUDENT_TIMETABLE, 8, 24, 1},
+    {SCREEN_PRINALTO_ALL_CLASSES_H, 9, 11, 1},
+    {SCREEN_PRINALTO_ALL_CLASSES_V, 10, 11, 2},
+    {SCREEN_PRINALTO_CLASS, 11, 21, 1},
+    {SCREEN_PRINALTO_ALL_TEACHERS_H, 12, 12, 1},
+    {SCREEN_PRINALTO_ALL_TEACHERS_V, 13, 12, 2},
+    {SCREEN_PRINALTO_TEACHER, 14, 22, 1},
+    {SCREEN_PRINALTO_ALL_ROOMS_H, 15, 13, 1},
+    {SCREEN_PRINALTO_ALL_ROOMS_V, 16, 13, 2},
+    {SCREEN_PRINALTO_ROOM, 17, 23, 1},
     // Accepted by the manager without a group of their own.
-    {558, 0, 24, 1},
-    {561, 0, 14, 1},
-    {562, 0, 14, 2},
+    {SCREEN_PRINALTO_STUDENT, 0, 24, 1},
+    {SCREEN_PRINALTO_ALL_STUDENTS_H, 0, 14, 1},
+    {SCREEN_PRINALTO_ALL_STUDENTS_V, 0, 14, 2},
 }};
 
-constexpr std::array<int, 20> kManagerKinds = {501, 510, 511, 503, 512, 513, 505, 514, 515, 560,
-                                               561, 562, 502, 516, 504, 517, 506, 518, 557, 558};
+constexpr std::array<int, 20> kManagerKinds = {
+    SCREEN_ALL_CLASSES_TIMETABLE,  SCREEN_PRINALTO_ALL_CLASSES_H,  SCREEN_PRINALTO_ALL_CLASSES_V,
+    SCREEN_ALL_TEACHERS_TIMETABLE, SCREEN_PRINALTO_ALL_TEACHERS_H, SCREEN_PRINALTO_ALL_TEACHERS_V,
+    SCREEN_ALL_ROOMS_TIMETABLE,    SCREEN_PRINALTO_ALL_ROOMS_H,    SCREEN_PRINALTO_ALL_ROOMS_V,
+    SCREEN_ALL_STUDENTS_TIMETABLE, SCREEN_PRINALTO_ALL_STUDENTS_H, SCREEN_PRINALTO_ALL_STUDENTS_V,
+    SCREEN_CLASS_TIMETABLE,        SCREEN_PRINALTO_CLASS,          SCREEN_TEACHER_TIMETABLE,
+    SCREEN_PRINALTO_TEACHER,       SCREEN_ROOM_TIMETABLE,          SCREEN_PRINALTO_ROOM,
+    SCREEN_STUDENT_TIMETABLE,      SCREEN_PRINALTO_STUDENT,
+};
 
 const KindRow* FindKind(int kind) {
     for (const KindRow& row : kKinds)
@@ -51,12 +60,12 @@ const KindRow* FindKind(int kind) {
 int MapTemplateSheetKind(int sheetKind, int prinaltoMode) {
     if (prinaltoMode != 1) return sheetKind;
     switch (sheetKind) {
-        case 502:
-            return 516;
-        case 504:
-            return 517;
-        case 506:
-            return 518;
+        case SCREEN_CLASS_TIMETABLE:
+            return SCREEN_PRINALTO_CLASS;
+        case SCREEN_TEACHER_TIMETABLE:
+            return SCREEN_PRINALTO_TEACHER;
+        case SCREEN_ROOM_TIMETABLE:
+            return SCREEN_PRINALTO_ROOM;
         default:
             return sheetKind;
     }
@@ -76,8 +85,10 @@ std::string SelectionFileName(int group) {
 }
 
 bool IsSelectableSheetKind(int sheetKind) {
-    return (sheetKind >= 501 && sheetKind <= 506) || (sheetKind >= 510 && sheetKind <= 518) ||
-           sheetKind == 557 || sheetKind == 558 || sheetKind == 560;
+    return (sheetKind >= SCREEN_ALL_CLASSES_TIMETABLE && sheetKind <= SCREEN_ROOM_TIMETABLE) ||
+           (sheetKind >= SCREEN_PRINALTO_ALL_CLASSES_H && sheetKind <= SCREEN_PRINALTO_ROOM) ||
+           sheetKind == SCREEN_STUDENT_TIMETABLE || sheetKind == SCREEN_PRINALTO_STUDENT ||
+           sheetKind == SCREEN_ALL_STUDENTS_TIMETABLE;
 }
 
 std::span<const int> TemplateSheetKinds() {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/screen_view.h"
+#include "app/screen_views.h"
 #include "app_rules/environment_file.h"
 #include "app_rules/startup_loader.h"
 #include "base/screen_types.h"
@@ -54,8 +55,7 @@ class SheetBoardWindow : public BoardTest {
   protected:
     void SetUp() override {
         BoardTest::SetUp();
-        ui::RegisterAssignBoard();
-        ui::RegisterPartialConfirmBoard();
+        app::RegisterScreenViews({SCREEN_ASSIGN, SCREEN_PARTIAL_CONFIRM});
     }
     void TearDown() override {
         g_envUpdate = 1;

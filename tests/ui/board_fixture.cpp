@@ -1,4 +1,6 @@
 #include "board_fixture.h"
+#include "app/screen_views.h"
+#include "base/screen_types.h"
 
 #include "app/display_fonts.h"
 #include "app_rules/environment_file.h"
@@ -32,8 +34,7 @@ void BoardTest::SetUp() {
     g_fontNameChg.clear();
     g_fontSizeChg = 0;
     app::InitDisplayFonts(frame->hwnd());
-    ui::RegisterManualBoard();
-    ui::RegisterSwapBoard();
+    app::RegisterScreenViews({SCREEN_MANUAL, SCREEN_SWAP_BOARD});
     folder_ = TestCopyFolder("board");
     ASSERT_NO_FATAL_FAILURE(LoadJuniorHighCopy(folder_));
     // The program builds the pieces when a timetable screen is first

@@ -14,7 +14,9 @@
 
 #include "app/display_fonts.h"
 #include "app/main_toolbars.h"
+#include "app/screen_views.h"
 #include "base/mark_colours.h"
+#include "base/screen_types.h"
 #include "common_controls_ids.h"
 #include "conditions_ids.h"
 #include "construction/creation_conditions.h"
@@ -135,8 +137,7 @@ class ConditionScreens : public FrameTest {
   protected:
     void SetUp() override {
         FrameTest::SetUp();
-        ui::RegisterCreationConditionsScreen();
-        ui::RegisterSubjectPairsScreen();
+        app::RegisterScreenViews({SCREEN_CREATION_CONDITIONS, SCREEN_SUBJECT_PAIR_CONDITIONS});
         folder_ = TestCopyFolder("conditions");
         ASSERT_NO_FATAL_FAILURE(LoadJuniorHighCopy(folder_));
         g_rulesModified = 0;

@@ -13,6 +13,7 @@
 #include "app/child_frame.h"
 #include "app/kvr_app.h"
 #include "app/main_frame.h"
+#include "app/screen_views.h"
 #include "app/splash_wnd.h"
 #include "app_rules/startup_loader.h"
 #include "autocreate_run.h"
@@ -73,7 +74,7 @@ void Measure(const std::string& folder) {
         std::printf("%s: not loaded\n", folder.c_str());
         return;
     }
-    ui::RegisterCreationConsole();
+    app::RegisterScreenViews({SCREEN_TIMETABLE_CREATION});
     application->Opener().OpenByCommand(32788);
     auto* view = dynamic_cast<ui::CreationConsoleView*>(application->Opener().LastFrame()->View());
     fw::PumpWaitingMessages();

@@ -50,7 +50,7 @@ constexpr int kStudentInfoCommand = 32862;
 class CourseStudentScreens : public SampleScreenTest {
   protected:
     void SetUp() override {
-        SetUpFrame({master_ui::RegisterMasterListScreens});
+        SetUpFrame(kMasterListViews);
         LoadHighSchool();
     }
     master_ui::CMasterListView* OpenList(int command) {

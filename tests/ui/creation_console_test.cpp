@@ -12,9 +12,11 @@
 #include <string>
 
 #include "app/main_toolbars.h"
+#include "app/screen_views.h"
 #include "app_rules/startup_loader.h"
 #include "autocreate_run.h"
 #include "base/mark_colours.h"
+#include "base/screen_types.h"
 #include "construction/abnormal_pieces.h"
 #include "construction/board_state.h"
 #include "construction/console_operations.h"
@@ -102,7 +104,7 @@ class CreationConsole : public FrameTest {
   protected:
     void SetUp() override {
         FrameTest::SetUp();
-        ui::RegisterCreationConsole();
+        app::RegisterScreenViews({SCREEN_TIMETABLE_CREATION});
         folder_ = TestCopyFolder("console");
         ASSERT_NO_FATAL_FAILURE(LoadJuniorHighCopy(folder_));
     }

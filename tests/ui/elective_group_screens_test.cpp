@@ -55,7 +55,7 @@ constexpr int kSelectionListCommand = 32868;
 class ElectiveGroupScreens : public SampleScreenTest {
   protected:
     void SetUp() override {
-        SetUpFrame({master_ui::RegisterMasterListScreens});
+        SetUpFrame(kMasterListViews);
         LoadHighSchool();
         g_currentElectiveGroup = 0;
     }
@@ -444,7 +444,7 @@ std::map<std::string, std::string> FolderContents(const std::string& folder) {
 class JuniorHighGroupCommands : public SampleScreenTest {
   protected:
     void SetUp() override {
-        SetUpFrame({master_ui::RegisterMasterListScreens});
+        SetUpFrame(kMasterListViews);
         LoadJuniorHigh();
     }
 };

@@ -18,8 +18,10 @@
 #include <vector>
 
 #include "app/display_fonts.h"
+#include "app/screen_views.h"
 #include "app_rules/list_table.h"
 #include "base/canvas.h"
+#include "base/screen_types.h"
 
 #include "construction/rescore.h"
 #include "construction/timetable_files.h"
@@ -116,7 +118,7 @@ class HoursScreen : public FrameTest {
   protected:
     void SetUp() override {
         FrameTest::SetUp();
-        ui::RegisterHoursCalcScreen();
+        app::RegisterScreenViews({SCREEN_HOURS_CALC});
         folder_ = fs::temp_directory_path() /
                   ("kvr-hours-" + std::to_string(GetCurrentProcessId()) + "-" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());

@@ -61,7 +61,7 @@ std::string TrimmedName(const char* name) {
 class MasterListScreen : public SampleScreenTest {
   protected:
     void SetUp() override {
-        SetUpFrame({master_ui::RegisterMasterListScreens});
+        SetUpFrame(kMasterListViews);
         LoadJuniorHigh();
         before = FolderBytes(folder.path());
     }

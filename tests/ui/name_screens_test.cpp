@@ -84,8 +84,10 @@ ModalScript::Step ChooseFile(std::string path, bool* seen) {
 class NameScreens : public SampleScreenTest {
   protected:
     void SetUp() override {
-        SetUpFrame({master_ui::RegisterMasterListScreens, master_ui::RegisterSchoolInfoScreen,
-                    master_ui::RegisterOtherNamesScreen});
+        std::vector<int> kinds = kMasterListViews;
+        kinds.push_back(SCREEN_SCHOOL_INFO);
+        kinds.push_back(SCREEN_OTHER_NAMES);
+        SetUpFrame(kinds);
         CopyJuniorHigh();
     }
     void TearDown() override {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/main_toolbars.h"
+#include "app/screen_views.h"
 #include "base/screen_types.h"
 #include "construction/board_state.h"
 #include "construction/piece_checks.h"
@@ -83,8 +84,7 @@ class PrepScreens : public FrameTest {
   protected:
     void SetUp() override {
         FrameTest::SetUp();
-        ui::RegisterPieceOrderScreen();
-        ui::RegisterPieceCheckScreen();
+        app::RegisterScreenViews({SCREEN_PIECE_ORDER, SCREEN_PIECE_CHECK});
         folder_ = TestCopyFolder("prep");
         ASSERT_NO_FATAL_FAILURE(LoadJuniorHighCopy(folder_));
         g_orderInsertPos = 0;

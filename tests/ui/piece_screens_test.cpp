@@ -55,7 +55,7 @@ POINT RowPoint(const CListTable& list, int row) {
 class PieceScreens : public SampleScreenTest {
   protected:
     void SetUp() override {
-        SetUpFrame({master_ui::RegisterPieceScreens});
+        SetUpFrame(kPieceViews);
         LoadJuniorHigh();
         g_pieceDetailRow = 0;
     }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "app/screen_views.h"
 #include "data/default_names.h"
 #include "data/span_list.h"
 #include "high_school_builder.h"
@@ -45,8 +46,8 @@ ModalScript::Step PickOneSubject(std::string caption, int subject, bool elective
     };
 }
 
-void SampleScreenTest::SetUpFrame(std::initializer_list<void (*)()> registrations) {
-    for (void (*registerScreens)() : registrations) registerScreens();
+void SampleScreenTest::SetUpFrame(const std::vector<int>& kinds) {
+    app::RegisterScreenViews(kinds);
     test::ResetModelSettings();
     SetDefaultNames();
     FrameTest::SetUp();

@@ -7,12 +7,13 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/host.h"
+#include "base/screen_types.h"
 #include "frame_fixture.h"
 #include "modal_script.h"
 #include "model_fixture.h"
@@ -28,11 +29,40 @@ std::map<std::string, std::string> FolderBytes(const std::string& folder);
 // Nothing is registered when the picker does not offer it.
 ModalScript::Step PickOneSubject(std::string caption, int subject, bool elective, int* offered);
 
+// The master-data lists and the detail screens they open.
+inline const std::vector<int> kMasterListViews = {
+    SCREEN_SUBJECT_NAMES,
+    SCREEN_SUBJECT_AREA_INFO,
+    SCREEN_DUTY_INFO,
+    SCREEN_MEETING_INFO,
+    SCREEN_GRADE_INFO,
+    SCREEN_CLASS_INFO,
+    SCREEN_ROOM_INFO,
+    SCREEN_TEACHER_INFO,
+    SCREEN_REGULAR_SUBJECT_INFO,
+    SCREEN_SPECIAL_SUBJECTS,
+    SCREEN_COURSE_INFO,
+    SCREEN_STUDENT_INFO,
+    SCREEN_ELECTIVE_GROUP_INFO,
+    SCREEN_PIECE_PAIR_ATTRIBUTES,
+    SCREEN_SPECIAL_SUBJECT_DETAIL,
+    SCREEN_COURSE_DETAIL,
+    SCREEN_STUDENT_SUBJECTS,
+    SCREEN_ELECTIVE_GROUP_DETAIL,
+    SCREEN_SELECTION_LIST,
+};
+// The piece counts and their detail screens.
+inline const std::vector<int> kPieceViews = {
+    SCREEN_PIECES_BY_TEACHER,        SCREEN_PIECES_BY_CLASS,        SCREEN_PIECES_BY_ROOM,
+    SCREEN_PIECES_BY_TEACHER_DETAIL, SCREEN_PIECES_BY_CLASS_DETAIL, SCREEN_PIECES_BY_ROOM_DETAIL,
+};
+
 class SampleScreenTest : public FrameTest {
   protected:
-    // Registers the screens, resets the model and makes the frame; the host
-    // takes charge once the program's own has come with the application.
-    void SetUpFrame(std::initializer_list<void (*)()> registrations);
+    // Registers the views of the kinds, resets the model and makes the frame;
+    // the host takes charge once the program's own has come with the
+    // application.
+    void SetUpFrame(const std::vector<int>& kinds);
     // The junior-high sample copied into the folder, then loaded.
     void CopyJuniorHigh();
     void LoadJuniorHigh();

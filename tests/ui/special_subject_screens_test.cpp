@@ -53,7 +53,7 @@ constexpr int kPiecePairsCommand = 32784;
 class SpecialSubjectScreens : public SampleScreenTest {
   protected:
     void SetUp() override {
-        SetUpFrame({master_ui::RegisterMasterListScreens});
+        SetUpFrame(kMasterListViews);
         LoadJuniorHigh();
     }
     POINT CellCentre(HWND list, int row, int column) {

@@ -59,8 +59,4 @@ int AssignBoardView::AssignCell(int cls, int day, int period, int mode) {
     return 1;
 }
 
-void RegisterAssignBoard() {
-    app::RegisterScreenView(SCREEN_ASSIGN, [](int) { return std::make_unique<AssignBoardView>(); });
-}
-
 }  // namespace kvr::ui

@@ -27,7 +27,4 @@ class AssignBoardView final : public CSheetBoardView {
     int mode_ = 0;
 };
 
-// Makes the assignment board the view of screen 407.
-void RegisterAssignBoard();
-
 }  // namespace kvr::ui

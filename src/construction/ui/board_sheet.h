@@ -9,14 +9,15 @@
 #include <vector>
 
 #include "base/canvas.h"
+#include "base/screen_types.h"
 #include "base/sheet_layout_rec.h"
 
 namespace kvr::ui {
 
-inline constexpr int kSheetAllClasses = 501;
-inline constexpr int kSheetOneClass = 502;
-inline constexpr int kSheetAllTeachers = 503;
-inline constexpr int kSheetOneTeacher = 504;
+inline constexpr int kSheetAllClasses = SCREEN_ALL_CLASSES_TIMETABLE;
+inline constexpr int kSheetOneClass = SCREEN_CLASS_TIMETABLE;
+inline constexpr int kSheetAllTeachers = SCREEN_ALL_TEACHERS_TIMETABLE;
+inline constexpr int kSheetOneTeacher = SCREEN_TEACHER_TIMETABLE;
 
 // row: the class or teacher of an all-entities sheet (0 on one entity's);
 // day: the shown day (1-based); period: 1-based.

@@ -184,9 +184,4 @@ void CreationConditionsView::OnDestroy() {
     app::CScreenView::OnDestroy();
 }
 
-void RegisterCreationConditionsScreen() {
-    app::RegisterScreenView(SCREEN_CREATION_CONDITIONS,
-                            [](int) { return std::make_unique<CreationConditionsView>(); });
-}
-
 }  // namespace kvr::ui

@@ -49,7 +49,4 @@ class CreationConditionsView final : public app::CScreenView {
     bool initialised_ = false;
 };
 
-// Makes this screen the view of screen 403.
-void RegisterCreationConditionsScreen();
-
 }  // namespace kvr::ui

@@ -386,9 +386,4 @@ void CreationConsoleView::OnDestroy() {
     app::CScreenView::OnDestroy();
 }
 
-void RegisterCreationConsole() {
-    app::RegisterScreenView(SCREEN_TIMETABLE_CREATION,
-                            [](int) { return std::make_unique<CreationConsoleView>(); });
-}
-
 }  // namespace kvr::ui

@@ -82,7 +82,4 @@ class CreationConsoleView final : public app::CScreenView, private CellWatcher {
     std::vector<std::string> shownStats_;
 };
 
-// Makes the console the view of screen 405.
-void RegisterCreationConsole();
-
 }  // namespace kvr::ui

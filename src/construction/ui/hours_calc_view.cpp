@@ -456,9 +456,4 @@ void HoursCalcView::OnDestroy() {
     app::CScreenView::OnDestroy();
 }
 
-void RegisterHoursCalcScreen() {
-    app::RegisterScreenView(SCREEN_HOURS_CALC,
-                            [](int) { return std::make_unique<HoursCalcView>(); });
-}
-
 }  // namespace kvr::ui

@@ -102,7 +102,4 @@ class HoursCalcView final : public app::CScreenView {
     bool initialised_ = false;
 };
 
-// Makes the screen the view of screen 406.
-void RegisterHoursCalcScreen();
-
 }  // namespace kvr::ui

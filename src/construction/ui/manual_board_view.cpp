@@ -474,8 +474,4 @@ void ManualBoardView::OnDestroy() {
     app::CScreenView::OnDestroy();
 }
 
-void RegisterManualBoard() {
-    app::RegisterScreenView(SCREEN_MANUAL, [](int) { return std::make_unique<ManualBoardView>(); });
-}
-
 }  // namespace kvr::ui

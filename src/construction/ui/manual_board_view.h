@@ -98,7 +98,4 @@ class ManualBoardView final : public app::CScreenView {
     std::unique_ptr<CPieceAttributeDlg> popup_;
 };
 
-// Makes the manual board the view of screen 410.
-void RegisterManualBoard();
-
 }  // namespace kvr::ui

@@ -34,9 +34,4 @@ void PartialConfirmView::OnCellClick(const BoardCell& cell) {
     if (ToggleConfirmedOnBoard(cell.row, ShownWeek(), cell.day, cell.period) != 0) Refresh();
 }
 
-void RegisterPartialConfirmBoard() {
-    app::RegisterScreenView(SCREEN_PARTIAL_CONFIRM,
-                            [](int) { return std::make_unique<PartialConfirmView>(); });
-}
-
 }  // namespace kvr::ui

@@ -17,7 +17,4 @@ class PartialConfirmView final : public CSheetBoardView {
     void AfterLayOut() override;
 };
 
-// Makes the partial confirmation board the view of screen 408.
-void RegisterPartialConfirmBoard();
-
 }  // namespace kvr::ui

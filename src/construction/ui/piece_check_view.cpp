@@ -136,9 +136,4 @@ void PieceCheckView::OnShowConsistency() {
     Invalidate();
 }
 
-void RegisterPieceCheckScreen() {
-    app::RegisterScreenView(SCREEN_PIECE_CHECK,
-                            [](int) { return std::make_unique<PieceCheckView>(); });
-}
-
 }  // namespace kvr::ui

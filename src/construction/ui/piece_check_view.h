@@ -40,7 +40,4 @@ class PieceCheckView final : public app::CScreenView {
     CPaintedButton cells_[kRows];
 };
 
-// Makes the check screen the view of screen 401.
-void RegisterPieceCheckScreen();
-
 }  // namespace kvr::ui

@@ -166,9 +166,4 @@ void PieceOrderView::RunCriteria(int mode) {
     Repaint();
 }
 
-void RegisterPieceOrderScreen() {
-    app::RegisterScreenView(SCREEN_PIECE_ORDER,
-                            [](int) { return std::make_unique<PieceOrderView>(); });
-}
-
 }  // namespace kvr::ui

@@ -49,7 +49,4 @@ class PieceOrderView final : public app::CScreenView {
     int formattedRows_ = 0;
 };
 
-// Makes the order screen the view of screen 404.
-void RegisterPieceOrderScreen();
-
 }  // namespace kvr::ui

@@ -180,9 +180,4 @@ void SubjectPairsView::EndDelete() {
     RowsChanged();
 }
 
-void RegisterSubjectPairsScreen() {
-    app::RegisterScreenView(SCREEN_SUBJECT_PAIR_CONDITIONS,
-                            [](int) { return std::make_unique<SubjectPairsView>(); });
-}
-
 }  // namespace kvr::ui

@@ -47,7 +47,4 @@ class SubjectPairsView final : public app::CScreenView {
     bool deleting_ = false;
 };
 
-// Makes this screen the view of screen 402.
-void RegisterSubjectPairsScreen();
-
 }  // namespace kvr::ui

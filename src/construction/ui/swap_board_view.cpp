@@ -691,9 +691,4 @@ void SwapBoardView::OnDestroy() {
     app::CScreenView::OnDestroy();
 }
 
-void RegisterSwapBoard() {
-    app::RegisterScreenView(SCREEN_SWAP_BOARD,
-                            [](int) { return std::make_unique<SwapBoardView>(); });
-}
-
 }  // namespace kvr::ui

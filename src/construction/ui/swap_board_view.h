@@ -128,7 +128,4 @@ class SwapBoardView final : public app::CScreenView {
     std::unique_ptr<CPieceMovesDlg> moves_;
 };
 
-// Makes the swap board the view of screen 409.
-void RegisterSwapBoard();
-
 }  // namespace kvr::ui

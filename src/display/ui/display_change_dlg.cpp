@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/screen_types.h"
 #include "data/span_sync.h"
 #include "display_change_ids.h"
 #include "framework/message_box.h"
@@ -12,7 +13,7 @@ namespace kvr::display_ui {
 namespace {
 
 // The exam timetable changes only the width.
-constexpr int kExamTimetableScreen = 702;
+constexpr int kExamTimetableScreen = SCREEN_EXAM_TIMETABLE;
 
 }  // namespace
 

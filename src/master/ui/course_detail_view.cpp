@@ -6,6 +6,7 @@
 #include "app/screen_opener.h"
 #include "app_rules/screen_entry.h"
 #include "base/host.h"
+#include "base/screen_types.h"
 #include "controls/list_scroll_message.h"
 #include "data/tables.h"
 #include "framework/gdi.h"
@@ -24,7 +25,7 @@ namespace kvr::master_ui {
 
 namespace {
 
-constexpr int kScreenType = 806;
+constexpr int kScreenType = SCREEN_COURSE_DETAIL;
 constexpr int kOpenListCommand = 32861;
 constexpr int kWidths[9] = {3, 20, 3, 20, 8, 8, 3, 3, 3};
 constexpr const char* kHeadings = "選&択@科目名@略&号@選択群名@先  生@教  室@ｸﾗｽ&数@連&続@単&位@";
@@ -156,24 +157,9 @@ std::string CCourseDetailView::DocumentTitle() const {
     return kCaption;
 }
 
-std::string CCourseDetailView::PrintQuestionCaption() const {
-    return "選択群詳細設定";
-}
-
 void OpenCourseDetail(HWND listView, int row) {
     if (!ShowCourseOfRow(row)) return;
     app::ReplaceScreen(listView, kScreenType);
-}
-
-void RegisterCourseStudentScreens() {
-    app::ScreenOpener::AddStartupViewFactory(kScreenType,
-                                             [](int) -> std::unique_ptr<app::CScreenView> {
-                                                 return std::make_unique<CCourseDetailView>();
-                                             });
-    app::ScreenOpener::AddStartupViewFactory(SCREEN_STUDENT_SUBJECTS,
-                                             [](int) -> std::unique_ptr<app::CScreenView> {
-                                                 return std::make_unique<CStudentSubjectsView>();
-                                             });
 }
 
 }  // namespace kvr::master_ui

@@ -31,7 +31,6 @@ class CCourseDetailView : public CElectiveSubjectsScreen {
 
   protected:
     std::string DocumentTitle() const override;
-    std::string PrintQuestionCaption() const override;
     bool OnPaint() override;
     // The member picker's own message, sent by this program.
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
@@ -53,7 +52,5 @@ class CCourseDetailView : public CElectiveSubjectsScreen {
 // From the course list: the course headed at row is shown on screen 806,
 // which takes the list's place. Nothing happens for a row that is no head.
 void OpenCourseDetail(HWND listView, int row);
-// Screens 806 and 807 as the screen opener makes them.
-void RegisterCourseStudentScreens();
 
 }  // namespace kvr::master_ui

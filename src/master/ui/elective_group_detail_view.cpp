@@ -10,6 +10,8 @@
 #include "app_rules/environment_file.h"
 #include "app_rules/screen_entry.h"
 #include "base/host.h"
+#include "base/screen_types.h"
+#include "controls/list_scroll_message.h"
 #include "data/elective_groups.h"
 #include "data/settings.h"
 #include "data/tables.h"
@@ -32,7 +34,7 @@ namespace kvr::master_ui {
 
 namespace {
 
-constexpr int kScreenType = 808;
+constexpr int kScreenType = SCREEN_ELECTIVE_GROUP_DETAIL;
 constexpr int kOpenListCommand = 32863;
 constexpr int kOpenSelectionListCommand = 32868;
 constexpr const char* kCaption = "選択群詳細設定";
@@ -237,16 +239,6 @@ std::string CElectiveGroupDetailView::DocumentTitle() const {
 void OpenElectiveGroupDetail(HWND listView, int group) {
     g_currentElectiveGroup = group;
     app::ReplaceScreen(listView, 194);
-}
-
-void RegisterElectiveGroupScreens() {
-    app::ScreenOpener::AddStartupViewFactory(809, [](int) -> std::unique_ptr<app::CScreenView> {
-        return std::make_unique<CSelectionListView>();
-    });
-    app::ScreenOpener::AddStartupViewFactory(
-        kScreenType, [](int) -> std::unique_ptr<app::CScreenView> {
-            return std::make_unique<CElectiveGroupDetailView>();
-        });
 }
 
 }  // namespace kvr::master_ui

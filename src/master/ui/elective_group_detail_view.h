@@ -63,7 +63,5 @@ class CElectiveGroupDetailView : public CPrintedScreenView {
 // From the list screen: group (0-based) is shown on screen 808, which takes
 // the list screen's place.
 void OpenElectiveGroupDetail(HWND listView, int group);
-// Screens 808 and 809 as the screen opener makes them.
-void RegisterElectiveGroupScreens();
 
 }  // namespace kvr::master_ui

@@ -36,13 +36,13 @@ constexpr UINT kRefillMessage = WM_APP_MASTER_LIST_REFILL;
 
 int AttrGridKindOf(int screenType) {
     switch (screenType) {
-        case 204:
+        case SCREEN_MEETING_INFO:
             return ATTR_GRID_MEETING;
-        case 205:
+        case SCREEN_GRADE_INFO:
             return ATTR_GRID_GRADE;
-        case 206:
+        case SCREEN_CLASS_INFO:
             return ATTR_GRID_CLASS;
-        case 207:
+        case SCREEN_ROOM_INFO:
             return ATTR_GRID_ROOM;
         default:
             return ATTR_GRID_TEACHER;
@@ -68,7 +68,7 @@ CMasterListView::CMasterListView(int screenType)
         ID_NAMES_EXPORT, [this] { OnExportNames(); },
         [names](fw::CommandState& state) { state.Enable(names); });
     // Copy and paste are offered on the linked kinds but hold nothing to do.
-    const bool linked = (screenType >= 206 && screenType <= 209) || screenType == 605;
+    const bool linked = ScreenHas(screenType, kOffersCopyPaste);
     OnCommandId(
         ID_EDIT_COPY, [] {}, [linked](fw::CommandState& state) { state.Enable(linked); });
     OnCommandId(
@@ -122,7 +122,8 @@ int CMasterListView::RecordOfRow(int row) const {
 void CMasterListView::FillColumns() {
     std::vector<fw::ReportList::Column> columns;
     for (const MasterColumn& c : MasterColumns(ScreenType()))
-        columns.push_back({c.heading, c.width, ScreenType() == 101 ? LVCFMT_CENTER : LVCFMT_LEFT});
+        columns.push_back({c.heading, c.width,
+                           ScreenType() == SCREEN_SUBJECT_NAMES ? LVCFMT_CENTER : LVCFMT_LEFT});
     list_.SetColumns(columns);
 }
 
@@ -177,7 +178,7 @@ bool CMasterListView::OnDoubleClickCell(int row, int column) {
     const int type = ScreenType();
     if (row < 0) {
         if (!MayStartNewRow(type)) return true;
-        if (type == 209) {
+        if (type == SCREEN_REGULAR_SUBJECT_INFO) {
             // A new subject starts from a subject name chosen in the new row.
             choice_ = NewSubjectChoices();
             if (choice_.items.empty()) {
@@ -196,7 +197,7 @@ bool CMasterListView::OnDoubleClickCell(int row, int column) {
         const int added = list_.AddRow(empty, 0);
         if (added < 0) return true;
         newRow_ = true;
-        list_.BeginEdit(added, type == 208 ? 1 : 0);
+        list_.BeginEdit(added, type == SCREEN_TEACHER_INFO ? 1 : 0);
         return true;
     }
     const int record = RecordOfRow(row);
@@ -231,9 +232,9 @@ bool CMasterListView::OnDoubleClickCell(int row, int column) {
             break;
         case CellAction::kDetailScreen:
             if (type == kSpecialSubjectScreen) OpenSpecialSubjectDetail(hwnd(), record);
-            if (type == 606) OpenElectiveGroupDetail(hwnd(), record - 1);
-            if (type == 604) OpenCourseDetail(hwnd(), record);
-            if (type == 605) OpenStudentSubjects(hwnd(), record);
+            if (type == SCREEN_ELECTIVE_GROUP_INFO) OpenElectiveGroupDetail(hwnd(), record - 1);
+            if (type == SCREEN_COURSE_INFO) OpenCourseDetail(hwnd(), record);
+            if (type == SCREEN_STUDENT_INFO) OpenStudentSubjects(hwnd(), record);
             break;
         default:
             break;
@@ -293,22 +294,6 @@ void CMasterListView::OnExportNames() {
 std::string CMasterListView::DocumentTitle() const {
     const kvr::ScreenType* screen = FindScreenType(ScreenType());
     return screen != nullptr ? screen->caption : "";
-}
-
-std::string CMasterListView::PrintQuestionCaption() const {
-    return ScreenType() == kSpecialSubjectScreen ? "特別科目設定" : "Kavelo";
-}
-
-void RegisterMasterListScreens() {
-    for (int type : {101, 202, 203, 204, 205, 206, 207, 208, 209, 301, 604, 605, 606}) {
-        app::ScreenOpener::AddStartupViewFactory(type,
-                                                 [](int t) -> std::unique_ptr<app::CScreenView> {
-                                                     return std::make_unique<CMasterListView>(t);
-                                                 });
-    }
-    RegisterPieceSetupScreens();
-    RegisterElectiveGroupScreens();
-    RegisterCourseStudentScreens();
 }
 
 }  // namespace kvr::master_ui

@@ -39,7 +39,6 @@ class CMasterListView : public CPrintedScreenView {
 
   protected:
     std::string DocumentTitle() const override;
-    std::string PrintQuestionCaption() const override;
     bool OnSize(UINT type, int width, int height) override;
     // The refill this view posts itself.
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
@@ -59,8 +58,5 @@ class CMasterListView : public CPrintedScreenView {
     ComboChoice choice_;
     bool refillPending_ = false;
 };
-
-// Makes the master-data lists the views of their screen types.
-void RegisterMasterListScreens();
 
 }  // namespace kvr::master_ui

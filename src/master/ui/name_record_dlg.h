@@ -8,6 +8,7 @@
 
 #include "base/field_box.h"
 #include "base/painted_widgets.h"
+#include "base/screen_types.h"
 #include "controls/shared_edit.h"
 #include "framework/dialog.h"
 
@@ -20,7 +21,7 @@ class CNameRecordDlg : public fw::Dialog {
     // Set before DoModal: the screen that opens it (605, students), the mode
     // (0, change an entry), the entry's 0-based place in the dictionary and
     // the box editing starts in (1 the abbreviation, any other the name).
-    int screenType = 605;
+    int screenType = SCREEN_STUDENT_INFO;
     int mode = 0;
     int position = -1;
     int startBox = 0;

@@ -6,6 +6,7 @@
 #include "app/display_fonts.h"
 #include "app/screen_opener.h"
 #include "app/set_cursor.h"
+#include "base/screen_types.h"
 #include "data/name_dict_entry.h"
 #include "data/name_dictionary.h"
 #include "data/tables.h"
@@ -23,7 +24,7 @@ namespace kvr::master_ui {
 
 namespace {
 
-constexpr int kOtherNamesScreen = 102;
+constexpr int kOtherNamesScreen = SCREEN_OTHER_NAMES;
 constexpr int kOtherNamesBar = 456;
 
 }  // namespace
@@ -113,13 +114,6 @@ bool COtherNamesView::OnVScroll(int code, int position, HWND control) {
 
 bool COtherNamesView::OnSetCursor(HWND window, UINT hitTest, UINT message) {
     return app::OnSetCursor(window, hitTest, message);
-}
-
-void RegisterOtherNamesScreen() {
-    app::ScreenOpener::AddStartupViewFactory(kOtherNamesScreen,
-                                             [](int) -> std::unique_ptr<app::CScreenView> {
-                                                 return std::make_unique<COtherNamesView>();
-                                             });
 }
 
 }  // namespace kvr::master_ui

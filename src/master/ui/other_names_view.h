@@ -37,6 +37,4 @@ class COtherNamesView final : public app::CScreenView {
     controls::ListScrollBar bar_;
 };
 
-void RegisterOtherNamesScreen();
-
 }  // namespace kvr::master_ui

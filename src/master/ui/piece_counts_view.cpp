@@ -112,19 +112,4 @@ std::string CPieceCountsView::DocumentTitle() const {
     return ScreenCaptionOf(ScreenType());
 }
 
-void RegisterPieceScreens() {
-    for (int type : {kPiecesByTeacher, kPiecesByClass, kPiecesByRoom}) {
-        app::ScreenOpener::AddStartupViewFactory(type,
-                                                 [](int t) -> std::unique_ptr<app::CScreenView> {
-                                                     return std::make_unique<CPieceCountsView>(t);
-                                                 });
-    }
-    for (int type : {kPieceDetailOfTeacher, kPieceDetailOfClass, kPieceDetailOfRoom}) {
-        app::ScreenOpener::AddStartupViewFactory(type,
-                                                 [](int t) -> std::unique_ptr<app::CScreenView> {
-                                                     return std::make_unique<CPieceDetailView>(t);
-                                                 });
-    }
-}
-
 }  // namespace kvr::master_ui

@@ -40,7 +40,4 @@ class CPieceCountsView : public CPrintedScreenView {
 // The detail screen's command of a counts screen's type (308, 309, 310).
 int DetailCommandOf(int countsType);
 
-// Makes the counts and detail screens the views of their screen types.
-void RegisterPieceScreens();
-
 }  // namespace kvr::master_ui

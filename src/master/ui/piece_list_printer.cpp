@@ -1,5 +1,6 @@
 #include "master/ui/piece_list_printer.h"
 
+#include "base/screen_types.h"
 #include "construction/piece_lists.h"
 #include "display/list_output.h"
 #include "display/list_page_tables.h"
@@ -19,11 +20,11 @@ namespace {
 // Teacher 0, class 1, room 2, of either screen's type.
 int KindOf(int screenType) {
     switch (screenType) {
-        case 303:
-        case 309:
+        case SCREEN_PIECES_BY_CLASS:
+        case SCREEN_PIECES_BY_CLASS_DETAIL:
             return kPieceListClass;
-        case 304:
-        case 310:
+        case SCREEN_PIECES_BY_ROOM:
+        case SCREEN_PIECES_BY_ROOM_DETAIL:
             return kPieceListRoom;
         default:
             return kPieceListTeacher;

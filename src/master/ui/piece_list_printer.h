@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "base/screen_types.h"
 #include "display/ui/printer_list_font.h"
 #include "framework/print_protocol.h"
 
@@ -27,7 +28,7 @@ class PieceListPrinter final : public fw::Printable {
     const std::vector<int>& PageTable() const { return pageTable_; }
 
   private:
-    bool IsCountsScreen() const { return screenType_ < 308; }
+    bool IsCountsScreen() const { return screenType_ < SCREEN_PIECES_BY_TEACHER_DETAIL; }
 
     int screenType_;
     display::PrinterListFont font_;

@@ -3,6 +3,7 @@
 #include "app_rules/environment_file.h"
 #include "app_rules/screen_entry.h"
 #include "base/host.h"
+#include "base/screen_types.h"
 #include "data/piece_pairs.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
@@ -17,7 +18,7 @@ namespace kvr::master_ui {
 
 namespace {
 
-constexpr int kScreenType = 305;
+constexpr int kScreenType = SCREEN_PIECE_PAIR_ATTRIBUTES;
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "master/ui/printed_screen_view.h"
 
 #include "base/host.h"
+#include "base/screen_types.h"
 #include "display/ui/screen_printing.h"
 #include "framework/sjis_text.h"
 #include "kvr2014_ids.h"
@@ -14,7 +15,10 @@ CPrintedScreenView::CPrintedScreenView(int templateId, int screenType)
 }
 
 void CPrintedScreenView::OnFilePrint() {
-    if (!CurrentHost().AskYesNo("印字してもよろしいですか。", PrintQuestionCaption())) return;
+    const char* caption = ScreenPrintCaption(ScreenType());
+    if (!CurrentHost().AskYesNo("印字してもよろしいですか。",
+                                caption != nullptr ? caption : DocumentTitle()))
+        return;
     display::PrintScreen(hwnd(), Printer(), fw::ToWide(DocumentTitle()).c_str());
 }
 

@@ -26,8 +26,6 @@ class CPrintedScreenView : public app::CScreenView {
   protected:
     // The name of the print job and of the preview.
     virtual std::string DocumentTitle() const = 0;
-    // The caption of the question before printing.
-    virtual std::string PrintQuestionCaption() const { return DocumentTitle(); }
 
   private:
     fw::PrintPreview preview_;

@@ -75,11 +75,4 @@ void CSchoolInfoView::OnDestroy() {
     CScreenView::OnDestroy();
 }
 
-void RegisterSchoolInfoScreen() {
-    app::ScreenOpener::AddStartupViewFactory(SCREEN_SCHOOL_INFO,
-                                             [](int) -> std::unique_ptr<app::CScreenView> {
-                                                 return std::make_unique<CSchoolInfoView>();
-                                             });
-}
-
 }  // namespace kvr::master_ui

@@ -34,6 +34,4 @@ class CSchoolInfoView final : public app::CScreenView {
     SchoolCountTable counts_;
 };
 
-void RegisterSchoolInfoScreen();
-
 }  // namespace kvr::master_ui

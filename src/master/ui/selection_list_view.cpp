@@ -7,6 +7,8 @@
 #include "app/main_frame.h"
 #include "app/screen_opener.h"
 #include "app_rules/screen_entry.h"
+#include "base/screen_types.h"
+#include "controls/list_scroll_message.h"
 #include "display/display_change.h"
 #include "display/ui/display_change_dlg.h"
 #include "elective_groups_ids.h"
@@ -23,7 +25,7 @@ namespace kvr::master_ui {
 
 namespace {
 
-constexpr int kScreenType = 809;
+constexpr int kScreenType = SCREEN_SELECTION_LIST;
 constexpr int kOpenDetailCommand = 194;
 
 }  // namespace

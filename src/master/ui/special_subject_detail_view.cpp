@@ -7,6 +7,8 @@
 #include "app_rules/environment_file.h"
 #include "app_rules/screen_entry.h"
 #include "base/host.h"
+#include "base/screen_types.h"
+#include "controls/list_scroll_message.h"
 #include "data/settings.h"
 #include "data/special_subjects.h"
 #include "data/tables.h"
@@ -26,7 +28,7 @@ namespace kvr::master_ui {
 
 namespace {
 
-constexpr int kScreenType = 306;
+constexpr int kScreenType = SCREEN_SPECIAL_SUBJECT_DETAIL;
 constexpr int kOpenListCommand = 32781;
 constexpr int kMemberWidths[7] = {0, 3, 8, 8, 3, 3, 3};
 
@@ -207,16 +209,6 @@ std::string CSpecialSubjectDetailView::DocumentTitle() const {
 void OpenSpecialSubjectDetail(HWND listView, int head) {
     g_specialSubjectRow = head;
     app::ReplaceScreen(listView, kScreenType);
-}
-
-void RegisterPieceSetupScreens() {
-    app::ScreenOpener::AddStartupViewFactory(
-        kScreenType, [](int) -> std::unique_ptr<app::CScreenView> {
-            return std::make_unique<CSpecialSubjectDetailView>();
-        });
-    app::ScreenOpener::AddStartupViewFactory(305, [](int) -> std::unique_ptr<app::CScreenView> {
-        return std::make_unique<CPiecePairsView>();
-    });
 }
 
 }  // namespace kvr::master_ui

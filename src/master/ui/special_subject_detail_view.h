@@ -58,7 +58,5 @@ class CSpecialSubjectDetailView : public CPrintedScreenView {
 // From the list screen: the special subject at head is shown on screen 306,
 // which takes the list screen's place.
 void OpenSpecialSubjectDetail(HWND listView, int head);
-// Screens 305 and 306 as the screen opener makes them.
-void RegisterPieceSetupScreens();
 
 }  // namespace kvr::master_ui

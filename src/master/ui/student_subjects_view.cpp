@@ -6,6 +6,7 @@
 #include "app/screen_opener.h"
 #include "app_rules/screen_entry.h"
 #include "base/host.h"
+#include "base/screen_types.h"
 #include "controls/list_scroll_message.h"
 #include "data/name_dictionary.h"
 #include "data/student_rec.h"
@@ -24,7 +25,7 @@ namespace kvr::master_ui {
 
 namespace {
 
-constexpr int kScreenType = 807;
+constexpr int kScreenType = SCREEN_STUDENT_SUBJECTS;
 constexpr int kOpenListCommand = 32862;
 constexpr int kWidths[10] = {3, 20, 3, 20, 8, 8, 3, 3, 3, 4};
 constexpr const char* kHeadings =
@@ -137,7 +138,7 @@ void CStudentSubjectsView::OnRename() {
     const int head = Head();
     if (head < 1) return;
     CNameRecordDlg dialog;
-    dialog.screenType = 605;
+    dialog.screenType = SCREEN_STUDENT_INFO;
     dialog.mode = 0;
     dialog.position = FindNameDictEntry(g_students[head - 1].code, g_nameDictCount);
     if (dialog.position < 0) return;
@@ -155,10 +156,6 @@ void CStudentSubjectsView::OnSetFromCourse() {
 
 std::string CStudentSubjectsView::DocumentTitle() const {
     return "生徒選択科目表示";
-}
-
-std::string CStudentSubjectsView::PrintQuestionCaption() const {
-    return "選択群詳細設定";
 }
 
 void OpenStudentSubjects(HWND listView, int row) {

@@ -34,7 +34,6 @@ class CStudentSubjectsView : public CElectiveSubjectsScreen {
 
   protected:
     std::string DocumentTitle() const override;
-    std::string PrintQuestionCaption() const override;
     bool OnPaint() override;
 
   private:

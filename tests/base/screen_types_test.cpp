@@ -1,0 +1,223 @@
+// The screen table: one row per kind that opens, and the facts the lists,
+// boards and sheets take from it are those they held themselves before.
+#include "base/screen_types.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kvr {
+namespace {
+
+// Every kind a command or the navigation opens.
+constexpr int kOpenedKinds[] = {
+    SCREEN_SUBJECT_NAMES,
+    SCREEN_OTHER_NAMES,
+    SCREEN_SCHOOL_INFO,
+    SCREEN_SUBJECT_AREA_INFO,
+    SCREEN_DUTY_INFO,
+    SCREEN_MEETING_INFO,
+    SCREEN_GRADE_INFO,
+    SCREEN_CLASS_INFO,
+    SCREEN_ROOM_INFO,
+    SCREEN_TEACHER_INFO,
+    SCREEN_REGULAR_SUBJECT_INFO,
+    SCREEN_EVENT_INFO,
+    SCREEN_SPECIAL_SUBJECTS,
+    SCREEN_PIECES_BY_TEACHER,
+    SCREEN_PIECES_BY_CLASS,
+    SCREEN_PIECES_BY_ROOM,
+    SCREEN_PIECE_PAIR_ATTRIBUTES,
+    SCREEN_SPECIAL_SUBJECT_DETAIL,
+    SCREEN_PIECES_BY_TEACHER_DETAIL,
+    SCREEN_PIECES_BY_CLASS_DETAIL,
+    SCREEN_PIECES_BY_ROOM_DETAIL,
+    SCREEN_PIECE_CHECK,
+    SCREEN_SUBJECT_PAIR_CONDITIONS,
+    SCREEN_CREATION_CONDITIONS,
+    SCREEN_PIECE_ORDER,
+    SCREEN_TIMETABLE_CREATION,
+    SCREEN_HOURS_CALC,
+    SCREEN_ASSIGN,
+    SCREEN_PARTIAL_CONFIRM,
+    SCREEN_SWAP_BOARD,
+    SCREEN_MANUAL,
+    SCREEN_ALL_CLASSES_TIMETABLE,
+    SCREEN_CLASS_TIMETABLE,
+    SCREEN_ALL_TEACHERS_TIMETABLE,
+    SCREEN_TEACHER_TIMETABLE,
+    SCREEN_ALL_ROOMS_TIMETABLE,
+    SCREEN_ROOM_TIMETABLE,
+    SCREEN_PRINALTO_ALL_CLASSES_H,
+    SCREEN_PRINALTO_ALL_CLASSES_V,
+    SCREEN_PRINALTO_ALL_TEACHERS_H,
+    SCREEN_PRINALTO_ALL_TEACHERS_V,
+    SCREEN_PRINALTO_ALL_ROOMS_H,
+    SCREEN_PRINALTO_ALL_ROOMS_V,
+    SCREEN_PRINALTO_CLASS,
+    SCREEN_PRINALTO_TEACHER,
+    SCREEN_PRINALTO_ROOM,
+    SCREEN_COMPARE_ALL_CLASSES,
+    SCREEN_COMPARE_CLASS,
+    SCREEN_COMPARE_ALL_TEACHERS,
+    SCREEN_COMPARE_TEACHER,
+    SCREEN_COMPARE_ALL_ROOMS,
+    SCREEN_COMPARE_ROOM,
+    SCREEN_STUDENT_TIMETABLE,
+    SCREEN_ALL_STUDENTS_TIMETABLE,
+    SCREEN_COURSE_INFO,
+    SCREEN_STUDENT_INFO,
+    SCREEN_ELECTIVE_GROUP_INFO,
+    SCREEN_SUPERVISION_SEARCH,
+    SCREEN_EXAM_TIMETABLE,
+    SCREEN_UNIT_INPUT,
+    SCREEN_CURRICULUM,
+    SCREEN_ACTUAL_INPUT,
+    SCREEN_CURRICULUM_ACTUAL,
+    SCREEN_TERM_ACTUAL,
+    SCREEN_COURSE_DETAIL,
+    SCREEN_STUDENT_SUBJECTS,
+    SCREEN_ELECTIVE_GROUP_DETAIL,
+    SCREEN_SELECTION_LIST,
+};
+
+std::string Text(const char* text) {
+    return text != nullptr ? text : "(none)";
+}
+
+TEST(ScreenKinds, EveryOpenedKindHasOneRowInTheOrderOfTheNumbers) {
+    const auto rows = ScreenTypes();
+    ASSERT_EQ(rows.size(), std::size(kOpenedKinds));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].type, kOpenedKinds[i]) << i;
+        EXPECT_EQ(FindScreenType(kOpenedKinds[i]), &rows[i]) << kOpenedKinds[i];
+        if (i > 0) {
+            EXPECT_LT(rows[i - 1].type, rows[i].type) << rows[i].type;
+        }
+    }
+    // Sheet kinds the template manager takes but nothing opens.
+    for (int kind : {int{SCREEN_PRINALTO_STUDENT}, int{SCREEN_PRINALTO_ALL_STUDENTS_H},
+                     int{SCREEN_PRINALTO_ALL_STUDENTS_V}, kNoScreen}) {
+        EXPECT_EQ(FindScreenType(kind), nullptr) << kind;
+        EXPECT_FALSE(ScreenHas(kind, kTimetableSheet)) << kind;
+    }
+}
+
+TEST(ScreenKinds, CommandsAreUniqueAndLeadBackToTheirRow) {
+    const auto rows = ScreenTypes();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        for (std::size_t j = i + 1; j < rows.size(); ++j)
+            EXPECT_NE(rows[i].command, rows[j].command) << rows[i].type << " " << rows[j].type;
+        EXPECT_NE(rows[i].command, kNewManualBoardCommand) << rows[i].type;
+        EXPECT_EQ(FindScreenByCommand(rows[i].command), &rows[i]) << rows[i].type;
+    }
+}
+
+// The captions the screens' own code gave before the table held them.
+struct CaptionCase {
+    int kind;
+    const char* print;   // nullptr: the view's title
+    const char* list;    // nullptr: none
+    const char* remove;  // nullptr: none
+};
+
+constexpr CaptionCase kCaptionCases[] = {
+    {SCREEN_SUBJECT_NAMES, "Kavelo", "科目名称設定", nullptr},
+    {SCREEN_SUBJECT_AREA_INFO, "Kavelo", "教科情報設定", "教科情報設定"},
+    {SCREEN_DUTY_INFO, "Kavelo", nullptr, "校務情報設定"},
+    {SCREEN_MEETING_INFO, "Kavelo", "会議情報設定", "会議情報設定"},
+    {SCREEN_GRADE_INFO, "Kavelo", "学年情報設定", "学年情報設定"},
+    {SCREEN_CLASS_INFO, "Kavelo", "クラス情報設定", "クラス情報設定"},
+    {SCREEN_ROOM_INFO, "Kavelo", "教室情報設定", "教室情報設定"},
+    {SCREEN_TEACHER_INFO, "Kavelo", "先生情報設定", "先生情報設定"},
+    {SCREEN_REGULAR_SUBJECT_INFO, "Kavelo", "普通科目情報設定", "科目情報設定"},
+    {SCREEN_SPECIAL_SUBJECTS, "特別科目設定", "特別科目情報設定", nullptr},
+    {SCREEN_COURSE_INFO, "Kavelo", "コース情報設定", nullptr},
+    {SCREEN_STUDENT_INFO, "Kavelo", "生徒情報設定", nullptr},
+    {SCREEN_ELECTIVE_GROUP_INFO, "Kavelo", "選択群情報設定", nullptr},
+    {SCREEN_COURSE_DETAIL, "選択群詳細設定", nullptr, nullptr},
+    {SCREEN_STUDENT_SUBJECTS, "選択群詳細設定", nullptr, nullptr},
+};
+
+TEST(ScreenKinds, QuestionCaptionsAreThoseTheScreensAskedWith) {
+    for (const ScreenType& row : ScreenTypes()) {
+        CaptionCase expected{row.type, nullptr, nullptr, nullptr};
+        for (const CaptionCase& c : kCaptionCases)
+            if (c.kind == row.type) expected = c;
+        EXPECT_EQ(Text(ScreenPrintCaption(row.type)), Text(expected.print)) << row.type;
+        EXPECT_EQ(std::string(ScreenListCaption(row.type)),
+                  expected.list != nullptr ? expected.list : "")
+            << row.type;
+        EXPECT_EQ(std::string(ScreenDeleteCaption(row.type)),
+                  expected.remove != nullptr ? expected.remove : "")
+            << row.type;
+    }
+    EXPECT_EQ(ScreenPrintCaption(kNoScreen), nullptr);
+    EXPECT_STREQ(ScreenListCaption(kNoScreen), "");
+}
+
+TEST(ScreenKinds, SortModesAndCodeLettersOfTheLists) {
+    struct Case {
+        int kind;
+        int sortMode;
+        char letter;
+    };
+    const Case cases[] = {
+        {SCREEN_SUBJECT_AREA_INFO, -1, 'S'},
+        {SCREEN_MEETING_INFO, -1, 'M'},
+        {SCREEN_GRADE_INFO, -1, 'G'},
+        {SCREEN_CLASS_INFO, 3, 'C'},
+        {SCREEN_ROOM_INFO, -1, 'R'},
+        {SCREEN_TEACHER_INFO, 5, 'T'},
+        {SCREEN_REGULAR_SUBJECT_INFO, 6, '\0'},
+        {SCREEN_STUDENT_INFO, 8, 'E'},
+        {SCREEN_SUPERVISION_SEARCH, 7, '\0'},
+    };
+    for (const ScreenType& row : ScreenTypes()) {
+        Case expected{row.type, -1, '\0'};
+        for (const Case& c : cases)
+            if (c.kind == row.type) expected = c;
+        EXPECT_EQ(row.sortItemsMode, expected.sortMode) << row.type;
+        EXPECT_EQ(row.codeLetter, expected.letter) << row.type;
+    }
+}
+
+// Each trait against the test of numbers the code made before.
+struct TraitCase {
+    ScreenTrait trait;
+    std::function<bool(int)> before;
+};
+
+TEST(ScreenKinds, TraitsHoldForTheKindsTheOldTestsNamed) {
+    const TraitCase cases[] = {
+        {kSyncedAcrossSpans, [](int t) { return t == 101 || t == 202 || (t >= 204 && t <= 208); }},
+        {kEditedInAnySpan, [](int t) { return t == 209 || t == 301 || t == 604 || t == 606; }},
+        {kNamesInDictionary, [](int t) { return (t >= 202 && t <= 208) || t == 605; }},
+        {kOffersCopyPaste, [](int t) { return (t >= 206 && t <= 209) || t == 605; }},
+        {kTimetableSheet, [](int t) { return (t >= 501 && t <= 506) || t == 557 || t == 560; }},
+        {kDisplaySheet,
+         [](int t) { return (t >= 501 && t <= 506) || (t >= 551 && t <= 557) || t == 560; }},
+        {kCalendar, [](int t) { return t >= 801 && t <= 805; }},
+        {kBoard, [](int t) { return t >= 407 && t <= 410; }},
+        {kHighSchoolOnly, [](int t) { return (t >= 604 && t <= 606) || (t >= 806 && t <= 809); }},
+        {kShowsSubjectNames,
+         [](int t) {
+             for (int k : {101, 209, 305, 306, 308, 309, 310, 402, 404, 808})
+                 if (t == k) return true;
+             return false;
+         }},
+        {kNeedsTimetable, [](int t) { return (t >= 401 && t <= 499) || (t >= 501 && t <= 599); }},
+    };
+    for (const TraitCase& c : cases) {
+        for (const ScreenType& row : ScreenTypes())
+            EXPECT_EQ(ScreenHas(row.type, c.trait), c.before(row.type))
+                << "trait " << c.trait << " kind " << row.type;
+    }
+    EXPECT_TRUE(IsHighSchoolOnlyScreen(SCREEN_SELECTION_LIST));
+    EXPECT_FALSE(IsHighSchoolOnlyScreen(SCREEN_CLASS_INFO));
+}
+
+}  // namespace
+}  // namespace kvr
