@@ -10,12 +10,24 @@ kvr_cups_dir=""
 kvr_cups_pid=""
 kvr_cups_queue_conf=""
 
-kvr_cups_start() {
-    command -v cupsd >/dev/null 2>&1 || return 0
-    [ -x /usr/lib/cups/backend/cups-pdf ] || return 0
+# kvr_cups_missing: why this machine cannot run the print server; nothing
+# when it can.
+kvr_cups_missing() {
+    command -v cupsd >/dev/null 2>&1 || { echo "cupsd is not installed"; return; }
+    [ -x /usr/lib/cups/backend/cups-pdf ] || { echo "cups-pdf is not installed"; return; }
     # cups-pdf reads a queue's settings only from /etc/cups, and cupsd runs
-    # its jobs as lp: both need root. Without it the printing tests skip.
-    [ "$(id -u)" -eq 0 ] && [ -w /etc/cups ] || return 0
+    # its jobs as lp: both need root.
+    [ "$(id -u)" -eq 0 ] && [ -w /etc/cups ] || echo "the print server needs root"
+}
+
+kvr_cups_start() {
+    local missing
+    missing=$(kvr_cups_missing)
+    if [ -n "$missing" ]; then
+        # The printing tests then skip, or fail in a CI run.
+        echo "No PDF printer for this run: $missing." >&2
+        return 0
+    fi
     kvr_cups_dir="$1/cups"
     local d="$kvr_cups_dir"
     mkdir -p "$d/etc/ppd" "$d/spool/tmp" "$d/cache" "$d/state" "$d/log" "$d/pdf" "$d/pdfspool"

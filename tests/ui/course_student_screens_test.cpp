@@ -252,7 +252,7 @@ TEST_F(CourseStudentScreens, AStudentWithoutCourseLosesEveryChoice) {
 }
 
 TEST_F(CourseStudentScreens, TheCoursePrintsThreeRowsAPageOnThePdfPrinter) {
-    if (PdfFolder().empty()) GTEST_SKIP() << "no test print server";
+    KVR_NEED_PDF_PRINTER();
     RemovePdfs();
     master_ui::CCourseDetailView* view = OpenFirstCourse();
     ASSERT_NE(view, nullptr);
@@ -279,7 +279,7 @@ TEST_F(CourseStudentScreens, TheCoursePrintsThreeRowsAPageOnThePdfPrinter) {
 }
 
 TEST_F(CourseStudentScreens, TheStudentPrintsOneChoiceAPageOnThePdfPrinter) {
-    if (PdfFolder().empty()) GTEST_SKIP() << "no test print server";
+    KVR_NEED_PDF_PRINTER();
     RemovePdfs();
     master_ui::CStudentSubjectsView* view = OpenStudent("小松湊");
     ASSERT_NE(view, nullptr);

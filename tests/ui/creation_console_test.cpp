@@ -655,7 +655,7 @@ TEST_F(CreationConsole, AbnormalListSwitchesBetweenRedAndYellowAndRedOnly) {
 }
 
 TEST_F(CreationConsole, AbnormalListPrintsTheSameEntriesOnThePrinter) {
-    if (PdfFolder().empty()) GTEST_SKIP() << "no test print server";
+    KVR_NEED_PDF_PRINTER();
     RemovePdfs();
     ui::CreationConsoleView* view = Open();
     ASSERT_NE(view, nullptr);

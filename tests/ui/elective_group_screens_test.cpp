@@ -293,7 +293,7 @@ TEST_F(ElectiveGroupScreens, ANumberNamingNoGroupShowsAnEmptyTable) {
 }
 
 TEST_F(ElectiveGroupScreens, TheDetailPrintsTheGroupWithAMarkPerFrameOnThePdfPrinter) {
-    if (PdfFolder().empty()) GTEST_SKIP() << "no test print server";
+    KVR_NEED_PDF_PRINTER();
     RemovePdfs();
     auto* view = OpenDetail();
     ASSERT_NE(view, nullptr);

@@ -473,7 +473,7 @@ HoursList LongList() {
 }
 
 TEST_F(HoursScreen, ALongListPrintsInFourPagesWithTheirHeaders) {
-    if (PdfFolder().empty()) GTEST_SKIP() << "no test print server";
+    KVR_NEED_PDF_PRINTER();
     RemovePdfs();
     const HoursList list = LongList();
     ui::HoursListPrinter printer(list);
@@ -517,7 +517,7 @@ TEST_F(HoursScreen, ALongListPrintsInFourPagesWithTheirHeaders) {
 }
 
 TEST_F(HoursScreen, ThePreviewShowsTheFourPages) {
-    if (PdfFolder().empty()) GTEST_SKIP() << "no test print server";
+    KVR_NEED_PDF_PRINTER();
     const HoursList list = LongList();
     ui::HoursListPrinter printer(list);
     fw::PrintPreview preview;
@@ -528,7 +528,7 @@ TEST_F(HoursScreen, ThePreviewShowsTheFourPages) {
 }
 
 TEST_F(HoursScreen, TheScreenPrintsItsListAfterTheQuestion) {
-    if (PdfFolder().empty()) GTEST_SKIP() << "no test print server";
+    KVR_NEED_PDF_PRINTER();
     RemovePdfs();
     ui::HoursCalcView* view = Open();
     ASSERT_NE(view, nullptr);
@@ -551,7 +551,7 @@ TEST_F(HoursScreen, TheScreenPrintsItsListAfterTheQuestion) {
 }
 
 TEST_F(HoursScreen, PrintingAsksFirstAndThePreviewOpensFromTheScreen) {
-    if (PdfFolder().empty()) GTEST_SKIP() << "no test print server";
+    KVR_NEED_PDF_PRINTER();
     ui::HoursCalcView* view = Open();
     ASSERT_NE(view, nullptr);
     ChooseEntry(view, 0);

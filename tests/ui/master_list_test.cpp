@@ -226,7 +226,7 @@ TEST_F(MasterListScreen, PrintingAsksFirst) {
 }
 
 TEST_F(MasterListScreen, ThePrintedTeacherListFillsItsPagesOnThePdfPrinter) {
-    if (PdfFolder().empty()) GTEST_SKIP() << "no test print server";
+    KVR_NEED_PDF_PRINTER();
     RemovePdfs();
     master_ui::CMasterListView* view = Open(kTeacherInfoCommand);
     ASSERT_NE(view, nullptr);
@@ -246,7 +246,7 @@ TEST_F(MasterListScreen, ThePrintedTeacherListFillsItsPagesOnThePdfPrinter) {
 }
 
 TEST_F(MasterListScreen, ThePreviewShowsThePagesThePrinterWould) {
-    if (PdfFolder().empty()) GTEST_SKIP() << "no test print server";
+    KVR_NEED_PDF_PRINTER();
     master_ui::CMasterListView* view = Open(kClassInfoCommand);
     ASSERT_NE(view, nullptr);
     SendCommand(view->hwnd(), ID_FILE_PRINT_PREVIEW);

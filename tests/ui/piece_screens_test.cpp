@@ -275,7 +275,7 @@ TEST_F(PieceScreens, NoSubjectToOfferIsSaidInsteadOfAnEmptyDialog) {
 }
 
 TEST_F(PieceScreens, TheTeachersPieceListsPrintEveryTeacherOnItsOwnPages) {
-    if (PdfFolder().empty()) GTEST_SKIP() << "no test print server";
+    KVR_NEED_PDF_PRINTER();
     RemovePdfs();
     Command(kPiecesByTeacherCommand);
     auto* counts = ActiveView<master_ui::CPieceCountsView>();
@@ -367,7 +367,7 @@ TEST_F(PieceScreens, OnAClassScreenItsOwnClassStaysChosenAndTheCountMustMatch) {
 }
 
 TEST_F(PieceScreens, TheRoomDetailPrintsItsListEvenWithoutPieces) {
-    if (PdfFolder().empty()) GTEST_SKIP() << "no test print server";
+    KVR_NEED_PDF_PRINTER();
     RemovePdfs();
     g_pieceCount = 0;
     g_pieceDetailRow = 1;

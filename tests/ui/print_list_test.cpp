@@ -57,7 +57,7 @@ class Owner {
 class PrintListJob : public test::ModelTest {
   protected:
     void SetUp() override {
-        if (PdfFolder().empty()) GTEST_SKIP() << "no test print server";
+        KVR_NEED_PDF_PRINTER();
         test::ModelTest::SetUp();
         ASSERT_EQ(LoadDataSet(SampleFolder()), 0);
         RemovePdfs();

@@ -19,6 +19,13 @@ std::string PdfFolder() {
     return dir != nullptr ? dir : "";
 }
 
+bool UnderCi() {
+    const char* ci = std::getenv("CI");
+    if (ci == nullptr) return false;
+    const std::string value = ci;
+    return !value.empty() && value != "false" && value != "0";
+}
+
 // A Unix path as this process opens it.
 std::string Local(const std::string& unixPath) {
     std::string path = "Z:" + unixPath;

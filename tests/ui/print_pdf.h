@@ -3,6 +3,8 @@
 // tools, which run as the Linux programs they are.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +13,11 @@ namespace kvr::uitest {
 
 // The queue's output folder (a Unix path); empty without a print server.
 std::string PdfFolder();
+// Whether the run is a CI run (CI set, as CI services do, to anything but
+// false or 0): there the harness must have started the print server.
+bool UnderCi();
+inline constexpr const char* kNoPdfPrinter =
+    "the run has no PDF printer (cupsd, cups-pdf and root are needed)";
 // A Unix path as this process opens it.
 std::string Local(const std::string& unixPath);
 std::vector<std::string> PdfFiles();
@@ -38,3 +45,13 @@ std::vector<Word> PageWords(const std::string& pdf, int page);
 const Word* FindWord(const std::vector<Word>& words, const std::string& utf8);
 
 }  // namespace kvr::uitest
+
+// Ends a printing test (or its fixture's SetUp) when the run has no PDF
+// printer: under CI that is a failure, since a skipped test would pass
+// unseen; elsewhere a skip that says why.
+#define KVR_NEED_PDF_PRINTER()                                                      \
+    do {                                                                            \
+        if (!::kvr::uitest::PdfFolder().empty()) break;                             \
+        if (::kvr::uitest::UnderCi()) GTEST_FAIL() << ::kvr::uitest::kNoPdfPrinter; \
+        GTEST_SKIP() << ::kvr::uitest::kNoPdfPrinter;                               \
+    } while (false)

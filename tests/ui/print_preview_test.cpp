@@ -89,7 +89,7 @@ class TeacherListView final : public fw::Printable {
 class PrintProtocol : public FrameTest {
   protected:
     void SetUp() override {
-        if (PdfFolder().empty()) GTEST_SKIP() << "no test print server";
+        KVR_NEED_PDF_PRINTER();
         FrameTest::SetUp();
         previousHost_ = SetHost(&host_);
         test::ResetModelSettings();

@@ -17,6 +17,7 @@
 #include "framework/printer.h"
 #include "framework/sjis_text.h"
 #include "modal_script.h"
+#include "print_pdf.h"
 #include "ui_driver.h"
 
 namespace kvr::uitest {
@@ -56,7 +57,7 @@ SIZE NextPage() {
 class PrinterSetup : public FrameTest {
   protected:
     void SetUp() override {
-        if (std::getenv("KVR_PRINTER") == nullptr) GTEST_SKIP() << "no test print server";
+        KVR_NEED_PDF_PRINTER();
         FrameTest::SetUp();
         fw::ApplicationPrinter().Clear();
     }

@@ -225,7 +225,7 @@ TEST_F(SpecialSubjectScreens, AnElectiveGroupsDetailOffersNeitherNewNorDelete) {
 }
 
 TEST_F(SpecialSubjectScreens, TheDetailPrintsItsMembersRowsOnThePdfPrinter) {
-    if (PdfFolder().empty()) GTEST_SKIP() << "no test print server";
+    KVR_NEED_PDF_PRINTER();
     RemovePdfs();
     const int head = AnyHeadWithMembers();
     ASSERT_GT(head, 0);
