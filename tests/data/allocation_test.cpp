@@ -2,6 +2,7 @@
 // any block shows and leaves behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -107,7 +108,8 @@ TEST_F(AllocationTest, CycleAndPieceCapacityAfterAllocation) {
 }
 
 // A start-up in a two-week mode raises the days to 11 around the call: every
-// cell of class row g_maxClasses is then inside the grids.
+// cell of class row g_maxClasses is then inside the grids, and the
+// allocation leaves all of them empty.
 TEST_F(AllocationTest, GridsHoldEveryRowOfTheLongestCycle) {
     FreeDataModel();
     g_periodsPerDay = 9;
@@ -115,19 +117,30 @@ TEST_F(AllocationTest, GridsHoldEveryRowOfTheLongestCycle) {
     ASSERT_EQ(AllocDataModel(), 0);
     g_daysPerCycle = 14;
     g_cellsPerCycle = 14 * 9;
-    const int last = GridIndex(g_maxClasses, 14, 9) - 1;
-    g_classGrid[last] = 1;
-    g_classCellState[last] = 1;
-    g_classCellFlags[last] = 1;
-    g_compareClassGrid[last] = 1;
-    g_triedCells[GridIndex(g_maxClasses, 14, 9)] = 1;
-    g_teacherAttrGrid[GridIndex(g_maxTeachers, 14, 9) - 1] = 1;
-    g_roomAttrGrid[GridIndex(g_maxRooms, 14, 9) - 1] = 1;
-    g_printEditIndex[GridIndex(g_maxTeachers, 14, 9) - 1] = 1;
-    // Exam cells of the last class and slot.
-    g_examSubjects[g_maxClasses * 50 + 50] = 1;
-    g_examSupervisors[g_maxClasses * 50 + 50] = 1;
-    SUCCEED();
+    struct Block {
+        const char* name;
+        int* cells;
+        int count;
+    };
+    const Block blocks[] = {
+        {"class grid", g_classGrid, GridIndex(g_maxClasses, 14, 9)},
+        {"class cell states", g_classCellState, GridIndex(g_maxClasses, 14, 9)},
+        {"class cell flags", g_classCellFlags, GridIndex(g_maxClasses, 14, 9)},
+        {"second timetable", g_compareClassGrid, GridIndex(g_maxClasses, 14, 9)},
+        {"tried cells", g_triedCells, GridIndex(g_maxClasses, 14, 9) + 1},
+        {"teacher attributes", g_teacherAttrGrid, GridIndex(g_maxTeachers, 14, 9)},
+        {"room attributes", g_roomAttrGrid, GridIndex(g_maxRooms, 14, 9)},
+        {"print edit index", g_printEditIndex, GridIndex(g_maxTeachers, 14, 9)},
+        {"exam subjects", g_examSubjects, g_maxClasses * 50 + 51},
+        {"exam supervisors", g_examSupervisors, g_maxClasses * 50 + 51},
+    };
+    for (const Block& block : blocks) {
+        SCOPED_TRACE(block.name);
+        ASSERT_NE(block.cells, nullptr);
+        EXPECT_EQ(std::count(block.cells, block.cells + block.count, 0), block.count);
+        // Inside the block: the sanitizer build reports a write past it.
+        block.cells[block.count - 1] = 1;
+    }
 }
 
 // A student capacity below the class capacity must not make the class grids
