@@ -181,6 +181,16 @@ int EngineTest::AddTeacher(const std::string& code, int dailyMax, int consecutiv
     return g_teacherCount;
 }
 
+void EngineTest::AddSmallSchool() {
+    AddGrade("G000000001");
+    AddGrade("G000000002");
+    AddClass("C000000001", "G000000001");
+    AddClass("C000000002", "G000000001");
+    AddClass("C000000003", "G000000002");
+    AddTeacher("T000000001");
+    AddTeacher("T000000002");
+}
+
 int EngineTest::AddRoom(const std::string& code, int capacity, int gradeCapacity) {
     RoomRec rec{};
     Code(rec.code, code);

@@ -44,6 +44,10 @@ class EngineTest : public ::testing::Test {
     int AddPiece(const std::string& code, const std::string& subject,
                  std::vector<std::string> classes, int kind = 0);
     void AddPairCondition(int level, const std::string& a, const std::string& b);
+    // The small school many tests start from: grades G...1 and G...2, classes
+    // C...1 and C...2 in the first and C...3 in the second, teachers T...1 and
+    // T...2 (codes numbered from 000000001).
+    void AddSmallSchool();
 
     // Loads the data set of folder (ending in its separator) onto fresh
     // tables with the default names and conditions, as the program does.

@@ -35,13 +35,9 @@ class PenaltyTest : public EngineTest {
   protected:
     void MakeSchool() {
         g_maxTeachers = 8;
-        AddGrade("G000000001");
-        AddGrade("G000000002");
-        AddClass("C000000001", "G000000001");
-        AddClass("C000000002", "G000000001");
-        AddClass("C000000003", "G000000002");
-        AddTeacher("T000000001");
-        AddTeacher("T000000002", 2, 2);          // short day and runs
+        AddSmallSchool();
+        g_teachers[1].dailyMax = 2;  // short day and runs
+        g_teachers[1].consecutiveMax = 2;
         AddTeacher("T000000003", 6, 6, 0x1000);  // part-time
         AddTeacher("TGP000001 ");                // a group of two
         g_teachers[3].number = 2;

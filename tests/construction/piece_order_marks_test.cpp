@@ -27,13 +27,7 @@ namespace {
 class PieceOrderMarksTest : public EngineTest {
   protected:
     void MakeSchool() {
-        AddGrade("G000000001");
-        AddGrade("G000000002");
-        AddClass("C000000001", "G000000001");
-        AddClass("C000000002", "G000000001");
-        AddClass("C000000003", "G000000002");
-        AddTeacher("T000000001");
-        AddTeacher("T000000002");
+        AddSmallSchool();
         AddTeacher("T000000003", 6, 6, kPartTimeTeacher);
         AddRoom("R000000001");
         AddRoom("R000000002");

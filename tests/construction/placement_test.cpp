@@ -26,14 +26,9 @@ namespace {
 class PlacementTest : public EngineTest {
   protected:
     void MakeSchool() {
-        AddGrade("G000000001");
-        AddGrade("G000000002");
-        AddClass("C000000001", "G000000001");
-        AddClass("C000000002", "G000000001");
-        AddClass("C000000003", "G000000002");
-        for (const char* t : {"T000000001", "T000000002", "T000000003", "T000000004"}) {
-            AddTeacher(t);
-        }
+        AddSmallSchool();
+        AddTeacher("T000000003");
+        AddTeacher("T000000004");
         AddRoom("R000000001", 1, 1);
         AddRoom("R000000002", 2, 2);
         AddSubject("L000000001", "L100000001", "S000000001", {{"T000000001", "R000000001"}}, 1, 4);

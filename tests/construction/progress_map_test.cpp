@@ -19,13 +19,7 @@ constexpr Colour kFace = MakeColour(192, 192, 192);
 class ProgressMapTest : public EngineTest {
   protected:
     void MakeSchool() {
-        AddGrade("G000000001");
-        AddGrade("G000000002");
-        AddClass("C000000001", "G000000001");
-        AddClass("C000000002", "G000000001");
-        AddClass("C000000003", "G000000002");
-        AddTeacher("T000000001");
-        AddTeacher("T000000002");
+        AddSmallSchool();
         AddSubject("L000000001", "L100000001", "S000000001", {{"T000000001", ""}}, 1, 3);
         AddSubject("L000000002", "L100000002", "S000000002", {{"T000000002", ""}}, 1, 3);
         AddPiece("P000000001", "L000000001", {"C000000001"});

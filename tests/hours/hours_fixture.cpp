@@ -61,13 +61,7 @@ void HoursTest::MakeSchool(int weekMode, int sixDayWeeks) {
     Reallocate(weekMode, weekMode == 0 ? 5 : (sixDayWeeks != 0 ? 12 : 10), 6, sixDayWeeks);
     // The file names of the kinds a span folder holds.
     SetDefaultNames();
-    AddGrade("G000000001");
-    AddGrade("G000000002");
-    AddClass("C000000001", "G000000001");
-    AddClass("C000000002", "G000000001");
-    AddClass("C000000003", "G000000002");
-    AddTeacher("T000000001");
-    AddTeacher("T000000002");
+    AddSmallSchool();
     InsertNameDictEntry("C000000001", "1-1", "11");
     InsertNameDictEntry("C000000002", "1-2", "12");
     InsertNameDictEntry("C000000003", "2-1", "21");

@@ -49,13 +49,7 @@ class SheetCellsTest : public EngineTest {
         g_drawForPrinter = g_printPageMode = g_exportFormat = g_prinaltoMode = 0;
         g_printColorMode = 0;
         g_currentScreenType = 0;
-        AddGrade("G000000001");
-        AddGrade("G000000002");
-        AddClass("C000000001", "G000000001");
-        AddClass("C000000002", "G000000001");
-        AddClass("C000000003", "G000000002");
-        AddTeacher("T000000001");
-        AddTeacher("T000000002");
+        AddSmallSchool();
         AddRoom("R000000001", 3, 3);
         std::memcpy(g_teachers[0].homeroomClassCode, "C000000001", 10);
         for (const auto& [code, name, abbreviation] :
