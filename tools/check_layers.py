@@ -40,9 +40,13 @@ SAME_LAYER = {
     ("master/ui", "datasets/ui"),
     ("master/ui", "display/ui"),
 }
-# Files whose library is not their folder's: the program's entry point
-# registers the screens with the shell.
-FILE_LIBRARY = {"app/main.cpp": "program"}
+# Files whose library is not their folder's: the program's entry point and
+# the list of every screen's view register the screens with the shell.
+FILE_LIBRARY = {
+    "app/main.cpp": "program",
+    "app/screen_views.cpp": "program",
+    "app/screen_views.h": "program",
+}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
