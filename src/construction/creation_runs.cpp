@@ -1,29 +1,23 @@
 #include "construction/creation_runs.h"
 
+#include <vector>
+
 #include "base/host.h"
 #include "construction/auto_create.h"
 #include "construction/board_checkpoint.h"
 #include "construction/evaluation_memo.h"
 #include "construction/improvement_pass.h"
 #include "construction/piece_facts.h"
+#include "construction/repair_allowance.h"
+#include "construction/repair_focus.h"
 #include "construction/rescore.h"
 #include "construction/run_progress.h"
-#include "construction/swap_cells.h"
-#include "data/settings.h"
-#include "data/tables.h"
 
 namespace kvr {
 
 namespace {
 
 OptimisePass g_optimisePass = RunImprovementPass;
-
-// The class cells of the week, as many as a pass or a swap round visits.
-int WeekCells(int week) {
-    int firstDay = 1, lastDay = 1;
-    SwapWeekDays(week, &firstDay, &lastDay);
-    return g_classCount * (lastDay - firstDay + 1) * g_periodsPerDay;
-}
 
 }  // namespace
 
@@ -54,13 +48,12 @@ int RunOptimiseLoop(int week) {
     int passes = 0;
     // Passes in a row that left the week no better.
     int fruitless = 0;
-    const int cells = WeekCells(week);
-    int visits = 0;
+    const HeldRepairAllowance allowance(kOptimiseTrials);
     for (int direction = 0; passes < kMaxOptimisePasses; direction = 1 - direction) {
-        if (passes > 0 && visits + cells > kOptimiseCellVisits) break;
+        if (passes > 0 && RepairAllowanceSpent()) break;
         if (ConfirmStop("最適化を中止しますか。", "最適化")) break;
-        visits += cells;
         checkpoint.Take();
+        const std::vector<char> redBefore = RedClassCells();
         g_improveMode = 0;
         const int result = g_optimisePass(kPassOptimise, direction, week);
         ++passes;
@@ -73,9 +66,11 @@ int RunOptimiseLoop(int week) {
         // Chains that bring yellow cells down often push a piece into a
         // cell where it is red: a swap round, which works on red cells
         // only, mends what it can before the week is judged, so the pass
-        // and its mending are kept or taken back together.
-        if (now.red > quality.red && result != -1) {
-            visits += cells;
+        // and its mending are kept or taken back together. It chains only
+        // from the cells the pass turned red. A pass cut short by the
+        // allowance is judged as it stands.
+        if (now.red > quality.red && result != -1 && !RepairAllowanceSpent()) {
+            const HeldRepairFocus focus(redBefore);
             RunSwapRoundInUse(0, week);
             now = MeasureRescoredWeek(week);
         }

@@ -1,5 +1,7 @@
 #include "construction/improvement_pass.h"
 
+#include <cstdint>
+
 #include "construction/board_state.h"
 #include "construction/evaluation_memo.h"
 #include "construction/partner_placement.h"
@@ -8,6 +10,8 @@
 #include "construction/piece_shape.h"
 #include "construction/placement.h"
 #include "construction/relocation.h"
+#include "construction/repair_allowance.h"
+#include "construction/repair_focus.h"
 #include "construction/rescore.h"
 #include "construction/run_progress.h"
 #include "construction/swap_cells.h"
@@ -163,10 +167,14 @@ int RunImprovementPass(int type, int reverse, int week) {
                 if (GetClassCellPiece(cls, day, period) <= 0) continue;
                 const int state = GetClassCellState(cls, day, period);
                 if (state < g_considerThreshold || state < threshold) continue;
+                if (RepairAllowanceSpent()) return repaired;
+                if (!InRepairFocus(cls, day, period)) continue;
                 if (!StillBad({cls, day, period}, threshold)) continue;
-                if (RunRepairChain(type, reverse, week, mode, cls, day, period, nullptr)) {
+                int links = 0;
+                if (RunRepairChain(type, reverse, week, mode, cls, day, period, &links)) {
                     ++repaired;
                 }
+                ChargeRepairWork(static_cast<std::int64_t>(links) * days * periods);
                 const int now = GetClassCellPiece(cls, day, period);
                 // The second period of a two-period piece is part of the
                 // chain just run.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +17,8 @@
 #include "construction/penalty_checks.h"
 #include "construction/placement.h"
 #include "construction/relocation.h"
+#include "construction/repair_allowance.h"
+#include "construction/repair_focus.h"
 #include "construction/rescore.h"
 #include "construction/swap_chain.h"
 #include "construction/swap_scoring.h"
@@ -140,6 +144,46 @@ TEST_F(OptimiseTest, DoubleBookingIsRepairedByOneExchange) {
         for (int cls = 1; cls <= 2; ++cls) {
             for (int period = 1; period <= 2; ++period) EXPECT_EQ(State(cls, 1, period), 0);
         }
+        ExpectConsistent();
+    }
+}
+
+// A pass starts no chain from a red cell outside the focus held, nor once
+// the allowance held is spent; the first chain always fits in one.
+TEST_F(OptimiseTest, APassChainsOnlyFromTheCellsInFocusWhileTheAllowanceLasts) {
+    enum Hold { kNothingHeld, kFocusOnNewRed, kFocusOnAllRed, kNoAllowance, kOneTrial };
+    const struct {
+        const char* name;
+        Hold hold;
+        bool repaired;
+    } cases[] = {
+        {"nothing held", kNothingHeld, true},
+        {"focus on cells red since it was taken", kFocusOnNewRed, false},
+        {"focus on every red cell", kFocusOnAllRed, true},
+        {"allowance spent", kNoAllowance, false},
+        {"allowance of one trial", kOneTrial, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeDoubleBooking();
+        const std::vector<int> before = BoardSnapshot();
+        std::optional<HeldRepairFocus> focus;
+        std::optional<HeldRepairAllowance> allowance;
+        if (c.hold == kFocusOnNewRed) focus.emplace(RedClassCells());
+        if (c.hold == kFocusOnAllRed) focus.emplace(std::vector<char>());
+        if (c.hold == kNoAllowance) allowance.emplace(0);
+        if (c.hold == kOneTrial) allowance.emplace(1);
+        EXPECT_EQ(RunImprovementPass(kPassOptimise, 0, 0), c.repaired ? 1 : 0);
+        if (c.repaired) {
+            EXPECT_EQ(Piece(2, 1, 1), 4);
+            EXPECT_EQ(State(2, 1, 1), 0);
+        } else {
+            EXPECT_EQ(BoardSnapshot(), before);
+        }
+        focus.reset();
+        allowance.reset();
+        EXPECT_TRUE(InRepairFocus(1, 1, 1));
+        EXPECT_FALSE(RepairAllowanceSpent());
         ExpectConsistent();
     }
 }
@@ -620,7 +664,10 @@ class OptimiseLoopTest : public OptimiseTest {
     struct Passes {
         static inline std::vector<Step> steps;
         static inline std::vector<int> directions;
+        // Target cells each pass says its chains tried.
+        static inline std::int64_t trials = 0;
         static int Run(int type, int reverse, int week) {
+            ChargeRepairWork(trials);
             EXPECT_EQ(type, kPassOptimise);
             EXPECT_EQ(week, 0);
             const std::size_t pass = directions.size();
@@ -656,8 +703,11 @@ class OptimiseLoopTest : public OptimiseTest {
     struct Mending {
         static inline bool mends = false;
         static inline int rounds = 0;
+        // The round chained only from the cell the pass turned red.
+        static inline bool focused = false;
         static int Run(int, int) {
             ++rounds;
+            focused = InRepairFocus(1, 5, 4) && !InRepairFocus(2, 1, 1);
             if (mends && GetClassCellPiece(1, 5, 4) == kSpare) Passes::Move(kSpare, 5, 4, 5, 3);
             RecountPlacementStats();
             return 0;
@@ -668,6 +718,7 @@ class OptimiseLoopTest : public OptimiseTest {
         OptimiseTest::SetUp();
         Passes::steps.clear();
         Passes::directions.clear();
+        Passes::trials = 0;
         SetOptimisePass(&Passes::Run);
         Mending::mends = false;
         Mending::rounds = 0;
@@ -750,10 +801,45 @@ TEST_F(OptimiseLoopTest, APassThatLeavesMoreRedUnitsIsJudgedWithTheSwapRoundAfte
         Mending::rounds = 0;
         RunOptimiseLoop(0);
         EXPECT_EQ(Mending::rounds, c.rounds);
+        EXPECT_EQ(Mending::focused, c.rounds > 0);
+        Mending::focused = false;
         RecountPlacementStats();
         EXPECT_EQ(RedUnits(0), 0);
         EXPECT_EQ(PenaltyTotal(0), c.total);
         EXPECT_EQ(SparePeriod(), c.sparePeriod);
+        ExpectConsistent();
+    }
+}
+
+// The passes go on while their chains have tried fewer target cells than
+// the loop allows; one that spends the rest is judged as it stands, with no
+// swap round after it, and is the last.
+TEST_F(OptimiseLoopTest, NoPassStartsOnceTheTrialsAllowedAreSpent) {
+    const struct {
+        const char* name;
+        Step step;
+        std::int64_t trials;
+        int passes;
+        int total;
+    } cases[] = {
+        {"each pass spends a third", kImprove, kOptimiseTrials / 3 + 1, 3, 63},
+        {"the first pass spends them all", kImprove, kOptimiseTrials, 1, 69},
+        {"a trade that spends them all", kTrade, kOptimiseTrials, 1, 72},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeWeek();
+        Passes::steps = {c.step};
+        Passes::directions.clear();
+        Passes::trials = c.trials;
+        Mending::mends = true;
+        Mending::rounds = 0;
+        EXPECT_EQ(RunOptimiseLoop(0), c.passes);
+        EXPECT_EQ(Mending::rounds, 0);
+        RecountPlacementStats();
+        EXPECT_EQ(RedUnits(0), 0);
+        EXPECT_EQ(PenaltyTotal(0), c.total);
+        EXPECT_FALSE(RepairAllowanceSpent());
         ExpectConsistent();
     }
 }
