@@ -2,10 +2,10 @@
 
 #include <cstddef>
 
-#include "construction/engine_settings.h"
 #include "data/grids.h"
 #include "data/settings.h"
 #include "data/tables.h"
+#include "labels/engine_settings.h"
 
 namespace kvr {
 
