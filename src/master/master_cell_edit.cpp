@@ -558,7 +558,7 @@ bool ToggleMasterCell(int screenType, int record, int column) {
 
 void NoteAttributeGridClosed(int screenType) {
     g_attributesModified = 1;
-    if (screenType == 207) g_roomsModified = 1;
+    if (screenType == SCREEN_ROOM_INFO) g_roomsModified = 1;
 }
 
 namespace {
