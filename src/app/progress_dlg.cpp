@@ -3,6 +3,7 @@
 #include "base/progress_meter.h"
 #include "framework/message_pump.h"
 #include "framework/progress_bar.h"
+#include "framework/top_level_window.h"
 #include "framework/window_text.h"
 #include "framework/window_tree.h"
 #include "kvr2014_ids.h"
@@ -19,7 +20,7 @@ CProgressDlg::~CProgressDlg() {
 
 int CProgressDlg::Create(HWND parent) {
     // The top-level window above parent, as a dialog's owner always is.
-    owner_ = parent != nullptr ? fw::TopLevelOf(parent) : nullptr;
+    owner_ = parent != nullptr ? fw::TopLevelWindow(parent) : nullptr;
     if (owner_ && owner_.IsEnabled()) {
         owner_.Enable(false);
         ownerDisabled_ = 1;

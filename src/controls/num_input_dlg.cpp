@@ -2,6 +2,7 @@
 
 #include "common_controls_ids.h"
 #include "framework/keyboard_state.h"
+#include "framework/window_relatives.h"
 #include "framework/window_tree.h"
 
 namespace kvr::controls {
@@ -69,7 +70,7 @@ void CNumInputDlg::Focus(int id) {
 
 bool CNumInputDlg::PreTranslateMessage(MSG& message) {
     if (message.message != WM_KEYDOWN || !IsAlive() ||
-        (message.hwnd != hwnd() && !fw::IsInside(hwnd(), message.hwnd)))
+        (message.hwnd != hwnd() && !fw::IsDescendant(hwnd(), message.hwnd)))
         return fw::Dialog::PreTranslateMessage(message);
     const UINT key = static_cast<UINT>(message.wParam);
     const bool numLock = fw::IsKeyToggled(VK_NUMLOCK);

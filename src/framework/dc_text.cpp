@@ -16,8 +16,4 @@ bool ReadTextMetrics(HDC dc, TEXTMETRICW& metrics) {
     return GetTextMetricsW(dc, &metrics) != 0;
 }
 
-int DeviceCapability(HDC dc, int index) {
-    return GetDeviceCaps(dc, index);
-}
-
 }  // namespace kvr::fw

@@ -13,7 +13,5 @@ bool TextOutSjis(HDC dc, int x, int y, std::string_view sjis);
 // The selected font's metrics; false (and metrics zeroed) when the context
 // gives none.
 bool ReadTextMetrics(HDC dc, TEXTMETRICW& metrics);
-// A device capability (GetDeviceCaps indices: LOGPIXELSY, PHYSICALHEIGHT ...).
-int DeviceCapability(HDC dc, int index);
 
 }  // namespace kvr::fw

@@ -2,10 +2,6 @@
 
 namespace kvr::fw {
 
-HWND TopLevelWindow(HWND window) {
-    return GetAncestor(window, GA_ROOT);
-}
-
 void InvalidateWithDescendants(HWND window) {
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }

@@ -1,14 +1,13 @@
-// Where a window stands among the others: the top-level window it belongs
-// to, whether another lies inside it, which window has the keyboard focus and
-// what kind of control a window is.
+// Where a window stands among the others: whether another lies inside it,
+// which window has the keyboard focus and what kind of control a window is.
 #pragma once
 
 #include <windows.h>
 
+#include "framework/top_level_window.h"
+
 namespace kvr::fw {
 
-// The top-level window holding window (itself when it is one).
-HWND TopLevelWindow(HWND window);
 // Repaints the window and every window inside it at the next paint.
 void InvalidateWithDescendants(HWND window);
 bool IsDescendant(HWND ancestor, HWND window);

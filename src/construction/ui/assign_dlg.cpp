@@ -11,9 +11,9 @@
 #include "data/tables.h"
 #include "data/work_areas.h"
 #include "framework/button_state.h"
+#include "framework/dc_ops.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
-#include "framework/transparent_text.h"
 #include "framework/window_ops.h"
 
 namespace kvr::ui {
@@ -100,7 +100,7 @@ bool CAssignDlg::OnInitDialog() {
 bool CAssignDlg::OnPaint() {
     fw::PaintDC paint(hwnd());
     fw::SelectGuard font(paint.get(), SmallFont(hwnd()));
-    fw::UseTransparentText(paint.get());
+    fw::DcOps(paint.get()).SetTransparent();
     fw::GdiCanvas canvas(paint.get());
     for (CPaintedButton& heading : headings_) heading.Draw(canvas);
     list_.DrawHeaderFixed(canvas);

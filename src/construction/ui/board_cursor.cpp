@@ -1,7 +1,7 @@
 #include "construction/ui/board_cursor.h"
 
 #include "construction_ids.h"
-#include "framework/mouse_cursor.h"
+#include "framework/cursors.h"
 #include "framework/program_module.h"
 #include "framework/resources.h"
 
@@ -9,7 +9,7 @@ namespace kvr::ui {
 
 HCURSOR BoardDragCursor() {
     static HCURSOR cursor = fw::LoadCursorResource(fw::ProgramModule(), IDC_CURSOR_DRAG);
-    return cursor != nullptr ? cursor : fw::StandardCursor(IDC_ARROW);
+    return cursor != nullptr ? cursor : fw::SystemCursor(IDC_ARROW);
 }
 
 }  // namespace kvr::ui

@@ -8,7 +8,7 @@
 #include "app/main_frame.h"
 #include "app_rules/environment_file.h"
 #include "construction/board_font_size.h"
-#include "framework/device_metrics.h"
+#include "framework/dc_ops.h"
 #include "framework/gdi.h"
 
 namespace kvr::ui {
@@ -33,9 +33,9 @@ bool StepBoardFont(HWND view, bool enlarge) {
     if (now <= 0) {
         fw::ClientDC dc(view);
         fw::SelectGuard font(dc.get(), app::g_displayFont);
-        const TEXTMETRICW metrics = fw::TextMetricsOf(dc.get());
+        const TEXTMETRICW metrics = fw::DcOps(dc.get()).TextMetrics();
         now = MeasuredFontPoints(metrics.tmHeight, metrics.tmInternalLeading,
-                                 fw::VerticalDpi(dc.get()));
+                                 fw::DcOps(dc.get()).DeviceCaps(LOGPIXELSY));
     }
     const int next = StepBoardFontSize(now, enlarge);
     // The environment file keeps the size before the step until it is

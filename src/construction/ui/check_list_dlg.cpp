@@ -4,9 +4,9 @@
 #include "app/window_layout.h"
 #include "construction/ui/list_scroll.h"
 #include "construction/ui/screen_metrics.h"
+#include "framework/dc_ops.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
-#include "framework/transparent_text.h"
 #include "piece_prep_ids.h"
 
 namespace kvr::ui {
@@ -63,7 +63,7 @@ void CCheckListDlg::Reload() {
 bool CCheckListDlg::OnPaint() {
     fw::PaintDC paint(hwnd());
     fw::SelectGuard font(paint.get(), app::g_displayFont);
-    fw::UseTransparentText(paint.get());
+    fw::DcOps(paint.get()).SetTransparent();
     fw::GdiCanvas canvas(paint.get());
     list_.DrawHeader(canvas);
     const int rows = Rows();

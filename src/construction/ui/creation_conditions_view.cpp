@@ -11,10 +11,10 @@
 #include "construction/ui/screen_metrics.h"
 #include "controls/num_input_dlg.h"
 #include "framework/button_state.h"
+#include "framework/dc_ops.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
-#include "framework/system_colour.h"
-#include "framework/transparent_text.h"
+#include "framework/gdi_stock.h"
 #include "framework/window_ops.h"
 #include "labels/engine_settings.h"
 
@@ -97,7 +97,7 @@ bool CreationConditionsView::OnPaint() {
     fw::PaintDC dc(hwnd());
     if (!initialised_) return true;
     fw::SelectGuard font(dc.get(), app::g_displayFont);
-    fw::UseTransparentText(dc.get());
+    fw::DcOps(dc.get()).SetTransparent();
     fw::GdiCanvas canvas(dc.get());
     PaintConditionTables(canvas, layout_, Face(), CellNumber(kConsiderCell),
                          CellNumber(kAbsoluteCell));
@@ -108,7 +108,7 @@ bool CreationConditionsView::OnPaint() {
 void CreationConditionsView::PaintCell(int cell) {
     fw::ClientDC dc(hwnd());
     fw::SelectGuard font(dc.get(), app::g_displayFont);
-    fw::UseTransparentText(dc.get());
+    fw::DcOps(dc.get()).SetTransparent();
     fw::GdiCanvas canvas(dc.get());
     cells_[cell].Draw(canvas);
 }
@@ -116,7 +116,7 @@ void CreationConditionsView::PaintCell(int cell) {
 void CreationConditionsView::RepaintNames() {
     fw::ClientDC dc(hwnd());
     fw::SelectGuard font(dc.get(), app::g_displayFont);
-    fw::UseTransparentText(dc.get());
+    fw::DcOps(dc.get()).SetTransparent();
     fw::GdiCanvas canvas(dc.get());
     PaintConditionNames(canvas, layout_, CellNumber(kConsiderCell), CellNumber(kAbsoluteCell));
 }

@@ -14,7 +14,6 @@
 #include "construction/board_state.h"
 #include "construction/console_operations.h"
 #include "construction/creation_runs.h"
-#include "labels/engine_settings.h"
 #include "construction/front_screen.h"
 #include "construction/progress_map.h"
 #include "construction/rescore.h"
@@ -29,12 +28,13 @@
 #include "data/tables.h"
 #include "datasets/timetable_file_ops.h"
 #include "datasets/ui/timetable_file_commands.h"
+#include "framework/cursors.h"
+#include "framework/dc_ops.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
+#include "framework/gdi_stock.h"
 #include "framework/message_box.h"
-#include "framework/mouse_cursor.h"
-#include "framework/system_colour.h"
-#include "framework/transparent_text.h"
+#include "labels/engine_settings.h"
 
 namespace kvr::ui {
 
@@ -165,7 +165,7 @@ bool CreationConsoleView::OnPaint() {
     fw::PaintDC dc(hwnd());
     if (!initialised_) return true;
     fw::SelectGuard font(dc.get(), app::g_displayFont);
-    fw::UseTransparentText(dc.get());
+    fw::DcOps(dc.get()).SetTransparent();
     fw::GdiCanvas canvas(dc.get());
     BringScreenToFront(SCREEN_TIMETABLE_CREATION);
     Paint(canvas);
@@ -207,7 +207,7 @@ void CreationConsoleView::FlushChangedCells() {
     if (!initialised_ || !IsAlive()) return;
     fw::ClientDC dc(hwnd());
     fw::SelectGuard font(dc.get(), app::g_displayFont);
-    fw::UseTransparentText(dc.get());
+    fw::DcOps(dc.get()).SetTransparent();
     fw::GdiCanvas canvas(dc.get());
     const int cells = g_cellsPerCycle > 0 ? g_cellsPerCycle : 1;
     const Colour face = Face();
@@ -238,7 +238,7 @@ bool CreationConsoleView::OnSize(UINT type, int width, int height) {
 bool CreationConsoleView::OnSetCursor(HWND window, UINT hitTest, UINT) {
     if (!initialised_ || window != hwnd() || hitTest != HTCLIENT || app::g_penCursor == nullptr)
         return false;
-    fw::ShowMouseCursor(app::g_penCursor);
+    fw::ShowCursorShape(app::g_penCursor);
     return true;
 }
 

@@ -23,12 +23,12 @@
 #include "data/settings.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
+#include "framework/cursors.h"
+#include "framework/dc_ops.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
-#include "framework/mouse_cursor.h"
 #include "framework/sjis_text.h"
 #include "framework/top_level_window.h"
-#include "framework/transparent_text.h"
 #include "framework/window_ops.h"
 #include "hours/hours_over_spans.h"
 #include "hours_ids.h"
@@ -272,7 +272,7 @@ void HoursCalcView::ShowDates() {
     // The boxes show the new dates at once, not at the next paint.
     fw::ClientDC dc(hwnd());
     fw::SelectGuard font(dc.get(), app::g_displayFont);
-    fw::UseTransparentText(dc.get());
+    fw::DcOps(dc.get()).SetTransparent();
     fw::GdiCanvas canvas(dc.get());
     for (CFieldBox& box : dateBoxes_) box.Draw(canvas);
 }
@@ -297,7 +297,7 @@ bool HoursCalcView::OnPaint() {
     fw::PaintDC paint(hwnd());
     if (!initialised_) return true;
     fw::SelectGuard font(paint.get(), app::g_displayFont);
-    fw::UseTransparentText(paint.get());
+    fw::DcOps(paint.get()).SetTransparent();
     fw::GdiCanvas canvas(paint.get());
     DrawList(canvas);
     return true;
@@ -362,7 +362,7 @@ void HoursCalcView::Calculate() {
         app::ShowMessage(refused);
         return;
     }
-    fw::ShowMouseCursor(fw::StandardCursor(IDC_WAIT));
+    fw::ShowCursorShape(fw::SystemCursor(IDC_WAIT));
     // The timetable being edited counts for the current span.
     const std::string work = JoinFolder(g_dataSetDir, kSnapshotName);
     RemoveFile(work);
@@ -373,7 +373,7 @@ void HoursCalcView::Calculate() {
     list_.Compute(&reading);
     LayOut();
     Repaint();
-    fw::ShowMouseCursor(fw::StandardCursor(IDC_ARROW));
+    fw::ShowCursorShape(fw::SystemCursor(IDC_ARROW));
 }
 
 void HoursCalcView::ShowDisplaySettings() {
@@ -396,8 +396,7 @@ void HoursCalcView::OnFilePrint() {
 
 void HoursCalcView::OnFilePrintPreview() {
     if (preview_.IsOpen()) return;
-    const fw::PrintResult result =
-        preview_.Open(fw::TopLevelWindow(hwnd()), printer_, L"時数計算");
+    const fw::PrintResult result = preview_.Open(fw::TopLevelWindow(hwnd()), printer_, L"時数計算");
     if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
 }
 

@@ -2,8 +2,7 @@
 
 #include "display/list_output.h"
 #include "display/ui/hdc_list_device.h"
-#include "framework/device_metrics.h"
-#include "framework/transparent_text.h"
+#include "framework/dc_ops.h"
 #include "hours/hours_list.h"
 #include "hours/hours_print.h"
 
@@ -19,15 +18,15 @@ void HoursListPrinter::OnBeginPrinting(HDC dc, fw::PrintInfo& info) {
     font_.Make(dc);
     // The font is the printer's: its lines are printer pixels already, and
     // the page height is measured with the vertical density.
-    const int dpi = fw::VerticalDpi(dc);
-    g_listLinesPerPage = g_listRowsPerPage =
-        HoursPrintLinesPerPage(fw::PhysicalPageHeight(dc), dpi, g_listLineHeight, dpi);
+    const int dpi = fw::DcOps(dc).DeviceCaps(LOGPIXELSY);
+    g_listLinesPerPage = g_listRowsPerPage = HoursPrintLinesPerPage(
+        fw::DcOps(dc).DeviceCaps(PHYSICALHEIGHT), dpi, g_listLineHeight, dpi);
     info.maxPage = HoursPrintPageCount(list_);
 }
 
 void HoursListPrinter::OnPrint(HDC dc, fw::PrintInfo& info) {
     HGDIOBJ previous = font_.Use(dc);
-    fw::UseTransparentText(dc);
+    fw::DcOps(dc).SetTransparent();
     display::HdcListDevice device(dc);
     PrintHoursListPage(device, list_, info.currentPage);
     // The list font selected itself and gave back the one it replaced.

@@ -23,11 +23,11 @@
 #include "construction_ids.h"
 #include "data/settings.h"
 #include "data/span_sync.h"
+#include "framework/cursors.h"
+#include "framework/dc_ops.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
-#include "framework/mouse_cursor.h"
 #include "framework/resources.h"
-#include "framework/transparent_text.h"
 #include "framework/window_ops.h"
 #include "sheet/board_rule_lines.h"
 
@@ -208,7 +208,7 @@ bool ManualBoardView::OnPaint() {
     fw::PaintDC dc(hwnd());
     if (!initialised_) return true;
     fw::SelectGuard font(dc.get(), app::g_displayFont);
-    fw::UseTransparentText(dc.get());
+    fw::DcOps(dc.get()).SetTransparent();
     fw::GdiCanvas canvas(dc.get());
     BringScreenToFront(SCREEN_MANUAL);
     sheet_.LoadRuleLines(ManualBoardTemplateName(board_.mode()));
@@ -242,7 +242,7 @@ bool ManualBoardView::OnMouseButton(UINT message, int x, int y) {
 
 bool ManualBoardView::OnMouseMove(UINT, int x, int y) {
     if (listPiece_ > 0) {
-        fw::ShowMouseCursor(BoardDragCursor());
+        fw::ShowCursorShape(BoardDragCursor());
         return true;
     }
     if (!picking_) return false;
@@ -299,7 +299,7 @@ bool ManualBoardView::OnNotify(const NMHDR& header, LRESULT& result) {
     // button comes up over a cell.
     listPiece_ = piece;
     CaptureMouse();
-    fw::ShowMouseCursor(BoardDragCursor());
+    fw::ShowCursorShape(BoardDragCursor());
     result = 0;
     return true;
 }

@@ -9,9 +9,9 @@
 #include "construction/piece_checks.h"
 #include "construction/ui/screen_metrics.h"
 #include "data/settings.h"
+#include "framework/dc_ops.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
-#include "framework/transparent_text.h"
 #include "framework/window_ops.h"
 #include "piece_prep_ids.h"
 #include "sheet/per_entity_sheet.h"
@@ -112,7 +112,7 @@ bool CPeriodTeacherCountCheckDlg::OnInitDialog() {
 bool CPeriodTeacherCountCheckDlg::OnPaint() {
     fw::PaintDC paint(hwnd());
     fw::SelectGuard font(paint.get(), app::g_displayFont);
-    fw::UseTransparentText(paint.get());
+    fw::DcOps(paint.get()).SetTransparent();
     fw::GdiCanvas canvas(paint.get());
     SheetGridScope grid;
     const SheetLayoutRec layout = Layout();

@@ -5,9 +5,9 @@
 #include "base/window_messages.h"
 #include "construction_ids.h"
 #include "data/settings.h"
+#include "framework/dc_ops.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
-#include "framework/transparent_text.h"
 #include "framework/window_ops.h"
 
 namespace kvr::ui {
@@ -53,7 +53,7 @@ bool CPieceAttributeDlg::OnPaint() {
     fw::PaintDC dc(hwnd());
     fw::SelectGuard font(dc.get(),
                          app::g_smallFont != nullptr ? app::g_smallFont : app::g_displayFont);
-    fw::UseTransparentText(dc.get());
+    fw::DcOps(dc.get()).SetTransparent();
     fw::GdiCanvas canvas(dc.get());
     const RECT client = ClientRect();
     const FontMetrics metrics = canvas.Metrics();

@@ -13,10 +13,10 @@
 #include "construction/ui/screen_metrics.h"
 #include "construction/ui/student_selection_check.h"
 #include "data/settings.h"
+#include "framework/dc_ops.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
-#include "framework/system_colour.h"
-#include "framework/transparent_text.h"
+#include "framework/gdi_stock.h"
 #include "framework/window_ops.h"
 #include "piece_prep_ids.h"
 
@@ -114,7 +114,7 @@ bool PieceCheckView::OnPaint() {
     fw::PaintDC paint(hwnd());
     if (!initialised_) return true;
     fw::SelectGuard font(paint.get(), app::g_displayFont);
-    fw::UseTransparentText(paint.get());
+    fw::DcOps(paint.get()).SetTransparent();
     fw::GdiCanvas canvas(paint.get());
     for (int row = 0; row < kRows; ++row) {
         if (!HasStatus(row)) continue;

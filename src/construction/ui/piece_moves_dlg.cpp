@@ -10,10 +10,10 @@
 #include "construction/ui/screen_metrics.h"
 #include "construction_ids.h"
 #include "data/settings.h"
+#include "framework/dc_ops.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
-#include "framework/system_colour.h"
-#include "framework/transparent_text.h"
+#include "framework/gdi_stock.h"
 #include "framework/window_ops.h"
 
 namespace kvr::ui {
@@ -66,7 +66,7 @@ CanvasRect CPieceMovesDlg::CellRect(int day, int period) const {
 bool CPieceMovesDlg::OnPaint() {
     fw::PaintDC dc(hwnd());
     fw::SelectGuard font(dc.get(), app::g_displayFont);
-    fw::UseTransparentText(dc.get());
+    fw::DcOps(dc.get()).SetTransparent();
     fw::GdiCanvas canvas(dc.get());
     Paint(canvas);
     return true;

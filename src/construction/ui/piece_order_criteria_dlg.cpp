@@ -5,9 +5,9 @@
 #include "construction/piece_order_marks.h"
 #include "construction/ui/list_scroll.h"
 #include "construction/ui/screen_metrics.h"
+#include "framework/dc_ops.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
-#include "framework/transparent_text.h"
 #include "framework/window_ops.h"
 #include "piece_prep_ids.h"
 
@@ -114,7 +114,7 @@ void CPieceOrderCriteriaDlg::PlaceButtons() {
 bool CPieceOrderCriteriaDlg::OnPaint() {
     fw::PaintDC paint(hwnd());
     fw::SelectGuard font(paint.get(), app::g_displayFont);
-    fw::UseTransparentText(paint.get());
+    fw::DcOps(paint.get()).SetTransparent();
     fw::GdiCanvas canvas(paint.get());
     if (shownKind_ != 0) {
         entities_.DrawHeader(canvas);

@@ -16,10 +16,10 @@
 #include "construction/ui/screen_metrics.h"
 #include "data/tables.h"
 #include "data/work_areas.h"
+#include "framework/dc_ops.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
-#include "framework/system_colour.h"
-#include "framework/transparent_text.h"
+#include "framework/gdi_stock.h"
 #include "framework/window_ops.h"
 #include "piece_prep_ids.h"
 
@@ -97,7 +97,7 @@ bool PieceOrderView::OnPaint() {
     fw::PaintDC paint(hwnd());
     if (!initialised_) return true;
     fw::SelectGuard font(paint.get(), app::g_displayFont);
-    fw::UseTransparentText(paint.get());
+    fw::DcOps(paint.get()).SetTransparent();
     if (app::g_nameLengthChanged != 0) {
         app::g_nameLengthChanged = 0;
         LayOut();

@@ -2,8 +2,8 @@
 
 #include "base/paint_globals.h"
 #include "construction_ids.h"
+#include "framework/dc_ops.h"
 #include "framework/gdi.h"
-#include "framework/transparent_text.h"
 #include "framework/window_ops.h"
 
 namespace kvr::ui {
@@ -82,7 +82,7 @@ void CRuleLineStyleDlg::DrawSample(const DRAWITEMSTRUCT& item) const {
     const bool dotted = style == 2 && g_btnFaceColour != kSampleColour;
     fw::Pen pen(CreatePen(dotted ? PS_DOT : PS_SOLID, 1, kSampleColour));
     fw::SelectGuard chosen(dc, pen.get());
-    fw::UseTransparentText(dc);
+    fw::DcOps(dc).SetTransparent();
     const int left = rect.left + 5;
     const int right = rect.left + 75 < rect.right - 4 ? rect.left + 75 : rect.right - 4;
     const int y = rect.top + 10;

@@ -16,9 +16,9 @@
 #include "data/settings.h"
 #include "data/span_sync.h"
 #include "data/tables.h"
+#include "framework/dc_ops.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
-#include "framework/transparent_text.h"
 #include "framework/window_ops.h"
 
 namespace kvr::ui {
@@ -92,7 +92,7 @@ bool CSheetBoardView::OnPaint() {
     if (!initialised_) return true;
     BringScreenToFront(ScreenType());
     fw::SelectGuard font(dc.get(), app::g_displayFont);
-    fw::UseTransparentText(dc.get());
+    fw::DcOps(dc.get()).SetTransparent();
     fw::GdiCanvas canvas(dc.get());
     sheet_.Paint(canvas, week_, 0);
     return true;

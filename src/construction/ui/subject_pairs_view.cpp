@@ -12,10 +12,10 @@
 #include "construction/ui/screen_metrics.h"
 #include "construction/ui/subject_pick_dlg.h"
 #include "data/tables.h"
+#include "framework/dc_ops.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "framework/message_box.h"
-#include "framework/transparent_text.h"
 #include "framework/window_ops.h"
 
 namespace kvr::ui {
@@ -93,7 +93,7 @@ bool SubjectPairsView::OnPaint() {
     fw::PaintDC dc(hwnd());
     if (!initialised_) return true;
     fw::SelectGuard font(dc.get(), app::g_displayFont);
-    fw::UseTransparentText(dc.get());
+    fw::DcOps(dc.get()).SetTransparent();
     if (app::g_nameLengthChanged != 0) {
         app::g_nameLengthChanged = 0;
         LayOut();

@@ -6,10 +6,10 @@
 #include "conditions_ids.h"
 #include "construction/ui/list_scroll.h"
 #include "construction/ui/screen_metrics.h"
+#include "framework/dc_ops.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "framework/message_box.h"
-#include "framework/transparent_text.h"
 #include "framework/window_ops.h"
 
 namespace kvr::ui {
@@ -55,7 +55,7 @@ bool CSubjectPickDlg::OnSize(UINT, int, int) {
 bool CSubjectPickDlg::OnPaint() {
     fw::PaintDC dc(hwnd());
     fw::SelectGuard font(dc.get(), app::g_displayFont);
-    fw::UseTransparentText(dc.get());
+    fw::DcOps(dc.get()).SetTransparent();
     fw::GdiCanvas canvas(dc.get());
     list_.DrawHeader(canvas);
     list_.DrawRows(canvas);

@@ -25,12 +25,12 @@
 #include "data/settings.h"
 #include "data/span_sync.h"
 #include "framework/buttons.h"
+#include "framework/dc_ops.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "framework/program_module.h"
 #include "framework/resource_popup_menu.h"
 #include "framework/resources.h"
-#include "framework/transparent_text.h"
 #include "framework/window_ops.h"
 #include "framework/window_text.h"
 #include "sheet/board_rule_lines.h"
@@ -350,7 +350,7 @@ bool SwapBoardView::OnPaint() {
     fw::PaintDC dc(hwnd());
     if (!initialised_) return true;
     fw::SelectGuard font(dc.get(), app::g_displayFont);
-    fw::UseTransparentText(dc.get());
+    fw::DcOps(dc.get()).SetTransparent();
     fw::GdiCanvas canvas(dc.get());
     BringScreenToFront(SCREEN_SWAP_BOARD);
     PaintHolding(canvas);
@@ -373,7 +373,7 @@ void SwapBoardView::PaintAdvice() {
     if (adviceColours_.empty()) return;
     fw::ClientDC dc(hwnd());
     fw::SelectGuard font(dc.get(), app::g_displayFont);
-    fw::UseTransparentText(dc.get());
+    fw::DcOps(dc.get()).SetTransparent();
     fw::GdiCanvas canvas(dc.get());
     sheet_.PaintHeadings(canvas, board_.shownWeek(), adviceColours_);
 }

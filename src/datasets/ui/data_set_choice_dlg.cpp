@@ -8,11 +8,11 @@
 #include "datasets/data_set_choice.h"
 #include "datasets/named_file_list.h"
 #include "datasets_ids.h"
+#include "framework/cursors.h"
 #include "framework/folder_dialog.h"
 #include "framework/message_box.h"
 #include "framework/program_folder.h"
 #include "framework/sjis_text.h"
-#include "framework/system_cursor.h"
 #include "framework/work_area_placement.h"
 
 namespace kvr::datasets {
@@ -121,7 +121,7 @@ bool CDataSetChoiceDlg::OnCommand(int id, int code, HWND control) {
 
 bool CDataSetChoiceDlg::OnSetCursor(HWND window, UINT hitTest, UINT) {
     if (window != hwnd() || hitTest != HTCLIENT) return false;
-    fw::ShowSystemCursor(IDC_HAND);
+    fw::ShowCursorShape(fw::SystemCursor(IDC_HAND));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "display/printer_units.h"
 #include "display/ui/print_abort_dlg.h"
 #include "display/ui/printer_list_font.h"
+#include "framework/dc_ops.h"
 #include "framework/dc_text.h"
 #include "framework/printer.h"
 #include "framework/window_ops.h"
@@ -106,7 +107,7 @@ int BeginJob(ListJob& job, HWND owner, int orientation, int paperKind, bool with
     TEXTMETRICW metrics{};
     const bool started = job.job_.Start(name, PrintAbortProc) && job.job_.StartPage() &&
                          job.SelectListFont() && fw::ReadTextMetrics(dc, metrics);
-    const int pageHeight = fw::DeviceCapability(dc, PHYSICALHEIGHT);
+    const int pageHeight = fw::DcOps(dc).DeviceCaps(PHYSICALHEIGHT);
     const int lineHeight = metrics.tmHeight + metrics.tmExternalLeading;
     if (!started || pageHeight <= 0 || lineHeight <= 0) {
         job.failed_ = true;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "display/list_output.h"
+#include "framework/dc_ops.h"
 #include "framework/dc_text.h"
 #include "framework/sjis_text.h"
 
@@ -17,7 +18,7 @@ constexpr int kListFontPoints = 10;
 HFONT MakeListFont(HDC dc) {
     LOGFONTW logFont{};
     // MulDiv rounds the way the printer's own point sizes do.
-    logFont.lfHeight = -MulDiv(kListFontPoints, fw::DeviceCapability(dc, LOGPIXELSY), 72);
+    logFont.lfHeight = -MulDiv(kListFontPoints, fw::DcOps(dc).DeviceCaps(LOGPIXELSY), 72);
     logFont.lfCharSet = SHIFTJIS_CHARSET;
     logFont.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
     const std::wstring face = fw::ToWide("ＭＳ ゴシック");

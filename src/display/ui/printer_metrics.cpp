@@ -4,6 +4,7 @@
 #include "app/show_message.h"
 #include "display/printer_units.h"
 #include "display/ui/list_job.h"
+#include "framework/dc_ops.h"
 #include "framework/dc_text.h"
 #include "framework/owned_dc.h"
 #include "framework/printer.h"
@@ -32,8 +33,8 @@ int ReadMetrics(const PaperRecord& paper, int paperSize) {
     }
     TEXTMETRICW metrics{};
     fw::ReadTextMetrics(dc.get(), metrics);
-    g_printerDpiX = fw::DeviceCapability(dc.get(), LOGPIXELSX);
-    g_printerDpiY = fw::DeviceCapability(dc.get(), LOGPIXELSY);
+    g_printerDpiX = fw::DcOps(dc.get()).DeviceCaps(LOGPIXELSX);
+    g_printerDpiY = fw::DcOps(dc.get()).DeviceCaps(LOGPIXELSY);
     g_printerCharWidth = metrics.tmAveCharWidth;
     g_printerLineHeight = metrics.tmHeight + metrics.tmExternalLeading;
     return 1;

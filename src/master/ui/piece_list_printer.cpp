@@ -7,8 +7,7 @@
 #include "display/piece_list_pages.h"
 #include "display/ui/hdc_list_device.h"
 #include "display/ui/printer_list_font.h"
-#include "framework/background_mode.h"
-#include "framework/device_caps.h"
+#include "framework/dc_ops.h"
 #include "framework/selection_restorer.h"
 #include "master/piece_count_pages.h"
 #include "master/piece_detail.h"
@@ -48,10 +47,10 @@ void PieceListPrinter::OnBeginPrinting(HDC dc, fw::PrintInfo& info) {
     font_.Make(dc);
     // The font was made in the printer's context, so its lines are printer
     // pixels already.
-    const int dpiY = fw::DeviceCap(dc, LOGPIXELSY);
+    const int dpiY = fw::DcOps(dc).DeviceCaps(LOGPIXELSY);
     g_listRowsPerPage =
-        PieceListRowsPerPage(fw::DeviceCap(dc, PHYSICALHEIGHT), fw::DeviceCap(dc, LOGPIXELSX), dpiY,
-                             dpiY, g_listLineHeight);
+        PieceListRowsPerPage(fw::DcOps(dc).DeviceCaps(PHYSICALHEIGHT),
+                             fw::DcOps(dc).DeviceCaps(LOGPIXELSX), dpiY, dpiY, g_listLineHeight);
     if (IsCountsScreen()) {
         pageTable_ = BuildPieceCountPageTable(screenType_, g_listRowsPerPage);
         info.maxPage = static_cast<int>(pageTable_.size());
@@ -63,7 +62,7 @@ void PieceListPrinter::OnBeginPrinting(HDC dc, fw::PrintInfo& info) {
 
 void PieceListPrinter::OnPrint(HDC dc, fw::PrintInfo& info) {
     const fw::SelectionRestorer restore(dc, font_.Use(dc));
-    fw::SetTransparentBackground(dc);
+    fw::DcOps(dc).SetTransparent();
     ResetListOutput();
     display::HdcListDevice device(dc);
     const PieceList& list = g_pieceLists[0];

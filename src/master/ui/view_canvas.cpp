@@ -1,7 +1,7 @@
 #include "master/ui/view_canvas.h"
 
 #include "app/display_fonts.h"
-#include "framework/background_mode.h"
+#include "framework/dc_ops.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "framework/window_ops.h"
@@ -16,7 +16,7 @@ HGDIOBJ DisplayFont(HWND view) {
 void WithClientCanvas(HWND window, HGDIOBJ font, const std::function<void(Canvas&)>& draw) {
     fw::ClientDC dc(window);
     fw::SelectGuard selected(dc.get(), font);
-    fw::SetTransparentBackground(dc.get());
+    fw::DcOps(dc.get()).SetTransparent();
     fw::GdiCanvas canvas(dc.get());
     draw(canvas);
 }
@@ -24,7 +24,7 @@ void WithClientCanvas(HWND window, HGDIOBJ font, const std::function<void(Canvas
 void PaintCanvas(HWND window, HGDIOBJ font, const std::function<void(Canvas&)>& draw) {
     fw::PaintDC paint(window);
     fw::SelectGuard selected(paint.get(), font);
-    fw::SetTransparentBackground(paint.get());
+    fw::DcOps(paint.get()).SetTransparent();
     fw::GdiCanvas canvas(paint.get());
     draw(canvas);
 }
