@@ -99,6 +99,13 @@ int LoadMasterData(int n) {
     return kind->reader(folder, g_kindBaseNames[kind->baseName]);
 }
 
+bool ReloadEventsIfPending() {
+    if (g_eventsReloadPending != 1) return false;
+    LoadMasterData(15);
+    g_eventsReloadPending = 0;
+    return true;
+}
+
 namespace {
 constexpr int kSaveNumbers = 21;
 bool g_saveBlocked[kSaveNumbers] = {};

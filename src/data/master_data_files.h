@@ -22,6 +22,10 @@ using MasterDataWriter = int (*)(std::string_view folder, std::string_view baseN
 // courses, students and elective groups (17 to 20) outside the high-school
 // edition, whose files are then never opened (nor written by the save).
 int LoadMasterData(int n);
+// Reads the events again when a reorder or deletion of classes or grades has
+// left their marks to be read anew (g_eventsReloadPending), and clears that
+// mark; false when nothing was pending.
+bool ReloadEventsIfPending();
 // The writer's result; 0 for a number outside 2 to 20. A kind without a
 // writer answers 1 (not written).
 int SaveMasterData(int n);

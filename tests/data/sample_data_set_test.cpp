@@ -9,6 +9,7 @@
 #include "data/data_model.h"
 #include "data/data_paths.h"
 #include "data/default_names.h"
+#include "data/event_rec.h"
 #include "data/master_data_files.h"
 #include "data/piece_rec.h"
 #include "data/school_year_days.h"
@@ -70,6 +71,22 @@ TEST_F(SampleDataSet, HoldsEveryKindOfPiece) {
     // Loading marks nothing modified: the sample is in the current layout.
     EXPECT_EQ(SaveModifiedMasterData(), 0);
     EXPECT_EQ(g_piecesModified + g_teachersModified + g_subjectsModified, 0);
+}
+
+TEST_F(SampleDataSet, EventsAreReadAgainOnlyWhileAReloadIsPending) {
+    LoadSample();
+    g_spanDir = SampleFolder();
+    const std::uint32_t marks = g_events[0].classMarks[0];
+    g_events[0].classMarks[0] = ~marks;  // as a stale reorder would leave them
+
+    EXPECT_FALSE(ReloadEventsIfPending());
+    EXPECT_EQ(g_events[0].classMarks[0], ~marks);
+
+    g_eventsReloadPending = 1;
+    EXPECT_TRUE(ReloadEventsIfPending());
+    EXPECT_EQ(g_events[0].classMarks[0], marks);
+    EXPECT_EQ(g_eventCount, 4);
+    EXPECT_EQ(g_eventsReloadPending, 0);
 }
 
 }  // namespace

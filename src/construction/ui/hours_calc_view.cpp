@@ -101,10 +101,7 @@ HoursCalcView::~HoursCalcView() = default;
 
 void HoursCalcView::OnInitialUpdate() {
     CScreenView::OnInitialUpdate();
-    if (g_eventsReloadPending == 1) {
-        LoadMasterData(15);
-        g_eventsReloadPending = 0;
-    }
+    ReloadEventsIfPending();
     combo_.Attach(hwnd(), IDC_HOURS_ENTITY);
     columnBar_.Attach(Item(IDC_HOURS_COLUMN_BAR), true);
     rowBar_.Attach(Item(IDC_HOURS_ROW_BAR));

@@ -6,6 +6,7 @@
 #include "app/main_frame.h"
 #include "app/screen_opener.h"
 #include "base/screen_types.h"
+#include "construction/front_screen.h"
 #include "data/span_sync.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
@@ -76,7 +77,7 @@ bool CPieceCountsView::OnSize(UINT, int, int) {
 }
 
 bool CPieceCountsView::OnPaint() {
-    g_currentScreenType = ScreenType();
+    BringScreenToFront(ScreenType());
     PaintCanvas(hwnd(), DisplayFont(hwnd()), [&](Canvas& canvas) {
         list_.DrawHeader(canvas);
         list_.DrawRows(canvas);

@@ -5,6 +5,7 @@
 #include "app/main_frame.h"
 #include "app/screen_opener.h"
 #include "base/host.h"
+#include "construction/front_screen.h"
 #include "construction/piece_lists.h"
 #include "data/settings.h"
 #include "data/span_sync.h"
@@ -196,7 +197,7 @@ bool CPieceDetailView::OnSize(UINT, int, int) {
 }
 
 bool CPieceDetailView::OnPaint() {
-    g_currentScreenType = ScreenType();
+    BringScreenToFront(ScreenType());
     PaintCanvas(hwnd(), DisplayFont(hwnd()), [&](Canvas& canvas) {
         if (app::g_nameLengthChanged != 0) {
             app::g_nameLengthChanged = 0;
