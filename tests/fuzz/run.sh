@@ -47,11 +47,11 @@ stale() {
 }
 # A header change may change a record's layout, so every object depends on
 # every header.
-headers=$(ls "$root"/src/base/*.h "$root"/src/data/*.h "$root"/src/construction/*.h \
+headers=$(ls "$root"/src/base/*.h "$root"/src/data/*.h "$root"/src/labels/*.h "$root"/src/construction/*.h \
     "$root"/src/app_rules/*.h "$root"/tests/fuzz/*.h 2>/dev/null)
 objs=""
 pending=""
-for src in "$root"/src/base/*.cpp "$root"/src/data/*.cpp "$root"/src/construction/*.cpp \
+for src in "$root"/src/base/*.cpp "$root"/src/data/*.cpp "$root"/src/labels/*.cpp "$root"/src/construction/*.cpp \
     "$root"/src/app_rules/*.cpp "$root/tests/fuzz/fuzz_model.cpp"; do
     obj="$out/$(basename "$(dirname "$src")")_$(basename "$src" .cpp).o"
     # shellcheck disable=SC2086
