@@ -5,6 +5,7 @@
 #include "base/host.h"
 #include "framework/dc_ops.h"
 #include "base/screen_types.h"
+#include "controls/list_scroll_message.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "pickers_ids.h"
@@ -85,8 +86,7 @@ bool CSortItemsDlg::OnMouseButton(UINT message, int x, int y) {
 }
 
 bool CSortItemsDlg::OnVScroll(int code, int position, HWND control) {
-    if (table_.OnVScroll(code, static_cast<short>(position), bar_.FromControl(control), bar_) != 0)
-        Invalidate(false);
+    if (controls::ScrollByHook(table_, bar_, code, position, control)) Invalidate(false);
     return true;
 }
 

@@ -17,7 +17,11 @@ class BandScrollBar final : public ShowableScrollBar {
     HWND hwnd() const { return bar_.hwnd(); }
     // This bar when a scroll message came from it, else nullptr.
     const ShowableScrollBar* FromMessage(LPARAM lParam) const {
-        return bar_.FromMessage(lParam) != nullptr ? this : nullptr;
+        return FromControl(reinterpret_cast<HWND>(lParam));
+    }
+    // The same for the control a scroll hook names.
+    const ShowableScrollBar* FromControl(HWND control) const {
+        return bar_.FromControl(control) != nullptr ? this : nullptr;
     }
 
     void Move(int x, int y, int width, int height) override { bar_.Move(x, y, width, height); }

@@ -1,6 +1,6 @@
-// A WM_VSCROLL as a painted list or matrix takes it: the code and the
-// 16-bit thumb position from wParam, and the bar it came from, if it is the
-// list's own, from lParam.
+// A scroll request as a painted list or matrix takes it: the code, the 16-bit
+// thumb position (signed, as the bar's message gives it) and the bar it came
+// from, which counts only when it is the list's own.
 #pragma once
 
 #include <windows.h>
@@ -9,12 +9,16 @@
 
 namespace kvr::controls {
 
-// Scrolls the table; true when its rows moved and want repainting.
+// The thumb position the lists expect: the 16 bits taken as signed.
+inline int ThumbPosition(int position) {
+    return static_cast<short>(position);
+}
+
+// Scrolls the table from a scroll hook's request; true when its rows moved
+// and want repainting.
 template <class Table>
-bool ScrollByMessage(Table& table, ListScrollBar& bar, WPARAM wParam, LPARAM lParam) {
-    const int code = LOWORD(wParam);
-    const int position = static_cast<short>(HIWORD(wParam));
-    return table.OnVScroll(code, position, bar.FromMessage(lParam), bar) != 0;
+bool ScrollByHook(Table& table, ListScrollBar& bar, int code, int position, HWND control) {
+    return table.OnVScroll(code, ThumbPosition(position), bar.FromControl(control), bar) != 0;
 }
 
 }  // namespace kvr::controls

@@ -6,8 +6,8 @@
 #include "base/host.h"
 #include "construction/assign_cell.h"
 #include "construction/assign_dialog_texts.h"
-#include "construction/ui/list_scroll.h"
 #include "construction_ids.h"
+#include "controls/list_scroll_message.h"
 #include "data/tables.h"
 #include "data/work_areas.h"
 #include "framework/button_state.h"
@@ -129,7 +129,7 @@ bool CAssignDlg::OnMouseButton(UINT message, int x, int y) {
 }
 
 bool CAssignDlg::OnVScroll(int code, int position, HWND control) {
-    if (ScrollListBy(list_, bar_, code, position, control)) Invalidate(false);
+    if (controls::ScrollByHook(list_, bar_, code, position, control)) Invalidate(false);
     return true;
 }
 

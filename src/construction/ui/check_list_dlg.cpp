@@ -2,8 +2,8 @@
 
 #include "app/display_fonts.h"
 #include "app/window_layout.h"
-#include "construction/ui/list_scroll.h"
 #include "construction/ui/screen_metrics.h"
+#include "controls/list_scroll_message.h"
 #include "framework/dc_ops.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
@@ -88,7 +88,7 @@ bool CCheckListDlg::OnMouseButton(UINT message, int x, int y) {
 }
 
 bool CCheckListDlg::OnVScroll(int code, int position, HWND control) {
-    if (ScrollListBy(list_, bar_, code, position, control)) Invalidate(false);
+    if (controls::ScrollByHook(list_, bar_, code, position, control)) Invalidate(false);
     return true;
 }
 

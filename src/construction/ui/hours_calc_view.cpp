@@ -14,7 +14,7 @@
 #include "construction/hours_dates.h"
 #include "construction/timetable_snapshot.h"
 #include "construction/ui/hours_display_mode_dlg.h"
-#include "construction/ui/list_scroll.h"
+#include "controls/list_scroll_message.h"
 #include "data/data_paths.h"
 #include "data/grade_rec.h"
 #include "data/master_data_files.h"
@@ -422,7 +422,7 @@ bool HoursCalcView::OnMouseButton(UINT message, int, int) {
 
 bool HoursCalcView::OnVScroll(int code, int position, HWND control) {
     if (control != rowBar_.hwnd() || control == nullptr) return false;
-    if (ScrollListBy(table_, rowBar_, code, position, control)) {
+    if (controls::ScrollByHook(table_, rowBar_, code, position, control)) {
         LabelRows();
         Repaint();
     }

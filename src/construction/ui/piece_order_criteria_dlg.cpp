@@ -3,8 +3,8 @@
 #include "app/display_fonts.h"
 #include "app/window_layout.h"
 #include "construction/piece_order_marks.h"
-#include "construction/ui/list_scroll.h"
 #include "construction/ui/screen_metrics.h"
+#include "controls/list_scroll_message.h"
 #include "framework/dc_ops.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
@@ -205,7 +205,7 @@ bool CPieceOrderCriteriaDlg::OnMouseButton(UINT message, int x, int y) {
 
 bool CPieceOrderCriteriaDlg::OnVScroll(int code, int position, HWND control) {
     CListTable& list = shownKind_ != 0 ? static_cast<CListTable&>(entities_) : criteria_;
-    if (ScrollListBy(list, bar_, code, position, control)) Invalidate(false);
+    if (controls::ScrollByHook(list, bar_, code, position, control)) Invalidate(false);
     return true;
 }
 

@@ -11,9 +11,9 @@
 #include "construction/piece_order.h"
 #include "construction/piece_order_marks.h"
 #include "construction/piece_order_rows.h"
-#include "construction/ui/list_scroll.h"
 #include "construction/ui/piece_order_criteria_dlg.h"
 #include "construction/ui/screen_metrics.h"
+#include "controls/list_scroll_message.h"
 #include "data/tables.h"
 #include "data/work_areas.h"
 #include "framework/dc_ops.h"
@@ -134,7 +134,7 @@ bool PieceOrderView::OnMouseButton(UINT message, int x, int y) {
 }
 
 bool PieceOrderView::OnVScroll(int code, int position, HWND control) {
-    if (ScrollListBy(list_, bar_, code, position, control)) Repaint();
+    if (controls::ScrollByHook(list_, bar_, code, position, control)) Repaint();
     return true;
 }
 

@@ -8,9 +8,9 @@
 #include "base/window_messages.h"
 #include "conditions_ids.h"
 #include "construction/subject_pair_editing.h"
-#include "construction/ui/list_scroll.h"
 #include "construction/ui/screen_metrics.h"
 #include "construction/ui/subject_pick_dlg.h"
+#include "controls/list_scroll_message.h"
 #include "data/tables.h"
 #include "framework/dc_ops.h"
 #include "framework/gdi.h"
@@ -132,7 +132,7 @@ bool SubjectPairsView::OnMouseButton(UINT message, int x, int y) {
 }
 
 bool SubjectPairsView::OnVScroll(int code, int position, HWND control) {
-    if (ScrollListBy(list_, bar_, code, position, control)) Redraw();
+    if (controls::ScrollByHook(list_, bar_, code, position, control)) Redraw();
     return true;
 }
 

@@ -4,8 +4,8 @@
 #include "app/window_layout.h"
 #include "base/window_messages.h"
 #include "conditions_ids.h"
-#include "construction/ui/list_scroll.h"
 #include "construction/ui/screen_metrics.h"
+#include "controls/list_scroll_message.h"
 #include "framework/dc_ops.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
@@ -73,7 +73,7 @@ bool CSubjectPickDlg::OnMouseButton(UINT message, int x, int y) {
 }
 
 bool CSubjectPickDlg::OnVScroll(int code, int position, HWND control) {
-    if (ScrollListBy(list_, bar_, code, position, control)) Invalidate(false);
+    if (controls::ScrollByHook(list_, bar_, code, position, control)) Invalidate(false);
     return true;
 }
 

@@ -6,12 +6,12 @@
 #include "app/window_layout.h"
 #include "app_rules/row_flags.h"
 #include "base/screen_types.h"
+#include "controls/list_scroll_message.h"
 #include "data/tables.h"
 #include "framework/window_ops.h"
 #include "master/piece_adding.h"
 #include "master/piece_detail.h"
 #include "master/subject_pick_rows.h"
-#include "master/ui/scroll_hook.h"
 #include "master/ui/view_canvas.h"
 #include "pieces_ids.h"
 
@@ -152,8 +152,9 @@ bool CAddPieceSubjectDlg::OnMouseButton(UINT message, int x, int y) {
 }
 
 bool CAddPieceSubjectDlg::OnVScroll(int code, int position, HWND control) {
-    bool changed = ScrollByHook(subjects_, subjectBar_, code, position, control);
-    if (classesShown_) changed |= ScrollByHook(classes_, classBar_, code, position, control);
+    bool changed = controls::ScrollByHook(subjects_, subjectBar_, code, position, control);
+    if (classesShown_)
+        changed |= controls::ScrollByHook(classes_, classBar_, code, position, control);
     if (changed) Redraw();
     return true;
 }

@@ -24,7 +24,6 @@
 #include "master/ui/elective_group_dlg.h"
 #include "master/ui/panel_labels.h"
 #include "master/ui/pick_subject_dlg.h"
-#include "master/ui/scroll_hook.h"
 #include "master/ui/selection_list_view.h"
 #include "master/ui/setup_metrics.h"
 #include "master/ui/view_canvas.h"
@@ -190,13 +189,14 @@ bool CElectiveGroupDetailView::OnMessage(UINT message, WPARAM, LPARAM, LRESULT& 
 }
 
 bool CElectiveGroupDetailView::OnVScroll(int code, int position, HWND control) {
-    if (ScrollByHook(subjects_, rowsBar_, code, position, control)) Invalidate(false);
+    if (controls::ScrollByHook(subjects_, rowsBar_, code, position, control)) Invalidate(false);
     return true;
 }
 
 bool CElectiveGroupDetailView::OnHScroll(int code, int position, HWND control) {
-    if (FromControl(framesBar_, control) == nullptr) return false;
-    if (subjects_.OnHScroll(code, ThumbPosition(position), framesBar_) != 0) Invalidate(false);
+    if (framesBar_.FromControl(control) == nullptr) return false;
+    if (subjects_.OnHScroll(code, controls::ThumbPosition(position), framesBar_) != 0)
+        Invalidate(false);
     return true;
 }
 

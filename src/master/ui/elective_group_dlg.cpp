@@ -10,6 +10,7 @@
 #include "app/window_layout.h"
 #include "base/fixed_field.h"
 #include "base/host.h"
+#include "controls/list_scroll_message.h"
 #include "data/elective_group_rec.h"
 #include "data/elective_groups.h"
 #include "data/school_class_rec.h"
@@ -22,7 +23,6 @@
 #include "labels/cell_labels.h"
 #include "master/elective_group_detail.h"
 #include "master/ui/pick_subject_dlg.h"
-#include "master/ui/scroll_hook.h"
 #include "master/ui/setup_metrics.h"
 #include "master/ui/view_canvas.h"
 
@@ -169,9 +169,10 @@ bool CElectiveGroupDlg::OnMouseButton(UINT message, int x, int y) {
 
 bool CElectiveGroupDlg::OnVScroll(int code, int position, HWND control) {
     // The units spin scrolls too; only the class list's bar is ours.
-    const auto* from = FromControl(bar_, control);
+    const auto* from = bar_.FromControl(control);
     if (from == nullptr) return false;
-    if (classes_.OnVScroll(code, ThumbPosition(position), from, bar_) != 0) Invalidate(false);
+    if (classes_.OnVScroll(code, controls::ThumbPosition(position), from, bar_) != 0)
+        Invalidate(false);
     return true;
 }
 

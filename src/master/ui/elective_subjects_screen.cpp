@@ -1,9 +1,9 @@
 #include "master/ui/elective_subjects_screen.h"
 
 #include "base/host.h"
+#include "controls/list_scroll_message.h"
 #include "kvr2014_ids.h"
 #include "master/elective_subject_cells.h"
-#include "master/ui/scroll_hook.h"
 
 namespace kvr::master_ui {
 
@@ -41,7 +41,7 @@ bool CElectiveSubjectsScreen::OnMouseButton(UINT message, int x, int y) {
 }
 
 bool CElectiveSubjectsScreen::OnVScroll(int code, int position, HWND control) {
-    if (ScrollByHook(Table(), bar_, code, position, control)) Invalidate(false);
+    if (controls::ScrollByHook(Table(), bar_, code, position, control)) Invalidate(false);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "app/screen_opener.h"
 #include "app/set_cursor.h"
 #include "base/screen_types.h"
+#include "controls/list_scroll_message.h"
 #include "data/name_dict_entry.h"
 #include "data/name_dictionary.h"
 #include "data/tables.h"
@@ -17,7 +18,6 @@
 #include "kvr2014_ids.h"
 #include "master/other_names.h"
 #include "master/ui/other_name_dlg.h"
-#include "master/ui/scroll_hook.h"
 #include "master/ui/view_canvas.h"
 
 namespace kvr::master_ui {
@@ -108,7 +108,7 @@ bool COtherNamesView::OnMessage(UINT message, WPARAM, LPARAM, LRESULT& result) {
 }
 
 bool COtherNamesView::OnVScroll(int code, int position, HWND control) {
-    if (ScrollByHook(list_, bar_, code, position, control)) Invalidate(false);
+    if (controls::ScrollByHook(list_, bar_, code, position, control)) Invalidate(false);
     return true;
 }
 

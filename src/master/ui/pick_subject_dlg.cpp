@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "base/host.h"
+#include "controls/list_scroll_message.h"
 #include "data/tables.h"
 #include "framework/window_ops.h"
 #include "kvr2014_ids.h"
 #include "master/member_pick.h"
 #include "master/subject_pick_rows.h"
-#include "master/ui/scroll_hook.h"
 #include "master/ui/setup_metrics.h"
 #include "master/ui/view_canvas.h"
 
@@ -90,7 +90,7 @@ bool CPickSubjectDlg::OnMouseButton(UINT message, int x, int y) {
 }
 
 bool CPickSubjectDlg::OnVScroll(int code, int position, HWND control) {
-    if (ScrollByHook(table_, bar_, code, position, control)) Invalidate(false);
+    if (controls::ScrollByHook(table_, bar_, code, position, control)) Invalidate(false);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "app/screen_opener.h"
 #include "base/screen_types.h"
 #include "construction/front_screen.h"
+#include "controls/list_scroll_message.h"
 #include "data/span_sync.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
@@ -15,7 +16,6 @@
 #include "master/piece_counts.h"
 #include "master/piece_detail.h"
 #include "master/ui/piece_detail_view.h"
-#include "master/ui/scroll_hook.h"
 #include "master/ui/view_canvas.h"
 #include "pieces_ids.h"
 
@@ -105,7 +105,7 @@ void CPieceCountsView::OpenDetail(int row) {
 }
 
 bool CPieceCountsView::OnVScroll(int code, int position, HWND control) {
-    if (ScrollByHook(list_, bar_, code, position, control)) Invalidate(false);
+    if (controls::ScrollByHook(list_, bar_, code, position, control)) Invalidate(false);
     return true;
 }
 

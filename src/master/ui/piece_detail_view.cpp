@@ -7,6 +7,7 @@
 #include "base/host.h"
 #include "construction/front_screen.h"
 #include "construction/piece_lists.h"
+#include "controls/list_scroll_message.h"
 #include "data/settings.h"
 #include "data/span_sync.h"
 #include "framework/buttons.h"
@@ -21,7 +22,6 @@
 #include "master/piece_detail_panel.h"
 #include "master/subject_pick_rows.h"
 #include "master/ui/add_piece_subject_dlg.h"
-#include "master/ui/scroll_hook.h"
 #include "master/ui/view_canvas.h"
 #include "pieces_ids.h"
 
@@ -228,7 +228,7 @@ bool CPieceDetailView::OnMessage(UINT message, WPARAM, LPARAM, LRESULT& result) 
 }
 
 bool CPieceDetailView::OnVScroll(int code, int position, HWND control) {
-    if (ScrollByHook(list_, bar_, code, position, control)) Invalidate(false);
+    if (controls::ScrollByHook(list_, bar_, code, position, control)) Invalidate(false);
     return true;
 }
 

@@ -4,13 +4,13 @@
 #include "app_rules/screen_entry.h"
 #include "base/host.h"
 #include "base/screen_types.h"
+#include "controls/list_scroll_message.h"
 #include "data/piece_pairs.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "kvr2014_ids.h"
 #include "master/piece_pair_rules.h"
 #include "master/ui/piece_pair_dlg.h"
-#include "master/ui/scroll_hook.h"
 #include "master/ui/setup_metrics.h"
 #include "master/ui/view_canvas.h"
 
@@ -94,7 +94,7 @@ bool CPiecePairsView::OnMessage(UINT message, WPARAM, LPARAM, LRESULT& result) {
 }
 
 bool CPiecePairsView::OnVScroll(int code, int position, HWND control) {
-    if (ScrollByHook(pairs_, bar_, code, position, control)) Invalidate(false);
+    if (controls::ScrollByHook(pairs_, bar_, code, position, control)) Invalidate(false);
     return true;
 }
 

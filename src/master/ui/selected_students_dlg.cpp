@@ -3,11 +3,11 @@
 #include <string>
 
 #include "app/window_layout.h"
+#include "controls/list_scroll_message.h"
 #include "elective_groups_ids.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "master/selection_list.h"
-#include "master/ui/scroll_hook.h"
 #include "master/ui/setup_metrics.h"
 #include "master/ui/view_canvas.h"
 
@@ -60,7 +60,7 @@ bool CSelectedStudentsDlg::OnMouseButton(UINT message, int x, int y) {
 }
 
 bool CSelectedStudentsDlg::OnVScroll(int code, int position, HWND control) {
-    if (ScrollByHook(list_, bar_, code, position, control)) Invalidate(false);
+    if (controls::ScrollByHook(list_, bar_, code, position, control)) Invalidate(false);
     return true;
 }
 

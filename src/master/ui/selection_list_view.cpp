@@ -16,7 +16,6 @@
 #include "framework/gdi_canvas.h"
 #include "master/elective_group_detail.h"
 #include "master/selection_list.h"
-#include "master/ui/scroll_hook.h"
 #include "master/ui/selected_students_dlg.h"
 #include "master/ui/setup_metrics.h"
 #include "master/ui/view_canvas.h"
@@ -140,12 +139,12 @@ bool CSelectionListView::OnMouseButton(UINT message, int x, int y) {
 }
 
 bool CSelectionListView::OnVScroll(int code, int position, HWND control) {
-    if (ScrollByHook(matrix_, rowsBar_, code, position, control)) Invalidate(false);
+    if (controls::ScrollByHook(matrix_, rowsBar_, code, position, control)) Invalidate(false);
     return true;
 }
 
 bool CSelectionListView::OnHScroll(int code, int position, HWND control) {
-    if (matrix_.OnHScroll(code, ThumbPosition(position), FromControl(columnsBar_, control),
+    if (matrix_.OnHScroll(code, controls::ThumbPosition(position), columnsBar_.FromControl(control),
                           columnsBar_) != 0)
         Invalidate(false);
     return true;

@@ -19,7 +19,6 @@
 #include "master/special_subject_list.h"
 #include "master/ui/pick_subject_dlg.h"
 #include "master/ui/piece_pairs_view.h"
-#include "master/ui/scroll_hook.h"
 #include "master/ui/setup_metrics.h"
 #include "master/ui/special_subject_change_dlg.h"
 #include "master/ui/view_canvas.h"
@@ -165,7 +164,7 @@ bool CSpecialSubjectDetailView::OnMessage(UINT message, WPARAM, LPARAM, LRESULT&
 }
 
 bool CSpecialSubjectDetailView::OnVScroll(int code, int position, HWND control) {
-    if (ScrollByHook(members_, bar_, code, position, control)) Invalidate(false);
+    if (controls::ScrollByHook(members_, bar_, code, position, control)) Invalidate(false);
     return true;
 }
 

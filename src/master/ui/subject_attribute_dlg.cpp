@@ -1,12 +1,12 @@
 #include "master/ui/subject_attribute_dlg.h"
 
+#include "controls/list_scroll_message.h"
 #include "framework/buttons.h"
 #include "framework/centre_window.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "kvr2014_ids.h"
 #include "master/subject_attr_choice.h"
-#include "master/ui/scroll_hook.h"
 #include "master/ui/view_canvas.h"
 
 namespace kvr::master_ui {
@@ -55,7 +55,7 @@ bool CSubjectAttributeDlg::OnMouseButton(UINT message, int x, int y) {
 }
 
 bool CSubjectAttributeDlg::OnVScroll(int code, int position, HWND control) {
-    if (ScrollByHook(table_, bar_, code, position, control)) Invalidate(false);
+    if (controls::ScrollByHook(table_, bar_, code, position, control)) Invalidate(false);
     return true;
 }
 
