@@ -5,6 +5,9 @@ kvr_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # Paths inside the tree are hashed relative to it, so a second clone of the
 # project (CI's, a work tree beside this one) hits the same cache entries.
 export CCACHE_BASEDIR="$kvr_root"
+# The build folder's own path would otherwise enter every hash that carries
+# debug information, and no second clone would ever hit.
+export CCACHE_NOHASHDIR=1
 
 # kvr_build NAME [cmake options...]: build/NAME, reconfigured only when it has
 # never been configured, so a second run rebuilds only what changed.
