@@ -7,6 +7,7 @@
 #include "app_rules/school_calendar.h"
 #include "base/host.h"
 #include "construction/board_state.h"
+#include "construction/timetable_write_hold.h"
 #include "data/basic_settings.h"
 #include "data/checked_load.h"
 #include "data/classes.h"
@@ -146,6 +147,7 @@ int LoadStartupDataSet(StartupLoadReport* report) {
     Host& host = CurrentHost();
     g_startupDone = 0;
     ClearMasterDataSaveBlocks();
+    ReleaseTimetableWrites();
 
     SetDefaultNames();
     ResetConditionSettings();

@@ -166,7 +166,10 @@ std::string StatisticsText(int row, int column, int shownWeek) {
 bool SaveWorkCopyOnLeave(std::string_view dataSetDir, bool byExit) {
     if (g_timetableModified != 1) return true;
     g_timetableBaseName = std::string(kWorkTimetableName);
-    if (WriteTimetableFile(JoinFolder(dataSetDir, ""), kWorkTimetableName, 0) != 0) {
+    const int written = WriteTimetableFile(JoinFolder(dataSetDir, ""), kWorkTimetableName, 0);
+    // Held writes were told of; leaving must not wait for a mended data set.
+    if (written == kTimetableWriteHeld) return true;
+    if (written != 0) {
         CurrentHost().ShowText("TEMP9999が書き込めませんでした。", "終了",
                                MessageIcon::kInformation);
         return false;

@@ -11,6 +11,7 @@
 #include "construction/remaining_counts.h"
 #include "construction/rescore.h"
 #include "construction/timetable_line.h"
+#include "construction/timetable_write_hold.h"
 #include "construction/week_cells.h"
 #include "data/data_file_writer.h"
 #include "data/data_paths.h"
@@ -113,6 +114,10 @@ int ReadPass(std::string_view folder, std::string_view baseName, int pass, bool 
 
 int WriteTimetableFile(std::string_view folder, std::string_view baseName, int) {
     if (g_envUpdate == kReadOnlyUpdate) return kNotWritten;
+    if (TimetableWritesHeld()) {
+        TellTimetableWritesHeld(false);
+        return kTimetableWriteHeld;
+    }
     const bool workCopy = SameLetters(baseName, kWorkTimetableName);
     const int total = g_daysPerCycle * g_periodsPerDay * g_classCount;
     CurrentHost().BeginProgress(workCopy ? kWorkCopyText : kWriteText);

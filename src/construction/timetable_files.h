@@ -14,8 +14,12 @@ extern int g_timetableUnsaved;
 
 inline constexpr std::string_view kWorkTimetableName = "TEMP9999";
 
+// Nothing written: the writes are held (see timetable_write_hold.h).
+inline constexpr int kTimetableWriteHeld = 3;
+
 // 0 written, 1 read-only or the temporary file could not be opened, 2 a
-// write, the close or the commit failed (the previous file stays).
+// write, the close or the commit failed (the previous file stays),
+// kTimetableWriteHeld.
 int WriteTimetableFile(std::string_view folder, std::string_view baseName, int ignored);
 // What a timetable read left out besides its result.
 struct TimetableReadReport {

@@ -13,6 +13,7 @@
 #include "construction/rescore.h"
 #include "construction/sheet_change_files.h"
 #include "construction/timetable_files.h"
+#include "construction/timetable_write_hold.h"
 #include "data/checked_load.h"
 #include "data/data_paths.h"
 #include "data/default_names.h"
@@ -211,6 +212,10 @@ int DeleteTimetable(std::string_view name) {
 int SaveTimetable(std::string_view name) {
     std::string base;
     if (!Parse(name, NamedFileKind::kTimetable, BaseNameLimit(), &base)) return 0;
+    if (TimetableWritesHeld()) {
+        TellTimetableWritesHeld(true);
+        return 0;
+    }
     if (WriteTimetableFile(TimetableModeFolder(), base, 0) != 0) {
         CurrentHost().ShowNumberedMessage(2);
         return 0;
@@ -241,6 +246,7 @@ int LoadTimetable(std::string_view name) {
     // dropped, and the work copy written without them.
     const std::string missing = KindsNotLoadedWhole();
     if (!missing.empty()) {
+        HoldTimetableWrites(missing + "が完全には読み込めていません。");
         CurrentHost().ShowText(file + "は読み込みませんでした。\r\n" + missing +
                                    "が完全には読み込めていないため、時間割を正しく置けません。"
                                    "\r\nデータを直してから、もう一度読み込んでください。" +
@@ -252,11 +258,13 @@ int LoadTimetable(std::string_view name) {
     TimetableReadReport read;
     if (ReadTimetableFile(folder, base, 1, &read) != 0) {
         RefreshPieceTables();
+        HoldTimetableWrites(file + "を読み取る途中でエラーが起きました。");
         CurrentHost().ShowText(
             file + "を読み取る途中でエラーが起きたため、読み込みませんでした。" + kKeptText,
             kCaption, MessageIcon::kWarning);
         return 0;
     }
+    ReleaseTimetableWrites();
     g_timetableName = base;
     if (g_currentSpan != nullptr) SetSpanTimetableName(*g_currentSpan, base);
     RescoreBoard();

@@ -3,6 +3,8 @@
 // file read whole. Otherwise the user is told, the board keeps what could be
 // placed (nothing when a kind or the file is missing in part), and the
 // timetable file and the work copy keep their bytes, start after start.
+// After a refused load no close or save writes either of them from the
+// empty board until a whole data set is loaded again.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +13,9 @@
 
 #include "app_rules/master_save_guard.h"
 #include "app_rules/startup_loader.h"
+#include "construction/board_closing.h"
+#include "construction/board_state.h"
+#include "construction/console_operations.h"
 #include "data/data_model.h"
 #include "data/data_paths.h"
 #include "data/grids.h"
@@ -18,6 +23,7 @@
 #include "data/settings.h"
 #include "data/tables.h"
 #include "datasets/data_set_choice.h"
+#include "datasets/timetable_file_ops.h"
 #include "master_model_builder.h"
 #include "model_fixture.h"
 #include "placed_cells.h"
@@ -87,6 +93,23 @@ class StartupTimetable : public ModelTest {
         std::string told;
         for (const auto& shown : host.shown) told += shown.text + "\n";
         return told;
+    }
+    // The user's edit of the board, then every way the program writes it:
+    // a board's closing, the console's leaving, a save under the chosen
+    // name and under a new one. What the user was told, in order.
+    std::string CloseAndSave() {
+        host.shown.clear();
+        for (int round = 0; round < 2; ++round) {
+            g_timetableModified = 1;
+            SaveWorkTimetableOnClose();
+            g_timetableModified = 1;
+            EXPECT_TRUE(SaveWorkCopyOnLeave(data.path(), false));
+        }
+        g_timetableModified = 1;
+        EXPECT_TRUE(SaveWorkCopyOnLeave(data.path(), true));
+        RunTimetableFileOperation(kSaveTimetable, kChosen);
+        RunTimetableFileOperation(kSaveTimetable, "新案.KVR");
+        return Told();
     }
     TempFolder data;
     std::string sample;
@@ -165,6 +188,62 @@ TEST_F(StartupTimetable, ATimetableThatCannotBePlacedWholeIsToldAndWrittenNowher
             EXPECT_EQ(ReadBytes(data.File("TEMP9999.KVR")), workCopy);
             EXPECT_FALSE(Exists(data.File("TEMP9999.BAK")));
         }
+    }
+}
+
+TEST_F(StartupTimetable, AfterARefusedLoadNoCloseOrSaveWritesTheTimetable) {
+    struct Case {
+        const char* name;
+        std::function<void(const TempFolder& data)> damage;
+        const char* reason;  // a part of what the user is told
+    };
+    const Case cases[] = {
+        {"missing piece file",
+         [](const TempFolder& data) { fs::remove(data.File("KVRPIEB0.DAT")); }, "KVRPIEB0.DAT"},
+        {"damaged class file",
+         [](const TempFolder& data) {
+             std::string bytes = ReadBytes(data.File("KVRCLAB0.DAT"));
+             bytes[26] = 'Z';
+             WriteBytes(data.File("KVRCLAB0.DAT"), bytes);
+         },
+         "KVRCLAB0.DAT"},
+        {"read error mid-file",
+         [](const TempFolder&) {
+             g_failingName = kChosen;
+             g_reads = 0;
+             SetFileOpHook(FailSecondRead);
+         },
+         "エラー"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prepare();
+        c.damage(data);
+        ASSERT_EQ(Start(), 1);
+        ASSERT_EQ(PlacedClassCells(), 0);
+        SetFileOpHook(nullptr);
+        const std::string told = CloseAndSave();
+        // Told once for the closes and again for each save asked for.
+        const std::string kHeld = "時間割は書き込みません";
+        std::size_t times = 0;
+        for (std::size_t at = told.find(kHeld); at != std::string::npos;
+             at = told.find(kHeld, at + 1))
+            ++times;
+        EXPECT_EQ(times, 3u) << told;
+        EXPECT_NE(told.find(c.reason), std::string::npos) << told;
+        EXPECT_EQ(told.find("TEMP9999が書き込めませんでした"), std::string::npos) << told;
+        EXPECT_EQ(ReadBytes(data.File(kChosen)), sample);
+        EXPECT_EQ(ReadBytes(data.File("TEMP9999.KVR")), workCopy);
+        EXPECT_FALSE(Exists(data.File("新案.KVR")));
+        EXPECT_FALSE(Exists(data.File("TEMP9999.BAK")));
+
+        // Mended and started again, the same closes write as always.
+        Prepare();
+        ASSERT_EQ(Start(), 1);
+        ASSERT_EQ(PlacedClassCells(), kSamplePlacements);
+        EXPECT_EQ(CloseAndSave(), "");
+        EXPECT_EQ(ReadBytes(data.File("TEMP9999.KVR")), sample);
+        EXPECT_EQ(ReadBytes(data.File("新案.KVR")), sample);
     }
 }
 
