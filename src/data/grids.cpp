@@ -175,6 +175,15 @@ int RemovePieceFromTeacherCell(int teacher, int day, int period) {
         return 0;
     }
     if (count < 0) return 0;
+    // The last piece counted leaves the cell empty, whatever uncounted piece
+    // a search of the classes could find: the count that every check reads
+    // is 0 either way, and the swap searches take pieces out and put them
+    // back far too often to search on each.
+    if (count == 1) {
+        piece = 0;
+        count = 0;
+        return 0;
+    }
     // The class cell has been emptied already: what the search finds are the
     // other pieces that still use this teacher at this time.
     const int other = FirstClassPieceNamingTeacher(day, period, teacher);
