@@ -19,6 +19,7 @@
 #include "base/host.h"
 #include "data/data_model.h"
 #include "data/data_paths.h"
+#include "data/native_path.h"
 #include "data/settings.h"
 #include "datasets/sheet_change_head.h"
 #include "datasets/span_select.h"
@@ -26,6 +27,7 @@
 #include "framework/message_pump.h"
 #include "framework/program_pauses.h"
 #include "framework/redraw.h"
+#include "framework/write_through_move.h"
 #include "sheet/layout_upgrade.h"
 
 namespace kvr::app {
@@ -60,6 +62,8 @@ int RunKvrProgram(HINSTANCE instance) {
         AppMessageBox("既に起動されています。", MB_OK | MB_ICONINFORMATION);
         return 0;
     }
+    // The data files' commits stand on the disk once each rename returns.
+    SetFileMover(fw::MoveWithWriteThrough);
     ResolveSettingsFolder();
     InstallSheetChangeHeadWriter();
     ReadProgramSettings(ProgramSettingsPath());

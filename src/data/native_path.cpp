@@ -274,14 +274,28 @@ bool RemoveFile(std::string_view storedPath) {
     return fs::remove(FsPath(storedPath), ec) && !ec;
 }
 
+namespace {
+
 // Replaces an existing target in one step (rename on POSIX; on Windows the
 // library moves with replace-existing), so the target name always holds one
 // whole file, the old or the new.
+bool StandardRename(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    return !ec;
+}
+
+FileMover g_fileMover = StandardRename;
+
+}  // namespace
+
+void SetFileMover(FileMover mover) {
+    g_fileMover = mover != nullptr ? mover : StandardRename;
+}
+
 bool RenameFile(std::string_view from, std::string_view to) {
     if (InjectedFailure(FileOp::kRename, to)) return false;
-    std::error_code ec;
-    fs::rename(FsPath(from), FsPath(to), ec);
-    return !ec;
+    return g_fileMover(FsPath(from), FsPath(to));
 }
 
 bool CopyFileOver(std::string_view from, std::string_view to) {

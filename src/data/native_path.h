@@ -36,6 +36,13 @@ bool DirectoryExists(std::string_view storedPath);
 // Each answers true on success; a missing file is not removed successfully.
 bool RemoveFile(std::string_view storedPath);
 bool RenameFile(std::string_view from, std::string_view to);
+// How RenameFile moves a file over another, with the paths FsPath gives:
+// true when the target now holds the moved file. By default the standard
+// library renames and the caller flushes the folder after (SyncFolder); a
+// platform whose move can wait until it is on the disk installs that move
+// at start-up. nullptr brings the default back.
+using FileMover = bool (*)(const std::filesystem::path& from, const std::filesystem::path& to);
+void SetFileMover(FileMover mover);
 bool CopyFileOver(std::string_view from, std::string_view to);
 // A second name for a file: a hard link where the file system has them, else
 // a copy made under a name of its own and renamed, so that the new name
@@ -56,8 +63,8 @@ struct SyncedFiles {
 SyncedFiles SyncFilesAndRemove(const std::vector<std::string>& storedPaths,
                                const std::vector<std::string>& removeAfter);
 // Forces the folder's entries (the names renamed into it) to the disk, where
-// the system keeps them apart from the files' bytes; elsewhere (Windows) a
-// rename reaches the disk with the file and this does nothing.
+// the system keeps them apart from the files' bytes; on Windows the program's
+// mover (SetFileMover) writes the rename through and this does nothing.
 bool SyncFolder(std::string_view storedFolder);
 // The folder part of a stored path with its last separator ("" for a bare
 // name).

@@ -5,7 +5,10 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "data/file_commit.h"
 #include "data/native_path.h"
 #include "model_fixture.h"
 
@@ -42,6 +45,50 @@ TEST(NativePathTest, EachNameIsTheOneOnDiskWhateverCaseItIsStoredIn) {
     EXPECT_FALSE(FileExists(base + "\\Data\\Span"));
 }
 #endif
+
+std::vector<std::pair<std::filesystem::path, std::filesystem::path>> g_moves;
+bool g_moverRefuses = false;
+
+// The platform's move as a test sees it: told every move, it makes or
+// refuses it.
+bool RecordingMover(const std::filesystem::path& from, const std::filesystem::path& to) {
+    g_moves.emplace_back(from, to);
+    if (g_moverRefuses) return false;
+    std::error_code ec;
+    std::filesystem::rename(from, to, ec);
+    return !ec;
+}
+
+// A commit puts the new file in place through the installed move alone, and
+// a move that fails leaves the data file as it was.
+TEST(FileMoverTest, ACommitMovesThroughTheInstalledMover) {
+    TempFolder folder;
+    const std::string dat = folder.File("KVRTEAB0.DAT"), bak = folder.File("KVRTEAB0.BAK"),
+                      tmp = folder.File("KVRTEAB0.$$$");
+    for (const bool refuses : {false, true}) {
+        SCOPED_TRACE(refuses);
+        WriteBytes(dat, "old");
+        WriteBytes(tmp, "new");
+        std::filesystem::remove(bak);
+        g_moves.clear();
+        g_moverRefuses = refuses;
+        SetFileMover(RecordingMover);
+        const int result = CommitDataFile(dat, bak, tmp);
+        SetFileMover(nullptr);
+        ASSERT_EQ(g_moves.size(), 1u);
+        EXPECT_EQ(g_moves[0].first, FsPath(tmp));
+        EXPECT_EQ(g_moves[0].second, FsPath(dat));
+        EXPECT_EQ(result, refuses ? kCommitFailed : kCommitted);
+        EXPECT_EQ(test::ReadBytes(dat), refuses ? "old" : "new");
+    }
+    // The default is back: a commit moves without the recorder.
+    g_moves.clear();
+    WriteBytes(tmp, "again");
+    EXPECT_EQ(CommitDataFile(dat, bak, tmp), kCommitted);
+    EXPECT_TRUE(g_moves.empty());
+    EXPECT_EQ(test::ReadBytes(dat), "again");
+    EXPECT_EQ(test::ReadBytes(bak), "old");
+}
 
 }  // namespace
 }  // namespace kvr
