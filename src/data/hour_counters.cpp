@@ -1,6 +1,8 @@
 #include "data/hour_counters.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "data/grids.h"
 #include "data/piece_links.h"
@@ -55,11 +57,29 @@ int AddSubjectHours(int subjectRow, int hours, int week2Hours, int entity, int* 
     return 0;
 }
 
-// For each piece head, adds its hours to the entity through add: a subject
-// piece through its subject, a special-subject piece through the first of
-// its member subjects that names the entity.
-template <class Add>
-void AddPieceHeadHours(Add add, bool remainingOnly) {
+// Adds the hours of every piece head to the counters of the entities it
+// names, each entity once per piece: a subject piece to the entities of its
+// subject's rows, a special-subject piece to each entity through the first
+// of its member subjects that names it (a member without a subject ends the
+// members). One walk over the pieces serves every entity, where one walk
+// for each entity would cost the product of the two counts.
+template <class Field>
+void AddPieceHeadHoursToAll(Field field, int entities, int* (*counterOf)(int entity),
+                            bool remainingOnly) {
+    std::vector<int> creditedBy(static_cast<std::size_t>(std::max(entities, 0)) + 1, 0);
+    auto addSubject = [&](int piece, int subjectRow, int hours, int week2Hours) {
+        if (g_subjects == nullptr || subjectRow < 1 || subjectRow > g_subjectCount) return;
+        int entity = 0;
+        for (int k = 1;; ++k) {
+            const int result = field(k, subjectRow, &entity);
+            if (result < 0) break;
+            if (entity >= 1 && entity <= entities && creditedBy[entity] != piece) {
+                creditedBy[entity] = piece;
+                AddPacked(counterOf(entity), Packed(hours, week2Hours));
+            }
+            if (result == 0) break;
+        }
+    };
     for (int row = 1; row <= g_pieceCount; ++row) {
         const PieceRec& piece = g_pieces[row - 1];
         if (piece.code[0] != 'P') continue;
@@ -69,9 +89,9 @@ void AddPieceHeadHours(Add add, bool remainingOnly) {
             if (index < 1 || index > g_subjectCount) continue;
             const SubjectRec& s = g_subjects[index - 1];
             if (remainingOnly) {
-                add(index, remaining, 0);
+                addSubject(row, index, remaining, 0);
             } else {
-                add(index, s.units, s.units + s.extraWeek2Hours);
+                addSubject(row, index, s.units, s.units + s.extraWeek2Hours);
             }
             continue;
         }
@@ -80,12 +100,23 @@ void AddPieceHeadHours(Add add, bool remainingOnly) {
         for (int m = index + 1; m <= g_specialSubjectCount; ++m) {
             const SpecialSubjectRec& member = g_specialSubjects[m - 1];
             if (member.code[0] != 'J' || member.code[1] != 'C') break;
-            const int result = remainingOnly ? add(member.memberSubject, remaining, 0)
-                                             : add(member.memberSubject, head.hours,
-                                                   head.hours + head.extraWeek2Hours);
-            if (result != 0) break;
+            if (member.memberSubject == -1) break;
+            if (remainingOnly) {
+                addSubject(row, member.memberSubject, remaining, 0);
+            } else {
+                addSubject(row, member.memberSubject, head.hours,
+                           head.hours + head.extraWeek2Hours);
+            }
         }
     }
+}
+
+int* TeacherHoursOf(int teacher) {
+    return &g_teachers[teacher - 1].assignedHours;
+}
+
+int* RoomHoursOf(int room) {
+    return &g_rooms[room - 1].assignedHours;
 }
 
 // Attribute of a teacher cell seen through one of the teacher's duties and
@@ -103,15 +134,11 @@ bool IsTeacherCellAvailable(int teacher, int duty1, int duty2, int day, int peri
 }
 
 int TeacherHours(bool freeSlots) {
+    for (int t = 1; t <= g_teacherCount; ++t) g_teachers[t - 1].assignedHours = 0;
+    AddPieceHeadHoursToAll(GetSubjectTeacher, g_teacherCount, TeacherHoursOf, freeSlots);
     for (int t = 1; t <= g_teacherCount; ++t) {
         TeacherRec& teacher = g_teachers[t - 1];
         teacher.availableCells = 0;
-        teacher.assignedHours = 0;
-        AddPieceHeadHours(
-            [&](int subject, int hours, int week2) {
-                return AddSubjectHoursToTeacher(subject, hours, week2, t);
-            },
-            freeSlots);
         const int duty1 = GetTeacherDuty1(t);
         const int duty2 = GetTeacherDuty2(t);
         const int lastDay = freeSlots && IsTwoWeekMode() ? g_firstWeekDays : g_daysPerCycle;
@@ -183,15 +210,11 @@ int RecountTeacherFreeSlots() {
 }
 
 int RecountRoomHours() {
+    for (int r = 1; r <= g_roomCount; ++r) g_rooms[r - 1].assignedHours = 0;
+    AddPieceHeadHoursToAll(GetSubjectRoom, g_roomCount, RoomHoursOf, false);
     for (int r = 1; r <= g_roomCount; ++r) {
         RoomRec& room = g_rooms[r - 1];
         room.availableCells = 0;
-        room.assignedHours = 0;
-        AddPieceHeadHours(
-            [&](int subject, int hours, int week2) {
-                return AddSubjectHoursToRoom(subject, hours, week2, r);
-            },
-            false);
         for (int day = 1; day <= g_daysPerCycle; ++day) {
             for (int period = 1; period <= g_periodsPerDay; ++period) {
                 int value = GetRoomCellAttr(r, day, period);

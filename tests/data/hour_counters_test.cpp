@@ -9,6 +9,7 @@
 #include "data/room_rec.h"
 #include "data/school_class_rec.h"
 #include "data/settings.h"
+#include "data/special_subject_rec.h"
 #include "data/subject_rec.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
@@ -111,6 +112,48 @@ TEST_F(HourCountersTest, FreeSlotsCountWeekOneCellsWithoutPieces) {
     RecountTeacherFreeSlots();
     EXPECT_EQ(g_teachers[0].availableCells, 29);
     EXPECT_EQ(g_teachers[0].assignedHours, 2);
+}
+
+// A special-subject piece gives each teacher and room its hours once,
+// through the first member subject that names it; a member without a
+// subject ends the members.
+TEST_F(HourCountersTest, ASpecialSubjectPieceCountsEachTeacherAndRoomOnce) {
+    g_teacherCount = 4;
+    // Subject 3: teachers 2 and 3, room 1 twice; subject 5: teacher 4.
+    const int teachers[] = {2, 3, 4};
+    const int rows[] = {3, 4, 5};
+    for (int n = 0; n < 3; ++n) {
+        SubjectRec& subject = g_subjects[rows[n] - 1];
+        CopyCode(subject.code, n == 1 ? "LCONT" : "L00000000" + std::to_string(rows[n]));
+        subject.rowCount = n == 0 ? 2 : 1;
+        subject.teacherIndex = teachers[n];
+        subject.roomIndex = 1;
+    }
+    g_subjectCount = 5;
+    const int members[] = {1, 3, -1, 5};
+    SpecialSubjectRec& head = g_specialSubjects[0];
+    CopyCode(head.code, "J000000001");
+    head.hours = 2;
+    head.memberCount = 4;
+    for (int m = 0; m < 4; ++m) {
+        CopyCode(g_specialSubjects[m + 1].code, "JCONT");
+        g_specialSubjects[m + 1].memberSubject = members[m];
+    }
+    g_specialSubjectCount = 5;
+    PieceRec& piece = g_pieces[2];
+    CopyCode(piece.code, "P000000002");
+    CopyCode(piece.subjectCode, "J000000001");
+    piece.subjectIndex = 1;
+    g_pieceCount = 3;
+
+    RecountTeacherHours();
+    const int regular = 3 + 256 * 4, special = 2 + 256 * 2;
+    EXPECT_EQ(g_teachers[0].assignedHours, regular + special);
+    EXPECT_EQ(g_teachers[1].assignedHours, regular + special);  // named by two members
+    EXPECT_EQ(g_teachers[2].assignedHours, special);
+    EXPECT_EQ(g_teachers[3].assignedHours, 0);  // after the member without a subject
+    RecountRoomHours();
+    EXPECT_EQ(g_rooms[0].assignedHours, regular + special);
 }
 
 }  // namespace
