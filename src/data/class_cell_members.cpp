@@ -183,9 +183,15 @@ class ClassCellIndex {
 
   private:
     // The grid the index was built for, by address and shape.
+    // The sets cover the teachers and rooms the tables hold, not the most
+    // they could: a member past them (none a piece should name) is found by
+    // the plain walk, and a school's index is no larger than the school.
+    static int Listed(int count, int most) { return std::max(std::min(count, most), 0); }
+
     bool Matches() const {
         return grid_ == g_classGrid && classes_ == g_classCount && days_ == g_daysPerCycle &&
-               periods_ == g_periodsPerDay && teachers_ == g_maxTeachers && rooms_ == g_maxRooms;
+               periods_ == g_periodsPerDay && teachers_ == Listed(g_teacherCount, g_maxTeachers) &&
+               rooms_ == Listed(g_roomCount, g_maxRooms);
     }
 
     void Sync() {
@@ -194,8 +200,8 @@ class ClassCellIndex {
         classes_ = g_classCount;
         days_ = g_daysPerCycle;
         periods_ = g_periodsPerDay;
-        teachers_ = std::max(g_maxTeachers, 0);
-        rooms_ = std::max(g_maxRooms, 0);
+        teachers_ = Listed(g_teacherCount, g_maxTeachers);
+        rooms_ = Listed(g_roomCount, g_maxRooms);
         const std::size_t cells = static_cast<std::size_t>(days_) * periods_;
         entries_.assign(cells * static_cast<std::size_t>(classes_), Members{});
         overflow_.Assign(cells, classes_);
