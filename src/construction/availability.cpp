@@ -1,7 +1,5 @@
 #include "construction/availability.h"
 
-#include <initializer_list>
-
 #include "data/code.h"
 #include "data/grids.h"
 #include "data/meeting_rec.h"
@@ -16,25 +14,42 @@ namespace kvr {
 
 namespace {
 
-bool IsOneOf(int value, std::initializer_list<int> codes) {
-    for (int code : codes) {
-        if (value == code) return true;
-    }
-    return false;
-}
-
+// The codes are asked of every cell of every class, teacher and room at each
+// rescore: a switch, not a walk over a list.
 bool IsClassLevelCode(int state) {
-    return IsOneOf(state, {-9, -20, -30, -40, -50, -60, -70, -75});
-}
-
-bool IsSchoolLevelCode(int code) {
-    return IsOneOf(code, {-11, -22, -32, -42, -52, -62, -72, -77, kClosedForSchool});
+    switch (state) {
+        case -9:
+        case -20:
+        case -30:
+        case -40:
+        case -50:
+        case -60:
+        case -70:
+        case -75:
+            return true;
+        default:
+            return false;
+    }
 }
 
 // School-wide codes that also take the teachers and rooms away (H.R., moral
 // education and "no lessons" block only the classes).
 bool BlocksTeachersAndRooms(int code) {
-    return IsOneOf(code, {-11, -42, -52, -62, -72, -77});
+    switch (code) {
+        case -11:
+        case -42:
+        case -52:
+        case -62:
+        case -72:
+        case -77:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool IsSchoolLevelCode(int code) {
+    return BlocksTeachersAndRooms(code) || code == -22 || code == -32 || code == kClosedForSchool;
 }
 
 bool IsHomeroomOrMoral(int state) {
@@ -84,9 +99,14 @@ void RebuildTeacherCells() {
         const int duty1 = GetTeacherDuty1(t);
         const int duty2 = GetTeacherDuty2(t);
         const int homeroom = ReferencedPosition(rec.homeroomClassCode, FindClass);
+        // Only the meetings the teacher has, in their order: a later one
+        // that holds the cell wins.
         int meetings[5];
-        for (int k = 0; k < 5; ++k)
-            meetings[k] = ReferencedPosition(rec.meetingCodes[k], FindMeeting);
+        int meetingCount = 0;
+        for (int k = 0; k < 5; ++k) {
+            const int meeting = ReferencedPosition(rec.meetingCodes[k], FindMeeting);
+            if (meeting > 0) meetings[meetingCount++] = meeting;
+        }
         for (int day = 1; day <= g_daysPerCycle; ++day) {
             for (int period = 1; period <= g_periodsPerDay; ++period) {
                 int& attr = CellOf(g_teacherAttrGrid, t, day, period);
@@ -105,10 +125,8 @@ void RebuildTeacherCells() {
                     attr = classState;
                 }
                 if (attr < -8) continue;
-                for (int k = 0; k < 5; ++k) {
-                    if (meetings[k] > 0 && GetMeetingCellAttr(meetings[k], day, period) != 0) {
-                        attr = meetings[k];
-                    }
+                for (int k = 0; k < meetingCount; ++k) {
+                    if (GetMeetingCellAttr(meetings[k], day, period) != 0) attr = meetings[k];
                 }
             }
         }
