@@ -165,8 +165,12 @@ TEST_F(TimetableFiles, NamesAreRefusedBeforeAnyQuestion) {
     EXPECT_EQ(host.shown.back().number, 69);
     EXPECT_EQ(SaveSheetChanges("x.txt"), 0);
     EXPECT_EQ(host.shown.back().number, 116);
-    EXPECT_EQ(SaveTimetable("..\\x.kvr"), 0);
-    EXPECT_FALSE(Exists(data.File("../x.KVR")));
+    // Named after this test's own folder, so that no other run's file beside
+    // it can stand in for an escaped save.
+    const std::string outside = fs::path(data.path()).filename().string();
+    EXPECT_EQ(SaveTimetable("..\\" + outside + ".kvr"), 0);
+    EXPECT_FALSE(Exists(data.File("../" + outside + ".KVR")));
+    EXPECT_FALSE(Exists(data.File("../" + outside + ".kvr")));
 }
 
 TEST_F(TimetableFiles, ASheetChangeSetIsCopiedFromTheWorkSetForChangedSheets) {
