@@ -28,11 +28,11 @@ class SetupDisk {
     // Replaces the file whole or leaves it as it was.
     virtual bool WriteFile(const std::string& path, const std::string& bytes) = 0;
     // Replaces an existing file.
-    virtual bool CopyFile(const std::string& from, const std::string& to) = 0;
+    virtual bool CopyInto(const std::string& from, const std::string& to) = 0;
     // Makes the file writable, its time stamps kept.
     virtual bool MakeWritable(const std::string& path) = 0;
     // True when the file is gone (also when it was not there).
-    virtual bool DeleteFile(const std::string& path) = 0;
+    virtual bool RemoveFile(const std::string& path) = 0;
     // True only when the link file stands there afterwards.
     virtual bool MakeLink(const LinkFile& link) = 0;
 };

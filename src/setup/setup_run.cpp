@@ -25,7 +25,7 @@ void StartRange(const CopyList& list, SetupProgress& progress) {
 
 // One file of the installation: copied whole and left writable.
 std::string InstallFile(const std::string& from, const std::string& to, SetupDisk& disk) {
-    if (!disk.CopyFile(from, to)) return kCopyFailed;
+    if (!disk.CopyInto(from, to)) return kCopyFailed;
     if (!disk.MakeWritable(to)) return "ﾌｧｲﾙの属性変更に失敗しました。";
     return {};
 }
@@ -118,7 +118,7 @@ SetupOutcome RunUninstall(const UninstallRequest& request, SetupDisk& disk,
         progress.ShowFile(name + "をｱﾝｲﾝｽﾄｰﾙ中です。");
         // The running uninstaller goes last, once it has ended.
         if (LowerAscii(name) != LowerAscii(request.uninstaller) &&
-            !disk.DeleteFile(In(request.folder, name)))
+            !disk.RemoveFile(In(request.folder, name)))
             stayed += "\n" + name;
         progress.SetPosition(++handled);
         progress.PauseAfterFile();
@@ -129,13 +129,13 @@ SetupOutcome RunUninstall(const UninstallRequest& request, SetupDisk& disk,
 
     for (const char* own : {kSettingsName, kListName}) {
         progress.ShowFile(std::string(own) + "をｱﾝｲﾝｽﾄｰﾙ中です。");
-        if (!disk.DeleteFile(In(request.folder, own))) stayed += "\n" + std::string(own);
+        if (!disk.RemoveFile(In(request.folder, own))) stayed += "\n" + std::string(own);
         progress.SetPosition(++handled);
     }
     for (const LinkEntry& entry : EditionLinks(request.edition)) {
         const std::string link =
             In(LinkFolder(request.places, request.edition, entry.place), entry.fileName);
-        if (!disk.DeleteFile(link)) stayed += "\n" + link;
+        if (!disk.RemoveFile(link)) stayed += "\n" + link;
     }
     const std::string group = GroupFolder(request.places, request.edition);
     if (!disk.RemoveFolder(group)) stayed += "\n" + group;

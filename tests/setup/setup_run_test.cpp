@@ -43,7 +43,7 @@ class MemoryDisk : public SetupDisk {
         files[path] = bytes;
         return true;
     }
-    bool CopyFile(const std::string& from, const std::string& to) override {
+    bool CopyInto(const std::string& from, const std::string& to) override {
         const auto found = files.find(from);
         if (found == files.end() || !WriteFile(to, found->second)) return false;
         if (readOnly.count(from)) readOnly.insert(to);
@@ -53,7 +53,7 @@ class MemoryDisk : public SetupDisk {
         readOnly.erase(path);
         return files.count(path) != 0;
     }
-    bool DeleteFile(const std::string& path) override {
+    bool RemoveFile(const std::string& path) override {
         if (locked.count(path)) return false;
         files.erase(path);
         links.erase(path);
