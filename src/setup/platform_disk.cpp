@@ -27,12 +27,12 @@ bool PlatformDisk::RemoveFolder(const std::string& path) {
     return fw::RemoveEmptyFolder(path);
 }
 
-std::optional<std::string> PlatformDisk::ReadFile(const std::string& path) {
+std::optional<std::string> PlatformDisk::ReadWhole(const std::string& path) {
     if (!fw::FileExistsAt(path)) return std::nullopt;
     return fw::ReadFileBytes(fw::ToWide(path), kLargestText);
 }
 
-bool PlatformDisk::WriteFile(const std::string& path, const std::string& bytes) {
+bool PlatformDisk::WriteWhole(const std::string& path, const std::string& bytes) {
     return fw::ReplaceFileWhole(path, bytes);
 }
 

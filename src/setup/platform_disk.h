@@ -11,8 +11,8 @@ class PlatformDisk : public SetupDisk {
     bool FolderExists(const std::string& path) override;
     bool MakeFolder(const std::string& path) override;
     bool RemoveFolder(const std::string& path) override;
-    std::optional<std::string> ReadFile(const std::string& path) override;
-    bool WriteFile(const std::string& path, const std::string& bytes) override;
+    std::optional<std::string> ReadWhole(const std::string& path) override;
+    bool WriteWhole(const std::string& path, const std::string& bytes) override;
     bool CopyInto(const std::string& from, const std::string& to) override;
     bool MakeWritable(const std::string& path) override;
     bool RemoveFile(const std::string& path) override;

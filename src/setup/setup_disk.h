@@ -24,9 +24,9 @@ class SetupDisk {
     // Only an empty folder goes; true when it is gone.
     virtual bool RemoveFolder(const std::string& path) = 0;
     // The whole file, or nothing when it cannot be read.
-    virtual std::optional<std::string> ReadFile(const std::string& path) = 0;
+    virtual std::optional<std::string> ReadWhole(const std::string& path) = 0;
     // Replaces the file whole or leaves it as it was.
-    virtual bool WriteFile(const std::string& path, const std::string& bytes) = 0;
+    virtual bool WriteWhole(const std::string& path, const std::string& bytes) = 0;
     // Replaces an existing file.
     virtual bool CopyInto(const std::string& from, const std::string& to) = 0;
     // Makes the file writable, its time stamps kept.

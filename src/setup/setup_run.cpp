@@ -42,7 +42,7 @@ std::string GroupFolder(const SetupPlaces& places, SetupEdition edition) {
 
 SetupOutcome RunInstall(const InstallRequest& request, SetupDisk& disk, SetupProgress& progress) {
     // The list is read whole first: one bad name and nothing is made or copied.
-    const std::optional<std::string> listText = disk.ReadFile(In(request.medium, kListName));
+    const std::optional<std::string> listText = disk.ReadWhole(In(request.medium, kListName));
     if (!listText) return Failed(kListUnreadable);
     const CopyList list = ReadCopyList(*listText);
     if (!list.error.empty()) return Failed(list.error);
@@ -53,7 +53,7 @@ SetupOutcome RunInstall(const InstallRequest& request, SetupDisk& disk, SetupPro
     // Installing again keeps what the first installation knew of the folder.
     bool made = !existed;
     if (existed) {
-        if (const auto text = disk.ReadFile(oldSettings))
+        if (const auto text = disk.ReadWhole(oldSettings))
             made = ReadSetupSettings(*text).folderMadeByInstall;
     }
 
@@ -69,10 +69,10 @@ SetupOutcome RunInstall(const InstallRequest& request, SetupDisk& disk, SetupPro
     }
 
     progress.ShowFile(std::string(kSettingsName) + "をｲﾝｽﾄｰﾙ中です。");
-    const std::optional<std::string> medium = disk.ReadFile(In(request.medium, kSettingsName));
+    const std::optional<std::string> medium = disk.ReadWhole(In(request.medium, kSettingsName));
     if (!medium) return Failed(kSettingsUnreadable);
-    if (!disk.WriteFile(oldSettings,
-                        InstalledSettingsText(*medium, request.school, request.folder, made)))
+    if (!disk.WriteWhole(oldSettings,
+                         InstalledSettingsText(*medium, request.school, request.folder, made)))
         return Failed(kCopyFailed);
     progress.SetPosition(copied + 1);
 
@@ -106,7 +106,7 @@ SetupOutcome RunInstall(const InstallRequest& request, SetupDisk& disk, SetupPro
 
 SetupOutcome RunUninstall(const UninstallRequest& request, SetupDisk& disk,
                           SetupProgress& progress) {
-    const std::optional<std::string> listText = disk.ReadFile(In(request.folder, kListName));
+    const std::optional<std::string> listText = disk.ReadWhole(In(request.folder, kListName));
     if (!listText) return Failed(kListUnreadable);
     const CopyList list = ReadCopyList(*listText);
     if (!list.error.empty()) return Failed(list.error);

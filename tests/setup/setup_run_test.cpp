@@ -33,19 +33,19 @@ class MemoryDisk : public SetupDisk {
         folders.erase(path);
         return true;
     }
-    std::optional<std::string> ReadFile(const std::string& path) override {
+    std::optional<std::string> ReadWhole(const std::string& path) override {
         const auto found = files.find(path);
         if (found == files.end()) return std::nullopt;
         return found->second;
     }
-    bool WriteFile(const std::string& path, const std::string& bytes) override {
+    bool WriteWhole(const std::string& path, const std::string& bytes) override {
         if (!folders.count(path.substr(0, path.rfind('\\')))) return false;
         files[path] = bytes;
         return true;
     }
     bool CopyInto(const std::string& from, const std::string& to) override {
         const auto found = files.find(from);
-        if (found == files.end() || !WriteFile(to, found->second)) return false;
+        if (found == files.end() || !WriteWhole(to, found->second)) return false;
         if (readOnly.count(from)) readOnly.insert(to);
         return true;
     }

@@ -442,6 +442,26 @@ TEST_P(SetupProgram, WithoutItsSettingsFileItShowsNoPage) {
     EXPECT_EQ(FindOf(setup.id(), kTitle, true), nullptr);
 }
 
+TEST(ShellLink, ALinkToAMissingTargetIsAFailureAndLeavesNoFile) {
+    const fs::path folder = fs::temp_directory_path() / L"kvr-links";
+    std::error_code error;
+    fs::remove_all(folder, error);
+    fs::create_directories(folder);
+    const std::string at = fw::ToSjis(folder.wstring());
+    EXPECT_FALSE(fw::SaveShellLink(at + "\\missing.lnk", {at + "\\nothing.exe", at, "x"}));
+    EXPECT_FALSE(fs::exists(folder / L"missing.lnk"));
+
+    std::ofstream(folder / L"中学校.txt") << "target";
+    const std::string link = at + "\\ﾌｧｲﾙﾕｰﾃｨﾘﾃｨ.lnk";
+    ASSERT_TRUE(fw::SaveShellLink(link, {at + "\\中学校.txt", at, "ﾌｧｲﾙへのショートカット"}));
+    const auto read = fw::ReadShellLink(link);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->target, at + "\\中学校.txt");
+    EXPECT_EQ(read->workingFolder, at);
+    EXPECT_EQ(read->description, "ﾌｧｲﾙへのショートカット");
+    fs::remove_all(folder, error);
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, SetupProgram,
                          ::testing::Values(SetupEdition::kHighSchool, SetupEdition::kJuniorHigh),
                          [](const auto& info) {
