@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "child_program.h"
 #include "framework/shell_link.h"
 #include "framework/sjis_text.h"
 #include "framework/special_folders.h"
@@ -34,62 +35,26 @@ std::string ReadAll(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// A program of the test started with its own current folder.
-class Started {
-  public:
-    Started(const fs::path& exe, const fs::path& folder) {
-        STARTUPINFOW startup{};
-        startup.cb = sizeof(startup);
-        std::wstring line = L"\"" + exe.wstring() + L"\"";
-        ok_ = CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                             folder.c_str(), &startup, &info_) != FALSE;
-    }
-    ~Started() {
-        if (!ok_) return;
-        if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT)
-            TerminateProcess(info_.hProcess, 99);
-        CloseHandle(info_.hThread);
-        CloseHandle(info_.hProcess);
-    }
-    bool ok() const { return ok_; }
-    DWORD id() const { return info_.dwProcessId; }
-    bool Ended(int timeoutMs) const {
-        return WaitForSingleObject(info_.hProcess, static_cast<DWORD>(timeoutMs)) == WAIT_OBJECT_0;
-    }
-
-  private:
-    PROCESS_INFORMATION info_{};
-    bool ok_ = false;
-};
-
-// A visible dialog of the process with this caption: a page (it has the
-// heading 1005) or a message box (it has none).
-HWND FindOf(DWORD process, std::string_view caption, bool page) {
-    struct Search {
-        DWORD process;
-        std::string_view caption;
-        bool page;
-        HWND found;
-    } search{process, caption, page, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM param) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(param);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            wchar_t className[16] = {};
-            GetClassNameW(window, className, 16);
-            if (owner != s->process || !IsWindowVisible(window) ||
-                lstrcmpW(className, L"#32770") != 0 || GetText(window) != s->caption ||
-                (GetDlgItem(window, 1005) != nullptr) != s->page)
-                return TRUE;
-            s->found = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
+// Which page or box is which: the pages have the heading 1005, message
+// boxes do not.
+bool IsPage(HWND dialog) {
+    return GetDlgItem(dialog, 1005) != nullptr;
+}
+bool IsBox(HWND dialog) {
+    return !IsPage(dialog);
 }
 
-HWND WaitFor(const Started& program, std::string_view caption, bool page, HWND notThis = nullptr) {
+HWND FindOf(DWORD process, std::string_view caption, bool page) {
+    return FindDialogOf(process, caption, page ? &IsPage : &IsBox);
+}
+
+// Ended within the time, as every run of the installer ends: with 0.
+bool Ended(ChildProgram& program) {
+    return program.WaitForExit(kLongMs) == 0;
+}
+
+HWND WaitFor(const ChildProgram& program, std::string_view caption, bool page,
+             HWND notThis = nullptr) {
     const ULONGLONG deadline = GetTickCount64() + kLongMs;
     for (;;) {
         HWND found = FindOf(program.id(), caption, page);
@@ -102,7 +67,7 @@ HWND WaitFor(const Started& program, std::string_view caption, bool page, HWND n
 // A page with this template's marker control (the folder edit 1011, the
 // licence edit 1012, the progress bar 1009, or the welcome's back button
 // standing alone).
-HWND WaitForPage(const Started& program, int marker, HWND previous = nullptr) {
+HWND WaitForPage(const ChildProgram& program, int marker, HWND previous = nullptr) {
     const ULONGLONG deadline = GetTickCount64() + kLongMs;
     for (;;) {
         HWND page = FindOf(program.id(), kTitle, true);
@@ -133,7 +98,7 @@ std::string BoxText(HWND box) {
 }
 
 // Answers the box with this caption, giving its text.
-std::string Answer(const Started& program, std::string_view caption, int button) {
+std::string Answer(const ChildProgram& program, std::string_view caption, int button) {
     HWND box = WaitFor(program, caption, false);
     if (box == nullptr) return "(no box)";
     const std::string text = BoxText(box);
@@ -208,7 +173,7 @@ class SetupProgram : public ::testing::TestWithParam<SetupEdition> {
     }
 
     // From the welcome page to the copy page, with the folder offered.
-    HWND ToCopyPage(const Started& setup) {
+    HWND ToCopyPage(const ChildProgram& setup) {
         HWND welcome = WaitForPage(setup, 3);
         if (welcome == nullptr) return nullptr;
         Press(welcome, IDOK);
@@ -224,8 +189,8 @@ class SetupProgram : public ::testing::TestWithParam<SetupEdition> {
     }
     // Installs through the pages and ends the installer.
     void Install() {
-        Started setup(medium_ / L"setup.exe", medium_);
-        ASSERT_TRUE(setup.ok());
+        ChildProgram setup(medium_ / L"setup.exe", medium_);
+        ASSERT_TRUE(setup.started());
         HWND copy = ToCopyPage(setup);
         ASSERT_NE(copy, nullptr);
         Press(copy, 1000);
@@ -233,15 +198,15 @@ class SetupProgram : public ::testing::TestWithParam<SetupEdition> {
         ASSERT_TRUE(WaitForText(GetDlgItem(copy, 1006), "ｲﾝｽﾄｰﾙが完了しました。"));
         EXPECT_EQ(GetText(GetDlgItem(copy, IDCANCEL)), "終了");
         Press(copy, IDCANCEL);
-        ASSERT_TRUE(setup.Ended(kLongMs));
+        ASSERT_TRUE(Ended(setup));
     }
     // Uninstalls as the group's link starts the uninstaller.
     void Uninstall() {
         const auto link =
             fw::ReadShellLink(fw::ToSjis((group_ / Wide(edition_ + " ｱﾝｲﾝｽﾄｰﾙ.lnk")).wstring()));
         ASSERT_TRUE(link.has_value());
-        Started remover(Wide(link->target), Wide(link->workingFolder));
-        ASSERT_TRUE(remover.ok());
+        ChildProgram remover(Wide(link->target), Wide(link->workingFolder));
+        ASSERT_TRUE(remover.started());
         HWND welcome = WaitForPage(remover, 3);
         ASSERT_NE(welcome, nullptr);
         EXPECT_EQ(GetText(GetDlgItem(welcome, 1006)),
@@ -256,7 +221,7 @@ class SetupProgram : public ::testing::TestWithParam<SetupEdition> {
         EXPECT_EQ(Answer(remover, kTitle, IDYES), "ｱﾝｲﾝｽﾄｰﾙしてよろしいですか。");
         ASSERT_TRUE(WaitForText(GetDlgItem(copy, 1006), "ｱﾝｲﾝｽﾄｰﾙが完了しました。"));
         Press(copy, IDCANCEL);
-        ASSERT_TRUE(remover.Ended(kLongMs));
+        ASSERT_TRUE(Ended(remover));
     }
 
     std::string edition_;
@@ -270,8 +235,8 @@ TEST_P(SetupProgram, InstallsStartsAndUninstallsWithoutATrace) {
     // A file read-only on the medium is installed writable.
     fs::permissions(medium_ / L"files" / L"Kvrndata.msg", fs::perms::owner_write,
                     fs::perm_options::remove);
-    Started setup(medium_ / L"setup.exe", medium_);
-    ASSERT_TRUE(setup.ok());
+    ChildProgram setup(medium_ / L"setup.exe", medium_);
+    ASSERT_TRUE(setup.started());
 
     HWND welcome = WaitForPage(setup, 3);
     ASSERT_NE(welcome, nullptr);
@@ -317,7 +282,7 @@ TEST_P(SetupProgram, InstallsStartsAndUninstallsWithoutATrace) {
     EXPECT_EQ(Answer(setup, kTitle, IDYES), "C:\\" + edition_ + "にｲﾝｽﾄｰﾙしてよろしいですか。");
     ASSERT_TRUE(WaitForText(GetDlgItem(copy, 1006), "ｲﾝｽﾄｰﾙが完了しました。"));
     Press(copy, IDCANCEL);
-    ASSERT_TRUE(setup.Ended(kLongMs));
+    ASSERT_TRUE(Ended(setup));
 
     const std::vector<std::string> names = ListedNames(medium_ / L"Copy.ini");
     ASSERT_GE(names.size(), 5u);
@@ -363,13 +328,13 @@ TEST_P(SetupProgram, InstallsStartsAndUninstallsWithoutATrace) {
         const auto link =
             fw::ReadShellLink(fw::ToSjis((desktop_ / Wide(edition_ + ".lnk")).wstring()));
         ASSERT_TRUE(link.has_value());
-        Started program(Wide(link->target), Wide(link->workingFolder));
-        ASSERT_TRUE(program.ok());
+        ChildProgram program(Wide(link->target), Wide(link->workingFolder));
+        ASSERT_TRUE(program.started());
         EXPECT_NE(WaitForWindowStartingWith(edition_, kLongMs), nullptr);
         HWND choice = WaitForDialog("データ設定", nullptr, kLongMs);
         ASSERT_NE(choice, nullptr);
         PostMessageW(choice, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-        EXPECT_TRUE(program.Ended(kLongMs));
+        EXPECT_TRUE(Ended(program));
     }
 
     Uninstall();
@@ -397,15 +362,15 @@ TEST_P(SetupProgram, UninstallKeepsWhatItDidNotInstall) {
 
 TEST_P(SetupProgram, CancellingTheUninstallKeepsTheUninstaller) {
     Install();
-    Started remover(folder_ / L"Uninstall.exe", fs::temp_directory_path());
-    ASSERT_TRUE(remover.ok());
+    ChildProgram remover(folder_ / L"Uninstall.exe", fs::temp_directory_path());
+    ASSERT_TRUE(remover.started());
     HWND welcome = WaitForPage(remover, 3);
     ASSERT_NE(welcome, nullptr);
     Press(welcome, IDOK);
     HWND copy = WaitForPage(remover, 1009, welcome);
     ASSERT_NE(copy, nullptr);
     Press(copy, IDCANCEL);
-    ASSERT_TRUE(remover.Ended(kLongMs));
+    ASSERT_TRUE(Ended(remover));
     PumpMessages(3000);
     EXPECT_TRUE(fs::exists(folder_ / L"Uninstall.exe"));
     EXPECT_TRUE(fs::exists(folder_ / L"kvr2014.exe"));
@@ -415,8 +380,8 @@ TEST_P(SetupProgram, AMissingMediumFileStopsTheInstallAndCancelWarns) {
     const std::vector<std::string> names = ListedNames(medium_ / L"Copy.ini");
     const std::size_t missing = names.size() / 2;
     fs::remove(medium_ / L"files" / Wide(names[missing]));
-    Started setup(medium_ / L"setup.exe", medium_);
-    ASSERT_TRUE(setup.ok());
+    ChildProgram setup(medium_ / L"setup.exe", medium_);
+    ASSERT_TRUE(setup.started());
     HWND copy = ToCopyPage(setup);
     ASSERT_NE(copy, nullptr);
     Press(copy, 1000);
@@ -430,15 +395,15 @@ TEST_P(SetupProgram, AMissingMediumFileStopsTheInstallAndCancelWarns) {
     EXPECT_EQ(Answer(setup, "ｾｯﾄｱｯﾌﾟの中止", IDOK),
               "ｾｯﾄｱｯﾌﾟは正常に完了していません。\n再度ｾｯﾄｱｯﾌﾟﾌﾟﾛｸﾞﾗﾑを実行してください。\n"
               "ｲﾝｽﾄｰﾙを終了します。");
-    EXPECT_TRUE(setup.Ended(kLongMs));
+    EXPECT_TRUE(Ended(setup));
 }
 
 TEST_P(SetupProgram, WithoutItsSettingsFileItShowsNoPage) {
     fs::remove(medium_ / L"Kavelo.ini");
-    Started setup(medium_ / L"setup.exe", medium_);
-    ASSERT_TRUE(setup.ok());
+    ChildProgram setup(medium_ / L"setup.exe", medium_);
+    ASSERT_TRUE(setup.started());
     EXPECT_EQ(Answer(setup, kTitle, IDOK), "Kavelo.iniﾌｧｲﾙが開けませんでした。");
-    EXPECT_TRUE(setup.Ended(kLongMs));
+    EXPECT_TRUE(Ended(setup));
     EXPECT_EQ(FindOf(setup.id(), kTitle, true), nullptr);
 }
 
