@@ -398,6 +398,22 @@ TEST_P(SetupProgram, AMissingMediumFileStopsTheInstallAndCancelWarns) {
     EXPECT_TRUE(Ended(setup));
 }
 
+TEST_P(SetupProgram, AListNamingAFileOutsideTheFolderCopiesNothing) {
+    std::ofstream(medium_ / L"Copy.ini", std::ios::binary | std::ios::app) << "..\\evil.exe,1\r\n";
+    ChildProgram setup(medium_ / L"setup.exe", medium_);
+    ASSERT_TRUE(setup.started());
+    HWND copy = ToCopyPage(setup);
+    ASSERT_NE(copy, nullptr);
+    Press(copy, 1000);
+    Answer(setup, kTitle, IDYES);
+    EXPECT_EQ(Answer(setup, kTitle, IDOK),
+              "Copy.iniﾌｧｲﾙに正しくないﾌｧｲﾙ名があります。\n..\\evil.exe,1");
+    EXPECT_FALSE(fs::exists(folder_));
+    Press(copy, IDCANCEL);
+    Answer(setup, "ｾｯﾄｱｯﾌﾟの中止", IDOK);
+    EXPECT_TRUE(Ended(setup));
+}
+
 TEST_P(SetupProgram, WithoutItsSettingsFileItShowsNoPage) {
     fs::remove(medium_ / L"Kavelo.ini");
     ChildProgram setup(medium_ / L"setup.exe", medium_);
