@@ -10,6 +10,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/cups-harness.sh"
 kvr_wine_dir=""
 kvr_xvfb_pid=""
 kvr_wineserver_pid=""
+kvr_wine_home=""
 
 # Writes the registry settings of the prefix as a .reg file (UTF-16, as
 # regedit wants it for non-ASCII names).
@@ -56,7 +57,13 @@ kvr_wine_start() {
     export WINEDEBUG=-all
     # No Mono or Gecko installers: the program needs neither. No debugger
     # either: a crashing test must end, not wait for someone to attach.
-    export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
+    # No menu entries written into the user's home either.
+    export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d;winemenubuilder.exe=d"
+    # The prefix links its desktop and documents folders to the home
+    # folder: a home of the run's own keeps the links a test makes there.
+    kvr_wine_home="${HOME:-}"
+    export HOME="$kvr_wine_dir/home"
+    mkdir -p "$HOME"
     # Wine reads command-line arguments in the locale's character set.
     export LC_ALL=C.UTF-8
 
@@ -130,4 +137,6 @@ kvr_wine_stop() {
     kvr_xvfb_pid=""
     kvr_wineserver_pid=""
     unset FONTCONFIG_FILE
+    [ -n "$kvr_wine_home" ] && export HOME="$kvr_wine_home"
+    kvr_wine_home=""
 }

@@ -27,21 +27,12 @@ kvr_prepare_workdir() {
         mkdir -p "$folder/data" || return 1
         find "$source" -maxdepth 1 -type f ! -name '*.py' -exec cp {} "$folder/data/" \; || return 1
     fi
-    # The standard print templates ship beside the program as "*.DAT.ORG";
-    # at start the program puts missing ones into the data set.
-    local template
-    for template in "$source"/KVRPRN*-*.DAT; do
-        [ -f "$template" ] || continue
-        [ -f "$folder/$(basename "$template").ORG" ] ||
-            cp "$template" "$folder/$(basename "$template").ORG" || return 1
-    done
-    # A new data set starts from the seed files and the help texts that ship
-    # beside the program.
-    local seed
-    for seed in "$root"/samples/seeds/*; do
-        case "$seed" in *.py) continue ;; esac
-        [ -n "$(kvr_find_any_case "$folder" "$(basename "$seed")")" ] || cp "$seed" "$folder/" || return 1
-    done
+    local shipped name
+    while IFS= read -r shipped; do
+        name=${shipped##*/}
+        case "$shipped" in */KVRPRN*) name="$name.ORG" ;; esac
+        [ -n "$(kvr_find_any_case "$folder" "$name")" ] || cp "$shipped" "$folder/$name" || return 1
+    done < <(kvr_shipped_files "$sample")
     local edition=2 company="みどり市立みどり高等学校"
     [ "$sample" = "junior-high" ] && edition=3 company="みどり市立みどり中学校"
     # Wine's drive Z: is the root of the Linux file system.
@@ -50,13 +41,34 @@ kvr_prepare_workdir() {
         printf '[Kavelo]\r\nCompany=%s\r\nMode=0\r\nEdition=%s\r\n' "$company" "$edition"
     } | iconv -f UTF-8 -t CP932 >"$folder/Kavelo.ini" || return 1
     [ -n "$(kvr_find_any_case "$folder" kvrdefs8.env)" ] && return 0
+    kvr_environment_file "$data" >"$folder/kvrdefs8.env" || return 1
+}
+
+# What ships beside the program, one source file a line: the standard print
+# templates (installed as "*.DAT.ORG"; at start the program puts missing ones
+# into the data set), and the seed files and help texts a new data set starts
+# from. The installation medium ships the same.
+kvr_shipped_files() {
+    local root
+    root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+    local file
+    for file in "$root/samples/$1"/KVRPRN*-*.DAT "$root"/samples/seeds/*; do
+        [ -f "$file" ] || continue
+        case "$file" in *.py) continue ;; esac
+        printf '%s\n' "$file"
+    done
+}
+
+# The environment file naming the data-set folder DATA (empty: the program
+# asks for one), in Shift-JIS.
+kvr_environment_file() {
     {
-        printf '[PATH]=%s\r\n' "$data"
+        printf '[PATH]=%s\r\n' "$1"
         printf '[FONTNAME]=ＭＳ ゴシック\r\n[FONTSIZE]=9\r\n[UPDATE]=TRUE\r\n[MODE]=KVG\r\n'
         printf '[PFONT]=0\r\n[PSIZE]=3\r\n[PCOLOR]=0\r\n[SLEN]=8\r\n[SEX]=0\r\n'
         printf '[DISPFONTMODE]=0\r\n[FONTNAMECHG]=ＭＳ ゴシック\r\n[FONTSIZECHG]=9\r\n'
         printf '[SEQENTIAL]=-1\r\n[WIZARD]=0\r\n'
-    } | iconv -f UTF-8 -t CP932 >"$folder/kvrdefs8.env" || return 1
+    } | iconv -f UTF-8 -t CP932
 }
 
 # Run as a script: scripts/lib/workdir.sh FOLDER SAMPLE

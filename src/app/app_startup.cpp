@@ -76,7 +76,8 @@ int RunKvrProgram(HINSTANCE instance) {
     CMainFrame frame(instance);
     if (!frame.Create()) return 0;
     const int loaded = LoadStartupData();
-    if (!g_baseDir.empty()) UpgradeLayoutFiles(g_baseDir, SettingsFolder());
+    // Without a chosen data set nothing is written into any folder.
+    if (loaded == 1 && !g_baseDir.empty()) UpgradeLayoutFiles(g_baseDir, SettingsFolder());
     if (loaded != 1) {
         FreeDataModel();
         return 0;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "child_program.h"
 #include "framework/sjis_text.h"
 #include "ui_driver.h"
 
@@ -13,30 +14,23 @@ namespace {
 // A program starting under Wine on a busy machine takes its time.
 constexpr int kStartTimeoutMs = 30000;
 
+std::wstring FolderOf(const wchar_t* name) {
+    wchar_t folder[MAX_PATH] = {};
+    if (GetFullPathNameW(name, MAX_PATH, folder, nullptr) == 0) return {};
+    return folder;
+}
+
+std::wstring ExeIn(const wchar_t* name) {
+    return FolderOf(name) + L"\\" + fw::ToWide(KVR_PROGRAM_NAME);
+}
+
 // The program started in one of the working folders the test's fixture made:
 // "ready" holds the settings files and the junior-high data set, "bare" the
 // program alone.
-class Program {
+class Program : public ChildProgram {
   public:
-    explicit Program(const wchar_t* name) {
-        wchar_t folder[MAX_PATH] = {};
-        if (GetFullPathNameW(name, MAX_PATH, folder, nullptr) == 0) return;
-        STARTUPINFOW startup{};
-        startup.cb = sizeof(startup);
-        const std::wstring exe = std::wstring(folder) + L"\\" + fw::ToWide(KVR_PROGRAM_NAME);
-        std::wstring commandLine = L"\"" + exe + L"\"";
-        started_ = CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
-                                  nullptr, folder, &startup, &info_) != FALSE;
-    }
-    ~Program() {
-        if (!started_) return;
-        if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT)
-            TerminateProcess(info_.hProcess, 99);
-        CloseHandle(info_.hThread);
-        CloseHandle(info_.hProcess);
-    }
-    bool started() const { return started_; }
-    DWORD id() const { return info_.dwProcessId; }
+    explicit Program(const wchar_t* name) : ChildProgram(ExeIn(name), FolderOf(name)) {}
+
     // Waits until the program has loaded its data set and waits for input:
     // its frame answers a message again and its loading window (captioned as
     // the program) is gone. The program went idle once already on the data
@@ -55,46 +49,12 @@ class Program {
         }
         return false;
     }
-    // The exit code, or -1 when the program has not ended within the time.
-    int WaitForExit(int timeoutMs) {
-        if (WaitForSingleObject(info_.hProcess, static_cast<DWORD>(timeoutMs)) != WAIT_OBJECT_0)
-            return -1;
-        DWORD code = 0;
-        GetExitCodeProcess(info_.hProcess, &code);
-        return static_cast<int>(code);
-    }
-
-  private:
-    PROCESS_INFORMATION info_{};
-    bool started_ = false;
 };
 
 // A message box of this program: another program's window may carry the
 // same caption (the first copy's loading window and questions).
 HWND FindBoxOf(const Program& program, std::string_view caption) {
-    struct Search {
-        DWORD process;
-        std::string_view caption;
-        HWND found;
-    } search{program.id(), caption, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM param) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(param);
-            DWORD process = 0;
-            GetWindowThreadProcessId(window, &process);
-            wchar_t className[16] = {};
-            GetClassNameW(window, className, 16);
-            if (process != s->process || !IsWindowVisible(window) ||
-                lstrcmpW(className, L"#32770") != 0)
-                return TRUE;
-            wchar_t text[64] = {};
-            GetWindowTextW(window, text, 64);
-            if (fw::ToSjis(text) != s->caption) return TRUE;
-            s->found = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return FindDialogOf(program.id(), caption);
 }
 
 HWND WaitForBoxOf(const Program& program, std::string_view caption) {
