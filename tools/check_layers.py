@@ -27,6 +27,7 @@ ONLY = {"framework": {"base"}, "setup": {"base", "framework"}}
 # Includes allowed between libraries of one layer: (from, to).
 SAME_LAYER = {
     ("calendar", "app_rules"),
+    ("calendar", "display"),
     ("datasets", "app_rules"),
     ("display", "app_rules"),
     ("hours", "app_rules"),
