@@ -31,6 +31,7 @@
 #include "data/tables.h"
 #include "frame_fixture.h"
 #include "modal_script.h"
+#include "print_pdf.h"
 #include "sample_copy.h"
 #include "ui_driver.h"
 
@@ -238,6 +239,103 @@ TEST_F(EventScreen, DeletingEveryEventLeavesChangeAndDeleteDisabled) {
     EXPECT_EQ(add & MF_GRAYED, 0u);
     EXPECT_NE(change & MF_GRAYED, 0u);
     EXPECT_NE(remove & MF_GRAYED, 0u);
+}
+
+// Text of a PDF page without its blanks: the pages space their characters.
+std::string Packed(const std::string& text) {
+    std::string packed;
+    for (char c : text)
+        if (c != ' ' && c != '\n') packed += c;
+    return packed;
+}
+
+// A step choosing the form in the print or preview choice and pressing OK.
+ModalScript::Step ChooseForm(int radio) {
+    return [radio] {
+        HWND dialog = FindDialog("印刷選択");
+        if (dialog == nullptr) dialog = FindDialog("印刷ﾌﾟﾚﾋﾞｭｰ選択");
+        if (dialog == nullptr) return false;
+        SendMessageW(GetDlgItem(dialog, radio), BM_CLICK, 0, 0);
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        return true;
+    };
+}
+
+// The annual format of three months and fifteen days a page, one event a day.
+void WriteAnnualFormat(const fs::path& folder) {
+    std::ofstream out(folder / "KVRPRNEY.DAT", std::ios::binary);
+    out << "* KAVELO/2-DATA-FILE-TYPE=G\r\nmtd    3\r\ndyd   15\r\nevd    1\r\n"
+           "FonN ＭＳ ゴシック\r\nFonS -13\r\n";
+}
+
+TEST_F(EventScreen, TheDefaultAnnualFormatIsRefusedBeforeAnythingPrints) {
+    KVR_NEED_PDF_PRINTER();
+    RemovePdfs();
+    ASSERT_NE(Open(), nullptr);
+    SeenBox question, refusal;
+    {
+        ModalScript script({ChooseForm(IDC_EVENT_KIND_ANNUAL), AnswerAnyBox(IDYES, &question),
+                            AnswerAnyBox(IDOK, &refusal)});
+        SendCommand(view_->hwnd(), ID_FILE_PRINT);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(question.text, "印字してもよろしいですか。");
+    EXPECT_EQ(refusal.text, "Ｍａｘ数を越えています。");
+    EXPECT_EQ(refusal.caption, "書 式");
+    EXPECT_TRUE(PdfFiles().empty());
+}
+
+TEST_F(EventScreen, TheAnnualCalendarPrintsItsCountedPages) {
+    KVR_NEED_PDF_PRINTER();
+    RemovePdfs();
+    WriteAnnualFormat(folder_);
+    ASSERT_NE(Open(), nullptr);
+    {
+        ModalScript script(
+            {ChooseForm(IDC_EVENT_KIND_ANNUAL), AnswerAnyBox(IDYES, nullptr), AnswerPrintDialog});
+        SendCommand(view_->hwnd(), ID_FILE_PRINT);
+        EXPECT_TRUE(script.Finished());
+    }
+    const std::string pdf = WaitForPdf();
+    ASSERT_FALSE(pdf.empty());
+    EXPECT_EQ(PdfPages(pdf), 12);
+    const std::string first = Packed(PdfText(pdf, 1));
+    EXPECT_NE(first.find(Utf8("4月")), std::string::npos) << first;
+    EXPECT_NE(first.find(Utf8("始業式")), std::string::npos) << first;
+    SettleQueue();
+    RemovePdfs();
+}
+
+TEST_F(EventScreen, TheEventTablePrintsTheMonthsEventsAndThePreviewPagesThem) {
+    KVR_NEED_PDF_PRINTER();
+    RemovePdfs();
+    WriteAnnualFormat(folder_);
+    ASSERT_NE(Open(), nullptr);
+    {
+        ModalScript script(
+            {ChooseForm(IDC_EVENT_KIND_TABLE), AnswerAnyBox(IDYES, nullptr), AnswerPrintDialog});
+        SendCommand(view_->hwnd(), ID_FILE_PRINT);
+        EXPECT_TRUE(script.Finished());
+    }
+    const std::string pdf = WaitForPdf();
+    ASSERT_FALSE(pdf.empty());
+    EXPECT_EQ(PdfPages(pdf), 1);
+    const std::string text = Packed(PdfText(pdf, 1));
+    EXPECT_NE(text.find(Utf8("行事情報一覧")), std::string::npos) << text;
+    EXPECT_NE(text.find(Utf8("（4月開始分）")), std::string::npos) << text;
+    EXPECT_NE(text.find(Utf8("始業式")), std::string::npos) << text;
+    EXPECT_EQ(text.find(Utf8("修学旅行")), std::string::npos);  // starts in May
+    SettleQueue();
+    RemovePdfs();
+
+    {
+        ModalScript script({ChooseForm(IDC_EVENT_KIND_ANNUAL)});
+        SendCommand(view_->hwnd(), ID_FILE_PRINT_PREVIEW);
+        EXPECT_TRUE(script.Finished());
+    }
+    ASSERT_TRUE(view_->Preview().IsOpen());
+    EXPECT_EQ(view_->Preview().LastPage(), 12);
+    view_->Preview().Close();
 }
 
 }  // namespace

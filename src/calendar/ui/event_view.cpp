@@ -3,16 +3,23 @@
 #include <commctrl.h>
 
 #include "app/display_fonts.h"
+#include "app/show_message.h"
 #include "app/win_host.h"
 #include "base/screen_types.h"
+#include "calendar/ui/event_print_select_dlg.h"
 #include "calendar/ui/event_rows_dlg.h"
 #include "calendar_ids.h"
+#include "data/data_paths.h"
 #include "data/master_data_files.h"
+#include "data/tables.h"
 #include "framework/dc_ops.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "framework/keyboard_state.h"
+#include "framework/sjis_text.h"
+#include "framework/top_level_window.h"
 #include "framework/window_ops.h"
+#include "kvr2014_ids.h"
 
 namespace kvr::calendar_ui {
 
@@ -68,12 +75,22 @@ CEventView::CEventView() : CScreenView(IDD_EVENT_INFO, SCREEN_EVENT_INFO) {
             Refresh();
         },
         [this](fw::CommandState& state) { state.Enable(editor_.DayHasEvent()); });
+    OnCommandId(ID_FILE_PRINT, [this] { OnFilePrint(); });
+    OnCommandId(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
 }
 
 void CEventView::OnInitialUpdate() {
     CScreenView::OnInitialUpdate();
     ReloadEventsIfPending();
     edit_.Create(hwnd(), IDC_EVENT_EDIT, app::g_displayFont, app::g_smallFont);
+    // The annual form starts from the environment's print font, the monthly
+    // one from the display font at 12 points.
+    const int screenDpi = app::g_screenDpiY > 0 ? app::g_screenDpiY : 96;
+    annual_ = DefaultEventFormat(
+        true, {fw::ToSjis(app::g_logFont.lfFaceName), static_cast<int>(app::g_logFont.lfHeight)});
+    monthly_ = DefaultEventFormat(false, {app::g_displayFontName, -12 * screenDpi / 72});
+    ReadEventPrintFormat(g_baseDir, "KVRPRNEY", annual_, true);
+    ReadEventPrintFormat(g_baseDir, "KVRPRNEM", monthly_, false);
     editor_.Open();
     initialised_ = true;
     PlaceButtons();
@@ -292,6 +309,46 @@ void CEventView::Refer() {
     if (!editor_.CanRefer()) return;
     ChooseFrom(editor_.AllEvents(), true);
     Refresh();
+}
+
+bool CEventView::PreparePrint(bool preview) {
+    EndBoxEdit();
+    CEventPrintSelectDlg select(preview, printKind_);
+    if (select.DoModal(hwnd()) != IDOK) return false;
+    printKind_ = select.Kind();
+    app::WinHost host;
+    if (!preview && !host.AskYesNo("印字してもよろしいですか。", kEventScreenCaption)) return false;
+    EventPrintChoice choice;
+    choice.gradeFlags.assign(static_cast<std::size_t>(g_gradeCount > 0 ? g_gradeCount : 0), 1);
+    choice.monthFlags.assign(12, 1);
+    const EventPrintFormatRec& format = printKind_ == 1 ? monthly_ : annual_;
+    if (printKind_ == 0) {
+        // The same checks as 印 字: a format too wide for its paper is not printed.
+        FormatPrinter metrics;
+        if (!MeasureEventFormat(format, &metrics)) {
+            app::ShowMessage(app::kMsgPrinterUnavailable);
+            return false;
+        }
+        EventPrintFormatRec checked = format;
+        const EventFormatLimits limits = ComputeEventFormatLimits(checked, true, metrics);
+        if (EventFormatPages(checked, true, limits, nullptr, host) == 0) return false;
+    }
+    printer_ = std::make_unique<EventPagesPrinter>(printKind_, format, choice, editor_.month);
+    return true;
+}
+
+void CEventView::OnFilePrint() {
+    if (preview_.IsOpen() || !PreparePrint(false)) return;
+    const fw::PrintResult result =
+        fw::RunPrintJob(*printer_, fw::TopLevelWindow(hwnd()), L"行事情報設定", true);
+    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
+}
+
+void CEventView::OnFilePrintPreview() {
+    if (preview_.IsOpen() || !PreparePrint(true)) return;
+    const fw::PrintResult result =
+        preview_.Open(fw::TopLevelWindow(hwnd()), *printer_, L"行事情報設定");
+    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
 }
 
 bool CEventView::OnCommand(int id, int code, HWND control) {

@@ -6,10 +6,16 @@
 
 #include <windows.h>
 
+#include <memory>
+
 #include "app/screen_view.h"
 #include "calendar/event_editor.h"
+#include "calendar/event_pages.h"
+#include "calendar/event_print_format.h"
 #include "calendar/event_screen_layout.h"
+#include "calendar/ui/event_pages_printer.h"
 #include "controls/shared_edit.h"
+#include "framework/print_preview.h"
 
 namespace kvr::calendar_ui {
 
@@ -19,6 +25,8 @@ class CEventView final : public app::CScreenView {
 
     void OnInitialUpdate() override;
     const EventEditor& Editor() const { return editor_; }
+    const EventPrintFormatRec& AnnualFormat() const { return annual_; }
+    fw::PrintPreview& Preview() { return preview_; }
     EventScreenLayout Layout() const;
 
   protected:
@@ -41,10 +49,20 @@ class CEventView final : public app::CScreenView {
     void NewEvent();
     void Register();
     void Refer();
+    // 印刷 and 印刷ﾌﾟﾚﾋﾞｭｰ: the form chosen and, for the annual form, 印 字's
+    // checks; false when nothing is to be printed.
+    bool PreparePrint(bool preview);
+    void OnFilePrint();
+    void OnFilePrintPreview();
 
     EventEditor editor_;
     controls::SharedEdit edit_;
     int editingBox_ = kNoBox;
+    EventPrintFormatRec annual_;
+    EventPrintFormatRec monthly_;
+    int printKind_ = 0;
+    std::unique_ptr<EventPagesPrinter> printer_;
+    fw::PrintPreview preview_;
     bool initialised_ = false;
 };
 
