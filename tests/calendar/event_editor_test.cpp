@@ -10,6 +10,7 @@
 #include "app_rules/school_calendar.h"
 #include "app_rules/screen_entry.h"
 #include "base/fixed_field.h"
+#include "calendar_fixture.h"
 #include "data/event_rec.h"
 #include "data/school_year_days.h"
 #include "data/settings.h"
@@ -23,27 +24,12 @@ class Events : public ModelTest {
   protected:
     void SetUp() override {
         ModelTest::SetUp();
-        UseYear(2026);
+        UseSchoolYear(2026);
     }
     void TearDown() override {
-        UseYear(2014);
+        UseSchoolYear(2014);
         g_eventScreenChanged = 0;
         ModelTest::TearDown();
-    }
-    static void UseYear(int year) {
-        g_schoolYear = year;
-        SetMonthStartDays(year);
-        SetMonthDays(year);
-    }
-    // An event of the whole school, every period.
-    static void Add(const char* name, int m1, int d1, int m2, int d2) {
-        EventRec& event = g_events[g_eventCount++];
-        std::memset(&event, 0, sizeof event);
-        std::memcpy(event.name, ToField(name, 20).data(), 20);
-        event.firstDay = SchoolYearDay(m1, d1);
-        event.lastDay = SchoolYearDay(m2, d2);
-        event.periodMarks = 0x1FF;
-        event.gradeMarks = 1;
     }
     static std::string Name(int index) { return std::string(g_events[index].name, 20); }
     // Shows the month, moving from April.
@@ -55,7 +41,7 @@ class Events : public ModelTest {
 };
 
 TEST_F(Events, TheMonthShowsItsMarksAndADayLoadsItsEvent) {
-    Add("始業式", 4, 7, 4, 7);
+    AddEvent("始業式", 4, 7, 4, 7);
     editor.Open();
     EXPECT_EQ(editor.Caption(), "2026 年  4 月");
     EXPECT_EQ(editor.FirstColumn(), 3);  // 1 April 2026 is a Wednesday
@@ -105,7 +91,7 @@ TEST_F(Events, RegisterChecksTheDatesAndChangesNothingWhenItRefuses) {
         {4, 31, 5, 1, 126, kStartMonthBox}, {4, 1, 2, 29, 101, kEndMonthBox},  // 2027 is common
         {4, 1, 0, 1, 101, kEndMonthBox},
     };
-    Add("始業式", 4, 7, 4, 7);
+    AddEvent("始業式", 4, 7, 4, 7);
     editor.Open();
     for (const Case& c : cases) {
         editor.Load(0);
@@ -127,7 +113,7 @@ TEST_F(Events, RegisterChecksTheDatesAndChangesNothingWhenItRefuses) {
         editor.CancelEdit();
         EXPECT_EQ(editor.BoxText(kNameBox), "始業式");
     }
-    UseYear(2027);  // February 2028 has 29 days
+    UseSchoolYear(2027);  // February 2028 has 29 days
     editor.Load(0);
     editor.ChangeEvent();
     editor.ActivateBox(kEndMonthBox);
@@ -138,10 +124,10 @@ TEST_F(Events, RegisterChecksTheDatesAndChangesNothingWhenItRefuses) {
 }
 
 TEST_F(Events, ADayOfSeveralEventsOffersThemInTableOrder) {
-    Add("始業式", 4, 7, 4, 7);
-    Add("春休み", 3, 25, 4, 5);
-    Add("健康診断", 4, 6, 4, 8);
-    Add("遠足", 4, 3, 4, 7);
+    AddEvent("始業式", 4, 7, 4, 7);
+    AddEvent("春休み", 3, 25, 4, 5);
+    AddEvent("健康診断", 4, 6, 4, 8);
+    AddEvent("遠足", 4, 3, 4, 7);
     editor.Open();
     EXPECT_EQ(editor.DayText(6), " 7*");
     EXPECT_EQ(editor.marks[6], 4);  // the last event of the table that covers it
@@ -152,7 +138,7 @@ TEST_F(Events, ADayOfSeveralEventsOffersThemInTableOrder) {
 }
 
 TEST_F(Events, APendingEditIsAskedAboutBeforeADayLoadsAnother) {
-    Add("始業式", 4, 7, 4, 7);
+    AddEvent("始業式", 4, 7, 4, 7);
     editor.Open();
     editor.ClickDay(6, host);
     editor.ChangeEvent();
@@ -169,7 +155,7 @@ TEST_F(Events, APendingEditIsAskedAboutBeforeADayLoadsAnother) {
 }
 
 TEST_F(Events, LongBreakOnlyForTheWholeSchoolAndOnlyThroughRegister) {
-    Add("始業式", 4, 7, 4, 7);
+    AddEvent("始業式", 4, 7, 4, 7);
     editor.Open();
     editor.Load(0);
     editor.ToggleLongBreak();  // view mode: nothing
@@ -196,7 +182,7 @@ TEST_F(Events, LongBreakOnlyForTheWholeSchoolAndOnlyThroughRegister) {
 }
 
 TEST_F(Events, DeletingTheOnlyEventLeavesNothingToChange) {
-    Add("始業式", 4, 7, 4, 7);
+    AddEvent("始業式", 4, 7, 4, 7);
     editor.Open();
     editor.ClickDay(6, host);
     EXPECT_FALSE(editor.Delete(host));  // the recording host answers no
@@ -213,7 +199,7 @@ TEST_F(Events, DeletingTheOnlyEventLeavesNothingToChange) {
 }
 
 TEST_F(Events, AFullTableRefusesNew) {
-    for (int i = 0; i < g_maxEvents; ++i) Add("行事", 5, 1, 5, 1);
+    for (int i = 0; i < g_maxEvents; ++i) AddEvent("行事", 5, 1, 5, 1);
     editor.Open();
     EXPECT_FALSE(editor.NewEvent(host));
     EXPECT_EQ(LastNumbered(), 97);
@@ -221,7 +207,7 @@ TEST_F(Events, AFullTableRefusesNew) {
 }
 
 TEST_F(Events, CancelOfANewEventGoesBackToTheEventShownBefore) {
-    Add("始業式", 4, 7, 4, 7);
+    AddEvent("始業式", 4, 7, 4, 7);
     editor.Open();
     editor.ClickDay(6, host);
     ASSERT_TRUE(editor.NewEvent(host));

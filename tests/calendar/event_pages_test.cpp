@@ -10,6 +10,7 @@
 
 #include "app_rules/school_calendar.h"
 #include "base/fixed_field.h"
+#include "calendar_fixture.h"
 #include "data/event_rec.h"
 #include "data/school_year_days.h"
 #include "data/settings.h"
@@ -24,9 +25,7 @@ class Pages : public ModelTest {
   protected:
     void SetUp() override {
         ModelTest::SetUp();
-        g_schoolYear = 2026;
-        SetMonthStartDays(2026);
-        SetMonthDays(2026);
+        UseSchoolYear(2026);
         AddName("G000000001", "１年", "１年");
         AddName("G000000002", "２年", "２年");
         AddName("C000000001", "1-1", "11");
@@ -37,26 +36,8 @@ class Pages : public ModelTest {
         choice.monthFlags.assign(12, 1);
     }
     void TearDown() override {
-        g_schoolYear = 2014;
-        SetMonthStartDays(2014);
-        SetMonthDays(2014);
+        UseSchoolYear(2014);
         ModelTest::TearDown();
-    }
-    static EventRec& Add(const char* name, int m1, int d1, int m2, int d2) {
-        EventRec& event = g_events[g_eventCount++];
-        std::memset(&event, 0, sizeof event);
-        std::memcpy(event.name, ToField(name, 20).data(), 20);
-        event.firstDay = SchoolYearDay(m1, d1);
-        event.lastDay = SchoolYearDay(m2, d2);
-        event.periodMarks = 0x1FF;
-        event.gradeMarks = 1;
-        return event;
-    }
-    static std::vector<std::string> Texts(const RecordingCanvas& canvas) {
-        std::vector<std::string> texts;
-        for (const RecordingCanvas::Op& op : canvas.ops)
-            if (op.kind == RecordingCanvas::Op::Kind::kText) texts.push_back(op.text);
-        return texts;
     }
     // The texts drawn character by character, joined along each line.
     static std::string Joined(const RecordingCanvas& canvas) {
@@ -103,7 +84,7 @@ TEST_F(Pages, AnnualPagesCoverTheMonthsInGroupsAndTheDaysInBlocks) {
 }
 
 TEST_F(Pages, StartAndEndMarksTargetsAndTheirGrades) {
-    const EventRec& trip = Add("校外学習", 4, 1, 4, 3);
+    const EventRec& trip = AddEvent("校外学習", 4, 1, 4, 3);
     struct Case {
         int day, continuous;
         const char* text;
@@ -119,7 +100,7 @@ TEST_F(Pages, StartAndEndMarksTargetsAndTheirGrades) {
     EXPECT_EQ(EventDayText(trip, SchoolYearDay(4, 1), 1, 10, choice), "校外(開始)");
     EXPECT_EQ(EventDayText(trip, SchoolYearDay(4, 1), 1, 5, choice), "校外");
 
-    EventRec& classEvent = Add("面談 午後", 5, 1, 5, 1);
+    EventRec& classEvent = AddEvent("面談 午後", 5, 1, 5, 1);
     classEvent.gradeMarks = 0;
     classEvent.classMarks[0] = 1;  // class 1-1 of grade 1
     EXPECT_EQ(EventDayText(classEvent, SchoolYearDay(5, 1), 0, 20, choice), "面談(１)");
@@ -131,7 +112,7 @@ TEST_F(Pages, StartAndEndMarksTargetsAndTheirGrades) {
 }
 
 TEST_F(Pages, TheAnnualPageDrawsHeadsDaysAndEvents) {
-    Add("始業式", 4, 7, 4, 7);
+    AddEvent("始業式", 4, 7, 4, 7);
     EventPrintFormatRec rec = DefaultEventFormat(true, {"x", 10});
     rec.values[kFormatMonthsPerPage] = 3;
     rec.values[kFormatDaysPerPage] = 15;
@@ -160,8 +141,8 @@ TEST_F(Pages, TheAnnualPageDrawsHeadsDaysAndEvents) {
 }
 
 TEST_F(Pages, TheMonthlyPageJoinsTheDaysEventsWithinTheWidth) {
-    Add("始業式", 4, 7, 4, 7);
-    Add("入学式", 4, 7, 4, 7);
+    AddEvent("始業式", 4, 7, 4, 7);
+    AddEvent("入学式", 4, 7, 4, 7);
     EventPrintFormatRec rec = DefaultEventFormat(false, {"x", 10});
     rec.values[kFormatDaysPerPage] = 31;
     RecordingCanvas canvas;
@@ -178,11 +159,11 @@ TEST_F(Pages, TheMonthlyPageJoinsTheDaysEventsWithinTheWidth) {
 }
 
 TEST_F(Pages, TheEventTableListsTheMonthsStartingEvents) {
-    Add("始業式", 4, 7, 4, 7).periodMarks = 0b101;
-    EventRec& trip = Add("遠足", 4, 20, 4, 21);
+    AddEvent("始業式", 4, 7, 4, 7).periodMarks = 0b101;
+    EventRec& trip = AddEvent("遠足", 4, 20, 4, 21);
     trip.gradeMarks = 0;
     trip.classMarks[0] = 1;
-    Add("修学旅行", 5, 20, 5, 22);
+    AddEvent("修学旅行", 5, 20, 5, 22);
     EXPECT_EQ(EventTableTitle(4), "行　事  情 報 一 覧      （ 4 月開始分）");
     const std::vector<std::string> lines = EventTableLines(4);
     ASSERT_EQ(lines.size(), 2u);

@@ -98,6 +98,8 @@ class EventScreen : public FrameTest {
                      reinterpret_cast<LPARAM>(GetDlgItem(view_->hwnd(), id)));
     }
     fs::path File() const { return folder_ / "KVREVTB0.DAT"; }
+    // 印刷 of the form, answered yes and through the print dialog: the PDF.
+    std::string PrintForm(int radio);
     fs::path folder_;
     calendar_ui::CEventView* view_ = nullptr;
 };
@@ -268,6 +270,13 @@ void WriteAnnualFormat(const fs::path& folder) {
            "FonN ＭＳ ゴシック\r\nFonS -13\r\n";
 }
 
+std::string EventScreen::PrintForm(int radio) {
+    ModalScript script({ChooseForm(radio), AnswerAnyBox(IDYES, nullptr), AnswerPrintDialog});
+    SendCommand(view_->hwnd(), ID_FILE_PRINT);
+    EXPECT_TRUE(script.Finished());
+    return WaitForPdf();
+}
+
 TEST_F(EventScreen, TheDefaultAnnualFormatIsRefusedBeforeAnythingPrints) {
     KVR_NEED_PDF_PRINTER();
     RemovePdfs();
@@ -290,13 +299,7 @@ TEST_F(EventScreen, TheAnnualCalendarPrintsItsCountedPages) {
     RemovePdfs();
     WriteAnnualFormat(folder_);
     ASSERT_NE(Open(), nullptr);
-    {
-        ModalScript script(
-            {ChooseForm(IDC_EVENT_KIND_ANNUAL), AnswerAnyBox(IDYES, nullptr), AnswerPrintDialog});
-        SendCommand(view_->hwnd(), ID_FILE_PRINT);
-        EXPECT_TRUE(script.Finished());
-    }
-    const std::string pdf = WaitForPdf();
+    const std::string pdf = PrintForm(IDC_EVENT_KIND_ANNUAL);
     ASSERT_FALSE(pdf.empty());
     EXPECT_EQ(PdfPages(pdf), 12);
     const std::string first = Packed(PdfText(pdf, 1));
@@ -311,13 +314,7 @@ TEST_F(EventScreen, TheEventTablePrintsTheMonthsEventsAndThePreviewPagesThem) {
     RemovePdfs();
     WriteAnnualFormat(folder_);
     ASSERT_NE(Open(), nullptr);
-    {
-        ModalScript script(
-            {ChooseForm(IDC_EVENT_KIND_TABLE), AnswerAnyBox(IDYES, nullptr), AnswerPrintDialog});
-        SendCommand(view_->hwnd(), ID_FILE_PRINT);
-        EXPECT_TRUE(script.Finished());
-    }
-    const std::string pdf = WaitForPdf();
+    const std::string pdf = PrintForm(IDC_EVENT_KIND_TABLE);
     ASSERT_FALSE(pdf.empty());
     EXPECT_EQ(PdfPages(pdf), 1);
     const std::string text = Packed(PdfText(pdf, 1));

@@ -90,6 +90,20 @@ void PopupMetrics(HWND popup, int* cw, int* lh) {
     *lh = (r.bottom + 2) / 10;
 }
 
+// A step that double-clicks the day cell (column, row) of the pop-up once it
+// is open, after going back a month when back is set.
+ModalScript::Step PickInPopup(int column, int row, bool back) {
+    return [=] {
+        HWND popup = Popup();
+        if (popup == nullptr) return false;
+        int cw = 0, lh = 0;
+        PopupMetrics(popup, &cw, &lh);
+        if (back) Click(popup, 3, 3);
+        DoubleClick(popup, 2 * cw + column * 3 * cw + cw, (lh + 2) * (row + 2) + 5 + lh / 2);
+        return true;
+    };
+}
+
 TEST_F(TermDialog, ShowsTheDefaultsAndRegisterWritesThem) {
     std::string first, last, secondEnd;
     ModalScript script({
@@ -115,38 +129,21 @@ TEST_F(TermDialog, AJulyStartOfTheSecondTermIsRefusedAndCancelKeepsTheFile) {
     std::ofstream(folder_ / "gakibo.dat", std::ios::binary) << "040107200825122401080325";
     SeenBox seen;
     std::string shownAfter, picked;
-    HWND popup = nullptr;
     ModalScript script({
         FindTheDialog,
         [&] {
             Press(IDC_PICK_TERM2_START);
             return true;
         },
-        [&] {
-            popup = Popup();
-            if (popup == nullptr) return false;
-            int cw = 0, lh = 0;
-            PopupMetrics(popup, &cw, &lh);
-            Click(popup, 3, 3);  // back to July
-            // 1 July 2026 is a Wednesday: the 15th is the Wednesday of row 3.
-            DoubleClick(popup, 2 * cw + 3 * 3 * cw + cw, (lh + 2) * 4 + 5 + lh / 2);
-            return true;
-        },
+        // Back to July: 1 July 2026 is a Wednesday, the 15th the Wednesday of row 3.
+        PickInPopup(3, 2, true),
         AnswerBox("学期入力", IDOK, &seen),
         [&] {
             shownAfter = Item(IDC_TERM2_START);
             Press(IDC_PICK_TERM1_END);
             return true;
         },
-        [&] {
-            popup = Popup();
-            if (popup == nullptr) return false;
-            int cw = 0, lh = 0;
-            PopupMetrics(popup, &cw, &lh);
-            // 22 July 2026, Wednesday of row 4.
-            DoubleClick(popup, 2 * cw + 3 * 3 * cw + cw, (lh + 2) * 5 + 5 + lh / 2);
-            return true;
-        },
+        PickInPopup(3, 3, false),  // 22 July 2026, Wednesday of row 4
         [&] {
             if (Popup() != nullptr) return false;
             picked = Item(IDC_TERM1_END);

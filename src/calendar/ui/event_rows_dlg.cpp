@@ -5,6 +5,7 @@
 #include "app/display_fonts.h"
 #include "app/win_host.h"
 #include "base/fixed_field.h"
+#include "calendar/ui/display_font_of.h"
 #include "calendar_ids.h"
 #include "data/event_rec.h"
 #include "data/tables.h"
@@ -18,11 +19,6 @@ namespace kvr::calendar_ui {
 namespace {
 
 constexpr int kTableFullMessage = 97;
-
-HGDIOBJ ListFont(HWND dialog) {
-    if (app::g_displayFont != nullptr) return app::g_displayFont;
-    return fw::WindowRef(dialog).CurrentFont();
-}
 
 }  // namespace
 
@@ -42,7 +38,7 @@ void CEventRowsDlg::SetUpList(const char* heading, int width, bool flags) {
     table_.top = 8;
     table_.left = 8;
     fw::ClientDC dc(hwnd());
-    fw::SelectGuard font(dc.get(), ListFont(hwnd()));
+    fw::SelectGuard font(dc.get(), DisplayFontOf(hwnd()));
     fw::GdiCanvas canvas(dc.get());
     const RECT client = ClientRect();
     table_.Layout(canvas, client.left, client.top, client.right, client.bottom - 8, bar_);
@@ -50,7 +46,7 @@ void CEventRowsDlg::SetUpList(const char* heading, int width, bool flags) {
 
 bool CEventRowsDlg::OnPaint() {
     fw::PaintDC paint(hwnd());
-    fw::SelectGuard font(paint.get(), ListFont(hwnd()));
+    fw::SelectGuard font(paint.get(), DisplayFontOf(hwnd()));
     fw::DcOps(paint.get()).SetTransparent();
     fw::GdiCanvas canvas(paint.get());
     table_.DrawHeader(canvas);

@@ -6,6 +6,7 @@
 #include "app/show_message.h"
 #include "app/win_host.h"
 #include "base/screen_types.h"
+#include "calendar/ui/display_font_of.h"
 #include "calendar/ui/event_print_select_dlg.h"
 #include "calendar/ui/event_rows_dlg.h"
 #include "calendar_ids.h"
@@ -156,9 +157,7 @@ bool CEventView::OnSize(UINT type, int width, int height) {
 
 bool CEventView::OnPaint() {
     fw::PaintDC paint(hwnd());
-    fw::SelectGuard font(paint.get(), app::g_displayFont != nullptr
-                                          ? static_cast<HGDIOBJ>(app::g_displayFont)
-                                          : fw::WindowRef(hwnd()).CurrentFont());
+    fw::SelectGuard font(paint.get(), DisplayFontOf(hwnd()));
     fw::DcOps(paint.get()).SetTransparent();
     fw::GdiCanvas canvas(paint.get());
     Paint(canvas);

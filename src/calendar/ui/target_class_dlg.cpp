@@ -7,6 +7,7 @@
 
 #include "app/display_fonts.h"
 #include "app/win_host.h"
+#include "calendar/ui/display_font_of.h"
 #include "calendar_ids.h"
 #include "framework/dc_ops.h"
 #include "framework/gdi.h"
@@ -14,15 +15,6 @@
 #include "framework/window_ops.h"
 
 namespace kvr::calendar_ui {
-
-namespace {
-
-HGDIOBJ ListFont(HWND dialog) {
-    if (app::g_displayFont != nullptr) return app::g_displayFont;
-    return fw::WindowRef(dialog).CurrentFont();
-}
-
-}  // namespace
 
 CTargetClassDlg::CTargetClassDlg(std::vector<std::string> names, bool monthMode)
     : fw::Dialog(IDD_TARGET_CLASS),
@@ -45,7 +37,7 @@ bool CTargetClassDlg::OnInitDialog() {
     table_.SetAttr(LIST_ATTR_FLAG_MODE, 1);
     table_.SelectOwnFlagArray(choice_.flags.data(), static_cast<int>(choice_.flags.size()));
     fw::ClientDC dc(hwnd());
-    fw::SelectGuard font(dc.get(), ListFont(hwnd()));
+    fw::SelectGuard font(dc.get(), DisplayFontOf(hwnd()));
     fw::GdiCanvas canvas(dc.get());
     const FontMetrics m = canvas.Metrics();
     const int cw = m.averageCharWidth > 0 ? m.averageCharWidth : 8;
@@ -67,7 +59,7 @@ bool CTargetClassDlg::OnInitDialog() {
 
 bool CTargetClassDlg::OnPaint() {
     fw::PaintDC paint(hwnd());
-    fw::SelectGuard font(paint.get(), ListFont(hwnd()));
+    fw::SelectGuard font(paint.get(), DisplayFontOf(hwnd()));
     fw::DcOps(paint.get()).SetTransparent();
     fw::GdiCanvas canvas(paint.get());
     table_.DrawHeader(canvas);
