@@ -91,7 +91,8 @@ class EventScreen : public FrameTest {
                      reinterpret_cast<LPARAM>(&change));
     }
     void ShowMonth(int month) {
-        for (int i = 0; i < 12 && view_->Editor().month != month; ++i) Spin(1);
+        // The upper arrow, a negative delta, goes on a month.
+        for (int i = 0; i < 12 && view_->Editor().month != month; ++i) Spin(-1);
     }
     void Press(int id) {
         SendMessageW(view_->hwnd(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
@@ -110,6 +111,8 @@ TEST_F(EventScreen, ANewEventFromTheCalendarIsOneMoreLineOfTheFile) {
     EXPECT_EQ(Caption(Active()), "行事情報設定");
     EXPECT_EQ(view_->Editor().Caption(), "2026 年  4 月");
     EXPECT_EQ(view_->Editor().DayText(6), " 7*");
+    Spin(1);  // the lower arrow stops at April
+    EXPECT_EQ(view_->Editor().Caption(), "2026 年  4 月");
     ClickDay(7);
     EXPECT_EQ(view_->Editor().BoxText(kNameBox), "始業式");
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(view_->hwnd(), IDC_EVENT_REGISTER)));

@@ -220,8 +220,8 @@ bool CEventView::OnNotify(const NMHDR& header, LRESULT& result) {
         return app::CScreenView::OnNotify(header, result);
     const auto& change = reinterpret_cast<const NMUPDOWN&>(header);
     EndBoxEdit();
-    // The upper arrow goes back a month.
-    if (editor_.MoveMonth(change.iDelta < 0 ? -1 : 1) &&
+    // The upper arrow (a negative delta) goes on to the next month.
+    if (editor_.MoveMonth(change.iDelta < 0 ? 1 : -1) &&
         editor_.AfterMonthMove() == DayClick::kChoose)
         ChooseFrom(editor_.EventsOnSelectedDay(), false);
     Refresh();
