@@ -20,12 +20,14 @@ LAYERS = [
     ["app_rules", "datasets", "display", "hours", "master", "layout", "calendar", "exam"],
     ["framework"],
     ["controls", "app"],
-    ["construction/ui", "datasets/ui", "display/ui", "master/ui", "setup"],
+    ["calendar/ui", "construction/ui", "datasets/ui", "display/ui", "master/ui", "setup"],
     ["program"],
 ]
 ONLY = {"framework": {"base"}, "setup": {"base", "framework"}}
 # Includes allowed between libraries of one layer: (from, to).
 SAME_LAYER = {
+    ("calendar", "app_rules"),
+    ("calendar", "display"),
     ("datasets", "app_rules"),
     ("display", "app_rules"),
     ("hours", "app_rules"),

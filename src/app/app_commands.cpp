@@ -1,4 +1,5 @@
 // The application's commands that run an action rather than open a screen.
+#include "app/app_command_slots.h"
 #include "app/data_set_dialogs.h"
 #include "app/file_progress_host.h"
 #include "app/kvr_app.h"
@@ -57,6 +58,7 @@ void CKvrv8App::RegisterAppCommands() {
         CPickListDlg dialog(0, 5, FrameWindow());
         dialog.DoModal(FrameWindow());
     });
+    for (const AppCommandSlot& slot : AppCommandSlots()) slot(*this, [] { return FrameWindow(); });
 }
 
 }  // namespace kvr::app

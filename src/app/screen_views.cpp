@@ -7,6 +7,7 @@
 #include "app/screen_opener.h"
 #include "app/screen_view.h"
 #include "base/screen_types.h"
+#include "calendar/ui/event_view.h"
 #include "construction/ui/assign_board_view.h"
 #include "construction/ui/creation_conditions_view.h"
 #include "construction/ui/creation_console_view.h"
@@ -90,6 +91,7 @@ constexpr ViewOfKind kViews[] = {
     {SCREEN_STUDENT_SUBJECTS, Make<master_ui::CStudentSubjectsView>},
     {SCREEN_ELECTIVE_GROUP_DETAIL, Make<master_ui::CElectiveGroupDetailView>},
     {SCREEN_SELECTION_LIST, Make<master_ui::CSelectionListView>},
+    {SCREEN_EVENT_INFO, Make<calendar_ui::CEventView>},
 };
 // clang-format on
 

@@ -5,10 +5,12 @@
 #include <new>
 #include <string>
 
+#include "app_rules/school_calendar.h"
 #include "base/host.h"
 #include "data/data_paths.h"
 #include "data/file_commit.h"
 #include "data/native_path.h"
+#include "data/school_year_days.h"
 #include "data/settings.h"
 #include "data/text_file_reader.h"
 
@@ -18,7 +20,6 @@ char g_termDates[24] = {};
 
 namespace {
 
-constexpr char kDefaultTermDates[] = "040107310901123101010331";
 // The whole year and at most 35 spans.
 constexpr int kSpanListLimit = 36;
 
@@ -43,20 +44,6 @@ SpanNode WholeYear() {
     std::memcpy(node.end, "0331", 4);
     std::memset(node.timetableName, 0, sizeof node.timetableName);
     return node;
-}
-
-void ReadTermDates() {
-    std::memcpy(g_termDates, kDefaultTermDates, sizeof g_termDates);
-    CTextFileReader reader;
-    if (reader.Open(JoinFolder(g_baseDir, "gakibo.dat")) != 0) return;
-    std::string text, line;
-    while (reader.NextLine(&line) == 1 && text.size() < sizeof g_termDates) text += line;
-    if (text.size() < sizeof g_termDates) return;
-    for (int n = 0; n < 6; ++n) {
-        // A damaged file keeps the dates of a new data set.
-        if (!IsMonthDay(std::string_view(text).substr(n * 4, 4))) return;
-    }
-    std::memcpy(g_termDates, text.data(), sizeof g_termDates);
 }
 
 // "01,0401,0331," and a line end: the whole year with no timetable.
@@ -114,6 +101,32 @@ void TellUnreadSpans(int badLines, int extraSpans) {
 }
 
 }  // namespace
+
+bool TermDatesConsistent(std::string_view dates) {
+    if (dates.size() != 24 || !AllDigits(dates)) return false;
+    int number[6] = {};
+    for (int n = 0; n < 6; ++n) {
+        const int month = (dates[n * 4] - '0') * 10 + (dates[n * 4 + 1] - '0');
+        const int day = (dates[n * 4 + 2] - '0') * 10 + (dates[n * 4 + 3] - '0');
+        if (month < 1 || month > 12) return false;
+        if (day < 1 || day > DaysInMonth(month, g_schoolYear + 1)) return false;
+        number[n] = g_monthStartDay[month] + day;
+    }
+    return number[1] >= number[0] && number[3] >= number[2] && number[5] >= number[4] &&
+           number[1] < number[2] && number[3] < number[4];
+}
+
+void ReadTermDates() {
+    std::memcpy(g_termDates, kDefaultTermDates, sizeof g_termDates);
+    CTextFileReader reader;
+    if (reader.Open(JoinFolder(g_baseDir, "gakibo.dat")) != 0) return;
+    std::string text, line;
+    while (reader.NextLine(&line) == 1 && text.size() < sizeof g_termDates) text += line;
+    if (text.size() < sizeof g_termDates) return;
+    // A damaged file keeps the dates of a new data set.
+    if (!TermDatesConsistent(std::string_view(text).substr(0, sizeof g_termDates))) return;
+    std::memcpy(g_termDates, text.data(), sizeof g_termDates);
+}
 
 std::optional<SpanNode> ParseSpanLine(std::string_view line) {
     if (line.size() < 12) return std::nullopt;

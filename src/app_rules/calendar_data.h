@@ -12,6 +12,15 @@ namespace kvr {
 
 // Six MMDD texts: start and end of terms 1, 2 and 3.
 extern char g_termDates[24];
+inline constexpr char kDefaultTermDates[] = "040107310901123101010331";
+
+// Every month 1-12, every day inside its month of the current school year
+// (February of the next calendar year decides 29), each term ending on or
+// after its start and starting after the previous term's end.
+bool TermDatesConsistent(std::string_view dates);
+// g_termDates from the base folder's gakibo.dat; the defaults when the file
+// is missing, short, not digits or not consistent.
+void ReadTermDates();
 
 // A span-list line: number (1-2), start (4-7), end (9-12) and from 14 the
 // timetable name. Nothing when a field is short, not digits or not a date.

@@ -7,10 +7,6 @@ namespace kvr {
 
 int g_monthDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-bool IsLeapYear(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
 void SetMonthDays(int schoolYear) {
     g_monthDays[2] = IsLeapYear(schoolYear + 1) ? 29 : 28;
 }

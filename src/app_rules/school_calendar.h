@@ -2,13 +2,14 @@
 // of that year (April of g_schoolYear to March of the next calendar year).
 #pragma once
 
+#include "data/school_year_days.h"
+
 namespace kvr {
 
 // Days of each month, index 1 to 12 (index 0 unused). February has 29 when
 // the school year's second calendar year is a leap year.
 extern int g_monthDays[13];
 
-bool IsLeapYear(int year);
 // Sets g_monthDays for the school year that begins in April of year.
 void SetMonthDays(int schoolYear);
 // Days of month in calendar year (29 for a leap February).

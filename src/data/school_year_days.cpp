@@ -4,10 +4,12 @@ namespace kvr {
 
 int g_monthStartDay[13] = {0, 275, 306, 334, 0, 30, 61, 91, 122, 153, 183, 214, 244};
 
+bool IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
 void SetMonthStartDays(int year) {
-    const int next = year + 1;
-    const bool leap = (next % 4 == 0 && next % 100 != 0) || next % 400 == 0;
-    g_monthStartDay[3] = leap ? 335 : 334;
+    g_monthStartDay[3] = IsLeapYear(year + 1) ? 335 : 334;
 }
 
 int SchoolYearDay(int month, int day) {

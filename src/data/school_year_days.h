@@ -7,6 +7,8 @@ namespace kvr {
 // Index 1 to 12 by calendar month; index 0 unused.
 extern int g_monthStartDay[13];
 
+// Divisible by 400, or by 4 and not by 100.
+bool IsLeapYear(int year);
 // Sets the month starts for the school year that begins in April of year.
 void SetMonthStartDays(int year);
 // The day number of month and day; the month and day of a day number.

@@ -30,13 +30,15 @@ TEST_F(SchoolYear, WeekdaysAndFebruary) {
         int year, month, day, weekday;
     };
     const Case cases[] = {
-        {2014, 4, 1, 2},   // Tuesday
-        {2014, 1, 1, 4},   // 1 January 2015, Thursday
-        {2014, 3, 31, 2},  // 31 March 2015
-        {2015, 3, 1, 2},   // after 29 February 2016
-        {2015, 8, 1, 6},   // Saturday
-        {2015, 2, 29, 1},  // Monday
-        {2099, 3, 1, 1},   // 2100 is no leap year: 1 March 2100 is a Monday
+        {2014, 4, 1, 2},                     // Tuesday
+        {2014, 1, 1, 4},                     // 1 January 2015, Thursday
+        {2014, 3, 31, 2},                    // 31 March 2015
+        {2015, 3, 1, 2},                     // after 29 February 2016
+        {2015, 8, 1, 6},                     // Saturday
+        {2015, 2, 29, 1},                    // Monday
+        {2099, 3, 1, 1},                     // 2100 is no leap year: 1 March 2100 is a Monday
+        {1990, 5, 1, 2},                     // before 1993 the day count is negative: still Tuesday
+        {2014, 3, 31, 2}, {2015, 3, 31, 4},  // Thursday, after 29 February 2016
     };
     for (const Case& c : cases) {
         Use(c.year);
@@ -50,6 +52,37 @@ TEST_F(SchoolYear, WeekdaysAndFebruary) {
     EXPECT_EQ(g_monthDays[2], 28);
     Use(1999);  // 2000 is divisible by 400
     EXPECT_EQ(g_monthDays[2], 29);
+}
+
+TEST_F(SchoolYear, DayNumbersAndMonthLengths) {
+    struct Case {
+        int year, dayNumber, month, day;
+    };
+    const Case cases[] = {
+        {2014, 0, 4, 1},    {2014, 29, 4, 30},  {2014, 30, 5, 1},  {2014, 274, 12, 31},
+        {2014, 275, 1, 1},  {2014, 333, 2, 28}, {2014, 334, 3, 1}, {2014, 364, 3, 31},
+        {2015, 334, 2, 29},  // March starts at 335 after a leap February
+        {2015, 335, 3, 1},
+    };
+    for (const Case& c : cases) {
+        Use(c.year);
+        int month = 0, day = 0;
+        MonthAndDayOf(c.dayNumber, &month, &day);
+        EXPECT_EQ(month, c.month) << c.year << " day " << c.dayNumber;
+        EXPECT_EQ(day, c.day) << c.year << " day " << c.dayNumber;
+        EXPECT_EQ(SchoolYearDay(c.month, c.day), c.dayNumber);
+    }
+    EXPECT_EQ(DaysInMonth(2, 2000), 29);
+    EXPECT_EQ(DaysInMonth(2, 1900), 28);
+    EXPECT_EQ(DaysInMonth(2, 2016), 29);
+    EXPECT_EQ(DaysInMonth(7, 2015), 31);
+    EXPECT_EQ(DaysInMonth(8, 2015), 31);
+    // The month tables and the month starts follow the one leap rule.
+    for (int year : {1899, 1999, 2015, 2099, 2026}) {
+        Use(year);
+        EXPECT_EQ(g_monthDays[2], DaysInMonth(2, year + 1)) << year;
+        EXPECT_EQ(g_monthStartDay[3] - g_monthStartDay[2], g_monthDays[2]) << year;
+    }
 }
 
 TEST_F(SchoolYear, MonthMatrixFillsWithTheNeighbouringMonths) {

@@ -1,0 +1,124 @@
+#include "calendar/ui/event_pages_printer.h"
+
+#include <algorithm>
+
+#include "app/display_fonts.h"
+#include "display/printer_units.h"
+#include "framework/dc_ops.h"
+#include "framework/gdi_canvas.h"
+#include "framework/owned_dc.h"
+#include "framework/printer.h"
+
+namespace kvr::calendar_ui {
+
+namespace {
+
+int MmToDots(int mm, int dpi) {
+    return static_cast<int>(static_cast<long long>(mm) * dpi * 10 / 254);
+}
+
+int PrinterHeight(int displayHeight, int dpiY) {
+    const int screenDpi = app::g_screenDpiY > 0 ? app::g_screenDpiY : 96;
+    return (displayHeight != 0 ? displayHeight : -16) * dpiY / screenDpi;
+}
+
+}  // namespace
+
+bool MeasureEventFormat(const EventPrintFormatRec& format, FormatPrinter* printer) {
+    fw::Printer& application = fw::ApplicationPrinter();
+    fw::PaperChoice choice;
+    choice.orientation = static_cast<short>(
+        format.values[kFormatOrientation] == 1 ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT);
+    choice.paperSize = static_cast<short>(EventPaperCodeForKind(format.values[kFormatPaper]));
+    choice.paperWidth = static_cast<short>(format.values[kFormatWidth] * 10);
+    choice.paperLength = static_cast<short>(format.values[kFormatHeight] * 10);
+    const fw::OwnedDC dc(application.EnsureDefaults() ? application.CreateDc(choice) : nullptr);
+    if (!dc) return false;
+    const fw::DcOps ops(dc.get());
+    printer->dpiX = ops.DeviceCaps(LOGPIXELSX);
+    printer->dpiY = ops.DeviceCaps(LOGPIXELSY);
+    fw::GdiCanvas canvas(dc.get());
+    FontMetrics body =
+        canvas.SelectOwnFont(format.body.face, PrinterHeight(format.body.height, printer->dpiY));
+    canvas.RestoreFont();
+    printer->lineHeight = body.height + body.externalLeading;
+    printer->charWidth = body.averageCharWidth;
+    const EventFormatFont& heading = format.heading.face.empty() ? format.body : format.heading;
+    FontMetrics head =
+        canvas.SelectOwnFont(heading.face, PrinterHeight(heading.height, printer->dpiY));
+    canvas.RestoreFont();
+    printer->headingLineHeight = head.height + head.externalLeading;
+    return true;
+}
+
+EventPagesPrinter::EventPagesPrinter(int kind, const EventPrintFormatRec& format,
+                                     const EventPrintChoice& choice, int listMonth)
+    : kind_(kind), format_(format), choice_(choice), listMonth_(listMonth) {}
+
+bool EventPagesPrinter::OnPreparePrinting(fw::PrintInfo& info) {
+    if (kind_ == 0) {
+        info.maxPage = AnnualPageCount(format_);
+    } else if (kind_ == 1) {
+        info.maxPage = MonthlyPageCount(format_, choice_);
+    } else {
+        tableLines_ = EventTableLines(listMonth_);
+        if (tableLines_.empty()) return false;
+        // The lines a page holds follow from the printer's font.
+        info.maxPage = fw::kUnknownLastPage;
+        return true;
+    }
+    return info.maxPage > 0;
+}
+
+void EventPagesPrinter::OnBeginPrinting(HDC dc, fw::PrintInfo& info) {
+    const fw::DcOps ops(dc);
+    const int dpiX = ops.DeviceCaps(LOGPIXELSX), dpiY = ops.DeviceCaps(LOGPIXELSY);
+    fontHeight_ = PrinterHeight(format_.body.height, dpiY);
+    fw::GdiCanvas canvas(dc);
+    const FontMetrics metrics = canvas.SelectOwnFont(format_.body.face, fontHeight_);
+    canvas.RestoreFont();
+    const int lineHeight = metrics.height + metrics.externalLeading;
+    const std::int32_t* v = format_.values;
+    // The origin at the margins, from the edge of the paper.
+    geometry_.originX = MmToDots(v[kFormatLeft], dpiX) - ops.DeviceCaps(PHYSICALOFFSETX);
+    geometry_.originY = MmToDots(v[kFormatTop], dpiY) - ops.DeviceCaps(PHYSICALOFFSETY);
+    const int width = MmToDots(v[kFormatWidth] - v[kFormatLeft] - v[kFormatRight], dpiX);
+    const int high = MmToDots(v[kFormatHeight] - v[kFormatTop] - v[kFormatBottom], dpiY);
+    const int chars = v[kFormatChars] > 0 ? v[kFormatChars] : 1;
+    const int lines = v[kFormatLines] > 0 ? v[kFormatLines] : 1;
+    geometry_.charPitch = std::max(width / chars + (kind_ == 0 ? 1 : 0), metrics.averageCharWidth);
+    geometry_.linePitch = kind_ == 0 ? std::max(high / lines + 1, lineHeight) + 1
+                                     : std::max((high + lines / 2) / lines - 1, lineHeight) + 1;
+    geometry_.headingLineHeight = lineHeight;
+    if (kind_ == 2) {
+        geometry_.linePitch = lineHeight;
+        const int page = ops.DeviceCaps(PHYSICALHEIGHT) - MmToDots(20, dpiY);
+        linesPerPage_ = std::max(page / std::max(lineHeight, 1) - 8, 1);
+        const int count = static_cast<int>(tableLines_.size());
+        info.maxPage = (count + linesPerPage_ - 1) / linesPerPage_;
+    }
+}
+
+void EventPagesPrinter::OnPrint(HDC dc, fw::PrintInfo& info) {
+    fw::DcOps(dc).SetTransparent();
+    fw::GdiCanvas canvas(dc);
+    canvas.SelectOwnFont(format_.body.face, fontHeight_);
+    if (kind_ == 0) {
+        DrawAnnualPage(canvas, format_, info.currentPage, geometry_, choice_);
+    } else if (kind_ == 1) {
+        DrawMonthlyPage(canvas, format_, info.currentPage, geometry_, choice_);
+    } else {
+        const int x = geometry_.originX, pitch = geometry_.linePitch;
+        int y = geometry_.originY;
+        canvas.Text(x, y, EventTableTitle(listMonth_), 0);
+        canvas.Text(x, y + pitch, EventTableColumnHeads(), 0);
+        y += 3 * pitch;
+        const int first = (info.currentPage - 1) * linesPerPage_;
+        const int count = static_cast<int>(tableLines_.size());
+        for (int i = first; i < count && i < first + linesPerPage_; ++i, y += pitch)
+            canvas.Text(x, y, tableLines_[static_cast<std::size_t>(i)], 0);
+    }
+    canvas.RestoreFont();
+}
+
+}  // namespace kvr::calendar_ui

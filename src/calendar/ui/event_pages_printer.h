@@ -1,0 +1,37 @@
+// The events screen's pages for the print run and the preview: the annual
+// calendar and the monthly list by their formats, the event table of the
+// month shown, each drawn on the printer's canvas.
+#pragma once
+
+#include <windows.h>
+
+#include "calendar/event_pages.h"
+#include "framework/print_protocol.h"
+
+namespace kvr::calendar_ui {
+
+// The numbers a format's limits come from, measured with its body and
+// heading fonts on the application's printer; false without a printer.
+bool MeasureEventFormat(const EventPrintFormatRec& format, FormatPrinter* printer);
+
+class EventPagesPrinter final : public fw::Printable {
+  public:
+    EventPagesPrinter(int kind, const EventPrintFormatRec& format, const EventPrintChoice& choice,
+                      int listMonth);
+
+    bool OnPreparePrinting(fw::PrintInfo& info) override;
+    void OnBeginPrinting(HDC dc, fw::PrintInfo& info) override;
+    void OnPrint(HDC dc, fw::PrintInfo& info) override;
+
+  private:
+    int kind_;
+    EventPrintFormatRec format_;
+    EventPrintChoice choice_;
+    int listMonth_;
+    std::vector<std::string> tableLines_;
+    EventPageGeometry geometry_;
+    int fontHeight_ = 0;
+    int linesPerPage_ = 1;
+};
+
+}  // namespace kvr::calendar_ui

@@ -1,0 +1,342 @@
+// 行事情報設定 on the junior-high sample as a teacher drives it: the month
+// with its marks, an event loaded by a click, a new event entered from the
+// calendar and registered, the list of a crowded day, the target dialog's
+// rows and the last event deleted.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/display_fonts.h"
+#include "app/screen_views.h"
+#include "app_rules/screen_entry.h"
+#include "base/fixed_field.h"
+#include "base/screen_types.h"
+#include "calendar/ui/event_rows_dlg.h"
+#include "calendar/ui/event_view.h"
+#include "calendar_ids.h"
+#include "data/data_model.h"
+#include "data/data_paths.h"
+#include "data/event_rec.h"
+#include "data/school_class_rec.h"
+#include "data/school_year_days.h"
+#include "data/settings.h"
+#include "data/tables.h"
+#include "frame_fixture.h"
+#include "modal_script.h"
+#include "print_pdf.h"
+#include "sample_copy.h"
+#include "ui_driver.h"
+
+namespace kvr::uitest {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kEventCommand = 32779;
+
+std::vector<std::string> FileLines(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(in, line)) lines.push_back(line);
+    return lines;
+}
+
+class EventScreen : public FrameTest {
+  protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        app::RegisterScreenViews({SCREEN_EVENT_INFO});
+        folder_ = TestCopyFolder("kvr-events");
+        ASSERT_NO_FATAL_FAILURE(LoadJuniorHighCopy(folder_));
+    }
+    void TearDown() override {
+        g_eventScreenChanged = 0;
+        g_startupDone = 0;
+        FrameTest::TearDown();
+        FreeDataModel();
+        fs::remove_all(folder_);
+    }
+    calendar_ui::CEventView* Open() {
+        Command(kEventCommand);
+        app::CChildFrame* screen = Active();
+        if (screen == nullptr) return nullptr;
+        view_ = dynamic_cast<calendar_ui::CEventView*>(screen->View());
+        if (view_ != nullptr) PumpMessages(50);
+        return view_;
+    }
+    // Clicks the day (1-based) of the month shown.
+    void ClickDay(int day) {
+        const EventScreenLayout layout = view_->Layout();
+        const int slot = view_->Editor().FirstColumn() + day - 1;
+        const CanvasRect cell = layout.dayCell(slot / 7, slot % 7);
+        Click(view_->hwnd(), cell.left + 3, cell.top + 3);
+    }
+    void ClickRect(const CanvasRect& r) { Click(view_->hwnd(), r.left + 3, r.top + 3); }
+    void Spin(int delta) {
+        NMUPDOWN change{};
+        change.hdr.hwndFrom = GetDlgItem(view_->hwnd(), IDC_EVENT_MONTH_SPIN);
+        change.hdr.idFrom = IDC_EVENT_MONTH_SPIN;
+        change.hdr.code = UDN_DELTAPOS;
+        change.iDelta = delta;
+        SendMessageW(view_->hwnd(), WM_NOTIFY, IDC_EVENT_MONTH_SPIN,
+                     reinterpret_cast<LPARAM>(&change));
+    }
+    void ShowMonth(int month) {
+        // The upper arrow, a negative delta, goes on a month.
+        for (int i = 0; i < 12 && view_->Editor().month != month; ++i) Spin(-1);
+    }
+    void Press(int id) {
+        SendMessageW(view_->hwnd(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(view_->hwnd(), id)));
+    }
+    fs::path File() const { return folder_ / "KVREVTB0.DAT"; }
+    // 印刷 of the form, answered yes and through the print dialog: the PDF.
+    std::string PrintForm(int radio);
+    fs::path folder_;
+    calendar_ui::CEventView* view_ = nullptr;
+};
+
+TEST_F(EventScreen, ANewEventFromTheCalendarIsOneMoreLineOfTheFile) {
+    const std::vector<std::string> before = FileLines(File());
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Caption(Active()), "行事情報設定");
+    EXPECT_EQ(view_->Editor().Caption(), "2026 年  4 月");
+    EXPECT_EQ(view_->Editor().DayText(6), " 7*");
+    Spin(1);  // the lower arrow stops at April
+    EXPECT_EQ(view_->Editor().Caption(), "2026 年  4 月");
+    ClickDay(7);
+    EXPECT_EQ(view_->Editor().BoxText(kNameBox), "始業式");
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(view_->hwnd(), IDC_EVENT_REGISTER)));
+
+    SendCommand(view_->hwnd(), ID_EVENT_NEW);
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(view_->hwnd(), IDC_EVENT_REGISTER)));
+    HWND edit = GetDlgItem(view_->hwnd(), IDC_EVENT_EDIT);
+    ASSERT_TRUE(IsWindowVisible(edit));  // over the name box
+    SetText(edit, "夏季休業");
+    ClickRect(view_->Layout().box(kStartMonthBox));
+    ShowMonth(7);
+    ClickDay(20);
+    ShowMonth(8);
+    ClickDay(31);
+    EXPECT_EQ(view_->Editor().BoxText(kStartMonthBox), " 7");
+    EXPECT_EQ(view_->Editor().BoxText(kEndDayBox), "31");
+    EXPECT_EQ(g_eventScreenChanged, 1);
+    Press(IDC_EVENT_REGISTER);
+    EXPECT_EQ(g_eventScreenChanged, 0);
+    for (int d = 0; d < 31; ++d) EXPECT_EQ(view_->Editor().DayText(d).substr(2), "*") << d + 1;
+
+    Command(ID_CLOSE_SCREEN);
+    PumpMessages(200);
+    const std::vector<std::string> after = FileLines(File());
+    ASSERT_EQ(after.size(), before.size() + 1);
+    for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(after[i], before[i]) << i;
+    EXPECT_EQ(after.back().substr(0, 20), "夏季休業            ");
+}
+
+TEST_F(EventScreen, ACrowdedDayListsItsEventsAndAWrongOrderIsRefused) {
+    // Two more events on 7 April besides 始業式.
+    for (const char* name : {"健康診断", "身体測定"}) {
+        EventRec& event = g_events[g_eventCount++];
+        std::memset(&event, 0, sizeof event);
+        std::memcpy(event.name, ToField(name, 20).data(), 20);
+        event.firstDay = event.lastDay = SchoolYearDay(4, 7);
+        event.gradeMarks = 1;
+    }
+    ASSERT_NE(Open(), nullptr);
+    std::string caption;
+    ModalScript script({
+        [&] {
+            HWND list = FindDialog("行事一覧");
+            if (list == nullptr) return false;
+            caption = "行事一覧";
+            // The second row of the list, under its two-line heading.
+            const int lh = app::g_rowHeight + 1;
+            DoubleClick(list, 8 + 20, 8 + 2 * lh + lh + lh / 2);
+            return true;
+        },
+    });
+    ClickDay(7);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(caption, "行事一覧");
+    EXPECT_EQ(view_->Editor().BoxText(kNameBox), "健康診断");
+
+    // 4/2 to 4/1 is refused with the record as it was.
+    SendCommand(view_->hwnd(), ID_EVENT_CHANGE);
+    ClickRect(view_->Layout().box(kStartMonthBox));
+    SeenBox seen;
+    ModalScript refusal({AnswerAnyBox(IDOK, &seen)});
+    ClickDay(2);
+    ClickDay(1);
+    Press(IDC_EVENT_REGISTER);
+    EXPECT_TRUE(seen.found);
+    EXPECT_EQ(seen.text, "開始日と終了日の指定が正しくありません｡");
+    const int index = view_->Editor().current;
+    EXPECT_EQ(g_events[index].firstDay, SchoolYearDay(4, 7));
+    Press(IDC_EVENT_CANCEL);
+}
+
+TEST_F(EventScreen, AClassInRow31IsTheSecondMasksFirstBit) {
+    // 40 classes, beyond what the sample holds, so that row 31 exists.
+    std::vector<SchoolClassRec> forty(40);
+    SchoolClassRec* const classes = g_classes;
+    const int classCount = g_classCount;
+    g_classes = forty.data();
+    g_classCount = 40;
+    const std::uint32_t none[2] = {0, 0};
+    calendar_ui::CEventTargetDlg dialog(kTargetRowsClasses, 0, none, true);
+    ModalScript script({
+        [&] {
+            HWND target = FindDialog("対象設定");
+            if (target == nullptr) return false;
+            const CListTable& table = dialog.Table();
+            // Scroll row 31 into sight, then click it.
+            SendMessageW(target, WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 30),
+                         reinterpret_cast<LPARAM>(GetDlgItem(target, IDC_EVENT_TARGET_BAR)));
+            const int lh = table.lineHeight;
+            Click(target, table.left + 10,
+                  table.top + 2 * lh + (30 - table.firstRow) * lh + lh / 2);
+            PostMessageW(target, WM_COMMAND, MAKEWPARAM(IDC_EVENT_TARGET_REGISTER, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(GetDlgItem(target, IDC_EVENT_TARGET_REGISTER)));
+            return true;
+        },
+    });
+    EXPECT_EQ(dialog.DoModal(nullptr), IDOK);
+    EXPECT_EQ(dialog.classMasks[0], 0u);
+    EXPECT_EQ(dialog.classMasks[1], 1u);
+    // The masks bring the same row back flagged.
+    calendar_ui::CEventTargetDlg again(kTargetRowsClasses, 0, dialog.classMasks, false);
+    EXPECT_EQ(again.Rows().flags[30], 1);
+    EXPECT_EQ(again.Rows().flags[29], 0);
+    g_classes = classes;
+    g_classCount = classCount;
+}
+
+TEST_F(EventScreen, DeletingEveryEventLeavesChangeAndDeleteDisabled) {
+    ASSERT_NE(Open(), nullptr);
+    ClickDay(7);
+    ModalScript yes({AnswerBox("行事情報設定", IDYES, nullptr)});
+    SendCommand(view_->hwnd(), ID_EVENT_DELETE);
+    EXPECT_EQ(view_->Editor().DayText(6), " 7");
+    EXPECT_FALSE(view_->Editor().DayHasEvent());
+    // The 編集 menu as it opens: 変 更 and 削 除 disabled, 新 規 not.
+    HMENU bar = GetMenu(frame->hwnd());
+    UINT change = static_cast<UINT>(-1), remove = change, add = change;
+    for (int i = 0; i < GetMenuItemCount(bar); ++i) {
+        HMENU popup = GetSubMenu(bar, i);
+        if (popup == nullptr) continue;
+        SendMessageW(frame->hwnd(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup),
+                     MAKELPARAM(i, 0));
+        if (GetMenuState(popup, ID_EVENT_NEW, MF_BYCOMMAND) == static_cast<UINT>(-1)) continue;
+        add = GetMenuState(popup, ID_EVENT_NEW, MF_BYCOMMAND);
+        change = GetMenuState(popup, ID_EVENT_CHANGE, MF_BYCOMMAND);
+        remove = GetMenuState(popup, ID_EVENT_DELETE, MF_BYCOMMAND);
+    }
+    ASSERT_NE(add, static_cast<UINT>(-1));
+    EXPECT_EQ(add & MF_GRAYED, 0u);
+    EXPECT_NE(change & MF_GRAYED, 0u);
+    EXPECT_NE(remove & MF_GRAYED, 0u);
+}
+
+// Text of a PDF page without its blanks: the pages space their characters.
+std::string Packed(const std::string& text) {
+    std::string packed;
+    for (char c : text)
+        if (c != ' ' && c != '\n') packed += c;
+    return packed;
+}
+
+// A step choosing the form in the print or preview choice and pressing OK.
+ModalScript::Step ChooseForm(int radio) {
+    return [radio] {
+        HWND dialog = FindDialog("印刷選択");
+        if (dialog == nullptr) dialog = FindDialog("印刷ﾌﾟﾚﾋﾞｭｰ選択");
+        if (dialog == nullptr) return false;
+        SendMessageW(GetDlgItem(dialog, radio), BM_CLICK, 0, 0);
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        return true;
+    };
+}
+
+// The annual format of three months and fifteen days a page, one event a day.
+void WriteAnnualFormat(const fs::path& folder) {
+    std::ofstream out(folder / "KVRPRNEY.DAT", std::ios::binary);
+    out << "* KAVELO/2-DATA-FILE-TYPE=G\r\nmtd    3\r\ndyd   15\r\nevd    1\r\n"
+           "FonN ＭＳ ゴシック\r\nFonS -13\r\n";
+}
+
+std::string EventScreen::PrintForm(int radio) {
+    ModalScript script({ChooseForm(radio), AnswerAnyBox(IDYES, nullptr), AnswerPrintDialog});
+    SendCommand(view_->hwnd(), ID_FILE_PRINT);
+    EXPECT_TRUE(script.Finished());
+    return WaitForPdf();
+}
+
+TEST_F(EventScreen, TheDefaultAnnualFormatIsRefusedBeforeAnythingPrints) {
+    KVR_NEED_PDF_PRINTER();
+    RemovePdfs();
+    ASSERT_NE(Open(), nullptr);
+    SeenBox question, refusal;
+    {
+        ModalScript script({ChooseForm(IDC_EVENT_KIND_ANNUAL), AnswerAnyBox(IDYES, &question),
+                            AnswerAnyBox(IDOK, &refusal)});
+        SendCommand(view_->hwnd(), ID_FILE_PRINT);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(question.text, "印字してもよろしいですか。");
+    EXPECT_EQ(refusal.text, "Ｍａｘ数を越えています。");
+    EXPECT_EQ(refusal.caption, "書 式");
+    EXPECT_TRUE(PdfFiles().empty());
+}
+
+TEST_F(EventScreen, TheAnnualCalendarPrintsItsCountedPages) {
+    KVR_NEED_PDF_PRINTER();
+    RemovePdfs();
+    WriteAnnualFormat(folder_);
+    ASSERT_NE(Open(), nullptr);
+    const std::string pdf = PrintForm(IDC_EVENT_KIND_ANNUAL);
+    ASSERT_FALSE(pdf.empty());
+    EXPECT_EQ(PdfPages(pdf), 12);
+    const std::string first = Packed(PdfText(pdf, 1));
+    EXPECT_NE(first.find(Utf8("4月")), std::string::npos) << first;
+    EXPECT_NE(first.find(Utf8("始業式")), std::string::npos) << first;
+    SettleQueue();
+    RemovePdfs();
+}
+
+TEST_F(EventScreen, TheEventTablePrintsTheMonthsEventsAndThePreviewPagesThem) {
+    KVR_NEED_PDF_PRINTER();
+    RemovePdfs();
+    WriteAnnualFormat(folder_);
+    ASSERT_NE(Open(), nullptr);
+    const std::string pdf = PrintForm(IDC_EVENT_KIND_TABLE);
+    ASSERT_FALSE(pdf.empty());
+    EXPECT_EQ(PdfPages(pdf), 1);
+    const std::string text = Packed(PdfText(pdf, 1));
+    EXPECT_NE(text.find(Utf8("行事情報一覧")), std::string::npos) << text;
+    EXPECT_NE(text.find(Utf8("（4月開始分）")), std::string::npos) << text;
+    EXPECT_NE(text.find(Utf8("始業式")), std::string::npos) << text;
+    EXPECT_EQ(text.find(Utf8("修学旅行")), std::string::npos);  // starts in May
+    SettleQueue();
+    RemovePdfs();
+
+    {
+        ModalScript script({ChooseForm(IDC_EVENT_KIND_ANNUAL)});
+        SendCommand(view_->hwnd(), ID_FILE_PRINT_PREVIEW);
+        EXPECT_TRUE(script.Finished());
+    }
+    ASSERT_TRUE(view_->Preview().IsOpen());
+    EXPECT_EQ(view_->Preview().LastPage(), 12);
+    view_->Preview().Close();
+}
+
+}  // namespace
+}  // namespace kvr::uitest
