@@ -268,13 +268,9 @@ int DrawSheetCells(SheetLayoutRec& l, Canvas& canvas, double y, double x, int en
     return 0;
 }
 
-int DrawSheetTable(SheetLayoutRec& l, Canvas& canvas, double top, double left, int kind, int week) {
-    if (l.ty != 1) return DrawTransposedSheetTable(l, canvas, top, left, kind, week);
+int DrawSheetHeadings(const SheetLayoutRec& l, Canvas& canvas, double top, double left, int week) {
     const double cw = g_sheetCharWidth;
-    const double lineH = SheetLineStep();
-    KeepFirstColumn(l, week);
     double x = Trunc(left + (2 * l.ml + l.mch) * cw);
-    if (g_exportFormat != 0) ClearExportLines();
     int c = 0, previousDay = -1;
     for (int j = l.sx; j < l.sx + l.xx; ++j) {
         const int day = SlotDay(j, week);
@@ -287,6 +283,15 @@ int DrawSheetTable(SheetLayoutRec& l, Canvas& canvas, double top, double left, i
         x += Trunc((l.mm + l.ml) * cw);
         ++c;
     }
+    return c;
+}
+
+int DrawSheetTable(SheetLayoutRec& l, Canvas& canvas, double top, double left, int kind, int week) {
+    if (l.ty != 1) return DrawTransposedSheetTable(l, canvas, top, left, kind, week);
+    const double lineH = SheetLineStep();
+    KeepFirstColumn(l, week);
+    if (g_exportFormat != 0) ClearExportLines();
+    const int c = DrawSheetHeadings(l, canvas, top, left, week);
     if (g_exportFormat == 1) {
         const int end = (l.mm + l.ml) * c + 2 * l.ml + l.mch;
         EndExportLine(0, end);

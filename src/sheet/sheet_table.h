@@ -14,6 +14,10 @@ namespace kvr {
 // visible-row counter the walk reached.
 int DrawSheetTable(SheetLayoutRec& layout, Canvas& canvas, double top, double left, int kind,
                    int week);
+// The day and period headings of the shown columns along the top of a
+// table drawn at (top, left); returns the columns drawn.
+int DrawSheetHeadings(const SheetLayoutRec& layout, Canvas& canvas, double top, double left,
+                      int week);
 // One slot column heading: the day on the first line, the period below.
 int DrawSheetColumnHeading(const SheetLayoutRec& layout, Canvas& canvas, int y, int x, int day,
                            int period, int colour, int week, int charPos, int firstOfDay);
