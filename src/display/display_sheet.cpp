@@ -18,6 +18,8 @@
 
 namespace kvr {
 
+int g_displayWeek = 0;
+
 namespace {
 
 // clang-format off

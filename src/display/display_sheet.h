@@ -12,6 +12,9 @@
 
 namespace kvr {
 
+// The week the timetable screens show: 0 first, 1 second, 2 every day.
+extern int g_displayWeek;
+
 struct DisplaySheetKind {
     int kind;
     int entityKind;          // 0 classes, 1 teachers, 2 rooms, 3 students
