@@ -124,18 +124,8 @@ int DrawCompareSheetTable(SheetLayoutRec& l, Canvas& canvas, double top, double 
         if (counter > l.sy + l.yy) break;
         if (counter <= l.sy) continue;
         if (g_printPageMode == 1 && kind == 3 && g_prinaltoMode != 1) {
-            // A printed room row grows with the room's busiest slot and
-            // shows the current timetable alone.
-            int n = 1;
-            for (int j = l.sx; j < l.sx + l.xx; ++j)
-                n = std::max(n, GetRoomCellCount(entity, SlotDay(j, week), SlotPeriod(j)));
-            n = std::min(n, std::max(1, l.ysu));
-            if (subRows + n > l.ysu) break;
-            subRows += n;
-            for (int k = 0; k < n; ++k) {
-                DrawSheetCells(l, canvas, y, left, entity, kind, week, n, k, -1);
-                y += l.ksu * lineH;
-            }
+            // A printed room shows the current timetable alone.
+            if (!DrawPrintedRoomRows(l, canvas, y, left, entity, week, subRows)) break;
             continue;
         }
         DrawCompareSheetCells(l, canvas, y, left, entity, kind, week, 1, 0);

@@ -28,6 +28,13 @@ int DrawSheetCells(SheetLayoutRec& layout, Canvas& canvas, double y, double x, i
 void WriteXmlPieceHead(const SheetLayoutRec& layout, const std::string& name, int day, int period,
                        int week);
 
+// A room's row on a printed sheet, as many sub-rows as the room's busiest
+// shown slot holds pieces while the page's ysu sub-rows last (subRows
+// counts those taken): false, with nothing drawn, when it does not fit;
+// y moves past what was drawn.
+bool DrawPrintedRoomRows(SheetLayoutRec& layout, Canvas& canvas, double& y, double left, int room,
+                         int week, int& subRows);
+
 // The name field of an entity row (name or abbreviation, mc bytes) and the
 // teacher extras of mcf ("" when none).
 std::string SheetEntityName(const SheetLayoutRec& layout, int kind, int entity);
