@@ -30,6 +30,7 @@
 #include "print_pdf.h"
 #include "sheet/compare_table.h"
 #include "sheet/sheet_table.h"
+#include "sheet/template_kinds.h"
 #include "ui_driver.h"
 
 #include "../sheet/moved_piece.h"
@@ -126,6 +127,24 @@ TEST_F(DisplaySheetScreens, AllClassesShowsEveryClassWithItsCells) {
     // Headings, names and at least one text per cell of a class's row.
     EXPECT_GT(texts.size(), static_cast<std::size_t>(6 + 6 * view->Sheet().Layout().xx));
     SaveWindowPng(Active()->hwnd(), "all_classes.png");
+}
+
+TEST_F(DisplaySheetScreens, TheCloseBoxKeepsTheChoiceAndEndKeepsTheLayout) {
+    const fs::path selection = folder_ / SelectionFileName(TemplateGroupOfKind(501));
+    const fs::path layout = folder_ / "KVRPRN1C.DAT";
+    fs::remove(selection);
+    fs::remove(layout);
+    ASSERT_NE(Open(kAllClassesCommand), nullptr);
+    CloseActive();
+    EXPECT_TRUE(fs::exists(selection));
+    EXPECT_FALSE(fs::exists(layout));
+
+    display::DisplaySheetView* view = Open(kAllClassesCommand);
+    ASSERT_NE(view, nullptr);
+    SendCommand(view->hwnd(), ID_SHEET_END);
+    PumpMessages(100);
+    EXPECT_TRUE(fs::exists(layout));
+    EXPECT_TRUE(Screens().empty());
 }
 
 TEST_F(DisplaySheetScreens, FontStepsStopAtSixteenAndFourAndLeakNothing) {
