@@ -157,6 +157,19 @@ SheetPageGrid StretchPageGrid(const PageSetupRec& page, const PageDevice& d) {
     return grid;
 }
 
+SheetPaper PaperOfPage(const PageSetupRec& page, bool orientationOnly) {
+    static constexpr int kSizes[5] = {9, 13, 12, 8, 256};
+    SheetPaper paper;
+    paper.orientation = page.ang != 0 ? 2 : 1;
+    if (orientationOnly) return paper;
+    paper.size = kSizes[page.siz >= 0 && page.siz <= 4 ? page.siz : 0];
+    if (paper.size == 256) {
+        paper.length = page.yln * 10;
+        paper.width = page.xln * 10;
+    }
+    return paper;
+}
+
 SheetPage DecomposeSheetPage(const SheetLayoutRec& l, int week, int page, int selected,
                              int allEntities) {
     const int periods = std::max(1, g_periodsPerDay);

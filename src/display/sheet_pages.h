@@ -69,6 +69,18 @@ struct SheetPage {
 SheetPage DecomposeSheetPage(const SheetLayoutRec& layout, int week, int page, int selected,
                              int allEntities);
 
+// The paper a page setup asks the printer for: the platform's paper codes
+// (A4 9, B5 13, B4 12, A3 8, a size of its own 256 with its length and
+// width in tenths of a millimetre) and the orientation (1 portrait, 2
+// landscape). A comparison keeps the printer's paper (size 0).
+struct SheetPaper {
+    int size = 0;
+    int length = 0;
+    int width = 0;
+    int orientation = 1;
+};
+SheetPaper PaperOfPage(const PageSetupRec& page, bool orientationOnly);
+
 // Draws the rows and headings of a table; DrawSheetTable or the
 // comparison's.
 using SheetTableDrawer = int (*)(SheetLayoutRec&, Canvas&, double, double, int, int);

@@ -206,5 +206,28 @@ TEST_F(SheetPagesTest, HeadingsSitHalfTheFreeLineHeightLower) {
     EXPECT_EQ(g_printHeadingOffset, grid.headingOffset);
 }
 
+TEST_F(SheetPagesTest, PaperFollowsSizeAndOrientation) {
+    struct Case {
+        int siz, ang;
+        bool orientationOnly;
+        int size, orientation;
+    } cases[] = {{0, 0, false, 9, 1}, {1, 1, false, 13, 2}, {2, 0, false, 12, 1},
+                 {3, 1, false, 8, 2}, {7, 0, false, 9, 1},  {3, 1, true, 0, 2}};
+    for (const Case& c : cases) {
+        page.siz = c.siz;
+        page.ang = c.ang;
+        const SheetPaper paper = PaperOfPage(page, c.orientationOnly);
+        EXPECT_EQ(paper.size, c.size) << c.siz;
+        EXPECT_EQ(paper.orientation, c.orientation) << c.siz;
+    }
+    page.siz = 4;
+    page.yln = 300;
+    page.xln = 200;
+    const SheetPaper own = PaperOfPage(page, false);
+    EXPECT_EQ(own.size, 256);
+    EXPECT_EQ(own.length, 3000);
+    EXPECT_EQ(own.width, 2000);
+}
+
 }  // namespace
 }  // namespace kvr

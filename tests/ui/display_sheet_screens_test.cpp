@@ -234,6 +234,8 @@ TEST_F(DisplaySheetScreens, PrintedPagesFollowTheTemplate) {
     SheetLayoutRec& layout = view->Sheet().Layout();
     layout.ysu = 4;
     layout.xsu = 1;
+    view->Sheet().Page().siz = 3;
+    view->Sheet().Page().ang = 1;
     RemovePdfs();
     {
         ModalScript script({[] { return AnswerPrintDialog(); }}, 30000);
@@ -250,6 +252,10 @@ TEST_F(DisplaySheetScreens, PrintedPagesFollowTheTemplate) {
     EXPECT_NE(second.find(Utf8("3年1組")), std::string::npos) << second;
     EXPECT_NE(second.find(Utf8("3年2組")), std::string::npos) << second;
     EXPECT_EQ(second.find(Utf8("1年1組")), std::string::npos) << second;
+    // A3, turned to landscape.
+    const std::string info = RunTool("pdfinfo '" + pdf + "'");
+    EXPECT_NE(info.find("(A3)"), std::string::npos) << info;
+    EXPECT_NE(info.find("Page rot:        90"), std::string::npos) << info;
     SettleQueue();
 }
 

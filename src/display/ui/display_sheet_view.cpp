@@ -29,6 +29,7 @@
 #include "framework/gdi_canvas.h"
 #include "framework/gdi_making.h"
 #include "framework/page_mapping.h"
+#include "framework/paper_reset.h"
 #include "framework/sjis_text.h"
 #include "framework/window_ops.h"
 #include "sheet/compare_table.h"
@@ -348,8 +349,11 @@ bool DisplaySheetView::OnPreparePrinting(fw::PrintInfo& info) {
     return info.maxPage > 0;
 }
 
-void DisplaySheetView::OnBeginPrinting(HDC, fw::PrintInfo&) {
+void DisplaySheetView::OnBeginPrinting(HDC dc, fw::PrintInfo&) {
     screenLayout_ = sheet_.Layout();
+    const SheetPaper paper = PaperOfPage(sheet_.Page(), sheet_.Row().comparison);
+    fw::ResetPaper(dc, {static_cast<short>(paper.orientation), static_cast<short>(paper.size),
+                        static_cast<short>(paper.width), static_cast<short>(paper.length)});
 }
 
 void DisplaySheetView::OnPrint(HDC dc, fw::PrintInfo& info) {
