@@ -6,11 +6,15 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "base/paint_globals.h"
+#include "data/default_names.h"
 #include "data/settings.h"
 #include "data/tables.h"
+#include "data/work_areas.h"
 #include "sheet/print_template_file.h"
+#include "sheet/sheet_common.h"
 #include "sheet/sheet_table.h"
 #include "sheet/template_kinds.h"
 #include "sheet/template_selection.h"
@@ -123,6 +127,54 @@ TEST_F(DisplaySheetTest, BarsScrollRowsByTheShownRowsAndColumnsByADay) {
     bool found = false;
     for (const auto& op : canvas.ops) found = found || op.text.rfind(last, 0) == 0;
     EXPECT_TRUE(found);
+}
+
+}  // namespace
+}  // namespace kvr
+
+namespace kvr {
+namespace {
+
+// A small school on a two-week cycle of five days each.
+class TwoWeekDisplayTest : public EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Reallocate(3, 10, 6);
+        SetDefaultNames();
+        AddSmallSchool();
+        for (int i = 0; i < g_rowFlagLengths[5]; ++i) g_rowFlagArrays[5][i] = 1;
+        g_sheetCharWidth = 6;
+        g_sheetLineHeight = 12;
+        g_drawForPrinter = g_printPageMode = 0;
+        checkAtEnd_ = false;
+    }
+    // The day headings the sheet paints, in order.
+    std::vector<std::string> DayHeadings(DisplaySheet& sheet) {
+        sheet.Fit(4000, 4000);
+        RecordingCanvas canvas;
+        sheet.Paint(canvas);
+        // The day labels stand on the heading's first line.
+        std::vector<std::string> days;
+        for (const auto& op : canvas.ops)
+            if (op.kind == RecordingCanvas::Op::Kind::kText &&
+                op.rect.top == static_cast<int>(sheet.Top()) &&
+                op.text.find_first_not_of(' ') != std::string::npos)
+                days.push_back(op.text);
+        return days;
+    }
+};
+
+TEST_F(TwoWeekDisplayTest, SecondWeekShowsItsFiveDaysAndAllShowsTen) {
+    DisplaySheet sheet;
+    sheet.Open(501, "", "VL Gothic", 12);
+    sheet.SetWeek(1);
+    const std::vector<std::string> second = DayHeadings(sheet);
+    ASSERT_EQ(second.size(), 5u);
+    for (int d = 1; d <= 5; ++d) EXPECT_EQ(second[d - 1], SheetDayLabel(d)) << d;
+    EXPECT_EQ(sheet.TimeScrollLimit(), 0);
+    sheet.SetWeek(2);
+    EXPECT_EQ(DayHeadings(sheet).size(), 10u);
 }
 
 }  // namespace
