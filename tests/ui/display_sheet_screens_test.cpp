@@ -161,6 +161,15 @@ TEST_F(DisplaySheetScreens, FontStepsStopAtSixteenAndFourAndLeakNothing) {
     }
     PumpMessages(20);
     EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), before + 2);
+
+    // Twenty screens opened and closed give back what they made.
+    CloseActive();
+    const DWORD closed = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_NE(Open(kAllClassesCommand), nullptr);
+        CloseActive();
+    }
+    EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), closed + 2);
 }
 
 TEST_F(DisplaySheetScreens, PreviewTellsWhatIsMissing) {
