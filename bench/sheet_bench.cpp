@@ -1,8 +1,10 @@
 // Drawing the all-teachers sheet of a school at the limits (100 classes,
 // 999 teachers, a placed timetable) on the recording canvas: one screen
-// scrolled to the last teacher with its rules, and every row by every slot.
+// scrolled to the last teacher with its rules, every row by every slot, and
+// the printed pages.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -19,6 +21,7 @@
 #include "data/teacher_rec.h"
 #include "data/teachers.h"
 #include "data/work_areas.h"
+#include "display/sheet_pages.h"
 #include "school_generator.h"
 #include "sheet/sheet_fit.h"
 #include "sheet/sheet_rules.h"
@@ -85,6 +88,49 @@ void BM_TeacherSheetEveryRowAndSlot(benchmark::State& state) {
     state.counters["cells"] = static_cast<double>(layout.xx) * layout.yy;
 }
 BENCHMARK(BM_TeacherSheetEveryRowAndSlot)->Unit(benchmark::kMillisecond);
+
+// Every printed page of the all-teachers sheet with the shipped template,
+// drawn by the page printer at 600 dots per inch.
+PageDevice PrinterDevice() {
+    PageDevice device;
+    device.targetDpiX = device.targetDpiY = 600;
+    device.font = {16, 0, 8};
+    return device;
+}
+
+void BM_TeacherSheetEveryPrintedPage(benchmark::State& state) {
+    PrepareSchool();
+    const SheetLayoutRec layout = DefaultSheetLayout(503, g_daysPerCycle, g_periodsPerDay);
+    const PageSetupRec page = DefaultPageSetup(503, "VL Gothic", 16);
+    const int pages = CountSheetPages(layout, 2, SelectedSheetEntities(1)).count;
+    RecordingCanvas canvas;
+    for (auto _ : state) {
+        for (int p = 1; p <= pages; ++p) {
+            canvas.ops.clear();
+            PrintAllSheetPage(layout, page, 2, p, 503, 1, PrinterDevice(), canvas);
+            benchmark::DoNotOptimize(canvas.ops.data());
+        }
+    }
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_TeacherSheetEveryPrintedPage)->Unit(benchmark::kMillisecond);
+
+// One page by its number: the first, the middle and the last cost alike.
+void BM_TeacherSheetPrintedPage(benchmark::State& state) {
+    PrepareSchool();
+    const SheetLayoutRec layout = DefaultSheetLayout(503, g_daysPerCycle, g_periodsPerDay);
+    const PageSetupRec page = DefaultPageSetup(503, "VL Gothic", 16);
+    const int pages = CountSheetPages(layout, 2, SelectedSheetEntities(1)).count;
+    const int number = std::max(1, pages * static_cast<int>(state.range(0)) / 100);
+    RecordingCanvas canvas;
+    for (auto _ : state) {
+        canvas.ops.clear();
+        PrintAllSheetPage(layout, page, 2, number, 503, 1, PrinterDevice(), canvas);
+        benchmark::DoNotOptimize(canvas.ops.data());
+    }
+    state.counters["page"] = number;
+}
+BENCHMARK(BM_TeacherSheetPrintedPage)->Arg(0)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kvr::bench

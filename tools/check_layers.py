@@ -39,6 +39,7 @@ SAME_LAYER = {
     ("app", "controls"),
     ("construction/ui", "datasets/ui"),
     ("construction/ui", "display/ui"),
+    ("display/ui", "datasets/ui"),
     ("master/ui", "datasets/ui"),
     ("master/ui", "display/ui"),
 }

@@ -2,6 +2,7 @@
 
 #include "conditions_ids.h"
 #include "construction_ids.h"
+#include "display_ids.h"
 #include "elective_groups_ids.h"
 #include "hours_ids.h"
 #include "kvr2014_ids.h"
@@ -180,6 +181,41 @@ const fw::ToolButton kSubjectPairButtons[] = {
     {ID_PAIR_DELETE, kImageDelete, "削除"},
 };
 
+// The all-entities timetables, the printed-sheet screens and the comparisons.
+const fw::ToolButton kDisplaySheetButtons[] = {
+    {ID_FILE_PRINT_PREVIEW, kImagePrintPreview, "印刷ﾌﾟﾚﾋﾞｭｰ"},
+    {ID_FILE_PRINT, kImagePrint, "印刷"},
+    {ID_SHEET_FORMAT, kImageProperties, "書式設定"},
+    {ID_SHEET_TEMPLATES, kImageOpen, "書式テンプレート管理"},
+    {ID_SHEET_EXPORT, kImageSave, "時間割の書き出し"},
+    {0, 0, nullptr},
+    {ID_SHEET_RULE_LINES, kImageReplace, "罫線変更"},
+    {ID_SHEET_DISPLAY_FONT, kImageFind, "表示フォント設定"},
+    {ID_SHEET_FONT_LARGER, kImageRedo, "拡大"},
+    {ID_SHEET_FONT_SMALLER, kImageUndo, "縮小"},
+};
+
+const fw::ToolButton kPrinaltoSheetButtons[] = {
+    {ID_FILE_PRINT_PREVIEW, kImagePrintPreview, "印刷ﾌﾟﾚﾋﾞｭｰ"},
+    {ID_FILE_PRINT, kImagePrint, "印刷"},
+    {ID_SHEET_PRINALTO_FORMAT, kImageProperties, "書式設定"},
+    {ID_SHEET_TEMPLATES, kImageOpen, "書式テンプレート管理"},
+    {ID_SHEET_ORDER, kImageNew, "順序"},
+    {0, 0, nullptr},
+    {ID_SHEET_RULE_LINES, kImageReplace, "罫線変更"},
+    {ID_SHEET_DISPLAY_FONT, kImageFind, "表示フォント設定"},
+};
+
+const fw::ToolButton kCompareSheetButtons[] = {
+    {ID_FILE_PRINT_PREVIEW, kImagePrintPreview, "印刷ﾌﾟﾚﾋﾞｭｰ"},
+    {ID_FILE_PRINT, kImagePrint, "印刷"},
+    {ID_SHEET_FORMAT, kImageProperties, "書式設定"},
+    {ID_SHEET_EXPORT, kImageSave, "書き出し"},
+    {ID_SHEET_COMPARE, kImageCopy, "比較"},
+    {ID_SHEET_RULE_LINES, kImageReplace, "罫線変更"},
+    {ID_SHEET_DISPLAY_FONT, kImageFind, "表示フォント設定"},
+};
+
 struct ToolbarTable {
     int id;
     std::span<const fw::ToolButton> buttons;
@@ -203,6 +239,9 @@ const ToolbarTable kToolbars[] = {
     {IDR_ELECTIVE_GROUP_LIST_BAR, kNamedListButtons},
     {IDR_ELECTIVE_GROUP_DETAIL_BAR, kElectiveGroupDetailButtons},
     {IDR_COURSE_DETAIL_BAR, kCourseDetailButtons},
+    {IDR_DISPLAY_SHEET_BAR, kDisplaySheetButtons},
+    {IDR_PRINALTO_SHEET_BAR, kPrinaltoSheetButtons},
+    {IDR_COMPARE_SHEET_BAR, kCompareSheetButtons},
 };
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "construction/ui/piece_order_view.h"
 #include "construction/ui/subject_pairs_view.h"
 #include "construction/ui/swap_board_view.h"
+#include "display/ui/display_sheet_view.h"
 #include "master/ui/course_detail_view.h"
 #include "master/ui/elective_group_detail_view.h"
 #include "master/ui/master_list_view.h"
@@ -92,6 +93,19 @@ constexpr ViewOfKind kViews[] = {
     {SCREEN_ELECTIVE_GROUP_DETAIL, Make<master_ui::CElectiveGroupDetailView>},
     {SCREEN_SELECTION_LIST, Make<master_ui::CSelectionListView>},
     {SCREEN_EVENT_INFO, Make<calendar_ui::CEventView>},
+    {SCREEN_ALL_CLASSES_TIMETABLE, Make<display::DisplaySheetView>},
+    {SCREEN_ALL_TEACHERS_TIMETABLE, Make<display::DisplaySheetView>},
+    {SCREEN_ALL_ROOMS_TIMETABLE, Make<display::DisplaySheetView>},
+    {SCREEN_ALL_STUDENTS_TIMETABLE, Make<display::DisplaySheetView>},
+    {SCREEN_PRINALTO_ALL_CLASSES_H, Make<display::DisplaySheetView>},
+    {SCREEN_PRINALTO_ALL_CLASSES_V, Make<display::DisplaySheetView>},
+    {SCREEN_PRINALTO_ALL_TEACHERS_H, Make<display::DisplaySheetView>},
+    {SCREEN_PRINALTO_ALL_TEACHERS_V, Make<display::DisplaySheetView>},
+    {SCREEN_PRINALTO_ALL_ROOMS_H, Make<display::DisplaySheetView>},
+    {SCREEN_PRINALTO_ALL_ROOMS_V, Make<display::DisplaySheetView>},
+    {SCREEN_COMPARE_ALL_CLASSES, Make<display::DisplaySheetView>},
+    {SCREEN_COMPARE_ALL_TEACHERS, Make<display::DisplaySheetView>},
+    {SCREEN_COMPARE_ALL_ROOMS, Make<display::DisplaySheetView>},
 };
 // clang-format on
 

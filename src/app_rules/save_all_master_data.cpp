@@ -96,11 +96,16 @@ void RemakeElectiveGroupSubjects() {
 
 }  // namespace
 
-std::string CurrentSpanFolder() {
-    if (g_currentSpan == nullptr || g_currentSpan == g_spanList) return g_baseDir;
+std::string CurrentSpanFolderName() {
+    if (g_currentSpan == nullptr || g_currentSpan == g_spanList) return {};
     std::string dates(g_currentSpan->start, 4);
     dates.append(g_currentSpan->end, 4);
-    return JoinFolder(g_baseDir, dates);
+    return dates;
+}
+
+std::string CurrentSpanFolder() {
+    const std::string name = CurrentSpanFolderName();
+    return name.empty() ? g_baseDir : JoinFolder(g_baseDir, name);
 }
 
 int SaveAllMasterData() {

@@ -12,6 +12,8 @@ class CTableSnapshot;
 // for the whole year, else the base folder's sub-folder named by the span's
 // start and end (MMDD each).
 std::string CurrentSpanFolder();
+// That sub-folder's name, "" for the whole year.
+std::string CurrentSpanFolderName();
 
 // Writes each kind whose modified flag is set, in the fixed order, telling
 // the user of each kind that could not be written; nothing is written unless

@@ -22,6 +22,7 @@ int* g_teacherCellCount = nullptr;
 int* g_teacherAttrGrid = nullptr;
 int* g_roomGrid = nullptr;
 int* g_compareRoomGrid = nullptr;
+int g_compareLoaded = 0;
 int* g_roomCellCount = nullptr;
 int* g_roomAttrGrid = nullptr;
 int* g_schoolAttrGrid = nullptr;

@@ -21,6 +21,9 @@ extern int* g_teacherCellCount;  // pieces using the teacher in the cell
 extern int* g_teacherAttrGrid;
 extern int* g_roomGrid;
 extern int* g_compareRoomGrid;
+// 1 while the compare grids hold a timetable loaded for comparison; a
+// change of span clears it.
+extern int g_compareLoaded;
 extern int* g_roomCellCount;
 extern int* g_roomAttrGrid;
 extern int* g_schoolAttrGrid;  // one row

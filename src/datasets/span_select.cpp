@@ -22,7 +22,6 @@ namespace kvr {
 void (*g_spanTitleChanged)() = nullptr;
 
 std::string g_compareTimetableName;
-int g_compareTimetableLoaded = 0;
 
 namespace {
 
@@ -110,7 +109,7 @@ int SelectSpan(int n) {
     MarkSecondWeekCells();
     RefreshPieceTables();
     g_compareTimetableName.assign(256, ' ');
-    g_compareTimetableLoaded = 0;
+    g_compareLoaded = 0;
     if (g_spanTitleChanged != nullptr) g_spanTitleChanged();
     TellFailed(failed);
     return 1;

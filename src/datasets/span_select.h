@@ -8,10 +8,8 @@
 
 namespace kvr {
 
-// The timetable the display screens compare with (blanks when none) and
-// whether it has been loaded.
+// The timetable the display screens compare with (blanks when none).
 extern std::string g_compareTimetableName;
-extern int g_compareTimetableLoaded;
 
 // Told after the current span changed: the frame names the span in its
 // caption. None without a frame.

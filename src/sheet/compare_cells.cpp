@@ -18,8 +18,6 @@
 
 namespace kvr {
 
-int g_compareLoaded = 0;
-
 namespace {
 
 constexpr Colour kBlue = MakeColour(0, 0, 255);

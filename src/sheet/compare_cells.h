@@ -4,11 +4,9 @@
 
 #include "base/canvas.h"
 #include "base/sheet_layout_rec.h"
+#include "data/grids.h"
 
 namespace kvr {
-
-// 1 while a compared timetable is loaded into the compare grids.
-extern int g_compareLoaded;
 
 // kno1 names the compared item: 0 subject, 1 teacher (class on teacher
 // sheets), 2 room.

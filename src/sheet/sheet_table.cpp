@@ -268,13 +268,9 @@ int DrawSheetCells(SheetLayoutRec& l, Canvas& canvas, double y, double x, int en
     return 0;
 }
 
-int DrawSheetTable(SheetLayoutRec& l, Canvas& canvas, double top, double left, int kind, int week) {
-    if (l.ty != 1) return DrawTransposedSheetTable(l, canvas, top, left, kind, week);
+int DrawSheetHeadings(const SheetLayoutRec& l, Canvas& canvas, double top, double left, int week) {
     const double cw = g_sheetCharWidth;
-    const double lineH = SheetLineStep();
-    KeepFirstColumn(l, week);
     double x = Trunc(left + (2 * l.ml + l.mch) * cw);
-    if (g_exportFormat != 0) ClearExportLines();
     int c = 0, previousDay = -1;
     for (int j = l.sx; j < l.sx + l.xx; ++j) {
         const int day = SlotDay(j, week);
@@ -287,6 +283,32 @@ int DrawSheetTable(SheetLayoutRec& l, Canvas& canvas, double top, double left, i
         x += Trunc((l.mm + l.ml) * cw);
         ++c;
     }
+    return c;
+}
+
+bool DrawPrintedRoomRows(SheetLayoutRec& l, Canvas& canvas, double& y, double left, int room,
+                         int week, int& subRows) {
+    const double lineH = SheetLineStep();
+    // A printed room row grows with the room's busiest slot.
+    int n = 1;
+    for (int j = l.sx; j < l.sx + l.xx; ++j)
+        n = std::max(n, GetRoomCellCount(room, SlotDay(j, week), SlotPeriod(j)));
+    n = std::min(n, std::max(1, l.ysu));
+    if (subRows + n > l.ysu) return false;
+    subRows += n;
+    for (int k = 0; k < n; ++k) {
+        DrawSheetCells(l, canvas, y, left, room, 3, week, n, k, -1);
+        y += Trunc(l.ksu * lineH);
+    }
+    return true;
+}
+
+int DrawSheetTable(SheetLayoutRec& l, Canvas& canvas, double top, double left, int kind, int week) {
+    if (l.ty != 1) return DrawTransposedSheetTable(l, canvas, top, left, kind, week);
+    const double lineH = SheetLineStep();
+    KeepFirstColumn(l, week);
+    if (g_exportFormat != 0) ClearExportLines();
+    const int c = DrawSheetHeadings(l, canvas, top, left, week);
     if (g_exportFormat == 1) {
         const int end = (l.mm + l.ml) * c + 2 * l.ml + l.mch;
         EndExportLine(0, end);
@@ -303,17 +325,7 @@ int DrawSheetTable(SheetLayoutRec& l, Canvas& canvas, double top, double left, i
         if (counter > l.sy + l.yy) break;
         if (counter <= l.sy) continue;
         if (g_printPageMode == 1 && kind == 3 && g_prinaltoMode != 1 && g_exportFormat == 0) {
-            // A printed room row grows with the room's busiest slot.
-            int n = 1;
-            for (int j = l.sx; j < l.sx + l.xx; ++j)
-                n = std::max(n, GetRoomCellCount(entity, SlotDay(j, week), SlotPeriod(j)));
-            n = std::min(n, std::max(1, l.ysu));
-            if (subRows + n > l.ysu) break;
-            subRows += n;
-            for (int k = 0; k < n; ++k) {
-                DrawSheetCells(l, canvas, y, left, entity, kind, week, n, k, -1);
-                y += Trunc(l.ksu * lineH);
-            }
+            if (!DrawPrintedRoomRows(l, canvas, y, left, entity, week, subRows)) break;
             continue;
         }
         if (kind == 4) {

@@ -14,6 +14,10 @@ namespace kvr {
 // visible-row counter the walk reached.
 int DrawSheetTable(SheetLayoutRec& layout, Canvas& canvas, double top, double left, int kind,
                    int week);
+// The day and period headings of the shown columns along the top of a
+// table drawn at (top, left); returns the columns drawn.
+int DrawSheetHeadings(const SheetLayoutRec& layout, Canvas& canvas, double top, double left,
+                      int week);
 // One slot column heading: the day on the first line, the period below.
 int DrawSheetColumnHeading(const SheetLayoutRec& layout, Canvas& canvas, int y, int x, int day,
                            int period, int colour, int week, int charPos, int firstOfDay);
@@ -23,6 +27,13 @@ int DrawSheetCells(SheetLayoutRec& layout, Canvas& canvas, double y, double x, i
 // The head of one XML cell: piece, title, day and period tags.
 void WriteXmlPieceHead(const SheetLayoutRec& layout, const std::string& name, int day, int period,
                        int week);
+
+// A room's row on a printed sheet, as many sub-rows as the room's busiest
+// shown slot holds pieces while the page's ysu sub-rows last (subRows
+// counts those taken): false, with nothing drawn, when it does not fit;
+// y moves past what was drawn.
+bool DrawPrintedRoomRows(SheetLayoutRec& layout, Canvas& canvas, double& y, double left, int room,
+                         int week, int& subRows);
 
 // The name field of an entity row (name or abbreviation, mc bytes) and the
 // teacher extras of mcf ("" when none).

@@ -75,8 +75,10 @@ std::string ChooseSheetTemplate(std::string_view folder, int sheetKind) {
     const int group = TemplateGroupOfKind(kind);
     if (group == 0) return {};
     std::string name;
+    // A template is a file of the folder itself: a name that leads anywhere
+    // else is not followed.
     if (ReadSelectedTemplateName(folder, sheetKind, &name) == 0 && name.size() > 4 &&
-        FileExists(JoinFolder(folder, name))) {
+        name.find_first_of("\\/:") == std::string::npos && FileExists(JoinFolder(folder, name))) {
         const std::string_view extension = std::string_view(name).substr(name.size() - 4);
         if (extension == ".DAT" || extension == ".dat") return name.substr(0, name.size() - 4);
     }

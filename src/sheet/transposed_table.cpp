@@ -111,6 +111,23 @@ int DrawTransposedSheetColumn(SheetLayoutRec& l, Canvas& canvas, double top, dou
     if (kind == 4 ? studentIndex < 0 || studentIndex >= g_studentCount
                   : entity > SheetEntityCount(kind))
         return 1;
+    DrawTransposedColumnHeading(l, canvas, top, x, entity, kind, studentIndex);
+    const double lineH = SheetLineStep();
+    const int days = SheetWeekDays(week);
+    KeepFirstSlot(l, days);
+    double y = top + l.mch * lineH;
+    for (int j = l.sx; j < l.sx + l.xx; ++j) {
+        const int day = SlotDay(j, week), period = SlotPeriod(j);
+        if (IsHiddenSlot(l, day, period)) continue;
+        PaintCell(l, canvas, Trunc(x), Trunc(y), entity, kind, day, last ? -period : period, 0,
+                  studentIndex);
+        y += l.ksu * lineH;
+    }
+    return 0;
+}
+
+void DrawTransposedColumnHeading(const SheetLayoutRec& l, Canvas& canvas, double top, double x,
+                                 int entity, int kind, int studentIndex) {
     const double lineH = SheetLineStep();
     const std::string name =
         kind == 4 ? StudentSheetName(l, studentIndex) : SheetEntityName(l, kind, entity);
@@ -128,24 +145,11 @@ int DrawTransposedSheetColumn(SheetLayoutRec& l, Canvas& canvas, double top, dou
             pos += n;
         }
     }
-    const int days = SheetWeekDays(week);
-    KeepFirstSlot(l, days);
-    double y = top + l.mch * lineH;
-    for (int j = l.sx; j < l.sx + l.xx; ++j) {
-        const int day = SlotDay(j, week), period = SlotPeriod(j);
-        if (IsHiddenSlot(l, day, period)) continue;
-        PaintCell(l, canvas, Trunc(x), Trunc(y), entity, kind, day, last ? -period : period, 0,
-                  studentIndex);
-        y += l.ksu * lineH;
-    }
-    return 0;
 }
 
-int DrawTransposedSheetTable(SheetLayoutRec& l, Canvas& canvas, double top, double left, int kind,
-                             int week) {
-    const double cw = g_sheetCharWidth;
+void DrawTransposedSheetHeadings(const SheetLayoutRec& l, Canvas& canvas, double top, double left,
+                                 int week) {
     const double lineH = SheetLineStep();
-    KeepFirstSlot(l, g_daysPerCycle);
     int y = Trunc(top + l.mch * lineH);
     int previousDay = -1;
     for (int j = l.sx; j < l.sx + l.xx; ++j) {
@@ -156,6 +160,13 @@ int DrawTransposedSheetTable(SheetLayoutRec& l, Canvas& canvas, double top, doub
         previousDay = day;
         y += Trunc(l.ksu * lineH);
     }
+}
+
+int DrawTransposedSheetTable(SheetLayoutRec& l, Canvas& canvas, double top, double left, int kind,
+                             int week) {
+    const double cw = g_sheetCharWidth;
+    KeepFirstSlot(l, g_daysPerCycle);
+    DrawTransposedSheetHeadings(l, canvas, top, left, week);
     double x = Trunc(left + (3 * l.ml + 4) * cw);
     const std::vector<int> shown = WalkEntities(l, kind, false);
     for (std::size_t i = 0; i < shown.size(); ++i) {

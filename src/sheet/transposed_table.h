@@ -12,6 +12,12 @@ int DrawTransposedSheetTable(SheetLayoutRec& layout, Canvas& canvas, double top,
                              int kind, int week);
 int DrawTransposedRowHeading(const SheetLayoutRec& layout, Canvas& canvas, int y, int x, int day,
                              int period, int colour, int week, int firstOfDay);
+// The slot headings down the left side of a table drawn at (top, left).
+void DrawTransposedSheetHeadings(const SheetLayoutRec& layout, Canvas& canvas, double top,
+                                 double left, int week);
+// The name (and teacher extras) at the head of an entity's column.
+void DrawTransposedColumnHeading(const SheetLayoutRec& layout, Canvas& canvas, double top, double x,
+                                 int entity, int kind, int studentIndex);
 // 1 for an entity out of range; a negative entity marks the last column.
 int DrawTransposedSheetColumn(SheetLayoutRec& layout, Canvas& canvas, double top, double x,
                               int entity, int kind, int week, int studentIndex);

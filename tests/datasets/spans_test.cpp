@@ -209,7 +209,10 @@ class SpanSwitch : public Spans {
 };
 
 TEST_F(SpanSwitch, ASixDayTwoWeekSpanHasElevenDaysItsOwnTablesAndTheFoldersComeBack) {
+    // A compared timetable belongs to the span it was loaded in.
+    g_compareLoaded = 1;
     ASSERT_EQ(SelectSpan(1), 1);
+    EXPECT_EQ(g_compareLoaded, 0);
     EXPECT_EQ(g_currentSpan, g_spanList->next);
     EXPECT_EQ(g_weekMode, 1);
     EXPECT_EQ(g_daysPerCycle, 11);

@@ -1,6 +1,7 @@
-// The font the boards draw with: 拡大 and 縮小 replace the program's display
-// font with one a point larger or smaller, and the last board to close
-// gives the standard display font back.
+// The font the boards and the display screens draw their sheets with: 拡大
+// and 縮小 replace the program's display font with one a point larger or
+// smaller, and the last such screen to close gives the standard display
+// font back.
 #pragma once
 
 #include <windows.h>

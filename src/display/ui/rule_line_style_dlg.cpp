@@ -1,4 +1,4 @@
-#include "construction/ui/rule_line_style_dlg.h"
+#include "display/ui/rule_line_style_dlg.h"
 
 #include "base/paint_globals.h"
 #include "construction_ids.h"

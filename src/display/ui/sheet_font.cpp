@@ -1,4 +1,4 @@
-#include "construction/ui/board_font.h"
+#include "display/ui/sheet_font.h"
 
 #include <string>
 #include <utility>
@@ -38,11 +38,11 @@ bool StepBoardFont(HWND view, bool enlarge) {
                                  fw::DcOps(dc.get()).DeviceCaps(LOGPIXELSY));
     }
     const int next = StepBoardFontSize(now, enlarge);
-    // The environment file keeps the size before the step until it is
-    // written again.
-    WriteEnvironmentFile("kvrdefs8");
     g_dispFontMode = 1;
     g_fontSizeChg = next;
+    // Written once the size is the one shown, so that the next start
+    // shows it too.
+    WriteEnvironmentFile("kvrdefs8");
     const std::string& face = g_fontNameChg.empty() ? app::g_displayFontName : g_fontNameChg;
     LOGFONTW description{};
     fw::Font font = app::CreatePointFont(view, description, face, next);

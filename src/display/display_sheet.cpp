@@ -1,0 +1,190 @@
+#include "display/display_sheet.h"
+
+#include <algorithm>
+
+#include "base/paint_globals.h"
+#include "base/screen_types.h"
+#include "data/grids.h"
+#include "data/settings.h"
+#include "display/sheet_pages.h"
+#include "sheet/compare_table.h"
+#include "sheet/print_template_file.h"
+#include "sheet/sheet_common.h"
+#include "sheet/sheet_fit.h"
+#include "sheet/sheet_rules.h"
+#include "sheet/sheet_table.h"
+#include "sheet/template_kinds.h"
+#include "sheet/template_selection.h"
+
+namespace kvr {
+
+int g_displayWeek = 0;
+
+namespace {
+
+// clang-format off
+constexpr DisplaySheetKind kKinds[] = {
+    {SCREEN_ALL_CLASSES_TIMETABLE, 0, 0, false, "全クラス時間割 ", "KVRPRN1C"},
+    {SCREEN_ALL_TEACHERS_TIMETABLE, 1, 0, false, "全先生時間割 ", "KVRPRN1T"},
+    {SCREEN_ALL_ROOMS_TIMETABLE, 2, 0, false, "全教室時間割 ", "KVRPRN1R"},
+    {SCREEN_ALL_STUDENTS_TIMETABLE, 3, 0, false, "全生徒時間割 ", "KVRPRN1S"},
+    {SCREEN_PRINALTO_ALL_CLASSES_H, 0, 1, false, "全クラス時間割（横：時間）", "KVRPRN1C"},
+    {SCREEN_PRINALTO_ALL_CLASSES_V, 0, 2, false, "全クラス時間割（縦：時間）", "KVRPRN1C"},
+    {SCREEN_PRINALTO_ALL_TEACHERS_H, 1, 1, false, "全先生時間割（横：時間）", "KVRPRN1T"},
+    {SCREEN_PRINALTO_ALL_TEACHERS_V, 1, 2, false, "全先生時間割（縦：時間）", "KVRPRN1T"},
+    {SCREEN_PRINALTO_ALL_ROOMS_H, 2, 1, false, "全教室時間割（横：時間）", "KVRPRN1R"},
+    {SCREEN_PRINALTO_ALL_ROOMS_V, 2, 2, false, "全教室時間割（縦：時間）", "KVRPRN1R"},
+    {SCREEN_COMPARE_ALL_CLASSES, 0, 0, true, "全クラス比較時間割 ", "KVRPRN1X"},
+    {SCREEN_COMPARE_ALL_TEACHERS, 1, 0, true, "全先生比較時間割 ", "KVRPRN1Y"},
+    {SCREEN_COMPARE_ALL_ROOMS, 2, 0, true, "全教室比較時間割 ", "KVRPRN1Z"},
+};
+// clang-format on
+
+// The layout of a comparison starts as its entities' timetable's.
+constexpr int kComparedKinds[3] = {SCREEN_ALL_CLASSES_TIMETABLE, SCREEN_ALL_TEACHERS_TIMETABLE,
+                                   SCREEN_ALL_ROOMS_TIMETABLE};
+
+int Trunc(double v) {
+    return static_cast<int>(v);
+}
+
+}  // namespace
+
+const DisplaySheetKind* FindDisplaySheetKind(int kind) {
+    for (const DisplaySheetKind& row : kKinds)
+        if (row.kind == kind) return &row;
+    return nullptr;
+}
+
+void DisplaySheet::Open(int kind, std::string_view folder, std::string_view face, int fontHeight) {
+    row_ = FindDisplaySheetKind(kind);
+    if (row_ == nullptr) row_ = &kKinds[0];
+    const int layoutKind = row_->comparison ? kComparedKinds[row_->entityKind] : row_->kind;
+    layout_ = DefaultSheetLayout(layoutKind, g_daysPerCycle, g_periodsPerDay);
+    page_ = DefaultPageSetup(layoutKind, face, fontHeight);
+    week_ = 0;
+    std::string base;
+    if (row_->comparison) {
+        layout_.xds = layout_.yds = 0;
+        base = row_->layoutFile;
+    } else {
+        base = ChooseSheetTemplate(folder, row_->kind);
+        templateFile_ = base.empty() ? std::string() : base + ".DAT";
+    }
+    if (!base.empty()) ReadPrintTemplate(folder, base, layout_, page_);
+    if (row_->forcedTy != 0) layout_.ty = row_->forcedTy;
+    layout_.sx = layout_.sy = 0;
+}
+
+std::string DisplaySheet::Caption(std::string_view comparedName) const {
+    std::string caption = row_->caption;
+    if (row_->comparison) {
+        caption += "：";
+        caption += comparedName;
+    }
+    return caption;
+}
+
+int DisplaySheet::ShownDays() const {
+    return SheetWeekDays(week_);
+}
+
+int DisplaySheet::ChosenEntities() const {
+    // A comparison scrolls over every entity, chosen or not.
+    return row_->comparison ? SheetEntitiesOfKind(row_->entityKind)
+                            : SelectedSheetEntities(row_->entityKind);
+}
+
+double DisplaySheet::Left() const {
+    return Trunc(2 * g_sheetCharWidth);
+}
+
+double DisplaySheet::Top() const {
+    return Trunc(g_sheetLineHeight);
+}
+
+void DisplaySheet::Fit(double clientWidth, double clientHeight) {
+    FitSheetLayout(layout_, clientWidth - 6 * g_sheetCharWidth,
+                   clientHeight - 3 * g_sheetLineHeight, week_);
+    const int all = SheetEntitiesOfKind(row_->entityKind);
+    if (all < layout_.yy + layout_.sy) layout_.sy = std::max(0, all - layout_.yy);
+    layout_.sy = std::clamp(layout_.sy, 0, EntityScrollLimit());
+}
+
+int DisplaySheet::EntityScrollLimit() const {
+    return std::max(0, ChosenEntities() - layout_.yy);
+}
+
+int DisplaySheet::TimeScrollLimit() const {
+    return std::max(0, g_periodsPerDay * ShownDays() - layout_.xx);
+}
+
+bool DisplaySheet::Scroll(bool entities, int code, int thumb) {
+    int& position = entities ? layout_.sy : layout_.sx;
+    const int page = entities ? layout_.yy : g_periodsPerDay;
+    int next = position;
+    switch (code) {
+        case 0:
+            --next;
+            break;
+        case 1:
+            ++next;
+            break;
+        case 2:
+            next -= page;
+            break;
+        case 3:
+            next += page;
+            break;
+        case 5:
+            next = thumb;
+            break;
+        default:
+            return false;
+    }
+    next = std::clamp(next, 0, entities ? EntityScrollLimit() : TimeScrollLimit());
+    if (next == position) return false;
+    position = next;
+    return true;
+}
+
+CanvasRect DisplaySheet::Area() const {
+    const double cw = g_sheetCharWidth;
+    const double lh = g_sheetLineHeight;
+    const double x0 = Left(), y0 = Top();
+    const int l = layout_.ml, g = l == 0 ? 0 : l == 1 ? Trunc(cw / 2) : Trunc(cw);
+    if (layout_.ty == 1)
+        return {Trunc(x0), Trunc(y0 - 5),
+                Trunc(x0 + g + cw * ((l + layout_.mm) * layout_.xx + layout_.mch + l)),
+                Trunc(y0 + (layout_.yy * layout_.ksu + 2) * (lh + 1) - 2)};
+    return {Trunc(x0), Trunc(y0 - 5),
+            Trunc(x0 + g + cw * ((l + layout_.mm) * layout_.yy + 2 * l + 4)),
+            Trunc(y0 + (layout_.mch + layout_.ksu * layout_.xx) * (lh + 1) - 2)};
+}
+
+void DisplaySheet::Paint(Canvas& canvas) {
+    canvas.FillRect(Area(), g_btnFaceColour);
+    const int entityCode = row_->entityKind + 1;
+    SheetLayoutRec rules = layout_;
+    if (g_prinaltoMode != 1 || row_->comparison)
+        DrawSheetEntityRules(rules, canvas, Top(), Left(), week_);
+    else if (layout_.ty == 1)
+        DrawEditedSheetRules(rules, canvas, entityCode, Top(), Left(), week_);
+    else
+        DrawEditedTransposedSheetRules(rules, canvas, entityCode, Top(), Left(), week_);
+    if (row_->comparison)
+        DrawCompareSheetTable(layout_, canvas, Top(), Left(), entityCode, week_);
+    else
+        DrawSheetTable(layout_, canvas, Top(), Left(), entityCode, week_);
+}
+
+int DisplaySheet::WriteLayoutFile(std::string_view folder) const {
+    return WritePrintTemplate(folder, row_->layoutFile, layout_, page_);
+}
+
+int DisplaySheet::WriteSelection(std::string_view folder) const {
+    if (row_->comparison || templateFile_.empty()) return 0;
+    return WriteSelectedTemplateName(folder, templateFile_, row_->kind);
+}
+
+}  // namespace kvr

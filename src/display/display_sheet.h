@@ -1,0 +1,92 @@
+// What an all-entities timetable screen or comparison screen holds and
+// decides: its kind's row, its layout and page from the chosen template,
+// the week shown, the sheet fitted to the window, the two scroll bars'
+// ranges and steps, the painting, and the files written as it closes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/canvas.h"
+#include "base/sheet_layout_rec.h"
+
+namespace kvr {
+
+// The week the timetable screens show: 0 first, 1 second, 2 every day.
+extern int g_displayWeek;
+
+struct DisplaySheetKind {
+    int kind;
+    int entityKind;          // 0 classes, 1 teachers, 2 rooms, 3 students
+    int forcedTy;            // 0 as the template says
+    bool comparison;         // the comparison screens
+    const char* caption;     // the frame's, Shift-JIS
+    const char* layoutFile;  // written by 終了 (and on closing a comparison)
+};
+// The row of a display kind, nullptr for another kind.
+const DisplaySheetKind* FindDisplaySheetKind(int kind);
+
+class DisplaySheet {
+  public:
+    // The kind's built-in layout and page, then the template the selection
+    // file names (the standard one when it names none that exists) or, on
+    // a comparison screen, its own layout file, read from folder. face and
+    // fontHeight: the standard print font, kept when no template is read.
+    void Open(int kind, std::string_view folder, std::string_view face, int fontHeight);
+
+    const DisplaySheetKind& Row() const { return *row_; }
+    int Kind() const { return row_->kind; }
+    int EntityKind() const { return row_->entityKind; }
+    SheetLayoutRec& Layout() { return layout_; }
+    const SheetLayoutRec& Layout() const { return layout_; }
+    PageSetupRec& Page() { return page_; }
+    const PageSetupRec& Page() const { return page_; }
+    // The template file the screen prints with, ".DAT" included.
+    const std::string& TemplateFile() const { return templateFile_; }
+    void SetTemplateFile(std::string file) { templateFile_ = std::move(file); }
+    // The frame's caption; a comparison names the compared timetable.
+    std::string Caption(std::string_view comparedName) const;
+
+    // 0 first week, 1 second, 2 every day.
+    int Week() const { return week_; }
+    void SetWeek(int week) { week_ = week; }
+
+    // The sheet fitted to the client area (device units, character grid of
+    // the sheet globals): the shown columns and rows, the first row pulled
+    // back so that the last rows fill the window.
+    void Fit(double clientWidth, double clientHeight);
+    // The entity bar scrolls the rows of entities (sy), the time bar the
+    // slot columns (sx); each bar's largest position.
+    int EntityScrollLimit() const;
+    int TimeScrollLimit() const;
+    int EntityPosition() const { return layout_.sy; }
+    int TimePosition() const { return layout_.sx; }
+    // A scroll request: 0/1 a line, 2/3 a page (the shown rows, or one
+    // day's periods), 5 the thumb; true when the position changed.
+    bool Scroll(bool entities, int code, int thumb);
+
+    // Where the sheet is drawn and how far it reaches, for the bars.
+    double Left() const;
+    double Top() const;
+    CanvasRect Area() const;
+    // Background, rules, headings and rows.
+    void Paint(Canvas& canvas);
+
+    // 終了: the layout into the kind's layout file of the folder (0 written).
+    int WriteLayoutFile(std::string_view folder) const;
+    // Closing: the template chosen into the selection file (0 written; a
+    // comparison has none and writes nothing).
+    int WriteSelection(std::string_view folder) const;
+
+  private:
+    int ShownDays() const;
+    int ChosenEntities() const;
+
+    const DisplaySheetKind* row_ = nullptr;
+    SheetLayoutRec layout_{};
+    PageSetupRec page_{};
+    std::string templateFile_;
+    int week_ = 0;
+};
+
+}  // namespace kvr

@@ -1,0 +1,245 @@
+#include "display/sheet_pages.h"
+
+#include <algorithm>
+#include <string>
+
+#include "base/fixed_field.h"
+#include "base/paint_globals.h"
+#include "base/rule_line.h"
+#include "base/screen_types.h"
+#include "data/grids.h"
+#include "data/settings.h"
+#include "data/work_areas.h"
+#include "sheet/sheet_common.h"
+#include "sheet/sheet_fit.h"
+#include "sheet/sheet_rules.h"
+#include "sheet/sheet_table.h"
+
+namespace kvr {
+
+namespace {
+
+constexpr double kMillimetresPerInch = 25.4;
+// The printer's own unprintable edge the grid leaves out, in millimetres.
+constexpr int kUnprintableEdge = 10;
+
+int Trunc(double v) {
+    return static_cast<int>(v);
+}
+
+bool IsAllEntitiesSheetKind(int sheetKind) {
+    switch (sheetKind) {
+        case SCREEN_ALL_CLASSES_TIMETABLE:
+        case SCREEN_ALL_TEACHERS_TIMETABLE:
+        case SCREEN_ALL_ROOMS_TIMETABLE:
+        case SCREEN_ALL_STUDENTS_TIMETABLE:
+        case SCREEN_PRINALTO_ALL_CLASSES_H:
+        case SCREEN_PRINALTO_ALL_CLASSES_V:
+        case SCREEN_PRINALTO_ALL_TEACHERS_H:
+        case SCREEN_PRINALTO_ALL_TEACHERS_V:
+        case SCREEN_PRINALTO_ALL_ROOMS_H:
+        case SCREEN_PRINALTO_ALL_ROOMS_V:
+        case SCREEN_COMPARE_ALL_CLASSES:
+        case SCREEN_COMPARE_ALL_TEACHERS:
+        case SCREEN_COMPARE_ALL_ROOMS:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool IsRoomSheetKind(int sheetKind) {
+    return sheetKind == SCREEN_ALL_ROOMS_TIMETABLE || sheetKind == SCREEN_COMPARE_ALL_ROOMS;
+}
+
+// Days a page may take its columns from: the shown week's in week 0, the
+// whole cycle otherwise (week 1 starts after the first week's days).
+int PageColumnLimit(int week) {
+    return g_periodsPerDay * (week == 0 ? SheetWeekDays(0) : g_daysPerCycle);
+}
+
+// The table position (0-based) of the chosen entity that follows `before`
+// chosen ones; the count when there is none.
+int PositionAfterChosen(int entityKind, int before) {
+    const int array = SheetSelectionArray(entityKind);
+    const int count = SheetEntitiesOfKind(entityKind);
+    const int* flags = array >= 0 ? g_rowFlagArrays[array] : nullptr;
+    if (flags == nullptr) return count;
+    const int length = std::min(count, g_rowFlagLengths[array]);
+    int seen = 0;
+    for (int i = 0; i < length; ++i) {
+        if (flags[i] != 1) continue;
+        if (seen == before) return i;
+        ++seen;
+    }
+    return count;
+}
+
+// Restores the sheet globals a page changes, however the page ends.
+class PageGlobals {
+  public:
+    PageGlobals() : lineHeight_(g_sheetLineHeight), charWidth_(g_sheetCharWidth) {
+        g_drawForPrinter = 1;
+        g_printPageMode = 1;
+    }
+    ~PageGlobals() {
+        g_drawForPrinter = 0;
+        g_printPageMode = 0;
+        g_sheetLineHeight = lineHeight_;
+        g_sheetCharWidth = charWidth_;
+    }
+    PageGlobals(const PageGlobals&) = delete;
+    PageGlobals& operator=(const PageGlobals&) = delete;
+
+  private:
+    double lineHeight_;
+    double charWidth_;
+};
+
+}  // namespace
+
+int SheetSelectionArray(int entityKind) {
+    static constexpr int kArrays[4] = {5, 6, 7, 14};
+    return entityKind >= 0 && entityKind <= 3 ? kArrays[entityKind] : -1;
+}
+
+int SheetEntitiesOfKind(int entityKind) {
+    return entityKind >= 0 && entityKind <= 3 ? SheetEntityCount(entityKind + 1) : 0;
+}
+
+int SelectedSheetEntities(int entityKind) {
+    const int array = SheetSelectionArray(entityKind);
+    if (array < 0 || g_rowFlagArrays[array] == nullptr) return 0;
+    const int length = std::min(SheetEntitiesOfKind(entityKind), g_rowFlagLengths[array]);
+    return static_cast<int>(std::count(g_rowFlagArrays[array], g_rowFlagArrays[array] + length, 1));
+}
+
+int PrintedNameColumnWidth(const SheetLayoutRec& l) {
+    if (l.ty != 1) return l.hou == 1 ? (l.mcf != 0 ? 2 : 1) : l.mc / 2;
+    const int e = TeacherExtrasWidth(l.mcf);
+    return l.ksu == 1 ? l.mc + e : std::max(l.mc, e);
+}
+
+SheetPageCount CountSheetPages(const SheetLayoutRec& l, int week, int selected) {
+    const int daysPerPage = l.ty == 1 ? l.xsu : l.ysu;
+    const int entitiesPerPage = l.ty == 1 ? l.ysu : l.xsu;
+    SheetPageCount pages;
+    const int rest = SheetWeekDays(week) - 1 - l.sx;
+    pages.across = daysPerPage > 0 && rest >= 0 ? rest / daysPerPage + 1 : 1;
+    pages.down = entitiesPerPage > 0 && selected > 0 ? (selected - 1) / entitiesPerPage + 1 : 1;
+    pages.count = pages.across * pages.down;
+    return pages;
+}
+
+SheetPageGrid StretchPageGrid(const PageSetupRec& page, const PageDevice& d) {
+    SheetPageGrid grid;
+    const double rx = d.referenceDpiX > 0 ? d.referenceDpiX : 96;
+    const double ry = d.referenceDpiY > 0 ? d.referenceDpiY : 96;
+    const double tx = d.targetDpiX > 0 ? d.targetDpiX : rx;
+    const double ty = d.targetDpiY > 0 ? d.targetDpiY : ry;
+    const double fontCharDots = d.font.averageCharWidth * tx / rx;
+    const double fontLineDots = (d.font.height + d.font.externalLeading) * ty / ry;
+    // A page setup without a grid keeps the font's own cell.
+    const double gridCharDots =
+        page.col > 0 ? tx / kMillimetresPerInch *
+                           (page.xln - page.lma - page.rma - kUnprintableEdge) / page.col
+                     : fontCharDots;
+    const double gridLineDots =
+        page.lin > 0 ? ty / kMillimetresPerInch *
+                           (page.yln - page.dma - page.uma - kUnprintableEdge) / page.lin
+                     : fontLineDots;
+    grid.charWidth = gridCharDots * rx / tx;
+    grid.lineHeight = gridLineDots * ry / ty;
+    grid.charExtra = Trunc((gridCharDots - fontCharDots) * rx / tx);
+    grid.headingOffset = Trunc((gridLineDots - fontLineDots) * ry / ty / 2);
+    grid.left = page.lma * rx / kMillimetresPerInch;
+    grid.top = page.uma * ry / kMillimetresPerInch;
+    return grid;
+}
+
+SheetPaper PaperOfPage(const PageSetupRec& page, bool orientationOnly) {
+    static constexpr int kSizes[5] = {9, 13, 12, 8, 256};
+    SheetPaper paper;
+    paper.orientation = page.ang != 0 ? 2 : 1;
+    if (orientationOnly) return paper;
+    paper.size = kSizes[page.siz >= 0 && page.siz <= 4 ? page.siz : 0];
+    if (paper.size == 256) {
+        paper.length = page.yln * 10;
+        paper.width = page.xln * 10;
+    }
+    return paper;
+}
+
+SheetPage DecomposeSheetPage(const SheetLayoutRec& l, int week, int page, int selected,
+                             int allEntities) {
+    const int periods = std::max(1, g_periodsPerDay);
+    const int daysPerPage = std::max(0, l.ty == 1 ? l.xsu : l.ysu);
+    const int entitiesPerPage = std::max(0, l.ty == 1 ? l.ysu : l.xsu);
+    const SheetPageCount pages = CountSheetPages(l, week, selected);
+    const int p = std::clamp(page, 1, pages.count) - 1;
+    SheetPage out;
+    out.rowBlock = p % pages.down;
+    out.columnBlock = p / pages.down;
+    out.firstColumn = (out.columnBlock * daysPerPage + l.sx) * periods;
+    if (week == 1) out.firstColumn += periods * g_firstWeekDays;
+    out.columns =
+        std::max(0, std::min(daysPerPage * periods, PageColumnLimit(week) - out.firstColumn));
+    out.skipped = out.rowBlock * entitiesPerPage;
+    out.entities =
+        std::max(1, std::min({entitiesPerPage, allEntities, selected, selected - out.skipped}));
+    return out;
+}
+
+bool PrintAllSheetPage(const SheetLayoutRec& layout, const PageSetupRec& page, int week,
+                       int pageNumber, int sheetKind, int entityKind, const PageDevice& device,
+                       Canvas& canvas, SheetTableDrawer drawTable) {
+    const PageGlobals globals;
+    const SheetPageGrid grid = StretchPageGrid(page, device);
+    g_sheetCharWidth = grid.charWidth;
+    g_sheetLineHeight = grid.lineHeight;
+    g_printHeadingOffset = grid.headingOffset;
+    if (!IsAllEntitiesSheetKind(sheetKind) || entityKind < 0 || entityKind > 3) return false;
+
+    SheetLayoutRec l = layout;
+    l.sx = l.dx;
+    l.mch = PrintedNameColumnWidth(l);
+    l.pat = l.pat % 100 + 100;
+    const int selected = SelectedSheetEntities(entityKind);
+    const SheetPage sheetPage =
+        DecomposeSheetPage(l, week, pageNumber, selected, SheetEntitiesOfKind(entityKind));
+    // The page's columns stay within the cycle.
+    const int total = g_periodsPerDay * g_daysPerCycle;
+    l.sx = std::clamp(sheetPage.firstColumn, 0, std::max(0, total - sheetPage.columns));
+    l.xx = sheetPage.columns;
+    l.yy = sheetPage.entities;
+    // The row-wise walk counts chosen entities, the transposed one starts
+    // at a table position.
+    l.sy = l.ty == 1 ? sheetPage.skipped : PositionAfterChosen(entityKind, sheetPage.skipped);
+
+    const double lineStep = SheetLineStep();
+    double y = grid.top;
+    if (page.til == 0 || (page.til == 1 && pageNumber == 1)) {
+        std::string title = ToField(page.ctl, PageSetupRec::kPrintedTitleBytes);
+        title.erase(title.find_last_not_of(' ') + 1);
+        if (!title.empty()) canvas.Text(Trunc(grid.left), Trunc(grid.top), title, kBlack);
+        y += 3 * lineStep;
+    }
+    const int entityCode = entityKind + 1;
+    {
+        SheetLayoutRec rules = l;
+        if (g_prinaltoMode == 1) {
+            if (l.ty == 1)
+                DrawEditedSheetRules(rules, canvas, entityCode, y, grid.left, 2);
+            else
+                DrawEditedTransposedSheetRules(rules, canvas, entityCode, y, grid.left, 2);
+        } else if (IsRoomSheetKind(sheetKind)) {
+            DrawRoomSheetRules(rules, canvas, y, grid.left, 2);
+        } else {
+            DrawSheetEntityRules(rules, canvas, y, grid.left, 2);
+        }
+    }
+    (drawTable != nullptr ? drawTable : DrawSheetTable)(l, canvas, y - 1, grid.left, entityCode, 2);
+    return true;
+}
+
+}  // namespace kvr

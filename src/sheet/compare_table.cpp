@@ -1,0 +1,176 @@
+#include "sheet/compare_table.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "base/fixed_field.h"
+#include "base/paint_globals.h"
+#include "base/rule_line.h"
+#include "data/grids.h"
+#include "data/settings.h"
+#include "data/work_areas.h"
+#include "sheet/compare_cells.h"
+#include "sheet/sheet_common.h"
+#include "sheet/sheet_fit.h"
+#include "sheet/sheet_table.h"
+#include "sheet/transposed_table.h"
+
+namespace kvr {
+
+namespace {
+
+int Trunc(double v) {
+    return static_cast<int>(v);
+}
+
+// On screen (pattern below 100) every entity is compared.
+bool IsCompareRowShown(const SheetLayoutRec& l, int entity) {
+    return l.pat < 100 || IsEntityShown(l, entity);
+}
+
+int CurrentPiece(int kind, int entity, int day, int period) {
+    switch (kind) {
+        case 1:
+            return GetClassCellPiece(entity, day, period);
+        case 2:
+            return GetTeacherCellPiece(entity, day, period);
+        default:
+            return GetRoomCellPiece(entity, day, period);
+    }
+}
+
+const int* CompareGrid(int kind) {
+    switch (kind) {
+        case 1:
+            return g_compareClassGrid;
+        case 2:
+            return g_compareTeacherGrid;
+        case 3:
+            return g_compareRoomGrid;
+        default:
+            return nullptr;
+    }
+}
+
+void PaintDifference(const SheetLayoutRec& l, Canvas& canvas, int kind, int entity, int day,
+                     int period, int signedPeriod, int x, int y, int charPos) {
+    if (kind == 1) {
+        const int compared = CompareGrid(1)[GridIndex(entity, day, period) - 1];
+        DrawComparedCell(GetClassCellPiece(entity, day, period), compared, x, y,
+                         GetClassCellState(entity, day, period), entity, l, canvas, day,
+                         signedPeriod, charPos);
+    } else {
+        DrawComparedTeacherRoomCell(entity, day, signedPeriod, y, x, kind - 1, l, canvas, charPos);
+    }
+}
+
+}  // namespace
+
+bool CompareCellDiffers(int kind, int entity, int day, int period) {
+    const int* grid = CompareGrid(kind);
+    if (g_compareLoaded != 1 || grid == nullptr) return false;
+    if (entity < 1 || entity > SheetEntityCount(kind)) return false;
+    return CurrentPiece(kind, entity, day, period) != grid[GridIndex(entity, day, period) - 1];
+}
+
+int DrawCompareSheetCells(SheetLayoutRec& l, Canvas& canvas, double y, double x, int entity,
+                          int kind, int week, int subRowCount, int subRow) {
+    (void)subRowCount;
+    if (kind < 1 || kind > 3) return 0;
+    if (entity < 1 || entity > SheetEntityCount(kind)) return 1;
+    const double cw = g_sheetCharWidth;
+    const double lineH = SheetLineStep();
+    const std::string extras = kind == 2 ? TeacherHeadingExtras(l, entity) : std::string();
+    if (subRow == 0) {
+        canvas.Text(Trunc(x + l.ml * cw), Trunc(y),
+                    ToField(SheetEntityName(l, kind, entity), std::max(0, l.mch)), kBlack);
+        if (!extras.empty()) {
+            if (l.ksu == 1)
+                canvas.Text(Trunc(x + (l.mc + l.ml) * cw), Trunc(y), extras, kBlack);
+            else
+                canvas.Text(Trunc(x + l.ml * cw), Trunc(y + lineH), extras, kBlack);
+        }
+    }
+    const int nameWidth =
+        l.ksu == 1 && !extras.empty() ? l.mc + static_cast<int>(extras.size()) : l.mch;
+    double cx = Trunc(x + (l.mch + 2 * l.ml) * cw);
+    int c = 0;
+    for (int j = l.sx; j < l.sx + l.xx; ++j) {
+        const int day = SlotDay(j, week), period = SlotPeriod(j);
+        if (IsHiddenSlot(l, day, period)) continue;
+        if (CompareCellDiffers(kind, entity, day, period)) {
+            const int signedPeriod = j == l.sx + l.xx - 1 ? -period : period;
+            PaintDifference(l, canvas, kind, entity, day, period, signedPeriod, Trunc(cx), Trunc(y),
+                            (l.mm + l.ml) * c + nameWidth + l.ml);
+        }
+        cx += Trunc((l.ml + l.mm) * cw);
+        ++c;
+    }
+    return 0;
+}
+
+int DrawCompareSheetTable(SheetLayoutRec& l, Canvas& canvas, double top, double left, int kind,
+                          int week) {
+    if (l.ty != 1) return DrawCompareTransposedSheetTable(l, canvas, top, left, kind, week);
+    const double lineH = SheetLineStep();
+    DrawSheetHeadings(l, canvas, top, left, week);
+    double y = Trunc(top + 2 * lineH);
+    int counter = 0, subRows = 0;
+    const int count = kind >= 1 && kind <= 3 ? SheetEntityCount(kind) : 0;
+    for (int entity = 1; entity <= count; ++entity) {
+        if (!IsCompareRowShown(l, entity)) continue;
+        ++counter;
+        if (counter > l.sy + l.yy) break;
+        if (counter <= l.sy) continue;
+        if (g_printPageMode == 1 && kind == 3 && g_prinaltoMode != 1) {
+            // A printed room shows the current timetable alone.
+            if (!DrawPrintedRoomRows(l, canvas, y, left, entity, week, subRows)) break;
+            continue;
+        }
+        DrawCompareSheetCells(l, canvas, y, left, entity, kind, week, 1, 0);
+        y += l.ksu * lineH;
+    }
+    return counter;
+}
+
+int DrawCompareTransposedSheetColumn(SheetLayoutRec& l, Canvas& canvas, double top, double x,
+                                     int entity, int kind, int week) {
+    if (entity == 0) return 0;
+    const bool last = entity < 0;
+    entity = std::abs(entity);
+    if (kind < 1 || kind > 3 || entity > SheetEntityCount(kind)) return 1;
+    DrawTransposedColumnHeading(l, canvas, top, x, entity, kind, -1);
+    const double lineH = SheetLineStep();
+    double y = top + l.mch * lineH;
+    for (int j = l.sx; j < l.sx + l.xx; ++j) {
+        const int day = SlotDay(j, week), period = SlotPeriod(j);
+        if (IsHiddenSlot(l, day, period)) continue;
+        if (CompareCellDiffers(kind, entity, day, period))
+            PaintDifference(l, canvas, kind, entity, day, period, last ? -period : period, Trunc(x),
+                            Trunc(y), 0);
+        y += l.ksu * lineH;
+    }
+    return 0;
+}
+
+int DrawCompareTransposedSheetTable(SheetLayoutRec& l, Canvas& canvas, double top, double left,
+                                    int kind, int week) {
+    const double cw = g_sheetCharWidth;
+    DrawTransposedSheetHeadings(l, canvas, top, left, week);
+    double x = Trunc(left + (3 * l.ml + 4) * cw);
+    const int count = kind >= 1 && kind <= 3 ? SheetEntityCount(kind) : 0;
+    int counter = l.sy, reached = l.sy;
+    for (int e = l.sy + 1; e <= count; ++e) {
+        if (!IsCompareRowShown(l, e)) continue;
+        ++counter;
+        if (counter > l.sy + l.yy) break;
+        DrawCompareTransposedSheetColumn(l, canvas, top, x, counter == l.sy + l.yy ? -e : e, kind,
+                                         week);
+        reached = e;
+        x += Trunc((l.mm + l.ml) * cw);
+    }
+    return reached;
+}
+
+}  // namespace kvr

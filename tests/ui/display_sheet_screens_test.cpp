@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/screen_views.h"
+#include "app_rules/calendar_data.h"
+#include "app_rules/environment_file.h"
+#include "base/canvas.h"
+#include "base/screen_types.h"
+#include "board_fixture.h"
+#include "construction/rescore.h"
+#include "construction/timetable_files.h"
+#include "data/data_paths.h"
+#include "data/grids.h"
+#include "data/settings.h"
+#include "data/span_list.h"
+#include "data/tables.h"
+#include "datasets/span_select.h"
+#include "datasets_ids.h"
+#include "display/sheet_pages.h"
+#include "display/ui/display_sheet_view.h"
+#include "display/ui/print_commands.h"
+#include "display_ids.h"
+#include "modal_script.h"
+#include "print_pdf.h"
+#include "sheet/compare_table.h"
+#include "sheet/sheet_table.h"
+#include "sheet/template_kinds.h"
+#include "ui_driver.h"
+
+#include "../sheet/moved_piece.h"
+
+namespace kvr::uitest {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kAllClassesCommand = 32790;
+constexpr int kAllTeachersCommand = 32792;
+constexpr int kCompareAllTeachersCommand = 32839;
+
+// The dialog of this thread that holds the timetable name box.
+HWND FindFileDialog() {
+    struct Search {
+        HWND found = nullptr;
+    } search;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            if (IsWindowVisible(window) && GetDlgItem(window, IDC_TIMETABLE_FILE_NAME) != nullptr) {
+                s->found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+ModalScript::Step ChooseTimetable(std::string name) {
+    return [name] {
+        HWND dialog = FindFileDialog();
+        if (dialog == nullptr) return false;
+        SetText(GetDlgItem(dialog, IDC_TIMETABLE_FILE_NAME), name);
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        return true;
+    };
+}
+
+class DisplaySheetScreens : public BoardTest {
+  protected:
+    void SetUp() override {
+        BoardTest::SetUp();
+        app::RegisterScreenViews({SCREEN_ALL_CLASSES_TIMETABLE, SCREEN_ALL_TEACHERS_TIMETABLE,
+                                  SCREEN_COMPARE_ALL_TEACHERS});
+        g_compareLoaded = 0;
+    }
+    void TearDown() override {
+        g_compareLoaded = 0;
+        FreeYearLists();
+        BoardTest::TearDown();
+    }
+    display::DisplaySheetView* Open(int command) {
+        return OpenBoard<display::DisplaySheetView>(command);
+    }
+    // The texts the view's sheet paints.
+    static std::vector<std::string> PaintedTexts(display::DisplaySheetView* view) {
+        RecordingCanvas canvas;
+        view->Sheet().Paint(canvas);
+        std::vector<std::string> texts;
+        for (const auto& op : canvas.ops)
+            if (op.kind == RecordingCanvas::Op::Kind::kText) texts.push_back(op.text);
+        return texts;
+    }
+    // A message box the command raises, answered with button.
+    SeenBox Answered(HWND view, int command, const std::string& caption, int button) {
+        SeenBox seen;
+        ModalScript script({AnswerBox(caption, button, &seen)});
+        SendCommand(view, command);
+        EXPECT_TRUE(script.Finished());
+        return seen;
+    }
+};
+
+TEST_F(DisplaySheetScreens, AllClassesShowsEveryClassWithItsCells) {
+    display::DisplaySheetView* view = Open(kAllClassesCommand);
+    ASSERT_NE(view, nullptr);
+    PumpMessages(50);
+    EXPECT_EQ(Caption(Active()), "全クラス時間割 ");
+    ASSERT_EQ(g_classCount, 6);
+    ASSERT_GE(view->Sheet().Layout().yy, 6);
+    const std::vector<std::string> texts = PaintedTexts(view);
+    SheetLayoutRec names = view->Sheet().Layout();
+    for (int cls = 1; cls <= 6; ++cls) {
+        const std::string name = SheetEntityName(names, 1, cls);
+        EXPECT_NE(std::find_if(texts.begin(), texts.end(),
+                               [&](const std::string& t) { return t.rfind(name, 0) == 0; }),
+                  texts.end())
+            << cls;
+    }
+    // Headings, names and at least one text per cell of a class's row.
+    EXPECT_GT(texts.size(), static_cast<std::size_t>(6 + 6 * view->Sheet().Layout().xx));
+    SaveWindowPng(Active()->hwnd(), "all_classes.png");
+}
+
+TEST_F(DisplaySheetScreens, TheCloseBoxKeepsTheChoiceAndEndKeepsTheLayout) {
+    const fs::path selection = folder_ / SelectionFileName(TemplateGroupOfKind(501));
+    const fs::path layout = folder_ / "KVRPRN1C.DAT";
+    fs::remove(selection);
+    fs::remove(layout);
+    ASSERT_NE(Open(kAllClassesCommand), nullptr);
+    CloseActive();
+    EXPECT_TRUE(fs::exists(selection));
+    EXPECT_FALSE(fs::exists(layout));
+
+    display::DisplaySheetView* view = Open(kAllClassesCommand);
+    ASSERT_NE(view, nullptr);
+    SendCommand(view->hwnd(), ID_SHEET_END);
+    PumpMessages(100);
+    EXPECT_TRUE(fs::exists(layout));
+    EXPECT_TRUE(Screens().empty());
+}
+
+TEST_F(DisplaySheetScreens, FontStepsStopAtSixteenAndFourAndLeakNothing) {
+    display::DisplaySheetView* view = Open(kAllClassesCommand);
+    ASSERT_NE(view, nullptr);
+    for (int i = 0; i < 20; ++i) SendCommand(view->hwnd(), ID_SHEET_FONT_LARGER);
+    EXPECT_EQ(g_fontSizeChg, 16);
+    for (int i = 0; i < 20; ++i) SendCommand(view->hwnd(), ID_SHEET_FONT_SMALLER);
+    EXPECT_EQ(g_fontSizeChg, 4);
+    const DWORD before = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    for (int i = 0; i < 50; ++i) {
+        SendCommand(view->hwnd(), ID_SHEET_FONT_LARGER);
+        SendCommand(view->hwnd(), ID_SHEET_FONT_SMALLER);
+    }
+    PumpMessages(20);
+    EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), before + 2);
+
+    // Twenty screens opened and closed give back what they made.
+    CloseActive();
+    const DWORD closed = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_NE(Open(kAllClassesCommand), nullptr);
+        CloseActive();
+    }
+    EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), closed + 2);
+}
+
+TEST_F(DisplaySheetScreens, PreviewTellsWhatIsMissing) {
+    display::DisplaySheetView* view = Open(kAllTeachersCommand);
+    ASSERT_NE(view, nullptr);
+    const int teachers = g_teacherCount;
+    g_teacherCount = 0;
+    SeenBox seen = Answered(view->hwnd(), display::kPrintPreviewCommand, "時間割表示", IDOK);
+    g_teacherCount = teachers;
+    EXPECT_EQ(seen.text, "先生情報が登録されていません。");
+    view->Sheet().Layout().xsu = 0;
+    seen = Answered(view->hwnd(), display::kPrintPreviewCommand, "時間割表示", IDOK);
+    EXPECT_EQ(seen.text.rfind("書式設定で曜日数が「0」", 0), 0u) << seen.text;
+    EXPECT_FALSE(view->Preview().IsOpen());
+}
+
+TEST_F(DisplaySheetScreens, CompareShowsTheMovedPieceAndKeepsTheTimetable) {
+    const MovedPiece moved = MoveTeacherPieceToPeriodThree();
+    ASSERT_NE(moved.teacher, 0);
+    ASSERT_EQ(WriteTimetableFile(g_baseDir, "HIKAKU", 0), 0);
+    ResetTimetableBuild();
+    ASSERT_EQ(ReadTimetableFile(g_dataSetDir, kWorkTimetableName, 0), 0);
+    RelinkAndRescoreBoard();
+    g_timetableName = "MINE";
+    g_timetableUnsaved = 1;
+    const std::vector<int> pieces = ClassPieces();
+
+    display::DisplaySheetView* view = Open(kCompareAllTeachersCommand);
+    ASSERT_NE(view, nullptr);
+    // The spans are read, the whole year shown, as at start-up.
+    ASSERT_EQ(LoadCalendarData(), 1);
+    ASSERT_NE(g_currentSpan, nullptr);
+    {
+        ModalScript script({ChooseTimetable("HIKAKU.KVR")}, 20000);
+        SendCommand(view->hwnd(), ID_SHEET_COMPARE);
+        EXPECT_TRUE(script.Finished());
+    }
+    PumpMessages(50);
+    EXPECT_EQ(g_compareLoaded, 1);
+    EXPECT_EQ(Caption(Active()), "全先生比較時間割 ：HIKAKU");
+    EXPECT_EQ(ClassPieces(), pieces);
+    EXPECT_EQ(g_timetableName, "MINE");
+    EXPECT_EQ(g_timetableUnsaved, 1);
+    int differing = 0;
+    for (int t = 1; t <= g_teacherCount; ++t)
+        for (int d = 1; d <= g_daysPerCycle; ++d)
+            for (int p = 1; p <= g_periodsPerDay; ++p) differing += CompareCellDiffers(2, t, d, p);
+    EXPECT_EQ(differing, 2);
+    EXPECT_TRUE(CompareCellDiffers(2, moved.teacher, moved.day, 2));
+    EXPECT_TRUE(CompareCellDiffers(2, moved.teacher, moved.day, 3));
+    SaveWindowPng(Active()->hwnd(), "compare_teachers.png");
+
+    const auto files = std::distance(fs::directory_iterator(folder_), {});
+    SeenBox seen = Answered(view->hwnd(), ID_SHEET_EXPORT, "書き出し", IDOK);
+    EXPECT_EQ(seen.text, "比較時間割は書き出せません。");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), {}), files);
+
+    seen = Answered(view->hwnd(), display::kPrintCommand, "時間割比較表示", IDNO);
+    EXPECT_EQ(seen.text, "印字してもよろしいですか。");
+
+    view->Sheet().Layout().ty = 1;
+    view->Sheet().Layout().xsu = 0;
+    seen = Answered(view->hwnd(), display::kPrintPreviewCommand, "時間割比較表示", IDOK);
+    EXPECT_EQ(seen.text, "曜日数が０になっています。");
+}
+
+TEST_F(DisplaySheetScreens, PrintedPagesFollowTheTemplate) {
+    KVR_NEED_PDF_PRINTER();
+    display::DisplaySheetView* view = Open(kAllClassesCommand);
+    ASSERT_NE(view, nullptr);
+    SheetLayoutRec& layout = view->Sheet().Layout();
+    layout.ysu = 4;
+    layout.xsu = 1;
+    view->Sheet().Page().siz = 3;
+    view->Sheet().Page().ang = 1;
+    RemovePdfs();
+    {
+        ModalScript script({[] { return AnswerPrintDialog(); }}, 30000);
+        SendCommand(view->hwnd(), display::kPrintCommand);
+        EXPECT_TRUE(script.Finished());
+    }
+    const std::string pdf = WaitForPdf();
+    ASSERT_FALSE(pdf.empty());
+    EXPECT_EQ(PdfPages(pdf), 2 * g_daysPerCycle);
+    // The stretched grid spaces the characters: the text comes back with
+    // blanks between them.
+    std::string second = PdfText(pdf, 2);
+    second.erase(std::remove(second.begin(), second.end(), ' '), second.end());
+    EXPECT_NE(second.find(Utf8("3年1組")), std::string::npos) << second;
+    EXPECT_NE(second.find(Utf8("3年2組")), std::string::npos) << second;
+    EXPECT_EQ(second.find(Utf8("1年1組")), std::string::npos) << second;
+    // A3, turned to landscape.
+    const std::string info = RunTool("pdfinfo '" + pdf + "'");
+    EXPECT_NE(info.find("(A3)"), std::string::npos) << info;
+    EXPECT_NE(info.find("Page rot:        90"), std::string::npos) << info;
+    SettleQueue();
+}
+
+}  // namespace
+}  // namespace kvr::uitest
