@@ -73,6 +73,23 @@
 #define IDC_PF_MATRIX_STUDENT_JSHORT 1102
 #define IDC_PF_MATRIX_STUDENT_JOINT 1103
 
+// Template manager.
+#define IDC_TM_TITLE 1089
+#define IDC_TM_FIRST 1129
+#define IDC_TM_PREVIOUS 1130
+#define IDC_TM_NEXT 1131
+#define IDC_TM_LAST 1132
+#define IDC_TM_SHOW 1133
+#define IDC_TM_PAGE 1134
+#define IDC_TM_PAGES 1135
+#define IDC_TM_TEMPLATE_1 1137
+#define IDC_TM_TEMPLATE_16 1152
+#define IDC_TM_PRINT 1153
+#define IDC_TM_EDIT 1154
+#define IDC_TM_DELETE 1155
+#define IDC_TM_ZOOM 1161
+#define IDC_TM_STRIP 1042
+
 // Template save.
 #define IDC_TS_TITLE 1089
 #define IDC_TS_LIST 1158

@@ -56,6 +56,10 @@ TemplateEntry* TemplateManager::Current() {
     return &entries_[static_cast<std::size_t>(current_)];
 }
 
+const TemplateEntry* TemplateManager::Current() const {
+    return const_cast<TemplateManager*>(this)->Current();
+}
+
 std::string TemplateManager::Refresh(const ManagedSheet& sheet, PrinterSeam& printer) {
     pages_ = 0;
     page_ = 0;

@@ -44,6 +44,7 @@ class TemplateManager {
     int SelectedIndex() const { return current_; }
     const std::vector<TemplateEntry>& Entries() const { return entries_; }
     TemplateEntry* Current();
+    const TemplateEntry* Current() const;
 
     // The current template made ready and counted: "" when it prints, else
     // why not (0 pages then).

@@ -26,6 +26,9 @@
 namespace kvr::uitest {
 namespace {
 
+// A fresh prefix takes its time over the first printer context.
+constexpr int kScriptTimeoutMs = 30000;
+
 HWND g_dialog = nullptr;
 
 bool FindFormat() {
@@ -107,22 +110,23 @@ class PrintFormatDialog : public ::testing::Test {
 TEST_F(PrintFormatDialog, LinesStopAtTheRangeAndA3LandscapeReachesFileAndPrinter) {
     std::string linesAtTop, linesRange, height, width;
     ModalScript script({
-        FindFormat,
-        [&] {
-            for (int i = 0; i < 300; ++i) Spin(IDC_PF_LINES_SPIN, 1);
-            linesAtTop = Item(IDC_PF_LINES);
-            linesRange = Item(IDC_PF_LINES_RANGE);
-            ChoosePaper(3);
-            Press(g_dialog, IDC_PF_LANDSCAPE);
-            return true;
-        },
-        [&] {
-            height = Item(IDC_PF_HEIGHT);
-            width = Item(IDC_PF_WIDTH);
-            Press(g_dialog, IDOK);
-            return true;
-        },
-    });
+                           FindFormat,
+                           [&] {
+                               for (int i = 0; i < 300; ++i) Spin(IDC_PF_LINES_SPIN, 1);
+                               linesAtTop = Item(IDC_PF_LINES);
+                               linesRange = Item(IDC_PF_LINES_RANGE);
+                               ChoosePaper(3);
+                               Press(g_dialog, IDC_PF_LANDSCAPE);
+                               return true;
+                           },
+                           [&] {
+                               height = Item(IDC_PF_HEIGHT);
+                               width = Item(IDC_PF_WIDTH);
+                               Press(g_dialog, IDOK);
+                               return true;
+                           },
+                       },
+                       kScriptTimeoutMs);
     const display::SheetPrintOutcome outcome = display::OpenSheetPrintFormat(request);
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(outcome.result, IDOK);
@@ -146,14 +150,16 @@ TEST_F(PrintFormatDialog, LinesStopAtTheRangeAndA3LandscapeReachesFileAndPrinter
 
 TEST_F(PrintFormatDialog, CancelClosesAndKeepsTheScreensRecords) {
     const PageSetupRec before = page;
-    ModalScript script({
-        FindFormat,
-        [&] {
-            ChoosePaper(2);
-            Press(g_dialog, IDCANCEL);
-            return true;
+    ModalScript script(
+        {
+            FindFormat,
+            [&] {
+                ChoosePaper(2);
+                Press(g_dialog, IDCANCEL);
+                return true;
+            },
         },
-    });
+        kScriptTimeoutMs);
     EXPECT_EQ(display::OpenSheetPrintFormat(request).result, IDCANCEL);
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(page, before);
@@ -167,30 +173,31 @@ TEST_F(PrintFormatDialog, AutomaticTemplateIsRefusedThenSavedAsANewUserTemplate)
     SeenBox refusal;
     bool stillOpen = false;
     ModalScript script({
-        FindFormat,
-        [&] {
-            Press(g_dialog, IDOK);
-            return true;
-        },
-        AnswerAnyBox(IDOK, &refusal),
-        [&] {
-            stillOpen = IsWindow(g_dialog) && IsWindowVisible(g_dialog);
-            Press(g_dialog, IDC_PF_NEW_SAVE);
-            return true;
-        },
-        [&] {
-            HWND save = FindDialog("テンプレート保存");
-            if (save == nullptr) return false;
-            SetText(GetDlgItem(save, IDC_TS_TITLE), "自動の写し");
-            Press(save, IDOK);
-            return true;
-        },
-        [&] {
-            if (FindDialog("テンプレート保存") != nullptr) return false;
-            Press(g_dialog, IDCANCEL);
-            return true;
-        },
-    });
+                           FindFormat,
+                           [&] {
+                               Press(g_dialog, IDOK);
+                               return true;
+                           },
+                           AnswerAnyBox(IDOK, &refusal),
+                           [&] {
+                               stillOpen = IsWindow(g_dialog) && IsWindowVisible(g_dialog);
+                               Press(g_dialog, IDC_PF_NEW_SAVE);
+                               return true;
+                           },
+                           [&] {
+                               HWND save = FindDialog("テンプレート保存");
+                               if (save == nullptr) return false;
+                               SetText(GetDlgItem(save, IDC_TS_TITLE), "自動の写し");
+                               Press(save, IDOK);
+                               return true;
+                           },
+                           [&] {
+                               if (FindDialog("テンプレート保存") != nullptr) return false;
+                               Press(g_dialog, IDCANCEL);
+                               return true;
+                           },
+                       },
+                       kScriptTimeoutMs);
     const display::SheetPrintOutcome outcome = display::OpenSheetPrintFormat(request);
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(
@@ -210,22 +217,24 @@ TEST_F(PrintFormatDialog, AutomaticTemplateIsRefusedThenSavedAsANewUserTemplate)
 
 TEST_F(PrintFormatDialog, ItemMatrixMarksTheChosenFormsAndJointModes) {
     std::string classShort, classJoint, subjectJoint, classJointShort;
-    ModalScript script({
-        FindFormat,
-        [&] {
-            SendMessageW(g_dialog, WM_COMMAND, MAKEWPARAM(IDC_PF_MATRIX_CLASS_SHORT, BN_CLICKED),
-                         0);
-            while (Item(IDC_PF_MATRIX_CLASS_JOINT) != "連続")
+    ModalScript script(
+        {
+            FindFormat,
+            [&] {
                 SendMessageW(g_dialog, WM_COMMAND,
-                             MAKEWPARAM(IDC_PF_MATRIX_CLASS_JOINT, BN_CLICKED), 0);
-            classShort = Item(IDC_PF_MATRIX_CLASS_SHORT);
-            classJoint = Item(IDC_PF_MATRIX_CLASS_JOINT);
-            subjectJoint = Item(IDC_PF_MATRIX_SUBJECT_JOINT);
-            classJointShort = Item(IDC_PF_MATRIX_CLASS_JSHORT);
-            Press(g_dialog, IDOK);
-            return true;
+                             MAKEWPARAM(IDC_PF_MATRIX_CLASS_SHORT, BN_CLICKED), 0);
+                while (Item(IDC_PF_MATRIX_CLASS_JOINT) != "連続")
+                    SendMessageW(g_dialog, WM_COMMAND,
+                                 MAKEWPARAM(IDC_PF_MATRIX_CLASS_JOINT, BN_CLICKED), 0);
+                classShort = Item(IDC_PF_MATRIX_CLASS_SHORT);
+                classJoint = Item(IDC_PF_MATRIX_CLASS_JOINT);
+                subjectJoint = Item(IDC_PF_MATRIX_SUBJECT_JOINT);
+                classJointShort = Item(IDC_PF_MATRIX_CLASS_JSHORT);
+                Press(g_dialog, IDOK);
+                return true;
+            },
         },
-    });
+        kScriptTimeoutMs);
     EXPECT_EQ(display::OpenSheetPrintFormat(request).result, IDOK);
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(classShort, " **");
@@ -238,33 +247,36 @@ TEST_F(PrintFormatDialog, ItemMatrixMarksTheChosenFormsAndJointModes) {
 
 TEST_F(PrintFormatDialog, PrinterFontAtTwelvePointsIsStoredAtSixteenPixels) {
     std::string size;
-    ModalScript script({
-        FindFormat,
-        [&] {
-            Press(g_dialog, IDC_PF_FONT);
-            return true;
+    ModalScript script(
+        {
+            FindFormat,
+            [&] {
+                Press(g_dialog, IDC_PF_FONT);
+                return true;
+            },
+            [&] {
+                HWND fonts = FindDialog("フォント");
+                if (fonts == nullptr) fonts = FindDialog("Font");
+                if (fonts == nullptr) return false;
+                HWND sizes = GetDlgItem(fonts, cmb3);
+                const LRESULT at = SendMessageW(sizes, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                                reinterpret_cast<LPARAM>(L"12"));
+                if (at >= 0) SendMessageW(sizes, CB_SETCURSEL, static_cast<WPARAM>(at), 0);
+                SetText(sizes, "12");
+                SendMessageW(fonts, WM_COMMAND, MAKEWPARAM(cmb3, CBN_SELCHANGE),
+                             reinterpret_cast<LPARAM>(sizes));
+                Press(fonts, IDOK);
+                return true;
+            },
+            [&] {
+                if (FindDialog("フォント") != nullptr || FindDialog("Font") != nullptr)
+                    return false;
+                size = Item(IDC_PF_FONT_SIZE);
+                Press(g_dialog, IDOK);
+                return true;
+            },
         },
-        [&] {
-            HWND fonts = FindDialog("フォント");
-            if (fonts == nullptr) fonts = FindDialog("Font");
-            if (fonts == nullptr) return false;
-            HWND sizes = GetDlgItem(fonts, cmb3);
-            const LRESULT at = SendMessageW(sizes, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                            reinterpret_cast<LPARAM>(L"12"));
-            if (at >= 0) SendMessageW(sizes, CB_SETCURSEL, static_cast<WPARAM>(at), 0);
-            SetText(sizes, "12");
-            SendMessageW(fonts, WM_COMMAND, MAKEWPARAM(cmb3, CBN_SELCHANGE),
-                         reinterpret_cast<LPARAM>(sizes));
-            Press(fonts, IDOK);
-            return true;
-        },
-        [&] {
-            if (FindDialog("フォント") != nullptr || FindDialog("Font") != nullptr) return false;
-            size = Item(IDC_PF_FONT_SIZE);
-            Press(g_dialog, IDOK);
-            return true;
-        },
-    });
+        kScriptTimeoutMs);
     EXPECT_EQ(display::OpenSheetPrintFormat(request).result, IDOK);
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(size, "12points");

@@ -9,6 +9,8 @@
 
 #include "base/sheet_layout_rec.h"
 #include "framework/window.h"
+#include "layout/template_manager.h"
+#include "layout/ui/template_manager_dlg.h"
 
 namespace kvr::display {
 
@@ -35,5 +37,22 @@ struct SheetPrintOutcome {
 
 // 書式 and 印字 of the sheet screens.
 SheetPrintOutcome OpenSheetPrintFormat(const SheetPrintRequest& request);
+
+struct TemplateManagerRequest {
+    HWND owner = nullptr;
+    int sheetKind = 501;
+    int week = 0;
+    std::string templateFileName;  // the screen's template
+    // Draws a page of the sheet for the preview and the printing (the
+    // sheet screens' page routine).
+    layout_ui::SheetPagePainter painter;
+};
+
+// 書式テンプレート管理: the template file name the screen takes afterwards.
+std::string OpenTemplateManager(const TemplateManagerRequest& request);
+
+// The screens' printing set-up, the manager unshown: the template made
+// ready for the selected entities and its page count.
+PreparedTemplate PrepareSheetPrinting(int sheetKind, int week, const std::string& templateFileName);
 
 }  // namespace kvr::display
