@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/default_names.h"
 #include "data/grids.h"
 #include "data/settings.h"
 #include "sheet/sheet_fit.h"
@@ -226,6 +227,60 @@ int NextItemKind(int item, int sheetKind) {
     int next = item + 1;
     if (next == own) ++next;
     return next > 4 ? 0 : next;
+}
+
+WidthRange ItemWidthRange(int sheetKind) {
+    return IsPerEntitySheetKind(sheetKind) ? WidthRange{2, 20} : WidthRange{1, 20};
+}
+
+int ClampItemWidth(int mm, int sheetKind) {
+    const WidthRange r = ItemWidthRange(sheetKind);
+    return std::clamp(mm, r.lowest, r.highest);
+}
+
+int StepWrapped(int value, int up, int lowest, int highest) {
+    const int next = up ? value + 1 : value - 1;
+    if (next > highest) return lowest;
+    if (next < lowest) return highest;
+    return next;
+}
+
+void SpinNameLength(SheetLayoutRec& l, int up) {
+    l.mc = StepWrapped(l.mc, up, 2, 8);
+}
+
+void SpinItemWidth(SheetLayoutRec& l, int up, int sheetKind) {
+    const WidthRange r = ItemWidthRange(sheetKind);
+    l.mm = StepWrapped(ClampItemWidth(l.mm, sheetKind), up, r.lowest, r.highest);
+    if (l.mm == 2 && l.ty != 1) l.hou = 2;
+}
+
+bool SwapAxes(SheetLayoutRec& l, int sheetKind, int prinaltoMode) {
+    if (prinaltoMode == 1 || IsPerEntitySheetKind(sheetKind)) return false;
+    if (l.ty == 1) {
+        l.ty = 2;
+    } else {
+        l.ty = 1;
+        l.hou = 1;
+    }
+    return true;
+}
+
+void ToggleHeadingDirection(SheetLayoutRec& l) {
+    if (l.ty == 1) return;
+    l.hou = l.hou == 2 ? 1 : 2;
+}
+
+int NextStartDay(int dx, int days) {
+    return dx + 1 >= days ? 0 : dx + 1;
+}
+
+std::string StartDayCaption(int dx, int week) {
+    const bool second = week == 1 || (week == 2 && dx >= g_firstWeekDays);
+    const int day = (week == 1 && g_weekMode >= 1 ? g_firstWeekDays : 0) + dx + 1;
+    std::string caption = second ? "２週" : "１週";
+    if (day >= 1 && day <= 14) caption += g_dayLabels[day];
+    return caption;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -57,6 +58,32 @@ void CutTablesToFit(SheetLayoutRec& layout, const TablesFit& fit);
 // A line item button: the next item kind, skipping the sheet's own entity,
 // after 4 back to none.
 int NextItemKind(int item, int sheetKind);
+// The range of the item width mm: 2-20 on per-entity sheets, 1-20 on
+// all-entity ones.
+struct WidthRange {
+    int lowest = 1;
+    int highest = 20;
+};
+WidthRange ItemWidthRange(int sheetKind);
+// A typed or stale width brought into the sheet's range.
+int ClampItemWidth(int mm, int sheetKind);
+// A spin that wraps at both ends.
+int StepWrapped(int value, int up, int lowest, int highest);
+// The spins of the name length (2-8) and the item width: a width of 2 on
+// a transposed sheet turns its headings down.
+void SpinNameLength(SheetLayoutRec& layout, int up);
+void SpinItemWidth(SheetLayoutRec& layout, int up, int sheetKind);
+
+// Days across or entities across; refused (false) on per-entity sheets and
+// in the Prinalto mode.
+bool SwapAxes(SheetLayoutRec& layout, int sheetKind, int prinaltoMode);
+// Headings across or down on a transposed sheet; nothing with ty 1.
+void ToggleHeadingDirection(SheetLayoutRec& layout);
+// The first day shown, back to the first past the last.
+int NextStartDay(int dx, int days);
+// The start-day button: "１週" or "２週" and the day's name.
+std::string StartDayCaption(int dx, int week);
+
 // The item matrix: row 1 subject ... 5 student, column 1 name, 2 short,
 // 3 joint short, 4 joint lessons. Changes the layout; false for a cell
 // without meaning.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "data/default_names.h"
+
 namespace kvr {
 namespace {
 
@@ -162,6 +164,52 @@ TEST(ContentFitTest, ItemMatrixMarksFormsAndCyclesJointModes) {
     }
     EXPECT_EQ(classes, (std::vector<std::string_view>{"全部", "先頭", "連続", "なし"}));
     EXPECT_EQ(teachers, (std::vector<std::string_view>{"全部", "先頭", "なし", "全部"}));
+}
+
+TEST(ContentFitTest, ItemWidthKeepsTheSheetsOwnRange) {
+    EXPECT_EQ(ClampItemWidth(1, 501), 1);  // all entities take a width of 1
+    EXPECT_EQ(ClampItemWidth(1, 502), 2);
+    EXPECT_EQ(ClampItemWidth(25, 501), 20);
+    SheetLayoutRec l;
+    l.ty = 2;
+    l.hou = 1;
+    l.mm = 1;
+    SpinItemWidth(l, 0, 501);
+    EXPECT_EQ(l.mm, 20);  // wraps
+    SpinItemWidth(l, 1, 501);
+    EXPECT_EQ(l.mm, 1);
+    SpinItemWidth(l, 1, 501);
+    EXPECT_EQ(l.mm, 2);
+    EXPECT_EQ(l.hou, 2);  // a narrow transposed sheet writes its headings down
+    l.mm = 2;
+    SpinItemWidth(l, 0, 502);
+    EXPECT_EQ(l.mm, 20);
+    l.mc = 8;
+    SpinNameLength(l, 1);
+    EXPECT_EQ(l.mc, 2);
+    SpinNameLength(l, 0);
+    EXPECT_EQ(l.mc, 8);
+}
+
+TEST(ContentFitTest, AxesSwapOnlyOnAllEntitySheetsOutsidePrinalto) {
+    SheetLayoutRec l;
+    l.ty = 2;
+    l.hou = 2;
+    EXPECT_FALSE(SwapAxes(l, 502, 0));
+    EXPECT_FALSE(SwapAxes(l, 501, 1));
+    EXPECT_EQ(l.ty, 2);
+    EXPECT_TRUE(SwapAxes(l, 501, 0));
+    EXPECT_EQ(l.ty, 1);
+    EXPECT_EQ(l.hou, 1);
+    ToggleHeadingDirection(l);
+    EXPECT_EQ(l.hou, 1);
+    EXPECT_TRUE(SwapAxes(l, 501, 0));
+    ToggleHeadingDirection(l);
+    EXPECT_EQ(l.hou, 2);
+    EXPECT_EQ(NextStartDay(3, 5), 4);
+    EXPECT_EQ(NextStartDay(4, 5), 0);
+    g_dayLabels[4] = "木";
+    EXPECT_EQ(StartDayCaption(3, 0), "１週木");
 }
 
 }  // namespace

@@ -9,16 +9,24 @@
 #include <dlgs.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 
+#include "app_rules/row_flags.h"
+#include "data/data_model.h"
 #include "data/data_paths.h"
 #include "data/model_fixture.h"
 #include "data/settings.h"
+#include "data/tables.h"
+#include "data/work_areas.h"
 #include "display/ui/sheet_print_dialogs.h"
 #include "framework/printer.h"
 #include "modal_script.h"
+#include "pickers_ids.h"
 #include "print_format_ids.h"
 #include "print_pdf.h"
+#include "sample_copy.h"
 #include "sheet/print_template_file.h"
 #include "sheet/template_kinds.h"
 #include "ui_driver.h"
@@ -285,6 +293,74 @@ TEST_F(PrintFormatDialog, PrinterFontAtTwelvePointsIsStoredAtSixteenPixels) {
     PageSetupRec read;
     ASSERT_EQ(ReadPrintTemplate(folder.path(), "KVRPRN1-000", readLayout, read), kTemplateRead);
     EXPECT_EQ(read.lfHeight, 16);
+}
+
+TEST_F(PrintFormatDialog, UserPaperReachesTheDeviceModeInTenthsOfAMillimetre) {
+    ModalScript script(
+        {
+            FindFormat,
+            [&] {
+                ChoosePaper(4);
+                Spin(IDC_PF_HEIGHT_SPIN, 1);
+                Spin(IDC_PF_WIDTH_SPIN, -1);
+                Press(g_dialog, IDOK);
+                return true;
+            },
+        },
+        kScriptTimeoutMs);
+    EXPECT_EQ(display::OpenSheetPrintFormat(request).result, IDOK);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(page.siz, 4);
+    EXPECT_EQ(page.yln, 298);
+    EXPECT_EQ(page.xln, 209);
+    // The PDF queue keeps no user size of its own: the device mode the next
+    // job starts from carries it.
+    const std::string bytes = fw::ApplicationPrinter().DevModeBytes({});
+    ASSERT_GE(bytes.size(), sizeof(DEVMODEW));
+    const auto* mode = reinterpret_cast<const DEVMODEW*>(bytes.data());
+    EXPECT_EQ(mode->dmPaperSize, DMPAPER_USER);
+    EXPECT_EQ(mode->dmPaperLength, 2980);
+    EXPECT_EQ(mode->dmPaperWidth, 2090);
+}
+
+TEST_F(PrintFormatDialog, OneByOneStaysChosenWhenAClassIsLeftOut) {
+    const std::filesystem::path sample = TestCopyFolder("format");
+    ASSERT_NO_FATAL_FAILURE(LoadJuniorHighCopy(sample));
+    FillRowFlags(5, 0);
+    bool allBefore = false, eachAfter = false, allAfter = true;
+    ModalScript script(
+        {
+            FindFormat,
+            [&] {
+                allBefore = IsDlgButtonChecked(g_dialog, IDC_PF_SELECT_ALL) == BST_CHECKED;
+                Press(g_dialog, IDC_PF_SELECT_EACH);
+                return true;
+            },
+            [&] {
+                HWND pick = FindDialog("クラス一覧");
+                if (pick == nullptr) return false;
+                SendMessageW(pick, WM_COMMAND, MAKEWPARAM(IDC_CLEAR_ALL, BN_CLICKED), 0);
+                Press(pick, IDOK);
+                return true;
+            },
+            [&] {
+                if (FindDialog("クラス一覧") != nullptr) return false;
+                eachAfter = IsDlgButtonChecked(g_dialog, IDC_PF_SELECT_EACH) == BST_CHECKED;
+                allAfter = IsDlgButtonChecked(g_dialog, IDC_PF_SELECT_ALL) == BST_CHECKED;
+                Press(g_dialog, IDCANCEL);
+                return true;
+            },
+        },
+        kScriptTimeoutMs);
+    display::OpenSheetPrintFormat(request);
+    const int chosen = g_rowFlagArrays[5][0];
+    FreeDataModel();
+    std::filesystem::remove_all(sample);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(allBefore);
+    EXPECT_TRUE(eachAfter);
+    EXPECT_FALSE(allAfter);
+    EXPECT_EQ(chosen, 0);
 }
 
 }  // namespace

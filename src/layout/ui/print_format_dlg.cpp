@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -31,9 +32,21 @@ namespace kvr::layout_ui {
 
 namespace {
 
-constexpr int kSpins[] = {
-    IDC_PF_HEIGHT_SPIN, IDC_PF_WIDTH_SPIN, IDC_PF_LINES_SPIN, IDC_PF_COLS_SPIN,   IDC_PF_TOP_SPIN,
-    IDC_PF_BOTTOM_SPIN, IDC_PF_LEFT_SPIN,  IDC_PF_RIGHT_SPIN, IDC_PF_ACROSS_SPIN, IDC_PF_DOWN_SPIN};
+constexpr int kSpins[] = {IDC_PF_HEIGHT_SPIN,     IDC_PF_WIDTH_SPIN,   IDC_PF_LINES_SPIN,
+                          IDC_PF_COLS_SPIN,       IDC_PF_TOP_SPIN,     IDC_PF_BOTTOM_SPIN,
+                          IDC_PF_LEFT_SPIN,       IDC_PF_RIGHT_SPIN,   IDC_PF_ACROSS_SPIN,
+                          IDC_PF_DOWN_SPIN,       IDC_PF_NAME_SPIN,    IDC_PF_ITEM_SPIN,
+                          IDC_PF_GAP_ACROSS_SPIN, IDC_PF_GAP_DOWN_SPIN};
+
+constexpr int kLineItems[] = {IDC_PF_LINE_ITEM_1, IDC_PF_LINE_ITEM_2, IDC_PF_LINE_ITEM_3};
+constexpr int kRules[] = {IDC_PF_RULE_0, IDC_PF_RULE_1, IDC_PF_RULE_2};
+constexpr int kHomeroom[] = {IDC_PF_HOMEROOM_FULL, IDC_PF_HOMEROOM_SHORT, IDC_PF_HOMEROOM_NONE};
+constexpr int kHomeroomBits[] = {4, 12, 0};
+
+const char* ItemName(int item) {
+    static constexpr const char* kNames[] = {"", "科目", "ｸﾗｽ", "先生", "教室"};
+    return item >= 0 && item <= 4 ? kNames[item] : "";
+}
 
 // The item matrix by row (subject, teacher, class, room, student) and
 // column (name, short, joint short, joint lessons).
@@ -77,6 +90,10 @@ EntityWords WordsOf(SheetEntity entity) {
         default:
             return {"ｸﾗｽ名の長さ", "1ﾍﾟｰｼﾞｸﾗｽ数", "ｸﾗｽ 数/開始曜日", "ｸﾗｽ選択", "全ｸﾗｽ", "ｸﾗｽ単位"};
     }
+}
+
+void SetCheck(HWND dialog, int id, bool on) {
+    fw::WindowRef(GetDlgItem(dialog, id)).Send(BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED);
 }
 
 }  // namespace
@@ -143,7 +160,25 @@ void CPrintFormatDlg::ShowLabels() {
         SetItemText(IDC_PF_ACROSS_LABEL, "曜日数/開始曜日");
         SetItemText(IDC_PF_DOWN_LABEL, words.perPage);
     }
+    SetItemText(IDC_PF_NAME_LABEL, words.length);
     SetItemText(IDC_PF_SELECT_LABEL, words.select);
+    const auto hide = [&](int id) { fw::WindowRef(Item(id)).Hide(); };
+    if (perEntity) {
+        for (int id : {IDC_PF_DIRECTION, IDC_PF_SKIP_CLOSED, IDC_PF_START_DAY}) hide(id);
+    } else {
+        for (int id :
+             {IDC_PF_GAP_ACROSS, IDC_PF_GAP_DOWN, IDC_PF_GAP_ACROSS_SPIN, IDC_PF_GAP_DOWN_SPIN})
+            hide(id);
+    }
+    if (entity != SheetEntity::kTeacher) {
+        for (int id : {IDC_PF_SUBJECT_AREA, IDC_PF_LESSON_COUNT, IDC_PF_HOMEROOM_FULL,
+                       IDC_PF_HOMEROOM_SHORT, IDC_PF_HOMEROOM_NONE})
+            hide(id);
+        if (entity == SheetEntity::kRoom)
+            SetItemText(IDC_PF_MARK_BLOCKED, "教室の「×」を印字する");
+        else
+            hide(IDC_PF_MARK_BLOCKED);
+    }
     SetItemText(IDC_PF_SELECT_ALL, words.all);
     SetItemText(IDC_PF_SELECT_EACH, words.each);
 }
@@ -173,6 +208,33 @@ void CPrintFormatDlg::RefreshFields() {
     SetItemText(IDC_PF_DOWN, std::to_string(layout_.ysu));
     SetItemText(IDC_PF_ACROSS_RANGE, RangeText(fit_.across > 0 ? 1 : 0, fit_.across));
     SetItemText(IDC_PF_DOWN_RANGE, RangeText(fit_.down > 0 ? 1 : 0, fit_.down));
+
+    SetItemText(IDC_PF_NAME_LENGTH, std::to_string(layout_.mc));
+    SetItemText(IDC_PF_ITEM_WIDTH, std::to_string(layout_.mm));
+    SetItemText(IDC_PF_GAP_ACROSS, std::to_string(layout_.xds));
+    SetItemText(IDC_PF_GAP_DOWN, std::to_string(layout_.yds));
+    for (int i = 0; i < 3; ++i) SetCheck(hwnd(), kRules[i], layout_.ml == i);
+    const std::int32_t items[] = {layout_.kno1, layout_.kno2, layout_.kno3};
+    for (int i = 0; i < 3; ++i)
+        SetItemText(kLineItems[i], i < layout_.ksu ? ItemName(items[i]) : "");
+    const SheetEntity entity = EntityOfSheetKind(sheetKind);
+    static constexpr const char* kAcross[] = {"ｸﾗｽ", "先生", "教室", "生徒", "ｸﾗｽ"};
+    static constexpr const char* kDown[] = {"クラス", "先生", "教室", "生徒", "クラス"};
+    const int e = static_cast<int>(entity);
+    const bool perEntity = IsPerEntitySheetKind(sheetKind);
+    SetItemText(IDC_PF_AXIS_ACROSS, layout_.ty == 1 || perEntity ? "曜  日" : kAcross[e]);
+    SetItemText(IDC_PF_AXIS_DOWN, perEntity ? "時限" : layout_.ty == 1 ? kDown[e] : "曜日");
+    SetItemText(IDC_PF_DIRECTION, layout_.hou == 2 ? "縦書" : "横書");
+    SetItemText(IDC_PF_START_DAY, StartDayCaption(layout_.dx, week));
+    SetCheck(hwnd(), IDC_PF_SKIP_CLOSED, (layout_.prn & 1) != 0);
+    SetCheck(hwnd(), IDC_PF_MARK_BLOCKED, (layout_.prn & 2) != 0);
+    SetCheck(hwnd(), IDC_PF_SUBJECT_AREA, (layout_.mcf & 1) != 0);
+    SetCheck(hwnd(), IDC_PF_LESSON_COUNT, (layout_.mcf & 16) != 0);
+    for (int i = 0; i < 3; ++i)
+        SetCheck(hwnd(), kHomeroom[i], (layout_.mcf & 12) == kHomeroomBits[i]);
+    const bool optionsOn = !(layout_.ty == 2 && layout_.hou == 2);
+    fw::WindowRef(Item(IDC_PF_SUBJECT_AREA)).Enable(optionsOn);
+    fw::WindowRef(Item(IDC_PF_LESSON_COUNT)).Enable(optionsOn);
 
     const bool leftOut = AnyEntityLeftOut(sheetKind);
     fw::WindowRef(Item(IDC_PF_SELECT_ALL)).Send(BM_SETCHECK, leftOut ? BST_UNCHECKED : BST_CHECKED);
@@ -228,6 +290,23 @@ void CPrintFormatDlg::Spin(int spinId, bool up) {
             break;
         case IDC_PF_ACROSS_SPIN:
             tables(layout_.xsu, fit_.across);
+            break;
+        case IDC_PF_NAME_SPIN:
+            SpinNameLength(layout_, up);
+            Clamp(0);
+            break;
+        case IDC_PF_ITEM_SPIN:
+            SpinItemWidth(layout_, up, sheetKind);
+            Clamp(0);
+            break;
+        case IDC_PF_GAP_ACROSS_SPIN:
+            // The gap leaves the paper its margins.
+            layout_.xds = std::clamp(layout_.xds + (up ? 1 : -1), 0,
+                                     std::max(page_.xln - page_.lma - page_.rma, 0));
+            break;
+        case IDC_PF_GAP_DOWN_SPIN:
+            layout_.yds = std::clamp(layout_.yds + (up ? 1 : -1), 0,
+                                     std::max(page_.yln - page_.uma - page_.dma, 0));
             break;
         case IDC_PF_DOWN_SPIN:
             tables(layout_.ysu, fit_.down);
@@ -334,6 +413,54 @@ bool CPrintFormatDlg::OnCommand(int id, int code, HWND control) {
         case IDC_PF_FONT:
             OnPrintFont();
             return true;
+        case IDC_PF_RULE_0:
+        case IDC_PF_RULE_1:
+        case IDC_PF_RULE_2:
+            layout_.ml = id == IDC_PF_RULE_0 ? 0 : id == IDC_PF_RULE_1 ? 1 : 2;
+            Clamp(0);
+            RefreshFields();
+            return true;
+        case IDC_PF_AXIS_ACROSS:
+        case IDC_PF_AXIS_DOWN:
+            if (SwapAxes(layout_, sheetKind, g_prinaltoMode)) {
+                Clamp(0);
+                ShowLabels();
+                RefreshFields();
+            }
+            return true;
+        case IDC_PF_DIRECTION:
+            ToggleHeadingDirection(layout_);
+            RefreshFields();
+            return true;
+        case IDC_PF_START_DAY:
+            layout_.dx =
+                NextStartDay(layout_.dx, SheetFitContext(sheetKind, week, metrics_, 0).days);
+            RefreshFields();
+            return true;
+        case IDC_PF_SKIP_CLOSED:
+            layout_.prn ^= 1;
+            RefreshFields();
+            return true;
+        case IDC_PF_MARK_BLOCKED:
+            layout_.prn ^= 2;
+            RefreshFields();
+            return true;
+        case IDC_PF_SUBJECT_AREA:
+            layout_.mcf ^= 1;
+            RefreshFields();
+            return true;
+        case IDC_PF_LESSON_COUNT:
+            layout_.mcf ^= 16;
+            RefreshFields();
+            return true;
+        case IDC_PF_HOMEROOM_FULL:
+        case IDC_PF_HOMEROOM_SHORT:
+        case IDC_PF_HOMEROOM_NONE:
+            layout_.mcf = (layout_.mcf & ~12) | kHomeroomBits[id == IDC_PF_HOMEROOM_FULL    ? 0
+                                                              : id == IDC_PF_HOMEROOM_SHORT ? 1
+                                                                                            : 2];
+            RefreshFields();
+            return true;
         case IDC_PF_NEW_SAVE:
             NewSave();
             return true;
@@ -344,6 +471,17 @@ bool CPrintFormatDlg::OnCommand(int id, int code, HWND control) {
         default:
             break;
     }
+    for (int line = 0; line < 3; ++line)
+        if (kLineItems[line] == id) {
+            std::int32_t* items[] = {&layout_.kno1, &layout_.kno2, &layout_.kno3};
+            if (IsCompareSheetKind(sheetKind))
+                layout_.kno1 = line;
+            else
+                *items[line] = NextItemKind(*items[line], sheetKind);
+            Clamp(0);
+            RefreshFields();
+            return true;
+        }
     for (int row = 0; row < 5; ++row)
         for (int column = 0; column < 4; ++column)
             if (kMatrix[row][column] == id) {
