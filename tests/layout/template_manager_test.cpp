@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/model_fixture.h"
+#include "layout/template_fixture.h"
 #include "sheet/print_template_file.h"
 #include "sheet/template_kinds.h"
 
@@ -21,16 +22,8 @@ class TemplateManagerTest : public ::testing::Test {
         sheet.selected = 7;
         sheet.registered = 7;
     }
-    // A template of the all-classes group with 3 classes and 2 days a page.
     void Write(const std::string& base, int type, const std::string& title, int xsu = 2) {
-        TemplateEntry e = DefaultTemplateEntry(501, manager.defaults);
-        e.layout.ty = 1;
-        e.layout.xsu = xsu;
-        e.layout.ysu = 3;
-        e.page.uma = 20;
-        e.page.type = type;
-        e.page.title = title;
-        ASSERT_EQ(WritePrintTemplate(folder.path(), base, e.layout, e.page), 0);
+        test::WriteAllClassesTemplate(folder.path(), base, type, title, xsu);
     }
 
     test::TempFolder folder;

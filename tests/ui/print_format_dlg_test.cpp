@@ -49,12 +49,7 @@ std::string Item(int id) {
 }
 
 void Spin(int id, int delta) {
-    NMUPDOWN change{};
-    change.hdr.hwndFrom = GetDlgItem(g_dialog, id);
-    change.hdr.idFrom = static_cast<UINT_PTR>(id);
-    change.hdr.code = UDN_DELTAPOS;
-    change.iDelta = delta;
-    SendMessageW(g_dialog, WM_NOTIFY, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&change));
+    SendSpin(g_dialog, id, delta);
 }
 
 void Press(HWND dialog, int id) {
@@ -67,19 +62,6 @@ void ChoosePaper(int index) {
     SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
     SendMessageW(g_dialog, WM_COMMAND, MAKEWPARAM(IDC_PF_PAPER, CBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(combo));
-}
-
-// The page a device context of the application's printer gets, tenths of
-// a millimetre.
-SIZE NextPage() {
-    HDC dc = fw::ApplicationPrinter().CreateDc({});
-    SIZE size{};
-    if (dc != nullptr) {
-        size.cx = GetDeviceCaps(dc, PHYSICALWIDTH) * 254 / GetDeviceCaps(dc, LOGPIXELSX);
-        size.cy = GetDeviceCaps(dc, PHYSICALHEIGHT) * 254 / GetDeviceCaps(dc, LOGPIXELSY);
-        DeleteDC(dc);
-    }
-    return size;
 }
 
 class PrintFormatDialog : public ::testing::Test {
@@ -150,7 +132,7 @@ TEST_F(PrintFormatDialog, LinesStopAtTheRangeAndA3LandscapeReachesFileAndPrinter
     EXPECT_NE(bytes.find("siz    3"), std::string::npos);
     EXPECT_NE(bytes.find("ang    1"), std::string::npos);
     // The next job starts on A3 landscape.
-    const SIZE next = NextPage();
+    const SIZE next = NextPrinterPage();
     EXPECT_NEAR(next.cx, 4200, 20);
     EXPECT_NEAR(next.cy, 2970, 20);
     EXPECT_EQ(page.lfHeight, 16);  // back in screen units

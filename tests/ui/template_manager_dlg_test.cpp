@@ -20,6 +20,7 @@
 #include "framework/gdi_canvas.h"
 #include "framework/printer.h"
 #include "framework/sjis_text.h"
+#include "layout/template_fixture.h"
 #include "layout/template_list.h"
 #include "layout/ui/template_manager_dlg.h"
 #include "modal_script.h"
@@ -97,18 +98,14 @@ class TemplateManagerDialog : public ::testing::Test {
         g_baseDir = savedBase_;
         fw::ApplicationPrinter().Clear();
     }
-    // Three classes and two days a page: 9 pages of 7 classes over 5 days.
     void Write(const std::string& base, int type, const std::string& title) {
-        TemplateDefaults defaults;
-        defaults.face = "ＭＳ 明朝";
-        TemplateEntry e = DefaultTemplateEntry(501, defaults);
-        e.layout.ty = 1;
-        e.layout.xsu = 2;
-        e.layout.ysu = 3;
-        e.page.uma = 20;
-        e.page.type = type;
-        e.page.title = title;
-        ASSERT_EQ(WritePrintTemplate(folder.path(), base, e.layout, e.page), 0);
+        test::WriteAllClassesTemplate(folder.path(), base, type, title);
+    }
+    // The manager as a sheet screen of all classes opens it.
+    void Prepare(layout_ui::CPrintTemplateManagerDlg& manager, const std::string& name) {
+        manager.folder = folder.path();
+        manager.SetSheetKind(501, 0);
+        manager.SetTemplateFileName(name);
     }
 
     test::TempFolder folder;
@@ -184,9 +181,7 @@ TEST_F(TemplateManagerDialog, StandardTemplateStaysAndAUserTemplateIsDeleted) {
                        },
                        kScriptTimeoutMs);
     layout_ui::CPrintTemplateManagerDlg manager;
-    manager.folder = folder.path();
-    manager.SetSheetKind(501, 0);
-    manager.SetTemplateFileName("KVRPRN1-000.DAT");
+    Prepare(manager, "KVRPRN1-000.DAT");
     manager.DoModal(nullptr);
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(kept.text, "本テンプレートは削除できません。");
@@ -216,9 +211,7 @@ TEST_F(TemplateManagerDialog, PrintsEveryPageOnTheTemplatesPaper) {
                        },
                        kScriptTimeoutMs);
     layout_ui::CPrintTemplateManagerDlg manager;
-    manager.folder = folder.path();
-    manager.SetSheetKind(501, 0);
-    manager.SetTemplateFileName("KVRPRN1-001");
+    Prepare(manager, "KVRPRN1-001");
     // The sheet screens' page routine in small: the title and the page.
     manager.painter = [](Canvas& canvas, const SheetLayoutRec&, const PageSetupRec& page, int,
                          int number, int) {
