@@ -1,7 +1,8 @@
 // Drawing the all-teachers sheet of a school at the limits (100 classes,
 // 999 teachers, a placed timetable) on the recording canvas: one screen
-// scrolled to the last teacher with its rules, every row by every slot, and
-// the printed pages.
+// scrolled to the last teacher with its rules, every row by every slot, the
+// printed pages, and the template manager's refresh of an automatic template
+// of it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -22,6 +23,10 @@
 #include "data/teachers.h"
 #include "data/work_areas.h"
 #include "display/sheet_pages.h"
+#include "layout/content_fit.h"
+#include "layout/entity_selection.h"
+#include "layout/template_list.h"
+#include "layout/template_pages.h"
 #include "school_generator.h"
 #include "sheet/sheet_fit.h"
 #include "sheet/sheet_rules.h"
@@ -131,6 +136,33 @@ void BM_TeacherSheetPrintedPage(benchmark::State& state) {
     state.counters["page"] = number;
 }
 BENCHMARK(BM_TeacherSheetPrintedPage)->Arg(0)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);
+// The template manager's refresh of an automatic all-teachers template on a
+// fake printer: the selection counted, the grid and font computed (and
+// fitted where they do not fit) and the pages counted.
+void BM_ManagerRefreshAllTeachersAutomaticTemplate(benchmark::State& state) {
+    PrepareSchool();
+    TemplateDefaults defaults;
+    defaults.face = "ＭＳ 明朝";
+    const TemplateEntry automatic = [&] {
+        TemplateEntry e = DefaultTemplateEntry(503, defaults);
+        e.page.type = TEMPLATE_TYPE_AUTO;
+        e.layout.ty = 1;
+        return e;
+    }();
+    FakePrinter printer;
+    int pages = 0;
+    for (auto _ : state) {
+        TemplateEntry e = automatic;
+        const ContentFitContext context = SheetFitContext(503, 2, {}, 1);
+        const int selected = SelectedEntities(503);
+        if (AutoCalculateTemplate(e.layout, e.page, selected, context, printer) == kAutoDidNotFit)
+            FitTablesToPage(e.layout, e.page, context, printer);
+        pages = ComputePageCount(e.layout, 503, selected, context.days);
+        benchmark::DoNotOptimize(pages);
+    }
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_ManagerRefreshAllTeachersAutomaticTemplate)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kvr::bench

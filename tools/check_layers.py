@@ -20,6 +20,7 @@ LAYERS = [
     ["app_rules", "datasets", "display", "hours", "master", "layout", "calendar", "exam"],
     ["framework"],
     ["controls", "app"],
+    ["layout/ui"],
     ["calendar/ui", "construction/ui", "datasets/ui", "display/ui", "master/ui", "setup"],
     ["program"],
 ]
@@ -33,6 +34,7 @@ SAME_LAYER = {
     ("hours", "app_rules"),
     ("hours", "datasets"),
     ("hours", "display"),
+    ("layout", "display"),
     ("master", "app_rules"),
     ("master", "display"),
     ("sheet", "construction"),

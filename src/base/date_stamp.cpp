@@ -26,4 +26,19 @@ void FormatDateTime(const std::tm& when, char* dateField, char* timeField) {
     IntToFixed(when.tm_min, 2, timeField + 3);
 }
 
+std::tm LocalWriteTime(std::filesystem::file_time_type when) {
+    // <chrono> itself cannot be compiled for Shift-JIS; <filesystem> brings the clocks.
+    using namespace std::chrono;
+    const auto system = time_point_cast<system_clock::duration>(
+        when - std::filesystem::file_time_type::clock::now() + system_clock::now());
+    const std::time_t seconds = system_clock::to_time_t(system);
+    std::tm local{};
+#if defined(_WIN32)
+    localtime_s(&local, &seconds);
+#else
+    localtime_r(&seconds, &local);
+#endif
+    return local;
+}
+
 }  // namespace kvr

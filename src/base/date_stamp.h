@@ -2,6 +2,7 @@
 #pragma once
 
 #include <ctime>
+#include <filesystem>
 
 namespace kvr {
 
@@ -9,5 +10,8 @@ namespace kvr {
 // month, day, hour and minute right-aligned with a blank (" 4/ 1"); no terminators.
 void FormatNowDateTime(char* dateField, char* timeField);
 void FormatDateTime(const std::tm& when, char* dateField, char* timeField);
+
+// A file's last write as local time.
+std::tm LocalWriteTime(std::filesystem::file_time_type when);
 
 }  // namespace kvr

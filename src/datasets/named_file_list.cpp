@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/date_stamp.h"
 #include "data/data_paths.h"
 #include "data/native_path.h"
 #include "data/text_file_reader.h"
@@ -25,21 +26,6 @@ bool HasExtension(const std::string& name, std::string_view extension) {
         if (a != b) return false;
     }
     return true;
-}
-
-std::tm LocalTime(std::filesystem::file_time_type when) {
-    // <chrono> itself cannot be compiled for Shift-JIS; <filesystem> brings the clocks.
-    using namespace std::chrono;
-    const auto system = time_point_cast<system_clock::duration>(
-        when - std::filesystem::file_time_type::clock::now() + system_clock::now());
-    const std::time_t seconds = system_clock::to_time_t(system);
-    std::tm local{};
-#if defined(_WIN32)
-    localtime_s(&local, &seconds);
-#else
-    localtime_r(&seconds, &local);
-#endif
-    return local;
 }
 
 }  // namespace
@@ -67,7 +53,7 @@ std::vector<NamedFileRow> ListNamedFiles(std::string_view folder, std::string_vi
         const std::string name = StoredName(entry.path().filename());
         if (!HasExtension(name, extension) || !entry.is_regular_file(ec)) continue;
         const std::uint64_t size = entry.file_size(ec);
-        const std::tm t = LocalTime(entry.last_write_time(ec));
+        const std::tm t = LocalWriteTime(entry.last_write_time(ec));
         rows.push_back(MakeNamedFileRow(name, ec ? 0 : size, t.tm_year + 1900, t.tm_mon + 1,
                                         t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec));
     }

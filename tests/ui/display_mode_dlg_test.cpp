@@ -30,12 +30,7 @@ bool FindTheDialog() {
 }
 
 void Spin(int id, int delta) {
-    NMUPDOWN change{};
-    change.hdr.hwndFrom = GetDlgItem(g_dialog, id);
-    change.hdr.idFrom = static_cast<UINT_PTR>(id);
-    change.hdr.code = UDN_DELTAPOS;
-    change.iDelta = delta;
-    SendMessageW(g_dialog, WM_NOTIFY, id, reinterpret_cast<LPARAM>(&change));
+    SendSpin(g_dialog, id, delta);
 }
 
 std::string Item(int id) {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "framework/printer.h"
 #include "framework/sjis_text.h"
 #include "ui_driver.h"
 
@@ -163,6 +164,17 @@ void SettleQueue() {
     // next test's.
     PumpMessages(1000);
     WaitForIdleQueue();
+}
+
+SIZE NextPrinterPage() {
+    HDC dc = fw::ApplicationPrinter().CreateDc({});
+    SIZE size{};
+    if (dc != nullptr) {
+        size.cx = GetDeviceCaps(dc, PHYSICALWIDTH) * 254 / GetDeviceCaps(dc, LOGPIXELSX);
+        size.cy = GetDeviceCaps(dc, PHYSICALHEIGHT) * 254 / GetDeviceCaps(dc, LOGPIXELSY);
+        DeleteDC(dc);
+    }
+    return size;
 }
 
 }  // namespace kvr::uitest

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <string>
 #include <string_view>
@@ -34,6 +35,9 @@ void SettleQueue();
 // UTF-8 of Shift-JIS text, as the tools print it.
 std::string Utf8(std::string_view sjis);
 int PdfPages(const std::string& pdf);
+// The page a device context of the application's printer gets, tenths of
+// a millimetre.
+SIZE NextPrinterPage();
 std::string PdfText(const std::string& pdf, int page);
 
 struct Word {

@@ -42,18 +42,6 @@ HWND ThreadDialog() {
     return g_found;
 }
 
-// The page a device context of the application's printer gets.
-SIZE NextPage() {
-    HDC dc = fw::ApplicationPrinter().CreateDc({});
-    SIZE size{};
-    if (dc != nullptr) {
-        size.cx = GetDeviceCaps(dc, PHYSICALWIDTH) * 254 / GetDeviceCaps(dc, LOGPIXELSX);
-        size.cy = GetDeviceCaps(dc, PHYSICALHEIGHT) * 254 / GetDeviceCaps(dc, LOGPIXELSY);
-        DeleteDC(dc);
-    }
-    return size;  // tenths of a millimetre
-}
-
 class PrinterSetup : public FrameTest {
   protected:
     void SetUp() override {
@@ -87,7 +75,7 @@ TEST_F(PrinterSetup, ListsTheRunsPrinterAndLandscapeShapesTheNextPage) {
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(listed, std::getenv("KVR_PRINTER"));
     EXPECT_EQ(fw::ApplicationPrinter().DeviceName(), std::getenv("KVR_PRINTER"));
-    const SIZE page = NextPage();
+    const SIZE page = NextPrinterPage();
     EXPECT_GT(page.cx, page.cy);
 }
 
@@ -107,7 +95,7 @@ TEST_F(PrinterSetup, UsePrinterWithA3LandscapeShapesTheNextPageAndKeepsTheNames)
     app->UsePrinter(names, mode);
     EXPECT_NE(GlobalSize(names), 0u);
     EXPECT_EQ(printer.DeviceName(), std::getenv("KVR_PRINTER"));
-    const SIZE page = NextPage();
+    const SIZE page = NextPrinterPage();
     EXPECT_NEAR(page.cx, 4200, 20);
     EXPECT_NEAR(page.cy, 2970, 20);
 }

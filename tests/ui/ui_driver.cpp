@@ -1,5 +1,7 @@
 #include "ui_driver.h"
 
+#include <commctrl.h>
+
 #include <cwchar>
 #include <vector>
 
@@ -232,6 +234,15 @@ bool AnswerPrintDialog() {
         }
     }
     return false;
+}
+
+void SendSpin(HWND dialog, int id, int delta) {
+    NMUPDOWN change{};
+    change.hdr.hwndFrom = GetDlgItem(dialog, id);
+    change.hdr.idFrom = static_cast<UINT_PTR>(id);
+    change.hdr.code = UDN_DELTAPOS;
+    change.iDelta = delta;
+    SendMessageW(dialog, WM_NOTIFY, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&change));
 }
 
 }  // namespace kvr::uitest

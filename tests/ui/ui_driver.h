@@ -40,6 +40,8 @@ void DoubleClick(HWND window, int x, int y);
 void PressKey(HWND window, UINT virtualKey);
 void SendCommand(HWND window, int id);
 void ClickButton(HWND button);
+// A press on a dialog's up-down control as it tells the dialog (UDN_DELTAPOS).
+void SendSpin(HWND dialog, int id, int delta);
 // Presses OK in a visible dialog of this process that has one (the common
 // print dialog): false while there is none yet.
 bool AnswerPrintDialog();

@@ -1,0 +1,351 @@
+#include "layout/content_fit.h"
+
+#include <algorithm>
+
+#include "data/default_names.h"
+#include "data/grids.h"
+#include "data/settings.h"
+#include "sheet/sheet_fit.h"
+
+namespace kvr {
+
+namespace {
+
+constexpr double kInchPerMm = 1 / 25.4;
+
+int NonNegative(double value) {
+    return value > 0 ? static_cast<int>(value) : 0;
+}
+
+int Quotient(int numerator, int denominator) {
+    return denominator > 0 && numerator > 0 ? numerator / denominator : 0;
+}
+
+int OpenPeriods(const ContentFitContext& c, int day) {
+    int open = 0;
+    for (int p = 0; p < c.periods; ++p) {
+        const std::size_t slot = static_cast<std::size_t>(day * c.periods + p);
+        if (slot >= c.closedSlots.size() || c.closedSlots[slot] == 0) ++open;
+    }
+    return open;
+}
+
+// Days that fit width characters at a period width from the first day shown.
+int DaysAcross(const SheetLayoutRec& l, const ContentFitContext& c, int width) {
+    const int period = l.ml + l.mm;
+    if (width <= 0 || period <= 0 || c.periods <= 0) return 0;
+    if ((l.prn & 1) == 0) return width / (period * c.periods);
+    int used = 0;
+    int days = 0;
+    for (int d = l.dx; d < c.days; ++d) {
+        used += OpenPeriods(c, d) * period;
+        if (used > width) break;
+        ++days;
+    }
+    return days;
+}
+
+int TeacherNameExtra(int mcf) {
+    int o = (mcf & 1) ? 4 : 1;
+    if ((mcf & 12) == 4) o += 9;
+    if ((mcf & 12) == 12) o += 4;
+    if (mcf & 16) o += 3;
+    return o;
+}
+
+TablesFit FitPerEntity(const SheetLayoutRec& l, const PageSetupRec& page,
+                       const ContentFitContext& c) {
+    TablesFit fit;
+    const double w = c.metrics.charWidth;
+    const double a = c.metrics.lineHeight + (c.forPrinter == 0 ? 1 : 0);
+    if (page.col > 0) {
+        const double table = w * (c.days * (l.ml + l.mm) + 6) + c.metrics.dpiX * kInchPerMm * l.xds;
+        if (table > 0) fit.across = NonNegative(w * page.col / table);
+    }
+    int n = c.periods;
+    if (EntityOfSheetKind(c.sheetKind) == SheetEntity::kRoom) n = std::max(n, c.roomRows);
+    const bool nameFits =
+        w * (l.ml + l.mc + TeacherNameExtra(l.mcf) + 1) < w * ((l.ml + l.mm) * l.xx + l.ml + 4);
+    const int lines = page.til == 2 ? page.lin : page.lin - 4;
+    const double t = c.metrics.dpiY * kInchPerMm;
+    if (page.lin > 0) {
+        const double table =
+            nameFits ? 2 * a + a * l.ksu * n + t * l.yds : a * l.ksu * n + t * l.yds + 3 * a;
+        if (table > 0) fit.down = NonNegative(a * lines / table);
+    }
+    return fit;
+}
+
+TablesFit FitAllEntities(const SheetLayoutRec& l, const PageSetupRec& page,
+                         const ContentFitContext& c) {
+    TablesFit fit;
+    int* dayCount = nullptr;
+    if (l.ty == 2) {
+        fit.across = Quotient(page.col - 3 * l.ml - 4, l.ml + l.mm);
+        fit.down =
+            Quotient(page.til == 2 ? page.lin - l.mch : page.lin - l.mch - 2, l.ksu * c.periods);
+        dayCount = &fit.down;
+    } else {
+        fit.across = DaysAcross(l, c, page.col - l.mch - 2);
+        fit.down = Quotient(page.til == 2 ? page.lin - 2 : page.lin - 4, l.ksu);
+        dayCount = &fit.across;
+    }
+    *dayCount = std::max(std::min({*dayCount, c.days, c.days - l.dx}), 0);
+    return fit;
+}
+
+}  // namespace
+
+SheetEntity EntityOfSheetKind(int k) {
+    switch (k) {
+        case 501:
+        case 510:
+        case 511:
+        case 551:
+        case 502:
+        case 516:
+        case 552:
+            return SheetEntity::kClass;
+        case 503:
+        case 512:
+        case 513:
+        case 553:
+        case 504:
+        case 517:
+        case 554:
+            return SheetEntity::kTeacher;
+        case 505:
+        case 514:
+        case 515:
+        case 555:
+        case 506:
+        case 518:
+        case 556:
+            return SheetEntity::kRoom;
+        default:
+            return (k >= 557 && k <= 563) ? SheetEntity::kStudent : SheetEntity::kNone;
+    }
+}
+
+bool IsPerEntitySheetKind(int k) {
+    switch (k) {
+        case 502:
+        case 504:
+        case 506:
+        case 516:
+        case 517:
+        case 518:
+        case 552:
+        case 554:
+        case 556:
+        case 557:
+        case 558:
+        case 559:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool IsCompareSheetKind(int k) {
+    return (k >= 551 && k <= 556) || k == 559 || k == 563;
+}
+
+int RowFlagArrayOfSheetKind(int k) {
+    const bool one = IsPerEntitySheetKind(k);
+    switch (EntityOfSheetKind(k)) {
+        case SheetEntity::kClass:
+            return one ? 8 : 5;
+        case SheetEntity::kTeacher:
+            return one ? 9 : 6;
+        case SheetEntity::kRoom:
+            return one ? 10 : 7;
+        case SheetEntity::kStudent:
+            return one ? 13 : 14;
+        default:
+            return 5;
+    }
+}
+
+int NameColumnWidth(const SheetLayoutRec& l) {
+    if (l.pat % 100 >= 20) return 4;
+    if (l.ty == 1) {
+        const int b = TeacherExtrasWidth(l.mcf);
+        return l.ksu == 1 ? l.mc + b : std::max(l.mc, b);
+    }
+    if (l.hou == 1) return l.mcf != 0 ? 2 : 1;
+    return l.mc / 2;
+}
+
+ContentFitContext SheetFitContext(int sheetKind, int week, const PrintGridMetrics& metrics,
+                                  int forPrinter) {
+    ContentFitContext c;
+    c.sheetKind = sheetKind;
+    c.days = SheetWeekDays(week);
+    c.periods = g_periodsPerDay;
+    c.forPrinter = forPrinter;
+    c.metrics = metrics;
+    const int firstDay = week == 1 && g_weekMode >= 1 ? g_firstWeekDays : 0;
+    c.closedSlots.assign(static_cast<std::size_t>(std::max(c.days * c.periods, 0)), 0);
+    for (int d = 0; d < c.days; ++d)
+        for (int p = 0; p < c.periods; ++p)
+            if (GetSchoolCellAttr(firstDay + d + 1, p + 1) == -11)
+                c.closedSlots[static_cast<std::size_t>(d * c.periods + p)] = 1;
+    return c;
+}
+
+TablesFit FitRowsColumns(SheetLayoutRec& layout, const PageSetupRec& page,
+                         const ContentFitContext& context) {
+    layout.mch = NameColumnWidth(layout);
+    return IsPerEntitySheetKind(context.sheetKind) ? FitPerEntity(layout, page, context)
+                                                   : FitAllEntities(layout, page, context);
+}
+
+void CutTablesToFit(SheetLayoutRec& layout, const TablesFit& fit) {
+    layout.xsu = std::max(std::min(layout.xsu, fit.across), 0);
+    layout.ysu = std::max(std::min(layout.ysu, fit.down), 0);
+}
+
+int NextItemKind(int item, int sheetKind) {
+    int own = 0;
+    switch (EntityOfSheetKind(sheetKind)) {
+        case SheetEntity::kClass:
+            own = 2;
+            break;
+        case SheetEntity::kTeacher:
+            own = 3;
+            break;
+        case SheetEntity::kRoom:
+            own = 4;
+            break;
+        case SheetEntity::kStudent:
+            own = 2;
+            break;
+        default:
+            break;
+    }
+    int next = item + 1;
+    if (next == own) ++next;
+    return next > 4 ? 0 : next;
+}
+
+WidthRange ItemWidthRange(int sheetKind) {
+    return IsPerEntitySheetKind(sheetKind) ? WidthRange{2, 20} : WidthRange{1, 20};
+}
+
+int ClampItemWidth(int mm, int sheetKind) {
+    const WidthRange r = ItemWidthRange(sheetKind);
+    return std::clamp(mm, r.lowest, r.highest);
+}
+
+int StepWrapped(int value, int up, int lowest, int highest) {
+    const int next = up ? value + 1 : value - 1;
+    if (next > highest) return lowest;
+    if (next < lowest) return highest;
+    return next;
+}
+
+void SpinNameLength(SheetLayoutRec& l, int up) {
+    l.mc = StepWrapped(l.mc, up, 2, 8);
+}
+
+void SpinItemWidth(SheetLayoutRec& l, int up, int sheetKind) {
+    const WidthRange r = ItemWidthRange(sheetKind);
+    l.mm = StepWrapped(ClampItemWidth(l.mm, sheetKind), up, r.lowest, r.highest);
+    if (l.mm == 2 && l.ty != 1) l.hou = 2;
+}
+
+bool SwapAxes(SheetLayoutRec& l, int sheetKind, int prinaltoMode) {
+    if (prinaltoMode == 1 || IsPerEntitySheetKind(sheetKind)) return false;
+    if (l.ty == 1) {
+        l.ty = 2;
+    } else {
+        l.ty = 1;
+        l.hou = 1;
+    }
+    return true;
+}
+
+void ToggleHeadingDirection(SheetLayoutRec& l) {
+    if (l.ty == 1) return;
+    l.hou = l.hou == 2 ? 1 : 2;
+}
+
+int NextStartDay(int dx, int days) {
+    return dx + 1 >= days ? 0 : dx + 1;
+}
+
+std::string StartDayCaption(int dx, int week) {
+    const bool second = week == 1 || (week == 2 && dx >= g_firstWeekDays);
+    const int day = (week == 1 && g_weekMode >= 1 ? g_firstWeekDays : 0) + dx + 1;
+    std::string caption = second ? "２週" : "１週";
+    if (day >= 1 && day <= 14) caption += g_dayLabels[day];
+    return caption;
+}
+
+namespace {
+
+std::int32_t* NameForm(SheetLayoutRec& l, int row) {
+    switch (row) {
+        case 1:
+            return &l.flgl;
+        case 2:
+            return &l.flgt;
+        case 3:
+            return &l.flgc;
+        case 4:
+            return &l.flgr;
+        case 5:
+            return &l.flgs;
+        default:
+            return nullptr;
+    }
+}
+
+std::int32_t* JointMode(SheetLayoutRec& l, int row, int* modes) {
+    switch (row) {
+        case 2:
+            *modes = 3;
+            return &l.gout;
+        case 3:
+            *modes = 4;
+            return &l.gouc;
+        case 4:
+            *modes = 3;
+            return &l.gour;
+        default:
+            *modes = 0;
+            return nullptr;
+    }
+}
+
+bool Meaningless(int row, int column) {
+    return (row == 1 || row == 5) && column >= 3;
+}
+
+}  // namespace
+
+bool PressItemMatrix(SheetLayoutRec& l, int row, int column) {
+    if (row < 1 || row > 5 || column < 1 || column > 4 || Meaningless(row, column)) return false;
+    if (column <= 3) {
+        *NameForm(l, row) = column - 1;
+        return true;
+    }
+    int modes = 0;
+    std::int32_t* joint = JointMode(l, row, &modes);
+    *joint = (*joint + 1) % modes;
+    return true;
+}
+
+std::string_view ItemMatrixText(const SheetLayoutRec& layout, int row, int column) {
+    static constexpr std::string_view kJoint[] = {"なし", "全部", "先頭", "連続"};
+    if (row < 1 || row > 5 || column < 1 || column > 4) return {};
+    if (Meaningless(row, column)) return "―";
+    SheetLayoutRec l = layout;
+    if (column <= 3) return *NameForm(l, row) == column - 1 ? " **" : "";
+    int modes = 0;
+    const std::int32_t joint = *JointMode(l, row, &modes);
+    return joint >= 0 && joint < modes ? kJoint[joint] : kJoint[0];
+}
+
+}  // namespace kvr

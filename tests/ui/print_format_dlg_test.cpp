@@ -1,0 +1,349 @@
+// The print-format dialog as a sheet screen opens it: the grid stops at
+// what the font leaves, A3 landscape reaches the template file and the
+// printer, Cancel always closes, an automatic template is saved only as a
+// new user template, and the item matrix marks the forms chosen.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <commctrl.h>
+#include <dlgs.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app_rules/row_flags.h"
+#include "data/data_model.h"
+#include "data/data_paths.h"
+#include "data/model_fixture.h"
+#include "data/settings.h"
+#include "data/tables.h"
+#include "data/work_areas.h"
+#include "display/ui/sheet_print_dialogs.h"
+#include "framework/printer.h"
+#include "modal_script.h"
+#include "pickers_ids.h"
+#include "print_format_ids.h"
+#include "print_pdf.h"
+#include "sample_copy.h"
+#include "sheet/print_template_file.h"
+#include "sheet/template_kinds.h"
+#include "ui_driver.h"
+
+namespace kvr::uitest {
+namespace {
+
+// A fresh prefix takes its time over the first printer context.
+constexpr int kScriptTimeoutMs = 30000;
+
+HWND g_dialog = nullptr;
+
+bool FindFormat() {
+    g_dialog = FindDialog("書式");
+    return g_dialog != nullptr;
+}
+
+std::string Item(int id) {
+    return GetText(GetDlgItem(g_dialog, id));
+}
+
+void Spin(int id, int delta) {
+    SendSpin(g_dialog, id, delta);
+}
+
+void Press(HWND dialog, int id) {
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+}
+
+void ChoosePaper(int index) {
+    HWND combo = GetDlgItem(g_dialog, IDC_PF_PAPER);
+    SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    SendMessageW(g_dialog, WM_COMMAND, MAKEWPARAM(IDC_PF_PAPER, CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(combo));
+}
+
+class PrintFormatDialog : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        KVR_NEED_PDF_PRINTER();
+        test::ResetModelSettings();
+        fw::ApplicationPrinter().Clear();
+        savedBase_ = g_baseDir;
+        g_baseDir = folder.path();
+        layout = DefaultSheetLayout(501, g_daysPerCycle, g_periodsPerDay);
+        page = DefaultPageSetup(501, "ＭＳ 明朝", 16);
+        request.sheetKind = 501;
+        request.templateFileName = "KVRPRN1-000.DAT";
+        request.layout = &layout;
+        request.page = &page;
+    }
+    void TearDown() override {
+        g_baseDir = savedBase_;
+        fw::ApplicationPrinter().Clear();
+        SettleQueue();
+    }
+    std::string TemplateBytes(const std::string& name) {
+        return test::ReadBytes(folder.File(name));
+    }
+
+    test::TempFolder folder;
+    SheetLayoutRec layout;
+    PageSetupRec page;
+    display::SheetPrintRequest request;
+
+  private:
+    std::string savedBase_;
+};
+
+TEST_F(PrintFormatDialog, LinesStopAtTheRangeAndA3LandscapeReachesFileAndPrinter) {
+    std::string linesAtTop, linesRange, height, width;
+    ModalScript script({
+                           FindFormat,
+                           [&] {
+                               for (int i = 0; i < 300; ++i) Spin(IDC_PF_LINES_SPIN, 1);
+                               linesAtTop = Item(IDC_PF_LINES);
+                               linesRange = Item(IDC_PF_LINES_RANGE);
+                               ChoosePaper(3);
+                               Press(g_dialog, IDC_PF_LANDSCAPE);
+                               return true;
+                           },
+                           [&] {
+                               height = Item(IDC_PF_HEIGHT);
+                               width = Item(IDC_PF_WIDTH);
+                               Press(g_dialog, IDOK);
+                               return true;
+                           },
+                       },
+                       kScriptTimeoutMs);
+    const display::SheetPrintOutcome outcome = display::OpenSheetPrintFormat(request);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(outcome.result, IDOK);
+    ASSERT_FALSE(linesRange.empty());
+    // "(1～N)": the spin stops at N.
+    const std::size_t wave = linesRange.find("～");
+    EXPECT_EQ(linesAtTop, linesRange.substr(wave + 2, linesRange.size() - wave - 3));
+    EXPECT_EQ(height, "297");
+    EXPECT_EQ(width, "420");
+    EXPECT_EQ(page.siz, 3);
+    EXPECT_EQ(page.ang, 1);
+    const std::string bytes = TemplateBytes("KVRPRN1-000.DAT");
+    EXPECT_NE(bytes.find("siz    3"), std::string::npos);
+    EXPECT_NE(bytes.find("ang    1"), std::string::npos);
+    // The next job starts on A3 landscape.
+    const SIZE next = NextPrinterPage();
+    EXPECT_NEAR(next.cx, 4200, 20);
+    EXPECT_NEAR(next.cy, 2970, 20);
+    EXPECT_EQ(page.lfHeight, 16);  // back in screen units
+}
+
+TEST_F(PrintFormatDialog, CancelClosesAndKeepsTheScreensRecords) {
+    const PageSetupRec before = page;
+    ModalScript script(
+        {
+            FindFormat,
+            [&] {
+                ChoosePaper(2);
+                Press(g_dialog, IDCANCEL);
+                return true;
+            },
+        },
+        kScriptTimeoutMs);
+    EXPECT_EQ(display::OpenSheetPrintFormat(request).result, IDCANCEL);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(page, before);
+    EXPECT_FALSE(test::Exists(folder.File("KVRPRN1-000.DAT")));
+}
+
+TEST_F(PrintFormatDialog, AutomaticTemplateIsRefusedThenSavedAsANewUserTemplate) {
+    page.type = TEMPLATE_TYPE_AUTO;
+    ASSERT_EQ(WritePrintTemplate(folder.path(), "KVRPRN1-000", layout, page), 0);
+    const std::string standard = TemplateBytes("KVRPRN1-000.DAT");
+    SeenBox refusal;
+    bool stillOpen = false;
+    ModalScript script({
+                           FindFormat,
+                           [&] {
+                               Press(g_dialog, IDOK);
+                               return true;
+                           },
+                           AnswerAnyBox(IDOK, &refusal),
+                           [&] {
+                               stillOpen = IsWindow(g_dialog) && IsWindowVisible(g_dialog);
+                               Press(g_dialog, IDC_PF_NEW_SAVE);
+                               return true;
+                           },
+                           [&] {
+                               HWND save = FindDialog("テンプレート保存");
+                               if (save == nullptr) return false;
+                               SetText(GetDlgItem(save, IDC_TS_TITLE), "自動の写し");
+                               Press(save, IDOK);
+                               return true;
+                           },
+                           [&] {
+                               if (FindDialog("テンプレート保存") != nullptr) return false;
+                               Press(g_dialog, IDCANCEL);
+                               return true;
+                           },
+                       },
+                       kScriptTimeoutMs);
+    const display::SheetPrintOutcome outcome = display::OpenSheetPrintFormat(request);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(
+        refusal.text.rfind(
+            "本テンプレートは自動計算を行うテンプレートのため、編集することができません。", 0),
+        0u);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(outcome.newTemplateName, "KVRPRN1-001");
+    EXPECT_EQ(TemplateBytes("KVRPRN1-000.DAT"), standard);
+    SheetLayoutRec savedLayout;
+    PageSetupRec saved;
+    ASSERT_EQ(ReadPrintTemplate(folder.path(), "KVRPRN1-001", savedLayout, saved), kTemplateRead);
+    EXPECT_EQ(saved.type, TEMPLATE_TYPE_USER);
+    EXPECT_EQ(saved.title, "自動の写し");
+    EXPECT_EQ(saved.lfHeight, 16);
+}
+
+TEST_F(PrintFormatDialog, ItemMatrixMarksTheChosenFormsAndJointModes) {
+    std::string classShort, classJoint, subjectJoint, classJointShort;
+    ModalScript script(
+        {
+            FindFormat,
+            [&] {
+                SendMessageW(g_dialog, WM_COMMAND,
+                             MAKEWPARAM(IDC_PF_MATRIX_CLASS_SHORT, BN_CLICKED), 0);
+                while (Item(IDC_PF_MATRIX_CLASS_JOINT) != "連続")
+                    SendMessageW(g_dialog, WM_COMMAND,
+                                 MAKEWPARAM(IDC_PF_MATRIX_CLASS_JOINT, BN_CLICKED), 0);
+                classShort = Item(IDC_PF_MATRIX_CLASS_SHORT);
+                classJoint = Item(IDC_PF_MATRIX_CLASS_JOINT);
+                subjectJoint = Item(IDC_PF_MATRIX_SUBJECT_JOINT);
+                classJointShort = Item(IDC_PF_MATRIX_CLASS_JSHORT);
+                Press(g_dialog, IDOK);
+                return true;
+            },
+        },
+        kScriptTimeoutMs);
+    EXPECT_EQ(display::OpenSheetPrintFormat(request).result, IDOK);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(classShort, " **");
+    EXPECT_EQ(classJointShort, "");
+    EXPECT_EQ(classJoint, "連続");
+    EXPECT_EQ(subjectJoint, "―");
+    EXPECT_EQ(layout.flgc, 1);
+    EXPECT_EQ(layout.gouc, 3);
+}
+
+TEST_F(PrintFormatDialog, PrinterFontAtTwelvePointsIsStoredAtSixteenPixels) {
+    std::string size;
+    ModalScript script(
+        {
+            FindFormat,
+            [&] {
+                Press(g_dialog, IDC_PF_FONT);
+                return true;
+            },
+            [&] {
+                HWND fonts = FindDialog("フォント");
+                if (fonts == nullptr) fonts = FindDialog("Font");
+                if (fonts == nullptr) return false;
+                HWND sizes = GetDlgItem(fonts, cmb3);
+                const LRESULT at = SendMessageW(sizes, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                                reinterpret_cast<LPARAM>(L"12"));
+                if (at >= 0) SendMessageW(sizes, CB_SETCURSEL, static_cast<WPARAM>(at), 0);
+                SetText(sizes, "12");
+                SendMessageW(fonts, WM_COMMAND, MAKEWPARAM(cmb3, CBN_SELCHANGE),
+                             reinterpret_cast<LPARAM>(sizes));
+                Press(fonts, IDOK);
+                return true;
+            },
+            [&] {
+                if (FindDialog("フォント") != nullptr || FindDialog("Font") != nullptr)
+                    return false;
+                size = Item(IDC_PF_FONT_SIZE);
+                Press(g_dialog, IDOK);
+                return true;
+            },
+        },
+        kScriptTimeoutMs);
+    EXPECT_EQ(display::OpenSheetPrintFormat(request).result, IDOK);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(size, "12points");
+    EXPECT_EQ(page.lfHeight, 16);
+    SheetLayoutRec readLayout;
+    PageSetupRec read;
+    ASSERT_EQ(ReadPrintTemplate(folder.path(), "KVRPRN1-000", readLayout, read), kTemplateRead);
+    EXPECT_EQ(read.lfHeight, 16);
+}
+
+TEST_F(PrintFormatDialog, UserPaperReachesTheDeviceModeInTenthsOfAMillimetre) {
+    ModalScript script(
+        {
+            FindFormat,
+            [&] {
+                ChoosePaper(4);
+                Spin(IDC_PF_HEIGHT_SPIN, 1);
+                Spin(IDC_PF_WIDTH_SPIN, -1);
+                Press(g_dialog, IDOK);
+                return true;
+            },
+        },
+        kScriptTimeoutMs);
+    EXPECT_EQ(display::OpenSheetPrintFormat(request).result, IDOK);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(page.siz, 4);
+    EXPECT_EQ(page.yln, 298);
+    EXPECT_EQ(page.xln, 209);
+    // The PDF queue keeps no user size of its own: the device mode the next
+    // job starts from carries it.
+    const std::string bytes = fw::ApplicationPrinter().DevModeBytes({});
+    ASSERT_GE(bytes.size(), sizeof(DEVMODEW));
+    const auto* mode = reinterpret_cast<const DEVMODEW*>(bytes.data());
+    EXPECT_EQ(mode->dmPaperSize, DMPAPER_USER);
+    EXPECT_EQ(mode->dmPaperLength, 2980);
+    EXPECT_EQ(mode->dmPaperWidth, 2090);
+}
+
+TEST_F(PrintFormatDialog, OneByOneStaysChosenWhenAClassIsLeftOut) {
+    const std::filesystem::path sample = TestCopyFolder("format");
+    ASSERT_NO_FATAL_FAILURE(LoadJuniorHighCopy(sample));
+    FillRowFlags(5, 0);
+    bool allBefore = false, eachAfter = false, allAfter = true;
+    ModalScript script(
+        {
+            FindFormat,
+            [&] {
+                allBefore = IsDlgButtonChecked(g_dialog, IDC_PF_SELECT_ALL) == BST_CHECKED;
+                Press(g_dialog, IDC_PF_SELECT_EACH);
+                return true;
+            },
+            [&] {
+                HWND pick = FindDialog("クラス一覧");
+                if (pick == nullptr) return false;
+                SendMessageW(pick, WM_COMMAND, MAKEWPARAM(IDC_CLEAR_ALL, BN_CLICKED), 0);
+                Press(pick, IDOK);
+                return true;
+            },
+            [&] {
+                if (FindDialog("クラス一覧") != nullptr) return false;
+                eachAfter = IsDlgButtonChecked(g_dialog, IDC_PF_SELECT_EACH) == BST_CHECKED;
+                allAfter = IsDlgButtonChecked(g_dialog, IDC_PF_SELECT_ALL) == BST_CHECKED;
+                Press(g_dialog, IDCANCEL);
+                return true;
+            },
+        },
+        kScriptTimeoutMs);
+    display::OpenSheetPrintFormat(request);
+    const int chosen = g_rowFlagArrays[5][0];
+    FreeDataModel();
+    std::filesystem::remove_all(sample);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(allBefore);
+    EXPECT_TRUE(eachAfter);
+    EXPECT_FALSE(allAfter);
+    EXPECT_EQ(chosen, 0);
+}
+
+}  // namespace
+}  // namespace kvr::uitest

@@ -1,0 +1,239 @@
+// The template manager as a sheet screen opens it: a picture and a tooltip
+// per template, the pages counted, a page out of range refused, the
+// standard template kept and a user template deleted, the file's margins
+// back after closing, and the pages printed on the template's paper.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "data/data_paths.h"
+#include "data/model_fixture.h"
+#include "data/settings.h"
+#include "data/tables.h"
+#include "data/work_areas.h"
+#include "display/ui/sheet_print_dialogs.h"
+#include "framework/gdi_canvas.h"
+#include "framework/printer.h"
+#include "framework/sjis_text.h"
+#include "layout/template_fixture.h"
+#include "layout/template_list.h"
+#include "layout/ui/template_manager_dlg.h"
+#include "modal_script.h"
+#include "print_format_ids.h"
+#include "print_pdf.h"
+#include "sheet/print_template_file.h"
+#include "sheet/template_kinds.h"
+#include "ui_driver.h"
+
+namespace kvr::uitest {
+namespace {
+
+// A fresh prefix takes its time over the first printer context.
+constexpr int kScriptTimeoutMs = 30000;
+
+HWND g_manager = nullptr;
+
+bool FindManager() {
+    g_manager = FindDialog("書式テンプレート管理");
+    return g_manager != nullptr;
+}
+
+void Press(HWND dialog, int id) {
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+}
+
+std::string TipOf(HWND dialog, int id) {
+    HWND tips = nullptr;
+    // The manager's tooltip window belongs to it.
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM found) -> BOOL {
+            wchar_t name[64] = {};
+            GetClassNameW(window, name, 64);
+            if (std::wstring(name) == TOOLTIPS_CLASSW) {
+                *reinterpret_cast<HWND*>(found) = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&tips));
+    if (tips == nullptr) return {};
+    wchar_t text[1024] = {};
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.hwnd = dialog;
+    tool.uId = reinterpret_cast<UINT_PTR>(GetDlgItem(dialog, id));
+    tool.lpszText = text;
+    SendMessageW(tips, TTM_GETTEXTW, 1024, reinterpret_cast<LPARAM>(&tool));
+    return fw::ToSjis(text);
+}
+
+class TemplateManagerDialog : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test::ResetModelSettings();
+        fw::ApplicationPrinter().Clear();
+        savedBase_ = g_baseDir;
+        g_baseDir = folder.path();
+        savedFlags_ = g_rowFlagArrays[5];
+        savedLength_ = g_rowFlagLengths[5];
+        savedClasses_ = g_classCount;
+        flags_.assign(7, 1);
+        g_rowFlagArrays[5] = flags_.data();
+        g_rowFlagLengths[5] = 7;
+        g_classCount = 7;
+        Write("KVRPRN1-000", TEMPLATE_TYPE_STANDARD, "標準");
+        Write("KVRPRN1-001", TEMPLATE_TYPE_USER, "学級用");
+    }
+    void TearDown() override {
+        g_rowFlagArrays[5] = savedFlags_;
+        g_rowFlagLengths[5] = savedLength_;
+        g_classCount = savedClasses_;
+        g_baseDir = savedBase_;
+        fw::ApplicationPrinter().Clear();
+    }
+    void Write(const std::string& base, int type, const std::string& title) {
+        test::WriteAllClassesTemplate(folder.path(), base, type, title);
+    }
+    // The manager as a sheet screen of all classes opens it.
+    void Prepare(layout_ui::CPrintTemplateManagerDlg& manager, const std::string& name) {
+        manager.folder = folder.path();
+        manager.SetSheetKind(501, 0);
+        manager.SetTemplateFileName(name);
+    }
+
+    test::TempFolder folder;
+    std::vector<int> flags_;
+
+  private:
+    std::string savedBase_;
+    int* savedFlags_ = nullptr;
+    int savedLength_ = 0;
+    int savedClasses_ = 0;
+};
+
+TEST_F(TemplateManagerDialog, ShowsEachTemplateCountsPagesAndRefusesAPageOutOfRange) {
+    KVR_NEED_PDF_PRINTER();
+    bool firstHasImage = false, secondEnabled = false, thirdEnabled = true;
+    std::string tip, pages, title;
+    SeenBox refusal;
+    ModalScript script(
+        {
+            FindManager,
+            [&] {
+                firstHasImage = SendMessageW(GetDlgItem(g_manager, IDC_TM_TEMPLATE_1), BM_GETIMAGE,
+                                             IMAGE_BITMAP, 0) != 0;
+                secondEnabled = IsWindowEnabled(GetDlgItem(g_manager, IDC_TM_TEMPLATE_1 + 1));
+                thirdEnabled = IsWindowEnabled(GetDlgItem(g_manager, IDC_TM_TEMPLATE_1 + 2));
+                tip = TipOf(g_manager, IDC_TM_TEMPLATE_1);
+                pages = GetText(GetDlgItem(g_manager, IDC_TM_PAGES));
+                title = GetText(GetDlgItem(g_manager, IDC_TM_TITLE));
+                SetText(GetDlgItem(g_manager, IDC_TM_PAGE), "0");
+                Press(g_manager, IDC_TM_SHOW);
+                return true;
+            },
+            AnswerAnyBox(IDOK, &refusal),
+            [&] {
+                Press(g_manager, IDCANCEL);
+                return true;
+            },
+        },
+        kScriptTimeoutMs);
+    display::TemplateManagerRequest request;
+    request.templateFileName = "KVRPRN1-000.DAT";
+    EXPECT_EQ(display::OpenTemplateManager(request), "KVRPRN1-000.DAT");
+    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(firstHasImage);
+    EXPECT_TRUE(secondEnabled);
+    EXPECT_FALSE(thirdEnabled);
+    EXPECT_EQ(tip.rfind("用紙サイズ : A4\n用紙向き : 縦", 0), 0u) << tip;
+    EXPECT_EQ(pages, "/9");
+    EXPECT_EQ(title, "標準");
+    EXPECT_EQ(refusal.text, "ページ番号は、1～9の値を指定してください。");
+}
+
+TEST_F(TemplateManagerDialog, StandardTemplateStaysAndAUserTemplateIsDeleted) {
+    KVR_NEED_PDF_PRINTER();
+    SeenBox kept, question;
+    ModalScript script({
+                           FindManager,
+                           [&] {
+                               Press(g_manager, IDC_TM_DELETE);
+                               return true;
+                           },
+                           AnswerAnyBox(IDOK, &kept),
+                           [&] {
+                               Press(g_manager, IDC_TM_TEMPLATE_1 + 1);
+                               Press(g_manager, IDC_TM_DELETE);
+                               return true;
+                           },
+                           AnswerBox("Kavelo", IDYES, &question),
+                           [&] {
+                               Press(g_manager, IDCANCEL);
+                               return true;
+                           },
+                       },
+                       kScriptTimeoutMs);
+    layout_ui::CPrintTemplateManagerDlg manager;
+    Prepare(manager, "KVRPRN1-000.DAT");
+    manager.DoModal(nullptr);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(kept.text, "本テンプレートは削除できません。");
+    EXPECT_EQ(question.text, "「学級用」を削除してもよろしいですか？");
+    EXPECT_FALSE(test::Exists(folder.File("KVRPRN1-001.DAT")));
+    EXPECT_TRUE(test::Exists(folder.File("KVRPRN1-000.DAT")));
+    EXPECT_EQ(manager.GetTemplateFileName(), "KVRPRN1-000.DAT");
+    ASSERT_NE(manager.Manager().Current(), nullptr);
+    EXPECT_EQ(manager.Manager().Current()->page.uma, 20);  // the file's margin again
+}
+
+TEST_F(TemplateManagerDialog, PrintsEveryPageOnTheTemplatesPaper) {
+    KVR_NEED_PDF_PRINTER();
+    RemovePdfs();
+    SeenBox question;
+    ModalScript script({
+                           FindManager,
+                           [&] {
+                               Press(g_manager, IDC_TM_PRINT);
+                               return true;
+                           },
+                           AnswerBox("印字", IDYES, &question),
+                           [&] {
+                               Press(g_manager, IDCANCEL);
+                               return true;
+                           },
+                       },
+                       kScriptTimeoutMs);
+    layout_ui::CPrintTemplateManagerDlg manager;
+    Prepare(manager, "KVRPRN1-001");
+    // The sheet screens' page routine in small: the title and the page.
+    manager.painter = [](Canvas& canvas, const SheetLayoutRec&, const PageSetupRec& page, int,
+                         int number, int) {
+        canvas.SelectOwnFont("ＭＳ ゴシック", -60);
+        canvas.Text(100, 100, page.title + " " + std::to_string(number) + "ページ", 0);
+        canvas.RestoreFont();
+    };
+    manager.DoModal(nullptr);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(question.text, "印字してもよろしいですか");
+    const std::string pdf = WaitForPdf();
+    ASSERT_FALSE(pdf.empty());
+    EXPECT_EQ(PdfPages(pdf), 9);
+    EXPECT_NE(PdfText(pdf, 9).find(Utf8("学級用 9ページ")), std::string::npos);
+    const std::string info = RunTool("pdfinfo '" + pdf + "'");
+    double w = 0, h = 0;
+    const std::size_t at = info.find("Page size:");
+    ASSERT_NE(at, std::string::npos);
+    std::sscanf(info.c_str() + at, "Page size: %lf x %lf", &w, &h);
+    EXPECT_NEAR(w, 595, 3);  // A4 portrait in points
+    EXPECT_NEAR(h, 842, 3);
+}
+
+}  // namespace
+}  // namespace kvr::uitest
