@@ -22,6 +22,7 @@
 #include "display/ui/screen_printing.h"
 #include "display/ui/sheet_font.h"
 #include "display/ui/sheet_format_commands.h"
+#include "display/ui/sheet_page_drawing.h"
 #include "display_ids.h"
 #include "framework/cursors.h"
 #include "framework/dc_ops.h"
@@ -357,31 +358,8 @@ void DisplaySheetView::OnBeginPrinting(HDC dc, fw::PrintInfo&) {
 }
 
 void DisplaySheetView::OnPrint(HDC dc, fw::PrintInfo& info) {
-    const int rx = app::g_screenDpiX > 0 ? app::g_screenDpiX : 96;
-    const int ry = app::g_screenDpiY > 0 ? app::g_screenDpiY : 96;
-    const fw::PageMapping mapping(dc, rx, ry);
-    const PageSetupRec& page = sheet_.Page();
-    LOGFONTW description{};
-    description.lfHeight = page.lfHeight > 0 ? page.lfHeight : 16;
-    description.lfWeight = page.lfWeight;
-    description.lfCharSet = SHIFTJIS_CHARSET;
-    const std::wstring face = fw::ToWide(page.lfFaceName);
-    face.copy(description.lfFaceName, LF_FACESIZE - 1);
-    fw::Font font = fw::FontFrom(description);
-    fw::SelectGuard selected(dc, font.get());
-    const TEXTMETRICW metrics = fw::DcOps(dc).TextMetrics();
-    PageDevice device;
-    device.referenceDpiX = rx;
-    device.referenceDpiY = ry;
-    device.targetDpiX = fw::DcOps(dc).DeviceCaps(LOGPIXELSX);
-    device.targetDpiY = fw::DcOps(dc).DeviceCaps(LOGPIXELSY);
-    device.font = {static_cast<int>(metrics.tmHeight), static_cast<int>(metrics.tmExternalLeading),
-                   static_cast<int>(metrics.tmAveCharWidth)};
-    mapping.SetCharacterExtra(StretchPageGrid(page, device).charExtra);
-    fw::DcOps(dc).SetTransparent();
-    fw::GdiCanvas canvas(dc);
-    PrintAllSheetPage(screenLayout_, page, sheet_.Week(), info.currentPage, sheet_.Kind(),
-                      sheet_.EntityKind(), device, canvas,
+    DrawSheetPageOnDc(dc, screenLayout_, sheet_.Page(), sheet_.Week(), info.currentPage,
+                      sheet_.Kind(), sheet_.EntityKind(),
                       sheet_.Row().comparison ? DrawCompareSheetTable : nullptr);
 }
 

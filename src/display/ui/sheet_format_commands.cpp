@@ -1,31 +1,94 @@
 #include "display/ui/sheet_format_commands.h"
 
+#include "base/host.h"
 #include "data/data_paths.h"
+#include "data/settings.h"
+#include "display/ui/sheet_page_drawing.h"
+#include "display/ui/sheet_print_dialogs.h"
+#include "framework/gdi_canvas.h"
 #include "sheet/print_template_file.h"
 
 namespace kvr::display {
+namespace {
+
+// The template the file holds now, after a dialog wrote it. A Prinalto
+// screen keeps its own direction.
+bool ReloadTemplate(SheetFormatRequest& request) {
+    if (request.templateFile == nullptr || request.templateFile->size() <= 4) return false;
+    const std::string base = request.templateFile->substr(0, request.templateFile->size() - 4);
+    const int ty = request.layout->ty;
+    if (ReadPrintTemplate(g_baseDir, base, *request.layout, *request.page) != 0) return false;
+    if (request.sheetKind >= 510 && request.sheetKind <= 515) request.layout->ty = ty;
+    return true;
+}
+
+// The manager's pages are the screen's own printed pages.
+layout_ui::SheetPagePainter PagePainter(int entityKind) {
+    return [entityKind](Canvas& canvas, const SheetLayoutRec& layout, const PageSetupRec& page,
+                        int week, int pageNumber, int sheetKind) {
+        auto* gdi = dynamic_cast<fw::GdiCanvas*>(&canvas);
+        if (gdi == nullptr) return;
+        DrawSheetPageOnDc(gdi->dc(), layout, page, week, pageNumber, sheetKind, entityKind);
+    };
+}
+
+}  // namespace
 
 SheetFormatOutcome RunSheetFormatCommand(HWND view, SheetFormatCommand command,
                                          SheetFormatRequest& request) {
-    (void)view;
+    if (request.templateFile == nullptr || request.layout == nullptr || request.page == nullptr)
+        return SheetFormatOutcome::kUnchanged;
     switch (command) {
-        case SheetFormatCommand::kTemplateManager: {
-            // The chosen template as its file holds it now.
-            if (request.templateFile == nullptr || request.templateFile->size() <= 4)
-                return SheetFormatOutcome::kUnchanged;
-            const std::string base =
-                request.templateFile->substr(0, request.templateFile->size() - 4);
-            const int ty = request.layout->ty;
-            if (ReadPrintTemplate(g_baseDir, base, *request.layout, *request.page) != 0)
-                return SheetFormatOutcome::kUnchanged;
-            if (request.sheetKind >= 510 && request.sheetKind <= 515) request.layout->ty = ty;
-            return SheetFormatOutcome::kChanged;
+        case SheetFormatCommand::kFormat:
+        case SheetFormatCommand::kPrinaltoFormat: {
+            SheetPrintRequest format;
+            format.owner = view;
+            format.sheetKind = request.sheetKind;
+            format.week = request.week;
+            format.weekMode = g_weekMode;
+            format.templateFileName = *request.templateFile;
+            format.layout = request.layout;
+            format.page = request.page;
+            const SheetPrintOutcome outcome = OpenSheetPrintFormat(format);
+            if (!outcome.newTemplateName.empty()) {
+                *request.templateFile = outcome.newTemplateName + ".DAT";
+                ReloadTemplate(request);
+                return SheetFormatOutcome::kChanged;
+            }
+            return outcome.result == IDOK ? SheetFormatOutcome::kChanged
+                                          : SheetFormatOutcome::kUnchanged;
         }
-        case SheetFormatCommand::kPrint:
+        case SheetFormatCommand::kTemplateManager: {
+            TemplateManagerRequest manager;
+            manager.owner = view;
+            manager.sheetKind = request.sheetKind;
+            manager.week = request.week;
+            manager.templateFileName = *request.templateFile;
+            manager.painter = PagePainter(request.entityKind);
+            const std::string chosen = OpenTemplateManager(manager);
+            if (!chosen.empty()) *request.templateFile = chosen;
+            return ReloadTemplate(request) ? SheetFormatOutcome::kChanged
+                                           : SheetFormatOutcome::kUnchanged;
+        }
+        case SheetFormatCommand::kPrint: {
+            // The manager unshown: an automatic template is computed for the
+            // chosen entities before anything is printed.
+            const PreparedTemplate prepared =
+                PrepareSheetPrinting(request.sheetKind, request.week, *request.templateFile);
+            if (!prepared.message.empty()) {
+                CurrentHost().ShowText(prepared.message, "", MessageIcon::kInformation);
+                return SheetFormatOutcome::kUnchanged;
+            }
+            if (prepared.pages > 0) {
+                const int ty = request.layout->ty;
+                *request.layout = prepared.entry.layout;
+                *request.page = prepared.entry.page;
+                if (request.sheetKind >= 510 && request.sheetKind <= 515) request.layout->ty = ty;
+            }
             return SheetFormatOutcome::kPrint;
-        default:
-            return SheetFormatOutcome::kUnchanged;
+        }
     }
+    return SheetFormatOutcome::kUnchanged;
 }
 
 }  // namespace kvr::display

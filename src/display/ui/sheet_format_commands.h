@@ -1,7 +1,6 @@
 // Where the display screens' commands meet the print-format dialog
-// (書式設定) and the template manager (書式テンプレート管理). Until those
-// dialogs are joined here, each command does what the screen can do
-// without them.
+// (書式設定) and the template manager (書式テンプレート管理), shown or, for
+// printing, unshown.
 #pragma once
 
 #include <windows.h>
