@@ -24,6 +24,7 @@
 #include "high_school_builder.h"
 #include "list_device_recorder.h"
 #include "master/elective_group_list.h"
+#include "master/master_list_commands.h"
 #include "master/master_rows.h"
 #include "master/member_pick.h"
 #include "master/selection_list.h"
@@ -304,12 +305,21 @@ TEST_F(ElectiveGroupSample, TheListHasARowPerGroupAndEditsNamesAndGroups) {
     GetNthElectiveGroup(0, &head);
     const std::string code(head.code, sizeof head.code);
     ASSERT_GT(ElectiveGroupHasClass(code.c_str(), g_electiveGroupClasses[0].classCode), 0);
+    // 削除 asks under the list's name, the Delete key under its own.
+    host.shown.clear();
+    host.answers.push_back(false);
+    EXPECT_FALSE(DeleteMasterRecord(606, 1));
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(host.shown[0].caption, "選択群情報");
+    EXPECT_EQ(MasterRows(606).size(), 2u);
     host.answers.push_back(true);
-    ASSERT_TRUE(DeleteElectiveGroupRecord(1));
+    ASSERT_TRUE(DeleteMasterRecord(606, 1, true));
+    ASSERT_EQ(host.shown.size(), 2u);
+    EXPECT_EQ(host.shown[1].caption, "選択群科目の削除");
     EXPECT_EQ(MasterRows(606).size(), 1u);
     for (int n = 0; n < g_electiveGroupClassCount; ++n)
         EXPECT_NE(std::string(g_electiveGroupClasses[n].groupCode, 10), code);
-    EXPECT_FALSE(DeleteElectiveGroupRecord(5));
+    EXPECT_FALSE(DeleteMasterRecord(606, 5));
 }
 
 TEST_F(ElectiveGroupSample, TheSelectionListCountsEachPairOnce) {
