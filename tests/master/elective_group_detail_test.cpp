@@ -339,6 +339,50 @@ TEST_F(ElectiveGroupSample, TheSelectionListCountsEachPairOnce) {
     EXPECT_EQ(names, expected);
 }
 
+// Under every member a grey rule; between the frames a rule from the frame
+// numbers down past the rows, dotted where two frames are joined.
+TEST_F(ElectiveGroupSample, ThePrintRulesEveryMemberAndPartsTheFramesDottedWhereJoined) {
+    g_listRowsPerPage = 50;
+    g_listCharWidth = 10;
+    g_listLineHeight = 20;
+    g_printAborted = 0;
+    ElectiveGroupRec head{};
+    ASSERT_GT(GetNthElectiveGroup(0, &head), 0);
+    head.frameMask = 0x1;  // frames 1 and 2 joined
+    ASSERT_GT(SetNthElectiveGroup(0, head), 0);
+    for (const bool detail : {true, false}) {
+        SCOPED_TRACE(detail ? "detail" : "list");
+        ResetListOutput();
+        test::RecordingListDevice device;
+        ASSERT_EQ(PrintElectiveGroupPage(device, 0, 0, 1, detail), 1);
+        using Rule = test::RecordingListDevice::Drawn;
+        const Colour grey = MakeColour(220, 220, 220), frame = MakeColour(160, 160, 160);
+        const std::vector<Rule>& rules = device.rules[0];
+        ASSERT_EQ(rules.size(), 5u);
+        // Three members on lines 8 to 10, each ruled under its line from
+        // column 6 to column 2 x (3 frames + 22).
+        for (int m = 0; m < 3; ++m) {
+            const Rule& r = rules[static_cast<std::size_t>(m)];
+            EXPECT_EQ(r.x1, 60);
+            EXPECT_EQ(r.x2, 500);
+            EXPECT_EQ(r.y1, (9 + m) * 20);
+            EXPECT_EQ(r.y2, r.y1);
+            EXPECT_EQ(r.colour, grey);
+            EXPECT_EQ(r.style, LineStyle::kSolid);
+        }
+        const LineStyle styles[] = {LineStyle::kDotted, LineStyle::kSolid};
+        for (int k = 0; k < 2; ++k) {
+            const Rule& r = rules[static_cast<std::size_t>(3 + k)];
+            EXPECT_EQ(r.x1, (46 + 2 * k) * 10 - 1);
+            EXPECT_EQ(r.x2, r.x1);
+            EXPECT_EQ(r.y1, 6 * 20);
+            EXPECT_EQ(r.y2, (3 + 8) * 20);
+            EXPECT_EQ(r.colour, frame);
+            EXPECT_EQ(r.style, styles[k]);
+        }
+    }
+}
+
 TEST_F(ElectiveGroupSample, TheDetailPrintHasTheNamedTitleFrameNumbersAndAMarkPerBit) {
     g_listRowsPerPage = 50;
     g_listCharWidth = 1;
