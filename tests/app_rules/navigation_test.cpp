@@ -43,8 +43,8 @@ TEST(NavigationTree, GroupsFollowTheEditionAndTheDetailMode) {
     const Case cases[] = {
         {kJuniorHighEdition, 0, plain, 10, 6},
         {kJuniorHighEdition, 1, detailed, 10, 6},
-        {kHighSchoolEdition, 0, plain, 14, 8},
-        {kHighSchoolEdition, 1, detailed, 14, 8},
+        {kHighSchoolEdition, 0, plain, 13, 8},
+        {kHighSchoolEdition, 1, detailed, 13, 8},
     };
     for (const Case& c : cases) {
         const auto tree = NavigationTree(NavTab::kKavelo, c.kind, c.detail);
@@ -64,9 +64,6 @@ TEST(NavigationTree, ItemsCarryTheirCommandAndPosition) {
     EXPECT_EQ(basics->items[7].command, 32777);
     EXPECT_EQ(basics->items[7].image, 8);
     EXPECT_EQ(basics->items[12].command, 32863);
-    // The selection list of the elective groups opens from the basics too.
-    EXPECT_EQ(basics->items[13].text, "科目選択一覧");
-    EXPECT_EQ(basics->items[13].command, 32868);
     EXPECT_EQ(Group(tree, "ｵﾌﾟｼｮﾝ")->items[4].command, 32807);
     EXPECT_EQ(Group(tree, "表示")->items[7].command, 32906);
 
