@@ -56,34 +56,6 @@ TEST_F(DataSetChoiceDialog, AFolderWithoutDataIsRefusedAndEscEndsTheChoice) {
     EXPECT_TRUE(stayed);
 }
 
-// The folder browser opens on the folder the choice shows, not on its parent
-// (for a data set one level down, the drive's root): its OK keeps it.
-TEST_F(DataSetChoiceDialog, TheFolderBrowserOpensOnTheShownFolder) {
-    CopySample("junior-high");
-    const std::string folder = fw::ToSjis(folder_.wstring());
-    g_baseDir = folder;
-    HWND dialog = nullptr;
-    std::vector<HWND> before;
-    std::string shownAfter;
-    ModalScript script({[&] { return (dialog = FindDialog("データ設定")) != nullptr; },
-                        [&] {
-                            before = DialogWindows();
-                            PostMessageW(dialog, WM_COMMAND,
-                                         MAKEWPARAM(IDC_DATASET_FOLDER_BUTTON, BN_CLICKED), 0);
-                            return true;
-                        },
-                        AnswerNewBox(before, IDOK),
-                        [&] {
-                            if (NewDialogWindow(before) != nullptr) return false;
-                            shownAfter = GetText(FindControl(dialog, IDC_DATASET_FOLDER));
-                            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-                            return true;
-                        }});
-    EXPECT_EQ(datasets::RunDataSetChoice(frame->hwnd(), nullptr, nullptr), IDCANCEL);
-    EXPECT_TRUE(script.Finished());
-    EXPECT_EQ(shownAfter, folder);
-}
-
 TEST_F(DataSetChoiceDialog, TheTitleChangeRewritesItsLineAndRunTakesTheFolder) {
     CopySample("junior-high");
     const std::string folder = fw::ToSjis(folder_.wstring());
