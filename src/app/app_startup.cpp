@@ -19,6 +19,7 @@
 #include "base/host.h"
 #include "data/data_model.h"
 #include "data/data_paths.h"
+#include "data/default_names.h"
 #include "data/native_path.h"
 #include "data/settings.h"
 #include "datasets/sheet_change_head.h"
@@ -41,6 +42,9 @@ void ReadInstalledEdition() {
 
 int LoadStartupData() {
     HWND frame = g_mainFrame != nullptr ? g_mainFrame->hwnd() : nullptr;
+    // The choice reads, writes and makes basic settings under their built-in
+    // file name, which exists only once the names are set.
+    SetDefaultNames();
     if (ChooseStartupDataSet(frame) != 1) {
         // No data set: nothing was loaded, nothing may be saved.
         if (g_mainFrame != nullptr && g_mainFrame->IsAlive()) g_mainFrame->DestroyWindow();

@@ -10,7 +10,7 @@ constexpr int N = kNoScreen;
 
 // clang-format off
 constexpr std::array kScreens = {
-    ScreenType{SCREEN_SUBJECT_NAMES, "科目名称", 32768, 132, 256, 63, 11, SCREEN_SUBJECT_NAMES, {N, N}, false, "Kavelo", "科目名称設定", nullptr, -1, '\0', kSyncedAcrossSpans | kShowsSubjectNames},
+    ScreenType{SCREEN_SUBJECT_NAMES, "科目名称", 32768, 132, 256, 63, 11, SCREEN_SUBJECT_NAMES, {N, N}, false, "科目名称", "科目名称設定", nullptr, -1, '\0', kSyncedAcrossSpans | kShowsSubjectNames},
     ScreenType{SCREEN_OTHER_NAMES, "その他名称", 32769, 133, kNoBar, 37, 11, SCREEN_OTHER_NAMES, {N, N}, false, nullptr, nullptr, nullptr, -1, '\0', 0},
     ScreenType{SCREEN_SCHOOL_INFO, "学校情報設定", 32770, 133, kNoBar, 75, 18, SCREEN_SCHOOL_INFO, {N, N}, false, nullptr, nullptr, nullptr, -1, '\0', 0},
     ScreenType{SCREEN_SUBJECT_AREA_INFO, "教科情報設定", 32802, 160, 253, 55, 11, SCREEN_SUBJECT_AREA_INFO, {N, N}, false, "Kavelo", "教科情報設定", "教科情報設定", -1, 'S', kSyncedAcrossSpans | kNamesInDictionary},
@@ -66,7 +66,7 @@ constexpr std::array kScreens = {
     ScreenType{SCREEN_ALL_STUDENTS_TIMETABLE, "全生徒時間割", 32905, 144, 234, 70, 17, SCREEN_ALL_STUDENTS_TIMETABLE, {N, N}, true, nullptr, nullptr, nullptr, -1, '\0', kTimetableSheet | kDisplaySheet | kNeedsTimetable},
     ScreenType{SCREEN_COURSE_INFO, "コース情報設定", 32861, 160, 255, 50, 11, SCREEN_SUBJECT_AREA_INFO, {SCREEN_COURSE_DETAIL, N}, false, "Kavelo", "コース情報設定", nullptr, -1, '\0', kEditedInAnySpan | kHighSchoolOnly},
     ScreenType{SCREEN_STUDENT_INFO, "生徒情報設定", 32862, 134, 128, 80, 11, SCREEN_CLASS_INFO, {SCREEN_STUDENT_SUBJECTS, N}, false, "Kavelo", "生徒情報設定", nullptr, 8, 'E', kNamesInDictionary | kOffersCopyPaste | kHighSchoolOnly},
-    ScreenType{SCREEN_ELECTIVE_GROUP_INFO, "選択群情報設定", 32863, 191, 252, 38, 11, SCREEN_ELECTIVE_GROUP_INFO, {SCREEN_ELECTIVE_GROUP_DETAIL, SCREEN_SELECTION_LIST}, false, "Kavelo", "選択群情報設定", nullptr, -1, '\0', kEditedInAnySpan | kHighSchoolOnly},
+    ScreenType{SCREEN_ELECTIVE_GROUP_INFO, "選択群情報設定", 32863, 191, 252, 38, 11, SCREEN_ELECTIVE_GROUP_INFO, {SCREEN_ELECTIVE_GROUP_DETAIL, SCREEN_SELECTION_LIST}, false, "選択群設定", "選択群情報設定", nullptr, -1, '\0', kEditedInAnySpan | kHighSchoolOnly},
     ScreenType{SCREEN_SUPERVISION_SEARCH, "自習監督検索", 32805, 133, kNoBar, 58, 11, SCREEN_SUPERVISION_SEARCH, {N, N}, false, nullptr, nullptr, nullptr, 7, '\0', 0},
     ScreenType{SCREEN_EXAM_TIMETABLE, "試験時間割", 32807, 149, 228, 78, 22, SCREEN_EXAM_TIMETABLE, {N, N}, false, nullptr, nullptr, nullptr, -1, '\0', 0},
     ScreenType{SCREEN_UNIT_INPUT, "単元入力", 32799, 140, 250, 76, 13, SCREEN_UNIT_INPUT, {N, N}, true, nullptr, nullptr, nullptr, -1, '\0', kCalendar},

@@ -1,6 +1,8 @@
 #include "data/classes.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "data/code.h"
 #include "data/entity_rows.h"
@@ -53,15 +55,24 @@ int IsClassCodeUsed(const char* code) {
     return TableIsCodeUsed(ClassTable(), code);
 }
 int SwapClasses(int a, int b) {
-    return SwapZeroBased(ClassTable(), a, b, {g_classGrid, g_classCellState, g_classCellFlags});
+    const std::vector<std::string> before = ClassOrder();
+    const int result =
+        SwapZeroBased(ClassTable(), a, b, {g_classGrid, g_classCellState, g_classCellFlags});
+    FollowClassOrder(before);
+    return result;
 }
 int MoveClass(int from, int to) {
-    return MoveRecord(ClassTable(), from, to, {g_classGrid, g_classCellState, g_classCellFlags});
+    const std::vector<std::string> before = ClassOrder();
+    const int result =
+        MoveRecord(ClassTable(), from, to, {g_classGrid, g_classCellState, g_classCellFlags});
+    FollowClassOrder(before);
+    return result;
 }
 
 int SortClasses(int key, int order) {
     if (key < 0 || key > 3) return -1;
-    return ExchangeSort(
+    const std::vector<std::string> before = ClassOrder();
+    const int result = ExchangeSort(
         ClassTable(), order,
         [key](const SchoolClassRec& a, const SchoolClassRec& b) {
             switch (key) {
@@ -79,10 +90,13 @@ int SortClasses(int key, int order) {
             }
         },
         {g_classGrid, g_classCellState, g_classCellFlags});
+    FollowClassOrder(before);
+    return result;
 }
 
 int SortClassesByCodeField(int field) {
     if (field != 1 && field != 2) return 0;
+    const std::vector<std::string> before = ClassOrder();
     const auto t = ClassTable();
     for (int i = 1; i < t.count; ++i) {
         for (int k = i + 1; k <= t.count; ++k) {
@@ -92,6 +106,7 @@ int SortClassesByCodeField(int field) {
                 SwapRecords(t, i, k, {g_classGrid, g_classCellState, g_classCellFlags});
         }
     }
+    FollowClassOrder(before);
     return 0;
 }
 

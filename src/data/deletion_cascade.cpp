@@ -5,7 +5,6 @@
 #include "data/classes.h"
 #include "data/code.h"
 #include "data/code_indexes.h"
-#include "data/event_file.h"
 #include "data/grade_rec.h"
 #include "data/high_school_cascade.h"
 #include "data/piece_rec.h"
@@ -175,8 +174,6 @@ int DeleteGradeWithRefs(int n) {
     std::memcpy(code, g_grades[n - 1].code, kCodeLength);
     ClearGradeRefs(code);
     if (DeleteGrade(n) != 0) return -1;
-    // Events mark grades by position, so theirs move with the table.
-    RemoveGradeFromEvents(n);
     g_eventsReloadPending = 1;
     return 0;
 }

@@ -1,9 +1,11 @@
 #include "data/event_file.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
 #include "data/classes.h"
+#include "data/code.h"
 #include "data/data_file_writer.h"
 #include "data/data_paths.h"
 #include "data/event_rec.h"
@@ -148,6 +150,79 @@ void RemoveGradeFromEvents(int n) {
         const std::uint32_t below = marks & ((1u << n) - 1u);
         const std::uint32_t above = marks >> (n + 1) << n;
         g_events[e].gradeMarks = static_cast<std::int32_t>(below | above);
+    }
+}
+
+namespace {
+
+// Where each of the earlier positions (1-based) stands now, 0 for a record
+// no longer in the table.
+template <class Rec>
+std::vector<int> NewPositions(const std::vector<std::string>& before, const Rec* rows, int count) {
+    std::vector<int> now(before.size() + 1, 0);
+    for (std::size_t k = 0; k < before.size(); ++k) {
+        for (int n = 1; n <= count && rows != nullptr; ++n) {
+            if (CodesEqual(rows[n - 1].code, before[k].data())) {
+                now[k + 1] = n;
+                break;
+            }
+        }
+    }
+    return now;
+}
+
+template <class Rec>
+std::vector<std::string> CodesInOrder(const Rec* rows, int count) {
+    std::vector<std::string> codes;
+    for (int n = 1; n <= count && rows != nullptr; ++n)
+        codes.emplace_back(rows[n - 1].code, kCodeLength);
+    return codes;
+}
+
+}  // namespace
+
+std::vector<std::string> ClassOrder() {
+    return CodesInOrder(g_classes, g_classCount);
+}
+
+std::vector<std::string> GradeOrder() {
+    return CodesInOrder(g_grades, g_gradeCount);
+}
+
+void FollowClassOrder(const std::vector<std::string>& before) {
+    if (g_events == nullptr) return;
+    const std::vector<int> now = NewPositions(before, g_classes, g_classCount);
+    const int last = std::min(static_cast<int>(before.size()), kEventClassLimit);
+    for (int e = 0; e < g_eventCount; ++e) {
+        EventRec& rec = g_events[e];
+        EventRec moved = rec;
+        moved.classMarks[0] = moved.classMarks[1] = 0;
+        for (int k = 1; k <= last; ++k) {
+            if (ClassMarked(rec, k)) MarkClass(&moved, now[static_cast<std::size_t>(k)]);
+        }
+        if (moved.classMarks[0] == rec.classMarks[0] && moved.classMarks[1] == rec.classMarks[1])
+            continue;
+        rec.classMarks[0] = moved.classMarks[0];
+        rec.classMarks[1] = moved.classMarks[1];
+        g_eventsModified = 1;
+    }
+}
+
+void FollowGradeOrder(const std::vector<std::string>& before) {
+    if (g_events == nullptr) return;
+    const std::vector<int> now = NewPositions(before, g_grades, g_gradeCount);
+    const int last = std::min(static_cast<int>(before.size()), kEventGradeLimit);
+    for (int e = 0; e < g_eventCount; ++e) {
+        const auto marks = static_cast<std::uint32_t>(g_events[e].gradeMarks);
+        // Bit 0, the whole school, belongs to no grade and stays.
+        std::uint32_t moved = marks & 1u;
+        for (int k = 1; k <= last; ++k) {
+            const int to = now[static_cast<std::size_t>(k)];
+            if ((marks >> k & 1u) != 0 && to >= 1 && to <= kEventGradeLimit) moved |= 1u << to;
+        }
+        if (moved == marks) continue;
+        g_events[e].gradeMarks = static_cast<std::int32_t>(moved);
+        g_eventsModified = 1;
     }
 }
 

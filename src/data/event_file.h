@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kvr {
 
@@ -24,5 +25,13 @@ std::string FormatEventLine(const EventRec& rec);
 // g_eventsModified, so that the next save drops the code from the file too.
 void RemoveClassFromEvents(int n);
 void RemoveGradeFromEvents(int n);
+
+// The codes of the classes (grades) in table order, taken before a reorder;
+// after it, Follow… carries every event's marks to the new places of the
+// records they named. An event whose marks moved sets g_eventsModified.
+std::vector<std::string> ClassOrder();
+std::vector<std::string> GradeOrder();
+void FollowClassOrder(const std::vector<std::string>& before);
+void FollowGradeOrder(const std::vector<std::string>& before);
 
 }  // namespace kvr

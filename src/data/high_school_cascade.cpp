@@ -8,6 +8,7 @@
 #include "data/elective_groups.h"
 #include "data/student_rec.h"
 #include "data/students.h"
+#include "data/subject_rec.h"
 #include "data/subjects.h"
 #include "data/tables.h"
 
@@ -94,6 +95,24 @@ int RemoveSubjectFromHighSchoolTables(const char* subjectCode) {
     if (g_courses != nullptr) RemoveFromCourses(subjectCode);
     if (g_students != nullptr) RemoveFromStudents(subjectCode);
     if (g_electiveGroups != nullptr) RemoveFromElectiveGroups(subjectCode);
+    return 0;
+}
+
+int FindSubjectUse(int subjectRow) {
+    if (g_subjects == nullptr || subjectRow < 0 || subjectRow >= g_subjectCount) return 0;
+    const char* code = g_subjects[subjectRow].code;
+    for (int n = 0; g_courses != nullptr && n < g_courseCount; ++n) {
+        const CourseRec& rec = g_courses[n];
+        if (IsCourseContRow(rec) && CodesEqual(rec.memberSubjectCode, code)) return -1;
+    }
+    for (int n = 0; g_students != nullptr && n < g_studentCount; ++n) {
+        const StudentRec& rec = g_students[n];
+        if (IsStudentContRow(rec) && CodesEqual(rec.chosenSubjectCode, code)) return -2;
+    }
+    for (int n = 0; g_electiveGroups != nullptr && n < g_electiveGroupCount; ++n) {
+        const ElectiveGroupRec& rec = g_electiveGroups[n];
+        if (IsElectiveGroupContRow(rec) && CodesEqual(rec.memberSubjectCode, code)) return -3;
+    }
     return 0;
 }
 

@@ -12,4 +12,8 @@ int ClearClassFromHighSchoolTables(const char* classCode);
 // their units, and "XCONT" elective-group rows.
 int RemoveSubjectFromHighSchoolTables(const char* subjectCode);
 
+// Where the subject (0-based row) is chosen: -1 by a course, -2 by a
+// student, -3 by an elective group (asked in that order), 0 nowhere.
+int FindSubjectUse(int subjectRow);
+
 }  // namespace kvr

@@ -1,10 +1,13 @@
 #include "data/structure_kinds.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "data/code.h"
 #include "data/duty_rec.h"
 #include "data/entity_rows.h"
+#include "data/event_file.h"
 #include "data/grade_rec.h"
 #include "data/grids.h"
 #include "data/meeting_rec.h"
@@ -101,18 +104,26 @@ int AppendGrade(const char* code) {
 int DeleteGrade(int n) {
     if (TableDeleteClearing(GradeTable(), n, {g_gradeAttrGrid}) != 0) return -1;
     g_attributesModified = 1;
+    // Events mark grades by position, so theirs move with the table.
+    RemoveGradeFromEvents(n);
     return 0;
 }
 int IsGradeCodeUsed(const char* code) {
     return TableIsCodeUsed(GradeTable(), code);
 }
 int SwapGrades(int a, int b) {
-    return SwapZeroBased(GradeTable(), a, b, {g_gradeAttrGrid});
+    const std::vector<std::string> before = GradeOrder();
+    const int result = SwapZeroBased(GradeTable(), a, b, {g_gradeAttrGrid});
+    FollowGradeOrder(before);
+    return result;
 }
 int SortGrades(int key, int order) {
-    return SortCodeTable(GradeTable(), key, order, 3, g_gradeAttrGrid, [](int row) {
+    const std::vector<std::string> before = GradeOrder();
+    const int result = SortCodeTable(GradeTable(), key, order, 3, g_gradeAttrGrid, [](int row) {
         return RowHoldsAny(g_gradeAttrGrid, row, {-10, -21, -31, -41, -51, -61, -71, -76});
     });
+    FollowGradeOrder(before);
+    return result;
 }
 int AppendGradeWithCode(const char* code, GradeRec* buffer) {
     std::memcpy(buffer->code, code, kCodeLength);

@@ -171,6 +171,7 @@ void ApplyNewDataWeekSystem(int weekSystem) {
     if (weekSystem == kWeeklyTimetable) {
         g_weekMode = 0;
         g_sixDayWeeks = 1;
+        if (g_daysPerCycle > g_daysLimit) g_daysPerCycle = g_daysLimit;
         return;
     }
     g_weekMode = 1;
@@ -315,13 +316,20 @@ bool CopyEventSeed(std::string_view folder) {
 bool BeginNewDataSet(int result, int autoPieces, const std::function<bool()>& storeSettings) {
     if (result != kDataSetNewStandard && result != kDataSetNewEmpty) return true;
     CopyEventSeed(g_baseDir);
-    ApplyNewDataWeekSystem(g_newDataWeekSystem);
+    const int weekSystem = g_newDataWeekSystem;
     g_newDataWeekSystem = -1;
     if (storeSettings) {
+        // The school-information dialog turns the choice into the week as it
+        // opens on a folder without basic settings; a choice it finds turned
+        // already would read as a two-week cycle.
+        if (weekSystem >= 0) g_sixDayWeeks = weekSystem;
         if (!storeSettings()) return false;
-    } else if (WriteBasicSettingsFile(g_baseDir, g_basicSettingsName) != 0) {
-        Tell("基本情報ファイルが作成できませんでした。");
-        return false;
+    } else {
+        ApplyNewDataWeekSystem(weekSystem);
+        if (WriteBasicSettingsFile(g_baseDir, g_basicSettingsName) != 0) {
+            Tell("基本情報ファイルが作成できませんでした。");
+            return false;
+        }
     }
     if (result == kDataSetNewStandard && autoPieces == 1) {
         // Without subjects there is nothing to make pieces of; the data set

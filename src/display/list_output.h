@@ -7,6 +7,7 @@
 #include <ctime>
 #include <string_view>
 
+#include "base/canvas.h"
 #include "base/paint_globals.h"
 
 namespace kvr {
@@ -20,6 +21,13 @@ class ListDevice {
     // One piece of a line at (x, y) in device units; false when the device
     // no longer takes output.
     virtual bool Text(int x, int y, std::string_view sjis) = 0;
+    // A rule one pixel wide from (x1, y1) to (x2, y2) in device units; false
+    // when the device no longer takes output. A device of text alone leaves
+    // it out.
+    virtual bool Rule(int x1, int y1, int x2, int y2, Colour colour, LineStyle style) {
+        (void)x1, (void)y1, (void)x2, (void)y2, (void)colour, (void)style;
+        return true;
+    }
     // Ends the page and starts the next one; false when that fails.
     virtual bool NewPage() { return true; }
     virtual bool BreaksPages() const { return false; }

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "framework/application.h"
+#include "framework/edit_keys.h"
 #include "framework/mdi_child.h"
 #include "framework/sjis_text.h"
 #include "framework/tool_bar.h"
@@ -101,6 +102,7 @@ void MdiFrame::RefreshTitle() {
 
 bool MdiFrame::TranslateFrameKeys(MSG& message) {
     if (message.message < WM_KEYFIRST || message.message > WM_KEYLAST) return false;
+    if (IsKeyOfFocusedEdit(message)) return false;
     MdiChild* child = ActiveChild();
     if (child != nullptr && child->OwnAccelerators() != nullptr &&
         TranslateAcceleratorW(hwnd(), child->OwnAccelerators(), &message) != 0)

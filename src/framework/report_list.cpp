@@ -264,7 +264,9 @@ void ReportList::EndEdit(bool store) {
     const std::string text = editor_.Text();
     if (GetFocus() == editor_.hwnd()) SetFocus(hwnd());
     ShowWindow(editor_.hwnd(), SW_HIDE);
-    if (store && text != CellText(editRow_, editColumn_) &&
+    const bool reportAlways = reportUnchangedEdit;
+    reportUnchangedEdit = false;
+    if (store && (reportAlways || text != CellText(editRow_, editColumn_)) &&
         (!onCellEdited || onCellEdited(editRow_, editColumn_, text)))
         SetCellText(editRow_, editColumn_, text);
     if (onEditEnded) onEditEnded();

@@ -43,6 +43,9 @@ class ReportList : public Window {
     std::function<bool(UINT key)> onKey;
     // Any in-place edit or choice has ended, stored or not.
     std::function<void()> onEditEnded;
+    // When set, the edit open or opened next reaches onCellEdited when stored
+    // even with its text unchanged (a new row left empty); cleared as it ends.
+    bool reportUnchangedEdit = false;
     // A choice made in the drop-down over a cell (index -1 when none).
     std::function<void(int row, int column, int index)> onCellChosen;
     // A row became selected (by mouse, keys or the program).

@@ -32,6 +32,8 @@ constexpr int ElectiveFixedColumns = 4;
 constexpr std::string_view kFrameMark = "●";
 constexpr std::string_view kPrintMark = "○";
 constexpr std::string_view kPrintHeading = "科      目          先  生    単位 生徒";
+constexpr Colour kMemberRuleColour = MakeColour(220, 220, 220);
+constexpr Colour kFrameRuleColour = MakeColour(160, 160, 160);
 
 std::string Fixed(int value, int width) {
     std::string text(static_cast<std::size_t>(width), ' ');
@@ -275,6 +277,19 @@ int PrintElectiveGroupPage(ListDevice& device, int group, int pageWithin, int pa
             if (TestBit(row.mask, k) == 0) continue;
             if (!device.Text((44 + 2 * k) * g_listCharWidth, y, kPrintMark)) return 0;
         }
+        const int under = y + g_listLineHeight;
+        if (!device.Rule(6 * g_listCharWidth, under, 2 * (frames + 22) * g_listCharWidth, under,
+                         kMemberRuleColour, LineStyle::kSolid))
+            return 0;
+    }
+    // Frames joined into one are parted by a dotted rule, the others by a
+    // solid one, from the frame numbers down past the last row.
+    const int bottom = (to - from + 8) * g_listLineHeight;
+    for (int k = 0; k + 1 < frames; ++k) {
+        const int x = (46 + 2 * k) * g_listCharWidth - 1;
+        if (!device.Rule(x, 6 * g_listLineHeight, x, bottom, kFrameRuleColour,
+                         TestBit(head.frameMask, k) != 0 ? LineStyle::kDotted : LineStyle::kSolid))
+            return 0;
     }
     return 1;
 }

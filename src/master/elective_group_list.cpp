@@ -85,10 +85,10 @@ bool CreateElectiveGroup(std::string_view text) {
     return true;
 }
 
-bool DeleteElectiveGroupRecord(int record) {
+bool DeleteElectiveGroupRecord(int record, const char* caption) {
     ElectiveGroupRec head{};
     if (!HeadOf(record, &head)) return false;
-    if (!CurrentHost().AskYesNo("削除してもよろしいですか。", "選択群情報")) return false;
+    if (!CurrentHost().AskYesNo("削除してもよろしいですか。", caption)) return false;
     char code[sizeof head.code + 1] = {};
     std::memcpy(code, head.code, sizeof head.code);
     DeleteElectiveGroupClasses(code);

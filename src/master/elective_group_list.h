@@ -14,8 +14,8 @@ std::vector<MasterRow> ElectiveGroupListRows();
 bool StoreElectiveGroupName(int record, std::string_view text);
 // Refuses a full table and an empty name in Japanese; nothing changes then.
 bool CreateElectiveGroup(std::string_view text);
-// After the question; the group's class rows go with it.
-bool DeleteElectiveGroupRecord(int record);
+// After the question under caption; the group's class rows go with it.
+bool DeleteElectiveGroupRecord(int record, const char* caption);
 // Column 0 name, 1 member count, 2 total units; order 0 ascending.
 void SortElectiveGroupRecords(int column, int order);
 

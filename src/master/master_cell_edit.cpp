@@ -9,6 +9,7 @@
 #include "data/classes.h"
 #include "data/code.h"
 #include "data/grade_rec.h"
+#include "data/high_school_cascade.h"
 #include "data/meeting_rec.h"
 #include "data/name_dict_entry.h"
 #include "data/name_dictionary.h"
@@ -549,6 +550,20 @@ bool ToggleMasterCell(int screenType, int record, int column) {
     if (screenType == SCREEN_REGULAR_SUBJECT_INFO && column == 9 && g_schoolKind == 2) {
         if (record < 1 || record > g_subjectCount || g_subjects == nullptr) return false;
         SubjectRec& s = g_subjects[record - 1];
+        if (s.mark != 0) {
+            // A subject somebody chose keeps its mark: without it the chosen
+            // subject would drop out of the lists that offer it.
+            static const char* const kInUse[] = {
+                "コース情報で選択されている為に解除できません。",
+                "生徒情報で選択されている為に解除できません。",
+                "選択群で選択されている為に解除できません。",
+            };
+            const int use = FindSubjectUse(record - 1);
+            if (use < 0) {
+                Info(kInUse[-use - 1], "科目情報");
+                return false;
+            }
+        }
         s.mark = s.mark != 0 ? 0 : 1;
         g_subjectsModified = 1;
         return true;

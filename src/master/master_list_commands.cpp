@@ -94,7 +94,7 @@ bool IsContRow(int n) {
 
 }  // namespace
 
-bool DeleteMasterRecord(int screenType, int record) {
+bool DeleteMasterRecord(int screenType, int record, bool byKey) {
     if (screenType == SCREEN_SUBJECT_NAMES) return DeleteSubjectNameRecord(record);
     if (screenType == kSpecialSubjectScreen) return DeleteSpecialSubjectRecord(record);
     if (MayEditInCurrentSpan(screenType, g_currentSpan) == 0) {
@@ -104,7 +104,8 @@ bool DeleteMasterRecord(int screenType, int record) {
     }
     if (screenType == SCREEN_COURSE_INFO) return DeleteCourseRecord(record);
     if (screenType == SCREEN_STUDENT_INFO) return DeleteStudentRecord(record);
-    if (screenType == SCREEN_ELECTIVE_GROUP_INFO) return DeleteElectiveGroupRecord(record);
+    if (screenType == SCREEN_ELECTIVE_GROUP_INFO)
+        return DeleteElectiveGroupRecord(record, byKey ? "選択群科目の削除" : "選択群情報");
     const std::string code = CodeOf(screenType, record);
     if (code.empty()) return false;
     const char* caption = ScreenDeleteCaption(screenType);

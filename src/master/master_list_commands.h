@@ -6,7 +6,8 @@ namespace kvr {
 
 // Deletes the record a row stands for (1-based table position), after the
 // span check and the question. True when a record went.
-bool DeleteMasterRecord(int screenType, int record);
+// byKey: asked by the Delete key, whose question some lists caption apart.
+bool DeleteMasterRecord(int screenType, int record, bool byKey = false);
 
 // Moves the record one place up or down past its neighbour row's record
 // (other is that row's record). True when it moved. For 209, record is the

@@ -13,11 +13,21 @@
 
 namespace kvr {
 
-int ListRowsPerPage(int pageHeight, int printerDpiY, int screenDpiY, int lineHeight) {
+namespace {
+
+bool ListsMasterRecords(int screenType) {
+    return (screenType >= SCREEN_SUBJECT_AREA_INFO && screenType <= SCREEN_REGULAR_SUBJECT_INFO) ||
+           screenType == SCREEN_COURSE_INFO || screenType == SCREEN_STUDENT_INFO;
+}
+
+}  // namespace
+
+int ListRowsPerPage(int screenType, int pageHeight, int printerDpiY, int screenDpiY,
+                    int lineHeight) {
     const int line = screenDpiY > 0 ? printerDpiY * lineHeight / screenDpiY : 0;
     if (line <= 0) return 1;
     int rows = static_cast<int>((pageHeight - 20.0 * printerDpiY / 25.4) / line) - 8;
-    if (rows % 2 != 0) --rows;
+    if (rows % 2 != 0 && ListsMasterRecords(screenType)) --rows;
     return rows < 1 ? 1 : rows;
 }
 

@@ -6,10 +6,13 @@ namespace kvr {
 
 class ListDevice;
 
-// Rows of one printed page: the page height less 20 mm, in lines of the
-// list font scaled from screen to printer, less 8 rows of headings, made
-// even; at least 1. Heights are vertical, so the vertical density is used.
-int ListRowsPerPage(int pageHeight, int printerDpiY, int screenDpiY, int lineHeight);
+// Rows of one printed page of the screen's list: the page height less
+// 20 mm, in lines of the list font scaled from screen to printer, less 8
+// rows of headings, made even on the lists of the master records (202-209,
+// 604, 605) alone; at least 1. Heights are vertical, so the vertical density
+// is used.
+int ListRowsPerPage(int screenType, int pageHeight, int printerDpiY, int screenDpiY,
+                    int lineHeight);
 
 // Pages of a master list (none when it has no entry).
 int MasterListPageCount(int screenType, int rowsPerPage);

@@ -37,10 +37,11 @@ SubjectNameRec* Record(int record) {
                : nullptr;
 }
 
-// A name as the table keeps it: cut between characters and blank-padded, so
-// that no half character or zero byte ever reaches a list, a file or a print.
+// A name as the table keeps it: as typed, full-width blanks included, as the
+// course names are; cut between characters and blank-padded, so that no half
+// character or zero byte ever reaches a list, a file or a print.
 std::string StoredName(std::string_view typed) {
-    return TypedField(NormalisedName(typed), 20, 20);
+    return TypedField(typed, 20, 20);
 }
 
 }  // namespace

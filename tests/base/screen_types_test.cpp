@@ -115,7 +115,8 @@ TEST(ScreenKinds, CommandsAreUniqueAndLeadBackToTheirRow) {
     }
 }
 
-// The captions the screens' own code gave before the table held them.
+// The captions each list screen asks its questions under: print (before
+// printing), list (its messages) and remove (its delete question).
 struct CaptionCase {
     int kind;
     const char* print;   // nullptr: the view's title
@@ -124,7 +125,7 @@ struct CaptionCase {
 };
 
 constexpr CaptionCase kCaptionCases[] = {
-    {SCREEN_SUBJECT_NAMES, "Kavelo", "科目名称設定", nullptr},
+    {SCREEN_SUBJECT_NAMES, "科目名称", "科目名称設定", nullptr},
     {SCREEN_SUBJECT_AREA_INFO, "Kavelo", "教科情報設定", "教科情報設定"},
     {SCREEN_DUTY_INFO, "Kavelo", nullptr, "校務情報設定"},
     {SCREEN_MEETING_INFO, "Kavelo", "会議情報設定", "会議情報設定"},
@@ -136,7 +137,7 @@ constexpr CaptionCase kCaptionCases[] = {
     {SCREEN_SPECIAL_SUBJECTS, "特別科目設定", "特別科目情報設定", nullptr},
     {SCREEN_COURSE_INFO, "Kavelo", "コース情報設定", nullptr},
     {SCREEN_STUDENT_INFO, "Kavelo", "生徒情報設定", nullptr},
-    {SCREEN_ELECTIVE_GROUP_INFO, "Kavelo", "選択群情報設定", nullptr},
+    {SCREEN_ELECTIVE_GROUP_INFO, "選択群設定", "選択群情報設定", nullptr},
     {SCREEN_COURSE_DETAIL, "選択群詳細設定", nullptr, nullptr},
     {SCREEN_STUDENT_SUBJECTS, "選択群詳細設定", nullptr, nullptr},
 };

@@ -3,8 +3,10 @@
 // rebuild level tell the rest of the program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -357,6 +359,73 @@ TEST_F(EventMarks, GradeDeleteKeepsEveryEventOnItsGrades) {
         // particular not the whole school.
         EXPECT_EQ(g_events[deleted].gradeMarks, 0);
     }
+}
+
+// Reorders move the records and their grid rows; the events' marks, held by
+// position too, must go with them, in memory and in the file written after a
+// later delete.
+TEST_F(EventMarks, ReordersCarryEveryEventWithItsClassesAndGrades) {
+    const struct {
+        const char* what;
+        std::function<int()> reorder;
+    } cases[] = {
+        {"classes sorted by name, last first", [] { return SortClasses(0, 1); }},
+        {"classes 1 and 3 swapped", [] { return SwapClasses(0, 2); }},
+        {"class 3 moved to 1", [] { return MoveClass(3, 1); }},
+        {"swapped, then sorted by code",
+         [] {
+             SwapClasses(0, 1);
+             return SortClassesByCode(1);
+         }},
+        {"grades sorted by name, last first", [] { return SortGrades(0, 1); }},
+        {"grades 1 and 3 swapped", [] { return SwapGrades(0, 2); }},
+    };
+    const auto sorted = [](std::vector<std::string> codes) {
+        std::sort(codes.begin(), codes.end());
+        return codes;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_gradeCount = g_classCount = g_eventCount = g_nameDictCount = 0;
+        for (const char* g : {"G000000001", "G000000002", "G000000003"}) AddGrade(g);
+        AddClasses(3);
+        const char* const names[] = {"A", "B", "C"};
+        for (int n = 0; n < 3; ++n) {
+            AddName(std::string(g_classes[n].code, 10).c_str(), names[n]);
+            AddName(std::string(g_grades[n].code, 10).c_str(), names[n]);
+        }
+        for (const auto& classes : std::vector<std::vector<int>>{{1}, {2}, {3}, {1, 3}, {}})
+            AddEvent(classes, classes.empty() ? std::vector<int>{0} : classes);
+        std::vector<std::vector<std::string>> expected;
+        for (int e = 0; e < g_eventCount; ++e) expected.push_back(sorted(Targets(g_events[e])));
+        g_eventsModified = 0;
+
+        ASSERT_EQ(c.reorder(), 0);
+        for (int e = 0; e < g_eventCount; ++e)
+            EXPECT_EQ(sorted(Targets(g_events[e])), expected[e]) << e;
+        EXPECT_EQ(g_eventsModified, 1);
+
+        // The class now second goes; what is left is written and read back.
+        const std::string gone(g_classes[1].code, 10);
+        for (auto& targets : expected) std::erase(targets, gone);
+        ASSERT_EQ(DeleteClassWithRefs(2), 0);
+        TempFolder folder;
+        ASSERT_EQ(WriteEventFile(folder.path(), "KVREVTB0"), 0);
+        ASSERT_EQ(ReadEventFile(folder.path(), "KVREVTB0"), 0);
+        for (int e = 0; e < g_eventCount; ++e)
+            EXPECT_EQ(sorted(Targets(g_events[e])), expected[e]) << e;
+    }
+}
+
+TEST_F(EventMarks, AGradeDeletedFromItsListKeepsEveryEventOnItsGrades) {
+    AddEvent({}, {1});
+    AddEvent({}, {3});
+    AddEvent({}, {0});
+    ASSERT_EQ(DeleteGrade(1), 0);
+    EXPECT_EQ(g_events[0].gradeMarks, 0);
+    EXPECT_EQ(g_events[1].gradeMarks, 1 << 2);  // the third grade is second now
+    EXPECT_EQ(g_events[2].gradeMarks, 1);
+    EXPECT_EQ(g_eventsModified, 1);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "data/settings.h"
 #include "data/tables.h"
 #include "datasets/data_set_choice.h"
+#include "master/school_setup.h"
 #include "model_fixture.h"
 
 namespace kvr::test {
@@ -266,7 +267,7 @@ TEST_F(NewDataSet, TheSchoolInformationStepStoresTheSettingsOrEndsTheStartUp) {
     // Quitting the dialog: nothing stored, no pieces made, start-up ends.
     int weekModeSeen = -1;
     EXPECT_FALSE(BeginNewDataSet(kDataSetNewStandard, 1, [&] {
-        weekModeSeen = g_weekMode;
+        weekModeSeen = OpenSchoolSetup().weekMode;
         return false;
     }));
     EXPECT_EQ(weekModeSeen, 1);  // the chosen week system is what it shows
@@ -279,6 +280,37 @@ TEST_F(NewDataSet, TheSchoolInformationStepStoresTheSettingsOrEndsTheStartUp) {
     }));
     for (const char* name : {"KVRBAS00.DAT", "KVRLESB0.DAT", "KVRPIEB0.DAT"})
         EXPECT_TRUE(Exists(data.File(std::string("school/") + name))) << name;
+}
+
+TEST_F(NewDataSet, TheWeekSystemChosenIsTheWeekTheDataSetOpensWith) {
+    g_schoolKind = kHighSchoolEdition;
+    const struct {
+        int system;
+        const char* folder;
+        int weekMode, sixDayWeeks, days;
+    } cases[] = {
+        {kWeeklyTimetable, "weekly", 0, 1, 5},
+        {kFiveDayWeeks, "five", 1, 0, 10},
+        {kAlternateSaturdays, "six", 1, 1, 11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const NewDataSetFolder made = PrepareNewDataSetFolder(data.path(), c.folder);
+        ASSERT_EQ(made.refusal, 0);
+        ASSERT_EQ(AcceptNewDataSet(made.folder, "t", c.system, false), kDataSetNewEmpty);
+        ReadBasicSettingsFile(g_baseDir, g_basicSettingsName);
+        // The school-information dialog as it opens and takes 実行 unchanged.
+        ASSERT_TRUE(BeginNewDataSet(kDataSetNewEmpty, 0, [] {
+            SchoolSetup setup = OpenSchoolSetup();
+            for (int item = kSetupYear; item <= kSetupMorning; ++item) SetupRangeLabel(setup, item);
+            return ExecuteSchoolSetup(setup).empty();
+        }));
+        FreeDataModel();
+        ASSERT_EQ(LoadStartupDataSet(), 1);
+        EXPECT_EQ(g_weekMode, c.weekMode);
+        EXPECT_EQ(g_sixDayWeeks, c.sixDayWeeks);
+        EXPECT_EQ(g_daysPerCycle, c.days);
+    }
 }
 
 TEST_F(NewDataSet, AcceptingSetsTheFoldersTitleWeekAndResult) {

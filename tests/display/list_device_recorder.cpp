@@ -11,8 +11,14 @@ bool RecordingListDevice::Text(int x, int y, std::string_view sjis) {
     return true;
 }
 
+bool RecordingListDevice::Rule(int x1, int y1, int x2, int y2, Colour colour, LineStyle style) {
+    rules.back().push_back({x1, y1, x2, y2, colour, style});
+    return true;
+}
+
 bool RecordingListDevice::NewPage() {
     pages.emplace_back();
+    rules.emplace_back();
     return true;
 }
 

@@ -21,13 +21,22 @@ class RecordingListDevice final : public ListDevice {
     explicit RecordingListDevice(bool breaksPages = false) : breaksPages_(breaksPages) {}
 
     bool Text(int x, int y, std::string_view sjis) override;
+    bool Rule(int x1, int y1, int x2, int y2, Colour colour, LineStyle style) override;
     bool NewPage() override;
     bool BreaksPages() const override { return breaksPages_; }
 
     // The pages as text, lines by y / line height.
     std::string PageText(std::size_t page, int charWidth = 1, int lineHeight = 1) const;
 
+    struct Drawn {
+        int x1, y1, x2, y2;
+        Colour colour;
+        LineStyle style;
+    };
+
     std::vector<std::vector<Piece>> pages{1};
+    // The rules of each page, in the order drawn.
+    std::vector<std::vector<Drawn>> rules{1};
     // Refuses every piece from this one on (0-based over the whole job).
     int refuseFrom = -1;
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/screen_types.h"
 #include "data/code.h"
 #include "data/course_rec.h"
 #include "data/courses.h"
@@ -24,6 +25,7 @@
 #include "master/course_detail.h"
 #include "master/detail_screen_pages.h"
 #include "master/elective_subject_cells.h"
+#include "master/master_cell_edit.h"
 #include "master/master_print.h"
 #include "master/student_subjects.h"
 #include "model_fixture.h"
@@ -68,6 +70,48 @@ class CourseStudentDetail : public test::ModelTest {
     }
     std::string LastText() const { return host.shown.empty() ? "" : host.shown.back().text; }
 };
+
+// 選択 on the subjects list (column 9) clears only on a subject nobody chose:
+// each chooser refuses with its own message and changes nothing.
+TEST_F(CourseStudentDetail, TheElectiveMarkOfAChosenSubjectStays) {
+    const auto row = [](const char* code) { return FindSubjectByCode(code); };
+    // A subject of no course, no student and no group toggles both ways.
+    const int free = row("L100000024");
+    ASSERT_GT(free, 0);
+    ASSERT_EQ(g_subjects[free - 1].mark, 0);
+    ASSERT_TRUE(ToggleMasterCell(SCREEN_REGULAR_SUBJECT_INFO, free, 9));
+    EXPECT_EQ(g_subjects[free - 1].mark, 1);
+    EXPECT_EQ(g_subjectsModified, 1);
+    ASSERT_TRUE(ToggleMasterCell(SCREEN_REGULAR_SUBJECT_INFO, free, 9));
+    EXPECT_EQ(g_subjects[free - 1].mark, 0);
+    ASSERT_TRUE(ToggleMasterCell(SCREEN_REGULAR_SUBJECT_INFO, free, 9));
+    EXPECT_TRUE(host.shown.empty());
+    // Made a member of a group, it is chosen by that group now.
+    test::AddElectiveGroup("XX00000900", "群", 1, {{"L100000024", 1}});
+
+    const struct {
+        const char* code;
+        const char* message;
+    } cases[] = {
+        {"L100000019", "コース情報で選択されている為に解除できません。"},  // course and student
+        {"L100000043", "生徒情報で選択されている為に解除できません。"},    // students and a group
+        {"L100000024", "選択群で選択されている為に解除できません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const int subject = row(c.code);
+        ASSERT_GT(subject, 0);
+        ASSERT_NE(g_subjects[subject - 1].mark, 0);
+        g_subjectsModified = 0;
+        host.shown.clear();
+        EXPECT_FALSE(ToggleMasterCell(SCREEN_REGULAR_SUBJECT_INFO, subject, 9));
+        EXPECT_NE(g_subjects[subject - 1].mark, 0);
+        EXPECT_EQ(g_subjectsModified, 0);
+        ASSERT_EQ(host.shown.size(), 1u);
+        EXPECT_EQ(host.shown[0].text, c.message);
+        EXPECT_EQ(host.shown[0].caption, "科目情報");
+    }
+}
 
 TEST_F(CourseStudentDetail, TheCourseShowsItsSubjectsTickedAndAClickAddsOrRemovesOne) {
     const int head = CourseNamed("普通コース");

@@ -24,6 +24,7 @@
 #include "high_school_builder.h"
 #include "list_device_recorder.h"
 #include "master/elective_group_list.h"
+#include "master/master_list_commands.h"
 #include "master/master_rows.h"
 #include "master/member_pick.h"
 #include "master/selection_list.h"
@@ -304,12 +305,21 @@ TEST_F(ElectiveGroupSample, TheListHasARowPerGroupAndEditsNamesAndGroups) {
     GetNthElectiveGroup(0, &head);
     const std::string code(head.code, sizeof head.code);
     ASSERT_GT(ElectiveGroupHasClass(code.c_str(), g_electiveGroupClasses[0].classCode), 0);
+    // 削除 asks under the list's name, the Delete key under its own.
+    host.shown.clear();
+    host.answers.push_back(false);
+    EXPECT_FALSE(DeleteMasterRecord(606, 1));
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(host.shown[0].caption, "選択群情報");
+    EXPECT_EQ(MasterRows(606).size(), 2u);
     host.answers.push_back(true);
-    ASSERT_TRUE(DeleteElectiveGroupRecord(1));
+    ASSERT_TRUE(DeleteMasterRecord(606, 1, true));
+    ASSERT_EQ(host.shown.size(), 2u);
+    EXPECT_EQ(host.shown[1].caption, "選択群科目の削除");
     EXPECT_EQ(MasterRows(606).size(), 1u);
     for (int n = 0; n < g_electiveGroupClassCount; ++n)
         EXPECT_NE(std::string(g_electiveGroupClasses[n].groupCode, 10), code);
-    EXPECT_FALSE(DeleteElectiveGroupRecord(5));
+    EXPECT_FALSE(DeleteMasterRecord(606, 5));
 }
 
 TEST_F(ElectiveGroupSample, TheSelectionListCountsEachPairOnce) {
@@ -327,6 +337,50 @@ TEST_F(ElectiveGroupSample, TheSelectionListCountsEachPairOnce) {
         names.push_back(SelectedStudentCells(head)[0]);
     const std::vector<std::string> expected = {"青木翔太", "川口陽菜", "久保芽依"};
     EXPECT_EQ(names, expected);
+}
+
+// Under every member a grey rule; between the frames a rule from the frame
+// numbers down past the rows, dotted where two frames are joined.
+TEST_F(ElectiveGroupSample, ThePrintRulesEveryMemberAndPartsTheFramesDottedWhereJoined) {
+    g_listRowsPerPage = 50;
+    g_listCharWidth = 10;
+    g_listLineHeight = 20;
+    g_printAborted = 0;
+    ElectiveGroupRec head{};
+    ASSERT_GT(GetNthElectiveGroup(0, &head), 0);
+    head.frameMask = 0x1;  // frames 1 and 2 joined
+    ASSERT_GT(SetNthElectiveGroup(0, head), 0);
+    for (const bool detail : {true, false}) {
+        SCOPED_TRACE(detail ? "detail" : "list");
+        ResetListOutput();
+        test::RecordingListDevice device;
+        ASSERT_EQ(PrintElectiveGroupPage(device, 0, 0, 1, detail), 1);
+        using Rule = test::RecordingListDevice::Drawn;
+        const Colour grey = MakeColour(220, 220, 220), frame = MakeColour(160, 160, 160);
+        const std::vector<Rule>& rules = device.rules[0];
+        ASSERT_EQ(rules.size(), 5u);
+        // Three members on lines 8 to 10, each ruled under its line from
+        // column 6 to column 2 x (3 frames + 22).
+        for (int m = 0; m < 3; ++m) {
+            const Rule& r = rules[static_cast<std::size_t>(m)];
+            EXPECT_EQ(r.x1, 60);
+            EXPECT_EQ(r.x2, 500);
+            EXPECT_EQ(r.y1, (9 + m) * 20);
+            EXPECT_EQ(r.y2, r.y1);
+            EXPECT_EQ(r.colour, grey);
+            EXPECT_EQ(r.style, LineStyle::kSolid);
+        }
+        const LineStyle styles[] = {LineStyle::kDotted, LineStyle::kSolid};
+        for (int k = 0; k < 2; ++k) {
+            const Rule& r = rules[static_cast<std::size_t>(3 + k)];
+            EXPECT_EQ(r.x1, (46 + 2 * k) * 10 - 1);
+            EXPECT_EQ(r.x2, r.x1);
+            EXPECT_EQ(r.y1, 6 * 20);
+            EXPECT_EQ(r.y2, (3 + 8) * 20);
+            EXPECT_EQ(r.colour, frame);
+            EXPECT_EQ(r.style, styles[k]);
+        }
+    }
 }
 
 TEST_F(ElectiveGroupSample, TheDetailPrintHasTheNamedTitleFrameNumbersAndAMarkPerBit) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "base/screen_types.h"
 #include "data/data_model.h"
 #include "data/settings.h"
 #include "master/master_print.h"
@@ -13,10 +14,27 @@ namespace {
 
 TEST(MasterPrint, RowsPerPageUseTheVerticalDensityAndStayAtLeastOne) {
     // An A4 page 3508 pixels high at 300 dpi: 20 mm are 236 of them.
-    EXPECT_EQ(ListRowsPerPage(3508, 300, 96, 16), 56);  // 65 lines of 50 less 8, made even
-    EXPECT_EQ(ListRowsPerPage(100, 300, 96, 16), 1);
-    EXPECT_EQ(ListRowsPerPage(3508, 300, 0, 16), 1);
-    EXPECT_EQ(ListRowsPerPage(0, 0, 96, 16), 1);
+    EXPECT_EQ(ListRowsPerPage(SCREEN_TEACHER_INFO, 3508, 300, 96, 16), 56);  // 65 of 50 less 8
+    EXPECT_EQ(ListRowsPerPage(SCREEN_TEACHER_INFO, 100, 300, 96, 16), 1);
+    EXPECT_EQ(ListRowsPerPage(SCREEN_TEACHER_INFO, 3508, 300, 0, 16), 1);
+    EXPECT_EQ(ListRowsPerPage(SCREEN_TEACHER_INFO, 0, 0, 96, 16), 1);
+}
+
+TEST(MasterPrint, OnlyTheListsOfMasterRecordsPrintTheirRowsInPairs) {
+    // 65 lines of 50 less 8: 57, one less where rows come in pairs.
+    const struct {
+        int screen;
+        int rows;
+    } cases[] = {
+        {SCREEN_SUBJECT_AREA_INFO, 56},    {SCREEN_GRADE_INFO, 56},
+        {SCREEN_REGULAR_SUBJECT_INFO, 56}, {SCREEN_COURSE_INFO, 56},
+        {SCREEN_STUDENT_INFO, 56},         {SCREEN_SUBJECT_NAMES, 57},
+        {SCREEN_SPECIAL_SUBJECTS, 57},     {SCREEN_SPECIAL_SUBJECT_DETAIL, 57},
+        {SCREEN_ELECTIVE_GROUP_INFO, 57},  {SCREEN_COURSE_DETAIL, 57},
+        {SCREEN_STUDENT_SUBJECTS, 57},     {SCREEN_ELECTIVE_GROUP_DETAIL, 57},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ListRowsPerPage(c.screen, 3508, 300, 96, 16), c.rows) << c.screen;
 }
 
 class MasterPrintTest : public test::ModelTest {

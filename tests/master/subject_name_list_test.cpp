@@ -106,8 +106,9 @@ TEST_F(SubjectNameListTest, ANameIsCutBetweenCharactersAndPaddedWithBlanks) {
     const int record = RecordOf("数学");
     ASSERT_TRUE(StoreMasterCellText(101, record, 0, "A一二三四五六七八九十"));
     EXPECT_EQ(std::string(g_subjectNames[record - 1].name, 20), "A一二三四五六七八九 ");
+    // Full-width blanks are the user's spacing, kept as on the course list.
     ASSERT_TRUE(StoreMasterCellText(101, record, 0, "　数　学"));
-    EXPECT_EQ(std::string(g_subjectNames[record - 1].name, 20), "数学" + std::string(16, ' '));
+    EXPECT_EQ(std::string(g_subjectNames[record - 1].name, 20), "　数　学" + std::string(12, ' '));
     EXPECT_FALSE(StoreMasterCellText(101, record, 0, "　　"));
     EXPECT_EQ(LastText(), "科目名の作成に失敗しました。");
     ASSERT_TRUE(StoreMasterCellText(101, record, 1, "数学ABCD"));

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,8 @@
 
 #include "base/host.h"
 #include "data/default_names.h"
+#include "data/elective_group_rec.h"
+#include "data/elective_groups.h"
 #include "data/settings.h"
 #include "data/span_list.h"
 #include "data/tables.h"
@@ -290,6 +293,100 @@ TEST_F(ElectiveGroupScreens, ANumberNamingNoGroupShowsAnEmptyTable) {
     EXPECT_EQ(view->Subjects().columnCount, 4);
     Click(view->hwnd(), view->Subjects().ColumnX(1), view->Subjects().top + 40);
     EXPECT_EQ(g_electiveGroupsModified, 0);
+}
+
+// A page of a PDF as grey levels (one byte a pixel), drawn without smoothing
+// so that a rule keeps its own grey.
+struct GreyPage {
+    int width = 0, height = 0;
+    std::string pixels;
+    int At(int x, int y) const {
+        return static_cast<unsigned char>(pixels[static_cast<std::size_t>(y * width + x)]);
+    }
+};
+
+GreyPage RasterPage(const std::string& pdf, int page) {
+    const std::string base = PdfFolder() + "/raster";
+    RunTool("pdftoppm -r 100 -gray -aa no -aaVector no -f " + std::to_string(page) + " -l " +
+            std::to_string(page) + " -singlefile '" + pdf + "' '" + base + "'");
+    GreyPage grey;
+    std::ifstream in(Local(base + ".pgm"), std::ios::binary);
+    std::string magic;
+    int most = 0;
+    in >> magic >> grey.width >> grey.height >> most;
+    in.get();
+    if (magic != "P5" || grey.width <= 0 || grey.height <= 0) return GreyPage{};
+    grey.pixels.resize(static_cast<std::size_t>(grey.width) * grey.height);
+    in.read(grey.pixels.data(), static_cast<std::streamsize>(grey.pixels.size()));
+    if (!in) return GreyPage{};
+    return grey;
+}
+
+bool IsGrey(int level, int wanted) {
+    return level >= wanted - 12 && level <= wanted + 12;
+}
+
+// Columns that hold a vertical rule of the grey: for each, the pixels of
+// that grey it holds and the gaps between them (a dotted rule has many).
+struct VerticalRule {
+    int x, pixels, gaps;
+};
+
+std::vector<VerticalRule> VerticalRules(const GreyPage& page, int grey, int atLeast) {
+    std::vector<VerticalRule> rules;
+    for (int x = 0; x < page.width; ++x) {
+        int pixels = 0, gaps = 0, first = -1, last = -1;
+        for (int y = 0; y < page.height; ++y) {
+            if (!IsGrey(page.At(x, y), grey)) continue;
+            if (last >= 0 && y > last + 1 && y - last < 20) ++gaps;
+            if (first < 0) first = y;
+            last = y;
+            ++pixels;
+        }
+        if (pixels >= atLeast) rules.push_back({x, pixels, gaps});
+    }
+    return rules;
+}
+
+// Rows that hold a horizontal rule of the grey at least long pixels long.
+int HorizontalRules(const GreyPage& page, int grey, int atLeast) {
+    int rows = 0;
+    for (int y = 0; y < page.height; ++y) {
+        int run = 0, longest = 0;
+        for (int x = 0; x < page.width; ++x) {
+            run = IsGrey(page.At(x, y), grey) ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        if (longest >= atLeast) ++rows;
+    }
+    return rows;
+}
+
+TEST_F(ElectiveGroupScreens, ThePrintRulesTheMembersAndPartsTheFramesDottedWhereJoined) {
+    KVR_NEED_PDF_PRINTER();
+    RemovePdfs();
+    ElectiveGroupRec head{};
+    ASSERT_GT(GetNthElectiveGroup(0, &head), 0);
+    head.frameMask = 0x1;  // frames 1 and 2 joined, 2 and 3 apart
+    ASSERT_GT(SetNthElectiveGroup(0, head), 0);
+    auto* view = OpenDetail();
+    ASSERT_NE(view, nullptr);
+    const std::string pdf = PrintToPdf(view->hwnd(), "選択群詳細設定");
+    ASSERT_FALSE(pdf.empty());
+    const GreyPage page = RasterPage(pdf, 1);
+    ASSERT_GT(page.width, 0);
+    // A light rule under each of the three members, as wide as the list.
+    EXPECT_GE(HorizontalRules(page, 220, page.width / 4), 3);
+    // Two darker rules between the three frames: the first dotted, the
+    // second whole.
+    const std::vector<VerticalRule> rules = VerticalRules(page, 160, 10);
+    ASSERT_EQ(rules.size(), 2u);
+    EXPECT_LT(rules[0].x, rules[1].x);
+    EXPECT_GE(rules[0].gaps, 3);
+    EXPECT_EQ(rules[1].gaps, 0);
+    EXPECT_GT(rules[1].pixels, rules[0].pixels);
+    SettleQueue();
+    RemovePdfs();
 }
 
 TEST_F(ElectiveGroupScreens, TheDetailPrintsTheGroupWithAMarkPerFrameOnThePdfPrinter) {

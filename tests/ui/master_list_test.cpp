@@ -9,6 +9,7 @@
 #include <cwchar>
 
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -29,6 +30,8 @@
 #include "data/teacher_rec.h"
 #include "data/teachers.h"
 #include "display/list_output.h"
+#include "framework/clipboard.h"
+#include "framework/message_pump.h"
 #include "framework/sjis_text.h"
 #include "framework/tool_bar.h"
 #include "high_school_builder.h"
@@ -170,6 +173,78 @@ TEST_F(MasterListScreen, EscOnANewRowLeavesNothing) {
     PressKey(view->List().EditWindow(), VK_ESCAPE);
     PumpMessages(50);
     EXPECT_EQ(view->List().RowCount(), rows);
+}
+
+TEST_F(MasterListScreen, EnterOnANewRowLeftEmptySaysTheNameWasNotMade) {
+    const struct {
+        int command;
+        const char* message;
+    } cases[] = {
+        {kClassInfoCommand, "クラス名の作成に失敗しました。"},
+        {kTeacherInfoCommand, "先生名の作成に失敗しました。"},
+    };
+    for (const auto& c : cases) {
+        master_ui::CMasterListView* view = Open(c.command);
+        ASSERT_NE(view, nullptr);
+        const int rows = view->List().RowCount();
+        host.shown.clear();
+        SendCommand(view->hwnd(), ID_RECORD_NEW);
+        PumpMessages(20);
+        ASSERT_TRUE(view->List().IsEditing());
+        PressKey(view->List().EditWindow(), VK_RETURN);
+        PumpMessages(50);
+        ASSERT_EQ(host.shown.size(), 1u);
+        EXPECT_EQ(host.shown[0].text, c.message);
+        EXPECT_EQ(view->List().RowCount(), rows);
+        // An existing cell left as it was says nothing.
+        view->OnDoubleClickCell(0, 0);
+        PumpMessages(20);
+        if (view->List().IsEditing()) PressKey(view->List().EditWindow(), VK_RETURN);
+        PumpMessages(50);
+        EXPECT_EQ(host.shown.size(), 1u);
+        CloseActive();
+    }
+}
+
+// A key pressed in the cell editor with modifiers held, taken from the queue
+// the way the program's loop takes it (the frame's keys first).
+void PressWithModifiers(HWND edit, UINT key, std::initializer_list<int> held) {
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    for (int k : held) keys[k] = 0x80;
+    SetKeyboardState(keys);
+    MSG message{edit, WM_KEYDOWN, key, 1, 0, {}};
+    fw::HandleMessage(message);
+    PumpMessages(30);
+    for (int k : held) keys[k] = 0;
+    SetKeyboardState(keys);
+}
+
+TEST_F(MasterListScreen, CtrlVAndShiftInsertPasteIntoTheCellEditor) {
+    master_ui::CMasterListView* view = Open(kClassInfoCommand);
+    ASSERT_NE(view, nullptr);
+    const struct {
+        const char* what;
+        UINT key;
+        std::initializer_list<int> held;
+    } pastes[] = {
+        {"Ctrl+V", 'V', {VK_CONTROL}},
+        {"Shift+Insert", VK_INSERT, {VK_SHIFT}},
+    };
+    for (const auto& p : pastes) {
+        SCOPED_TRACE(p.what);
+        ASSERT_TRUE(fw::SetClipboardText(view->hwnd(), "３年Ｂ組"));
+        view->OnDoubleClickCell(0, 0);
+        PumpMessages(20);
+        ASSERT_TRUE(view->List().IsEditing());
+        HWND edit = view->List().EditWindow();
+        SetText(edit, "");
+        SetFocus(edit);
+        PressWithModifiers(edit, p.key, p.held);
+        EXPECT_EQ(GetText(edit), "３年Ｂ組");
+        PressKey(edit, VK_ESCAPE);
+        PumpMessages(30);
+    }
 }
 
 TEST_F(MasterListScreen, DeletingATeacherAsksFirst) {
@@ -354,6 +429,33 @@ class HighSchoolListScreen : public MasterListScreen {
         before = FolderBytes(folder.path());
     }
 };
+
+TEST_F(HighSchoolListScreen, EveryListCentresItsHeadings) {
+    const struct {
+        const char* what;
+        int command;
+    } lists[] = {
+        {"subject names", 32768},          {"subject areas", kSubjectAreaInfoCommand},
+        {"teachers", kTeacherInfoCommand}, {"subjects", kSubjectInfoCommand},
+        {"courses", kCourseInfoCommand},   {"students", kStudentInfoCommand},
+        {"elective groups", 32863},
+    };
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.what);
+        master_ui::CMasterListView* view = Open(l.command);
+        ASSERT_NE(view, nullptr);
+        const int columns = view->List().ColumnCount();
+        ASSERT_GT(columns, 0);
+        for (int column = 0; column < columns; ++column) {
+            LVCOLUMNW item{};
+            item.mask = LVCF_FMT;
+            SendMessageW(view->List().hwnd(), LVM_GETCOLUMNW, column,
+                         reinterpret_cast<LPARAM>(&item));
+            EXPECT_EQ(item.fmt & LVCFMT_JUSTIFYMASK, LVCFMT_CENTER) << column;
+        }
+        CloseActive();
+    }
+}
 
 TEST_F(HighSchoolListScreen, CoursesAreNamedAddedAndDeletedOnTheCourseList) {
     master_ui::CMasterListView* view = Open(kCourseInfoCommand);

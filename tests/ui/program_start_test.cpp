@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "child_program.h"
 #include "framework/sjis_text.h"
@@ -188,6 +189,175 @@ TEST(ProgramStart, TheMarkedTimetableIsLoadedAndWrittenAsTheWorkCopy) {
     EXPECT_TRUE(written);
     ASSERT_TRUE(AnswerExitQuestion(program, main, IDYES));
     EXPECT_EQ(program.WaitForExit(10000), 0);
+}
+
+// The lines of a file of the program's folder, without their line ends; an
+// empty list when it cannot be read.
+std::vector<std::string> FileLines(const std::wstring& path) {
+    std::vector<std::string> lines;
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return lines;
+    std::string bytes;
+    char buffer[4096];
+    DWORD got = 0;
+    while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0)
+        bytes.append(buffer, got);
+    CloseHandle(file);
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos) end = bytes.size();
+        std::string line = bytes.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+bool FileThere(const std::wstring& path) {
+    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// The basic settings' lines that the tests read: the days of a week (8), the
+// periods per day (9), the cycle mode (20) and the Saturday flag (27), each a
+// right-aligned number.
+constexpr std::size_t kPeriodsLine = 9, kWeekModeLine = 20, kDaysLine = 8, kSaturdayLine = 27;
+
+// Presses the data-set choice's button and waits for the dialog it opens.
+HWND OpenFromChoice(HWND choice, int button, const char* caption) {
+    PostMessageW(choice, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+    return WaitForDialog(caption, nullptr, kStartTimeoutMs);
+}
+
+// A click on the upper arrow of a spin button of another process.
+void SpinUp(HWND spin) {
+    RECT area{};
+    GetClientRect(spin, &area);
+    const LPARAM at = MAKELPARAM(area.right / 2, area.bottom / 4);
+    PostMessageW(spin, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(spin, WM_LBUTTONUP, 0, at);
+    PumpMessages(300);
+}
+
+constexpr int kSetupRun = 240;
+constexpr int kPeriodsSpin = 201 + 17;
+
+// Runs the school information set-up from the data-set choice and presses
+// 実行 there, after one step up of the periods when asked.
+bool RunSchoolSetupFromChoice(HWND choice, bool morePeriods) {
+    HWND setup = OpenFromChoice(choice, 1021, "学校情報");
+    if (setup == nullptr) return false;
+    if (morePeriods) SpinUp(FindControl(setup, kPeriodsSpin));
+    PostMessageW(setup, WM_COMMAND, MAKEWPARAM(kSetupRun, BN_CLICKED), 0);
+    return WaitForClose(setup);
+}
+
+// Loads the data set the choice shows and ends the program.
+void RunAndExit(Program& program, HWND choice) {
+    HWND main = WaitForWindowStartingWith(kFramePrefix, kStartTimeoutMs);
+    ASSERT_NE(main, nullptr);
+    PostMessageW(choice, WM_COMMAND, MAKEWPARAM(240, BN_CLICKED), 0);
+    // A folder without a data set keeps the choice open with its message.
+    ASSERT_TRUE(WaitForClose(choice, kStartTimeoutMs)) << BoxText(FindBoxOf(program, "データ設定"));
+    ASSERT_TRUE(program.WaitUntilLoaded(main));
+    ASSERT_TRUE(AnswerExitQuestion(program, main, IDYES));
+    EXPECT_EQ(program.WaitForExit(10000), 0);
+}
+
+// Starts the program, runs the school information set-up from the data-set
+// choice, then loads the data set and ends the program.
+void SetUpAtStartAndRun(const wchar_t* workFolder, bool morePeriods) {
+    Program program(workFolder);
+    ASSERT_TRUE(program.started());
+    HWND choice = WaitForDialog("データ設定", nullptr, kStartTimeoutMs);
+    ASSERT_NE(choice, nullptr);
+    ASSERT_TRUE(RunSchoolSetupFromChoice(choice, morePeriods));
+    RunAndExit(program, choice);
+}
+
+TEST(ProgramStart, TheSchoolSetupFromTheChoiceShowsAndKeepsTheDataSetsSettings) {
+    const std::wstring data = L"setup\\data\\";
+    const std::vector<std::string> before = FileLines(data + L"KVRBAS00.DAT");
+    ASSERT_GE(before.size(), kSaturdayLine);
+    ASSERT_EQ(before[kPeriodsLine - 1], "   6");
+    SetUpAtStartAndRun(L"setup", true);
+    // Only the periods changed: every capacity and the week are the data
+    // set's own, not the built-in defaults.
+    std::vector<std::string> after = FileLines(data + L"KVRBAS00.DAT");
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(after[kPeriodsLine - 1], "   7");
+    after[kPeriodsLine - 1] = before[kPeriodsLine - 1];
+    EXPECT_EQ(after, before);
+    EXPECT_FALSE(FileThere(data + L".DAT"));
+
+    // After a restart the dialog opens on the periods stored: 実行 without a
+    // change keeps them.
+    SetUpAtStartAndRun(L"setup", false);
+    after = FileLines(data + L"KVRBAS00.DAT");
+    ASSERT_GE(after.size(), kPeriodsLine);
+    EXPECT_EQ(after[kPeriodsLine - 1], "   7");
+}
+
+// Makes a data set in a new folder of the shown one through 新規, the
+// school information set-up in its start-up form and 実行 there, then ends
+// the program.
+void MakeNewDataSet(const wchar_t* workFolder, const char* name, int weekRadio) {
+    Program program(workFolder);
+    ASSERT_TRUE(program.started());
+    HWND main = WaitForWindowStartingWith(kFramePrefix, kStartTimeoutMs);
+    ASSERT_NE(main, nullptr);
+    HWND choice = WaitForDialog("データ設定", nullptr, kStartTimeoutMs);
+    ASSERT_NE(choice, nullptr);
+    HWND made = OpenFromChoice(choice, 103, "新規データ");
+    ASSERT_NE(made, nullptr);
+    SetText(FindControl(made, 1089), "新しい学校");
+    SetText(FindControl(made, 1001), name);
+    SendMessageW(FindControl(made, weekRadio), BM_CLICK, 0, 0);
+    PostMessageW(made, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    ASSERT_TRUE(WaitForClose(made));
+    HWND setup = WaitForDialog("学校情報", nullptr, kStartTimeoutMs);
+    ASSERT_NE(setup, nullptr);
+    PostMessageW(setup, WM_COMMAND, MAKEWPARAM(kSetupRun, BN_CLICKED), 0);
+    ASSERT_TRUE(WaitForClose(setup));
+    ASSERT_TRUE(program.WaitUntilLoaded(main));
+    ASSERT_TRUE(AnswerExitQuestion(program, main, IDYES));
+    EXPECT_EQ(program.WaitForExit(10000), 0);
+}
+
+TEST(ProgramStart, ANewDataSetOpensAgainAfterARestartWithTheWeekChosen) {
+    const struct {
+        const wchar_t* workFolder;
+        const char* name;
+        const wchar_t* wideName;
+        int weekRadio;  // 1091 5 + 5, 1092 6 + 5, 1093 weekly
+        const char* weekMode;
+        const char* saturday;
+        const char* days;
+    } cases[] = {
+        {L"new-ascii", "school", L"school", 1093, "   0", "   1", "   5"},
+        {L"new-kanji", "新しい学校", L"新しい学校", 1091, "   1", "   0", "   5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeNewDataSet(c.workFolder, c.name, c.weekRadio);
+        const std::wstring data = std::wstring(c.workFolder) + L"\\data\\";
+        const std::wstring folder = data + c.wideName + L"\\";
+        EXPECT_FALSE(FileThere(folder + L".DAT"));
+        const std::vector<std::string> lines = FileLines(folder + L"KVRBAS00.DAT");
+        ASSERT_GE(lines.size(), kSaturdayLine);
+        EXPECT_EQ(lines[kWeekModeLine - 1], c.weekMode);
+        EXPECT_EQ(lines[kSaturdayLine - 1], c.saturday);
+        EXPECT_EQ(lines[kDaysLine - 1], c.days);
+
+        // The choice now opens on the new data set, and 実行 opens it.
+        Program program(c.workFolder);
+        ASSERT_TRUE(program.started());
+        HWND choice = WaitForDialog("データ設定", nullptr, kStartTimeoutMs);
+        ASSERT_NE(choice, nullptr);
+        RunAndExit(program, choice);
+    }
 }
 
 TEST(ProgramStart, WithoutItsEnvironmentFileItEndsWithoutAWindow) {

@@ -168,11 +168,11 @@ void CDataSetChoiceDlg::OnNew() {
 }
 
 void CDataSetChoiceDlg::OnChooseFolder() {
-    std::string start = g_baseDir;
-    const std::size_t cut = start.find_last_of('\\');
-    if (cut != std::string::npos) start = start.substr(0, cut == 2 ? 3 : cut);
-    const std::optional<std::string> chosen =
-        fw::ChooseFolder(hwnd(), "データがあるフォルダを選択してください", start);
+    // The browser opens on the folder shown: its parent would be the drive's
+    // root for a data set one level down, and the user would have to find
+    // the data set again.
+    const std::optional<std::string> chosen = fw::ChooseFolder(
+        hwnd(), "データがあるフォルダを選択してください", FolderLabelText(g_baseDir));
     if (!chosen) return;
     g_baseDir = *chosen;
     FillTimetableList();

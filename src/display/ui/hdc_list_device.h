@@ -15,6 +15,7 @@ class HdcListDevice final : public ListDevice {
   public:
     explicit HdcListDevice(HDC dc) : dc_(dc) {}
     bool Text(int x, int y, std::string_view sjis) override;
+    bool Rule(int x1, int y1, int x2, int y2, Colour colour, LineStyle style) override;
 
   private:
     HDC dc_;

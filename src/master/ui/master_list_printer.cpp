@@ -20,8 +20,8 @@ void MasterListPrinter::OnBeginPrinting(HDC dc, fw::PrintInfo& info) {
     // The font was made in the printer's context: its lines are printer
     // pixels already, so both densities are the printer's.
     const int dpi = fw::DcOps(dc).DeviceCaps(LOGPIXELSY);
-    g_listRowsPerPage =
-        ListRowsPerPage(fw::DcOps(dc).DeviceCaps(PHYSICALHEIGHT), dpi, dpi, g_listLineHeight);
+    g_listRowsPerPage = ListRowsPerPage(screenType_, fw::DcOps(dc).DeviceCaps(PHYSICALHEIGHT), dpi,
+                                        dpi, g_listLineHeight);
     if (rowsLimit > 0 && g_listRowsPerPage > rowsLimit) g_listRowsPerPage = rowsLimit;
     info.maxPage = MasterListPageCount(screenType_, g_listRowsPerPage);
 }

@@ -92,7 +92,7 @@ void CMasterListView::OnInitialUpdate() {
     list_.onEditEnded = [this] { Refill(); };
     list_.onKey = [this](UINT key) {
         if (key != VK_DELETE) return false;
-        OnDelete();
+        OnDelete(true);
         return true;
     };
     RECT client = ClientRect();
@@ -122,8 +122,7 @@ int CMasterListView::RecordOfRow(int row) const {
 void CMasterListView::FillColumns() {
     std::vector<fw::ReportList::Column> columns;
     for (const MasterColumn& c : MasterColumns(ScreenType()))
-        columns.push_back({c.heading, c.width,
-                           ScreenType() == SCREEN_SUBJECT_NAMES ? LVCFMT_CENTER : LVCFMT_LEFT});
+        columns.push_back({c.heading, c.width, LVCFMT_CENTER});
     list_.SetColumns(columns);
 }
 
@@ -197,6 +196,8 @@ bool CMasterListView::OnDoubleClickCell(int row, int column) {
         const int added = list_.AddRow(empty, 0);
         if (added < 0) return true;
         newRow_ = true;
+        // Enter on the row left empty is a name that could not be made: told.
+        list_.reportUnchangedEdit = true;
         list_.BeginEdit(added, type == SCREEN_TEACHER_INFO ? 1 : 0);
         return true;
     }
@@ -246,11 +247,11 @@ void CMasterListView::OnNew() {
     OnDoubleClickCell(-1, 0);
 }
 
-void CMasterListView::OnDelete() {
+void CMasterListView::OnDelete(bool byKey) {
     const int row = list_.SelectedRow();
     const int record = RecordOfRow(row);
     if (record < 0) return;
-    if (DeleteMasterRecord(ScreenType(), record)) FillRows();
+    if (DeleteMasterRecord(ScreenType(), record, byKey)) FillRows();
 }
 
 void CMasterListView::OnMove(bool up) {

@@ -28,7 +28,7 @@ class CMasterListView : public CPrintedScreenView {
     int RecordOfRow(int row) const;
 
     void OnNew();
-    void OnDelete();
+    void OnDelete(bool byKey = false);
     void OnMove(bool up);
     void OnHeadingClick(int column);
     // 名称読込 and 名称書出: a name file chosen in the file dialog.

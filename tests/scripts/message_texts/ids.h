@@ -1,0 +1,1 @@
+#define IDS_MESSAGE_BASE 4
