@@ -168,9 +168,7 @@ void CDataSetChoiceDlg::OnNew() {
 }
 
 void CDataSetChoiceDlg::OnChooseFolder() {
-    std::string start = g_baseDir;
-    const std::size_t cut = start.find_last_of('\\');
-    if (cut != std::string::npos) start = start.substr(0, cut == 2 ? 3 : cut);
+    const std::string start = FolderBrowserStart(g_baseDir);
     const std::optional<std::string> chosen =
         fw::ChooseFolder(hwnd(), "データがあるフォルダを選択してください", start);
     if (!chosen) return;
