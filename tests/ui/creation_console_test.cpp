@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "app/edition.h"
 #include "app/main_toolbars.h"
 #include "app/screen_views.h"
 #include "app_rules/startup_loader.h"
@@ -652,6 +653,49 @@ TEST_F(CreationConsole, AbnormalListSwitchesBetweenRedAndYellowAndRedOnly) {
     }
     EXPECT_EQ(rows1, static_cast<int>(both));
     EXPECT_EQ(rows2, static_cast<int>(red));
+}
+
+// Printing the list while the kind shown has no rows says so in the
+// program's numbered message, captioned with the edition's name.
+TEST_F(CreationConsole, AbnormalListPrintWithNoRowsSaysSoInTheNumberedMessage) {
+    KVR_NEED_PDF_PRINTER();
+    ui::CreationConsoleView* view = Open();
+    ASSERT_NE(view, nullptr);
+    EmptyBoard();
+    AutoCreate(view);
+    // One yellow mark only: the red-only kind lists nothing.
+    for (int i = 0; i < g_classCount * g_cellsPerCycle; ++i) g_classCellFlags[i] = 0;
+    for (int i = 0; i < g_classCount * g_cellsPerCycle; ++i) {
+        if (g_classGrid[i] <= 0) continue;
+        g_classCellFlags[i] |= 0x100;
+        break;
+    }
+    g_conditionPriority[9] = g_considerThreshold;
+    ASSERT_FALSE(ui::AbnormalListRows(1).empty());
+    ASSERT_TRUE(ui::AbnormalListRows(2).empty());
+    HWND list = nullptr;
+    SeenBox told;
+    const std::vector<ModalScript::Step> steps{
+        [&] {
+            list = FindBox("異常コマリスト", IDC_ABN_LIST);
+            if (list == nullptr) return false;
+            SendMessageW(GetDlgItem(list, IDC_ABN_RED_ONLY), BM_CLICK, 0, 0);
+            Press(list, IDC_ABN_PRINT);
+            return true;
+        },
+        AnswerBox(app::EditionMessageCaption(), IDOK, &told),
+        [&] {
+            Press(list, IDC_ABN_EXIT);
+            return true;
+        },
+    };
+    {
+        ModalScript script(steps, 20000);
+        SendCommand(view->hwnd(), ID_CONSOLE_ABNORMAL);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_TRUE(told.found);
+    EXPECT_EQ(told.text, "異常コマはありません。");
 }
 
 TEST_F(CreationConsole, AbnormalListPrintsTheSameEntriesOnThePrinter) {
