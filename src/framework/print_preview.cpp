@@ -239,7 +239,6 @@ bool PrintPreview::OnCommand(int id, int code, HWND) {
             zoom_ = std::max(0, zoom_ - 1);
             break;
         case kPrint: {
-            if (askToPrint_ && !askToPrint_()) return true;
             // The same pages through the print run, once the preview is gone.
             Printable* view = view_;
             HWND frame = frame_;

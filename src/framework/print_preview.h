@@ -6,7 +6,6 @@
 
 #include <windows.h>
 
-#include <functional>
 #include <map>
 #include <vector>
 
@@ -37,9 +36,6 @@ class PrintPreview final : public Window {
     // End-preview: the view's end steps, the frame's windows back.
     void Close();
     bool IsOpen() const { return IsAlive(); }
-    // The question the 印刷 button asks first, as the screen's own print
-    // command does; false keeps the preview.
-    void SetPrintQuestion(std::function<bool()> ask) { askToPrint_ = std::move(ask); }
 
     int CurrentPage() const { return info_.currentPage; }
     int PagesShown() const { return info_.previewPages; }
@@ -75,7 +71,6 @@ class PrintPreview final : public Window {
     std::map<int, HENHMETAFILE> pages_;
     std::vector<HWND> hidden_;
     std::vector<HWND> buttons_;
-    std::function<bool()> askToPrint_;
 };
 
 }  // namespace kvr::fw

@@ -245,27 +245,6 @@ TEST_F(MasterListScreen, ThePrintedTeacherListFillsItsPagesOnThePdfPrinter) {
     RemovePdfs();
 }
 
-// The preview's 印刷 asks the question of the menu's 印刷 first; No keeps
-// the preview and starts nothing.
-TEST_F(MasterListScreen, ThePreviewsPrintButtonAsksAsTheMenusPrintDoes) {
-    KVR_NEED_PDF_PRINTER();
-    master_ui::CMasterListView* view = Open(kTeacherInfoCommand);
-    ASSERT_NE(view, nullptr);
-    SendCommand(view->hwnd(), ID_FILE_PRINT_PREVIEW);
-    ASSERT_TRUE(view->Preview().IsOpen());
-    SeenBox printDialog;
-    {
-        ModalScript script({AnswerBox("印刷", IDCANCEL, &printDialog)}, 5000);
-        SendMessageW(GetDlgItem(view->Preview().hwnd(), fw::PrintPreview::kPrint), BM_CLICK, 0, 0);
-    }
-    EXPECT_FALSE(printDialog.found) << "No starts nothing";
-    ASSERT_EQ(host.shown.size(), 1u);
-    EXPECT_EQ(host.shown[0].text, "印字してもよろしいですか。");
-    EXPECT_EQ(host.shown[0].caption, "Kavelo");
-    ASSERT_TRUE(view->Preview().IsOpen());
-    view->Preview().Close();
-}
-
 TEST_F(MasterListScreen, ThePreviewShowsThePagesThePrinterWould) {
     KVR_NEED_PDF_PRINTER();
     master_ui::CMasterListView* view = Open(kClassInfoCommand);

@@ -89,7 +89,6 @@ HoursCalcView::HoursCalcView() : CScreenView(IDD_HOURS_CALC, SCREEN_HOURS_CALC),
     OnCommandId(ID_HOURS_DISPLAY, [this] { ShowDisplaySettings(); });
     OnCommandId(ID_FILE_PRINT, [this] { OnFilePrint(); });
     OnCommandId(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
-    preview_.SetPrintQuestion([this] { return AskToPrint(); });
     OnCommandId(
         ID_HOURS_GRADES, [this] { SetKind(HoursList::kGrade); },
         [this](fw::CommandState& state) { state.SetCheck(list_.kind == HoursList::kGrade); });
@@ -383,12 +382,8 @@ void HoursCalcView::ShowDisplaySettings() {
     Repaint();
 }
 
-bool HoursCalcView::AskToPrint() {
-    return CurrentHost().AskYesNo("印字してもよろしいですか。", "選択群詳細設定");
-}
-
 void HoursCalcView::OnFilePrint() {
-    if (!AskToPrint()) return;
+    if (!CurrentHost().AskYesNo("印字してもよろしいですか。", "選択群詳細設定")) return;
     SaveModifiedKinds(2, 11);
     const fw::PrintResult result =
         fw::RunPrintJob(printer_, fw::TopLevelWindow(hwnd()), L"時数計算", true);

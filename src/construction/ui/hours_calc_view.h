@@ -63,7 +63,6 @@ class HoursCalcView final : public app::CScreenView {
     // 表示: the display settings dialog; the list laid out again.
     void ShowDisplaySettings();
     void OnFilePrint();
-    bool AskToPrint();
     void OnFilePrintPreview();
 
   protected:

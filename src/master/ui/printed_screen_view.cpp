@@ -12,17 +12,13 @@ CPrintedScreenView::CPrintedScreenView(int templateId, int screenType)
     : CScreenView(templateId, screenType) {
     OnCommandId(ID_FILE_PRINT, [this] { OnFilePrint(); });
     OnCommandId(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
-    preview_.SetPrintQuestion([this] { return AskToPrint(); });
-}
-
-bool CPrintedScreenView::AskToPrint() {
-    const char* caption = ScreenPrintCaption(ScreenType());
-    return CurrentHost().AskYesNo("印字してもよろしいですか。",
-                                  caption != nullptr ? caption : DocumentTitle());
 }
 
 void CPrintedScreenView::OnFilePrint() {
-    if (!AskToPrint()) return;
+    const char* caption = ScreenPrintCaption(ScreenType());
+    if (!CurrentHost().AskYesNo("印字してもよろしいですか。",
+                                caption != nullptr ? caption : DocumentTitle()))
+        return;
     display::PrintScreen(hwnd(), Printer(), fw::ToWide(DocumentTitle()).c_str());
 }
 

@@ -28,8 +28,6 @@ class CPrintedScreenView : public app::CScreenView {
     virtual std::string DocumentTitle() const = 0;
 
   private:
-    bool AskToPrint();
-
     fw::PrintPreview preview_;
 };
 
