@@ -116,12 +116,11 @@ std::vector<AbnormalOffender> FindOffenders(int k, int piece, int cls, int day, 
             if (GetRoomCellAttr(room, day, period) != 0) found.push_back({room, 6});
             continue;
         }
-        if (GetRoomCellCount(room, day, period) > rec.capacity) {
-            found.push_back({room, 5});
-        } else if (rec.gradeCapacity < rec.capacity &&
-                   CountRoomPiecesInGrade(room, cls, day, period, piece, 0) > rec.gradeCapacity) {
+        // A room over both limits is listed for each.
+        if (GetRoomCellCount(room, day, period) > rec.capacity) found.push_back({room, 5});
+        if (rec.gradeCapacity < rec.capacity &&
+            CountRoomPiecesInGrade(room, cls, day, period, piece, 0) > rec.gradeCapacity)
             found.push_back({room, kAbnormalGradeRoom});
-        }
     }
     return found;
 }

@@ -68,7 +68,7 @@ PieceAttributeTexts PieceAttributePopupTexts(int type, int cls, int teacher, int
         texts.name = NameOfCode(g_classes[cls - 1].code, false);
     else if (type == 2 && g_teachers != nullptr && teacher >= 1 && teacher <= g_teacherCount)
         texts.name = NameOfCode(g_teachers[teacher - 1].code, false);
-    texts.week = day > g_firstWeekDays ? "&２週目 " : "&１週目 ";
+    texts.week = day > g_firstWeekDays ? "２週目 " : "１週目 ";
     texts.day = DayLabel(day);
     texts.period = period >= 1 && period <= 9 ? g_periodLabels[period] : std::string();
 

@@ -22,7 +22,7 @@ inline constexpr Colour kAttributeRed = MakeColour(255, 0, 0);
 
 struct PieceAttributeTexts {
     std::string name;    // the class (type 1) or teacher (type 2); empty otherwise
-    std::string week;    // "&１週目 " or "&２週目 "
+    std::string week;    // "１週目 " or "２週目 ", drawn as it stands
     std::string day;     // the day's label
     std::string period;  // the period's label
     std::array<Colour, kAttributeLabelCount> colours{};

@@ -83,7 +83,7 @@ int WriteSheetChangeHead(std::string_view folder, std::string_view name) {
     // The reader takes no more of the name than this.
     std::string timetable = g_timetableName;
     if (timetable.size() > kTimetableNameLimit) timetable.resize(kTimetableNameLimit);
-    writer.WriteLine(timetable);
+    writer.WriteText(timetable);
     const int result = writer.Finish();
     return result == kWritten ? 0 : result == kNotWritten ? 1 : 2;
 }

@@ -5,7 +5,6 @@
 #include "base/fixed_field.h"
 #include "base/host.h"
 #include "base/screen_types.h"
-#include "labels/cell_labels.h"
 #include "construction/partner_placement.h"
 #include "construction/penalty.h"
 #include "construction/piece_shape.h"
@@ -20,6 +19,7 @@
 #include "data/settings.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
+#include "labels/cell_labels.h"
 
 namespace kvr {
 
@@ -706,6 +706,18 @@ int SwapBoard::Redo() {
     }
     history_.StepForward();
     return 1;
+}
+
+std::vector<SwapBoardLabel> SwapBoardLabels(bool teacherMode) {
+    return {
+        {teacherMode ? "先生" : "クラス", 2, 12},
+        {"科目名", 16, 20},
+        {teacherMode ? "ｸﾗｽ名" : "先生名", 36, 10},
+        {"教室名", 46, 10},
+        {"連続", 56, 6},
+        {"単位", 62, 6},
+        {"残数", 68, 6},
+    };
 }
 
 }  // namespace kvr

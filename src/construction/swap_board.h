@@ -136,4 +136,16 @@ class SwapBoard {
     Saved saved_{};
 };
 
+// A painted cell above the board's choosers: its text, and its left edge and
+// width in character widths. All stand on one row, 7 line heights down and
+// 1.25 line heights tall.
+struct SwapBoardLabel {
+    const char* text;
+    int left;
+    int width;
+};
+// The entity label over the entity chooser, then the six headings over the
+// piece chooser, for the class or the teacher mode.
+std::vector<SwapBoardLabel> SwapBoardLabels(bool teacherMode);
+
 }  // namespace kvr

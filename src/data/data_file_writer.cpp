@@ -28,7 +28,7 @@ bool IsCapturingLines() {
 DataFileWriter::~DataFileWriter() {
     if (file_ != nullptr) {
         std::fclose(file_);
-        RemoveFile(g_tmpPath);
+        RemoveFile(tmpPath_);
     }
 }
 
@@ -45,10 +45,15 @@ int DataFileWriter::BeginAtPaths() {
         return kWritten;
     }
     if (g_envUpdate == kReadOnlyUpdate) return kNotWritten;
-    CommitIfQueued(g_tmpPath);
-    if (FileExists(g_tmpPath)) RemoveFile(g_tmpPath);
-    if (!AllowFileOp(FileOp::kOpenWrite, g_tmpPath)) return kNotWritten;
-    file_ = OpenFile(g_tmpPath, "wb");
+    // The paths are this writer's from here on: whatever runs while it
+    // writes (a progress window lets messages through) may make others.
+    dataPath_ = g_dataPath;
+    bakPath_ = g_bakPath;
+    tmpPath_ = g_tmpPath;
+    CommitIfQueued(tmpPath_);
+    if (FileExists(tmpPath_)) RemoveFile(tmpPath_);
+    if (!AllowFileOp(FileOp::kOpenWrite, tmpPath_)) return kNotWritten;
+    file_ = OpenFile(tmpPath_, "wb");
     return file_ != nullptr ? kWritten : kNotWritten;
 }
 
@@ -61,14 +66,22 @@ void DataFileWriter::WriteHeader() {
 }
 
 void DataFileWriter::WriteLine(std::string_view line) {
+    Put(line, true);
+}
+
+void DataFileWriter::WriteText(std::string_view text) {
+    Put(text, false);
+}
+
+void DataFileWriter::Put(std::string_view text, bool ended) {
     if (capturing_) {
         if (g_capture != nullptr) ++g_capture->lines;
         return;
     }
     if (file_ == nullptr || failed_) return;
-    if (!AllowFileOp(FileOp::kWrite, g_tmpPath) ||
-        std::fwrite(line.data(), 1, line.size(), file_) != line.size() ||
-        std::fputs("\r\n", file_) == EOF) {
+    if (!AllowFileOp(FileOp::kWrite, tmpPath_) ||
+        std::fwrite(text.data(), 1, text.size(), file_) != text.size() ||
+        (ended && std::fputs("\r\n", file_) == EOF)) {
         failed_ = true;
     }
 }
@@ -80,16 +93,16 @@ int DataFileWriter::Finish() {
     }
     if (file_ == nullptr) return kNotWritten;
     const bool flushed = std::fflush(file_) == 0 && std::ferror(file_) == 0;
-    const bool closeAllowed = AllowFileOp(FileOp::kClose, g_tmpPath);
+    const bool closeAllowed = AllowFileOp(FileOp::kClose, tmpPath_);
     const bool closed = std::fclose(file_) == 0 && closeAllowed;
     file_ = nullptr;
     if (failed_ || !flushed || !closed) {
-        RemoveFile(g_tmpPath);
+        RemoveFile(tmpPath_);
         return kWriteFailed;
     }
     // Within a save of many kinds the file waits to be flushed with the others.
-    if (QueueCommit(g_dataPath, g_bakPath, g_tmpPath)) return kWritten;
-    switch (CommitDataFile(g_dataPath, g_bakPath, g_tmpPath)) {
+    if (QueueCommit(dataPath_, bakPath_, tmpPath_)) return kWritten;
+    switch (CommitDataFile(dataPath_, bakPath_, tmpPath_)) {
         case kCommitted:
             return kWritten;
         case kNothingToCommit:

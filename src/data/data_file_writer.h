@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace kvr {
@@ -28,11 +29,14 @@ class DataFileWriter {
     // Builds the paths of folder\baseName.DAT and opens the temporary file:
     // kWritten, or kNotWritten (read-only mode included).
     int Begin(std::string_view folder, std::string_view baseName);
-    // Opens the temporary file of the paths built already.
+    // Opens the temporary file of the paths built already; the writer keeps
+    // them until it finishes.
     int BeginAtPaths();
     // Writes the header line of the current data version.
     void WriteHeader();
     void WriteLine(std::string_view line);
+    // Writes text with no line end after it (a file's last field).
+    void WriteText(std::string_view text);
     // Closes and commits: kWritten, kNotWritten or kWriteFailed. Within a
     // kind's part of an open commit batch the commit is queued instead, and
     // kWritten says the temporary file is complete: the batch tells whether
@@ -40,7 +44,10 @@ class DataFileWriter {
     int Finish();
 
   private:
+    void Put(std::string_view text, bool ended);
+
     std::FILE* file_ = nullptr;
+    std::string dataPath_, bakPath_, tmpPath_;
     bool failed_ = false;
     bool capturing_ = false;
 };

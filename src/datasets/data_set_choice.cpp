@@ -64,6 +64,13 @@ std::string FolderOfLabel(std::string_view label) {
     return folder;
 }
 
+std::string FolderBrowserStart(std::string_view baseDir) {
+    std::string start = FolderOfPath(baseDir);
+    if (start.empty()) return std::string(baseDir);
+    if (start.size() > 3) start.pop_back();
+    return start;
+}
+
 bool HoldsDataSet(std::string_view folder) {
     return FileExists(JoinFolder(folder, "KVRBAS00.DAT"));
 }

@@ -34,6 +34,11 @@ std::string FolderLabelText(std::string_view folder);
 // characters.
 std::string FolderOfLabel(std::string_view label);
 
+// Where the folder browser starts: the folder up to its last "\\" (the
+// folder itself when it ends in one, else its parent), without that "\\"
+// unless it is a drive root.
+std::string FolderBrowserStart(std::string_view baseDir);
+
 // Whether the folder holds a basic-settings file.
 bool HoldsDataSet(std::string_view folder);
 // Line 23 of the folder's basic settings without its line end, at most 40

@@ -434,8 +434,21 @@ const char* TimetableModeCaption(int mode) {
     return mode >= 0 && mode <= 10 ? kCaptions[mode] : "";
 }
 
+const char* TimetableModeTitle(int mode) {
+    static const char* const kExamTitles[] = {
+        "試験時間割ファイル削除",
+        "試験時間割ファイル保存",
+        "試験時間割ファイル読込",
+    };
+    return mode >= kDeleteExamTimetable && mode <= kLoadExamTimetable
+               ? kExamTitles[mode - kDeleteExamTimetable]
+               : TimetableModeCaption(mode);
+}
+
 int CloseTimetableFileManager() {
     CutSpanTimetableNames();
+    // A read-only data set keeps its file as it is, and nothing needs telling.
+    if (g_envUpdate == kReadOnlyUpdate) return 1;
     return WriteSpanListFile(JoinFolder(g_baseDir, kSpanListFileName));
 }
 

@@ -76,6 +76,9 @@ int RunTimetableFileOperation(int mode, std::string_view name);
 // The question asked before the operation of a mode 0-8, and its caption.
 const char* TimetableModeQuestion(int mode);
 const char* TimetableModeCaption(int mode);
+// The dialog's title in a mode 0-10: the caption, in full for an exam
+// timetable.
+const char* TimetableModeTitle(int mode);
 
 // What the manager does when it closes (modes other than a comparison
 // choice): the span timetable names cut at their first blank and the span

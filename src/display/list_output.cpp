@@ -106,7 +106,7 @@ void ClearListLine(char* buffer) {
 
 void ClearShortLine(char* buffer) {
     std::memset(buffer, ' ', 79);
-    buffer[79] = '\0';
+    std::memset(buffer + 79, '\0', kShortLineSize - 79);
 }
 
 void PutListField(char* line, int col, std::string_view text, int width) {

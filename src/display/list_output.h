@@ -53,7 +53,9 @@ extern const std::tm* g_listStampTime;
 
 // 299 blanks and a terminator (2047 while an export runs).
 void ClearListLine(char* buffer);
-// 79 blanks and a terminator.
+// A heading buffer (kShortLineSize bytes): 79 blanks and terminators to its
+// end, so a heading written up to column 79 ends there, whatever a longer
+// heading left in the buffer before.
 void ClearShortLine(char* buffer);
 // Copies text into line at column col, cut between characters to at most
 // width bytes and blank-padded to width; width < 0 copies the whole text.

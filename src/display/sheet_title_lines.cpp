@@ -11,8 +11,11 @@
 namespace kvr {
 
 std::string ComposeSheetStampLine(const char* date10, const char* time5, int page) {
+    // Cleared to its own size: ClearListLine clears an export's width while
+    // one runs.
     char line[kListLineColumns];
-    ClearListLine(line);
+    std::memset(line, ' ', sizeof line - 1);
+    line[sizeof line - 1] = '\0';
     PutListField(line, 0, "☆　  Kavelo　");
     PutListField(line, 25, "日付 ");
     PutListField(line, 30, "XX/XX/XX   時刻 XX:XX    　頁 XXXX ");

@@ -5,13 +5,16 @@
 
 #include "app_rules/school_calendar.h"
 #include "base/fixed_number.h"
+#include "base/host.h"
 #include "construction/hours_dates.h"
 #include "construction/span_master_tables.h"
+#include "construction/timetable_snapshot.h"
 #include "data/code.h"
 #include "data/data_paths.h"
 #include "data/event_rec.h"
 #include "data/file_image.h"
 #include "data/name_dict_entry.h"
+#include "data/native_path.h"
 #include "data/piece_links.h"
 #include "data/school_class_rec.h"
 #include "data/settings.h"
@@ -160,7 +163,7 @@ void ReadSpanLessons(const SpanNode& node, bool current, HoursSpanReading::Span*
             g_subjects,        g_subjects != nullptr ? g_subjectCount : 0,
             g_specialSubjects, g_specialSubjects != nullptr ? g_specialSubjectCount : 0};
         std::vector<int> index(static_cast<std::size_t>(std::max(0, live.pieceCount)), -1);
-        span->used = ReadLessons(JoinFolder(g_dataSetDir, "ST_TEMP.$$$"), 1, live, span, &index);
+        span->used = ReadLessons(JoinFolder(g_dataSetDir, kSnapshotName), 1, live, span, &index);
     } else {
         const std::string folder = SpanFolderPath(&node);
         SpanMasterTables tables;
@@ -490,6 +493,17 @@ bool EventConcernsClass(const EventRec& event, int cls, int grade) {
 void FreeHoursNameCopy() {
     delete g_nameDictCopy;
     g_nameDictCopy = nullptr;
+}
+
+bool WriteHoursWorkFile() {
+    const std::string work = JoinFolder(g_dataSetDir, kSnapshotName);
+    RemoveFile(work);
+    if (WriteTimetableSaveFile(-1, 0, work, 0) == 0) return true;
+    RemoveFile(work);
+    CurrentHost().ShowText(
+        "作業ファイル ST_TEMP.$$$ が書き込めなかったため、時数を計算できませんでした。", "時数計算",
+        MessageIcon::kInformation);
+    return false;
 }
 
 }  // namespace kvr

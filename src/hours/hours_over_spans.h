@@ -71,6 +71,12 @@ class HoursSpanReading {
     std::vector<Span> spans_;
 };
 
+// Writes the timetable being edited as the work file the current span
+// counts with, in place of the one before. False when it could not be
+// written: the user has been told, and no work file is left, so that no
+// earlier timetable counts for the span.
+bool WriteHoursWorkFile();
+
 // One subject (subject-name code) or special subject (its code), every
 // lesson of it: 20000 for a blank code or no columns, else 0 with
 // g_dayHours[slot] filled. columns are class names (the first ten bytes

@@ -27,8 +27,6 @@ const char* OpenTag(int item) {
     switch (item) {
         case 1:
             return "<subject>";
-        case 2:
-            return "<class>";
         case 3:
             return "<teacher>";
         case 4:

@@ -110,9 +110,15 @@ TEST_F(SheetChangeFiles, ReloadReadsTheWorkSetOfAChangedSheet) {
 
 TEST_F(SheetChangeFiles, HeadHoldsHeaderAndTimetableName) {
     EXPECT_EQ(WriteSheetChangeHead(folder.path(), "A"), 0);
-    EXPECT_EQ(ReadBytes(folder.File("A.SPU")), MakeDataFileHeader() + "\r\nKVR1\r\n");
+    // The name is the file's last field: no line end follows it.
+    EXPECT_EQ(ReadBytes(folder.File("A.SPU")), MakeDataFileHeader() + "\r\nKVR1");
     WriteBytes(folder.File("A.SP7"), MakeDataFileHeader() + "\r\n");
     std::string timetable;
+    EXPECT_EQ(CheckSheetChangeFiles(folder.path(), "A", 7, &timetable), 0);
+    EXPECT_EQ(timetable, "KVR1");
+    // A head an earlier build ended with CR LF names the same timetable.
+    WriteBytes(folder.File("A.SPU"), MakeDataFileHeader() + "\r\nKVR1\r\n");
+    timetable.clear();
     EXPECT_EQ(CheckSheetChangeFiles(folder.path(), "A", 7, &timetable), 0);
     EXPECT_EQ(timetable, "KVR1");
     g_envUpdate = kReadOnlyUpdate;
@@ -146,7 +152,7 @@ TEST_F(SheetChangeFiles, PutAsideWritesOnlyAChangedSheet) {
     g_sheetChanged[2] = 0;
     EXPECT_EQ(PutSheetChangesAside(2), 0);
     // The work set's head names the timetable in use.
-    EXPECT_EQ(ReadBytes(folder.File("TEMP9999.SPU")), MakeDataFileHeader() + "\r\nKVR1\r\n");
+    EXPECT_EQ(ReadBytes(folder.File("TEMP9999.SPU")), MakeDataFileHeader() + "\r\nKVR1");
     EXPECT_FALSE(Exists(folder.File("TEMP9999.SP2")));
     g_sheetChanged[2] = 1;
     EXPECT_EQ(PutSheetChangesAside(2), 0);

@@ -275,5 +275,39 @@ TEST_F(AbnormalPiecesTest, PrintedListHasItsHeaderOnEveryPageAndTheScansEntries)
     checkStatsAtEnd_ = false;
 }
 
+TEST_F(AbnormalPiecesTest, ARoomOverBothItsCapacitiesIsListedForEach) {
+    // Three classes of one grade share a room that takes two, one of a grade.
+    for (const char* c : {"C000000001", "C000000002", "C000000003"}) AddClass(c);
+    AddTeacher("T000000001");
+    AddTeacher("T000000002");
+    AddTeacher("T000000003");
+    AddRoom("R000000001", 2, 1);
+    Names();
+    for (int n = 1; n <= 3; ++n) {
+        const std::string digit = std::to_string(n);
+        AddSubject("L00000000" + digit, "L100000001", "S00000000" + digit,
+                   {{"T00000000" + digit, "R000000001"}}, 1, 3);
+        AddPiece("P00000000" + digit, "L00000000" + digit, {"C00000000" + digit});
+    }
+    Build();
+    for (int piece = 1; piece <= 3; ++piece) Place(piece, 1, 1);
+    for (int cls = 1; cls <= 3; ++cls) g_classCellFlags[GridIndex(cls, 1, 1) - 1] |= 1 << 5;
+    std::vector<AbnormalItem> rooms;
+    for (const AbnormalItem& item : ScanAbnormalPieces(g_considerThreshold))
+        if (item.index == 5) rooms.push_back(item);
+    ASSERT_EQ(rooms.size(), 3u);
+    ASSERT_EQ(rooms[0].offenders.size(), 2u);
+    EXPECT_EQ(rooms[0].offenders[0].index, 5);
+    EXPECT_EQ(rooms[0].offenders[1].index, kAbnormalGradeRoom);
+    int capacity = 0, grade = 0;
+    for (const std::string& line : AbnormalPrintLines(rooms)) {
+        capacity += line.find("教室容量") != std::string::npos;
+        grade += line.find("教室同学年") != std::string::npos;
+    }
+    EXPECT_EQ(capacity, 3);
+    EXPECT_EQ(grade, 3);
+    checkStatsAtEnd_ = false;
+}
+
 }  // namespace
 }  // namespace kvr

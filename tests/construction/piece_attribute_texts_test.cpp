@@ -58,7 +58,7 @@ TEST_F(PieceAttributeTextsTest, HeadingNamesTheClassOrTeacherTheWeekDayAndPeriod
     PlaceOne();
     PieceAttributeTexts texts = PieceAttributePopupTexts(1, 1, 0, 1, 2);
     EXPECT_EQ(texts.name, "１組");
-    EXPECT_EQ(texts.week, "&１週目 ");
+    EXPECT_EQ(texts.week, "１週目 ") << "drawn as it stands: no mnemonic mark";
     EXPECT_EQ(texts.day, "月");
     EXPECT_EQ(texts.period, "２");
     texts = PieceAttributePopupTexts(2, 1, 1, 1, 2);
@@ -70,7 +70,7 @@ TEST_F(PieceAttributeTextsTest, SecondWeekDaysAreHeadedAsWeekTwo) {
     Reallocate(3, 10, 6);
     PlaceOne();
     const PieceAttributeTexts texts = PieceAttributePopupTexts(1, 1, 0, g_firstWeekDays + 1, 2);
-    EXPECT_EQ(texts.week, "&２週目 ");
+    EXPECT_EQ(texts.week, "２週目 ");
     EXPECT_EQ(texts.day, "月") << "Saturday's label skipped without Saturdays";
 }
 

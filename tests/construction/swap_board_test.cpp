@@ -857,5 +857,29 @@ TEST_F(ManualBoardTest, ClosingWritesTheWorkCopyOnlyWhenChanged) {
     std::filesystem::remove_all(dir);
 }
 
+// The label over the entity chooser and the headings over the piece
+// chooser, side by side, each naming what the chooser below it lists.
+TEST(SwapBoardLabels, TheEntityLabelAndTheSixHeadingsOfEachMode) {
+    const std::vector<SwapBoardLabel> classMode = SwapBoardLabels(false);
+    const std::vector<SwapBoardLabel> teacherMode = SwapBoardLabels(true);
+    ASSERT_EQ(classMode.size(), 7u);
+    ASSERT_EQ(teacherMode.size(), 7u);
+    const char* const classTexts[] = {"クラス", "科目名", "先生名", "教室名",
+                                      "連続",   "単位",   "残数"};
+    const char* const teacherTexts[] = {"先生", "科目名", "ｸﾗｽ名", "教室名",
+                                        "連続", "単位",   "残数"};
+    const int widths[] = {12, 20, 10, 10, 6, 6, 6};
+    for (std::size_t k = 0; k < 7; ++k) {
+        EXPECT_STREQ(classMode[k].text, classTexts[k]) << k;
+        EXPECT_STREQ(teacherMode[k].text, teacherTexts[k]) << k;
+        EXPECT_EQ(classMode[k].width, widths[k]) << k;
+        EXPECT_EQ(teacherMode[k].left, classMode[k].left) << k;
+    }
+    EXPECT_EQ(classMode[0].left, 2) << "over the entity chooser";
+    EXPECT_EQ(classMode[1].left, 16) << "the headings start over the piece chooser";
+    for (std::size_t k = 2; k < 7; ++k)
+        EXPECT_EQ(classMode[k].left, classMode[k - 1].left + classMode[k - 1].width) << k;
+}
+
 }  // namespace
 }  // namespace kvr

@@ -250,6 +250,24 @@ TEST_F(DataFileWriterTest, WritesCrLfLinesUnderTheCurrentHeader) {
     EXPECT_FALSE(Exists(folder.File("KVRXXXB0.$$$")));
 }
 
+// Paths another file's reader or writer makes while one is being written
+// (a progress window lets other work run) leave the writer on its own file.
+TEST_F(DataFileWriterTest, PathsMadeWhileWritingLeaveTheWriterOnItsFile) {
+    TempFolder folder;
+    WriteBytes(folder.File("KVRYYYB0.DAT"), "other");
+    DataFileWriter writer;
+    ASSERT_EQ(writer.Begin(folder.path(), "KVRXXXB0"), kWritten);
+    writer.WriteHeader();
+    MakeDataFilePaths(folder.path(), "KVRYYYB0");
+    writer.WriteLine("line");
+    writer.WriteText("end");
+    EXPECT_EQ(writer.Finish(), kWritten);
+    EXPECT_EQ(ReadBytes(folder.File("KVRXXXB0.DAT")), "* KAVELO/2-DATA-FILE-TYPE=G\r\nline\r\nend");
+    EXPECT_FALSE(Exists(folder.File("KVRXXXB0.$$$")));
+    EXPECT_EQ(ReadBytes(folder.File("KVRYYYB0.DAT")), "other");
+    EXPECT_FALSE(Exists(folder.File("KVRYYYB0.BAK")));
+}
+
 TEST_F(DataFileWriterTest, ReadOnlyDataSetTouchesNoFile) {
     TempFolder folder;
     WriteBytes(folder.File("KVRCODB0.DAT"), "keep");

@@ -32,6 +32,26 @@ TEST(DataSetFolder, DefaultsShownTextAndTheFolderItNames) {
     EXPECT_EQ(FolderOfLabel("C:\\表"), "C:\\表\\");
 }
 
+// The folder browser starts at the data set's folder up to its last "\":
+// the folder itself when the path ends in one, else its parent.
+TEST(DataSetFolder, TheBrowserStartsAtTheFolderUpToItsLastSeparator) {
+    struct Case {
+        const char* baseDir;
+        const char* start;
+    } const cases[] = {
+        {"C:\\KVR\\DATA", "C:\\KVR"},
+        {"C:\\KVR\\DATA\\", "C:\\KVR\\DATA"},
+        {"C:\\KVR", "C:\\"},
+        {"C:\\", "C:\\"},
+        {"", ""},
+        // "表" and "ソ" end in the byte of "\": neither is a separator.
+        {"C:\\KVR\\表ソ", "C:\\KVR"},
+        {"C:\\表ソ\\", "C:\\表ソ"},
+        {"C:\\表ソ", "C:\\"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FolderBrowserStart(c.baseDir), c.start) << c.baseDir;
+}
+
 class DataSetChoice : public ModelTest {
   protected:
     void TearDown() override {

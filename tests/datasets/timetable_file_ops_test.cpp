@@ -130,6 +130,51 @@ TEST_F(TimetableFiles, ReadOnlyLoadsWithoutAWorkCopy) {
     EXPECT_EQ(ReadBytes(data.File("TEMP9999.KVR")), work);
 }
 
+// Read-only, the manager's close leaves the span list file alone and says
+// nothing about it, after a load or a cancel alike.
+TEST_F(TimetableFiles, ReadOnlyCloseWritesNoSpanListAndSaysNothing) {
+    const std::string list = ReadBytes(data.File("kvrkik00.dat"));
+    g_envUpdate = kReadOnlyUpdate;
+    EXPECT_EQ(LoadTimetable("TEMP9999.kvr"), 1);
+    host.shown.clear();
+    EXPECT_EQ(CloseTimetableFileManager(), 1);
+    EXPECT_EQ(CloseTimetableFileManager(), 1);
+    EXPECT_TRUE(host.shown.empty()) << host.shown[0].text;
+    EXPECT_EQ(ReadBytes(data.File("kvrkik00.dat")), list);
+}
+
+// Every mode's dialog title, its question and the question's caption.
+TEST_F(TimetableFiles, EachModeHasItsTitleQuestionAndCaption) {
+    const char* const kDelete = "削除してもよろしいですか。";
+    const char* const kWrite = "データの書込をしてもよろしいですか。";
+    const char* const kRead = "データの読込をしてもよろしいですか。";
+    struct Case {
+        const char* title;
+        const char* caption;
+        const char* question;
+    } const cases[] = {
+        {"時間割削除", "時間割削除", kDelete},
+        {"時間割保存", "時間割保存", kWrite},
+        {"時間割読込", "時間割読込", kRead},
+        {"ＳＰＵファイル削除", "ＳＰＵファイル削除", kDelete},
+        {"ＳＰＵファイル保存", "ＳＰＵファイル保存", kWrite},
+        {"ＳＰＵファイル読込", "ＳＰＵファイル読込", kRead},
+        {"試験時間割ファイル削除", "試験ファイル削除", kDelete},
+        {"試験時間割ファイル保存", "試験ファイル保存", kWrite},
+        {"試験時間割ファイル読込", "試験ファイル読込", kRead},
+        {"期間時間割対象変更", "期間時間割対象変更", nullptr},
+        {"期間時間割対象変更", "期間時間割対象変更", nullptr},
+    };
+    for (int mode = 0; mode < static_cast<int>(std::size(cases)); ++mode) {
+        const Case& c = cases[mode];
+        EXPECT_STREQ(TimetableModeTitle(mode), c.title) << mode;
+        EXPECT_STREQ(TimetableModeCaption(mode), c.caption) << mode;
+        if (c.question != nullptr) {
+            EXPECT_STREQ(TimetableModeQuestion(mode), c.question) << mode;
+        }
+    }
+}
+
 TEST_F(TimetableFiles, DeletingTheSpansTimetableGivesItTheFirstLeftOrNone) {
     ASSERT_EQ(SaveTimetable("b"), 1);
     ASSERT_EQ(SaveTimetable("c"), 1);
@@ -209,7 +254,7 @@ TEST_F(TimetableFiles, TheWorkHeadNamesTheTimetableAndGoesWithTheSavedSet) {
     g_sheetChanged[2] = 1;
     ASSERT_EQ(WriteWorkSheetChanges(502), 0);
     const std::string head = ReadBytes(data.File("TEMP9999.SPU"));
-    EXPECT_EQ(head.substr(head.find("\r\n") + 2), "案一\r\n");
+    EXPECT_EQ(head.substr(head.find("\r\n") + 2), "案一");
     EXPECT_TRUE(Exists(data.File("TEMP9999.SP2")));
 
     ASSERT_EQ(SaveSheetChanges("saved.spu"), 1);

@@ -163,6 +163,28 @@ TEST_F(InfoListPages, SubjectWithThreeTeacherRowsPrintsThreeLinesAndWeekTwoColum
     }
 }
 
+// The subject heading of week mode 3 fills its line to the last column;
+// what a longer heading printed before left in the line stays out of it.
+TEST_F(InfoListPages, WeekTwoSubjectHeadingEndsAtItsLastColumnAfterTheTeacherList) {
+    AppendSubjectName("L000000001", "数学", "数", 1, 4);
+    AddName("T000000001", "甲", "");
+    AddTeacher("T000000001");
+    AddSubject("L000000001", {{"T000000001", "R999999999"}}, 2, 4);
+    g_weekMode = 3;
+    RecordingListDevice teachers;
+    ResetListOutput();
+    ASSERT_EQ(PrintInfoListPage(teachers, 208, 1), 1);
+    RecordingListDevice subjects;
+    ResetListOutput();
+    ASSERT_EQ(PrintSubjectListPage(subjects, 1), 1);
+    std::istringstream page(subjects.PageText(0));
+    std::string line, heading;
+    while (std::getline(page, line))
+        if (line.find("ｸﾗｽ数") != std::string::npos) heading = line;
+    ASSERT_EQ(heading.size(), 80u) << heading;
+    EXPECT_EQ(heading.substr(51), "ｸﾗｽ数  連続  単位  選択  増減");
+}
+
 TEST_F(InfoListPages, SubjectNameLineAndSubjectAreaAbbreviationCut) {
     AppendSubjectName("L000000001", "総合的な学習の時間", "総合", 3, 105);
     SetSubjectListHeaders(101);

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "base/canvas.h"
+#include "base/paint_globals.h"
 #include "display/list_output.h"
 #include "display/sheet_title_lines.h"
 
@@ -40,13 +41,19 @@ TEST(PrinterUnits, PaperKinds) {
     }
 }
 
-TEST(SheetTitleLines, StampLineColumns) {
-    const std::string line = ComposeSheetStampLine("2026/12/31", "23:59", 12345);
-    ASSERT_EQ(line.size(), 66u);
-    EXPECT_EQ(line.substr(25, 5), "日付 ");
-    EXPECT_EQ(line.substr(30, 8), "26/12/31");
-    EXPECT_EQ(line.substr(46, 5), "23:59");
-    EXPECT_EQ(line.substr(60, 4), "****");
+// The same line while an export runs, when list lines are cleared to the
+// export's width (the sanitizer build sees a write past the line's buffer).
+TEST(SheetTitleLines, StampLineColumnsWithAndWithoutAnExport) {
+    for (int exportFormat : {0, 1, 2}) {
+        g_exportFormat = exportFormat;
+        const std::string line = ComposeSheetStampLine("2026/12/31", "23:59", 12345);
+        g_exportFormat = 0;
+        ASSERT_EQ(line.size(), 66u);
+        EXPECT_EQ(line.substr(25, 5), "日付 ");
+        EXPECT_EQ(line.substr(30, 8), "26/12/31");
+        EXPECT_EQ(line.substr(46, 5), "23:59");
+        EXPECT_EQ(line.substr(60, 6), "****  ");
+    }
 }
 
 TEST(SheetTitleLines, DrawnByTitleModeWithCompanyAndTitleCut) {

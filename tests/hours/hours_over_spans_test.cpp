@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "construction/hours_dates.h"
+#include "construction/penalty.h"
+#include "construction/placement.h"
 #include "data/data_paths.h"
 #include "data/event_rec.h"
 #include "data/name_dict_entry.h"
+#include "data/native_path.h"
 #include "data/piece_rec.h"
 #include "data/settings.h"
 #include "data/span_list.h"
@@ -90,6 +93,37 @@ TEST_F(HoursOverSpansTest, WeeklyLessonCountsEveryMondayNotBlockedForItsClass) {
         EXPECT_EQ(Sum(1, 0, 364), 0) << "class 1-2 has no maths";
         FreeHoursNameCopy();
     }
+}
+
+namespace {
+// The written file cannot take its name.
+bool RefuseRenaming(FileOp op, std::string_view) {
+    return op != FileOp::kRename;
+}
+}  // namespace
+
+// The work file of the timetable being edited replaces the one before; one
+// that cannot be written is told and leaves no earlier timetable to count.
+TEST_F(HoursOverSpansTest, TheWorkFileIsTheBoardsAndOneNotWrittenCountsNothing) {
+    MakeSchool();
+    Build();
+    ASSERT_EQ(PutPiece(1, 1, 1, EvaluatePlacement(1, 1, 1), 0), 0);
+    WriteWorkFile({{"P000000001", 2, 1, "C000000001"}, {"P000000001", 3, 1, "C000000001"}});
+    SetFileOpHook(RefuseRenaming);
+    const bool written = WriteHoursWorkFile();
+    SetFileOpHook(nullptr);
+    EXPECT_FALSE(written);
+    ASSERT_EQ(host_.shown.size(), 1u);
+    EXPECT_EQ(host_.shown[0].caption, "時数計算");
+    EXPECT_FALSE(FileExists(JoinFolder(g_dataSetDir, "ST_TEMP.$$$")));
+    ASSERT_EQ(ComputeHoursForGrade(kMaths, columns_, kHoursScreenSlot), 0);
+    EXPECT_EQ(Sum(0, 0, 364), 0);
+
+    EXPECT_TRUE(WriteHoursWorkFile());
+    EXPECT_EQ(host_.shown.size(), 1u);
+    ASSERT_EQ(ComputeHoursForGrade(kMaths, columns_, kHoursScreenSlot), 0);
+    EXPECT_EQ(Sum(0, 0, 364), 52) << "Mondays of the board, not the old file's days";
+    FreeHoursNameCopy();
 }
 
 TEST_F(HoursOverSpansTest, TwoWeekCycleStartsAgainInTheWeekOfTheFirstOfAMonth) {

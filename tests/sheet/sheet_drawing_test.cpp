@@ -112,6 +112,24 @@ TEST_F(SheetDrawingTest, XmlCellIsPieceTitleDayPeriodItemsAndClose) {
               "</piece>\n</rowdata>\n");
 }
 
+// A line showing anything but the subject, teacher or room is tagged as
+// holding nothing.
+TEST_F(SheetDrawingTest, XmlLineOfNoSubjectTeacherOrRoomIsTaggedNull) {
+    LoadSample("junior-high");
+    SheetLayoutRec layout = FittedLayout(501);
+    layout.xx = 1;
+    layout.yy = 1;
+    layout.kno1 = 2;
+    layout.kno2 = 0;
+    layout.kno3 = 4;
+    const std::string xml = Export(layout, 1, 2);
+    EXPECT_NE(xml.find("</period>\n<null>        </null>\n<null>        </null>\n<room>   ＊   "
+                       "</room>\n</piece>"),
+              std::string::npos)
+        << xml;
+    EXPECT_EQ(xml.find("<class>"), std::string::npos);
+}
+
 // Every drawn cell's centre lies in the cell the board's hit test names,
 // and a board redraws a cell exactly where the sheet drew it.
 TEST_F(SheetDrawingTest, CellsHitTestToThemselvesAndRedrawInPlace) {

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "app/edition.h"
 #include "app/main_toolbars.h"
 #include "app/screen_views.h"
 #include "app_rules/startup_loader.h"
@@ -654,6 +655,49 @@ TEST_F(CreationConsole, AbnormalListSwitchesBetweenRedAndYellowAndRedOnly) {
     EXPECT_EQ(rows2, static_cast<int>(red));
 }
 
+// Printing the list while the kind shown has no rows says so in the
+// program's numbered message, captioned with the edition's name.
+TEST_F(CreationConsole, AbnormalListPrintWithNoRowsSaysSoInTheNumberedMessage) {
+    KVR_NEED_PDF_PRINTER();
+    ui::CreationConsoleView* view = Open();
+    ASSERT_NE(view, nullptr);
+    EmptyBoard();
+    AutoCreate(view);
+    // One yellow mark only: the red-only kind lists nothing.
+    for (int i = 0; i < g_classCount * g_cellsPerCycle; ++i) g_classCellFlags[i] = 0;
+    for (int i = 0; i < g_classCount * g_cellsPerCycle; ++i) {
+        if (g_classGrid[i] <= 0) continue;
+        g_classCellFlags[i] |= 0x100;
+        break;
+    }
+    g_conditionPriority[9] = g_considerThreshold;
+    ASSERT_FALSE(ui::AbnormalListRows(1).empty());
+    ASSERT_TRUE(ui::AbnormalListRows(2).empty());
+    HWND list = nullptr;
+    SeenBox told;
+    const std::vector<ModalScript::Step> steps{
+        [&] {
+            list = FindBox("異常コマリスト", IDC_ABN_LIST);
+            if (list == nullptr) return false;
+            SendMessageW(GetDlgItem(list, IDC_ABN_RED_ONLY), BM_CLICK, 0, 0);
+            Press(list, IDC_ABN_PRINT);
+            return true;
+        },
+        AnswerBox(app::EditionMessageCaption(), IDOK, &told),
+        [&] {
+            Press(list, IDC_ABN_EXIT);
+            return true;
+        },
+    };
+    {
+        ModalScript script(steps, 20000);
+        SendCommand(view->hwnd(), ID_CONSOLE_ABNORMAL);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_TRUE(told.found);
+    EXPECT_EQ(told.text, "異常コマはありません。");
+}
+
 TEST_F(CreationConsole, AbnormalListPrintsTheSameEntriesOnThePrinter) {
     KVR_NEED_PDF_PRINTER();
     RemovePdfs();
@@ -787,6 +831,18 @@ TEST_F(CreationConsole, AbnormalListPrintWithoutAPrinterSaysSoAndTheListStays) {
     EXPECT_EQ(asked, "");
 }
 
+// What the command-line runner writes for the sample from an empty board
+// (the model is freed first).
+std::string RunnersTimetable(const fs::path& folder) {
+    FreeDataModel();
+    tools::AutoCreateOutcome outcome;
+    const fs::path out = folder / "runner" / "AUTO.KVR";
+    EXPECT_EQ(tools::RunAutoCreateToFile((fs::path(KVR_SAMPLES_DIR) / "junior-high").string(), {},
+                                         out.string(), &outcome),
+              "");
+    return Bytes(out);
+}
+
 TEST_F(CreationConsole, ClosingAfterAChangeWritesTheRunnersTimetable) {
     ui::CreationConsoleView* view = Open();
     ASSERT_NE(view, nullptr);
@@ -801,14 +857,42 @@ TEST_F(CreationConsole, ClosingAfterAChangeWritesTheRunnersTimetable) {
     EXPECT_EQ(g_timetableModified, 0);
     const std::string written = Bytes(folder_ / "TEMP9999.KVR");
     ASSERT_FALSE(written.empty());
+    EXPECT_EQ(written, RunnersTimetable(folder_));
+}
 
-    FreeDataModel();
-    tools::AutoCreateOutcome outcome;
-    const fs::path out = folder_ / "runner" / "AUTO.KVR";
-    ASSERT_EQ(tools::RunAutoCreateToFile((fs::path(KVR_SAMPLES_DIR) / "junior-high").string(), {},
-                                         out.string(), &outcome),
-              "");
-    EXPECT_EQ(written, Bytes(out));
+// Handing a change over to a board writes the work copy before the board
+// opens and reads its files: the copy holds the change, no question of a
+// failed write comes up, nothing is left half-committed.
+TEST_F(CreationConsole, HandingAChangeOverToABoardWritesTheWorkCopyFirst) {
+    app::RegisterScreenViews({SCREEN_MANUAL, SCREEN_SWAP_BOARD});
+    std::vector<std::string> written;
+    for (int command : {ID_CONSOLE_MANUAL, ID_CONSOLE_MANUAL_SWAP}) {
+        ui::CreationConsoleView* view = Open();
+        ASSERT_NE(view, nullptr) << command;
+        EmptyBoard();
+        g_timetableModified = 0;
+        AutoCreate(view);
+        ASSERT_EQ(g_timetableModified, 1);
+        SeenBox seen;
+        {
+            ModalScript script({AnswerBox("終了", IDOK, &seen)}, 5000);
+            Command(command);
+            PumpMessages(300);
+        }
+        EXPECT_FALSE(seen.found) << command << " " << seen.text;
+        EXPECT_FALSE(fs::exists(folder_ / "TEMP9999.$$$")) << command;
+        written.push_back(Bytes(folder_ / "TEMP9999.KVR"));
+        const std::vector<app::CChildFrame*> open = Screens();
+        ASSERT_EQ(open.size(), 1u) << command;
+        EXPECT_NE(open[0]->ScreenType(), SCREEN_TIMETABLE_CREATION) << command;
+        SendMessageW(open[0]->hwnd(), WM_CLOSE, 0, 0);
+        PumpMessages(100);
+        for (app::CChildFrame* left : Screens()) SendMessageW(left->hwnd(), WM_CLOSE, 0, 0);
+        PumpMessages(50);
+        ASSERT_TRUE(Screens().empty()) << command;
+    }
+    const std::string runner = RunnersTimetable(folder_);
+    for (const std::string& bytes : written) EXPECT_EQ(bytes, runner);
 }
 
 TEST_F(CreationConsole, ClosingUnchangedWritesNothingAndAFailedWriteKeepsTheScreen) {

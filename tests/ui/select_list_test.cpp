@@ -272,7 +272,7 @@ TEST_F(SelectList, MoveMakesTheFifthClassSecondAndRebuildsOnce) {
     EXPECT_EQ(afterMove, expected);
     EXPECT_EQ(secondRow, fifthRow);
     EXPECT_EQ(ClassRow(2), fifthRow);  // the rebuilt board keeps the rows with their classes
-    EXPECT_EQ(Read("TEMP9999.SPU"), MakeDataFileHeader() + "\r\nTEMP9999\r\n");
+    EXPECT_EQ(Read("TEMP9999.SPU"), MakeDataFileHeader() + "\r\nTEMP9999");
     EXPECT_EQ(Read("TEMP9999.SP1"), MakeDataFileHeader() + "\r\n");
     EXPECT_EQ(reloadsBeforeEnd, 0);
     EXPECT_EQ(reloadsAtEnd, 1);

@@ -116,6 +116,31 @@ TEST_F(SwapBoardWindow, OpensOnAllClassesWithEmptyHoldingPlacesNumbered) {
     EXPECT_TRUE(SaveWindowPng(frame->hwnd(), KVR_SWAP_BOARD_PICTURE));
 }
 
+// Whether the board painted anything dark inside the rectangle, its frame
+// left out: text drawn there.
+bool HasTextInside(HWND window, const CanvasRect& r) {
+    for (int y = r.top + 2; y < r.bottom - 2; ++y) {
+        for (int x = r.left + 2; x < r.right - 2; ++x) {
+            const COLORREF c = ClientPixel(window, x, y);
+            if (GetRValue(c) < 96 && GetGValue(c) < 96 && GetBValue(c) < 96) return true;
+        }
+    }
+    return false;
+}
+
+// The entity chooser is headed by its label and the piece chooser by its
+// six column headings, painted in their cells.
+TEST_F(SwapBoardWindow, TheChoosersAreHeadedByTheirPaintedLabels) {
+    ui::SwapBoardView* view = Open();
+    ASSERT_NE(view, nullptr);
+    PumpMessages(50);
+    for (int k = 0; k < 7; ++k) {
+        const CanvasRect r = view->LabelRect(k);
+        ASSERT_GT(r.right - r.left, 4) << k;
+        EXPECT_TRUE(HasTextInside(view->hwnd(), r)) << k;
+    }
+}
+
 TEST_F(SwapBoardWindow, ADragOntoAnotherPieceAsksThenHoldsTheOccupantAndFourUndosRestore) {
     ui::SwapBoardView* view = Open();
     ASSERT_NE(view, nullptr);
@@ -251,6 +276,34 @@ TEST_F(SwapBoardWindow, WithAdviceAPressColoursTheHeadingsAndLeavesAConfirmedPie
     EXPECT_TRUE(view->AdviceColours().empty());
     EXPECT_EQ(ClassStates(), states);
     EXPECT_EQ(GetClassCellState(1, 1, cell.period), -1);
+}
+
+// The violation reasons of the cell under the mouse are advice: shown while
+// advice is on, not otherwise.
+TEST_F(SwapBoardWindow, TheReasonsOfTheCellUnderTheMouseShowOnlyWithAdvice) {
+    ui::SwapBoardView* view = Open();
+    ASSERT_NE(view, nullptr);
+    ui::BoardCell cell{};
+    std::string reasons;
+    for (int cls = 1; cls <= g_classCount && reasons.empty(); ++cls) {
+        for (int d = 1; d <= view->Board().DaysShown() && reasons.empty(); ++d) {
+            for (int p = 1; p <= g_periodsPerDay && reasons.empty(); ++p) {
+                reasons = view->Board().ReasonText(cls, d, p, false, 0, 0, 0);
+                cell = {cls, d, p};
+            }
+        }
+    }
+    ASSERT_FALSE(reasons.empty()) << "the sample's timetable breaks some condition";
+    const POINT at = view->CellCentre(cell);
+    const LPARAM where = MAKELPARAM(at.x, at.y);
+    SendMessageW(view->hwnd(), WM_MOUSEMOVE, 0, where);
+    EXPECT_EQ(view->ReasonText(), "") << "advice is off";
+    SendCommand(view->hwnd(), ID_BOARD_ADVICE);
+    SendMessageW(view->hwnd(), WM_MOUSEMOVE, 0, where);
+    EXPECT_EQ(view->ReasonText(), reasons);
+    SendCommand(view->hwnd(), ID_BOARD_ADVICE);
+    SendMessageW(view->hwnd(), WM_MOUSEMOVE, 0, where);
+    EXPECT_EQ(view->ReasonText(), "");
 }
 
 TEST_F(SwapBoardWindow, TheGridScrollsByAPeriodByADayAndToTheThumbWithinItsRange) {

@@ -1,6 +1,7 @@
 #include "construction/ui/abnormal_list_dlg.h"
 
 #include "app/display_fonts.h"
+#include "app/show_message.h"
 #include "app/window_layout.h"
 #include "construction/abnormal_pieces.h"
 #include "construction_ids.h"
@@ -13,6 +14,11 @@
 #include "labels/engine_settings.h"
 
 namespace kvr::ui {
+
+namespace {
+// "異常コマはありません。", as the program's other numbered messages say it.
+constexpr int kNoAbnormalPiecesMessage = 105;
+}  // namespace
 
 CAbnormalPieceListDlg::CAbnormalPieceListDlg() : fw::Dialog(IDD_ABNORMAL_LIST) {}
 
@@ -66,8 +72,7 @@ bool CAbnormalPieceListDlg::OnCommand(int id, int code, HWND control) {
 void CAbnormalPieceListDlg::OnPrint() {
     if (display::HasDefaultPrinter(1) == 0) return;
     if (RowCount() == 0) {
-        fw::MessageBoxSjis(hwnd(), "異常コマはありません。", "異常コマリスト",
-                           MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+        app::ShowMessage(kNoAbnormalPiecesMessage);
         return;
     }
     if (fw::MessageBoxSjis(hwnd(), "印字してもよろしいですか。", "異常コマリスト",

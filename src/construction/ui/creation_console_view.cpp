@@ -363,8 +363,14 @@ void CreationConsoleView::OnTimetableFile(int mode) {
 }
 
 void CreationConsoleView::SwitchTo(int command) {
-    // The console goes first (its work copy with it); the next screen
-    // opens after.
+    // The work copy is written before the next screen is asked for: the
+    // write's progress window lets waiting messages run, and the next screen
+    // reads the work copy. A write that failed has been told, and the
+    // console stays with the timetable still marked changed.
+    {
+        ScopedHost scoped(host_);
+        if (!SaveWorkCopyOnLeave(g_dataSetDir, false)) return;
+    }
     app::ReplaceScreen(hwnd(), command);
 }
 

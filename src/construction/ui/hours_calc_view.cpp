@@ -359,11 +359,10 @@ void HoursCalcView::Calculate() {
         app::ShowMessage(refused);
         return;
     }
+    // The timetable being edited counts for the current span; without its
+    // work file the span would count nothing.
+    if (!WriteHoursWorkFile()) return;
     fw::ShowCursorShape(fw::SystemCursor(IDC_WAIT));
-    // The timetable being edited counts for the current span.
-    const std::string work = JoinFolder(g_dataSetDir, kSnapshotName);
-    RemoveFile(work);
-    WriteTimetableSaveFile(-1, 0, work, 0);
     SaveModifiedKinds(2, 15);
     HoursSpanReading reading;
     reading.Read();

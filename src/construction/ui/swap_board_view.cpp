@@ -218,6 +218,26 @@ void SwapBoardView::ChoosePiece() {
     Invalidate();
 }
 
+CanvasRect SwapBoardView::LabelRect(int k) const {
+    const std::vector<SwapBoardLabel> labels = SwapBoardLabels(false);
+    if (k < 0 || k >= static_cast<int>(labels.size())) return {};
+    const int cw = CharWidth(), lh = RowHeight();
+    const SwapBoardLabel& label = labels[static_cast<std::size_t>(k)];
+    return CanvasRect{label.left * cw, 7 * lh, (label.left + label.width) * cw,
+                      7 * lh + lh * 5 / 4};
+}
+
+void SwapBoardView::PaintLabels(Canvas& canvas) {
+    const std::vector<SwapBoardLabel> labels =
+        SwapBoardLabels(board_.mode() != SwapBoard::kClassMode);
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+        const CanvasRect r = LabelRect(static_cast<int>(k));
+        canvas.FillRect(r, kWhite);
+        Frame(canvas, r, kBlack);
+        canvas.Text(r.left + 2, r.top + 1, labels[k].text, kBlack);
+    }
+}
+
 CanvasRect SwapBoardView::HandRect() const {
     const int cw = CharWidth(), lh = RowHeight();
     return CanvasRect{2 * cw, lh, 12 * cw, lh + lh * 7 / 2};
@@ -353,6 +373,7 @@ bool SwapBoardView::OnPaint() {
     fw::DcOps(dc.get()).SetTransparent();
     fw::GdiCanvas canvas(dc.get());
     BringScreenToFront(SCREEN_SWAP_BOARD);
+    PaintLabels(canvas);
     PaintHolding(canvas);
     sheet_.LoadRuleLines(SwapBoardTemplateName(board_.mode()));
     sheet_.Paint(canvas, board_.shownWeek(), 0);
@@ -554,7 +575,8 @@ void SwapBoardView::ShowReasons(int x, int y) {
     if (sheet_.HitTest(x, y, &cell)) {
         current_ = cell;
         const bool dragging = picking_ && drag_.IsDragging() && pickedPlace_ < 0;
-        if (advice_ || !dragging)
+        // The reasons are advice: without it the edit stays empty.
+        if (advice_)
             text = board_.ReasonText(cell.row, cell.day, cell.period, dragging, picked_.row,
                                      picked_.day, picked_.period);
     }

@@ -45,6 +45,9 @@ class SwapBoardView final : public app::CScreenView {
     // What a holding place shows: its piece's label, or its number.
     std::string PlaceText(int place) const;
     std::string ReasonText() const;
+    // The painted label over the entity chooser (0) and the headings over
+    // the piece chooser (1-6), in client coordinates.
+    CanvasRect LabelRect(int k) const;
     // The cell the last right click chose (the context menu's commands).
     const BoardCell& CurrentCell() const { return current_; }
     // The advice colours the headings show now (empty without advice).
@@ -96,6 +99,7 @@ class SwapBoardView final : public app::CScreenView {
     void EndPick();
     void AfterChange();
     void PaintHolding(Canvas& canvas);
+    void PaintLabels(Canvas& canvas);
     void ShowReasons(int x, int y);
     void ShowAttributes(bool open);
     // The headings' colours for the piece in hand, repainted at once.

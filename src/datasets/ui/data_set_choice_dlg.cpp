@@ -168,11 +168,9 @@ void CDataSetChoiceDlg::OnNew() {
 }
 
 void CDataSetChoiceDlg::OnChooseFolder() {
-    // The browser opens on the folder shown: its parent would be the drive's
-    // root for a data set one level down, and the user would have to find
-    // the data set again.
-    const std::optional<std::string> chosen = fw::ChooseFolder(
-        hwnd(), "データがあるフォルダを選択してください", FolderLabelText(g_baseDir));
+    const std::string start = FolderBrowserStart(g_baseDir);
+    const std::optional<std::string> chosen =
+        fw::ChooseFolder(hwnd(), "データがあるフォルダを選択してください", start);
     if (!chosen) return;
     g_baseDir = *chosen;
     FillTimetableList();

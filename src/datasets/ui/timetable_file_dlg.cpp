@@ -45,7 +45,7 @@ bool CTimetableFileDlg::OnInitDialog() {
         if (m_compareOnly == 1)
             SetSpanTimetableName(*g_currentSpan, TrimTypedName(g_compareTimetableName));
     }
-    SetText(TimetableModeCaption(m_mode));
+    SetText(TimetableModeTitle(m_mode));
     name_.Attach(hwnd(), IDC_TIMETABLE_FILE_NAME);
     name_.Send(EM_SETREADONLY, IsEditableMode(m_mode) ? FALSE : TRUE);
     list_.AttachColoured(hwnd(), IDC_TIMETABLE_FILE_LIST);
