@@ -4,7 +4,11 @@ add_library(kvr_options INTERFACE)
 target_compile_options(kvr_options INTERFACE
     -Wall -Wextra
     -finput-charset=UTF-8
-    -fexec-charset=CP932)
+    -fexec-charset=CP932
+    # Source paths (in __FILE__, which the test macros expand to absolute
+    # paths) leave out where the tree is: a clone elsewhere hits this one's
+    # cache entries.
+    -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
 target_include_directories(kvr_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 
 if(KVR_SANITIZE)
@@ -20,9 +24,14 @@ if(WIN32)
     target_link_options(kvr_options INTERFACE -static -static-libgcc -static-libstdc++)
 endif()
 
-# kvr_add_library(name SOURCES...): a static library of this project.
+# kvr_add_library(name SOURCES...): a static library of this project. Under
+# the sanitizers only what a chosen test needs is built.
 function(kvr_add_library name)
-    add_library(${name} STATIC ${ARGN})
+    if(KVR_SANITIZE)
+        add_library(${name} STATIC EXCLUDE_FROM_ALL ${ARGN})
+    else()
+        add_library(${name} STATIC ${ARGN})
+    endif()
     target_link_libraries(${name} PUBLIC kvr_options)
 endfunction()
 
@@ -33,12 +42,21 @@ function(kvr_add_gui_program name)
     target_link_options(${name} PRIVATE -municode -mwindows)
 endfunction()
 
-# kvr_add_test(name SOURCES... [LIBS libs...]): one GoogleTest executable per area,
-# registered as one ctest test (under Wine through the crosscompiling emulator).
+# kvr_add_test(name SOURCES... [SANITIZE] [LIBS libs...]): one GoogleTest
+# executable per area, registered as one ctest test (under Wine through the
+# crosscompiling emulator). The sanitizer build builds and runs only the tests
+# marked SANITIZE: those of the code that parses, writes, indexes or
+# allocates.
 function(kvr_add_test name)
-    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-    add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+    cmake_parse_arguments(ARG "SANITIZE" "" "LIBS" ${ARGN})
+    if(KVR_SANITIZE AND NOT ARG_SANITIZE)
+        # Still defined, so that the folder's settings for it apply, but
+        # neither built nor run.
+        add_executable(${name} EXCLUDE_FROM_ALL ${ARG_UNPARSED_ARGUMENTS})
+    else()
+        add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+        add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+        set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+    endif()
     target_link_libraries(${name} PRIVATE kvr_options ${ARG_LIBS} GTest::gtest_main)
-    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-    set_tests_properties(${name} PROPERTIES TIMEOUT 600)
 endfunction()

@@ -78,48 +78,48 @@ MovesDialogSize MovesDialogSizeFor(int charWidth, int lineHeight, int days, int 
 CellMark MovesCellMark(int kind, int entity, int day, int period) {
     const int school = GetSchoolCellAttr(day, period);
     if (Within(school, -9, -11) || Within(school, -40, -72)) {
-        if (const char* name = BlockName(school, false)) return Mark(name, kMarkRed);
+        if (const char* name = BlockName(school, false)) return Mark(name, kMoveMarkRed);
     }
     if (kind == 4) {
-        if (Within(school, -20, -22)) return Mark("学", kMarkRed);
-        if (Within(school, -30, -32)) return Mark("道", kMarkRed);
-        if (school == -90) return Mark("※", kMarkRed);
+        if (Within(school, -20, -22)) return Mark("学", kMoveMarkRed);
+        if (Within(school, -30, -32)) return Mark("道", kMoveMarkRed);
+        if (school == -90) return Mark("※", kMoveMarkRed);
         const int grade = GetGradeOfClass(entity);
         if (grade > 0) {
             if (const char* name = BlockName(GetGradeCellAttr(grade, day, period), true))
-                return Mark(name, kMarkBlue);
+                return Mark(name, kMoveMarkBlue);
         }
         const int state = GetClassCellState(entity, day, period);
-        if (state == -20) return Mark("学", kMarkBlack);
-        if (state == -9) return Mark("×", kMarkBlack);
+        if (state == -20) return Mark("学", kMoveMarkBlack);
+        if (state == -9) return Mark("×", kMoveMarkBlack);
         return {};
     }
     for (int duty : {GetTeacherDuty1(entity), GetTeacherDuty2(entity)}) {
         if (duty > 0 && Within(GetDutyCellAttr(duty, day, period), -9, -11))
-            return Mark("×", kMarkBlue);
+            return Mark("×", kMoveMarkBlue);
     }
     if (const int cls = HomeroomClass(entity)) {
         const int grade = GetGradeOfClass(cls);
         const int gradeCode = grade > 0 ? GetGradeCellAttr(grade, day, period) : 0;
         const int classCode = GetClassCellState(cls, day, period);
         for (int code : {school, classCode, gradeCode}) {
-            if (Within(code, -20, -22)) return Mark("学", kMarkBlue);
+            if (Within(code, -20, -22)) return Mark("学", kMoveMarkBlue);
         }
         for (int code : {school, classCode, gradeCode}) {
-            if (Within(code, -30, -32)) return Mark("道", kMarkBlue);
+            if (Within(code, -30, -32)) return Mark("道", kMoveMarkBlue);
         }
     }
     if (entity >= 1 && entity <= g_teacherCount) {
         for (const auto& code : g_teachers[entity - 1].meetingCodes) {
             const int meeting = TableFindByCode(MeetingTable(), code);
             if (meeting > 0 && GetMeetingCellAttr(meeting, day, period) == 1)
-                return Mark("会", kMarkBlue);
+                return Mark("会", kMoveMarkBlue);
         }
     }
     const int attr = GetTeacherCellAttr(entity, day, period);
-    if (attr == -20) return Mark("学", kMarkBlack);
-    if (attr == -9) return Mark("×", kMarkBlack);
-    if (attr == -5) return Mark("△", kMarkBlack);
+    if (attr == -20) return Mark("学", kMoveMarkBlack);
+    if (attr == -9) return Mark("×", kMoveMarkBlack);
+    if (attr == -5) return Mark("△", kMoveMarkBlack);
     return {};
 }
 

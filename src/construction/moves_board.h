@@ -31,14 +31,14 @@ struct MovesDialogSize {
 };
 MovesDialogSize MovesDialogSizeFor(int charWidth, int lineHeight, int days, int periods);
 
-// Colours of the marks.
-inline constexpr int kMarkRed = 0x0000FF;
-inline constexpr int kMarkBlue = 0xFF0000;
-inline constexpr int kMarkBlack = 0x000000;
+// Colours of the marks, as 0xBBGGRR (not the mark-colour indexes).
+inline constexpr int kMoveMarkRed = 0x0000FF;
+inline constexpr int kMoveMarkBlue = 0xFF0000;
+inline constexpr int kMoveMarkBlack = 0x000000;
 
 struct CellMark {
     std::string text = "  ";  // two blanks when the cell is open
-    int colour = kMarkBlack;
+    int colour = kMoveMarkBlack;
 };
 // kind 4 class, 5 teacher; entity the class or teacher; the grid day.
 CellMark MovesCellMark(int kind, int entity, int day, int period);

@@ -83,11 +83,11 @@ TEST_F(MovesBoardTest, CellMarksNameWhyTheCellIsClosed) {
         int colour;
     };
     const Case cases[] = {
-        {4, 1, 1, 1, "※", kMarkRed},    {4, 1, 1, 2, "集", kMarkRed},
-        {5, 1, 1, 2, "集", kMarkRed},   {4, 1, 1, 3, "HR", kMarkBlue},
-        {4, 1, 1, 4, "×", kMarkBlack},  {4, 1, 1, 5, "  ", kMarkBlack},
-        {5, 1, 2, 1, "×", kMarkBlue},   {5, 1, 2, 2, "△", kMarkBlack},
-        {5, 1, 2, 3, "  ", kMarkBlack},
+        {4, 1, 1, 1, "※", kMoveMarkRed},    {4, 1, 1, 2, "集", kMoveMarkRed},
+        {5, 1, 1, 2, "集", kMoveMarkRed},   {4, 1, 1, 3, "HR", kMoveMarkBlue},
+        {4, 1, 1, 4, "×", kMoveMarkBlack},  {4, 1, 1, 5, "  ", kMoveMarkBlack},
+        {5, 1, 2, 1, "×", kMoveMarkBlue},   {5, 1, 2, 2, "△", kMoveMarkBlack},
+        {5, 1, 2, 3, "  ", kMoveMarkBlack},
     };
     for (const Case& c : cases) {
         const CellMark mark = MovesCellMark(c.kind, c.entity, c.day, c.period);
