@@ -77,7 +77,8 @@ CONF
     done
     # cups-pdf reads a queue's settings only from its fixed folder: the
     # queue is named for this run, and its file goes with the run.
-    export KVR_PRINTER="kvrpdf$$"
+    # $$ is the same in every subshell: lanes of one run need names of their own.
+    export KVR_PRINTER="kvrpdf${BASHPID:-$$}"
     kvr_cups_queue_conf="/etc/cups/cups-pdf-$KVR_PRINTER.conf"
     cat >"$kvr_cups_queue_conf" <<CONF
 Out $d/pdf
