@@ -27,6 +27,7 @@
 #include "display/ui/print_commands.h"
 #include "display_ids.h"
 #include "modal_script.h"
+#include "print_format_ids.h"
 #include "print_pdf.h"
 #include "sheet/compare_table.h"
 #include "sheet/sheet_table.h"
@@ -265,6 +266,42 @@ TEST_F(DisplaySheetScreens, PrintedPagesFollowTheTemplate) {
     const std::string info = RunTool("pdfinfo '" + pdf + "'");
     EXPECT_NE(info.find("(A3)"), std::string::npos) << info;
     EXPECT_NE(info.find("Page rot:        90"), std::string::npos) << info;
+    SettleQueue();
+}
+
+TEST_F(DisplaySheetScreens, TheTemplateManagerPrintsTheScreensOwnPages) {
+    KVR_NEED_PDF_PRINTER();
+    display::DisplaySheetView* view = Open(kAllClassesCommand);
+    ASSERT_NE(view, nullptr);
+    RemovePdfs();
+    HWND manager = nullptr;
+    SeenBox question;
+    const auto press = [&manager](int id) {
+        PostMessageW(manager, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(manager, id)));
+    };
+    {
+        ModalScript script(
+            {[&] { return (manager = FindDialog("書式テンプレート管理")) != nullptr; },
+             [&] {
+                 press(IDC_TM_PRINT);
+                 return true;
+             },
+             AnswerBox("印字", IDYES, &question),
+             [&] {
+                 press(IDCANCEL);
+                 return true;
+             }},
+            30000);
+        SendCommand(view->hwnd(), ID_SHEET_TEMPLATES);
+        EXPECT_TRUE(script.Finished());
+    }
+    const std::string pdf = WaitForPdf();
+    ASSERT_FALSE(pdf.empty());
+    // The sheet's own page: the classes' names, spaced by the stretched grid.
+    std::string first = PdfText(pdf, 1);
+    first.erase(std::remove(first.begin(), first.end(), ' '), first.end());
+    EXPECT_NE(first.find(Utf8("1年1組")), std::string::npos) << first;
     SettleQueue();
 }
 

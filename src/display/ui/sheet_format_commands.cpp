@@ -79,7 +79,9 @@ SheetFormatOutcome RunSheetFormatCommand(HWND view, SheetFormatCommand command,
                 CurrentHost().ShowText(prepared.message, "", MessageIcon::kInformation);
                 return SheetFormatOutcome::kUnchanged;
             }
-            if (prepared.pages > 0) {
+            // A template of the teacher's own prints as the screen holds it;
+            // only an automatic one is computed afresh.
+            if (prepared.pages > 0 && prepared.entry.page.type == TEMPLATE_TYPE_AUTO) {
                 const int ty = request.layout->ty;
                 *request.layout = prepared.entry.layout;
                 *request.page = prepared.entry.page;
