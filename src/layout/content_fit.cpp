@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/screen_types.h"
 #include "data/default_names.h"
 #include "data/grids.h"
 #include "data/settings.h"
@@ -94,53 +95,60 @@ TablesFit FitAllEntities(const SheetLayoutRec& l, const PageSetupRec& page,
     return fit;
 }
 
+// The students' comparison sheets: templates exist for them, no screen shows
+// them.
+constexpr int kCompareStudentSheet = 559;
+constexpr int kCompareAllStudentsSheet = 563;
+
 }  // namespace
 
 SheetEntity EntityOfSheetKind(int k) {
     switch (k) {
-        case 501:
-        case 510:
-        case 511:
-        case 551:
-        case 502:
-        case 516:
-        case 552:
+        case SCREEN_ALL_CLASSES_TIMETABLE:
+        case SCREEN_PRINALTO_ALL_CLASSES_H:
+        case SCREEN_PRINALTO_ALL_CLASSES_V:
+        case SCREEN_COMPARE_ALL_CLASSES:
+        case SCREEN_CLASS_TIMETABLE:
+        case SCREEN_PRINALTO_CLASS:
+        case SCREEN_COMPARE_CLASS:
             return SheetEntity::kClass;
-        case 503:
-        case 512:
-        case 513:
-        case 553:
-        case 504:
-        case 517:
-        case 554:
+        case SCREEN_ALL_TEACHERS_TIMETABLE:
+        case SCREEN_PRINALTO_ALL_TEACHERS_H:
+        case SCREEN_PRINALTO_ALL_TEACHERS_V:
+        case SCREEN_COMPARE_ALL_TEACHERS:
+        case SCREEN_TEACHER_TIMETABLE:
+        case SCREEN_PRINALTO_TEACHER:
+        case SCREEN_COMPARE_TEACHER:
             return SheetEntity::kTeacher;
-        case 505:
-        case 514:
-        case 515:
-        case 555:
-        case 506:
-        case 518:
-        case 556:
+        case SCREEN_ALL_ROOMS_TIMETABLE:
+        case SCREEN_PRINALTO_ALL_ROOMS_H:
+        case SCREEN_PRINALTO_ALL_ROOMS_V:
+        case SCREEN_COMPARE_ALL_ROOMS:
+        case SCREEN_ROOM_TIMETABLE:
+        case SCREEN_PRINALTO_ROOM:
+        case SCREEN_COMPARE_ROOM:
             return SheetEntity::kRoom;
         default:
-            return (k >= 557 && k <= 563) ? SheetEntity::kStudent : SheetEntity::kNone;
+            return (k >= SCREEN_STUDENT_TIMETABLE && k <= kCompareAllStudentsSheet)
+                       ? SheetEntity::kStudent
+                       : SheetEntity::kNone;
     }
 }
 
 bool IsPerEntitySheetKind(int k) {
     switch (k) {
-        case 502:
-        case 504:
-        case 506:
-        case 516:
-        case 517:
-        case 518:
-        case 552:
-        case 554:
-        case 556:
-        case 557:
-        case 558:
-        case 559:
+        case SCREEN_CLASS_TIMETABLE:
+        case SCREEN_TEACHER_TIMETABLE:
+        case SCREEN_ROOM_TIMETABLE:
+        case SCREEN_PRINALTO_CLASS:
+        case SCREEN_PRINALTO_TEACHER:
+        case SCREEN_PRINALTO_ROOM:
+        case SCREEN_COMPARE_CLASS:
+        case SCREEN_COMPARE_TEACHER:
+        case SCREEN_COMPARE_ROOM:
+        case SCREEN_STUDENT_TIMETABLE:
+        case SCREEN_PRINALTO_STUDENT:
+        case kCompareStudentSheet:
             return true;
         default:
             return false;
@@ -148,7 +156,8 @@ bool IsPerEntitySheetKind(int k) {
 }
 
 bool IsCompareSheetKind(int k) {
-    return (k >= 551 && k <= 556) || k == 559 || k == 563;
+    return (k >= SCREEN_COMPARE_ALL_CLASSES && k <= SCREEN_COMPARE_ROOM) ||
+           k == kCompareStudentSheet || k == kCompareAllStudentsSheet;
 }
 
 int RowFlagArrayOfSheetKind(int k) {

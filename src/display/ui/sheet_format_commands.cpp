@@ -1,6 +1,7 @@
 #include "display/ui/sheet_format_commands.h"
 
 #include "base/host.h"
+#include "base/screen_types.h"
 #include "data/data_paths.h"
 #include "data/settings.h"
 #include "display/ui/sheet_page_drawing.h"
@@ -11,6 +12,10 @@
 namespace kvr::display {
 namespace {
 
+bool IsPrinaltoAllSheet(int kind) {
+    return kind >= SCREEN_PRINALTO_ALL_CLASSES_H && kind <= SCREEN_PRINALTO_ALL_ROOMS_V;
+}
+
 // The template the file holds now, after a dialog wrote it. A Prinalto
 // screen keeps its own direction.
 bool ReloadTemplate(SheetFormatRequest& request) {
@@ -18,7 +23,7 @@ bool ReloadTemplate(SheetFormatRequest& request) {
     const std::string base = request.templateFile->substr(0, request.templateFile->size() - 4);
     const int ty = request.layout->ty;
     if (ReadPrintTemplate(g_baseDir, base, *request.layout, *request.page) != 0) return false;
-    if (request.sheetKind >= 510 && request.sheetKind <= 515) request.layout->ty = ty;
+    if (IsPrinaltoAllSheet(request.sheetKind)) request.layout->ty = ty;
     return true;
 }
 
@@ -85,7 +90,7 @@ SheetFormatOutcome RunSheetFormatCommand(HWND view, SheetFormatCommand command,
                 const int ty = request.layout->ty;
                 *request.layout = prepared.entry.layout;
                 *request.page = prepared.entry.page;
-                if (request.sheetKind >= 510 && request.sheetKind <= 515) request.layout->ty = ty;
+                if (IsPrinaltoAllSheet(request.sheetKind)) request.layout->ty = ty;
             }
             return SheetFormatOutcome::kPrint;
         }
