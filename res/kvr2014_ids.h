@@ -74,6 +74,8 @@
 #define IDD_BAR_DISPLAY 303
 #define IDD_BAR_HOURS 304
 #define IDD_BAR_EXAM 306
+#define IDD_BAR_MESSAGE 3899
+#define IDC_MESSAGE_LINE 1123
 
 // Environment settings dialog.
 #define IDD_ENVIRONMENT 288

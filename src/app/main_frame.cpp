@@ -29,6 +29,7 @@
 #include "framework/gdi_stock.h"
 #include "framework/menu_release.h"
 #include "framework/message_box.h"
+#include "framework/message_line.h"
 #include "framework/program_module.h"
 #include "framework/program_pauses.h"
 #include "framework/redraw.h"
@@ -55,6 +56,7 @@ constexpr BarSpec kDialogBars[] = {
     {IDD_BAR_MANUAL, "手動", false},   {IDD_BAR_SWAP, "手差替", false},
     {IDD_BAR_ASSIGN, "割当", false},   {IDD_BAR_DISPLAY, "表示", false},
     {IDD_BAR_HOURS, "時数計算", true}, {IDD_BAR_EXAM, "試験時間割", true},
+    {IDD_BAR_MESSAGE, "", false},
 };
 
 // The screens whose texts depend on the subject names' display length.
@@ -92,6 +94,7 @@ CMainFrame::CMainFrame(HINSTANCE instance) : instance_(instance) {
 }
 
 CMainFrame::~CMainFrame() {
+    fw::SetMessageLineWindow(nullptr);
     if (g_mainFrame == this) g_mainFrame = nullptr;
 }
 
@@ -175,6 +178,7 @@ bool CMainFrame::OnCreate(const CREATESTRUCTW& create) {
         AddBar(bar.get());
         screenToolBars_[id] = std::move(bar);
     }
+    fw::SetMessageLineWindow(DialogBarById(IDD_BAR_MESSAGE)->ItemHandle(IDC_MESSAGE_LINE));
     mainToolBar_.SetButtonChecked(ID_VIEW_NAVIGATION_BAR, true);
     RecalcLayout();
     createFailed_ = false;

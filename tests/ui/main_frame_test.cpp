@@ -10,6 +10,7 @@
 #include "app_rules/environment_file.h"
 #include "app_rules/program_settings_file.h"
 #include "frame_fixture.h"
+#include "framework/message_line.h"
 #include "framework/message_pump.h"
 #include "framework/sjis_text.h"
 #include "modal_script.h"
@@ -48,6 +49,18 @@ TEST_F(MainFrame, OpensMaximisedWithTheEditionAndSpanInItsCaption) {
     EXPECT_EQ(GetText(frame->hwnd()), app::FrameCaption());
     EXPECT_EQ(app::FrameCaption().find("Kavelo"), 0u);
     EXPECT_NE(app::FrameCaption().find(" 通年"), std::string::npos);
+}
+
+TEST_F(MainFrame, TheMessageLineInTheBarsShowsWhatAScreenLeavesThere) {
+    fw::DialogBar* bar = frame->DialogBarById(IDD_BAR_MESSAGE);
+    ASSERT_NE(bar, nullptr);
+    HWND line = bar->ItemHandle(IDC_MESSAGE_LINE);
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(IsWindowVisible(line));
+    fw::ShowMessageLine("複写先を指定してください.[国語    ] ");
+    EXPECT_EQ(GetText(line), "複写先を指定してください.[国語    ] ");
+    fw::ShowMessageLine("");
+    EXPECT_EQ(GetText(line), "");
 }
 
 TEST_F(MainFrame, ToolbarButtonsHaveTheirTipsAndFollowTheirHandlers) {
