@@ -21,7 +21,8 @@ LAYERS = [
     ["framework"],
     ["controls", "app"],
     ["layout/ui"],
-    ["calendar/ui", "construction/ui", "datasets/ui", "display/ui", "master/ui", "setup"],
+    ["calendar/ui", "construction/ui", "datasets/ui", "display/ui", "master/ui", "setup",
+     "exam/ui"],
     ["program"],
 ]
 ONLY = {"framework": {"base"}, "setup": {"base", "framework"}}
@@ -44,6 +45,8 @@ SAME_LAYER = {
     ("display/ui", "datasets/ui"),
     ("master/ui", "datasets/ui"),
     ("master/ui", "display/ui"),
+    ("exam/ui", "datasets/ui"),
+    ("exam/ui", "display/ui"),
 }
 # Files whose library is not their folder's: the program's entry point and
 # the list of every screen's view register the screens with the shell.

@@ -4,6 +4,7 @@
 #include "construction_ids.h"
 #include "display_ids.h"
 #include "elective_groups_ids.h"
+#include "exam_ids.h"
 #include "hours_ids.h"
 #include "kvr2014_ids.h"
 #include "piece_prep_ids.h"
@@ -216,6 +217,25 @@ const fw::ToolButton kCompareSheetButtons[] = {
     {ID_SHEET_DISPLAY_FONT, kImageFind, "表示フォント設定"},
 };
 
+// The exam timetable's commands in its menu's order.
+const fw::ToolButton kExamButtons[] = {
+    {ID_EXAM_LOAD, kImageOpen, "試験時間割読込"},
+    {ID_EXAM_SAVE, kImageSave, "試験時間割保存"},
+    {ID_EXAM_DELETE_FILE, kImageDelete, "試験時間割削除"},
+    {0, 0, nullptr},
+    {ID_FILE_PRINT_PREVIEW, kImagePrintPreview, "印刷ﾌﾟﾚﾋﾞｭｰ"},
+    {ID_FILE_PRINT, kImagePrint, "印刷"},
+    {0, 0, nullptr},
+    {ID_EXAM_CONDITIONS, kImageProperties, "条件"},
+    {ID_EXAM_UPDATE_COUNTS, kImageRedo, "更新"},
+    {ID_EXAM_INSERT_SLOT, kImageNew, "挿入"},
+    {ID_EXAM_DELETE_SLOT, kImageCut, "削除"},
+    {ID_EXAM_CLEAR, kImageUndo, "クリア"},
+    {ID_EDIT_COPY, kImageCopy, "ｺﾋﾟｰ"},
+    {ID_EDIT_PASTE, kImagePaste, "貼り付け"},
+    {ID_EXAM_DISPLAY, kImageFind, "表示変更"},
+};
+
 struct ToolbarTable {
     int id;
     std::span<const fw::ToolButton> buttons;
@@ -242,6 +262,7 @@ const ToolbarTable kToolbars[] = {
     {IDR_DISPLAY_SHEET_BAR, kDisplaySheetButtons},
     {IDR_PRINALTO_SHEET_BAR, kPrinaltoSheetButtons},
     {IDR_COMPARE_SHEET_BAR, kCompareSheetButtons},
+    {kExamToolbarId, kExamButtons},
 };
 
 }  // namespace

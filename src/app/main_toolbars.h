@@ -16,6 +16,7 @@ inline constexpr int kPieceOrderToolbarId = 240;
 // The assignment and partial confirmation boards.
 inline constexpr int kSheetBoardToolbarId = 243;
 inline constexpr int kSubjectPairToolbarId = 250;
+inline constexpr int kExamToolbarId = 228;
 // The screen toolbars, in the order they are made.
 inline constexpr int kScreenToolbarIds[] = {128, 161, 209, 129, 132, 240, 239, 238, 242, 243,
                                             235, 234, 244, 230, 248, 229, 228, 245, 246, 247,

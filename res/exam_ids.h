@@ -1,0 +1,59 @@
+// Templates, controls and commands of the exam timetable and the self-study
+// supervision search.
+#pragma once
+
+#define IDR_EXAM_MENU 149
+#define IDD_EXAM_TIMETABLE 4520
+#define IDC_EXAM_VSCROLL 390
+#define IDC_EXAM_HSCROLL 391
+
+#define ID_EXAM_LOAD 388
+#define ID_EXAM_SAVE 387
+#define ID_EXAM_DELETE_FILE 32873
+#define ID_EXAM_CONDITIONS 475
+#define ID_EXAM_UPDATE_COUNTS 204
+#define ID_EXAM_INSERT_SLOT 32879
+#define ID_EXAM_DELETE_SLOT 32880
+#define ID_EXAM_CLEAR 32900
+#define ID_EXAM_DISPLAY 32901
+#define ID_EXAM_ROWS_CLASSES 1005
+#define ID_EXAM_ROWS_TEACHERS 1035
+
+// The exam-date dialog.
+#define IDD_EXAM_DATE 4521
+#define IDC_EXAM_DATE_EDIT 1000
+#define IDC_EXAM_DATE_REGISTER 552
+
+// The supervision-condition dialog.
+#define IDD_EXAM_CONDITIONS 4522
+#define IDC_EXAM_COND_SAME_CLASS 542
+#define IDC_EXAM_COND_HOMEROOM 543
+#define IDC_EXAM_COND_ANNUAL 544
+#define IDC_EXAM_COND_OWN_CLASSES 545
+#define IDC_EXAM_COND_N1 101
+#define IDC_EXAM_COND_N2 102
+#define IDC_EXAM_COND_N1_SPIN 201
+#define IDC_EXAM_COND_N2_SPIN 202
+#define IDC_EXAM_CONFIRM 204
+#define IDC_EXAM_CANCEL 468
+
+// The display dialog.
+#define IDD_EXAM_DISPLAY 4523
+#define IDC_EXAM_DISP_CLASS_ABBREV 542
+#define IDC_EXAM_DISP_TEACHER_ABBREV 543
+#define IDC_EXAM_DISP_SUBJECT_ABBREV 544
+#define IDC_EXAM_DISP_CLASS_WIDTH 115
+#define IDC_EXAM_DISP_TEACHER_WIDTH 116
+#define IDC_EXAM_DISP_SUBJECT_WIDTH 117
+#define IDC_EXAM_DISP_CLASS_SPIN 201
+#define IDC_EXAM_DISP_TEACHER_SPIN 202
+#define IDC_EXAM_DISP_SUBJECT_SPIN 203
+
+// The pick dialog.
+#define IDD_EXAM_PICK 4524
+#define IDC_EXAM_PICK_LIST 418
+
+// The teacher-counters dialog.
+#define IDD_EXAM_COUNTERS 4525
+#define IDC_EXAM_RESULTS 1000
+#define IDC_EXAM_ANNUAL 1001

@@ -1,0 +1,291 @@
+// 試験時間割 on the junior-high sample as a teacher drives it: slots added
+// from the heading line, supervisors picked, the row kinds and counters,
+// copy and paste through the message line, the files of the file manager,
+// the close question and the printed pages.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/screen_views.h"
+#include "app_rules/screen_entry.h"
+#include "base/screen_types.h"
+#include "data/data_model.h"
+#include "data/exam_timetable.h"
+#include "data/master_data_files.h"
+#include "data/settings.h"
+#include "data/tables.h"
+#include "data/teacher_rec.h"
+#include "datasets/timetable_file_ops.h"
+#include "datasets_ids.h"
+#include "exam/exam_cells.h"
+#include "exam/exam_slots.h"
+#include "exam/supervision_counters.h"
+#include "exam/ui/exam_view.h"
+#include "exam_ids.h"
+#include "frame_fixture.h"
+#include "framework/tool_bar.h"
+#include "modal_script.h"
+#include "print_pdf.h"
+#include "sample_copy.h"
+#include "ui_driver.h"
+
+namespace kvr::uitest {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kExamCommand = 32807;
+
+// A step that waits for the dialog with this caption, types into the item
+// (unless text is null) and presses the button.
+ModalScript::Step TypeAndPress(std::string caption, int item, const char* text, int button) {
+    return [caption = std::move(caption), item, text, button] {
+        HWND dialog = FindDialog(caption);
+        if (dialog == nullptr || GetDlgItem(dialog, button) == nullptr) return false;
+        if (text != nullptr) SetText(GetDlgItem(dialog, item), text);
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+        return true;
+    };
+}
+
+class ExamScreen : public FrameTest {
+  protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        app::RegisterScreenViews({SCREEN_EXAM_TIMETABLE});
+        folder_ = TestCopyFolder("kvr-exam");
+        ASSERT_NO_FATAL_FAILURE(LoadJuniorHighCopy(folder_));
+    }
+    void TearDown() override {
+        g_examModified = 0;
+        g_startupDone = 0;
+        FrameTest::TearDown();
+        FreeDataModel();
+        fs::remove_all(folder_);
+    }
+    exam_ui::CExamView* Open() {
+        Command(kExamCommand);
+        app::CChildFrame* screen = Active();
+        if (screen == nullptr) return nullptr;
+        view_ = dynamic_cast<exam_ui::CExamView*>(screen->View());
+        if (view_ != nullptr) PumpMessages(50);
+        return view_;
+    }
+    // A double click on a part of the grid: the slot heading line, or the
+    // upper (line 0) or lower (line 1) line of a row's cell.
+    void DoubleClickHeading(int slot) {
+        const exam::ExamGeometry g = view_->Geometry();
+        DoubleClick(view_->hwnd(), g.SlotLeft(slot) + 3, g.originY + 2);
+    }
+    void ClickCell(int slot, int row, int line, bool twice = false) {
+        const exam::ExamGeometry g = view_->Geometry();
+        const int x = g.SlotLeft(slot) + 3;
+        const int y = g.RowTop(row) + 2 + line * (g.rowHeight + 2);
+        if (twice) {
+            DoubleClick(view_->hwnd(), x, y);
+        } else {
+            Click(view_->hwnd(), x, y);
+        }
+    }
+    void AppendSlot(const char* label) {
+        ModalScript script(
+            {TypeAndPress("試験日設定", IDC_EXAM_DATE_EDIT, label, IDC_EXAM_DATE_REGISTER)});
+        DoubleClickHeading(g_examSlotCount);
+        EXPECT_TRUE(script.Finished());
+    }
+    bool Enabled(int command) {
+        Idle();
+        fw::ToolBar* bar = frame->ScreenToolBar(228);
+        return bar != nullptr && bar->IsButtonEnabled(command);
+    }
+    fs::path folder_;
+    exam_ui::CExamView* view_ = nullptr;
+};
+
+TEST_F(ExamScreen, SlotsComeFromTheHeadingLineAndPicksOpenTheirLists) {
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Caption(Active()), "試験時間割");
+    EXPECT_EQ(g_examSlotCount, 0);
+    EXPECT_FALSE(Enabled(ID_EXAM_DELETE_SLOT));
+    EXPECT_FALSE(Enabled(ID_EXAM_CLEAR));
+
+    AppendSlot("中間1");
+    ASSERT_EQ(g_examSlotCount, 1);
+    EXPECT_EQ(std::string(ExamSlotCode(0), 10), "D0000     ");
+    EXPECT_EQ(exam::SlotLabel(0), "中間1     ");
+    EXPECT_EQ(g_examModified, 1);
+    EXPECT_TRUE(Enabled(ID_EXAM_DELETE_SLOT));
+    EXPECT_TRUE(Enabled(ID_EXAM_CLEAR));
+
+    std::string caption;
+    view_->Board().conditions.sameClass = view_->Board().conditions.homeroom = false;
+    view_->Board().conditions.annualCount = view_->Board().conditions.ownClassesOnly = false;
+    {
+        ModalScript script({[&caption] {
+            HWND dialog = FindDialog("先生選択");
+            if (dialog == nullptr) return false;
+            caption = "先生選択";
+            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDC_EXAM_CONFIRM, BN_CLICKED), 0);
+            return true;
+        }});
+        ClickCell(0, 0, 1, true);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(caption, "先生選択");
+    EXPECT_EQ(exam::SupervisorAt(0, 0), 1);
+}
+
+TEST_F(ExamScreen, TeacherRowsShowCountersAndTheCounterDialogTakesTwoNumbers) {
+    ASSERT_NE(Open(), nullptr);
+    g_teachers[0].supervision[exam::kExamResults] = 3;
+    g_teachers[0].supervision[exam::kExamAnnual] = 5;
+    SendCommand(view_->hwnd(), ID_EXAM_ROWS_TEACHERS);
+    EXPECT_EQ(view_->Board().rows, exam::ExamRows::kTeachers);
+    const exam::ExamGeometry g = view_->Geometry();
+    {
+        ModalScript script({[] {
+                                HWND dialog = FindDialog("実績・年間監督数変更");
+                                if (dialog == nullptr) return false;
+                                HWND results = GetDlgItem(dialog, IDC_EXAM_RESULTS);
+                                if (GetFocus() != results) return false;
+                                SendMessageW(results, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+                                SendMessageW(results, WM_CHAR, L'7', 0);
+                                PostKey(results, VK_TAB);
+                                return true;
+                            },
+                            [] {
+                                HWND dialog = FindDialog("実績・年間監督数変更");
+                                if (dialog == nullptr) return false;
+                                HWND annual = GetDlgItem(dialog, IDC_EXAM_ANNUAL);
+                                if (GetFocus() != annual) return false;
+                                SendMessageW(annual, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+                                SendMessageW(annual, WM_CHAR, L'1', 0);
+                                SendMessageW(annual, WM_CHAR, L'2', 0);
+                                PostMessageW(dialog, WM_COMMAND,
+                                             MAKEWPARAM(IDC_EXAM_CONFIRM, BN_CLICKED), 0);
+                                return true;
+                            }});
+        DoubleClick(view_->hwnd(), g.originX + 3, g.RowTop(0) + 2);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(g_teachers[0].supervision[exam::kExamResults], 7);
+    EXPECT_EQ(g_teachers[0].supervision[exam::kExamAnnual], 12);
+    EXPECT_EQ(g_teachersModified, 1);
+}
+
+TEST_F(ExamScreen, ACopiedSupervisorIsPromptedInTheMessageLineAndPastedOnAnotherClass) {
+    ASSERT_NE(Open(), nullptr);
+    AppendSlot("中間1");
+    AppendSlot("中間2");
+    view_->Board().conditions = {};
+    view_->Board().conditions.sameClass = view_->Board().conditions.homeroom = false;
+    view_->Board().conditions.annualCount = view_->Board().conditions.ownClassesOnly = false;
+    exam::SupervisorAt(0, 0) = 2;
+    ClickCell(0, 0, 1);
+    SendCommand(view_->hwnd(), ID_EDIT_COPY);
+    HWND line = frame->DialogBarById(IDD_BAR_MESSAGE)->ItemHandle(IDC_MESSAGE_LINE);
+    EXPECT_EQ(GetText(line), "複写先を指定してください.[" + exam::ExamBoard::TeacherName(1) + "] ");
+    ClickCell(1, 1, 1);
+    SendCommand(view_->hwnd(), ID_EDIT_PASTE);
+    EXPECT_EQ(exam::SupervisorAt(1, 1), 2);
+}
+
+TEST_F(ExamScreen, SavedLoadedAndClosedThroughTheFileManagerAndTheCloseQuestion) {
+    ASSERT_NE(Open(), nullptr);
+    AppendSlot("期末");
+    exam::SupervisorAt(0, 0) = 3;
+    {
+        ModalScript script(
+            {TypeAndPress(TimetableModeTitle(7), IDC_TIMETABLE_FILE_NAME, "T1", IDOK),
+             AnswerAnyBox(IDYES, nullptr)});
+        SendCommand(view_->hwnd(), ID_EXAM_SAVE);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_TRUE(fs::exists(folder_ / "T1.SKN"));
+    EXPECT_TRUE(fs::exists(folder_ / "T1.SKD"));
+    EXPECT_EQ(g_examModified, 0);
+
+    // Closed and opened again: empty until loaded.
+    Command(ID_CLOSE_SCREEN);
+    PumpMessages(200);
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(g_examSlotCount, 0);
+    {
+        ModalScript script(
+            {TypeAndPress(TimetableModeTitle(8), IDC_TIMETABLE_FILE_NAME, "T1", IDOK),
+             AnswerAnyBox(IDYES, nullptr)});
+        SendCommand(view_->hwnd(), ID_EXAM_LOAD);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(g_examSlotCount, 1);
+    EXPECT_EQ(exam::SupervisorAt(0, 0), 3);
+
+    AppendSlot("追試");
+    SeenBox question;
+    {
+        ModalScript script({AnswerBox("試験時間割", IDNO, &question)});
+        Command(ID_CLOSE_SCREEN);
+        PumpMessages(500);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(question.text, "試験時間割が保存されていません。 このまま終了してよろしいですか。");
+    EXPECT_NE(Active(), nullptr);
+}
+
+TEST_F(ExamScreen, UpdatingAddsSupervisionsAndTheClosingSaveWritesTheCounters) {
+    ASSERT_NE(Open(), nullptr);
+    AppendSlot("中間1");
+    AppendSlot("中間2");
+    exam::SupervisorAt(0, 0) = 1;
+    exam::SupervisorAt(1, 1) = 1;
+    const int before = g_teachers[0].supervision[exam::kExamResults];
+    {
+        ModalScript script({AnswerBox("試験時間割", IDYES, nullptr)});
+        SendCommand(view_->hwnd(), ID_EXAM_UPDATE_COUNTS);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(g_teachers[0].supervision[exam::kExamResults], before + 2);
+    g_examModified = 0;
+    Command(ID_CLOSE_SCREEN);
+    PumpMessages(200);
+    g_teachers[0].supervision[exam::kExamResults] = 0;
+    ASSERT_EQ(LoadMasterData(4), 0);
+    EXPECT_EQ(g_teachers[0].supervision[exam::kExamResults], before + 2);
+}
+
+TEST_F(ExamScreen, PrintedPagesCarryTheStampAndTheCountsOnTheLastColumnBlock) {
+    KVR_NEED_PDF_PRINTER();
+    RemovePdfs();
+    ASSERT_NE(Open(), nullptr);
+    for (int s = 0; s < 30; ++s) exam::AppendSlot("S" + std::to_string(s));
+    for (int c = 0; c < g_classCount; ++c) exam::SupervisorAt(c, c % 30) = 1 + c % g_teacherCount;
+    {
+        ModalScript script({AnswerBox("試験時間割", IDYES, nullptr), AnswerPrintDialog});
+        SendCommand(view_->hwnd(), ID_FILE_PRINT);
+        EXPECT_TRUE(script.Finished());
+    }
+    const std::string pdf = WaitForPdf();
+    ASSERT_FALSE(pdf.empty());
+    const int pages = PdfPages(pdf);
+    ASSERT_GE(pages, 2);
+    for (int page = 1; page <= pages; ++page) {
+        SCOPED_TRACE(page);
+        const std::string text = PdfText(pdf, page);
+        EXPECT_NE(text.find(Utf8("☆")), std::string::npos) << text;
+        EXPECT_NE(text.find("Kavelo"), std::string::npos) << text;
+        EXPECT_NE(text.find(std::to_string(page)), std::string::npos) << text;
+    }
+    const std::string last = PdfText(pdf, pages);
+    EXPECT_NE(last.find(Utf8("計")), std::string::npos) << last;
+    if (pages > 1) {
+        EXPECT_EQ(PdfText(pdf, 1).find(Utf8("計")), std::string::npos);
+    }
+    SettleQueue();
+    RemovePdfs();
+}
+
+}  // namespace
+}  // namespace kvr::uitest
