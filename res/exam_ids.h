@@ -57,3 +57,12 @@
 #define IDD_EXAM_COUNTERS 4525
 #define IDC_EXAM_RESULTS 1000
 #define IDC_EXAM_ANNUAL 1001
+
+// The self-study supervision search and its free-teacher list.
+#define IDD_SUPERVISION_SEARCH 4526
+#define IDC_SUPERVISION_BAR 456
+#define IDD_FREE_TEACHERS 4527
+#define IDC_FREE_TEACHERS_BAR 456
+#define IDC_FREE_CONFIRM 204
+#define IDC_FREE_SORT 106
+#define IDC_FREE_CLOSE 108

@@ -47,6 +47,7 @@ SAME_LAYER = {
     ("master/ui", "display/ui"),
     ("exam/ui", "datasets/ui"),
     ("exam/ui", "display/ui"),
+    ("exam/ui", "master/ui"),
 }
 # Files whose library is not their folder's: the program's entry point and
 # the list of every screen's view register the screens with the shell.

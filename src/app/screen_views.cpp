@@ -20,6 +20,7 @@
 #include "construction/ui/swap_board_view.h"
 #include "display/ui/display_sheet_view.h"
 #include "exam/ui/exam_view.h"
+#include "exam/ui/supervision_view.h"
 #include "master/ui/course_detail_view.h"
 #include "master/ui/elective_group_detail_view.h"
 #include "master/ui/master_list_view.h"
@@ -94,6 +95,7 @@ constexpr ViewOfKind kViews[] = {
     {SCREEN_ELECTIVE_GROUP_DETAIL, Make<master_ui::CElectiveGroupDetailView>},
     {SCREEN_SELECTION_LIST, Make<master_ui::CSelectionListView>},
     {SCREEN_EVENT_INFO, Make<calendar_ui::CEventView>},
+    {SCREEN_SUPERVISION_SEARCH, Make<exam_ui::CSupervisionView>},
     {SCREEN_EXAM_TIMETABLE, Make<exam_ui::CExamView>},
     {SCREEN_ALL_CLASSES_TIMETABLE, Make<display::DisplaySheetView>},
     {SCREEN_ALL_TEACHERS_TIMETABLE, Make<display::DisplaySheetView>},

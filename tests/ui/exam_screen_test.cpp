@@ -14,6 +14,7 @@
 #include "base/screen_types.h"
 #include "data/data_model.h"
 #include "data/exam_timetable.h"
+#include "data/grids.h"
 #include "data/master_data_files.h"
 #include "data/settings.h"
 #include "data/tables.h"
@@ -22,8 +23,11 @@
 #include "datasets_ids.h"
 #include "exam/exam_cells.h"
 #include "exam/exam_slots.h"
+#include "exam/free_teachers.h"
 #include "exam/supervision_counters.h"
 #include "exam/ui/exam_view.h"
+#include "exam/ui/free_teacher_dlg.h"
+#include "exam/ui/supervision_view.h"
 #include "exam_ids.h"
 #include "frame_fixture.h"
 #include "framework/tool_bar.h"
@@ -285,6 +289,86 @@ TEST_F(ExamScreen, PrintedPagesCarryTheStampAndTheCountsOnTheLastColumnBlock) {
     }
     SettleQueue();
     RemovePdfs();
+}
+
+class SupervisionSearch : public FrameTest {
+  protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        app::RegisterScreenViews({SCREEN_SUPERVISION_SEARCH});
+        folder_ = TestCopyFolder("kvr-supervision");
+        ASSERT_NO_FATAL_FAILURE(LoadJuniorHighCopy(folder_));
+    }
+    void TearDown() override {
+        g_startupDone = 0;
+        FrameTest::TearDown();
+        FreeDataModel();
+        fs::remove_all(folder_);
+    }
+    exam_ui::CSupervisionView* Open() {
+        Command(32805);
+        app::CChildFrame* screen = Active();
+        if (screen == nullptr) return nullptr;
+        view_ = dynamic_cast<exam_ui::CSupervisionView*>(screen->View());
+        if (view_ != nullptr) PumpMessages(50);
+        return view_;
+    }
+    fs::path folder_;
+    exam_ui::CSupervisionView* view_ = nullptr;
+};
+
+TEST_F(SupervisionSearch, TheKeypadOfTheCountColumnSetsTheCountAndItsCancelKeepsIt) {
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Caption(Active()), "自習監督検索");
+    g_teachers[1].supervision[exam::kSelfStudy] = 4;
+    const CMasterListTable& list = view_->List();
+    const int count = 8;  // 実績, the last column
+    ASSERT_EQ(list.ColumnCode(count), 23);
+    const int x = list.ColumnX(count) + 3;
+    const int y = list.top + 2 * list.lineHeight + (1 - list.firstRow) * list.lineHeight + 3;
+    for (int button : {IDCANCEL, IDOK}) {
+        ModalScript script({[button] {
+            HWND pad = FindDialog("数値入力");
+            if (pad == nullptr) return false;
+            if (button == IDOK) SendMessageW(pad, WM_COMMAND, MAKEWPARAM(127, BN_CLICKED), 0);
+            PostMessageW(pad, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+            return true;
+        }});
+        Click(view_->hwnd(), x, y);
+        EXPECT_TRUE(script.Finished());
+        EXPECT_EQ(g_teachers[1].supervision[exam::kSelfStudy], button == IDOK ? 0 : 4);
+    }
+}
+
+TEST_F(SupervisionSearch, ConfirmingAFreeTeacherCountsOneMoreSupervisionAtOnce) {
+    ASSERT_NE(Open(), nullptr);
+    // The absent teacher and one more teach at day 1, period 1.
+    SetTeacherCell(1, 1, 1, 1, 1);
+    SetTeacherCell(3, 1, 1, 1, 1);
+    for (int t = 0; t < g_teacherCount; ++t) g_teachers[t].supervision[exam::kSelfStudy] = 5;
+    const std::vector<int> free = exam::BuildFreeTeacherList(1, 1, exam::kByCode);
+    ASSERT_FALSE(free.empty());
+    for (int teacher : free) {
+        EXPECT_NE(teacher, 0);
+        EXPECT_NE(teacher, 2);
+    }
+    SeenBox question;
+    {
+        exam_ui::CFreeTeacherDlg dialog(0, 1, 1);
+        ModalScript script({[] {
+                                HWND box = FindDialog("空き先生情報");
+                                if (box == nullptr) return false;
+                                PostMessageW(box, WM_COMMAND,
+                                             MAKEWPARAM(IDC_FREE_CONFIRM, BN_CLICKED), 0);
+                                return true;
+                            },
+                            AnswerBox("自習監督検索", IDYES, &question)});
+        EXPECT_EQ(dialog.DoModal(view_->hwnd()), IDOK);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(question.text, "確定してよろしいですか。");
+    EXPECT_EQ(g_teachers[free[0]].supervision[exam::kSelfStudy], 6);
+    EXPECT_EQ(g_teachersModified, 1);
 }
 
 }  // namespace
