@@ -67,6 +67,7 @@ void ExamBoard::Open(int subjectWidth) {
     g_examModified = 0;
     *this = ExamBoard{};
     options.subjectWidth = subjectWidth;
+    codes.Capture();
 }
 
 std::string ExamBoard::ClassName(int cls) {
@@ -299,6 +300,7 @@ bool ExamBoard::UpdateResults() {
 }
 
 void ExamBoard::Reloaded() {
+    codes.Capture();
     currentSlot = -1;
     lastClick = -1;
     ForgetSlots();

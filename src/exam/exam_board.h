@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "exam/exam_cell_codes.h"
 #include "exam/exam_cells.h"
 #include "exam/supervision_conditions.h"
 
@@ -83,6 +84,9 @@ class ExamBoard {
     int currentRow = -1;
     int lastClick = -1;
     CopySource copy;
+    // The cells by their records' codes, followed before and taken after
+    // each of the screen's turns.
+    ExamCellCodes codes;
 
     int RowCount() const { return exam::RowCount(rows); }
     void SetRows(ExamRows kind);

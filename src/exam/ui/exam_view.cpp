@@ -133,7 +133,16 @@ bool CExamView::OnSize(UINT type, int width, int height) {
     return app::CScreenView::OnSize(type, width, height);
 }
 
+bool CExamView::OnCommand(int id, int code, HWND control) {
+    // Another screen may have deleted or reordered records meanwhile.
+    board_.codes.Follow();
+    const bool handled = app::CScreenView::OnCommand(id, code, control);
+    board_.codes.Capture();
+    return handled;
+}
+
 bool CExamView::OnPaint() {
+    board_.codes.Follow();
     fw::PaintDC paint(hwnd());
     fw::SelectGuard font(paint.get(), app::g_displayFont);
     fw::DcOps(paint.get()).SetTransparent();
@@ -145,6 +154,7 @@ bool CExamView::OnPaint() {
 
 bool CExamView::OnMouseButton(UINT message, int x, int y) {
     if (message != WM_LBUTTONDOWN && message != WM_LBUTTONDBLCLK) return false;
+    board_.codes.Follow();
     const exam::ExamHit hit = exam::HitTestExam(Geometry(), board_, x, y);
     if (message == WM_LBUTTONDOWN) {
         board_.Click(hit);
@@ -152,6 +162,7 @@ bool CExamView::OnMouseButton(UINT message, int x, int y) {
         return true;
     }
     DoubleClick(hit);
+    board_.codes.Capture();
     return true;
 }
 

@@ -24,6 +24,7 @@ class CExamView final : public app::CScreenView {
 
   protected:
     bool OnPaint() override;
+    bool OnCommand(int id, int code, HWND control) override;
     bool OnSize(UINT type, int width, int height) override;
     bool OnMouseButton(UINT message, int x, int y) override;
     bool OnHScroll(int code, int position, HWND control) override;
