@@ -1,7 +1,10 @@
 #include "data/exam_files.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "base/fixed_line_reader.h"
 #include "base/host.h"
@@ -28,6 +31,40 @@
 namespace kvr {
 
 namespace {
+
+struct ExamTimetableCopy {
+    std::vector<int> subjects;
+    std::vector<int> supervisors;
+    std::vector<NameDictEntry> slots;
+    int slotCount = 0;
+    int dictionaryModified = 0;
+};
+
+ExamTimetableCopy CopyExamTimetable() {
+    ExamTimetableCopy copy;
+    const std::size_t cells = static_cast<std::size_t>(g_maxClasses) * (kExamSlotsPerRow + 1);
+    if (g_examSubjects != nullptr) copy.subjects.assign(g_examSubjects, g_examSubjects + cells);
+    if (g_examSupervisors != nullptr)
+        copy.supervisors.assign(g_examSupervisors, g_examSupervisors + cells);
+    for (int n = 0; n < g_nameDictCount; ++n)
+        if (g_nameDict[n].code[0] == 'D') copy.slots.push_back(g_nameDict[n]);
+    copy.slotCount = g_examSlotCount;
+    copy.dictionaryModified = g_nameDictModified;
+    return copy;
+}
+
+void RestoreExamTimetable(const ExamTimetableCopy& copy) {
+    ClearExamTimetable();
+    std::copy(copy.subjects.begin(), copy.subjects.end(), g_examSubjects);
+    std::copy(copy.supervisors.begin(), copy.supervisors.end(), g_examSupervisors);
+    for (const NameDictEntry& slot : copy.slots) {
+        const std::string code(slot.code, 10);
+        InsertNameDictEntry(code.c_str(), std::string_view(slot.name, 10),
+                            std::string_view(slot.abbreviation, 5));
+    }
+    g_examSlotCount = copy.slotCount;
+    g_nameDictModified = copy.dictionaryModified;
+}
 
 constexpr int kTimetablePart = 0;  // .SKN
 constexpr int kNamePart = 1;       // .SKD
@@ -207,13 +244,20 @@ int ReadExamNameFile(std::string_view folder, std::string_view name) {
 }
 
 int ReadExamTimetableFile(std::string_view folder, std::string_view name) {
+    // A file that cannot be read leaves the timetable in memory as it was.
+    const ExamTimetableCopy before = CopyExamTimetable();
     ClearExamTimetable();
     int result = ReadExamNameFile(folder, name);
-    if (result != 0) return result;
-    CurrentHost().BeginProgress(kReadText);
-    result = ReadCells(folder, name);
-    CurrentHost().EndProgress();
-    if (result == 0) g_examModified = 0;
+    if (result == 0) {
+        CurrentHost().BeginProgress(kReadText);
+        result = ReadCells(folder, name);
+        CurrentHost().EndProgress();
+    }
+    if (result == 0) {
+        g_examModified = 0;
+    } else {
+        RestoreExamTimetable(before);
+    }
     return result;
 }
 

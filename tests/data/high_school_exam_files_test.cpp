@@ -186,6 +186,25 @@ TEST_F(ExamFiles, DamagedOrMissingFilesAreReported) {
     }
 }
 
+TEST_F(ExamFiles, ADamagedFileLeavesTheTimetableAsItWas) {
+    AddSlots();
+    Subject(1, 2) = 2;
+    Supervisor(3, 0) = 1;
+    for (const char* skn : {static_cast<const char*>(nullptr), "* KAVELO/2-DATA-FILE-TYPE=Z\r\n"}) {
+        SCOPED_TRACE(skn == nullptr ? "no cell file" : "bad cell header");
+        TempFolder folder;
+        WriteBytes(folder.File("EXAM.SKD"), kHeader + "D000000009 other     o    \r\n");
+        if (skn != nullptr) WriteBytes(folder.File("EXAM.SKN"), skn);
+        EXPECT_NE(ReadExamTimetableFile(folder.path(), "EXAM"), 0);
+        EXPECT_EQ(g_examSlotCount, 3);
+        EXPECT_EQ(DictEntriesOfKind('D'), 3);
+        EXPECT_EQ(std::string(ExamSlotCode(2), 10), "D000000003");
+        EXPECT_EQ(Subject(1, 2), 2);
+        EXPECT_EQ(Supervisor(3, 0), 1);
+        EXPECT_EQ(g_nameDictModified, 0);
+    }
+}
+
 TEST_F(ExamFiles, ReadOnlyWritesNothing) {
     AddSlots();
     g_envUpdate = kReadOnlyUpdate;
