@@ -289,6 +289,11 @@ TEST_F(ExamScreen, PrintedPagesCarryTheStampAndTheCountsOnTheLastColumnBlock) {
     }
     SettleQueue();
     RemovePdfs();
+
+    SendCommand(view_->hwnd(), ID_FILE_PRINT_PREVIEW);
+    ASSERT_TRUE(view_->Preview().IsOpen());
+    EXPECT_EQ(view_->Preview().LastPage(), pages);
+    view_->Preview().Close();
 }
 
 class SupervisionSearch : public FrameTest {
