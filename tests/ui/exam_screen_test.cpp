@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/screen_views.h"
+#include "app/sort_items_dlg.h"
 #include "app_rules/screen_entry.h"
 #include "base/screen_types.h"
 #include "data/data_model.h"
@@ -31,6 +32,7 @@
 #include "exam_ids.h"
 #include "frame_fixture.h"
 #include "framework/tool_bar.h"
+#include "master/ui/timetable_attr_dlg.h"
 #include "modal_script.h"
 #include "print_pdf.h"
 #include "sample_copy.h"
@@ -374,6 +376,73 @@ TEST_F(SupervisionSearch, ConfirmingAFreeTeacherCountsOneMoreSupervisionAtOnce) 
     EXPECT_EQ(question.text, "確定してよろしいですか。");
     EXPECT_EQ(g_teachers[free[0]].supervision[exam::kSelfStudy], 6);
     EXPECT_EQ(g_teachersModified, 1);
+}
+
+TEST_F(SupervisionSearch, ALessonPickedFromARowListsTheFreeTeachersSortedAndCountsTheChoice) {
+    ASSERT_NE(Open(), nullptr);
+    // Teacher 1 teaches at day 1, period 2, and so does teacher 3.
+    SetTeacherCell(1, 1, 2, 1, 1);
+    SetTeacherCell(3, 1, 2, 1, 1);
+    const int counts[] = {9, 2, 9, 0, 2, 1};
+    for (int t = 0; t < g_teacherCount; ++t)
+        g_teachers[t].supervision[exam::kSelfStudy] = t < 6 ? counts[t] : 5;
+    const CMasterListTable& list = view_->List();
+    const int lesson = 7;  // 授業
+    ASSERT_EQ(list.ColumnCode(lesson), 22);
+    std::vector<int> listed, sorted;
+    SeenBox question;
+    ModalScript script({
+        [] {
+            HWND shown = FindDialog("時間割属性");
+            auto* pick = dynamic_cast<master_ui::CTimetableAttrDlg*>(fw::Window::FromHandle(shown));
+            if (pick == nullptr) return false;
+            const CanvasRect cell = pick->Layout().Cell(1, 2);
+            PostMessageW(shown, WM_LBUTTONDOWN, MK_LBUTTON,
+                         MAKELPARAM(cell.left + 2, cell.top + 2));
+            return true;
+        },
+        [&listed] {
+            HWND shown = FindDialog("空き先生情報");
+            auto* free = dynamic_cast<exam_ui::CFreeTeacherDlg*>(fw::Window::FromHandle(shown));
+            if (free == nullptr) return false;
+            listed = free->List();
+            PostMessageW(shown, WM_COMMAND, MAKEWPARAM(IDC_FREE_SORT, BN_CLICKED), 0);
+            return true;
+        },
+        [] {
+            HWND shown = FindDialog("ソート項目");
+            auto* sort = dynamic_cast<app::CSortItemsDlg*>(fw::Window::FromHandle(shown));
+            if (sort == nullptr) return false;
+            const CListTable& table = sort->Table();
+            Click(shown, table.left + 10,
+                  table.top + (3 - table.firstRow + 2) * table.lineHeight + table.lineHeight / 2);
+            PostMessageW(shown, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            return true;
+        },
+        AnswerBox("ソート", IDYES, nullptr),
+        [&sorted] {
+            HWND shown = FindDialog("空き先生情報");
+            auto* free = dynamic_cast<exam_ui::CFreeTeacherDlg*>(fw::Window::FromHandle(shown));
+            if (free == nullptr || FindDialog("ソート項目") != nullptr) return false;
+            sorted = free->List();
+            PostMessageW(shown, WM_COMMAND, MAKEWPARAM(IDC_FREE_CONFIRM, BN_CLICKED), 0);
+            return true;
+        },
+        AnswerBox("自習監督検索", IDYES, &question),
+    });
+    const int y = list.top + 2 * list.lineHeight + (0 - list.firstRow) * list.lineHeight + 3;
+    Click(view_->hwnd(), list.ColumnX(lesson) + 3, y);
+    EXPECT_TRUE(script.Finished());
+    ASSERT_GE(listed.size(), 4u);
+    for (int teacher : listed) {
+        EXPECT_NE(teacher, 0);
+        EXPECT_NE(teacher, 2);
+    }
+    ASSERT_EQ(sorted.size(), listed.size());
+    EXPECT_EQ(sorted[0], 3);
+    EXPECT_EQ(sorted[1], 5);
+    EXPECT_EQ(question.text, "確定してよろしいですか。");
+    EXPECT_EQ(g_teachers[3].supervision[exam::kSelfStudy], 1);
 }
 
 }  // namespace
