@@ -144,6 +144,39 @@ TEST_F(ExamScreen, SlotsComeFromTheHeadingLineAndPicksOpenTheirLists) {
     EXPECT_EQ(exam::SupervisorAt(0, 0), 1);
 }
 
+TEST_F(ExamScreen, TheConditionAndDisplayDialogsSpinWithinTheirRangesAndCancelKeepsAll) {
+    ASSERT_NE(Open(), nullptr);
+    {
+        ModalScript script({[] {
+            HWND dialog = FindDialog("条件設定");
+            if (dialog == nullptr) return false;
+            for (int i = 0; i < 3; ++i) SendSpin(dialog, IDC_EXAM_COND_N1_SPIN, 1);
+            for (int i = 0; i < 10; ++i) SendSpin(dialog, IDC_EXAM_COND_N2_SPIN, -1);
+            SendMessageW(GetDlgItem(dialog, IDC_EXAM_COND_ANNUAL), BM_SETCHECK, BST_UNCHECKED, 0);
+            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDC_EXAM_CONFIRM, BN_CLICKED), 0);
+            return true;
+        }});
+        SendCommand(view_->hwnd(), ID_EXAM_CONDITIONS);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(view_->Board().conditions.sameClassLimit, 1);
+    EXPECT_EQ(view_->Board().conditions.homeroomSlot, 10);
+    EXPECT_FALSE(view_->Board().conditions.annualCount);
+    EXPECT_TRUE(view_->Board().conditions.sameClass);
+    {
+        ModalScript script({[] {
+            HWND dialog = FindDialog("表示");
+            if (dialog == nullptr) return false;
+            for (int i = 0; i < 10; ++i) SendSpin(dialog, IDC_EXAM_DISP_CLASS_SPIN, 1);
+            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            return true;
+        }});
+        SendCommand(view_->hwnd(), ID_EXAM_DISPLAY);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(view_->Board().options.classWidth, 8);
+}
+
 TEST_F(ExamScreen, TeacherRowsShowCountersAndTheCounterDialogTakesTwoNumbers) {
     ASSERT_NE(Open(), nullptr);
     g_teachers[0].supervision[exam::kExamResults] = 3;

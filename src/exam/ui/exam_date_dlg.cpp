@@ -1,14 +1,12 @@
 #include "exam/ui/exam_date_dlg.h"
 
-#include "app/window_layout.h"
 #include "exam_ids.h"
 
 namespace kvr::exam_ui {
 
-CExamDateDlg::CExamDateDlg() : fw::Dialog(IDD_EXAM_DATE) {}
+CExamDateDlg::CExamDateDlg() : CExamDialog(IDD_EXAM_DATE, IDC_EXAM_DATE_REGISTER) {}
 
-bool CExamDateDlg::OnInitDialog() {
-    app::CenterWindowOnScreen(hwnd());
+bool CExamDateDlg::Init() {
     edit_.Attach(hwnd(), IDC_EXAM_DATE_EDIT);
     edit_.SetByteLimit(8);
     edit_.SetTextCut(label);
@@ -17,13 +15,9 @@ bool CExamDateDlg::OnInitDialog() {
     return false;
 }
 
-bool CExamDateDlg::OnCommand(int id, int code, HWND control) {
-    if (id == IDC_EXAM_DATE_REGISTER || id == IDOK) {
-        label = edit_.Text();
-        EndDialog(IDOK);
-        return true;
-    }
-    return fw::Dialog::OnCommand(id, code, control);
+bool CExamDateDlg::Confirm() {
+    label = edit_.Text();
+    return true;
 }
 
 }  // namespace kvr::exam_ui

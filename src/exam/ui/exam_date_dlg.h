@@ -3,19 +3,19 @@
 
 #include <string>
 
-#include "framework/dialog.h"
+#include "exam/ui/exam_dialog.h"
 #include "framework/edit_box.h"
 
 namespace kvr::exam_ui {
 
-class CExamDateDlg : public fw::Dialog {
+class CExamDateDlg : public CExamDialog {
   public:
     CExamDateDlg();
     std::string label;  // preset before, typed after DoModal
 
   protected:
-    bool OnInitDialog() override;
-    bool OnCommand(int id, int code, HWND control) override;
+    bool Init() override;
+    bool Confirm() override;
 
   private:
     fw::EditBox edit_;

@@ -4,16 +4,14 @@
 
 #include <cstdio>
 
-#include "app/window_layout.h"
 #include "exam/ui/item_checks.h"
 #include "exam_ids.h"
 
 namespace kvr::exam_ui {
 
-CExamDisplayDlg::CExamDisplayDlg() : fw::Dialog(IDD_EXAM_DISPLAY) {}
+CExamDisplayDlg::CExamDisplayDlg() : CExamDialog(IDD_EXAM_DISPLAY, IDC_EXAM_CONFIRM) {}
 
-bool CExamDisplayDlg::OnInitDialog() {
-    app::CenterWindowOnScreen(hwnd());
+bool CExamDisplayDlg::Init() {
     SetItemChecked(hwnd(), IDC_EXAM_DISP_CLASS_ABBREV, options.classAbbrev != 0);
     SetItemChecked(hwnd(), IDC_EXAM_DISP_TEACHER_ABBREV, options.teacherAbbrev != 0);
     SetItemChecked(hwnd(), IDC_EXAM_DISP_SUBJECT_ABBREV, options.subjectAbbrev != 0);
@@ -53,15 +51,11 @@ bool CExamDisplayDlg::OnNotify(const NMHDR& header, LRESULT& result) {
     return true;
 }
 
-bool CExamDisplayDlg::OnCommand(int id, int code, HWND control) {
-    if (id == IDC_EXAM_CONFIRM) {
-        options.classAbbrev = IsItemChecked(hwnd(), IDC_EXAM_DISP_CLASS_ABBREV) ? 1 : 0;
-        options.teacherAbbrev = IsItemChecked(hwnd(), IDC_EXAM_DISP_TEACHER_ABBREV) ? 1 : 0;
-        options.subjectAbbrev = IsItemChecked(hwnd(), IDC_EXAM_DISP_SUBJECT_ABBREV) ? 1 : 0;
-        EndDialog(IDOK);
-        return true;
-    }
-    return fw::Dialog::OnCommand(id, code, control);
+bool CExamDisplayDlg::Confirm() {
+    options.classAbbrev = IsItemChecked(hwnd(), IDC_EXAM_DISP_CLASS_ABBREV) ? 1 : 0;
+    options.teacherAbbrev = IsItemChecked(hwnd(), IDC_EXAM_DISP_TEACHER_ABBREV) ? 1 : 0;
+    options.subjectAbbrev = IsItemChecked(hwnd(), IDC_EXAM_DISP_SUBJECT_ABBREV) ? 1 : 0;
+    return true;
 }
 
 }  // namespace kvr::exam_ui

@@ -2,18 +2,18 @@
 #pragma once
 
 #include "exam/exam_board.h"
-#include "framework/dialog.h"
+#include "exam/ui/exam_dialog.h"
 
 namespace kvr::exam_ui {
 
-class CExamDisplayDlg : public fw::Dialog {
+class CExamDisplayDlg : public CExamDialog {
   public:
     CExamDisplayDlg();
     exam::ExamDisplayOptions options;
 
   protected:
-    bool OnInitDialog() override;
-    bool OnCommand(int id, int code, HWND control) override;
+    bool Init() override;
+    bool Confirm() override;
     bool OnNotify(const NMHDR& header, LRESULT& result) override;
 
   private:

@@ -4,7 +4,6 @@
 
 #include <cstdio>
 
-#include "app/window_layout.h"
 #include "exam/exam_board.h"
 #include "exam/ui/item_checks.h"
 #include "exam_ids.h"
@@ -23,10 +22,10 @@ bool* Flag(exam::SupervisionConditions& c, int index) {
 
 }  // namespace
 
-CSupervisionConditionDlg::CSupervisionConditionDlg() : fw::Dialog(IDD_EXAM_CONDITIONS) {}
+CSupervisionConditionDlg::CSupervisionConditionDlg()
+    : CExamDialog(IDD_EXAM_CONDITIONS, IDC_EXAM_CONFIRM) {}
 
-bool CSupervisionConditionDlg::OnInitDialog() {
-    app::CenterWindowOnScreen(hwnd());
+bool CSupervisionConditionDlg::Init() {
     for (int i = 0; i < 4; ++i) {
         SetItemChecked(hwnd(), kChecks[i], *Flag(conditions, i));
     }
@@ -55,19 +54,9 @@ bool CSupervisionConditionDlg::OnNotify(const NMHDR& header, LRESULT& result) {
     return true;
 }
 
-bool CSupervisionConditionDlg::OnCommand(int id, int code, HWND control) {
-    if (id == IDC_EXAM_CONFIRM) {
-        for (int i = 0; i < 4; ++i) {
-            *Flag(conditions, i) = IsItemChecked(hwnd(), kChecks[i]);
-        }
-        EndDialog(IDOK);
-        return true;
-    }
-    if (id == IDC_EXAM_CANCEL) {
-        EndDialog(IDCANCEL);
-        return true;
-    }
-    return fw::Dialog::OnCommand(id, code, control);
+bool CSupervisionConditionDlg::Confirm() {
+    for (int i = 0; i < 4; ++i) *Flag(conditions, i) = IsItemChecked(hwnd(), kChecks[i]);
+    return true;
 }
 
 }  // namespace kvr::exam_ui

@@ -2,18 +2,18 @@
 #pragma once
 
 #include "exam/supervision_conditions.h"
-#include "framework/dialog.h"
+#include "exam/ui/exam_dialog.h"
 
 namespace kvr::exam_ui {
 
-class CSupervisionConditionDlg : public fw::Dialog {
+class CSupervisionConditionDlg : public CExamDialog {
   public:
     CSupervisionConditionDlg();
     exam::SupervisionConditions conditions;
 
   protected:
-    bool OnInitDialog() override;
-    bool OnCommand(int id, int code, HWND control) override;
+    bool Init() override;
+    bool Confirm() override;
     bool OnNotify(const NMHDR& header, LRESULT& result) override;
 
   private:

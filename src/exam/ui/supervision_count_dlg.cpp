@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "app/window_layout.h"
 #include "exam_ids.h"
 
 namespace kvr::exam_ui {
@@ -18,12 +17,11 @@ std::string TwoDigits(int value) {
 }  // namespace
 
 CSupervisionCountDlg::CSupervisionCountDlg(int resultsCount, int annualCount)
-    : fw::Dialog(IDD_EXAM_COUNTERS),
+    : CExamDialog(IDD_EXAM_COUNTERS, IDC_EXAM_CONFIRM),
       results(TwoDigits(resultsCount)),
       annual(TwoDigits(annualCount)) {}
 
-bool CSupervisionCountDlg::OnInitDialog() {
-    app::CenterWindowOnScreen(hwnd());
+bool CSupervisionCountDlg::Init() {
     resultsBox_.Attach(hwnd(), IDC_EXAM_RESULTS);
     annualBox_.Attach(hwnd(), IDC_EXAM_ANNUAL);
     for (fw::EditBox* box : {&resultsBox_, &annualBox_}) box->SetByteLimit(2);
@@ -34,18 +32,10 @@ bool CSupervisionCountDlg::OnInitDialog() {
     return false;
 }
 
-bool CSupervisionCountDlg::OnCommand(int id, int code, HWND control) {
-    if (id == IDC_EXAM_CONFIRM || id == IDOK) {
-        results = resultsBox_.Text();
-        annual = annualBox_.Text();
-        EndDialog(IDOK);
-        return true;
-    }
-    if (id == IDC_EXAM_CANCEL) {
-        EndDialog(IDCANCEL);
-        return true;
-    }
-    return fw::Dialog::OnCommand(id, code, control);
+bool CSupervisionCountDlg::Confirm() {
+    results = resultsBox_.Text();
+    annual = annualBox_.Text();
+    return true;
 }
 
 }  // namespace kvr::exam_ui

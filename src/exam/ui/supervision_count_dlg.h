@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "framework/dialog.h"
+#include "exam/ui/exam_dialog.h"
 #include "framework/edit_box.h"
 
 namespace kvr::exam_ui {
 
-class CSupervisionCountDlg : public fw::Dialog {
+class CSupervisionCountDlg : public CExamDialog {
   public:
     CSupervisionCountDlg(int results, int annual);
     // The two boxes' texts after OK.
@@ -16,8 +16,8 @@ class CSupervisionCountDlg : public fw::Dialog {
     std::string annual;
 
   protected:
-    bool OnInitDialog() override;
-    bool OnCommand(int id, int code, HWND control) override;
+    bool Init() override;
+    bool Confirm() override;
 
   private:
     fw::EditBox resultsBox_;
