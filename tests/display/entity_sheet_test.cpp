@@ -18,6 +18,7 @@
 #include "data/work_areas.h"
 #include "display/entity_list.h"
 #include "display/entity_pages.h"
+#include "display/entity_sheet.h"
 #include "moved_piece.h"
 #include "sheet/sheet_common.h"
 #include "sheet/template_kinds.h"
@@ -302,6 +303,65 @@ TEST_F(EntitySheetTest, ComparisonPagesMarkOnlyTheMovedTeachersCells) {
     EXPECT_GE(*high - *low, static_cast<int>(layout.ksu * lh));
     EXPECT_LT(*high - *low, static_cast<int>(2 * layout.ksu * (lh + 1)));
     g_compareLoaded = 0;
+}
+
+// Each screen keeps its own choice: another screen's list never moves it.
+TEST_F(EntitySheetTest, ScreensKeepTheirOwnChoiceAndRederiveItAfterADialog) {
+    EntitySheet classes, compare;
+    classes.Open(502, "", "VL Gothic", 12);
+    compare.Open(552, "", "VL Gothic", 12);
+    EXPECT_EQ(classes.Shown(), 0);
+    classes.Choose(2);
+    compare.Choose(6);  // the "＊" entry
+    EXPECT_EQ(classes.Shown(), 3);
+    EXPECT_EQ(compare.Shown(), 0);
+    classes.Choose(-1);
+    EXPECT_EQ(classes.Shown(), 3);
+    // A dialog took class 1 out of the dictionary: position 2 now lists class 4.
+    ASSERT_GE(DeleteNameDictEntry(DictionaryPosition("C000000101") + 1), 0);
+    classes.Rederive();
+    EXPECT_EQ(classes.Shown(), 4);
+}
+
+TEST_F(EntitySheetTest, ExportNeedsAShownEntityAndPutsTheSelectionBack) {
+    EntitySheet sheet;
+    sheet.Open(504, "", "VL Gothic", 12);
+    EXPECT_EQ(sheet.ExportRefusal(), "書き出し対象の先生が選択されていません。");
+    sheet.Choose(1);
+    EXPECT_EQ(sheet.ExportRefusal(), "");
+    EntitySheet compare;
+    compare.Open(554, "", "VL Gothic", 12);
+    compare.Choose(1);
+    EXPECT_EQ(compare.ExportRefusal(), "比較時間割は書き出せません。");
+    ChooseOnly(9, {1, 3});
+    const std::vector<int> before(g_rowFlagArrays[9], g_rowFlagArrays[9] + g_rowFlagLengths[9]);
+    {
+        const SoleEntitySelection sole(1, sheet.Shown());
+        EXPECT_EQ(ChosenEntities(1), std::vector<int>{2});
+    }
+    EXPECT_EQ(std::vector<int>(g_rowFlagArrays[9], g_rowFlagArrays[9] + g_rowFlagLengths[9]),
+              before);
+}
+
+TEST_F(EntitySheetTest, TheBarsScrollDaysAndPeriodsWithinTheWeek) {
+    EntitySheet sheet;
+    sheet.Open(502, "", "VL Gothic", 12);
+    g_sheetCharWidth = 8;
+    g_sheetLineHeight = 16;
+    sheet.Fit(8 * 30, 16 * 30);
+    const SheetLayoutRec& l = sheet.Layout();
+    EXPECT_LT(l.xx, g_daysPerCycle);
+    EXPECT_EQ(sheet.DayScrollLimit(), g_daysPerCycle - l.xx);
+    EXPECT_EQ(sheet.PeriodScrollLimit(), std::max(0, g_periodsPerDay - l.yy));
+    EXPECT_TRUE(sheet.Scroll(false, 5, 99));
+    EXPECT_EQ(l.sx, sheet.DayScrollLimit());
+    EXPECT_FALSE(sheet.Scroll(false, 1, 0));
+    // A painted sheet shows only headings until an entity is chosen.
+    RecordingCanvas before, after;
+    sheet.Paint(before);
+    sheet.Choose(0);
+    sheet.Paint(after);
+    EXPECT_GT(after.ops.size(), before.ops.size());
 }
 
 }  // namespace
