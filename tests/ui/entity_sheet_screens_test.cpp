@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/screen_views.h"
+#include "base/canvas.h"
+#include "base/screen_types.h"
+#include "board_fixture.h"
+#include "data/grids.h"
+#include "data/settings.h"
+#include "data/tables.h"
+#include "data/work_areas.h"
+#include "display/entity_pages.h"
+#include "display/ui/entity_sheet_view.h"
+#include "display/ui/print_commands.h"
+#include "display_ids.h"
+#include "modal_script.h"
+#include "print_pdf.h"
+#include "timetable_files_ids.h"
+#include "ui_driver.h"
+
+namespace kvr::uitest {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kClassTimetableCommand = 32791;
+constexpr int kCompareTeacherCommand = 32840;
+
+class EntitySheetScreens : public BoardTest {
+  protected:
+    void SetUp() override {
+        BoardTest::SetUp();
+        app::RegisterScreenViews({SCREEN_CLASS_TIMETABLE, SCREEN_COMPARE_TEACHER});
+        g_compareLoaded = 0;
+    }
+    void TearDown() override {
+        g_compareLoaded = 0;
+        BoardTest::TearDown();
+    }
+    display::EntitySheetView* Open(int command) {
+        return OpenBoard<display::EntitySheetView>(command);
+    }
+    static std::vector<std::string> PaintedTexts(display::EntitySheetView* view) {
+        RecordingCanvas canvas;
+        view->Sheet().Paint(canvas);
+        std::vector<std::string> texts;
+        for (const auto& op : canvas.ops)
+            if (op.kind == RecordingCanvas::Op::Kind::kText &&
+                op.text.find_first_not_of(' ') != std::string::npos)
+                texts.push_back(op.text);
+        return texts;
+    }
+    // The list closed on an entry, as the user leaves it.
+    static void ChooseEntry(display::EntitySheetView* view, int position) {
+        HWND list = GetDlgItem(view->hwnd(), IDC_ENTITY_LIST);
+        SendMessageW(list, CB_SETCURSEL, position, 0);
+        SendMessageW(view->hwnd(), WM_COMMAND, MAKEWPARAM(IDC_ENTITY_LIST, CBN_CLOSEUP),
+                     reinterpret_cast<LPARAM>(list));
+        PumpMessages(20);
+    }
+    SeenBox Answered(HWND view, int command, const std::string& caption, int button) {
+        SeenBox seen;
+        ModalScript script({AnswerBox(caption, button, &seen)});
+        SendCommand(view, command);
+        EXPECT_TRUE(script.Finished());
+        return seen;
+    }
+};
+
+TEST_F(EntitySheetScreens, ChoosingAClassDrawsItsWeek) {
+    display::EntitySheetView* view = Open(kClassTimetableCommand);
+    ASSERT_NE(view, nullptr);
+    PumpMessages(50);
+    EXPECT_EQ(Caption(Active()), "クラス別時間割 ");
+    EXPECT_EQ(GetText(GetDlgItem(view->hwnd(), IDC_ENTITY_KIND_LABEL)), "クラス");
+    ASSERT_EQ(view->List().Count(), 6);
+    EXPECT_EQ(view->List().ItemText(2).rfind("2年1組", 0), 0u);
+    // Only the headings until a class is chosen.
+    const std::size_t headings = PaintedTexts(view).size();
+    ChooseEntry(view, 2);
+    EXPECT_EQ(view->Sheet().Shown(), 3);
+    EXPECT_GT(PaintedTexts(view).size(), headings + 5);
+    // Closed with nothing chosen: the class stays.
+    ChooseEntry(view, -1);
+    EXPECT_EQ(view->Sheet().Shown(), 3);
+    SaveWindowPng(Active()->hwnd(), "class_timetable.png");
+}
+
+TEST_F(EntitySheetScreens, PreviewAndExportTellWhyNot) {
+    display::EntitySheetView* view = Open(kClassTimetableCommand);
+    ASSERT_NE(view, nullptr);
+    const auto files = std::distance(fs::directory_iterator(folder_), {});
+    SeenBox seen = Answered(view->hwnd(), ID_SHEET_EXPORT, "時間割表示", IDOK);
+    EXPECT_EQ(seen.text, "書き出し対象のクラスが選択されていません。");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), {}), files);
+    // An export cancelled at its format choice leaves the print selection.
+    ChooseEntry(view, 0);
+    int* flags = g_rowFlagArrays[EntitySelectionArray(0)];
+    flags[1] = 0;
+    const std::vector<int> before(flags, flags + g_classCount);
+    {
+        ModalScript script({[] {
+            HWND dialog = FindDialog("ファイル形式選択");
+            if (dialog == nullptr) return false;
+            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            return true;
+        }});
+        SendCommand(view->hwnd(), ID_SHEET_EXPORT);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(std::vector<int>(flags, flags + g_classCount), before);
+    view->Sheet().Layout().xsu = 0;
+    seen = Answered(view->hwnd(), display::kPrintPreviewCommand, "時間割表示", IDOK);
+    EXPECT_EQ(seen.text, "横の表数が０になっています。");
+    EXPECT_FALSE(view->Preview().IsOpen());
+}
+
+TEST_F(EntitySheetScreens, TwoClassesAPagePrintEachClassOnce) {
+    KVR_NEED_PDF_PRINTER();
+    display::EntitySheetView* view = Open(kClassTimetableCommand);
+    ASSERT_NE(view, nullptr);
+    view->Sheet().Layout().xsu = 1;
+    view->Sheet().Layout().ysu = 2;
+    RemovePdfs();
+    {
+        ModalScript script({[] { return AnswerPrintDialog(); }}, 30000);
+        SendCommand(view->hwnd(), display::kPrintCommand);
+        EXPECT_TRUE(script.Finished());
+    }
+    const std::string pdf = WaitForPdf();
+    ASSERT_FALSE(pdf.empty());
+    ASSERT_EQ(PdfPages(pdf), 3);
+    std::string third = PdfText(pdf, 3);
+    third.erase(std::remove(third.begin(), third.end(), ' '), third.end());
+    EXPECT_NE(third.find(Utf8("3年1組")), std::string::npos) << third;
+    EXPECT_NE(third.find(Utf8("3年2組")), std::string::npos) << third;
+    EXPECT_EQ(third.find(Utf8("1年1組")), std::string::npos) << third;
+    SettleQueue();
+}
+
+TEST_F(EntitySheetScreens, TheTeacherComparisonRefusesExportAndAsksBeforePrinting) {
+    display::EntitySheetView* view = Open(kCompareTeacherCommand);
+    ASSERT_NE(view, nullptr);
+    PumpMessages(50);
+    EXPECT_EQ(Caption(Active()).rfind("先生別比較時間割 ：", 0), 0u);
+    ChooseEntry(view, 0);
+    EXPECT_EQ(view->Sheet().Shown(), 1);
+    SeenBox seen = Answered(view->hwnd(), ID_SHEET_EXPORT, "書き出し", IDOK);
+    EXPECT_EQ(seen.text, "比較時間割は書き出せません。");
+    seen = Answered(view->hwnd(), display::kPrintCommand, "時間割比較表示", IDNO);
+    EXPECT_EQ(seen.text, "印字してもよろしいですか。");
+}
+
+}  // namespace
+}  // namespace kvr::uitest
