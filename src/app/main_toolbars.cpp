@@ -216,19 +216,6 @@ const fw::ToolButton kCompareSheetButtons[] = {
     {ID_SHEET_DISPLAY_FONT, kImageFind, "表示フォント設定"},
 };
 
-const fw::ToolButton kEntitySheetButtons[] = {
-    {ID_FILE_PRINT_PREVIEW, kImagePrintPreview, "印刷ﾌﾟﾚﾋﾞｭｰ"},
-    {ID_FILE_PRINT, kImagePrint, "印刷"},
-    {ID_SHEET_FORMAT, kImageProperties, "書式設定"},
-    {ID_SHEET_TEMPLATES, kImageOpen, "書式テンプレート管理"},
-    {ID_SHEET_EXPORT, kImageSave, "時間割の書き出し"},
-    {0, 0, nullptr},
-    {ID_SHEET_RULE_LINES, kImageReplace, "罫線変更"},
-    {ID_SHEET_DISPLAY_FONT, kImageFind, "表示フォント設定"},
-    {ID_SHEET_FONT_LARGER, kImageRedo, "拡大"},
-    {ID_SHEET_FONT_SMALLER, kImageUndo, "縮小"},
-};
-
 struct ToolbarTable {
     int id;
     std::span<const fw::ToolButton> buttons;
@@ -255,7 +242,7 @@ const ToolbarTable kToolbars[] = {
     {IDR_DISPLAY_SHEET_BAR, kDisplaySheetButtons},
     {IDR_PRINALTO_SHEET_BAR, kPrinaltoSheetButtons},
     {IDR_COMPARE_SHEET_BAR, kCompareSheetButtons},
-    {IDR_ENTITY_SHEET_BAR, kEntitySheetButtons},
+    {IDR_ENTITY_SHEET_BAR, kDisplaySheetButtons},
     {IDR_ENTITY_COMPARE_SHEET_BAR, kCompareSheetButtons},
 };
 

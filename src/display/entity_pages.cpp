@@ -30,32 +30,6 @@ int MillimetresToUnits(int mm, double dpi) {
     return mm * Trunc(dpi) * 10 / 254;
 }
 
-// Restores the sheet globals a page changes, however the page ends.
-class PageGlobals {
-  public:
-    PageGlobals()
-        : lineHeight_(g_sheetLineHeight),
-          charWidth_(g_sheetCharWidth),
-          headingOffset_(g_printHeadingOffset) {
-        g_drawForPrinter = 1;
-        g_printPageMode = 1;
-    }
-    ~PageGlobals() {
-        g_drawForPrinter = 0;
-        g_printPageMode = 0;
-        g_sheetLineHeight = lineHeight_;
-        g_sheetCharWidth = charWidth_;
-        g_printHeadingOffset = headingOffset_;
-    }
-    PageGlobals(const PageGlobals&) = delete;
-    PageGlobals& operator=(const PageGlobals&) = delete;
-
-  private:
-    double lineHeight_;
-    double charWidth_;
-    double headingOffset_;
-};
-
 // What every table of a page shares.
 struct PageFrame {
     SheetLayoutRec layout{};
@@ -288,7 +262,7 @@ int CountEntitySheetPages(const SheetLayoutRec& layout, const PageSetupRec& page
                           int sheetKind, const PageDevice& device) {
     const EntitySheetKind* row = FindEntitySheetKind(sheetKind);
     if (row == nullptr) return 1;
-    const PageGlobals globals;
+    const PrintPageGlobals globals;
     const PageFrame f = FramePage(layout, page, week, 1, *row, device);
     if (GrowsRoomTables(*row)) return std::max<int>(1, RoomPages(f, page, week).size());
     const int perPage = std::max(1, layout.xsu) * std::max(1, layout.ysu);
@@ -300,7 +274,7 @@ bool PrintEntitySheetPage(const SheetLayoutRec& layout, const PageSetupRec& page
                           int pageNumber, int sheetKind, const PageDevice& device, Canvas& canvas) {
     const EntitySheetKind* row = FindEntitySheetKind(sheetKind);
     if (row == nullptr) return false;
-    const PageGlobals globals;
+    const PrintPageGlobals globals;
     const PageFrame f = FramePage(layout, page, week, pageNumber, *row, device);
     const double top = f.grid.top + f.titleShift;
     const double left = f.grid.left;

@@ -6,6 +6,7 @@
 #include "data/grids.h"
 #include "data/settings.h"
 #include "data/work_areas.h"
+#include "display/display_sheet.h"
 #include "display/entity_pages.h"
 #include "sheet/compare_cells.h"
 #include "sheet/per_entity_sheet.h"
@@ -100,27 +101,9 @@ int EntitySheet::PeriodScrollLimit() const {
 }
 
 bool EntitySheet::Scroll(bool periods, int code, int thumb) {
-    int& position = periods ? layout_.sy : layout_.sx;
-    int next = position;
-    switch (code) {
-        case 0:
-        case 2:
-            --next;
-            break;
-        case 1:
-        case 3:
-            ++next;
-            break;
-        case 5:
-            next = thumb;
-            break;
-        default:
-            return false;
-    }
-    next = std::clamp(next, 0, periods ? PeriodScrollLimit() : DayScrollLimit());
-    if (next == position) return false;
-    position = next;
-    return true;
+    // A page moves one row or day, as a line does.
+    return StepScrollPosition(periods ? layout_.sy : layout_.sx, code, 1, thumb,
+                              periods ? PeriodScrollLimit() : DayScrollLimit());
 }
 
 double EntitySheet::Left() const {

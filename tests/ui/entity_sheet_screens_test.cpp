@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "display/ui/print_commands.h"
 #include "display_ids.h"
 #include "modal_script.h"
+#include "print_format_ids.h"
 #include "print_pdf.h"
 #include "timetable_files_ids.h"
 #include "ui_driver.h"
@@ -29,6 +32,49 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kClassTimetableCommand = 32791;
+// The name box of the system's file dialogs: a combo box, or an edit.
+constexpr int kFileNameIds[2] = {0x47C, 0x480};
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A step that presses a button of the dialog captioned caption, or of the
+// system's file dialog after typing path into its name box.
+ModalScript::Step Press(std::string caption, int button) {
+    return [caption, button] {
+        HWND dialog = FindDialog(caption);
+        if (dialog == nullptr) return false;
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));
+        return true;
+    };
+}
+
+ModalScript::Step SaveAs(std::string path) {
+    return [path] {
+        struct Search {
+            HWND found = nullptr;
+        } search;
+        EnumThreadWindows(
+            GetCurrentThreadId(),
+            [](HWND window, LPARAM data) -> BOOL {
+                for (int id : kFileNameIds)
+                    if (IsWindowVisible(window) && FindControl(window, id) != nullptr) {
+                        reinterpret_cast<Search*>(data)->found = window;
+                        return FALSE;
+                    }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        if (search.found == nullptr) return false;
+        HWND field = FindControl(search.found, kFileNameIds[0]);
+        SetText(field != nullptr ? field : FindControl(search.found, kFileNameIds[1]), path);
+        PostMessageW(search.found, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        return true;
+    };
+}
 constexpr int kCompareTeacherCommand = 32840;
 
 class EntitySheetScreens : public BoardTest {
@@ -154,6 +200,67 @@ TEST_F(EntitySheetScreens, TheTeacherComparisonRefusesExportAndAsksBeforePrintin
     EXPECT_EQ(seen.text, "比較時間割は書き出せません。");
     seen = Answered(view->hwnd(), display::kPrintCommand, "時間割比較表示", IDNO);
     EXPECT_EQ(seen.text, "印字してもよろしいですか。");
+}
+
+TEST_F(EntitySheetScreens, AnXmlExportOfTheShownClassNamesItsStyleSheet) {
+    display::EntitySheetView* view = Open(kClassTimetableCommand);
+    ASSERT_NE(view, nullptr);
+    ChooseEntry(view, 0);
+    const fs::path xml = folder_ / "week.XML";
+    SeenBox done;
+    {
+        ModalScript script({[] {
+                                HWND dialog = FindDialog("ファイル形式選択");
+                                if (dialog == nullptr) return false;
+                                ClickButton(GetDlgItem(dialog, IDC_EXPORT_XML));
+                                return true;
+                            },
+                            Press("ファイル形式選択", IDOK), SaveAs(xml.string()),
+                            AnswerBox("書式設定", IDOK, &done)},
+                           20000);
+        SendCommand(view->hwnd(), ID_SHEET_EXPORT);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(done.text, "ファイリングが終了しました。");
+    const std::string text = ReadBytes(xml);
+    EXPECT_EQ(text.find("<?xml version=\"1.0\" encoding=\"Shift_JIS\" ?>\r\n"
+                        "<?xml-stylesheet type=\"text/xsl\" href=\"week.xsl\" ?>\r\n<table>\r\n"),
+              0u)
+        << text.substr(0, 200);
+    // Only the shown class.
+    EXPECT_NE(text.find("1年1組"), std::string::npos);
+    EXPECT_EQ(text.find("1年2組"), std::string::npos);
+    EXPECT_TRUE(fs::exists(folder_ / "week.xsl"));
+    EXPECT_TRUE(fs::exists(folder_ / "style.css"));
+}
+
+TEST_F(EntitySheetScreens, FilingWritesTheSheetSeparatedByBlanks) {
+    KVR_NEED_PDF_PRINTER();
+    display::EntitySheetView* view = Open(kClassTimetableCommand);
+    ASSERT_NE(view, nullptr);
+    const int ml = view->Sheet().Layout().ml;
+    const fs::path file = folder_ / "x.TXT";
+    SeenBox done;
+    {
+        ModalScript script({Press("書式", IDC_PF_FILING),
+                            [] {
+                                HWND dialog = FindDialog("ファイリングの種類選択");
+                                if (dialog == nullptr) return false;
+                                ClickButton(GetDlgItem(dialog, IDC_FILING_TEXT));
+                                return true;
+                            },
+                            Press("ファイリングの種類選択", IDOK), SaveAs(file.string()),
+                            AnswerBox("書式設定", IDOK, &done), Press("書式", IDCANCEL)},
+                           30000);
+        SendCommand(view->hwnd(), ID_SHEET_FORMAT);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(done.text, "ファイリングが終了しました。");
+    const std::string text = ReadBytes(file);
+    EXPECT_EQ(text.find(','), std::string::npos);
+    EXPECT_NE(text.find("1年1組"), std::string::npos);
+    EXPECT_NE(text.find("3年2組"), std::string::npos);
+    EXPECT_EQ(view->Sheet().Layout().ml, ml);
 }
 
 }  // namespace

@@ -25,16 +25,8 @@ namespace kvr::display {
 
 namespace {
 
-constexpr const char* kDisplayCaption = "時間割表示";
-constexpr const char* kCompareCaption = "時間割比較表示";
-constexpr int kPrintSizes[7] = {8, 9, 10, 11, 12, 14, 16};
-
 int Trunc(double v) {
     return static_cast<int>(v);
-}
-
-std::string TrimmedName(const std::string& name) {
-    return name.substr(0, name.find(' '));
 }
 
 int TemplateOf(int kind) {
@@ -55,10 +47,7 @@ void EntitySheetView::OnInitialUpdate() {
     days_.Attach(form.ItemHandle(IDC_SHEET_HSCROLL), true);
     list_.Attach(hwnd(), IDC_ENTITY_LIST);
     StartSheet();
-    const int size = kPrintSizes[std::clamp(g_printFontSizeIndex, 0, 6)];
-    const std::string face = app::g_fontFaceNames[g_printFontIndex == 1 ? 1 : 0];
-    sheet_.Open(ScreenType(), g_baseDir, face,
-                size * (app::g_screenDpiY > 0 ? app::g_screenDpiY : 96) / 72);
+    sheet_.Open(ScreenType(), g_baseDir, StandardPrintFace(), StandardPrintHeight());
     if (!sheet_.Comparison()) g_displayWeek = 0;
     FillRowFlags(EntitySelectionArray(sheet_.EntityKind()), 0);
     list_.SetFont(app::g_displayFont);
@@ -115,7 +104,7 @@ bool EntitySheetView::OnPaint() {
     fw::PaintDC dc(hwnd());
     if (!Started()) return true;
     BringScreenToFront(ScreenType());
-    fw::WindowRef(ParentHandle()).SetText(sheet_.Caption(TrimmedName(g_compareTimetableName)));
+    fw::WindowRef(ParentHandle()).SetText(sheet_.Caption(ComparedTimetableName()));
     fw::SelectGuard font(dc.get(), app::g_displayFont);
     fw::DcOps(dc.get()).SetTransparent();
     fw::GdiCanvas canvas(dc.get());

@@ -1,10 +1,12 @@
 #include "display/ui/sheet_screen_view.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
 #include "app/display_fonts.h"
 #include "app/select_list_dlg.h"
+#include "app_rules/environment_file.h"
 #include "app_rules/save_all_master_data.h"
 #include "base/host.h"
 #include "base/paint_globals.h"
@@ -38,6 +40,20 @@ void MeasureSheetGrid(HWND view) {
     const TEXTMETRICW metrics = fw::DcOps(dc.get()).TextMetrics();
     g_sheetCharWidth = metrics.tmAveCharWidth;
     g_sheetLineHeight = metrics.tmHeight + metrics.tmExternalLeading;
+}
+
+std::string StandardPrintFace() {
+    return app::g_fontFaceNames[g_printFontIndex == 1 ? 1 : 0];
+}
+
+int StandardPrintHeight() {
+    static constexpr int kPrintSizes[7] = {8, 9, 10, 11, 12, 14, 16};
+    const int size = kPrintSizes[std::clamp(g_printFontSizeIndex, 0, 6)];
+    return size * (app::g_screenDpiY > 0 ? app::g_screenDpiY : 96) / 72;
+}
+
+std::string ComparedTimetableName() {
+    return g_compareTimetableName.substr(0, g_compareTimetableName.find(' '));
 }
 
 const char* MissingEntitiesText(int entityKind) {

@@ -90,8 +90,17 @@ class SheetScreenView : public app::CScreenView, public fw::Printable {
     bool started_ = false;
 };
 
+inline constexpr const char* kDisplayCaption = "時間割表示";
+inline constexpr const char* kCompareCaption = "時間割比較表示";
+
 // The sheet's character grid is the display font's.
 void MeasureSheetGrid(HWND view);
+// The standard print font a sheet without a template prints with: its face
+// and its height in screen pixels.
+std::string StandardPrintFace();
+int StandardPrintHeight();
+// The compared timetable's name as the frame's caption shows it.
+std::string ComparedTimetableName();
 // "クラス情報が登録されていません。" and the others, by entity kind.
 const char* MissingEntitiesText(int entityKind);
 

@@ -12,9 +12,12 @@ bool CExportFormatDlg::OnInitDialog() {
     return true;
 }
 
-void CExportFormatDlg::OnOK() {
-    format = fw::RadioGroup(hwnd(), IDC_EXPORT_CSV, IDC_EXPORT_XML).Checked();
-    fw::Dialog::OnOK();
+bool CExportFormatDlg::OnCommand(int id, int code, HWND control) {
+    if (id == IDC_EXPORT_CSV || id == IDC_EXPORT_XML) {
+        format = id == IDC_EXPORT_XML ? 1 : 0;
+        return true;
+    }
+    return fw::Dialog::OnCommand(id, code, control);
 }
 
 }  // namespace kvr::layout_ui

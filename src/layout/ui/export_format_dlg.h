@@ -13,7 +13,7 @@ class CExportFormatDlg : public fw::Dialog {
 
   protected:
     bool OnInitDialog() override;
-    void OnOK() override;
+    bool OnCommand(int id, int code, HWND control) override;
 };
 
 }  // namespace kvr::layout_ui
