@@ -21,6 +21,7 @@
 #include "display/entity_sheet.h"
 #include "moved_piece.h"
 #include "sheet/sheet_common.h"
+#include "sheet/student_rows.h"
 #include "sheet/template_kinds.h"
 #include "sheet_sample_fixture.h"
 
@@ -362,6 +363,54 @@ TEST_F(EntitySheetTest, TheBarsScrollDaysAndPeriodsWithinTheWeek) {
     sheet.Choose(0);
     sheet.Paint(after);
     EXPECT_GT(after.ops.size(), before.ops.size());
+}
+
+// A comparison's table carries its name inside the box over the table.
+TEST_F(EntitySheetTest, AComparisonPageCentresTheNameInItsBox) {
+    SheetLayoutRec layout = Layout(502);
+    page.til = 2;
+    RecordingCanvas canvas;
+    ASSERT_TRUE(PrintEntitySheetPage(layout, page, 2, 1, 552, device, canvas));
+    const RecordingCanvas::Op* name = nullptr;
+    for (const auto& op : canvas.ops)
+        if (op.kind == Kind::kText && op.text.rfind("1年1組", 0) == 0) name = &op;
+    ASSERT_NE(name, nullptr);
+    // The box: the first rule across and the two stubs down from it.
+    int left = 1 << 30, right = -1, top = 1 << 30, bottom = -1;
+    for (const auto& op : canvas.ops) {
+        if (op.kind != Kind::kLine) continue;
+        if (op.rect.left == op.rect.right && op.rect.top <= name->rect.top &&
+            op.rect.bottom > name->rect.top) {
+            left = std::min(left, op.rect.left);
+            right = std::max(right, op.rect.left);
+            bottom = std::max(bottom, op.rect.bottom);
+        }
+        if (op.rect.top == op.rect.bottom) top = std::min(top, op.rect.top);
+    }
+    EXPECT_GE(name->rect.top, top);
+    EXPECT_LT(name->rect.top, bottom);
+    EXPECT_GT(name->rect.left, left);
+    EXPECT_LT(name->rect.left, (left + right) / 2);
+}
+
+class StudentListTest : public SheetSampleTest {
+  protected:
+    void SetUp() override {
+        SheetSampleTest::SetUp();
+        LoadSample("high-school");
+    }
+};
+
+TEST_F(StudentListTest, TheNthEntryShowsTheNthStudent) {
+    const std::vector<EntityListEntry> list = TableOrderEntityList(3);
+    ASSERT_GT(list.size(), 2u);
+    EXPECT_EQ(static_cast<int>(list.size()), StudentSheetCount());
+    for (std::size_t n = 0; n < list.size(); ++n)
+        EXPECT_EQ(list[n].entity, static_cast<int>(n) + 1) << n;
+    EntitySheet sheet;
+    sheet.Open(557, "", "VL Gothic", 12);
+    sheet.Choose(1);
+    EXPECT_EQ(sheet.Shown(), 2);
 }
 
 }  // namespace
