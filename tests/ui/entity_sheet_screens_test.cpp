@@ -263,5 +263,20 @@ TEST_F(EntitySheetScreens, FilingWritesTheSheetSeparatedByBlanks) {
     EXPECT_EQ(view->Sheet().Layout().ml, ml);
 }
 
+// The format dialog gives the font back in screen units: taking it again
+// and again keeps its size.
+TEST_F(EntitySheetScreens, TheFormatKeepsThePrintFontsSize) {
+    KVR_NEED_PDF_PRINTER();
+    display::EntitySheetView* view = Open(kClassTimetableCommand);
+    ASSERT_NE(view, nullptr);
+    const int height = view->Sheet().Page().lfHeight;
+    for (int round = 0; round < 3; ++round) {
+        ModalScript script({Press("書式", IDOK)}, 20000);
+        SendCommand(view->hwnd(), ID_SHEET_OWN_FORMAT);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(view->Sheet().Page().lfHeight, height);
+}
+
 }  // namespace
 }  // namespace kvr::uitest
