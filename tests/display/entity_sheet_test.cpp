@@ -365,6 +365,36 @@ TEST_F(EntitySheetTest, TheBarsScrollDaysAndPeriodsWithinTheWeek) {
     EXPECT_GT(after.ops.size(), before.ops.size());
 }
 
+// On screen the comparison marks the chosen teacher's moved cells only.
+TEST_F(EntitySheetTest, TheScreenMarksTheMovedTeachersCells) {
+    const std::vector<int> before(g_teacherGrid, g_teacherGrid + g_cellsPerCycle * g_maxTeachers);
+    const std::vector<int> classes(g_classGrid, g_classGrid + g_cellsPerCycle * g_maxClasses);
+    const MovedPiece moved = MoveTeacherPieceToPeriodThree();
+    ASSERT_NE(moved.teacher, 0);
+    std::copy(before.begin(), before.end(), g_compareTeacherGrid);
+    std::copy(classes.begin(), classes.end(), g_compareClassGrid);
+    EntitySheet sheet;
+    sheet.Open(554, "", "VL Gothic", 12);
+    sheet.Fit(2000, 2000);
+    // What the screen paints with the comparison loaded or not.
+    auto painted = [&](int teacher, int loaded) {
+        g_compareLoaded = loaded;
+        const auto& list = sheet.List();
+        const auto at = std::find_if(list.begin(), list.end(),
+                                     [&](const EntityListEntry& e) { return e.entity == teacher; });
+        sheet.Choose(static_cast<int>(at - list.begin()));
+        RecordingCanvas canvas;
+        sheet.Paint(canvas);
+        return canvas.DumpLines();
+    };
+    EXPECT_NE(painted(moved.teacher, 1), painted(moved.teacher, 0));
+    for (int other = 1; other <= g_teacherCount; ++other) {
+        if (other == moved.teacher) continue;
+        EXPECT_EQ(painted(other, 1), painted(other, 0)) << other;
+    }
+    g_compareLoaded = 0;
+}
+
 // A comparison's table carries its name inside the box over the table.
 TEST_F(EntitySheetTest, AComparisonPageCentresTheNameInItsBox) {
     SheetLayoutRec layout = Layout(502);
