@@ -74,24 +74,14 @@ void DisplaySheetView::LayOut() {
     time.SetPosition(sheet_.TimePosition());
 }
 
-bool DisplaySheetView::OnPaint() {
-    fw::PaintDC dc(hwnd());
-    if (!Started()) return true;
-    BringScreenToFront(ScreenType());
-    fw::WindowRef(ParentHandle()).SetText(sheet_.Caption(ComparedTimetableName()));
-    fw::SelectGuard font(dc.get(), app::g_displayFont);
-    fw::DcOps(dc.get()).SetTransparent();
-    fw::GdiCanvas canvas(dc.get());
+void DisplaySheetView::PaintSheet(Canvas& canvas) {
     LayOut();
     sheet_.Paint(canvas);
     LayOut();
-    return true;
 }
 
-bool DisplaySheetView::OnSize(UINT type, int width, int height) {
-    LayOut();
-    if (Started()) Invalidate();
-    return app::CScreenView::OnSize(type, width, height);
+std::string DisplaySheetView::FrameCaption() const {
+    return sheet_.Caption(ComparedTimetableName());
 }
 
 bool DisplaySheetView::OnHScroll(int code, int position, HWND control) {

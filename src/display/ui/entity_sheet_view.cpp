@@ -100,23 +100,13 @@ void EntitySheetView::LayOut() {
     days_.SetPosition(l.sx);
 }
 
-bool EntitySheetView::OnPaint() {
-    fw::PaintDC dc(hwnd());
-    if (!Started()) return true;
-    BringScreenToFront(ScreenType());
-    fw::WindowRef(ParentHandle()).SetText(sheet_.Caption(ComparedTimetableName()));
-    fw::SelectGuard font(dc.get(), app::g_displayFont);
-    fw::DcOps(dc.get()).SetTransparent();
-    fw::GdiCanvas canvas(dc.get());
+void EntitySheetView::PaintSheet(Canvas& canvas) {
     if (g_drawForPrinter != 1) LayOut();
     sheet_.Paint(canvas);
-    return true;
 }
 
-bool EntitySheetView::OnSize(UINT type, int width, int height) {
-    LayOut();
-    if (Started()) Invalidate();
-    return app::CScreenView::OnSize(type, width, height);
+std::string EntitySheetView::FrameCaption() const {
+    return sheet_.Caption(ComparedTimetableName());
 }
 
 bool EntitySheetView::OnHScroll(int code, int position, HWND control) {

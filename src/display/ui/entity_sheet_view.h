@@ -48,8 +48,8 @@ class EntitySheetView final : public SheetScreenView {
     int CountPages(HDC dc, const SheetLayoutRec& layout) override;
     void DrawPage(HDC dc, const SheetLayoutRec& layout, int page) override;
 
-    bool OnPaint() override;
-    bool OnSize(UINT type, int width, int height) override;
+    std::string FrameCaption() const override;
+    void PaintSheet(Canvas& canvas) override;
     bool OnHScroll(int code, int position, HWND control) override;
     bool OnVScroll(int code, int position, HWND control) override;
 

@@ -11,6 +11,7 @@
 #include "base/host.h"
 #include "base/paint_globals.h"
 #include "base/window_messages.h"
+#include "construction/front_screen.h"
 #include "data/data_paths.h"
 #include "data/settings.h"
 #include "datasets/span_select.h"
@@ -27,6 +28,7 @@
 #include "framework/cursors.h"
 #include "framework/dc_ops.h"
 #include "framework/gdi.h"
+#include "framework/gdi_canvas.h"
 #include "framework/paper_reset.h"
 #include "framework/sjis_text.h"
 #include "framework/window_ops.h"
@@ -115,6 +117,24 @@ void SheetScreenView::Refresh() {
     LayOut();
     Invalidate();
     UpdateNow();
+}
+
+bool SheetScreenView::OnPaint() {
+    fw::PaintDC dc(hwnd());
+    if (!started_) return true;
+    BringScreenToFront(ScreenType());
+    fw::WindowRef(ParentHandle()).SetText(FrameCaption());
+    fw::SelectGuard font(dc.get(), app::g_displayFont);
+    fw::DcOps(dc.get()).SetTransparent();
+    fw::GdiCanvas canvas(dc.get());
+    PaintSheet(canvas);
+    return true;
+}
+
+bool SheetScreenView::OnSize(UINT type, int width, int height) {
+    LayOut();
+    if (started_) Invalidate();
+    return app::CScreenView::OnSize(type, width, height);
 }
 
 void SheetScreenView::SetWeek(int week) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/screen_view.h"
+#include "base/canvas.h"
 #include "framework/print_preview.h"
 #include "framework/print_protocol.h"
 #include "sheet/rule_style_rows.h"
@@ -64,10 +65,15 @@ class SheetScreenView : public app::CScreenView, public fw::Printable {
     virtual bool ExportsNothing() const { return false; }
     // The entity an export narrows the print selection to; 0 keeps it.
     virtual int ExportedEntity() const { return 0; }
+    // The frame's caption, and the sheet painted on the window.
+    virtual std::string FrameCaption() const = 0;
+    virtual void PaintSheet(Canvas& canvas) = 0;
     // The printed pages, with the layout as it was when printing began.
     virtual int CountPages(HDC dc, const SheetLayoutRec& layout) = 0;
     virtual void DrawPage(HDC dc, const SheetLayoutRec& layout, int page) = 0;
 
+    bool OnPaint() override;
+    bool OnSize(UINT type, int width, int height) override;
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     void OnDestroy() override;
     // The sheet's character grid from the display font, and the font the
