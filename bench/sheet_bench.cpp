@@ -22,12 +22,15 @@
 #include "data/teacher_rec.h"
 #include "data/teachers.h"
 #include "data/work_areas.h"
+#include "display/export_file.h"
 #include "display/sheet_pages.h"
+#include "display/timetable_export.h"
 #include "layout/content_fit.h"
 #include "layout/entity_selection.h"
 #include "layout/template_list.h"
 #include "layout/template_pages.h"
 #include "school_generator.h"
+#include "sheet/export_lines.h"
 #include "sheet/sheet_fit.h"
 #include "sheet/sheet_rules.h"
 #include "sheet/sheet_table.h"
@@ -163,6 +166,45 @@ void BM_ManagerRefreshAllTeachersAutomaticTemplate(benchmark::State& state) {
     state.counters["pages"] = pages;
 }
 BENCHMARK(BM_ManagerRefreshAllTeachersAutomaticTemplate)->Unit(benchmark::kMicrosecond);
+
+// The export body of every teacher: the all-teachers sheet across (ty 1)
+// and down (ty 2), and the per-teacher tables, as CSV (1) and XML (2).
+void BM_ExportEveryTeacher(benchmark::State& state) {
+    PrepareSchool();
+    const int kind = static_cast<int>(state.range(0));
+    const int ty = static_cast<int>(state.range(1));
+    const int format = static_cast<int>(state.range(2));
+    SheetLayoutRec layout = DefaultSheetLayout(kind, g_daysPerCycle, g_periodsPerDay);
+    layout.ty = ty;
+    layout.ml = format == 2 ? 5 : 1;
+    PageSetupRec page = DefaultPageSetup(kind, "VL Gothic", 16);
+    page.til = 2;
+    TimetableExportRequest request;
+    request.layout = &layout;
+    request.page = &page;
+    request.sheetKind = kind;
+    request.week = 2;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        g_exportFormat = format;
+        g_exportText.clear();
+        WriteTimetableXml(request);
+        const std::string text =
+            WithCrLf(format == 2 ? EscapeXmlLines(g_exportText) : g_exportText);
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
+        g_exportFormat = 0;
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_ExportEveryTeacher)
+    ->Args({503, 1, 1})
+    ->Args({503, 1, 2})
+    ->Args({503, 2, 1})
+    ->Args({503, 2, 2})
+    ->Args({504, 1, 1})
+    ->Args({504, 1, 2})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kvr::bench

@@ -8,6 +8,7 @@ kvr_required_packages=(
     wine wine64 xvfb xauth x11-apps netpbm
     fonts-ipafont-gothic fonts-ipafont-mincho fonts-wine
     cups printer-driver-cups-pdf poppler-utils fonts-vlgothic
+    libxml2-utils xsltproc
 )
 
 kvr_install_dependencies() {

@@ -263,6 +263,8 @@ const ToolbarTable kToolbars[] = {
     {IDR_PRINALTO_SHEET_BAR, kPrinaltoSheetButtons},
     {IDR_COMPARE_SHEET_BAR, kCompareSheetButtons},
     {kExamToolbarId, kExamButtons},
+    {IDR_ENTITY_SHEET_BAR, kDisplaySheetButtons},
+    {IDR_ENTITY_COMPARE_SHEET_BAR, kCompareSheetButtons},
 };
 
 }  // namespace

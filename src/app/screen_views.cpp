@@ -19,6 +19,7 @@
 #include "construction/ui/subject_pairs_view.h"
 #include "construction/ui/swap_board_view.h"
 #include "display/ui/display_sheet_view.h"
+#include "display/ui/entity_sheet_view.h"
 #include "exam/ui/exam_view.h"
 #include "exam/ui/supervision_view.h"
 #include "master/ui/course_detail_view.h"
@@ -110,6 +111,16 @@ constexpr ViewOfKind kViews[] = {
     {SCREEN_COMPARE_ALL_CLASSES, Make<display::DisplaySheetView>},
     {SCREEN_COMPARE_ALL_TEACHERS, Make<display::DisplaySheetView>},
     {SCREEN_COMPARE_ALL_ROOMS, Make<display::DisplaySheetView>},
+    {SCREEN_CLASS_TIMETABLE, Make<display::EntitySheetView>},
+    {SCREEN_TEACHER_TIMETABLE, Make<display::EntitySheetView>},
+    {SCREEN_ROOM_TIMETABLE, Make<display::EntitySheetView>},
+    {SCREEN_STUDENT_TIMETABLE, Make<display::EntitySheetView>},
+    {SCREEN_PRINALTO_CLASS, Make<display::EntitySheetView>},
+    {SCREEN_PRINALTO_TEACHER, Make<display::EntitySheetView>},
+    {SCREEN_PRINALTO_ROOM, Make<display::EntitySheetView>},
+    {SCREEN_COMPARE_CLASS, Make<display::EntitySheetView>},
+    {SCREEN_COMPARE_TEACHER, Make<display::EntitySheetView>},
+    {SCREEN_COMPARE_ROOM, Make<display::EntitySheetView>},
 };
 // clang-format on
 

@@ -119,9 +119,7 @@ int DisplaySheet::TimeScrollLimit() const {
     return std::max(0, g_periodsPerDay * ShownDays() - layout_.xx);
 }
 
-bool DisplaySheet::Scroll(bool entities, int code, int thumb) {
-    int& position = entities ? layout_.sy : layout_.sx;
-    const int page = entities ? layout_.yy : g_periodsPerDay;
+bool StepScrollPosition(int& position, int code, int page, int thumb, int limit) {
     int next = position;
     switch (code) {
         case 0:
@@ -142,10 +140,16 @@ bool DisplaySheet::Scroll(bool entities, int code, int thumb) {
         default:
             return false;
     }
-    next = std::clamp(next, 0, entities ? EntityScrollLimit() : TimeScrollLimit());
+    next = std::clamp(next, 0, limit);
     if (next == position) return false;
     position = next;
     return true;
+}
+
+bool DisplaySheet::Scroll(bool entities, int code, int thumb) {
+    return StepScrollPosition(entities ? layout_.sy : layout_.sx, code,
+                              entities ? layout_.yy : g_periodsPerDay, thumb,
+                              entities ? EntityScrollLimit() : TimeScrollLimit());
 }
 
 CanvasRect DisplaySheet::Area() const {

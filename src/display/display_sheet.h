@@ -15,6 +15,10 @@ namespace kvr {
 // The week the timetable screens show: 0 first, 1 second, 2 every day.
 extern int g_displayWeek;
 
+// A scroll bar's request moving position: 0/1 a line, 2/3 a page of page
+// steps, 5 the thumb, clamped to 0 … limit; true when it moved.
+bool StepScrollPosition(int& position, int code, int page, int thumb, int limit);
+
 struct DisplaySheetKind {
     int kind;
     int entityKind;          // 0 classes, 1 teachers, 2 rooms, 3 students

@@ -75,28 +75,20 @@ int PositionAfterChosen(int entityKind, int before) {
     return count;
 }
 
-// Restores the sheet globals a page changes, however the page ends.
-class PageGlobals {
-  public:
-    PageGlobals() : lineHeight_(g_sheetLineHeight), charWidth_(g_sheetCharWidth) {
-        g_drawForPrinter = 1;
-        g_printPageMode = 1;
-    }
-    ~PageGlobals() {
-        g_drawForPrinter = 0;
-        g_printPageMode = 0;
-        g_sheetLineHeight = lineHeight_;
-        g_sheetCharWidth = charWidth_;
-    }
-    PageGlobals(const PageGlobals&) = delete;
-    PageGlobals& operator=(const PageGlobals&) = delete;
-
-  private:
-    double lineHeight_;
-    double charWidth_;
-};
-
 }  // namespace
+
+PrintPageGlobals::PrintPageGlobals()
+    : lineHeight_(g_sheetLineHeight), charWidth_(g_sheetCharWidth) {
+    g_drawForPrinter = 1;
+    g_printPageMode = 1;
+}
+
+PrintPageGlobals::~PrintPageGlobals() {
+    g_drawForPrinter = 0;
+    g_printPageMode = 0;
+    g_sheetLineHeight = lineHeight_;
+    g_sheetCharWidth = charWidth_;
+}
 
 int SheetSelectionArray(int entityKind) {
     static constexpr int kArrays[4] = {5, 6, 7, 14};
@@ -193,7 +185,7 @@ SheetPage DecomposeSheetPage(const SheetLayoutRec& l, int week, int page, int se
 bool PrintAllSheetPage(const SheetLayoutRec& layout, const PageSetupRec& page, int week,
                        int pageNumber, int sheetKind, int entityKind, const PageDevice& device,
                        Canvas& canvas, SheetTableDrawer drawTable) {
-    const PageGlobals globals;
+    const PrintPageGlobals globals;
     const SheetPageGrid grid = StretchPageGrid(page, device);
     g_sheetCharWidth = grid.charWidth;
     g_sheetLineHeight = grid.lineHeight;

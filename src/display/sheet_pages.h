@@ -81,6 +81,20 @@ struct SheetPaper {
 };
 SheetPaper PaperOfPage(const PageSetupRec& page, bool orientationOnly);
 
+// The sheet grid and the printer flags a printed page sets, put back
+// however the page ends (the heading offset stays the last page's).
+class PrintPageGlobals {
+  public:
+    PrintPageGlobals();
+    ~PrintPageGlobals();
+    PrintPageGlobals(const PrintPageGlobals&) = delete;
+    PrintPageGlobals& operator=(const PrintPageGlobals&) = delete;
+
+  private:
+    double lineHeight_;
+    double charWidth_;
+};
+
 // Draws the rows and headings of a table; DrawSheetTable or the
 // comparison's.
 using SheetTableDrawer = int (*)(SheetLayoutRec&, Canvas&, double, double, int, int);

@@ -72,7 +72,7 @@ TEST_F(ScreenMenu, TheFrameShowsTheActiveScreensMenuAndItsOwnWhenNoneIsLeft) {
     SendMessageW(frame->Client(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(names->hwnd()), 0);
     EXPECT_EQ(Bar(), names->OwnMenu());
 
-    Command(32838);  // the per-class comparison has none: the frame's
+    Command(32801);  // the curriculum has none yet: the frame's
     EXPECT_EQ(Active()->OwnMenu(), nullptr);
     EXPECT_EQ(Bar(), frameMenu);
 

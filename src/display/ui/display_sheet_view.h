@@ -1,22 +1,18 @@
 // The all-entities timetable screens (全クラス時間割 and the others) and the
 // comparison screens: one sheet of every class, teacher, room or student
-// painted in the window with its two scroll bars, the week bar, the font
-// and rule-line commands, preview and printing page by page, the format
-// commands and, on a comparison, 比較 with another saved timetable.
+// painted in the window with its two scroll bars; the commands, preview and
+// printing are the sheet screens' own.
 #pragma once
 
 #include <windows.h>
 
-#include "app/screen_view.h"
 #include "controls/list_scroll_bar.h"
 #include "display/display_sheet.h"
-#include "framework/print_preview.h"
-#include "framework/print_protocol.h"
-#include "sheet/rule_style_rows.h"
+#include "display/ui/sheet_screen_view.h"
 
 namespace kvr::display {
 
-class DisplaySheetView final : public app::CScreenView, public fw::Printable {
+class DisplaySheetView final : public SheetScreenView {
   public:
     explicit DisplaySheetView(int kind);
 
@@ -24,47 +20,39 @@ class DisplaySheetView final : public app::CScreenView, public fw::Printable {
 
     const DisplaySheet& Sheet() const { return sheet_; }
     DisplaySheet& Sheet() { return sheet_; }
-    fw::PrintPreview& Preview() { return preview_; }
-    // The sheet laid out again and repainted at once.
-    void Refresh();
-
-    void OnPreviewCommand();
-    void OnPrintCommand();
-    void OnCompare();
-    void OnEnd();
-
-    bool OnPreparePrinting(fw::PrintInfo& info) override;
-    void OnBeginPrinting(HDC dc, fw::PrintInfo& info) override;
-    void OnPrint(HDC dc, fw::PrintInfo& info) override;
-    void OnEndPrinting(HDC dc, fw::PrintInfo& info) override;
 
   protected:
-    bool OnPaint() override;
-    bool OnSize(UINT type, int width, int height) override;
+    SheetLayoutRec& Layout() override { return sheet_.Layout(); }
+    PageSetupRec& Page() override { return sheet_.Page(); }
+    std::string TemplateFile() const override { return sheet_.TemplateFile(); }
+    void SetTemplateFile(std::string file) override { sheet_.SetTemplateFile(std::move(file)); }
+    int EntityKind() const override { return sheet_.EntityKind(); }
+    bool IsComparison() const override { return sheet_.Row().comparison; }
+    const char* Caption() const override { return sheet_.Row().caption; }
+    const char* LayoutFile() const override { return sheet_.Row().layoutFile; }
+    int Week() const override { return sheet_.Week(); }
+    void ChangeWeek(int week) override;
+    int SelectionArray() const override;
+    bool RoomRuleStyles() const override;
+    int WriteLayoutFile() const override;
+    int WriteSelection() const override;
+    void LayOut() override;
+    bool CheckPrintable(bool printing) override;
+    std::string ExportRefusal() const override;
+    int CountPages(HDC dc, const SheetLayoutRec& layout) override;
+    void DrawPage(HDC dc, const SheetLayoutRec& layout, int page) override;
+
+    std::string FrameCaption() const override;
+    void PaintSheet(Canvas& canvas) override;
     bool OnHScroll(int code, int position, HWND control) override;
     bool OnVScroll(int code, int position, HWND control) override;
-    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
-    void OnDestroy() override;
 
   private:
-    void BindCommands();
-    void LayOut();
     void Scroll(bool vertical, int code, int position, HWND control);
-    void SetWeek(int week);
-    void OnFormat(int command);
-    void OnRuleLines();
-    void OnOrder();
-    // The checks before a preview or print; false after telling why not.
-    bool CheckPrintable(bool printing);
 
     DisplaySheet sheet_;
     controls::ListScrollBar vertical_;
     controls::ListScrollBar horizontal_;
-    fw::PrintPreview preview_;
-    RuleLineStyles* ruleStyles_ = nullptr;
-    // While printing: the layout as the screen had it, the pages' week.
-    SheetLayoutRec screenLayout_{};
-    bool initialised_ = false;
 };
 
 }  // namespace kvr::display

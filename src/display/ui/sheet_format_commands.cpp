@@ -4,6 +4,7 @@
 #include "base/screen_types.h"
 #include "data/data_paths.h"
 #include "data/settings.h"
+#include "display/entity_sheet_kinds.h"
 #include "display/ui/sheet_page_drawing.h"
 #include "display/ui/sheet_print_dialogs.h"
 #include "framework/gdi_canvas.h"
@@ -33,7 +34,10 @@ layout_ui::SheetPagePainter PagePainter(int entityKind) {
                         int week, int pageNumber, int sheetKind) {
         auto* gdi = dynamic_cast<fw::GdiCanvas*>(&canvas);
         if (gdi == nullptr) return;
-        DrawSheetPageOnDc(gdi->dc(), layout, page, week, pageNumber, sheetKind, entityKind);
+        if (FindEntitySheetKind(sheetKind) != nullptr)
+            DrawEntitySheetPageOnDc(gdi->dc(), layout, page, week, pageNumber, sheetKind);
+        else
+            DrawSheetPageOnDc(gdi->dc(), layout, page, week, pageNumber, sheetKind, entityKind);
     };
 }
 

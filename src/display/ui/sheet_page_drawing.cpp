@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/display_fonts.h"
+#include "display/entity_pages.h"
 #include "framework/dc_ops.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
@@ -12,8 +13,7 @@
 
 namespace kvr::display {
 
-void DrawSheetPageOnDc(HDC dc, const SheetLayoutRec& layout, const PageSetupRec& page, int week,
-                       int pageNumber, int sheetKind, int entityKind, SheetTableDrawer drawTable) {
+void PaintPageOnDc(HDC dc, const PageSetupRec& page, const PagePaint& paint) {
     const int rx = app::g_screenDpiX > 0 ? app::g_screenDpiX : 96;
     const int ry = app::g_screenDpiY > 0 ? app::g_screenDpiY : 96;
     const fw::PageMapping mapping(dc, rx, ry);
@@ -36,8 +36,31 @@ void DrawSheetPageOnDc(HDC dc, const SheetLayoutRec& layout, const PageSetupRec&
     mapping.SetCharacterExtra(StretchPageGrid(page, device).charExtra);
     fw::DcOps(dc).SetTransparent();
     fw::GdiCanvas canvas(dc);
-    PrintAllSheetPage(layout, page, week, pageNumber, sheetKind, entityKind, device, canvas,
-                      drawTable);
+    paint(canvas, device);
+}
+
+void DrawSheetPageOnDc(HDC dc, const SheetLayoutRec& layout, const PageSetupRec& page, int week,
+                       int pageNumber, int sheetKind, int entityKind, SheetTableDrawer drawTable) {
+    PaintPageOnDc(dc, page, [&](Canvas& canvas, const PageDevice& device) {
+        PrintAllSheetPage(layout, page, week, pageNumber, sheetKind, entityKind, device, canvas,
+                          drawTable);
+    });
+}
+
+int CountEntitySheetPagesOnDc(HDC dc, const SheetLayoutRec& layout, const PageSetupRec& page,
+                              int week, int sheetKind) {
+    int pages = 1;
+    PaintPageOnDc(dc, page, [&](Canvas&, const PageDevice& device) {
+        pages = CountEntitySheetPages(layout, page, week, sheetKind, device);
+    });
+    return pages;
+}
+
+void DrawEntitySheetPageOnDc(HDC dc, const SheetLayoutRec& layout, const PageSetupRec& page,
+                             int week, int pageNumber, int sheetKind) {
+    PaintPageOnDc(dc, page, [&](Canvas& canvas, const PageDevice& device) {
+        PrintEntitySheetPage(layout, page, week, pageNumber, sheetKind, device, canvas);
+    });
 }
 
 }  // namespace kvr::display

@@ -13,6 +13,7 @@
 #include "base/paint_globals.h"
 #include "data/data_paths.h"
 #include "data/grids.h"
+#include "data/settings.h"
 #include "display/printer_units.h"
 #include "framework/buttons.h"
 #include "framework/owned_dc.h"
@@ -25,8 +26,10 @@
 #include "layout/template_pages.h"
 #include "layout/ui/device_printer.h"
 #include "layout/ui/template_save_dlg.h"
+#include "layout/ui/timetable_file_commands.h"
 #include "print_format_ids.h"
 #include "sheet/print_template_file.h"
+#include "timetable_files_ids.h"
 
 namespace kvr::layout_ui {
 
@@ -139,6 +142,8 @@ bool CPrintFormatDlg::OnInitDialog() {
                 *item = NextItemKind(*item, sheetKind);
     }
     fw::WindowRef(Item(IDC_PF_TITLE)).SetText(page_.ctl);
+    // A read-only environment files nothing.
+    if (g_envUpdate == -99) fw::WindowRef(Item(IDC_PF_FILING)).Hide();
     Clamp(0);
     ShowLabels();
     RefreshFields();
@@ -413,6 +418,9 @@ bool CPrintFormatDlg::OnCommand(int id, int code, HWND control) {
         case IDC_PF_FONT:
             OnPrintFont();
             return true;
+        case IDC_PF_FILING:
+            OnFiling();
+            return true;
         case IDC_PF_RULE_0:
         case IDC_PF_RULE_1:
         case IDC_PF_RULE_2:
@@ -540,6 +548,19 @@ void CPrintFormatDlg::OnCancel() {
     // goes back in the units it keeps with the resolution read at opening.
     FontToScreen();
     EndDialog(IDCANCEL);
+}
+
+void CPrintFormatDlg::OnFiling() {
+    if (g_envUpdate == -99) return;
+    RefreshFields();
+    SheetFileRequest request;
+    request.owner = hwnd();
+    request.sheetKind = sheetKind;
+    request.week = week;
+    request.weekMode = weekMode;
+    request.layout = &layout_;
+    request.page = &page_;
+    FileTimetable(request, fit_.across, fit_.down);
 }
 
 }  // namespace kvr::layout_ui

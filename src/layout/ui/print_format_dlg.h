@@ -46,6 +46,8 @@ class CPrintFormatDlg : public fw::Dialog {
     void Clamp(int which);
     void OnPrintFont();
     void NewSave();
+    // ﾌｧｲﾘﾝｸﾞ: the sheet as it would print, written as CSV or text.
+    void OnFiling();
     void SelectEntities(bool all);
     // The template's font back in screen units, as the caller keeps it.
     void FontToScreen();

@@ -1,0 +1,312 @@
+#include "display/entity_pages.h"
+
+#include <algorithm>
+#include <string>
+
+#include "base/fixed_field.h"
+#include "base/paint_globals.h"
+#include "base/rule_line.h"
+#include "data/grids.h"
+#include "data/settings.h"
+#include "data/work_areas.h"
+#include "display/entity_sheet_kinds.h"
+#include "sheet/compare_cells.h"
+#include "sheet/per_entity_export.h"
+#include "sheet/per_entity_sheet.h"
+#include "sheet/sheet_common.h"
+#include "sheet/sheet_fit.h"
+#include "sheet/student_rows.h"
+
+namespace kvr {
+
+namespace {
+
+int Trunc(double v) {
+    return static_cast<int>(v);
+}
+
+// A length of the page setup in millimetres in logical units.
+int MillimetresToUnits(int mm, double dpi) {
+    return mm * Trunc(dpi) * 10 / 254;
+}
+
+// What every table of a page shares.
+struct PageFrame {
+    SheetLayoutRec layout{};
+    SheetPageGrid grid;
+    double step = 0;        // the line step
+    double tableWidth = 0;  // w
+    int gap = 0;            // g
+    int across = 0;         // xds in logical units
+    int down = 0;           // yds
+    double titleShift = 0;  // the tables stand below the title's room
+    bool titled = false;    // the page carries the title text
+    bool twoLineHeading = false;
+    int entityKind = 0;
+    const EntitySheetKind* row = nullptr;
+};
+
+PageFrame FramePage(const SheetLayoutRec& layout, const PageSetupRec& page, int week,
+                    int pageNumber, const EntitySheetKind& row, const PageDevice& device) {
+    PageFrame f;
+    f.row = &row;
+    f.entityKind = row.entityKind;
+    f.grid = StretchPageGrid(page, device);
+    g_sheetCharWidth = f.grid.charWidth;
+    g_sheetLineHeight = f.grid.lineHeight;
+    g_printHeadingOffset = f.grid.headingOffset;
+    SheetLayoutRec& l = f.layout;
+    l = layout;
+    l.sx = 0;
+    l.sy = 0;
+    l.mch = 4;
+    l.xx = SheetWeekDays(week);
+    l.yy = g_periodsPerDay;
+    l.pat = l.pat % 100 + 100;
+    const double cw = f.grid.charWidth;
+    f.step = SheetLineStep();
+    f.tableWidth = Trunc(((l.mm + l.ml) * l.xx + l.ml + 4) * cw);
+    f.gap = l.ml == 0 ? 0 : l.ml == 1 ? Trunc(cw / 2) : Trunc(cw);
+    const double dpiX = device.referenceDpiX > 0 ? device.referenceDpiX : 96;
+    const double dpiY = device.referenceDpiY > 0 ? device.referenceDpiY : 96;
+    f.across = MillimetresToUnits(l.xds, dpiX);
+    f.down = MillimetresToUnits(l.yds, dpiY);
+    f.titled = page.til == 0 || (page.til == 1 && pageNumber == 1);
+    f.titleShift = page.til != 2 ? Trunc(4 * f.step) : 0;
+    f.twoLineHeading =
+        row.entityKind == 1 && !row.comparison && TeacherHeadingOnTwoLines(l, f.tableWidth, cw);
+    return f;
+}
+
+// The height a table takes on the page, the gap below it included.
+double TableRowHeight(const PageFrame& f) {
+    const SheetLayoutRec& l = f.layout;
+    if (f.twoLineHeading) {
+        const double lh1 = f.grid.lineHeight + 1;
+        return Trunc(f.down + l.ksu * l.yy * lh1 + 3 * lh1);
+    }
+    return Trunc(f.down + l.ksu * l.yy * f.step + 2 * f.step);
+}
+
+double RoomTableHeight(const PageFrame& f, int room, int week) {
+    return Trunc(f.layout.ksu * RoomTableLines(room, week) * f.step + f.down + 2 * f.step);
+}
+
+std::vector<std::vector<RoomTablePlace>> RoomPages(const PageFrame& f, const PageSetupRec& page,
+                                                   int week) {
+    std::vector<RoomTableSize> tables;
+    for (int room : ChosenEntities(2)) tables.push_back({room, RoomTableHeight(f, room, week)});
+    const double height = page.lin * f.grid.lineHeight - f.titleShift;
+    return PaginateRoomTables(tables, f.layout.xsu, f.layout.ysu, height);
+}
+
+bool GrowsRoomTables(const EntitySheetKind& row) {
+    // The Prinalto room sheet prints tables of a fixed size.
+    return row.entityKind == 2 && !row.comparison && row.kind != 518;
+}
+
+// The name box over a table and the entity's name, or the teacher's heading.
+void DrawNameBox(Canvas& canvas, const PageFrame& f, double x, double yT, double yH,
+                 const std::string& heading, bool addExtra) {
+    const SheetLayoutRec& l = f.layout;
+    const double cw = f.grid.charWidth;
+    const int left = Trunc(x + f.gap);
+    const int right = Trunc(x + f.gap + f.tableWidth);
+    const int bottom = Trunc(yH + f.grid.lineHeight);
+    DrawRuleLine(canvas, left, Trunc(yT), right, Trunc(yT), kBlack, l.kei1);
+    DrawRuleLine(canvas, left, Trunc(yT), left, bottom, kBlack, l.kei1);
+    DrawRuleLine(canvas, right, Trunc(yT), right, bottom, kBlack, l.kei1);
+    const int extra = addExtra ? f.grid.charExtra : 0;
+    const int textY = Trunc(yT + f.grid.headingOffset);
+    const int mc = std::max(0, l.mc);
+    const std::string name = heading.substr(0, std::min<std::size_t>(heading.size(), mc));
+    const std::string extras = heading.size() > static_cast<std::size_t>(mc)
+                                   ? heading.substr(static_cast<std::size_t>(mc))
+                                   : std::string();
+    auto centred = [&](int chars) {
+        return std::max(0, Trunc(f.tableWidth / 2 - (chars / 2) * cw));
+    };
+    if (extras.empty() || f.twoLineHeading) {
+        canvas.Text(Trunc(x + f.gap) + centred(mc) + extra, textY, name, kBlack);
+        if (!extras.empty()) {
+            const int fit = std::max(0, Trunc(f.tableWidth / cw));
+            const std::string cut = ToField(extras, std::min<int>(fit, extras.size()));
+            canvas.Text(Trunc(x + f.gap) + centred(static_cast<int>(cut.size())),
+                        Trunc(textY + f.step), cut, kBlack);
+        }
+        return;
+    }
+    canvas.Text(Trunc(x + f.gap) + centred(mc + static_cast<int>(extras.size()) + 1), textY,
+                heading, kBlack);
+}
+
+// The heading text of a table: the name cut to mc bytes and, for a
+// teacher, the bracket of its extras.
+std::string TableHeading(const PageFrame& f, int entity) {
+    const int kind = f.entityKind + 1;
+    const int which = kind == 4 ? StudentSheetRow(entity) : entity;
+    return PerEntityHeading(f.layout, kind, which);
+}
+
+// One table with its frame, headings, name and cells at (x, yT).
+void DrawTable(Canvas& canvas, const PageFrame& f, int entity, double x, double yT, int week) {
+    const SheetLayoutRec& l = f.layout;
+    const double yH = yT + (f.twoLineHeading ? f.step : 0);
+    const double t = Trunc(yH + f.step);
+    const int kind = f.entityKind;
+    const bool grows = GrowsRoomTables(*f.row);
+    if (grows)
+        DrawPerRoomSheetHeadings(canvas, l, t, x, entity, week);
+    else
+        DrawPerEntitySheetHeadings(canvas, l, t, x, week);
+    DrawNameBox(canvas, f, x, yT, yH, TableHeading(f, entity), kind != 1 && !grows);
+    const double cellsY = Trunc(f.grid.headingOffset + yH + f.grid.lineHeight);
+    const double cellsX = x + f.grid.charExtra / 2;
+    if (f.row->comparison) {
+        // Only the cells that differ from the compared timetable.
+        if (kind == 0)
+            DrawPerClassCompareCells(entity, cellsY, cellsX, l, canvas, week);
+        else
+            DrawPerTeacherRoomCompareCells(entity, cellsY, cellsX, kind, l, canvas, week);
+        return;
+    }
+    switch (kind) {
+        case 0:
+            DrawPerClassSheetCells(entity, cellsY, cellsX, l, canvas, week, 0);
+            break;
+        case 3:
+            DrawPerStudentSheetCells(StudentSheetRow(entity), cellsY, cellsX, l, canvas, week, 0);
+            break;
+        default:
+            DrawPerTeacherRoomSheetCells(entity, cellsY, grows ? x + f.grid.charExtra : cellsX,
+                                         kind, l, canvas, week, 0);
+            break;
+    }
+}
+
+}  // namespace
+
+int EntitySelectionArray(int entityKind) {
+    static constexpr int kArrays[4] = {8, 9, 10, 13};
+    return entityKind >= 0 && entityKind <= 3 ? kArrays[entityKind] : -1;
+}
+
+std::vector<int> ChosenEntities(int entityKind) {
+    std::vector<int> chosen;
+    const int array = EntitySelectionArray(entityKind);
+    if (array < 0 || g_rowFlagArrays[array] == nullptr) return chosen;
+    const int count = std::min(SheetEntityCount(entityKind + 1), g_rowFlagLengths[array]);
+    for (int i = 0; i < count; ++i)
+        if (g_rowFlagArrays[array][i] == 1) chosen.push_back(i + 1);
+    return chosen;
+}
+
+int RoomTableLines(int room, int week) {
+    const int days = SheetWeekDays(week);
+    const int offset = week == 1 ? g_firstWeekDays : 0;
+    int lines = 0;
+    for (int period = 1; period <= g_periodsPerDay; ++period) {
+        int most = 1;
+        for (int day = 1; day <= days; ++day)
+            most = std::max(most, GetRoomCellCount(room, day + offset, period));
+        lines += most;
+    }
+    return std::max(lines, g_periodsPerDay);
+}
+
+std::vector<std::vector<RoomTablePlace>> PaginateRoomTables(
+    const std::vector<RoomTableSize>& tables, int across, int down, double height) {
+    std::vector<std::vector<RoomTablePlace>> pages;
+    across = std::max(1, across);
+    const int perPage = across * std::max(1, down);
+    int placed = 0;  // tables on the current page
+    double rowTop = 0;
+    double rowHeight = 0;
+    for (const RoomTableSize& table : tables) {
+        bool newPage = pages.empty() || placed == perPage;
+        if (!newPage && placed % across == 0) {
+            // A new row of tables starts below the tallest of the last row.
+            const double next = rowTop + rowHeight;
+            newPage = next + table.height > height;
+            if (!newPage) {
+                rowTop = next;
+                rowHeight = 0;
+            }
+        } else if (!newPage) {
+            newPage = rowTop > 0 && rowTop + table.height > height;
+        }
+        if (newPage) {
+            // A table starting a page stands there even when it is taller.
+            pages.emplace_back();
+            placed = 0;
+            rowTop = 0;
+            rowHeight = 0;
+        }
+        pages.back().push_back({table.room, placed % across, placed / across, rowTop});
+        rowHeight = std::max(rowHeight, table.height);
+        ++placed;
+    }
+    return pages;
+}
+
+bool TeacherHeadingOnTwoLines(const SheetLayoutRec& l, double tableWidth, double charWidth) {
+    if (l.mcf == 0) return false;
+    int n = (l.mcf & 1) != 0 ? 4 : 1;
+    if ((l.mcf & 0xC) == 4) n += 9;
+    if ((l.mcf & 0xC) == 0xC) n += 4;
+    if ((l.mcf & 0x10) != 0) n += 3;
+    return tableWidth <= (l.mc + n + 1 + l.ml) * charWidth;
+}
+
+int CountEntitySheetPages(const SheetLayoutRec& layout, const PageSetupRec& page, int week,
+                          int sheetKind, const PageDevice& device) {
+    const EntitySheetKind* row = FindEntitySheetKind(sheetKind);
+    if (row == nullptr) return 1;
+    const PrintPageGlobals globals;
+    const PageFrame f = FramePage(layout, page, week, 1, *row, device);
+    if (GrowsRoomTables(*row)) return std::max<int>(1, RoomPages(f, page, week).size());
+    const int perPage = std::max(1, layout.xsu) * std::max(1, layout.ysu);
+    const int chosen = static_cast<int>(ChosenEntities(row->entityKind).size());
+    return chosen > 0 ? (chosen - 1) / perPage + 1 : 1;
+}
+
+bool PrintEntitySheetPage(const SheetLayoutRec& layout, const PageSetupRec& page, int week,
+                          int pageNumber, int sheetKind, const PageDevice& device, Canvas& canvas) {
+    const EntitySheetKind* row = FindEntitySheetKind(sheetKind);
+    if (row == nullptr) return false;
+    const PrintPageGlobals globals;
+    const PageFrame f = FramePage(layout, page, week, pageNumber, *row, device);
+    const double top = f.grid.top + f.titleShift;
+    const double left = f.grid.left;
+    struct Placed {
+        int entity;
+        double x, y;
+    };
+    std::vector<Placed> tables;
+    if (GrowsRoomTables(*row)) {
+        const auto pages = RoomPages(f, page, week);
+        if (pageNumber >= 1 && pageNumber <= static_cast<int>(pages.size()))
+            for (const RoomTablePlace& p : pages[static_cast<std::size_t>(pageNumber - 1)])
+                tables.push_back({p.room, left + p.column * (f.across + f.tableWidth), top + p.y});
+    } else {
+        const int across = std::max(1, layout.xsu);
+        const int perPage = across * std::max(1, layout.ysu);
+        const std::vector<int> chosen = ChosenEntities(row->entityKind);
+        const int first = (pageNumber - 1) * perPage;
+        for (int u = 0; u < perPage && first + u < static_cast<int>(chosen.size()); ++u)
+            tables.push_back({chosen[static_cast<std::size_t>(first + u)],
+                              left + (u % across) * (f.across + f.tableWidth),
+                              top + Trunc((u / across) * TableRowHeight(f))});
+    }
+    if (f.titled && !tables.empty()) {
+        std::string title = ToField(page.ctl, PageSetupRec::kPrintedTitleBytes);
+        title.erase(title.find_last_not_of(' ') + 1);
+        if (!title.empty())
+            canvas.Text(Trunc(tables.front().x), Trunc(tables.front().y - f.titleShift), title,
+                        kBlack);
+    }
+    for (const Placed& t : tables) DrawTable(canvas, f, t.entity, t.x, t.y, week);
+    return true;
+}
+
+}  // namespace kvr

@@ -1,0 +1,184 @@
+#include "display/entity_sheet.h"
+
+#include <algorithm>
+
+#include "base/paint_globals.h"
+#include "data/grids.h"
+#include "data/settings.h"
+#include "data/work_areas.h"
+#include "display/display_sheet.h"
+#include "display/entity_pages.h"
+#include "sheet/compare_cells.h"
+#include "sheet/per_entity_sheet.h"
+#include "sheet/print_template_file.h"
+#include "sheet/sheet_common.h"
+#include "sheet/sheet_fit.h"
+#include "sheet/student_rows.h"
+#include "sheet/template_kinds.h"
+#include "sheet/template_selection.h"
+
+namespace kvr {
+
+namespace {
+
+int Trunc(double v) {
+    return static_cast<int>(v);
+}
+
+// A comparison starts from its entities' timetable layout.
+int LayoutKindOf(const EntitySheetKind& row) {
+    static constexpr int kPlain[4] = {502, 504, 506, 557};
+    return row.comparison ? kPlain[row.entityKind] : row.kind;
+}
+
+int Gap(const SheetLayoutRec& l) {
+    return l.ml == 0 ? 0 : l.ml == 1 ? Trunc(g_sheetCharWidth / 2) : Trunc(g_sheetCharWidth);
+}
+
+}  // namespace
+
+void EntitySheet::Open(int kind, std::string_view folder, std::string_view face, int fontHeight) {
+    row_ = FindEntitySheetKind(kind);
+    if (row_ == nullptr) row_ = FindEntitySheetKind(502);
+    layout_ = DefaultSheetLayout(LayoutKindOf(*row_), g_daysPerCycle, g_periodsPerDay);
+    page_ = DefaultPageSetup(LayoutKindOf(*row_), face, fontHeight);
+    week_ = 0;
+    std::string base;
+    if (row_->comparison) {
+        base = row_->layoutFile;
+    } else {
+        base = ChooseSheetTemplate(folder, row_->kind);
+        templateFile_ = base.empty() ? std::string() : base + ".DAT";
+    }
+    if (!base.empty()) ReadPrintTemplate(folder, base, layout_, page_);
+    layout_.sx = layout_.sy = 0;
+    layout_.xx = SheetWeekDays(0);
+    shown_ = 0;
+    position_ = -1;
+    FillList();
+}
+
+std::string EntitySheet::Caption(std::string_view comparedName) const {
+    std::string caption = row_->caption;
+    if (row_->comparison) {
+        caption += "：";
+        caption += comparedName;
+    }
+    return caption;
+}
+
+void EntitySheet::FillList() {
+    list_ = row_->comparison ? CodeOrderEntityList(row_->entityKind)
+                             : TableOrderEntityList(row_->entityKind);
+}
+
+void EntitySheet::Choose(int position) {
+    if (position < 0) return;
+    position_ = position;
+    shown_ = EntityAfterChoice(list_, position, shown_);
+}
+
+void EntitySheet::Rederive() {
+    FillList();
+    if (position_ >= 0) shown_ = EntityAfterChoice(list_, position_, shown_);
+    const int count = SheetEntityCount(row_->entityKind + 1);
+    if (shown_ > count) shown_ = 0;
+}
+
+void EntitySheet::Fit(double clientWidth, double clientHeight) {
+    FitSheetLayout(layout_, clientWidth - 6 * g_sheetCharWidth,
+                   clientHeight - 4 * g_sheetLineHeight, week_);
+    layout_.sy = std::clamp(layout_.sy, 0, PeriodScrollLimit());
+    layout_.sx = std::clamp(layout_.sx, 0, DayScrollLimit());
+}
+
+int EntitySheet::DayScrollLimit() const {
+    return std::max(0, SheetWeekDays(week_) - layout_.xx);
+}
+
+int EntitySheet::PeriodScrollLimit() const {
+    return std::max(0, g_periodsPerDay - layout_.yy);
+}
+
+bool EntitySheet::Scroll(bool periods, int code, int thumb) {
+    // A page moves one row or day, as a line does.
+    return StepScrollPosition(periods ? layout_.sy : layout_.sx, code, 1, thumb,
+                              periods ? PeriodScrollLimit() : DayScrollLimit());
+}
+
+double EntitySheet::Left() const {
+    return Trunc(2 * g_sheetCharWidth);
+}
+
+double EntitySheet::Top() const {
+    return Trunc(4 * g_sheetLineHeight);
+}
+
+CanvasRect EntitySheet::Area() const {
+    const double cw = g_sheetCharWidth, lh = g_sheetLineHeight;
+    const SheetLayoutRec& l = layout_;
+    const int left = Trunc(Left()) + Gap(l);
+    return {left, Trunc(Top()) - 5, left + Trunc(cw * (l.ml + (l.mm + l.ml) * l.xx + 4)),
+            Trunc(lh + l.yy * l.ksu * (lh + 1) + Top() + 1)};
+}
+
+void EntitySheet::Paint(Canvas& canvas) {
+    canvas.FillRect(Area(), g_btnFaceColour);
+    DrawPerEntitySheetHeadings(canvas, layout_, Top(), Left(), week_);
+    if (shown_ < 1) return;
+    const int kind = row_->entityKind;
+    switch (kind) {
+        case 0:
+            DrawPerClassSheetCells(shown_, Top(), Left(), layout_, canvas, week_, 0);
+            break;
+        case 3:
+            DrawPerStudentSheetCells(StudentSheetRow(shown_), Top(), Left(), layout_, canvas, week_,
+                                     0);
+            break;
+        default:
+            DrawPerTeacherRoomSheetCells(shown_, Top(), Left(), kind, layout_, canvas, week_, 0);
+            break;
+    }
+    if (!row_->comparison) return;
+    // The cells that differ from the compared timetable, over the others.
+    if (kind == 0)
+        DrawPerClassCompareCells(shown_, Top(), Left(), layout_, canvas, week_);
+    else
+        DrawPerTeacherRoomCompareCells(shown_, Top(), Left(), kind, layout_, canvas, week_);
+}
+
+int EntitySheet::WriteLayoutFile(std::string_view folder) const {
+    return WritePrintTemplate(folder, row_->layoutFile, layout_, page_);
+}
+
+int EntitySheet::WriteSelection(std::string_view folder) const {
+    if (row_->comparison || templateFile_.empty()) return 0;
+    return WriteSelectedTemplateName(folder, templateFile_, row_->kind);
+}
+
+bool EntitySheet::HasEntities() const {
+    return SheetEntityCount(row_->entityKind + 1) > 0;
+}
+
+std::string EntitySheet::ExportRefusal() const {
+    if (row_->comparison) return "比較時間割は書き出せません。";
+    if (shown_ < 1) return std::string("書き出し対象の") + row_->label + "が選択されていません。";
+    return {};
+}
+
+SoleEntitySelection::SoleEntitySelection(int entityKind, int entity)
+    : array_(EntitySelectionArray(entityKind)) {
+    if (array_ < 0 || g_rowFlagArrays[array_] == nullptr) return;
+    int* flags = g_rowFlagArrays[array_];
+    const int length = g_rowFlagLengths[array_];
+    saved_.assign(flags, flags + length);
+    std::fill(flags, flags + length, 0);
+    if (entity >= 1 && entity <= length) flags[entity - 1] = 1;
+}
+
+SoleEntitySelection::~SoleEntitySelection() {
+    if (array_ < 0 || g_rowFlagArrays[array_] == nullptr || saved_.empty()) return;
+    std::copy(saved_.begin(), saved_.end(), g_rowFlagArrays[array_]);
+}
+
+}  // namespace kvr

@@ -1,0 +1,299 @@
+#include "display/ui/sheet_screen_view.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "app/display_fonts.h"
+#include "app/select_list_dlg.h"
+#include "app_rules/environment_file.h"
+#include "app_rules/save_all_master_data.h"
+#include "base/host.h"
+#include "base/paint_globals.h"
+#include "base/window_messages.h"
+#include "construction/front_screen.h"
+#include "data/data_paths.h"
+#include "data/settings.h"
+#include "datasets/span_select.h"
+#include "datasets/ui/timetable_file_dlg.h"
+#include "display/entity_sheet.h"
+#include "display/sheet_pages.h"
+#include "display/timetable_compare.h"
+#include "display/ui/print_commands.h"
+#include "display/ui/rule_line_style_dlg.h"
+#include "display/ui/screen_printing.h"
+#include "display/ui/sheet_font.h"
+#include "display/ui/sheet_format_commands.h"
+#include "display_ids.h"
+#include "framework/cursors.h"
+#include "framework/dc_ops.h"
+#include "framework/gdi.h"
+#include "framework/gdi_canvas.h"
+#include "framework/paper_reset.h"
+#include "framework/sjis_text.h"
+#include "framework/window_ops.h"
+#include "layout/ui/timetable_file_commands.h"
+#include "sheet/print_template_file.h"
+
+namespace kvr::display {
+
+void MeasureSheetGrid(HWND view) {
+    fw::ClientDC dc = app::GetStdDC(view);
+    const TEXTMETRICW metrics = fw::DcOps(dc.get()).TextMetrics();
+    g_sheetCharWidth = metrics.tmAveCharWidth;
+    g_sheetLineHeight = metrics.tmHeight + metrics.tmExternalLeading;
+}
+
+std::string StandardPrintFace() {
+    return app::g_fontFaceNames[g_printFontIndex == 1 ? 1 : 0];
+}
+
+int StandardPrintHeight() {
+    static constexpr int kPrintSizes[7] = {8, 9, 10, 11, 12, 14, 16};
+    const int size = kPrintSizes[std::clamp(g_printFontSizeIndex, 0, 6)];
+    return size * (app::g_screenDpiY > 0 ? app::g_screenDpiY : 96) / 72;
+}
+
+std::string ComparedTimetableName() {
+    return g_compareTimetableName.substr(0, g_compareTimetableName.find(' '));
+}
+
+const char* MissingEntitiesText(int entityKind) {
+    switch (entityKind) {
+        case 0:
+            return "クラス情報が登録されていません。";
+        case 1:
+            return "先生情報が登録されていません。";
+        case 2:
+            return "教室情報が登録されていません。";
+        default:
+            return "生徒情報が登録されていません。";
+    }
+}
+
+SheetScreenView::SheetScreenView(int templateId, int kind) : app::CScreenView(templateId, kind) {
+    BindCommands();
+}
+
+void SheetScreenView::BindCommands() {
+    OnCommandId(kPrintPreviewCommand, [this] { OnPreviewCommand(); });
+    OnCommandId(kPrintCommand, [this] { OnPrintCommand(); });
+    OnCommandId(ID_SHEET_END, [this] { OnEnd(); });
+    OnCommandId(ID_SHEET_FORMAT, [this] { OnFormat(ID_SHEET_FORMAT); });
+    OnCommandId(ID_SHEET_PRINALTO_FORMAT, [this] { OnFormat(ID_SHEET_PRINALTO_FORMAT); });
+    OnCommandId(ID_SHEET_OWN_FORMAT, [this] { OnFormat(ID_SHEET_OWN_FORMAT); });
+    OnCommandId(ID_SHEET_TEMPLATES, [this] { OnFormat(ID_SHEET_TEMPLATES); });
+    OnCommandId(ID_SHEET_RULE_LINES, [this] { OnRuleLines(); });
+    OnCommandId(ID_SHEET_ORDER, [this] { OnOrder(); });
+    OnCommandId(ID_SHEET_COMPARE, [this] { OnCompare(); });
+    OnCommandId(ID_SHEET_EXPORT, [this] { OnExport(); });
+    OnCommandId(ID_SHEET_DISPLAY_FONT, [this] {
+        if (ui::ChooseBoardFont(hwnd())) Refresh();
+    });
+    OnCommandId(ID_SHEET_FONT_LARGER, [this] {
+        if (ui::StepBoardFont(hwnd(), true)) Refresh();
+    });
+    OnCommandId(ID_SHEET_FONT_SMALLER, [this] {
+        if (ui::StepBoardFont(hwnd(), false)) Refresh();
+    });
+    const int weeks[3] = {ID_SHEET_WEEK_ONE, ID_SHEET_WEEK_TWO, ID_SHEET_WEEK_ALL};
+    for (int week = 0; week < 3; ++week) {
+        OnCommandId(
+            weeks[week], [this, week] { SetWeek(week); },
+            [this, week](fw::CommandState& state) {
+                state.Enable(g_weekMode > 0);
+                state.SetCheck(Week() == week);
+            });
+    }
+}
+
+void SheetScreenView::StartSheet() {
+    ui::UseBoardFont(hwnd());
+    MeasureSheetGrid(hwnd());
+}
+
+void SheetScreenView::Refresh() {
+    MeasureSheetGrid(hwnd());
+    LayOut();
+    Invalidate();
+    UpdateNow();
+}
+
+bool SheetScreenView::OnPaint() {
+    fw::PaintDC dc(hwnd());
+    if (!started_) return true;
+    BringScreenToFront(ScreenType());
+    fw::WindowRef(ParentHandle()).SetText(FrameCaption());
+    fw::SelectGuard font(dc.get(), app::g_displayFont);
+    fw::DcOps(dc.get()).SetTransparent();
+    fw::GdiCanvas canvas(dc.get());
+    PaintSheet(canvas);
+    return true;
+}
+
+bool SheetScreenView::OnSize(UINT type, int width, int height) {
+    LayOut();
+    if (started_) Invalidate();
+    return app::CScreenView::OnSize(type, width, height);
+}
+
+void SheetScreenView::SetWeek(int week) {
+    ChangeWeek(week);
+    Refresh();
+}
+
+bool SheetScreenView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (message == WM_USER_SHEET_RULES_CHANGED) {
+        if (ruleStyles_ != nullptr) {
+            ruleStyles_->CopyTo(Layout());
+            Invalidate();
+            UpdateNow();
+        }
+        result = 0;
+        return true;
+    }
+    return app::CScreenView::OnMessage(message, wParam, lParam, result);
+}
+
+void SheetScreenView::OnRuleLines() {
+    RuleLineStyles styles(Layout());
+    ruleStyles_ = &styles;
+    ui::CRuleLineStyleDlg dialog(hwnd(), styles, RoomRuleStyles() ? 2 : 0);
+    dialog.DoModal(hwnd());
+    ruleStyles_ = nullptr;
+    styles.CopyTo(Layout());
+    Refresh();
+    if (IsComparison()) {
+        WriteLayoutFile();
+        return;
+    }
+    const std::string file = TemplateFile();
+    if (!styles.Changed() || file.size() <= 4) return;
+    const int saved =
+        SavePrintTemplateChecked(g_baseDir, file.substr(0, file.size() - 4), Layout(), Page());
+    if (saved == 1)
+        CurrentHost().ShowText(
+            "本テンプレートは自動計算を行うテンプレートのため、編集することができません。\n"
+            "罫線を変更する場合は、変更可能なテンプレートをご使用ください。",
+            "Kavelo", MessageIcon::kWarning);
+    else if (saved == 2)
+        CurrentHost().ShowText("テンプレートの書き込みに失敗しました。", "", MessageIcon::kWarning);
+}
+
+void SheetScreenView::OnOrder() {
+    app::CSelectListDlg dialog(EntityKind(), SelectionArray(), 0, 1);
+    dialog.DoModal(hwnd());
+    AfterDialog();
+    Refresh();
+}
+
+void SheetScreenView::OnFormat(int command) {
+    std::string file = TemplateFile();
+    // The comparison's layout file names its template.
+    if (IsComparison()) file = std::string(LayoutFile()) + ".DAT";
+    SheetFormatRequest request{ScreenType(), EntityKind(), Week(), &Layout(), &Page(), &file};
+    const SheetFormatCommand which =
+        command == ID_SHEET_TEMPLATES ? SheetFormatCommand::kTemplateManager
+        : command == ID_SHEET_FORMAT  ? SheetFormatCommand::kFormat
+                                      : SheetFormatCommand::kPrinaltoFormat;
+    const SheetFormatOutcome outcome = RunSheetFormatCommand(hwnd(), which, request);
+    AfterDialog();
+    if (outcome == SheetFormatOutcome::kUnchanged) {
+        Invalidate();
+        return;
+    }
+    if (!IsComparison()) SetTemplateFile(file);
+    Refresh();
+}
+
+void SheetScreenView::OnPreviewCommand() {
+    if (!CheckPrintable(false)) return;
+    PreviewScreen(hwnd(), preview_, *this, fw::ToWide(Caption()).c_str());
+}
+
+void SheetScreenView::OnPrintCommand() {
+    if (!IsComparison()) {
+        std::string file = TemplateFile();
+        SheetFormatRequest request{ScreenType(), EntityKind(), Week(), &Layout(), &Page(), &file};
+        if (RunSheetFormatCommand(hwnd(), SheetFormatCommand::kPrint, request) !=
+            SheetFormatOutcome::kPrint)
+            return;
+    }
+    if (!CheckPrintable(true)) return;
+    PrintScreen(hwnd(), *this, fw::ToWide(Caption()).c_str());
+}
+
+void SheetScreenView::OnCompare() {
+    datasets::CTimetableFileDlg dialog(9);
+    dialog.m_compareOnly = 1;
+    dialog.DoModal(hwnd());
+    fw::ShowCursorShape(fw::SystemCursor(IDC_WAIT));
+    LoadComparedTimetable(g_compareTimetableName, CurrentSpanFolderName());
+    fw::ShowCursorShape(fw::SystemCursor(IDC_ARROW));
+    Invalidate();
+}
+
+void SheetScreenView::OnEnd() {
+    WriteLayoutFile();
+    app::CloseScreenFrame(hwnd());
+}
+
+void SheetScreenView::OnExport() {
+    if (ExportsNothing()) return;
+    const std::string refusal = ExportRefusal();
+    if (!refusal.empty()) {
+        CurrentHost().ShowText(refusal, IsComparison() ? "書き出し" : "時間割表示",
+                               MessageIcon::kInformation);
+        return;
+    }
+    // The print selection is the kind's again afterwards, whatever ran.
+    std::optional<SoleEntitySelection> sole;
+    if (ExportedEntity() > 0) sole.emplace(EntityKind(), ExportedEntity());
+    layout_ui::SheetFileRequest request;
+    request.owner = hwnd();
+    request.sheetKind = ScreenType();
+    request.week = Week();
+    request.weekMode = g_weekMode;
+    request.layout = &Layout();
+    request.page = &Page();
+    layout_ui::ExportTimetable(request);
+    Invalidate();
+}
+
+bool SheetScreenView::OnPreparePrinting(fw::PrintInfo& info) {
+    fw::ClientDC dc = app::GetStdDC(hwnd());
+    info.maxPage = CountPages(dc.get(), Layout());
+    info.previewPages = 1;
+    return info.maxPage > 0;
+}
+
+void SheetScreenView::OnBeginPrinting(HDC dc, fw::PrintInfo&) {
+    printLayout_ = Layout();
+    const SheetPaper paper = PaperOfPage(Page(), IsComparison());
+    fw::ResetPaper(dc, {static_cast<short>(paper.orientation), static_cast<short>(paper.size),
+                        static_cast<short>(paper.width), static_cast<short>(paper.length)});
+}
+
+void SheetScreenView::OnPrint(HDC dc, fw::PrintInfo& info) {
+    DrawPage(dc, printLayout_, info.currentPage);
+}
+
+void SheetScreenView::OnEndPrinting(HDC, fw::PrintInfo&) {
+    Invalidate();
+}
+
+void SheetScreenView::OnDestroy() {
+    if (started_) {
+        if (IsComparison()) {
+            WriteLayoutFile();
+        } else if (WriteSelection() != 0) {
+            CurrentHost().ShowText("選択テンプレート管理ファイルへの書き込みに失敗しました。", "",
+                                   MessageIcon::kWarning);
+        }
+        ui::RestoreStandardDisplayFont(hwnd());
+    }
+    started_ = false;
+    app::CScreenView::OnDestroy();
+}
+
+}  // namespace kvr::display

@@ -1,0 +1,160 @@
+#include "display/timetable_export.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "base/paint_globals.h"
+#include "data/settings.h"
+#include "data/tables.h"
+#include "data/work_areas.h"
+#include "display/list_output.h"
+#include "sheet/export_lines.h"
+#include "sheet/template_kinds.h"
+#include "sheet_sample_fixture.h"
+
+namespace kvr {
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+int Count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+class TimetableExportTest : public SheetSampleTest {
+  protected:
+    void SetUp() override {
+        SheetSampleTest::SetUp();
+        LoadSample("junior-high");
+        for (int array : {5, 6, 8, 9})
+            std::fill(g_rowFlagArrays[array], g_rowFlagArrays[array] + g_rowFlagLengths[array], 1);
+        page = DefaultPageSetup(502, "VL Gothic", 12);
+        page.til = 2;
+    }
+    void TearDown() override {
+        g_listStampTime = nullptr;
+        SheetSampleTest::TearDown();
+    }
+    SheetLayoutRec Layout(int kind, int ml) const {
+        SheetLayoutRec layout = DefaultSheetLayout(kind, g_daysPerCycle, g_periodsPerDay);
+        layout.ml = ml;
+        return layout;
+    }
+    std::string Export(const SheetLayoutRec& layout, int kind, int format, int filing = 0) {
+        g_exportFormat = format;
+        g_filingType = filing;
+        g_exportText.clear();
+        TimetableExportRequest request;
+        request.layout = &layout;
+        request.page = &page;
+        request.sheetKind = kind;
+        request.week = 2;
+        request.weekMode = g_weekMode;
+        request.companyName = "みどり市立みどり中学校";
+        WriteTimetableXml(request);
+        g_exportFormat = 0;
+        g_filingType = 0;
+        return g_exportText;
+    }
+    PageSetupRec page;
+};
+
+TEST_F(TimetableExportTest, ClassAndTeacherTablesMatchTheirGoldenFiles) {
+    ExpectGolden("export_502.csv", Export(Layout(502, 1), 502, 1));
+    ExpectGolden("export_502.txt", Export(Layout(502, 1), 502, 1, 1));
+    ExpectGolden("export_504.csv", Export(Layout(504, 1), 504, 1));
+    ExpectGolden("export_504.txt", Export(Layout(504, 1), 504, 1, 1));
+    SheetLayoutRec two = Layout(502, 5);
+    two.ksu = 2;
+    const std::string xml = Export(two, 502, 2);
+    ExpectGolden("export_502.xml", xml);
+    // Seven lines a piece, a piece a day, a row of days a period, a table a class.
+    const std::vector<std::string> lines = Lines(xml);
+    ASSERT_GT(lines.size(), 9u);
+    EXPECT_EQ(lines[1], "<piece>");
+    EXPECT_EQ(lines[7], "</piece>");
+    EXPECT_EQ(Count(xml, "<rowdata>"), g_classCount * g_periodsPerDay);
+    EXPECT_EQ(Count(xml, "<piece>"), g_classCount * g_periodsPerDay * g_daysPerCycle);
+    const std::size_t firstRowEnd = xml.find("</rowdata>");
+    EXPECT_EQ(Count(xml.substr(0, firstRowEnd), "<piece>"), g_daysPerCycle);
+    ExpectGolden("export_504.xml", Export(Layout(504, 5), 504, 2));
+}
+
+TEST_F(TimetableExportTest, TeacherBracketSeparatesBySlashInCsvAndCommaInText) {
+    SheetLayoutRec layout = Layout(504, 1);
+    layout.mcf = 0x11;
+    const std::string csv = Lines(Export(layout, 504, 1)).front();
+    const std::string text = Lines(Export(layout, 504, 1, 1)).front();
+    const std::size_t open = csv.find('(');
+    ASSERT_NE(open, std::string::npos) << csv;
+    EXPECT_EQ(csv[open + 3], '/');
+    EXPECT_EQ(csv.back(), ')');
+    EXPECT_EQ(text.substr(text.find('(') + 3, 1), ",") << text;
+}
+
+TEST_F(TimetableExportTest, OneCharacterCellsHeadTheirDaysWithLetters) {
+    SheetLayoutRec layout = Layout(502, 1);
+    layout.mm = 1;
+    const std::vector<std::string> lines = Lines(Export(layout, 502, 1));
+    ASSERT_GT(lines.size(), 1u);
+    std::string letters;
+    for (char c : lines[1])
+        if (c != ' ' && c != ',') letters += c;
+    EXPECT_EQ(letters, std::string("MTWTFSS").substr(0, g_daysPerCycle));
+}
+
+TEST_F(TimetableExportTest, TheTitleBlockHeadsTheFirstPageOrEveryPage) {
+    std::tm when{};
+    when.tm_year = 126;
+    when.tm_mon = 3;
+    when.tm_mday = 7;
+    when.tm_hour = 9;
+    when.tm_min = 5;
+    g_listStampTime = &when;
+    page.ctl = "一学期";
+    SheetLayoutRec layout = Layout(502, 1);
+    layout.xsu = 1;
+    layout.ysu = 2;
+    page.til = 1;
+    const std::string first = Export(layout, 502, 1);
+    EXPECT_EQ(Count(first, "Kavelo"), 1);
+    const std::vector<std::string> lines = Lines(first);
+    EXPECT_EQ(lines[0].size(), 66u);
+    EXPECT_NE(lines[0].find("26/ 4/ 7"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(" 9: 5"), std::string::npos);
+    EXPECT_EQ(lines[1], "みどり市立みどり中学校           ");
+    EXPECT_EQ(lines[2], "  一学期");
+    page.til = 0;
+    EXPECT_EQ(Count(Export(layout, 502, 1), "Kavelo"), 3);
+    page.til = 2;
+    EXPECT_EQ(Count(Export(layout, 502, 1), "Kavelo"), 0);
+}
+
+TEST_F(TimetableExportTest, NothingChosenWritesNoTableButTheAllEntitiesHeadings) {
+    std::fill(g_rowFlagArrays[8], g_rowFlagArrays[8] + g_rowFlagLengths[8], 0);
+    std::fill(g_rowFlagArrays[5], g_rowFlagArrays[5] + g_rowFlagLengths[5], 0);
+    EXPECT_EQ(Export(Layout(502, 1), 502, 1), "");
+    SheetLayoutRec all = Layout(501, 1);
+    all.ty = 1;
+    const std::string headings = Export(all, 501, 1);
+    EXPECT_FALSE(headings.empty());
+    EXPECT_EQ(headings.find("1年1組"), std::string::npos);
+    // An unknown kind writes nothing.
+    EXPECT_EQ(Export(all, 599, 1), "");
+}
+
+}  // namespace
+}  // namespace kvr

@@ -1,0 +1,200 @@
+#include "layout/timetable_filing.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/paint_globals.h"
+#include "data/name_dict_entry.h"
+#include "data/name_dictionary.h"
+#include "data/native_path.h"
+#include "data/settings.h"
+#include "data/tables.h"
+#include "data/work_areas.h"
+#include "sheet/template_kinds.h"
+#include "sheet_sample_fixture.h"
+
+namespace kvr {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// The command's exit status and what it wrote.
+int RunCommand(const std::string& command, std::string* output = nullptr) {
+    const std::string file = (fs::temp_directory_path() / "kvr_filing_run.txt").string();
+    const int status = std::system((command + " >" + file + " 2>&1").c_str());
+    if (output != nullptr) *output = ReadBytes(file);
+    fs::remove(file);
+    return status;
+}
+
+std::vector<std::string> CrLfLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+class TimetableFilingTest : public SheetSampleTest {
+  protected:
+    void SetUp() override {
+        SheetSampleTest::SetUp();
+        LoadSample("junior-high");
+        for (int array : {5, 6, 7, 8, 9})
+            std::fill(g_rowFlagArrays[array], g_rowFlagArrays[array] + g_rowFlagLengths[array], 1);
+        folder = fs::temp_directory_path() /
+                 ("kvr_filing_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override {
+        FailFileOperationAt(0);
+        fs::remove_all(folder);
+        SheetSampleTest::TearDown();
+    }
+    TimetableFileRequest Request(int kind, int format, const std::string& name) const {
+        TimetableFileRequest r;
+        r.layout = DefaultSheetLayout(kind, g_daysPerCycle, g_periodsPerDay);
+        r.page = DefaultPageSetup(kind, "VL Gothic", 12);
+        r.sheetKind = kind;
+        r.week = 2;
+        r.weekMode = g_weekMode;
+        r.format = format;
+        r.path = (folder / name).string();
+        r.programFolder = KVR_STYLE_SHEETS;
+        return r;
+    }
+    void Rename(const char* code, const char* name) {
+        NameDictEntry& entry = g_nameDict[FindNameDictEntry(code, g_nameDictCount)];
+        std::memset(entry.name, ' ', sizeof entry.name);
+        std::memcpy(entry.name, name, std::min(std::strlen(name), sizeof entry.name));
+    }
+    fs::path folder;
+};
+
+TEST_F(TimetableFilingTest, XmlExportNamesItsOwnStyleSheetAndCopiesItBeside) {
+    const TimetableFileRequest r = Request(502, 2, "week.XML");
+    ASSERT_EQ(WriteTimetableFile(r), TimetableFileResult::kDone);
+    const std::string xml = ReadBytes(folder / "week.XML");
+    const std::vector<std::string> lines = CrLfLines(xml);
+    ASSERT_GT(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "<?xml version=\"1.0\" encoding=\"Shift_JIS\" ?>");
+    EXPECT_EQ(lines[1], "<?xml-stylesheet type=\"text/xsl\" href=\"week.xsl\" ?>");
+    EXPECT_EQ(lines[2], "<table>");
+    EXPECT_EQ(lines.back(), "</table>");
+    // Every line ends in CR LF, and nothing follows the last.
+    EXPECT_EQ(std::count(xml.begin(), xml.end(), '\n'), static_cast<long>(lines.size()));
+    EXPECT_EQ(ReadBytes(folder / "week.xsl"), ReadBytes(fs::path(KVR_STYLE_SHEETS) / "format.xsl"));
+    EXPECT_EQ(ReadBytes(folder / "style.css"), ReadBytes(fs::path(KVR_STYLE_SHEETS) / "style.css"));
+    // The export leaves the globals as it found them.
+    EXPECT_EQ(g_exportFormat, 0);
+    EXPECT_EQ(g_drawForPrinter, 0);
+}
+
+TEST_F(TimetableFilingTest, OtherProgramsReadTheXmlWhateverTheNames) {
+    Rename("C000000101", "A&B<1>");
+    Rename("C000000102", "①組");
+    Rename("T000000001", "髙木");
+    struct Case {
+        int kind, ty;
+        const char* sheet;
+    } cases[] = {{502, 1, "format.xsl"}, {501, 1, "format_v.xsl"}, {503, 2, "format_h.xsl"}};
+    for (const Case& c : cases) {
+        TimetableFileRequest r = Request(c.kind, 2, "t" + std::to_string(c.kind) + ".xml");
+        r.layout.ty = c.ty;
+        ASSERT_EQ(WriteTimetableFile(r), TimetableFileResult::kDone) << c.kind;
+        EXPECT_EQ(ReadBytes(folder / ("t" + std::to_string(c.kind) + ".xsl")),
+                  ReadBytes(fs::path(KVR_STYLE_SHEETS) / c.sheet));
+        std::string said;
+        EXPECT_EQ(RunCommand("xmllint --noout '" + r.path + "'", &said), 0) << c.kind << said;
+        std::string html;
+        ASSERT_EQ(RunCommand("xsltproc '" + r.path + "'", &html), 0) << c.kind << html;
+        EXPECT_NE(html.find("<table"), std::string::npos) << c.kind;
+        if (c.kind != 503) {
+            EXPECT_NE(html.find("A&amp;B&lt;1&gt;"), std::string::npos) << c.kind;
+            EXPECT_NE(html.find("\xe2\x91\xa0\xe7\xb5\x84"), std::string::npos) << c.kind;  // ①組
+        }
+        EXPECT_NE(html.find("\xe9\xab\x99\xe6\x9c\xa8"), std::string::npos) << c.kind;  // 髙木
+    }
+}
+
+TEST_F(TimetableFilingTest, CsvHasCommasWhateverTheLastFilingChoseAndNoTags) {
+    g_filingType = 1;
+    const TimetableFileRequest r = Request(502, 1, "week.CSV");
+    ASSERT_EQ(WriteTimetableFile(r), TimetableFileResult::kDone);
+    EXPECT_EQ(g_filingType, 1);
+    const std::string csv = ReadBytes(folder / "week.CSV");
+    EXPECT_EQ(csv.find("<"), std::string::npos);
+    EXPECT_FALSE(fs::exists(folder / "week.xsl"));
+    std::string utf8;
+    ASSERT_EQ(
+        RunCommand("iconv -f SHIFT_JIS -t UTF-8 '" + (folder / "week.CSV").string() + "'", &utf8),
+        0);
+    int periodRows = 0;
+    for (const std::string& line : CrLfLines(utf8)) {
+        // The first period's rows: its label ("１") and one field a day.
+        if (line.find("\xef\xbc\x91") == std::string::npos) continue;
+        ++periodRows;
+        EXPECT_EQ(std::count(line.begin(), line.end(), ','), g_daysPerCycle) << line;
+    }
+    EXPECT_EQ(periodRows, g_classCount);
+}
+
+TEST_F(TimetableFilingTest, FilingIsTheSheetAsPrintedSeparatedByBlanks) {
+    TimetableFileRequest r = Request(502, 1, "week.TXT");
+    r.mode = TimetableFileMode::kFiling;
+    r.filingType = 1;
+    r.page.til = 1;
+    r.companyName = "みどり中学校";
+    ASSERT_EQ(WriteTimetableFile(r), TimetableFileResult::kDone);
+    const std::string text = ReadBytes(folder / "week.TXT");
+    EXPECT_EQ(text.find(','), std::string::npos);
+    EXPECT_NE(text.find("みどり中学校"), std::string::npos);
+    EXPECT_EQ(g_filingType, 0);
+    // One table across only.
+    r.layout.xsu = 2;
+    EXPECT_STREQ(FilingRefusal(502, r.layout, 4, 4),
+                 "ファイリングでは横の表数は１を指定してください。");
+    EXPECT_EQ(FilingRefusal(501, r.layout, 4, 4), nullptr);
+    EXPECT_STREQ(FilingRefusal(501, r.layout, 1, 4), "横の表数が制限値を越えています。");
+}
+
+TEST_F(TimetableFilingTest, FailedWritesAreReportedAndLeaveTheOldFile) {
+    std::ofstream(folder / "week.XML", std::ios::binary) << "old";
+    TimetableFileRequest r = Request(502, 2, "week.XML");
+    FailFileOperationAt(1);
+    EXPECT_EQ(WriteTimetableFile(r), TimetableFileResult::kWriteFailed);
+    FailFileOperationAt(0);
+    EXPECT_EQ(ReadBytes(folder / "week.XML"), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    r.path = (folder / "missing" / "week.XML").string();
+    EXPECT_EQ(WriteTimetableFile(r), TimetableFileResult::kCreateFailed);
+    EXPECT_STRNE(TimetableFileMessage(TimetableFileResult::kWriteFailed),
+                 TimetableFileMessage(TimetableFileResult::kDone));
+    // The style sheets' own names are refused rather than overwritten.
+    for (const char* name : {"mine.xsl", "STYLE.CSS"}) {
+        r.path = (folder / name).string();
+        EXPECT_EQ(WriteTimetableFile(r), TimetableFileResult::kReservedName) << name;
+    }
+    r.programFolder = (folder / "nowhere").string();
+    r.path = (folder / "week.XML").string();
+    EXPECT_EQ(WriteTimetableFile(r), TimetableFileResult::kStyleSheetFailed);
+}
+
+}  // namespace
+}  // namespace kvr

@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/screen_views.h"
+#include "base/canvas.h"
+#include "base/screen_types.h"
+#include "board_fixture.h"
+#include "data/grids.h"
+#include "data/settings.h"
+#include "data/tables.h"
+#include "data/work_areas.h"
+#include "display/entity_pages.h"
+#include "display/ui/entity_sheet_view.h"
+#include "display/ui/print_commands.h"
+#include "display_ids.h"
+#include "modal_script.h"
+#include "print_format_ids.h"
+#include "print_pdf.h"
+#include "timetable_files_ids.h"
+#include "ui_driver.h"
+
+namespace kvr::uitest {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kClassTimetableCommand = 32791;
+// The name box of the system's file dialogs: a combo box, or an edit.
+constexpr int kFileNameIds[2] = {0x47C, 0x480};
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A step that presses a button of the dialog captioned caption, or of the
+// system's file dialog after typing path into its name box.
+ModalScript::Step Press(std::string caption, int button) {
+    return [caption, button] {
+        HWND dialog = FindDialog(caption);
+        if (dialog == nullptr) return false;
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));
+        return true;
+    };
+}
+
+ModalScript::Step SaveAs(std::string path) {
+    return [path] {
+        struct Search {
+            HWND found = nullptr;
+        } search;
+        EnumThreadWindows(
+            GetCurrentThreadId(),
+            [](HWND window, LPARAM data) -> BOOL {
+                for (int id : kFileNameIds)
+                    if (IsWindowVisible(window) && FindControl(window, id) != nullptr) {
+                        reinterpret_cast<Search*>(data)->found = window;
+                        return FALSE;
+                    }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        if (search.found == nullptr) return false;
+        HWND field = FindControl(search.found, kFileNameIds[0]);
+        SetText(field != nullptr ? field : FindControl(search.found, kFileNameIds[1]), path);
+        PostMessageW(search.found, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        return true;
+    };
+}
+constexpr int kCompareTeacherCommand = 32840;
+
+class EntitySheetScreens : public BoardTest {
+  protected:
+    void SetUp() override {
+        BoardTest::SetUp();
+        app::RegisterScreenViews({SCREEN_CLASS_TIMETABLE, SCREEN_COMPARE_TEACHER});
+        g_compareLoaded = 0;
+    }
+    void TearDown() override {
+        g_compareLoaded = 0;
+        BoardTest::TearDown();
+    }
+    display::EntitySheetView* Open(int command) {
+        return OpenBoard<display::EntitySheetView>(command);
+    }
+    static std::vector<std::string> PaintedTexts(display::EntitySheetView* view) {
+        RecordingCanvas canvas;
+        view->Sheet().Paint(canvas);
+        std::vector<std::string> texts;
+        for (const auto& op : canvas.ops)
+            if (op.kind == RecordingCanvas::Op::Kind::kText &&
+                op.text.find_first_not_of(' ') != std::string::npos)
+                texts.push_back(op.text);
+        return texts;
+    }
+    // The list closed on an entry, as the user leaves it.
+    static void ChooseEntry(display::EntitySheetView* view, int position) {
+        HWND list = GetDlgItem(view->hwnd(), IDC_ENTITY_LIST);
+        SendMessageW(list, CB_SETCURSEL, position, 0);
+        SendMessageW(view->hwnd(), WM_COMMAND, MAKEWPARAM(IDC_ENTITY_LIST, CBN_CLOSEUP),
+                     reinterpret_cast<LPARAM>(list));
+        PumpMessages(20);
+    }
+    SeenBox Answered(HWND view, int command, const std::string& caption, int button) {
+        SeenBox seen;
+        ModalScript script({AnswerBox(caption, button, &seen)});
+        SendCommand(view, command);
+        EXPECT_TRUE(script.Finished());
+        return seen;
+    }
+};
+
+TEST_F(EntitySheetScreens, ChoosingAClassDrawsItsWeek) {
+    display::EntitySheetView* view = Open(kClassTimetableCommand);
+    ASSERT_NE(view, nullptr);
+    PumpMessages(50);
+    EXPECT_EQ(Caption(Active()), "クラス別時間割 ");
+    EXPECT_EQ(GetText(GetDlgItem(view->hwnd(), IDC_ENTITY_KIND_LABEL)), "クラス");
+    ASSERT_EQ(view->List().Count(), 6);
+    EXPECT_EQ(view->List().ItemText(2).rfind("2年1組", 0), 0u);
+    // Only the headings until a class is chosen.
+    const std::size_t headings = PaintedTexts(view).size();
+    ChooseEntry(view, 2);
+    EXPECT_EQ(view->Sheet().Shown(), 3);
+    EXPECT_GT(PaintedTexts(view).size(), headings + 5);
+    // Closed with nothing chosen: the class stays.
+    ChooseEntry(view, -1);
+    EXPECT_EQ(view->Sheet().Shown(), 3);
+    SaveWindowPng(Active()->hwnd(), "class_timetable.png");
+}
+
+TEST_F(EntitySheetScreens, PreviewAndExportTellWhyNot) {
+    display::EntitySheetView* view = Open(kClassTimetableCommand);
+    ASSERT_NE(view, nullptr);
+    const auto files = std::distance(fs::directory_iterator(folder_), {});
+    SeenBox seen = Answered(view->hwnd(), ID_SHEET_EXPORT, "時間割表示", IDOK);
+    EXPECT_EQ(seen.text, "書き出し対象のクラスが選択されていません。");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), {}), files);
+    // An export cancelled at its format choice leaves the print selection.
+    ChooseEntry(view, 0);
+    int* flags = g_rowFlagArrays[EntitySelectionArray(0)];
+    flags[1] = 0;
+    const std::vector<int> before(flags, flags + g_classCount);
+    {
+        ModalScript script({[] {
+            HWND dialog = FindDialog("ファイル形式選択");
+            if (dialog == nullptr) return false;
+            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            return true;
+        }});
+        SendCommand(view->hwnd(), ID_SHEET_EXPORT);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(std::vector<int>(flags, flags + g_classCount), before);
+    view->Sheet().Layout().xsu = 0;
+    seen = Answered(view->hwnd(), display::kPrintPreviewCommand, "時間割表示", IDOK);
+    EXPECT_EQ(seen.text, "横の表数が０になっています。");
+    EXPECT_FALSE(view->Preview().IsOpen());
+}
+
+TEST_F(EntitySheetScreens, TwoClassesAPagePrintEachClassOnce) {
+    KVR_NEED_PDF_PRINTER();
+    display::EntitySheetView* view = Open(kClassTimetableCommand);
+    ASSERT_NE(view, nullptr);
+    view->Sheet().Layout().xsu = 1;
+    view->Sheet().Layout().ysu = 2;
+    RemovePdfs();
+    {
+        ModalScript script({[] { return AnswerPrintDialog(); }}, 30000);
+        SendCommand(view->hwnd(), display::kPrintCommand);
+        EXPECT_TRUE(script.Finished());
+    }
+    const std::string pdf = WaitForPdf();
+    ASSERT_FALSE(pdf.empty());
+    ASSERT_EQ(PdfPages(pdf), 3);
+    std::string third = PdfText(pdf, 3);
+    third.erase(std::remove(third.begin(), third.end(), ' '), third.end());
+    EXPECT_NE(third.find(Utf8("3年1組")), std::string::npos) << third;
+    EXPECT_NE(third.find(Utf8("3年2組")), std::string::npos) << third;
+    EXPECT_EQ(third.find(Utf8("1年1組")), std::string::npos) << third;
+    SettleQueue();
+}
+
+TEST_F(EntitySheetScreens, TheTeacherComparisonRefusesExportAndAsksBeforePrinting) {
+    display::EntitySheetView* view = Open(kCompareTeacherCommand);
+    ASSERT_NE(view, nullptr);
+    PumpMessages(50);
+    EXPECT_EQ(Caption(Active()).rfind("先生別比較時間割 ：", 0), 0u);
+    ChooseEntry(view, 0);
+    EXPECT_EQ(view->Sheet().Shown(), 1);
+    SeenBox seen = Answered(view->hwnd(), ID_SHEET_EXPORT, "書き出し", IDOK);
+    EXPECT_EQ(seen.text, "比較時間割は書き出せません。");
+    seen = Answered(view->hwnd(), display::kPrintCommand, "時間割比較表示", IDNO);
+    EXPECT_EQ(seen.text, "印字してもよろしいですか。");
+}
+
+TEST_F(EntitySheetScreens, AnXmlExportOfTheShownClassNamesItsStyleSheet) {
+    display::EntitySheetView* view = Open(kClassTimetableCommand);
+    ASSERT_NE(view, nullptr);
+    ChooseEntry(view, 0);
+    const fs::path xml = folder_ / "week.XML";
+    SeenBox done;
+    {
+        ModalScript script({[] {
+                                HWND dialog = FindDialog("ファイル形式選択");
+                                if (dialog == nullptr) return false;
+                                ClickButton(GetDlgItem(dialog, IDC_EXPORT_XML));
+                                return true;
+                            },
+                            Press("ファイル形式選択", IDOK), SaveAs(xml.string()),
+                            AnswerBox("書式設定", IDOK, &done)},
+                           20000);
+        SendCommand(view->hwnd(), ID_SHEET_EXPORT);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(done.text, "ファイリングが終了しました。");
+    const std::string text = ReadBytes(xml);
+    EXPECT_EQ(text.find("<?xml version=\"1.0\" encoding=\"Shift_JIS\" ?>\r\n"
+                        "<?xml-stylesheet type=\"text/xsl\" href=\"week.xsl\" ?>\r\n<table>\r\n"),
+              0u)
+        << text.substr(0, 200);
+    // Only the shown class.
+    EXPECT_NE(text.find("1年1組"), std::string::npos);
+    EXPECT_EQ(text.find("1年2組"), std::string::npos);
+    EXPECT_TRUE(fs::exists(folder_ / "week.xsl"));
+    EXPECT_TRUE(fs::exists(folder_ / "style.css"));
+}
+
+TEST_F(EntitySheetScreens, FilingWritesTheSheetSeparatedByBlanks) {
+    KVR_NEED_PDF_PRINTER();
+    display::EntitySheetView* view = Open(kClassTimetableCommand);
+    ASSERT_NE(view, nullptr);
+    const int ml = view->Sheet().Layout().ml;
+    const fs::path file = folder_ / "x.TXT";
+    SeenBox done;
+    {
+        ModalScript script({Press("書式", IDC_PF_FILING),
+                            [] {
+                                HWND dialog = FindDialog("ファイリングの種類選択");
+                                if (dialog == nullptr) return false;
+                                ClickButton(GetDlgItem(dialog, IDC_FILING_TEXT));
+                                return true;
+                            },
+                            Press("ファイリングの種類選択", IDOK), SaveAs(file.string()),
+                            AnswerBox("書式設定", IDOK, &done), Press("書式", IDCANCEL)},
+                           30000);
+        SendCommand(view->hwnd(), ID_SHEET_FORMAT);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(done.text, "ファイリングが終了しました。");
+    const std::string text = ReadBytes(file);
+    EXPECT_EQ(text.find(','), std::string::npos);
+    EXPECT_NE(text.find("1年1組"), std::string::npos);
+    EXPECT_NE(text.find("3年2組"), std::string::npos);
+    EXPECT_EQ(view->Sheet().Layout().ml, ml);
+}
+
+// The format dialog gives the font back in screen units: taking it again
+// and again keeps its size.
+TEST_F(EntitySheetScreens, TheFormatKeepsThePrintFontsSize) {
+    KVR_NEED_PDF_PRINTER();
+    display::EntitySheetView* view = Open(kClassTimetableCommand);
+    ASSERT_NE(view, nullptr);
+    const int height = view->Sheet().Page().lfHeight;
+    for (int round = 0; round < 3; ++round) {
+        ModalScript script({Press("書式", IDOK)}, 20000);
+        SendCommand(view->hwnd(), ID_SHEET_OWN_FORMAT);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(view->Sheet().Page().lfHeight, height);
+}
+
+}  // namespace
+}  // namespace kvr::uitest
