@@ -17,6 +17,7 @@
 #include "data/student_rec.h"
 #include "data/students.h"
 #include "data/tables.h"
+#include "sheet/sheet_change_records.h"
 
 namespace kvr {
 

@@ -6,6 +6,7 @@
 
 #include "app_rules/screen_entry.h"
 #include "app_rules/sheet_change_load.h"
+#include "base/host.h"
 #include "construction/timetable_files.h"
 #include "data/data_paths.h"
 #include "data/default_names.h"
@@ -15,6 +16,7 @@
 #include "data/student_rec.h"
 #include "data/students.h"
 #include "model_fixture.h"
+#include "sheet/sheet_change_records.h"
 
 namespace kvr::test {
 namespace {
@@ -68,6 +70,7 @@ TEST_F(SheetChangeFiles, ChecksHeadAndSheetBeforeAnything) {
         TempFolder set;
         if (c.head != nullptr) WriteBytes(set.File("A.SPU"), c.head);
         if (c.sheet != nullptr) WriteBytes(set.File("A.SP2"), c.sheet);
+        WriteBytes(set.File("KVR2.KVR"), header);
         std::string timetable = "unchanged";
         EXPECT_EQ(CheckSheetChangeFiles(set.path(), "A", 2, &timetable), c.result)
             << (c.head ? c.head : "(none)") << " / " << (c.sheet ? c.sheet : "(none)");
@@ -84,7 +87,16 @@ TEST_F(SheetChangeFiles, ChecksHeadAndSheetBeforeAnything) {
 TEST_F(SheetChangeFiles, HeadNamingAnotherTimetableTakesItsBaseName) {
     WriteHead("A", "SECOND.KVR");
     WriteBytes(folder.File("A.SP1"), MakeDataFileHeader() + "\r\n");
+    // A timetable that cannot be read keeps the board, and is said.
+    RecordingHost host;
+    ScopedHost scope(host);
     EXPECT_EQ(ReadSheetChangeFile(folder.path(), "A", 1), 0);
+    EXPECT_EQ(g_timetableName, "KVR1");
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(host.shown[0].text, "時間割ファイルが読めないため、時間割はそのままです。");
+    WriteBytes(folder.File("SECOND.KVR"), MakeDataFileHeader() + "\r\n");
+    EXPECT_EQ(ReadSheetChangeFile(folder.path(), "A", 1), 0);
+    EXPECT_EQ(host.shown.size(), 1u);
     EXPECT_EQ(g_timetableName, "SECOND.KVR");
     EXPECT_EQ(g_timetableBaseName, "SECOND");
     EXPECT_EQ(TakeTimetableBaseName("ab cd.KVR"), "ab");
