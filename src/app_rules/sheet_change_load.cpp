@@ -5,6 +5,7 @@
 
 #include "app_rules/save_all_master_data.h"
 #include "app_rules/screen_entry.h"
+#include "base/host.h"
 #include "base/screen_types.h"
 #include "construction/availability.h"
 #include "construction/rescore.h"
@@ -82,11 +83,21 @@ int LoadSheetChanges(int sheetCode, std::string_view savedName) {
     const int checked = CheckSheetChangeFiles(folder, name, n, nullptr);
     if (checked != 0) return checked;
 
-    g_timetableBaseName = TakeTimetableBaseName(g_timetableName);
-    RefreshPieceTables();
-    RebuildAvailability();
-    ReadTimetableFile(g_dataSetDir, g_timetableBaseName, 1);
-    RescoreBoard();
+    // The work timetable is written at the root; a named one is saved in
+    // the span's folder. One that cannot be read keeps the board.
+    const std::string base = TakeTimetableBaseName(g_timetableName);
+    const std::string timetableFolder =
+        base == kWorkTimetableName ? g_dataSetDir : SheetSetFolder(false);
+    if (CheckTimetableFile(timetableFolder, base) != 0) {
+        CurrentHost().ShowText("時間割ファイルが読めないため、時間割はそのままです。", "Prinalto",
+                               MessageIcon::kWarning);
+    } else {
+        g_timetableBaseName = base;
+        RefreshPieceTables();
+        RebuildAvailability();
+        ReadTimetableFile(timetableFolder, g_timetableBaseName, 1);
+        RescoreBoard();
+    }
     g_printContentEditCount = 0;
     g_printContentTextUsed = 0;
     ClearSheetCellMarks(sheetCode);

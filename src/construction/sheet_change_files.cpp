@@ -1,11 +1,13 @@
 #include "construction/sheet_change_files.h"
 
+#include "base/host.h"
 #include "base/screen_types.h"
 #include "construction/timetable_files.h"
 #include "data/data_file_writer.h"
 #include "data/data_paths.h"
 #include "data/default_names.h"
 #include "data/file_header.h"
+#include "data/grids.h"
 #include "data/text_file_reader.h"
 
 namespace kvr {
@@ -66,12 +68,21 @@ int WriteSheetChangeHead(std::string_view folder, std::string_view name) {
     MakeSheetChangePaths(folder, name, 0);
     DataFileWriter writer;
     if (writer.BeginAtPaths() != kWritten) return 1;
+    // The printed-sheet tab writes its heads quietly.
+    const bool progress = g_prinaltoMode == 0;
+    if (progress)
+        CurrentHost().BeginProgress(name == kWorkSheetChangeName ? "時間割テンプファイル保存中"
+                                                                 : "時間割ファイル書き込み中");
     writer.WriteHeader();
     // The reader takes no more of the name than this.
     std::string timetable = g_timetableName;
     if (timetable.size() > kTimetableNameLimit) timetable.resize(kTimetableNameLimit);
     writer.WriteText(timetable);
     const int result = writer.Finish();
+    if (progress) {
+        CurrentHost().StepProgress(1, 1);
+        CurrentHost().EndProgress();
+    }
     return result == kWritten ? 0 : result == kNotWritten ? 1 : 2;
 }
 

@@ -107,8 +107,8 @@ void BlockSizeAt(int gridKind, int entity, int day, int period, int* rows, int* 
     *columns = std::max(1, (size.boxWidth + 2) / 22);
 }
 
-// 0 when the timetable file a head names can be read: its header checked
-// before the board is given up for it.
+}  // namespace
+
 int CheckTimetableFile(std::string_view folder, std::string_view base) {
     MakeTimetableFilePaths(folder, base, 0);
     CTextFileReader reader;
@@ -117,8 +117,6 @@ int CheckTimetableFile(std::string_view folder, std::string_view base) {
     if (reader.NextLine(&line) == 0) return 1;
     return CheckDataFileHeader(line) > 0 ? 0 : 2;
 }
-
-}  // namespace
 
 std::string FormatSheetChangeRecord(int entry, int n) {
     const PrintContentEdit edit = PrintContentStore::Entry(entry);

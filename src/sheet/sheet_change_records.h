@@ -32,6 +32,11 @@ SheetChangeRecord ParseSheetChangeRecord(int n, std::string_view line);
 int StoreSheetChangeEdit(int n, const SheetChangeRecord& record,
                          const std::vector<std::string>& lines);
 
+// 0 when the timetable file (".KVR") of base in folder can be read: its
+// header is checked before the board is given up for it; 1 missing or
+// empty, 2 not a data file.
+int CheckTimetableFile(std::string_view folder, std::string_view base);
+
 // Writes the sheet file of index n (header line, then every edit that is
 // not removed). 0 written, 1 read-only or the temporary file could not be
 // opened, 2 a write or the commit failed (the previous file stays).

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app_rules/screen_entry.h"
 #include "app_rules/sheet_change_load.h"
 #include "base/host.h"
@@ -120,6 +123,21 @@ TEST_F(SheetChangeFiles, ReloadReadsTheWorkSetOfAChangedSheet) {
     EXPECT_EQ(SheetIndexOfScreenType(517), 4);
 }
 
+TEST_F(SheetChangeFiles, AReloadWhoseTimetableCannotBeReadKeepsTheBoard) {
+    WriteHead("TEMP9999", "KVR1");
+    WriteBytes(folder.File("TEMP9999.SP2"), MakeDataFileHeader() + "\r\n");
+    g_sheetChanged[2] = 1;
+    ASSERT_NE(g_classGrid, nullptr);
+    g_classGrid[0] = 7;
+    RecordingHost host;
+    ScopedHost scope(host);
+    EXPECT_EQ(LoadSheetChanges(511, "SAVED"), 0);
+    EXPECT_EQ(g_classGrid[0], 7);
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(host.shown[0].text, "時間割ファイルが読めないため、時間割はそのままです。");
+    g_classGrid[0] = 0;
+}
+
 TEST_F(SheetChangeFiles, HeadHoldsHeaderAndTimetableName) {
     EXPECT_EQ(WriteSheetChangeHead(folder.path(), "A"), 0);
     // The name is the file's last field: no line end follows it.
@@ -136,6 +154,19 @@ TEST_F(SheetChangeFiles, HeadHoldsHeaderAndTimetableName) {
     g_envUpdate = kReadOnlyUpdate;
     EXPECT_EQ(WriteSheetChangeHead(folder.path(), "B"), 1);
     EXPECT_FALSE(Exists(folder.File("B.SPU")));
+}
+
+TEST_F(SheetChangeFiles, HeadShowsItsProgressOutsideThePrintedSheets) {
+    RecordingHost host;
+    ScopedHost scope(host);
+    EXPECT_EQ(WriteSheetChangeHead(folder.path(), "A"), 0);
+    EXPECT_EQ(WriteSheetChangeHead(folder.path(), "TEMP9999"), 0);
+    g_prinaltoMode = 1;
+    EXPECT_EQ(WriteSheetChangeHead(folder.path(), "TEMP9999"), 0);
+    g_prinaltoMode = 0;
+    EXPECT_EQ(host.progressTexts,
+              (std::vector<std::string>{"時間割ファイル書き込み中", "時間割テンプファイル保存中"}));
+    EXPECT_EQ(host.openProgress, 0);
 }
 
 // The marks of a student sheet are cleared only on the rows the maps hold,
