@@ -104,6 +104,18 @@ int LoadSheetChanges(int sheetCode, std::string_view savedName) {
     return ReadSheetChangeFile(folder, name, n);
 }
 
+int OpenSheetChanges(int screenType, std::string_view savedName) {
+    const int n = SheetIndexOfScreenType(screenType);
+    if (n == 0) return 1;
+    g_printContentEditCount = 0;
+    g_printContentTextUsed = 0;
+    ClearSheetCellMarks(screenType);
+    const bool work = g_sheetChanged[n] != 0;
+    const std::string_view name = work ? kWorkSheetChangeName : savedName;
+    if (name.empty()) return 1;
+    return ReadSheetChangeFile(SheetSetFolder(work), name, n);
+}
+
 SheetChangeHeadWriter g_writeSheetChangeHead = WriteSheetChangeHead;
 
 int PutSheetChangesAside(int sheetIndex) {

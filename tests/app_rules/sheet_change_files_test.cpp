@@ -138,6 +138,25 @@ TEST_F(SheetChangeFiles, AReloadWhoseTimetableCannotBeReadKeepsTheBoard) {
     g_classGrid[0] = 0;
 }
 
+TEST_F(SheetChangeFiles, AnOpeningSheetEmptiesTheEditsAndReadsItsSet) {
+    WriteHead("TEMP9999", "KVR1");
+    WriteBytes(folder.File("TEMP9999.SP1"), MakeDataFileHeader() + "\r\n");
+    g_printEditIndex[0] = 4;
+    g_printContentEditCount = 3;
+    // No saved set and nothing unsaved: emptied, nothing read.
+    const int classes = g_classCount;
+    g_classCount = 1;
+    EXPECT_EQ(OpenSheetChanges(510, ""), 1);
+    g_classCount = classes;
+    EXPECT_EQ(g_printEditIndex[0], 0);
+    EXPECT_EQ(g_printContentEditCount, 0);
+    g_sheetChanged[1] = 1;
+    g_printContentEditCount = 3;
+    EXPECT_EQ(OpenSheetChanges(510, ""), 0);
+    EXPECT_EQ(g_printContentEditCount, 0);
+    EXPECT_EQ(OpenSheetChanges(501, "X"), 1);  // no printed sheet
+}
+
 TEST_F(SheetChangeFiles, HeadHoldsHeaderAndTimetableName) {
     EXPECT_EQ(WriteSheetChangeHead(folder.path(), "A"), 0);
     // The name is the file's last field: no line end follows it.
