@@ -304,4 +304,68 @@ std::string PrintContentEditor::ChangeText() const {
     return std::string("変更：") + kKinds[std::clamp(openedKind_, 0, 3)];
 }
 
+std::string CopyDestinationPrompt(std::string_view source) {
+    std::string field(source.substr(0, DbcsSafeLength(source, kCopySourceLimit)));
+    field.resize(kCopySourceLimit, ' ');
+    return "複写先を指定してください［" + field + "］";
+}
+
+int PrintEditorArea::LineAt(int x, int y) const {
+    if (x < kLeft || x >= kLeft + shownChars * kCharWidth || y < kTop ||
+        y >= kTop + shownLines * kLineHeight)
+        return -1;
+    return firstLine + (y - kTop) / kLineHeight;
+}
+
+int PrintEditorArea::CharAt(int x) const {
+    return firstChar + std::clamp((x - kLeft) / kCharWidth, 0, std::max(0, shownChars - 1));
+}
+
+CanvasRect PrintEditorArea::LineRect(int line) const {
+    const int top = kTop + (line - firstLine) * kLineHeight;
+    return {kLeft, top, kLeft + shownChars * kCharWidth, top + kLineHeight};
+}
+
+CanvasRect PrintEditorArea::Marker(bool horizontal, int border) const {
+    if (horizontal) {
+        const int line = 4 * border + 3;
+        if (line < firstLine || line >= firstLine + shownLines) return {};
+        const int top = kTop + (line - firstLine) * kLineHeight;
+        return {kLeft - 2 * kCharWidth - 4, top, kLeft - 4, top + kLineHeight};
+    }
+    const int at = 22 * border + 20;
+    if (at < firstChar || at + 2 > firstChar + shownChars) return {};
+    const int left = kLeft + (at - firstChar) * kCharWidth;
+    return {left, kTop - kLineHeight - 2, left + 2 * kCharWidth, kTop - 2};
+}
+
+int PrintEditorArea::MarkerAt(int x, int y, int rows, int columns, bool* horizontal) const {
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool h = pass == 0;
+        for (int b = 0; b < (h ? rows : columns) - 1; ++b) {
+            const CanvasRect r = Marker(h, b);
+            if (r.right > r.left && x >= r.left && x < r.right && y >= r.top && y < r.bottom) {
+                *horizontal = h;
+                return b;
+            }
+        }
+    }
+    return -1;
+}
+
+PrintEditorArea MakePrintEditorArea(int clientWidth, int clientHeight,
+                                    const PrintContentEditor& editor, int firstLine,
+                                    int firstChar) {
+    PrintEditorArea area;
+    area.lines = static_cast<int>(editor.Lines().size());
+    area.chars = editor.LineWidth();
+    area.shownLines = std::clamp(
+        (clientHeight - PrintEditorArea::kTop - 42) / PrintEditorArea::kLineHeight, 0, area.lines);
+    area.shownChars = std::clamp(
+        (clientWidth - 2 * PrintEditorArea::kLeft) / PrintEditorArea::kCharWidth, 0, area.chars);
+    area.firstLine = std::clamp(firstLine, 0, area.lines - area.shownLines);
+    area.firstChar = std::clamp(firstChar, 0, area.chars - area.shownChars);
+    return area;
+}
+
 }  // namespace kvr

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/canvas.h"
 #include "base/sheet_layout_rec.h"
 
 namespace kvr {
@@ -81,5 +82,42 @@ class PrintContentEditor {
     std::vector<int> styles_;
     std::string copySource_;
 };
+
+// The main window's message line while a copy source is chosen:
+// "複写先を指定してください［", the source in 40 bytes, "］".
+std::string CopyDestinationPrompt(std::string_view source);
+
+// Where the editor paints its lines and border markers, in pixels of its
+// client area: characters of 6 and lines of 13 pixels, the first shown line
+// and character set by the scroll bars.
+struct PrintEditorArea {
+    static constexpr int kCharWidth = 6;
+    static constexpr int kLineHeight = 13;
+    static constexpr int kLeft = 30;
+    static constexpr int kTop = 150;
+    int lines = 0;  // of the block
+    int chars = 0;
+    int shownLines = 0;
+    int shownChars = 0;
+    int firstLine = 0;
+    int firstChar = 0;
+
+    // The block line under a point, -1 outside the shown lines.
+    int LineAt(int x, int y) const;
+    // The character of the line under x (the first shown one added).
+    int CharAt(int x) const;
+    CanvasRect LineRect(int line) const;
+    // "Ｖ" left of the separator line of a border between block rows; "v"
+    // above the separator columns of a border between block columns. An
+    // empty rectangle when the border is scrolled out of sight.
+    CanvasRect Marker(bool horizontal, int border) const;
+    // The border whose marker is under the point, -1 for none.
+    int MarkerAt(int x, int y, int rows, int columns, bool* horizontal) const;
+};
+// The area for a client size: every line and character that fits below
+// the 150-pixel panel, above the 42-pixel button row and within a 30-pixel
+// side; scroll positions kept within range.
+PrintEditorArea MakePrintEditorArea(int clientWidth, int clientHeight,
+                                    const PrintContentEditor& editor, int firstLine, int firstChar);
 
 }  // namespace kvr

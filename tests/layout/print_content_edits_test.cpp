@@ -216,6 +216,9 @@ TEST_F(PrintContentEdits, TypedAndCopiedTextStaysInItsLine) {
     EXPECT_EQ(editor.CopySource(), std::string(30, 'x') + "字字字字字");
     editor.PasteCopySource(6, 5);
     EXPECT_EQ(editor.Lines()[6], "     " + std::string(15, 'x'));
+    EXPECT_EQ(CopyDestinationPrompt(editor.CopySource()),
+              "複写先を指定してください［" + editor.CopySource() + "］");
+    EXPECT_EQ(CopyDestinationPrompt("ab").size(), 26u + 40 + 2);
     ASSERT_EQ(editor.Register(), 0);
     // The store holds exactly the block, nothing past it.
     EXPECT_EQ(PrintContentStore::TextUsed(), 7 * 20);
@@ -223,6 +226,36 @@ TEST_F(PrintContentEdits, TypedAndCopiedTextStaysInItsLine) {
     PrintContentStore::SetLine(1, 6, typed);
     EXPECT_EQ(PrintContentStore::Line(1, 6), "A漢漢漢漢漢漢漢漢漢 ");
     EXPECT_EQ(g_printContentText[140], '\0');
+}
+
+TEST_F(PrintContentEdits, TheEditorAreaFindsItsLinesAndBorderMarkers) {
+    const Slot s = FindClassSlot([](int piece) { return g_pieces[piece - 1].classRows >= 2; });
+    PrintContentEditor editor;
+    ASSERT_EQ(editor.Open(layout_, 4, s.entity, s.day, s.period), 0);
+    ASSERT_GE(editor.Rows(), 2);
+    // Room for 3 lines and 30 characters: the rest is scrolled to.
+    const int width = 2 * PrintEditorArea::kLeft + 30 * PrintEditorArea::kCharWidth;
+    const int height = PrintEditorArea::kTop + 42 + 3 * PrintEditorArea::kLineHeight;
+    PrintEditorArea area = MakePrintEditorArea(width, height, editor, 0, 0);
+    EXPECT_EQ(area.shownLines, 3);
+    EXPECT_EQ(area.shownChars, std::min(30, editor.LineWidth()));
+    EXPECT_EQ(area.LineAt(PrintEditorArea::kLeft, PrintEditorArea::kTop + 2 * 13 + 1), 2);
+    EXPECT_EQ(area.LineAt(PrintEditorArea::kLeft - 1, PrintEditorArea::kTop), -1);
+    // The border between the block's first two rows stands at line 3.
+    EXPECT_EQ(area.Marker(true, 0).right, 0);
+    area = MakePrintEditorArea(width, height, editor, 1, 0);
+    const CanvasRect marker = area.Marker(true, 0);
+    bool horizontal = false;
+    EXPECT_EQ(area.MarkerAt(marker.left + 1, marker.top + 1, editor.Rows(), editor.Columns(),
+                            &horizontal),
+              0);
+    EXPECT_TRUE(horizontal);
+    // Scrolled past it, the marker is gone; positions stay within range.
+    area = MakePrintEditorArea(width, height, editor, 4, 1000);
+    EXPECT_EQ(area.firstLine, 4);
+    EXPECT_EQ(area.firstChar, editor.LineWidth() - area.shownChars);
+    EXPECT_EQ(area.Marker(true, 0).right, 0);
+    EXPECT_EQ(area.LineAt(PrintEditorArea::kLeft, PrintEditorArea::kTop), 4);
 }
 
 TEST_F(PrintContentEdits, AtTheLimitANewEditIsRefusedAndAnOldOneStillChanges) {

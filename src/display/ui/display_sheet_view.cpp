@@ -8,12 +8,16 @@
 #include "app_rules/environment_file.h"
 #include "app_rules/row_flags.h"
 #include "app_rules/save_all_master_data.h"
+#include "app_rules/sheet_change_load.h"
 #include "base/host.h"
 #include "base/window_messages.h"
 #include "construction/front_screen.h"
+#include "construction/sheet_change_files.h"
 #include "data/data_paths.h"
+#include "data/grids.h"
 #include "data/settings.h"
 #include "datasets/span_select.h"
+#include "datasets/timetable_file_ops.h"
 #include "datasets/ui/timetable_file_dlg.h"
 #include "display/sheet_pages.h"
 #include "display/timetable_compare.h"
@@ -33,7 +37,9 @@
 #include "framework/paper_reset.h"
 #include "framework/sjis_text.h"
 #include "framework/window_ops.h"
+#include "layout/ui/print_content_edit_dlg.h"
 #include "sheet/compare_table.h"
+#include "sheet/print_content_store.h"
 #include "sheet/print_template_file.h"
 
 namespace kvr::display {
@@ -133,6 +139,8 @@ void DisplaySheetView::OnInitialUpdate() {
     sheet_.Open(ScreenType(), g_baseDir, face,
                 size * (app::g_screenDpiY > 0 ? app::g_screenDpiY : 96) / 72);
     g_displayWeek = 0;
+    // A printed sheet starts from its changes kept in the sheet-change set.
+    if (g_prinaltoMode == 1) OpenSheetChanges(ScreenType(), g_sheetChangeName);
     FillRowFlags(SheetSelectionArray(sheet_.EntityKind()), 0);
     initialised_ = true;
     LayOut();
@@ -214,6 +222,22 @@ void DisplaySheetView::SetWeek(int week) {
     // The comparison keeps the program's shown week as it was.
     if (!sheet_.Row().comparison) g_displayWeek = week;
     Refresh();
+}
+
+bool DisplaySheetView::OnMouseButton(UINT message, int x, int y) {
+    if (message == WM_LBUTTONDOWN && EditCellContent(x, y)) return true;
+    return app::CScreenView::OnMouseButton(message, x, y);
+}
+
+bool DisplaySheetView::EditCellContent(int x, int y) {
+    const int n = SheetIndexOfScreenType(sheet_.Kind());
+    if (!initialised_ || g_prinaltoMode != 1 || n == 0 || sheet_.Row().comparison) return false;
+    int entity = 0, day = 0, period = 0;
+    if (!sheet_.CellAt(x, y, &entity, &day, &period)) return false;
+    layout_ui::CPrintContentEditDlg dialog(sheet_.Layout(), GridKindOfSheetIndex(n), entity, day,
+                                           period);
+    if (dialog.DoModal(hwnd()) == IDOK) Refresh();
+    return true;
 }
 
 bool DisplaySheetView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
@@ -375,6 +399,9 @@ void DisplaySheetView::OnDestroy() {
             CurrentHost().ShowText("選択テンプレート管理ファイルへの書き込みに失敗しました。", "",
                                    MessageIcon::kWarning);
         }
+        // The printed sheet's edits go to the work set until they are saved.
+        if (g_prinaltoMode == 1 && !sheet_.Row().comparison)
+            PutSheetChangesAside(SheetIndexOfScreenType(sheet_.Kind()));
         ui::RestoreStandardDisplayFont(hwnd());
     }
     initialised_ = false;

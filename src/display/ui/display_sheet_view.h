@@ -43,6 +43,7 @@ class DisplaySheetView final : public app::CScreenView, public fw::Printable {
     bool OnSize(UINT type, int width, int height) override;
     bool OnHScroll(int code, int position, HWND control) override;
     bool OnVScroll(int code, int position, HWND control) override;
+    bool OnMouseButton(UINT message, int x, int y) override;
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     void OnDestroy() override;
 
@@ -54,6 +55,8 @@ class DisplaySheetView final : public app::CScreenView, public fw::Printable {
     void OnFormat(int command);
     void OnRuleLines();
     void OnOrder();
+    // Prinalto sheets: the print-content editor of the cell under (x, y).
+    bool EditCellContent(int x, int y);
     // The checks before a preview or print; false after telling why not.
     bool CheckPrintable(bool printing);
 
