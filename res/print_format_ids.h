@@ -35,6 +35,7 @@
 #define IDC_PF_FONT_FACE 1050
 #define IDC_PF_FONT_SIZE 1048
 #define IDC_PF_NEW_SAVE 1156
+#define IDC_PF_CLIPBOARD 1109
 
 // Print format: the content.
 #define IDC_PF_ITEMS_1 1059

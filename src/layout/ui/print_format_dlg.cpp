@@ -10,6 +10,7 @@
 #include "app/pick_list_dlg.h"
 #include "app/show_message.h"
 #include "app_rules/row_flags.h"
+#include "base/host.h"
 #include "base/paint_globals.h"
 #include "data/data_paths.h"
 #include "data/grids.h"
@@ -21,8 +22,10 @@
 #include "framework/printer_paper.h"
 #include "framework/template_font.h"
 #include "framework/window_ops.h"
+#include "layout/clipboard_page.h"
 #include "layout/entity_selection.h"
 #include "layout/template_pages.h"
+#include "layout/ui/clipboard_render.h"
 #include "layout/ui/device_printer.h"
 #include "layout/ui/template_save_dlg.h"
 #include "print_format_ids.h"
@@ -464,6 +467,9 @@ bool CPrintFormatDlg::OnCommand(int id, int code, HWND control) {
         case IDC_PF_NEW_SAVE:
             NewSave();
             return true;
+        case IDC_PF_CLIPBOARD:
+            OnClipboard();
+            return true;
         case IDC_PF_SELECT_ALL:
         case IDC_PF_SELECT_EACH:
             SelectEntities(id == IDC_PF_SELECT_ALL);
@@ -540,6 +546,17 @@ void CPrintFormatDlg::OnCancel() {
     // goes back in the units it keeps with the resolution read at opening.
     FontToScreen();
     EndDialog(IDCANCEL);
+}
+
+void CPrintFormatDlg::OnClipboard() {
+    RefreshFields();
+    const std::string refused = ClipboardFitMessage(layout_, fit_);
+    if (!refused.empty()) {
+        CurrentHost().ShowText(refused, "書式設定", MessageIcon::kInformation);
+        return;
+    }
+    CopySheetPageToClipboard(hwnd(), layout_, page_, sheetKind, week,
+                             fontInPrinterUnits_ ? openingDpiY_ : kScreenDpi);
 }
 
 }  // namespace kvr::layout_ui

@@ -46,6 +46,8 @@ class CPrintFormatDlg : public fw::Dialog {
     void Clamp(int which);
     void OnPrintFont();
     void NewSave();
+    // ｸﾘｯﾌﾟﾎﾞｰﾄﾞ: the first page as a bitmap on the clipboard.
+    void OnClipboard();
     void SelectEntities(bool all);
     // The template's font back in screen units, as the caller keeps it.
     void FontToScreen();

@@ -1,0 +1,92 @@
+#include "layout/ui/clipboard_render.h"
+
+#include <cmath>
+#include <string>
+
+#include "base/host.h"
+#include "base/paint_globals.h"
+#include "display/display_sheet.h"
+#include "display/sheet_pages.h"
+#include "framework/clipboard.h"
+#include "framework/dc_ops.h"
+#include "framework/gdi.h"
+#include "framework/gdi_canvas.h"
+#include "framework/gdi_making.h"
+#include "framework/sjis_text.h"
+#include "framework/text_spacing.h"
+#include "layout/clipboard_page.h"
+
+namespace kvr::layout_ui {
+
+namespace {
+
+constexpr const char* kCaption = "書式設定";
+constexpr double kBitmapDpi = kClipboardPixelsPerMm * 25.4;
+
+// Draws the page pixel for pixel: the bitmap's resolution is both the
+// page's reference and its target.
+void DrawFirstPage(HDC dc, const SheetLayoutRec& layout, const PageSetupRec& page, int sheetKind,
+                   int entityKind, int week, int fontDpi) {
+    LOGFONTW description{};
+    const int height = page.lfHeight != 0 ? std::abs(page.lfHeight) : 16;
+    description.lfHeight = static_cast<LONG>(std::lround(height * kBitmapDpi / fontDpi));
+    description.lfWidth = static_cast<LONG>(std::lround(page.lfWidth * kBitmapDpi / fontDpi));
+    description.lfWeight = page.lfWeight;
+    description.lfCharSet = SHIFTJIS_CHARSET;
+    const std::wstring face = fw::ToWide(page.lfFaceName);
+    face.copy(description.lfFaceName, LF_FACESIZE - 1);
+    fw::Font font = fw::FontFrom(description);
+    fw::SelectGuard selected(dc, font.get());
+    const TEXTMETRICW metrics = fw::DcOps(dc).TextMetrics();
+    PageDevice device;
+    device.referenceDpiX = device.referenceDpiY = kBitmapDpi;
+    device.targetDpiX = device.targetDpiY = kBitmapDpi;
+    device.font = {static_cast<int>(metrics.tmHeight), static_cast<int>(metrics.tmExternalLeading),
+                   static_cast<int>(metrics.tmAveCharWidth)};
+    fw::SetTextSpacing(dc, StretchPageGrid(page, device).charExtra);
+    fw::DcOps(dc).SetTransparent();
+    const int savedPrinter = g_drawForPrinter, savedPage = g_printPageMode;
+    g_drawForPrinter = 1;
+    g_printPageMode = 1;
+    fw::GdiCanvas canvas(dc);
+    PrintAllSheetPage(layout, page, week, 1, sheetKind, entityKind, device, canvas);
+    g_drawForPrinter = savedPrinter;
+    g_printPageMode = savedPage;
+    fw::SetTextSpacing(dc, 0);
+}
+
+}  // namespace
+
+bool CopySheetPageToClipboard(HWND owner, const SheetLayoutRec& layout, const PageSetupRec& page,
+                              int sheetKind, int week, int fontDpi) {
+    const DisplaySheetKind* row = FindDisplaySheetKind(sheetKind);
+    const ClipboardPage size = ClipboardPageSize(page);
+    fw::ClientDC screen(owner);
+    fw::MemoryDC memory(screen.get());
+    fw::Bitmap bitmap = fw::CompatibleBitmap(screen.get(), size.width, size.height);
+    if (memory.get() == nullptr || !bitmap) {
+        CurrentHost().ShowText("メモリが足りません。", kCaption, MessageIcon::kError);
+        return false;
+    }
+    // A declined page leaves the clipboard as it was; the bitmap goes with
+    // this scope whatever happens.
+    if (!CurrentHost().AskYesNo("クリップボードに編集してもよろしいですか。", kCaption))
+        return false;
+    {
+        fw::SelectGuard selected(memory.get(), bitmap.get());
+        fw::DcOps(memory.get()).FillSolid({0, 0, size.width, size.height}, RGB(255, 255, 255));
+        if (row != nullptr)
+            DrawFirstPage(memory.get(), layout, page, sheetKind, row->entityKind, week,
+                          fontDpi > 0 ? fontDpi : 96);
+    }
+    if (!fw::SetClipboardBitmap(owner, bitmap.get())) {
+        CurrentHost().ShowText("クリップボードへの編集に失敗しました。", kCaption,
+                               MessageIcon::kWarning);
+        return false;
+    }
+    CurrentHost().ShowText("クリップボードへの編集が終了しました。", kCaption,
+                           MessageIcon::kInformation);
+    return true;
+}
+
+}  // namespace kvr::layout_ui

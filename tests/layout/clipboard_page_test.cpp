@@ -1,0 +1,55 @@
+#include "layout/clipboard_page.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "layout/page_grid.h"
+
+namespace kvr {
+namespace {
+
+TEST(ClipboardPage, ThreePixelsPerMillimetreOfThePaper) {
+    struct Case {
+        int siz, ang, xln, yln, width, height;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, 630, 891},   // A4 portrait
+        {3, 1, 0, 0, 1260, 891},  // A3 landscape
+        {kUserPaper, 0, 100, 50, 300, 150},
+    };
+    for (const Case& c : cases) {
+        PageSetupRec page;
+        page.siz = c.siz;
+        page.ang = c.ang;
+        page.xln = c.xln;
+        page.yln = c.yln;
+        const ClipboardPage size = ClipboardPageSize(page);
+        EXPECT_EQ(size.width, c.width) << c.siz;
+        EXPECT_EQ(size.height, c.height) << c.siz;
+    }
+}
+
+TEST(ClipboardPage, TablesThatDoNotFitAreRefusedFirstAcross) {
+    struct Case {
+        int xsu, ysu;
+        const char* message;
+    };
+    const Case cases[] = {
+        {0, 1, "横の表数が０になっています。"},
+        {1, 0, "縦の表数が０になっています。"},
+        {3, 1, "横の表数が制限値を越えています。"},
+        {2, 4, "縦の表数が制限値を越えています。"},
+        {2, 3, ""},
+    };
+    const TablesFit fit{2, 3};
+    for (const Case& c : cases) {
+        SheetLayoutRec layout;
+        layout.xsu = c.xsu;
+        layout.ysu = c.ysu;
+        EXPECT_EQ(ClipboardFitMessage(layout, fit), c.message) << c.xsu << " " << c.ysu;
+    }
+}
+
+}  // namespace
+}  // namespace kvr
