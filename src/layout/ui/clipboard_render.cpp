@@ -1,8 +1,5 @@
 #include "layout/ui/clipboard_render.h"
 
-#include <cmath>
-#include <string>
-
 #include "base/host.h"
 #include "base/paint_globals.h"
 #include "display/display_sheet.h"
@@ -12,7 +9,7 @@
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "framework/gdi_making.h"
-#include "framework/sjis_text.h"
+#include "framework/page_font.h"
 #include "framework/text_spacing.h"
 #include "layout/clipboard_page.h"
 
@@ -27,28 +24,18 @@ constexpr double kBitmapDpi = kClipboardPixelsPerMm * 25.4;
 // page's reference and its target.
 void DrawFirstPage(HDC dc, const SheetLayoutRec& layout, const PageSetupRec& page, int sheetKind,
                    int entityKind, int week, int fontDpi) {
-    LOGFONTW description{};
-    const int height = page.lfHeight != 0 ? std::abs(page.lfHeight) : 16;
-    description.lfHeight = static_cast<LONG>(std::lround(height * kBitmapDpi / fontDpi));
-    description.lfWidth = static_cast<LONG>(std::lround(page.lfWidth * kBitmapDpi / fontDpi));
-    description.lfWeight = page.lfWeight;
-    description.lfCharSet = SHIFTJIS_CHARSET;
-    const std::wstring face = fw::ToWide(page.lfFaceName);
-    face.copy(description.lfFaceName, LF_FACESIZE - 1);
-    fw::Font font = fw::FontFrom(description);
+    fw::Font font = fw::PageSetupFont(page, kBitmapDpi / fontDpi);
     fw::SelectGuard selected(dc, font.get());
-    const TEXTMETRICW metrics = fw::DcOps(dc).TextMetrics();
+    fw::GdiCanvas canvas(dc);
     PageDevice device;
     device.referenceDpiX = device.referenceDpiY = kBitmapDpi;
     device.targetDpiX = device.targetDpiY = kBitmapDpi;
-    device.font = {static_cast<int>(metrics.tmHeight), static_cast<int>(metrics.tmExternalLeading),
-                   static_cast<int>(metrics.tmAveCharWidth)};
+    device.font = canvas.Metrics();
     fw::SetTextSpacing(dc, StretchPageGrid(page, device).charExtra);
     fw::DcOps(dc).SetTransparent();
     const int savedPrinter = g_drawForPrinter, savedPage = g_printPageMode;
     g_drawForPrinter = 1;
     g_printPageMode = 1;
-    fw::GdiCanvas canvas(dc);
     PrintAllSheetPage(layout, page, week, 1, sheetKind, entityKind, device, canvas);
     g_drawForPrinter = savedPrinter;
     g_printPageMode = savedPage;

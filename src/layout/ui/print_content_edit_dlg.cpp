@@ -1,6 +1,7 @@
 #include "layout/ui/print_content_edit_dlg.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "framework/gdi_canvas.h"
 #include "framework/message_line.h"
 #include "framework/scroll_bar_control.h"
+#include "framework/scroll_request.h"
 #include "framework/sjis_text.h"
 #include "framework/window_ops.h"
 #include "layout/ui/cell_rule_line_dlg.h"
@@ -308,26 +310,9 @@ void CPrintContentEditDlg::Scroll(bool vertical, int code, int position) {
     const PrintEditorArea area = Area();
     const int page = std::max(1, vertical ? area.shownLines : area.shownChars);
     int& first = vertical ? firstLine_ : firstChar_;
-    switch (code) {
-        case SB_LINEUP:
-            --first;
-            break;
-        case SB_LINEDOWN:
-            ++first;
-            break;
-        case SB_PAGEUP:
-            first -= page;
-            break;
-        case SB_PAGEDOWN:
-            first += page;
-            break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION:
-            first = position;
-            break;
-        default:
-            return;
-    }
+    const std::optional<int> moved = fw::ScrollRequestPosition(code, first, page, position);
+    if (!moved) return;
+    first = *moved;
     UpdateBars();
     Invalidate();
 }
