@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "layout/compare_items.h"
 #include "layout/page_grid.h"
 
 namespace kvr {
@@ -49,6 +50,17 @@ TEST(ClipboardPage, TablesThatDoNotFitAreRefusedFirstAcross) {
         layout.ysu = c.ysu;
         EXPECT_EQ(ClipboardFitMessage(layout, fit), c.message) << c.xsu << " " << c.ysu;
     }
+}
+
+TEST(CompareItems, EachComparisonOffersTheSubjectAndTheOtherEntities) {
+    using Labels = std::array<std::string_view, 3>;
+    EXPECT_EQ(CompareItemLabels(551), (Labels{"科目", "先生", "教室"}));
+    EXPECT_EQ(CompareItemLabels(553), (Labels{"科目", "ｸﾗｽ", "教室"}));
+    EXPECT_EQ(CompareItemLabels(556), (Labels{"科目", "ｸﾗｽ", "先生"}));
+    EXPECT_TRUE(IsComparisonSheetKind(551));
+    EXPECT_TRUE(IsComparisonSheetKind(556));
+    EXPECT_FALSE(IsComparisonSheetKind(501));
+    EXPECT_FALSE(IsComparisonSheetKind(557));
 }
 
 }  // namespace

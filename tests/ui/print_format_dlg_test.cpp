@@ -347,6 +347,33 @@ TEST_F(PrintFormatDialog, OneByOneStaysChosenWhenAClassIsLeftOut) {
     EXPECT_EQ(chosen, 0);
 }
 
+// A comparison chooses the one item it prints by radios named for the
+// other entities; the line buttons are not shown.
+TEST_F(PrintFormatDialog, AComparisonChoosesItsItemByRadios) {
+    layout = DefaultSheetLayout(553, g_daysPerCycle, g_periodsPerDay);
+    layout.kno1 = 0;
+    request.sheetKind = 553;
+    std::vector<std::string> labels;
+    bool lineButtonShown = true;
+    ModalScript script({FindFormat,
+                        [&] {
+                            for (int id : {IDC_PF_COMPARE_1, IDC_PF_COMPARE_2, IDC_PF_COMPARE_3})
+                                if (IsWindowVisible(GetDlgItem(g_dialog, id)))
+                                    labels.push_back(Item(id));
+                            lineButtonShown =
+                                IsWindowVisible(GetDlgItem(g_dialog, IDC_PF_LINE_ITEM_1)) != 0;
+                            SendMessageW(GetDlgItem(g_dialog, IDC_PF_COMPARE_3), BM_CLICK, 0, 0);
+                            Press(g_dialog, IDOK);
+                            return true;
+                        }},
+                       kScriptTimeoutMs);
+    EXPECT_EQ(display::OpenSheetPrintFormat(request).result, IDOK);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(labels, (std::vector<std::string>{"科目", "ｸﾗｽ", "教室"}));
+    EXPECT_FALSE(lineButtonShown);
+    EXPECT_EQ(layout.kno1, 2);
+}
+
 // ｸﾘｯﾌﾟﾎﾞｰﾄﾞ: Yes puts the first page on the clipboard as a bitmap of three
 // pixels per millimetre, inked where the page draws; No leaves the
 // clipboard and the drawing objects as they were.

@@ -23,6 +23,7 @@
 #include "framework/template_font.h"
 #include "framework/window_ops.h"
 #include "layout/clipboard_page.h"
+#include "layout/compare_items.h"
 #include "layout/entity_selection.h"
 #include "layout/template_pages.h"
 #include "layout/ui/clipboard_render.h"
@@ -184,6 +185,18 @@ void CPrintFormatDlg::ShowLabels() {
     }
     SetItemText(IDC_PF_SELECT_ALL, words.all);
     SetItemText(IDC_PF_SELECT_EACH, words.each);
+    // A comparison prints one item: chosen by its radios instead of the
+    // line buttons.
+    if (IsComparisonSheetKind(sheetKind)) {
+        const auto labels = CompareItemLabels(sheetKind);
+        for (int i = 0; i < 3; ++i) {
+            hide(kLineItems[i]);
+            SetItemText(IDC_PF_COMPARE_1 + i, labels[static_cast<std::size_t>(i)]);
+            fw::WindowRef(Item(IDC_PF_COMPARE_1 + i)).Show();
+        }
+        fw::RadioGroup(hwnd(), IDC_PF_COMPARE_1, IDC_PF_COMPARE_3)
+            .Check(std::clamp<int>(layout_.kno1, 0, 2));
+    }
 }
 
 void CPrintFormatDlg::RefreshFields() {
@@ -469,6 +482,12 @@ bool CPrintFormatDlg::OnCommand(int id, int code, HWND control) {
             return true;
         case IDC_PF_CLIPBOARD:
             OnClipboard();
+            return true;
+        case IDC_PF_COMPARE_1:
+        case IDC_PF_COMPARE_2:
+        case IDC_PF_COMPARE_3:
+            layout_.kno1 = id - IDC_PF_COMPARE_1;
+            RefreshFields();
             return true;
         case IDC_PF_SELECT_ALL:
         case IDC_PF_SELECT_EACH:
