@@ -118,6 +118,8 @@
 #define IDC_TM_EDIT 1154
 #define IDC_TM_DELETE 1155
 #define IDC_TM_ZOOM 1161
+#define IDC_TM_ZOOM_VSCROLL 390
+#define IDC_TM_ZOOM_HSCROLL 391
 #define IDC_TM_STRIP 1042
 
 // Template save.

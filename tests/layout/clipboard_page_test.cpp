@@ -6,6 +6,7 @@
 
 #include "layout/compare_items.h"
 #include "layout/page_grid.h"
+#include "layout/preview_zoom.h"
 
 namespace kvr {
 namespace {
@@ -61,6 +62,26 @@ TEST(CompareItems, EachComparisonOffersTheSubjectAndTheOtherEntities) {
     EXPECT_TRUE(IsComparisonSheetKind(556));
     EXPECT_FALSE(IsComparisonSheetKind(501));
     EXPECT_FALSE(IsComparisonSheetKind(557));
+}
+
+TEST(PreviewZoom, AThirdOfThePageMovedByTenths) {
+    struct Case {
+        bool zoomed;
+        int across, down;
+        CanvasRect source;
+    };
+    const Case cases[] = {
+        {false, 5, 5, {0, 0, 600, 900}},      {true, 0, 0, {0, 0, 200, 300}},
+        {true, 10, 10, {400, 600, 600, 900}}, {true, 5, 1, {200, 60, 400, 360}},
+        {true, 12, -1, {400, 0, 600, 300}},  // kept within the page
+    };
+    for (const Case& c : cases) {
+        const CanvasRect r = PreviewSource(600, 900, c.zoomed, c.across, c.down);
+        EXPECT_EQ(r.left, c.source.left);
+        EXPECT_EQ(r.top, c.source.top);
+        EXPECT_EQ(r.right, c.source.right);
+        EXPECT_EQ(r.bottom, c.source.bottom);
+    }
 }
 
 }  // namespace
