@@ -367,6 +367,25 @@ TEST_F(PrintContentEdits, SheetFilesReadBackToTheSameMarksAndTextsAndBytes) {
     }
 }
 
+TEST_F(PrintContentEdits, AWeekTwoEditOfATwoWeekSetKeepsItsDay) {
+    Reallocate(1, 10, 6);
+    const int cls = AddClass("C000000001");
+    MakeFolder();
+    g_timetableName = "TEMP9999";
+    ASSERT_EQ(WriteSheetChangeHead(folder_, "T"), 0);
+    PrintContentEditor editor;
+    ASSERT_EQ(editor.Open(DefaultSheetLayout(516, 10, 6), 1, cls, 8, 3), 0);
+    editor.StoreLine(0, 0, "第二週");
+    ASSERT_EQ(editor.Register(), 0);
+    ASSERT_EQ(WriteSheetChangeFile(folder_, "T", 2), 0);
+    ClearAll();
+    ASSERT_EQ(ReadSheetChangeFile(folder_, "T", 2), 0);
+    ASSERT_EQ(PrintContentStore::Count(), 1);
+    EXPECT_EQ(PrintContentStore::Entry(1).day, 8);
+    EXPECT_EQ(Mark(cls, 8, 3), 1);
+    EXPECT_EQ(PrintContentStore::Line(1, 0).substr(0, 6), "第二週");
+}
+
 TEST_F(PrintContentEdits, BadRecordsLoseNothingElse) {
     MakeFolder();
     g_timetableName = "TEMP9999";
