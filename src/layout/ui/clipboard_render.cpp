@@ -47,6 +47,13 @@ void DrawFirstPage(HDC dc, const SheetLayoutRec& layout, const PageSetupRec& pag
 bool CopySheetPageToClipboard(HWND owner, const SheetLayoutRec& layout, const PageSetupRec& page,
                               int sheetKind, int week, int fontDpi) {
     const DisplaySheetKind* row = FindDisplaySheetKind(sheetKind);
+    // Only the all-entities sheets have a first page drawn here: any other
+    // kind would give a blank picture.
+    if (row == nullptr) {
+        CurrentHost().ShowText("この時間割はクリップボードに編集できません。", kCaption,
+                               MessageIcon::kInformation);
+        return false;
+    }
     const ClipboardPage size = ClipboardPageSize(page);
     fw::ClientDC screen(owner);
     fw::MemoryDC memory(screen.get());
@@ -62,9 +69,8 @@ bool CopySheetPageToClipboard(HWND owner, const SheetLayoutRec& layout, const Pa
     {
         fw::SelectGuard selected(memory.get(), bitmap.get());
         fw::DcOps(memory.get()).FillSolid({0, 0, size.width, size.height}, RGB(255, 255, 255));
-        if (row != nullptr)
-            DrawFirstPage(memory.get(), layout, page, sheetKind, row->entityKind, week,
-                          fontDpi > 0 ? fontDpi : 96);
+        DrawFirstPage(memory.get(), layout, page, sheetKind, row->entityKind, week,
+                      fontDpi > 0 ? fontDpi : 96);
     }
     if (!fw::SetClipboardBitmap(owner, bitmap.get())) {
         CurrentHost().ShowText("クリップボードへの編集に失敗しました。", kCaption,
