@@ -9,13 +9,24 @@
 #include <cstdio>
 #include <string>
 
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "app_rules/sheet_change_load.h"
 #include "base/canvas.h"
 #include "base/paint_globals.h"
 #include "construction/auto_create.h"
 #include "construction/creation_runs.h"
 #include "construction/engine_random.h"
+#include "construction/piece_shape.h"
 #include "construction/rescore.h"
+#include "construction/sheet_change_files.h"
+#include "construction/timetable_files.h"
 #include "data/data_model.h"
+#include "data/file_header.h"
+#include "data/grids.h"
 #include "data/name_dictionary.h"
 #include "data/settings.h"
 #include "data/tables.h"
@@ -31,6 +42,8 @@
 #include "layout/template_pages.h"
 #include "school_generator.h"
 #include "sheet/export_lines.h"
+#include "sheet/print_content_store.h"
+#include "sheet/sheet_change_records.h"
 #include "sheet/sheet_fit.h"
 #include "sheet/sheet_rules.h"
 #include "sheet/sheet_table.h"
@@ -205,6 +218,55 @@ BENCHMARK(BM_ExportEveryTeacher)
     ->Args({504, 1, 1})
     ->Args({504, 1, 2})
     ->Unit(benchmark::kMillisecond);
+// Reading a teacher sheet's change file of 6,600 one-period edits back
+// into the store and the marks.
+void BM_ReadTeacherSheetChangesAtTheLimit(benchmark::State& state) {
+    PrepareSchool();
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("kvr_sheet_bench_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string root = folder.string() + "/";
+    g_timetableName = "TEMP9999";
+    WriteSheetChangeHead(root, "B");
+    std::string file = MakeDataFileHeader() + "\r\n";
+    int records = 0;
+    for (int t = 1; t <= g_teacherCount && records < kMaxPrintContentEdits; ++t)
+        for (int d = 1; d <= g_daysPerCycle && records < kMaxPrintContentEdits; ++d)
+            for (int p = 1; p <= g_periodsPerDay && records < kMaxPrintContentEdits; ++p) {
+                const int piece = GetTeacherCellPiece(t, d, p);
+                if (piece > 0 && PieceLength(piece) != 1) continue;
+                file += "7C" + std::string(g_teachers[t - 1].code, 10) +
+                        static_cast<char>('0' + d) + static_cast<char>('0' + p) + "\r\n*" +
+                        std::string(60, 'a') + "\r\n";
+                ++records;
+            }
+    std::ofstream(root + "B.SP4", std::ios::binary) << file;
+    for (auto _ : state) benchmark::DoNotOptimize(ReadSheetChangeFile(root, "B", 4));
+    state.counters["edits"] = PrintContentStore::Count();
+    PrintContentStore::Clear();
+    ClearSheetCellMarks(517);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_ReadTeacherSheetChangesAtTheLimit)->Unit(benchmark::kMillisecond);
+
+// A whole-subject edit of the all-classes sheet: every class slot of the
+// subject marked, after the old marks are cleared.
+void BM_WholeSubjectEditOfAllClasses(benchmark::State& state) {
+    PrepareSchool();
+    int day = 0, period = 0;
+    for (int d = 1; d <= g_daysPerCycle && day == 0; ++d)
+        for (int p = 1; p <= g_periodsPerDay && day == 0; ++p)
+            if (GetClassCellPiece(1, d, p) > 0) day = d, period = p;
+    for (auto _ : state) ApplyPrintContentEdit(4, 1, day, period, 3, 0, {});
+    int marked = 0;
+    for (int c = 1; c <= g_classCount; ++c)
+        for (int d = 1; d <= g_daysPerCycle; ++d)
+            for (int p = 1; p <= g_periodsPerDay; ++p)
+                marked += g_printEditIndex[GridIndex(c, d, p) - 1] != 0;
+    state.counters["cells"] = marked;
+    ApplyPrintContentEdit(4, 1, day, period, 3, -1, {});
+}
+BENCHMARK(BM_WholeSubjectEditOfAllClasses)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kvr::bench

@@ -35,6 +35,7 @@
 #define IDC_PF_FONT_FACE 1050
 #define IDC_PF_FONT_SIZE 1048
 #define IDC_PF_NEW_SAVE 1156
+#define IDC_PF_CLIPBOARD 1109
 
 // Print format: the content.
 #define IDC_PF_ITEMS_1 1059
@@ -62,6 +63,9 @@
 #define IDC_PF_LINE_ITEM_1 1068
 #define IDC_PF_LINE_ITEM_2 1074
 #define IDC_PF_LINE_ITEM_3 1075
+#define IDC_PF_COMPARE_1 1044
+#define IDC_PF_COMPARE_2 1045
+#define IDC_PF_COMPARE_3 1046
 #define IDC_PF_AXIS_ACROSS 1066
 #define IDC_PF_AXIS_DOWN 1067
 #define IDC_PF_DIRECTION 1113
@@ -114,6 +118,8 @@
 #define IDC_TM_EDIT 1154
 #define IDC_TM_DELETE 1155
 #define IDC_TM_ZOOM 1161
+#define IDC_TM_ZOOM_VSCROLL 390
+#define IDC_TM_ZOOM_HSCROLL 391
 #define IDC_TM_STRIP 1042
 
 // Template save.

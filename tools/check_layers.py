@@ -36,6 +36,7 @@ SAME_LAYER = {
     ("hours", "datasets"),
     ("hours", "display"),
     ("layout", "display"),
+    ("layout", "app_rules"),
     ("master", "app_rules"),
     ("master", "display"),
     ("sheet", "construction"),

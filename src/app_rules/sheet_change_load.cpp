@@ -5,6 +5,7 @@
 
 #include "app_rules/save_all_master_data.h"
 #include "app_rules/screen_entry.h"
+#include "base/host.h"
 #include "base/screen_types.h"
 #include "construction/availability.h"
 #include "construction/rescore.h"
@@ -17,6 +18,7 @@
 #include "data/student_rec.h"
 #include "data/students.h"
 #include "data/tables.h"
+#include "sheet/sheet_change_records.h"
 
 namespace kvr {
 
@@ -81,15 +83,37 @@ int LoadSheetChanges(int sheetCode, std::string_view savedName) {
     const int checked = CheckSheetChangeFiles(folder, name, n, nullptr);
     if (checked != 0) return checked;
 
-    g_timetableBaseName = TakeTimetableBaseName(g_timetableName);
-    RefreshPieceTables();
-    RebuildAvailability();
-    ReadTimetableFile(g_dataSetDir, g_timetableBaseName, 1);
-    RescoreBoard();
+    // The work timetable is written at the root; a named one is saved in
+    // the span's folder. One that cannot be read keeps the board.
+    const std::string base = TakeTimetableBaseName(g_timetableName);
+    const std::string timetableFolder =
+        base == kWorkTimetableName ? g_dataSetDir : SheetSetFolder(false);
+    if (CheckTimetableFile(timetableFolder, base) != 0) {
+        CurrentHost().ShowText("時間割ファイルが読めないため、時間割はそのままです。", "Prinalto",
+                               MessageIcon::kWarning);
+    } else {
+        g_timetableBaseName = base;
+        RefreshPieceTables();
+        RebuildAvailability();
+        ReadTimetableFile(timetableFolder, g_timetableBaseName, 1);
+        RescoreBoard();
+    }
     g_printContentEditCount = 0;
     g_printContentTextUsed = 0;
     ClearSheetCellMarks(sheetCode);
     return ReadSheetChangeFile(folder, name, n);
+}
+
+int OpenSheetChanges(int screenType, std::string_view savedName) {
+    const int n = SheetIndexOfScreenType(screenType);
+    if (n == 0) return 1;
+    g_printContentEditCount = 0;
+    g_printContentTextUsed = 0;
+    ClearSheetCellMarks(screenType);
+    const bool work = g_sheetChanged[n] != 0;
+    const std::string_view name = work ? kWorkSheetChangeName : savedName;
+    if (name.empty()) return 1;
+    return ReadSheetChangeFile(SheetSetFolder(work), name, n);
 }
 
 SheetChangeHeadWriter g_writeSheetChangeHead = WriteSheetChangeHead;

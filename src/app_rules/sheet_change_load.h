@@ -14,6 +14,13 @@ namespace kvr {
 // no sheet.
 int LoadSheetChanges(int sheetCode, std::string_view savedName);
 
+// A printed sheet screen opening: the edits emptied, the sheet's marks
+// cleared, and its changes read from the work set "TEMP9999" when the sheet
+// has unsaved changes, else from savedName (none when it is empty), in the
+// folder LoadSheetChanges reads. The result of ReadSheetChangeFile, 1 when
+// nothing was read.
+int OpenSheetChanges(int screenType, std::string_view savedName);
+
 // The writer of a set's head (".SPU": header and timetable name); tests
 // put their own in its place.
 using SheetChangeHeadWriter = int (*)(std::string_view folder, std::string_view name);

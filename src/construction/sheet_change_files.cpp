@@ -1,13 +1,13 @@
 #include "construction/sheet_change_files.h"
 
+#include "base/host.h"
 #include "base/screen_types.h"
-#include "construction/availability.h"
-#include "construction/rescore.h"
 #include "construction/timetable_files.h"
 #include "data/data_file_writer.h"
 #include "data/data_paths.h"
 #include "data/default_names.h"
 #include "data/file_header.h"
+#include "data/grids.h"
 #include "data/text_file_reader.h"
 
 namespace kvr {
@@ -64,27 +64,25 @@ std::string TakeTimetableBaseName(std::string_view name) {
     return base;
 }
 
-int WriteSheetChangeFile(std::string_view folder, std::string_view name, int n) {
-    if (n < 1 || n > 9) return 1;
-    MakeSheetChangePaths(folder, name, n);
-    DataFileWriter writer;
-    if (writer.BeginAtPaths() != kWritten) return 1;
-    writer.WriteHeader();
-    // The edits' record lines are the print-content editor's to add here.
-    const int result = writer.Finish();
-    return result == kWritten ? 0 : result == kNotWritten ? 1 : 2;
-}
-
 int WriteSheetChangeHead(std::string_view folder, std::string_view name) {
     MakeSheetChangePaths(folder, name, 0);
     DataFileWriter writer;
     if (writer.BeginAtPaths() != kWritten) return 1;
+    // The printed-sheet tab writes its heads quietly.
+    const bool progress = g_prinaltoMode == 0;
+    if (progress)
+        CurrentHost().BeginProgress(name == kWorkSheetChangeName ? "時間割テンプファイル保存中"
+                                                                 : "時間割ファイル書き込み中");
     writer.WriteHeader();
     // The reader takes no more of the name than this.
     std::string timetable = g_timetableName;
     if (timetable.size() > kTimetableNameLimit) timetable.resize(kTimetableNameLimit);
     writer.WriteText(timetable);
     const int result = writer.Finish();
+    if (progress) {
+        CurrentHost().StepProgress(1, 1);
+        CurrentHost().EndProgress();
+    }
     return result == kWritten ? 0 : result == kNotWritten ? 1 : 2;
 }
 
@@ -105,24 +103,6 @@ int CheckSheetChangeFiles(std::string_view folder, std::string_view name, int n,
     const int sheetResult = OpenChecked(sheet);
     if (sheetResult != 0) return sheetResult;
     if (timetable != nullptr) *timetable = line;
-    return 0;
-}
-
-int ReadSheetChangeFile(std::string_view folder, std::string_view name, int n) {
-    std::string timetable;
-    const int checked = CheckSheetChangeFiles(folder, name, n, &timetable);
-    if (checked != 0) return checked;
-    if (timetable != g_timetableName) {
-        g_timetableName = timetable;
-        g_timetableBaseName = TakeTimetableBaseName(timetable);
-        RefreshPieceTables();
-        RebuildAvailability();
-        ReadTimetableFile(folder, g_timetableBaseName, 1);
-        RescoreBoard();
-    }
-    g_printContentEditCount = 0;
-    g_printContentTextUsed = 0;
-    // Past the header the records are the print-content editor's to apply.
     return 0;
 }
 

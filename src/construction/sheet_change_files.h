@@ -1,6 +1,6 @@
 // The sheet-change files of a timetable: the head ".SPU" naming the
 // timetable the print edits belong to, and one file per sheet kind (".SP1"
-// to ".SP9"). Their record lines belong to the print-content editor.
+// to ".SP9"), whose records sheet/sheet_change_records.h reads and writes.
 #pragma once
 
 #include <string>
@@ -20,11 +20,6 @@ int SheetIndexOfScreenType(int screenType);
 // The name up to its first '.' or blank, at most 256 characters.
 std::string TakeTimetableBaseName(std::string_view name);
 
-// Writes the sheet file of index n (header line, then the edits' records).
-// 0 written, 1 read-only or the temporary file could not be opened, 2 a
-// write or the commit failed (the previous file stays).
-int WriteSheetChangeFile(std::string_view folder, std::string_view name, int n);
-
 // Writes the head ".SPU" of a set: the header line and the name of the
 // timetable in use. 0 written, 1 read-only or not opened, 2 a write or the
 // commit failed (the previous head stays).
@@ -35,11 +30,5 @@ int WriteSheetChangeHead(std::string_view folder, std::string_view name);
 // data-file header. The timetable name the head holds goes to *timetable.
 int CheckSheetChangeFiles(std::string_view folder, std::string_view name, int n,
                           std::string* timetable);
-
-// Reads the sheet changes of index n: checks both files first, so that a
-// missing or damaged set changes nothing; then loads the timetable the head
-// names when it is not the current one, and empties the edits before the
-// records. 0, 1 or 2 as CheckSheetChangeFiles.
-int ReadSheetChangeFile(std::string_view folder, std::string_view name, int n);
 
 }  // namespace kvr

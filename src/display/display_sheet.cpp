@@ -1,6 +1,8 @@
 #include "display/display_sheet.h"
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "base/paint_globals.h"
 #include "base/screen_types.h"
@@ -180,6 +182,47 @@ void DisplaySheet::Paint(Canvas& canvas) {
         DrawCompareSheetTable(layout_, canvas, Top(), Left(), entityCode, week_);
     else
         DrawSheetTable(layout_, canvas, Top(), Left(), entityCode, week_);
+}
+
+bool DisplaySheet::CellAt(int x, int y, int* entity, int* day, int* period) const {
+    const SheetLayoutRec& l = layout_;
+    const double cw = g_sheetCharWidth;
+    const double lineH = SheetLineStep();
+    const int off = SheetRuleInset(l);
+    const double y0 = Top() - 2.0;
+    std::vector<int> slots;
+    for (int j = l.sx; j < l.sx + l.xx; ++j)
+        if (!IsHiddenSlot(l, SlotDay(j, week_), SlotPeriod(j))) slots.push_back(j);
+    const int count = SheetEntityCount(row_->entityKind + 1);
+    // The cell boundaries are the rules': columns of slots or entities
+    // across, rows of entities or slots down.
+    std::function<int(int)> columnX, rowY;
+    int across = 0, down = 0;
+    if (l.ty == 1) {
+        columnX = [&](int v) {
+            return Trunc(Left() + ((l.ml + l.mm) * v + l.ml + l.mch) * cw + off);
+        };
+        rowY = [&](int m) { return Trunc(y0 + (m * l.ksu + 2) * lineH); };
+        across = static_cast<int>(slots.size());
+        down = std::min(l.yy, count - l.sy);
+    } else {
+        const double h0 = 2 * (l.ml + 2) * cw;
+        columnX = [&](int i) { return Trunc(Left() + off + h0 + i * (l.mm + l.ml) * cw); };
+        rowY = [&](int v) { return Trunc(y0 + (l.ksu * v + l.mch) * lineH); };
+        across = std::min(l.yy, count - l.sy);
+        down = static_cast<int>(slots.size());
+    }
+    int column = -1, row = -1;
+    for (int c = 0; c < across; ++c)
+        if (x >= columnX(c) && x < columnX(c + 1)) column = c;
+    for (int r = 0; r < down; ++r)
+        if (y >= rowY(r) && y < rowY(r + 1)) row = r;
+    if (column < 0 || row < 0) return false;
+    const int slot = slots[static_cast<std::size_t>(l.ty == 1 ? column : row)];
+    *entity = l.sy + 1 + (l.ty == 1 ? row : column);
+    *day = SlotDay(slot, week_);
+    *period = SlotPeriod(slot);
+    return true;
 }
 
 int DisplaySheet::WriteLayoutFile(std::string_view folder) const {

@@ -75,6 +75,9 @@ class DisplaySheet {
     CanvasRect Area() const;
     // Background, rules, headings and rows.
     void Paint(Canvas& canvas);
+    // The cell under a point of the painted sheet: its entity, day and
+    // period; false outside the cells.
+    bool CellAt(int x, int y, int* entity, int* day, int* period) const;
 
     // 終了: the layout into the kind's layout file of the folder (0 written).
     int WriteLayoutFile(std::string_view folder) const;

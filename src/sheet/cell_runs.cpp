@@ -158,6 +158,10 @@ PrintContentEdit ReadPrintContentEdit(int entry) {
     const unsigned char* p = reinterpret_cast<const unsigned char*>(g_printContentEdits) +
                              (entry - 1) * kPrintContentEditBytes;
     edit.textOffset = p[0] | (p[1] << 8) | (p[2] << 16) | (p[3] << 24);
+    edit.entity = p[4] | (p[5] << 8) | (p[6] << 16) | (p[7] << 24);
+    edit.letter = static_cast<char>(p[8]);
+    edit.day = p[9];
+    edit.period = p[10];
     edit.rows = p[11];
     edit.columns = p[12];
     return edit;
@@ -168,7 +172,13 @@ void WritePrintContentEdit(int entry, const PrintContentEdit& edit) {
     if (g_printContentEdits == nullptr || entry < 1 || entry > limit) return;
     unsigned char* p = reinterpret_cast<unsigned char*>(g_printContentEdits) +
                        (entry - 1) * kPrintContentEditBytes;
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(edit.textOffset >> (8 * i));
+    for (int i = 0; i < 4; ++i) {
+        p[i] = static_cast<unsigned char>(edit.textOffset >> (8 * i));
+        p[4 + i] = static_cast<unsigned char>(edit.entity >> (8 * i));
+    }
+    p[8] = static_cast<unsigned char>(edit.letter);
+    p[9] = static_cast<unsigned char>(edit.day);
+    p[10] = static_cast<unsigned char>(edit.period);
     p[11] = static_cast<unsigned char>(edit.rows);
     p[12] = static_cast<unsigned char>(edit.columns);
 }
@@ -180,8 +190,8 @@ int GetCellDisplayLines(const SheetLayoutRec& l, int piece, int entity, int day,
     const int kind = SheetEntityKind(l);
     const int gridKind = kind >= 1 && kind <= 3 ? kind : 1;
     int entry = editReference, k = 0;
-    if (editReference < -1) {
-        k = -editReference - 1;
+    if (editReference < 0) {
+        k = -editReference;
         if (period - k < 1 || g_printEditIndex == nullptr) return 0;
         entry = g_printEditIndex[GridIndex(entity, day, period - k) - 1];
     }

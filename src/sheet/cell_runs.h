@@ -32,19 +32,23 @@ void GetEditBoxMetrics(const SheetLayoutRec& layout, int columns, int rows, RunS
 // The effective value of the entity after entity at (day, period), -1 when
 // there is none.
 int GetNextRowPiece(const SheetLayoutRec& layout, int entity, int day, int period);
-// Up to ksu lines of a cell with a print-content edit reference; a
+// Up to ksu lines of a cell with a print-content edit reference (n the
+// entry of a block's first cell, -k the block's k-th following cell); a
 // reference that leads nowhere sound (entry, block, text store) leaves the
 // lines blank. Lines are blank-filled to kLabelFieldBytes first.
 int GetCellDisplayLines(const SheetLayoutRec& layout, int piece, int entity, int day, int period,
                         int editReference, std::string lines[3]);
 
-// The part of a print-content edit entry (16 bytes: text offset, entity,
-// change letter, day, first period, then the block's rows and columns) that
-// a cell's slice needs.
+// A print-content edit entry (16 bytes: text offset, entity, change letter,
+// day, first period, then the block's rows and columns).
 struct PrintContentEdit {
     int textOffset = 0;
     int rows = 0;
     int columns = 0;
+    int entity = 0;
+    char letter = 0;  // 'C' one slot, 'B' the piece, 'A' the subject, 'X' removed
+    int day = 0;
+    int period = 0;
 };
 inline constexpr int kPrintContentEditBytes = 16;
 PrintContentEdit ReadPrintContentEdit(int entry);

@@ -321,7 +321,9 @@ int DrawEditedTransposedSheetRules(SheetLayoutRec& l, Canvas& canvas, int kind, 
     ColumnBoundaries(l, week, [&](int v, int layoutStyle, bool dayBoundary) {
         const int Y = rowY(v);
         Rule(canvas, dayBoundary ? L : divider, Y, columnX(0), Y, layoutStyle);
-        const int slot = v >= 1 && v <= c ? shownSlots[static_cast<std::size_t>(v - 1)] : l.sx;
+        // A border between periods keeps its style in the cell after it,
+        // where the print-content editor and the sheet-change files put it.
+        const int slot = v >= 0 && v < c ? shownSlots[static_cast<std::size_t>(v)] : l.sx;
         const int day = SlotDay(slot, week), period = SlotPeriod(slot);
         for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
             const int K =
@@ -399,7 +401,9 @@ int DrawEditedSheetRules(SheetLayoutRec& l, Canvas& canvas, int kind, double top
         const int X = columnX(v);
         Rule(canvas, X, Trunc(y0 + (dayBoundary ? 0 : lineH)), X, Trunc(y0 + 2 * lineH),
              layoutStyle);
-        const int slot = v >= 1 && v <= c ? shownSlots[static_cast<std::size_t>(v - 1)] : l.sx;
+        // A border between periods keeps its style in the cell after it,
+        // where the print-content editor and the sheet-change files put it.
+        const int slot = v >= 0 && v < c ? shownSlots[static_cast<std::size_t>(v)] : l.sx;
         const int day = SlotDay(slot, week), period = SlotPeriod(slot);
         for (int M = 1; M <= l.yy; ++M) {
             const int K = EditStyleAt(entityAt(M), day, period) & 15;

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app_rules/screen_entry.h"
 #include "app_rules/sheet_change_load.h"
+#include "base/host.h"
 #include "construction/timetable_files.h"
 #include "data/data_paths.h"
 #include "data/default_names.h"
@@ -15,6 +19,7 @@
 #include "data/student_rec.h"
 #include "data/students.h"
 #include "model_fixture.h"
+#include "sheet/sheet_change_records.h"
 
 namespace kvr::test {
 namespace {
@@ -68,6 +73,7 @@ TEST_F(SheetChangeFiles, ChecksHeadAndSheetBeforeAnything) {
         TempFolder set;
         if (c.head != nullptr) WriteBytes(set.File("A.SPU"), c.head);
         if (c.sheet != nullptr) WriteBytes(set.File("A.SP2"), c.sheet);
+        WriteBytes(set.File("KVR2.KVR"), header);
         std::string timetable = "unchanged";
         EXPECT_EQ(CheckSheetChangeFiles(set.path(), "A", 2, &timetable), c.result)
             << (c.head ? c.head : "(none)") << " / " << (c.sheet ? c.sheet : "(none)");
@@ -84,7 +90,16 @@ TEST_F(SheetChangeFiles, ChecksHeadAndSheetBeforeAnything) {
 TEST_F(SheetChangeFiles, HeadNamingAnotherTimetableTakesItsBaseName) {
     WriteHead("A", "SECOND.KVR");
     WriteBytes(folder.File("A.SP1"), MakeDataFileHeader() + "\r\n");
+    // A timetable that cannot be read keeps the board, and is said.
+    RecordingHost host;
+    ScopedHost scope(host);
     EXPECT_EQ(ReadSheetChangeFile(folder.path(), "A", 1), 0);
+    EXPECT_EQ(g_timetableName, "KVR1");
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(host.shown[0].text, "時間割ファイルが読めないため、時間割はそのままです。");
+    WriteBytes(folder.File("SECOND.KVR"), MakeDataFileHeader() + "\r\n");
+    EXPECT_EQ(ReadSheetChangeFile(folder.path(), "A", 1), 0);
+    EXPECT_EQ(host.shown.size(), 1u);
     EXPECT_EQ(g_timetableName, "SECOND.KVR");
     EXPECT_EQ(g_timetableBaseName, "SECOND");
     EXPECT_EQ(TakeTimetableBaseName("ab cd.KVR"), "ab");
@@ -108,6 +123,40 @@ TEST_F(SheetChangeFiles, ReloadReadsTheWorkSetOfAChangedSheet) {
     EXPECT_EQ(SheetIndexOfScreenType(517), 4);
 }
 
+TEST_F(SheetChangeFiles, AReloadWhoseTimetableCannotBeReadKeepsTheBoard) {
+    WriteHead("TEMP9999", "KVR1");
+    WriteBytes(folder.File("TEMP9999.SP2"), MakeDataFileHeader() + "\r\n");
+    g_sheetChanged[2] = 1;
+    ASSERT_NE(g_classGrid, nullptr);
+    g_classGrid[0] = 7;
+    RecordingHost host;
+    ScopedHost scope(host);
+    EXPECT_EQ(LoadSheetChanges(511, "SAVED"), 0);
+    EXPECT_EQ(g_classGrid[0], 7);
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(host.shown[0].text, "時間割ファイルが読めないため、時間割はそのままです。");
+    g_classGrid[0] = 0;
+}
+
+TEST_F(SheetChangeFiles, AnOpeningSheetEmptiesTheEditsAndReadsItsSet) {
+    WriteHead("TEMP9999", "KVR1");
+    WriteBytes(folder.File("TEMP9999.SP1"), MakeDataFileHeader() + "\r\n");
+    g_printEditIndex[0] = 4;
+    g_printContentEditCount = 3;
+    // No saved set and nothing unsaved: emptied, nothing read.
+    const int classes = g_classCount;
+    g_classCount = 1;
+    EXPECT_EQ(OpenSheetChanges(510, ""), 1);
+    g_classCount = classes;
+    EXPECT_EQ(g_printEditIndex[0], 0);
+    EXPECT_EQ(g_printContentEditCount, 0);
+    g_sheetChanged[1] = 1;
+    g_printContentEditCount = 3;
+    EXPECT_EQ(OpenSheetChanges(510, ""), 0);
+    EXPECT_EQ(g_printContentEditCount, 0);
+    EXPECT_EQ(OpenSheetChanges(501, "X"), 1);  // no printed sheet
+}
+
 TEST_F(SheetChangeFiles, HeadHoldsHeaderAndTimetableName) {
     EXPECT_EQ(WriteSheetChangeHead(folder.path(), "A"), 0);
     // The name is the file's last field: no line end follows it.
@@ -124,6 +173,19 @@ TEST_F(SheetChangeFiles, HeadHoldsHeaderAndTimetableName) {
     g_envUpdate = kReadOnlyUpdate;
     EXPECT_EQ(WriteSheetChangeHead(folder.path(), "B"), 1);
     EXPECT_FALSE(Exists(folder.File("B.SPU")));
+}
+
+TEST_F(SheetChangeFiles, HeadShowsItsProgressOutsideThePrintedSheets) {
+    RecordingHost host;
+    ScopedHost scope(host);
+    EXPECT_EQ(WriteSheetChangeHead(folder.path(), "A"), 0);
+    EXPECT_EQ(WriteSheetChangeHead(folder.path(), "TEMP9999"), 0);
+    g_prinaltoMode = 1;
+    EXPECT_EQ(WriteSheetChangeHead(folder.path(), "TEMP9999"), 0);
+    g_prinaltoMode = 0;
+    EXPECT_EQ(host.progressTexts,
+              (std::vector<std::string>{"時間割ファイル書き込み中", "時間割テンプファイル保存中"}));
+    EXPECT_EQ(host.openProgress, 0);
 }
 
 // The marks of a student sheet are cleared only on the rows the maps hold,

@@ -343,13 +343,13 @@ TEST_F(SheetCellsTest, EditedBlockSlicesNeverSplitACharacter) {
     std::memcpy(text, "ABCDEFGHIJKLMNOPQRST", 20);
     std::memcpy(text + stride, "a漢字かなカナ", std::strlen("a漢字かなカナ"));
     g_printEditIndex[GridIndex(1, 1, 1) - 1] = 1;
-    g_printEditIndex[GridIndex(1, 1, 2) - 1] = -2;
+    g_printEditIndex[GridIndex(1, 1, 2) - 1] = -1;
     std::string lines[3];
     GetCellDisplayLines(l, 0, 1, 1, 1, 1, lines);
     EXPECT_EQ(lines[0].substr(0, 9), "ABCDEFGHI");  // mm + ml: runs through the gap
     // "a漢字か" is 7 bytes; the 9th would be half of "な": one byte more.
     EXPECT_EQ(Trim(lines[1]), "a漢字かな");
-    GetCellDisplayLines(l, 0, 1, 1, 2, -2, lines);
+    GetCellDisplayLines(l, 0, 1, 1, 2, -1, lines);
     EXPECT_EQ(Trim(lines[0]), "JKLMNOPQ");  // the last cell: mm bytes from ml + mm
     // From byte 9, the second half of "な": the slice starts after it.
     EXPECT_EQ(Trim(lines[1]), "カナ");
@@ -359,7 +359,7 @@ TEST_F(SheetCellsTest, EditedBlockSlicesNeverSplitACharacter) {
     GetCellDisplayLines(l, 0, 1, 1, 1, 1, lines);
     EXPECT_EQ(Trim(lines[0]), "");
     g_printEditIndex[GridIndex(1, 1, 1) - 1] = -5;
-    GetCellDisplayLines(l, 0, 1, 1, 2, -2, lines);
+    GetCellDisplayLines(l, 0, 1, 1, 2, -1, lines);
     EXPECT_EQ(Trim(lines[0]), "");
     g_printEditIndex[GridIndex(1, 1, 1) - 1] = 0;
     g_printEditIndex[GridIndex(1, 1, 2) - 1] = 0;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app_rules/row_flags.h"
+#include "base/host.h"
 #include "data/data_model.h"
 #include "data/data_paths.h"
 #include "data/model_fixture.h"
@@ -21,6 +22,7 @@
 #include "data/tables.h"
 #include "data/work_areas.h"
 #include "display/ui/sheet_print_dialogs.h"
+#include "framework/clipboard.h"
 #include "framework/printer.h"
 #include "modal_script.h"
 #include "pickers_ids.h"
@@ -343,6 +345,89 @@ TEST_F(PrintFormatDialog, OneByOneStaysChosenWhenAClassIsLeftOut) {
     EXPECT_TRUE(eachAfter);
     EXPECT_FALSE(allAfter);
     EXPECT_EQ(chosen, 0);
+}
+
+// A comparison chooses the one item it prints by radios named for the
+// other entities; the line buttons are not shown.
+TEST_F(PrintFormatDialog, AComparisonChoosesItsItemByRadios) {
+    layout = DefaultSheetLayout(553, g_daysPerCycle, g_periodsPerDay);
+    layout.kno1 = 0;
+    request.sheetKind = 553;
+    std::vector<std::string> labels;
+    bool lineButtonShown = true;
+    ModalScript script({FindFormat,
+                        [&] {
+                            for (int id : {IDC_PF_COMPARE_1, IDC_PF_COMPARE_2, IDC_PF_COMPARE_3})
+                                if (IsWindowVisible(GetDlgItem(g_dialog, id)))
+                                    labels.push_back(Item(id));
+                            lineButtonShown =
+                                IsWindowVisible(GetDlgItem(g_dialog, IDC_PF_LINE_ITEM_1)) != 0;
+                            SendMessageW(GetDlgItem(g_dialog, IDC_PF_COMPARE_3), BM_CLICK, 0, 0);
+                            Press(g_dialog, IDOK);
+                            return true;
+                        }},
+                       kScriptTimeoutMs);
+    EXPECT_EQ(display::OpenSheetPrintFormat(request).result, IDOK);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(labels, (std::vector<std::string>{"科目", "ｸﾗｽ", "教室"}));
+    EXPECT_FALSE(lineButtonShown);
+    EXPECT_EQ(layout.kno1, 2);
+}
+
+// ｸﾘｯﾌﾟﾎﾞｰﾄﾞ: Yes puts the first page on the clipboard as a bitmap of three
+// pixels per millimetre, inked where the page draws; No leaves the
+// clipboard and the drawing objects as they were.
+TEST_F(PrintFormatDialog, ClipboardTakesTheFirstPageAsABitmapOnlyWhenAgreed) {
+    page.siz = 0;
+    page.ang = 0;
+    layout.xsu = 1;
+    layout.ysu = 1;
+    ASSERT_TRUE(fw::SetClipboardText(nullptr, "前の内容"));
+    RecordingHost host;
+    ScopedHost scoped(host);
+    auto copy = [&](bool agree) {
+        host.answers = {agree};
+        host.shown.clear();
+        ModalScript script({FindFormat,
+                            [&] {
+                                Press(g_dialog, IDC_PF_CLIPBOARD);
+                                return true;
+                            },
+                            [&] {
+                                Press(g_dialog, IDCANCEL);
+                                return true;
+                            }},
+                           kScriptTimeoutMs);
+        display::OpenSheetPrintFormat(request);
+        EXPECT_TRUE(script.Finished());
+    };
+    const DWORD objects = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    copy(false);
+    EXPECT_EQ(fw::GetClipboardText(nullptr), "前の内容");
+    EXPECT_TRUE(host.shown.empty() ||
+                host.shown.back().text != "クリップボードへの編集が終了しました。");
+    EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), objects);
+
+    copy(true);
+    ASSERT_FALSE(host.shown.empty());
+    EXPECT_EQ(host.shown.back().text, "クリップボードへの編集が終了しました。");
+    fw::Bitmap bitmap = fw::GetClipboardBitmap(nullptr);
+    ASSERT_TRUE(bitmap);
+    BITMAP info{};
+    ASSERT_NE(GetObjectW(bitmap.get(), sizeof info, &info), 0);
+    EXPECT_EQ(info.bmWidth, 630);
+    EXPECT_EQ(info.bmHeight, 891);
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HGDIOBJ old = SelectObject(memory, bitmap.get());
+    int inked = 0;
+    for (int y = 0; y < info.bmHeight; y += 2)
+        for (int x = 0; x < info.bmWidth; x += 2)
+            inked += (GetPixel(memory, x, y) & 0xFFFFFF) != 0xFFFFFF;
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    EXPECT_GT(inked, 100);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "modal_script.h"
 #include "pickers_ids.h"
 #include "sample_copy.h"
+#include "sheet/sheet_change_records.h"
 #include "ui_driver.h"
 
 namespace kvr::uitest {

@@ -158,6 +158,61 @@ TEST_F(TemplateManagerDialog, ShowsEachTemplateCountsPagesAndRefusesAPageOutOfRa
     EXPECT_EQ(refusal.text, "ページ番号は、1～9の値を指定してください。");
 }
 
+// 拡大 shows the zoom bars (0-10); each moves the third shown; another page
+// starts from the top left; 縮小 hides them again.
+TEST_F(TemplateManagerDialog, ZoomBarsMoveTheThirdShownAndGoWithTheZoom) {
+    KVR_NEED_PDF_PRINTER();
+    bool hiddenAtFirst = false, shownZoomed = false, hiddenAfter = false;
+    int rangeMax = -1, afterScroll = -1, afterPage = -1;
+    auto bar = [](int id) { return GetDlgItem(g_manager, id); };
+    ModalScript script({
+                           FindManager,
+                           [&] {
+                               hiddenAtFirst = !IsWindowVisible(bar(IDC_TM_ZOOM_VSCROLL)) &&
+                                               !IsWindowVisible(bar(IDC_TM_ZOOM_HSCROLL));
+                               Press(g_manager, IDC_TM_ZOOM);
+                               return true;
+                           },
+                           [&] {
+                               shownZoomed = IsWindowVisible(bar(IDC_TM_ZOOM_VSCROLL)) &&
+                                             IsWindowVisible(bar(IDC_TM_ZOOM_HSCROLL));
+                               SCROLLINFO info{};
+                               info.cbSize = sizeof info;
+                               info.fMask = SIF_RANGE;
+                               GetScrollInfo(bar(IDC_TM_ZOOM_HSCROLL), SB_CTL, &info);
+                               rangeMax = info.nMax;
+                               SendMessageW(g_manager, WM_HSCROLL, MAKEWPARAM(SB_LINERIGHT, 0),
+                                            reinterpret_cast<LPARAM>(bar(IDC_TM_ZOOM_HSCROLL)));
+                               SendMessageW(g_manager, WM_HSCROLL, MAKEWPARAM(SB_LINERIGHT, 0),
+                                            reinterpret_cast<LPARAM>(bar(IDC_TM_ZOOM_HSCROLL)));
+                               afterScroll = GetScrollPos(bar(IDC_TM_ZOOM_HSCROLL), SB_CTL);
+                               Press(g_manager, IDC_TM_NEXT);
+                               return true;
+                           },
+                           [&] {
+                               afterPage = GetScrollPos(bar(IDC_TM_ZOOM_HSCROLL), SB_CTL);
+                               Press(g_manager, IDC_TM_ZOOM);
+                               return true;
+                           },
+                           [&] {
+                               hiddenAfter = !IsWindowVisible(bar(IDC_TM_ZOOM_VSCROLL));
+                               Press(g_manager, IDCANCEL);
+                               return true;
+                           },
+                       },
+                       kScriptTimeoutMs);
+    display::TemplateManagerRequest request;
+    request.templateFileName = "KVRPRN1-000.DAT";
+    display::OpenTemplateManager(request);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(hiddenAtFirst);
+    EXPECT_TRUE(shownZoomed);
+    EXPECT_EQ(rangeMax, 10);
+    EXPECT_EQ(afterScroll, 2);
+    EXPECT_EQ(afterPage, 0);
+    EXPECT_TRUE(hiddenAfter);
+}
+
 TEST_F(TemplateManagerDialog, StandardTemplateStaysAndAUserTemplateIsDeleted) {
     KVR_NEED_PDF_PRINTER();
     SeenBox kept, question;

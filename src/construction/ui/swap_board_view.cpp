@@ -1,6 +1,7 @@
 #include "construction/ui/swap_board_view.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "app/display_fonts.h"
@@ -31,6 +32,7 @@
 #include "framework/program_module.h"
 #include "framework/resource_popup_menu.h"
 #include "framework/resources.h"
+#include "framework/scroll_request.h"
 #include "framework/window_ops.h"
 #include "framework/window_text.h"
 #include "sheet/board_rule_lines.h"
@@ -303,28 +305,9 @@ void SwapBoardView::PlacePlacesBar() {
 void SwapBoardView::OnPlacesScroll(int code, int position) {
     const int shown = ShownPlaces();
     const int limit = std::max(0, SwapBoard::kHoldingSlots - shown);
-    int first = firstPlace_;
-    switch (code) {
-        case SB_LINELEFT:
-            --first;
-            break;
-        case SB_LINERIGHT:
-            ++first;
-            break;
-        case SB_PAGELEFT:
-            first -= shown;
-            break;
-        case SB_PAGERIGHT:
-            first += shown;
-            break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION:
-            first = position;
-            break;
-        default:
-            return;
-    }
-    first = std::clamp(first, 0, limit);
+    const std::optional<int> moved = fw::ScrollRequestPosition(code, firstPlace_, shown, position);
+    if (!moved) return;
+    const int first = std::clamp(*moved, 0, limit);
     if (first == firstPlace_) return;
     firstPlace_ = first;
     placesBar_.SetPosition(firstPlace_);

@@ -46,9 +46,13 @@ class DisplaySheetView final : public SheetScreenView {
     void PaintSheet(Canvas& canvas) override;
     bool OnHScroll(int code, int position, HWND control) override;
     bool OnVScroll(int code, int position, HWND control) override;
+    bool OnMouseButton(UINT message, int x, int y) override;
+    void OnSheetClosing() override;
 
   private:
     void Scroll(bool vertical, int code, int position, HWND control);
+    // Prinalto sheets: the print-content editor of the cell under (x, y).
+    bool EditCellContent(int x, int y);
 
     DisplaySheet sheet_;
     controls::ListScrollBar vertical_;

@@ -1,15 +1,12 @@
 #include "display/ui/sheet_page_drawing.h"
 
-#include <string>
-
 #include "app/display_fonts.h"
 #include "display/entity_pages.h"
 #include "framework/dc_ops.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
-#include "framework/gdi_making.h"
+#include "framework/page_font.h"
 #include "framework/page_mapping.h"
-#include "framework/sjis_text.h"
 
 namespace kvr::display {
 
@@ -17,25 +14,17 @@ void PaintPageOnDc(HDC dc, const PageSetupRec& page, const PagePaint& paint) {
     const int rx = app::g_screenDpiX > 0 ? app::g_screenDpiX : 96;
     const int ry = app::g_screenDpiY > 0 ? app::g_screenDpiY : 96;
     const fw::PageMapping mapping(dc, rx, ry);
-    LOGFONTW description{};
-    description.lfHeight = page.lfHeight > 0 ? page.lfHeight : 16;
-    description.lfWeight = page.lfWeight;
-    description.lfCharSet = SHIFTJIS_CHARSET;
-    const std::wstring face = fw::ToWide(page.lfFaceName);
-    face.copy(description.lfFaceName, LF_FACESIZE - 1);
-    fw::Font font = fw::FontFrom(description);
+    fw::Font font = fw::PageSetupFont(page);
     fw::SelectGuard selected(dc, font.get());
-    const TEXTMETRICW metrics = fw::DcOps(dc).TextMetrics();
+    fw::GdiCanvas canvas(dc);
     PageDevice device;
     device.referenceDpiX = rx;
     device.referenceDpiY = ry;
     device.targetDpiX = fw::DcOps(dc).DeviceCaps(LOGPIXELSX);
     device.targetDpiY = fw::DcOps(dc).DeviceCaps(LOGPIXELSY);
-    device.font = {static_cast<int>(metrics.tmHeight), static_cast<int>(metrics.tmExternalLeading),
-                   static_cast<int>(metrics.tmAveCharWidth)};
+    device.font = canvas.Metrics();
     mapping.SetCharacterExtra(StretchPageGrid(page, device).charExtra);
     fw::DcOps(dc).SetTransparent();
-    fw::GdiCanvas canvas(dc);
     paint(canvas, device);
 }
 

@@ -290,6 +290,7 @@ void SheetScreenView::OnDestroy() {
             CurrentHost().ShowText("選択テンプレート管理ファイルへの書き込みに失敗しました。", "",
                                    MessageIcon::kWarning);
         }
+        OnSheetClosing();
         ui::RestoreStandardDisplayFont(hwnd());
     }
     started_ = false;

@@ -57,6 +57,8 @@ class SheetScreenView : public app::CScreenView, public fw::Printable {
     virtual void LayOut() = 0;
     // After a dialog that may have changed the tables or the template.
     virtual void AfterDialog() {}
+    // As the screen closes, after its selection or layout file is written.
+    virtual void OnSheetClosing() {}
     // The checks before a preview or print; false after telling why not.
     virtual bool CheckPrintable(bool printing) = 0;
     // Why an export is refused (empty: it runs); nothing at all happens

@@ -10,6 +10,7 @@
 #include "app/pick_list_dlg.h"
 #include "app/show_message.h"
 #include "app_rules/row_flags.h"
+#include "base/host.h"
 #include "base/paint_globals.h"
 #include "data/data_paths.h"
 #include "data/grids.h"
@@ -22,8 +23,11 @@
 #include "framework/printer_paper.h"
 #include "framework/template_font.h"
 #include "framework/window_ops.h"
+#include "layout/clipboard_page.h"
+#include "layout/compare_items.h"
 #include "layout/entity_selection.h"
 #include "layout/template_pages.h"
+#include "layout/ui/clipboard_render.h"
 #include "layout/ui/device_printer.h"
 #include "layout/ui/template_save_dlg.h"
 #include "layout/ui/timetable_file_commands.h"
@@ -186,6 +190,18 @@ void CPrintFormatDlg::ShowLabels() {
     }
     SetItemText(IDC_PF_SELECT_ALL, words.all);
     SetItemText(IDC_PF_SELECT_EACH, words.each);
+    // A comparison prints one item: chosen by its radios instead of the
+    // line buttons.
+    if (IsComparisonSheetKind(sheetKind)) {
+        const auto labels = CompareItemLabels(sheetKind);
+        for (int i = 0; i < 3; ++i) {
+            hide(kLineItems[i]);
+            SetItemText(IDC_PF_COMPARE_1 + i, labels[static_cast<std::size_t>(i)]);
+            fw::WindowRef(Item(IDC_PF_COMPARE_1 + i)).Show();
+        }
+        fw::RadioGroup(hwnd(), IDC_PF_COMPARE_1, IDC_PF_COMPARE_3)
+            .Check(std::clamp<int>(layout_.kno1, 0, 2));
+    }
 }
 
 void CPrintFormatDlg::RefreshFields() {
@@ -472,6 +488,15 @@ bool CPrintFormatDlg::OnCommand(int id, int code, HWND control) {
         case IDC_PF_NEW_SAVE:
             NewSave();
             return true;
+        case IDC_PF_CLIPBOARD:
+            OnClipboard();
+            return true;
+        case IDC_PF_COMPARE_1:
+        case IDC_PF_COMPARE_2:
+        case IDC_PF_COMPARE_3:
+            layout_.kno1 = id - IDC_PF_COMPARE_1;
+            RefreshFields();
+            return true;
         case IDC_PF_SELECT_ALL:
         case IDC_PF_SELECT_EACH:
             SelectEntities(id == IDC_PF_SELECT_ALL);
@@ -561,6 +586,17 @@ void CPrintFormatDlg::OnFiling() {
     request.layout = &layout_;
     request.page = &page_;
     FileTimetable(request, fit_.across, fit_.down);
+}
+
+void CPrintFormatDlg::OnClipboard() {
+    RefreshFields();
+    const std::string refused = ClipboardFitMessage(layout_, fit_);
+    if (!refused.empty()) {
+        CurrentHost().ShowText(refused, "書式設定", MessageIcon::kInformation);
+        return;
+    }
+    CopySheetPageToClipboard(hwnd(), layout_, page_, sheetKind, week,
+                             fontInPrinterUnits_ ? openingDpiY_ : kScreenDpi);
 }
 
 }  // namespace kvr::layout_ui

@@ -48,6 +48,8 @@ class CPrintFormatDlg : public fw::Dialog {
     void NewSave();
     // ﾌｧｲﾘﾝｸﾞ: the sheet as it would print, written as CSV or text.
     void OnFiling();
+    // ｸﾘｯﾌﾟﾎﾞｰﾄﾞ: the first page as a bitmap on the clipboard.
+    void OnClipboard();
     void SelectEntities(bool all);
     // The template's font back in screen units, as the caller keeps it.
     void FontToScreen();

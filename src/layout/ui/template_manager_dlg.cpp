@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "app/app_message_box.h"
 #include "base/paint_globals.h"
@@ -16,9 +17,11 @@
 #include "framework/print_job.h"
 #include "framework/printer.h"
 #include "framework/scroll_bar_control.h"
+#include "framework/scroll_request.h"
 #include "framework/window_ops.h"
 #include "layout/entity_selection.h"
 #include "layout/page_grid.h"
+#include "layout/preview_zoom.h"
 #include "layout/template_pages.h"
 #include "layout/template_thumbnail.h"
 #include "layout/ui/device_printer.h"
@@ -124,8 +127,7 @@ void CPrintTemplateManagerDlg::ShowStrip() {
 }
 
 void CPrintTemplateManagerDlg::RefreshCurrentTemplate(bool keepStrip) {
-    zoomed_ = false;
-    SetItemText(IDC_TM_ZOOM, "拡大");
+    SetZoom(false);
     fw::WindowRef(Item(IDC_TM_ZOOM)).Enable(false);
     if (!keepStrip) manager_.SelectTemplateByFileName();
     if (!keepStrip) first_ = std::clamp(manager_.SelectedIndex() - 2, 0, kLastFirst);
@@ -212,11 +214,9 @@ bool CPrintTemplateManagerDlg::OnPaint() {
     if (!preview_) return true;
     const fw::MemoryDC memory(paint.get());
     const fw::SelectGuard keep(memory.get(), preview_.get());
-    RECT source{0, 0, previewSize_.cx, previewSize_.cy};
-    if (zoomed_) {
-        source.right = previewSize_.cx / 3;
-        source.bottom = previewSize_.cy / 3;
-    }
+    const CanvasRect shown =
+        PreviewSource(previewSize_.cx, previewSize_.cy, zoomed_, zoomAcross_, zoomDown_);
+    const RECT source{shown.left, shown.top, shown.right, shown.bottom};
     fw::StretchCopy(paint.get(), PreviewArea(), memory.get(), source);
     return true;
 }
@@ -230,6 +230,10 @@ void CPrintTemplateManagerDlg::GoTo(int page) {
     }
     RenderPreview();
     ShowPageFields();
+    // Another page starts from the zoom's top left.
+    zoomAcross_ = zoomDown_ = 0;
+    for (int id : {IDC_TM_ZOOM_VSCROLL, IDC_TM_ZOOM_HSCROLL})
+        fw::ScrollBarControl(Item(id)).SetPosition(0);
     Invalidate();
 }
 
@@ -338,8 +342,7 @@ bool CPrintTemplateManagerDlg::OnCommand(int id, int code, HWND control) {
             GoTo(std::atoi(ItemText(IDC_TM_PAGE).c_str()));
             return true;
         case IDC_TM_ZOOM:
-            zoomed_ = !zoomed_;
-            SetItemText(IDC_TM_ZOOM, zoomed_ ? "縮小" : "拡大");
+            SetZoom(!zoomed_);
             Invalidate();
             return true;
         case IDC_TM_PRINT:
@@ -356,7 +359,49 @@ bool CPrintTemplateManagerDlg::OnCommand(int id, int code, HWND control) {
     }
 }
 
+void CPrintTemplateManagerDlg::SetZoom(bool zoomed) {
+    zoomed_ = zoomed;
+    zoomAcross_ = zoomDown_ = 0;
+    SetItemText(IDC_TM_ZOOM, zoomed_ ? "縮小" : "拡大");
+    const RECT area = PreviewArea();
+    const int bar = fw::SystemMetric(SM_CXVSCROLL);
+    fw::WindowRef vertical(Item(IDC_TM_ZOOM_VSCROLL)), horizontal(Item(IDC_TM_ZOOM_HSCROLL));
+    vertical.Move(area.right + 2, area.top, bar, area.bottom - area.top);
+    horizontal.Move(area.left, area.bottom + 2, area.right - area.left, bar);
+    for (int id : {IDC_TM_ZOOM_VSCROLL, IDC_TM_ZOOM_HSCROLL}) {
+        fw::ScrollBarControl(Item(id)).SetRange(0, zoomed_ ? kZoomSteps : 0);
+        fw::ScrollBarControl(Item(id)).SetPosition(0);
+    }
+    if (zoomed_) {
+        vertical.Show();
+        horizontal.Show();
+    } else {
+        vertical.Hide();
+        horizontal.Hide();
+    }
+}
+
+void CPrintTemplateManagerDlg::ScrollZoom(bool vertical, int code, int position) {
+    int& at = vertical ? zoomDown_ : zoomAcross_;
+    const std::optional<int> moved = fw::ScrollRequestPosition(code, at, 1, position);
+    if (!zoomed_ || !moved) return;
+    at = std::clamp(*moved, 0, kZoomSteps);
+    fw::ScrollBarControl(Item(vertical ? IDC_TM_ZOOM_VSCROLL : IDC_TM_ZOOM_HSCROLL))
+        .SetPosition(at);
+    Invalidate();
+}
+
+bool CPrintTemplateManagerDlg::OnVScroll(int code, int position, HWND control) {
+    if (control != Item(IDC_TM_ZOOM_VSCROLL)) return false;
+    ScrollZoom(true, code, position);
+    return true;
+}
+
 bool CPrintTemplateManagerDlg::OnHScroll(int code, int position, HWND control) {
+    if (control == Item(IDC_TM_ZOOM_HSCROLL)) {
+        ScrollZoom(false, code, position);
+        return true;
+    }
     if (control != Item(IDC_TM_STRIP)) return false;
     switch (code) {
         case SB_LINELEFT:

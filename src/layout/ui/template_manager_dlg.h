@@ -47,6 +47,7 @@ class CPrintTemplateManagerDlg : public fw::Dialog {
     bool OnCommand(int id, int code, HWND control) override;
     bool OnPaint() override;
     bool OnHScroll(int code, int position, HWND control) override;
+    bool OnVScroll(int code, int position, HWND control) override;
     void OnCancel() override;
 
   private:
@@ -61,6 +62,9 @@ class CPrintTemplateManagerDlg : public fw::Dialog {
     void DeleteTemplate();
     ManagedSheet Sheet() const;
     RECT PreviewArea() const;
+    // The zoom and its two bars: whole page, or a third moved by the bars.
+    void SetZoom(bool zoomed);
+    void ScrollZoom(bool vertical, int code, int position);
     void Message(std::string_view text, UINT flags = MB_OK | MB_ICONEXCLAMATION) const;
 
     TemplateManager manager_;
@@ -71,6 +75,8 @@ class CPrintTemplateManagerDlg : public fw::Dialog {
     SIZE previewSize_{};
     int first_ = 0;
     bool zoomed_ = false;
+    int zoomAcross_ = 0;
+    int zoomDown_ = 0;
 };
 
 }  // namespace kvr::layout_ui

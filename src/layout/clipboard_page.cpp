@@ -1,0 +1,26 @@
+#include "layout/clipboard_page.h"
+
+#include "layout/page_grid.h"
+
+namespace kvr {
+
+ClipboardPage ClipboardPageSize(const PageSetupRec& page) {
+    int width = page.xln, height = page.yln;
+    if (page.siz != kUserPaper) {
+        const PaperSize paper = StandardPaperSize(page.siz, page.ang);
+        width = paper.xln;
+        height = paper.yln;
+    }
+    return {width * kClipboardPixelsPerMm, height * kClipboardPixelsPerMm};
+}
+
+std::string ClipboardFitMessage(const SheetLayoutRec& layout, const TablesFit& fit) {
+    if (layout.xsu <= 0) return "横の表数が０になっています。";
+    // No table down draws nothing either.
+    if (layout.ysu <= 0) return "縦の表数が０になっています。";
+    if (layout.xsu > fit.across) return "横の表数が制限値を越えています。";
+    if (layout.ysu > fit.down) return "縦の表数が制限値を越えています。";
+    return {};
+}
+
+}  // namespace kvr
