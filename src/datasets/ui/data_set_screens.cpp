@@ -3,6 +3,9 @@
 #include <utility>
 
 #include "app/data_set_dialogs.h"
+#include "app_rules/save_all_master_data.h"
+#include "data/table_snapshot.h"
+#include "datasets/span_propagation.h"
 #include "datasets/ui/data_set_choice_dlg.h"
 #include "datasets/ui/new_data_set_dlg.h"
 #include "datasets/ui/timetable_file_commands.h"
@@ -10,6 +13,8 @@
 namespace kvr::datasets {
 
 void RegisterDataSetScreens() {
+    SetSpanPropagator(
+        [](int screenType, const CTableSnapshot& before) { PropagateToSpans(screenType, before); });
     app::DataSetDialogSlots& slots = app::DataSetDialogs();
     slots.choose = [](HWND frame, int* result, int* autoPieces) {
         if (!DataSetHooks().newDataSet) DataSetHooks().newDataSet = RunNewDataSet;
