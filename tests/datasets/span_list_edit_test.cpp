@@ -14,6 +14,7 @@
 #include "data/data_paths.h"
 #include "data/native_path.h"
 #include "data/settings.h"
+#include "datasets/span_bar_layout.h"
 #include "datasets/span_dates.h"
 #include "datasets/span_list_edit.h"
 #include "datasets/span_list_file.h"
@@ -193,6 +194,34 @@ TEST_F(SpanListEdit, TheCurrentSpanAndTheWholeYearCannotBeDeletedAnotherGoesWith
     EXPECT_EQ(DeleteSpan(2), 1);
     EXPECT_FALSE(PathExists(data.File("09011231")));
     EXPECT_EQ(Rows(), "01 通 年|02 5月 1日～ 7月31日|");
+}
+
+TEST_F(SpanListEdit, TheBarGivesEverySpanAUnitAndSharesTheRestByDays) {
+    // Inner width 385 pixels: 30 for the whole year and 35 units of 10.
+    constexpr int kRight = 5 + 30 + 350 + 5;
+    auto tabs = LayoutSpanTabs(kRight, 2026);
+    ASSERT_EQ(tabs.size(), 1u);
+    EXPECT_EQ(tabs[0].left, 5);
+    EXPECT_EQ(tabs[0].right, 35);
+    EXPECT_TRUE(tabs[0].current);
+    EXPECT_EQ(SpanTipText(0), "通年");
+
+    ASSERT_EQ(AddSpan("04010731", CycleOfRadio(0, 5)), 1);  // 122 days
+    ASSERT_EQ(AddSpan("08010331", CycleOfRadio(0, 5)), 1);  // 243 days
+    tabs = LayoutSpanTabs(kRight, 2026);
+    ASSERT_EQ(tabs.size(), 3u);
+    // 33 units in proportion 122 : 243, plus one unit each.
+    EXPECT_EQ(tabs[1].left, 35);
+    EXPECT_EQ(tabs[1].right, 35 + static_cast<int>(122 * 330.0 / 365 + 10));
+    EXPECT_EQ(tabs[2].left, tabs[1].right);
+    EXPECT_EQ(tabs[2].right, 385);
+    EXPECT_FALSE(tabs[1].current);
+    EXPECT_NE(tabs[1].colour, tabs[0].colour);
+    EXPECT_EQ(SpanTipText(1), "4/1～7/31");
+    EXPECT_EQ(SpanTabAt(tabs, 20), 0);
+    EXPECT_EQ(SpanTabAt(tabs, 100), 1);
+    EXPECT_EQ(SpanTabAt(tabs, 300), 2);
+    EXPECT_EQ(SpanTabAt(tabs, 2), -1);
 }
 
 }  // namespace
