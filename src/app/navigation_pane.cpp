@@ -29,6 +29,8 @@ constexpr std::intptr_t kHeading = -1;
 constexpr int kPaneWidth = 230;
 constexpr int kPaneHeight = 300;
 constexpr int kImageSize = 16;
+// The span bar has no control of the template; its id is its own.
+constexpr int kSpanBarId = 267;
 constexpr COLORREF kImageMaskColour = RGB(255, 0, 255);
 
 HWND Owner() {
@@ -93,6 +95,7 @@ bool CNavigationPaneDlg::OnInitDialog() {
     SetItemText(IDC_NAV_SHARED_ENTRY, "分担作成（無効）");
     fw::WindowRef(Item(IDC_NAV_IMPORT_EXPORT)).Enable(false);
     g_sharedEntryMode = 0;
+    spanBar_.Create(hwnd(), kSpanBarId, RECT{35, 10, 35 + 10, 40});
     const RECT client = ClientRect();
     OnSize(SIZE_RESTORED, client.right, client.bottom);
     return false;
@@ -141,6 +144,7 @@ bool CNavigationPaneDlg::OnSize(UINT, int width, int height) {
             fw::WindowRef(control).SetPosition(nullptr, x, y, w > 0 ? w : 0, h > 0 ? h : 0,
                                                SWP_NOZORDER | SWP_NOACTIVATE);
     };
+    place(spanBar_.hwnd(), 35, 10, width - 40, 30);
     place(Item(IDC_NAV_SHARED_ENTRY), 10, 50, 100, 20);
     place(Item(IDC_NAV_IMPORT_EXPORT), 120, 50, 100, 20);
     const int tabWidth = width - 10;

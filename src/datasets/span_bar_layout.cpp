@@ -10,11 +10,6 @@ namespace {
 constexpr std::uint32_t kColours[] = {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF, 0xFF00FF, 0xFFFF00};
 constexpr int kUnits = 35;
 
-std::string MonthDay(const char* mmdd) {
-    return std::to_string((mmdd[0] - '0') * 10 + (mmdd[1] - '0')) + "/" +
-           std::to_string((mmdd[2] - '0') * 10 + (mmdd[3] - '0'));
-}
-
 }  // namespace
 
 std::vector<SpanTab> LayoutSpanTabs(int clientRight, int schoolYear) {
@@ -52,7 +47,8 @@ std::string SpanTipText(int tab) {
     const SpanNode* node = SpanAt(tab);
     if (node == nullptr) return {};
     if (node == g_spanList) return "通年";
-    return MonthDay(node->start) + "～" + MonthDay(node->end);
+    return SpanMonthDay(std::string_view(node->start, 4)) + "～" +
+           SpanMonthDay(std::string_view(node->end, 4));
 }
 
 }  // namespace kvr

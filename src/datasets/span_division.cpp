@@ -56,11 +56,6 @@ int Value(std::string_view mmdd) {
     return SpanDateValue(mmdd);
 }
 
-std::string MonthDay(std::string_view mmdd) {
-    return std::to_string((mmdd[0] - '0') * 10 + (mmdd[1] - '0')) + "/" +
-           std::to_string((mmdd[2] - '0') * 10 + (mmdd[3] - '0'));
-}
-
 void Tell(std::string_view text, std::string_view caption,
           MessageIcon icon = MessageIcon::kInformation) {
     CurrentHost().ShowText(text, caption, icon);
@@ -200,7 +195,7 @@ std::string SpanDivision::SpanLines() const {
     std::string text;
     for (int e = 1; e < EntryCount(); ++e) {
         if (!text.empty()) text += "\r\n";
-        text += MonthDay(entries_[e].start) + "-" + MonthDay(entries_[e].end);
+        text += SpanMonthDay(entries_[e].start) + "-" + SpanMonthDay(entries_[e].end);
     }
     return text;
 }
