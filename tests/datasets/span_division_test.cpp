@@ -14,6 +14,7 @@
 #include "data/tables.h"
 #include "datasets/annual_credits.h"
 #include "datasets/span_division.h"
+#include "datasets/span_division_grid.h"
 #include "master_model_builder.h"
 #include "model_fixture.h"
 
@@ -140,6 +141,36 @@ TEST_F(Division, AFailedWriteIsToldAndRemovesWhatItMade) {
     EXPECT_FALSE(Exists(data.File("kvrkik00.dat")));
     ASSERT_FALSE(host.shown.empty());
     EXPECT_EQ(host.shown.back().caption, "期間分割");
+}
+
+TEST_F(Division, TheGridShowsTheTabsRowsTheSpansAndTheRowColours) {
+    SpanDivision division;
+    division.Load(data.path());
+    const int span = division.AddSpan("0401", "0731");
+    division.SetWeeks(span, 35);
+    division.SetValue(span, 0, 2);
+    SelectGridModel grid;
+    LayoutDivisionGrid(grid, 8, 12, true);
+    FillDivisionGrid(grid, division, 0, 0, 0);
+    EXPECT_EQ(grid.Cell(1, 0)->text, "参考\n単位数");
+    EXPECT_EQ(grid.Cell(3, 0)->text, "No.1");
+    EXPECT_EQ(grid.Cell(4, 0)->text, "");
+    EXPECT_EQ(grid.Cell(0, 1)->text, "国語");
+    EXPECT_EQ(grid.Cell(1, 1)->text, "2");
+    EXPECT_EQ(grid.Cell(2, 1)->text, "70 ");
+    EXPECT_EQ(grid.Cell(3, 1)->text, "2 ");
+    EXPECT_EQ(grid.Cell(6, 1)->text, "70 ");
+    EXPECT_EQ(grid.Cell(0, 1)->textColour, 0xFF0000u);  // blue: the total is the annual figure
+    EXPECT_EQ(grid.Cell(3, kDivisionWeeksRow)->text, "35 ");
+    EXPECT_EQ(grid.Cell(3, kDivisionDatesRow)->text, "4/1-7/31");
+    EXPECT_EQ(grid.Cell(3, kDivisionSumRow)->text, "2 ");
+    division.SetValue(span, 0, 3);
+    FillDivisionGrid(grid, division, 0, 0, 0);
+    EXPECT_EQ(grid.Cell(0, 1)->textColour, 0x0000FFu);  // red: above it
+    EXPECT_EQ(DivisionEntryOfColumn(2, 5), 0);
+    EXPECT_EQ(DivisionEntryOfColumn(4, 1), 3);
+    EXPECT_EQ(DivisionRowOfGridRow(division, 0, 0, 1), 0);
+    EXPECT_EQ(DivisionRowOfGridRow(division, 0, 0, 12), -1);
 }
 
 }  // namespace
