@@ -12,8 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "app/win_host.h"
 #include "app_rules/calendar_data.h"
 #include "app_rules/startup_loader.h"
+#include "base/host.h"
+#include "base/window_messages.h"
 #include "data/data_model.h"
 #include "data/data_paths.h"
 #include "data/settings.h"
@@ -22,6 +25,7 @@
 #include "data_folder_fixture.h"
 #include "datasets/span_bar_layout.h"
 #include "datasets/ui/data_set_screens.h"
+#include "datasets/ui/span_division_dlg.h"
 #include "datasets_ids.h"
 #include "framework/sjis_text.h"
 #include "modal_script.h"
@@ -206,6 +210,85 @@ TEST_F(SpanBarTest, WithAScreenOpenAClickOnlyTellsToCloseTheScreens) {
     EXPECT_EQ(ClickSpanTab(IDOK), "期間を変更する場合は、すべての画面を閉じてください。");
     EXPECT_EQ(g_currentSpan, g_spanList);
     EXPECT_TRUE(frame->CloseAllChildren());
+}
+
+TEST_F(SpanListDialog, TheDivisionAddsASpanThroughTheGridAndWritesItsFolder) {
+    app::WinHost host;
+    ScopedHost scoped(host);
+    datasets::CSpanDivisionDlg division;
+    HWND dialog = nullptr, input = nullptr, list = nullptr;
+    int tabs = 0;
+    std::vector<HWND> before, beforeCalendar;
+    std::string noSpan, question, heading;
+    ModalScript script({
+        [&] {
+            dialog = FindDialog("期間分割");
+            if (dialog == nullptr) return false;
+            tabs = static_cast<int>(
+                SendMessageW(FindControl(dialog, IDC_DIVISION_TABS), TCM_GETITEMCOUNT, 0, 0));
+            before = DialogWindows();
+            Press(dialog, IDOK);
+            return true;
+        },
+        AnswerNewBox(before, IDOK, &noSpan),
+        [&] {
+            if (NewDialogWindow(before) != nullptr) return false;
+            heading = division.Division().EntryCount() == 1 ? "one" : "more";
+            // A double click on the first empty span column's dates.
+            PostMessageW(dialog, WM_USER_GRID_DBLCLK, IDC_DIVISION_GRID, 3 * 65536 + 14);
+            return true;
+        },
+        AnswerNewBox(before, IDYES, &question),
+        [&] {
+            input = NewDialogWindow(before);
+            if (input == nullptr || GetText(input) != "期間入力") return false;
+            beforeCalendar = DialogWindows();
+            Press(input, IDC_SPAN_PICK_START);
+            return true;
+        },
+        DismissCalendar(&beforeCalendar),
+        [&] {
+            if (NewDialogWindow(beforeCalendar) != nullptr) return false;
+            Press(input, IDC_SPAN_PICK_END);
+            return true;
+        },
+        DismissCalendar(&beforeCalendar),
+        [&] {
+            if (NewDialogWindow(beforeCalendar) != nullptr) return false;
+            Press(input, IDOK);
+            return true;
+        },
+        [&] {
+            if (IsWindow(input)) return false;
+            Press(dialog, IDOK);
+            return true;
+        },
+        [&] {
+            list = NewDialogWindow(before);
+            if (list == nullptr) return false;
+            Press(list, IDOK);
+            return true;
+        },
+    });
+    EXPECT_EQ(division.DoModal(frame->hwnd()), IDOK);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(tabs, 3);
+    EXPECT_EQ(noSpan, "期間が登録されていません。");
+    EXPECT_EQ(heading, "one");
+    EXPECT_EQ(question, "期間を追加しますか？");
+    EXPECT_EQ(division.Division().EntryCount(), 2);
+    EXPECT_TRUE(fs::exists(folder_ / "04010401" / "KVRLCOB0.DAT"));
+    EXPECT_EQ(ReadAll(folder_ / "kvrkik00.dat"), "01,0401,0331\r\n02,0401,0401,\r\n");
+}
+
+TEST_F(SpanListDialog, TheOfferAsksFirstAndANoDividesNothing) {
+    SeenBox seen;
+    ModalScript script({AnswerAnyBox(IDNO, &seen)});
+    datasets::OfferSpanDivision(frame->hwnd());
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(seen.text, "期間分割を行いますか？");
+    EXPECT_EQ(seen.caption, "期間分割");
+    EXPECT_EQ(ReadAll(folder_ / "kvrkik00.dat"), "01,0401,0331,\r\n");
 }
 
 }  // namespace
