@@ -246,6 +246,27 @@ TEST_F(SpanPropagation, TheWholeYearsBoardAndUnsavedTimetableSurviveThePropagati
     EXPECT_EQ(g_timetableBuilt, 1);
 }
 
+TEST_F(SpanPropagation, ASpanKindThatDidNotLoadWholeIsToldAndNotWritten) {
+    const std::string damaged = "* KAVELO/2-DATA-FILE-TYPE=?\r\nT000000001\r\n";
+    WriteBytes(Span(1) + "/KVRTEAB0.DAT", damaged);
+    g_currentScreenType = SCREEN_TEACHER_INFO;
+    TeacherRec added{};
+    const char code[] = "T999000002";
+    AppendTeacherWithCode(code, &added);
+    InsertNameDictEntry(code, "新任", "新");
+    g_teachersModified = g_nameDictModified = 1;
+    NoteSpanSyncAdded(code);
+    SaveOnScreenClosed(SCREEN_TEACHER_INFO);
+    EXPECT_EQ(ReadBytes(Span(1) + "/KVRTEAB0.DAT"), damaged);
+    bool told = false;
+    for (const auto& shown : host.shown)
+        told = told || shown.text.find("KVRTEAB0.DAT") != std::string::npos;
+    EXPECT_TRUE(told);
+    // The other span still gets the teacher.
+    ASSERT_EQ(SelectSpan(2), 1);
+    EXPECT_GE(FindTeacherByCode(code), 1);
+}
+
 TEST_F(SpanPropagation, TheStartUpConversionOnlyEmptiesTheNotes) {
     const auto span1 = Files(Span(1));
     g_spanSyncAddedCodes.push_back("T000000001");
