@@ -21,19 +21,10 @@ namespace {
 
 constexpr char kCaption[] = "読込/書込";
 
-struct Extract {
-    const char* base;  // KVRCODB0, KVRATRB0, KVRATRB2
-    char letter;
-};
+}  // namespace
 
-struct KindFiles {
-    const char* listName;
-    std::vector<const char*> plain;
-    std::vector<Extract> extracts;
-};
-
-const KindFiles& FilesOf(int kind) {
-    static const KindFiles kinds[kSharedKinds] = {
+const SharedKindFiles& SharedFilesOf(int kind) {
+    static const SharedKindFiles kinds[kSharedKinds] = {
         {"科目名称", {"KVRLCOB0.DAT"}, {}},
         {"学校情報", {}, {{"KVRATRB0", 'B'}, {"KVRATRB2", 'B'}}},
         {"教科情報", {"KVRSBJB0.DAT"}, {{"KVRCODB0", 'S'}}},
@@ -51,7 +42,7 @@ const KindFiles& FilesOf(int kind) {
     return kinds[kind];
 }
 
-std::vector<std::string> Lines(std::string_view bytes) {
+std::vector<std::string> TextLines(std::string_view bytes) {
     std::vector<std::string> lines;
     while (!bytes.empty()) {
         const std::size_t end = bytes.find('\n');
@@ -64,26 +55,39 @@ std::vector<std::string> Lines(std::string_view bytes) {
     return lines;
 }
 
-bool IsAttribute(const Extract& e) {
+bool IsAttributeExtract(const SharedExtract& e) {
     return std::string_view(e.base) != "KVRCODB0";
 }
 
-std::string ExtractName(const Extract& e) {
+std::string SharedExtractName(const SharedExtract& e) {
     return std::string(e.base) + "_" + e.letter + ".KVRI";
 }
 
+std::string SharedExtractBytes(const SharedExtract& e, std::string_view dataFileBytes) {
+    const std::string prefix =
+        e.letter == 'B' ? std::string("B0000     ") : std::string(1, e.letter);
+    return IsAttributeExtract(e) ? ExtractAttributeRecords(dataFileBytes, prefix)
+                                 : ExtractCodeLines(dataFileBytes, e.letter);
+}
+
+namespace {
+
 // The second-week extracts exist only for a two-week cycle, and the rooms'
 // only for a cycle of ten days or more.
-bool Written(int kind, const Extract& e) {
+bool Written(int kind, const SharedExtract& e) {
     if (std::string_view(e.base) != "KVRATRB2") return true;
     if (g_weekMode == 0) return false;
     return kind != kSharedRooms || g_daysPerCycleSaved >= 10;
 }
 
-std::string SettingsLine() {
+}  // namespace
+
+std::string SharedSettingsLine() {
     return std::to_string(g_weekMode) + "," + std::to_string(g_sixDayWeeks) + "," +
            std::to_string(g_daysPerCycleSaved) + "," + std::to_string(g_periodsPerDay);
 }
+
+namespace {
 
 bool IsEmpty(int kind) {
     switch (kind) {
@@ -102,7 +106,9 @@ bool IsEmpty(int kind) {
     }
 }
 
-bool ReadWhole(const std::string& path, std::string* bytes) {
+}  // namespace
+
+bool ReadWholeFile(const std::string& path, std::string* bytes) {
     std::FILE* file = OpenFile(path, "rb");
     if (file == nullptr) return false;
     char block[4096];
@@ -113,12 +119,14 @@ bool ReadWhole(const std::string& path, std::string* bytes) {
     return ok;
 }
 
-bool WriteWhole(const std::string& path, const std::string& bytes) {
+bool WriteWholeFile(const std::string& path, const std::string& bytes) {
     std::FILE* file = OpenFile(path, "wb");
     if (file == nullptr) return false;
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     return std::fclose(file) == 0 && written;
 }
+
+namespace {
 
 // The data folder itself or a folder inside it: its files would be written
 // over themselves.
@@ -147,11 +155,11 @@ std::string Listed(const SharedKindChoice& kinds) {
 }  // namespace
 
 const char* SharedKindListName(int kind) {
-    return kind >= 0 && kind < kSharedKinds ? FilesOf(kind).listName : "";
+    return kind >= 0 && kind < kSharedKinds ? SharedFilesOf(kind).listName : "";
 }
 
 std::string ExtractCodeLines(std::string_view bytes, char letter) {
-    const std::vector<std::string> lines = Lines(bytes);
+    const std::vector<std::string> lines = TextLines(bytes);
     std::string out;
     for (std::size_t n = 0; n < lines.size(); ++n)
         if (n == 0 || (!lines[n].empty() && lines[n][0] == letter)) out += lines[n] + "\r\n";
@@ -159,10 +167,10 @@ std::string ExtractCodeLines(std::string_view bytes, char letter) {
 }
 
 std::string ExtractAttributeRecords(std::string_view bytes, std::string_view prefix) {
-    const std::vector<std::string> lines = Lines(bytes);
+    const std::vector<std::string> lines = TextLines(bytes);
     std::string out;
     if (lines.empty()) return out;
-    out += lines[0] + "\r\n" + SettingsLine() + "\r\n";
+    out += lines[0] + "\r\n" + SharedSettingsLine() + "\r\n";
     bool inRecord = false;
     for (std::size_t n = 1; n < lines.size(); ++n) {
         const std::string& line = lines[n];
@@ -218,10 +226,10 @@ int ExportSharedKinds(std::string_view dataFolder, std::string_view target,
     bool anyPresent = false;
     for (int k = 0; k < kSharedKinds; ++k) {
         if (!chosen[k]) continue;
-        for (const char* plain : FilesOf(k).plain)
+        for (const char* plain : SharedFilesOf(k).plain)
             present[k] = present[k] || FileExists(JoinFolder(target, plain));
-        for (const Extract& e : FilesOf(k).extracts)
-            present[k] = present[k] || FileExists(JoinFolder(target, ExtractName(e)));
+        for (const SharedExtract& e : SharedFilesOf(k).extracts)
+            present[k] = present[k] || FileExists(JoinFolder(target, SharedExtractName(e)));
         anyPresent = anyPresent || present[k];
     }
     if (anyPresent && !host.AskYesNo("指定したフォルダに既にファイルが存在します。\n"
@@ -232,27 +240,24 @@ int ExportSharedKinds(std::string_view dataFolder, std::string_view target,
     bool failed = false;
     for (int k = 0; k < kSharedKinds && !failed; ++k) {
         if (!chosen[k]) continue;
-        for (const char* plain : FilesOf(k).plain) {
+        for (const char* plain : SharedFilesOf(k).plain) {
             std::string bytes;
             const std::string source = JoinFolder(dataFolder, plain);
             if (!FileExists(source)) continue;
-            failed = failed || !ReadWhole(source, &bytes) ||
-                     !WriteWhole(JoinFolder(target, plain), bytes);
+            failed = failed || !ReadWholeFile(source, &bytes) ||
+                     !WriteWholeFile(JoinFolder(target, plain), bytes);
         }
-        for (const Extract& e : FilesOf(k).extracts) {
+        for (const SharedExtract& e : SharedFilesOf(k).extracts) {
             if (!Written(k, e)) continue;
             std::string bytes;
             const std::string source = JoinFolder(dataFolder, std::string(e.base) + ".DAT");
             if (!FileExists(source)) continue;
-            if (!ReadWhole(source, &bytes)) {
+            if (!ReadWholeFile(source, &bytes)) {
                 failed = true;
                 break;
             }
-            const std::string prefix =
-                e.letter == 'B' ? std::string("B0000     ") : std::string(1, e.letter);
-            const std::string extract = IsAttribute(e) ? ExtractAttributeRecords(bytes, prefix)
-                                                       : ExtractCodeLines(bytes, e.letter);
-            failed = failed || !WriteWhole(JoinFolder(target, ExtractName(e)), extract);
+            failed = failed || !WriteWholeFile(JoinFolder(target, SharedExtractName(e)),
+                                               SharedExtractBytes(e, bytes));
         }
     }
     if (failed) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kvr {
 
@@ -29,6 +30,29 @@ const char* SharedKindListName(int kind);
 // with prefix, each with its continuation lines). CR LF line ends.
 std::string ExtractCodeLines(std::string_view bytes, char letter);
 std::string ExtractAttributeRecords(std::string_view bytes, std::string_view prefix);
+
+// The files of a kind: its data files copied whole, and its extracts, each
+// from a data file (KVRCODB0, KVRATRB0, KVRATRB2) for one letter.
+struct SharedExtract {
+    const char* base;
+    char letter;
+};
+struct SharedKindFiles {
+    const char* listName;
+    std::vector<const char*> plain;
+    std::vector<SharedExtract> extracts;
+};
+const SharedKindFiles& SharedFilesOf(int kind);
+bool IsAttributeExtract(const SharedExtract& e);
+std::string SharedExtractName(const SharedExtract& e);
+// The extract of the data file's bytes.
+std::string SharedExtractBytes(const SharedExtract& e, std::string_view dataFileBytes);
+// "week,saturday,days,periods" of the data set in memory.
+std::string SharedSettingsLine();
+// The lines of text without their line ends.
+std::vector<std::string> TextLines(std::string_view bytes);
+bool ReadWholeFile(const std::string& path, std::string* bytes);
+bool WriteWholeFile(const std::string& path, const std::string& bytes);
 
 // Asks and writes as 書出し does, telling every refusal and the result. 1
 // written, 0 refused or failed.

@@ -5,13 +5,18 @@
 #include <filesystem>
 #include <string>
 
+#include <map>
+#include "app_rules/calendar_data.h"
 #include "app_rules/master_save_guard.h"
 #include "app_rules/startup_loader.h"
 #include "construction/board_state.h"
 #include "data/data_model.h"
 #include "data/data_paths.h"
+#include "data/native_path.h"
 #include "data/settings.h"
+#include "data/tables.h"
 #include "datasets/shared_export.h"
+#include "datasets/shared_import.h"
 #include "master_model_builder.h"
 #include "model_fixture.h"
 
@@ -104,6 +109,111 @@ TEST_F(SharedExport, RefusalsAndAFailedWrite) {
     host.answers = {true};
     EXPECT_EQ(ExportSharedKinds(data, out.File("missing"), Only(kSharedRooms)), 0);
     EXPECT_EQ(host.shown.back().text, "「書出し」処理に失敗しました。");
+}
+
+std::map<std::string, std::string> DataFiles(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file())
+            files[entry.path().filename().string()] = ReadBytes(entry.path().string());
+    return files;
+}
+
+class SharedImport : public SharedExport {
+  protected:
+    void SetUp() override {
+        SharedExport::SetUp();
+        ASSERT_EQ(LoadCalendarData(), 1);
+        WriteBytes(data + "/gakibo.dat", "040107310901123101010331\r\n");
+        // An export of every kind, with a room more than the data set has.
+        host.answers = {true};
+        SharedKindChoice all;
+        all.fill(true);
+        ASSERT_EQ(ExportSharedKinds(data, target, all), 1);
+        WriteBytes(target + "/KVRROMB0.DAT",
+                   ReadBytes(target + "/KVRROMB0.DAT") + "R000000006,  1,  1\r\n");
+        WriteBytes(target + "/KVRCODB0_R.KVRI",
+                   ReadBytes(target + "/KVRCODB0_R.KVRI") + "R000000006,新教室    ,新教 \r\n");
+        names = g_subjectNameCount;
+        meetings = g_meetingCount;
+        grades = g_gradeCount;
+        classes = g_classCount;
+        rooms = g_roomCount;
+        host.shown.clear();
+    }
+    int names = 0, meetings = 0, grades = 0, classes = 0, rooms = 0;
+};
+
+TEST_F(SharedImport, RoomsComeFromTheSourceAndTheOtherKindsStayWhatTheyWere) {
+    const auto before = DataFiles(data);
+    ASSERT_GT(g_teacherCount, 0);
+    host.answers = {true, true};
+    ASSERT_EQ(ImportSharedKinds(data, target, Only(kSharedRooms)), 1);
+    EXPECT_EQ(host.shown.back().text, "読込が正常に完了しました。");
+    EXPECT_EQ(g_roomCount, rooms + 1);
+    EXPECT_EQ(g_subjectNameCount, names);
+    EXPECT_EQ(g_meetingCount, meetings);
+    EXPECT_EQ(g_gradeCount, grades);
+    EXPECT_EQ(g_classCount, classes);
+    EXPECT_EQ(g_teacherCount, 0);
+    EXPECT_EQ(g_pieceCount, 0);
+    const auto after = DataFiles(data);
+    for (const char* gone : {"KVRTEAB0.DAT", "KVRPIEB0.DAT", "TEMP9999.KVR", "gakibo.dat"})
+        EXPECT_EQ(after.count(gone), 0u) << gone;
+    for (const char* kept : {"KVRBAS00.DAT", "kvrkik00.dat", "KVRPRN1-000.DAT"})
+        EXPECT_EQ(after.at(kept), before.at(kept)) << kept;
+    EXPECT_EQ(DataFiles(data + "/import_backup"), before);
+
+    // A second import starts from an emptied work folder.
+    WriteBytes(data + "/import/STALE.DAT", "x");
+    host.answers = {true, true};
+    ASSERT_EQ(ImportSharedKinds(data, target, Only(kSharedRooms)), 1);
+    EXPECT_FALSE(Exists(data + "/import/STALE.DAT"));
+    EXPECT_EQ(g_roomCount, rooms + 1);
+}
+
+TEST_F(SharedImport, ASourceOfAnotherDayLengthIsRefusedAndNothingChanges) {
+    const std::string path = target + "/KVRATRB0_R.KVRI";
+    auto lines = CrLfLines(ReadBytes(path));
+    ASSERT_GE(lines.size(), 2u);
+    lines[1] = lines[1].substr(0, lines[1].rfind(',') + 1) + std::to_string(g_periodsPerDay - 1);
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    WriteBytes(path, bytes);
+    const auto before = DataFiles(data);
+    host.answers = {true, true};
+    EXPECT_EQ(ImportSharedKinds(data, target, Only(kSharedRooms)), 0);
+    EXPECT_EQ(host.shown.back().text,
+              "教室情報が不正のため、読込みを中止します。\n\n時限数が異なります。");
+    EXPECT_EQ(DataFiles(data), before);
+    EXPECT_FALSE(Exists(data + "/import_backup"));
+    // Line 2 that is not four numbers differs too.
+    lines[1] = "x";
+    bytes.clear();
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    WriteBytes(path, bytes);
+    host.answers = {true, true};
+    EXPECT_EQ(ImportSharedKinds(data, target, Only(kSharedRooms)), 0);
+    EXPECT_NE(host.shown.back().text.find("時間割作成モードが異なります。"), std::string::npos);
+}
+
+TEST_F(SharedImport, AMissingSourceFileIsNamed) {
+    fs::remove(target + "/KVRCODB0_R.KVRI");
+    EXPECT_EQ(ImportSharedKinds(data, target, Only(kSharedRooms)), 0);
+    EXPECT_EQ(host.shown.back().text,
+              "以下の情報のデータが存在しませんでした。読込ファイルを確認ください。\n\n"
+              "教室情報 ： KVRROMB0.DAT ,KVRCODB0_R.KVRI");
+}
+
+TEST_F(SharedImport, AFailedStepBringsTheDataSetBackFromTheBackup) {
+    const auto before = DataFiles(data);
+    // The backup's rename and the first deletes go through, a later one fails.
+    FailFileOperationAt(6);
+    host.answers = {true, true};
+    EXPECT_EQ(ImportSharedKinds(data, target, Only(kSharedRooms)), 0);
+    FailFileOperationAt(0);
+    EXPECT_EQ(host.shown.back().text, "既存情報の削除・更新に失敗しました。");
+    EXPECT_EQ(DataFiles(data), before);
 }
 
 }  // namespace
