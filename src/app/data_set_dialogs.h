@@ -27,6 +27,8 @@ struct DataSetDialogSlots {
     std::function<void(HWND frame, bool sharedEntry)> spans;
     // Changes span n (0 the whole year's cycle) through its dialog: 1 changed.
     std::function<int(int n, HWND parent)> changeSpan;
+    // 読込/書込 over the pane; screensOpen tells whether a screen is open.
+    std::function<void(HWND owner, std::function<bool()> screensOpen)> importExport;
 };
 DataSetDialogSlots& DataSetDialogs();
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "app/data_set_dialogs.h"
 #include "app/edition.h"
 #include "app/kvr_app.h"
 #include "app/main_frame.h"
@@ -223,7 +224,12 @@ bool CNavigationPaneDlg::OnCommand(int id, int code, HWND control) {
         return true;
     }
     if (id == IDC_NAV_IMPORT_EXPORT && code == BN_CLICKED) {
-        // The exchange of master data between data sets comes with its own dialog.
+        if (DataSetDialogs().importExport) {
+            DataSetDialogs().importExport(Owner(), [] {
+                CKvrv8App* app = CKvrv8App::Instance();
+                return app != nullptr && app->IsAnyScreenOpen() == 1;
+            });
+        }
         return true;
     }
     // Enter in a tree reaches the dialog as IDOK.

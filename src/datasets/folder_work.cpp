@@ -33,13 +33,20 @@ bool RemoveFolderWithFiles(std::string_view folder) {
     return fs::remove(FsPath(folder), ec) && !ec;
 }
 
+bool CopyFileReplacing(std::string_view from, std::string_view to) {
+    // The runtime's copy over an existing file fails on Windows: the old
+    // file goes first.
+    if (FileExists(to) && !RemoveFile(to)) return false;
+    return CopyFileOver(from, to);
+}
+
 std::vector<std::string> CopyNamedFiles(std::string_view from, std::string_view to,
                                         const std::vector<std::string>& names) {
     std::vector<std::string> failed;
     for (const std::string& name : names) {
         const std::string source = JoinFolder(from, name);
         if (!FileExists(source)) continue;
-        if (!CopyFileOver(source, JoinFolder(to, name))) failed.push_back(name);
+        if (!CopyFileReplacing(source, JoinFolder(to, name))) failed.push_back(name);
     }
     return failed;
 }

@@ -16,6 +16,8 @@ bool RenameFolder(std::string_view from, std::string_view to);
 // Removes every file of the folder and the folder itself; false when
 // anything is left.
 bool RemoveFolderWithFiles(std::string_view folder);
+// Copies a file in place of the file of the other name, if any.
+bool CopyFileReplacing(std::string_view from, std::string_view to);
 // Copies each named file of one folder over the file of that name in the
 // other; a file the source lacks is passed over. The names that could not be
 // copied.

@@ -95,7 +95,7 @@ std::vector<std::string> FilesIn(const std::string& folder) {
 
 bool CopyAllFiles(const std::string& from, const std::string& to) {
     for (const std::string& name : FilesIn(from))
-        if (!CopyFileOver(JoinFolder(from, name), JoinFolder(to, name))) return false;
+        if (!CopyFileReplacing(JoinFolder(from, name), JoinFolder(to, name))) return false;
     return true;
 }
 
@@ -194,7 +194,7 @@ bool Append(const std::string& data, const std::string& import, const SharedExtr
 bool Rebuild(const std::string& data, const std::string& import) {
     auto plain = [&](const char* name) {
         const std::string from = JoinFolder(import, name);
-        return !FileExists(from) || CopyFileOver(from, JoinFolder(data, name));
+        return !FileExists(from) || CopyFileReplacing(from, JoinFolder(data, name));
     };
     auto codes = [&](char letter) { return Append(data, import, {"KVRCODB0", letter}); };
     auto attributes = [&](char letter) {

@@ -270,7 +270,7 @@ int ChangeSpanTo(int n, std::string_view dates, const SpanCycle& cycle) {
     // The copy gets the data set's other settings and the span's cycle.
     const std::string own = JoinFolder(newFolder, "KVRBAS00.DAT");
     const std::string dataSet = JoinFolder(SpanFolderPath(g_spanList), "KVRBAS00.DAT");
-    if (FileExists(dataSet)) CopyFileOver(dataSet, own);
+    if (FileExists(dataSet)) CopyFileReplacing(dataSet, own);
     RewriteSpanBasicSettings(newFolder, FileDaysOf(cycle), cycle.weekMode, cycle.sixDayWeeks);
     Unlink(node);
     InsertSorted(node);

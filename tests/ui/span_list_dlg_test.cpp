@@ -25,6 +25,7 @@
 #include "data_folder_fixture.h"
 #include "datasets/span_bar_layout.h"
 #include "datasets/ui/data_set_screens.h"
+#include "datasets/ui/import_export_dlg.h"
 #include "datasets/ui/span_division_dlg.h"
 #include "datasets_ids.h"
 #include "framework/sjis_text.h"
@@ -289,6 +290,68 @@ TEST_F(SpanListDialog, TheOfferAsksFirstAndANoDividesNothing) {
     EXPECT_EQ(seen.text, "期間分割を行いますか？");
     EXPECT_EQ(seen.caption, "期間分割");
     EXPECT_EQ(ReadAll(folder_ / "kvrkik00.dat"), "01,0401,0331,\r\n");
+}
+
+TEST_F(SpanListDialog, ExchangeWritesTheCheckedKindAndReadsItBack) {
+    app::WinHost host;
+    ScopedHost scoped(host);
+    // Beside the data folder: into it or below it nothing is written.
+    const fs::path target = folder_.parent_path() / (folder_.filename().wstring() + L"-export");
+    fs::remove_all(target);
+    fs::create_directory(target);
+    datasets::CImportExportDlg exchange(fw::ToSjis(target.wstring()));
+    HWND dialog = nullptr;
+    std::vector<HWND> before;
+    std::string exported, question, imported;
+    // Each box in turn, one after the other as each is answered.
+    HWND last = nullptr;
+    auto answer = [&](int button, std::string* seen) -> ModalScript::Step {
+        return [&, button, seen] {
+            HWND box = NewDialogWindow(before);
+            if (box == nullptr || box == last) return false;
+            last = box;
+            if (seen != nullptr) {
+                for (const std::string& text : StaticTexts(box))
+                    if (!text.empty()) *seen = text;
+            }
+            PostMessageW(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+            return true;
+        };
+    };
+    ModalScript script({
+        [&] {
+            dialog = FindDialog("読込/書込");
+            if (dialog == nullptr) return false;
+            SendMessageW(FindControl(dialog, IDC_EXCHANGE_ROOMS), BM_CLICK, 0, 0);
+            before = DialogWindows();
+            Press(dialog, IDC_EXCHANGE_EXPORT);
+            return true;
+        },
+        answer(IDYES, &question),
+        answer(IDOK, &exported),
+        [&] {
+            if (NewDialogWindow(before) != nullptr) return false;
+            Press(dialog, IDC_EXCHANGE_IMPORT);
+            return true;
+        },
+        answer(IDYES, nullptr),
+        answer(IDYES, nullptr),
+        answer(IDOK, &imported),
+        [&] {
+            if (NewDialogWindow(before) != nullptr) return false;
+            PostMessageW(dialog, WM_CLOSE, 0, 0);
+            return true;
+        },
+    });
+    exchange.DoModal(frame->hwnd());
+    EXPECT_TRUE(script.Finished());
+    EXPECT_NE(question.find("教室情報"), std::string::npos);
+    EXPECT_EQ(exported, "「書出し」が正常に完了しました。");
+    EXPECT_TRUE(fs::exists(target / "KVRCODB0_R.KVRI"));
+    EXPECT_EQ(imported, "読込が正常に完了しました。");
+    EXPECT_TRUE(fs::is_directory(folder_ / "import_backup"));
+    EXPECT_FALSE(fs::exists(folder_ / "KVRTEAB0.DAT"));
+    fs::remove_all(target);
 }
 
 }  // namespace

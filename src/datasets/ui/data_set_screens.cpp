@@ -9,6 +9,7 @@
 #include "data/table_snapshot.h"
 #include "datasets/span_propagation.h"
 #include "datasets/ui/data_set_choice_dlg.h"
+#include "datasets/ui/import_export_dlg.h"
 #include "datasets/ui/new_data_set_dlg.h"
 #include "datasets/ui/span_list_dlg.h"
 #include "datasets/ui/timetable_file_commands.h"
@@ -25,6 +26,7 @@ void RegisterDataSetScreens() {
     };
     slots.finishNew = FinishNewDataSet;
     slots.spans = RunSpanList;
+    slots.importExport = RunImportExport;
     slots.changeSpan = [](int n, HWND parent) {
         app::WinHost host;
         ScopedHost scoped(host);
