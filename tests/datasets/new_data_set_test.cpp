@@ -270,6 +270,8 @@ TEST_F(NewDataSet, ADivisionOfferedAtTheStartMakesEachSpansPiecesFromItsOwnHours
         ++offered;
         SpanDivision division;
         division.Load(g_baseDir);
+        // The seed's annual figures: 国語 four units a week over 35 weeks.
+        EXPECT_EQ(division.Entry(0).values[0], 140);
         const int first = division.AddSpan("0401", "0731");
         division.AddSpan("0901", "1231");
         division.SetValue(first, 0, 2);
