@@ -12,6 +12,7 @@
 #include "datasets/span_select.h"
 #include "framework/dc_ops.h"
 #include "framework/message_box.h"
+#include "framework/offscreen_canvas.h"
 #include "framework/window_ops.h"
 
 namespace kvr::app {
@@ -45,9 +46,10 @@ int CSpanBar::TabAt(POINT at) const {
     return SpanTabAt(Tabs(), at.x);
 }
 
-void CSpanBar::OnDraw(HDC dc, const RECT&) {
-    const fw::DcOps ops(dc);
+void CSpanBar::OnDraw(HDC target, const RECT&) {
     const RECT client = ClientRect();
+    const fw::OffscreenCanvas canvas(target, client);
+    const fw::DcOps ops(canvas.dc());
     ops.FillSystem(client, COLOR_BTNFACE);
     for (const SpanTab& tab : Tabs()) {
         const RECT box{tab.left, client.top + 5, tab.right, client.bottom - 5};

@@ -187,6 +187,15 @@ class SpanBarTest : public SpanListDialog {
     LPARAM spanTab = 0;
 };
 
+TEST_F(SpanBarTest, TheCurrentTabIsFramedWhiteAndTheOthersFilledWithTheirColour) {
+    InvalidateRect(bar, nullptr, TRUE);
+    UpdateWindow(bar);
+    const int y = HIWORD(spanTab);
+    EXPECT_EQ(ClientPixel(bar, LOWORD(spanTab), y), RGB(0, 255, 0));
+    EXPECT_EQ(ClientPixel(bar, 20, y), RGB(0, 0, 255));
+    EXPECT_EQ(ClientPixel(bar, 6, y), RGB(255, 255, 255));
+}
+
 TEST_F(SpanBarTest, HoveringShowsTheDatesWithoutTakingTheFocusAndAClickSwitchesOnYes) {
     HWND focus = GetFocus(), active = GetActiveWindow();
     SendMessageW(bar, WM_MOUSEMOVE, 0, spanTab);
