@@ -145,14 +145,14 @@ bool InsideDataFolder(std::string_view dataFolder, std::string_view target) {
                             into[data.size()] == '/');
 }
 
-std::string Listed(const SharedKindChoice& kinds) {
+}  // namespace
+
+std::string SharedKindLines(const SharedKindChoice& kinds) {
     std::string text;
     for (int k = 0; k < kSharedKinds; ++k)
         if (kinds[k]) text += std::string("\n") + SharedKindListName(k);
     return text;
 }
-
-}  // namespace
 
 const char* SharedKindListName(int kind) {
     return kind >= 0 && kind < kSharedKinds ? SharedFilesOf(kind).listName : "";
@@ -204,7 +204,7 @@ int ExportSharedKinds(std::string_view dataFolder, std::string_view target,
         host.ShowText("データのフォルダには「書出し」できません。", kCaption, MessageIcon::kError);
         return 0;
     }
-    if (!host.AskYesNo("以下の対象データを書出します。よろしいですか？\n" + Listed(chosen),
+    if (!host.AskYesNo("以下の対象データを書出します。よろしいですか？\n" + SharedKindLines(chosen),
                        kCaption))
         return 0;
     SharedKindChoice empty{};
@@ -234,7 +234,7 @@ int ExportSharedKinds(std::string_view dataFolder, std::string_view target,
     }
     if (anyPresent && !host.AskYesNo("指定したフォルダに既にファイルが存在します。\n"
                                      "「書出」を実行してもよろしいですか？\n" +
-                                         Listed(present),
+                                         SharedKindLines(present),
                                      kCaption))
         return 0;
     bool failed = false;

@@ -31,6 +31,10 @@ const char* SharedKindListName(int kind);
 std::string ExtractCodeLines(std::string_view bytes, char letter);
 std::string ExtractAttributeRecords(std::string_view bytes, std::string_view prefix);
 
+// The list names of the chosen kinds, each on a line of its own after a
+// line end, as the questions list them.
+std::string SharedKindLines(const SharedKindChoice& kinds);
+
 // The files of a kind: its data files copied whole, and its extracts, each
 // from a data file (KVRCODB0, KVRATRB0, KVRATRB2) for one letter.
 struct SharedExtract {

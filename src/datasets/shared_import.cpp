@@ -314,13 +314,6 @@ void Reload() {
     LoadCalendarData();
 }
 
-std::string Listed(const SharedKindChoice& kinds) {
-    std::string text;
-    for (int k = 0; k < kSharedKinds; ++k)
-        if (kinds[k]) text += std::string("\n") + SharedKindListName(k);
-    return text;
-}
-
 }  // namespace
 
 int ImportSharedKinds(std::string_view dataFolder, std::string_view sourceFolder,
@@ -345,8 +338,9 @@ int ImportSharedKinds(std::string_view dataFolder, std::string_view sourceFolder
         host.ShowText("「読込」対象のデータが指定されていません。", kCaption, MessageIcon::kError);
         return 0;
     }
-    if (!host.AskYesNo("以下の対象データを読み込みます。よろしいですか？\n" + Listed(chosen),
-                       kCaption))
+    if (!host.AskYesNo(
+            "以下の対象データを読み込みます。よろしいですか？\n" + SharedKindLines(chosen),
+            kCaption))
         return 0;
     // The question and the checks come before the backup, so that a refused
     // import leaves the backup of the import before it.

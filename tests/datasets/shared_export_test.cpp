@@ -42,6 +42,7 @@ class SharedExport : public ModelTest {
     }
     void TearDown() override {
         FreeDataModel();
+        FreeYearLists();
         ClearMasterDataSaveBlocks();
         ModelTest::TearDown();
     }

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/popup_calendar_dlg.h"
 #include "app/win_host.h"
 #include "base/host.h"
 #include "base/num_input_pad.h"
@@ -16,6 +15,7 @@
 #include "datasets/span_dates.h"
 #include "datasets/span_division_grid.h"
 #include "datasets/span_list_edit.h"
+#include "datasets/ui/span_date_pick.h"
 #include "datasets_ids.h"
 #include "framework/message_box.h"
 #include "framework/window_ops.h"
@@ -27,13 +27,8 @@ namespace {
 constexpr int kCharWidth = 7;
 constexpr int kLineHeight = 13;
 
-int TwoDigits(const std::string& dates, int at) {
-    const std::string two = dates.substr(at, 2);
-    return two.find_first_not_of(" 0123456789") == std::string::npos ? std::atoi(two.c_str()) : 0;
-}
-
 std::string DateText(const std::string& dates, int at) {
-    const int month = TwoDigits(dates, at), day = TwoDigits(dates, at + 2);
+    const int month = SpanDateDigits(dates, at), day = SpanDateDigits(dates, at + 2);
     if (month == 0 && day == 0) return "  月  日";
     return std::to_string(month) + "月" + std::to_string(day) + "日";
 }
@@ -57,15 +52,7 @@ void CSpanInputDlg::ShowDates() {
 }
 
 void CSpanInputDlg::Pick(bool end) {
-    const int at = end ? 4 : 0;
-    int month = TwoDigits(m_dates, at), day = TwoDigits(m_dates, at + 2);
-    if (month < 1 || month > 12) month = 4;
-    if (day < 1 || day > 31) day = 1;
-    const RECT button =
-        fw::WindowRef(Item(end ? IDC_SPAN_PICK_END : IDC_SPAN_PICK_START)).BoundsOnScreen();
-    app::CPopupCalendarDlg calendar(button.left - 65, button.bottom + 5, month, day, hwnd());
-    calendar.DoModal(hwnd());
-    m_dates.replace(at, 4, PickedMmdd(calendar.Month(), calendar.Day()));
+    PickSpanDate(hwnd(), end ? IDC_SPAN_PICK_END : IDC_SPAN_PICK_START, &m_dates, end ? 4 : 0);
     ShowDates();
 }
 

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/popup_calendar_dlg.h"
 #include "base/host.h"
 #include "data/settings.h"
 #include "data/span_list.h"
 #include "datasets/span_dates.h"
+#include "datasets/ui/span_date_pick.h"
 #include "datasets_ids.h"
 #include "framework/window_ops.h"
 
@@ -22,12 +22,6 @@ constexpr int kRadioIds[kCycleRadios] = {
     IDC_SPAN_WEEKLY,       IDC_SPAN_SIX_CYCLE,  IDC_SPAN_SIX_FIXED,
     IDC_SPAN_SIX_VARIABLE, IDC_SPAN_FIVE_CYCLE, IDC_SPAN_FIVE_VARIABLE,
 };
-
-int DigitsAt(const std::string& dates, int at) {
-    const std::string two = dates.substr(at, 2);
-    if (two.find_first_not_of(" 0123456789") != std::string::npos) return 0;
-    return std::atoi(two.c_str());
-}
 
 }  // namespace
 
@@ -89,15 +83,7 @@ void CSpanEntryDlg::ShowDates() {
 }
 
 void CSpanEntryDlg::Pick(bool end) {
-    const int at = end ? 4 : 0;
-    int month = DigitsAt(m_dates, at), day = DigitsAt(m_dates, at + 2);
-    if (month < 1 || month > 12) month = 4;
-    if (day < 1 || day > 31) day = 1;
-    const RECT button =
-        fw::WindowRef(Item(end ? IDC_SPAN_PICK_END : IDC_SPAN_PICK_START)).BoundsOnScreen();
-    app::CPopupCalendarDlg calendar(button.left - 65, button.bottom + 5, month, day, hwnd());
-    calendar.DoModal(hwnd());
-    m_dates.replace(at, 4, PickedMmdd(calendar.Month(), calendar.Day()));
+    PickSpanDate(hwnd(), end ? IDC_SPAN_PICK_END : IDC_SPAN_PICK_START, &m_dates, end ? 4 : 0);
     ShowDates();
 }
 
