@@ -34,6 +34,19 @@ def without_people(sample, seed):
     write(seed, [l for l in lines_of(sample) if not l.startswith(b"T")])
 
 
+def annual_credits(sample, seed):
+    """Per subject name its weekly units over a year of 35 weeks, the
+    reference range being that figure."""
+    out = [b"* KAVELO/2-DATA-FILE-TYPE=G"]
+    for l in lines_of(sample)[1:]:
+        fields = l.split(b",")
+        if not l.startswith(b"L") or l.startswith(b"L999999999") or len(fields) < 4:
+            continue
+        annual = int(fields[3]) * 35
+        out.append(b"%s,%d,%d,%d" % (fields[0], annual, annual, annual))
+    write(seed, out)
+
+
 def school_attributes(sample, seed):
     """The attribute grids without the blocks of teachers and classes."""
     out, keep = [], True
@@ -85,7 +98,7 @@ if __name__ == "__main__":
     copy("KVRGRAB0.DAT", "KVRGRAS0.DAT")
     copy("KVRSBJB0.DAT", "KVRSBJS0.DAT")
     copy("KVRMEEB0.DAT", "KVRMEES0.DAT")
-    write("Kvrylns0.DAT", [b"* KAVELO/2-DATA-FILE-TYPE=G"])
+    annual_credits("KVRLCOB0.DAT", "Kvrylns0.DAT")
     without_people("KVRCODB0.DAT", "KVRCODS0.DAT")
     school_events("KVREVTB0.DAT", "KVREVTS0.DAT")
     with open(os.path.join(HERE, "Kvrndata.msg"), "wb") as f:

@@ -5,6 +5,7 @@
 #include "app/kvr_app.h"
 #include "app/main_frame.h"
 #include "app/pick_list_dlg.h"
+#include "app/screen_opener.h"
 #include "app/win_host.h"
 #include "app/wizard_dlg.h"
 #include "app_rules/master_data_commands.h"
@@ -51,7 +52,10 @@ void CKvrv8App::RegisterAppCommands() {
             fw::MessageBoxSjis(FrameWindow(),
                                "期間を変更する場合は、すべての画面を閉じてください。", "期間変更",
                                MB_OK | MB_ICONINFORMATION);
+            return;
         }
+        if (DataSetDialogs().spans) DataSetDialogs().spans(FrameWindow(), g_sharedEntryMode != 0);
+        if (g_mainFrame != nullptr) g_mainFrame->NavigationPane().SpanBar().Invalidate();
     });
     // A screen that picks its own rows handles the command before it gets here.
     OnCommandId(kPickClassesCommand, [] {

@@ -22,6 +22,13 @@ struct DataSetDialogSlots {
     std::function<void(fw::CommandTarget& target, std::function<HWND()> owner,
                        std::function<void(const std::function<void()>& work)> hosted)>
         registerCommands;
+    // The span list over the frame (no screen is open); sharedEntry: shared
+    // entry is on.
+    std::function<void(HWND frame, bool sharedEntry)> spans;
+    // Changes span n (0 the whole year's cycle) through its dialog: 1 changed.
+    std::function<int(int n, HWND parent)> changeSpan;
+    // 読込/書込 over the pane; screensOpen tells whether a screen is open.
+    std::function<void(HWND owner, std::function<bool()> screensOpen)> importExport;
 };
 DataSetDialogSlots& DataSetDialogs();
 

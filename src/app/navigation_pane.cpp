@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "app/data_set_dialogs.h"
 #include "app/edition.h"
 #include "app/kvr_app.h"
 #include "app/main_frame.h"
@@ -29,6 +30,8 @@ constexpr std::intptr_t kHeading = -1;
 constexpr int kPaneWidth = 230;
 constexpr int kPaneHeight = 300;
 constexpr int kImageSize = 16;
+// The span bar has no control of the template; its id is its own.
+constexpr int kSpanBarId = 267;
 constexpr COLORREF kImageMaskColour = RGB(255, 0, 255);
 
 HWND Owner() {
@@ -93,6 +96,7 @@ bool CNavigationPaneDlg::OnInitDialog() {
     SetItemText(IDC_NAV_SHARED_ENTRY, "分担作成（無効）");
     fw::WindowRef(Item(IDC_NAV_IMPORT_EXPORT)).Enable(false);
     g_sharedEntryMode = 0;
+    spanBar_.Create(hwnd(), kSpanBarId, RECT{35, 10, 35 + 10, 40});
     const RECT client = ClientRect();
     OnSize(SIZE_RESTORED, client.right, client.bottom);
     return false;
@@ -141,6 +145,7 @@ bool CNavigationPaneDlg::OnSize(UINT, int width, int height) {
             fw::WindowRef(control).SetPosition(nullptr, x, y, w > 0 ? w : 0, h > 0 ? h : 0,
                                                SWP_NOZORDER | SWP_NOACTIVATE);
     };
+    place(spanBar_.hwnd(), 35, 10, width - 40, 30);
     place(Item(IDC_NAV_SHARED_ENTRY), 10, 50, 100, 20);
     place(Item(IDC_NAV_IMPORT_EXPORT), 120, 50, 100, 20);
     const int tabWidth = width - 10;
@@ -219,7 +224,12 @@ bool CNavigationPaneDlg::OnCommand(int id, int code, HWND control) {
         return true;
     }
     if (id == IDC_NAV_IMPORT_EXPORT && code == BN_CLICKED) {
-        // The exchange of master data between data sets comes with its own dialog.
+        if (DataSetDialogs().importExport) {
+            DataSetDialogs().importExport(Owner(), [] {
+                CKvrv8App* app = CKvrv8App::Instance();
+                return app != nullptr && app->IsAnyScreenOpen() == 1;
+            });
+        }
         return true;
     }
     // Enter in a tree reaches the dialog as IDOK.

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "app/span_bar.h"
 #include "app_rules/navigation_choice.h"
 #include "framework/dialog.h"
 #include "framework/image_list.h"
@@ -27,6 +28,8 @@ class CNavigationPaneDlg : public fw::Dialog {
     NavTab CurrentTab() const { return tab_; }
     // The tree item with this text (the first found), nullptr when none.
     HTREEITEM FindItem(NavTab tab, const std::string& text) const;
+    // The span bar at the top of the pane; repainted when the spans change.
+    CSpanBar& SpanBar() { return spanBar_; }
     // Chooses an entry as a double click on it does.
     void OpenEntry(NavTab tab, HTREEITEM item);
     // Switches to a tab as clicking it does; false when the switch was refused.
@@ -60,6 +63,7 @@ class CNavigationPaneDlg : public fw::Dialog {
     fw::TreeView trees_[2];
     // Shared by both trees, which never destroy an image list themselves.
     fw::ImageList images_;
+    CSpanBar spanBar_;
 };
 
 }  // namespace kvr::app

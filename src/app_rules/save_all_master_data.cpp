@@ -172,4 +172,11 @@ void SaveOnScreenClosed(int screenType) {
     if (g_spanPropagator != nullptr) g_spanPropagator(screenType, before);
 }
 
+void CarryEditsIntoSpans(int screenType) {
+    if (g_spanPropagator == nullptr) return;
+    CTableSnapshot before;
+    before.TakeSubjectNames();
+    g_spanPropagator(screenType, before);
+}
+
 }  // namespace kvr

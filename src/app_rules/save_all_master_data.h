@@ -29,4 +29,8 @@ void SetSpanPropagator(SpanPropagator propagator);
 // kind saved, the edits carried into the spans for that type.
 void SaveOnScreenClosed(int screenType);
 
+// The edits noted so far carried into the spans as for a closed screen of
+// this type, without a save before (the start-up's own conversions).
+void CarryEditsIntoSpans(int screenType);
+
 }  // namespace kvr

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app_rules/master_save_guard.h"
+#include "app_rules/save_all_master_data.h"
 #include "app_rules/school_calendar.h"
 #include "base/host.h"
 #include "construction/board_state.h"
@@ -24,6 +25,7 @@
 #include "data/rooms.h"
 #include "data/school_year_days.h"
 #include "data/settings.h"
+#include "data/span_sync.h"
 #include "data/structure_kinds.h"
 #include "data/tables.h"
 #include "data/teachers.h"
@@ -238,6 +240,8 @@ int LoadStartupDataSet(StartupLoadReport* report) {
     RefreshPieceKinds();
     SyncReservedNames();
     ConvertDutiesToMeetings();
+    // No screen is open yet: nothing is carried, the notes are only emptied.
+    CarryEditsIntoSpans(g_currentScreenType);
     out.deletedCodes = DeleteUnregisteredCodes(skipKind);
     MarkSecondWeekCells();
 

@@ -9,6 +9,7 @@ namespace kvr {
 
 int g_currentScreenType = 0;
 std::vector<std::string> g_spanSyncAddedCodes;
+std::vector<std::string> g_spanSyncDeletedCodes;
 
 void NoteSpanSyncAdded(const char* code) {
     const int type = g_currentScreenType;

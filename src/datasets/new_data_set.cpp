@@ -4,8 +4,11 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <system_error>
 
+#include "app_rules/calendar_data.h"
 #include "app_rules/environment_file.h"
 #include "app_rules/master_data_commands.h"
 #include "base/dbcs.h"
@@ -313,7 +316,22 @@ bool CopyEventSeed(std::string_view folder) {
     return false;
 }
 
-bool BeginNewDataSet(int result, int autoPieces, const std::function<bool()>& storeSettings) {
+std::vector<std::string> ListedSpanFolders(std::string_view folder) {
+    std::vector<std::string> folders;
+    CTextFileReader reader;
+    if (reader.Open(JoinFolder(folder, "kvrkik00.dat")) != 0) return folders;
+    std::string line;
+    for (bool first = true; reader.NextLine(&line) == 1; first = false) {
+        const std::optional<SpanNode> node = ParseSpanLine(line);
+        if (first || !node) continue;
+        folders.push_back(
+            JoinFolder(folder, std::string(node->start, 4) + std::string(node->end, 4)));
+    }
+    return folders;
+}
+
+bool BeginNewDataSet(int result, int autoPieces, const std::function<bool()>& storeSettings,
+                     const std::function<void()>& offerDivision) {
     if (result != kDataSetNewStandard && result != kDataSetNewEmpty) return true;
     CopyEventSeed(g_baseDir);
     const int weekSystem = g_newDataWeekSystem;
@@ -331,11 +349,20 @@ bool BeginNewDataSet(int result, int autoPieces, const std::function<bool()>& st
             return false;
         }
     }
+    if (result == kDataSetNewStandard && offerDivision) offerDivision();
     if (result == kDataSetNewStandard && autoPieces == 1) {
-        // Without subjects there is nothing to make pieces of; the data set
-        // opens all the same and the user adds them.
-        if (ConvertOldSubjectFile(g_baseDir) != 0 || ConvertSubjectsToPieces(g_baseDir) != 0)
-            Tell("授業とコマを自動作成できませんでした。");
+        // Each span makes its lessons from its own subject names, whose
+        // units are the span's weekly hours.
+        std::vector<std::string> folders = {g_baseDir};
+        for (const std::string& span : ListedSpanFolders(g_baseDir)) folders.push_back(span);
+        for (const std::string& folder : folders) {
+            // Without subjects there is nothing to make pieces of; the data
+            // set opens all the same and the user adds them.
+            if (ConvertOldSubjectFile(folder) != 0 || ConvertSubjectsToPieces(folder) != 0) {
+                Tell("授業とコマを自動作成できませんでした。");
+                break;
+            }
+        }
     }
     return true;
 }

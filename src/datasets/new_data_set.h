@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kvr {
 
@@ -88,7 +89,13 @@ bool CopyEventSeed(std::string_view folder);
 // are stored by storeSettings when given (the school-information dialog,
 // false when the user quit it), else written as they stand. false when they
 // were not stored: the data set cannot be opened.
-bool BeginNewDataSet(int result, int autoPieces,
-                     const std::function<bool()>& storeSettings = nullptr);
+// offerDivision, when given, runs for the standard data once the settings
+// are stored (the span division, which asks first); the pieces are then
+// derived in every span folder the span list names as well.
+bool BeginNewDataSet(int result, int autoPieces, const std::function<bool()>& storeSettings = {},
+                     const std::function<void()>& offerDivision = {});
+// The folders of the spans kvrkik00.dat of the folder lists, the whole year
+// left out.
+std::vector<std::string> ListedSpanFolders(std::string_view folder);
 
 }  // namespace kvr

@@ -139,4 +139,10 @@ void SetSpanTimetableName(SpanNode& node, std::string_view name) {
     std::memcpy(node.timetableName, name.data(), n);
 }
 
+std::string SpanMonthDay(std::string_view mmdd) {
+    if (mmdd.size() < 4) return {};
+    return std::to_string((mmdd[0] - '0') * 10 + (mmdd[1] - '0')) + "/" +
+           std::to_string((mmdd[2] - '0') * 10 + (mmdd[3] - '0'));
+}
+
 }  // namespace kvr

@@ -28,6 +28,10 @@ int SpanLengthInDays(const SpanNode& node, int schoolYear);
 // " 通年" for the whole year, else " (MM/DD-MM/DD)".
 std::string SpanTitleSuffix(const SpanNode* node);
 
+// An MMDD date as "M/D" (no leading zeros), as the span tips and the
+// division's list write it.
+std::string SpanMonthDay(std::string_view mmdd);
+
 // Puts the spans behind the head in order of start date (of two equal
 // starts the later end first; equal spans keep their order) and renumbers
 // them "02", "03", ...

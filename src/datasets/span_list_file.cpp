@@ -35,6 +35,10 @@ std::string FormatSpanList() {
 
 int WriteSpanListFile(std::string_view path) {
     if (g_spanList == nullptr) return 1;
+    return WriteSpanListBytes(path, FormatSpanList());
+}
+
+int WriteSpanListBytes(std::string_view path, std::string_view bytes) {
     if (g_envUpdate == kReadOnlyUpdate) {
         TellNotWritten();
         return 0;
@@ -50,7 +54,7 @@ int WriteSpanListFile(std::string_view path) {
             TellNotWritten();
             return 0;
         }
-        out << FormatSpanList();
+        out << bytes;
         out.close();
         if (out.fail()) {
             RemoveFile(tmp);

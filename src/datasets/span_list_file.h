@@ -17,6 +17,9 @@ std::string FormatSpanList();
 // shown and the file on disk is the one of before.
 int WriteSpanListFile(std::string_view path);
 
+// The same for bytes made elsewhere (the span division's own list).
+int WriteSpanListBytes(std::string_view path, std::string_view bytes);
+
 // Cuts every span's timetable name at its first blank, in the nodes.
 void CutSpanTimetableNames();
 

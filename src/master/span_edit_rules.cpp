@@ -9,8 +9,6 @@
 
 namespace kvr {
 
-std::vector<std::string> g_spanSyncDeletedCodes;
-
 bool IsSpanSyncScreen(int screenType) {
     return ScreenHas(screenType, kSyncedAcrossSpans);
 }

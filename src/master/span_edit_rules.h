@@ -2,15 +2,11 @@
 // of the kinds that are carried into the spans.
 #pragma once
 
-#include <string>
-#include <vector>
+#include "data/span_sync.h"
 
 namespace kvr {
 
 struct SpanNode;
-
-// Codes deleted on a screen whose edits are carried into the spans.
-extern std::vector<std::string> g_spanSyncDeletedCodes;
 
 // Screens 101, 202 and 204-208.
 bool IsSpanSyncScreen(int screenType);

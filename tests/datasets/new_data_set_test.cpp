@@ -13,9 +13,11 @@
 #include "data/data_model.h"
 #include "data/data_paths.h"
 #include "data/default_names.h"
+#include "data/native_path.h"
 #include "data/settings.h"
 #include "data/tables.h"
 #include "datasets/data_set_choice.h"
+#include "datasets/span_division.h"
 #include "master/school_setup.h"
 #include "model_fixture.h"
 
@@ -254,6 +256,40 @@ TEST_F(NewDataSet, TheProgramOpensANewStandardDataSetWithItsPiecesMade) {
     EXPECT_EQ(g_daysPerCycle, 10);
     // A second 新規 in the same folder is refused: it holds a data set now.
     EXPECT_EQ(PrepareNewDataSetFolder(data.path(), "school").refusal, kFolderHoldsData);
+}
+
+TEST_F(NewDataSet, ADivisionOfferedAtTheStartMakesEachSpansPiecesFromItsOwnHours) {
+    g_schoolKind = kJuniorHighEdition;
+    const NewDataSetFolder made = PrepareNewDataSetFolder(data.path(), "school");
+    ASSERT_EQ(made.refusal, 0);
+    ASSERT_EQ(AcceptNewDataSet(made.folder, "みどり中", kFiveDayWeeks, true), kDataSetNewStandard);
+    ReadBasicSettingsFile(g_baseDir, g_basicSettingsName);
+    ASSERT_TRUE(CreateStandardData({4, 4, 4}, false));
+    int offered = 0;
+    ASSERT_TRUE(BeginNewDataSet(kDataSetNewStandard, 1, nullptr, [&] {
+        ++offered;
+        SpanDivision division;
+        division.Load(g_baseDir);
+        // The seed's annual figures: 国語 four units a week over 35 weeks.
+        EXPECT_EQ(division.Entry(0).values[0], 140);
+        const int first = division.AddSpan("0401", "0731");
+        division.AddSpan("0901", "1231");
+        division.SetValue(first, 0, 2);
+        ASSERT_EQ(division.Write(g_baseDir), 1);
+    }));
+    EXPECT_EQ(offered, 1);
+    const std::vector<std::string> spans = ListedSpanFolders(g_baseDir);
+    ASSERT_EQ(spans.size(), 2u);
+    for (const std::string& span : spans) {
+        EXPECT_TRUE(FileExists(JoinFolder(span, "KVRLESB0.DAT"))) << span;
+        EXPECT_TRUE(FileExists(JoinFolder(span, "KVRPIEB0.DAT"))) << span;
+    }
+    // The spans' subjects carry the hours each span gave its subject names.
+    EXPECT_NE(ReadBytes(NativePath(JoinFolder(spans[0], "KVRLESB0.DAT"))),
+              ReadBytes(NativePath(JoinFolder(spans[1], "KVRLESB0.DAT"))));
+    // An empty data set is offered no division.
+    EXPECT_TRUE(BeginNewDataSet(kDataSetNewEmpty, 0, nullptr, [&] { ++offered; }));
+    EXPECT_EQ(offered, 1);
 }
 
 TEST_F(NewDataSet, TheSchoolInformationStepStoresTheSettingsOrEndsTheStartUp) {

@@ -19,6 +19,9 @@ namespace kvr::uitest {
 std::vector<HWND> DialogWindows();
 // A dialog window that came up since before was taken, nullptr while none.
 HWND NewDialogWindow(const std::vector<HWND>& before);
+// The text of a list view's cell, and a row of it selected as a click does.
+std::string ListCell(HWND list, int row, int column);
+void SelectListRow(HWND list, int row);
 // The whole bytes of a file.
 std::string ReadAll(const std::filesystem::path& path);
 

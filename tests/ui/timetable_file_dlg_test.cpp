@@ -31,23 +31,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Cell(HWND list, int row, int column) {
-    wchar_t text[300] = {};
-    LVITEMW item{};
-    item.iSubItem = column;
-    item.pszText = text;
-    item.cchTextMax = 300;
-    SendMessageW(list, LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(&item));
-    return fw::ToSjis(text);
-}
-
-void SelectListRow(HWND list, int row) {
-    LVITEMW item{};
-    item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-    item.state = LVIS_SELECTED | LVIS_FOCUSED;
-    SendMessageW(list, LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&item));
-}
-
 class TimetableFileDialog : public DataFolderTest {
   protected:
     void SetUp() override {
@@ -100,7 +83,7 @@ TEST_F(TimetableFileDialog, SaveOpensOnTheSpansTimetableAndANewNameBecomesIt) {
             HWND list = FindControl(dialog, IDC_TIMETABLE_FILE_LIST);
             rows = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
             filled = GetText(FindControl(dialog, IDC_TIMETABLE_FILE_NAME));
-            mark = Cell(list, 0, 4);
+            mark = ListCell(list, 0, 4);
             SetText(FindControl(dialog, IDC_TIMETABLE_FILE_NAME), "Zenki.kvr");
             PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
         },

@@ -12,6 +12,7 @@
 #include "datasets/data_set_choice.h"
 #include "datasets/new_data_set.h"
 #include "datasets/ui/data_set_choice_dlg.h"
+#include "datasets/ui/span_division_dlg.h"
 #include "datasets_ids.h"
 #include "framework/dialog_data.h"
 
@@ -129,7 +130,8 @@ bool FinishNewDataSet(HWND owner, int result, int autoPieces) {
     std::function<bool()> storeSettings;
     if (DataSetHooks().newSchoolInfo)
         storeSettings = [owner] { return DataSetHooks().newSchoolInfo(owner); };
-    return BeginNewDataSet(result, autoPieces, storeSettings);
+    return BeginNewDataSet(result, autoPieces, storeSettings,
+                           [owner] { OfferSpanDivision(owner); });
 }
 
 }  // namespace kvr::datasets

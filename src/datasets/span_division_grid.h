@@ -1,0 +1,31 @@
+// What the span division's grid shows for one grade tab: the subject rows
+// from the vertical position, three span columns from the horizontal one,
+// the sums, weeks and dates below, each row coloured by its total.
+#pragma once
+
+#include "app_rules/cell_grid_model.h"
+#include "datasets/span_division.h"
+
+namespace kvr {
+
+inline constexpr int kDivisionGridColumns = 7;
+inline constexpr int kDivisionGridRows = 15;
+inline constexpr int kDivisionSubjectRows = 11;
+inline constexpr int kDivisionSumRow = 12;
+inline constexpr int kDivisionWeeksRow = 13;
+inline constexpr int kDivisionDatesRow = 14;
+
+// Sizes, pens and headings of the grid for a character width and line
+// height.
+void LayoutDivisionGrid(SelectGridModel& grid, int charWidth, int lineHeight, bool juniorHigh);
+// The texts and colours of the cells for group (0-2) at positions v and h.
+void FillDivisionGrid(SelectGridModel& grid, const SpanDivision& division, int group, int v, int h);
+// The entry a column shows (0 the annual column); -1 for the other columns.
+int DivisionEntryOfColumn(int column, int h);
+// The subject row a grid row shows, or -1.
+int DivisionRowOfGridRow(const SpanDivision& division, int group, int v, int gridRow);
+// The largest positions of the scroll bars.
+int DivisionVerticalLimit(const SpanDivision& division, int group);
+int DivisionHorizontalLimit(const SpanDivision& division);
+
+}  // namespace kvr

@@ -1,0 +1,299 @@
+#include "datasets/span_list_edit.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "app_rules/calendar_data.h"
+#include "base/host.h"
+#include "construction/rescore.h"
+#include "construction/timetable_files.h"
+#include "data/data_paths.h"
+#include "data/native_path.h"
+#include "data/pieces.h"
+#include "data/settings.h"
+#include "data/span_rewrites.h"
+#include "data/tables.h"
+#include "datasets/folder_work.h"
+#include "datasets/span_basic_settings.h"
+#include "datasets/span_dates.h"
+#include "datasets/span_select.h"
+
+namespace kvr {
+
+namespace {
+
+constexpr char kCaption[] = "実施期間入力";
+constexpr char kEntryCaption[] = "期間入力";
+
+void Tell(std::string_view text, MessageIcon icon = MessageIcon::kInformation) {
+    CurrentHost().ShowText(text, kCaption, icon);
+}
+
+constexpr SpanCycle kRadioCycles[kCycleRadios] = {
+    {0, 1, 0}, {1, 1, 0}, {2, 1, 0}, {3, 1, 0}, {1, 0, 0}, {3, 0, 0},
+};
+
+constexpr const char* kFolderFiles[] = {
+    "kvrbas00.dat", "kvrcodb0.dat", "kvrlcob0.dat", "kvrteab0.dat", "kvrromb0.dat",
+    "kvrclab0.dat", "kvrgrab0.dat", "kvrsbjb0.dat", "kvrmeeb0.dat", "kvrlesb0.dat",
+    "kvrspeb0.dat", "kvrpieb0.dat", "kvratrb0.dat", "kvrrulb0.dat", "kvratrb2.dat",
+    "kvrcrsb0.dat", "kvrslcb0.dat", "kvrsllb0.dat", "kvrstdb0.dat",
+};
+
+// Two digits with a leading 0 shown as a blank.
+std::string BlankLed(std::string_view two) {
+    std::string text(two);
+    if (!text.empty() && text[0] == '0') text[0] = ' ';
+    return text;
+}
+
+// The days per week a span's basic-settings copy carries: the days of a
+// weekly cycle, else the first week's days.
+int FileDaysOf(const SpanCycle& cycle) {
+    if (cycle.weekMode == 0) return cycle.daysPerWeek;
+    return cycle.sixDayWeeks == 1 ? 6 : 5;
+}
+
+// Fits the subject, special-subject and attribute files of the folder to
+// the cycle.
+void FitFilesToCycle(const std::string& folder, const SpanCycle& cycle) {
+    RewriteSpanAttributeFilesAt(folder, "KVRATRB0", cycle.weekMode, cycle.sixDayWeeks,
+                                cycle.daysPerWeek, g_periodsPerDay);
+    RewriteSpanSpecialSubjectFileAt(folder, "KVRSPEB0", cycle.weekMode, cycle.sixDayWeeks);
+    RewriteSpanSubjectFileAt(folder, "KVRSBJB0", cycle.weekMode, cycle.sixDayWeeks);
+}
+
+void TakeCycle(SpanNode& node, const SpanCycle& cycle) {
+    node.weekMode = static_cast<std::uint8_t>(cycle.weekMode);
+    node.alternateSaturday = static_cast<std::uint8_t>(cycle.sixDayWeeks);
+    node.daysPerWeek = static_cast<std::uint8_t>(cycle.daysPerWeek);
+}
+
+// Takes the node out of the list; it is inserted again by InsertSorted.
+void Unlink(SpanNode* node) {
+    for (SpanNode* n = g_spanList; n != nullptr; n = n->next) {
+        if (n->next == node) {
+            n->next = node->next;
+            node->next = nullptr;
+            return;
+        }
+    }
+}
+
+void InsertSorted(SpanNode* node) {
+    SpanNode* last = g_spanList;
+    while (last->next != nullptr) last = last->next;
+    last->next = node;
+    node->next = nullptr;
+    SortSpanList();
+}
+
+}  // namespace
+
+SpanCycle CycleOfRadio(int radio, int daysText) {
+    SpanCycle cycle = kRadioCycles[std::clamp(radio, 0, kCycleRadios - 1)];
+    cycle.daysPerWeek = radio == 0 ? std::clamp(daysText, 1, g_daysLimit) : g_daysPerCycle;
+    return cycle;
+}
+
+int PresetRadio(std::string_view folder, int* days) {
+    SpanNode node{};
+    ReadSpanWeekFrame(folder, node);
+    *days = std::clamp<int>(node.daysPerWeek, 1, g_daysLimit);
+    if (node.alternateSaturday == 1) {
+        return node.weekMode >= 1 && node.weekMode <= 3 ? node.weekMode : 0;
+    }
+    return node.weekMode == 1 ? 4 : 5;
+}
+
+std::string SpanRowText(const SpanNode& node) {
+    if (&node == g_spanList) return " 通 年";
+    const std::string_view start(node.start, 4), end(node.end, 4);
+    return BlankLed(start.substr(0, 2)) + "月" + BlankLed(start.substr(2, 2)) + "日～" +
+           BlankLed(end.substr(0, 2)) + "月" + BlankLed(end.substr(2, 2)) + "日";
+}
+
+std::string SpanEntryDateText(std::string_view mmdd) {
+    if (mmdd.size() < 4 || mmdd.substr(0, 4) == "    ") return "  月  日";
+    return BlankLed(mmdd.substr(0, 2)) + "月" + BlankLed(mmdd.substr(2, 2)) + "日";
+}
+
+std::string PickedMmdd(int month, int day) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%2d%2d", std::clamp(month, 0, 99), std::clamp(day, 0, 99));
+    std::string mmdd(text, 4);
+    std::replace(mmdd.begin(), mmdd.end(), ' ', '0');
+    return mmdd;
+}
+
+std::string CheckSpanEntryDates(std::string* dates) {
+    dates->resize(8, ' ');
+    auto empty = [](std::string_view d) {
+        return d.find_first_not_of("0 ") == std::string_view::npos;
+    };
+    const bool noStart = empty(std::string_view(*dates).substr(0, 4));
+    const bool noEnd = empty(std::string_view(*dates).substr(4, 4));
+    for (int at : {0, 2, 4, 6})
+        if ((*dates)[at] == ' ') (*dates)[at] = '0';
+    if (noStart) return "開始日付がありません。";
+    if (noEnd) return "終了日付がありません。";
+    const int start = SpanDateValue(std::string_view(*dates).substr(0, 4));
+    const int end = SpanDateValue(std::string_view(*dates).substr(4, 4));
+    if (start < 0 || end < 0 || end < start) return "実施期間が正しくありません。";
+    return {};
+}
+
+bool SpanRangesConflict(int start, int end, int s, int e) {
+    if (end < s || e < start) return false;
+    if (start == s && end == e) return true;
+    const bool inside = start >= s && end <= e;
+    const bool around = s >= start && e <= end;
+    return !inside && !around;
+}
+
+bool ConflictsWithSpans(std::string_view start, std::string_view end, const SpanNode* except) {
+    const int a = SpanDateValue(start), b = SpanDateValue(end);
+    for (const SpanNode* n = g_spanList != nullptr ? g_spanList->next : nullptr; n != nullptr;
+         n = n->next) {
+        if (n == except) continue;
+        const int s = SpanDateValue(std::string_view(n->start, 4));
+        const int e = SpanDateValue(std::string_view(n->end, 4));
+        if (SpanRangesConflict(a, b, s, e)) return true;
+    }
+    return false;
+}
+
+const char* const* SpanFolderFiles(int* count) {
+    *count = static_cast<int>(std::size(kFolderFiles));
+    return kFolderFiles;
+}
+
+int MayAddSpan(bool sharedEntry) {
+    if (SpanCount() >= kMaxSpans) {
+        Tell("これ以上設定できません。");
+        return 0;
+    }
+    if (sharedEntry) {
+        Tell("分担作成モードが有効のため、期間を変更できません。", MessageIcon::kError);
+        return 0;
+    }
+    return 1;
+}
+
+int AddSpan(std::string_view dates, const SpanCycle& cycle) {
+    if (g_spanList == nullptr || dates.size() < 8 || MayAddSpan(false) == 0) return 0;
+    const std::string_view start = dates.substr(0, 4), end = dates.substr(4, 4);
+    if (ConflictsWithSpans(start, end, nullptr)) {
+        Tell("この期間は他の期間と重複しています。");
+        return 0;
+    }
+    SpanNode* node = new SpanNode{};
+    std::memcpy(node->number, "00", 2);
+    std::memcpy(node->start, start.data(), 4);
+    std::memcpy(node->end, end.data(), 4);
+    TakeCycle(*node, cycle);
+    SetSpanTimetableName(*node, "");
+    const std::string folder = SpanFolderPath(node);
+    // A span whose folder cannot be made or filled would load empty tables:
+    // it is not added, and what was made for it goes.
+    const bool existed = DirectoryExists(folder);
+    std::vector<std::string> names;
+    int count = 0;
+    const char* const* files = SpanFolderFiles(&count);
+    names.assign(files, files + count);
+    if (!CreateFolder(folder) ||
+        !CopyNamedFiles(SpanFolderPath(g_currentSpan), folder, names).empty()) {
+        if (!existed) RemoveFolderWithFiles(folder);
+        delete node;
+        Tell("期間のフォルダを作成できませんでした。", MessageIcon::kWarning);
+        return 0;
+    }
+    InsertSorted(node);
+    FitFilesToCycle(folder, cycle);
+    if (RewriteSpanBasicSettings(folder, FileDaysOf(cycle), cycle.weekMode, cycle.sixDayWeeks) == 0)
+        return 0;
+    return 1;
+}
+
+int DeleteSpan(int n) {
+    SpanNode* node = SpanAt(n);
+    if (node == nullptr) {
+        Tell("削除する期間を選択してください。");
+        return 0;
+    }
+    if (node == g_spanList) {
+        Tell("この期間を削除することはできません。");
+        return 0;
+    }
+    if (node == g_currentSpan) {
+        Tell("この期間は現在対象となっているために\n削除することはできません。");
+        return 0;
+    }
+    if (!CurrentHost().AskYesNo("この期間を削除してよろしいですか。", kCaption)) return 0;
+    // A folder that cannot go keeps its span, so that no folder is left
+    // behind that no span names.
+    if (!RemoveFolderWithFiles(SpanFolderPath(node))) {
+        Tell("期間のフォルダを削除できませんでした。", MessageIcon::kWarning);
+        return 0;
+    }
+    Unlink(node);
+    delete node;
+    SortSpanList();
+    return 1;
+}
+
+int ChangeSpanTo(int n, std::string_view dates, const SpanCycle& cycle) {
+    SpanNode* node = SpanAt(n);
+    if (node == nullptr || node == g_spanList || dates.size() < 8) return 0;
+    const std::string_view start = dates.substr(0, 4), end = dates.substr(4, 4);
+    if (ConflictsWithSpans(start, end, node)) {
+        Tell("この期間は他の期間と重複しています。");
+        return 0;
+    }
+    const std::string oldFolder = SpanFolderPath(node);
+    SpanNode moved = *node;
+    std::memcpy(moved.start, start.data(), 4);
+    std::memcpy(moved.end, end.data(), 4);
+    const std::string newFolder = SpanFolderPath(&moved);
+    if (newFolder != oldFolder && !RenameFolder(oldFolder, newFolder)) {
+        Tell("期間のフォルダの名前を変更できませんでした。\n期間は変更していません。",
+             MessageIcon::kWarning);
+        return 0;
+    }
+    std::memcpy(node->start, start.data(), 4);
+    std::memcpy(node->end, end.data(), 4);
+    TakeCycle(*node, cycle);
+    FitFilesToCycle(newFolder, cycle);
+    ApplySpanSettings(node);
+    // The copy gets the data set's other settings and the span's cycle.
+    const std::string own = JoinFolder(newFolder, "KVRBAS00.DAT");
+    const std::string dataSet = JoinFolder(SpanFolderPath(g_spanList), "KVRBAS00.DAT");
+    if (FileExists(dataSet)) CopyFileReplacing(dataSet, own);
+    RewriteSpanBasicSettings(newFolder, FileDaysOf(cycle), cycle.weekMode, cycle.sixDayWeeks);
+    Unlink(node);
+    InsertSorted(node);
+    return 1;
+}
+
+int WriteWholeYearCycle(const SpanCycle& cycle) {
+    return RewriteSpanBasicSettings(SpanFolderPath(g_spanList), FileDaysOf(cycle), cycle.weekMode,
+                                    cycle.sixDayWeeks);
+}
+
+void ChangeWholeYearCycleTo(const SpanCycle& cycle) {
+    if (g_spanList == nullptr) return;
+    TakeCycle(*g_spanList, cycle);
+    FitFilesToCycle(SpanFolderPath(g_spanList), cycle);
+    ApplySpanSettings(g_spanList);
+}
+
+int RunSpan(int n) {
+    if (SelectSpan(n) == 0) return 0;
+    g_rebuildNeeded = 0;
+    RescoreBoard();
+    return 1;
+}
+
+}  // namespace kvr

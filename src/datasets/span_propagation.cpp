@@ -1,0 +1,294 @@
+#include "datasets/span_propagation.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app_rules/save_all_master_data.h"
+#include "base/host.h"
+#include "base/screen_types.h"
+#include "construction/board_checkpoint.h"
+#include "construction/board_state.h"
+#include "construction/timetable_files.h"
+#include "data/classes.h"
+#include "data/code.h"
+#include "data/deletion_cascade.h"
+#include "data/grade_rec.h"
+#include "data/grids.h"
+#include "data/meeting_rec.h"
+#include "data/rebuild_requests.h"
+#include "data/room_rec.h"
+#include "data/rooms.h"
+#include "data/school_class_rec.h"
+#include "data/span_list.h"
+#include "data/span_sync.h"
+#include "data/structure_kinds.h"
+#include "data/subject_name_rec.h"
+#include "data/subject_names.h"
+#include "data/table_snapshot.h"
+#include "data/tables.h"
+#include "data/teacher_rec.h"
+#include "data/teachers.h"
+#include "datasets/span_dates.h"
+#include "datasets/span_select.h"
+
+namespace kvr {
+
+namespace {
+
+constexpr char kProgressText[] = "期間内のデータを更新しています。\nしばらくお待ちください";
+
+bool Holds(const std::vector<std::string>& codes, const char* code) {
+    return std::find(codes.begin(), codes.end(), CodeText(code)) != codes.end();
+}
+
+// One of the record kinds every span keeps as the whole year has it.
+struct SharedKind {
+    int* count;
+    int* modified;
+    const char* (*codeAt)(int index);  // 0-based
+    int (*remove)(int n);              // 1-based
+    int (*clearRefs)(const char* code);
+    void (*append)(const char* code);
+    void (*afterRefs)();
+    void (*afterAppend)();
+};
+
+void None() {}
+
+SharedKind KindOf(int screenType) {
+    switch (screenType) {
+        case SCREEN_TEACHER_INFO:
+            return {&g_teacherCount,
+                    &g_teachersModified,
+                    [](int i) -> const char* { return g_teachers[i].code; },
+                    DeleteTeacher,
+                    DeleteSubjectsOfTeacher,
+                    [](const char* code) {
+                        TeacherRec rec{};
+                        AppendTeacherWithCode(code, &rec);
+                    },
+                    RequestFullRebuild,
+                    RequestRelink};
+        case SCREEN_CLASS_INFO:
+            return {&g_classCount,
+                    &g_classesModified,
+                    [](int i) -> const char* { return g_classes[i].code; },
+                    DeleteClass,
+                    DeleteClassRefs,
+                    [](const char* code) {
+                        SchoolClassRec rec{};
+                        AppendClassWithCode(code, &rec);
+                    },
+                    RequestFullRebuild,
+                    [] {
+                        RequestRelink();
+                        RequestFullRebuild();
+                    }};
+        case SCREEN_ROOM_INFO:
+            return {&g_roomCount,
+                    &g_roomsModified,
+                    [](int i) -> const char* { return g_rooms[i].code; },
+                    DeleteRoom,
+                    ClearRoomRefs,
+                    [](const char* code) {
+                        RoomRec rec{};
+                        AppendRoomWithCode(code, &rec);
+                    },
+                    RequestFullRebuild,
+                    [] {
+                        RequestRelink();
+                        RaiseRebuildNeeded(2);
+                    }};
+        case SCREEN_GRADE_INFO:
+            return {&g_gradeCount,
+                    &g_gradesModified,
+                    [](int i) -> const char* { return g_grades[i].code; },
+                    DeleteGrade,
+                    ClearGradeRefs,
+                    [](const char* code) {
+                        GradeRec rec{};
+                        AppendGradeWithCode(code, &rec);
+                    },
+                    None,
+                    None};
+        case SCREEN_MEETING_INFO:
+            return {&g_meetingCount,
+                    &g_meetingsModified,
+                    [](int i) -> const char* { return g_meetings[i].code; },
+                    DeleteMeeting,
+                    ClearMeetingRefs,
+                    [](const char* code) {
+                        MeetingRec rec{};
+                        AppendMeetingWithCode(code, &rec);
+                    },
+                    None,
+                    None};
+        default:
+            return {};
+    }
+}
+
+// A record changed in the whole year keeps the span's own values: only
+// codes deleted there go, and only codes the span lacks are made.
+void UpdateSharedKind(const SharedKind& kind, const std::vector<std::string>& added,
+                      const std::vector<std::string>& deleted) {
+    for (int n = 1; n <= *kind.count;) {
+        if (Holds(deleted, kind.codeAt(n - 1)) && kind.remove(n) == 0) {
+            *kind.modified = 1;
+            continue;
+        }
+        ++n;
+    }
+    for (const std::string& code : deleted) {
+        kind.clearRefs(code.c_str());
+        kind.afterRefs();
+        *kind.modified = 1;
+    }
+    for (const std::string& code : added) {
+        bool present = false;
+        for (int i = 0; i < *kind.count && !present; ++i)
+            present = CodeText(kind.codeAt(i)) == code;
+        if (present || code.size() != static_cast<std::size_t>(kCodeLength)) continue;
+        kind.append(code.c_str());
+        kind.afterAppend();
+        *kind.modified = 1;
+    }
+}
+
+bool SameText(const char* a, const char* b, std::size_t bytes) {
+    return std::memcmp(a, b, bytes) == 0;
+}
+
+// Names and abbreviations follow the whole year for every code the span
+// keeps; a subject name the whole year deleted goes with its subjects.
+void UpdateSubjectNames(const CTableSnapshot& before, const std::vector<std::string>& added,
+                        const std::vector<std::string>& deleted) {
+    int snapshotCount = 0, snapshotFlag = 0;
+    const SubjectNameRec* whole = before.GetSubjectNames(&snapshotCount, &snapshotFlag);
+    for (int n = 1; n <= g_subjectNameCount;) {
+        SubjectNameRec& rec = g_subjectNames[n - 1];
+        if (Holds(deleted, rec.code)) {
+            const std::string code(CodeText(rec.code));
+            DeleteSubjectsOfSubjectName(code.c_str());
+            if (DeleteSubjectName(n) == 0) {
+                g_subjectNamesModified = 1;
+                continue;
+            }
+        }
+        const int at =
+            whole != nullptr ? FindCodeInSubjectNameArray(rec.code, whole, snapshotCount) : -1;
+        if (at >= 0) {
+            const SubjectNameRec& from = whole[at];
+            if (!SameText(rec.name, from.name, sizeof rec.name) ||
+                !SameText(rec.abbreviation, from.abbreviation, sizeof rec.abbreviation)) {
+                std::memcpy(rec.name, from.name, sizeof rec.name);
+                std::memcpy(rec.abbreviation, from.abbreviation, sizeof rec.abbreviation);
+                g_subjectNamesModified = 1;
+            }
+        }
+        ++n;
+    }
+    if (whole == nullptr) return;
+    for (const std::string& code : added) {
+        if (code.size() != static_cast<std::size_t>(kCodeLength)) continue;
+        if (FindSubjectNameByCode(code.c_str(), g_subjectNameCount) > 0) continue;
+        const int at = FindCodeInSubjectNameArray(code.c_str(), whole, snapshotCount);
+        if (at < 0) continue;
+        const SubjectNameRec& from = whole[at];
+        if (AppendSubjectName(code.c_str(), std::string_view(from.name, sizeof from.name),
+                              std::string_view(from.abbreviation, sizeof from.abbreviation), 1,
+                              1) > 0)
+            g_subjectNamesModified = 1;
+    }
+}
+
+// The whole year's board and timetable flags: going through the spans loads
+// and empties the board of each, and the whole year's is put back after.
+class WholeYearBoard {
+  public:
+    WholeYearBoard()
+        : built_(g_timetableBuilt),
+          rebuild_(g_rebuildNeeded),
+          relink_(g_relinkNeeded),
+          unsaved_(g_timetableUnsaved),
+          tempSaved_(g_tempTimetableSaved),
+          modified_(g_timetableModified),
+          compareLoaded_(g_compareLoaded),
+          compareName_(g_compareTimetableName) {
+        if (g_classGrid != nullptr && g_classCellState != nullptr) checkpoint_.Take();
+    }
+    void Restore() const {
+        if (g_classGrid != nullptr && g_classCellState != nullptr) checkpoint_.Restore();
+        g_timetableBuilt = built_;
+        g_rebuildNeeded = rebuild_;
+        g_relinkNeeded = relink_;
+        g_timetableUnsaved = unsaved_;
+        g_tempTimetableSaved = tempSaved_;
+        g_timetableModified = modified_;
+        g_compareLoaded = compareLoaded_;
+        g_compareTimetableName = compareName_;
+    }
+
+  private:
+    BoardCheckpoint checkpoint_;
+    int built_, rebuild_, relink_, unsaved_, tempSaved_, modified_, compareLoaded_;
+    std::string compareName_;
+};
+
+void ForgetNotes() {
+    g_spanSyncAddedCodes.clear();
+    g_spanSyncDeletedCodes.clear();
+}
+
+}  // namespace
+
+bool HasSpanSyncChanges(int screenType, const CTableSnapshot& before) {
+    if (!ScreenHas(screenType, kSyncedAcrossSpans)) return false;
+    if (!g_spanSyncAddedCodes.empty() || !g_spanSyncDeletedCodes.empty()) return true;
+    if (screenType != SCREEN_SUBJECT_NAMES) return false;
+    int count = 0, flag = 0;
+    return before.GetSubjectNames(&count, &flag) != nullptr && flag != 0;
+}
+
+int ApplySpanSyncToSpan(int n, int screenType, const CTableSnapshot& before) {
+    if (n < 1 || SelectSpan(n) == 0) return 0;
+    // Copies: a save inside the span must not see notes change under it.
+    const std::vector<std::string> added = g_spanSyncAddedCodes;
+    const std::vector<std::string> deleted = g_spanSyncDeletedCodes;
+    if (screenType == SCREEN_SUBJECT_NAMES) {
+        UpdateSubjectNames(before, added, deleted);
+    } else if (screenType == SCREEN_SUBJECT_AREA_INFO) {
+        // The subject areas themselves are the data set's, shared by all.
+        for (const std::string& code : deleted) ClearSubjectAreaRefs(code.c_str());
+    } else {
+        const SharedKind kind = KindOf(screenType);
+        if (kind.count != nullptr) UpdateSharedKind(kind, added, deleted);
+    }
+    SaveAllMasterData();
+    return 1;
+}
+
+int PropagateToSpans(int screenType, const CTableSnapshot& before) {
+    const int spans = SpanCount() - 1;
+    if (g_currentSpan != g_spanList || spans < 1 || !HasSpanSyncChanges(screenType, before)) {
+        ForgetNotes();
+        return 1;
+    }
+    const WholeYearBoard board;
+    Host& host = CurrentHost();
+    host.BeginProgress(kProgressText);
+    int result = 1;
+    for (int n = 1; n <= spans; ++n) {
+        if (ApplySpanSyncToSpan(n, screenType, before) == 0) result = 0;
+        host.StepProgress(n, spans);
+    }
+    ForgetNotes();
+    SelectSpan(0);
+    board.Restore();
+    host.EndProgress();
+    return result;
+}
+
+}  // namespace kvr

@@ -1,0 +1,280 @@
+// Whole-year edits of the shared kinds reach every span's own tables and
+// files; the span's other values, its untouched files and the whole year's
+// board stay as they were.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+
+#include "app_rules/calendar_data.h"
+#include "app_rules/master_save_guard.h"
+#include "app_rules/save_all_master_data.h"
+#include "app_rules/startup_loader.h"
+#include "base/screen_types.h"
+#include "construction/board_state.h"
+#include "construction/rescore.h"
+#include "construction/timetable_files.h"
+#include "data/code.h"
+#include "data/data_model.h"
+#include "data/data_paths.h"
+#include "data/deletion_cascade.h"
+#include "data/grids.h"
+#include "data/name_dictionary.h"
+#include "data/room_rec.h"
+#include "data/rooms.h"
+#include "data/settings.h"
+#include "data/span_sync.h"
+#include "data/subject_name_rec.h"
+#include "data/subject_rec.h"
+#include "data/table_snapshot.h"
+#include "data/tables.h"
+#include "data/teacher_rec.h"
+#include "data/teachers.h"
+#include "datasets/span_dates.h"
+#include "datasets/span_propagation.h"
+#include "datasets/span_select.h"
+#include "master/span_edit_rules.h"
+#include "master_model_builder.h"
+#include "model_fixture.h"
+
+namespace kvr::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Propagate(int screenType, const CTableSnapshot& before) {
+    PropagateToSpans(screenType, before);
+}
+
+std::map<std::string, std::string> Files(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().extension() == ".DAT")
+            files[entry.path().filename().string()] = ReadBytes(entry.path().string());
+    return files;
+}
+
+// Names of the files whose bytes differ between two states of one folder.
+std::set<std::string> Changed(const std::map<std::string, std::string>& before,
+                              const std::map<std::string, std::string>& after) {
+    std::set<std::string> changed;
+    for (const auto& [name, bytes] : after) {
+        auto it = before.find(name);
+        if (it == before.end() || it->second != bytes) changed.insert(name);
+    }
+    return changed;
+}
+
+// The junior-high sample with two spans, 0401-0731 and 0901-1231, each
+// holding a copy of the data set's files.
+class SpanPropagation : public ModelTest {
+  protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        FreeDataModel();
+        g_baseDir = g_spanDir = g_dataSetDir = data.path();
+        CopySampleTo(data.path());
+        for (const char* span : {"04010731", "09011231"}) {
+            const std::string folder = data.File(span);
+            fs::create_directory(folder);
+            for (const auto& entry : fs::directory_iterator(data.path()))
+                if (entry.is_regular_file())
+                    fs::copy_file(entry.path(), fs::path(folder) / entry.path().filename());
+        }
+        WriteBytes(data.File("kvrkik00.dat"),
+                   "01,0401,0331,\r\n02,0401,0731,\r\n03,0901,1231,\r\n");
+        g_schoolKind = kJuniorHighEdition;
+        ASSERT_EQ(LoadStartupDataSet(), 1);
+        ASSERT_EQ(LoadCalendarData(), 1);
+        ASSERT_EQ(SpanCount(), 3);
+        SetSpanPropagator(&Propagate);
+    }
+    void TearDown() override {
+        SetSpanPropagator(nullptr);
+        g_spanSyncAddedCodes.clear();
+        g_spanSyncDeletedCodes.clear();
+        g_currentScreenType = 0;
+        FreeDataModel();
+        FreeYearLists();
+        ClearMasterDataSaveBlocks();
+        ModelTest::TearDown();
+    }
+    std::string Span(int n) const { return data.File(n == 1 ? "04010731" : "09011231"); }
+
+    TempFolder data;
+};
+
+std::string RoomUsedBySubjects() {
+    for (int n = 0; n < g_subjectCount; ++n) {
+        const char* code = g_subjects[n].roomCode;
+        if (code[0] == 'R' && !IsNoneReference(code)) return std::string(CodeText(code));
+    }
+    return {};
+}
+
+int SubjectRowsWithRoom(const std::string& code) {
+    int rows = 0;
+    for (int n = 0; n < g_subjectCount; ++n)
+        if (CodeText(g_subjects[n].roomCode) == code) ++rows;
+    return rows;
+}
+
+TEST_F(SpanPropagation, ARoomDeletedInTheWholeYearGoesFromEverySpanAndItsRowsHoldTheNoneRoom) {
+    const std::string room = RoomUsedBySubjects();
+    ASSERT_FALSE(room.empty());
+    const int rowsBefore = SubjectRowsWithRoom(room);
+    const auto span1 = Files(Span(1)), span2 = Files(Span(2));
+
+    g_currentScreenType = SCREEN_ROOM_INFO;
+    ASSERT_EQ(DeleteRoomWithRefs(FindRoomByCode(room.c_str())), 0);
+    NoteSpanSyncDeleted(room.c_str());
+    SaveOnScreenClosed(SCREEN_ROOM_INFO);
+
+    EXPECT_TRUE(g_spanSyncDeletedCodes.empty());
+    EXPECT_EQ(g_currentSpan, g_spanList);
+    ASSERT_FALSE(host.progressTexts.empty());
+    EXPECT_EQ(host.progressTexts.back(),
+              "期間内のデータを更新しています。\nしばらくお待ちください");
+    for (int n : {1, 2}) {
+        ASSERT_EQ(SelectSpan(n), 1);
+        EXPECT_LT(FindRoomByCode(room.c_str()), 1) << n;
+        EXPECT_EQ(SubjectRowsWithRoom(room), 0) << n;
+        EXPECT_GE(SubjectRowsWithRoom("R999999999"), rowsBefore) << n;
+    }
+    // Only the files of the kinds the delete touched are written again.
+    for (const auto& [folder, before] : {std::pair{Span(1), span1}, std::pair{Span(2), span2}}) {
+        const std::set<std::string> changed = Changed(before, Files(folder));
+        EXPECT_TRUE(changed.count("KVRROMB0.DAT") == 1 && changed.count("KVRLESB0.DAT") == 1);
+        for (const std::string& name : changed)
+            EXPECT_TRUE(name == "KVRROMB0.DAT" || name == "KVRLESB0.DAT" || name == "KVRATRB0.DAT")
+                << folder << " " << name;
+    }
+}
+
+TEST_F(SpanPropagation, AnAddedTeacherReachesEverySpanWhileAChangedOneKeepsTheSpansOwnValues) {
+    // The span has its own daily limit for the first teacher.
+    const std::string kept(CodeText(g_teachers[0].code));
+    ASSERT_EQ(SelectSpan(1), 1);
+    g_teachers[0].dailyMax = 3;
+    g_teachersModified = 1;
+    SaveAllMasterData();
+    ASSERT_EQ(SelectSpan(0), 1);
+    ASSERT_NE(g_teachers[0].dailyMax, 3);
+
+    g_currentScreenType = SCREEN_TEACHER_INFO;
+    TeacherRec added{};
+    const char code[] = "T999000001";
+    ASSERT_LT(FindTeacherByCode(code), 1);
+    AppendTeacherWithCode(code, &added);
+    // The screen names the teacher in the dictionary, which every span shares.
+    InsertNameDictEntry(code, "新任", "新");
+    g_nameDictModified = 1;
+    g_teachersModified = 1;
+    NoteSpanSyncAdded(code);
+    g_teachers[0].weeklyLoad = 7;
+    NoteSpanSyncAdded(g_teachers[0].code);
+    SaveOnScreenClosed(SCREEN_TEACHER_INFO);
+
+    for (int n : {1, 2}) {
+        ASSERT_EQ(SelectSpan(n), 1);
+        const int at = FindTeacherByCode(code);
+        ASSERT_GE(at, 1) << n;
+        EXPECT_EQ(CodeText(g_teachers[at - 1].subjectAreaCode), "S999999999");
+        EXPECT_EQ(CodeText(g_teachers[at - 1].homeroomClassCode), "C999999999");
+        EXPECT_EQ(g_teachers[at - 1].dailyMax, g_defaultTeacherDailyMax);
+        const int first = FindTeacherByCode(kept.c_str());
+        ASSERT_GE(first, 1);
+        if (n == 1) {
+            EXPECT_EQ(g_teachers[first - 1].dailyMax, 3);
+        }
+    }
+}
+
+TEST_F(SpanPropagation, ARenamedSubjectNameChangesInEverySpanAndNothingIsDeleted) {
+    g_currentScreenType = SCREEN_SUBJECT_NAMES;
+    const std::string code(CodeText(g_subjectNames[0].code));
+    std::memcpy(g_subjectNames[0].name, "改名科目            ", 20);
+    std::memcpy(g_subjectNames[0].abbreviation, "改名 ", 5);
+    g_subjectNamesModified = 1;
+    const int names = g_subjectNameCount, subjects = g_subjectCount;
+    SaveOnScreenClosed(SCREEN_SUBJECT_NAMES);
+
+    for (int n : {1, 2}) {
+        ASSERT_EQ(SelectSpan(n), 1);
+        EXPECT_EQ(g_subjectNameCount, names);
+        EXPECT_EQ(g_subjectCount, subjects);
+        EXPECT_EQ(CodeText(g_subjectNames[0].code), code);
+        EXPECT_EQ(std::string(g_subjectNames[0].name, 20), "改名科目            ");
+        EXPECT_EQ(std::string(g_subjectNames[0].abbreviation, 5), "改名 ");
+    }
+}
+
+TEST_F(SpanPropagation, ClosingAScreenInsideASpanChangesNoSpanAndForgetsTheNotes) {
+    const auto span1 = Files(Span(1)), span2 = Files(Span(2)), whole = Files(data.path());
+    ASSERT_EQ(SelectSpan(1), 1);
+    g_currentScreenType = SCREEN_ROOM_INFO;
+    NoteSpanSyncDeleted(g_rooms[0].code);
+    CTableSnapshot before;
+    before.TakeSubjectNames();
+    EXPECT_EQ(PropagateToSpans(SCREEN_ROOM_INFO, before), 1);
+    EXPECT_TRUE(g_spanSyncDeletedCodes.empty());
+    EXPECT_EQ(g_currentSpan, g_spanList->next);
+    EXPECT_TRUE(Changed(span1, Files(Span(1))).empty());
+    EXPECT_TRUE(Changed(span2, Files(Span(2))).empty());
+    EXPECT_EQ(host.openProgress, 0);
+}
+
+TEST_F(SpanPropagation, TheWholeYearsBoardAndUnsavedTimetableSurviveThePropagation) {
+    fs::copy_file(KVR_SAMPLES_DIR "/junior-high/TEMP9999.KVR", data.File("TEMP9999.KVR"));
+    ASSERT_EQ(ReadTimetableFile(JoinFolder(data.path(), ""), "TEMP9999", 0), 0);
+    RescoreBoard();
+    const std::size_t cells = static_cast<std::size_t>(g_classCount) * g_cellsPerCycle;
+    const std::vector<int> board(g_classGrid, g_classGrid + cells);
+    ASSERT_NE(std::count_if(board.begin(), board.end(), [](int p) { return p > 0; }), 0);
+    g_timetableUnsaved = 1;
+    g_timetableBuilt = 1;
+
+    g_currentScreenType = SCREEN_TEACHER_INFO;
+    NoteSpanSyncAdded(g_teachers[0].code);
+    SaveOnScreenClosed(SCREEN_TEACHER_INFO);
+
+    EXPECT_EQ(std::vector<int>(g_classGrid, g_classGrid + cells), board);
+    EXPECT_EQ(g_timetableUnsaved, 1);
+    EXPECT_EQ(g_timetableBuilt, 1);
+}
+
+TEST_F(SpanPropagation, ASpanKindThatDidNotLoadWholeIsToldAndNotWritten) {
+    const std::string damaged = "* KAVELO/2-DATA-FILE-TYPE=?\r\nT000000001\r\n";
+    WriteBytes(Span(1) + "/KVRTEAB0.DAT", damaged);
+    g_currentScreenType = SCREEN_TEACHER_INFO;
+    TeacherRec added{};
+    const char code[] = "T999000002";
+    AppendTeacherWithCode(code, &added);
+    InsertNameDictEntry(code, "新任", "新");
+    g_teachersModified = g_nameDictModified = 1;
+    NoteSpanSyncAdded(code);
+    SaveOnScreenClosed(SCREEN_TEACHER_INFO);
+    EXPECT_EQ(ReadBytes(Span(1) + "/KVRTEAB0.DAT"), damaged);
+    bool told = false;
+    for (const auto& shown : host.shown)
+        told = told || shown.text.find("KVRTEAB0.DAT") != std::string::npos;
+    EXPECT_TRUE(told);
+    // The other span still gets the teacher.
+    ASSERT_EQ(SelectSpan(2), 1);
+    EXPECT_GE(FindTeacherByCode(code), 1);
+}
+
+TEST_F(SpanPropagation, TheStartUpConversionOnlyEmptiesTheNotes) {
+    const auto span1 = Files(Span(1));
+    g_spanSyncAddedCodes.push_back("T000000001");
+    g_currentScreenType = 0;
+    CarryEditsIntoSpans(g_currentScreenType);
+    EXPECT_TRUE(g_spanSyncAddedCodes.empty());
+    EXPECT_TRUE(Changed(span1, Files(Span(1))).empty());
+}
+
+}  // namespace
+}  // namespace kvr::test

@@ -1,0 +1,367 @@
+// The span list from the frame's 期間 command driven by real messages: the
+// list, a span added through the entry dialog and its calendars, the list
+// file written as the dialog closes, the run that makes a span current and
+// the refusal to delete it then.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/win_host.h"
+#include "app_rules/calendar_data.h"
+#include "app_rules/startup_loader.h"
+#include "base/host.h"
+#include "base/window_messages.h"
+#include "data/data_model.h"
+#include "data/data_paths.h"
+#include "data/settings.h"
+#include "data/span_list.h"
+#include "data/span_sync.h"
+#include "data_folder_fixture.h"
+#include "datasets/span_bar_layout.h"
+#include "datasets/ui/data_set_screens.h"
+#include "datasets/ui/import_export_dlg.h"
+#include "datasets/ui/span_division_dlg.h"
+#include "datasets_ids.h"
+#include "framework/sjis_text.h"
+#include "modal_script.h"
+#include "ui_driver.h"
+
+namespace kvr::uitest {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kSpansCommand = 32812;
+
+void Press(HWND dialog, int id) {
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+}
+
+class SpanListDialog : public DataFolderTest {
+  protected:
+    void SetUp() override {
+        datasets::RegisterDataSetScreens();
+        DataFolderTest::SetUp();
+        CopySample("junior-high");
+        g_schoolKind = kJuniorHighEdition;
+        g_baseDir = g_spanDir = g_dataSetDir = Folder();
+        g_envUpdate = 1;
+        ASSERT_EQ(LoadStartupDataSet(), 1);
+        ASSERT_EQ(LoadCalendarData(), 1);
+        g_currentScreenType = -1;
+    }
+    void TearDown() override {
+        g_startupDone = 0;
+        DataFolderTest::TearDown();
+        FreeYearLists();
+        FreeDataModel();
+    }
+    // A step that waits for a calendar over the entry dialog and closes it
+    // by a click outside it: the opening date is taken.
+    ModalScript::Step DismissCalendar(std::vector<HWND>* before) {
+        return [before] {
+            HWND popup = NewDialogWindow(*before);
+            if (popup == nullptr) return false;
+            PostMessageW(popup, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(-20, -20));
+            return true;
+        };
+    }
+};
+
+TEST_F(SpanListDialog, ANewSpanIsListedGetsItsFolderAndRunningItMakesItCurrent) {
+    HWND list = nullptr, entry = nullptr;
+    std::vector<HWND> beforeEntry, beforeCalendar;
+    std::string wholeYear, startText, endText, added;
+    ModalScript script({
+        [&] {
+            HWND dialog = FindDialog("実施期間入力");
+            if (dialog == nullptr) return false;
+            list = FindControl(dialog, IDC_SPAN_LIST);
+            wholeYear = ListCell(list, 0, 1);
+            beforeEntry = DialogWindows();
+            Press(dialog, IDC_SPAN_NEW);
+            return true;
+        },
+        [&] {
+            entry = NewDialogWindow(beforeEntry);
+            if (entry == nullptr) return false;
+            beforeCalendar = DialogWindows();
+            Press(entry, IDC_SPAN_PICK_START);
+            return true;
+        },
+        DismissCalendar(&beforeCalendar),
+        [&] {
+            if (NewDialogWindow(beforeCalendar) != nullptr) return false;
+            startText = GetText(FindControl(entry, IDC_SPAN_START));
+            Press(entry, IDC_SPAN_PICK_END);
+            return true;
+        },
+        DismissCalendar(&beforeCalendar),
+        [&] {
+            if (NewDialogWindow(beforeCalendar) != nullptr) return false;
+            endText = GetText(FindControl(entry, IDC_SPAN_END));
+            Press(entry, IDC_SPAN_ENTRY_RUN);
+            return true;
+        },
+        [&] {
+            if (IsWindow(entry)) return false;
+            added = ListCell(list, 1, 1);
+            SelectListRow(list, 1);
+            Press(GetParent(list), IDC_SPAN_RUN);
+            return true;
+        },
+    });
+    Command(kSpansCommand);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(wholeYear, " 通 年");
+    EXPECT_EQ(startText, " 4月 1日");
+    EXPECT_EQ(endText, " 4月 1日");
+    EXPECT_EQ(added, " 4月 1日～ 4月 1日");
+    EXPECT_TRUE(fs::is_directory(folder_ / "04010401"));
+    EXPECT_TRUE(fs::exists(folder_ / "04010401" / "kvrbas00.dat"));
+    EXPECT_EQ(ReadAll(folder_ / "kvrkik00.dat"), "01,0401,0331,\r\n02,0401,0401,\r\n");
+    ASSERT_NE(g_spanList, nullptr);
+    EXPECT_EQ(g_currentSpan, g_spanList->next);
+
+    // The current span cannot be deleted.
+    std::vector<HWND> before;
+    std::string refusal;
+    ModalScript again({
+        [&] {
+            HWND dialog = FindDialog("実施期間入力");
+            if (dialog == nullptr) return false;
+            SelectListRow(FindControl(dialog, IDC_SPAN_LIST), 1);
+            before = DialogWindows();
+            Press(dialog, IDC_SPAN_DELETE);
+            return true;
+        },
+        AnswerNewBox(before, IDOK, &refusal),
+        [&] {
+            HWND dialog = FindDialog("実施期間入力");
+            if (dialog == nullptr || NewDialogWindow(before) != nullptr) return false;
+            Press(dialog, IDC_SPAN_CLOSE);
+            return true;
+        },
+    });
+    Command(kSpansCommand);
+    EXPECT_TRUE(again.Finished());
+    EXPECT_EQ(refusal, "この期間は現在対象となっているために\n削除することはできません。");
+    EXPECT_TRUE(fs::is_directory(folder_ / "04010401"));
+}
+
+// The bar with a span 0401-0731 beside the whole year.
+class SpanBarTest : public SpanListDialog {
+  protected:
+    void SetUp() override {
+        SpanListDialog::SetUp();
+        fs::create_directory(folder_ / "04010731");
+        for (const auto& entry : fs::directory_iterator(folder_))
+            if (entry.is_regular_file())
+                fs::copy_file(entry.path(), folder_ / "04010731" / entry.path().filename());
+        std::ofstream(folder_ / "kvrkik00.dat", std::ios::binary)
+            << "01,0401,0331,\r\n02,0401,0731,\r\n";
+        ASSERT_EQ(LoadCalendarData(), 1);
+        bar = frame->NavigationPane().SpanBar().hwnd();
+        ASSERT_NE(bar, nullptr);
+        RECT client;
+        GetClientRect(bar, &client);
+        const auto tabs = LayoutSpanTabs(client.right, g_schoolYear);
+        ASSERT_EQ(tabs.size(), 2u);
+        spanTab = MAKELPARAM((tabs[1].left + tabs[1].right) / 2, client.bottom / 2);
+    }
+    // A click on the span's tab, the box it shows answered with answer.
+    std::string ClickSpanTab(int answer) {
+        SeenBox seen;
+        ModalScript script({AnswerAnyBox(answer, &seen)});
+        SendMessageW(bar, WM_LBUTTONDOWN, MK_LBUTTON, spanTab);
+        SendMessageW(bar, WM_LBUTTONUP, 0, spanTab);
+        return seen.text;
+    }
+    HWND bar = nullptr;
+    LPARAM spanTab = 0;
+};
+
+TEST_F(SpanBarTest, TheCurrentTabIsFramedWhiteAndTheOthersFilledWithTheirColour) {
+    InvalidateRect(bar, nullptr, TRUE);
+    UpdateWindow(bar);
+    const int y = HIWORD(spanTab);
+    EXPECT_EQ(ClientPixel(bar, LOWORD(spanTab), y), RGB(0, 255, 0));
+    EXPECT_EQ(ClientPixel(bar, 20, y), RGB(0, 0, 255));
+    EXPECT_EQ(ClientPixel(bar, 6, y), RGB(255, 255, 255));
+}
+
+TEST_F(SpanBarTest, HoveringShowsTheDatesWithoutTakingTheFocusAndAClickSwitchesOnYes) {
+    HWND focus = GetFocus(), active = GetActiveWindow();
+    SendMessageW(bar, WM_MOUSEMOVE, 0, spanTab);
+    const fw::PopupTip& tip = frame->NavigationPane().SpanBar().Tip();
+    EXPECT_TRUE(IsWindowVisible(tip.hwnd()));
+    EXPECT_EQ(tip.TipText(), "4/1～7/31");
+    EXPECT_EQ(GetFocus(), focus);
+    EXPECT_EQ(GetActiveWindow(), active);
+    // Off the tabs the tip goes.
+    SendMessageW(bar, WM_MOUSEMOVE, 0, MAKELPARAM(1, 1));
+    EXPECT_FALSE(IsWindowVisible(tip.hwnd()));
+
+    EXPECT_EQ(ClickSpanTab(IDNO), "実施期間を変更しますか");
+    EXPECT_EQ(g_currentSpan, g_spanList);
+    EXPECT_EQ(ClickSpanTab(IDYES), "実施期間を変更しますか");
+    EXPECT_EQ(g_currentSpan, g_spanList->next);
+}
+
+TEST_F(SpanBarTest, WithAScreenOpenAClickOnlyTellsToCloseTheScreens) {
+    Command(32777);
+    ASSERT_EQ(Screens().size(), 1u);
+    EXPECT_EQ(ClickSpanTab(IDOK), "期間を変更する場合は、すべての画面を閉じてください。");
+    EXPECT_EQ(g_currentSpan, g_spanList);
+    EXPECT_TRUE(frame->CloseAllChildren());
+}
+
+TEST_F(SpanListDialog, TheDivisionAddsASpanThroughTheGridAndWritesItsFolder) {
+    app::WinHost host;
+    ScopedHost scoped(host);
+    datasets::CSpanDivisionDlg division;
+    HWND dialog = nullptr, input = nullptr, list = nullptr;
+    int tabs = 0;
+    std::vector<HWND> before, beforeCalendar;
+    std::string noSpan, question, heading;
+    ModalScript script({
+        [&] {
+            dialog = FindDialog("期間分割");
+            if (dialog == nullptr) return false;
+            tabs = static_cast<int>(
+                SendMessageW(FindControl(dialog, IDC_DIVISION_TABS), TCM_GETITEMCOUNT, 0, 0));
+            before = DialogWindows();
+            Press(dialog, IDOK);
+            return true;
+        },
+        AnswerNewBox(before, IDOK, &noSpan),
+        [&] {
+            if (NewDialogWindow(before) != nullptr) return false;
+            heading = division.Division().EntryCount() == 1 ? "one" : "more";
+            // A double click on the first empty span column's dates.
+            PostMessageW(dialog, WM_USER_GRID_DBLCLK, IDC_DIVISION_GRID, 3 * 65536 + 14);
+            return true;
+        },
+        AnswerNewBox(before, IDYES, &question),
+        [&] {
+            input = NewDialogWindow(before);
+            if (input == nullptr || GetText(input) != "期間入力") return false;
+            beforeCalendar = DialogWindows();
+            Press(input, IDC_SPAN_PICK_START);
+            return true;
+        },
+        DismissCalendar(&beforeCalendar),
+        [&] {
+            if (NewDialogWindow(beforeCalendar) != nullptr) return false;
+            Press(input, IDC_SPAN_PICK_END);
+            return true;
+        },
+        DismissCalendar(&beforeCalendar),
+        [&] {
+            if (NewDialogWindow(beforeCalendar) != nullptr) return false;
+            Press(input, IDOK);
+            return true;
+        },
+        [&] {
+            if (IsWindow(input)) return false;
+            Press(dialog, IDOK);
+            return true;
+        },
+        [&] {
+            list = NewDialogWindow(before);
+            if (list == nullptr) return false;
+            Press(list, IDOK);
+            return true;
+        },
+    });
+    EXPECT_EQ(division.DoModal(frame->hwnd()), IDOK);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(tabs, 3);
+    EXPECT_EQ(noSpan, "期間が登録されていません。");
+    EXPECT_EQ(heading, "one");
+    EXPECT_EQ(question, "期間を追加しますか？");
+    EXPECT_EQ(division.Division().EntryCount(), 2);
+    EXPECT_TRUE(fs::exists(folder_ / "04010401" / "KVRLCOB0.DAT"));
+    EXPECT_EQ(ReadAll(folder_ / "kvrkik00.dat"), "01,0401,0331\r\n02,0401,0401,\r\n");
+}
+
+TEST_F(SpanListDialog, TheOfferAsksFirstAndANoDividesNothing) {
+    SeenBox seen;
+    ModalScript script({AnswerAnyBox(IDNO, &seen)});
+    datasets::OfferSpanDivision(frame->hwnd());
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(seen.text, "期間分割を行いますか？");
+    EXPECT_EQ(seen.caption, "期間分割");
+    EXPECT_EQ(ReadAll(folder_ / "kvrkik00.dat"), "01,0401,0331,\r\n");
+}
+
+TEST_F(SpanListDialog, ExchangeWritesTheCheckedKindAndReadsItBack) {
+    app::WinHost host;
+    ScopedHost scoped(host);
+    // Beside the data folder: into it or below it nothing is written.
+    const fs::path target = folder_.parent_path() / (folder_.filename().wstring() + L"-export");
+    fs::remove_all(target);
+    fs::create_directory(target);
+    datasets::CImportExportDlg exchange(fw::ToSjis(target.wstring()));
+    HWND dialog = nullptr;
+    std::vector<HWND> before;
+    std::string exported, question, imported;
+    // Each box in turn, one after the other as each is answered.
+    HWND last = nullptr;
+    auto answer = [&](int button, std::string* seen) -> ModalScript::Step {
+        return [&, button, seen] {
+            HWND box = NewDialogWindow(before);
+            if (box == nullptr || box == last) return false;
+            last = box;
+            if (seen != nullptr) {
+                for (const std::string& text : StaticTexts(box))
+                    if (!text.empty()) *seen = text;
+            }
+            PostMessageW(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+            return true;
+        };
+    };
+    ModalScript script({
+        [&] {
+            dialog = FindDialog("読込/書込");
+            if (dialog == nullptr) return false;
+            SendMessageW(FindControl(dialog, IDC_EXCHANGE_ROOMS), BM_CLICK, 0, 0);
+            before = DialogWindows();
+            Press(dialog, IDC_EXCHANGE_EXPORT);
+            return true;
+        },
+        answer(IDYES, &question),
+        answer(IDOK, &exported),
+        [&] {
+            if (NewDialogWindow(before) != nullptr) return false;
+            Press(dialog, IDC_EXCHANGE_IMPORT);
+            return true;
+        },
+        answer(IDYES, nullptr),
+        answer(IDYES, nullptr),
+        answer(IDOK, &imported),
+        [&] {
+            if (NewDialogWindow(before) != nullptr) return false;
+            PostMessageW(dialog, WM_CLOSE, 0, 0);
+            return true;
+        },
+    });
+    exchange.DoModal(frame->hwnd());
+    EXPECT_TRUE(script.Finished());
+    EXPECT_NE(question.find("教室情報"), std::string::npos);
+    EXPECT_EQ(exported, "「書出し」が正常に完了しました。");
+    EXPECT_TRUE(fs::exists(target / "KVRCODB0_R.KVRI"));
+    EXPECT_EQ(imported, "読込が正常に完了しました。");
+    EXPECT_TRUE(fs::is_directory(folder_ / "import_backup"));
+    EXPECT_FALSE(fs::exists(folder_ / "KVRTEAB0.DAT"));
+    fs::remove_all(target);
+}
+
+}  // namespace
+}  // namespace kvr::uitest
