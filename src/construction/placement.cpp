@@ -4,6 +4,7 @@
 
 #include "construction/board_state.h"
 #include "construction/piece_shape.h"
+#include "construction/run_rows.h"
 #include "construction/week_cells.h"
 #include "data/class_cell_members.h"
 #include "data/grids.h"
@@ -40,6 +41,16 @@ bool RunFits(int piece, int day, int start) {
 // Every class cell of the run, and of its mirror in week mode 2, is free.
 bool RunIsFree(int piece, int day, int start) {
     const int length = PieceLength(piece);
+    if (g_weekMode != 2) {
+        const int* grid = g_classGrid;
+        const RunRowsWalk walk = WalkRunRows(piece, day, start, length, [&](int, int at) {
+            for (int i = 0; i < length; ++i) {
+                if (grid[at + i] != 0) return false;
+            }
+            return true;
+        });
+        if (walk != RunRowsWalk::kNotWalked) return walk == RunRowsWalk::kWalked;
+    }
     for (int k = 1;; ++k) {
         const int cls = PieceClassAt(piece, k);
         if (cls < 0) return true;
