@@ -148,10 +148,18 @@ inline int GetRoomCellCount(int room, int day, int period) {
 }
 int GetRoomCellAttr(int room, int day, int period);
 int SetRoomCellAttr(int room, int day, int period, int ignored, int value);
+namespace grid_detail {
+// The offset of the room's cell in its grids; -1 outside the table or the
+// cycle, -2 for the none room, which books nothing.
+inline int RoomBookingAt(int room, int day, int period) {
+    if (!IsCellOf(g_roomGrid, room, g_roomCount, day, period)) return -1;
+    if (IsNoneReference(g_rooms[room - 1].code)) return -2;
+    return GridIndex(room, day, period, g_daysPerCycle, g_periodsPerDay) - 1;
+}
+}  // namespace grid_detail
 inline int AddPieceToRoomCell(int room, int day, int period, int piece) {
-    if (!grid_detail::IsCellOf(g_roomGrid, room, g_roomCount, day, period)) return -1;
-    if (IsNoneReference(g_rooms[room - 1].code)) return 0;
-    const int at = GridIndex(room, day, period, g_daysPerCycle, g_periodsPerDay) - 1;
+    const int at = grid_detail::RoomBookingAt(room, day, period);
+    if (at < 0) return at == -1 ? -1 : 0;
     int& cellPiece = g_roomGrid[at];
     int& count = g_roomCellCount[at];
     if (g_prinaltoMode == 1) {
@@ -165,9 +173,8 @@ inline int AddPieceToRoomCell(int room, int day, int period, int piece) {
     return 1;
 }
 inline int RemovePieceFromRoomCell(int room, int day, int period, int piece) {
-    if (!grid_detail::IsCellOf(g_roomGrid, room, g_roomCount, day, period)) return -1;
-    if (IsNoneReference(g_rooms[room - 1].code)) return 0;
-    const int at = GridIndex(room, day, period, g_daysPerCycle, g_periodsPerDay) - 1;
+    const int at = grid_detail::RoomBookingAt(room, day, period);
+    if (at < 0) return at == -1 ? -1 : 0;
     int& cellPiece = g_roomGrid[at];
     int& count = g_roomCellCount[at];
     if (count >= 1) --count;
