@@ -3,6 +3,10 @@
 // and the watcher through which a screen sees the cells change.
 #pragma once
 
+#include "data/piece_rec.h"
+#include "data/tables.h"
+#include "labels/engine_settings.h"
+
 namespace kvr {
 
 // Set by every put, take and load; the rebuilds keep it as it was.
@@ -30,9 +34,18 @@ enum StatCounter {
 extern int g_placementStats[2][2][kStatCounters];
 
 // The counter a cell of this state (or a put at this penalty) counts in.
-int StatCounterOfState(int state);
+// Inline, with the group below, since every put and take counts.
+inline int StatCounterOfState(int state) {
+    if (state == -1) return kStatConfirmed;
+    if (state >= 0 && state < g_considerThreshold) return kStatGood;
+    if (state >= g_considerThreshold && state < g_absoluteThreshold) return kStatConsider;
+    return kStatAbsolute;
+}
 // 0 for pieces of kind 1, 1 for every other piece.
-int StatGroupOfPiece(int piece);
+inline int StatGroupOfPiece(int piece) {
+    if (g_pieces == nullptr || piece < 1 || piece > g_pieceCount) return 1;
+    return g_pieces[piece - 1].kind == 1 ? 0 : 1;
+}
 
 // Draw modes of the put and take operations.
 inline constexpr int kDrawProgressMap = 1;
@@ -54,6 +67,16 @@ class CellWatcher {
 void WatchCells(CellWatcher* watcher);
 // Forgets the watcher, if it is still the one told.
 void StopWatchingCells(const CellWatcher* watcher);
-void RepaintCell(int draw, void* board, int cls, int day, int period, int state);
+namespace board_detail {
+extern CellWatcher* g_cellWatcher;
+}  // namespace board_detail
+// Asked on every put and take, mostly with no screen watching: the test is
+// inline.
+inline void RepaintCell(int draw, void* board, int cls, int day, int period, int state) {
+    if ((draw == kDrawProgressMap || draw == kDrawBoardView) &&
+        board_detail::g_cellWatcher != nullptr) {
+        board_detail::g_cellWatcher->CellChanged(draw, board, cls, day, period, state);
+    }
+}
 
 }  // namespace kvr

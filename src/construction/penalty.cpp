@@ -6,6 +6,7 @@
 #include "construction/evaluation_memo.h"
 #include "construction/penalty_checks.h"
 #include "construction/piece_shape.h"
+#include "construction/run_rows.h"
 #include "construction/week_cells.h"
 #include "data/code.h"
 #include "data/grids.h"
@@ -54,6 +55,15 @@ bool IsRealRoom(int room) {
 
 // Class cells of the run: false when one of them is blocked.
 bool ClassCellsUsable(int piece, int day, int period, int length, int openNoLesson) {
+    const int* states = g_classCellState;
+    const RunRowsWalk walk = WalkRunRows(piece, day, period, length, [&](int, int at) {
+        for (int i = 0; i < length; ++i) {
+            const int state = states[at + i];
+            if (state <= -9 && !(openNoLesson == 1 && state == kClosedForSchool)) return false;
+        }
+        return true;
+    });
+    if (walk != RunRowsWalk::kNotWalked) return walk == RunRowsWalk::kWalked;
     for (int k = 1;; ++k) {
         const int cls = PieceClassAt(piece, k);
         if (cls < 0) return true;
@@ -153,6 +163,15 @@ bool RunOverruns(int piece, int period) {
 // a real piece, not the placeholder -1 (a placed piece being rescored).
 bool RunOccupied(int piece, int day, int period, bool placeholderIsFree) {
     const int length = PieceLength(piece);
+    const int* grid = g_classGrid;
+    const RunRowsWalk walk = WalkRunRows(piece, day, period, length, [&](int, int at) {
+        for (int i = 0; i < length; ++i) {
+            const int held = grid[at + i];
+            if (placeholderIsFree ? held > 0 : held != 0) return false;
+        }
+        return true;
+    });
+    if (walk != RunRowsWalk::kNotWalked) return walk == RunRowsWalk::kStopped;
     for (int k = 1;; ++k) {
         const int cls = PieceClassAt(piece, k);
         if (cls < 0) return false;
@@ -166,9 +185,9 @@ bool RunOccupied(int piece, int day, int period, bool placeholderIsFree) {
 // The Saturday of week 1 in week mode 2 mirrors period by period into the
 // cells its table names: the whole run must land in one week-2 day, in
 // consecutive periods, on free cells.
-bool SaturdayMirrorFits(int piece, int day, int period, bool placeholderIsFree) {
+bool SaturdayMirrorCellsFit(int piece, int day, int period, bool placeholderIsFree) {
     int md = 0, mp = 0;
-    if (g_weekMode != 2 || day != 6 || GetMirrorCell(day, period, &md, &mp) != 0) return true;
+    if (GetMirrorCell(day, period, &md, &mp) != 0) return true;
     const int length = PieceLength(piece);
     if (mp + length - 1 > g_periodsPerDay) return false;
     for (int offset = 0; offset < length; ++offset) {
@@ -185,6 +204,11 @@ bool SaturdayMirrorFits(int piece, int day, int period, bool placeholderIsFree) 
         }
     }
     return true;
+}
+// Asked by every evaluation; in the other week modes the test is the answer.
+inline bool SaturdayMirrorFits(int piece, int day, int period, bool placeholderIsFree) {
+    return g_weekMode != 2 || day != 6 ||
+           SaturdayMirrorCellsFit(piece, day, period, placeholderIsFree);
 }
 
 // The evaluation at the mirror cell, with the school's closed cells there

@@ -55,6 +55,8 @@ class PieceFactsTable {
     int Member(int at, int count, int k) const {
         return k >= 1 && k <= count ? members_[at + k - 1] : -1;
     }
+    // A list itself, from its first member.
+    const int* MembersFrom(int at) const { return members_.data() + at; }
 
     // The teacher's day marks of TeacherDayLessonMarks over the whole day;
     // false for a teacher or day the table does not hold.

@@ -4,6 +4,7 @@
 
 #include "construction/board_state.h"
 #include "construction/piece_shape.h"
+#include "construction/run_rows.h"
 #include "construction/week_cells.h"
 #include "data/class_cell_members.h"
 #include "data/grids.h"
@@ -15,19 +16,16 @@ int g_takenRunStart = 0;
 
 namespace {
 
-int& Flags(int cls, int day, int period) {
-    return g_classCellFlags[GridIndex(cls, day, period) - 1];
-}
-
 // Empties a class cell: no piece, no violation bits, the state back to 0,
 // or to the school-wide "no lessons" code where the school has one.
 int EmptyClassCell(int cls, int day, int period) {
     const int oldState = GetClassCellState(cls, day, period);
     const int state = GetSchoolCellAttr(day, period) == kClosedForSchool ? kClosedForSchool : 0;
-    g_classGrid[GridIndex(cls, day, period) - 1] = 0;
+    const int at = GridIndex(cls, day, period) - 1;
+    g_classGrid[at] = 0;
     NoteClassCellPiece(cls, day, period, 0);
-    g_classCellState[GridIndex(cls, day, period) - 1] = state;
-    Flags(cls, day, period) = 0;
+    g_classCellState[at] = state;
+    g_classCellFlags[at] = 0;
     return oldState;
 }
 
@@ -40,6 +38,16 @@ bool RunFits(int piece, int day, int start) {
 // Every class cell of the run, and of its mirror in week mode 2, is free.
 bool RunIsFree(int piece, int day, int start) {
     const int length = PieceLength(piece);
+    if (g_weekMode != 2) {
+        const int* grid = g_classGrid;
+        const RunRowsWalk walk = WalkRunRows(piece, day, start, length, [&](int, int at) {
+            for (int i = 0; i < length; ++i) {
+                if (grid[at + i] != 0) return false;
+            }
+            return true;
+        });
+        if (walk != RunRowsWalk::kNotWalked) return walk == RunRowsWalk::kWalked;
+    }
     for (int k = 1;; ++k) {
         const int cls = PieceClassAt(piece, k);
         if (cls < 0) return true;
@@ -94,6 +102,43 @@ void ForRunAndMirror(int day, int start, int length, Each each) {
     }
 }
 
+// Every class row of a piece the run holds facts of names a class of the
+// table or none.
+bool ClassesInTable(int piece) {
+    const PieceFacts* f = piece_detail::HeldFacts(piece);
+    if (f == nullptr) return false;
+    const int* members = piece_detail::g_heldPieceFacts->MembersFrom(f->classesAt);
+    for (int k = 0; k < f->classCount; ++k) {
+        if (members[k] > g_classCount) return false;
+    }
+    return true;
+}
+
+// Writes a put's class cells into the grid rows as the plain loop does, for
+// a piece the run holds facts of whose classes are all in the table, on a
+// board without mirrored cells; false, writing nothing, for any other.
+bool PutIntoRows(int piece, int day, int start, int length, int penalty, int draw, void* board,
+                 int group, int week) {
+    if (g_weekMode == 2 || !ClassesInTable(piece)) return false;
+    int* grid = g_classGrid;
+    int* states = g_classCellState;
+    int* flags = g_classCellFlags;
+    const int bits = g_violationFlags;
+    const RunRowsWalk walk = WalkRunRows(piece, day, start, length, [&](int cls, int at) {
+        for (int i = 0; i < length; ++i) {
+            grid[at + i] = piece;
+            NoteClassCellPiece(cls, day, start + i, piece);
+            int& state = states[at + i];
+            if (state != kClosedForSchool) state = penalty;
+            flags[at + i] = bits;
+            CountPut(group, week, StatCounterOfState(state));
+            RepaintCell(draw, board, cls, day, start + i, penalty);
+        }
+        return true;
+    });
+    return walk == RunRowsWalk::kWalked;
+}
+
 int Put(int piece, int day, int start, int penalty, int draw, void* board) {
     if (!RunFits(piece, day, start) || GetRemainingCopies(piece, day) == 0) return -1;
     if (!RunIsFree(piece, day, start)) return -1;
@@ -101,18 +146,22 @@ int Put(int piece, int day, int start, int penalty, int draw, void* board) {
     const int length = PieceLength(piece);
     const int group = StatGroupOfPiece(piece);
     const int week = WeekOfDay(day);
-    for (int k = 1;; ++k) {
-        const int cls = PieceClassAt(piece, k);
-        if (cls < 0) break;
-        if (cls == 0) continue;
-        for (int p = start; p < start + length; ++p) {
-            SetClassCell(cls, day, p, piece, penalty, -1);
-            int md = 0, mp = 0;
-            if (GetMirrorCell(day, p, &md, &mp) == 0) SetClassCell(cls, md, mp, piece, penalty, -1);
-            // Counted by the state the cell keeps, as a take will find it
-            // (a school-wide "no lessons" cell keeps its code).
-            CountPut(group, week, StatCounterOfState(GetClassCellState(cls, day, p)));
-            RepaintCell(draw, board, cls, day, p, penalty);
+    if (!PutIntoRows(piece, day, start, length, penalty, draw, board, group, week)) {
+        for (int k = 1;; ++k) {
+            const int cls = PieceClassAt(piece, k);
+            if (cls < 0) break;
+            if (cls == 0) continue;
+            for (int p = start; p < start + length; ++p) {
+                SetClassCell(cls, day, p, piece, penalty, -1);
+                int md = 0, mp = 0;
+                if (GetMirrorCell(day, p, &md, &mp) == 0) {
+                    SetClassCell(cls, md, mp, piece, penalty, -1);
+                }
+                // Counted by the state the cell keeps, as a take will find
+                // it (a school-wide "no lessons" cell keeps its code).
+                CountPut(group, week, StatCounterOfState(GetClassCellState(cls, day, p)));
+                RepaintCell(draw, board, cls, day, p, penalty);
+            }
         }
     }
     ForRunAndMirror(day, start, length, [&](int d, int p) { Book(piece, d, p); });

@@ -31,22 +31,6 @@ int MirrorCellOfFixedWeeks(int day, int period, int* mirrorDay, int* mirrorPerio
     return 0;
 }
 
-int GetRemainingCopies(int piece, int day) {
-    if (g_remainingCounts == nullptr || piece < 1 || piece > g_pieceCount) return 0;
-    const int word = g_remainingCounts[piece - 1];
-    return WeekOfDay(day) == 1 ? (word >> 8) & 0xFF : word & 0xFF;
-}
-
-void AdjustRemainingCopies(int piece, int day, int delta) {
-    if (g_remainingCounts == nullptr || piece < 1 || piece > g_pieceCount) return;
-    int& word = g_remainingCounts[piece - 1];
-    const int shift = WeekOfDay(day) == 1 ? 8 : 0;
-    int copies = ((word >> shift) & 0xFF) + delta;
-    if (copies < 0) copies = 0;
-    if (copies > 0xFF) copies = 0xFF;
-    word = (word & ~(0xFF << shift)) | (copies << shift);
-}
-
 int SetShownDayCount(int fiveDays) {
     if (g_weekMode == 0) {
         g_daysPerCycleSaved = g_daysPerCycle;

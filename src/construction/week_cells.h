@@ -3,6 +3,8 @@
 #pragma once
 
 #include "data/settings.h"
+#include "data/tables.h"
+#include "data/work_areas.h"
 
 namespace kvr {
 
@@ -43,9 +45,21 @@ inline int GetMirrorCell(int day, int period, int* mirrorDay, int* mirrorPeriod)
 }
 
 // Copies of the piece still to place in the day's week.
-int GetRemainingCopies(int piece, int day);
+inline int GetRemainingCopies(int piece, int day) {
+    if (g_remainingCounts == nullptr || piece < 1 || piece > g_pieceCount) return 0;
+    const int word = g_remainingCounts[piece - 1];
+    return WeekOfDay(day) == 1 ? (word >> 8) & 0xFF : word & 0xFF;
+}
 // One copy more (-1) or less (+1) in the day's week.
-void AdjustRemainingCopies(int piece, int day, int delta);
+inline void AdjustRemainingCopies(int piece, int day, int delta) {
+    if (g_remainingCounts == nullptr || piece < 1 || piece > g_pieceCount) return;
+    int& word = g_remainingCounts[piece - 1];
+    const int shift = WeekOfDay(day) == 1 ? 8 : 0;
+    int copies = ((word >> shift) & 0xFF) + delta;
+    if (copies < 0) copies = 0;
+    if (copies > 0xFF) copies = 0xFF;
+    word = (word & ~(0xFF << shift)) | (copies << shift);
+}
 
 // Sets g_daysPerCycleSaved for the week mode (fiveDays asks for the five
 // days of a second week in the two-week modes); 0.

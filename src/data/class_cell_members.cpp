@@ -293,7 +293,7 @@ int FirstClassPieceNamingRoom(int day, int period, int room) {
     return Index().FirstNaming(day, period, room, true);
 }
 
-void NoteClassCellPiece(int cls, int day, int period, int piece) {
+void NotePieceInClassCell(int cls, int day, int period, int piece) {
     Index().Note(cls, day, period, piece);
 }
 

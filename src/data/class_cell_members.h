@@ -20,8 +20,13 @@ namespace kvr {
 int FirstClassPieceNamingTeacher(int day, int period, int teacher);
 int FirstClassPieceNamingRoom(int day, int period, int room);
 
-// The class cell now holds this piece (0 empty).
-void NoteClassCellPiece(int cls, int day, int period, int piece);
+// The class cell now holds this piece (0 empty). An emptied cell keeps its
+// entry, so only a piece put there is noted; the test is inline, since
+// every take empties cells.
+void NotePieceInClassCell(int cls, int day, int period, int piece);
+inline void NoteClassCellPiece(int cls, int day, int period, int piece) {
+    if (piece != 0) NotePieceInClassCell(cls, day, period, piece);
+}
 // The class grid or the links from pieces to their teachers and rooms may
 // have changed in any way: the index is built again when next asked.
 void ForgetAllClassCellMembers();

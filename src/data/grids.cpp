@@ -63,10 +63,6 @@ bool IsRoomCell(int room, int day, int period) {
     return IsCellOf(g_roomGrid, room, g_roomCount, day, period);
 }
 
-bool IsNoneRoom(int room) {
-    return IsNoneReference(g_rooms[room - 1].code);
-}
-
 // Days that a week clear covers: week 1 of the variable two-week mode is
 // days 1..g_firstWeekDays, its week 2 the five days after them.
 void WeekDays(int week, int* first, int* last) {
@@ -84,10 +80,6 @@ void WeekDays(int week, int* first, int* last) {
 }
 
 }  // namespace
-
-int GridIndex(int entity, int day, int period) {
-    return GridIndex(entity, day, period, g_daysPerCycle, g_periodsPerDay);
-}
 
 int SetClassCell(int cls, int day, int period, int piece, int state, int flagsMode) {
     if (!IsClassCell(cls, day, period)) return -1;
@@ -156,54 +148,8 @@ int SetTeacherCellAttr(int teacher, int day, int period, int, int value) {
     return 0;
 }
 
-int AddPieceToTeacherCell(int teacher, int day, int period, int piece) {
-    if (!IsTeacherCell(teacher, day, period)) return -1;
-    int& cellPiece = Cell(g_teacherGrid, teacher, day, period);
-    int& count = Cell(g_teacherCellCount, teacher, day, period);
-    const bool wasEmpty = cellPiece == 0;
-    cellPiece = piece;
-    if (g_prinaltoMode == 1) return 0;
-    count = wasEmpty ? 1 : count + 1;
-    return 0;
-}
-
-int RemovePieceFromTeacherCell(int teacher, int day, int period) {
-    if (!IsTeacherCell(teacher, day, period)) return -1;
-    int& piece = Cell(g_teacherGrid, teacher, day, period);
-    int& count = Cell(g_teacherCellCount, teacher, day, period);
-    if (count == 0) {
-        piece = 0;
-        return 0;
-    }
-    if (count < 0) return 0;
-    // The last piece counted leaves the cell empty, whatever uncounted piece
-    // a search of the classes could find: the count that every check reads
-    // is 0 either way, and the swap searches take pieces out and put them
-    // back far too often to search on each.
-    if (count == 1) {
-        piece = 0;
-        count = 0;
-        return 0;
-    }
-    // The class cell has been emptied already: what the search finds are the
-    // other pieces that still use this teacher at this time.
-    const int other = FirstClassPieceNamingTeacher(day, period, teacher);
-    if (other != 0) {
-        piece = other;
-        --count;
-        return 0;
-    }
-    piece = 0;
-    count = 0;
-    return 0;
-}
-
 int GetRoomCellPiece(int room, int day, int period) {
     return IsRoomCell(room, day, period) ? Cell(g_roomGrid, room, day, period) : -1;
-}
-
-int GetRoomCellCount(int room, int day, int period) {
-    return IsRoomCell(room, day, period) ? Cell(g_roomCellCount, room, day, period) : -1;
 }
 
 int GetRoomCellAttr(int room, int day, int period) {
@@ -214,48 +160,6 @@ int SetRoomCellAttr(int room, int day, int period, int, int value) {
     if (!IsRoomCell(room, day, period)) return -1;
     Cell(g_roomAttrGrid, room, day, period) = value;
     return 0;
-}
-
-int AddPieceToRoomCell(int room, int day, int period, int piece) {
-    if (!IsRoomCell(room, day, period)) return -1;
-    if (IsNoneRoom(room)) return 0;
-    int& cellPiece = Cell(g_roomGrid, room, day, period);
-    int& count = Cell(g_roomCellCount, room, day, period);
-    if (g_prinaltoMode == 1) {
-        cellPiece = piece;
-    } else if (cellPiece == 0) {
-        cellPiece = piece;
-        count = 1;
-    } else {
-        ++count;
-    }
-    return 1;
-}
-
-int RemovePieceFromRoomCell(int room, int day, int period, int piece) {
-    if (!IsRoomCell(room, day, period)) return -1;
-    if (IsNoneRoom(room)) return 0;
-    int& cellPiece = Cell(g_roomGrid, room, day, period);
-    int& count = Cell(g_roomCellCount, room, day, period);
-    if (count >= 1) --count;
-    if (count == 0) {
-        cellPiece = 0;
-        return 1;
-    }
-    if (cellPiece != piece) return 1;
-    const int other = FirstClassPieceNamingRoom(day, period, room);
-    if (other != 0) {
-        cellPiece = other;
-        return 0;
-    }
-    cellPiece = 0;
-    count = 0;
-    return 1;
-}
-
-int GetSchoolCellAttr(int day, int period) {
-    return IsCellOf(g_schoolAttrGrid, 1, 1, day, period) ? Cell(g_schoolAttrGrid, 1, day, period)
-                                                         : 0;
 }
 
 int SetSchoolCellAttr(int day, int period, int value) {

@@ -4,6 +4,9 @@
 // periods x 14 cells per row; the rows in use are g_cellsPerCycle long.
 #pragma once
 
+#include "data/class_cell_members.h"
+#include "data/code.h"
+#include "data/room_rec.h"
 #include "data/settings.h"
 #include "data/tables.h"
 
@@ -45,7 +48,9 @@ inline constexpr int kClosedForSchool = -90;
 inline int GridIndex(int entity, int day, int period, int days, int periods) {
     return period + ((entity - 1) * days + day - 1) * periods;
 }
-int GridIndex(int entity, int day, int period);
+inline int GridIndex(int entity, int day, int period) {
+    return GridIndex(entity, day, period, g_daysPerCycle, g_periodsPerDay);
+}
 
 // The readers below sit in the engine's innermost loops: they are inline so
 // that a penalty evaluation pays for the bounds test and the load, not for
@@ -90,17 +95,109 @@ inline int GetTeacherCellAttr(int teacher, int day, int period) {
 }
 int SetTeacherCell(int teacher, int day, int period, int piece, int count);
 int SetTeacherCellAttr(int teacher, int day, int period, int ignored, int value);
-int AddPieceToTeacherCell(int teacher, int day, int period, int piece);
-int RemovePieceFromTeacherCell(int teacher, int day, int period);
+// Every put and take books and releases its teachers and rooms: the writers
+// below are inline too.
+inline int AddPieceToTeacherCell(int teacher, int day, int period, int piece) {
+    if (!grid_detail::IsCellOf(g_teacherGrid, teacher, g_teacherCount, day, period)) return -1;
+    const int at = GridIndex(teacher, day, period, g_daysPerCycle, g_periodsPerDay) - 1;
+    int& cellPiece = g_teacherGrid[at];
+    int& count = g_teacherCellCount[at];
+    const bool wasEmpty = cellPiece == 0;
+    cellPiece = piece;
+    if (g_prinaltoMode == 1) return 0;
+    count = wasEmpty ? 1 : count + 1;
+    return 0;
+}
+inline int RemovePieceFromTeacherCell(int teacher, int day, int period) {
+    if (!grid_detail::IsCellOf(g_teacherGrid, teacher, g_teacherCount, day, period)) return -1;
+    const int at = GridIndex(teacher, day, period, g_daysPerCycle, g_periodsPerDay) - 1;
+    int& piece = g_teacherGrid[at];
+    int& count = g_teacherCellCount[at];
+    if (count == 0) {
+        piece = 0;
+        return 0;
+    }
+    if (count < 0) return 0;
+    // The last piece counted leaves the cell empty, whatever uncounted piece
+    // a search of the classes could find: the count that every check reads
+    // is 0 either way, and the swap searches take pieces out and put them
+    // back far too often to search on each.
+    if (count == 1) {
+        piece = 0;
+        count = 0;
+        return 0;
+    }
+    // The class cell has been emptied already: what the search finds are the
+    // other pieces that still use this teacher at this time.
+    const int other = FirstClassPieceNamingTeacher(day, period, teacher);
+    if (other != 0) {
+        piece = other;
+        --count;
+        return 0;
+    }
+    piece = 0;
+    count = 0;
+    return 0;
+}
 
 int GetRoomCellPiece(int room, int day, int period);
-int GetRoomCellCount(int room, int day, int period);
+inline int GetRoomCellCount(int room, int day, int period) {
+    return grid_detail::IsCellOf(g_roomGrid, room, g_roomCount, day, period)
+               ? grid_detail::At(g_roomCellCount, room, day, period)
+               : -1;
+}
 int GetRoomCellAttr(int room, int day, int period);
 int SetRoomCellAttr(int room, int day, int period, int ignored, int value);
-int AddPieceToRoomCell(int room, int day, int period, int piece);
-int RemovePieceFromRoomCell(int room, int day, int period, int piece);
+namespace grid_detail {
+// The offset of the room's cell in its grids; -1 outside the table or the
+// cycle, -2 for the none room, which books nothing.
+inline int RoomBookingAt(int room, int day, int period) {
+    if (!IsCellOf(g_roomGrid, room, g_roomCount, day, period)) return -1;
+    if (IsNoneReference(g_rooms[room - 1].code)) return -2;
+    return GridIndex(room, day, period, g_daysPerCycle, g_periodsPerDay) - 1;
+}
+}  // namespace grid_detail
+inline int AddPieceToRoomCell(int room, int day, int period, int piece) {
+    const int at = grid_detail::RoomBookingAt(room, day, period);
+    if (at < 0) return at == -1 ? -1 : 0;
+    int& cellPiece = g_roomGrid[at];
+    int& count = g_roomCellCount[at];
+    if (g_prinaltoMode == 1) {
+        cellPiece = piece;
+    } else if (cellPiece == 0) {
+        cellPiece = piece;
+        count = 1;
+    } else {
+        ++count;
+    }
+    return 1;
+}
+inline int RemovePieceFromRoomCell(int room, int day, int period, int piece) {
+    const int at = grid_detail::RoomBookingAt(room, day, period);
+    if (at < 0) return at == -1 ? -1 : 0;
+    int& cellPiece = g_roomGrid[at];
+    int& count = g_roomCellCount[at];
+    if (count >= 1) --count;
+    if (count == 0) {
+        cellPiece = 0;
+        return 1;
+    }
+    if (cellPiece != piece) return 1;
+    const int other = FirstClassPieceNamingRoom(day, period, room);
+    if (other != 0) {
+        cellPiece = other;
+        return 0;
+    }
+    cellPiece = 0;
+    count = 0;
+    return 1;
+}
 
-int GetSchoolCellAttr(int day, int period);
+inline int GetSchoolCellAttr(int day, int period) {
+    return grid_detail::IsCellOf(g_schoolAttrGrid, 1, 1, day, period)
+               ? grid_detail::At(g_schoolAttrGrid, 1, day, period)
+               : 0;
+}
 int SetSchoolCellAttr(int day, int period, int value);
 int GetGradeCellAttr(int grade, int day, int period);
 int SetGradeCellAttr(int grade, int day, int period, int ignored, int value);
