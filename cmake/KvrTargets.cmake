@@ -13,7 +13,11 @@ target_include_directories(kvr_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 
 if(KVR_SANITIZE)
     target_compile_options(kvr_options INTERFACE
-        -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+        -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+        # At the sanitizer tree's light optimisation GCC cannot see the
+        # ranges of snprintf's numbers that it proves at -O2; the other two
+        # trees keep the warning.
+        -Wno-format-truncation)
     target_link_options(kvr_options INTERFACE -fsanitize=address,undefined)
 endif()
 
@@ -59,4 +63,20 @@ function(kvr_add_test name)
         set_tests_properties(${name} PROPERTIES TIMEOUT 600)
     endif()
     target_link_libraries(${name} PRIVATE kvr_options ${ARG_LIBS} GTest::gtest_main)
+    kvr_use_test_paths(${name})
+endfunction()
+
+# kvr_use_test_paths(target): KvrSourcePath and KvrBuildPath in every object
+# of target, so that path macros such as KVR_SAMPLES_DIR=KvrSourcePath("samples")
+# keep the trees' locations off the compile lines.
+function(kvr_use_test_paths name)
+    if(NOT TARGET kvr_test_paths)
+        add_library(kvr_test_paths STATIC EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/tests/kvr_source_path.cpp)
+        target_link_libraries(kvr_test_paths PRIVATE kvr_options)
+        target_compile_definitions(kvr_test_paths PRIVATE KVR_SOURCE_ROOT="${PROJECT_SOURCE_DIR}"
+            KVR_BUILD_ROOT="${PROJECT_BINARY_DIR}")
+    endif()
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_compile_options(${name} PRIVATE -include kvr_source_path.h)
+    target_link_libraries(${name} PRIVATE kvr_test_paths)
 endfunction()

@@ -147,6 +147,9 @@ class DataSafety : public ModelTest {
     }
 };
 
+// Slow on purpose: each kind of both samples is damaged in each way a file
+// can be and the data set started and saved again; a kind whose loss is not
+// told is found only by trying it.
 TEST_F(DataSafety, EveryDamageOfEveryKindIsToldAndKeepsItsBytesAndThoseOfTheKindsNamingIt) {
     const Damage damages[] = {Damage::kHeaderByte, Damage::kWrongVersion, Damage::kUnreadable,
                               Damage::kEmpty,      Damage::kRandomBytes,  Damage::kCutMidLine,

@@ -1,7 +1,8 @@
 // A start or a save killed, or failing, at any of its file operations costs
 // no record and no placement: a subset of the operations (every few, and of
 // the writes among them fewer) for both samples, and fewer kills on a file
-// system without hard links. scripts/kill-harness runs them all.
+// system without hard links. scripts/kill-harness runs them all. Slow on
+// purpose: each kill is a start or save of a whole data set.
 #include <gtest/gtest.h>
 
 #include "kill_harness.h"

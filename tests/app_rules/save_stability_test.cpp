@@ -47,6 +47,9 @@ class SaveStability : public ModelTest {
     }
 };
 
+// Slow on purpose: every data file of both samples, twelve damages each, is
+// loaded and saved twice (some five hundred rounds); a second save that
+// differs shows for some damages of a kind only, so none is left out.
 TEST_F(SaveStability, ASecondSaveOfADamagedFileWritesWhatTheFirstWrote) {
     for (const SampleSet& set : SampleSets()) {
         const int last = LastStartupLoadNumber(set.schoolKind);

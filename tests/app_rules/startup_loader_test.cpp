@@ -88,7 +88,7 @@ TEST_F(StartupLoad, JuniorHighLoadsItsSixteenKindsAndNeverOpensHighSchoolFiles) 
 }
 
 TEST_F(StartupLoad, HighSchoolLoadsCoursesStudentsAndElectiveGroups) {
-    CopyFolder(KVR_SAMPLES_DIR "/high-school", data.path());
+    CopyFolder(std::string(KVR_SAMPLES_DIR) + "/high-school", data.path());
     g_schoolKind = kHighSchoolEdition;
     UseFolder(data.path());
 

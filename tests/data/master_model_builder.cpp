@@ -151,7 +151,7 @@ int AddPiece(const char* code, const char* subject, std::initializer_list<const 
 }
 
 std::string SampleFolder() {
-    return KVR_SAMPLES_DIR "/junior-high";
+    return std::string(KVR_SAMPLES_DIR) + "/junior-high";
 }
 
 void CopySampleTo(const std::string& folder) {

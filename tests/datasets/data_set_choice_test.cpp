@@ -111,7 +111,7 @@ TEST_F(DataSetChoice, TheTitleChangesLineTwentyThreeOnlyAndIsCutBetweenCharacter
 
 TEST_F(DataSetChoice, TheChosenTimetableLoadsAtStartUpAndAMissingOneIsToldAndPassedOver) {
     CopySampleTo(data.path());
-    fs::copy_file(KVR_SAMPLES_DIR "/junior-high/TEMP9999.KVR", data.File("A.KVR"));
+    fs::copy_file(std::string(KVR_SAMPLES_DIR) + "/junior-high/TEMP9999.KVR", data.File("A.KVR"));
     ASSERT_EQ(AcceptDataSetFolder(data.path()), 1);
     g_schoolKind = kJuniorHighEdition;
     ASSERT_EQ(LoadStartupDataSet(), 1);

@@ -228,7 +228,8 @@ TEST_F(SpanPropagation, ClosingAScreenInsideASpanChangesNoSpanAndForgetsTheNotes
 }
 
 TEST_F(SpanPropagation, TheWholeYearsBoardAndUnsavedTimetableSurviveThePropagation) {
-    fs::copy_file(KVR_SAMPLES_DIR "/junior-high/TEMP9999.KVR", data.File("TEMP9999.KVR"));
+    fs::copy_file(std::string(KVR_SAMPLES_DIR) + "/junior-high/TEMP9999.KVR",
+                  data.File("TEMP9999.KVR"));
     ASSERT_EQ(ReadTimetableFile(JoinFolder(data.path(), ""), "TEMP9999", 0), 0);
     RescoreBoard();
     const std::size_t cells = static_cast<std::size_t>(g_classCount) * g_cellsPerCycle;

@@ -66,7 +66,7 @@ class StartupTimetable : public ModelTest {
         ClearMasterDataSaveBlocks();
         for (const auto& entry : fs::directory_iterator(data.path())) fs::remove(entry.path());
         CopySampleTo(data.path());
-        sample = ReadBytes(KVR_SAMPLES_DIR "/junior-high/TEMP9999.KVR");
+        sample = ReadBytes(std::string(KVR_SAMPLES_DIR) + "/junior-high/TEMP9999.KVR");
         WriteBytes(data.File(kChosen), sample);
         // A work copy of its own, so that a rewrite of it shows.
         workCopy = sample.substr(0, LineStart(sample, 12));

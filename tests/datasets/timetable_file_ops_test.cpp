@@ -40,7 +40,8 @@ class TimetableFiles : public ModelTest {
         ModelTest::SetUp();
         FreeDataModel();
         CopySampleTo(data.path());
-        fs::copy_file(KVR_SAMPLES_DIR "/junior-high/TEMP9999.KVR", data.File("TEMP9999.KVR"));
+        fs::copy_file(std::string(KVR_SAMPLES_DIR) + "/junior-high/TEMP9999.KVR",
+                      data.File("TEMP9999.KVR"));
         g_baseDir = g_spanDir = g_dataSetDir = data.path();
         g_schoolKind = kJuniorHighEdition;
         ASSERT_EQ(LoadStartupDataSet(), 1);

@@ -25,15 +25,24 @@ flags="-std=c++20 -O1 -g -Wall -Wextra -I$root/src -I$root/tests/fuzz"
 flags="$flags -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all"
 # The quotes stay in the word on purpose: they make the macro a string.
 # shellcheck disable=SC2089
-flags="$flags -fno-omit-frame-pointer -DKVR_SAMPLES_DIR=\"$root/samples\""
+flags="$flags -fno-omit-frame-pointer -ffile-prefix-map=$root/="
+# Only the model's object needs the samples' folder: on every other compile
+# line the path would keep a second clone from hitting the compiler cache.
+model_flags="-DKVR_SAMPLES_DIR=\"$root/samples\""
+# The same cache as the CMake trees, with paths taken relative to the tree.
+cxx=clang++
+if command -v ccache >/dev/null; then
+    cxx="ccache clang++"
+    export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
+fi
 # The timestamps below cannot see a change of flags: objects made with other
 # flags are thrown away.
-if [ "$(cat "$out/flags" 2>/dev/null)" != "$flags" ]; then
+if [ "$(cat "$out/flags" 2>/dev/null)" != "$flags $model_flags" ]; then
     rm -f "$out"/*.o "$out"/*.a
-    printf '%s\n' "$flags" >"$out/flags"
+    printf '%s\n' "$flags $model_flags" >"$out/flags"
 fi
 # shellcheck disable=SC2090
-export flags
+export flags model_flags cxx
 # stale FILE SOURCES...: FILE is missing or older than one of the sources.
 # (sh has no local variables: the names here are the function's own. dash,
 # bash and busybox sh all know -nt.)
@@ -60,7 +69,10 @@ for src in "$root"/src/base/*.cpp "$root"/src/data/*.cpp "$root"/src/labels/*.cp
 done
 if [ -n "$pending" ]; then
     # shellcheck disable=SC2086,SC2016
-    printf '%s %s\n' $pending | xargs -n 2 -P "$jobs" sh -c 'exec clang++ $flags -c "$0" -o "$1"'
+    printf '%s %s\n' $pending | xargs -n 2 -P "$jobs" sh -c '
+        extra=""
+        case "$0" in */fuzz_model.cpp) extra=$model_flags ;; esac
+        exec $cxx $flags $extra -c "$0" -o "$1"'
 fi
 # An archive lets each target link only the objects it needs.
 lib="$out/libkvr_fuzz.a"
@@ -95,7 +107,8 @@ if [ -n "$pending" ]; then
     export lib
     # shellcheck disable=SC2086,SC2016
     printf '%s %s\n' $pending |
-        xargs -n 2 -P "$jobs" sh -c 'exec clang++ $flags -fsanitize=fuzzer "$0" "$lib" -o "$1"'
+        xargs -n 2 -P "$jobs" sh -c '$cxx $flags -c "$0" -o "$1.o" &&
+            exec clang++ $flags -fsanitize=fuzzer "$1.o" "$lib" -o "$1"'
 fi
 # The targets run side by side; each keeps its scratch folders under the
 # output folder, and its findings there too.

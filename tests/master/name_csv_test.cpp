@@ -277,7 +277,7 @@ TEST_F(NameCsvSampleTest, TeachersGoOutAndComeBackIntoASetWithoutTeachers) {
 TEST_F(NameCsvSampleTest, StudentHeadsGoOutAndComeBack) {
     FreeDataModel();
     g_schoolKind = kHighSchoolEdition;
-    const std::string sample = KVR_SAMPLES_DIR "/high-school";
+    const std::string sample = std::string(KVR_SAMPLES_DIR) + "/high-school";
     g_baseDir = g_spanDir = g_dataSetDir = sample;
     LoadMasterData(1);
     SetMonthStartDays(g_schoolYear);

@@ -155,18 +155,21 @@ TEST_F(DisplaySheetScreens, FontStepsStopAtSixteenAndFourAndLeakNothing) {
     EXPECT_EQ(g_fontSizeChg, 16);
     for (int i = 0; i < 20; ++i) SendCommand(view->hwnd(), ID_SHEET_FONT_SMALLER);
     EXPECT_EQ(g_fontSizeChg, 4);
+    // A handle lost per step would pass the margin of two within three
+    // steps: ten show it, and each step repaints the whole sheet.
     const DWORD before = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < 10; ++i) {
         SendCommand(view->hwnd(), ID_SHEET_FONT_LARGER);
         SendCommand(view->hwnd(), ID_SHEET_FONT_SMALLER);
     }
     PumpMessages(20);
     EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), before + 2);
 
-    // Twenty screens opened and closed give back what they made.
+    // Screens opened and closed give back what they made (five show a
+    // handle lost per screen past the margin).
     CloseActive();
     const DWORD closed = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 5; ++i) {
         ASSERT_NE(Open(kAllClassesCommand), nullptr);
         CloseActive();
     }

@@ -274,6 +274,9 @@ TEST_F(PieceScreens, NoSubjectToOfferIsSaidInsteadOfAnEmptyDialog) {
     EXPECT_EQ(FindDialog("追加（分割授業科目）"), nullptr);
 }
 
+// Slow on purpose (the whole sample through the PDF printer, a page or more
+// a teacher): the fault it guards is a teacher left off or sharing a page,
+// which only the whole list shows.
 TEST_F(PieceScreens, TheTeachersPieceListsPrintEveryTeacherOnItsOwnPages) {
     KVR_NEED_PDF_PRINTER();
     RemovePdfs();

@@ -147,7 +147,7 @@ class SetupProgram : public ::testing::TestWithParam<SetupEdition> {
     void SetUp() override {
         edition_ = setup::EditionName(GetParam());
         const char* name = GetParam() == SetupEdition::kJuniorHigh ? "junior-high" : "high-school";
-        std::string source = std::string("Z:") + KVR_MEDIA_DIR + "/" + name;
+        std::string source = std::string("Z:") + std::string(KVR_MEDIA_DIR) + "/" + name;
         for (char& c : source)
             if (c == '/') c = '\\';
         medium_ = fs::temp_directory_path() /
