@@ -1,0 +1,87 @@
+// What the curriculum screens offer: teachers by record (nameless ones left
+// out), a teacher's subject names, and the classes that have the subject
+// with the teacher, codes compared on all ten characters.
+#include "calendar/curriculum_choices.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "data/piece_rec.h"
+#include "data/subject_names.h"
+#include "data/subject_rec.h"
+#include "data/tables.h"
+#include "master_model_builder.h"
+#include "model_fixture.h"
+
+namespace kvr::test {
+namespace {
+
+class Choices : public ModelTest {
+  protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        AddTeacher("T000000001");
+        AddTeacher("T000000002");  // no name
+        AddTeacher("T000000003");
+        AddName("T000000001", "山田");
+        AddName("T000000003", "佐藤");
+        AddName("C000000001", "1A");
+        AddName("C000000002", "1B");
+        AddRoom("R000000001");
+        AddClass("C000000001");
+        AddClass("C000000002");
+        ASSERT_GT(AppendSubjectName("L000000010", "国語", "国", 1, 1), 0);
+        ASSERT_GT(AppendSubjectName("L000000011", "国語表現", "表", 1, 1), 0);
+        ASSERT_GT(AppendSubjectName("L000000012", "数学ABCDEFG", "数", 1, 1), 0);
+        Subject("L100000001", "T000000001", "L000000010");
+        Subject("L100000002", "T000000003", "L000000011");
+        Subject("L100000003", "T000000001", "L000000012");
+        AddSpecialSubject("J000000001", {"L100000003"});
+        Piece("P000000001", "L100000001", "C000000001");
+        Piece("P000000002", "L100000002", "C000000002");
+        Piece("P000000003", "J000000001", "C000000002");
+    }
+    static void Subject(const char* code, const char* teacher, const char* name) {
+        const int row = AddSubject(code, {{teacher, "R000000001"}});
+        std::memcpy(g_subjects[row - 1].subjectNameCode, name, 10);
+    }
+    static void Piece(const char* code, const char* subject, const char* cls) {
+        g_pieces[AddPiece(code, subject, {cls}) - 1].teacherCount = 1;
+    }
+};
+
+TEST_F(Choices, TeachersKeepTheirRecordsPastANamelessOne) {
+    const std::vector<TeacherChoice> teachers = TeacherChoices(8);
+    ASSERT_EQ(teachers.size(), 2u);
+    EXPECT_EQ(teachers[1].record, 3);
+    EXPECT_EQ(teachers[1].name, std::string("佐藤    "));
+}
+
+TEST_F(Choices, ClassesMatchOnTheWholeSubjectCode) {
+    struct Case {
+        int cls, teacher;
+        const char* code;
+        bool has;
+    };
+    for (const Case& c : {Case{1, 1, "L000000010", true}, Case{1, 1, "L000000011", false},
+                          Case{2, 1, "L000000011", false}, Case{2, 3, "L000000011", true},
+                          Case{2, 1, "L000000012", true}, Case{1, 1, "L000000012", false},
+                          Case{2, 3, "L000000012", false}, Case{1, 9, "L000000010", false}})
+        EXPECT_EQ(ClassHasSubjectWithTeacher(c.cls, c.teacher, c.code), c.has)
+            << c.cls << " " << c.teacher << " " << c.code;
+    EXPECT_EQ(ChartClasses(1, "L000000012"), std::vector<std::string>{"1B        "});
+}
+
+TEST_F(Choices, SubjectsOfATeacherNamesThenSpecialSubjectMembers) {
+    const std::vector<SubjectChoice> subjects = SubjectChoices(1, false);
+    ASSERT_EQ(subjects.size(), 2u);
+    EXPECT_EQ(std::string(subjects[0].code.data(), 10), "L000000010");
+    EXPECT_EQ(subjects[0].text.size(), 20u);
+    EXPECT_EQ(std::string(subjects[1].code.data(), 10), "L000000012");
+    EXPECT_EQ(subjects[1].text, "数学ABCD");
+    EXPECT_TRUE(SubjectChoices(2, false).empty());
+}
+
+}  // namespace
+}  // namespace kvr::test
