@@ -3,6 +3,10 @@
 // with the teacher, codes compared on all ten characters.
 #include "calendar/curriculum_choices.h"
 
+#include "calendar/actual_results.h"
+#include "calendar/unit_input.h"
+#include "calendar/unit_list.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -81,6 +85,45 @@ TEST_F(Choices, SubjectsOfATeacherNamesThenSpecialSubjectMembers) {
     EXPECT_EQ(std::string(subjects[1].code.data(), 10), "L000000012");
     EXPECT_EQ(subjects[1].text, "数学ABCD");
     EXPECT_TRUE(SubjectChoices(2, false).empty());
+}
+
+TEST_F(Choices, TheUnitScreenRegistersChangesAndDeletesInTheChosenRun) {
+    g_unitList.assign(1, PlaceholderUnit());
+    g_actualList.assign(1, PlaceholderResult());
+    UnitInput input;
+    input.Open();
+    EXPECT_FALSE(input.Register("x", "x", "1", host));  // nothing chosen
+    ASSERT_TRUE(input.ChooseTeacher(0));
+    EXPECT_FALSE(input.ChooseTeacher(0));  // the same again
+    ASSERT_TRUE(input.ChooseSubject(1));
+    EXPECT_EQ(std::string(input.SubjectCode(), 10), "L000000012");
+    EXPECT_FALSE(input.Register("big", "b", "1000", host));
+    EXPECT_FALSE(input.Register("none", "n", "", host));
+    ASSERT_EQ(host.shown.size(), 2u);
+    EXPECT_EQ(host.shown[0].text, "時間数の入力にエラーがあります。");
+    EXPECT_EQ(host.shown[0].caption, "単元入力");
+    EXPECT_TRUE(input.Register("第一単元", "一", "3", host));
+    EXPECT_TRUE(input.Register("second", "2", "4", host));
+    EXPECT_TRUE(input.Register("third", "3", " 2", host));
+    EXPECT_EQ(input.currentRow, 2);
+    EXPECT_EQ(input.RowTexts(2), (std::array<std::string, 5>{" 3", "third", "3", "2", "9"}));
+    EXPECT_TRUE(input.Drop(2, 0));
+    EXPECT_EQ(input.RowTexts(0)[1], "third");
+    EXPECT_EQ(std::string(input.Unit(0)->seqNo, 4), "3   ");
+    EXPECT_TRUE(input.Change(1, "first", "1", "5", host));
+    EXPECT_EQ(input.RowTexts(1)[4], "7");
+    input.SetColour(1, 10, 20, 30);
+    EXPECT_EQ(input.Unit(1)->green, 20);
+    input.currentRow = 2;
+    host.answers = {false, true};
+    EXPECT_FALSE(input.Delete(host));
+    EXPECT_TRUE(input.Delete(host));
+    EXPECT_EQ(input.Rows(), 2);
+    EXPECT_EQ(input.currentRow, 1);
+    // A new teacher clears the subject: no rows.
+    ASSERT_TRUE(input.ChooseTeacher(1));
+    EXPECT_EQ(input.Rows(), 0);
+    EXPECT_EQ(input.TeacherRecord(), 3);
 }
 
 }  // namespace
