@@ -8,6 +8,7 @@
 #include "app/screen_view.h"
 #include "base/screen_types.h"
 #include "calendar/ui/event_view.h"
+#include "calendar/ui/unit_input_view.h"
 #include "construction/ui/assign_board_view.h"
 #include "construction/ui/creation_conditions_view.h"
 #include "construction/ui/creation_console_view.h"
@@ -93,6 +94,7 @@ constexpr ViewOfKind kViews[] = {
     {SCREEN_ELECTIVE_GROUP_DETAIL, Make<master_ui::CElectiveGroupDetailView>},
     {SCREEN_SELECTION_LIST, Make<master_ui::CSelectionListView>},
     {SCREEN_EVENT_INFO, Make<calendar_ui::CEventView>},
+    {SCREEN_UNIT_INPUT, Make<calendar_ui::CUnitInputView>},
     {SCREEN_ALL_CLASSES_TIMETABLE, Make<display::DisplaySheetView>},
     {SCREEN_ALL_TEACHERS_TIMETABLE, Make<display::DisplaySheetView>},
     {SCREEN_ALL_ROOMS_TIMETABLE, Make<display::DisplaySheetView>},

@@ -4,6 +4,7 @@
 #include "calendar/curriculum_choices.h"
 
 #include "calendar/actual_results.h"
+#include "calendar/result_input.h"
 #include "calendar/unit_input.h"
 #include "calendar/unit_list.h"
 
@@ -11,6 +12,8 @@
 
 #include <cstring>
 
+#include "data/data_paths.h"
+#include "data/native_path.h"
 #include "data/piece_rec.h"
 #include "data/subject_names.h"
 #include "data/subject_rec.h"
@@ -124,6 +127,66 @@ TEST_F(Choices, TheUnitScreenRegistersChangesAndDeletesInTheChosenRun) {
     ASSERT_TRUE(input.ChooseTeacher(1));
     EXPECT_EQ(input.Rows(), 0);
     EXPECT_EQ(input.TeacherRecord(), 3);
+}
+
+TEST_F(Choices, TheResultDialogEntersRegistersAndCancelsOneClassAndWeek) {
+    TempFolder folder;
+    g_baseDir = g_dataSetDir = g_spanDir = folder.path();
+    g_unitList.assign(1, PlaceholderUnit());
+    g_actualList.assign(1, PlaceholderResult());
+    ResultInput input;
+    input.Open();
+    EXPECT_EQ(input.WeekLabel().substr(0, 8), "4月第1週");
+    ASSERT_TRUE(input.ChooseTeacher(0));
+    ASSERT_TRUE(input.ChooseSubject(1));
+    ASSERT_EQ(input.Classes(), std::vector<std::string>{"1B        "});
+    UnitResultSession session;
+    EXPECT_FALSE(session.Begin(input, 0, host));
+    ASSERT_FALSE(host.shown.empty());
+    EXPECT_EQ(host.shown.back().text, "単元がありません。");
+    AddUnit(input.TeacherCode(), input.SubjectCode(), "one", "a", 3);
+    AddUnit(input.TeacherCode(), input.SubjectCode(), "two", "b", 3);
+
+    std::array<int, 366> plan{};
+    plan.fill(1);
+    input.SetPlanned(0, plan);
+    input.week = PickResultWeek(4, 2, 2);
+    ASSERT_TRUE(session.Begin(input, 0, host));
+    EXPECT_EQ(session.Rows(), 2);
+    session.Enter(0, "123");
+    session.Enter(1, "2");
+    EXPECT_EQ(session.Hours(0), 12);
+    session.Enter(1, "x");  // no number: kept
+    EXPECT_EQ(session.RowTexts(1), (std::array<std::string, 4>{" 2", "two", "b", "2"}));
+    EXPECT_EQ(session.Total(), 14);
+    EXPECT_EQ(input.Row(0).actual, 14);
+    EXPECT_EQ(input.Row(0).planned, 7);
+    ASSERT_TRUE(session.Register(host));
+    EXPECT_EQ(CrLfLines(ReadBytes(folder.File("jiseki.dat"))).size(), 3u);
+
+    // 取消 puts back the last registered state, nothing is read from disk.
+    session.Enter(0, "5");
+    session.Cancel();
+    EXPECT_EQ(session.Hours(0), 12);
+    ASSERT_TRUE(session.Begin(input, 0, host));
+    session.Enter(0, "7");
+    host.shown.clear();
+    FailFileOperationAt(1);
+    EXPECT_FALSE(session.Register(host));
+    FailFileOperationAt(0);
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(host.shown[0].text, "実績情報ファイルは 作成できませんでした。");
+    EXPECT_EQ(session.Hours(0), 7);  // still entered
+    session.Cancel();
+    EXPECT_EQ(session.Hours(0), 12);
+
+    // The term results keep their own copy of the plan.
+    const TermResultsHandOver handOver = input.HandOver();
+    plan.fill(0);
+    input.SetPlanned(0, plan);
+    ASSERT_EQ(handOver.planned.size(), 1u);
+    EXPECT_EQ(handOver.planned[0][5], 1);
+    EXPECT_EQ(handOver.teacherRecord, 1);
 }
 
 }  // namespace
