@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/screen_views.h"
+#include "app_rules/startup_loader.h"
 #include "base/screen_types.h"
 #include "calendar/curriculum_choices.h"
 #include "calendar/ui/unit_input_view.h"
@@ -71,6 +72,7 @@ class UnitScreen : public FrameTest {
         ReadYearLists(g_baseDir);
     }
     void TearDown() override {
+        g_startupDone = 0;
         FrameTest::TearDown();
         FreeDataModel();
         fs::remove_all(folder_);
@@ -184,8 +186,9 @@ TEST_F(UnitScreen, NewUnitsGetRowsAndTheColourColumnSetsTheirSwatch) {
               RGB(10, 20, 30));
 
     // Closing writes the file: the placeholder, then the two units.
-    SendMessageW(GetParent(view_->hwnd()), WM_CLOSE, 0, 0);
+    Command(ID_CLOSE_SCREEN);
     PumpMessages(100);
+    EXPECT_TRUE(Screens().empty());
     const std::string bytes = ReadAll(folder_ / "tangen.dat");
     EXPECT_EQ(bytes.substr(0, 79),
               "$$$$%%%%__,$$$$%%%%__,1   ,$$$$%%%%__temp                ,$#,  1,  0,  0,  0,\r\n");
