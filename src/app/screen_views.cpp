@@ -7,6 +7,7 @@
 #include "app/screen_opener.h"
 #include "app/screen_view.h"
 #include "base/screen_types.h"
+#include "calendar/ui/actual_input_view.h"
 #include "calendar/ui/event_view.h"
 #include "calendar/ui/unit_input_view.h"
 #include "construction/ui/assign_board_view.h"
@@ -95,6 +96,7 @@ constexpr ViewOfKind kViews[] = {
     {SCREEN_SELECTION_LIST, Make<master_ui::CSelectionListView>},
     {SCREEN_EVENT_INFO, Make<calendar_ui::CEventView>},
     {SCREEN_UNIT_INPUT, Make<calendar_ui::CUnitInputView>},
+    {SCREEN_ACTUAL_INPUT, Make<calendar_ui::CActualInputView>},
     {SCREEN_ALL_CLASSES_TIMETABLE, Make<display::DisplaySheetView>},
     {SCREEN_ALL_TEACHERS_TIMETABLE, Make<display::DisplaySheetView>},
     {SCREEN_ALL_ROOMS_TIMETABLE, Make<display::DisplaySheetView>},

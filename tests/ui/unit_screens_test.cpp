@@ -10,10 +10,14 @@
 #include <iterator>
 #include <string>
 
+#include "app/display_fonts.h"
 #include "app/screen_views.h"
 #include "app_rules/startup_loader.h"
 #include "base/screen_types.h"
+#include "calendar/actual_results.h"
 #include "calendar/curriculum_choices.h"
+#include "calendar/ui/actual_input_view.h"
+#include "calendar/ui/unit_actual_dlg.h"
 #include "calendar/ui/unit_input_view.h"
 #include "calendar/unit_list.h"
 #include "calendar/year_lists.h"
@@ -22,7 +26,9 @@
 #include "data/data_paths.h"
 #include "data/settings.h"
 #include "frame_fixture.h"
+#include "framework/window.h"
 #include "modal_script.h"
+#include "pickers_ids.h"
 #include "sample_copy.h"
 #include "ui_driver.h"
 
@@ -65,10 +71,11 @@ class UnitScreen : public FrameTest {
   protected:
     void SetUp() override {
         FrameTest::SetUp();
-        app::RegisterScreenViews({SCREEN_UNIT_INPUT});
+        app::RegisterScreenViews({SCREEN_UNIT_INPUT, SCREEN_ACTUAL_INPUT});
         folder_ = TestCopyFolder("kvr-units");
         ASSERT_NO_FATAL_FAILURE(LoadJuniorHighCopy(folder_));
         fs::remove(folder_ / "tangen.dat");
+        fs::remove(folder_ / "jiseki.dat");
         ReadYearLists(g_baseDir);
     }
     void TearDown() override {
@@ -77,19 +84,31 @@ class UnitScreen : public FrameTest {
         FreeDataModel();
         fs::remove_all(folder_);
     }
-    calendar_ui::CUnitInputView* Open() {
-        Command(kUnitInputCommand);
+    template <typename View>
+    View* OpenScreen(int command) {
+        Command(command);
         app::CChildFrame* screen = Active();
         if (screen == nullptr) return nullptr;
-        view_ = dynamic_cast<calendar_ui::CUnitInputView*>(screen->View());
-        if (view_ != nullptr) PumpMessages(50);
+        auto* view = dynamic_cast<View*>(screen->View());
+        if (view != nullptr) PumpMessages(50);
+        return view;
+    }
+    calendar_ui::CUnitInputView* Open() {
+        view_ = OpenScreen<calendar_ui::CUnitInputView>(kUnitInputCommand);
         return view_;
     }
-    void CloseUp(int id, int index) {
-        HWND combo = GetDlgItem(view_->hwnd(), id);
+    static void CloseUp(HWND view, int id, int index) {
+        HWND combo = GetDlgItem(view, id);
         SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-        SendMessageW(view_->hwnd(), WM_COMMAND, MAKEWPARAM(id, CBN_CLOSEUP),
+        SendMessageW(view, WM_COMMAND, MAKEWPARAM(id, CBN_CLOSEUP),
                      reinterpret_cast<LPARAM>(combo));
+    }
+    void CloseUp(int id, int index) { CloseUp(view_->hwnd(), id, index); }
+    // The first teacher (combo position) who teaches some subject.
+    static int TeacherWithSubjects(const std::vector<TeacherChoice>& teachers) {
+        for (std::size_t n = 0; n < teachers.size(); ++n)
+            if (!SubjectChoices(teachers[n].record, false).empty()) return static_cast<int>(n);
+        return -1;
     }
     fs::path folder_;
     calendar_ui::CUnitInputView* view_ = nullptr;
@@ -98,10 +117,7 @@ class UnitScreen : public FrameTest {
 TEST_F(UnitScreen, NewUnitsGetRowsAndTheColourColumnSetsTheirSwatch) {
     ASSERT_NE(Open(), nullptr);
     EXPECT_EQ(Caption(Active()), "単元入力");
-    int teacher = -1;
-    const auto& teachers = view_->Input().Teachers();
-    for (std::size_t n = 0; n < teachers.size() && teacher < 0; ++n)
-        if (!SubjectChoices(teachers[n].record, false).empty()) teacher = static_cast<int>(n);
+    const int teacher = TeacherWithSubjects(view_->Input().Teachers());
     ASSERT_GE(teacher, 0);
     CloseUp(IDC_UNIT_TEACHER, teacher);
     CloseUp(IDC_UNIT_SUBJECT, 0);
@@ -195,6 +211,80 @@ TEST_F(UnitScreen, NewUnitsGetRowsAndTheColourColumnSetsTheirSwatch) {
     EXPECT_EQ(bytes.size(), 3u * 79u);
     EXPECT_NE(bytes.find(",2   ,second                        ,一,  4, 10, 20, 30,\r\n"),
               std::string::npos);
+}
+
+TEST_F(UnitScreen, ResultsAreBookedPerUnitForAWeekAndAClass) {
+    auto* view = OpenScreen<calendar_ui::CActualInputView>(32902);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Caption(Active()), "授業実績入力");
+    EXPECT_EQ(view->Input().WeekLabel(), "4月第1週（4/1～4/4) ");
+    const int teacher = TeacherWithSubjects(view->Input().Teachers());
+    ASSERT_GE(teacher, 0);
+    CloseUp(view->hwnd(), IDC_ACTUAL_TEACHER, teacher);
+    CloseUp(view->hwnd(), IDC_ACTUAL_SUBJECT, 0);
+    ASSERT_TRUE(view->Input().HasChoice());
+    ASSERT_FALSE(view->Input().Classes().empty());
+    EXPECT_EQ(view->Table().rowCount, static_cast<int>(view->Input().Classes().size()));
+    AddUnit(view->Input().TeacherCode(), view->Input().SubjectCode(), "単元一", "一", 3);
+    AddUnit(view->Input().TeacherCode(), view->Input().SubjectCode(), "単元二", "二", 2);
+
+    // ▼: the week calendar, May's third row.
+    const int cw = app::g_charWidth, lh = app::g_rowHeight;
+    {
+        ModalScript script({
+            [&] { return FindDialog("カレンダー") != nullptr; },
+            [&] {
+                HWND window = FindDialog("カレンダー");
+                Click(window, 37 * cw, lh + lh / 2);
+                Click(window, 20 * cw, lh * 7 + 2);
+                DoubleClick(window, 20 * cw, lh * 7 + 2);
+                return true;
+            },
+        });
+        PostButton(view->hwnd(), IDC_ACTUAL_PICK_WEEK);
+        PumpMessages(200);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(view->Input().WeekLabel(), "5月第3週（5/10～5/16) ");
+    const int week = view->Input().week.weekNumber;
+
+    // A class row: 単元内訳入力, "123" typed into the first unit's 実績.
+    bool typed = false;
+    {
+        ModalScript script({
+            [&] {
+                HWND dialog = FindDialog("単元内訳入力");
+                if (dialog == nullptr) return false;
+                auto* units =
+                    dynamic_cast<calendar_ui::CUnitActualDlg*>(fw::Window::FromHandle(dialog));
+                if (units == nullptr) return false;
+                units->EditRow(0);
+                HWND edit = GetDlgItem(dialog, IDC_UNIT_ACTUAL_EDIT);
+                typed = IsWindowVisible(edit) != FALSE;
+                SetText(edit, "123");
+                PostButton(dialog, IDC_UNIT_ACTUAL_REGISTER);
+                return true;
+            },
+        });
+        const CListTable& table = view->Table();
+        DoubleClick(view->hwnd(), table.left + 4 * cw, table.top + 2 * table.lineHeight + 2);
+        PumpMessages(200);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_TRUE(typed);
+    const ResultKey key = view->Input().KeyOf(0);
+    EXPECT_EQ(ResultHours(key, "1   ", week), 12);
+    EXPECT_EQ(view->Input().Row(0).actual, 12);
+    char line[64];
+    std::snprintf(line, sizeof line, ",1   ,%3d, 12,\r\n", week);
+    EXPECT_NE(ReadAll(folder_ / "jiseki.dat").find(line), std::string::npos);
+
+    // 学期実績表示 opens the term results with the plan handed over.
+    SendCommand(view->hwnd(), ID_TERM_RESULTS);
+    PumpMessages(200);
+    ASSERT_NE(Active(), nullptr);
+    EXPECT_EQ(Caption(Active()), "学期実績表示");
+    EXPECT_EQ(calendar_ui::g_termResultsHandOver.classes, view->Input().Classes());
 }
 
 }  // namespace
