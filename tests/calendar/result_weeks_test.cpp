@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 
 #include "calendar/actual_results.h"
 #include "calendar/chart_pages.h"
+#include "calendar/result_input.h"
+#include "calendar/term_results_sheet.h"
 #include "calendar/week_columns.h"
 #include "calendar_fixture.h"
 #include "data/school_year_days.h"
@@ -131,6 +134,35 @@ TEST_F(ResultWeeks, ChartPagesAreMonthBandsByClassBands) {
     EXPECT_EQ(MonthsBetween(summer, 7, 9), 2);
     // No month or class per page is taken as one.
     EXPECT_EQ(ChartPagePlan(columns, 2, 0, 0, 4, 5).PageCount(), 4);
+}
+
+TEST_F(ResultWeeks, TermResultsSetHeldAgainstThePlanHandedOver) {
+    TermResultsHandOver handOver;
+    std::memcpy(handOver.teacher.data(), "T000000001", 10);
+    std::memcpy(handOver.subject.data(), "L000000001", 10);
+    handOver.classes = {"1A        ", "1B        "};
+    handOver.planned.assign(2, std::array<int, 366>{});
+    handOver.planned[0][0] = 3;
+    handOver.planned[1][static_cast<std::size_t>(SchoolYearDay(10, 1))] = 2;
+    const char dates[] = "040107200901123001010331";
+    SetResultHours(kClass, "1   ", 1, 5);
+    // A class without results: 0 held, minus the plan.
+    EXPECT_EQ(TermResultValues(handOver, 1, dates), (std::array<int, 8>{0, 0, 0, -2, 0, 0, 0, -2}));
+    EXPECT_EQ(TermResultValues(handOver, 0, dates), (std::array<int, 8>{5, 2, 0, 0, 0, 0, 5, 2}));
+
+    RecordingCanvas canvas;
+    DrawTermResultsSheet(canvas, handOver, dates, {}, 1, 12, true);
+    std::vector<std::string> texts;
+    int lines = 0;
+    for (const RecordingCanvas::Op& op : canvas.ops) {
+        if (op.kind == RecordingCanvas::Op::Kind::kText) texts.push_back(op.text);
+        if (op.kind == RecordingCanvas::Op::Kind::kLine) ++lines;
+    }
+    EXPECT_EQ(lines, 15 + 10);
+    ASSERT_EQ(texts.size(), 4u + 8u + 1u + 9u);  // headings, one row from the second class
+    EXPECT_EQ(texts[0], "   １学期  ");
+    EXPECT_EQ(texts[13], "1B        ");
+    EXPECT_EQ(texts[17], "   -2");
 }
 
 }  // namespace
