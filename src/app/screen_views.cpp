@@ -9,6 +9,7 @@
 #include "base/screen_types.h"
 #include "calendar/ui/actual_input_view.h"
 #include "calendar/ui/event_view.h"
+#include "calendar/ui/term_results_view.h"
 #include "calendar/ui/unit_input_view.h"
 #include "construction/ui/assign_board_view.h"
 #include "construction/ui/creation_conditions_view.h"
@@ -97,6 +98,7 @@ constexpr ViewOfKind kViews[] = {
     {SCREEN_EVENT_INFO, Make<calendar_ui::CEventView>},
     {SCREEN_UNIT_INPUT, Make<calendar_ui::CUnitInputView>},
     {SCREEN_ACTUAL_INPUT, Make<calendar_ui::CActualInputView>},
+    {SCREEN_TERM_ACTUAL, Make<calendar_ui::CTermResultsView>},
     {SCREEN_ALL_CLASSES_TIMETABLE, Make<display::DisplaySheetView>},
     {SCREEN_ALL_TEACHERS_TIMETABLE, Make<display::DisplaySheetView>},
     {SCREEN_ALL_ROOMS_TIMETABLE, Make<display::DisplaySheetView>},

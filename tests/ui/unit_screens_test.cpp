@@ -17,6 +17,7 @@
 #include "calendar/actual_results.h"
 #include "calendar/curriculum_choices.h"
 #include "calendar/ui/actual_input_view.h"
+#include "calendar/ui/term_results_view.h"
 #include "calendar/ui/unit_actual_dlg.h"
 #include "calendar/ui/unit_input_view.h"
 #include "calendar/unit_list.h"
@@ -29,6 +30,7 @@
 #include "framework/window.h"
 #include "modal_script.h"
 #include "pickers_ids.h"
+#include "print_pdf.h"
 #include "sample_copy.h"
 #include "ui_driver.h"
 
@@ -71,7 +73,7 @@ class UnitScreen : public FrameTest {
   protected:
     void SetUp() override {
         FrameTest::SetUp();
-        app::RegisterScreenViews({SCREEN_UNIT_INPUT, SCREEN_ACTUAL_INPUT});
+        app::RegisterScreenViews({SCREEN_UNIT_INPUT, SCREEN_ACTUAL_INPUT, SCREEN_TERM_ACTUAL});
         folder_ = TestCopyFolder("kvr-units");
         ASSERT_NO_FATAL_FAILURE(LoadJuniorHighCopy(folder_));
         fs::remove(folder_ / "tangen.dat");
@@ -284,7 +286,29 @@ TEST_F(UnitScreen, ResultsAreBookedPerUnitForAWeekAndAClass) {
     PumpMessages(200);
     ASSERT_NE(Active(), nullptr);
     EXPECT_EQ(Caption(Active()), "学期実績表示");
-    EXPECT_EQ(calendar_ui::g_termResultsHandOver.classes, view->Input().Classes());
+    auto* terms = dynamic_cast<calendar_ui::CTermResultsView*>(Active()->View());
+    ASSERT_NE(terms, nullptr);
+    EXPECT_EQ(terms->HandOver().classes, view->Input().Classes());
+
+    // Printed on the run's PDF printer: the headings and the class's row.
+    KVR_NEED_PDF_PRINTER();
+    RemovePdfs();
+    SeenBox question;
+    {
+        ModalScript script({AnswerAnyBox(IDYES, &question), AnswerPrintDialog});
+        SendCommand(terms->hwnd(), ID_FILE_PRINT);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(question.text, "印字してもよろしいですか。");
+    const std::string pdf = WaitForPdf();
+    ASSERT_FALSE(pdf.empty());
+    EXPECT_EQ(PdfPages(pdf), 1);
+    const std::string text = PdfText(pdf, 1);
+    EXPECT_NE(text.find(Utf8("１学期")), std::string::npos) << text;
+    std::string className = view->Input().Classes()[0];
+    while (!className.empty() && className.back() == ' ') className.pop_back();
+    EXPECT_NE(text.find(Utf8(className)), std::string::npos) << text;
+    SettleQueue();
 }
 
 }  // namespace
