@@ -1,0 +1,216 @@
+#include "calendar/curriculum_chart.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "base/fixed_field.h"
+#include "calendar/result_weeks.h"
+#include "calendar/unit_list.h"
+
+namespace kvr {
+
+namespace {
+
+constexpr Colour kBlack = 0x000000;
+constexpr Colour kWhite = 0xFFFFFF;
+constexpr Colour kFace = MakeColour(212, 208, 200);
+
+void Frame(Canvas& canvas, const CanvasRect& r) {
+    canvas.Line(r.left, r.top, r.right, r.top, kBlack, LineStyle::kSolid);
+    canvas.Line(r.left, r.bottom, r.right + 1, r.bottom, kBlack, LineStyle::kSolid);
+    canvas.Line(r.left, r.top, r.left, r.bottom, kBlack, LineStyle::kSolid);
+    canvas.Line(r.right, r.top, r.right, r.bottom, kBlack, LineStyle::kSolid);
+}
+
+void Cell(Canvas& canvas, const CanvasRect& r, std::string_view text) {
+    canvas.FillRect(r, kFace);
+    Frame(canvas, r);
+    canvas.Text(r.left + 2, r.top + 1, text, kBlack);
+}
+
+std::string Label(const CurriculumItemSettings& items, const std::vector<ChartUnit>& units,
+                  int index) {
+    const ChartUnit& unit = units[static_cast<std::size_t>(index)];
+    std::string label = UnitBarLabel(items.unitLabel, index + 1, unit.abbrev.c_str(),
+                                     ToField(unit.name, 30).c_str());
+    if (items.showHours == 1) {
+        std::vector<BarUnit> bars;
+        for (const ChartUnit& u : units) bars.push_back(u.bar);
+        label += FormatUnitHours(bars, index);
+    }
+    return label;
+}
+
+std::vector<BarUnit> Bars(const std::vector<ChartUnit>& units) {
+    std::vector<BarUnit> bars;
+    for (const ChartUnit& unit : units) bars.push_back(unit.bar);
+    return bars;
+}
+
+}  // namespace
+
+ChartLayout LayOutChart(const CurriculumItemSettings& items, const WeekColumns& columns,
+                        int charWidth, int lineHeight, int left, int top, int width, int height,
+                        int scrollBarWidth, int firstColumn, int firstRow) {
+    ChartLayout layout;
+    const int W = std::max(charWidth, 1), L = std::max(lineHeight, 1);
+    layout.charWidth = W;
+    layout.lineHeight = L;
+    layout.left = left;
+    layout.top = top;
+    layout.columnWidth = std::max(items.weekLength, 1) * W;
+    layout.rowPitch = 3 * L;
+    layout.monthLine = top + 3 * L;
+    int last = layout.monthLine;
+    if (items.showWeekHeading == 1) last = layout.weekLine = last + L;
+    if (items.showDayHeading == 1) last = layout.dayLine = last + L;
+    layout.chartTop = last + L;
+    const int bottom = top + height - (W + L * 3 / 2);
+    layout.visibleRows = std::max((bottom - last - 2 * L) / layout.rowPitch, 0);
+    layout.chartLeft = left + (items.classLength + 1) * W;
+    const int reserve = scrollBarWidth + (items.showTermHours == 1 ? 13 * W : W);
+    const int count = static_cast<int>(columns.columns.size());
+    layout.visibleColumns =
+        std::clamp((left + width - reserve - layout.chartLeft) / layout.columnWidth, 0,
+                   std::min(count, WeekColumns::kMaxColumns));
+    layout.firstColumn = std::clamp(firstColumn, 0, std::max(count - layout.visibleColumns, 0));
+    layout.firstRow = std::max(firstRow, 0);
+    layout.termLeft = layout.chartLeft + layout.visibleColumns * layout.columnWidth + 2;
+    return layout;
+}
+
+std::vector<ChartUnit> ChartUnits(const char* teacher, const char* subject) {
+    std::vector<ChartUnit> units;
+    for (int n : UnitRun(teacher, subject)) {
+        const UnitNode& node = g_unitList[static_cast<std::size_t>(n)];
+        ChartUnit unit;
+        unit.bar = {node.hours, node.red, node.green, node.blue};
+        unit.abbrev.assign(node.abbrev, 2);
+        unit.name.assign(node.name, 30);
+        units.push_back(unit);
+    }
+    return units;
+}
+
+void DrawCurriculumChart(Canvas& canvas, const ChartLayout& g, const WeekColumns& columns,
+                         const CurriculumItemSettings& items, const std::vector<ChartUnit>& units,
+                         const ChartRows& rows, const char* termDates24) {
+    const int W = g.charWidth, L = g.lineHeight, cw = g.columnWidth;
+    const int right = g.chartLeft + g.visibleColumns * cw;
+    const int shownRows =
+        std::clamp(static_cast<int>(rows.classes.size()) - g.firstRow, 0, g.visibleRows);
+    const int bottom = g.chartTop + g.visibleRows * g.rowPitch;
+    // Month headings: one cell per run of a month's columns in the window.
+    for (int k = 0; k < g.visibleColumns;) {
+        const int index = columns.columns[static_cast<std::size_t>(g.firstColumn + k)].monthIndex;
+        int n = k;
+        while (n < g.visibleColumns &&
+               columns.columns[static_cast<std::size_t>(g.firstColumn + n)].monthIndex == index)
+            ++n;
+        Cell(canvas, {g.chartLeft + k * cw, g.monthLine, g.chartLeft + n * cw, g.monthLine + L},
+             MonthHeading(index));
+        k = n;
+    }
+    for (int k = 0; k < g.visibleColumns; ++k) {
+        const WeekColumn& column = columns.columns[static_cast<std::size_t>(g.firstColumn + k)];
+        const int x = g.chartLeft + k * cw;
+        if (g.weekLine >= 0) {
+            canvas.FillRect({x, g.weekLine, x + cw, g.weekLine + L}, kWhite);
+            canvas.Text(x + (cw - W) / 2, g.weekLine + 1, std::to_string(column.weekNumber % 10),
+                        kBlack);
+        }
+        if (g.dayLine >= 0) {
+            canvas.FillRect({x, g.dayLine, x + cw, g.dayLine + L}, kWhite);
+            const std::string monday = std::to_string(column.mondayDay);
+            const std::string saturday = std::to_string(column.endDay);
+            canvas.Text(x + 1, g.dayLine + 1, monday, kBlack);
+            canvas.Text(x + cw - static_cast<int>(saturday.size()) * W - 1, g.dayLine + 1, saturday,
+                        kBlack);
+        }
+    }
+    // The chart: white, a line at every row, solid lines between months.
+    canvas.FillRect({g.chartLeft, g.chartTop, right, bottom}, kWhite);
+    for (int r = 0; r <= g.visibleRows; ++r)
+        canvas.Line(g.chartLeft, g.RowTop(r), right, g.RowTop(r), kBlack, LineStyle::kSolid);
+    for (int k = 0; k <= g.visibleColumns; ++k) {
+        const int x = g.chartLeft + k * cw;
+        const bool monthEdge =
+            k == 0 || k == g.visibleColumns ||
+            columns.columns[static_cast<std::size_t>(g.firstColumn + k)].monthIndex !=
+                columns.columns[static_cast<std::size_t>(g.firstColumn + k - 1)].monthIndex;
+        canvas.Line(x, g.monthLine + L, x, bottom, kBlack,
+                    monthEdge ? LineStyle::kSolid : LineStyle::kDotted);
+    }
+    const std::array<int, 6> slices = SplitColumnWidth(cw);
+    const std::vector<BarUnit> bars = Bars(units);
+    for (int r = 0; r < shownRows; ++r) {
+        const int row = g.firstRow + r;
+        const int top = g.RowTop(r);
+        const std::string& name = rows.classes[static_cast<std::size_t>(row)];
+        Cell(canvas, {g.left + W - 4, top, g.left + W + items.classLength * W, top + g.rowPitch},
+             name.substr(0, static_cast<std::size_t>(std::max(items.classLength, 0))));
+        const int* lessons = rows.lessons[static_cast<std::size_t>(row)];
+        const UnitBarRow barRow =
+            ComputeUnitBarRow(columns, lessons, bars, g.firstColumn, g.visibleColumns, slices);
+        int x = g.chartLeft + 2;
+        if (FirstWeekOffset(columns, g.firstColumn) > 0)
+            for (int s = 0; s < FirstWeekOffset(columns, g.firstColumn); ++s)
+                x += slices[static_cast<std::size_t>(s)];
+        const int barTop = top + L;
+        for (std::size_t b = 0; b < barRow.widths.size() && x < right; ++b) {
+            const BarUnit& unit = barRow.colours[b];
+            const int end = std::min(x + barRow.widths[b], right);
+            const Colour colour = MakeColour(unit.red, unit.green, unit.blue);
+            if (end > x) canvas.FillRect({x, barTop, end, barTop + L}, colour);
+            if (colour != kWhite && end > x) {
+                const std::string label =
+                    Label(items, units, barRow.firstUnit + static_cast<int>(b));
+                const int fit = (end - x) / W;
+                std::string shown = label;
+                if (static_cast<int>(shown.size()) > fit) shown = ToField(label, std::max(fit, 0));
+                const int mean = (unit.red + unit.green + unit.blue) / 3;
+                canvas.Text(x + 1, barTop + 1, shown, mean <= 128 ? kWhite : kBlack);
+            }
+            x = end;
+        }
+        if (items.showTermHours == 1) {
+            const std::array<int, 3> sums = PlannedByTerm(lessons, termDates24);
+            static const char* const kTerms[3] = {"１", "２", "３"};
+            for (int t = 0; t < 3; ++t) {
+                const int y = top + t * L;
+                Cell(canvas, {g.termLeft, y, g.termLeft + 7 * W, y + L}, kTerms[t]);
+                char text[16];
+                std::snprintf(text, sizeof text, "%4d", sums[static_cast<std::size_t>(t)]);
+                canvas.Text(g.termLeft + 7 * W + 2, y + 1, text, kBlack);
+            }
+        }
+    }
+    if (items.showTermHours == 1) {
+        Cell(canvas, {g.termLeft, g.chartTop - L, g.termLeft + 7 * W, g.chartTop}, "学期");
+        Cell(canvas, {g.termLeft + 7 * W, g.chartTop - L, g.termLeft + 12 * W, g.chartTop}, "計画");
+    }
+}
+
+int ChartUnitAt(const ChartLayout& g, const WeekColumns& columns,
+                const std::vector<ChartUnit>& units, const ChartRows& rows, int x, int y) {
+    if (y < g.chartTop || g.rowPitch <= 0) return -1;
+    const int r = (y - g.chartTop) / g.rowPitch;
+    const int row = g.firstRow + r;
+    if (r >= g.visibleRows || row >= static_cast<int>(rows.classes.size())) return -1;
+    const int top = g.RowTop(r);
+    if (y < top + g.lineHeight || y >= top + 2 * g.lineHeight) return -1;
+    const std::array<int, 6> slices = SplitColumnWidth(g.columnWidth);
+    const UnitBarRow barRow =
+        ComputeUnitBarRow(columns, rows.lessons[static_cast<std::size_t>(row)], Bars(units),
+                          g.firstColumn, g.visibleColumns, slices);
+    int left = g.chartLeft + 2;
+    for (int s = 0; s < FirstWeekOffset(columns, g.firstColumn); ++s)
+        left += slices[static_cast<std::size_t>(s)];
+    for (std::size_t b = 0; b < barRow.widths.size(); ++b) {
+        if (x >= left && x < left + barRow.widths[b]) return barRow.firstUnit + static_cast<int>(b);
+        left += barRow.widths[b];
+    }
+    return -1;
+}
+
+}  // namespace kvr

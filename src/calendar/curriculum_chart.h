@@ -1,0 +1,64 @@
+// The curriculum chart of one teacher and subject: month, week and day
+// headings over the week columns, a row per class with the units as bars in
+// their colours and their labels, and the plan's term sums at the right;
+// drawn the same on the screen and on paper.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/canvas.h"
+#include "calendar/curriculum_format.h"
+#include "calendar/unit_bars.h"
+#include "calendar/week_columns.h"
+
+namespace kvr {
+
+struct ChartUnit {
+    BarUnit bar;
+    std::string abbrev;  // 2 bytes
+    std::string name;    // 30 bytes
+};
+
+struct ChartRows {
+    std::vector<std::string> classes;  // shown classes, 10 bytes each
+    std::vector<const int*> lessons;   // their 366 day counts, nullptr for none
+};
+
+struct ChartLayout {
+    int charWidth = 8, lineHeight = 16;
+    int left = 0, top = 0;  // of the area
+    int columnWidth = 40;
+    int chartLeft = 0;
+    int monthLine = 0;  // top of the month heading
+    int weekLine = -1;  // -1 when not shown
+    int dayLine = -1;
+    int chartTop = 0;
+    int rowPitch = 48;
+    int visibleRows = 0;
+    int firstColumn = 0;
+    int visibleColumns = 0;
+    int firstRow = 0;
+    int termLeft = 0;  // the term block, when shown
+
+    int RowTop(int r) const { return chartTop + r * rowPitch; }
+};
+
+// The layout in an area width × height, the window's columns clamped so
+// that it does not pass the last column.
+ChartLayout LayOutChart(const CurriculumItemSettings& items, const WeekColumns& columns,
+                        int charWidth, int lineHeight, int left, int top, int width, int height,
+                        int scrollBarWidth, int firstColumn, int firstRow);
+
+// The units of the pair in run order.
+std::vector<ChartUnit> ChartUnits(const char* teacher, const char* subject);
+
+void DrawCurriculumChart(Canvas& canvas, const ChartLayout& layout, const WeekColumns& columns,
+                         const CurriculumItemSettings& items, const std::vector<ChartUnit>& units,
+                         const ChartRows& rows, const char* termDates24);
+
+// The bar under (x, y): its unit index, -1 for none.
+int ChartUnitAt(const ChartLayout& layout, const WeekColumns& columns,
+                const std::vector<ChartUnit>& units, const ChartRows& rows, int x, int y);
+
+}  // namespace kvr
