@@ -8,6 +8,7 @@
 #include "app/screen_view.h"
 #include "base/screen_types.h"
 #include "calendar/ui/actual_input_view.h"
+#include "calendar/ui/curriculum_view.h"
 #include "calendar/ui/event_view.h"
 #include "calendar/ui/term_results_view.h"
 #include "calendar/ui/unit_input_view.h"
@@ -97,6 +98,7 @@ constexpr ViewOfKind kViews[] = {
     {SCREEN_SELECTION_LIST, Make<master_ui::CSelectionListView>},
     {SCREEN_EVENT_INFO, Make<calendar_ui::CEventView>},
     {SCREEN_UNIT_INPUT, Make<calendar_ui::CUnitInputView>},
+    {SCREEN_CURRICULUM, Make<calendar_ui::CCurriculumView>},
     {SCREEN_ACTUAL_INPUT, Make<calendar_ui::CActualInputView>},
     {SCREEN_TERM_ACTUAL, Make<calendar_ui::CTermResultsView>},
     {SCREEN_ALL_CLASSES_TIMETABLE, Make<display::DisplaySheetView>},

@@ -14,8 +14,6 @@ namespace kvr {
 
 namespace {
 
-constexpr int kResultsSlot = 1;
-
 std::string Trimmed(const char* field, int n) {
     std::string text(field, static_cast<std::size_t>(n));
     while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -59,11 +57,11 @@ bool ResultInput::ChooseSubject(int index) {
     classes_ = ChartClasses(TeacherRecord(), subjectCode_.data());
     planned_.assign(classes_.size(), std::array<int, 366>{});
     if (!WriteHoursWorkFile()) return true;
-    if (ComputeHoursForTeacherInSlot(teacherCode_.data(), subjectCode_.data(), classes_,
-                                     kResultsSlot) != 0)
+    if (ComputeHoursForTeacherInSlot(teacherCode_.data(), subjectCode_.data(), classes_, slot_) !=
+        0)
         return true;
     for (std::size_t n = 0; n < classes_.size() && n < kHoursColumns; ++n)
-        std::memcpy(planned_[n].data(), g_dayHours[kResultsSlot][n], sizeof planned_[n]);
+        std::memcpy(planned_[n].data(), g_dayHours[slot_][n], sizeof planned_[n]);
     return true;
 }
 

@@ -28,6 +28,9 @@ struct TermResultsHandOver {
 
 class ResultInput {
   public:
+    // slot: the plane of the hours the screen counts in (the curriculum
+    // display 0, the results 1, the curriculum results 2).
+    explicit ResultInput(int slot = 1) : slot_(slot) {}
     void Open();
     const std::vector<TeacherChoice>& Teachers() const { return teachers_; }
     const std::vector<SubjectChoice>& Subjects() const { return subjects_; }
@@ -54,6 +57,7 @@ class ResultInput {
     TermResultsHandOver HandOver() const;
 
   private:
+    int slot_;
     std::vector<TeacherChoice> teachers_;
     std::vector<SubjectChoice> subjects_;
     int teacherIndex_ = -1;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,7 +18,9 @@
 #include "base/screen_types.h"
 #include "calendar/actual_results.h"
 #include "calendar/curriculum_choices.h"
+#include "calendar/curriculum_format.h"
 #include "calendar/ui/actual_input_view.h"
+#include "calendar/ui/curriculum_view.h"
 #include "calendar/ui/term_results_view.h"
 #include "calendar/ui/unit_actual_dlg.h"
 #include "calendar/ui/unit_input_view.h"
@@ -73,7 +77,8 @@ class UnitScreen : public FrameTest {
   protected:
     void SetUp() override {
         FrameTest::SetUp();
-        app::RegisterScreenViews({SCREEN_UNIT_INPUT, SCREEN_ACTUAL_INPUT, SCREEN_TERM_ACTUAL});
+        app::RegisterScreenViews(
+            {SCREEN_UNIT_INPUT, SCREEN_ACTUAL_INPUT, SCREEN_TERM_ACTUAL, SCREEN_CURRICULUM});
         folder_ = TestCopyFolder("kvr-units");
         ASSERT_NO_FATAL_FAILURE(LoadJuniorHighCopy(folder_));
         fs::remove(folder_ / "tangen.dat");
@@ -308,6 +313,87 @@ TEST_F(UnitScreen, ResultsAreBookedPerUnitForAWeekAndAClass) {
     std::string className = view->Input().Classes()[0];
     while (!className.empty() && className.back() == ' ') className.pop_back();
     EXPECT_NE(text.find(Utf8(className)), std::string::npos) << text;
+    SettleQueue();
+}
+
+// Pixels of a PDF page (36 dpi, colour) near the colour.
+int PixelsNear(const std::string& pdf, int red, int green, int blue) {
+    const std::string ppm = PdfFolder() + "/chart";
+    RunTool("pdftoppm -f 1 -l 1 -r 36 -singlefile '" + pdf + "' '" + ppm + "'");
+    std::ifstream image(Local(ppm + ".ppm"), std::ios::binary);
+    std::string magic;
+    int width = 0, height = 0, maxValue = 0;
+    image >> magic >> width >> height >> maxValue;
+    image.get();
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(width * height * 3));
+    image.read(reinterpret_cast<char*>(pixels.data()), static_cast<std::streamsize>(pixels.size()));
+    int count = 0;
+    for (std::size_t n = 0; n + 2 < pixels.size(); n += 3) {
+        if (std::abs(pixels[n] - red) < 24 && std::abs(pixels[n + 1] - green) < 24 &&
+            std::abs(pixels[n + 2] - blue) < 24)
+            ++count;
+    }
+    return count;
+}
+
+TEST_F(UnitScreen, TheCurriculumChartDrawsAndPrintsTheUnitsAsBars) {
+    // A format with a title, as 書式設定 would have written it.
+    g_curriculumFormats.fill(DefaultCurriculumFormat("ＭＳ ゴシック", 96));
+    std::memcpy(g_curriculumFormats[0].title, "年間指導計画", sizeof "年間指導計画");
+    g_curriculumFormats[0].titleMode = 0;
+    ASSERT_TRUE(WriteCurriculumPrintFormat(g_baseDir, kPlanFormatFile));
+    g_curriculumFormats = {};
+
+    auto* view = OpenScreen<calendar_ui::CCurriculumView>(32801);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Caption(Active()), "カリキュラム表示");
+    EXPECT_EQ(g_curriculumFormats[0].titleMode, 0);  // read when it opened
+    const int teacher = TeacherWithSubjects(view->Input().Teachers());
+    ASSERT_GE(teacher, 0);
+    CloseUp(view->hwnd(), IDC_CURRICULUM_TEACHER, teacher);
+    const int record = view->Input().Teachers()[static_cast<std::size_t>(teacher)].record;
+    const SubjectChoice subject = SubjectChoices(record, false)[0];
+    AddUnit(view->Input().TeacherCode(), subject.code.data(), "red unit", "赤", 1);
+    g_unitList.back().red = 200;
+    g_unitList.back().green = 30;
+    g_unitList.back().blue = 30;
+    AddUnit(view->Input().TeacherCode(), subject.code.data(), "blue unit", "青", 999);
+    g_unitList.back().red = 30;
+    g_unitList.back().green = 30;
+    g_unitList.back().blue = 200;
+    CloseUp(view->hwnd(), IDC_CURRICULUM_SUBJECT, 0);
+    ASSERT_FALSE(view->Input().Classes().empty());
+    UpdateWindow(view->hwnd());
+    PumpMessages(100);
+    // The first unit's bar starts on 1 April in its colour.
+    const ChartLayout& layout = view->Layout();
+    ASSERT_GT(layout.visibleColumns, 4);
+    const auto slices = SplitColumnWidth(layout.columnWidth);
+    int x = layout.chartLeft + 2;
+    for (int s = 0; s < FirstWeekOffset(view->Columns(), 0); ++s)
+        x += slices[static_cast<std::size_t>(s)];
+    const int y = layout.RowTop(0) + layout.lineHeight + layout.lineHeight / 2;
+    EXPECT_EQ(ClientPixel(view->hwnd(), x + 1, y), RGB(200, 30, 30));
+    EXPECT_EQ(ChartUnitAt(layout, view->Columns(), view->Units(), view->Rows(), x + 1, y), 0);
+
+    KVR_NEED_PDF_PRINTER();
+    RemovePdfs();
+    SeenBox question;
+    {
+        ModalScript script({AnswerAnyBox(IDYES, &question), AnswerPrintDialog});
+        SendCommand(view->hwnd(), ID_FILE_PRINT);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(question.text, "印字してもよろしいですか。");
+    const std::string pdf = WaitForPdf();
+    ASSERT_FALSE(pdf.empty());
+    // Three months a page: April to March in four month bands, by bands of five classes.
+    const int classes = static_cast<int>(view->Input().Classes().size());
+    EXPECT_EQ(PdfPages(pdf), 4 * ((classes + 4) / 5));
+    const std::string text = PdfText(pdf, 1);
+    EXPECT_NE(text.find(Utf8("４月")), std::string::npos) << text;
+    EXPECT_NE(text.find(Utf8("年間指導計画")), std::string::npos) << text;
+    EXPECT_GT(PixelsNear(pdf, 200, 30, 30), 20);
     SettleQueue();
 }
 
