@@ -172,5 +172,18 @@ TEST_F(Units, AFailedWriteKeepsTheFileOfBeforeAndTells) {
     EXPECT_EQ(CrLfLines(ReadBytes(folder.File("tangen.dat"))).size(), 2u);
 }
 
+TEST_F(Units, TheSamplesListsReadAndWriteBackUnchanged) {
+    const std::string sample = std::string(KVR_SAMPLES_DIR) + "/junior-high";
+    ReadUnitFile(sample);
+    ReadActualFile(sample);
+    EXPECT_EQ(UnitRun(kTeacher, "L000000003").size(), 0u);
+    EXPECT_EQ(UnitRunTotals("T000000002", "L000000003"), (std::vector<int>{12, 26, 38, 54}));
+    EXPECT_EQ(ResultHoursUpToWeek({"T000000002", "L000000003", "1年1組    "}, 3), 11);
+    ASSERT_TRUE(WriteUnitFile(folder.path(), host));
+    ASSERT_TRUE(WriteActualFile(folder.path()));
+    EXPECT_EQ(ReadBytes(folder.File("tangen.dat")), ReadBytes(sample + "/tangen.dat"));
+    EXPECT_EQ(ReadBytes(folder.File("jiseki.dat")), ReadBytes(sample + "/jiseki.dat"));
+}
+
 }  // namespace
 }  // namespace kvr::test
