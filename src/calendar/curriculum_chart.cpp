@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app_rules/school_calendar.h"
 #include "base/fixed_field.h"
+#include "calendar/actual_results.h"
 #include "calendar/result_weeks.h"
 #include "calendar/unit_list.h"
 
@@ -87,6 +89,7 @@ std::vector<ChartUnit> ChartUnits(const char* teacher, const char* subject) {
         unit.bar = {node.hours, node.red, node.green, node.blue};
         unit.abbrev.assign(node.abbrev, 2);
         unit.name.assign(node.name, 30);
+        unit.seqNo.assign(node.seqNo, 4);
         units.push_back(unit);
     }
     return units;
@@ -189,6 +192,79 @@ void DrawCurriculumChart(Canvas& canvas, const ChartLayout& g, const WeekColumns
         Cell(canvas, {g.termLeft, g.chartTop - L, g.termLeft + 7 * W, g.chartTop}, "学期");
         Cell(canvas, {g.termLeft + 7 * W, g.chartTop - L, g.termLeft + 12 * W, g.chartTop}, "計画");
     }
+}
+
+std::vector<ActualCell> PlaceActualCells(const WeekColumns& columns, int firstColumn,
+                                         int visibleColumns, const std::vector<ChartUnit>& units,
+                                         const ResultKey& key, bool continuous) {
+    // Per visible column its entries, in list order.
+    std::vector<std::vector<ActualCell>> entries(
+        static_cast<std::size_t>(std::max(visibleColumns, 0)));
+    const int firstWeekday = DayOfWeek(4, 1);
+    for (const ActualResultNode& node : g_actualList) {
+        if (!IsResultOfClass(node, key) || node.hours < 1 || node.week < 1) continue;
+        int unit = -1;
+        for (std::size_t u = 0; u < units.size() && unit < 0; ++u)
+            if (units[u].seqNo == std::string_view(node.seqNo, 4)) unit = static_cast<int>(u);
+        if (unit < 0) continue;
+        const BarUnit& bar = units[static_cast<std::size_t>(unit)].bar;
+        if (bar.red == 255 && bar.green == 255 && bar.blue == 255) continue;
+        const int saturday = std::min(node.week * 7 - 1 - firstWeekday, columns.lastSchoolDay);
+        for (int k = 0; k < visibleColumns; ++k) {
+            const WeekColumn& column = columns.columns[static_cast<std::size_t>(firstColumn + k)];
+            if (saturday < column.firstDay || saturday > column.lastDay) continue;
+            entries[static_cast<std::size_t>(k)].push_back({k, -1, unit, node.hours, k});
+            break;
+        }
+    }
+    std::vector<ActualCell> cells;
+    std::vector<std::array<const ActualCell*, 3>> lines(entries.size(),
+                                                        {nullptr, nullptr, nullptr});
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        std::vector<ActualCell*> aside;
+        for (ActualCell& entry : entries[k]) {
+            int line = -1;
+            if (k > 0)
+                for (int l = 0; l < 3; ++l)
+                    if (lines[k - 1][static_cast<std::size_t>(l)] != nullptr &&
+                        lines[k - 1][static_cast<std::size_t>(l)]->unit == entry.unit &&
+                        lines[k][static_cast<std::size_t>(l)] == nullptr)
+                        line = l;
+            if (line >= 0) {
+                entry.line = line;
+                lines[k][static_cast<std::size_t>(line)] = &entry;
+            } else if (aside.size() < 3) {
+                aside.push_back(&entry);
+            }
+        }
+        for (ActualCell* entry : aside) {
+            for (int l = 0; l < 3; ++l) {
+                if (lines[k][static_cast<std::size_t>(l)] != nullptr) continue;
+                entry->line = l;
+                lines[k][static_cast<std::size_t>(l)] = entry;
+                break;
+            }
+        }
+        for (int l = 0; l < 3; ++l) {
+            ActualCell* entry = const_cast<ActualCell*>(lines[k][static_cast<std::size_t>(l)]);
+            if (entry == nullptr) continue;
+            if (continuous && k >= 2 && lines[k - 1][static_cast<std::size_t>(l)] == nullptr) {
+                int back = static_cast<int>(k) - 2;
+                while (back >= 0 &&
+                       lines[static_cast<std::size_t>(back)][static_cast<std::size_t>(l)] ==
+                           nullptr)
+                    --back;
+                if (back >= 0 &&
+                    lines[static_cast<std::size_t>(back)][static_cast<std::size_t>(l)]->unit ==
+                        entry->unit)
+                    entry->from = back + 1;
+            }
+        }
+    }
+    for (std::size_t k = 0; k < entries.size(); ++k)
+        for (const ActualCell* entry : lines[k])
+            if (entry != nullptr) cells.push_back(*entry);
+    return cells;
 }
 
 int ChartUnitAt(const ChartLayout& g, const WeekColumns& columns,

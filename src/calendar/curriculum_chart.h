@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/canvas.h"
+#include "calendar/actual_results.h"
 #include "calendar/curriculum_format.h"
 #include "calendar/unit_bars.h"
 #include "calendar/week_columns.h"
@@ -18,6 +19,7 @@ struct ChartUnit {
     BarUnit bar;
     std::string abbrev;  // 2 bytes
     std::string name;    // 30 bytes
+    std::string seqNo;   // 4 bytes, the key of its results
 };
 
 struct ChartRows {
@@ -56,6 +58,21 @@ std::vector<ChartUnit> ChartUnits(const char* teacher, const char* subject);
 void DrawCurriculumChart(Canvas& canvas, const ChartLayout& layout, const WeekColumns& columns,
                          const CurriculumItemSettings& items, const std::vector<ChartUnit>& units,
                          const ChartRows& rows, const char* termDates24);
+
+// A week's results of one class in the window: up to three cells a column,
+// a unit keeping its line from week to week.
+struct ActualCell {
+    int column = 0;  // visible column
+    int line = 0;    // 0-2
+    int unit = 0;    // index in the chart's units
+    int hours = 0;
+    int from = 0;  // the visible column the cell reaches back to (continuous)
+};
+// The results of the class are drawn in the column of their week's
+// Saturday, none in a removed week.
+std::vector<ActualCell> PlaceActualCells(const WeekColumns& columns, int firstColumn,
+                                         int visibleColumns, const std::vector<ChartUnit>& units,
+                                         const ResultKey& key, bool continuous);
 
 // The bar under (x, y): its unit index, -1 for none.
 int ChartUnitAt(const ChartLayout& layout, const WeekColumns& columns,

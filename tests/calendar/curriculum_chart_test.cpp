@@ -7,7 +7,9 @@
 
 #include <array>
 
+#include "calendar/actual_results.h"
 #include "calendar_fixture.h"
+#include "data/school_year_days.h"
 #include "model_fixture.h"
 
 namespace kvr::test {
@@ -22,7 +24,8 @@ class Chart : public ModelTest {
             lessons[static_cast<std::size_t>(d)] = WeekdayOfSchoolDay(d) != 0;
         rows.classes = {"1A        "};
         rows.lessons = {lessons.data()};
-        units = {{{10, 255, 0, 0}, "ab", "first"}, {{5, 0, 0, 255}, "cd", "second"}};
+        units = {{{10, 255, 0, 0}, "ab", "first", "1   "},
+                 {{5, 0, 0, 255}, "cd", "second", "2   "}};
     }
     std::array<int, 366> lessons{};
     ChartRows rows;
@@ -81,6 +84,53 @@ TEST_F(Chart, TheWindowStopsAtTheLastColumnAndHeadingsCanBeLeftOut) {
     EXPECT_EQ(layout.firstColumn, 53 - layout.visibleColumns);
     EXPECT_EQ(layout.weekLine, -1);
     EXPECT_EQ(layout.chartTop, 3 * 16 + 16);
+}
+
+TEST_F(Chart, ResultsKeepTheirUnitsLineAndSitInTheirWeeksColumn) {
+    g_actualList.assign(1, PlaceholderResult());
+    units = {{{3, 255, 0, 0}, "a", "A", "1   "},
+             {{3, 0, 0, 255}, "b", "B", "2   "},
+             {{3, 255, 255, 255}, "c", "C", "3   "},  // white: not drawn
+             {{3, 0, 255, 0}, "d", "D", "4   "},
+             {{3, 9, 9, 9}, "e", "E", "5   "}};
+    const ResultKey a{"T000000001", "L000000001", "1A        "};
+    SetResultHours(a, "1   ", 1, 2);
+    SetResultHours(a, "2   ", 1, 1);
+    SetResultHours(a, "2   ", 2, 1);
+    SetResultHours(a, "1   ", 2, 1);
+    SetResultHours(a, "3   ", 3, 1);
+    SetResultHours(a, "4   ", 3, 1);
+    SetResultHours(a, "9   ", 3, 1);  // no such unit
+    for (const char* seq : {"1   ", "2   ", "4   ", "5   "}) SetResultHours(a, seq, 4, 1);
+    const WeekColumns columns = BuildWeekColumns({});
+    std::vector<std::string> placed;
+    for (const ActualCell& cell : PlaceActualCells(columns, 0, 10, units, a, true))
+        placed.push_back(std::to_string(cell.column) + ":" + std::to_string(cell.line) + "=" +
+                         units[static_cast<std::size_t>(cell.unit)].abbrev);
+    EXPECT_EQ(placed, (std::vector<std::string>{"0:0=a", "0:1=b", "1:0=a", "1:1=b", "2:0=d",
+                                                "3:0=d", "3:1=a", "3:2=b"}));
+
+    // Weeks 10, 11 and 13: continuous reaches back over week 12.
+    const ResultKey b{"T000000001", "L000000001", "1B        "};
+    for (int week : {10, 11, 13}) SetResultHours(b, "1   ", week, 1);
+    for (bool continuous : {true, false}) {
+        const std::vector<ActualCell> cells =
+            PlaceActualCells(columns, 0, 20, units, b, continuous);
+        ASSERT_EQ(cells.size(), 3u);
+        EXPECT_EQ(cells[2].column, 12);
+        EXPECT_EQ(cells[2].from, continuous ? 11 : 12);
+    }
+
+    // A removed week shows nothing; the next week sits in its own column.
+    const ResultKey c{"T000000001", "L000000001", "1C        "};
+    SetResultHours(c, "1   ", 5, 1);
+    SetResultHours(c, "2   ", 6, 1);
+    const WeekColumns broken = BuildWeekColumns({{SchoolYearDay(4, 27), SchoolYearDay(5, 3)}});
+    const std::vector<ActualCell> cells = PlaceActualCells(broken, 0, 10, units, c, true);
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(cells[0].unit, 1);
+    EXPECT_EQ(cells[0].column, 4);
+    EXPECT_EQ(broken.columns[4].labelDay, 5);  // 5 May
 }
 
 }  // namespace
