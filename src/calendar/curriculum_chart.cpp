@@ -53,7 +53,7 @@ std::vector<BarUnit> Bars(const std::vector<ChartUnit>& units) {
 
 ChartLayout LayOutChart(const CurriculumItemSettings& items, const WeekColumns& columns,
                         int charWidth, int lineHeight, int left, int top, int width, int height,
-                        int scrollBarWidth, int firstColumn, int firstRow) {
+                        int scrollBarWidth, int firstColumn, int firstRow, bool results) {
     ChartLayout layout;
     const int W = std::max(charWidth, 1), L = std::max(lineHeight, 1);
     layout.charWidth = W;
@@ -61,16 +61,18 @@ ChartLayout LayOutChart(const CurriculumItemSettings& items, const WeekColumns& 
     layout.left = left;
     layout.top = top;
     layout.columnWidth = std::max(items.weekLength, 1) * W;
-    layout.rowPitch = 3 * L;
-    layout.monthLine = top + 3 * L;
+    layout.results = results;
+    layout.rowPitch = (results ? 6 : 3) * L;
+    layout.monthLine = top + (results ? 5 : 3) * L;
     int last = layout.monthLine;
     if (items.showWeekHeading == 1) last = layout.weekLine = last + L;
     if (items.showDayHeading == 1) last = layout.dayLine = last + L;
     layout.chartTop = last + L;
     const int bottom = top + height - (W + L * 3 / 2);
-    layout.visibleRows = std::max((bottom - last - 2 * L) / layout.rowPitch, 0);
-    layout.chartLeft = left + (items.classLength + 1) * W;
-    const int reserve = scrollBarWidth + (items.showTermHours == 1 ? 13 * W : W);
+    layout.visibleRows =
+        std::max((bottom - (results ? layout.chartTop - L : last) - 2 * L) / layout.rowPitch, 0);
+    layout.chartLeft = left + ((results ? 8 : 0) + items.classLength + 1) * W + (results ? 1 : 0);
+    const int reserve = scrollBarWidth + (items.showTermHours == 1 ? (results ? 17 : 13) * W : W);
     const int count = static_cast<int>(columns.columns.size());
     layout.visibleColumns =
         std::clamp((left + width - reserve - layout.chartLeft) / layout.columnWidth, 0,
@@ -152,6 +154,11 @@ void DrawCurriculumChart(Canvas& canvas, const ChartLayout& g, const WeekColumns
         const std::string& name = rows.classes[static_cast<std::size_t>(row)];
         Cell(canvas, {g.left + W - 4, top, g.left + W + items.classLength * W, top + g.rowPitch},
              name.substr(0, static_cast<std::size_t>(std::max(items.classLength, 0))));
+        if (g.results) {
+            const int x = g.left + W + items.classLength * W;
+            Cell(canvas, {x, top, x + 8 * W, top + g.rowPitch}, "計画");
+            canvas.Text(x + 2, top + 3 * L + 1, "実績", kBlack);
+        }
         const int* lessons = rows.lessons[static_cast<std::size_t>(row)];
         const UnitBarRow barRow =
             ComputeUnitBarRow(columns, lessons, bars, g.firstColumn, g.visibleColumns, slices);
@@ -176,6 +183,32 @@ void DrawCurriculumChart(Canvas& canvas, const ChartLayout& g, const WeekColumns
             }
             x = end;
         }
+        if (g.results && rows.teacher != nullptr) {
+            const ResultKey key{rows.teacher, rows.subject, name.c_str()};
+            const int offset = FirstWeekOffset(columns, g.firstColumn);
+            for (const ActualCell& cell : PlaceActualCells(columns, g.firstColumn, g.visibleColumns,
+                                                           units, key, items.continuous == 1)) {
+                int cellLeft = g.chartLeft + cell.from * cw + 1;
+                if (cell.from == 0 && offset > 0)
+                    for (int s = 0; s < offset; ++s)
+                        cellLeft += slices[static_cast<std::size_t>(s)];
+                const int cellTop = top + (2 * cell.line + 5) * L / 2;
+                const BarUnit& unit = units[static_cast<std::size_t>(cell.unit)].bar;
+                canvas.FillRect(
+                    {cellLeft, cellTop, g.chartLeft + (cell.column + 1) * cw + 1, cellTop + L},
+                    MakeColour(unit.red, unit.green, unit.blue));
+                std::string label = UnitBarLabel(
+                    items.unitLabel, cell.unit + 1,
+                    units[static_cast<std::size_t>(cell.unit)].abbrev.c_str(),
+                    ToField(units[static_cast<std::size_t>(cell.unit)].name, 30).c_str());
+                if (items.showHours == 1) label += "[" + std::to_string(cell.hours) + "]";
+                if (static_cast<int>(label.size()) > items.weekLength)
+                    label = ToField(label, items.weekLength);
+                const int mean = (unit.red + unit.green + unit.blue) / 3;
+                canvas.Text(g.chartLeft + cell.column * cw + 2, cellTop + 1, label,
+                            mean < 129 ? kWhite : kBlack);
+            }
+        }
         if (items.showTermHours == 1) {
             const std::array<int, 3> sums = PlannedByTerm(lessons, termDates24);
             static const char* const kTerms[3] = {"１", "２", "３"};
@@ -185,12 +218,21 @@ void DrawCurriculumChart(Canvas& canvas, const ChartLayout& g, const WeekColumns
                 char text[16];
                 std::snprintf(text, sizeof text, "%4d", sums[static_cast<std::size_t>(t)]);
                 canvas.Text(g.termLeft + 7 * W + 2, y + 1, text, kBlack);
+                if (g.results && rows.teacher != nullptr) {
+                    const ResultKey key{rows.teacher, rows.subject, name.c_str()};
+                    std::snprintf(text, sizeof text, "%4d",
+                                  ResultsByTerm(key, termDates24)[static_cast<std::size_t>(t)]);
+                    canvas.Text(g.termLeft + 12 * W + 2, y + 1, text, kBlack);
+                }
             }
         }
     }
     if (items.showTermHours == 1) {
         Cell(canvas, {g.termLeft, g.chartTop - L, g.termLeft + 7 * W, g.chartTop}, "学期");
         Cell(canvas, {g.termLeft + 7 * W, g.chartTop - L, g.termLeft + 12 * W, g.chartTop}, "計画");
+        if (g.results)
+            Cell(canvas, {g.termLeft + 12 * W, g.chartTop - L, g.termLeft + 17 * W, g.chartTop},
+                 "実績");
     }
 }
 

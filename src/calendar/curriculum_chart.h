@@ -25,6 +25,9 @@ struct ChartUnit {
 struct ChartRows {
     std::vector<std::string> classes;  // shown classes, 10 bytes each
     std::vector<const int*> lessons;   // their 366 day counts, nullptr for none
+    // The results chart's pair: the lessons held come from their keys.
+    const char* teacher = nullptr;
+    const char* subject = nullptr;
 };
 
 struct ChartLayout {
@@ -41,7 +44,8 @@ struct ChartLayout {
     int firstColumn = 0;
     int visibleColumns = 0;
     int firstRow = 0;
-    int termLeft = 0;  // the term block, when shown
+    int termLeft = 0;      // the term block, when shown
+    bool results = false;  // plan and lessons held: rows six lines high
 
     int RowTop(int r) const { return chartTop + r * rowPitch; }
 };
@@ -50,7 +54,7 @@ struct ChartLayout {
 // that it does not pass the last column.
 ChartLayout LayOutChart(const CurriculumItemSettings& items, const WeekColumns& columns,
                         int charWidth, int lineHeight, int left, int top, int width, int height,
-                        int scrollBarWidth, int firstColumn, int firstRow);
+                        int scrollBarWidth, int firstColumn, int firstRow, bool results = false);
 
 // The units of the pair in run order.
 std::vector<ChartUnit> ChartUnits(const char* teacher, const char* subject);

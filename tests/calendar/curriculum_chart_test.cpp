@@ -131,6 +131,28 @@ TEST_F(Chart, ResultsKeepTheirUnitsLineAndSitInTheirWeeksColumn) {
     EXPECT_EQ(cells[0].unit, 1);
     EXPECT_EQ(cells[0].column, 4);
     EXPECT_EQ(broken.columns[4].labelDay, 5);  // 5 May
+
+    // The results chart draws them under the plan, with the term sums held.
+    rows.classes = {"1A        "};
+    rows.teacher = "T000000001";
+    rows.subject = "L000000001";
+    const ChartLayout layout = LayOutChart(items, columns, 8, 16, 0, 0, 1000, 800, 16, 0, 0, true);
+    EXPECT_EQ(layout.rowPitch, 96);
+    EXPECT_EQ(layout.chartLeft, 17 * 8 + 1);
+    RecordingCanvas canvas;
+    DrawCurriculumChart(canvas, layout, columns, items, units, rows, "040107200901123001010331");
+    int greenCells = 0;
+    bool heldTerm1 = false;
+    for (const RecordingCanvas::Op& op : canvas.ops) {
+        if (op.kind == RecordingCanvas::Op::Kind::kFill && op.colour == MakeColour(0, 255, 0) &&
+            op.rect.top == layout.RowTop(0) + 40)
+            ++greenCells;
+        if (op.kind == RecordingCanvas::Op::Kind::kText && op.text == "  12" &&
+            op.rect.left == layout.termLeft + 12 * 8 + 2)
+            heldTerm1 = true;
+    }
+    EXPECT_EQ(greenCells, 2);  // weeks 3 and 4 on the first line
+    EXPECT_TRUE(heldTerm1);    // every hour of weeks 1-4, the unknown unit's too
 }
 
 }  // namespace
