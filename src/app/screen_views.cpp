@@ -99,6 +99,7 @@ constexpr ViewOfKind kViews[] = {
     {SCREEN_EVENT_INFO, Make<calendar_ui::CEventView>},
     {SCREEN_UNIT_INPUT, Make<calendar_ui::CUnitInputView>},
     {SCREEN_CURRICULUM, Make<calendar_ui::CCurriculumView>},
+    {SCREEN_CURRICULUM_ACTUAL, Make<calendar_ui::CCurriculumView>},
     {SCREEN_ACTUAL_INPUT, Make<calendar_ui::CActualInputView>},
     {SCREEN_TERM_ACTUAL, Make<calendar_ui::CTermResultsView>},
     {SCREEN_ALL_CLASSES_TIMETABLE, Make<display::DisplaySheetView>},

@@ -53,6 +53,12 @@ void StoreField(char* field, int n, std::string_view text) {
     CopyTextDbcsSafe(field, text, n);
 }
 
+std::string TrimmedField(const char* field, int n) {
+    std::string text(field, static_cast<std::size_t>(n));
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
 void StoreSeqNo(char* seqNo4, int value) {
     char text[16];
     std::snprintf(text, sizeof text, "%-4d", value);

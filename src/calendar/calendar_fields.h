@@ -3,6 +3,7 @@
 // special subjects had codes.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace kvr {
@@ -22,6 +23,9 @@ void ConvertOldSubjectField(char* subjectCode10);
 // Copies text into an n-byte field, cut at a character boundary and padded
 // with blanks.
 void StoreField(char* field, int n, std::string_view text);
+
+// The n-byte field without its trailing blanks.
+std::string TrimmedField(const char* field, int n);
 
 // A left-aligned decimal key of 4 characters ("12  "); its value (0 when it
 // holds no number).

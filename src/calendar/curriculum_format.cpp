@@ -1,9 +1,8 @@
 #include "calendar/curriculum_format.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "base/fixed_field.h"
 #include "calendar/calendar_file_write.h"
@@ -216,9 +215,13 @@ std::string FromStoredText(std::string_view stored) {
 
 bool ReadCurriculumPrintFormat(std::string_view folder, std::string_view name,
                                std::string_view face, int dpiY) {
-    std::ifstream in(FsPath(JoinFolder(folder, name)), std::ios::binary);
-    if (!in) return false;
-    const std::string stored{std::istreambuf_iterator<char>(in), {}};
+    std::FILE* file = OpenFile(JoinFolder(folder, name), "rb");
+    if (file == nullptr) return false;
+    std::string stored;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+        stored.append(buffer, got);
+    std::fclose(file);
     ApplyCurriculumFormatImage(FromStoredText(stored), face, dpiY);
     return true;
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/host.h"
+#include "calendar/calendar_fields.h"
 #include "calendar/unit_list.h"
 #include "data/data_paths.h"
 #include "data/tables.h"
@@ -12,61 +13,30 @@
 
 namespace kvr {
 
-namespace {
-
-std::string Trimmed(const char* field, int n) {
-    std::string text(field, static_cast<std::size_t>(n));
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
-}
-
-}  // namespace
-
 void ResultInput::Open() {
-    teachers_ = TeacherChoices(8);
-    subjects_.clear();
+    OpenChoice();
     classes_.clear();
     planned_.clear();
-    teacherIndex_ = subjectIndex_ = -1;
-    teacherCode_.fill(' ');
-    subjectCode_.fill(' ');
     week = FirstResultWeek();
 }
 
-int ResultInput::TeacherRecord() const {
-    return teacherIndex_ >= 0 ? teachers_[static_cast<std::size_t>(teacherIndex_)].record : 0;
-}
-
 bool ResultInput::ChooseTeacher(int index) {
-    if (index < 0 || index >= static_cast<int>(teachers_.size())) return false;
-    teacherIndex_ = index;
-    const int record = TeacherRecord();
-    std::memcpy(teacherCode_.data(), g_teachers[record - 1].code, 10);
-    subjects_ = SubjectChoices(record, false);
-    subjectIndex_ = -1;
-    subjectCode_.fill(' ');
+    if (!PairChoice::ChooseTeacher(index)) return false;
     classes_.clear();
     planned_.clear();
     return true;
 }
 
 bool ResultInput::ChooseSubject(int index) {
-    if (teacherIndex_ < 0 || index < 0 || index >= static_cast<int>(subjects_.size())) return false;
-    subjectIndex_ = index;
-    subjectCode_ = subjects_[static_cast<std::size_t>(index)].code;
-    classes_ = ChartClasses(TeacherRecord(), subjectCode_.data());
+    if (!PairChoice::ChooseSubject(index)) return false;
+    classes_ = ChartClasses(TeacherRecord(), SubjectCode());
     planned_.assign(classes_.size(), std::array<int, 366>{});
     if (!WriteHoursWorkFile()) return true;
-    if (ComputeHoursForTeacherInSlot(teacherCode_.data(), subjectCode_.data(), classes_, slot_) !=
-        0)
+    if (ComputeHoursForTeacherInSlot(TeacherCode(), SubjectCode(), classes_, slot_) != 0)
         return true;
     for (std::size_t n = 0; n < classes_.size() && n < kHoursColumns; ++n)
         std::memcpy(planned_[n].data(), g_dayHours[slot_][n], sizeof planned_[n]);
     return true;
-}
-
-std::string ResultInput::SubjectText() const {
-    return subjectIndex_ >= 0 ? subjects_[static_cast<std::size_t>(subjectIndex_)].text : "";
 }
 
 const int* ResultInput::Planned(int n) const {
@@ -80,7 +50,7 @@ void ResultInput::SetPlanned(int n, const std::array<int, 366>& days) {
 }
 
 ResultKey ResultInput::KeyOf(int n) const {
-    return {teacherCode_.data(), subjectCode_.data(), classes_[static_cast<std::size_t>(n)].data()};
+    return {TeacherCode(), SubjectCode(), classes_[static_cast<std::size_t>(n)].data()};
 }
 
 WeekResultRow ResultInput::Row(int n) const {
@@ -90,8 +60,8 @@ WeekResultRow ResultInput::Row(int n) const {
 
 TermResultsHandOver ResultInput::HandOver() const {
     TermResultsHandOver handOver;
-    handOver.teacher = teacherCode_;
-    handOver.subject = subjectCode_;
+    std::memcpy(handOver.teacher.data(), TeacherCode(), 10);
+    std::memcpy(handOver.subject.data(), SubjectCode(), 10);
     handOver.teacherRecord = TeacherRecord();
     handOver.classes = classes_;
     handOver.planned = planned_;
@@ -131,8 +101,8 @@ std::array<std::string, 4> UnitResultSession::RowTexts(int row) const {
     char number[16];
     std::snprintf(number, sizeof number, "%2d", row + 1);
     texts[0] = number;
-    texts[1] = Trimmed(unit.name, 30);
-    texts[2] = Trimmed(unit.abbrev, 2);
+    texts[1] = TrimmedField(unit.name, 30);
+    texts[2] = TrimmedField(unit.abbrev, 2);
     texts[3] = std::to_string(Hours(row));
     return texts;
 }

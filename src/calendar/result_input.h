@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "calendar/actual_results.h"
-#include "calendar/curriculum_choices.h"
+#include "calendar/pair_choice.h"
 #include "calendar/result_weeks.h"
 
 namespace kvr {
@@ -26,23 +26,16 @@ struct TermResultsHandOver {
     std::vector<std::array<int, 366>> planned;
 };
 
-class ResultInput {
+class ResultInput : public PairChoice {
   public:
     // slot: the plane of the hours the screen counts in (the curriculum
     // display 0, the results 1, the curriculum results 2).
     explicit ResultInput(int slot = 1) : slot_(slot) {}
     void Open();
-    const std::vector<TeacherChoice>& Teachers() const { return teachers_; }
-    const std::vector<SubjectChoice>& Subjects() const { return subjects_; }
     bool ChooseTeacher(int index);
     // The classes of the pair; their plan from the hours over the spans
     // (the timetable being edited as the work file, nothing else written).
     bool ChooseSubject(int index);
-    bool HasChoice() const { return teacherIndex_ >= 0 && subjectIndex_ >= 0; }
-    int TeacherRecord() const;
-    const char* TeacherCode() const { return teacherCode_.data(); }
-    const char* SubjectCode() const { return subjectCode_.data(); }
-    std::string SubjectText() const;
 
     const std::vector<std::string>& Classes() const { return classes_; }
     // The planned day counts of class n (nullptr past the list).
@@ -58,12 +51,6 @@ class ResultInput {
 
   private:
     int slot_;
-    std::vector<TeacherChoice> teachers_;
-    std::vector<SubjectChoice> subjects_;
-    int teacherIndex_ = -1;
-    int subjectIndex_ = -1;
-    std::array<char, 10> teacherCode_{};
-    std::array<char, 10> subjectCode_{};
     std::vector<std::string> classes_;
     std::vector<std::array<int, 366>> planned_;
 };

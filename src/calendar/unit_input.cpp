@@ -7,8 +7,6 @@
 #include "calendar/calendar_fields.h"
 #include "calendar/unit_list.h"
 #include "data/data_paths.h"
-#include "data/tables.h"
-#include "data/teacher_rec.h"
 
 namespace kvr {
 
@@ -21,65 +19,42 @@ bool ValidHours(std::string_view text, int* hours, Host& host) {
     return false;
 }
 
-std::string Trimmed(const char* field, int n) {
-    std::string text(field, static_cast<std::size_t>(n));
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
-}
-
 }  // namespace
 
 void UnitInput::Open() {
-    teachers_ = TeacherChoices(8);
-    subjects_.clear();
-    teacherIndex_ = subjectIndex_ = -1;
-    teacherCode_.fill(' ');
-    subjectCode_.fill(' ');
+    OpenChoice();
     currentRow = 0;
 }
 
-int UnitInput::TeacherRecord() const {
-    return teacherIndex_ >= 0 ? teachers_[static_cast<std::size_t>(teacherIndex_)].record : 0;
-}
-
 bool UnitInput::ChooseTeacher(int index) {
-    if (index < 0 || index >= static_cast<int>(teachers_.size()) || index == teacherIndex_)
-        return false;
-    teacherIndex_ = index;
-    const int record = TeacherRecord();
-    std::memcpy(teacherCode_.data(), g_teachers[record - 1].code, 10);
-    subjects_ = SubjectChoices(record, false);
-    subjectIndex_ = -1;
-    subjectCode_.fill(' ');
+    if (!PairChoice::ChooseTeacher(index)) return false;
     currentRow = 0;
     return true;
 }
 
 bool UnitInput::ChooseSubject(int index) {
-    if (teacherIndex_ < 0 || index < 0 || index >= static_cast<int>(subjects_.size())) return false;
-    subjectIndex_ = index;
-    subjectCode_ = subjects_[static_cast<std::size_t>(index)].code;
+    if (!PairChoice::ChooseSubject(index)) return false;
     currentRow = 0;
     return true;
 }
 
 int UnitInput::Rows() const {
     if (!HasChoice()) return 0;
-    return static_cast<int>(UnitRun(teacherCode_.data(), subjectCode_.data()).size());
+    return static_cast<int>(UnitRun(TeacherCode(), SubjectCode()).size());
 }
 
 std::array<std::string, 5> UnitInput::RowTexts(int row) const {
     std::array<std::string, 5> texts;
     if (!HasChoice()) return texts;
-    const std::vector<int> run = UnitRun(teacherCode_.data(), subjectCode_.data());
+    const std::vector<int> run = UnitRun(TeacherCode(), SubjectCode());
     if (row < 0 || row >= static_cast<int>(run.size())) return texts;
     const UnitNode& unit = g_unitList[static_cast<std::size_t>(run[static_cast<std::size_t>(row)])];
-    const std::vector<int> totals = UnitRunTotals(teacherCode_.data(), subjectCode_.data());
+    const std::vector<int> totals = UnitRunTotals(TeacherCode(), SubjectCode());
     char number[16];
     std::snprintf(number, sizeof number, "%2d", row + 1);
     texts[0] = number;
-    texts[1] = Trimmed(unit.name, 30);
-    texts[2] = Trimmed(unit.abbrev, 2);
+    texts[1] = TrimmedField(unit.name, 30);
+    texts[2] = TrimmedField(unit.abbrev, 2);
     texts[3] = std::to_string(unit.hours);
     texts[4] = std::to_string(totals[static_cast<std::size_t>(row)]);
     return texts;
@@ -87,7 +62,7 @@ std::array<std::string, 5> UnitInput::RowTexts(int row) const {
 
 UnitNode* UnitInput::Unit(int row) {
     if (!HasChoice()) return nullptr;
-    const std::vector<int> run = UnitRun(teacherCode_.data(), subjectCode_.data());
+    const std::vector<int> run = UnitRun(TeacherCode(), SubjectCode());
     if (row < 0 || row >= static_cast<int>(run.size())) return nullptr;
     return &g_unitList[static_cast<std::size_t>(run[static_cast<std::size_t>(row)])];
 }
@@ -97,7 +72,7 @@ bool UnitInput::Register(std::string_view name, std::string_view abbrev, std::st
     if (!HasChoice()) return false;
     int value = 0;
     if (!ValidHours(hours, &value, host)) return false;
-    AddUnit(teacherCode_.data(), subjectCode_.data(), name, abbrev, value);
+    AddUnit(TeacherCode(), SubjectCode(), name, abbrev, value);
     currentRow = Rows() - 1;
     return true;
 }
@@ -125,14 +100,14 @@ void UnitInput::SetColour(int row, int red, int green, int blue) {
 bool UnitInput::Delete(Host& host) {
     if (Rows() == 0) return false;
     if (!host.AskYesNo("この単元を削除してもよろしいですか。", kUnitCaption)) return false;
-    DeleteUnit(teacherCode_.data(), subjectCode_.data(), currentRow);
+    DeleteUnit(TeacherCode(), SubjectCode(), currentRow);
     if (currentRow >= Rows()) currentRow = Rows() > 0 ? Rows() - 1 : 0;
     return true;
 }
 
 bool UnitInput::Drop(int source, int target) {
     if (!HasChoice()) return false;
-    if (!MoveUnit(teacherCode_.data(), subjectCode_.data(), source, target)) return false;
+    if (!MoveUnit(TeacherCode(), SubjectCode(), source, target)) return false;
     currentRow = target > source ? target - 1 : target;
     return true;
 }

@@ -8,27 +8,19 @@
 #include <string_view>
 #include <vector>
 
-#include "calendar/curriculum_choices.h"
+#include "calendar/pair_choice.h"
 #include "calendar/unit_list.h"
 
 namespace kvr {
 
 class Host;
 
-class UnitInput {
+class UnitInput : public PairChoice {
   public:
-    // The teachers offered, each keeping its record.
     void Open();
-    const std::vector<TeacherChoice>& Teachers() const { return teachers_; }
-    const std::vector<SubjectChoice>& Subjects() const { return subjects_; }
-    // Position in Teachers(); the subject choice is cleared. False when the
-    // same teacher or no teacher.
+    // The pair's choice; the list starts at its first row.
     bool ChooseTeacher(int index);
     bool ChooseSubject(int index);
-    bool HasChoice() const { return teacherIndex_ >= 0 && subjectIndex_ >= 0; }
-    int TeacherRecord() const;
-    const char* TeacherCode() const { return teacherCode_.data(); }
-    const char* SubjectCode() const { return subjectCode_.data(); }
 
     int Rows() const;
     // Ｎｏ, 単元名, 略号, 時間, 累計時数 of a row.
@@ -52,14 +44,6 @@ class UnitInput {
     bool Drop(int source, int target);
     // Closing: the units file written (told when it could not be).
     bool Close(Host& host);
-
-  private:
-    std::vector<TeacherChoice> teachers_;
-    std::vector<SubjectChoice> subjects_;
-    int teacherIndex_ = -1;
-    int subjectIndex_ = -1;
-    std::array<char, 10> teacherCode_{};
-    std::array<char, 10> subjectCode_{};
 };
 
 }  // namespace kvr

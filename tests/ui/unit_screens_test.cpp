@@ -77,8 +77,8 @@ class UnitScreen : public FrameTest {
   protected:
     void SetUp() override {
         FrameTest::SetUp();
-        app::RegisterScreenViews(
-            {SCREEN_UNIT_INPUT, SCREEN_ACTUAL_INPUT, SCREEN_TERM_ACTUAL, SCREEN_CURRICULUM});
+        app::RegisterScreenViews({SCREEN_UNIT_INPUT, SCREEN_ACTUAL_INPUT, SCREEN_TERM_ACTUAL,
+                                  SCREEN_CURRICULUM, SCREEN_CURRICULUM_ACTUAL});
         folder_ = TestCopyFolder("kvr-units");
         ASSERT_NO_FATAL_FAILURE(LoadJuniorHighCopy(folder_));
         fs::remove(folder_ / "tangen.dat");
@@ -395,6 +395,40 @@ TEST_F(UnitScreen, TheCurriculumChartDrawsAndPrintsTheUnitsAsBars) {
     EXPECT_NE(text.find(Utf8("年間指導計画")), std::string::npos) << text;
     EXPECT_GT(PixelsNear(pdf, 200, 30, 30), 20);
     SettleQueue();
+}
+
+TEST_F(UnitScreen, TheCurriculumResultsShowALessonBookedInTheResultsScreen) {
+    auto* chart = OpenScreen<calendar_ui::CCurriculumView>(32904);
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(Caption(Active()), "カリキュラム実績表示");
+    ASSERT_TRUE(chart->IsResults());
+    const int teacher = TeacherWithSubjects(chart->Input().Teachers());
+    ASSERT_GE(teacher, 0);
+    CloseUp(chart->hwnd(), IDC_CURRICULUM_TEACHER, teacher);
+    CloseUp(chart->hwnd(), IDC_CURRICULUM_SUBJECT, 0);
+    ASSERT_FALSE(chart->Input().Classes().empty());
+    AddUnit(chart->Input().TeacherCode(), chart->Input().SubjectCode(), "green", "緑", 5);
+    g_unitList.back().red = 20;
+    g_unitList.back().green = 160;
+    g_unitList.back().blue = 20;
+    const std::string seqNo(g_unitList.back().seqNo, 4);
+
+    // Booked in 授業実績入力 (week 2, the first class), then back to the chart.
+    auto* results = OpenScreen<calendar_ui::CActualInputView>(32902);
+    ASSERT_NE(results, nullptr);
+    SetResultHours(chart->Input().KeyOf(0), seqNo.c_str(), 2, 3);
+    SendMessageW(GetParent(GetParent(chart->hwnd())), WM_MDIACTIVATE,
+                 reinterpret_cast<WPARAM>(GetParent(chart->hwnd())), 0);
+    PumpMessages(100);
+    ASSERT_EQ(Active()->View(), chart);
+    UpdateWindow(chart->hwnd());
+    PumpMessages(50);
+    const ChartLayout& layout = chart->Layout();
+    ASSERT_GT(layout.visibleColumns, 2);
+    // Week 2 is the second column; its first line of results 2.5 lines down.
+    const int x = layout.chartLeft + layout.columnWidth + layout.columnWidth / 2;
+    const int y = layout.RowTop(0) + 3 * layout.lineHeight;
+    EXPECT_EQ(ClientPixel(chart->hwnd(), x, y), RGB(20, 160, 20));
 }
 
 }  // namespace

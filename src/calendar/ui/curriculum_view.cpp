@@ -105,9 +105,9 @@ void CurriculumPrinter::OnPrint(HDC dc, fw::PrintInfo& info) {
     canvas.SelectOwnFont(face_, fontHeight_);
     if (f.titleMode == 0 || (f.titleMode == 1 && info.currentPage == 1))
         canvas.Text(areaLeft_, areaTop_, TerminatedFieldText(f.title, 50), 0);
-    ChartLayout layout =
-        LayOutChart(g_curriculumItems, view_.Columns(), charWidth_, lineHeight_, areaLeft_,
-                    areaTop_, 1 << 20, areaHeight_, 0, page.firstColumn, page.firstRow);
+    ChartLayout layout = LayOutChart(g_curriculumItems, view_.Columns(), charWidth_, lineHeight_,
+                                     areaLeft_, areaTop_, 1 << 20, areaHeight_, 0, page.firstColumn,
+                                     page.firstRow, view_.IsResults());
     layout.firstColumn = page.firstColumn;
     layout.visibleColumns = page.columnCount;
     layout.visibleRows = page.rowCount;
@@ -117,15 +117,21 @@ void CurriculumPrinter::OnPrint(HDC dc, fw::PrintInfo& info) {
     canvas.RestoreFont();
 }
 
-CCurriculumView::CCurriculumView() : CScreenView(IDD_CURRICULUM, SCREEN_CURRICULUM) {
+CCurriculumView::CCurriculumView(int kind)
+    : CScreenView(IDD_CURRICULUM, kind),
+      results_(kind == SCREEN_CURRICULUM_ACTUAL),
+      formatFile_(results_ ? kResultsFormatFile : kPlanFormatFile),
+      input_(results_ ? 2 : 0) {
     OnCommandId(ID_FILE_PRINT, [this] { OnFilePrint(); });
     OnCommandId(ID_CURRICULUM_UNITS, [] { app::PostFrameCommand(ID_UNIT_INPUT); });
+    OnCommandId(ID_CURRICULUM_ACTUAL_INPUT, [] { app::PostFrameCommand(ID_ACTUAL_INPUT); });
 }
 
 void CCurriculumView::OnInitialUpdate() {
     CScreenView::OnInitialUpdate();
     g_curriculumItems = CurriculumItemSettings{};
-    ReadCurriculumPrintFormat(g_baseDir, kPlanFormatFile, app::g_displayFontName, ScreenDpi());
+    g_curriculumItems.showTermHours = 1;
+    ReadCurriculumPrintFormat(g_baseDir, formatFile_, app::g_displayFontName, ScreenDpi());
     input_.Open();
     teachers_.Attach(hwnd(), IDC_CURRICULUM_TEACHER);
     subjects_.Attach(hwnd(), IDC_CURRICULUM_SUBJECT);
@@ -154,6 +160,10 @@ void CCurriculumView::OnInitialUpdate() {
 ChartRows CCurriculumView::Rows() const {
     ChartRows rows;
     rows.classes = input_.Classes();
+    if (results_ && input_.HasChoice()) {
+        rows.teacher = input_.TeacherCode();
+        rows.subject = input_.SubjectCode();
+    }
     for (std::size_t n = 0; n < rows.classes.size(); ++n)
         rows.lessons.push_back(input_.Planned(static_cast<int>(n)));
     return rows;
@@ -168,7 +178,8 @@ void CCurriculumView::LayOut() {
     if (!initialised_) return;
     const RECT client = ClientRect();
     layout_ = LayOutChart(g_curriculumItems, columns_, app::g_charWidth, app::g_rowHeight, 0, 0,
-                          client.right, client.bottom, vbar_.BarWidth(), firstColumn_, firstRow_);
+                          client.right, client.bottom, vbar_.BarWidth(), firstColumn_, firstRow_,
+                          results_);
     firstColumn_ = layout_.firstColumn;
     const int rows = static_cast<int>(input_.Classes().size());
     const int chartBottom = layout_.chartTop + layout_.visibleRows * layout_.rowPitch;
@@ -221,7 +232,7 @@ void CCurriculumView::OnFilePrint() {
         host.ShowText("科目が選択されていません。", "印字", MessageIcon::kInformation);
         return;
     }
-    ReadCurriculumPrintFormat(g_baseDir, kPlanFormatFile, app::g_displayFontName, ScreenDpi());
+    ReadCurriculumPrintFormat(g_baseDir, formatFile_, app::g_displayFontName, ScreenDpi());
     if (g_curriculumFormats[0].classesPerPage <= 0 || g_curriculumFormats[0].monthsPerPage <= 0) {
         host.ShowText("初めに書式設定してください。", "印字", MessageIcon::kInformation);
         return;
@@ -265,6 +276,12 @@ bool CCurriculumView::OnHScroll(int code, int position, HWND control) {
         LayOut();
     }
     return true;
+}
+
+bool CCurriculumView::OnSetFocus(HWND) {
+    // Lessons booked in another screen show when the chart comes back.
+    Invalidate();
+    return false;
 }
 
 void CCurriculumView::OnDestroy() {

@@ -34,9 +34,12 @@ class CurriculumPrinter final : public fw::Printable {
     int areaLeft_ = 0, areaTop_ = 0, areaHeight_ = 0;
 };
 
+// Of kind 804, カリキュラム実績表示, it shows the lessons held under the
+// plan and prints by prinr1.dat.
 class CCurriculumView final : public app::CScreenView {
   public:
-    CCurriculumView();
+    explicit CCurriculumView(int kind);
+    bool IsResults() const { return results_; }
 
     void OnInitialUpdate() override;
     const ResultInput& Input() const { return input_; }
@@ -54,12 +57,15 @@ class CCurriculumView final : public app::CScreenView {
     bool OnCommand(int id, int code, HWND control) override;
     bool OnVScroll(int code, int position, HWND control) override;
     bool OnHScroll(int code, int position, HWND control) override;
+    bool OnSetFocus(HWND previous) override;
     void OnDestroy() override;
 
   private:
     void LayOut();
 
-    ResultInput input_{0};
+    bool results_;
+    const char* formatFile_;
+    ResultInput input_;
     WeekColumns columns_;
     ChartLayout layout_;
     int firstColumn_ = 0;
