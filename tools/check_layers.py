@@ -30,6 +30,7 @@ ONLY = {"framework": {"base"}, "setup": {"base", "framework"}}
 SAME_LAYER = {
     ("calendar", "app_rules"),
     ("calendar", "display"),
+    ("calendar", "hours"),
     ("datasets", "app_rules"),
     ("display", "app_rules"),
     ("hours", "app_rules"),

@@ -332,6 +332,32 @@ def events():
     ])
 
 
+def write_plain(name, lines):
+    with open(os.path.join(HERE, name), "wb") as f:
+        f.write(b"".join(l + b"\r\n" for l in lines))
+
+
+def units_and_results():
+    # The first-year mathematics of 鈴木花子: four units, and the lessons held
+    # in the first weeks of April.
+    placeholder = b"$$$$%%%%__"
+    units = [placeholder + b"," + placeholder + b",1   ," + field("$$$$%%%%__temp", 30) + b",$#," +
+             num(1, 3) + b"," + num(0, 3) + b"," + num(0, 3) + b"," + num(0, 3) + b","]
+    for n, (name, abbr, hours, rgb) in enumerate([
+            ("正負の数", "正", 12, (255, 128, 128)), ("文字と式", "文", 14, (128, 200, 255)),
+            ("方程式", "方", 12, (128, 255, 128)), ("比例と反比例", "比", 16, (255, 220, 100))]):
+        units.append(code("T000000002") + b"," + code("L000000003") + b"," + field(str(n + 1), 4) +
+                     b"," + field(name, 30) + b"," + field(abbr, 2) + b"," + num(hours, 3) + b"," +
+                     b",".join(num(c, 3) for c in rgb) + b",")
+    write_plain("tangen.dat", units)
+    results = [placeholder + b"," + placeholder + b"," + placeholder + b",1   ," + num(-1, 3) + b"," +
+               num(1, 3) + b","]
+    for cls, week, hours in [("1年1組", 1, 3), ("1年1組", 2, 4), ("1年1組", 3, 4), ("1年2組", 1, 3)]:
+        results.append(code("T000000002") + b"," + code("L000000003") + b"," + field(cls, 10) + b"," +
+                       field("1", 4) + b"," + num(week, 3) + b"," + num(hours, 3) + b",")
+    write_plain("jiseki.dat", results)
+
+
 if __name__ == "__main__":
     basic_settings()
     name_codes()
@@ -349,3 +375,4 @@ if __name__ == "__main__":
     attributes()
     conditions()
     events()
+    units_and_results()

@@ -17,6 +17,7 @@
 #include "app_rules/program_settings_file.h"
 #include "app_rules/startup_loader.h"
 #include "base/host.h"
+#include "calendar/year_lists.h"
 #include "data/data_model.h"
 #include "data/data_paths.h"
 #include "data/default_names.h"
@@ -91,6 +92,7 @@ int RunKvrProgram(HINSTANCE instance) {
         WinHost host;
         ScopedHost scoped(host);
         LoadCalendarData();
+        ReadYearLists(g_baseDir);
     }
     g_spanTitleChanged = UpdateMainWindowTitle;
     UpdateMainWindowTitle();

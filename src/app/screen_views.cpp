@@ -7,7 +7,11 @@
 #include "app/screen_opener.h"
 #include "app/screen_view.h"
 #include "base/screen_types.h"
+#include "calendar/ui/actual_input_view.h"
+#include "calendar/ui/curriculum_view.h"
 #include "calendar/ui/event_view.h"
+#include "calendar/ui/term_results_view.h"
+#include "calendar/ui/unit_input_view.h"
 #include "construction/ui/assign_board_view.h"
 #include "construction/ui/creation_conditions_view.h"
 #include "construction/ui/creation_console_view.h"
@@ -98,6 +102,11 @@ constexpr ViewOfKind kViews[] = {
     {SCREEN_EVENT_INFO, Make<calendar_ui::CEventView>},
     {SCREEN_SUPERVISION_SEARCH, Make<exam_ui::CSupervisionView>},
     {SCREEN_EXAM_TIMETABLE, Make<exam_ui::CExamView>},
+    {SCREEN_UNIT_INPUT, Make<calendar_ui::CUnitInputView>},
+    {SCREEN_CURRICULUM, Make<calendar_ui::CCurriculumView>},
+    {SCREEN_CURRICULUM_ACTUAL, Make<calendar_ui::CCurriculumView>},
+    {SCREEN_ACTUAL_INPUT, Make<calendar_ui::CActualInputView>},
+    {SCREEN_TERM_ACTUAL, Make<calendar_ui::CTermResultsView>},
     {SCREEN_ALL_CLASSES_TIMETABLE, Make<display::DisplaySheetView>},
     {SCREEN_ALL_TEACHERS_TIMETABLE, Make<display::DisplaySheetView>},
     {SCREEN_ALL_ROOMS_TIMETABLE, Make<display::DisplaySheetView>},

@@ -1,0 +1,39 @@
+// The teacher and subject the unit, results and curriculum screens work on:
+// teachers offered by record, the subjects of the chosen teacher, and the
+// codes of the pair.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "calendar/curriculum_choices.h"
+
+namespace kvr {
+
+class PairChoice {
+  public:
+    // The teachers offered, each keeping its record; nothing chosen.
+    void OpenChoice();
+    const std::vector<TeacherChoice>& Teachers() const { return teachers_; }
+    const std::vector<SubjectChoice>& Subjects() const { return subjects_; }
+    // Position in Teachers(); the subject choice is cleared. False when the
+    // same teacher or no teacher.
+    bool ChooseTeacher(int index);
+    bool ChooseSubject(int index);
+    bool HasChoice() const { return teacherIndex_ >= 0 && subjectIndex_ >= 0; }
+    int TeacherRecord() const;
+    const char* TeacherCode() const { return teacherCode_.data(); }
+    const char* SubjectCode() const { return subjectCode_.data(); }
+    std::string SubjectText() const;
+
+  private:
+    std::vector<TeacherChoice> teachers_;
+    std::vector<SubjectChoice> subjects_;
+    int teacherIndex_ = -1;
+    int subjectIndex_ = -1;
+    std::array<char, 10> teacherCode_{};
+    std::array<char, 10> subjectCode_{};
+};
+
+}  // namespace kvr

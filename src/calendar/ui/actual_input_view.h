@@ -1,0 +1,53 @@
+// Screen 803, 授業実績入力: for one teacher, subject and week, every class
+// with its planned and held lessons of the week and up to it. ▼ picks the
+// week on the week calendar; a double click on a class opens 単元内訳入力;
+// 学期実績表示 hands a copy of the plan to the term results.
+#pragma once
+
+#include <windows.h>
+
+#include "app/screen_view.h"
+#include "app_rules/list_table.h"
+#include "calendar/result_input.h"
+#include "controls/list_scroll_bar.h"
+#include "framework/combo_box.h"
+
+namespace kvr::calendar_ui {
+
+// What the term results screen opened last was handed.
+extern TermResultsHandOver g_termResultsHandOver;
+
+class CActualInputView final : public app::CScreenView {
+  public:
+    CActualInputView();
+
+    void OnInitialUpdate() override;
+    const ResultInput& Input() const { return input_; }
+    ResultInput& Input() { return input_; }
+    const CListTable& Table() const { return table_; }
+    // The class rows' texts: クラス, 予定, 実績, 予定累計, 実績累計, 差異.
+    std::array<std::string, 6> RowTexts(int row) const;
+
+  protected:
+    bool OnPaint() override;
+    bool OnSize(UINT type, int width, int height) override;
+    bool OnCommand(int id, int code, HWND control) override;
+    bool OnMouseButton(UINT message, int x, int y) override;
+    bool OnVScroll(int code, int position, HWND control) override;
+    void OnDestroy() override;
+
+  private:
+    void LayOut();
+    void PickWeek();
+    void OpenUnits(int row);
+    void OpenTermResults();
+
+    ResultInput input_;
+    fw::ComboBox teachers_;
+    fw::ComboBox subjects_;
+    controls::ListScrollBar bar_;
+    CPlainListTable table_;
+    bool initialised_ = false;
+};
+
+}  // namespace kvr::calendar_ui

@@ -1,0 +1,293 @@
+#include "calendar/ui/curriculum_view.h"
+
+#include <algorithm>
+
+#include "app/display_fonts.h"
+#include "app/main_frame.h"
+#include "app/show_message.h"
+#include "app/win_host.h"
+#include "app_rules/calendar_data.h"
+#include "base/fixed_field.h"
+#include "base/host.h"
+#include "base/screen_types.h"
+#include "calendar_ids.h"
+#include "data/data_paths.h"
+#include "framework/dc_ops.h"
+#include "framework/gdi.h"
+#include "framework/gdi_canvas.h"
+#include "framework/top_level_window.h"
+#include "framework/window_ops.h"
+#include "hours/hours_over_spans.h"
+#include "kvr2014_ids.h"
+
+namespace kvr::calendar_ui {
+
+namespace {
+
+constexpr double kInchPerMm = 0.03937007874015748;
+
+int ScreenDpi() {
+    return app::g_screenDpiY > 0 ? app::g_screenDpiY : 96;
+}
+
+int Across(double n) {
+    return static_cast<int>(n * (app::g_charWidth > 0 ? app::g_charWidth : 8));
+}
+int Down(double n) {
+    return static_cast<int>(n * (app::g_rowHeight > 0 ? app::g_rowHeight : 16));
+}
+
+// A scroll position moved by a scroll-bar code: line, page, thumb.
+int Scrolled(int position, int code, int thumb, int page, int last) {
+    switch (code) {
+        case SB_LINEUP:
+            position -= 1;
+            break;
+        case SB_LINEDOWN:
+            position += 1;
+            break;
+        case SB_PAGEUP:
+            position -= page;
+            break;
+        case SB_PAGEDOWN:
+            position += page;
+            break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION:
+            position = thumb;
+            break;
+        default:
+            break;
+    }
+    return std::clamp(position, 0, std::max(last, 0));
+}
+
+}  // namespace
+
+bool CurriculumPrinter::OnPreparePrinting(fw::PrintInfo& info) {
+    const CurriculumPrintFormatRec& format = g_curriculumFormats[0];
+    const ChartPagePlan plan(view_.Columns(), static_cast<int>(view_.Input().Classes().size()),
+                             format.classesPerPage, format.monthsPerPage, 4, 3);
+    info.maxPage = plan.PageCount();
+    return info.maxPage > 0;
+}
+
+void CurriculumPrinter::OnBeginPrinting(HDC dc, fw::PrintInfo&) {
+    const fw::DcOps ops(dc);
+    const int dpiX = ops.DeviceCaps(LOGPIXELSX), dpiY = ops.DeviceCaps(LOGPIXELSY);
+    const CurriculumPrintFormatRec& f = g_curriculumFormats[0];
+    face_ = StoredFontFace(f.printFont);
+    fontHeight_ = StoredFontHeight(f.printFont) * dpiY / ScreenDpi();
+    fw::GdiCanvas canvas(dc);
+    const FontMetrics metrics = canvas.SelectOwnFont(face_, fontHeight_);
+    canvas.RestoreFont();
+    const double dotsX = dpiX * kInchPerMm, dotsY = dpiY * kInchPerMm;
+    // The printed area from the left margin on the left, the right on the right.
+    const PrintArea area = PrintAreaOf(f);
+    areaLeft_ = static_cast<int>(area.left * dotsX) - ops.DeviceCaps(PHYSICALOFFSETX);
+    areaTop_ = static_cast<int>(area.top * dotsY) - ops.DeviceCaps(PHYSICALOFFSETY);
+    areaHeight_ = static_cast<int>((area.bottom - area.top) * dotsY);
+    charWidth_ = std::max(
+        static_cast<int>((area.right - area.left) * dotsX / std::max(f.columnsPerPage, 1)) + 1,
+        metrics.averageCharWidth);
+    lineHeight_ = std::max(
+        static_cast<int>((area.bottom - area.top) * dotsY / (std::max(f.linesPerPage, 1) + 2)) - 1,
+        metrics.height + metrics.externalLeading + 4);
+}
+
+void CurriculumPrinter::OnPrint(HDC dc, fw::PrintInfo& info) {
+    const CurriculumPrintFormatRec& f = g_curriculumFormats[0];
+    const ChartPagePlan plan(view_.Columns(), static_cast<int>(view_.Input().Classes().size()),
+                             f.classesPerPage, f.monthsPerPage, 4, 3);
+    const ChartPage page = plan.Page(info.currentPage);
+    fw::DcOps(dc).SetTransparent();
+    fw::GdiCanvas canvas(dc);
+    canvas.SelectOwnFont(face_, fontHeight_);
+    if (f.titleMode == 0 || (f.titleMode == 1 && info.currentPage == 1))
+        canvas.Text(areaLeft_, areaTop_, TerminatedFieldText(f.title, 50), 0);
+    ChartLayout layout = LayOutChart(g_curriculumItems, view_.Columns(), charWidth_, lineHeight_,
+                                     areaLeft_, areaTop_, 1 << 20, areaHeight_, 0, page.firstColumn,
+                                     page.firstRow, view_.IsResults());
+    layout.firstColumn = page.firstColumn;
+    layout.visibleColumns = page.columnCount;
+    layout.visibleRows = page.rowCount;
+    layout.termLeft = layout.chartLeft + layout.visibleColumns * layout.columnWidth + 2;
+    DrawCurriculumChart(canvas, layout, view_.Columns(), g_curriculumItems, view_.Units(),
+                        view_.Rows(), g_termDates);
+    canvas.RestoreFont();
+}
+
+CCurriculumView::CCurriculumView(int kind)
+    : CScreenView(IDD_CURRICULUM, kind),
+      results_(kind == SCREEN_CURRICULUM_ACTUAL),
+      formatFile_(results_ ? kResultsFormatFile : kPlanFormatFile),
+      input_(results_ ? 2 : 0) {
+    OnCommandId(ID_FILE_PRINT, [this] { OnFilePrint(); });
+    OnCommandId(ID_CURRICULUM_UNITS, [] { app::PostFrameCommand(ID_UNIT_INPUT); });
+    OnCommandId(ID_CURRICULUM_ACTUAL_INPUT, [] { app::PostFrameCommand(ID_ACTUAL_INPUT); });
+}
+
+void CCurriculumView::OnInitialUpdate() {
+    CScreenView::OnInitialUpdate();
+    g_curriculumItems = CurriculumItemSettings{};
+    g_curriculumItems.showTermHours = 1;
+    ReadCurriculumPrintFormat(g_baseDir, formatFile_, app::g_displayFontName, ScreenDpi());
+    input_.Open();
+    teachers_.Attach(hwnd(), IDC_CURRICULUM_TEACHER);
+    subjects_.Attach(hwnd(), IDC_CURRICULUM_SUBJECT);
+    vbar_.Attach(Item(IDC_CURRICULUM_VBAR));
+    hbar_.Attach(Item(IDC_CURRICULUM_HBAR), true);
+    for (int id : {IDC_CURRICULUM_TEACHER, IDC_CURRICULUM_SUBJECT, IDC_CURRICULUM_TEACHER_LABEL,
+                   IDC_CURRICULUM_SUBJECT_LABEL})
+        app::SetControlDisplayFont(hwnd(), id);
+    const int line = Down(1);
+    const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
+    fw::WindowRef(Item(IDC_CURRICULUM_TEACHER_LABEL))
+        .SetPosition(nullptr, Across(2), line, Across(12), line, flags);
+    fw::WindowRef(Item(IDC_CURRICULUM_TEACHER))
+        .SetPosition(nullptr, Across(14) + 2, line - 2, Across(12), line * 8, flags);
+    fw::WindowRef(Item(IDC_CURRICULUM_SUBJECT_LABEL))
+        .SetPosition(nullptr, Across(28), line, Across(12), line, flags);
+    fw::WindowRef(Item(IDC_CURRICULUM_SUBJECT))
+        .SetPosition(nullptr, Across(40) + 2, line - 2, Across(24), line * 8, flags);
+    for (const TeacherChoice& teacher : input_.Teachers())
+        teachers_.AddItem(teacher.name, teacher.record);
+    columns_ = BuildWeekColumns(LongBreaks());
+    initialised_ = true;
+    LayOut();
+}
+
+ChartRows CCurriculumView::Rows() const {
+    ChartRows rows;
+    rows.classes = input_.Classes();
+    if (results_ && input_.HasChoice()) {
+        rows.teacher = input_.TeacherCode();
+        rows.subject = input_.SubjectCode();
+    }
+    for (std::size_t n = 0; n < rows.classes.size(); ++n)
+        rows.lessons.push_back(input_.Planned(static_cast<int>(n)));
+    return rows;
+}
+
+std::vector<ChartUnit> CCurriculumView::Units() const {
+    if (!input_.HasChoice()) return {};
+    return ChartUnits(input_.TeacherCode(), input_.SubjectCode());
+}
+
+void CCurriculumView::LayOut() {
+    if (!initialised_) return;
+    const RECT client = ClientRect();
+    layout_ = LayOutChart(g_curriculumItems, columns_, app::g_charWidth, app::g_rowHeight, 0, 0,
+                          client.right, client.bottom, vbar_.BarWidth(), firstColumn_, firstRow_,
+                          results_);
+    firstColumn_ = layout_.firstColumn;
+    const int rows = static_cast<int>(input_.Classes().size());
+    const int chartBottom = layout_.chartTop + layout_.visibleRows * layout_.rowPitch;
+    const int right = layout_.chartLeft + layout_.visibleColumns * layout_.columnWidth;
+    const int termWidth = g_curriculumItems.showTermHours == 1 ? 12 * layout_.charWidth + 2 : 0;
+    vbar_.Move(right + termWidth + 2, layout_.chartTop, vbar_.BarWidth(),
+               std::max(chartBottom - layout_.chartTop, 1));
+    vbar_.SetRange(0, std::max(rows - layout_.visibleRows, 0));
+    vbar_.SetPosition(firstRow_);
+    hbar_.Move(layout_.chartLeft, chartBottom + 2, std::max(right - layout_.chartLeft, 1),
+               hbar_.BarWidth());
+    hbar_.SetRange(0,
+                   std::max(static_cast<int>(columns_.columns.size()) - layout_.visibleColumns, 0));
+    hbar_.SetPosition(firstColumn_);
+    Invalidate();
+}
+
+bool CCurriculumView::OnPaint() {
+    fw::PaintDC paint(hwnd());
+    if (!initialised_) return true;
+    fw::SelectGuard font(paint.get(), app::g_displayFont);
+    fw::DcOps(paint.get()).SetTransparent();
+    fw::GdiCanvas canvas(paint.get());
+    DrawCurriculumChart(canvas, layout_, columns_, g_curriculumItems, Units(), Rows(), g_termDates);
+    return true;
+}
+
+bool CCurriculumView::OnSize(UINT type, int width, int height) {
+    LayOut();
+    return CScreenView::OnSize(type, width, height);
+}
+
+void CCurriculumView::ChooseTeacher(int index) {
+    if (!input_.ChooseTeacher(index)) return;
+    subjects_.Clear();
+    for (const SubjectChoice& subject : input_.Subjects()) subjects_.AddItem(subject.text);
+    firstColumn_ = firstRow_ = 0;
+    LayOut();
+}
+
+void CCurriculumView::ChooseSubject(int index) {
+    if (!input_.ChooseSubject(index)) return;
+    firstRow_ = 0;
+    LayOut();
+}
+
+void CCurriculumView::OnFilePrint() {
+    app::WinHost host;
+    if (input_.Classes().empty()) {
+        host.ShowText("科目が選択されていません。", "印字", MessageIcon::kInformation);
+        return;
+    }
+    ReadCurriculumPrintFormat(g_baseDir, formatFile_, app::g_displayFontName, ScreenDpi());
+    if (g_curriculumFormats[0].classesPerPage <= 0 || g_curriculumFormats[0].monthsPerPage <= 0) {
+        host.ShowText("初めに書式設定してください。", "印字", MessageIcon::kInformation);
+        return;
+    }
+    if (!host.AskYesNo("印字してもよろしいですか。", "印字")) return;
+    const fw::PrintResult result =
+        fw::RunPrintJob(printer_, fw::TopLevelWindow(hwnd()), L"カリキュラム表示", true);
+    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
+}
+
+bool CCurriculumView::OnCommand(int id, int code, HWND control) {
+    if (id == IDC_CURRICULUM_TEACHER || id == IDC_CURRICULUM_SUBJECT) {
+        if (code == CBN_CLOSEUP) {
+            if (id == IDC_CURRICULUM_TEACHER)
+                ChooseTeacher(teachers_.Selected());
+            else
+                ChooseSubject(subjects_.Selected());
+        }
+        return true;
+    }
+    return CScreenView::OnCommand(id, code, control);
+}
+
+bool CCurriculumView::OnVScroll(int code, int position, HWND control) {
+    if (control != vbar_.hwnd() || control == nullptr) return false;
+    const int rows = static_cast<int>(input_.Classes().size());
+    const int next = Scrolled(firstRow_, code, position, 5, rows - layout_.visibleRows);
+    if (next != firstRow_) {
+        firstRow_ = next;
+        LayOut();
+    }
+    return true;
+}
+
+bool CCurriculumView::OnHScroll(int code, int position, HWND control) {
+    if (control != hbar_.hwnd() || control == nullptr) return false;
+    const int count = static_cast<int>(columns_.columns.size());
+    const int next = Scrolled(firstColumn_, code, position, 4, count - layout_.visibleColumns);
+    if (next != firstColumn_) {
+        firstColumn_ = next;
+        LayOut();
+    }
+    return true;
+}
+
+bool CCurriculumView::OnSetFocus(HWND) {
+    // Lessons booked in another screen show when the chart comes back.
+    Invalidate();
+    return false;
+}
+
+void CCurriculumView::OnDestroy() {
+    if (initialised_) FreeHoursNameCopy();
+    initialised_ = false;
+    CScreenView::OnDestroy();
+}
+
+}  // namespace kvr::calendar_ui

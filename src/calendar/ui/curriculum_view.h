@@ -1,0 +1,81 @@
+// Screen 802, カリキュラム表示: a teacher's units of one subject as bars
+// over the school year's weeks, a row per class, scrolled both ways and
+// printed by its print format (print1.dat) in month bands by class bands.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "app/screen_view.h"
+#include "calendar/chart_pages.h"
+#include "calendar/curriculum_chart.h"
+#include "calendar/result_input.h"
+#include "controls/list_scroll_bar.h"
+#include "framework/combo_box.h"
+#include "framework/print_protocol.h"
+
+namespace kvr::calendar_ui {
+
+class CCurriculumView;
+
+class CurriculumPrinter final : public fw::Printable {
+  public:
+    explicit CurriculumPrinter(CCurriculumView& view) : view_(view) {}
+    bool OnPreparePrinting(fw::PrintInfo& info) override;
+    void OnBeginPrinting(HDC dc, fw::PrintInfo& info) override;
+    void OnPrint(HDC dc, fw::PrintInfo& info) override;
+
+  private:
+    CCurriculumView& view_;
+    int fontHeight_ = 0;
+    std::string face_;
+    int charWidth_ = 8, lineHeight_ = 16;
+    int areaLeft_ = 0, areaTop_ = 0, areaHeight_ = 0;
+};
+
+// Of kind 804, カリキュラム実績表示, it shows the lessons held under the
+// plan and prints by prinr1.dat.
+class CCurriculumView final : public app::CScreenView {
+  public:
+    explicit CCurriculumView(int kind);
+    bool IsResults() const { return results_; }
+
+    void OnInitialUpdate() override;
+    const ResultInput& Input() const { return input_; }
+    const WeekColumns& Columns() const { return columns_; }
+    const ChartLayout& Layout() const { return layout_; }
+    ChartRows Rows() const;
+    std::vector<ChartUnit> Units() const;
+    void ChooseTeacher(int index);
+    void ChooseSubject(int index);
+    void OnFilePrint();
+
+  protected:
+    bool OnPaint() override;
+    bool OnSize(UINT type, int width, int height) override;
+    bool OnCommand(int id, int code, HWND control) override;
+    bool OnVScroll(int code, int position, HWND control) override;
+    bool OnHScroll(int code, int position, HWND control) override;
+    bool OnSetFocus(HWND previous) override;
+    void OnDestroy() override;
+
+  private:
+    void LayOut();
+
+    bool results_;
+    const char* formatFile_;
+    ResultInput input_;
+    WeekColumns columns_;
+    ChartLayout layout_;
+    int firstColumn_ = 0;
+    int firstRow_ = 0;
+    fw::ComboBox teachers_;
+    fw::ComboBox subjects_;
+    controls::ListScrollBar vbar_;
+    controls::ListScrollBar hbar_;
+    CurriculumPrinter printer_{*this};
+    bool initialised_ = false;
+};
+
+}  // namespace kvr::calendar_ui

@@ -1,0 +1,56 @@
+// Screen 801, 単元入力: the units of one teacher and subject as a painted
+// list with running totals and colour swatches. 編集 > 新規 and a double
+// click open the unit dialog, a double click on the colour column the
+// colour dialog; a drag reorders the run; closing writes tangen.dat.
+#pragma once
+
+#include <windows.h>
+
+#include "app/screen_view.h"
+#include "app_rules/list_table.h"
+#include "calendar/unit_input.h"
+#include "controls/list_scroll_bar.h"
+#include "framework/combo_box.h"
+
+namespace kvr::calendar_ui {
+
+class CUnitInputView final : public app::CScreenView {
+  public:
+    static constexpr int kColourColumn = 5;
+
+    CUnitInputView();
+
+    void OnInitialUpdate() override;
+    const UnitInput& Input() const { return input_; }
+    const CListTable& Table() const { return table_; }
+    // The swatch of a row as painted (empty when the row is not in view).
+    RECT SwatchRect(int row) const;
+
+    void ChooseTeacher(int index);
+    void ChooseSubject(int index);
+    void NewUnit();
+    void DeleteUnit();
+
+  protected:
+    bool OnPaint() override;
+    bool OnSize(UINT type, int width, int height) override;
+    bool OnCommand(int id, int code, HWND control) override;
+    bool OnMouseButton(UINT message, int x, int y) override;
+    bool OnMouseMove(UINT keys, int x, int y) override;
+    bool OnVScroll(int code, int position, HWND control) override;
+    void OnDestroy() override;
+
+  private:
+    void LayOut();
+    void ChangeUnit(int row, int column);
+
+    UnitInput input_;
+    fw::ComboBox teachers_;
+    fw::ComboBox subjects_;
+    controls::ListScrollBar bar_;
+    CPlainListTable table_;
+    int dragSource_ = -1;
+    bool initialised_ = false;
+};
+
+}  // namespace kvr::calendar_ui

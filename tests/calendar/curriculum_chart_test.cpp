@@ -1,0 +1,159 @@
+// The curriculum chart drawn on a recording canvas: month headings, the
+// bars where the lessons put them in their units' colours with their
+// labels, the term sums, and the bar a click finds.
+#include "calendar/curriculum_chart.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "calendar/actual_results.h"
+#include "calendar_fixture.h"
+#include "data/school_year_days.h"
+#include "model_fixture.h"
+
+namespace kvr::test {
+namespace {
+
+class Chart : public ModelTest {
+  protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        UseSchoolYear(2014);  // 1 April a Tuesday
+        for (int d = 0; d < 366; ++d)
+            lessons[static_cast<std::size_t>(d)] = WeekdayOfSchoolDay(d) != 0;
+        rows.classes = {"1A        "};
+        rows.lessons = {lessons.data()};
+        units = {{{10, 255, 0, 0}, "ab", "first", "1   "},
+                 {{5, 0, 0, 255}, "cd", "second", "2   "}};
+    }
+    std::array<int, 366> lessons{};
+    ChartRows rows;
+    std::vector<ChartUnit> units;
+    CurriculumItemSettings items;
+};
+
+TEST_F(Chart, BarsFollowTheLessonsInTheirColours) {
+    const WeekColumns columns = BuildWeekColumns({});
+    const ChartLayout layout = LayOutChart(items, columns, 8, 16, 0, 0, 1000, 600, 16, 0, 0);
+    EXPECT_EQ(layout.chartLeft, 72);
+    EXPECT_EQ(layout.columnWidth, 40);
+    EXPECT_EQ(layout.visibleColumns, (1000 - 16 - 13 * 8 - 72) / 40);
+    RecordingCanvas canvas;
+    DrawCurriculumChart(canvas, layout, columns, items, units, rows, "040107200901123001010331");
+    std::vector<CanvasRect> red, blue;
+    std::vector<std::string> texts;
+    for (const RecordingCanvas::Op& op : canvas.ops) {
+        if (op.kind == RecordingCanvas::Op::Kind::kFill && op.colour == MakeColour(255, 0, 0))
+            red.push_back(op.rect);
+        if (op.kind == RecordingCanvas::Op::Kind::kFill && op.colour == MakeColour(0, 0, 255))
+            blue.push_back(op.rect);
+        if (op.kind == RecordingCanvas::Op::Kind::kText) texts.push_back(op.text);
+    }
+    // One Monday slice of the first week lies before 1 April.
+    ASSERT_EQ(red.size(), 1u);
+    EXPECT_EQ(red[0].left, 81);
+    EXPECT_EQ(red[0].right, 148);
+    EXPECT_EQ(red[0].top, layout.chartTop + 16);
+    ASSERT_EQ(blue.size(), 1u);
+    EXPECT_EQ(blue[0].left, 148);
+    EXPECT_EQ(blue[0].right, 182);
+    const auto has = [&](const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+    EXPECT_TRUE(has("４月"));
+    EXPECT_TRUE(has("ab[10(10"));  // cut to the bar's eight characters
+    EXPECT_TRUE(has("cd[5"));
+    EXPECT_TRUE(has("学期"));
+    EXPECT_TRUE(has("1A      "));
+    EXPECT_TRUE(has("  95"));  // term 1: 1 April to 20 July, six days a week
+
+    const int y = layout.chartTop + 20;
+    EXPECT_EQ(ChartUnitAt(layout, columns, units, rows, 100, y), 0);
+    EXPECT_EQ(ChartUnitAt(layout, columns, units, rows, 160, y), 1);
+    EXPECT_EQ(ChartUnitAt(layout, columns, units, rows, 300, y), -1);
+    EXPECT_EQ(ChartUnitAt(layout, columns, units, rows, 100, layout.chartTop + 2), -1);
+}
+
+TEST_F(Chart, TheWindowStopsAtTheLastColumnAndHeadingsCanBeLeftOut) {
+    const WeekColumns columns = BuildWeekColumns({});
+    items.showWeekHeading = 0;
+    items.showDayHeading = 0;
+    items.showTermHours = 0;
+    const ChartLayout layout = LayOutChart(items, columns, 8, 16, 0, 0, 1000, 600, 16, 99, 0);
+    EXPECT_EQ(layout.firstColumn, 53 - layout.visibleColumns);
+    EXPECT_EQ(layout.weekLine, -1);
+    EXPECT_EQ(layout.chartTop, 3 * 16 + 16);
+}
+
+TEST_F(Chart, ResultsKeepTheirUnitsLineAndSitInTheirWeeksColumn) {
+    g_actualList.assign(1, PlaceholderResult());
+    units = {{{3, 255, 0, 0}, "a", "A", "1   "},
+             {{3, 0, 0, 255}, "b", "B", "2   "},
+             {{3, 255, 255, 255}, "c", "C", "3   "},  // white: not drawn
+             {{3, 0, 255, 0}, "d", "D", "4   "},
+             {{3, 9, 9, 9}, "e", "E", "5   "}};
+    const ResultKey a{"T000000001", "L000000001", "1A        "};
+    SetResultHours(a, "1   ", 1, 2);
+    SetResultHours(a, "2   ", 1, 1);
+    SetResultHours(a, "2   ", 2, 1);
+    SetResultHours(a, "1   ", 2, 1);
+    SetResultHours(a, "3   ", 3, 1);
+    SetResultHours(a, "4   ", 3, 1);
+    SetResultHours(a, "9   ", 3, 1);  // no such unit
+    for (const char* seq : {"1   ", "2   ", "4   ", "5   "}) SetResultHours(a, seq, 4, 1);
+    const WeekColumns columns = BuildWeekColumns({});
+    std::vector<std::string> placed;
+    for (const ActualCell& cell : PlaceActualCells(columns, 0, 10, units, a, true))
+        placed.push_back(std::to_string(cell.column) + ":" + std::to_string(cell.line) + "=" +
+                         units[static_cast<std::size_t>(cell.unit)].abbrev);
+    EXPECT_EQ(placed, (std::vector<std::string>{"0:0=a", "0:1=b", "1:0=a", "1:1=b", "2:0=d",
+                                                "3:0=d", "3:1=a", "3:2=b"}));
+
+    // Weeks 10, 11 and 13: continuous reaches back over week 12.
+    const ResultKey b{"T000000001", "L000000001", "1B        "};
+    for (int week : {10, 11, 13}) SetResultHours(b, "1   ", week, 1);
+    for (bool continuous : {true, false}) {
+        const std::vector<ActualCell> cells =
+            PlaceActualCells(columns, 0, 20, units, b, continuous);
+        ASSERT_EQ(cells.size(), 3u);
+        EXPECT_EQ(cells[2].column, 12);
+        EXPECT_EQ(cells[2].from, continuous ? 11 : 12);
+    }
+
+    // A removed week shows nothing; the next week sits in its own column.
+    const ResultKey c{"T000000001", "L000000001", "1C        "};
+    SetResultHours(c, "1   ", 5, 1);
+    SetResultHours(c, "2   ", 6, 1);
+    const WeekColumns broken = BuildWeekColumns({{SchoolYearDay(4, 27), SchoolYearDay(5, 3)}});
+    const std::vector<ActualCell> cells = PlaceActualCells(broken, 0, 10, units, c, true);
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(cells[0].unit, 1);
+    EXPECT_EQ(cells[0].column, 4);
+    EXPECT_EQ(broken.columns[4].labelDay, 5);  // 5 May
+
+    // The results chart draws them under the plan, with the term sums held.
+    rows.classes = {"1A        "};
+    rows.teacher = "T000000001";
+    rows.subject = "L000000001";
+    const ChartLayout layout = LayOutChart(items, columns, 8, 16, 0, 0, 1000, 800, 16, 0, 0, true);
+    EXPECT_EQ(layout.rowPitch, 96);
+    EXPECT_EQ(layout.chartLeft, 17 * 8 + 1);
+    RecordingCanvas canvas;
+    DrawCurriculumChart(canvas, layout, columns, items, units, rows, "040107200901123001010331");
+    int greenCells = 0;
+    bool heldTerm1 = false;
+    for (const RecordingCanvas::Op& op : canvas.ops) {
+        if (op.kind == RecordingCanvas::Op::Kind::kFill && op.colour == MakeColour(0, 255, 0) &&
+            op.rect.top == layout.RowTop(0) + 40)
+            ++greenCells;
+        if (op.kind == RecordingCanvas::Op::Kind::kText && op.text == "  12" &&
+            op.rect.left == layout.termLeft + 12 * 8 + 2)
+            heldTerm1 = true;
+    }
+    EXPECT_EQ(greenCells, 2);  // weeks 3 and 4 on the first line
+    EXPECT_TRUE(heldTerm1);    // every hour of weeks 1-4, the unknown unit's too
+}
+
+}  // namespace
+}  // namespace kvr::test

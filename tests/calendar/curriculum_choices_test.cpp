@@ -1,0 +1,193 @@
+// What the curriculum screens offer: teachers by record (nameless ones left
+// out), a teacher's subject names, and the classes that have the subject
+// with the teacher, codes compared on all ten characters.
+#include "calendar/curriculum_choices.h"
+
+#include "calendar/actual_results.h"
+#include "calendar/result_input.h"
+#include "calendar/unit_input.h"
+#include "calendar/unit_list.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "data/data_paths.h"
+#include "data/native_path.h"
+#include "data/piece_rec.h"
+#include "data/subject_names.h"
+#include "data/subject_rec.h"
+#include "data/tables.h"
+#include "master_model_builder.h"
+#include "model_fixture.h"
+
+namespace kvr::test {
+namespace {
+
+class Choices : public ModelTest {
+  protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        AddTeacher("T000000001");
+        AddTeacher("T000000002");  // no name
+        AddTeacher("T000000003");
+        AddName("T000000001", "山田");
+        AddName("T000000003", "佐藤");
+        AddName("C000000001", "1A");
+        AddName("C000000002", "1B");
+        AddRoom("R000000001");
+        AddClass("C000000001");
+        AddClass("C000000002");
+        ASSERT_GT(AppendSubjectName("L000000010", "国語", "国", 1, 1), 0);
+        ASSERT_GT(AppendSubjectName("L000000011", "国語表現", "表", 1, 1), 0);
+        ASSERT_GT(AppendSubjectName("L000000012", "数学ABCDEFG", "数", 1, 1), 0);
+        Subject("L100000001", "T000000001", "L000000010");
+        Subject("L100000002", "T000000003", "L000000011");
+        Subject("L100000003", "T000000001", "L000000012");
+        AddSpecialSubject("J000000001", {"L100000003"});
+        Piece("P000000001", "L100000001", "C000000001");
+        Piece("P000000002", "L100000002", "C000000002");
+        Piece("P000000003", "J000000001", "C000000002");
+    }
+    static void Subject(const char* code, const char* teacher, const char* name) {
+        const int row = AddSubject(code, {{teacher, "R000000001"}});
+        std::memcpy(g_subjects[row - 1].subjectNameCode, name, 10);
+    }
+    static void Piece(const char* code, const char* subject, const char* cls) {
+        g_pieces[AddPiece(code, subject, {cls}) - 1].teacherCount = 1;
+    }
+};
+
+TEST_F(Choices, TeachersKeepTheirRecordsPastANamelessOne) {
+    const std::vector<TeacherChoice> teachers = TeacherChoices(8);
+    ASSERT_EQ(teachers.size(), 2u);
+    EXPECT_EQ(teachers[1].record, 3);
+    EXPECT_EQ(teachers[1].name, std::string("佐藤    "));
+}
+
+TEST_F(Choices, ClassesMatchOnTheWholeSubjectCode) {
+    struct Case {
+        int cls, teacher;
+        const char* code;
+        bool has;
+    };
+    for (const Case& c : {Case{1, 1, "L000000010", true}, Case{1, 1, "L000000011", false},
+                          Case{2, 1, "L000000011", false}, Case{2, 3, "L000000011", true},
+                          Case{2, 1, "L000000012", true}, Case{1, 1, "L000000012", false},
+                          Case{2, 3, "L000000012", false}, Case{1, 9, "L000000010", false}})
+        EXPECT_EQ(ClassHasSubjectWithTeacher(c.cls, c.teacher, c.code), c.has)
+            << c.cls << " " << c.teacher << " " << c.code;
+    EXPECT_EQ(ChartClasses(1, "L000000012"), std::vector<std::string>{"1B        "});
+}
+
+TEST_F(Choices, SubjectsOfATeacherNamesThenSpecialSubjectMembers) {
+    const std::vector<SubjectChoice> subjects = SubjectChoices(1, false);
+    ASSERT_EQ(subjects.size(), 2u);
+    EXPECT_EQ(std::string(subjects[0].code.data(), 10), "L000000010");
+    EXPECT_EQ(subjects[0].text.size(), 20u);
+    EXPECT_EQ(std::string(subjects[1].code.data(), 10), "L000000012");
+    EXPECT_EQ(subjects[1].text, "数学ABCD");
+    EXPECT_TRUE(SubjectChoices(2, false).empty());
+}
+
+TEST_F(Choices, TheUnitScreenRegistersChangesAndDeletesInTheChosenRun) {
+    g_unitList.assign(1, PlaceholderUnit());
+    g_actualList.assign(1, PlaceholderResult());
+    UnitInput input;
+    input.Open();
+    EXPECT_FALSE(input.Register("x", "x", "1", host));  // nothing chosen
+    ASSERT_TRUE(input.ChooseTeacher(0));
+    EXPECT_FALSE(input.ChooseTeacher(0));  // the same again
+    ASSERT_TRUE(input.ChooseSubject(1));
+    EXPECT_EQ(std::string(input.SubjectCode(), 10), "L000000012");
+    EXPECT_FALSE(input.Register("big", "b", "1000", host));
+    EXPECT_FALSE(input.Register("none", "n", "", host));
+    ASSERT_EQ(host.shown.size(), 2u);
+    EXPECT_EQ(host.shown[0].text, "時間数の入力にエラーがあります。");
+    EXPECT_EQ(host.shown[0].caption, "単元入力");
+    EXPECT_TRUE(input.Register("第一単元", "一", "3", host));
+    EXPECT_TRUE(input.Register("second", "2", "4", host));
+    EXPECT_TRUE(input.Register("third", "3", " 2", host));
+    EXPECT_EQ(input.currentRow, 2);
+    EXPECT_EQ(input.RowTexts(2), (std::array<std::string, 5>{" 3", "third", "3", "2", "9"}));
+    EXPECT_TRUE(input.Drop(2, 0));
+    EXPECT_EQ(input.RowTexts(0)[1], "third");
+    EXPECT_EQ(std::string(input.Unit(0)->seqNo, 4), "3   ");
+    EXPECT_TRUE(input.Change(1, "first", "1", "5", host));
+    EXPECT_EQ(input.RowTexts(1)[4], "7");
+    input.SetColour(1, 10, 20, 30);
+    EXPECT_EQ(input.Unit(1)->green, 20);
+    input.currentRow = 2;
+    host.answers = {false, true};
+    EXPECT_FALSE(input.Delete(host));
+    EXPECT_TRUE(input.Delete(host));
+    EXPECT_EQ(input.Rows(), 2);
+    EXPECT_EQ(input.currentRow, 1);
+    // A new teacher clears the subject: no rows.
+    ASSERT_TRUE(input.ChooseTeacher(1));
+    EXPECT_EQ(input.Rows(), 0);
+    EXPECT_EQ(input.TeacherRecord(), 3);
+}
+
+TEST_F(Choices, TheResultDialogEntersRegistersAndCancelsOneClassAndWeek) {
+    TempFolder folder;
+    g_baseDir = g_dataSetDir = g_spanDir = folder.path();
+    g_unitList.assign(1, PlaceholderUnit());
+    g_actualList.assign(1, PlaceholderResult());
+    ResultInput input;
+    input.Open();
+    EXPECT_EQ(input.WeekLabel().substr(0, 8), "4月第1週");
+    ASSERT_TRUE(input.ChooseTeacher(0));
+    ASSERT_TRUE(input.ChooseSubject(1));
+    ASSERT_EQ(input.Classes(), std::vector<std::string>{"1B        "});
+    UnitResultSession session;
+    EXPECT_FALSE(session.Begin(input, 0, host));
+    ASSERT_FALSE(host.shown.empty());
+    EXPECT_EQ(host.shown.back().text, "単元がありません。");
+    AddUnit(input.TeacherCode(), input.SubjectCode(), "one", "a", 3);
+    AddUnit(input.TeacherCode(), input.SubjectCode(), "two", "b", 3);
+
+    std::array<int, 366> plan{};
+    plan.fill(1);
+    input.SetPlanned(0, plan);
+    input.week = PickResultWeek(4, 2, 2);
+    ASSERT_TRUE(session.Begin(input, 0, host));
+    EXPECT_EQ(session.Rows(), 2);
+    session.Enter(0, "123");
+    session.Enter(1, "2");
+    EXPECT_EQ(session.Hours(0), 12);
+    session.Enter(1, "x");  // no number: kept
+    EXPECT_EQ(session.RowTexts(1), (std::array<std::string, 4>{" 2", "two", "b", "2"}));
+    EXPECT_EQ(session.Total(), 14);
+    EXPECT_EQ(input.Row(0).actual, 14);
+    EXPECT_EQ(input.Row(0).planned, 7);
+    ASSERT_TRUE(session.Register(host));
+    EXPECT_EQ(CrLfLines(ReadBytes(folder.File("jiseki.dat"))).size(), 3u);
+
+    // 取消 puts back the last registered state, nothing is read from disk.
+    session.Enter(0, "5");
+    session.Cancel();
+    EXPECT_EQ(session.Hours(0), 12);
+    ASSERT_TRUE(session.Begin(input, 0, host));
+    session.Enter(0, "7");
+    host.shown.clear();
+    FailFileOperationAt(1);
+    EXPECT_FALSE(session.Register(host));
+    FailFileOperationAt(0);
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(host.shown[0].text, "実績情報ファイルは 作成できませんでした。");
+    EXPECT_EQ(session.Hours(0), 7);  // still entered
+    session.Cancel();
+    EXPECT_EQ(session.Hours(0), 12);
+
+    // The term results keep their own copy of the plan.
+    const TermResultsHandOver handOver = input.HandOver();
+    plan.fill(0);
+    input.SetPlanned(0, plan);
+    ASSERT_EQ(handOver.planned.size(), 1u);
+    EXPECT_EQ(handOver.planned[0][5], 1);
+    EXPECT_EQ(handOver.teacherRecord, 1);
+}
+
+}  // namespace
+}  // namespace kvr::test

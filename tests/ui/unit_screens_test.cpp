@@ -1,0 +1,435 @@
+// 単元入力 on the junior-high sample: a teacher and subject chosen through
+// the combos, units registered from 新規's dialog (hours over 999 refused),
+// a colour set through the colour column's dialog and painted in the
+// swatch, and the file written when the screen closes.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "app/display_fonts.h"
+#include "app/screen_views.h"
+#include "app_rules/startup_loader.h"
+#include "base/screen_types.h"
+#include "calendar/actual_results.h"
+#include "calendar/curriculum_choices.h"
+#include "calendar/curriculum_format.h"
+#include "calendar/ui/actual_input_view.h"
+#include "calendar/ui/curriculum_view.h"
+#include "calendar/ui/term_results_view.h"
+#include "calendar/ui/unit_actual_dlg.h"
+#include "calendar/ui/unit_input_view.h"
+#include "calendar/unit_list.h"
+#include "calendar/year_lists.h"
+#include "calendar_ids.h"
+#include "data/data_model.h"
+#include "data/data_paths.h"
+#include "data/settings.h"
+#include "frame_fixture.h"
+#include "framework/window.h"
+#include "modal_script.h"
+#include "pickers_ids.h"
+#include "print_pdf.h"
+#include "sample_copy.h"
+#include "ui_driver.h"
+
+namespace kvr::uitest {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kUnitInputCommand = 32799;
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The first dialog of this thread that has the control.
+HWND ThreadDialogWith(int id) {
+    struct Search {
+        int id;
+        HWND found = nullptr;
+    } search{id};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            if (!IsWindowVisible(window) || GetDlgItem(window, s->id) == nullptr) return TRUE;
+            s->found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+void PostButton(HWND dialog, int id) {
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+}
+
+class UnitScreen : public FrameTest {
+  protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        app::RegisterScreenViews({SCREEN_UNIT_INPUT, SCREEN_ACTUAL_INPUT, SCREEN_TERM_ACTUAL,
+                                  SCREEN_CURRICULUM, SCREEN_CURRICULUM_ACTUAL});
+        folder_ = TestCopyFolder("kvr-units");
+        ASSERT_NO_FATAL_FAILURE(LoadJuniorHighCopy(folder_));
+        fs::remove(folder_ / "tangen.dat");
+        fs::remove(folder_ / "jiseki.dat");
+        ReadYearLists(g_baseDir);
+    }
+    void TearDown() override {
+        g_startupDone = 0;
+        FrameTest::TearDown();
+        FreeDataModel();
+        fs::remove_all(folder_);
+    }
+    template <typename View>
+    View* OpenScreen(int command) {
+        Command(command);
+        app::CChildFrame* screen = Active();
+        if (screen == nullptr) return nullptr;
+        auto* view = dynamic_cast<View*>(screen->View());
+        if (view != nullptr) PumpMessages(50);
+        return view;
+    }
+    calendar_ui::CUnitInputView* Open() {
+        view_ = OpenScreen<calendar_ui::CUnitInputView>(kUnitInputCommand);
+        return view_;
+    }
+    static void CloseUp(HWND view, int id, int index) {
+        HWND combo = GetDlgItem(view, id);
+        SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+        SendMessageW(view, WM_COMMAND, MAKEWPARAM(id, CBN_CLOSEUP),
+                     reinterpret_cast<LPARAM>(combo));
+    }
+    void CloseUp(int id, int index) { CloseUp(view_->hwnd(), id, index); }
+    // The first teacher (combo position) who teaches some subject.
+    static int TeacherWithSubjects(const std::vector<TeacherChoice>& teachers) {
+        for (std::size_t n = 0; n < teachers.size(); ++n)
+            if (!SubjectChoices(teachers[n].record, false).empty()) return static_cast<int>(n);
+        return -1;
+    }
+    fs::path folder_;
+    calendar_ui::CUnitInputView* view_ = nullptr;
+};
+
+TEST_F(UnitScreen, NewUnitsGetRowsAndTheColourColumnSetsTheirSwatch) {
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Caption(Active()), "単元入力");
+    const int teacher = TeacherWithSubjects(view_->Input().Teachers());
+    ASSERT_GE(teacher, 0);
+    CloseUp(IDC_UNIT_TEACHER, teacher);
+    CloseUp(IDC_UNIT_SUBJECT, 0);
+    ASSERT_TRUE(view_->Input().HasChoice());
+    EXPECT_EQ(view_->Input().Rows(), 0);
+
+    HWND dialog = nullptr;
+    SeenBox refused;
+    {
+        ModalScript script({
+            [&] {
+                dialog = ThreadDialogWith(IDC_UNIT_REGISTER);
+                if (dialog == nullptr) return false;
+                SetText(GetDlgItem(dialog, IDC_UNIT_NAME), "第一単元");
+                SetText(GetDlgItem(dialog, IDC_UNIT_ABBREV), "一");
+                SetText(GetDlgItem(dialog, IDC_UNIT_HOURS), "3");
+                PostButton(dialog, IDC_UNIT_REGISTER);
+                return true;
+            },
+            [&] {
+                if (view_->Input().Rows() != 1) return false;
+                SetText(GetDlgItem(dialog, IDC_UNIT_NAME), "second");
+                SetText(GetDlgItem(dialog, IDC_UNIT_HOURS), "1000");
+                PostButton(dialog, IDC_UNIT_REGISTER);
+                return true;
+            },
+            [&] {
+                HWND box = FindDialog("単元入力", dialog);
+                if (box == nullptr) return false;
+                refused.found = true;
+                refused.text = StaticTexts(box).empty() ? "" : StaticTexts(box).back();
+                PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                return true;
+            },
+            [&] {
+                SetText(GetDlgItem(dialog, IDC_UNIT_HOURS), "4");
+                PostButton(dialog, IDC_UNIT_REGISTER);
+                return true;
+            },
+            [&] {
+                if (view_->Input().Rows() != 2) return false;
+                PostButton(dialog, IDC_UNIT_CLOSE);
+                return true;
+            },
+        });
+        SendCommand(view_->hwnd(), ID_UNIT_NEW);
+        EXPECT_TRUE(script.Finished());
+    }
+    ASSERT_TRUE(refused.found);
+    EXPECT_EQ(refused.text, "時間数の入力にエラーがあります。");
+    ASSERT_EQ(view_->Input().Rows(), 2);
+    EXPECT_EQ(view_->Input().RowTexts(1),
+              (std::array<std::string, 5>{" 2", "second", "一", "4", "7"}));
+    EXPECT_EQ(view_->Table().rowCount, 2);
+
+    const RECT swatch = view_->SwatchRect(1);
+    ASSERT_GT(swatch.right, swatch.left);
+    {
+        ModalScript script({[] {
+            HWND colours = ThreadDialogWith(706);
+            if (colours == nullptr) return false;
+            SetText(GetDlgItem(colours, 706), "10");
+            SetText(GetDlgItem(colours, 707), "20");
+            SetText(GetDlgItem(colours, 708), "30");
+            PostButton(colours, IDOK);
+            return true;
+        }});
+        DoubleClick(view_->hwnd(), (swatch.left + swatch.right) / 2,
+                    (swatch.top + swatch.bottom) / 2);
+        PumpMessages(100);
+        EXPECT_TRUE(script.Finished());
+    }
+    const UnitNode* unit = const_cast<UnitInput&>(view_->Input()).Unit(1);
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->red, 10);
+    EXPECT_EQ(unit->green, 20);
+    EXPECT_EQ(unit->blue, 30);
+    UpdateWindow(view_->hwnd());
+    PumpMessages(50);
+    EXPECT_EQ(ClientPixel(view_->hwnd(), (swatch.left + swatch.right) / 2,
+                          (swatch.top + swatch.bottom) / 2),
+              RGB(10, 20, 30));
+
+    // Closing writes the file: the placeholder, then the two units.
+    Command(ID_CLOSE_SCREEN);
+    PumpMessages(100);
+    EXPECT_TRUE(Screens().empty());
+    const std::string bytes = ReadAll(folder_ / "tangen.dat");
+    EXPECT_EQ(bytes.substr(0, 79),
+              "$$$$%%%%__,$$$$%%%%__,1   ,$$$$%%%%__temp                ,$#,  1,  0,  0,  0,\r\n");
+    EXPECT_EQ(bytes.size(), 3u * 79u);
+    EXPECT_NE(bytes.find(",2   ,second                        ,一,  4, 10, 20, 30,\r\n"),
+              std::string::npos);
+}
+
+TEST_F(UnitScreen, ResultsAreBookedPerUnitForAWeekAndAClass) {
+    auto* view = OpenScreen<calendar_ui::CActualInputView>(32902);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Caption(Active()), "授業実績入力");
+    EXPECT_EQ(view->Input().WeekLabel(), "4月第1週（4/1～4/4) ");
+    const int teacher = TeacherWithSubjects(view->Input().Teachers());
+    ASSERT_GE(teacher, 0);
+    CloseUp(view->hwnd(), IDC_ACTUAL_TEACHER, teacher);
+    CloseUp(view->hwnd(), IDC_ACTUAL_SUBJECT, 0);
+    ASSERT_TRUE(view->Input().HasChoice());
+    ASSERT_FALSE(view->Input().Classes().empty());
+    EXPECT_EQ(view->Table().rowCount, static_cast<int>(view->Input().Classes().size()));
+    AddUnit(view->Input().TeacherCode(), view->Input().SubjectCode(), "単元一", "一", 3);
+    AddUnit(view->Input().TeacherCode(), view->Input().SubjectCode(), "単元二", "二", 2);
+
+    // ▼: the week calendar, May's third row.
+    const int cw = app::g_charWidth, lh = app::g_rowHeight;
+    {
+        ModalScript script({
+            [&] { return FindDialog("カレンダー") != nullptr; },
+            [&] {
+                HWND window = FindDialog("カレンダー");
+                Click(window, 37 * cw, lh + lh / 2);
+                Click(window, 20 * cw, lh * 7 + 2);
+                DoubleClick(window, 20 * cw, lh * 7 + 2);
+                return true;
+            },
+        });
+        PostButton(view->hwnd(), IDC_ACTUAL_PICK_WEEK);
+        PumpMessages(200);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(view->Input().WeekLabel(), "5月第3週（5/10～5/16) ");
+    const int week = view->Input().week.weekNumber;
+
+    // A class row: 単元内訳入力, "123" typed into the first unit's 実績.
+    bool typed = false;
+    {
+        ModalScript script({
+            [&] {
+                HWND dialog = FindDialog("単元内訳入力");
+                if (dialog == nullptr) return false;
+                auto* units =
+                    dynamic_cast<calendar_ui::CUnitActualDlg*>(fw::Window::FromHandle(dialog));
+                if (units == nullptr) return false;
+                units->EditRow(0);
+                HWND edit = GetDlgItem(dialog, IDC_UNIT_ACTUAL_EDIT);
+                typed = IsWindowVisible(edit) != FALSE;
+                SetText(edit, "123");
+                PostButton(dialog, IDC_UNIT_ACTUAL_REGISTER);
+                return true;
+            },
+        });
+        const CListTable& table = view->Table();
+        DoubleClick(view->hwnd(), table.left + 4 * cw, table.top + 2 * table.lineHeight + 2);
+        PumpMessages(200);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_TRUE(typed);
+    const ResultKey key = view->Input().KeyOf(0);
+    EXPECT_EQ(ResultHours(key, "1   ", week), 12);
+    EXPECT_EQ(view->Input().Row(0).actual, 12);
+    char line[64];
+    std::snprintf(line, sizeof line, ",1   ,%3d, 12,\r\n", week);
+    EXPECT_NE(ReadAll(folder_ / "jiseki.dat").find(line), std::string::npos);
+
+    // 学期実績表示 opens the term results with the plan handed over.
+    SendCommand(view->hwnd(), ID_TERM_RESULTS);
+    PumpMessages(200);
+    ASSERT_NE(Active(), nullptr);
+    EXPECT_EQ(Caption(Active()), "学期実績表示");
+    auto* terms = dynamic_cast<calendar_ui::CTermResultsView*>(Active()->View());
+    ASSERT_NE(terms, nullptr);
+    EXPECT_EQ(terms->HandOver().classes, view->Input().Classes());
+
+    // Printed on the run's PDF printer: the headings and the class's row.
+    KVR_NEED_PDF_PRINTER();
+    RemovePdfs();
+    SeenBox question;
+    {
+        ModalScript script({AnswerAnyBox(IDYES, &question), AnswerPrintDialog});
+        SendCommand(terms->hwnd(), ID_FILE_PRINT);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(question.text, "印字してもよろしいですか。");
+    const std::string pdf = WaitForPdf();
+    ASSERT_FALSE(pdf.empty());
+    EXPECT_EQ(PdfPages(pdf), 1);
+    const std::string text = PdfText(pdf, 1);
+    EXPECT_NE(text.find(Utf8("１学期")), std::string::npos) << text;
+    std::string className = view->Input().Classes()[0];
+    while (!className.empty() && className.back() == ' ') className.pop_back();
+    EXPECT_NE(text.find(Utf8(className)), std::string::npos) << text;
+    SettleQueue();
+}
+
+// Pixels of a PDF page (36 dpi, colour) near the colour.
+int PixelsNear(const std::string& pdf, int red, int green, int blue) {
+    const std::string ppm = PdfFolder() + "/chart";
+    RunTool("pdftoppm -f 1 -l 1 -r 36 -singlefile '" + pdf + "' '" + ppm + "'");
+    std::ifstream image(Local(ppm + ".ppm"), std::ios::binary);
+    std::string magic;
+    int width = 0, height = 0, maxValue = 0;
+    image >> magic >> width >> height >> maxValue;
+    image.get();
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(width * height * 3));
+    image.read(reinterpret_cast<char*>(pixels.data()), static_cast<std::streamsize>(pixels.size()));
+    int count = 0;
+    for (std::size_t n = 0; n + 2 < pixels.size(); n += 3) {
+        if (std::abs(pixels[n] - red) < 24 && std::abs(pixels[n + 1] - green) < 24 &&
+            std::abs(pixels[n + 2] - blue) < 24)
+            ++count;
+    }
+    return count;
+}
+
+TEST_F(UnitScreen, TheCurriculumChartDrawsAndPrintsTheUnitsAsBars) {
+    // A format with a title, as 書式設定 would have written it.
+    g_curriculumFormats.fill(DefaultCurriculumFormat("ＭＳ ゴシック", 96));
+    std::memcpy(g_curriculumFormats[0].title, "年間指導計画", sizeof "年間指導計画");
+    g_curriculumFormats[0].titleMode = 0;
+    ASSERT_TRUE(WriteCurriculumPrintFormat(g_baseDir, kPlanFormatFile));
+    g_curriculumFormats = {};
+
+    auto* view = OpenScreen<calendar_ui::CCurriculumView>(32801);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Caption(Active()), "カリキュラム表示");
+    EXPECT_EQ(g_curriculumFormats[0].titleMode, 0);  // read when it opened
+    const int teacher = TeacherWithSubjects(view->Input().Teachers());
+    ASSERT_GE(teacher, 0);
+    CloseUp(view->hwnd(), IDC_CURRICULUM_TEACHER, teacher);
+    const int record = view->Input().Teachers()[static_cast<std::size_t>(teacher)].record;
+    const SubjectChoice subject = SubjectChoices(record, false)[0];
+    AddUnit(view->Input().TeacherCode(), subject.code.data(), "red unit", "赤", 1);
+    g_unitList.back().red = 200;
+    g_unitList.back().green = 30;
+    g_unitList.back().blue = 30;
+    AddUnit(view->Input().TeacherCode(), subject.code.data(), "blue unit", "青", 999);
+    g_unitList.back().red = 30;
+    g_unitList.back().green = 30;
+    g_unitList.back().blue = 200;
+    CloseUp(view->hwnd(), IDC_CURRICULUM_SUBJECT, 0);
+    ASSERT_FALSE(view->Input().Classes().empty());
+    UpdateWindow(view->hwnd());
+    PumpMessages(100);
+    // The first unit's bar starts on 1 April in its colour.
+    const ChartLayout& layout = view->Layout();
+    ASSERT_GT(layout.visibleColumns, 4);
+    const auto slices = SplitColumnWidth(layout.columnWidth);
+    int x = layout.chartLeft + 2;
+    for (int s = 0; s < FirstWeekOffset(view->Columns(), 0); ++s)
+        x += slices[static_cast<std::size_t>(s)];
+    const int y = layout.RowTop(0) + layout.lineHeight + layout.lineHeight / 2;
+    EXPECT_EQ(ClientPixel(view->hwnd(), x + 1, y), RGB(200, 30, 30));
+    EXPECT_EQ(ChartUnitAt(layout, view->Columns(), view->Units(), view->Rows(), x + 1, y), 0);
+
+    KVR_NEED_PDF_PRINTER();
+    RemovePdfs();
+    SeenBox question;
+    {
+        ModalScript script({AnswerAnyBox(IDYES, &question), AnswerPrintDialog});
+        SendCommand(view->hwnd(), ID_FILE_PRINT);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(question.text, "印字してもよろしいですか。");
+    const std::string pdf = WaitForPdf();
+    ASSERT_FALSE(pdf.empty());
+    // Three months a page: April to March in four month bands, by bands of five classes.
+    const int classes = static_cast<int>(view->Input().Classes().size());
+    EXPECT_EQ(PdfPages(pdf), 4 * ((classes + 4) / 5));
+    const std::string text = PdfText(pdf, 1);
+    EXPECT_NE(text.find(Utf8("４月")), std::string::npos) << text;
+    EXPECT_NE(text.find(Utf8("年間指導計画")), std::string::npos) << text;
+    EXPECT_GT(PixelsNear(pdf, 200, 30, 30), 20);
+    SettleQueue();
+}
+
+TEST_F(UnitScreen, TheCurriculumResultsShowALessonBookedInTheResultsScreen) {
+    auto* chart = OpenScreen<calendar_ui::CCurriculumView>(32904);
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(Caption(Active()), "カリキュラム実績表示");
+    ASSERT_TRUE(chart->IsResults());
+    const int teacher = TeacherWithSubjects(chart->Input().Teachers());
+    ASSERT_GE(teacher, 0);
+    CloseUp(chart->hwnd(), IDC_CURRICULUM_TEACHER, teacher);
+    CloseUp(chart->hwnd(), IDC_CURRICULUM_SUBJECT, 0);
+    ASSERT_FALSE(chart->Input().Classes().empty());
+    AddUnit(chart->Input().TeacherCode(), chart->Input().SubjectCode(), "green", "緑", 5);
+    g_unitList.back().red = 20;
+    g_unitList.back().green = 160;
+    g_unitList.back().blue = 20;
+    const std::string seqNo(g_unitList.back().seqNo, 4);
+
+    // Booked in 授業実績入力 (week 2, the first class), then back to the chart.
+    auto* results = OpenScreen<calendar_ui::CActualInputView>(32902);
+    ASSERT_NE(results, nullptr);
+    SetResultHours(chart->Input().KeyOf(0), seqNo.c_str(), 2, 3);
+    SendMessageW(GetParent(GetParent(chart->hwnd())), WM_MDIACTIVATE,
+                 reinterpret_cast<WPARAM>(GetParent(chart->hwnd())), 0);
+    PumpMessages(100);
+    ASSERT_EQ(Active()->View(), chart);
+    UpdateWindow(chart->hwnd());
+    PumpMessages(50);
+    const ChartLayout& layout = chart->Layout();
+    ASSERT_GT(layout.visibleColumns, 2);
+    // Week 2 is the second column; its first line of results 2.5 lines down.
+    const int x = layout.chartLeft + layout.columnWidth + layout.columnWidth / 2;
+    const int y = layout.RowTop(0) + 3 * layout.lineHeight;
+    EXPECT_EQ(ClientPixel(chart->hwnd(), x, y), RGB(20, 160, 20));
+}
+
+}  // namespace
+}  // namespace kvr::uitest
