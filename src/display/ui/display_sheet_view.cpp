@@ -290,7 +290,7 @@ bool DisplaySheetView::CheckPrintable(bool printing) {
             CurrentHost().ShowText(text, kCompareCaption, MessageIcon::kInformation);
             return false;
         }
-        return !printing || CurrentHost().AskYesNo("印字してもよろしいですか。", kCompareCaption);
+        return !printing || AskToPrint();
     }
     const char* text = nullptr;
     if (SheetEntitiesOfKind(sheet_.EntityKind()) == 0)
@@ -308,9 +308,14 @@ bool DisplaySheetView::CheckPrintable(bool printing) {
     return false;
 }
 
+bool DisplaySheetView::AskToPrint() {
+    return !sheet_.Row().comparison ||
+           CurrentHost().AskYesNo("印字してもよろしいですか。", kCompareCaption);
+}
+
 void DisplaySheetView::OnPreviewCommand() {
     if (!CheckPrintable(false)) return;
-    PreviewScreen(hwnd(), preview_, *this, fw::ToWide(sheet_.Row().caption).c_str());
+    PreviewScreen(hwnd(), preview_, *this, fw::ToWide(sheet_.Row().caption).c_str(), this);
 }
 
 void DisplaySheetView::OnPrintCommand() {

@@ -16,7 +16,9 @@
 
 namespace kvr::display {
 
-class DisplaySheetView final : public app::CScreenView, public fw::Printable {
+class DisplaySheetView final : public app::CScreenView,
+                               public fw::Printable,
+                               private fw::PrintQuestion {
   public:
     explicit DisplaySheetView(int kind);
 
@@ -56,6 +58,8 @@ class DisplaySheetView final : public app::CScreenView, public fw::Printable {
     void OnOrder();
     // The checks before a preview or print; false after telling why not.
     bool CheckPrintable(bool printing);
+    // The preview's 印刷 asks what the menu's asks: a comparison only.
+    bool AskToPrint() override;
 
     DisplaySheet sheet_;
     controls::ListScrollBar vertical_;
