@@ -68,6 +68,16 @@ class ManualBoardWindow : public BoardTest {
     static std::string Remaining(ui::ManualBoardView* view, int piece) {
         return view->List().CellText(RowOf(view, piece), 5);
     }
+    // Class 1 chosen and one copy of a single-period piece of it taken out
+    // by a right click, whose choice of the row a click on it clears again.
+    static int FreeOneCopy(ui::ManualBoardView* view, std::vector<ui::BoardCell>* cells) {
+        ChooseEntity(view, 1);
+        const int piece = FreeSinglePiece(cells);
+        if (piece <= 0) return 0;
+        MouseRightClick(view->hwnd(), view->CellCentre(cells->front()));
+        ChooseRow(view, RowOf(view, piece));
+        return piece;
+    }
     // Takes out every copy of a single-period piece of class 1 and gives it.
     static int FreeSinglePiece(std::vector<ui::BoardCell>* cells) {
         for (int p = 1; p <= g_periodsPerDay; ++p) {
@@ -173,20 +183,12 @@ TEST_F(ManualBoardWindow, AnOccupiedCellRefusesThePieceAndADragOntoTheListTakesI
 TEST_F(ManualBoardWindow, ARowDraggedFromTheListOntoACellPlacesAndIsNotLeftChosen) {
     ui::ManualBoardView* view = Open();
     ASSERT_NE(view, nullptr);
-    ChooseEntity(view, 1);
     std::vector<ui::BoardCell> cells;
-    const int piece = FreeSinglePiece(&cells);
+    const int piece = FreeOneCopy(view, &cells);
     ASSERT_GT(piece, 0);
-    MouseRightClick(view->hwnd(), view->CellCentre(cells[0]));
     ASSERT_EQ(GetClassCellPiece(1, cells[0].day, cells[0].period), 0);
-    // The take-out chose the row; a click on it leaves nothing chosen.
-    ChooseRow(view, RowOf(view, piece));
     ASSERT_EQ(view->ChosenPiece(), 0);
-    RECT item{};
-    item.left = LVIR_BOUNDS;
-    HWND list = view->List().hwnd();
-    SendMessageW(list, LVM_GETITEMRECT, RowOf(view, piece), reinterpret_cast<LPARAM>(&item));
-    SystemMouseDrag(list, {item.left + 20, (item.top + item.bottom) / 2}, view->hwnd(),
+    SystemMouseDrag(view->List().hwnd(), RowPoint(view, RowOf(view, piece)), view->hwnd(),
                     view->CellCentre(cells[0]));
     PumpMessages(50);
     EXPECT_EQ(GetClassCellPiece(1, cells[0].day, cells[0].period), piece);
@@ -228,13 +230,10 @@ TEST_F(ManualBoardWindow, ThePieceListShowsAllItsColumnsWithoutScrolling) {
 TEST_F(ManualBoardWindow, TheListsClicksAndDragsKeepTheChosenRow) {
     ui::ManualBoardView* view = Open();
     ASSERT_NE(view, nullptr);
-    ChooseEntity(view, 1);
     std::vector<ui::BoardCell> cells;
-    const int piece = FreeSinglePiece(&cells);
+    const int piece = FreeOneCopy(view, &cells);
     ASSERT_GT(piece, 0);
-    MouseRightClick(view->hwnd(), view->CellCentre(cells[0]));
     ASSERT_EQ(GetClassCellPiece(1, cells[0].day, cells[0].period), 0);
-    ChooseRow(view, RowOf(view, piece));  // the take-out's choice cleared
     ASSERT_EQ(view->ChosenPiece(), 0);
     HWND list = view->List().hwnd();
     const int other = RowOf(view, piece) == 0 ? 1 : 0;
