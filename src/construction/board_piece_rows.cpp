@@ -35,6 +35,16 @@ std::array<std::string, kBoardPieceColumns> BoardPieceRow(int piece, bool classL
     return row;
 }
 
+std::array<int, kBoardPieceColumns> BoardPieceColumnWidths(int room) {
+    std::array<int, kBoardPieceColumns> widths{150, 100, 100, 50, 50, 40};
+    int total = 0;
+    for (int w : widths) total += w;
+    if (room >= total) return widths;
+    const int shared = room > 0 ? room : 0;
+    for (int& w : widths) w = w * shared / total;
+    return widths;
+}
+
 std::string BoardPieceChoice(int piece, bool classList, int gridDay) {
     const auto row = BoardPieceRow(piece, classList, gridDay);
     std::string text = row[5];

@@ -14,6 +14,11 @@ inline constexpr int kBoardPieceColumns = 6;
 // consecutive length, units and the copies left at gridDay's week.
 std::array<std::string, kBoardPieceColumns> BoardPieceRow(int piece, bool classList, int gridDay);
 
+// The widths of the manual board list's columns, 150, 100, 100, 50, 50 and
+// 40 pixels, each narrowed in proportion when together they would not fit
+// in room pixels: the last columns never hide past the list's edge.
+std::array<int, kBoardPieceColumns> BoardPieceColumnWidths(int room);
+
 // The one-line text of the swap board's piece chooser: the copies left
 // first, then the other cells.
 std::string BoardPieceChoice(int piece, bool classList, int gridDay);

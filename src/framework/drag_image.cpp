@@ -45,20 +45,47 @@ bool DragImage::Begin(HWND window, const RECT& cell) {
     return window_ != nullptr;
 }
 
+// The picture first, then the mark under it: the reverse of their drawing.
 void DragImage::Restore(HDC dc) {
-    if (!drawn_) return;
     HDC memory = CreateCompatibleDC(dc);
     HGDIOBJ old = SelectObject(memory, saved_);
-    Blit(dc, shown_.left, shown_.top, memory, 0, 0, Width(shown_), Height(shown_));
+    if (drawn_) Blit(dc, shown_.left, shown_.top, memory, 0, 0, Width(shown_), Height(shown_));
+    drawn_ = false;
+    if (markSaved_ != nullptr) {
+        SelectObject(memory, markSaved_);
+        Blit(dc, marked_.left, marked_.top, memory, 0, 0, Width(marked_), Height(marked_));
+    }
     SelectObject(memory, old);
     DeleteDC(memory);
-    drawn_ = false;
+    if (markSaved_ != nullptr) DeleteObject(markSaved_);
+    markSaved_ = nullptr;
+    marked_ = RECT{};
+}
+
+void DragImage::Mark(HDC dc, const RECT& target) {
+    if (Width(target) <= 4 || Height(target) <= 4) return;
+    markSaved_ = CreateCompatibleBitmap(dc, Width(target), Height(target));
+    if (markSaved_ == nullptr) return;
+    HDC memory = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(memory, markSaved_);
+    Blit(memory, 0, 0, dc, target.left, target.top, Width(target), Height(target));
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    marked_ = target;
+    RECT inner = target;
+    InflateRect(&inner, -2, -2);
+    FillRect(dc, &inner, static_cast<HBRUSH>(GetStockObject(DKGRAY_BRUSH)));
 }
 
 void DragImage::MoveTo(int dx, int dy) {
+    MoveTo(dx, dy, RECT{});
+}
+
+void DragImage::MoveTo(int dx, int dy, const RECT& target) {
     if (window_ == nullptr) return;
     HDC dc = GetDC(window_);
     Restore(dc);
+    Mark(dc, target);
     shown_ = start_;
     OffsetRect(&shown_, dx, dy);
     HDC memory = CreateCompatibleDC(dc);
@@ -78,6 +105,9 @@ void DragImage::End() {
         Restore(dc);
         ReleaseDC(window_, dc);
     }
+    if (markSaved_ != nullptr) DeleteObject(markSaved_);
+    markSaved_ = nullptr;
+    marked_ = RECT{};
     if (picture_ != nullptr) DeleteObject(picture_);
     if (saved_ != nullptr) DeleteObject(saved_);
     picture_ = saved_ = nullptr;

@@ -1,7 +1,8 @@
 // The picture of a cell carried under the mouse: copied from the window when
 // the drag starts, drawn at each move over what it hid, which is kept in a
 // save-under bitmap and put back before the next move and at the end, so
-// the window is never repainted while a drag runs.
+// the window is never repainted while a drag runs. The cell it would land
+// in can be marked in dark grey underneath, kept and put back the same way.
 #pragma once
 
 #include <windows.h>
@@ -20,15 +21,21 @@ class DragImage {
     // Puts back what the picture hid and draws it moved by (dx, dy) from
     // where it started.
     void MoveTo(int dx, int dy);
+    // The same over target, which is filled dark grey inside a 2-pixel
+    // edge first (nothing marked when target is empty).
+    void MoveTo(int dx, int dy, const RECT& target);
     // Puts back what the picture hid and forgets both bitmaps.
     void End();
 
     bool IsActive() const { return window_ != nullptr; }
     // Where the picture stands now (empty before the first move).
     RECT Shown() const { return shown_; }
+    // The grey mark under it (empty when none).
+    RECT Marked() const { return marked_; }
 
   private:
     void Restore(HDC dc);
+    void Mark(HDC dc, const RECT& target);
 
     HWND window_ = nullptr;
     RECT start_{};
@@ -36,6 +43,8 @@ class DragImage {
     HBITMAP picture_ = nullptr;
     HBITMAP saved_ = nullptr;
     bool drawn_ = false;
+    RECT marked_{};
+    HBITMAP markSaved_ = nullptr;
 };
 
 }  // namespace kvr::fw

@@ -43,7 +43,8 @@ PrintPreview::~PrintPreview() {
     if (printerDc_ != nullptr) DeleteDC(printerDc_);
 }
 
-PrintResult PrintPreview::Open(HWND frame, Printable& view, const wchar_t* documentName) {
+PrintResult PrintPreview::Open(HWND frame, Printable& view, const wchar_t* documentName,
+                               PrintQuestion* question) {
     Printer& printer = ApplicationPrinter();
     if (!printer.EnsureDefaults()) return PrintResult::kNoPrinter;
     info_ = PrintInfo{};
@@ -68,6 +69,7 @@ PrintResult PrintPreview::Open(HWND frame, Printable& view, const wchar_t* docum
     view_ = &view;
     frame_ = frame;
     documentName_ = documentName;
+    question_ = question;
     info_.currentPage = info_.minPage;
     info_.previewPages = 1;
 
@@ -131,6 +133,7 @@ void PrintPreview::EndPreview() {
     if (printerDc_ != nullptr) DeleteDC(printerDc_);
     printerDc_ = nullptr;
     view_ = nullptr;
+    question_ = nullptr;
 }
 
 HENHMETAFILE PrintPreview::PageMetafile(int page) {
@@ -239,6 +242,7 @@ bool PrintPreview::OnCommand(int id, int code, HWND) {
             zoom_ = std::max(0, zoom_ - 1);
             break;
         case kPrint: {
+            if (question_ != nullptr && !question_->AskToPrint()) return true;
             // The same pages through the print run, once the preview is gone.
             Printable* view = view_;
             HWND frame = frame_;

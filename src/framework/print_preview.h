@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/print_protocol.h"
+#include "framework/print_question.h"
 #include "framework/window.h"
 
 namespace kvr::fw {
@@ -31,8 +32,9 @@ class PrintPreview final : public Window {
 
     // Shows the first page of view over frame. kNoPrinter without a
     // printer, kNothingToPrint for a document without pages (nothing is
-    // shown then).
-    PrintResult Open(HWND frame, Printable& view, const wchar_t* documentName);
+    // shown then). The 印刷 button asks question first, when there is one.
+    PrintResult Open(HWND frame, Printable& view, const wchar_t* documentName,
+                     PrintQuestion* question = nullptr);
     // End-preview: the view's end steps, the frame's windows back.
     void Close();
     bool IsOpen() const { return IsAlive(); }
@@ -63,6 +65,7 @@ class PrintPreview final : public Window {
     HWND frame_ = nullptr;
     Printable* view_ = nullptr;
     const wchar_t* documentName_ = L"";
+    PrintQuestion* question_ = nullptr;
     HDC printerDc_ = nullptr;
     PrintInfo info_;
     SIZE paper_{};

@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <cwchar>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "app/display_fonts.h"
 #include "app/edition.h"
 #include "app/main_toolbars.h"
 #include "app/screen_views.h"
@@ -653,6 +656,83 @@ TEST_F(CreationConsole, AbnormalListSwitchesBetweenRedAndYellowAndRedOnly) {
     }
     EXPECT_EQ(rows1, static_cast<int>(both));
     EXPECT_EQ(rows2, static_cast<int>(red));
+}
+
+// Every heading and cell of the list shows whole (two classes are told
+// apart); the dialog keeps a smallest size and lays its list out again when
+// it is resized.
+TEST_F(CreationConsole, AbnormalListShowsItsTextsWholeAndFollowsItsSize) {
+    ui::CreationConsoleView* view = Open();
+    ASSERT_NE(view, nullptr);
+    EmptyBoard();
+    AutoCreate(view);
+    int marked = 0;
+    for (int i = 0; i < g_classCount * g_cellsPerCycle && marked < 4; ++i) {
+        if (g_classGrid[i] <= 0) continue;
+        g_classCellFlags[i] |= 0x100;
+        ++marked;
+    }
+    g_conditionPriority[9] = g_considerThreshold;
+    ASSERT_FALSE(ui::AbnormalListRows(1).empty());
+    std::vector<std::string> cut;
+    MINMAXINFO limits{};
+    RECT before{}, after{}, listBefore{}, listAfter{};
+    std::vector<ModalScript::Step> steps{
+        [&] {
+            HWND dialog = FindBox("異常コマリスト", IDC_ABN_LIST);
+            if (dialog == nullptr) return false;
+            HWND list = GetDlgItem(dialog, IDC_ABN_LIST);
+            HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+            const int columns = static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
+            const int rows = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+            for (int c = 0; c < columns; ++c) {
+                const int width = static_cast<int>(SendMessageW(list, LVM_GETCOLUMNWIDTH, c, 0));
+                for (int r = -1; r < rows; ++r) {
+                    wchar_t text[128] = {};
+                    if (r < 0) {
+                        HDITEMW item{};
+                        item.mask = HDI_TEXT;
+                        item.pszText = text;
+                        item.cchTextMax = 128;
+                        SendMessageW(header, HDM_GETITEMW, c, reinterpret_cast<LPARAM>(&item));
+                    } else {
+                        LVITEMW item{};
+                        item.iSubItem = c;
+                        item.pszText = text;
+                        item.cchTextMax = 128;
+                        SendMessageW(list, LVM_GETITEMTEXTW, r, reinterpret_cast<LPARAM>(&item));
+                    }
+                    const int needed = static_cast<int>(
+                        SendMessageW(list, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(text)));
+                    // The margins a heading and a cell keep around their text.
+                    if (needed + (r < 0 ? 6 : 12) > width)
+                        cut.push_back(std::to_string(c) + ":" + fw::ToSjis(text));
+                }
+            }
+            SendMessageW(dialog, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+            GetWindowRect(dialog, &before);
+            GetWindowRect(list, &listBefore);
+            SetWindowPos(dialog, nullptr, 0, 0, before.right - before.left + 120,
+                         before.bottom - before.top + 80, SWP_NOMOVE | SWP_NOZORDER);
+            GetWindowRect(dialog, &after);
+            GetWindowRect(list, &listAfter);
+            Press(dialog, IDC_ABN_EXIT);
+            return true;
+        },
+    };
+    {
+        ModalScript script(steps, 20000);
+        SendCommand(view->hwnd(), ID_CONSOLE_ABNORMAL);
+        EXPECT_TRUE(script.Finished());
+    }
+    std::string cutTexts;
+    for (const std::string& text : cut) cutTexts += text + "\n";
+    EXPECT_EQ(cutTexts, "");
+    EXPECT_EQ(limits.ptMinTrackSize.x, 75 * app::g_charWidth);
+    EXPECT_EQ(limits.ptMinTrackSize.y, 14 * app::g_rowHeight);
+    EXPECT_EQ(after.right - after.left, before.right - before.left + 120);
+    EXPECT_EQ(listAfter.right - listAfter.left, listBefore.right - listBefore.left + 120);
+    EXPECT_EQ(listAfter.bottom - listAfter.top, listBefore.bottom - listBefore.top + 80);
 }
 
 // Printing the list while the kind shown has no rows says so in the

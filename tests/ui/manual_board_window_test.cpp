@@ -58,8 +58,25 @@ class ManualBoardWindow : public BoardTest {
         PumpMessages(20);
     }
     static int RowOf(ui::ManualBoardView* view, int piece) { return view->List().FindRow(piece); }
+    // A point inside a list row, in the list's client coordinates.
+    static POINT RowPoint(ui::ManualBoardView* view, int row) {
+        RECT item{};
+        item.left = LVIR_BOUNDS;
+        SendMessageW(view->List().hwnd(), LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&item));
+        return {item.left + 20, (item.top + item.bottom) / 2};
+    }
     static std::string Remaining(ui::ManualBoardView* view, int piece) {
         return view->List().CellText(RowOf(view, piece), 5);
+    }
+    // Class 1 chosen and one copy of a single-period piece of it taken out
+    // by a right click, whose choice of the row a click on it clears again.
+    static int FreeOneCopy(ui::ManualBoardView* view, std::vector<ui::BoardCell>* cells) {
+        ChooseEntity(view, 1);
+        const int piece = FreeSinglePiece(cells);
+        if (piece <= 0) return 0;
+        MouseRightClick(view->hwnd(), view->CellCentre(cells->front()));
+        ChooseRow(view, RowOf(view, piece));
+        return piece;
     }
     // Takes out every copy of a single-period piece of class 1 and gives it.
     static int FreeSinglePiece(std::vector<ui::BoardCell>* cells) {
@@ -106,8 +123,8 @@ TEST_F(ManualBoardWindow, ARowThenCellsPlaceCopiesUntilNoneIsLeftOnEveryBoard) {
                  0);
     PumpMessages(50);
 
-    // The chosen row goes in with one click per copy, and both lists drop.
-    ChooseRow(view, RowOf(view, piece));
+    // The row the take-outs chose goes in with one click per copy, and both
+    // lists drop.
     ASSERT_EQ(view->ChosenPiece(), piece);
     for (std::size_t i = 0; i < cells.size(); ++i) {
         MousePress(view->hwnd(), view->CellCentre(cells[i]));
@@ -166,24 +183,78 @@ TEST_F(ManualBoardWindow, AnOccupiedCellRefusesThePieceAndADragOntoTheListTakesI
 TEST_F(ManualBoardWindow, ARowDraggedFromTheListOntoACellPlacesAndIsNotLeftChosen) {
     ui::ManualBoardView* view = Open();
     ASSERT_NE(view, nullptr);
-    ChooseEntity(view, 1);
     std::vector<ui::BoardCell> cells;
-    const int piece = FreeSinglePiece(&cells);
+    const int piece = FreeOneCopy(view, &cells);
     ASSERT_GT(piece, 0);
-    MouseRightClick(view->hwnd(), view->CellCentre(cells[0]));
     ASSERT_EQ(GetClassCellPiece(1, cells[0].day, cells[0].period), 0);
-    view->List().SelectRow(-1);
-    RECT item{};
-    item.left = LVIR_BOUNDS;
-    HWND list = view->List().hwnd();
-    SendMessageW(list, LVM_GETITEMRECT, RowOf(view, piece), reinterpret_cast<LPARAM>(&item));
-    SystemMouseDrag(list, {item.left + 20, (item.top + item.bottom) / 2}, view->hwnd(),
+    ASSERT_EQ(view->ChosenPiece(), 0);
+    SystemMouseDrag(view->List().hwnd(), RowPoint(view, RowOf(view, piece)), view->hwnd(),
                     view->CellCentre(cells[0]));
     PumpMessages(50);
     EXPECT_EQ(GetClassCellPiece(1, cells[0].day, cells[0].period), piece);
     EXPECT_EQ(Remaining(view, piece), "0");
     EXPECT_EQ(view->ChosenPiece(), 0);
     EXPECT_NE(GetCapture(), view->hwnd());
+}
+
+// Every column of the piece list, 単位 and 残数 last, stands inside the
+// list without scrolling it sideways, at the board font and one step larger.
+TEST_F(ManualBoardWindow, ThePieceListShowsAllItsColumnsWithoutScrolling) {
+    ui::ManualBoardView* view = Open();
+    ASSERT_NE(view, nullptr);
+    ChooseEntity(view, 1);
+    HWND list = view->List().hwnd();
+    ASSERT_GT(view->List().RowCount(), 0);
+    for (int step = 0; step < 2; ++step) {
+        SCOPED_TRACE(step);
+        RECT client{};
+        GetClientRect(list, &client);
+        int right = 0;
+        for (int column = 0; column < view->List().ColumnCount(); ++column)
+            right += static_cast<int>(SendMessageW(list, LVM_GETCOLUMNWIDTH, column, 0));
+        // Room for a vertical bar even while the rows fit without one.
+        EXPECT_LE(right, client.right - (GetWindowLongW(list, GWL_STYLE) & WS_VSCROLL
+                                             ? 0
+                                             : GetSystemMetrics(SM_CXVSCROLL)));
+        const int units = static_cast<int>(SendMessageW(list, LVM_GETCOLUMNWIDTH, 4, 0));
+        EXPECT_GE(units, 3 * static_cast<int>(SendMessageW(list, LVM_GETSTRINGWIDTHW, 0,
+                                                           reinterpret_cast<LPARAM>(L"0"))))
+            << "the units still show their number";
+        SendCommand(view->hwnd(), ID_BOARD_FONT_LARGER);
+        PumpMessages(20);
+    }
+}
+
+// The list's choice: a click chooses a row and a second click on it clears
+// the choice; another row dragged while one is chosen carries the chosen one.
+TEST_F(ManualBoardWindow, TheListsClicksAndDragsKeepTheChosenRow) {
+    ui::ManualBoardView* view = Open();
+    ASSERT_NE(view, nullptr);
+    std::vector<ui::BoardCell> cells;
+    const int piece = FreeOneCopy(view, &cells);
+    ASSERT_GT(piece, 0);
+    ASSERT_EQ(GetClassCellPiece(1, cells[0].day, cells[0].period), 0);
+    ASSERT_EQ(view->ChosenPiece(), 0);
+    HWND list = view->List().hwnd();
+    const int other = RowOf(view, piece) == 0 ? 1 : 0;
+    ASSERT_LT(other, view->List().RowCount());
+    const int otherPiece = static_cast<int>(view->List().RowData(other));
+
+    ChooseRow(view, RowOf(view, piece));
+    EXPECT_EQ(view->ChosenPiece(), piece);
+    ChooseRow(view, RowOf(view, piece));
+    EXPECT_EQ(view->ChosenPiece(), 0) << "a click on the chosen row clears it";
+    EXPECT_EQ(view->List().SelectedRow(), -1);
+
+    // Another row dragged onto the free cell puts in the chosen piece.
+    ChooseRow(view, RowOf(view, piece));
+    ASSERT_EQ(view->ChosenPiece(), piece);
+    SystemMouseDrag(list, RowPoint(view, other), view->hwnd(), view->CellCentre(cells[0]));
+    PumpMessages(50);
+    EXPECT_EQ(GetClassCellPiece(1, cells[0].day, cells[0].period), piece);
+    EXPECT_NE(GetClassCellPiece(1, cells[0].day, cells[0].period), otherPiece);
+    EXPECT_EQ(view->ChosenPiece(), piece) << "and it stays chosen";
+    EXPECT_EQ(view->List().SelectedRow(), RowOf(view, piece));
 }
 
 TEST_F(ManualBoardWindow, TheAttributePopupFollowsThePlacementsAndClosesOnItsButton) {

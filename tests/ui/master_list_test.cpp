@@ -320,6 +320,44 @@ TEST_F(MasterListScreen, ThePrintedTeacherListFillsItsPagesOnThePdfPrinter) {
     RemovePdfs();
 }
 
+// The preview's 印刷 asks the question of the menu's 印刷 first: No keeps
+// the preview and starts nothing, Yes goes on to the print dialog.
+TEST_F(MasterListScreen, ThePreviewsPrintButtonAsksAsTheMenusPrintDoes) {
+    KVR_NEED_PDF_PRINTER();
+    RemovePdfs();
+    master_ui::CMasterListView* view = Open(kTeacherInfoCommand);
+    ASSERT_NE(view, nullptr);
+    SendCommand(view->hwnd(), ID_FILE_PRINT);  // answered No
+    ASSERT_EQ(host.shown.size(), 1u);
+    const RecordingHost::Shown menuQuestion = host.shown[0];
+    EXPECT_EQ(menuQuestion.text, "印字してもよろしいですか。");
+
+    SendCommand(view->hwnd(), ID_FILE_PRINT_PREVIEW);
+    ASSERT_TRUE(view->Preview().IsOpen());
+    HWND print = GetDlgItem(view->Preview().hwnd(), fw::PrintPreview::kPrint);
+    {
+        ModalScript script({AnswerPrintDialog}, 3000);
+        SendMessageW(print, BM_CLICK, 0, 0);
+        EXPECT_FALSE(script.Finished()) << "No starts nothing";
+    }
+    ASSERT_EQ(host.shown.size(), 2u);
+    EXPECT_EQ(host.shown[1].text, menuQuestion.text);
+    EXPECT_EQ(host.shown[1].caption, menuQuestion.caption);
+    ASSERT_TRUE(view->Preview().IsOpen());
+
+    host.answers.push_back(true);
+    {
+        ModalScript script({AnswerPrintDialog});
+        SendMessageW(print, BM_CLICK, 0, 0);
+        EXPECT_TRUE(script.Finished()) << "Yes goes on to the print dialog";
+    }
+    EXPECT_EQ(host.shown.size(), 3u);
+    EXPECT_FALSE(view->Preview().IsOpen());
+    EXPECT_FALSE(WaitForPdf().empty());
+    SettleQueue();
+    RemovePdfs();
+}
+
 TEST_F(MasterListScreen, ThePreviewShowsThePagesThePrinterWould) {
     KVR_NEED_PDF_PRINTER();
     master_ui::CMasterListView* view = Open(kClassInfoCommand);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/display_fonts.h"
 #include "app/main_toolbars.h"
 #include "app/screen_views.h"
 #include "base/screen_types.h"
@@ -458,6 +459,9 @@ TEST_F(PrepScreens, ThePeriodDialogShowsAWeekAtATimeAndScrollsOverTheRest) {
         int days;
         int maximum;
     };
+    // Rows of a 9-point display font, lower than the template's line.
+    const int savedRowHeight = app::g_rowHeight;
+    app::g_rowHeight = 12;
     for (const Case& c : {Case{1, 10, 3}, Case{0, 5, 0}}) {
         SCOPED_TRACE(c.days);
         FreeDataModel();
@@ -481,6 +485,12 @@ TEST_F(PrepScreens, ThePeriodDialogShowsAWeekAtATimeAndScrollsOverTheRest) {
                     firsts.push_back(shown.FirstDay());
                 }
                 EXPECT_EQ(shown.TeacherLine(0, 1), "  0 ");
+                // The explanation line stands above the day headings.
+                RECT note{};
+                GetWindowRect(GetDlgItem(box, IDC_PERIOD_NOTE), &note);
+                MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&note), 2);
+                EXPECT_LE(note.bottom, shown.GridTop());
+                EXPECT_GE(note.top, 0);
                 SaveWindowPng(box, "period_dialog_" + std::to_string(c.days) + ".png");
                 EXPECT_EQ(shown.ClassLine(0, 1), "/  0");
                 PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDC_CHECK_DIALOG_EXIT, BN_CLICKED), 0);
@@ -495,6 +505,7 @@ TEST_F(PrepScreens, ThePeriodDialogShowsAWeekAtATimeAndScrollsOverTheRest) {
             EXPECT_FALSE(barEnabled);
         }
     }
+    app::g_rowHeight = savedRowHeight;
 }
 
 }  // namespace

@@ -278,6 +278,42 @@ TEST_F(SwapBoardWindow, WithAdviceAPressColoursTheHeadingsAndLeavesAConfirmedPie
     EXPECT_EQ(GetClassCellState(1, 1, cell.period), -1);
 }
 
+// While a piece is carried, the grid cell under the mouse shows dark grey
+// inside a 2-pixel edge beside the carried picture; dropped back on its own
+// cell, the board is as it was.
+TEST_F(SwapBoardWindow, TheCellUnderACarriedPieceIsGreyedUntilTheDrop) {
+    ui::SwapBoardView* view = Open();
+    ASSERT_NE(view, nullptr);
+    ui::BoardCell from{};
+    for (int p = 1; p <= g_periodsPerDay && from.row == 0; ++p)
+        if (GetClassCellPiece(1, 1, p) > 0) from = {1, 1, p};
+    ASSERT_NE(from.row, 0);
+    const ui::BoardCell to{1, 2, from.period};
+    const CanvasRect source = view->Sheet().CellRect(from);
+    const CanvasRect target = view->Sheet().CellRect(to);
+    ASSERT_GT(target.right - target.left, 16);
+    const std::vector<int> pieces = ClassPieces();
+    // Held at the source's left edge and carried to the target's right
+    // edge, the picture covers only the target's right end.
+    const int y = (source.top + source.bottom) / 2;
+    const POINT press{source.left + 3, y};
+    const POINT over{target.right - 4, (target.top + target.bottom) / 2};
+    const int markX = target.left + 4, markY = (target.top + target.bottom) / 2;
+    const COLORREF before = ClientPixel(view->hwnd(), markX, markY);
+    ASSERT_NE(before, RGB(64, 64, 64));
+
+    MousePress(view->hwnd(), press);
+    MouseMoveHeld(view->hwnd(), press, over);
+    EXPECT_EQ(ClientPixel(view->hwnd(), markX, markY), RGB(64, 64, 64));
+    EXPECT_NE(ClientPixel(view->hwnd(), target.left + 1, markY), RGB(64, 64, 64))
+        << "the edge stays";
+    MouseMoveHeld(view->hwnd(), over, press);
+    EXPECT_NE(ClientPixel(view->hwnd(), markX, markY), RGB(64, 64, 64)) << "the mark moves on";
+    MouseRelease(view->hwnd(), press);
+    EXPECT_EQ(ClassPieces(), pieces);
+    EXPECT_EQ(ClientPixel(view->hwnd(), markX, markY), before);
+}
+
 // The violation reasons of the cell under the mouse are advice: shown while
 // advice is on, not otherwise.
 TEST_F(SwapBoardWindow, TheReasonsOfTheCellUnderTheMouseShowOnlyWithAdvice) {

@@ -316,7 +316,7 @@ bool CEventView::PreparePrint(bool preview) {
     if (select.DoModal(hwnd()) != IDOK) return false;
     printKind_ = select.Kind();
     app::WinHost host;
-    if (!preview && !host.AskYesNo("印字してもよろしいですか。", kEventScreenCaption)) return false;
+    if (!preview && !AskToPrint()) return false;
     EventPrintChoice choice;
     choice.gradeFlags.assign(static_cast<std::size_t>(g_gradeCount > 0 ? g_gradeCount : 0), 1);
     choice.monthFlags.assign(12, 1);
@@ -336,6 +336,10 @@ bool CEventView::PreparePrint(bool preview) {
     return true;
 }
 
+bool CEventView::AskToPrint() {
+    return app::WinHost().AskYesNo("印字してもよろしいですか。", kEventScreenCaption);
+}
+
 void CEventView::OnFilePrint() {
     if (preview_.IsOpen() || !PreparePrint(false)) return;
     const fw::PrintResult result =
@@ -346,7 +350,7 @@ void CEventView::OnFilePrint() {
 void CEventView::OnFilePrintPreview() {
     if (preview_.IsOpen() || !PreparePrint(true)) return;
     const fw::PrintResult result =
-        preview_.Open(fw::TopLevelWindow(hwnd()), *printer_, L"行事情報設定");
+        preview_.Open(fw::TopLevelWindow(hwnd()), *printer_, L"行事情報設定", this);
     if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
 }
 

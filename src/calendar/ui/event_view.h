@@ -19,7 +19,7 @@
 
 namespace kvr::calendar_ui {
 
-class CEventView final : public app::CScreenView {
+class CEventView final : public app::CScreenView, private fw::PrintQuestion {
   public:
     CEventView();
 
@@ -52,6 +52,8 @@ class CEventView final : public app::CScreenView {
     // 印刷 and 印刷ﾌﾟﾚﾋﾞｭｰ: the form chosen and, for the annual form, 印 字's
     // checks; false when nothing is to be printed.
     bool PreparePrint(bool preview);
+    // The question of 印刷, from the menu and from the preview alike.
+    bool AskToPrint() override;
     void OnFilePrint();
     void OnFilePrintPreview();
 

@@ -1,5 +1,7 @@
 #include "construction/ui/abnormal_list_dlg.h"
 
+#include <algorithm>
+
 #include "app/display_fonts.h"
 #include "app/show_message.h"
 #include "app/window_layout.h"
@@ -10,7 +12,10 @@
 #include "display/ui/list_job.h"
 #include "display/ui/printer_metrics.h"
 #include "framework/buttons.h"
+#include "framework/list_columns.h"
 #include "framework/message_box.h"
+#include "framework/minimum_size.h"
+#include "framework/window_ops.h"
 #include "labels/engine_settings.h"
 
 namespace kvr::ui {
@@ -47,7 +52,36 @@ bool CAbnormalPieceListDlg::OnInitDialog() {
     list_.SetColumns(columns);
     fw::RadioGroup(hwnd(), IDC_ABN_RED_YELLOW, IDC_ABN_RED_ONLY).Check(0);
     Build();
+    LayOut();
     return true;
+}
+
+void CAbnormalPieceListDlg::LayOut() {
+    if (list_.hwnd() == nullptr) return;
+    const RECT client = ClientRect();
+    const int cw = app::g_charWidth > 0 ? app::g_charWidth : 8;
+    const int rh = app::g_rowHeight > 0 ? app::g_rowHeight : 16;
+    const int left = 2 * cw, top = 4 * rh;
+    list_.Move(left, top, std::max(cw, static_cast<int>(client.right) - 2 * left),
+               std::max(rh, static_cast<int>(client.bottom) - 7 * rh - top));
+    app::PlaceBottomButton(hwnd(), Item(IDC_ABN_PRINT), 1, 2, 0);
+    app::PlaceBottomButton(hwnd(), Item(IDC_ABN_EXIT), 0, 2, 0);
+    Invalidate();
+}
+
+bool CAbnormalPieceListDlg::OnSize(UINT type, int width, int height) {
+    LayOut();
+    return fw::Dialog::OnSize(type, width, height);
+}
+
+bool CAbnormalPieceListDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    const int cw = app::g_charWidth > 0 ? app::g_charWidth : 8;
+    const int rh = app::g_rowHeight > 0 ? app::g_rowHeight : 16;
+    if (fw::AnswerMinimumSize(message, lParam, 75 * cw, 14 * rh)) {
+        result = 0;
+        return true;
+    }
+    return fw::Dialog::OnMessage(message, wParam, lParam, result);
 }
 
 bool CAbnormalPieceListDlg::OnCommand(int id, int code, HWND control) {
@@ -94,6 +128,8 @@ void CAbnormalPieceListDlg::Build() {
     list_.SetRedraw(false);
     list_.Clear();
     for (const std::vector<std::string>& row : AbnormalListRows(kind_)) list_.AddRow(row);
+    // Every heading and cell whole: two classes must be told apart.
+    fw::FitListColumnsToTexts(list_.hwnd());
     list_.SetRedraw(true);
 }
 

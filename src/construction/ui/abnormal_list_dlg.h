@@ -27,8 +27,13 @@ class CAbnormalPieceListDlg final : public fw::Dialog {
   protected:
     bool OnInitDialog() override;
     bool OnCommand(int id, int code, HWND control) override;
+    bool OnSize(UINT type, int width, int height) override;
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
   private:
+    // The list between the kind choice and the buttons, the buttons in the
+    // bottom row: at opening and after every resize.
+    void LayOut();
     void SetKind(int kind);
     void OnPrint();
     void Build();

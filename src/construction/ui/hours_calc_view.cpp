@@ -382,8 +382,12 @@ void HoursCalcView::ShowDisplaySettings() {
     Repaint();
 }
 
+bool HoursCalcView::AskToPrint() {
+    return CurrentHost().AskYesNo("印字してもよろしいですか。", "選択群詳細設定");
+}
+
 void HoursCalcView::OnFilePrint() {
-    if (!CurrentHost().AskYesNo("印字してもよろしいですか。", "選択群詳細設定")) return;
+    if (!AskToPrint()) return;
     SaveModifiedKinds(2, 11);
     const fw::PrintResult result =
         fw::RunPrintJob(printer_, fw::TopLevelWindow(hwnd()), L"時数計算", true);
@@ -392,7 +396,8 @@ void HoursCalcView::OnFilePrint() {
 
 void HoursCalcView::OnFilePrintPreview() {
     if (preview_.IsOpen()) return;
-    const fw::PrintResult result = preview_.Open(fw::TopLevelWindow(hwnd()), printer_, L"時数計算");
+    const fw::PrintResult result =
+        preview_.Open(fw::TopLevelWindow(hwnd()), printer_, L"時数計算", this);
     if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
 }
 

@@ -23,7 +23,7 @@
 
 namespace kvr::ui {
 
-class HoursCalcView final : public app::CScreenView {
+class HoursCalcView final : public app::CScreenView, private fw::PrintQuestion {
   public:
     static constexpr int kRowLabels = 40;
     static constexpr int kDateLabels = 5;
@@ -64,6 +64,8 @@ class HoursCalcView final : public app::CScreenView {
     void ShowDisplaySettings();
     void OnFilePrint();
     void OnFilePrintPreview();
+    // The question of 印刷, from the menu and from the preview alike.
+    bool AskToPrint() override;
 
   protected:
     bool OnPaint() override;

@@ -27,6 +27,7 @@
 #include "framework/dc_ops.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
+#include "framework/list_columns.h"
 #include "framework/resources.h"
 #include "framework/window_ops.h"
 #include "sheet/board_rule_lines.h"
@@ -118,16 +119,18 @@ int ManualBoardView::SheetKindOfMode() const {
 
 void ManualBoardView::SetMode(int mode) {
     EndPick();
+    choice_.Clear();
     board_.SetMode(mode);
     sheet_.SetKind(SheetKindOfMode());
     SetItemText(IDC_MANUAL_ENTITY_LABEL, mode == ManualBoard::kOneClass ? "クラス" : "先生");
+    const std::array<int, kBoardPieceColumns> widths = BoardPieceColumnWidths(0x7FFF);
     const std::array<fw::ReportList::Column, kBoardPieceColumns> columns{{
-        {"科目名", 150},
-        {mode == ManualBoard::kOneClass ? "先生名" : "クラス名", 100},
-        {"教室名", 100},
-        {"連続", 50},
-        {"単位", 50},
-        {"残数", 40},
+        {"科目名", widths[0]},
+        {mode == ManualBoard::kOneClass ? "先生名" : "クラス名", widths[1]},
+        {"教室名", widths[2]},
+        {"連続", widths[3]},
+        {"単位", widths[4]},
+        {"残数", widths[5]},
     }};
     list_.Clear();
     list_.SetColumns(columns);
@@ -140,6 +143,7 @@ void ManualBoardView::SetMode(int mode) {
 
 void ManualBoardView::SetWeek(int week) {
     EndPick();
+    choice_.Clear();
     board_.SetShownWeek(week);
     LayOut();
     RefillList();
@@ -148,18 +152,21 @@ void ManualBoardView::SetWeek(int week) {
 
 void ManualBoardView::ChooseEntity() {
     EndPick();
+    choice_.Clear();
     board_.SetEntity(entity_.Selected() + 1);
     RefillList();
     Invalidate();
 }
 
 int ManualBoardView::ChosenPiece() const {
-    const int row = list_.SelectedRow();
-    return row >= 0 ? static_cast<int>(list_.RowData(row)) : 0;
+    return choice_.Chosen();
+}
+
+void ManualBoardView::ShowChoice(int piece) {
+    list_.SelectRow(piece > 0 ? list_.FindRow(piece) : -1);
 }
 
 void ManualBoardView::RefillList() {
-    const int chosen = ChosenPiece();
     const int top = list_.TopRow();
     list_.SetRedraw(false);
     list_.Clear();
@@ -174,7 +181,7 @@ void ManualBoardView::RefillList() {
         for (int piece : g_pieceLists[2].pieces)
             list_.AddRow(BoardPieceRow(piece, oneClass, gridDay), piece);
     }
-    if (chosen > 0) list_.SelectRow(list_.FindRow(chosen));
+    ShowChoice(choice_.Chosen());
     if (top > 0) list_.EnsureVisible(std::min(top, list_.RowCount() - 1));
     list_.SetRedraw(true);
 }
@@ -184,6 +191,12 @@ void ManualBoardView::LayOut() {
     const RECT client = ClientRect();
     const int cw = CharWidth(), lh = RowHeight();
     list_.Move(2 * cw, lh, 85 * cw, 13 * lh);
+    // A small board font makes the list narrower than its columns: they
+    // narrow with it, so that 単位 and 残数 show without scrolling.
+    const std::array<int, kBoardPieceColumns> widths =
+        BoardPieceColumnWidths(fw::ListRoomForColumns(list_.hwnd()));
+    for (int column = 0; column < kBoardPieceColumns; ++column)
+        fw::SetListColumnWidth(list_.hwnd(), column, widths[static_cast<std::size_t>(column)]);
     fw::WindowRef(Item(IDC_MANUAL_ENTITY_LABEL)).Move(2 * cw, lh * 31 / 2, 10 * cw, lh * 3 / 2);
     entity_.Move(13 * cw, lh * 31 / 2, 12 * cw, 10 * lh);
     // The scroll bars keep their room at the right and bottom edges.
@@ -289,11 +302,27 @@ bool ManualBoardView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRES
 }
 
 bool ManualBoardView::OnNotify(const NMHDR& header, LRESULT& result) {
-    if (header.idFrom != IDC_MANUAL_PIECES || header.code != LVN_BEGINDRAG)
-        return app::CScreenView::OnNotify(header, result);
+    if (header.idFrom != IDC_MANUAL_PIECES) return app::CScreenView::OnNotify(header, result);
+    // The list has selected whatever row the mouse touched; the choice
+    // decides which row stands selected.
+    auto rowPiece = [this](int row) { return row >= 0 ? static_cast<int>(list_.RowData(row)) : 0; };
+    switch (header.code) {
+        case NM_CLICK:
+            ShowChoice(
+                choice_.Click(rowPiece(reinterpret_cast<const NMITEMACTIVATE&>(header).iItem)));
+            return false;
+        case NM_RCLICK:
+            ShowChoice(choice_.RightClick());
+            return false;
+        case LVN_BEGINDRAG:
+            break;
+        default:
+            return app::CScreenView::OnNotify(header, result);
+    }
     const auto& item = reinterpret_cast<const NMLISTVIEW&>(header);
     EndPick();
-    const int piece = item.iItem >= 0 ? static_cast<int>(list_.RowData(item.iItem)) : 0;
+    const int piece = choice_.BeginDrag(rowPiece(item.iItem));
+    ShowChoice(choice_.Chosen());
     if (piece <= 0 || board_.entity() <= 0) return true;
     // The row is carried from here on: the view has the mouse until the
     // button comes up over a cell.
@@ -328,8 +357,7 @@ void ManualBoardView::OnRelease(int x, int y) {
         if (HasCapture()) ReleaseMouse();
         BoardCell to;
         if (sheet_.HitTest(x, y, &to)) board_.Place(piece, to.row, to.day, to.period);
-        // A carried row is not a chosen one.
-        list_.SelectRow(-1);
+        // A carried row is not a chosen one; a chosen row carried stays chosen.
         RefreshAll();
         return;
     }
@@ -355,9 +383,9 @@ void ManualBoardView::OnRightPress(int x, int y) {
     const int piece = board_.TakeOut(cell.row, cell.day, cell.period);
     if (piece == 0) return;
     TellPopup(BoardCell{});
-    RefillList();
     // The piece taken out is the one chosen next: a click puts it back.
-    list_.SelectRow(list_.FindRow(piece));
+    choice_.Choose(piece);
+    RefillList();
     list_.Focus();
     RefreshAll();
 }

@@ -13,6 +13,7 @@
 #include "app/screen_view.h"
 #include "base/canvas.h"
 #include "construction/manual_board.h"
+#include "construction/manual_piece_choice.h"
 #include "construction/ui/board_scroll.h"
 #include "construction/ui/board_sheet.h"
 #include "construction/ui/piece_attribute_dlg.h"
@@ -74,6 +75,8 @@ class ManualBoardView final : public app::CScreenView {
     // Every open manual board laid out again with the board font.
     void RelayAll();
     void EndPick();
+    // The list's selection shows the chosen piece's row (none for 0).
+    void ShowChoice(int piece);
     void ToggleAttributes();
     // Tells an open popup the cell (0 for none).
     void TellPopup(const BoardCell& cell);
@@ -95,6 +98,7 @@ class ManualBoardView final : public app::CScreenView {
     bool picking_ = false;
     BoardCell pressed_;
     int listPiece_ = 0;
+    ManualPieceChoice choice_;
     std::unique_ptr<CPieceAttributeDlg> popup_;
 };
 

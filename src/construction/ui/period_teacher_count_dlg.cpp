@@ -90,14 +90,24 @@ Colour CPeriodTeacherCountCheckDlg::CellColour(int column, int period) const {
     return FreeTeachersAt(day, period) < FreeClassesAt(day, period) ? kRed : kBlue;
 }
 
+int CPeriodTeacherCountCheckDlg::GridTop() const {
+    return 2 * RowHeight() - 2;
+}
+
 bool CPeriodTeacherCountCheckDlg::OnInitDialog() {
     app::CenterWindowOnScreen(hwnd());
     bar_.Attach(Item(IDC_PERIOD_DAY_BAR), true);
-    fw::WindowRef(Item(IDC_PERIOD_NOTE)).SetFont(app::g_displayFont, false);
     // The bar sits under the grid; the grid is as wide as its shown days.
     const SheetLayoutRec layout = Layout();
     const int top = 2 * RowHeight();
     const int gridWidth = ((layout.ml + layout.mm) * layout.xx + layout.ml + 6) * CharWidth();
+    // The explanation line in the display font, one row high above the
+    // grid: the template's own height in dialog units would reach over the
+    // day headings.
+    fw::WindowRef note(Item(IDC_PERIOD_NOTE));
+    note.SetFont(app::g_displayFont, false);
+    note.Move(2 * CharWidth(), std::max(0, GridTop() - RowHeight() - 2),
+              std::max(gridWidth, 44 * CharWidth()), RowHeight());
     const int gridHeight = (layout.ksu * layout.yy + 1) * (RowHeight() + 1);
     fw::WindowRef(Item(IDC_PERIOD_DAY_BAR))
         .Move(2 * CharWidth(), top + gridHeight + RowHeight() / 2, gridWidth,
@@ -122,7 +132,7 @@ bool CPeriodTeacherCountCheckDlg::OnPaint() {
     const int lineStep = RowHeight() + 1;
     const int width = ((layout.ml + layout.mm) * layout.xx + layout.ml + 6) * cw;
     const int height = (layout.ksu * layout.yy + 1) * lineStep;
-    canvas.FillRect({left, top - 2, left + width, top + height}, kWhite);
+    canvas.FillRect({left, GridTop(), left + width, top + height}, kWhite);
     DrawPerEntitySheetHeadings(canvas, layout, top, left, 0);
     for (int column = 0; column < layout.xx; ++column) {
         const int x = left + (column * (layout.mm + layout.ml) + 2 * layout.ml + 4) * cw;

@@ -27,6 +27,9 @@ class CPeriodTeacherCountCheckDlg final : public fw::Dialog {
     std::string TeacherLine(int column, int period) const;
     std::string ClassLine(int column, int period) const;
     Colour CellColour(int column, int period) const;
+    // Where the grid's white ground begins, its day headings at the top:
+    // the explanation line stands above it.
+    int GridTop() const;
 
   protected:
     bool OnInitDialog() override;

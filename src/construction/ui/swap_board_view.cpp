@@ -547,7 +547,14 @@ void SwapBoardView::OnPress(int x, int y) {
 void SwapBoardView::OnMove(int x, int y) {
     if (picking_ && drag_.Move(POINT{x, y}, BoardDragCursor())) {
         const POINT origin = drag_.Origin();
-        image_.MoveTo(x - origin.x, y - origin.y);
+        // The grid cell the piece would be dropped on shows dark under it.
+        RECT target{};
+        BoardCell cell;
+        if (sheet_.HitTest(x, y, &cell)) {
+            const CanvasRect r = sheet_.CellRect(cell);
+            target = RECT{r.left, r.top, r.right, r.bottom};
+        }
+        image_.MoveTo(x - origin.x, y - origin.y, target);
     }
     ShowReasons(x, y);
 }

@@ -170,7 +170,7 @@ bool DisplaySheetView::CheckPrintable(bool printing) {
             CurrentHost().ShowText(text, kCompareCaption, MessageIcon::kInformation);
             return false;
         }
-        return !printing || CurrentHost().AskYesNo("印字してもよろしいですか。", kCompareCaption);
+        return !printing || AskToPrint();
     }
     const char* text = nullptr;
     if (SheetEntitiesOfKind(sheet_.EntityKind()) == 0)

@@ -155,8 +155,7 @@ bool EntitySheetView::CheckPrintable(bool printing) {
         CurrentHost().ShowText(text, kDisplayCaption, MessageIcon::kInformation);
         return false;
     }
-    return !printing || !sheet_.Comparison() ||
-           CurrentHost().AskYesNo("印字してもよろしいですか。", kCompareCaption);
+    return !printing || AskToPrint();
 }
 
 int EntitySheetView::CountPages(HDC dc, const SheetLayoutRec& layout) {

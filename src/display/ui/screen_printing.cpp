@@ -12,9 +12,10 @@ void PrintScreen(HWND view, fw::Printable& printer, const wchar_t* documentName)
 }
 
 void PreviewScreen(HWND view, fw::PrintPreview& preview, fw::Printable& printer,
-                   const wchar_t* documentName) {
+                   const wchar_t* documentName, fw::PrintQuestion* question) {
     if (preview.IsOpen()) return;
-    const fw::PrintResult result = preview.Open(fw::TopLevelWindow(view), printer, documentName);
+    const fw::PrintResult result =
+        preview.Open(fw::TopLevelWindow(view), printer, documentName, question);
     if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
 }
 

@@ -12,8 +12,9 @@ namespace kvr::display {
 
 // The print run with the print dialog first.
 void PrintScreen(HWND view, fw::Printable& printer, const wchar_t* documentName);
-// Nothing when the preview is open already.
+// Nothing when the preview is open already. The preview's 印刷 asks
+// question first, when there is one.
 void PreviewScreen(HWND view, fw::PrintPreview& preview, fw::Printable& printer,
-                   const wchar_t* documentName);
+                   const wchar_t* documentName, fw::PrintQuestion* question = nullptr);
 
 }  // namespace kvr::display

@@ -208,7 +208,11 @@ void SheetScreenView::OnFormat(int command) {
 
 void SheetScreenView::OnPreviewCommand() {
     if (!CheckPrintable(false)) return;
-    PreviewScreen(hwnd(), preview_, *this, fw::ToWide(Caption()).c_str());
+    PreviewScreen(hwnd(), preview_, *this, fw::ToWide(Caption()).c_str(), this);
+}
+
+bool SheetScreenView::AskToPrint() {
+    return !IsComparison() || CurrentHost().AskYesNo("印字してもよろしいですか。", kCompareCaption);
 }
 
 void SheetScreenView::OnPrintCommand() {

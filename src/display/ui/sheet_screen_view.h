@@ -13,11 +13,12 @@
 #include "base/canvas.h"
 #include "framework/print_preview.h"
 #include "framework/print_protocol.h"
+#include "framework/print_question.h"
 #include "sheet/rule_style_rows.h"
 
 namespace kvr::display {
 
-class SheetScreenView : public app::CScreenView, public fw::Printable {
+class SheetScreenView : public app::CScreenView, public fw::Printable, private fw::PrintQuestion {
   public:
     SheetScreenView(int templateId, int kind);
 
@@ -83,6 +84,10 @@ class SheetScreenView : public app::CScreenView, public fw::Printable {
     void StartSheet();
     bool Started() const { return started_; }
     void SetStarted() { started_ = true; }
+
+    // The question before a print run, the preview's 印刷 too: only a
+    // comparison asks.
+    bool AskToPrint() override;
 
   private:
     void BindCommands();

@@ -14,16 +14,19 @@ CPrintedScreenView::CPrintedScreenView(int templateId, int screenType)
     OnCommandId(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
 }
 
-void CPrintedScreenView::OnFilePrint() {
+bool CPrintedScreenView::AskToPrint() {
     const char* caption = ScreenPrintCaption(ScreenType());
-    if (!CurrentHost().AskYesNo("印字してもよろしいですか。",
-                                caption != nullptr ? caption : DocumentTitle()))
-        return;
+    return CurrentHost().AskYesNo("印字してもよろしいですか。",
+                                  caption != nullptr ? caption : DocumentTitle());
+}
+
+void CPrintedScreenView::OnFilePrint() {
+    if (!AskToPrint()) return;
     display::PrintScreen(hwnd(), Printer(), fw::ToWide(DocumentTitle()).c_str());
 }
 
 void CPrintedScreenView::OnFilePrintPreview() {
-    display::PreviewScreen(hwnd(), preview_, Printer(), fw::ToWide(DocumentTitle()).c_str());
+    display::PreviewScreen(hwnd(), preview_, Printer(), fw::ToWide(DocumentTitle()).c_str(), this);
 }
 
 }  // namespace kvr::master_ui

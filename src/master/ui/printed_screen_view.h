@@ -13,7 +13,7 @@
 
 namespace kvr::master_ui {
 
-class CPrintedScreenView : public app::CScreenView {
+class CPrintedScreenView : public app::CScreenView, private fw::PrintQuestion {
   public:
     CPrintedScreenView(int templateId, int screenType);
 
@@ -28,6 +28,9 @@ class CPrintedScreenView : public app::CScreenView {
     virtual std::string DocumentTitle() const = 0;
 
   private:
+    // The question of 印刷, from the menu and from the preview alike.
+    bool AskToPrint() override;
+
     fw::PrintPreview preview_;
 };
 
