@@ -47,12 +47,13 @@ kvr_prepare_workdir() {
 # What ships beside the program, one source file a line: the standard print
 # templates (installed as "*.DAT.ORG"; at start the program puts missing ones
 # into the data set), and the seed files and help texts a new data set starts
-# from. The installation medium ships the same.
+# from, and the style sheets an XML export copies beside its file. The
+# installation medium ships the same.
 kvr_shipped_files() {
     local root
     root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
     local file
-    for file in "$root/samples/$1"/KVRPRN*-*.DAT "$root"/samples/seeds/*; do
+    for file in "$root/samples/$1"/KVRPRN*-*.DAT "$root"/samples/seeds/* "$root"/res/export/*; do
         [ -f "$file" ] || continue
         case "$file" in *.py) continue ;; esac
         printf '%s\n' "$file"
