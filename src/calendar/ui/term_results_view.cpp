@@ -1,6 +1,7 @@
 #include "calendar/ui/term_results_view.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/display_fonts.h"
 #include "app/show_message.h"
@@ -14,6 +15,7 @@
 #include "framework/dc_ops.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
+#include "framework/scroll_request.h"
 #include "framework/sjis_text.h"
 #include "framework/top_level_window.h"
 #include "framework/window_ops.h"
@@ -95,27 +97,9 @@ bool CTermResultsView::OnPaint() {
 bool CTermResultsView::OnVScroll(int code, int position, HWND control) {
     if (control != bar_.hwnd() || control == nullptr) return false;
     const int last = std::max(static_cast<int>(handOver_.classes.size()) - kVisibleRows, 0);
-    int next = first_;
-    switch (code) {
-        case SB_LINEUP:
-            next -= 1;
-            break;
-        case SB_LINEDOWN:
-            next += 1;
-            break;
-        case SB_PAGEUP:
-            next -= 5;
-            break;
-        case SB_PAGEDOWN:
-            next += 5;
-            break;
-        case SB_THUMBTRACK:
-            next = position;
-            break;
-        default:
-            return true;
-    }
-    next = std::clamp(next, 0, last);
+    const std::optional<int> request = fw::ScrollRequestPosition(code, first_, 5, position);
+    if (!request) return true;
+    const int next = std::clamp(*request, 0, last);
     if (next != first_) {
         first_ = next;
         bar_.SetPosition(first_);
