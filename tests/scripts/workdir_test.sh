@@ -17,12 +17,14 @@ mv "$folder/Kavelo.ini" "$folder/KAVELO.INI"
 printf '[WIZARD]=3\r\n' >>"$folder/kvrdefs8.ENV"
 bash "$workdir" "$folder" junior-high || fail "second preparation"
 # The shipped print templates (".DAT.ORG"), the seeds of a new data set
-# ("*S0.DAT") and their help texts stand beside them and are no settings of
-# the user's.
+# ("*S0.DAT"), their help texts and the export's style sheets stand beside
+# them and are no settings of the user's.
 for seed in KVRLCOS0.DAT KVRCODS0.DAT KVREVTS0.DAT Kvrylns0.DAT Kvrndata.msg; do
     cmp -s "$folder/$seed" "$here/../../samples/seeds/$seed" || fail "seed $seed not copied"
 done
-names=$(cd "$folder" && ls -1 | grep -v '\.DAT\.ORG$' | grep -v -i -e 's0\.DAT$' -e '^Kvrndata\.msg$' |
+cmp -s "$folder/format_v.xsl" "$here/../../res/export/format_v.xsl" || fail "style sheet not copied"
+names=$(cd "$folder" && ls -1 | grep -v '\.DAT\.ORG$' | grep -v -i -e 's0\.DAT$' -e '^Kvrndata\.msg$' \
+    -e '\.xsl$' -e '^style\.css$' |
     tr '\n' ' ')
 [ "$names" = "KAVELO.INI data kvrdefs8.ENV " ] || fail "files after the second preparation: $names"
 tail -c 12 "$folder/kvrdefs8.ENV" | grep -q 'WIZARD\]=3' || fail "the user's settings were replaced"
