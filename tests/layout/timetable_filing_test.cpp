@@ -33,6 +33,15 @@ std::string ReadBytes(const fs::path& path) {
     return bytes.str();
 }
 
+// Other programs (xmllint, xsltproc, iconv) read the files where they are
+// installed: in the native build. Under Wine the files are still written and
+// checked byte by byte; only the readers are left out.
+#ifdef _WIN32
+constexpr bool kOtherProgramsHere = false;
+#else
+constexpr bool kOtherProgramsHere = true;
+#endif
+
 // The command's exit status and what it wrote.
 int RunCommand(const std::string& command, std::string* output = nullptr) {
     const std::string file = (fs::temp_directory_path() / "kvr_filing_run.txt").string();
@@ -120,6 +129,7 @@ TEST_F(TimetableFilingTest, OtherProgramsReadTheXmlWhateverTheNames) {
         ASSERT_EQ(WriteTimetableFile(r), TimetableFileResult::kDone) << c.kind;
         EXPECT_EQ(ReadBytes(folder / ("t" + std::to_string(c.kind) + ".xsl")),
                   ReadBytes(fs::path(KVR_STYLE_SHEETS) / c.sheet));
+        if (!kOtherProgramsHere) continue;
         std::string said;
         EXPECT_EQ(RunCommand("xmllint --noout '" + r.path + "'", &said), 0) << c.kind << said;
         std::string html;
@@ -141,6 +151,7 @@ TEST_F(TimetableFilingTest, CsvHasCommasWhateverTheLastFilingChoseAndNoTags) {
     const std::string csv = ReadBytes(folder / "week.CSV");
     EXPECT_EQ(csv.find("<"), std::string::npos);
     EXPECT_FALSE(fs::exists(folder / "week.xsl"));
+    if (!kOtherProgramsHere) return;
     std::string utf8;
     ASSERT_EQ(
         RunCommand("iconv -f SHIFT_JIS -t UTF-8 '" + (folder / "week.CSV").string() + "'", &utf8),

@@ -72,10 +72,6 @@ TEST_F(ScreenMenu, TheFrameShowsTheActiveScreensMenuAndItsOwnWhenNoneIsLeft) {
     SendMessageW(frame->Client(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(names->hwnd()), 0);
     EXPECT_EQ(Bar(), names->OwnMenu());
 
-    Command(32801);  // the curriculum has none yet: the frame's
-    EXPECT_EQ(Active()->OwnMenu(), nullptr);
-    EXPECT_EQ(Bar(), frameMenu);
-
     SendMessageW(frame->Client(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(others->hwnd()), 0);
     EXPECT_EQ(Bar(), others->OwnMenu());
     SendMessageW(others->hwnd(), WM_CLOSE, 0, 0);

@@ -278,6 +278,18 @@ TEST_F(SwapBoardWindow, WithAdviceAPressColoursTheHeadingsAndLeavesAConfirmedPie
     EXPECT_EQ(GetClassCellState(1, 1, cell.period), -1);
 }
 
+// The pixel once the posted moves have been painted: on a loaded machine the
+// last move may still be waiting in the queue when it is first read.
+template <typename Settled>
+COLORREF PixelWhenSettled(HWND window, int x, int y, Settled settled) {
+    COLORREF seen = ClientPixel(window, x, y);
+    for (int waited = 0; !settled(seen) && waited < 3000; waited += 20) {
+        PumpMessages(20);
+        seen = ClientPixel(window, x, y);
+    }
+    return seen;
+}
+
 // While a piece is carried, the grid cell under the mouse shows dark grey
 // inside a 2-pixel edge beside the carried picture; dropped back on its own
 // cell, the board is as it was.
@@ -303,15 +315,20 @@ TEST_F(SwapBoardWindow, TheCellUnderACarriedPieceIsGreyedUntilTheDrop) {
     ASSERT_NE(before, RGB(64, 64, 64));
 
     MousePress(view->hwnd(), press);
+    const auto grey = [](COLORREF c) { return c == RGB(64, 64, 64); };
+    const auto notGrey = [](COLORREF c) { return c != RGB(64, 64, 64); };
     MouseMoveHeld(view->hwnd(), press, over);
-    EXPECT_EQ(ClientPixel(view->hwnd(), markX, markY), RGB(64, 64, 64));
+    EXPECT_EQ(PixelWhenSettled(view->hwnd(), markX, markY, grey), RGB(64, 64, 64));
     EXPECT_NE(ClientPixel(view->hwnd(), target.left + 1, markY), RGB(64, 64, 64))
         << "the edge stays";
     MouseMoveHeld(view->hwnd(), over, press);
-    EXPECT_NE(ClientPixel(view->hwnd(), markX, markY), RGB(64, 64, 64)) << "the mark moves on";
+    EXPECT_NE(PixelWhenSettled(view->hwnd(), markX, markY, notGrey), RGB(64, 64, 64))
+        << "the mark moves on";
     MouseRelease(view->hwnd(), press);
     EXPECT_EQ(ClassPieces(), pieces);
-    EXPECT_EQ(ClientPixel(view->hwnd(), markX, markY), before);
+    EXPECT_EQ(
+        PixelWhenSettled(view->hwnd(), markX, markY, [before](COLORREF c) { return c == before; }),
+        before);
 }
 
 // The violation reasons of the cell under the mouse are advice: shown while
