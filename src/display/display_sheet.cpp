@@ -117,6 +117,11 @@ int DisplaySheet::EntityScrollLimit() const {
     return std::max(0, ChosenEntities() - layout_.yy);
 }
 
+bool DisplaySheet::EntityBarShown(int barHeight, int systemBarHeight) const {
+    if (!row_->comparison) return true;
+    return layout_.ty == 1 ? barHeight > 0 : systemBarHeight > 0;
+}
+
 int DisplaySheet::TimeScrollLimit() const {
     return std::max(0, g_periodsPerDay * ShownDays() - layout_.xx);
 }

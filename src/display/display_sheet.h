@@ -63,6 +63,10 @@ class DisplaySheet {
     // slot columns (sx); each bar's largest position.
     int EntityScrollLimit() const;
     int TimeScrollLimit() const;
+    // Whether the entity bar stands: always on a timetable screen; on a
+    // comparison, time across, while the bar keeps a height below its top,
+    // time down, while the system gives horizontal bars a height.
+    bool EntityBarShown(int barHeight, int systemBarHeight) const;
     int EntityPosition() const { return layout_.sy; }
     int TimePosition() const { return layout_.sx; }
     // A scroll request: 0/1 a line, 2/3 a page (the shown rows, or one

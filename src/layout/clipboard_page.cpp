@@ -1,5 +1,9 @@
 #include "layout/clipboard_page.h"
 
+#include "base/paint_globals.h"
+#include "display/display_sheet.h"
+#include "display/entity_pages.h"
+#include "display/entity_sheet_kinds.h"
 #include "layout/page_grid.h"
 
 namespace kvr {
@@ -21,6 +25,26 @@ std::string ClipboardFitMessage(const SheetLayoutRec& layout, const TablesFit& f
     if (layout.xsu > fit.across) return "横の表数が制限値を越えています。";
     if (layout.ysu > fit.down) return "縦の表数が制限値を越えています。";
     return {};
+}
+
+bool IsClipboardSheetKind(int sheetKind) {
+    return FindDisplaySheetKind(sheetKind) != nullptr || FindEntitySheetKind(sheetKind) != nullptr;
+}
+
+bool DrawClipboardPage(const SheetLayoutRec& layout, const PageSetupRec& page, int sheetKind,
+                       int week, const PageDevice& device, Canvas& canvas) {
+    if (!IsClipboardSheetKind(sheetKind)) return false;
+    const int savedPrinter = g_drawForPrinter, savedPage = g_printPageMode;
+    g_drawForPrinter = 1;
+    g_printPageMode = 1;
+    const DisplaySheetKind* all = FindDisplaySheetKind(sheetKind);
+    const bool drawn =
+        all != nullptr
+            ? PrintAllSheetPage(layout, page, week, 1, sheetKind, all->entityKind, device, canvas)
+            : PrintEntitySheetPage(layout, page, week, 1, sheetKind, device, canvas);
+    g_drawForPrinter = savedPrinter;
+    g_printPageMode = savedPage;
+    return drawn;
 }
 
 }  // namespace kvr

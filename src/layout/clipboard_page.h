@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "base/canvas.h"
 #include "base/sheet_layout_rec.h"
+#include "display/sheet_pages.h"
 #include "layout/content_fit.h"
 
 namespace kvr {
@@ -22,5 +24,15 @@ ClipboardPage ClipboardPageSize(const PageSetupRec& page);
 // The message that refuses the copy, "" when the tables fit: none across
 // or down, or more than fit across or down.
 std::string ClipboardFitMessage(const SheetLayoutRec& layout, const TablesFit& fit);
+
+// Whether a sheet kind has a first page to copy: the all-entities sheets
+// and the one-entity sheets with their comparisons.
+bool IsClipboardSheetKind(int sheetKind);
+
+// Draws the first page of the kind as it prints, the printing globals set
+// for the page and given back; false, with nothing drawn, for another kind.
+// The caller sets the grid's character extra on the target first.
+bool DrawClipboardPage(const SheetLayoutRec& layout, const PageSetupRec& page, int sheetKind,
+                       int week, const PageDevice& device, Canvas& canvas);
 
 }  // namespace kvr

@@ -129,6 +129,31 @@ TEST_F(DisplaySheetTest, BarsScrollRowsByTheShownRowsAndColumnsByADay) {
     EXPECT_TRUE(found);
 }
 
+TEST_F(DisplaySheetTest, AComparisonHidesAnEntityBarThatHasNoHeight) {
+    struct Case {
+        int kind, ty, barHeight, systemBarHeight;
+        bool shown;
+    };
+    const Case cases[] = {
+        {553, 1, 0, 17, false},
+        {553, 1, -5, 17, false},
+        {553, 1, 1, 17, true},
+        // Time down: the entity bar lies under the sheet, the system's height.
+        {553, 2, 0, 17, true},
+        {553, 2, 40, 0, false},
+        // The timetable screens keep theirs.
+        {503, 1, 0, 17, true},
+        {503, 2, 40, 0, true},
+    };
+    for (const Case& c : cases) {
+        DisplaySheet sheet;
+        sheet.Open(c.kind, dir_, "VL Gothic", 12);
+        sheet.Layout().ty = c.ty;
+        EXPECT_EQ(sheet.EntityBarShown(c.barHeight, c.systemBarHeight), c.shown)
+            << c.kind << " ty " << c.ty << " " << c.barHeight << " " << c.systemBarHeight;
+    }
+}
+
 }  // namespace
 }  // namespace kvr
 

@@ -2,11 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "base/paint_globals.h"
+#include "data/settings.h"
+#include "data/work_areas.h"
 #include "layout/compare_items.h"
 #include "layout/page_grid.h"
 #include "layout/preview_zoom.h"
+#include "sheet/per_entity_export.h"
+#include "sheet/sheet_common.h"
+#include "sheet/template_kinds.h"
+#include "sheet_sample_fixture.h"
 
 namespace kvr {
 namespace {
@@ -51,6 +60,73 @@ TEST(ClipboardPage, TablesThatDoNotFitAreRefusedFirstAcross) {
         layout.ysu = c.ysu;
         EXPECT_EQ(ClipboardFitMessage(layout, fit), c.message) << c.xsu << " " << c.ysu;
     }
+}
+
+// The junior-high sample: six classes, each chosen for the one-class sheet.
+class ClipboardSampleTest : public SheetSampleTest {
+  protected:
+    void SetUp() override {
+        SheetSampleTest::SetUp();
+        LoadSample("junior-high");
+        for (int array : {8, 9})
+            std::fill(g_rowFlagArrays[array], g_rowFlagArrays[array] + g_rowFlagLengths[array], 1);
+        device.font = {12, 0, 6};
+    }
+    std::vector<std::string> Texts(const SheetLayoutRec& layout, const PageSetupRec& page,
+                                   int kind) {
+        RecordingCanvas canvas;
+        EXPECT_TRUE(DrawClipboardPage(layout, page, kind, 2, device, canvas)) << kind;
+        std::vector<std::string> texts;
+        for (const auto& op : canvas.ops)
+            if (op.kind == RecordingCanvas::Op::Kind::kText) texts.push_back(op.text);
+        return texts;
+    }
+    static bool Has(const std::vector<std::string>& texts, const std::string& prefix) {
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const std::string& t) { return t.rfind(prefix, 0) == 0; });
+    }
+    PageDevice device;
+};
+
+TEST_F(ClipboardSampleTest, AOneEntitySheetCopiesTheTablesOfItsFirstPageAndTheTitle) {
+    struct Case {
+        int kind, tableKind, across, down;
+    };
+    // Classes two by two: four of six; teachers two by three: six of the rest.
+    const Case cases[] = {{502, 1, 2, 2}, {504, 2, 2, 3}};
+    for (const Case& c : cases) {
+        SheetLayoutRec layout = DefaultSheetLayout(c.kind, g_daysPerCycle, g_periodsPerDay);
+        layout.xsu = c.across;
+        layout.ysu = c.down;
+        PageSetupRec page = DefaultPageSetup(c.kind, "VL Gothic", 12);
+        page.ctl = "学期時間割";
+        page.til = 0;
+        const std::vector<std::string> texts = Texts(layout, page, c.kind);
+        EXPECT_TRUE(Has(texts, "学期時間割")) << c.kind;
+        const int onPage = c.across * c.down;
+        ASSERT_GT(SheetEntityCount(c.tableKind), onPage) << c.kind;
+        for (int entity = 1; entity <= onPage + 1; ++entity) {
+            std::string name = PerEntityHeading(layout, c.tableKind, entity);
+            name.erase(name.find_last_not_of(' ') + 1);
+            EXPECT_EQ(Has(texts, name), entity <= onPage) << c.kind << " " << name;
+        }
+    }
+}
+
+TEST_F(ClipboardSampleTest, TheAllClassesSheetIsCopiedAndAnotherKindDrawsNothing) {
+    SheetLayoutRec layout = DefaultSheetLayout(501, g_daysPerCycle, g_periodsPerDay);
+    PageSetupRec page = DefaultPageSetup(501, "VL Gothic", 12);
+    EXPECT_TRUE(Has(Texts(layout, page, 501), "3年2組"));
+    g_drawForPrinter = g_printPageMode = 0;
+    for (int kind : {0, 599, 610}) {
+        RecordingCanvas canvas;
+        EXPECT_FALSE(IsClipboardSheetKind(kind)) << kind;
+        EXPECT_FALSE(DrawClipboardPage(layout, page, kind, 2, device, canvas)) << kind;
+        EXPECT_TRUE(canvas.ops.empty()) << kind;
+    }
+    // The printing form is given back for the screen.
+    EXPECT_EQ(g_drawForPrinter, 0);
+    EXPECT_EQ(g_printPageMode, 0);
 }
 
 TEST(CompareItems, EachComparisonOffersTheSubjectAndTheOtherEntities) {

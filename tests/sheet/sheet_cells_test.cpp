@@ -131,6 +131,29 @@ TEST_F(SheetCellsTest, HomeroomSlotShowsItsLabelAndTheClass) {
     EXPECT_EQ(canvas.ops[1].text, "H");
 }
 
+TEST_F(SheetCellsTest, TheHomeroomAbbreviationInATeachersBracketIsCutBetweenCharacters) {
+    struct Case {
+        const char* abbreviation;
+        const char* bracket;
+    };
+    // Three bytes: a two-byte character across the cut leaves a blank.
+    const Case cases[] = {
+        {"1-1", "(1-1)"},
+        {"１－", "(１ )"},
+        {"1年1", "(1年)"},
+        {"年1", "(年1)"},
+    };
+    SheetLayoutRec l = DefaultSheetLayout(504, 5, 6);
+    l.mcf = 12;
+    // 0-based; the dictionary is set by its 1-based entry.
+    const int entry = FindNameDictEntry("C000000001", g_nameDictCount);
+    ASSERT_GE(entry, 0);
+    for (const Case& c : cases) {
+        ASSERT_EQ(SetNameDictEntry(entry + 1, "１－１", c.abbreviation), 0) << c.abbreviation;
+        EXPECT_EQ(TeacherHeadingExtras(l, 1), c.bracket) << c.abbreviation;
+    }
+}
+
 TEST_F(SheetCellsTest, BlockedSlotsAndOneCharacterMarks) {
     SheetLayoutRec l = DefaultSheetLayout(504, 5, 6);
     l.prn = 0;

@@ -240,6 +240,26 @@ TEST_F(DisplaySheetScreens, CompareShowsTheMovedPieceAndKeepsTheTimetable) {
     EXPECT_EQ(seen.text, "曜日数が０になっています。");
 }
 
+TEST_F(DisplaySheetScreens, AComparisonHidesItsEntityBarWhenNoRowFits) {
+    // The entity bar of a window too low for a row of teachers, then of one
+    // with room for rows.
+    auto barShownAt = [&](int command, int height) {
+        display::DisplaySheetView* view = Open(command);
+        EXPECT_NE(view, nullptr);
+        if (view == nullptr) return false;
+        EXPECT_EQ(view->Sheet().Layout().ty, 1);
+        // The view itself: its frame stands maximized in the main window.
+        MoveWindow(view->hwnd(), 0, 0, 700, height, TRUE);
+        PumpMessages(50);
+        const bool shown = IsWindowVisible(GetDlgItem(view->hwnd(), IDC_SHEET_VSCROLL)) != FALSE;
+        CloseActive();
+        return shown;
+    };
+    EXPECT_FALSE(barShownAt(kCompareAllTeachersCommand, 30));
+    EXPECT_TRUE(barShownAt(kCompareAllTeachersCommand, 500));
+    EXPECT_TRUE(barShownAt(kAllTeachersCommand, 30));
+}
+
 TEST_F(DisplaySheetScreens, PrintedPagesFollowTheTemplate) {
     KVR_NEED_PDF_PRINTER();
     display::DisplaySheetView* view = Open(kAllClassesCommand);

@@ -8,6 +8,7 @@
 #include <commctrl.h>
 #include <dlgs.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -66,6 +67,23 @@ void ChoosePaper(int index) {
                  reinterpret_cast<LPARAM>(combo));
 }
 
+// The pixels of every second row and column of a bitmap that are not white.
+int InkedPixels(const fw::Bitmap& bitmap) {
+    BITMAP info{};
+    if (!bitmap || GetObjectW(bitmap.get(), sizeof info, &info) == 0) return -1;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HGDIOBJ old = SelectObject(memory, bitmap.get());
+    int inked = 0;
+    for (int y = 0; y < info.bmHeight; y += 2)
+        for (int x = 0; x < info.bmWidth; x += 2)
+            inked += (GetPixel(memory, x, y) & 0xFFFFFF) != 0xFFFFFF;
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return inked;
+}
+
 class PrintFormatDialog : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -85,6 +103,24 @@ class PrintFormatDialog : public ::testing::Test {
         g_baseDir = savedBase_;
         fw::ApplicationPrinter().Clear();
         SettleQueue();
+    }
+    // ｸﾘｯﾌﾟﾎﾞｰﾄﾞ in the dialog of the request, the question answered as
+    // agree, then Cancel.
+    void CopyPage(RecordingHost& host, bool agree) {
+        host.answers = {agree};
+        host.shown.clear();
+        ModalScript script({FindFormat,
+                            [&] {
+                                Press(g_dialog, IDC_PF_CLIPBOARD);
+                                return true;
+                            },
+                            [&] {
+                                Press(g_dialog, IDCANCEL);
+                                return true;
+                            }},
+                           kScriptTimeoutMs);
+        display::OpenSheetPrintFormat(request);
+        EXPECT_TRUE(script.Finished());
     }
     std::string TemplateBytes(const std::string& name) {
         return test::ReadBytes(folder.File(name));
@@ -385,30 +421,14 @@ TEST_F(PrintFormatDialog, ClipboardTakesTheFirstPageAsABitmapOnlyWhenAgreed) {
     ASSERT_TRUE(fw::SetClipboardText(nullptr, "前の内容"));
     RecordingHost host;
     ScopedHost scoped(host);
-    auto copy = [&](bool agree) {
-        host.answers = {agree};
-        host.shown.clear();
-        ModalScript script({FindFormat,
-                            [&] {
-                                Press(g_dialog, IDC_PF_CLIPBOARD);
-                                return true;
-                            },
-                            [&] {
-                                Press(g_dialog, IDCANCEL);
-                                return true;
-                            }},
-                           kScriptTimeoutMs);
-        display::OpenSheetPrintFormat(request);
-        EXPECT_TRUE(script.Finished());
-    };
     const DWORD objects = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-    copy(false);
+    CopyPage(host, false);
     EXPECT_EQ(fw::GetClipboardText(nullptr), "前の内容");
     EXPECT_TRUE(host.shown.empty() ||
                 host.shown.back().text != "クリップボードへの編集が終了しました。");
     EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), objects);
 
-    copy(true);
+    CopyPage(host, true);
     ASSERT_FALSE(host.shown.empty());
     EXPECT_EQ(host.shown.back().text, "クリップボードへの編集が終了しました。");
     fw::Bitmap bitmap = fw::GetClipboardBitmap(nullptr);
@@ -417,17 +437,38 @@ TEST_F(PrintFormatDialog, ClipboardTakesTheFirstPageAsABitmapOnlyWhenAgreed) {
     ASSERT_NE(GetObjectW(bitmap.get(), sizeof info, &info), 0);
     EXPECT_EQ(info.bmWidth, 630);
     EXPECT_EQ(info.bmHeight, 891);
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HGDIOBJ old = SelectObject(memory, bitmap.get());
-    int inked = 0;
-    for (int y = 0; y < info.bmHeight; y += 2)
-        for (int x = 0; x < info.bmWidth; x += 2)
-            inked += (GetPixel(memory, x, y) & 0xFFFFFF) != 0xFFFFFF;
-    SelectObject(memory, old);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    EXPECT_GT(inked, 100);
+    EXPECT_GT(InkedPixels(bitmap), 100);
+}
+
+TEST_F(PrintFormatDialog, AOneClassSheetCopiesTheTablesOfTheChosenClasses) {
+    const std::string base = g_baseDir, span = g_spanDir, dataSet = g_dataSetDir;
+    const std::filesystem::path copyFolder = TestCopyFolder("print-format");
+    ASSERT_NO_FATAL_FAILURE(LoadJuniorHighCopy(copyFolder));
+    layout = DefaultSheetLayout(502, g_daysPerCycle, g_periodsPerDay);
+    page = DefaultPageSetup(502, "ＭＳ 明朝", 16);
+    page.siz = 0;
+    page.ang = 0;
+    layout.xsu = 1;
+    layout.ysu = 1;
+    request.sheetKind = 502;
+    request.templateFileName = "KVRPRN2-000.DAT";
+    RecordingHost host;
+    ScopedHost scoped(host);
+    auto inkedOfCopy = [&](int chosen) {
+        std::fill_n(g_rowFlagArrays[8], g_rowFlagLengths[8], chosen);
+        CopyPage(host, true);
+        EXPECT_FALSE(host.shown.empty());
+        if (host.shown.empty()) return -1;
+        EXPECT_EQ(host.shown.back().text, "クリップボードへの編集が終了しました。") << chosen;
+        return InkedPixels(fw::GetClipboardBitmap(nullptr));
+    };
+    // No class chosen: a white page; the first chosen class: its table.
+    EXPECT_EQ(inkedOfCopy(0), 0);
+    EXPECT_GT(inkedOfCopy(1), 100);
+    g_baseDir = base;
+    g_spanDir = span;
+    g_dataSetDir = dataSet;
+    std::filesystem::remove_all(copyFolder);
 }
 
 }  // namespace

@@ -72,13 +72,16 @@ void DisplaySheetView::LayOut() {
     const bool across = l.ty == 1;
     const int barTop = Trunc(sheet_.Top() - 2 + (across ? 2 : l.mch) * (lh + 1));
     const int barLeft = Trunc(sheet_.Left() + g + (across ? (l.ml + l.mch) : (2 * l.ml + 4)) * cw);
+    const int systemBarHeight = fw::SystemMetric(SM_CYHSCROLL);
     vertical_.Move(area.right, barTop, fw::SystemMetric(SM_CXVSCROLL),
                    std::max(0, area.bottom - barTop));
-    horizontal_.Move(barLeft, area.bottom, std::max(0, area.right - barLeft),
-                     fw::SystemMetric(SM_CYHSCROLL));
+    horizontal_.Move(barLeft, area.bottom, std::max(0, area.right - barLeft), systemBarHeight);
     // Time across: the vertical bar scrolls the entities.
     controls::ListScrollBar& entities = across ? vertical_ : horizontal_;
     controls::ListScrollBar& time = across ? horizontal_ : vertical_;
+    fw::WindowRef(entities.hwnd())
+        .Show(sheet_.EntityBarShown(area.bottom - barTop, systemBarHeight) ? SW_SHOW : SW_HIDE);
+    fw::WindowRef(time.hwnd()).Show();
     entities.SetRange(0, sheet_.EntityScrollLimit());
     entities.SetPosition(sheet_.EntityPosition());
     time.SetRange(0, sheet_.TimeScrollLimit());

@@ -1,8 +1,6 @@
 #include "layout/ui/clipboard_render.h"
 
 #include "base/host.h"
-#include "base/paint_globals.h"
-#include "display/display_sheet.h"
 #include "display/sheet_pages.h"
 #include "framework/clipboard.h"
 #include "framework/dc_ops.h"
@@ -23,7 +21,7 @@ constexpr double kBitmapDpi = kClipboardPixelsPerMm * 25.4;
 // Draws the page pixel for pixel: the bitmap's resolution is both the
 // page's reference and its target.
 void DrawFirstPage(HDC dc, const SheetLayoutRec& layout, const PageSetupRec& page, int sheetKind,
-                   int entityKind, int week, int fontDpi) {
+                   int week, int fontDpi) {
     fw::Font font = fw::PageSetupFont(page, kBitmapDpi / fontDpi);
     fw::SelectGuard selected(dc, font.get());
     fw::GdiCanvas canvas(dc);
@@ -33,12 +31,7 @@ void DrawFirstPage(HDC dc, const SheetLayoutRec& layout, const PageSetupRec& pag
     device.font = canvas.Metrics();
     fw::SetTextSpacing(dc, StretchPageGrid(page, device).charExtra);
     fw::DcOps(dc).SetTransparent();
-    const int savedPrinter = g_drawForPrinter, savedPage = g_printPageMode;
-    g_drawForPrinter = 1;
-    g_printPageMode = 1;
-    PrintAllSheetPage(layout, page, week, 1, sheetKind, entityKind, device, canvas);
-    g_drawForPrinter = savedPrinter;
-    g_printPageMode = savedPage;
+    DrawClipboardPage(layout, page, sheetKind, week, device, canvas);
     fw::SetTextSpacing(dc, 0);
 }
 
@@ -46,10 +39,8 @@ void DrawFirstPage(HDC dc, const SheetLayoutRec& layout, const PageSetupRec& pag
 
 bool CopySheetPageToClipboard(HWND owner, const SheetLayoutRec& layout, const PageSetupRec& page,
                               int sheetKind, int week, int fontDpi) {
-    const DisplaySheetKind* row = FindDisplaySheetKind(sheetKind);
-    // Only the all-entities sheets have a first page drawn here: any other
-    // kind would give a blank picture.
-    if (row == nullptr) {
+    // Any other kind would give a blank picture.
+    if (!IsClipboardSheetKind(sheetKind)) {
         CurrentHost().ShowText("この時間割はクリップボードに編集できません。", kCaption,
                                MessageIcon::kInformation);
         return false;
@@ -69,8 +60,7 @@ bool CopySheetPageToClipboard(HWND owner, const SheetLayoutRec& layout, const Pa
     {
         fw::SelectGuard selected(memory.get(), bitmap.get());
         fw::DcOps(memory.get()).FillSolid({0, 0, size.width, size.height}, RGB(255, 255, 255));
-        DrawFirstPage(memory.get(), layout, page, sheetKind, row->entityKind, week,
-                      fontDpi > 0 ? fontDpi : 96);
+        DrawFirstPage(memory.get(), layout, page, sheetKind, week, fontDpi > 0 ? fontDpi : 96);
     }
     if (!fw::SetClipboardBitmap(owner, bitmap.get())) {
         CurrentHost().ShowText("クリップボードへの編集に失敗しました。", kCaption,
