@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/app_message_box.h"
 #include "app/display_fonts.h"
 #include "display/printer_units.h"
 #include "framework/dc_ops.h"
@@ -24,15 +25,26 @@ int PrinterHeight(int displayHeight, int dpiY) {
 
 }  // namespace
 
-bool MeasureEventFormat(const EventPrintFormatRec& format, FormatPrinter* printer) {
-    fw::Printer& application = fw::ApplicationPrinter();
+bool EventPrinterPresent() {
+    if (fw::ApplicationPrinter().EnsureDefaults()) return true;
+    app::AppMessageBox("プリンタドライバが見つかりませんでした。", MB_OK | MB_ICONINFORMATION);
+    return false;
+}
+
+fw::PaperChoice EventPaperChoice(const EventPrintFormatRec& format) {
     fw::PaperChoice choice;
     choice.orientation = static_cast<short>(
         format.values[kFormatOrientation] == 1 ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT);
     choice.paperSize = static_cast<short>(EventPaperCodeForKind(format.values[kFormatPaper]));
     choice.paperWidth = static_cast<short>(format.values[kFormatWidth] * 10);
     choice.paperLength = static_cast<short>(format.values[kFormatHeight] * 10);
-    const fw::OwnedDC dc(application.EnsureDefaults() ? application.CreateDc(choice) : nullptr);
+    return choice;
+}
+
+bool MeasureEventFormat(const EventPrintFormatRec& format, FormatPrinter* printer) {
+    fw::Printer& application = fw::ApplicationPrinter();
+    const fw::OwnedDC dc(
+        application.EnsureDefaults() ? application.CreateDc(EventPaperChoice(format)) : nullptr);
     if (!dc) return false;
     const fw::DcOps ops(dc.get());
     printer->dpiX = ops.DeviceCaps(LOGPIXELSX);

@@ -7,8 +7,15 @@
 
 #include "calendar/event_pages.h"
 #include "framework/print_protocol.h"
+#include "framework/printer.h"
 
 namespace kvr::calendar_ui {
+
+// True with an application printer; false after "プリンタドライバが見つかり
+// ませんでした。".
+bool EventPrinterPresent();
+// The application printer's paper and orientation for a format.
+fw::PaperChoice EventPaperChoice(const EventPrintFormatRec& format);
 
 // The numbers a format's limits come from, measured with its body and
 // heading fonts on the application's printer; false without a printer.
