@@ -14,8 +14,6 @@
 #include "calendar/event_format_steps.h"
 #include "calendar/ui/event_pages_printer.h"
 #include "calendar_ids.h"
-#include "data/tables.h"
-#include "data/work_areas.h"
 #include "framework/font_dialog.h"
 #include "framework/print_protocol.h"
 #include "framework/printer.h"
@@ -25,9 +23,6 @@
 namespace kvr::calendar_ui {
 
 namespace {
-
-constexpr int kGradeFlags = 11;
-constexpr int kMonthFlags = 12;
 
 struct NumberField {
     int field;
@@ -63,14 +58,6 @@ std::string RangeText(int lowest, int highest) {
 
 int ScreenDpi() {
     return app::g_screenDpiY > 0 ? app::g_screenDpiY : 96;
-}
-
-std::vector<int> FlagsOf(int kind, int count) {
-    std::vector<int> flags(static_cast<std::size_t>(count > 0 ? count : 0), 1);
-    const int stored = RowFlagCount(kind);
-    for (int i = 0; i < count && i < stored; ++i)
-        flags[static_cast<std::size_t>(i)] = g_rowFlagArrays[kind][i] != 0 ? 1 : 0;
-    return flags;
 }
 
 }  // namespace
@@ -210,14 +197,14 @@ bool CEventFormatDlg::OnCommand(int id, int code, HWND control) {
         if (id == kContinuous[i]) work_.values[kFormatContinuous] = i;
     switch (id) {
         case IDC_EF_ALL_GRADES:
-            FillRowFlags(kGradeFlags, 0);
+            FillRowFlags(kEventGradeFlags, 0);
             return true;
         case IDC_EF_BY_GRADE:
         case IDC_EF_GRADES:
             PickGrades();
             return true;
         case IDC_EF_MONTH_PICK: {
-            app::CSelectListDlg months(99, kMonthFlags);
+            app::CSelectListDlg months(99, kEventMonthFlags);
             months.DoModal(hwnd());
             return true;
         }
@@ -241,7 +228,7 @@ bool CEventFormatDlg::OnCommand(int id, int code, HWND control) {
 void CEventFormatDlg::PickGrades() {
     fw::WindowRef(Item(IDC_EF_ALL_GRADES)).Send(BM_SETCHECK, 0);
     fw::WindowRef(Item(IDC_EF_BY_GRADE)).Send(BM_SETCHECK, BST_CHECKED);
-    app::CSelectListDlg grades(6, kGradeFlags);
+    app::CSelectListDlg grades(6, kEventGradeFlags);
     grades.DoModal(hwnd());
 }
 
@@ -269,13 +256,10 @@ void CEventFormatDlg::PrintNow() {
     TakeTypedNumbers();
     Recompute();
     app::WinHost host;
-    const std::vector<int> months = FlagsOf(kMonthFlags, 12);
-    if (EventFormatPages(work_, annual_, limits_, months.data(), host) == 0) return;
+    const EventPrintChoice choice = SharedEventChoice();
+    if (EventFormatPages(work_, annual_, limits_, choice.monthFlags.data(), host) == 0) return;
     if (!host.AskYesNo("印字してもよろしいですか。", kEventScreenCaption)) return;
     if (!KeepPaper()) return;
-    EventPrintChoice choice;
-    choice.gradeFlags = FlagsOf(kGradeFlags, g_gradeCount);
-    choice.monthFlags = months;
     EventPagesPrinter pages(annual_ ? 0 : 1, work_, choice, listMonth_);
     if (fw::RunPrintJob(pages, hwnd(), L"行事情報設定", false) == fw::PrintResult::kNoPrinter)
         app::ShowMessage(app::kMsgPrinterUnavailable);

@@ -4,6 +4,9 @@
 
 #include "app/app_message_box.h"
 #include "app/display_fonts.h"
+#include "app_rules/row_flags.h"
+#include "data/tables.h"
+#include "data/work_areas.h"
 #include "display/printer_units.h"
 #include "framework/dc_ops.h"
 #include "framework/gdi_canvas.h"
@@ -24,6 +27,25 @@ int PrinterHeight(int displayHeight, int dpiY) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<int> FlagsOf(int kind, int count) {
+    std::vector<int> flags(static_cast<std::size_t>(count > 0 ? count : 0), 1);
+    const int stored = RowFlagCount(kind);
+    for (int i = 0; i < count && i < stored; ++i)
+        flags[static_cast<std::size_t>(i)] = g_rowFlagArrays[kind][i] != 0 ? 1 : 0;
+    return flags;
+}
+
+}  // namespace
+
+EventPrintChoice SharedEventChoice() {
+    EventPrintChoice choice;
+    choice.gradeFlags = FlagsOf(kEventGradeFlags, g_gradeCount);
+    choice.monthFlags = FlagsOf(kEventMonthFlags, 12);
+    return choice;
+}
 
 bool EventPrinterPresent() {
     if (fw::ApplicationPrinter().EnsureDefaults()) return true;

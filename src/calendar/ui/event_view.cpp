@@ -330,9 +330,7 @@ bool CEventView::PreparePrint(bool preview) {
     printKind_ = select.Kind();
     app::WinHost host;
     if (!preview && !AskToPrint()) return false;
-    EventPrintChoice choice;
-    choice.gradeFlags.assign(static_cast<std::size_t>(g_gradeCount > 0 ? g_gradeCount : 0), 1);
-    choice.monthFlags.assign(12, 1);
+    const EventPrintChoice choice = SharedEventChoice();
     const EventPrintFormatRec& format = printKind_ == 1 ? monthly_ : annual_;
     if (printKind_ == 0) {
         // The same checks as 印 字: a format too wide for its paper is not printed.
