@@ -462,5 +462,28 @@ TEST_F(EventScreen, TheFormatDialogsPrintGivesTheCountedPages) {
     RemovePdfs();
 }
 
+TEST_F(EventScreen, TheMonthlyFormatHidesTheAnnualFieldsAndHasOneEventADay) {
+    KVR_NEED_PDF_PRINTER();
+    ASSERT_NE(Open(), nullptr);
+    bool headingShown = true, monthPickShown = false, monthsShown = true;
+    LRESULT oneADay = BST_UNCHECKED;
+    {
+        ModalScript script({OnFormatDialog([&](HWND dialog) {
+            headingShown = IsWindowVisible(GetDlgItem(dialog, IDC_EF_HEADING_FONT)) != FALSE;
+            monthPickShown = IsWindowVisible(GetDlgItem(dialog, IDC_EF_MONTH_PICK)) != FALSE;
+            monthsShown = IsWindowVisible(GetDlgItem(dialog, IDC_EF_MONTHS)) != FALSE;
+            oneADay = SendMessageW(GetDlgItem(dialog, IDC_EF_PER_DAY_1), BM_GETCHECK, 0, 0);
+            PressButton(dialog, IDCANCEL);
+        })});
+        SendCommand(view_->hwnd(), ID_EVENT_MONTHLY_FORMAT);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_FALSE(headingShown);
+    EXPECT_TRUE(monthPickShown);
+    EXPECT_FALSE(monthsShown);
+    EXPECT_EQ(oneADay, BST_CHECKED);
+    EXPECT_EQ(view_->MonthlyFormat().values[kFormatEventsPerDay], 3);  // unchanged by 取消
+}
+
 }  // namespace
 }  // namespace kvr::uitest
