@@ -1,5 +1,6 @@
 #include "app/main_toolbars.h"
 
+#include "calendar_ids.h"
 #include "conditions_ids.h"
 #include "construction_ids.h"
 #include "display_ids.h"
@@ -236,6 +237,17 @@ const fw::ToolButton kExamButtons[] = {
     {ID_EXAM_DISPLAY, kImageFind, "表示変更"},
 };
 
+// The events screen: its edit menu's commands and its printing.
+constexpr int kEventToolbarId = 161;
+const fw::ToolButton kEventButtons[] = {
+    {ID_EVENT_NEW, kImageNew, "新 規"},
+    {ID_EVENT_CHANGE, kImageRedo, "変 更"},
+    {ID_EVENT_DELETE, kImageDelete, "削 除"},
+    {0, 0, nullptr},
+    {ID_FILE_PRINT_PREVIEW, kImagePrintPreview, "印刷ﾌﾟﾚﾋﾞｭｰ"},
+    {ID_FILE_PRINT, kImagePrint, "印刷"},
+};
+
 struct ToolbarTable {
     int id;
     std::span<const fw::ToolButton> buttons;
@@ -265,6 +277,7 @@ const ToolbarTable kToolbars[] = {
     {kExamToolbarId, kExamButtons},
     {IDR_ENTITY_SHEET_BAR, kDisplaySheetButtons},
     {IDR_ENTITY_COMPARE_SHEET_BAR, kCompareSheetButtons},
+    {kEventToolbarId, kEventButtons},
 };
 
 }  // namespace

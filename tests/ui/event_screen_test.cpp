@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "app_rules/screen_entry.h"
 #include "base/fixed_field.h"
 #include "base/screen_types.h"
+#include "calendar/event_print_format.h"
 #include "calendar/ui/event_rows_dlg.h"
 #include "calendar/ui/event_view.h"
 #include "calendar_ids.h"
@@ -30,6 +32,8 @@
 #include "data/settings.h"
 #include "data/tables.h"
 #include "frame_fixture.h"
+#include "framework/tool_bar.h"
+#include "framework/window_text.h"
 #include "modal_script.h"
 #include "print_pdf.h"
 #include "sample_copy.h"
@@ -336,6 +340,149 @@ TEST_F(EventScreen, TheEventTablePrintsTheMonthsEventsAndThePreviewPagesThem) {
     ASSERT_TRUE(view_->Preview().IsOpen());
     EXPECT_EQ(view_->Preview().LastPage(), 12);
     view_->Preview().Close();
+}
+
+TEST_F(EventScreen, ItsToolbarShowsWithTheScreenAndItsNewButtonStartsAnEvent) {
+    ASSERT_NE(Open(), nullptr);
+    fw::ToolBar* bar = frame->ScreenToolBar(161);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(IsWindowVisible(bar->hwnd()));
+    EXPECT_EQ(SendMessageW(bar->hwnd(), TB_BUTTONCOUNT, 0, 0), 6);
+    ClickDay(7);
+    ASSERT_FALSE(IsWindowVisible(GetDlgItem(view_->hwnd(), IDC_EVENT_REGISTER)));
+    SendMessageW(frame->hwnd(), WM_COMMAND, MAKEWPARAM(ID_EVENT_NEW, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(bar->hwnd()));
+    PumpMessages(50);
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(view_->hwnd(), IDC_EVENT_REGISTER)));
+}
+
+// A step on the open "書式" dialog; it waits until the dialog is there.
+ModalScript::Step OnFormatDialog(std::function<void(HWND)> act) {
+    return [act] {
+        HWND dialog = FindDialog("書式");
+        if (dialog == nullptr) return false;
+        act(dialog);
+        return true;
+    };
+}
+
+void TypeInto(HWND dialog, int id, const char* text) {
+    fw::SetWindowTextSjis(GetDlgItem(dialog, id), text);
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, EN_KILLFOCUS),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+}
+
+void PressButton(HWND dialog, int id) {
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+}
+
+TEST_F(EventScreen, TheFormatDialogsEndWritesTheAnnualFileAndItsCancelChangesNothing) {
+    KVR_NEED_PDF_PRINTER();
+    ASSERT_NE(Open(), nullptr);
+    const fs::path file = folder_ / "KVRPRNEY.DAT";
+    fs::remove(file);
+    const EventPrintFormatRec before = view_->AnnualFormat();
+    {
+        ModalScript script({OnFormatDialog([](HWND dialog) {
+            TypeInto(dialog, IDC_EF_MONTHS, "3");
+            PressButton(dialog, IDCANCEL);
+        })});
+        SendCommand(view_->hwnd(), ID_EVENT_ANNUAL_FORMAT);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(view_->AnnualFormat().values[kFormatMonthsPerPage],
+              before.values[kFormatMonthsPerPage]);
+    EXPECT_FALSE(fs::exists(file));
+
+    std::string refusedLines;
+    {
+        ModalScript script({OnFormatDialog([&](HWND dialog) {
+            SendMessageW(GetDlgItem(dialog, IDC_EF_LANDSCAPE), BM_CLICK, 0, 0);
+            TypeInto(dialog, IDC_EF_MONTHS, "3");
+            TypeInto(dialog, IDC_EF_LINES, "999");
+            refusedLines = fw::GetWindowTextSjis(GetDlgItem(dialog, IDC_EF_LINES));
+            fw::SetWindowTextSjis(GetDlgItem(dialog, IDC_EF_TITLE), "R8 annual");
+            PressButton(dialog, IDC_EF_CLOSE);
+        })});
+        SendCommand(view_->hwnd(), ID_EVENT_ANNUAL_FORMAT);
+        EXPECT_TRUE(script.Finished());
+    }
+    const EventPrintFormatRec& after = view_->AnnualFormat();
+    EXPECT_EQ(after.values[kFormatMonthsPerPage], 3);
+    EXPECT_EQ(after.values[kFormatOrientation], 1);
+    EXPECT_EQ(after.values[kFormatHeight], 210);
+    EXPECT_EQ(after.values[kFormatWidth], 297);
+    EXPECT_EQ(refusedLines, std::to_string(after.values[kFormatLines]));
+    EXPECT_EQ(after.title, "R8 annual");
+    EventPrintFormatRec read = DefaultEventFormat(true, {"x", -1});
+    ASSERT_EQ(ReadEventPrintFormat(folder_.string(), "KVRPRNEY", read, true), 0);
+    for (int i = 0; i <= kFormatStartMonth; ++i)
+        EXPECT_EQ(read.values[i], after.values[i]) << "field " << i;
+    EXPECT_EQ(read.title, after.title);
+}
+
+TEST_F(EventScreen, TheFormatDialogsPrintRefusesTheDefaultsMonthsPerPage) {
+    KVR_NEED_PDF_PRINTER();
+    RemovePdfs();
+    ASSERT_NE(Open(), nullptr);
+    SeenBox refusal;
+    {
+        ModalScript script({OnFormatDialog([](HWND dialog) { PressButton(dialog, IDC_EF_PRINT); }),
+                            AnswerBox("書 式", IDOK, &refusal),
+                            OnFormatDialog([](HWND dialog) { PressButton(dialog, IDCANCEL); })});
+        SendCommand(view_->hwnd(), ID_EVENT_ANNUAL_FORMAT);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(refusal.text, "Ｍａｘ数を越えています。");
+    EXPECT_TRUE(PdfFiles().empty());
+}
+
+TEST_F(EventScreen, TheFormatDialogsPrintGivesTheCountedPages) {
+    KVR_NEED_PDF_PRINTER();
+    RemovePdfs();
+    WriteAnnualFormat(folder_);
+    ASSERT_NE(Open(), nullptr);
+    SeenBox question;
+    {
+        ModalScript script({OnFormatDialog([](HWND dialog) { PressButton(dialog, IDC_EF_PRINT); }),
+                            AnswerBox("行事情報設定", IDYES, &question),
+                            OnFormatDialog([](HWND dialog) { PressButton(dialog, IDCANCEL); })},
+                           60000);
+        SendCommand(view_->hwnd(), ID_EVENT_ANNUAL_FORMAT);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(question.text, "印字してもよろしいですか。");
+    const std::string pdf = WaitForPdf();
+    ASSERT_FALSE(pdf.empty());
+    EXPECT_EQ(PdfPages(pdf), 12);
+    const std::string first = Packed(PdfText(pdf, 1));
+    EXPECT_NE(first.find(Utf8("始業式")), std::string::npos) << first;
+    SettleQueue();
+    RemovePdfs();
+}
+
+TEST_F(EventScreen, TheMonthlyFormatHidesTheAnnualFieldsAndHasOneEventADay) {
+    KVR_NEED_PDF_PRINTER();
+    ASSERT_NE(Open(), nullptr);
+    bool headingShown = true, monthPickShown = false, monthsShown = true;
+    LRESULT oneADay = BST_UNCHECKED;
+    {
+        ModalScript script({OnFormatDialog([&](HWND dialog) {
+            headingShown = IsWindowVisible(GetDlgItem(dialog, IDC_EF_HEADING_FONT)) != FALSE;
+            monthPickShown = IsWindowVisible(GetDlgItem(dialog, IDC_EF_MONTH_PICK)) != FALSE;
+            monthsShown = IsWindowVisible(GetDlgItem(dialog, IDC_EF_MONTHS)) != FALSE;
+            oneADay = SendMessageW(GetDlgItem(dialog, IDC_EF_PER_DAY_1), BM_GETCHECK, 0, 0);
+            PressButton(dialog, IDCANCEL);
+        })});
+        SendCommand(view_->hwnd(), ID_EVENT_MONTHLY_FORMAT);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_FALSE(headingShown);
+    EXPECT_TRUE(monthPickShown);
+    EXPECT_FALSE(monthsShown);
+    EXPECT_EQ(oneADay, BST_CHECKED);
+    EXPECT_EQ(view_->MonthlyFormat().values[kFormatEventsPerDay], 3);  // unchanged by 取消
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "app/app_message_box.h"
 #include "app/display_fonts.h"
+#include "app_rules/row_flags.h"
+#include "data/tables.h"
+#include "data/work_areas.h"
 #include "display/printer_units.h"
 #include "framework/dc_ops.h"
 #include "framework/gdi_canvas.h"
@@ -24,15 +28,45 @@ int PrinterHeight(int displayHeight, int dpiY) {
 
 }  // namespace
 
-bool MeasureEventFormat(const EventPrintFormatRec& format, FormatPrinter* printer) {
-    fw::Printer& application = fw::ApplicationPrinter();
+namespace {
+
+std::vector<int> FlagsOf(int kind, int count) {
+    std::vector<int> flags(static_cast<std::size_t>(count > 0 ? count : 0), 1);
+    const int stored = RowFlagCount(kind);
+    for (int i = 0; i < count && i < stored; ++i)
+        flags[static_cast<std::size_t>(i)] = g_rowFlagArrays[kind][i] != 0 ? 1 : 0;
+    return flags;
+}
+
+}  // namespace
+
+EventPrintChoice SharedEventChoice() {
+    EventPrintChoice choice;
+    choice.gradeFlags = FlagsOf(kEventGradeFlags, g_gradeCount);
+    choice.monthFlags = FlagsOf(kEventMonthFlags, 12);
+    return choice;
+}
+
+bool EventPrinterPresent() {
+    if (fw::ApplicationPrinter().EnsureDefaults()) return true;
+    app::AppMessageBox("プリンタドライバが見つかりませんでした。", MB_OK | MB_ICONINFORMATION);
+    return false;
+}
+
+fw::PaperChoice EventPaperChoice(const EventPrintFormatRec& format) {
     fw::PaperChoice choice;
     choice.orientation = static_cast<short>(
         format.values[kFormatOrientation] == 1 ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT);
     choice.paperSize = static_cast<short>(EventPaperCodeForKind(format.values[kFormatPaper]));
     choice.paperWidth = static_cast<short>(format.values[kFormatWidth] * 10);
     choice.paperLength = static_cast<short>(format.values[kFormatHeight] * 10);
-    const fw::OwnedDC dc(application.EnsureDefaults() ? application.CreateDc(choice) : nullptr);
+    return choice;
+}
+
+bool MeasureEventFormat(const EventPrintFormatRec& format, FormatPrinter* printer) {
+    fw::Printer& application = fw::ApplicationPrinter();
+    const fw::OwnedDC dc(
+        application.EnsureDefaults() ? application.CreateDc(EventPaperChoice(format)) : nullptr);
     if (!dc) return false;
     const fw::DcOps ops(dc.get());
     printer->dpiX = ops.DeviceCaps(LOGPIXELSX);

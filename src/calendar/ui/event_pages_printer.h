@@ -7,8 +7,21 @@
 
 #include "calendar/event_pages.h"
 #include "framework/print_protocol.h"
+#include "framework/printer.h"
 
 namespace kvr::calendar_ui {
+
+// True with an application printer; false after "プリンタドライバが見つかり
+// ませんでした。".
+bool EventPrinterPresent();
+// The row-flag arrays of the grades and the months both forms print by.
+inline constexpr int kEventGradeFlags = 11;
+inline constexpr int kEventMonthFlags = 12;
+// Their flags now, one per grade and twelve from April (all set when the
+// arrays are missing).
+EventPrintChoice SharedEventChoice();
+// The application printer's paper and orientation for a format.
+fw::PaperChoice EventPaperChoice(const EventPrintFormatRec& format);
 
 // The numbers a format's limits come from, measured with its body and
 // heading fonts on the application's printer; false without a printer.

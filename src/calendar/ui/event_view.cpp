@@ -7,6 +7,7 @@
 #include "app/win_host.h"
 #include "base/screen_types.h"
 #include "calendar/ui/display_font_of.h"
+#include "calendar/ui/event_format_dlg.h"
 #include "calendar/ui/event_print_select_dlg.h"
 #include "calendar/ui/event_rows_dlg.h"
 #include "calendar_ids.h"
@@ -76,6 +77,8 @@ CEventView::CEventView() : CScreenView(IDD_EVENT_INFO, SCREEN_EVENT_INFO) {
             Refresh();
         },
         [this](fw::CommandState& state) { state.Enable(editor_.DayHasEvent()); });
+    OnCommandId(ID_EVENT_ANNUAL_FORMAT, [this] { EditFormat(true); });
+    OnCommandId(ID_EVENT_MONTHLY_FORMAT, [this] { EditFormat(false); });
     OnCommandId(ID_FILE_PRINT, [this] { OnFilePrint(); });
     OnCommandId(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
 }
@@ -310,6 +313,16 @@ void CEventView::Refer() {
     Refresh();
 }
 
+void CEventView::EditFormat(bool annual) {
+    EndBoxEdit();
+    if (!EventPrinterPresent()) return;
+    EventPrintFormatRec& format = annual ? annual_ : monthly_;
+    CEventFormatDlg dialog(format, annual, editor_.month);
+    if (dialog.DoModal(hwnd()) != IDOK) return;
+    // Written at once through the commit, so a later failure loses no format.
+    WriteEventPrintFormat(g_baseDir, annual ? "KVRPRNEY" : "KVRPRNEM", format, annual);
+}
+
 bool CEventView::PreparePrint(bool preview) {
     EndBoxEdit();
     CEventPrintSelectDlg select(preview, printKind_);
@@ -317,9 +330,7 @@ bool CEventView::PreparePrint(bool preview) {
     printKind_ = select.Kind();
     app::WinHost host;
     if (!preview && !AskToPrint()) return false;
-    EventPrintChoice choice;
-    choice.gradeFlags.assign(static_cast<std::size_t>(g_gradeCount > 0 ? g_gradeCount : 0), 1);
-    choice.monthFlags.assign(12, 1);
+    const EventPrintChoice choice = SharedEventChoice();
     const EventPrintFormatRec& format = printKind_ == 1 ? monthly_ : annual_;
     if (printKind_ == 0) {
         // The same checks as 印 字: a format too wide for its paper is not printed.

@@ -26,6 +26,7 @@ class CEventView final : public app::CScreenView, private fw::PrintQuestion {
     void OnInitialUpdate() override;
     const EventEditor& Editor() const { return editor_; }
     const EventPrintFormatRec& AnnualFormat() const { return annual_; }
+    const EventPrintFormatRec& MonthlyFormat() const { return monthly_; }
     fw::PrintPreview& Preview() { return preview_; }
     EventScreenLayout Layout() const;
 
@@ -49,6 +50,8 @@ class CEventView final : public app::CScreenView, private fw::PrintQuestion {
     void NewEvent();
     void Register();
     void Refer();
+    // 年間/月別印刷書式設定: the format dialog on the form's record, written on OK.
+    void EditFormat(bool annual);
     // 印刷 and 印刷ﾌﾟﾚﾋﾞｭｰ: the form chosen and, for the annual form, 印 字's
     // checks; false when nothing is to be printed.
     bool PreparePrint(bool preview);
