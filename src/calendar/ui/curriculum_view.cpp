@@ -10,6 +10,7 @@
 #include "base/fixed_field.h"
 #include "base/host.h"
 #include "base/screen_types.h"
+#include "calendar/ui/curriculum_format_dlg.h"
 #include "calendar_ids.h"
 #include "data/data_paths.h"
 #include "framework/dc_ops.h"
@@ -123,6 +124,10 @@ CCurriculumView::CCurriculumView(int kind)
       formatFile_(results_ ? kResultsFormatFile : kPlanFormatFile),
       input_(results_ ? 2 : 0) {
     OnCommandId(ID_FILE_PRINT, [this] { OnFilePrint(); });
+    OnCommandId(results_ ? ID_CURRICULUM_RESULTS_FORMAT : ID_CURRICULUM_FORMAT, [this] {
+        RunCurriculumFormat(hwnd(), results_);
+        LayOut();
+    });
     OnCommandId(ID_CURRICULUM_UNITS, [] { app::PostFrameCommand(ID_UNIT_INPUT); });
     OnCommandId(ID_CURRICULUM_ACTUAL_INPUT, [] { app::PostFrameCommand(ID_ACTUAL_INPUT); });
 }
