@@ -468,21 +468,23 @@ short PrinterPaper() {
     return fields.dmPaperSize;
 }
 
-// Chooses B4 on 用紙設定 and checks that the lengths follow; a top margin
-// over a quarter of the paper is dropped on 余白設定.
-ModalScript::Step ChooseB4(HWND* sheetOut, std::string* height) {
-    return [sheetOut, height] {
+// Chooses a paper on 用紙設定 and reads the length it shows.
+ModalScript::Step ChoosePaper(int paperIndex, HWND* sheetOut, std::string* height) {
+    return [paperIndex, sheetOut, height] {
         HWND sheet = ThreadDialogWith(IDC_CFMT_TABS);
         if (sheet == nullptr) return false;
         *sheetOut = sheet;
         HWND paper = SheetPageWith(sheet, IDC_CFMT_PAPER);
-        SendDlgItemMessageW(paper, IDC_CFMT_PAPER, CB_SETCURSEL, 2, 0);
+        SendDlgItemMessageW(paper, IDC_CFMT_PAPER, CB_SETCURSEL, static_cast<WPARAM>(paperIndex),
+                            0);
         SendToPage(paper, IDC_CFMT_PAPER, CBN_SELCHANGE);
         *height = ItemText(paper, IDC_CFMT_BOX1);
         return true;
     };
 }
 
+// B4 and a title, cancelled: no file, the printer's paper as it was; A3 and
+// OK: print1.dat holds them and the next page is A3.
 TEST_F(UnitScreen, TheChartsFormatSheetWritesPrint1OnOkAndNothingOnCancel) {
     KVR_NEED_PDF_PRINTER();
     auto* view = OpenScreen<calendar_ui::CCurriculumView>(32801);
@@ -495,7 +497,7 @@ TEST_F(UnitScreen, TheChartsFormatSheetWritesPrint1OnOkAndNothingOnCancel) {
     std::string height;
     std::string droppedMargin;
     {
-        ModalScript script({ChooseB4(&sheet, &height), [&] {
+        ModalScript script({ChoosePaper(2, &sheet, &height), [&] {
                                 HWND margins = SheetPageWith(sheet, IDC_CFMT_UD4);
                                 SetDlgItemTextW(margins, IDC_CFMT_BOX1, L"92");  // 364 / 4 = 91
                                 SendToPage(margins, IDC_CFMT_BOX1, EN_KILLFOCUS);
@@ -514,9 +516,12 @@ TEST_F(UnitScreen, TheChartsFormatSheetWritesPrint1OnOkAndNothingOnCancel) {
     EXPECT_FALSE(fs::exists(file));
     EXPECT_EQ(g_curriculumFormats[0].paper, 0);  // the format of before
     EXPECT_EQ(PrinterPaper(), paperBefore);
+    const SIZE a4 = NextPrinterPage();
+    EXPECT_NEAR(a4.cx, 2100, 20);
+    EXPECT_NEAR(a4.cy, 2970, 20);
 
     {
-        ModalScript script({ChooseB4(&sheet, &height), [&] {
+        ModalScript script({ChoosePaper(3, &sheet, &height), [&] {
                                 HWND title = SheetPageWith(sheet, IDC_CFMT_TITLE);
                                 SetDlgItemTextW(title, IDC_CFMT_TITLE, L"plan");
                                 SendToPage(title, IDC_CFMT_RADIO1, BN_CLICKED);
@@ -527,11 +532,15 @@ TEST_F(UnitScreen, TheChartsFormatSheetWritesPrint1OnOkAndNothingOnCancel) {
         EXPECT_TRUE(script.Finished());
     }
     ASSERT_TRUE(fs::exists(file));
-    EXPECT_EQ(PrinterPaper(), DMPAPER_B4);
+    EXPECT_EQ(height, "420");
+    EXPECT_EQ(PrinterPaper(), DMPAPER_A3);
+    const SIZE a3 = NextPrinterPage();
+    EXPECT_NEAR(a3.cx, 2970, 20);
+    EXPECT_NEAR(a3.cy, 4200, 20);
     g_curriculumFormats = {};
     ASSERT_TRUE(ReadCurriculumPrintFormat(g_baseDir, kPlanFormatFile, "", 96));
-    EXPECT_EQ(g_curriculumFormats[0].paper, 2);
-    EXPECT_EQ(g_curriculumFormats[0].paperHeight, 364);
+    EXPECT_EQ(g_curriculumFormats[0].paper, 3);
+    EXPECT_EQ(g_curriculumFormats[0].paperHeight, 420);
     EXPECT_EQ(g_curriculumFormats[0].titleMode, 0);
     EXPECT_STREQ(g_curriculumFormats[0].title, "plan");
     EXPECT_EQ(ReadAll(file).size() > static_cast<std::size_t>(kFormatImageBytes), true);

@@ -19,10 +19,6 @@ namespace {
 
 constexpr char kNoPrinterDriver[] = "プリンタドライバが見つかりませんでした。";
 
-int ScreenDpi() {
-    return app::g_screenDpiY > 0 ? app::g_screenDpiY : 96;
-}
-
 fw::PaperChoice ChoiceOf(const CurriculumPrintFormatRec& format) {
     const FormatPaper paper = PaperOfFormat(format);
     fw::PaperChoice choice;
@@ -45,7 +41,7 @@ PrinterMetrics MeasureOnPrinter(const CurriculumPrintFormatRec& format) {
     fw::GdiCanvas canvas(dc.get());
     const FontMetrics font =
         canvas.SelectOwnFont(StoredFontFace(format.printFont),
-                             StoredFontHeight(format.printFont) * metrics.dpiY / ScreenDpi());
+                             StoredFontHeight(format.printFont) * metrics.dpiY / ChartScreenDpi());
     canvas.RestoreFont();
     metrics.lineHeight = font.height + font.externalLeading;
     metrics.charWidth = font.averageCharWidth;
@@ -90,6 +86,16 @@ bool CCurriculumFormatDlg::OnNotify(const NMHDR& header, LRESULT& result) {
     return true;
 }
 
+int ChartScreenDpi() {
+    return app::g_screenDpiY > 0 ? app::g_screenDpiY : 96;
+}
+
+bool ApplyFormatPaper(const CurriculumPrintFormatRec& format, std::string_view caption) {
+    if (fw::KeepPaperChoice(fw::ApplicationPrinter(), ChoiceOf(format))) return true;
+    app::WinHost().ShowText(kNoPrinterDriver, caption, MessageIcon::kInformation);
+    return false;
+}
+
 bool RunCurriculumFormat(HWND owner, bool results) {
     app::WinHost host;
     fw::Printer& printer = fw::ApplicationPrinter();
@@ -97,7 +103,7 @@ bool RunCurriculumFormat(HWND owner, bool results) {
         host.ShowText(kNoPrinterDriver, "書式設定", MessageIcon::kInformation);
         return false;
     }
-    CurriculumFormatSheet sheet(g_baseDir, results, app::g_displayFontName, ScreenDpi());
+    CurriculumFormatSheet sheet(g_baseDir, results, app::g_displayFontName, ChartScreenDpi());
     sheet.Measure(MeasureOnPrinter(sheet.Format()));
     CCurriculumFormatDlg dialog(sheet);
     if (dialog.DoModal(fw::TopLevelWindow(owner)) != IDOK) {
@@ -105,8 +111,7 @@ bool RunCurriculumFormat(HWND owner, bool results) {
         sheet.Cancel();
         return false;
     }
-    if (!fw::KeepPaperChoice(printer, ChoiceOf(sheet.Format())))
-        host.ShowText(kNoPrinterDriver, "書式設定", MessageIcon::kInformation);
+    ApplyFormatPaper(sheet.Format(), "書式設定");
     sheet.Accept();
     return true;
 }

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string_view>
+
 #include "calendar/curriculum_format_sheet.h"
 #include "calendar/ui/curriculum_format_pages.h"
 #include "framework/tabbed_sheet.h"
@@ -27,6 +29,12 @@ class CCurriculumFormatDlg final : public fw::TabbedSheet {
     CTitlePage title_;
     CItemPage items_;
 };
+
+// The screen's pixels per inch, in which the formats keep their fonts.
+int ChartScreenDpi();
+// Makes the format's paper and orientation the printer's; false (after
+// "プリンタドライバが見つかりませんでした。") when there is no printer.
+bool ApplyFormatPaper(const CurriculumPrintFormatRec& format, std::string_view caption);
 
 // Runs the sheet over the chart's file (prinr1.dat for the results chart):
 // OK writes it, Cancel puts the format back; either way the printer takes
