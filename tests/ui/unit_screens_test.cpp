@@ -496,18 +496,26 @@ TEST_F(UnitScreen, TheChartsFormatSheetWritesPrint1OnOkAndNothingOnCancel) {
     HWND sheet = nullptr;
     std::string height;
     std::string droppedMargin;
+    // A title on every page, then the sheet closed by this button.
+    const auto titleThen = [&sheet](int button) -> ModalScript::Step {
+        return [&sheet, button] {
+            HWND title = SheetPageWith(sheet, IDC_CFMT_TITLE);
+            SetDlgItemTextW(title, IDC_CFMT_TITLE, L"plan");
+            SendToPage(title, IDC_CFMT_RADIO1, BN_CLICKED);
+            PostButton(sheet, button);
+            return true;
+        };
+    };
     {
-        ModalScript script({ChoosePaper(2, &sheet, &height), [&] {
+        ModalScript script({ChoosePaper(2, &sheet, &height),
+                            [&] {
                                 HWND margins = SheetPageWith(sheet, IDC_CFMT_UD4);
                                 SetDlgItemTextW(margins, IDC_CFMT_BOX1, L"92");  // 364 / 4 = 91
                                 SendToPage(margins, IDC_CFMT_BOX1, EN_KILLFOCUS);
                                 droppedMargin = ItemText(margins, IDC_CFMT_BOX1);
-                                HWND title = SheetPageWith(sheet, IDC_CFMT_TITLE);
-                                SetDlgItemTextW(title, IDC_CFMT_TITLE, L"plan");
-                                SendToPage(title, IDC_CFMT_RADIO1, BN_CLICKED);
-                                PostButton(sheet, IDCANCEL);
                                 return true;
-                            }});
+                            },
+                            titleThen(IDCANCEL)});
         SendCommand(view->hwnd(), ID_CURRICULUM_FORMAT);
         EXPECT_TRUE(script.Finished());
     }
@@ -521,13 +529,7 @@ TEST_F(UnitScreen, TheChartsFormatSheetWritesPrint1OnOkAndNothingOnCancel) {
     EXPECT_NEAR(a4.cy, 2970, 20);
 
     {
-        ModalScript script({ChoosePaper(3, &sheet, &height), [&] {
-                                HWND title = SheetPageWith(sheet, IDC_CFMT_TITLE);
-                                SetDlgItemTextW(title, IDC_CFMT_TITLE, L"plan");
-                                SendToPage(title, IDC_CFMT_RADIO1, BN_CLICKED);
-                                PostButton(sheet, IDOK);
-                                return true;
-                            }});
+        ModalScript script({ChoosePaper(3, &sheet, &height), titleThen(IDOK)});
         SendCommand(view->hwnd(), ID_CURRICULUM_FORMAT);
         EXPECT_TRUE(script.Finished());
     }
