@@ -31,6 +31,8 @@
 #include "data/data_paths.h"
 #include "data/settings.h"
 #include "frame_fixture.h"
+#include "framework/printer.h"
+#include "framework/printer_paper.h"
 #include "framework/window.h"
 #include "modal_script.h"
 #include "pickers_ids.h"
@@ -429,6 +431,122 @@ TEST_F(UnitScreen, TheCurriculumResultsShowALessonBookedInTheResultsScreen) {
     const int x = layout.chartLeft + layout.columnWidth + layout.columnWidth / 2;
     const int y = layout.RowTop(0) + 3 * layout.lineHeight;
     EXPECT_EQ(ClientPixel(chart->hwnd(), x, y), RGB(20, 160, 20));
+}
+
+}  // namespace
+}  // namespace kvr::uitest
+
+namespace kvr::uitest {
+namespace {
+
+// The page of the format sheet that holds the control.
+HWND SheetPageWith(HWND sheet, int id) {
+    for (HWND child = GetWindow(sheet, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT))
+        if (GetDlgItem(child, id) != nullptr) return child;
+    return nullptr;
+}
+
+void SendToPage(HWND page, int id, int code) {
+    SendMessageW(page, WM_COMMAND, MAKEWPARAM(id, code),
+                 reinterpret_cast<LPARAM>(GetDlgItem(page, id)));
+}
+
+std::string ItemText(HWND page, int id) {
+    wchar_t text[64] = {};
+    GetDlgItemTextW(page, id, text, 64);
+    std::string sjis;
+    for (const wchar_t* c = text; *c != 0; ++c) sjis += static_cast<char>(*c);
+    return sjis;
+}
+
+short PrinterPaper() {
+    const std::string mode = fw::ApplicationPrinter().DevModeBytes({});
+    if (mode.size() < sizeof(DEVMODEW)) return 0;
+    DEVMODEW fields;
+    std::memcpy(&fields, mode.data(), sizeof fields);
+    return fields.dmPaperSize;
+}
+
+// Chooses a paper on 用紙設定 and reads the length it shows.
+ModalScript::Step ChoosePaper(int paperIndex, HWND* sheetOut, std::string* height) {
+    return [paperIndex, sheetOut, height] {
+        HWND sheet = ThreadDialogWith(IDC_CFMT_TABS);
+        if (sheet == nullptr) return false;
+        *sheetOut = sheet;
+        HWND paper = SheetPageWith(sheet, IDC_CFMT_PAPER);
+        SendDlgItemMessageW(paper, IDC_CFMT_PAPER, CB_SETCURSEL, static_cast<WPARAM>(paperIndex),
+                            0);
+        SendToPage(paper, IDC_CFMT_PAPER, CBN_SELCHANGE);
+        *height = ItemText(paper, IDC_CFMT_BOX1);
+        return true;
+    };
+}
+
+// B4 and a title, cancelled: no file, the printer's paper as it was; A3 and
+// OK: print1.dat holds them and the next page is A3.
+TEST_F(UnitScreen, TheChartsFormatSheetWritesPrint1OnOkAndNothingOnCancel) {
+    KVR_NEED_PDF_PRINTER();
+    auto* view = OpenScreen<calendar_ui::CCurriculumView>(32801);
+    ASSERT_NE(view, nullptr);
+    const fs::path file = folder_ / "print1.dat";
+    fs::remove(file);
+    ASSERT_TRUE(fw::ApplicationPrinter().EnsureDefaults());
+    const short paperBefore = PrinterPaper();
+    HWND sheet = nullptr;
+    std::string height;
+    std::string droppedMargin;
+    // A title on every page, then the sheet closed by this button.
+    const auto titleThen = [&sheet](int button) -> ModalScript::Step {
+        return [&sheet, button] {
+            HWND title = SheetPageWith(sheet, IDC_CFMT_TITLE);
+            SetDlgItemTextW(title, IDC_CFMT_TITLE, L"plan");
+            SendToPage(title, IDC_CFMT_RADIO1, BN_CLICKED);
+            PostButton(sheet, button);
+            return true;
+        };
+    };
+    {
+        ModalScript script({ChoosePaper(2, &sheet, &height),
+                            [&] {
+                                HWND margins = SheetPageWith(sheet, IDC_CFMT_UD4);
+                                SetDlgItemTextW(margins, IDC_CFMT_BOX1, L"92");  // 364 / 4 = 91
+                                SendToPage(margins, IDC_CFMT_BOX1, EN_KILLFOCUS);
+                                droppedMargin = ItemText(margins, IDC_CFMT_BOX1);
+                                return true;
+                            },
+                            titleThen(IDCANCEL)});
+        SendCommand(view->hwnd(), ID_CURRICULUM_FORMAT);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(height, "364");
+    EXPECT_EQ(droppedMargin, "10");
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(g_curriculumFormats[0].paper, 0);  // the format of before
+    EXPECT_EQ(PrinterPaper(), paperBefore);
+    const SIZE a4 = NextPrinterPage();
+    EXPECT_NEAR(a4.cx, 2100, 20);
+    EXPECT_NEAR(a4.cy, 2970, 20);
+
+    {
+        ModalScript script({ChoosePaper(3, &sheet, &height), titleThen(IDOK)});
+        SendCommand(view->hwnd(), ID_CURRICULUM_FORMAT);
+        EXPECT_TRUE(script.Finished());
+    }
+    ASSERT_TRUE(fs::exists(file));
+    EXPECT_EQ(height, "420");
+    EXPECT_EQ(PrinterPaper(), DMPAPER_A3);
+    const SIZE a3 = NextPrinterPage();
+    EXPECT_NEAR(a3.cx, 2970, 20);
+    EXPECT_NEAR(a3.cy, 4200, 20);
+    g_curriculumFormats = {};
+    ASSERT_TRUE(ReadCurriculumPrintFormat(g_baseDir, kPlanFormatFile, "", 96));
+    EXPECT_EQ(g_curriculumFormats[0].paper, 3);
+    EXPECT_EQ(g_curriculumFormats[0].paperHeight, 420);
+    EXPECT_EQ(g_curriculumFormats[0].titleMode, 0);
+    EXPECT_STREQ(g_curriculumFormats[0].title, "plan");
+    EXPECT_EQ(ReadAll(file).size() > static_cast<std::size_t>(kFormatImageBytes), true);
+    fw::KeepPaperChoice(fw::ApplicationPrinter(), {0, DMPAPER_A4, 0, 0});
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "base/fixed_field.h"
 #include "base/host.h"
 #include "base/screen_types.h"
+#include "calendar/ui/curriculum_format_dlg.h"
 #include "calendar_ids.h"
 #include "data/data_paths.h"
 #include "framework/dc_ops.h"
@@ -25,10 +26,6 @@ namespace kvr::calendar_ui {
 namespace {
 
 constexpr double kInchPerMm = 0.03937007874015748;
-
-int ScreenDpi() {
-    return app::g_screenDpiY > 0 ? app::g_screenDpiY : 96;
-}
 
 int Across(double n) {
     return static_cast<int>(n * (app::g_charWidth > 0 ? app::g_charWidth : 8));
@@ -77,7 +74,7 @@ void CurriculumPrinter::OnBeginPrinting(HDC dc, fw::PrintInfo&) {
     const int dpiX = ops.DeviceCaps(LOGPIXELSX), dpiY = ops.DeviceCaps(LOGPIXELSY);
     const CurriculumPrintFormatRec& f = g_curriculumFormats[0];
     face_ = StoredFontFace(f.printFont);
-    fontHeight_ = StoredFontHeight(f.printFont) * dpiY / ScreenDpi();
+    fontHeight_ = StoredFontHeight(f.printFont) * dpiY / ChartScreenDpi();
     fw::GdiCanvas canvas(dc);
     const FontMetrics metrics = canvas.SelectOwnFont(face_, fontHeight_);
     canvas.RestoreFont();
@@ -123,6 +120,10 @@ CCurriculumView::CCurriculumView(int kind)
       formatFile_(results_ ? kResultsFormatFile : kPlanFormatFile),
       input_(results_ ? 2 : 0) {
     OnCommandId(ID_FILE_PRINT, [this] { OnFilePrint(); });
+    OnCommandId(results_ ? ID_CURRICULUM_RESULTS_FORMAT : ID_CURRICULUM_FORMAT, [this] {
+        RunCurriculumFormat(hwnd(), results_);
+        LayOut();
+    });
     OnCommandId(ID_CURRICULUM_UNITS, [] { app::PostFrameCommand(ID_UNIT_INPUT); });
     OnCommandId(ID_CURRICULUM_ACTUAL_INPUT, [] { app::PostFrameCommand(ID_ACTUAL_INPUT); });
 }
@@ -131,7 +132,7 @@ void CCurriculumView::OnInitialUpdate() {
     CScreenView::OnInitialUpdate();
     g_curriculumItems = CurriculumItemSettings{};
     g_curriculumItems.showTermHours = 1;
-    ReadCurriculumPrintFormat(g_baseDir, formatFile_, app::g_displayFontName, ScreenDpi());
+    ReadCurriculumPrintFormat(g_baseDir, formatFile_, app::g_displayFontName, ChartScreenDpi());
     input_.Open();
     teachers_.Attach(hwnd(), IDC_CURRICULUM_TEACHER);
     subjects_.Attach(hwnd(), IDC_CURRICULUM_SUBJECT);
@@ -232,12 +233,14 @@ void CCurriculumView::OnFilePrint() {
         host.ShowText("科目が選択されていません。", "印字", MessageIcon::kInformation);
         return;
     }
-    ReadCurriculumPrintFormat(g_baseDir, formatFile_, app::g_displayFontName, ScreenDpi());
+    ReadCurriculumPrintFormat(g_baseDir, formatFile_, app::g_displayFontName, ChartScreenDpi());
     if (g_curriculumFormats[0].classesPerPage <= 0 || g_curriculumFormats[0].monthsPerPage <= 0) {
         host.ShowText("初めに書式設定してください。", "印字", MessageIcon::kInformation);
         return;
     }
     if (!host.AskYesNo("印字してもよろしいですか。", "印字")) return;
+    // The job prints on the paper of the chart's format.
+    if (!ApplyFormatPaper(g_curriculumFormats[0], "印字")) return;
     const fw::PrintResult result =
         fw::RunPrintJob(printer_, fw::TopLevelWindow(hwnd()), L"カリキュラム表示", true);
     if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);

@@ -1,0 +1,45 @@
+// 書式設定 of the curriculum charts: the sheet of the four format pages,
+// run from the charts' format command.
+#pragma once
+
+#include <windows.h>
+
+#include <string_view>
+
+#include "calendar/curriculum_format_sheet.h"
+#include "calendar/ui/curriculum_format_pages.h"
+#include "framework/tabbed_sheet.h"
+
+namespace kvr::calendar_ui {
+
+class CCurriculumFormatDlg final : public fw::TabbedSheet {
+  public:
+    explicit CCurriculumFormatDlg(CurriculumFormatSheet& sheet);
+
+    // Keys go to the control that has the focus: Enter and Esc do not end the sheet.
+    bool PreTranslateMessage(MSG& message) override;
+
+  protected:
+    bool OnInitDialog() override;
+    bool OnNotify(const NMHDR& header, LRESULT& result) override;
+
+  private:
+    CPaperPage paper_;
+    CMarginPage margins_;
+    CTitlePage title_;
+    CItemPage items_;
+};
+
+// The screen's pixels per inch, in which the formats keep their fonts.
+int ChartScreenDpi();
+// Makes the format's paper and orientation the printer's; false (after
+// "プリンタドライバが見つかりませんでした。") when there is no printer.
+bool ApplyFormatPaper(const CurriculumPrintFormatRec& format, std::string_view caption);
+
+// Runs the sheet over the chart's file (prinr1.dat for the results chart):
+// OK writes it, Cancel puts the format back; either way the printer takes
+// the paper shown at the close. False when there is no printer (after its
+// message) or on Cancel.
+bool RunCurriculumFormat(HWND owner, bool results);
+
+}  // namespace kvr::calendar_ui
