@@ -17,8 +17,8 @@
 #include "app_rules/screen_entry.h"
 #include "app_rules/startup_loader.h"
 #include "base/paint_globals.h"
-#include "base/window_messages.h"
 #include "base/screen_types.h"
+#include "base/window_messages.h"
 #include "data/grids.h"
 #include "data/span_list.h"
 #include "data/span_sync.h"
@@ -47,16 +47,23 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"KvrMainFrame";
 
+// The places of the bars along the top. A screen's toolbar and its dialog
+// bar come and go with the screen; their slots keep the places of the others.
+enum BarSlot { kMainSlot, kScreenToolbarSlot, kScreenDialogBarSlot, kMessageSlot };
+
 struct BarSpec {
     int id;
     const char* caption;
-    bool hidden;
+    int slot;
 };
 constexpr BarSpec kDialogBars[] = {
-    {IDD_BAR_MANUAL, "手動", false},   {IDD_BAR_SWAP, "手差替", false},
-    {IDD_BAR_ASSIGN, "割当", false},   {IDD_BAR_DISPLAY, "表示", false},
-    {IDD_BAR_HOURS, "時数計算", true}, {IDD_BAR_EXAM, "試験時間割", true},
-    {IDD_BAR_MESSAGE, "", false},
+    {IDD_BAR_MANUAL, "手動", kScreenDialogBarSlot},
+    {IDD_BAR_SWAP, "手差替", kScreenDialogBarSlot},
+    {IDD_BAR_ASSIGN, "割当", kScreenDialogBarSlot},
+    {IDD_BAR_DISPLAY, "表示", kScreenDialogBarSlot},
+    {IDD_BAR_HOURS, "時数計算", kScreenDialogBarSlot},
+    {IDD_BAR_EXAM, "試験時間割", kScreenDialogBarSlot},
+    {IDD_BAR_MESSAGE, "", kMessageSlot},
 };
 
 // The screens whose texts depend on the subject names' display length.
@@ -155,7 +162,7 @@ bool CMainFrame::OnCreate(const CREATESTRUCTW& create) {
 
     if (!mainToolBar_.Create(hwnd(), kMainToolbarId, ToolbarButtons(kMainToolbarId), instance_, 0))
         return false;
-    AddBar(&mainToolBar_);
+    AddBarToSlot(&mainToolBar_, kMainSlot);
     mainToolBar_.Show(SW_SHOWNA);
 
     if (!navigationBar_.Create(hwnd(), IDD_NAVIGATION_PANE, "Kavelo", WM_USER_NAVBAR_HIDDEN,
@@ -167,15 +174,16 @@ bool CMainFrame::OnCreate(const CREATESTRUCTW& create) {
         auto bar = std::make_unique<fw::DialogBar>(spec.id, instance_);
         if (!bar->Create(*this, spec.id)) return false;
         bar->SetBarCaption(spec.caption);
-        if (!spec.hidden) bar->Show(SW_SHOWNA);
-        AddBar(bar.get());
+        // A screen's dialog bar shows only with its screen.
+        if (spec.slot == kMessageSlot) bar->Show(SW_SHOWNA);
+        AddBarToSlot(bar.get(), spec.slot);
         dialogBars_[spec.id] = std::move(bar);
     }
     for (int id : kScreenToolbarIds) {
         auto bar = std::make_unique<fw::ToolBar>();
         // A toolbar that cannot be made is left out; its screens show none.
         if (!bar->Create(hwnd(), id, ToolbarButtons(id), instance_, 0)) continue;
-        AddBar(bar.get());
+        AddBarToSlot(bar.get(), kScreenToolbarSlot);
         screenToolBars_[id] = std::move(bar);
     }
     fw::SetMessageLineWindow(DialogBarById(IDD_BAR_MESSAGE)->ItemHandle(IDC_MESSAGE_LINE));

@@ -2,6 +2,9 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <map>
+
 #include "framework/application.h"
 #include "framework/edit_keys.h"
 #include "framework/mdi_child.h"
@@ -45,25 +48,47 @@ void MdiFrame::ShowBar(ControlBar* bar, bool show) {
     RecalcLayout();
 }
 
+void MdiFrame::AddBarToSlot(ControlBar* bar, int slot) {
+    if (slot == kOwnSlot) slot = kFirstOwnSlot + static_cast<int>(bars_.size());
+    bars_.push_back(bar);
+    barSlots_.push_back(slot);
+}
+
 void MdiFrame::RecalcLayout() {
     if (hwnd() == nullptr || client_ == nullptr) return;
     RECT area;
     GetClientRect(hwnd(), &area);
+    // Each slot is as large as its largest bar, shown or not.
+    std::map<int, SIZE> slots;
+    for (std::size_t i = 0; i < bars_.size(); ++i) {
+        const SIZE size = bars_[i]->DesiredSize();
+        SIZE& slot = slots[barSlots_[i]];
+        slot.cx = std::max(slot.cx, size.cx);
+        slot.cy = std::max(slot.cy, size.cy);
+    }
     const int width = area.right - area.left;
     int x = 0;
     int y = 0;
     int rowHeight = 0;
-    for (ControlBar* bar : bars_) {
-        if (!bar->IsBarVisible()) continue;
-        const SIZE size = bar->DesiredSize();
+    std::map<int, POINT> origins;
+    for (const auto& [slot, size] : slots) {
+        if (size.cx <= 0 || size.cy <= 0) continue;
         if (x > 0 && x + size.cx > width) {
             x = 0;
             y += rowHeight;
             rowHeight = 0;
         }
-        MoveWindow(bar->BarWindow(), x, y, size.cx, size.cy, TRUE);
+        origins[slot] = POINT{x, y};
         x += size.cx;
-        if (size.cy > rowHeight) rowHeight = size.cy;
+        rowHeight = std::max(rowHeight, static_cast<int>(size.cy));
+    }
+    for (std::size_t i = 0; i < bars_.size(); ++i) {
+        if (!bars_[i]->IsBarVisible()) continue;
+        const auto origin = origins.find(barSlots_[i]);
+        if (origin == origins.end()) continue;
+        const SIZE size = bars_[i]->DesiredSize();
+        MoveWindow(bars_[i]->BarWindow(), origin->second.x, origin->second.y, size.cx, size.cy,
+                   TRUE);
     }
     area.top = y + rowHeight;
     if (area.top > area.bottom) area.top = area.bottom;

@@ -36,7 +36,13 @@ class MdiFrame : public Window, public CommandTarget {
     bool RouteControlCode(int id, int code);
 
     // Bars laid out along the top in the order added.
-    void AddBar(ControlBar* bar) { bars_.push_back(bar); }
+    void AddBar(ControlBar* bar) { AddBarToSlot(bar, kOwnSlot); }
+    // Bars that take turns share a slot: the slots keep their places, rows and
+    // height whichever of their bars are shown, so nothing moves when a screen
+    // brings or takes its bars. Slots are laid out by number, kOwnSlot making a
+    // slot after all others for the bar alone.
+    static constexpr int kOwnSlot = -1;
+    void AddBarToSlot(ControlBar* bar, int slot);
     void ShowBar(ControlBar* bar, bool show);
     void RecalcLayout();
     // The toolbar holding a command's button, for its tooltip; nullptr for none.
@@ -80,6 +86,7 @@ class MdiFrame : public Window, public CommandTarget {
     virtual RECT LayoutPanes(RECT area) { return area; }
 
   private:
+    static constexpr int kFirstOwnSlot = 1 << 20;
     void UpdateMenu(HMENU menu);
 
     HWND client_ = nullptr;
@@ -88,6 +95,7 @@ class MdiFrame : public Window, public CommandTarget {
     HACCEL accelerators_ = nullptr;
     HMENU ownMenu_ = nullptr;  // the menu the frame was made with
     std::vector<ControlBar*> bars_;
+    std::vector<int> barSlots_;  // beside bars_
 };
 
 }  // namespace kvr::fw

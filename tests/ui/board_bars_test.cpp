@@ -57,12 +57,11 @@ TEST_F(BoardBars, TheSwapBoardsBarShowsItsModeAndSwitchesIt) {
     EXPECT_EQ(view->Board().mode(), SwapBoard::kClassMode);
     EXPECT_TRUE(Checked(IDD_BAR_SWAP, ID_BOARD_CLASSES));
     CloseActive();
-    // The board's bar goes with it; a board bar shown without its board
-    // has nothing to answer for its buttons.
+    // The board's bar goes with it, and no other board's bar shows without
+    // its board.
     Idle();
     EXPECT_FALSE(IsWindowVisible(frame->DialogBarById(IDD_BAR_SWAP)->hwnd()));
-    ASSERT_TRUE(IsWindowVisible(frame->DialogBarById(IDD_BAR_MANUAL)->hwnd()));
-    EXPECT_FALSE(IsWindowEnabled(Button(IDD_BAR_MANUAL, ID_BOARD_ALL_CLASSES)));
+    EXPECT_FALSE(IsWindowVisible(frame->DialogBarById(IDD_BAR_MANUAL)->hwnd()));
 }
 
 TEST_F(BoardBars, TheManualBoardsBarFollowsTheActiveBoard) {
