@@ -9,6 +9,7 @@
 
 #include "base/canvas.h"
 #include "base/sheet_layout_rec.h"
+#include "display/sheet_records.h"
 
 namespace kvr {
 
@@ -30,7 +31,7 @@ struct DisplaySheetKind {
 // The row of a display kind, nullptr for another kind.
 const DisplaySheetKind* FindDisplaySheetKind(int kind);
 
-class DisplaySheet {
+class DisplaySheet : public SheetRecords {
   public:
     // The kind's built-in layout and page, then the template the selection
     // file names (the standard one when it names none that exists) or, on
@@ -41,19 +42,8 @@ class DisplaySheet {
     const DisplaySheetKind& Row() const { return *row_; }
     int Kind() const { return row_->kind; }
     int EntityKind() const { return row_->entityKind; }
-    SheetLayoutRec& Layout() { return layout_; }
-    const SheetLayoutRec& Layout() const { return layout_; }
-    PageSetupRec& Page() { return page_; }
-    const PageSetupRec& Page() const { return page_; }
-    // The template file the screen prints with, ".DAT" included.
-    const std::string& TemplateFile() const { return templateFile_; }
-    void SetTemplateFile(std::string file) { templateFile_ = std::move(file); }
     // The frame's caption; a comparison names the compared timetable.
     std::string Caption(std::string_view comparedName) const;
-
-    // 0 first week, 1 second, 2 every day.
-    int Week() const { return week_; }
-    void SetWeek(int week) { week_ = week; }
 
     // The sheet fitted to the client area (device units, character grid of
     // the sheet globals): the shown columns and rows, the first row pulled
@@ -94,10 +84,6 @@ class DisplaySheet {
     int ChosenEntities() const;
 
     const DisplaySheetKind* row_ = nullptr;
-    SheetLayoutRec layout_{};
-    PageSetupRec page_{};
-    std::string templateFile_;
-    int week_ = 0;
 };
 
 }  // namespace kvr

@@ -13,10 +13,11 @@
 #include "base/sheet_layout_rec.h"
 #include "display/entity_list.h"
 #include "display/entity_sheet_kinds.h"
+#include "display/sheet_records.h"
 
 namespace kvr {
 
-class EntitySheet {
+class EntitySheet : public SheetRecords {
   public:
     // The kind's built-in layout and page, then its template (the one the
     // selection file names, the standard one, or a comparison's own layout
@@ -27,15 +28,7 @@ class EntitySheet {
     int Kind() const { return row_->kind; }
     int EntityKind() const { return row_->entityKind; }
     bool Comparison() const { return row_->comparison; }
-    SheetLayoutRec& Layout() { return layout_; }
-    const SheetLayoutRec& Layout() const { return layout_; }
-    PageSetupRec& Page() { return page_; }
-    const PageSetupRec& Page() const { return page_; }
-    const std::string& TemplateFile() const { return templateFile_; }
-    void SetTemplateFile(std::string file) { templateFile_ = std::move(file); }
     std::string Caption(std::string_view comparedName) const;
-    int Week() const { return week_; }
-    void SetWeek(int week) { week_ = week; }
 
     // The list and the entity shown (1-based; students the n-th; 0 none).
     const std::vector<EntityListEntry>& List() const { return list_; }
@@ -71,10 +64,6 @@ class EntitySheet {
 
   private:
     const EntitySheetKind* row_ = nullptr;
-    SheetLayoutRec layout_{};
-    PageSetupRec page_{};
-    std::string templateFile_;
-    int week_ = 0;
     std::vector<EntityListEntry> list_;
     int shown_ = 0;
     int position_ = -1;
