@@ -5,6 +5,7 @@
 
 #include "construction/evaluation_memo.h"
 #include "construction/penalty_checks.h"
+#include "construction/piece_facts.h"
 #include "construction/piece_shape.h"
 #include "construction/run_rows.h"
 #include "construction/week_cells.h"
@@ -249,14 +250,29 @@ int ScoreRunInDay(int piece, int day, int period, int length, int mode, int open
     return score.penalty;
 }
 
-// A new placement's run lies in a built day, on free cells, with a copy
-// left for its week; what fails here leaves the violation bits untouched.
-bool NewPlacementFits(int piece, int day, int period) {
+// A new placement's run lies in a built day, with a copy left for its week;
+// what fails here leaves the violation bits untouched.
+bool NewPlacementInWeek(int piece, int day, int period) {
+    // Asked before every evaluation: the facts a run holds answer the
+    // piece's questions with one look-up.
+    if (const PieceFacts* f = piece_detail::HeldFacts(piece)) {
+        return f->head && IsDayOfCycle(day) && IsBuiltDay(day) && IsPeriodOfDay(period) &&
+               f->length >= 1 && period + f->length - 1 <= g_periodsPerDay &&
+               GetRemainingCopies(piece, day) != 0;
+    }
     if (!IsPieceInRange(piece, day, period) || !IsBuiltDay(day) || PieceLength(piece) < 1) {
         return false;
     }
-    if (GetRemainingCopies(piece, day) == 0 || RunOverruns(piece, period)) return false;
+    return GetRemainingCopies(piece, day) != 0 && !RunOverruns(piece, period);
+}
+
+// ... and on free cells.
+bool RunCellsFree(int piece, int day, int period) {
     return !RunOccupied(piece, day, period, false) && SaturdayMirrorFits(piece, day, period, false);
+}
+
+bool NewPlacementFits(int piece, int day, int period) {
+    return NewPlacementInWeek(piece, day, period) && RunCellsFree(piece, day, period);
 }
 
 // The evaluation of a new placement whose cells are known to be free and
@@ -279,14 +295,17 @@ int ComputePenalty(int piece, int day, int period, int mode, int openNoLesson) {
 }
 
 int EvaluatePlacement(int piece, int day, int period) {
-    if (!NewPlacementFits(piece, day, period)) return -1;
+    if (!NewPlacementInWeek(piece, day, period)) return -1;
     EvaluationMemo* memo = HeldEvaluationMemo();
     std::uint64_t digest = 0;
     if (memo == nullptr || !DigestEvaluationReads(piece, day, period, &digest)) {
-        return ScoreNewPlacement(piece, day, period);
+        return RunCellsFree(piece, day, period) ? ScoreNewPlacement(piece, day, period) : -1;
     }
+    // The digest holds the rows of the run's cells, and only a run on free
+    // cells is kept: an answer found stands on free cells too.
     int result = 0;
     if (memo->Find(digest, &result, &g_violationFlags)) return result;
+    if (!RunCellsFree(piece, day, period)) return -1;
     result = ScoreNewPlacement(piece, day, period);
     memo->Keep(digest, result, g_violationFlags);
     return result;
