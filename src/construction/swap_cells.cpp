@@ -82,17 +82,26 @@ bool IsTwoPeriodPiece(int piece) {
     return kind == 2 || kind == 4 || kind == 6 || kind == 8 || PieceLength(piece) == 2;
 }
 
-bool CollectOccupants(int piece, int day, int period, Occupants* out) {
-    out->count = 0;
-    const int length = PieceLength(piece);
-    const int rows = ClassRows(piece);
-    const int moving = PieceKind(piece);
+OccupantSearch::OccupantSearch(int piece)
+    : piece_(piece), length_(PieceLength(piece)), rows_(ClassRows(piece)), kind_(PieceKind(piece)) {
     for (int position = 0; position < 4; ++position) {
         const int row = position / 2 + 1;
         const int offset = PositionOffset(position);
-        if (row > rows || offset >= length) continue;
+        if (row > rows_ || offset >= length_) continue;
         const int cls = PieceClassAt(piece, row);
         if (cls <= 0) continue;
+        cells_[cellCount_++] = {position, row, offset, cls};
+    }
+}
+
+bool OccupantSearch::Collect(int day, int period, Occupants* out) const {
+    out->count = 0;
+    const int piece = piece_;
+    const int length = length_;
+    const int rows = rows_;
+    const int moving = kind_;
+    for (int c = 0; c < cellCount_; ++c) {
+        const auto [position, row, offset, cls] = cells_[c];
         const int p = period + offset;
         if (p > g_periodsPerDay) return false;
         if (GetClassCellState(cls, day, p) < 0) return false;
@@ -121,6 +130,10 @@ bool CollectOccupants(int piece, int day, int period, Occupants* out) {
         entry.flags = g_classCellFlags[GridIndex(cls, day, p) - 1];
     }
     return true;
+}
+
+bool CollectOccupants(int piece, int day, int period, Occupants* out) {
+    return OccupantSearch(piece).Collect(day, period, out);
 }
 
 int PutAtFreshPenalty(int piece, int day, int start, int fallbackState, int fallbackFlags,

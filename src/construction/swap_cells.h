@@ -40,6 +40,23 @@ inline int PositionOffset(int position) {
 // with this one there.
 bool CollectOccupants(int piece, int day, int period, Occupants* out);
 
+// CollectOccupants for one piece at many cells: what the piece itself
+// answers (its length, kind and the classes of its block) is read once, as
+// a swap search asks about every cell of the week.
+class OccupantSearch {
+  public:
+    explicit OccupantSearch(int piece);
+    bool Collect(int day, int period, Occupants* out) const;
+
+  private:
+    struct Cell {
+        int position, row, offset, cls;
+    };
+    int piece_, length_, rows_, kind_;
+    Cell cells_[4] = {};
+    int cellCount_ = 0;
+};
+
 // Puts a piece at its fresh evaluation there; should the evaluation refuse
 // (the board changed under a caller), it goes back at the state and bits it
 // had. The result of the put.

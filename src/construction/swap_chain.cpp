@@ -87,10 +87,10 @@ class Trial {
     Cell blocker_;
 };
 
-bool SkipTarget(int piece, int bits, int day, int start, int targetDay, int targetPeriod) {
+bool SkipTarget(bool twoPeriods, int bits, int day, int start, int targetDay, int targetPeriod) {
     if (targetDay == day && targetPeriod == start) return true;
     if ((bits & kDayBoundViolations) != 0 && targetDay == day) return true;
-    if (IsTwoPeriodPiece(piece)) {
+    if (twoPeriods) {
         if (targetDay == day && (targetPeriod == start + 1 || targetPeriod == start - 1)) {
             return true;
         }
@@ -175,11 +175,13 @@ int TrySwapChain(int cls, int day, int period, int* nextClass, int* nextDay, int
     Cell bestNext;
     int firstDay = 1, lastDay = 1;
     SwapWeekDays(week, &firstDay, &lastDay);
+    const bool twoPeriods = IsTwoPeriodPiece(piece);
+    const OccupantSearch search(piece);
     for (int td = firstDay; td <= lastDay; ++td) {
         for (int tp = 1; tp <= g_periodsPerDay; ++tp) {
-            if (SkipTarget(piece, bits, day, start, td, tp)) continue;
+            if (SkipTarget(twoPeriods, bits, day, start, td, tp)) continue;
             Occupants occupants;
-            if (!CollectOccupants(piece, td, tp, &occupants)) continue;
+            if (!search.Collect(td, tp, &occupants)) continue;
             Trial trial(day, start, td, tp, draw);
             if (!trial.Move(occupants, classifyMode)) continue;
             if (CannotBeatBest(trial.score(), best, piece, td)) {
