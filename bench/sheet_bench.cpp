@@ -29,6 +29,8 @@
 #include "data/file_header.h"
 #include "data/grids.h"
 #include "data/name_dictionary.h"
+#include "data/room_rec.h"
+#include "data/rooms.h"
 #include "data/settings.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
@@ -56,7 +58,7 @@
 namespace kvr::bench {
 namespace {
 
-// The limit school, placed, with teachers added up to 999.
+// The limit school, placed, with teachers and rooms added up to 999.
 void PrepareSchool() {
     static bool prepared = false;
     if (prepared) return;
@@ -74,6 +76,14 @@ void PrepareSchool() {
         extra.number = g_teacherCount + 1;
         AppendTeacher(extra);
         InsertNameDictEntry(code, "追加先生", "追");
+    }
+    RoomRec room = g_rooms[g_roomCount - 1];
+    while (g_roomCount < 999) {
+        char code[16];
+        std::snprintf(code, sizeof code, "R%09d", 500000 + g_roomCount);
+        std::copy(code, code + 10, room.code);
+        AppendRoom(room);
+        InsertNameDictEntry(code, "追加教室", "追");
     }
     for (int kind = 5; kind < kRowFlagKinds; ++kind)
         for (int i = 0; i < g_rowFlagLengths[kind]; ++i) g_rowFlagArrays[kind][i] = 1;
