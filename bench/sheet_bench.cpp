@@ -17,6 +17,7 @@
 #include "app_rules/sheet_change_load.h"
 #include "base/canvas.h"
 #include "base/paint_globals.h"
+#include "base/screen_types.h"
 #include "construction/auto_create.h"
 #include "construction/creation_runs.h"
 #include "construction/engine_random.h"
@@ -28,14 +29,19 @@
 #include "data/file_header.h"
 #include "data/grids.h"
 #include "data/name_dictionary.h"
+#include "data/room_rec.h"
+#include "data/rooms.h"
 #include "data/settings.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
 #include "data/teachers.h"
 #include "data/work_areas.h"
+#include "display/entity_pages.h"
+#include "display/entity_sheet.h"
 #include "display/export_file.h"
 #include "display/sheet_pages.h"
 #include "display/timetable_export.h"
+#include "layout/clipboard_page.h"
 #include "layout/content_fit.h"
 #include "layout/entity_selection.h"
 #include "layout/template_list.h"
@@ -52,7 +58,7 @@
 namespace kvr::bench {
 namespace {
 
-// The limit school, placed, with teachers added up to 999.
+// The limit school, placed, with teachers and rooms added up to 999.
 void PrepareSchool() {
     static bool prepared = false;
     if (prepared) return;
@@ -70,6 +76,14 @@ void PrepareSchool() {
         extra.number = g_teacherCount + 1;
         AppendTeacher(extra);
         InsertNameDictEntry(code, "追加先生", "追");
+    }
+    RoomRec room = g_rooms[g_roomCount - 1];
+    while (g_roomCount < 999) {
+        char code[16];
+        std::snprintf(code, sizeof code, "R%09d", 500000 + g_roomCount);
+        std::copy(code, code + 10, room.code);
+        AppendRoom(room);
+        InsertNameDictEntry(code, "追加教室", "追");
     }
     for (int kind = 5; kind < kRowFlagKinds; ++kind)
         for (int i = 0; i < g_rowFlagLengths[kind]; ++i) g_rowFlagArrays[kind][i] = 1;
@@ -119,10 +133,19 @@ PageDevice PrinterDevice() {
     return device;
 }
 
-void BM_TeacherSheetEveryPrintedPage(benchmark::State& state) {
+// A sheet kind with its shipped template.
+struct ShippedSheet {
+    SheetLayoutRec layout;
+    PageSetupRec page;
+};
+ShippedSheet Shipped(int kind) {
     PrepareSchool();
-    const SheetLayoutRec layout = DefaultSheetLayout(503, g_daysPerCycle, g_periodsPerDay);
-    const PageSetupRec page = DefaultPageSetup(503, "VL Gothic", 16);
+    return {DefaultSheetLayout(kind, g_daysPerCycle, g_periodsPerDay),
+            DefaultPageSetup(kind, "VL Gothic", 16)};
+}
+
+void BM_TeacherSheetEveryPrintedPage(benchmark::State& state) {
+    const auto [layout, page] = Shipped(503);
     const int pages = CountSheetPages(layout, 2, SelectedSheetEntities(1)).count;
     RecordingCanvas canvas;
     for (auto _ : state) {
@@ -138,9 +161,7 @@ BENCHMARK(BM_TeacherSheetEveryPrintedPage)->Unit(benchmark::kMillisecond);
 
 // One page by its number: the first, the middle and the last cost alike.
 void BM_TeacherSheetPrintedPage(benchmark::State& state) {
-    PrepareSchool();
-    const SheetLayoutRec layout = DefaultSheetLayout(503, g_daysPerCycle, g_periodsPerDay);
-    const PageSetupRec page = DefaultPageSetup(503, "VL Gothic", 16);
+    const auto [layout, page] = Shipped(503);
     const int pages = CountSheetPages(layout, 2, SelectedSheetEntities(1)).count;
     const int number = std::max(1, pages * static_cast<int>(state.range(0)) / 100);
     RecordingCanvas canvas;
@@ -267,6 +288,63 @@ void BM_WholeSubjectEditOfAllClasses(benchmark::State& state) {
     ApplyPrintContentEdit(4, 1, day, period, 3, -1, {});
 }
 BENCHMARK(BM_WholeSubjectEditOfAllClasses)->Unit(benchmark::kMicrosecond);
+
+// The one-room sheet refitted to the room shown: the room's table lines
+// (the most pieces meeting in each period) and its pages counted, the
+// print selection narrowed to that room as the screen narrows it. The
+// busiest room of the school is taken.
+int BusiestRoom() {
+    int busiest = 1, most = 0;
+    for (int room = 1; room <= g_roomCount; ++room) {
+        const int lines = RoomTableLines(room, 2);
+        if (lines > most) busiest = room, most = lines;
+    }
+    return busiest;
+}
+
+void BM_OneRoomRefit(benchmark::State& state) {
+    const auto [layout, page] = Shipped(SCREEN_ROOM_TIMETABLE);
+    const int room = BusiestRoom();
+    const SoleEntitySelection sole(2, room);
+    int lines = 0, pages = 0;
+    for (auto _ : state) {
+        lines = RoomTableLines(room, 2);
+        pages = CountEntitySheetPages(layout, page, 2, SCREEN_ROOM_TIMETABLE, PrinterDevice());
+        benchmark::DoNotOptimize(pages);
+    }
+    state.counters["rooms"] = g_roomCount;
+    state.counters["lines"] = lines;
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_OneRoomRefit)->Unit(benchmark::kMicrosecond);
+
+// ｸﾘｯﾌﾟﾎﾞｰﾄﾞ of the all-teachers sheet: its first page drawn at the
+// clipboard bitmap's three pixels per millimetre, on the recording canvas
+// in place of the bitmap's.
+void BM_AllTeachersClipboardPage(benchmark::State& state) {
+    const auto [layout, page] = Shipped(503);
+    constexpr double kBitmapDpi = kClipboardPixelsPerMm * 25.4;
+    PageDevice device;
+    device.referenceDpiX = device.referenceDpiY = kBitmapDpi;
+    device.targetDpiX = device.targetDpiY = kBitmapDpi;
+    // The page font scaled from the screen's 96 dots per inch to the bitmap's.
+    const int height = static_cast<int>((page.lfHeight > 0 ? page.lfHeight : 16) * kBitmapDpi / 96);
+    device.font = {height, 0, height / 2};
+    const ClipboardPage size = ClipboardPageSize(page);
+    RecordingCanvas canvas;
+    for (auto _ : state) {
+        canvas.ops.clear();
+        DrawClipboardPage(layout, page, 503, 2, device, canvas);
+        benchmark::DoNotOptimize(canvas.ops.data());
+    }
+    state.counters["ops"] = static_cast<double>(canvas.ops.size());
+    int texts = 0;
+    for (const auto& op : canvas.ops) texts += op.kind == RecordingCanvas::Op::Kind::kText;
+    state.counters["texts"] = texts;
+    state.counters["width"] = size.width;
+    state.counters["height"] = size.height;
+}
+BENCHMARK(BM_AllTeachersClipboardPage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kvr::bench

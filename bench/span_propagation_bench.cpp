@@ -25,6 +25,7 @@
 #include "datasets/span_list_edit.h"
 #include "datasets/span_propagation.h"
 #include "school_generator.h"
+#include "span_school.h"
 
 namespace kvr::bench {
 namespace {
@@ -89,12 +90,7 @@ void BM_AddedTeacherIntoTenSpans(benchmark::State& state) {
     state.counters["spans"] = 10;
     state.counters["teachers"] = g_teacherCount;
     SetSpanPropagator(nullptr);
-    while (g_spanList != nullptr) {
-        SpanNode* next = g_spanList->next;
-        delete g_spanList;
-        g_spanList = next;
-    }
-    g_currentSpan = nullptr;
+    FreeSpanList();
     FreeDataModel();
     fs::remove_all(folder);
 }

@@ -326,6 +326,12 @@ CanvasRect PrintEditorArea::LineRect(int line) const {
     return {kLeft, top, kLeft + shownChars * kCharWidth, top + kLineHeight};
 }
 
+int PrintEditorArea::NextLine(int line) const {
+    if (shownLines <= 0) return -1;
+    const int next = line + 1;
+    return next >= firstLine && next < firstLine + shownLines ? next : firstLine;
+}
+
 CanvasRect PrintEditorArea::Marker(bool horizontal, int border) const {
     if (horizontal) {
         const int line = 4 * border + 3;

@@ -107,6 +107,9 @@ struct PrintEditorArea {
     // The character of the line under x (the first shown one added).
     int CharAt(int x) const;
     CanvasRect LineRect(int line) const;
+    // The line Tab opens after a stored one: the next shown line, after
+    // the last shown one the first; -1 when none is shown.
+    int NextLine(int line) const;
     // "Ｖ" left of the separator line of a border between block rows; "v"
     // above the separator columns of a border between block columns. An
     // empty rectangle when the border is scrolled out of sight.

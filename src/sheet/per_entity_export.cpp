@@ -70,7 +70,7 @@ void WriteCell(const SheetLayoutRec& l, int kind, int entity, int day, int perio
                        kind == 4 ? entity : -1);
 }
 
-void WriteCsvHeading(const SheetLayoutRec& l, int kind, int entity, int days, int week) {
+void WriteCsvHeading(const SheetLayoutRec& l, int kind, int entity, int days) {
     const int width = days * (l.mm + l.ml) + l.ml + 4;
     const std::string name = ToField(NameOfCode(EntityCode(kind, entity), false), l.mc);
     ClearExportLines();
@@ -94,7 +94,7 @@ void WriteCsvHeading(const SheetLayoutRec& l, int kind, int entity, int days, in
         WriteExportLine(0);
     }
     ClearExportLines();
-    WriteExportDayHeadings(l, kLeft, week);
+    WriteExportDayHeadings(l, kLeft);
     EndExportLine(0, kLeft + 4 + (l.mm - 2) / 2 + days * (l.ml + l.mm) + 2 * l.ml);
     WriteExportLine(0);
 }
@@ -121,7 +121,7 @@ int WritePerEntityTableExport(const SheetLayoutRec& layout, int kind, int entity
     l.yy = g_periodsPerDay;
     const int days = l.xx;
     const int ksu = std::clamp(l.ksu, 1, 3);
-    if (g_exportFormat == 1) WriteCsvHeading(l, kind, entity, days, week);
+    if (g_exportFormat == 1) WriteCsvHeading(l, kind, entity, days);
     const std::string title = PerEntityHeading(l, kind, entity);
     for (int p = 1; p <= g_periodsPerDay; ++p) {
         ClearExportLines();

@@ -33,6 +33,12 @@ int ColumnDay(const SheetLayoutRec& l, int i, int week) {
     return i + l.sx + 1 + (week == 1 ? g_firstWeekDays : 0);
 }
 
+// The label of day column i: the second week heads its days with the
+// week's own names, as the all-entities sheets do.
+std::string ColumnDayLabel(const SheetLayoutRec& l, int i) {
+    return SheetDayLabel(i + l.sx + 1);
+}
+
 double CellX(const SheetLayoutRec& l, double x0, int j) {
     return x0 + (j * (l.mm + l.ml) + 2 * l.ml + 4) * g_sheetCharWidth;
 }
@@ -61,7 +67,7 @@ double HeadingOffset(const SheetLayoutRec& l) {
 
 // The day names (letters when a cell is one character wide) across the
 // heading line at y.
-void DrawDayHeadings(Canvas& canvas, const SheetLayoutRec& l, double y, double x0, int week) {
+void DrawDayHeadings(Canvas& canvas, const SheetLayoutRec& l, double y, double x0) {
     const double cw = g_sheetCharWidth;
     for (int i = 0; i < l.xx; ++i) {
         if (l.mm == 1) {
@@ -70,7 +76,7 @@ void DrawDayHeadings(Canvas& canvas, const SheetLayoutRec& l, double y, double x
         } else {
             canvas.Text(Trunc(CellX(l, x0, i)), Trunc(y), std::string(l.mm, ' '), kBlack);
             canvas.Text(Trunc(x0 + (i * (l.mm + l.ml) + (l.mm - 2) / 2 + 2 * l.ml + 4) * cw),
-                        Trunc(y), SheetDayLabel(ColumnDay(l, i, week)), kBlack);
+                        Trunc(y), ColumnDayLabel(l, i), kBlack);
         }
     }
 }
@@ -103,10 +109,10 @@ int DrawClassTableCells(int cls, int student, double y0, double x0, const SheetL
 }  // namespace
 
 int DrawPerEntitySheetHeadings(Canvas& canvas, const SheetLayoutRec& l, double y0, double x0,
-                               int week) {
+                               int /*week*/) {
     const double lineH = SheetLineStep();
     const double ty = y0 + HeadingOffset(l);
-    DrawDayHeadings(canvas, l, ty, x0, week);
+    DrawDayHeadings(canvas, l, ty, x0);
     for (int e = 0; e < l.yy; ++e)
         DrawPeriodHeading(canvas, l, ty + (l.ksu == 1 ? e + 1 : e * l.ksu + 2) * lineH, x0, e);
     return DrawPerEntitySheetRules(canvas, l, y0 - 2, x0);
@@ -143,7 +149,7 @@ int DrawPerRoomSheetHeadings(Canvas& canvas, const SheetLayoutRec& l, double y0,
                              int room, int week) {
     const double lineH = SheetLineStep();
     const double ty = y0 + HeadingOffset(l);
-    DrawDayHeadings(canvas, l, ty, x0, week);
+    DrawDayHeadings(canvas, l, ty, x0);
     int line = 1;
     for (int e = 0; e < l.yy; ++e) {
         DrawPeriodHeading(canvas, l, ty + (line + (l.ksu == 1 ? 0 : 1)) * lineH, x0, e);
@@ -245,7 +251,7 @@ int DrawPerTeacherRoomSheetCells(int entity, double y0, double x0, int kind,
     return 0;
 }
 
-void WriteExportDayHeadings(const SheetLayoutRec& l, int offset, int week) {
+void WriteExportDayHeadings(const SheetLayoutRec& l, int offset) {
     for (int i = 0; i < l.xx; ++i) {
         if (l.mm == 1) {
             PutExportText(0, offset + 2 * l.ml + i * (l.ml + 1) + 1,
@@ -255,7 +261,7 @@ void WriteExportDayHeadings(const SheetLayoutRec& l, int offset, int week) {
         if (g_filingType == 0 && l.ml != 0)
             PutExportText(0, offset + 2 * l.ml + i * (l.ml + l.mm), ",");
         PutExportText(0, offset + 2 * l.ml + (l.mm - 2) / 2 + i * (l.ml + l.mm) + 1,
-                      SheetDayLabel(ColumnDay(l, i, week)));
+                      ColumnDayLabel(l, i));
     }
 }
 

@@ -7,7 +7,8 @@
 
 namespace kvr {
 
-// Day headings across, period labels down, then the table's rules.
+// Day headings across, period labels down, then the table's rules. Either
+// week of a two-week cycle names its days as the first week does.
 int DrawPerEntitySheetHeadings(Canvas& canvas, const SheetLayoutRec& layout, double y0, double x0,
                                int week);
 int DrawPerEntitySheetRules(Canvas& canvas, const SheetLayoutRec& layout, double y0, double x0);
@@ -33,7 +34,7 @@ int DrawPerTeacherRoomSheetCells(int entity, double y0, double x0, int kind,
                                  const SheetLayoutRec& layout, Canvas& canvas, int week,
                                  int exportOffset);
 // The day headings of a per-entity table into export line 1.
-void WriteExportDayHeadings(const SheetLayoutRec& layout, int offset, int week);
+void WriteExportDayHeadings(const SheetLayoutRec& layout, int offset);
 
 // Redraws a class cell of an all-classes board drawn at (top, left) when
 // it is shown and the state is not 99: 1 when drawn, else 0.

@@ -5,10 +5,15 @@
 #include <algorithm>
 #include <ctime>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/paint_globals.h"
+#include "construction/placement.h"
+#include "data/default_names.h"
+#include "data/name_dictionary.h"
 #include "data/settings.h"
+#include "data/subject_names.h"
 #include "data/tables.h"
 #include "data/work_areas.h"
 #include "display/list_output.h"
@@ -34,26 +39,27 @@ int Count(const std::string& text, const std::string& what) {
     return n;
 }
 
-class TimetableExportTest : public SheetSampleTest {
+// What every export test sets: every class and teacher chosen, a page
+// without a title, and the export of a sheet kind to text.
+class ExportTest : public SheetSampleTest {
   protected:
-    void SetUp() override {
-        SheetSampleTest::SetUp();
-        LoadSample("junior-high");
+    void TearDown() override {
+        g_listStampTime = nullptr;
+        SheetSampleTest::TearDown();
+    }
+    void ChooseAll() {
         for (int array : {5, 6, 8, 9})
             std::fill(g_rowFlagArrays[array], g_rowFlagArrays[array] + g_rowFlagLengths[array], 1);
         page = DefaultPageSetup(502, "VL Gothic", 12);
         page.til = 2;
-    }
-    void TearDown() override {
-        g_listStampTime = nullptr;
-        SheetSampleTest::TearDown();
     }
     SheetLayoutRec Layout(int kind, int ml) const {
         SheetLayoutRec layout = DefaultSheetLayout(kind, g_daysPerCycle, g_periodsPerDay);
         layout.ml = ml;
         return layout;
     }
-    std::string Export(const SheetLayoutRec& layout, int kind, int format, int filing = 0) {
+    std::string Export(const SheetLayoutRec& layout, int kind, int format, int filing = 0,
+                       int week = 2) {
         g_exportFormat = format;
         g_filingType = filing;
         g_exportText.clear();
@@ -61,7 +67,7 @@ class TimetableExportTest : public SheetSampleTest {
         request.layout = &layout;
         request.page = &page;
         request.sheetKind = kind;
-        request.week = 2;
+        request.week = week;
         request.weekMode = g_weekMode;
         request.companyName = "みどり市立みどり中学校";
         WriteTimetableXml(request);
@@ -70,6 +76,15 @@ class TimetableExportTest : public SheetSampleTest {
         return g_exportText;
     }
     PageSetupRec page;
+};
+
+class TimetableExportTest : public ExportTest {
+  protected:
+    void SetUp() override {
+        ExportTest::SetUp();
+        LoadSample("junior-high");
+        ChooseAll();
+    }
 };
 
 TEST_F(TimetableExportTest, ClassAndTeacherTablesMatchTheirGoldenFiles) {
@@ -154,6 +169,62 @@ TEST_F(TimetableExportTest, NothingChosenWritesNoTableButTheAllEntitiesHeadings)
     EXPECT_EQ(headings.find("1年1組"), std::string::npos);
     // An unknown kind writes nothing.
     EXPECT_EQ(Export(all, 599, 1), "");
+}
+
+// A two-week cycle (week mode 3, five days a week) whose class 1 has 国語
+// in the first week and 数学 in the second, each on Monday and Friday.
+class TwoWeekExportTest : public ExportTest {
+  protected:
+    void SetUp() override {
+        ExportTest::SetUp();
+        Reallocate(3, 10, 6);
+        SetDefaultNames();
+        AddSmallSchool();
+        for (const auto& [code, name, abbreviation] :
+             {std::tuple{"C000000001", "１－１", "1-1"}, std::tuple{"C000000002", "１－２", "1-2"},
+              std::tuple{"C000000003", "２－１", "2-1"}, std::tuple{"T000000001", "佐藤", "佐"},
+              std::tuple{"T000000002", "鈴木", "鈴"}})
+            InsertNameDictEntry(code, name, abbreviation);
+        AppendSubjectName("L000000001", "国語", "国", 1, 3);
+        AppendSubjectName("L000000002", "数学", "数", 1, 3);
+        AddSubject("L000000011", "L000000001", "S999999999", {{"T000000001", ""}});
+        AddSubject("L000000012", "L000000002", "S999999999", {{"T000000002", ""}});
+        const int japanese = AddPiece("P000000001", "L000000011", {"C000000001"});
+        const int maths = AddPiece("P000000002", "L000000012", {"C000000001"});
+        Build();
+        checkAtEnd_ = false;
+        for (const auto& [piece, day, period] :
+             {std::tuple{japanese, 1, 1}, std::tuple{japanese, 5, 2}, std::tuple{maths, 6, 1},
+              std::tuple{maths, 10, 3}})
+            ASSERT_EQ(PutPiece(piece, day, period, 0, 0), 0) << day;
+        ChooseAll();
+    }
+};
+
+TEST_F(TwoWeekExportTest, EachWeekExportsItsOwnDaysUnderTheWeeksDayLabels) {
+    ASSERT_EQ(g_daysPerCycle, 10);
+    ASSERT_EQ(g_firstWeekDays, 5);
+    for (int week : {0, 1}) {
+        const std::string suffix = "_week" + std::to_string(week);
+        const std::string csv = Export(Layout(502, 1), 502, 1, 0, week);
+        ExpectGolden("export_two_weeks_502" + suffix + ".csv", csv);
+        ExpectGolden("export_two_weeks_502" + suffix + ".xml",
+                     Export(Layout(502, 5), 502, 2, 0, week));
+        ExpectGolden("export_two_weeks_504" + suffix + ".csv",
+                     Export(Layout(504, 1), 504, 1, 0, week));
+        // Both weeks head their five days 月 to 金; each shows its own
+        // subject and never the other week's.
+        const std::vector<std::string> lines = Lines(csv);
+        ASSERT_GT(lines.size(), 2u);
+        std::string days;
+        for (const char* day : {"月", "火", "水", "木", "金", "土"})
+            if (lines[1].find(day) != std::string::npos) days += day;
+        EXPECT_EQ(days, "月火水木金") << lines[1];
+        EXPECT_EQ(Count(csv, "国語"), week == 0 ? 2 : 0) << week;
+        EXPECT_EQ(Count(csv, "数学"), week == 1 ? 2 : 0) << week;
+    }
+    // The whole cycle heads ten days.
+    EXPECT_EQ(Count(Export(Layout(502, 1), 502, 1, 0, 2), "国語"), 2);
 }
 
 }  // namespace

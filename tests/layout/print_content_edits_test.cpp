@@ -258,6 +258,22 @@ TEST_F(PrintContentEdits, TheEditorAreaFindsItsLinesAndBorderMarkers) {
     EXPECT_EQ(area.LineAt(PrintEditorArea::kLeft, PrintEditorArea::kTop), 4);
 }
 
+TEST_F(PrintContentEdits, TabGoesToTheNextShownLineAndFromTheLastBackToTheFirst) {
+    const Slot s = FindClassSlot([](int piece) { return g_pieces[piece - 1].classRows >= 2; });
+    PrintContentEditor editor;
+    ASSERT_EQ(editor.Open(layout_, 4, s.entity, s.day, s.period), 0);
+    ASSERT_GE(editor.Lines().size(), 7u);
+    const int width = 2 * PrintEditorArea::kLeft + 30 * PrintEditorArea::kCharWidth;
+    const int height = PrintEditorArea::kTop + 42 + 3 * PrintEditorArea::kLineHeight;
+    // {first shown line, stored line, line opened next}
+    const int cases[][3] = {{0, 0, 1}, {0, 1, 2}, {0, 2, 0}, {4, 4, 5}, {4, 6, 4}, {4, 1, 4}};
+    for (const auto& c : cases) {
+        const PrintEditorArea area = MakePrintEditorArea(width, height, editor, c[0], 0);
+        EXPECT_EQ(area.NextLine(c[1]), c[2]) << c[0] << " " << c[1];
+    }
+    EXPECT_EQ(MakePrintEditorArea(width, PrintEditorArea::kTop, editor, 0, 0).NextLine(0), -1);
+}
+
 TEST_F(PrintContentEdits, AtTheLimitANewEditIsRefusedAndAnOldOneStillChanges) {
     const Slot s = FindClassSlot([](int piece) { return PieceLength(piece) == 2; });
     const Slot other = FindClassSlot([&](int piece) { return piece != s.piece; });

@@ -499,12 +499,12 @@ TEST_F(SheetCellsTest, PerEntityDayHeadingsInTheExportLine) {
     SheetLayoutRec l = DefaultSheetLayout(502, 5, 6);  // mm 8, ml 1
     g_filingType = 0;
     ClearExportLines();
-    WriteExportDayHeadings(l, 0, 2);
+    WriteExportDayHeadings(l, 0);
     EXPECT_EQ(g_exportLines[0].substr(0, 24), "  ,   月   ,   火   ,   ");
     l.mm = 1;
     l.sx = 3;
     ClearExportLines();
-    WriteExportDayHeadings(l, 0, 2);
+    WriteExportDayHeadings(l, 0);
     EXPECT_EQ(g_exportLines[0].substr(0, 13), "   T F M T W ");
 }
 

@@ -95,6 +95,26 @@ void PostKey(HWND window, UINT virtualKey) {
     PostMessageW(window, WM_KEYUP, virtualKey, static_cast<LPARAM>(1 | (scan << 16) | (3u << 30)));
 }
 
+namespace {
+
+void SetKeyDown(UINT virtualKey, bool down) {
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[virtualKey & 0xFF] = down ? 0x80 : 0;
+    SetKeyboardState(keys);
+}
+
+}  // namespace
+
+void PostHeldKey(HWND window, UINT virtualKey) {
+    SetKeyDown(virtualKey, true);
+    PostKey(window, virtualKey);
+}
+
+void ReleaseHeldKey(UINT virtualKey) {
+    SetKeyDown(virtualKey, false);
+}
+
 std::vector<std::string> StaticTexts(HWND dialog) {
     std::vector<std::string> texts;
     for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr;

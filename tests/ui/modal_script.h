@@ -49,6 +49,10 @@ ModalScript::Step AnswerAnyBox(int button, SeenBox* seen);
 
 // Posts a key press to a window without pumping, for the loop that runs.
 void PostKey(HWND window, UINT virtualKey);
+// The same press with the key down in the keyboard state while its messages
+// are handled, as a real key is; ReleaseHeldKey lets it up again.
+void PostHeldKey(HWND window, UINT virtualKey);
+void ReleaseHeldKey(UINT virtualKey);
 // The texts of a dialog's static children, in z-order.
 std::vector<std::string> StaticTexts(HWND dialog);
 // A pixel of a window's client area as the window holds it.

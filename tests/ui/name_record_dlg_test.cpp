@@ -39,19 +39,8 @@ class NameRecordDialog : public test::ModelTest {
     }
     // A Tab press as the dialog sees it: the key is down while its messages
     // are handled, as a real key is.
-    void PressTab() {
-        BYTE keys[256] = {};
-        GetKeyboardState(keys);
-        keys[VK_TAB] = 0x80;
-        SetKeyboardState(keys);
-        PostKey(Edit(), VK_TAB);
-    }
-    static void ReleaseTab() {
-        BYTE keys[256] = {};
-        GetKeyboardState(keys);
-        keys[VK_TAB] = 0;
-        SetKeyboardState(keys);
-    }
+    void PressTab() { PostHeldKey(Edit(), VK_TAB); }
+    static void ReleaseTab() { ReleaseHeldKey(VK_TAB); }
 
     master_ui::CNameRecordDlg dialog;
     HWND shown = nullptr;

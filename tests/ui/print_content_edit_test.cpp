@@ -18,6 +18,7 @@
 #include "data/settings.h"
 #include "data/tables.h"
 #include "display/ui/display_sheet_view.h"
+#include "framework/window_text.h"
 #include "layout/print_content_editor.h"
 #include "modal_script.h"
 #include "print_content_ids.h"
@@ -109,6 +110,15 @@ class PrintContentEditScreen : public BoardTest {
         };
     }
     static LPARAM At(int x, int y) { return MAKELPARAM(x, y); }
+    // The block line the open line's edit control stands on, -1 when hidden.
+    static int OpenLineOf(HWND dialog, const PrintEditorArea& area) {
+        HWND edit = GetDlgItem(dialog, IDC_PCE_LINE_EDIT);
+        if (!IsWindowVisible(edit)) return -1;
+        RECT r{};
+        GetWindowRect(edit, &r);
+        MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+        return area.LineAt(r.left + 1, r.top + 1);
+    }
 
     display::DisplaySheetView* view_ = nullptr;
 };
@@ -208,6 +218,75 @@ TEST_F(PrintContentEditScreen, ABorderMarkerSetsTheBorderDoubleAndCopyNeedsALine
             op.rect.bottom >= first.y)
             ++vertical;
     EXPECT_EQ(vertical, 2);
+}
+
+TEST_F(PrintContentEditScreen, TabStoresTheLineAndOpensTheNextOneAfterTheLastTheFirst) {
+    const Cell cell = FindShownCell([](int) { return true; });
+    ASSERT_GT(cell.cls, 0);
+    // Where the editor puts its lines: the same block in a fresh model.
+    PrintContentEditor block;
+    ASSERT_EQ(block.Open(view_->Sheet().Layout(), 4, cell.cls, cell.day, cell.period), 0);
+    HWND dialog = nullptr;
+    PrintEditorArea area;
+    int afterFirst = -1, afterLast = -1;
+    std::string copyMark;
+    const auto edit = [&] { return GetDlgItem(dialog, IDC_PCE_LINE_EDIT); };
+    ClickCell(cell, {Editor(&dialog),
+                     [&] {
+                         const RECT client = fw::WindowRef(dialog).ClientRect();
+                         area = MakePrintEditorArea(client.right, client.bottom, block, 0, 0);
+                         const CanvasRect first = area.LineRect(0);
+                         Click(dialog, first.left + 4, first.top + 4);
+                         return true;
+                     },
+                     [&] {
+                         if (OpenLineOf(dialog, area) != 0) return false;
+                         SetText(edit(), "一行目");
+                         PostHeldKey(edit(), VK_TAB);
+                         return true;
+                     },
+                     [&] {
+                         afterFirst = OpenLineOf(dialog, area);
+                         if (afterFirst == 0) return false;
+                         SetText(edit(), "二行目");
+                         // The last shown line: Tab goes round to the first.
+                         ReleaseHeldKey(VK_TAB);
+                         const CanvasRect last = area.LineRect(area.shownLines - 1);
+                         Click(dialog, last.left + 4, last.top + 4);
+                         return true;
+                     },
+                     [&] {
+                         if (OpenLineOf(dialog, area) != area.shownLines - 1) return false;
+                         SetText(edit(), "末行");
+                         PostHeldKey(edit(), VK_TAB);
+                         return true;
+                     },
+                     [&] {
+                         afterLast = OpenLineOf(dialog, area);
+                         if (afterLast == area.shownLines - 1) return false;
+                         ReleaseHeldKey(VK_TAB);
+                         // Without Tab the line stays open as the focus leaves it,
+                         // so 複写 takes its text.
+                         SendMessageW(edit(), EM_SETSEL, 0, -1);
+                         ClickButton(GetDlgItem(dialog, IDC_PCE_COPY));
+                         return true;
+                     },
+                     [&] {
+                         copyMark = fw::GetWindowTextSjis(GetDlgItem(dialog, IDC_PCE_COPY_MARK));
+                         if (copyMark.empty()) return false;
+                         Post(&dialog, IDC_PCE_COPY_END)();
+                         return true;
+                     },
+                     Post(&dialog, IDC_PCE_REGISTER)});
+    ReleaseHeldKey(VK_TAB);
+    ASSERT_GE(area.shownLines, 3);
+    EXPECT_EQ(afterFirst, 1);
+    EXPECT_EQ(afterLast, 0);
+    EXPECT_EQ(copyMark, "複写元:一行目");
+    ASSERT_EQ(PrintContentStore::Count(), 1);
+    EXPECT_EQ(PrintContentStore::Line(1, 0).rfind("一行目", 0), 0u);
+    EXPECT_EQ(PrintContentStore::Line(1, 1).rfind("二行目", 0), 0u);
+    EXPECT_EQ(PrintContentStore::Line(1, area.shownLines - 1).rfind("末行", 0), 0u);
 }
 
 }  // namespace

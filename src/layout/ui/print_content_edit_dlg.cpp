@@ -14,6 +14,7 @@
 #include "framework/edit_text.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
+#include "framework/keyboard_state.h"
 #include "framework/message_line.h"
 #include "framework/scroll_bar_control.h"
 #include "framework/scroll_request.h"
@@ -213,8 +214,21 @@ void CPrintContentEditDlg::CloseLine() {
     Invalidate();
 }
 
+void CPrintContentEditDlg::OnLineKillFocus() {
+    // Tab stores the line and goes on to the next one instead of leaving
+    // the lines; a click elsewhere keeps the line open for 複写 and 登録.
+    if (openLine_ < 0 || copying_ || !fw::IsKeyHeld(VK_TAB)) return;
+    const int stored = openLine_;
+    CloseLine();
+    const int next = Area().NextLine(stored);
+    if (next >= 0) OpenLine(next);
+}
+
 bool CPrintContentEditDlg::OnCommand(int id, int code, HWND control) {
     switch (id) {
+        case IDC_PCE_LINE_EDIT:
+            if (code == EN_KILLFOCUS) OnLineKillFocus();
+            return true;
         case IDC_PCE_REGISTER:
             OnRegister();
             return true;

@@ -39,6 +39,7 @@ class CPrintContentEditDlg : public fw::Dialog {
     // The open line's text into the editor; the edit control hidden.
     void CloseLine();
     void OpenLine(int line);
+    void OnLineKillFocus();
     void OnRegister();
     void OnReset();
     void OnCopy();
