@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/screen_view.h"
+#include "calendar/chart_classes.h"
 #include "calendar/chart_pages.h"
 #include "calendar/curriculum_chart.h"
 #include "calendar/result_input.h"
@@ -45,11 +46,16 @@ class CCurriculumView final : public app::CScreenView {
     const ResultInput& Input() const { return input_; }
     const WeekColumns& Columns() const { return columns_; }
     const ChartLayout& Layout() const { return layout_; }
+    // The shown classes' rows; those that print.
     ChartRows Rows() const;
+    ChartRows PrintedRows() const;
+    const ChartClassChoice& ClassChoice() const { return classes_; }
     std::vector<ChartUnit> Units() const;
     void ChooseTeacher(int index);
     void ChooseSubject(int index);
     void OnFilePrint();
+    // 表示クラス設定.
+    void ChooseShownClasses();
 
   protected:
     bool OnPaint() override;
@@ -62,10 +68,12 @@ class CCurriculumView final : public app::CScreenView {
 
   private:
     void LayOut();
+    ChartRows RowsOf(const std::vector<int>& picked) const;
 
     bool results_;
     const char* formatFile_;
     ResultInput input_;
+    ChartClassChoice classes_;
     WeekColumns columns_;
     ChartLayout layout_;
     int firstColumn_ = 0;
