@@ -401,6 +401,36 @@ TEST_F(UnitScreen, TheCurriculumChartDrawsAndPrintsTheUnitsAsBars) {
     EXPECT_EQ(ClientPixel(view->hwnd(), x + 1, y), RGB(200, 30, 30));
     EXPECT_EQ(ChartUnitAt(layout, view->Columns(), view->Units(), view->Rows(), x + 1, y), 0);
 
+    // A click on a bar shows its unit's name and hours in a popup of its own
+    // below the pointer; a click beside the bars and the focus leaving close it.
+    const fw::PopupTip& popup = view->Popup();
+    const auto click = [&](int at) {
+        MousePress(view->hwnd(), POINT{at, y});
+        MouseRelease(view->hwnd(), POINT{at, y});
+        PumpMessages(50);
+    };
+    click(x + 1);
+    ASSERT_NE(popup.hwnd(), nullptr);
+    EXPECT_TRUE(IsWindowVisible(popup.hwnd()));
+    EXPECT_EQ(popup.TipText(), "red[1(1)]");
+    EXPECT_EQ(GetWindow(popup.hwnd(), GW_OWNER), nullptr);
+    EXPECT_EQ(GetParent(popup.hwnd()), nullptr);
+    RECT placed{};
+    GetWindowRect(popup.hwnd(), &placed);
+    POINT pointer{x + 1, y};
+    ClientToScreen(view->hwnd(), &pointer);
+    EXPECT_GT(placed.left, pointer.x);
+    EXPECT_GT(placed.top, pointer.y);
+    click(layout.chartLeft - layout.charWidth);
+    EXPECT_FALSE(IsWindowVisible(popup.hwnd()));
+    click(x + 1);
+    EXPECT_TRUE(IsWindowVisible(popup.hwnd()));
+    EXPECT_EQ(GetFocus(), view->hwnd());
+    EXPECT_NE(GetActiveWindow(), popup.hwnd());
+    SetFocus(GetDlgItem(view->hwnd(), IDC_CURRICULUM_TEACHER));
+    PumpMessages(50);
+    EXPECT_FALSE(IsWindowVisible(popup.hwnd()));
+
     KVR_NEED_PDF_PRINTER();
     RemovePdfs();
     SeenBox question;
@@ -457,6 +487,12 @@ TEST_F(UnitScreen, TheCurriculumResultsShowALessonBookedInTheResultsScreen) {
     const int x = layout.chartLeft + layout.columnWidth + layout.columnWidth / 2;
     const int y = layout.RowTop(0) + 3 * layout.lineHeight;
     EXPECT_EQ(ClientPixel(chart->hwnd(), x, y), RGB(20, 160, 20));
+    // A click on the lessons held names their unit and hours.
+    MousePress(chart->hwnd(), POINT{x, y});
+    MouseRelease(chart->hwnd(), POINT{x, y});
+    PumpMessages(50);
+    EXPECT_TRUE(IsWindowVisible(chart->Popup().hwnd()));
+    EXPECT_EQ(chart->Popup().TipText(), "green[3]");
 }
 
 }  // namespace

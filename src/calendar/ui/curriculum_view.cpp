@@ -230,6 +230,7 @@ bool CCurriculumView::OnSize(UINT type, int width, int height) {
 
 void CCurriculumView::ChooseTeacher(int index) {
     if (!input_.ChooseTeacher(index)) return;
+    ClosePopup();
     classes_.Reset(static_cast<int>(input_.Classes().size()));
     subjects_.Clear();
     for (const SubjectChoice& subject : input_.Subjects()) subjects_.AddItem(subject.text);
@@ -239,12 +240,14 @@ void CCurriculumView::ChooseTeacher(int index) {
 
 void CCurriculumView::ChooseSubject(int index) {
     if (!input_.ChooseSubject(index)) return;
+    ClosePopup();
     classes_.Reset(static_cast<int>(input_.Classes().size()));
     firstRow_ = 0;
     LayOut();
 }
 
 void CCurriculumView::ChooseShownClasses() {
+    ClosePopup();
     CTargetClassDlg dialog(input_.Classes(), false);
     dialog.Choice() = classes_.ForDialog();
     if (dialog.Run(hwnd()) != 1) return;
@@ -264,6 +267,7 @@ void CCurriculumView::OnFilePrint() {
         host.ShowText("初めに書式設定してください。", "印字", MessageIcon::kInformation);
         return;
     }
+    ClosePopup();
     CTargetClassDlg dialog(input_.Classes(), true);
     dialog.Choice() = classes_.ForDialog();
     if (dialog.Run(hwnd()) != 1) return;
@@ -315,13 +319,41 @@ bool CCurriculumView::OnHScroll(int code, int position, HWND control) {
     return true;
 }
 
-bool CCurriculumView::OnSetFocus(HWND) {
-    // Lessons booked in another screen show when the chart comes back.
-    Invalidate();
+bool CCurriculumView::OnMouseButton(UINT message, int x, int y) {
+    if (message != WM_LBUTTONDOWN) return false;
+    ClosePopup();
+    const std::string text =
+        ChartPopupTextAt(layout_, columns_, g_curriculumItems, Units(), Rows(), x, y);
+    if (text.empty()) return false;
+    // Losing the focus closes the popup, so the chart takes it first and
+    // keeps it rather than handing it to its first control as a form would.
+    takingFocus_ = true;
+    Focus();
+    takingFocus_ = false;
+    if (popup_.hwnd() == nullptr && !popup_.Create(nullptr)) return true;
+    popup_.SetTipText(text);
+    const POINT at = ToScreen(POINT{x, y});
+    popup_.ShowAt(at.x + 8, at.y + Down(1));
+    return true;
+}
+
+bool CCurriculumView::OnKillFocus(HWND) {
+    ClosePopup();
     return false;
 }
 
+void CCurriculumView::ClosePopup() {
+    if (popup_.hwnd() != nullptr) fw::WindowRef(popup_.hwnd()).Hide();
+}
+
+bool CCurriculumView::OnSetFocus(HWND) {
+    // Lessons booked in another screen show when the chart comes back.
+    Invalidate();
+    return takingFocus_;
+}
+
 void CCurriculumView::OnDestroy() {
+    if (popup_.hwnd() != nullptr) popup_.DestroyWindow();
     if (initialised_) FreeHoursNameCopy();
     initialised_ = false;
     CScreenView::OnDestroy();

@@ -14,6 +14,7 @@
 #include "calendar/result_input.h"
 #include "controls/list_scroll_bar.h"
 #include "framework/combo_box.h"
+#include "framework/popup_tip.h"
 #include "framework/print_protocol.h"
 
 namespace kvr::calendar_ui {
@@ -50,6 +51,7 @@ class CCurriculumView final : public app::CScreenView {
     ChartRows Rows() const;
     ChartRows PrintedRows() const;
     const ChartClassChoice& ClassChoice() const { return classes_; }
+    const fw::PopupTip& Popup() const { return popup_; }
     std::vector<ChartUnit> Units() const;
     void ChooseTeacher(int index);
     void ChooseSubject(int index);
@@ -64,11 +66,14 @@ class CCurriculumView final : public app::CScreenView {
     bool OnVScroll(int code, int position, HWND control) override;
     bool OnHScroll(int code, int position, HWND control) override;
     bool OnSetFocus(HWND previous) override;
+    bool OnKillFocus(HWND next) override;
+    bool OnMouseButton(UINT message, int x, int y) override;
     void OnDestroy() override;
 
   private:
     void LayOut();
     ChartRows RowsOf(const std::vector<int>& picked) const;
+    void ClosePopup();
 
     bool results_;
     const char* formatFile_;
@@ -83,7 +88,9 @@ class CCurriculumView final : public app::CScreenView {
     controls::ListScrollBar vbar_;
     controls::ListScrollBar hbar_;
     CurriculumPrinter printer_{*this};
+    fw::PopupTip popup_;
     bool initialised_ = false;
+    bool takingFocus_ = false;
 };
 
 }  // namespace kvr::calendar_ui
