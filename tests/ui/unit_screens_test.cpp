@@ -696,6 +696,13 @@ TEST_F(UnitScreen, ShownClassesAreTheChartsRowsAndPrintingTakesTheClassesAndMont
     if (!hiddenIsPartOfAnother) {
         EXPECT_EQ(text.find(Utf8(trimmed(classes[0]))), std::string::npos) << text;
     }
+
+    // The preview shows the same pages without asking again.
+    SendCommand(view->hwnd(), ID_FILE_PRINT_PREVIEW);
+    PumpMessages(100);
+    ASSERT_TRUE(view->Preview().IsOpen());
+    EXPECT_EQ(view->Preview().LastPage(), pages);
+    view->Preview().Close();
     SettleQueue();
 }
 

@@ -125,6 +125,7 @@ CCurriculumView::CCurriculumView(int kind)
       formatFile_(results_ ? kResultsFormatFile : kPlanFormatFile),
       input_(results_ ? 2 : 0) {
     OnCommandId(ID_FILE_PRINT, [this] { OnFilePrint(); });
+    OnCommandId(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
     OnCommandId(results_ ? ID_CURRICULUM_RESULTS_FORMAT : ID_CURRICULUM_FORMAT, [this] {
         RunCurriculumFormat(hwnd(), results_);
         LayOut();
@@ -256,17 +257,31 @@ void CCurriculumView::ChooseShownClasses() {
     LayOut();
 }
 
-void CCurriculumView::OnFilePrint() {
+bool CCurriculumView::CanPrint() {
     app::WinHost host;
-    const auto nothingChosen = [&] {
+    if (classes_.Printed().empty()) {
         host.ShowText("科目が選択されていません。", "印字", MessageIcon::kInformation);
-    };
-    if (classes_.Printed().empty()) return nothingChosen();
+        return false;
+    }
     ReadCurriculumPrintFormat(g_baseDir, formatFile_, app::g_displayFontName, ChartScreenDpi());
     if (g_curriculumFormats[0].classesPerPage <= 0 || g_curriculumFormats[0].monthsPerPage <= 0) {
         host.ShowText("初めに書式設定してください。", "印字", MessageIcon::kInformation);
-        return;
+        return false;
     }
+    return true;
+}
+
+void CCurriculumView::OnFilePrintPreview() {
+    if (preview_.IsOpen() || !CanPrint()) return;
+    ClosePopup();
+    // The preview shows the pages on the paper they print on.
+    if (!ApplyFormatPaper(g_curriculumFormats[0], "印字")) return;
+    const fw::PrintResult result = preview_.Open(fw::TopLevelWindow(hwnd()), printer_, JobName());
+    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
+}
+
+void CCurriculumView::OnFilePrint() {
+    if (!CanPrint()) return;
     ClosePopup();
     CTargetClassDlg dialog(input_.Classes(), true);
     dialog.Choice() = classes_.ForDialog();
@@ -275,12 +290,13 @@ void CCurriculumView::OnFilePrint() {
     firstRow_ = 0;
     LayOut();
     // Every class unticked in the dialog would print no page at all.
-    if (classes_.Printed().empty()) return nothingChosen();
+    if (!CanPrint()) return;
+    app::WinHost host;
     if (!host.AskYesNo("印字してもよろしいですか。", "印字")) return;
     // The job prints on the paper of the chart's format.
     if (!ApplyFormatPaper(g_curriculumFormats[0], "印字")) return;
     const fw::PrintResult result =
-        fw::RunPrintJob(printer_, fw::TopLevelWindow(hwnd()), L"カリキュラム表示", true);
+        fw::RunPrintJob(printer_, fw::TopLevelWindow(hwnd()), JobName(), true);
     if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
 }
 
@@ -353,6 +369,7 @@ bool CCurriculumView::OnSetFocus(HWND) {
 }
 
 void CCurriculumView::OnDestroy() {
+    if (preview_.IsOpen()) preview_.Close();
     if (popup_.hwnd() != nullptr) popup_.DestroyWindow();
     if (initialised_) FreeHoursNameCopy();
     initialised_ = false;

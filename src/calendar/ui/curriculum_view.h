@@ -15,6 +15,7 @@
 #include "controls/list_scroll_bar.h"
 #include "framework/combo_box.h"
 #include "framework/popup_tip.h"
+#include "framework/print_preview.h"
 #include "framework/print_protocol.h"
 
 namespace kvr::calendar_ui {
@@ -56,6 +57,8 @@ class CCurriculumView final : public app::CScreenView {
     void ChooseTeacher(int index);
     void ChooseSubject(int index);
     void OnFilePrint();
+    void OnFilePrintPreview();
+    fw::PrintPreview& Preview() { return preview_; }
     // 表示クラス設定.
     void ChooseShownClasses();
 
@@ -74,6 +77,11 @@ class CCurriculumView final : public app::CScreenView {
     void LayOut();
     ChartRows RowsOf(const std::vector<int>& picked) const;
     void ClosePopup();
+    // False, after its message, when nothing would print.
+    bool CanPrint();
+    const wchar_t* JobName() const {
+        return results_ ? L"カリキュラム実績表示" : L"カリキュラム表示";
+    }
 
     bool results_;
     const char* formatFile_;
@@ -89,6 +97,7 @@ class CCurriculumView final : public app::CScreenView {
     controls::ListScrollBar hbar_;
     CurriculumPrinter printer_{*this};
     fw::PopupTip popup_;
+    fw::PrintPreview preview_;
     bool initialised_ = false;
     bool takingFocus_ = false;
 };
