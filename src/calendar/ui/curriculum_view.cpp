@@ -247,14 +247,22 @@ void CCurriculumView::ChooseSubject(int index) {
     LayOut();
 }
 
-void CCurriculumView::ChooseShownClasses() {
+bool CCurriculumView::RunClassChoice(bool forPrinting) {
     ClosePopup();
-    CTargetClassDlg dialog(input_.Classes(), false);
+    CTargetClassDlg dialog(input_.Classes(), forPrinting);
     dialog.Choice() = classes_.ForDialog();
-    if (dialog.Run(hwnd()) != 1) return;
-    classes_.AcceptShown(dialog.Choice());
+    if (dialog.Run(hwnd()) != 1) return false;
+    if (forPrinting)
+        classes_.AcceptPrint(dialog.Choice());
+    else
+        classes_.AcceptShown(dialog.Choice());
     firstRow_ = 0;
     LayOut();
+    return true;
+}
+
+void CCurriculumView::ChooseShownClasses() {
+    RunClassChoice(false);
 }
 
 bool CCurriculumView::CanPrint() {
@@ -281,14 +289,7 @@ void CCurriculumView::OnFilePrintPreview() {
 }
 
 void CCurriculumView::OnFilePrint() {
-    if (!CanPrint()) return;
-    ClosePopup();
-    CTargetClassDlg dialog(input_.Classes(), true);
-    dialog.Choice() = classes_.ForDialog();
-    if (dialog.Run(hwnd()) != 1) return;
-    classes_.AcceptPrint(dialog.Choice());
-    firstRow_ = 0;
-    LayOut();
+    if (!CanPrint() || !RunClassChoice(true)) return;
     // Every class unticked in the dialog would print no page at all.
     if (!CanPrint()) return;
     app::WinHost host;

@@ -77,6 +77,9 @@ class CCurriculumView final : public app::CScreenView {
     void LayOut();
     ChartRows RowsOf(const std::vector<int>& picked) const;
     void ClosePopup();
+    // 対象ｸﾗｽ選択 over the shown classes, with the months when printing:
+    // false when cancelled.
+    bool RunClassChoice(bool forPrinting);
     // False, after its message, when nothing would print.
     bool CanPrint();
     const wchar_t* JobName() const {
