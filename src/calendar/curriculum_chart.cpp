@@ -331,4 +331,58 @@ int ChartUnitAt(const ChartLayout& g, const WeekColumns& columns,
     return -1;
 }
 
+namespace {
+
+constexpr int kPopupBytes = 37;
+
+std::string UnitName(const ChartUnit& unit) {
+    return UnitBarLabel(2, 0, unit.abbrev.c_str(), ToField(unit.name, 30).c_str());
+}
+
+// The results cell under (x, y), if any.
+const ActualCell* ResultCellAt(const ChartLayout& g, const WeekColumns& columns, bool continuous,
+                               const std::vector<ChartUnit>& units, const ChartRows& rows, int x,
+                               int y, std::vector<ActualCell>& cells) {
+    if (!g.results || rows.teacher == nullptr || y < g.chartTop || x < g.chartLeft) return nullptr;
+    const int r = (y - g.chartTop) / g.rowPitch;
+    const int row = g.firstRow + r;
+    if (r >= g.visibleRows || row >= static_cast<int>(rows.classes.size())) return nullptr;
+    // The cells' three lines lie from 2.5 to 5.5 lines below the row's top.
+    const int below = 2 * (y - g.RowTop(r)) - 5 * g.lineHeight;
+    if (below < 0) return nullptr;
+    const int line = below / (2 * g.lineHeight);
+    const int column = (x - g.chartLeft) / g.columnWidth;
+    if (line > 2 || column >= g.visibleColumns) return nullptr;
+    const ResultKey key{rows.teacher, rows.subject,
+                        rows.classes[static_cast<std::size_t>(row)].c_str()};
+    cells = PlaceActualCells(columns, g.firstColumn, g.visibleColumns, units, key, continuous);
+    for (const ActualCell& cell : cells)
+        if (cell.column == column && cell.line == line) return &cell;
+    return nullptr;
+}
+
+}  // namespace
+
+std::string ChartPopupTextAt(const ChartLayout& g, const WeekColumns& columns,
+                             const CurriculumItemSettings& items,
+                             const std::vector<ChartUnit>& units, const ChartRows& rows, int x,
+                             int y) {
+    std::string text;
+    const int unit = ChartUnitAt(g, columns, units, rows, x, y);
+    std::vector<ActualCell> cells;
+    if (unit >= 0) {
+        text = UnitName(units[static_cast<std::size_t>(unit)]);
+        if (items.showHours == 1) text += FormatUnitHours(Bars(units), unit);
+    } else if (const ActualCell* cell =
+                   ResultCellAt(g, columns, items.continuous == 1, units, rows, x, y, cells)) {
+        text = UnitName(units[static_cast<std::size_t>(cell->unit)]);
+        if (items.showHours == 1) text += "[" + std::to_string(cell->hours) + "]";
+    }
+    if (static_cast<int>(text.size()) > kPopupBytes) {
+        text = ToField(text, kPopupBytes);
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+    }
+    return text;
+}
+
 }  // namespace kvr

@@ -82,4 +82,14 @@ std::vector<ActualCell> PlaceActualCells(const WeekColumns& columns, int firstCo
 int ChartUnitAt(const ChartLayout& layout, const WeekColumns& columns,
                 const std::vector<ChartUnit>& units, const ChartRows& rows, int x, int y);
 
+// What the unit-name popup says for a click at (x, y): the name of the unit
+// whose plan bar, or whose lessons held in a results cell, lie there, to its
+// first blank, followed by the hours when the chart shows them (a bar's
+// "[hours(cumulative)]", a cell's "[hours]"); at most 37 bytes; empty when
+// nothing lies there.
+std::string ChartPopupTextAt(const ChartLayout& layout, const WeekColumns& columns,
+                             const CurriculumItemSettings& items,
+                             const std::vector<ChartUnit>& units, const ChartRows& rows, int x,
+                             int y);
+
 }  // namespace kvr

@@ -1,6 +1,6 @@
 // The curriculum chart drawn on a recording canvas: month headings, the
 // bars where the lessons put them in their units' colours with their
-// labels, the term sums, and the bar a click finds.
+// labels, the term sums, and the bar and the popup text a click finds.
 #include "calendar/curriculum_chart.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +153,50 @@ TEST_F(Chart, ResultsKeepTheirUnitsLineAndSitInTheirWeeksColumn) {
     }
     EXPECT_EQ(greenCells, 2);  // weeks 3 and 4 on the first line
     EXPECT_TRUE(heldTerm1);    // every hour of weeks 1-4, the unknown unit's too
+}
+
+TEST_F(Chart, APopupNamesTheUnitOfTheBarOrOfTheLessonsHeldUnderThePointer) {
+    const WeekColumns columns = BuildWeekColumns({});
+    units[0].name = "一次関数 の利用";
+    const ChartLayout plan = LayOutChart(items, columns, 8, 16, 0, 0, 1000, 600, 16, 0, 0);
+    const int bar = plan.chartTop + 20;
+    struct Case {
+        int x, y, showHours;
+        const char* text;
+    };
+    for (const Case& c : {Case{100, bar, 1, "一次関数[10(10)]"}, Case{160, bar, 1, "second[5(15)]"},
+                          Case{160, bar, 0, "second"}, Case{300, bar, 1, ""},
+                          Case{100, plan.chartTop + 2, 1, ""}, Case{100, bar + 3 * 16, 1, ""}}) {
+        items.showHours = c.showHours;
+        EXPECT_EQ(ChartPopupTextAt(plan, columns, items, units, rows, c.x, c.y), c.text)
+            << c.x << "," << c.y;
+    }
+    // A name of thirty bytes and its hours: 37 bytes, no half character.
+    items.showHours = 1;
+    units[0].name = "あいうえおかきくけこさしすせそ";
+    EXPECT_EQ(ChartPopupTextAt(plan, columns, items, units, rows, 100, bar),
+              "あいうえおかきくけこさしすせそ[10(10)");
+
+    // The results chart: a cell of lessons held names its unit and hours.
+    g_actualList.assign(1, PlaceholderResult());
+    units[0].name = "first";
+    const ResultKey key{"T000000001", "L000000001", "1A        "};
+    SetResultHours(key, "2   ", 2, 3);
+    rows.teacher = "T000000001";
+    rows.subject = "L000000001";
+    const ChartLayout results = LayOutChart(items, columns, 8, 16, 0, 0, 1000, 800, 16, 0, 0, true);
+    const int week2 = results.chartLeft + results.columnWidth + 5;
+    const int line0 = results.RowTop(0) + 3 * 16;
+    for (const Case& c :
+         {Case{week2, line0, 1, "second[3]"}, Case{week2, line0, 0, "second"},
+          Case{week2, line0 + 16, 1, ""},  // its second line is empty
+          Case{week2 - results.columnWidth, line0, 1, ""},
+          Case{week2, results.RowTop(0) + 2 * 16 + 4, 1, ""},
+          Case{results.chartLeft + 20, results.RowTop(0) + 20, 1, "first[10(10)]"}}) {
+        items.showHours = c.showHours;
+        EXPECT_EQ(ChartPopupTextAt(results, columns, items, units, rows, c.x, c.y), c.text)
+            << c.x << "," << c.y;
+    }
 }
 
 }  // namespace

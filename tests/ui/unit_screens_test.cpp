@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "calendar/curriculum_format.h"
 #include "calendar/ui/actual_input_view.h"
 #include "calendar/ui/curriculum_view.h"
+#include "calendar/ui/target_class_dlg.h"
 #include "calendar/ui/term_results_view.h"
 #include "calendar/ui/unit_actual_dlg.h"
 #include "calendar/ui/unit_input_view.h"
@@ -35,6 +37,7 @@
 #include "framework/printer_paper.h"
 #include "framework/window.h"
 #include "modal_script.h"
+#include "mouse_drag.h"
 #include "pickers_ids.h"
 #include "print_pdf.h"
 #include "sample_copy.h"
@@ -338,6 +341,26 @@ int PixelsNear(const std::string& pdf, int red, int green, int blue) {
     return count;
 }
 
+// A step that waits for 対象ｸﾗｽ選択 as the chart runs it and acts on it.
+ModalScript::Step OnTargetDialog(
+    std::function<void(HWND, const calendar_ui::CTargetClassDlg&)> act) {
+    return [act] {
+        HWND dialog = FindDialog("対象ｸﾗｽ選択");
+        const auto* object =
+            dynamic_cast<const calendar_ui::CTargetClassDlg*>(fw::Window::FromHandle(dialog));
+        if (object == nullptr || !IsWindowVisible(dialog)) return false;
+        act(dialog, *object);
+        return true;
+    };
+}
+
+void ClickFirstRow(HWND dialog, const calendar_ui::CTargetClassDlg& object) {
+    const CListTable& table = object.Table();
+    const POINT row0{table.left + 5, table.top + 2 * table.lineHeight + table.lineHeight / 2};
+    MousePress(dialog, row0);
+    MouseRelease(dialog, row0);
+}
+
 TEST_F(UnitScreen, TheCurriculumChartDrawsAndPrintsTheUnitsAsBars) {
     // A format with a title, as 書式設定 would have written it.
     g_curriculumFormats.fill(DefaultCurriculumFormat("ＭＳ ゴシック", 96));
@@ -378,11 +401,44 @@ TEST_F(UnitScreen, TheCurriculumChartDrawsAndPrintsTheUnitsAsBars) {
     EXPECT_EQ(ClientPixel(view->hwnd(), x + 1, y), RGB(200, 30, 30));
     EXPECT_EQ(ChartUnitAt(layout, view->Columns(), view->Units(), view->Rows(), x + 1, y), 0);
 
+    // A click on a bar shows its unit's name and hours in a popup of its own
+    // below the pointer; a click beside the bars and the focus leaving close it.
+    const fw::PopupTip& popup = view->Popup();
+    const auto click = [&](int at) {
+        MousePress(view->hwnd(), POINT{at, y});
+        MouseRelease(view->hwnd(), POINT{at, y});
+        PumpMessages(50);
+    };
+    click(x + 1);
+    ASSERT_NE(popup.hwnd(), nullptr);
+    EXPECT_TRUE(IsWindowVisible(popup.hwnd()));
+    EXPECT_EQ(popup.TipText(), "red[1(1)]");
+    EXPECT_EQ(GetWindow(popup.hwnd(), GW_OWNER), nullptr);
+    EXPECT_EQ(GetParent(popup.hwnd()), nullptr);
+    RECT placed{};
+    GetWindowRect(popup.hwnd(), &placed);
+    POINT pointer{x + 1, y};
+    ClientToScreen(view->hwnd(), &pointer);
+    EXPECT_GT(placed.left, pointer.x);
+    EXPECT_GT(placed.top, pointer.y);
+    click(layout.chartLeft - layout.charWidth);
+    EXPECT_FALSE(IsWindowVisible(popup.hwnd()));
+    click(x + 1);
+    EXPECT_TRUE(IsWindowVisible(popup.hwnd()));
+    EXPECT_EQ(GetFocus(), view->hwnd());
+    EXPECT_NE(GetActiveWindow(), popup.hwnd());
+    SetFocus(GetDlgItem(view->hwnd(), IDC_CURRICULUM_TEACHER));
+    PumpMessages(50);
+    EXPECT_FALSE(IsWindowVisible(popup.hwnd()));
+
     KVR_NEED_PDF_PRINTER();
     RemovePdfs();
     SeenBox question;
     {
-        ModalScript script({AnswerAnyBox(IDYES, &question), AnswerPrintDialog});
+        // The classes and months asked first: all of them, April to March.
+        ModalScript script(
+            {OnTargetDialog([](HWND dialog, const auto&) { PostButton(dialog, IDC_TARGET_RUN); }),
+             AnswerAnyBox(IDYES, &question), AnswerPrintDialog});
         SendCommand(view->hwnd(), ID_FILE_PRINT);
         EXPECT_TRUE(script.Finished());
     }
@@ -431,6 +487,12 @@ TEST_F(UnitScreen, TheCurriculumResultsShowALessonBookedInTheResultsScreen) {
     const int x = layout.chartLeft + layout.columnWidth + layout.columnWidth / 2;
     const int y = layout.RowTop(0) + 3 * layout.lineHeight;
     EXPECT_EQ(ClientPixel(chart->hwnd(), x, y), RGB(20, 160, 20));
+    // A click on the lessons held names their unit and hours.
+    MousePress(chart->hwnd(), POINT{x, y});
+    MouseRelease(chart->hwnd(), POINT{x, y});
+    PumpMessages(50);
+    EXPECT_TRUE(IsWindowVisible(chart->Popup().hwnd()));
+    EXPECT_EQ(chart->Popup().TipText(), "green[3]");
 }
 
 }  // namespace
@@ -547,6 +609,101 @@ TEST_F(UnitScreen, TheChartsFormatSheetWritesPrint1OnOkAndNothingOnCancel) {
     EXPECT_STREQ(g_curriculumFormats[0].title, "plan");
     EXPECT_EQ(ReadAll(file).size() > static_cast<std::size_t>(kFormatImageBytes), true);
     fw::KeepPaperChoice(fw::ApplicationPrinter(), {0, DMPAPER_A4, 0, 0});
+}
+
+TEST_F(UnitScreen, ShownClassesAreTheChartsRowsAndPrintingTakesTheClassesAndMonthsChosen) {
+    g_curriculumFormats.fill(DefaultCurriculumFormat("ＭＳ ゴシック", 96));
+    ASSERT_TRUE(WriteCurriculumPrintFormat(g_baseDir, kPlanFormatFile));
+    auto* view = OpenScreen<calendar_ui::CCurriculumView>(32801);
+    ASSERT_NE(view, nullptr);
+    // A pair of the sample taught in two classes or more.
+    bool found = false;
+    const int teachers = static_cast<int>(view->Input().Teachers().size());
+    for (int t = 0; t < teachers && !found; ++t) {
+        CloseUp(view->hwnd(), IDC_CURRICULUM_TEACHER, t);
+        const int subjects = static_cast<int>(view->Input().Subjects().size());
+        for (int n = 0; n < subjects && !found; ++n) {
+            CloseUp(view->hwnd(), IDC_CURRICULUM_SUBJECT, n);
+            found = view->Input().Classes().size() >= 2;
+        }
+    }
+    ASSERT_TRUE(found);
+    const std::vector<std::string> classes = view->Input().Classes();
+    const std::vector<std::string> rest(classes.begin() + 1, classes.end());
+
+    // 表示クラス設定: the first class unticked, 実 行; the chart keeps the others.
+    bool monthsHidden = false;
+    {
+        ModalScript script({OnTargetDialog([&](HWND dialog, const auto& object) {
+            monthsHidden = !IsWindowVisible(GetDlgItem(dialog, IDC_TARGET_START_SPIN));
+            ClickFirstRow(dialog, object);
+            PostButton(dialog, IDC_TARGET_RUN);
+        })});
+        SendCommand(view->hwnd(), ID_CURRICULUM_CLASSES);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_TRUE(monthsHidden);
+    EXPECT_EQ(view->Rows().classes, rest);
+    EXPECT_EQ(view->PrintedRows().classes, rest);
+    // 取 消 after ticking it again changes nothing.
+    {
+        ModalScript script({OnTargetDialog([](HWND dialog, const auto& object) {
+            ClickFirstRow(dialog, object);
+            PostButton(dialog, IDC_TARGET_CANCEL);
+        })});
+        SendCommand(view->hwnd(), ID_CURRICULUM_CLASSES);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(view->Rows().classes, rest);
+
+    // Printing asks again with the months: July to September of the classes left.
+    KVR_NEED_PDF_PRINTER();
+    RemovePdfs();
+    SeenBox question;
+    {
+        ModalScript script({OnTargetDialog([](HWND dialog, const auto&) {
+                                for (int i = 0; i < 3; ++i)
+                                    SendSpin(dialog, IDC_TARGET_START_SPIN, -1);
+                                for (int i = 0; i < 6; ++i)
+                                    SendSpin(dialog, IDC_TARGET_END_SPIN, -1);
+                                PostButton(dialog, IDC_TARGET_RUN);
+                            }),
+                            AnswerAnyBox(IDYES, &question), AnswerPrintDialog});
+        SendCommand(view->hwnd(), ID_FILE_PRINT);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(question.text, "印字してもよろしいですか。");
+    EXPECT_EQ(view->ClassChoice().FirstMonth(), 7);
+    EXPECT_EQ(view->ClassChoice().LastMonth(), 9);
+    const std::string pdf = WaitForPdf();
+    ASSERT_FALSE(pdf.empty());
+    // Three months a page: one band of months by bands of five classes.
+    const int pages = static_cast<int>(rest.size() + 4) / 5;
+    ASSERT_EQ(PdfPages(pdf), pages);
+    std::string text;
+    for (int p = 1; p <= pages; ++p) text += PdfText(pdf, p);
+    EXPECT_NE(text.find(Utf8("７月")), std::string::npos) << text;
+    EXPECT_NE(text.find(Utf8("９月")), std::string::npos) << text;
+    EXPECT_EQ(text.find(Utf8("４月")), std::string::npos) << text;
+    const auto trimmed = [](std::string name) {
+        while (!name.empty() && name.back() == ' ') name.pop_back();
+        return name;
+    };
+    EXPECT_NE(text.find(Utf8(trimmed(rest[0]))), std::string::npos) << text;
+    bool hiddenIsPartOfAnother = false;
+    for (const std::string& name : rest)
+        hiddenIsPartOfAnother |= name.find(trimmed(classes[0])) != std::string::npos;
+    if (!hiddenIsPartOfAnother) {
+        EXPECT_EQ(text.find(Utf8(trimmed(classes[0]))), std::string::npos) << text;
+    }
+
+    // The preview shows the same pages without asking again.
+    SendCommand(view->hwnd(), ID_FILE_PRINT_PREVIEW);
+    PumpMessages(100);
+    ASSERT_TRUE(view->Preview().IsOpen());
+    EXPECT_EQ(view->Preview().LastPage(), pages);
+    view->Preview().Close();
+    SettleQueue();
 }
 
 }  // namespace

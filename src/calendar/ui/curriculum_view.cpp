@@ -11,6 +11,7 @@
 #include "base/host.h"
 #include "base/screen_types.h"
 #include "calendar/ui/curriculum_format_dlg.h"
+#include "calendar/ui/target_class_dlg.h"
 #include "calendar_ids.h"
 #include "data/data_paths.h"
 #include "framework/dc_ops.h"
@@ -59,13 +60,19 @@ int Scrolled(int position, int code, int thumb, int page, int last) {
     return std::clamp(position, 0, std::max(last, 0));
 }
 
+// The pages of the printed classes and months by the chart's format.
+ChartPagePlan PagePlan(const CCurriculumView& view) {
+    const CurriculumPrintFormatRec& format = g_curriculumFormats[0];
+    const ChartClassChoice& classes = view.ClassChoice();
+    return ChartPagePlan(view.Columns(), static_cast<int>(classes.Printed().size()),
+                         format.classesPerPage, format.monthsPerPage, classes.FirstMonth(),
+                         classes.LastMonth());
+}
+
 }  // namespace
 
 bool CurriculumPrinter::OnPreparePrinting(fw::PrintInfo& info) {
-    const CurriculumPrintFormatRec& format = g_curriculumFormats[0];
-    const ChartPagePlan plan(view_.Columns(), static_cast<int>(view_.Input().Classes().size()),
-                             format.classesPerPage, format.monthsPerPage, 4, 3);
-    info.maxPage = plan.PageCount();
+    info.maxPage = PagePlan(view_).PageCount();
     return info.maxPage > 0;
 }
 
@@ -94,9 +101,7 @@ void CurriculumPrinter::OnBeginPrinting(HDC dc, fw::PrintInfo&) {
 
 void CurriculumPrinter::OnPrint(HDC dc, fw::PrintInfo& info) {
     const CurriculumPrintFormatRec& f = g_curriculumFormats[0];
-    const ChartPagePlan plan(view_.Columns(), static_cast<int>(view_.Input().Classes().size()),
-                             f.classesPerPage, f.monthsPerPage, 4, 3);
-    const ChartPage page = plan.Page(info.currentPage);
+    const ChartPage page = PagePlan(view_).Page(info.currentPage);
     fw::DcOps(dc).SetTransparent();
     fw::GdiCanvas canvas(dc);
     canvas.SelectOwnFont(face_, fontHeight_);
@@ -110,7 +115,7 @@ void CurriculumPrinter::OnPrint(HDC dc, fw::PrintInfo& info) {
     layout.visibleRows = page.rowCount;
     layout.termLeft = layout.chartLeft + layout.visibleColumns * layout.columnWidth + 2;
     DrawCurriculumChart(canvas, layout, view_.Columns(), g_curriculumItems, view_.Units(),
-                        view_.Rows(), g_termDates);
+                        view_.PrintedRows(), g_termDates);
     canvas.RestoreFont();
 }
 
@@ -120,12 +125,14 @@ CCurriculumView::CCurriculumView(int kind)
       formatFile_(results_ ? kResultsFormatFile : kPlanFormatFile),
       input_(results_ ? 2 : 0) {
     OnCommandId(ID_FILE_PRINT, [this] { OnFilePrint(); });
+    OnCommandId(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
     OnCommandId(results_ ? ID_CURRICULUM_RESULTS_FORMAT : ID_CURRICULUM_FORMAT, [this] {
         RunCurriculumFormat(hwnd(), results_);
         LayOut();
     });
     OnCommandId(ID_CURRICULUM_UNITS, [] { app::PostFrameCommand(ID_UNIT_INPUT); });
     OnCommandId(ID_CURRICULUM_ACTUAL_INPUT, [] { app::PostFrameCommand(ID_ACTUAL_INPUT); });
+    OnCommandId(ID_CURRICULUM_CLASSES, [this] { ChooseShownClasses(); });
 }
 
 void CCurriculumView::OnInitialUpdate() {
@@ -158,16 +165,25 @@ void CCurriculumView::OnInitialUpdate() {
     LayOut();
 }
 
-ChartRows CCurriculumView::Rows() const {
+ChartRows CCurriculumView::RowsOf(const std::vector<int>& picked) const {
     ChartRows rows;
-    rows.classes = input_.Classes();
     if (results_ && input_.HasChoice()) {
         rows.teacher = input_.TeacherCode();
         rows.subject = input_.SubjectCode();
     }
-    for (std::size_t n = 0; n < rows.classes.size(); ++n)
-        rows.lessons.push_back(input_.Planned(static_cast<int>(n)));
+    for (int n : picked) {
+        rows.classes.push_back(input_.Classes()[static_cast<std::size_t>(n)]);
+        rows.lessons.push_back(input_.Planned(n));
+    }
     return rows;
+}
+
+ChartRows CCurriculumView::Rows() const {
+    return RowsOf(classes_.Shown());
+}
+
+ChartRows CCurriculumView::PrintedRows() const {
+    return RowsOf(classes_.Printed());
 }
 
 std::vector<ChartUnit> CCurriculumView::Units() const {
@@ -182,7 +198,7 @@ void CCurriculumView::LayOut() {
                           client.right, client.bottom, vbar_.BarWidth(), firstColumn_, firstRow_,
                           results_);
     firstColumn_ = layout_.firstColumn;
-    const int rows = static_cast<int>(input_.Classes().size());
+    const int rows = static_cast<int>(classes_.Shown().size());
     const int chartBottom = layout_.chartTop + layout_.visibleRows * layout_.rowPitch;
     const int right = layout_.chartLeft + layout_.visibleColumns * layout_.columnWidth;
     const int termWidth = g_curriculumItems.showTermHours == 1 ? 12 * layout_.charWidth + 2 : 0;
@@ -215,6 +231,8 @@ bool CCurriculumView::OnSize(UINT type, int width, int height) {
 
 void CCurriculumView::ChooseTeacher(int index) {
     if (!input_.ChooseTeacher(index)) return;
+    ClosePopup();
+    classes_.Reset(static_cast<int>(input_.Classes().size()));
     subjects_.Clear();
     for (const SubjectChoice& subject : input_.Subjects()) subjects_.AddItem(subject.text);
     firstColumn_ = firstRow_ = 0;
@@ -223,26 +241,63 @@ void CCurriculumView::ChooseTeacher(int index) {
 
 void CCurriculumView::ChooseSubject(int index) {
     if (!input_.ChooseSubject(index)) return;
+    ClosePopup();
+    classes_.Reset(static_cast<int>(input_.Classes().size()));
     firstRow_ = 0;
     LayOut();
 }
 
-void CCurriculumView::OnFilePrint() {
+bool CCurriculumView::RunClassChoice(bool forPrinting) {
+    ClosePopup();
+    CTargetClassDlg dialog(input_.Classes(), forPrinting);
+    dialog.Choice() = classes_.ForDialog();
+    if (dialog.Run(hwnd()) != 1) return false;
+    if (forPrinting)
+        classes_.AcceptPrint(dialog.Choice());
+    else
+        classes_.AcceptShown(dialog.Choice());
+    firstRow_ = 0;
+    LayOut();
+    return true;
+}
+
+void CCurriculumView::ChooseShownClasses() {
+    RunClassChoice(false);
+}
+
+bool CCurriculumView::CanPrint() {
     app::WinHost host;
-    if (input_.Classes().empty()) {
+    if (classes_.Printed().empty()) {
         host.ShowText("科目が選択されていません。", "印字", MessageIcon::kInformation);
-        return;
+        return false;
     }
     ReadCurriculumPrintFormat(g_baseDir, formatFile_, app::g_displayFontName, ChartScreenDpi());
     if (g_curriculumFormats[0].classesPerPage <= 0 || g_curriculumFormats[0].monthsPerPage <= 0) {
         host.ShowText("初めに書式設定してください。", "印字", MessageIcon::kInformation);
-        return;
+        return false;
     }
+    return true;
+}
+
+void CCurriculumView::OnFilePrintPreview() {
+    if (preview_.IsOpen() || !CanPrint()) return;
+    ClosePopup();
+    // The preview shows the pages on the paper they print on.
+    if (!ApplyFormatPaper(g_curriculumFormats[0], "印字")) return;
+    const fw::PrintResult result = preview_.Open(fw::TopLevelWindow(hwnd()), printer_, JobName());
+    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
+}
+
+void CCurriculumView::OnFilePrint() {
+    if (!CanPrint() || !RunClassChoice(true)) return;
+    // Every class unticked in the dialog would print no page at all.
+    if (!CanPrint()) return;
+    app::WinHost host;
     if (!host.AskYesNo("印字してもよろしいですか。", "印字")) return;
     // The job prints on the paper of the chart's format.
     if (!ApplyFormatPaper(g_curriculumFormats[0], "印字")) return;
     const fw::PrintResult result =
-        fw::RunPrintJob(printer_, fw::TopLevelWindow(hwnd()), L"カリキュラム表示", true);
+        fw::RunPrintJob(printer_, fw::TopLevelWindow(hwnd()), JobName(), true);
     if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
 }
 
@@ -281,13 +336,42 @@ bool CCurriculumView::OnHScroll(int code, int position, HWND control) {
     return true;
 }
 
-bool CCurriculumView::OnSetFocus(HWND) {
-    // Lessons booked in another screen show when the chart comes back.
-    Invalidate();
+bool CCurriculumView::OnMouseButton(UINT message, int x, int y) {
+    if (message != WM_LBUTTONDOWN) return false;
+    ClosePopup();
+    const std::string text =
+        ChartPopupTextAt(layout_, columns_, g_curriculumItems, Units(), Rows(), x, y);
+    if (text.empty()) return false;
+    // Losing the focus closes the popup, so the chart takes it first and
+    // keeps it rather than handing it to its first control as a form would.
+    takingFocus_ = true;
+    Focus();
+    takingFocus_ = false;
+    if (popup_.hwnd() == nullptr && !popup_.Create(nullptr)) return true;
+    popup_.SetTipText(text);
+    const POINT at = ToScreen(POINT{x, y});
+    popup_.ShowAt(at.x + 8, at.y + Down(1));
+    return true;
+}
+
+bool CCurriculumView::OnKillFocus(HWND) {
+    ClosePopup();
     return false;
 }
 
+void CCurriculumView::ClosePopup() {
+    if (popup_.hwnd() != nullptr) fw::WindowRef(popup_.hwnd()).Hide();
+}
+
+bool CCurriculumView::OnSetFocus(HWND) {
+    // Lessons booked in another screen show when the chart comes back.
+    Invalidate();
+    return takingFocus_;
+}
+
 void CCurriculumView::OnDestroy() {
+    if (preview_.IsOpen()) preview_.Close();
+    if (popup_.hwnd() != nullptr) popup_.DestroyWindow();
     if (initialised_) FreeHoursNameCopy();
     initialised_ = false;
     CScreenView::OnDestroy();

@@ -8,11 +8,14 @@
 #include <string>
 
 #include "app/screen_view.h"
+#include "calendar/chart_classes.h"
 #include "calendar/chart_pages.h"
 #include "calendar/curriculum_chart.h"
 #include "calendar/result_input.h"
 #include "controls/list_scroll_bar.h"
 #include "framework/combo_box.h"
+#include "framework/popup_tip.h"
+#include "framework/print_preview.h"
 #include "framework/print_protocol.h"
 
 namespace kvr::calendar_ui {
@@ -45,11 +48,19 @@ class CCurriculumView final : public app::CScreenView {
     const ResultInput& Input() const { return input_; }
     const WeekColumns& Columns() const { return columns_; }
     const ChartLayout& Layout() const { return layout_; }
+    // The shown classes' rows; those that print.
     ChartRows Rows() const;
+    ChartRows PrintedRows() const;
+    const ChartClassChoice& ClassChoice() const { return classes_; }
+    const fw::PopupTip& Popup() const { return popup_; }
     std::vector<ChartUnit> Units() const;
     void ChooseTeacher(int index);
     void ChooseSubject(int index);
     void OnFilePrint();
+    void OnFilePrintPreview();
+    fw::PrintPreview& Preview() { return preview_; }
+    // 表示クラス設定.
+    void ChooseShownClasses();
 
   protected:
     bool OnPaint() override;
@@ -58,14 +69,27 @@ class CCurriculumView final : public app::CScreenView {
     bool OnVScroll(int code, int position, HWND control) override;
     bool OnHScroll(int code, int position, HWND control) override;
     bool OnSetFocus(HWND previous) override;
+    bool OnKillFocus(HWND next) override;
+    bool OnMouseButton(UINT message, int x, int y) override;
     void OnDestroy() override;
 
   private:
     void LayOut();
+    ChartRows RowsOf(const std::vector<int>& picked) const;
+    void ClosePopup();
+    // 対象ｸﾗｽ選択 over the shown classes, with the months when printing:
+    // false when cancelled.
+    bool RunClassChoice(bool forPrinting);
+    // False, after its message, when nothing would print.
+    bool CanPrint();
+    const wchar_t* JobName() const {
+        return results_ ? L"カリキュラム実績表示" : L"カリキュラム表示";
+    }
 
     bool results_;
     const char* formatFile_;
     ResultInput input_;
+    ChartClassChoice classes_;
     WeekColumns columns_;
     ChartLayout layout_;
     int firstColumn_ = 0;
@@ -75,7 +99,10 @@ class CCurriculumView final : public app::CScreenView {
     controls::ListScrollBar vbar_;
     controls::ListScrollBar hbar_;
     CurriculumPrinter printer_{*this};
+    fw::PopupTip popup_;
+    fw::PrintPreview preview_;
     bool initialised_ = false;
+    bool takingFocus_ = false;
 };
 
 }  // namespace kvr::calendar_ui
