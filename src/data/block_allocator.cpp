@@ -22,10 +22,11 @@ int g_requests = 0;
 constexpr std::uint64_t kLargestBlock = std::uint64_t{1} << 34;
 
 #ifndef _WIN32
-// From this size on a block is mapped on its own: the C library's calloc
+// From a page on a block is mapped on its own: the C library's calloc
 // clears a block it carves out of memory it already holds, which writes
-// (and so faults in) every page of it whether or not the model ever uses it.
-constexpr std::uint64_t kMappedBlock = std::uint64_t{16} << 10;
+// (and so faults in) every page of it whether or not the model ever uses it,
+// and a page touched costs far more than a mapping made.
+constexpr std::uint64_t kMappedBlock = std::uint64_t{4} << 10;
 
 struct MappedBlock {
     void* start;
