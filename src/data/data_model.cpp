@@ -186,7 +186,9 @@ int AllocDataModel() {
     g_pieceCapacity = std::min(g_cellsPerCycle * g_maxClasses, g_pieceRowsAllocated);
     FillRowFlagsChosen(11);
     FillRowFlagsChosen(12);
-    if (result == 0) ClearDataModel();
+    // Nothing to clear: the blocks come zero-filled and FreeDataModel
+    // emptied the counts, and writing zeros would fault in every page of
+    // the capacity-sized grids.
     return result;
 }
 
