@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #ifndef _WIN32
 #include <sys/mman.h>
@@ -53,7 +54,14 @@ void* MapZeroedBlock(std::uint64_t bytes) {
     const std::size_t page = PageBytes();
     const std::size_t length = (static_cast<std::size_t>(bytes) + page - 1) / page * page;
     std::vector<MappedBlock>& blocks = MappedBlocks();
-    blocks.reserve(blocks.size() + 1);
+    // Room for the entry first, so that a mapping is never made and lost.
+    if (blocks.size() == blocks.capacity()) {
+        try {
+            blocks.reserve(blocks.size() * 2 + 32);
+        } catch (const std::bad_alloc&) {
+            return nullptr;
+        }
+    }
     void* start =
         ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (start == MAP_FAILED) return nullptr;
