@@ -14,7 +14,6 @@
 #include "construction/auto_create.h"
 #include "construction/board_state.h"
 #include "construction/swap_cells.h"
-#include "data/data_model.h"
 #include "data/grids.h"
 #include "data/settings.h"
 #include "data/tables.h"
@@ -115,6 +114,8 @@ double NowMs() {
 
 }  // namespace
 
+// The model stays allocated to the end: the system takes a process's memory
+// back at once, far faster than the model's blocks are freed one by one.
 int main(int argc, char** argv) {
     using namespace kvr;
     Options options;
@@ -125,7 +126,6 @@ int main(int argc, char** argv) {
         tools::RunAutoCreateToFile(options.dataSet, options.settings, options.out, &outcome, NowMs);
     if (!problem.empty()) {
         std::fprintf(stderr, "kvr-autocreate: %s\n", problem.c_str());
-        FreeDataModel();
         return 1;
     }
 
@@ -143,6 +143,5 @@ int main(int argc, char** argv) {
         counts[kStatUndecided], counts[kStatConfirmed], counts[kStatGood], counts[kStatConsider],
         counts[kStatAbsolute], counts[kStatImpossible], RedCells(w), g_autoCreatePasses,
         outcome.optimisePasses, outcome.milliseconds);
-    FreeDataModel();
     return 0;
 }

@@ -14,4 +14,11 @@ extern int g_pieceOrderCount;
 // continuation rows last.
 int BuildPieceOrder();
 
+// The exchange sort itself: pass i exchanges position i, key and order
+// entry, with each later position whose key is above the key position i
+// holds at that moment. Equal keys end where those exchanges carry them,
+// which the piece order depends on; the later positions above a key are
+// found through their range maxima rather than by comparing each one.
+void SortKeysDescending(int* keys, int* order, int count);
+
 }  // namespace kvr

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/fixed_line_reader.h"
+#include "data/block_allocator.h"
 #include "data/classes.h"
 #include "data/code.h"
 #include "data/data_file_writer.h"
@@ -144,7 +145,7 @@ Entity EntityOfCode(const char* code) {
 
 void ClearGrid(int* grid, int rows) {
     if (grid != nullptr && rows > 0) {
-        std::fill_n(grid, static_cast<std::ptrdiff_t>(rows) * g_cellsPerCycle, 0);
+        ZeroBlockBytes(grid, static_cast<std::uint64_t>(rows) * g_cellsPerCycle * sizeof(int));
     }
 }
 

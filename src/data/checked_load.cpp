@@ -101,23 +101,24 @@ std::vector<std::string> MasterDataFileNames(int loadNumber) {
     return {name};
 }
 
-void RecoverDataFile(std::string_view folder, std::string_view baseName, CheckedLoad* out) {
+bool RecoverDataFile(std::string_view folder, std::string_view baseName, CheckedLoad* out) {
     MakeDataFilePaths(folder, baseName);
     const std::string data = g_dataPath;
     const std::string bak = g_bakPath;
     const std::string tmp = g_tmpPath;
-    if (PathExists(data)) return;
+    if (PathExists(data)) return true;
     const std::string name(baseName);
     if (FileExists(tmp)) out->leftoverTemps.push_back(name + ".$$$");
-    if (!FileExists(bak)) return;
+    if (!FileExists(bak)) return false;
     const std::string restoring = tmp + "R";
     if (PathExists(restoring)) RemoveFile(restoring);
     if (LinkOrCopyFile(bak, restoring) && RenameFile(restoring, data)) {
         out->recovered.push_back(name + ".DAT");
-    } else {
-        RemoveFile(restoring);
-        out->notRecovered.push_back(name + ".DAT");
+        return true;
     }
+    RemoveFile(restoring);
+    out->notRecovered.push_back(name + ".DAT");
+    return false;
 }
 
 std::string RecoveryText(const CheckedLoad& load) {
@@ -143,7 +144,10 @@ CheckedLoad LoadMasterDataChecked(int loadNumber) {
         return out;
     }
     const std::string folder = g_spanDir;
-    for (const std::string& name : names) RecoverDataFile(folder, name, &out);
+    // Whether each file is there, as the recovery found it: looking again
+    // would cost a listing of the folder for each missing one.
+    std::vector<bool> present;
+    for (const std::string& name : names) present.push_back(RecoverDataFile(folder, name, &out));
     if (!out.notRecovered.empty()) {
         // Loading the kind as new would let its next save replace the backup.
         out.result = kUnreadableResult;
@@ -152,12 +156,12 @@ CheckedLoad LoadMasterDataChecked(int loadNumber) {
     }
     int fileLines = 0;
     bool anyFile = false, everyFile = true;
-    for (const std::string& name : names) {
-        const std::string path = PathOf(folder, name);
-        if (!PathExists(path)) {
+    for (std::size_t n = 0; n < names.size(); ++n) {
+        if (!present[n]) {
             everyFile = false;
             continue;
         }
+        const std::string path = PathOf(folder, names[n]);
         anyFile = true;
         if (!CanOpenForReading(path)) {
             out.result = kUnreadableResult;

@@ -50,8 +50,8 @@ std::vector<std::string> MasterDataFileNames(int loadNumber);
 
 // Takes a missing data file back from its backup, by a name of its own and
 // one rename, so that the data file appears whole or not at all; the backup
-// stays. Fills the lists of out.
-void RecoverDataFile(std::string_view folder, std::string_view baseName, CheckedLoad* out);
+// stays. Fills the lists of out; true when the data file is there now.
+bool RecoverDataFile(std::string_view folder, std::string_view baseName, CheckedLoad* out);
 // What the user is told of the files of out taken back or left unused.
 std::string RecoveryText(const CheckedLoad& load);
 

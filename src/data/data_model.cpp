@@ -55,7 +55,7 @@ int g_pieceRowsAllocated = 0;
 template <class T>
 bool Take(T*& target, std::int64_t elements, const char* caption) {
     const std::int64_t count = std::max<std::int64_t>(elements, 1);
-    target = static_cast<T*>(AllocZeroedBlock(static_cast<std::uint64_t>(count) * sizeof(T)));
+    target = static_cast<T*>(AllocCapacityBlock(static_cast<std::uint64_t>(count) * sizeof(T)));
     if (target != nullptr) return true;
     CurrentHost().ShowText("メモリ不足です", caption, MessageIcon::kError);
     return false;
@@ -186,7 +186,9 @@ int AllocDataModel() {
     g_pieceCapacity = std::min(g_cellsPerCycle * g_maxClasses, g_pieceRowsAllocated);
     FillRowFlagsChosen(11);
     FillRowFlagsChosen(12);
-    if (result == 0) ClearDataModel();
+    // Nothing to clear: the blocks come zero-filled and FreeDataModel
+    // emptied the counts, and writing zeros would fault in every page of
+    // the capacity-sized grids.
     return result;
 }
 
@@ -195,7 +197,7 @@ void ClearDataModel() {
     const int printRows = std::max({g_maxClasses, g_maxRooms, g_maxTeachers});
     auto zeroRows = [](int* grid, int rows) {
         if (grid != nullptr)
-            std::fill_n(grid, static_cast<std::int64_t>(rows) * g_cellsPerCycle, 0);
+            ZeroBlockBytes(grid, static_cast<std::uint64_t>(rows) * g_cellsPerCycle * sizeof(int));
     };
     zeroRows(g_schoolAttrGrid, 1);
     zeroRows(g_classGrid, g_maxClasses);

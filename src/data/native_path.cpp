@@ -10,6 +10,7 @@
 #include <locale.h>
 #include <stdlib.h>
 #else
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -104,16 +105,30 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 // The existing entry of folder whose name matches name in any case, or name.
-std::string MatchInFolder(const std::string& folder, const std::string& name) {
-    std::error_code ec;
-    const std::string exact = folder.empty() ? name : folder + "/" + name;
-    if (fs::exists(fs::path(exact), ec)) return name;
-    for (fs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        const std::string candidate = it->path().filename().string();
-        if (SameNameIgnoringCase(candidate, name)) return candidate;
+// absentAsSpelt: the caller has just found no entry of exactly that name.
+std::string MatchInFolder(const std::string& folder, const std::string& name,
+                          bool absentAsSpelt = false) {
+    if (!absentAsSpelt) {
+        std::error_code ec;
+        const std::string exact = folder.empty() ? name : folder + "/" + name;
+        if (fs::exists(fs::path(exact), ec)) return name;
     }
-    return name;
+    // Read with the C library: every data file missing from a data set is
+    // looked for this way, and a listing through std::filesystem builds a
+    // path for each entry.
+    DIR* listing = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (listing == nullptr) return name;
+    std::string match = name;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view candidate(entry->d_name);
+        if (candidate == "." || candidate == "..") continue;
+        if (SameNameIgnoringCase(candidate, name)) {
+            match.assign(candidate);
+            break;
+        }
+    }
+    ::closedir(listing);
+    return match;
 }
 #endif
 
@@ -170,7 +185,7 @@ std::string NativePath(std::string_view storedPath) {
         const std::string folder = spelt.substr(0, cut);
         const std::string name = spelt.substr(cut + 1);
         if (name != "." && name != ".." && fs::is_directory(fs::path(folder), ec))
-            return folder + "/" + MatchInFolder(folder, name);
+            return folder + "/" + MatchInFolder(folder, name, true);
     }
     return convert(true);
 #endif

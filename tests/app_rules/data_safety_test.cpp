@@ -331,6 +331,22 @@ TEST_F(DataSafety, ABackupThatCannotBeTakenBackKeepsItsKindOffTheDisk) {
     EXPECT_EQ(ReadBytes(data.File("KVRROMB0.BAK")), rooms);
 }
 
+// A data file taken back from its backup is checked as a data file found in
+// place would be: a backup cut inside a line keeps its kind off the disk.
+TEST_F(DataSafety, ADataFileTakenBackFromItsBackupIsCheckedLikeAnyOther) {
+    const SampleSet& set = SampleSets()[0];
+    TempFolder data;
+    CopyDataFiles(SampleSetFolder(set), data.path());
+    const std::string rooms = ReadBytes(data.File("KVRROMB0.DAT"));
+    fs::remove(data.File("KVRROMB0.DAT"));
+    WriteBytes(data.File("KVRROMB0.BAK"), rooms.substr(0, rooms.size() - 5));
+    StartupLoadReport report;
+    ASSERT_EQ(StartProgram(data.path(), set.schoolKind, &report), 1);
+    EXPECT_EQ(report.recovered, std::vector<std::string>{"KVRROMB0.DAT"});
+    EXPECT_EQ(report.trouble[6], LoadTrouble::kCutShort);
+    EXPECT_TRUE(report.saveBlocked[6]);
+}
+
 TEST_F(DataSafety, AMissingFileWithoutBackupIsANewKindAndALeftoverTemporaryFileIsNamed) {
     const SampleSet& set = SampleSets()[0];
     TempFolder data;

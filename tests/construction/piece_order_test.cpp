@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "construction/piece_order.h"
@@ -85,6 +87,51 @@ TEST_F(PieceOrderTest, TeacherWithoutFreeCellsOrdersByRemainingCopies) {
     BuildPieceOrder();
     EXPECT_EQ(Order(), (std::vector<int>{3, 1, 2, 4}));
     EXPECT_EQ(std::vector<int>(g_remainingCounts, g_remainingCounts + g_pieceCount), copies);
+}
+
+// The exchange sort as the order was first written: every later key
+// compared with the one position i holds.
+void ExchangeSort(std::vector<int>& keys, std::vector<int>& order) {
+    const int count = static_cast<int>(keys.size());
+    for (int i = 0; i < count - 1; ++i) {
+        for (int k = i + 1; k < count; ++k) {
+            if (keys[k] <= keys[i]) continue;
+            std::swap(keys[i], keys[k]);
+            std::swap(order[i], order[k]);
+        }
+    }
+}
+
+// Whatever the keys, the sort leaves keys and order as the plain exchange
+// sort does, equal keys carried to the same places: few distinct keys, many,
+// rising, falling, all equal, the keys that mark no piece (-1) among them.
+TEST(SortKeysDescendingTest, OrdersEveryInputAsTheExchangeSortDoes) {
+    std::mt19937 random(35);
+    struct Shape {
+        const char* name;
+        int lowest;
+        int highest;
+        int slope;  // added per position: rising or falling runs
+    };
+    const Shape shapes[] = {
+        {"few keys", -1, 3, 0}, {"many keys", -1, 5000, 0}, {"rising", 0, 2, 1},
+        {"falling", 0, 2, -1},  {"all equal", 7, 7, 0},     {"two keys", 0, 1, 0},
+    };
+    for (const Shape& shape : shapes) {
+        for (const int count : {0, 1, 2, 3, 7, 64, 65, 300, 1116}) {
+            SCOPED_TRACE(std::string(shape.name) + " " + std::to_string(count));
+            std::uniform_int_distribution<int> key(shape.lowest, shape.highest);
+            std::vector<int> keys(static_cast<std::size_t>(count));
+            for (int n = 0; n < count; ++n) keys[n] = key(random) + shape.slope * n;
+            std::vector<int> order(keys.size());
+            for (int n = 0; n < count; ++n) order[n] = n + 1;
+            std::vector<int> expectedKeys = keys, expectedOrder = order;
+            ExchangeSort(expectedKeys, expectedOrder);
+            SortKeysDescending(keys.data(), order.data(), count);
+            EXPECT_EQ(keys, expectedKeys);
+            EXPECT_EQ(order, expectedOrder);
+        }
+    }
 }
 
 }  // namespace

@@ -192,6 +192,87 @@ TEST_F(AllocationTest, ClearDataModelEmptiesCountsAndGrids) {
     EXPECT_EQ(g_classCellState[0], 0);
 }
 
+// The model at a large school's capacities, where its grids span many pages:
+// clearing after the timetable filled cells across the whole class and
+// teacher tables leaves every cleared cell empty, the last row's included,
+// and the grid's rows for a longer cycle beyond the cleared ones as they were.
+TEST_F(AllocationTest, ClearingAtFullCapacityEmptiesEveryRowUpToTheLast) {
+    FreeDataModel();
+    g_maxClasses = 100;
+    g_maxTeachers = 999;
+    g_maxStudents = 2000;
+    ASSERT_EQ(AllocDataModel(), 0);
+    const int cells = g_maxClasses * g_cellsPerCycle;
+    for (int n = 0; n < cells; n += 7) g_classGrid[n] = n + 1;
+    g_classGrid[cells - 1] = 9;
+    for (int n = 0; n < g_maxTeachers * g_cellsPerCycle; n += 5) g_teacherGrid[n] = 1;
+    // A row of the class grid past the class capacity (it is sized by the
+    // student capacity), never cleared.
+    g_classGrid[cells] = 42;
+    ClearDataModel();
+    EXPECT_EQ(std::count(g_classGrid, g_classGrid + cells, 0), cells);
+    EXPECT_EQ(std::count(g_teacherGrid, g_teacherGrid + g_maxTeachers * g_cellsPerCycle, 0),
+              g_maxTeachers * g_cellsPerCycle);
+    EXPECT_EQ(g_classGrid[cells], 42);
+}
+
+// Capacity blocks: zero-filled at any size, counted by the failure seam,
+// freed by FreeBlock like the others.
+TEST(BlockAllocatorTest, CapacityBlocksStartZeroedAndFailOnRequest) {
+    for (const std::uint64_t bytes : {std::uint64_t{0}, std::uint64_t{100}, std::uint64_t{1} << 20,
+                                      (std::uint64_t{1} << 20) + 3}) {
+        SCOPED_TRACE(bytes);
+        FailBlockRequestAt(0);
+        auto* block = static_cast<unsigned char*>(AllocCapacityBlock(bytes));
+        ASSERT_NE(block, nullptr);
+        const std::size_t size = bytes == 0 ? 1 : static_cast<std::size_t>(bytes);
+        EXPECT_EQ(std::count(block, block + size, 0), static_cast<std::ptrdiff_t>(size));
+        block[size - 1] = 1;
+        EXPECT_EQ(BlockRequestCount(), 1);
+        FreeBlock(block);
+        FailBlockRequestAt(1);
+        EXPECT_EQ(AllocCapacityBlock(bytes), nullptr);
+    }
+    FailBlockRequestAt(0);
+}
+
+// Zeroing a range, whether it spans whole pages or not, clears its bytes
+// and not one byte on either side.
+TEST(BlockAllocatorTest, ZeroBlockBytesClearsExactlyItsRange) {
+    struct Case {
+        std::uint64_t block;
+        std::uint64_t from;
+        std::uint64_t bytes;
+    };
+    const std::uint64_t kPage = 4096;
+    const Case cases[] = {
+        {200, 0, 200},
+        {200, 17, 50},
+        {64 * kPage, 0, 64 * kPage},
+        {64 * kPage, 1, 10 * kPage},
+        {64 * kPage, kPage - 1, 4 * kPage + 2},
+        {64 * kPage + 5, 3 * kPage + 9, 60 * kPage - 4},
+        {64 * kPage, 5 * kPage, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.block) + " " + std::to_string(c.from) + " " +
+                     std::to_string(c.bytes));
+        for (auto* allocate : {AllocZeroedBlock, AllocCapacityBlock}) {
+            auto* block = static_cast<unsigned char*>(allocate(c.block));
+            ASSERT_NE(block, nullptr);
+            std::memset(block, 0xAB, static_cast<std::size_t>(c.block));
+            ZeroBlockBytes(block + c.from, c.bytes);
+            std::uint64_t wrong = 0;
+            for (std::uint64_t n = 0; n < c.block; ++n) {
+                const bool inside = n >= c.from && n < c.from + c.bytes;
+                if (block[n] != (inside ? 0 : 0xAB)) ++wrong;
+            }
+            EXPECT_EQ(wrong, 0u);
+            FreeBlock(block);
+        }
+    }
+}
+
 class SnapshotTest : public ModelTest {};
 
 TEST_F(SnapshotTest, TakesTheWholeSubjectNameTable) {

@@ -12,6 +12,7 @@
 #include "data/class_room_files.h"
 #include "data/condition_file.h"
 #include "data/data_file_writer.h"
+#include "data/data_model.h"
 #include "data/entity_rows.h"
 #include "data/event_file.h"
 #include "data/event_rec.h"
@@ -201,6 +202,30 @@ TEST_F(MasterFiles, AttributeLettersFollowTheEntityKind) {
     EXPECT_EQ(AttributeLetter(kAttrTeacher, -40), '.');
     EXPECT_EQ(AttributeValue(kAttrGrade, 'F'), -76);
     EXPECT_EQ(AttributeValue(kAttrRoom, 'H'), 0);
+}
+
+// At a large school's capacities the attribute grids span many pages: a
+// read clears every row the file does not name, up to the last.
+TEST_F(MasterFiles, ReadingAttributesClearsEveryRowAtFullCapacity) {
+    FreeDataModel();
+    g_maxTeachers = 999;
+    g_maxRooms = 999;
+    ASSERT_EQ(AllocDataModel(), 0);
+    const int rows[] = {50, 500, 999};
+    for (int row : rows) {
+        for (int cell = 0; cell < g_cellsPerCycle; ++cell) {
+            CellsOfRow(g_teacherAttrGrid, row)[cell] = -40;
+            CellsOfRow(g_roomAttrGrid, row)[cell] = -9;
+        }
+    }
+    ASSERT_EQ(ReadAttributeFile(folder.path(), "KVRATRB0"), 0);
+    for (int row : rows) {
+        SCOPED_TRACE(row);
+        const int* teacher = CellsOfRow(g_teacherAttrGrid, row);
+        const int* room = CellsOfRow(g_roomAttrGrid, row);
+        EXPECT_EQ(std::count(teacher, teacher + g_cellsPerCycle, 0), g_cellsPerCycle);
+        EXPECT_EQ(std::count(room, room + g_cellsPerCycle, 0), g_cellsPerCycle);
+    }
 }
 
 TEST_F(MasterFiles, TwoWeekCyclesKeepTheSecondWeekInATwinFile) {
