@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <dlgs.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -20,6 +22,7 @@
 #include "calendar/curriculum_choices.h"
 #include "calendar/curriculum_format.h"
 #include "calendar/ui/actual_input_view.h"
+#include "calendar/ui/curriculum_format_dlg.h"
 #include "calendar/ui/curriculum_view.h"
 #include "calendar/ui/term_results_view.h"
 #include "calendar/ui/unit_actual_dlg.h"
@@ -547,6 +550,75 @@ TEST_F(UnitScreen, TheChartsFormatSheetWritesPrint1OnOkAndNothingOnCancel) {
     EXPECT_STREQ(g_curriculumFormats[0].title, "plan");
     EXPECT_EQ(ReadAll(file).size() > static_cast<std::size_t>(kFormatImageBytes), true);
     fw::KeepPaperChoice(fw::ApplicationPrinter(), {0, DMPAPER_A4, 0, 0});
+}
+
+// The largest value of a range label "(%3d-%3d)".
+int RangeHigh(const std::string& label) {
+    const std::size_t dash = label.find('-');
+    return dash == std::string::npos ? -1 : std::atoi(label.c_str() + dash + 1);
+}
+
+// フォント on 用紙設定 opens the system's font choice; 20 points chosen there
+// narrow the columns' range and OK writes the font into print1.dat.
+TEST_F(UnitScreen, TheFormatSheetsFontButtonChoosesThePrintFont) {
+    KVR_NEED_PDF_PRINTER();
+    auto* view = OpenScreen<calendar_ui::CCurriculumView>(32801);
+    ASSERT_NE(view, nullptr);
+    const fs::path file = folder_ / "print1.dat";
+    fs::remove(file);
+    HWND sheet = nullptr;
+    HWND paper = nullptr;
+    bool enabled = false;
+    std::string before, after, face;
+    ModalScript script(
+        {
+            [&] {
+                sheet = ThreadDialogWith(IDC_CFMT_TABS);
+                if (sheet == nullptr) return false;
+                paper = SheetPageWith(sheet, IDC_CFMT_PAPER);
+                enabled = IsWindowEnabled(GetDlgItem(paper, IDC_CFMT_FONT)) != FALSE;
+                before = ItemText(paper, IDC_CFMT_RANGE4);
+                PostButton(paper, IDC_CFMT_FONT);
+                return true;
+            },
+            [&] {
+                HWND fonts = FindDialog("フォント");
+                if (fonts == nullptr) fonts = FindDialog("Font");
+                if (fonts == nullptr) return false;
+                HWND sizes = GetDlgItem(fonts, cmb3);
+                const LRESULT at = SendMessageW(sizes, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                                reinterpret_cast<LPARAM>(L"20"));
+                if (at >= 0) SendMessageW(sizes, CB_SETCURSEL, static_cast<WPARAM>(at), 0);
+                SetText(sizes, "20");
+                SendMessageW(fonts, WM_COMMAND, MAKEWPARAM(cmb3, CBN_SELCHANGE),
+                             reinterpret_cast<LPARAM>(sizes));
+                face = GetText(GetDlgItem(fonts, cmb1));
+                PostButton(fonts, IDOK);
+                return true;
+            },
+            [&] {
+                if (FindDialog("フォント") != nullptr || FindDialog("Font") != nullptr)
+                    return false;
+                after = ItemText(paper, IDC_CFMT_RANGE4);
+                PostButton(sheet, IDOK);
+                return true;
+            },
+        },
+        30000);
+    SendCommand(view->hwnd(), ID_CURRICULUM_FORMAT);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(enabled);
+    EXPECT_GT(RangeHigh(before), RangeHigh(after)) << before << " " << after;
+    ASSERT_TRUE(fs::exists(file));
+    g_curriculumFormats = {};
+    ASSERT_TRUE(ReadCurriculumPrintFormat(g_baseDir, kPlanFormatFile, "", 96));
+    const CurriculumPrintFormatRec& f = g_curriculumFormats[0];
+    // 20 points in the screen's pixels, as the dialog gives them.
+    const int screenDpi = calendar_ui::ChartScreenDpi();
+    EXPECT_NEAR(std::abs(StoredFontHeight(f.printFont)), 20 * screenDpi / 72, 1);
+    EXPECT_FALSE(face.empty());
+    EXPECT_EQ(StoredFontFace(f.printFont), face);
+    EXPECT_LE(f.columnsPerPage, RangeHigh(after));
 }
 
 }  // namespace

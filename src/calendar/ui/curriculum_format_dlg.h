@@ -36,6 +36,12 @@ int ChartScreenDpi();
 // "プリンタドライバが見つかりませんでした。") when there is no printer.
 bool ApplyFormatPaper(const CurriculumPrintFormatRec& format, std::string_view caption);
 
+// フォント of 用紙設定: the system's font choice over the printer's fonts
+// opens on the format's print font; its choice becomes the print font and
+// gives the boxes their ranges. False when nothing was chosen (after
+// "プリンタドライバが見つかりませんでした。" when there is no printer).
+bool ChooseFormatFont(HWND page, CurriculumFormatSheet& sheet);
+
 // Runs the sheet over the chart's file (prinr1.dat for the results chart):
 // OK writes it, Cancel puts the format back; either way the printer takes
 // the paper shown at the close. False when there is no printer (after its
