@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <commctrl.h>
 #include <dlgs.h>
 
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "app/display_fonts.h"
 #include "app/screen_views.h"
@@ -619,6 +621,111 @@ TEST_F(UnitScreen, TheFormatSheetsFontButtonChoosesThePrintFont) {
     EXPECT_FALSE(face.empty());
     EXPECT_EQ(StoredFontFace(f.printFont), face);
     EXPECT_LE(f.columnsPerPage, RangeHigh(after));
+}
+
+// The buttons of a toolbar in order, 0 for a separator.
+std::vector<int> ToolButtons(HWND bar) {
+    std::vector<int> commands;
+    const auto count = static_cast<int>(SendMessageW(bar, TB_BUTTONCOUNT, 0, 0));
+    for (int n = 0; n < count; ++n) {
+        TBBUTTON button{};
+        SendMessageW(bar, TB_GETBUTTON, static_cast<WPARAM>(n), reinterpret_cast<LPARAM>(&button));
+        commands.push_back((button.fsStyle & BTNS_SEP) != 0 ? 0 : button.idCommand);
+    }
+    return commands;
+}
+
+// A click on the button, as the mouse gives it.
+void ClickToolButton(HWND bar, int command) {
+    const LRESULT index = SendMessageW(bar, TB_COMMANDTOINDEX, static_cast<WPARAM>(command), 0);
+    RECT box{};
+    SendMessageW(bar, TB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&box));
+    const LPARAM at = MAKELPARAM((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    SendMessageW(bar, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageW(bar, WM_LBUTTONUP, 0, at);
+    PumpMessages(100);
+}
+
+// The toolbars of 802, 804 and 803 show with their screens, and their
+// buttons reach the screen: preview, print, 書式設定, and the screens they open.
+TEST_F(UnitScreen, TheChartsAndTheResultsInputShowTheirToolbarsWhoseButtonsSendTheirCommands) {
+    const auto visibleBar = [this](int id) -> HWND {
+        fw::ToolBar* bar = frame->ScreenToolBar(id);
+        return bar != nullptr && IsWindowVisible(bar->hwnd()) ? bar->hwnd() : nullptr;
+    };
+    auto* chart = OpenScreen<calendar_ui::CCurriculumView>(32801);
+    ASSERT_NE(chart, nullptr);
+    Idle();
+    HWND plan = visibleBar(230);
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(ToolButtons(plan),
+              (std::vector<int>{ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT, 0, ID_CURRICULUM_FORMAT, 0,
+                                ID_CURRICULUM_UNITS, ID_CURRICULUM_SHOWN_CLASSES}));
+    for (int command : {ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT, ID_CURRICULUM_FORMAT,
+                        static_cast<int>(ID_CURRICULUM_UNITS)})
+        EXPECT_TRUE(SendMessageW(plan, TB_ISBUTTONENABLED, static_cast<WPARAM>(command), 0))
+            << command;
+    const int teacher = TeacherWithSubjects(chart->Input().Teachers());
+    ASSERT_GE(teacher, 0);
+    CloseUp(chart->hwnd(), IDC_CURRICULUM_TEACHER, teacher);
+    CloseUp(chart->hwnd(), IDC_CURRICULUM_SUBJECT, 0);
+    ASSERT_FALSE(chart->Input().Classes().empty());
+
+    KVR_NEED_PDF_PRINTER();
+    ClickToolButton(plan, ID_FILE_PRINT_PREVIEW);
+    ASSERT_TRUE(chart->Preview().IsOpen());
+    EXPECT_GE(chart->Preview().LastPage(), 4);  // April to March, three months a page
+    chart->Preview().Close();
+    SeenBox question;
+    {
+        ModalScript script({AnswerBox("印字", IDNO, &question)});
+        ClickToolButton(plan, ID_FILE_PRINT);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(question.text, "印字してもよろしいですか。");
+    bool sheetShown = false;
+    {
+        ModalScript script({[&] {
+            HWND sheet = ThreadDialogWith(IDC_CFMT_TABS);
+            if (sheet == nullptr) return false;
+            sheetShown = true;
+            PostButton(sheet, IDCANCEL);
+            return true;
+        }});
+        ClickToolButton(plan, ID_CURRICULUM_FORMAT);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_TRUE(sheetShown);
+    ClickToolButton(plan, ID_CURRICULUM_UNITS);
+    Idle();
+    EXPECT_EQ(Caption(Active()), "単元入力");
+    EXPECT_NE(visibleBar(250), nullptr);
+    EXPECT_EQ(visibleBar(230), nullptr);
+
+    auto* results = OpenScreen<calendar_ui::CCurriculumView>(32904);
+    ASSERT_NE(results, nullptr);
+    Idle();
+    HWND actual = visibleBar(248);
+    ASSERT_NE(actual, nullptr);
+    EXPECT_EQ(
+        ToolButtons(actual),
+        (std::vector<int>{ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT, 0, ID_CURRICULUM_RESULTS_FORMAT, 0,
+                          ID_CURRICULUM_ACTUAL_INPUT, ID_CURRICULUM_SHOWN_CLASSES}));
+    ClickToolButton(actual, ID_CURRICULUM_ACTUAL_INPUT);
+    Idle();
+    EXPECT_EQ(Caption(Active()), "授業実績入力");
+    auto* input = dynamic_cast<calendar_ui::CActualInputView*>(Active()->View());
+    ASSERT_NE(input, nullptr);
+    HWND booking = visibleBar(229);
+    ASSERT_NE(booking, nullptr);
+    EXPECT_EQ(ToolButtons(booking), (std::vector<int>{ID_TERM_RESULTS}));
+    CloseUp(input->hwnd(), IDC_ACTUAL_TEACHER, TeacherWithSubjects(input->Input().Teachers()));
+    CloseUp(input->hwnd(), IDC_ACTUAL_SUBJECT, 0);
+    ASSERT_TRUE(input->Input().HasChoice());
+    ClickToolButton(booking, ID_TERM_RESULTS);
+    Idle();
+    EXPECT_EQ(Caption(Active()), "学期実績表示");
+    EXPECT_NE(visibleBar(237), nullptr);
 }
 
 }  // namespace

@@ -120,6 +120,7 @@ CCurriculumView::CCurriculumView(int kind)
       formatFile_(results_ ? kResultsFormatFile : kPlanFormatFile),
       input_(results_ ? 2 : 0) {
     OnCommandId(ID_FILE_PRINT, [this] { OnFilePrint(); });
+    OnCommandId(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
     OnCommandId(results_ ? ID_CURRICULUM_RESULTS_FORMAT : ID_CURRICULUM_FORMAT, [this] {
         RunCurriculumFormat(hwnd(), results_);
         LayOut();
@@ -227,22 +228,39 @@ void CCurriculumView::ChooseSubject(int index) {
     LayOut();
 }
 
-void CCurriculumView::OnFilePrint() {
+bool CCurriculumView::ReadyToPrint() {
     app::WinHost host;
     if (input_.Classes().empty()) {
         host.ShowText("科目が選択されていません。", "印字", MessageIcon::kInformation);
-        return;
+        return false;
     }
     ReadCurriculumPrintFormat(g_baseDir, formatFile_, app::g_displayFontName, ChartScreenDpi());
     if (g_curriculumFormats[0].classesPerPage <= 0 || g_curriculumFormats[0].monthsPerPage <= 0) {
         host.ShowText("初めに書式設定してください。", "印字", MessageIcon::kInformation);
-        return;
+        return false;
     }
-    if (!host.AskYesNo("印字してもよろしいですか。", "印字")) return;
+    return true;
+}
+
+const wchar_t* CCurriculumView::DocumentName() const {
+    return results_ ? L"カリキュラム実績表示" : L"カリキュラム表示";
+}
+
+void CCurriculumView::OnFilePrint() {
+    if (!ReadyToPrint()) return;
+    if (!app::WinHost().AskYesNo("印字してもよろしいですか。", "印字")) return;
     // The job prints on the paper of the chart's format.
     if (!ApplyFormatPaper(g_curriculumFormats[0], "印字")) return;
     const fw::PrintResult result =
-        fw::RunPrintJob(printer_, fw::TopLevelWindow(hwnd()), L"カリキュラム表示", true);
+        fw::RunPrintJob(printer_, fw::TopLevelWindow(hwnd()), DocumentName(), true);
+    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
+}
+
+void CCurriculumView::OnFilePrintPreview() {
+    if (preview_.IsOpen() || !ReadyToPrint()) return;
+    if (!ApplyFormatPaper(g_curriculumFormats[0], "印字")) return;
+    const fw::PrintResult result =
+        preview_.Open(fw::TopLevelWindow(hwnd()), printer_, DocumentName());
     if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
 }
 
@@ -288,6 +306,7 @@ bool CCurriculumView::OnSetFocus(HWND) {
 }
 
 void CCurriculumView::OnDestroy() {
+    if (preview_.IsOpen()) preview_.Close();
     if (initialised_) FreeHoursNameCopy();
     initialised_ = false;
     CScreenView::OnDestroy();

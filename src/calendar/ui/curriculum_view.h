@@ -13,6 +13,7 @@
 #include "calendar/result_input.h"
 #include "controls/list_scroll_bar.h"
 #include "framework/combo_box.h"
+#include "framework/print_preview.h"
 #include "framework/print_protocol.h"
 
 namespace kvr::calendar_ui {
@@ -50,6 +51,8 @@ class CCurriculumView final : public app::CScreenView {
     void ChooseTeacher(int index);
     void ChooseSubject(int index);
     void OnFilePrint();
+    void OnFilePrintPreview();
+    fw::PrintPreview& Preview() { return preview_; }
 
   protected:
     bool OnPaint() override;
@@ -62,6 +65,10 @@ class CCurriculumView final : public app::CScreenView {
 
   private:
     void LayOut();
+    // The format read again; false after the message when no class is
+    // chosen or the format gives no page.
+    bool ReadyToPrint();
+    const wchar_t* DocumentName() const;
 
     bool results_;
     const char* formatFile_;
@@ -75,6 +82,7 @@ class CCurriculumView final : public app::CScreenView {
     controls::ListScrollBar vbar_;
     controls::ListScrollBar hbar_;
     CurriculumPrinter printer_{*this};
+    fw::PrintPreview preview_;
     bool initialised_ = false;
 };
 
