@@ -6,7 +6,6 @@
 #include <windows.h>
 
 #include <commctrl.h>
-#include <dlgs.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -35,6 +34,7 @@
 #include "data/data_model.h"
 #include "data/data_paths.h"
 #include "data/settings.h"
+#include "font_dialog_driver.h"
 #include "frame_fixture.h"
 #include "framework/printer.h"
 #include "framework/printer_paper.h"
@@ -123,6 +123,11 @@ class UnitScreen : public FrameTest {
         for (std::size_t n = 0; n < teachers.size(); ++n)
             if (!SubjectChoices(teachers[n].record, false).empty()) return static_cast<int>(n);
         return -1;
+    }
+    // 802 opened on a data set without print1.dat.
+    calendar_ui::CCurriculumView* OpenChartWithoutFormat() {
+        fs::remove(folder_ / "print1.dat");
+        return OpenScreen<calendar_ui::CCurriculumView>(32801);
     }
     fs::path folder_;
     calendar_ui::CUnitInputView* view_ = nullptr;
@@ -324,6 +329,16 @@ TEST_F(UnitScreen, ResultsAreBookedPerUnitForAWeekAndAClass) {
 }
 
 // Pixels of a PDF page (36 dpi, colour) near the colour.
+// Where the first row's first bar starts on 1 April: inside its middle line.
+POINT FirstBarStart(const calendar_ui::CCurriculumView& view) {
+    const ChartLayout& layout = view.Layout();
+    const auto slices = SplitColumnWidth(layout.columnWidth);
+    int x = layout.chartLeft + 2;
+    for (int s = 0; s < FirstWeekOffset(view.Columns(), 0); ++s)
+        x += slices[static_cast<std::size_t>(s)];
+    return {x + 1, layout.RowTop(0) + layout.lineHeight + layout.lineHeight / 2};
+}
+
 int PixelsNear(const std::string& pdf, int red, int green, int blue) {
     const std::string ppm = PdfFolder() + "/chart";
     RunTool("pdftoppm -f 1 -l 1 -r 36 -singlefile '" + pdf + "' '" + ppm + "'");
@@ -375,13 +390,10 @@ TEST_F(UnitScreen, TheCurriculumChartDrawsAndPrintsTheUnitsAsBars) {
     // The first unit's bar starts on 1 April in its colour.
     const ChartLayout& layout = view->Layout();
     ASSERT_GT(layout.visibleColumns, 4);
-    const auto slices = SplitColumnWidth(layout.columnWidth);
-    int x = layout.chartLeft + 2;
-    for (int s = 0; s < FirstWeekOffset(view->Columns(), 0); ++s)
-        x += slices[static_cast<std::size_t>(s)];
-    const int y = layout.RowTop(0) + layout.lineHeight + layout.lineHeight / 2;
-    EXPECT_EQ(ClientPixel(view->hwnd(), x + 1, y), RGB(200, 30, 30));
-    EXPECT_EQ(ChartUnitAt(layout, view->Columns(), view->Units(), view->Rows(), x + 1, y), 0);
+    const POINT start = FirstBarStart(*view);
+    EXPECT_EQ(ClientPixel(view->hwnd(), start.x, start.y), RGB(200, 30, 30));
+    EXPECT_EQ(ChartUnitAt(layout, view->Columns(), view->Units(), view->Rows(), start.x, start.y),
+              0);
 
     KVR_NEED_PDF_PRINTER();
     RemovePdfs();
@@ -492,10 +504,9 @@ ModalScript::Step ChoosePaper(int paperIndex, HWND* sheetOut, std::string* heigh
 // OK: print1.dat holds them and the next page is A3.
 TEST_F(UnitScreen, TheChartsFormatSheetWritesPrint1OnOkAndNothingOnCancel) {
     KVR_NEED_PDF_PRINTER();
-    auto* view = OpenScreen<calendar_ui::CCurriculumView>(32801);
+    auto* view = OpenChartWithoutFormat();
     ASSERT_NE(view, nullptr);
     const fs::path file = folder_ / "print1.dat";
-    fs::remove(file);
     ASSERT_TRUE(fw::ApplicationPrinter().EnsureDefaults());
     const short paperBefore = PrinterPaper();
     HWND sheet = nullptr;
@@ -564,49 +575,37 @@ int RangeHigh(const std::string& label) {
 // narrow the columns' range and OK writes the font into print1.dat.
 TEST_F(UnitScreen, TheFormatSheetsFontButtonChoosesThePrintFont) {
     KVR_NEED_PDF_PRINTER();
-    auto* view = OpenScreen<calendar_ui::CCurriculumView>(32801);
+    auto* view = OpenChartWithoutFormat();
     ASSERT_NE(view, nullptr);
     const fs::path file = folder_ / "print1.dat";
-    fs::remove(file);
     HWND sheet = nullptr;
     HWND paper = nullptr;
     bool enabled = false;
     std::string before, after, face;
-    ModalScript script(
-        {
-            [&] {
-                sheet = ThreadDialogWith(IDC_CFMT_TABS);
-                if (sheet == nullptr) return false;
-                paper = SheetPageWith(sheet, IDC_CFMT_PAPER);
-                enabled = IsWindowEnabled(GetDlgItem(paper, IDC_CFMT_FONT)) != FALSE;
-                before = ItemText(paper, IDC_CFMT_RANGE4);
-                PostButton(paper, IDC_CFMT_FONT);
-                return true;
-            },
-            [&] {
-                HWND fonts = FindDialog("フォント");
-                if (fonts == nullptr) fonts = FindDialog("Font");
-                if (fonts == nullptr) return false;
-                HWND sizes = GetDlgItem(fonts, cmb3);
-                const LRESULT at = SendMessageW(sizes, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                                reinterpret_cast<LPARAM>(L"20"));
-                if (at >= 0) SendMessageW(sizes, CB_SETCURSEL, static_cast<WPARAM>(at), 0);
-                SetText(sizes, "20");
-                SendMessageW(fonts, WM_COMMAND, MAKEWPARAM(cmb3, CBN_SELCHANGE),
-                             reinterpret_cast<LPARAM>(sizes));
-                face = GetText(GetDlgItem(fonts, cmb1));
-                PostButton(fonts, IDOK);
-                return true;
-            },
-            [&] {
-                if (FindDialog("フォント") != nullptr || FindDialog("Font") != nullptr)
-                    return false;
-                after = ItemText(paper, IDC_CFMT_RANGE4);
-                PostButton(sheet, IDOK);
-                return true;
-            },
-        },
-        30000);
+    ModalScript script({
+                           [&] {
+                               sheet = ThreadDialogWith(IDC_CFMT_TABS);
+                               if (sheet == nullptr) return false;
+                               paper = SheetPageWith(sheet, IDC_CFMT_PAPER);
+                               enabled = IsWindowEnabled(GetDlgItem(paper, IDC_CFMT_FONT)) != FALSE;
+                               before = ItemText(paper, IDC_CFMT_RANGE4);
+                               PostButton(paper, IDC_CFMT_FONT);
+                               return true;
+                           },
+                           [&] {
+                               HWND fonts = FindFontDialog();
+                               if (fonts == nullptr) return false;
+                               face = ChooseFontSize(fonts, 20);
+                               return true;
+                           },
+                           [&] {
+                               if (FindFontDialog() != nullptr) return false;
+                               after = ItemText(paper, IDC_CFMT_RANGE4);
+                               PostButton(sheet, IDOK);
+                               return true;
+                           },
+                       },
+                       30000);
     SendCommand(view->hwnd(), ID_CURRICULUM_FORMAT);
     EXPECT_TRUE(script.Finished());
     EXPECT_TRUE(enabled);
@@ -726,6 +725,38 @@ TEST_F(UnitScreen, TheChartsAndTheResultsInputShowTheirToolbarsWhoseButtonsSendT
     Idle();
     EXPECT_EQ(Caption(Active()), "学期実績表示");
     EXPECT_NE(visibleBar(237), nullptr);
+}
+
+// The sample as scripts/run gives it: 鈴木花子's mathematics has its four
+// units as bars, the first in its colour from 1 April, and the summer
+// holidays leave August without a week.
+TEST_F(UnitScreen, TheSamplesTeacherHasHerMathematicsUnitsAsBars) {
+    for (const char* name : {"tangen.dat", "jiseki.dat"})
+        fs::copy_file(fs::path(KVR_SAMPLES_DIR) / "junior-high" / name, folder_ / name);
+    ReadYearLists(g_baseDir);
+    auto* view = OpenScreen<calendar_ui::CCurriculumView>(32801);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Columns().ColumnsOf(4), 0);
+    const std::vector<TeacherChoice>& teachers = view->Input().Teachers();
+    int teacher = -1;
+    for (std::size_t n = 0; n < teachers.size(); ++n)
+        if (teachers[n].name.starts_with("鈴木花子")) teacher = static_cast<int>(n);
+    ASSERT_GE(teacher, 0);
+    CloseUp(view->hwnd(), IDC_CURRICULUM_TEACHER, teacher);
+    const std::vector<SubjectChoice> subjects =
+        SubjectChoices(teachers[static_cast<std::size_t>(teacher)].record, false);
+    int mathematics = -1;
+    for (std::size_t n = 0; n < subjects.size(); ++n)
+        if (std::string(subjects[n].code.data(), 10) == "L000000003")
+            mathematics = static_cast<int>(n);
+    ASSERT_GE(mathematics, 0);
+    CloseUp(view->hwnd(), IDC_CURRICULUM_SUBJECT, mathematics);
+    ASSERT_FALSE(view->Input().Classes().empty());
+    EXPECT_EQ(view->Units().size(), 4u);
+    UpdateWindow(view->hwnd());
+    PumpMessages(100);
+    const POINT start = FirstBarStart(*view);
+    EXPECT_EQ(ClientPixel(view->hwnd(), start.x, start.y), RGB(255, 128, 128));
 }
 
 }  // namespace
