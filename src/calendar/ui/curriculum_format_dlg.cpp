@@ -33,8 +33,8 @@ fw::PaperChoice ChoiceOf(const CurriculumPrintFormatRec& format) {
     return choice;
 }
 
-// The print font on the default printer, scaled from the screen's pixels
-// to the printer's; nothing known without its device context.
+// The print font on the default printer; nothing known without its device
+// context.
 PrinterMetrics MeasureOnPrinter(const CurriculumPrintFormatRec& format) {
     const fw::OwnedDC dc(fw::ApplicationPrinter().CreateDc(ChoiceOf(format)));
     PrinterMetrics metrics;
@@ -42,10 +42,7 @@ PrinterMetrics MeasureOnPrinter(const CurriculumPrintFormatRec& format) {
     const fw::DcOps ops(dc.get());
     metrics.dpiX = ops.DeviceCaps(LOGPIXELSX);
     metrics.dpiY = ops.DeviceCaps(LOGPIXELSY);
-    LOGFONTW description = fw::WideFontOf(format.printFont);
-    description.lfHeight = description.lfHeight * metrics.dpiY / ChartScreenDpi();
-    description.lfWidth = description.lfWidth * metrics.dpiX / ChartScreenDpi();
-    const fw::Font font = fw::FontFrom(description);
+    const fw::Font font = PrintFontOnPrinter(format, metrics.dpiX, metrics.dpiY);
     const fw::SelectGuard selected(dc.get(), font.get());
     const TEXTMETRICW text = ops.TextMetrics();
     metrics.lineHeight = text.tmHeight + text.tmExternalLeading;
@@ -93,6 +90,13 @@ bool CCurriculumFormatDlg::OnNotify(const NMHDR& header, LRESULT& result) {
 
 int ChartScreenDpi() {
     return app::g_screenDpiY > 0 ? app::g_screenDpiY : 96;
+}
+
+fw::Font PrintFontOnPrinter(const CurriculumPrintFormatRec& format, int dpiX, int dpiY) {
+    LOGFONTW description = fw::WideFontOf(format.printFont);
+    description.lfHeight = description.lfHeight * dpiY / ChartScreenDpi();
+    description.lfWidth = description.lfWidth * dpiX / ChartScreenDpi();
+    return fw::FontFrom(description);
 }
 
 bool ApplyFormatPaper(const CurriculumPrintFormatRec& format, std::string_view caption) {

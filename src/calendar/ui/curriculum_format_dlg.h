@@ -8,6 +8,7 @@
 
 #include "calendar/curriculum_format_sheet.h"
 #include "calendar/ui/curriculum_format_pages.h"
+#include "framework/gdi.h"
 #include "framework/tabbed_sheet.h"
 
 namespace kvr::calendar_ui {
@@ -32,6 +33,9 @@ class CCurriculumFormatDlg final : public fw::TabbedSheet {
 
 // The screen's pixels per inch, in which the formats keep their fonts.
 int ChartScreenDpi();
+// The format's whole print font on a printer of dpiX by dpiY pixels per
+// inch, its height and width scaled from the screen's pixels.
+fw::Font PrintFontOnPrinter(const CurriculumPrintFormatRec& format, int dpiX, int dpiY);
 // Makes the format's paper and orientation the printer's; false (after
 // "プリンタドライバが見つかりませんでした。") when there is no printer.
 bool ApplyFormatPaper(const CurriculumPrintFormatRec& format, std::string_view caption);
