@@ -310,7 +310,7 @@ def conditions():
     write("KVRRULB0.DAT", lines)
 
 
-def events():
+def events(long_break=False):
     def day(m, d):
         return num(m, 2) + num(d, 2)
 
@@ -324,12 +324,16 @@ def events():
             return head + b" " * 10
         return head + b",".join(code(t) for t in targets)
 
-    write("KVREVTB0.DAT", [
+    lines = [
         line("始業式", (4, 7), (4, 7), {1, 2}, True, "A"),
         line("修学旅行", (5, 20), (5, 22), {1, 2, 3, 4, 5, 6}, False, ["G000000003"]),
         line("校外学習", (6, 10), (6, 10), {1, 2, 3, 4}, False, ["C000000101"]),
         line("三者面談", (7, 15), (7, 17), {5, 6}, False, ["C000000201", "C000000202"]),
-    ])
+    ]
+    if long_break:
+        # The summer holidays: the curriculum charts leave their weeks out.
+        lines.append(line("夏季休業", (7, 21), (8, 31), {1, 2, 3, 4, 5, 6}, True, "A"))
+    write("KVREVTB0.DAT", lines)
 
 
 def write_plain(name, lines):
@@ -374,5 +378,5 @@ if __name__ == "__main__":
     pieces()
     attributes()
     conditions()
-    events()
+    events(long_break=True)
     units_and_results()

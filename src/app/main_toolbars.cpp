@@ -248,6 +248,35 @@ const fw::ToolButton kEventButtons[] = {
     {ID_FILE_PRINT, kImagePrint, "印刷"},
 };
 
+// The curriculum charts and the results input. 表示クラス設定 is the charts'
+// choice of the classes they show.
+constexpr int kCurriculumToolbarId = 230;
+constexpr int kActualInputToolbarId = 229;
+constexpr int kCurriculumResultsToolbarId = 248;
+const fw::ToolButton kCurriculumButtons[] = {
+    {ID_FILE_PRINT_PREVIEW, kImagePrintPreview, "印刷ﾌﾟﾚﾋﾞｭｰ"},
+    {ID_FILE_PRINT, kImagePrint, "印刷"},
+    {0, 0, nullptr},
+    {ID_CURRICULUM_FORMAT, kImageProperties, "書式設定"},
+    {0, 0, nullptr},
+    {ID_CURRICULUM_UNITS, kImageNew, "単元入力"},
+    {ID_CURRICULUM_CLASSES, kImageFind, "表示クラス設定"},
+};
+
+const fw::ToolButton kActualInputButtons[] = {
+    {ID_TERM_RESULTS, kImagePrintPreview, "学期実績表示"},
+};
+
+const fw::ToolButton kCurriculumResultsButtons[] = {
+    {ID_FILE_PRINT_PREVIEW, kImagePrintPreview, "印刷ﾌﾟﾚﾋﾞｭｰ"},
+    {ID_FILE_PRINT, kImagePrint, "印刷"},
+    {0, 0, nullptr},
+    {ID_CURRICULUM_RESULTS_FORMAT, kImageProperties, "書式設定"},
+    {0, 0, nullptr},
+    {ID_CURRICULUM_ACTUAL_INPUT, kImageNew, "実績入力"},
+    {ID_CURRICULUM_CLASSES, kImageFind, "表示クラス設定"},
+};
+
 struct ToolbarTable {
     int id;
     std::span<const fw::ToolButton> buttons;
@@ -278,6 +307,9 @@ const ToolbarTable kToolbars[] = {
     {IDR_ENTITY_SHEET_BAR, kDisplaySheetButtons},
     {IDR_ENTITY_COMPARE_SHEET_BAR, kCompareSheetButtons},
     {kEventToolbarId, kEventButtons},
+    {kCurriculumToolbarId, kCurriculumButtons},
+    {kActualInputToolbarId, kActualInputButtons},
+    {kCurriculumResultsToolbarId, kCurriculumResultsButtons},
 };
 
 }  // namespace

@@ -88,11 +88,6 @@ void PutRecord(std::string& image, std::size_t at, const CurriculumPrintFormatRe
     std::memcpy(&image[at + 252], rec.secondFont.data(), 60);
 }
 
-// A font whose face is not terminated or whose height is 0 is no font.
-bool FontUsable(const StoredFont& font) {
-    return StoredFontHeight(font) != 0 && std::memchr(font.data() + 28, '\0', 32) != nullptr;
-}
-
 // rec from a whole record image, each field checked against its default.
 CurriculumPrintFormatRec GetRecord(std::string_view image,
                                    const CurriculumPrintFormatRec& defaults) {
@@ -110,9 +105,9 @@ CurriculumPrintFormatRec GetRecord(std::string_view image,
     rec.title[49] = '\0';
     StoredFont font{};
     std::memcpy(font.data(), image.data() + 192, 60);
-    if (FontUsable(font)) rec.printFont = font;
+    if (StoredFontUsable(font)) rec.printFont = font;
     std::memcpy(font.data(), image.data() + 252, 60);
-    if (FontUsable(font)) rec.secondFont = font;
+    if (StoredFontUsable(font)) rec.secondFont = font;
     return rec;
 }
 
@@ -134,6 +129,10 @@ std::string StoredFontFace(const StoredFont& font) {
 
 int StoredFontHeight(const StoredFont& font) {
     return GetInt(std::string_view(font.data(), 60), 0);
+}
+
+bool StoredFontUsable(const StoredFont& font) {
+    return StoredFontHeight(font) != 0 && std::memchr(font.data() + 28, '\0', 32) != nullptr;
 }
 
 CurriculumPrintFormatRec DefaultCurriculumFormat(std::string_view face, int dpiY) {

@@ -69,6 +69,8 @@ extern CurriculumItemSettings g_curriculumItems;
 StoredFont MakeStoredFont(std::string_view face, int points, int dpiY);
 std::string StoredFontFace(const StoredFont& font);
 int StoredFontHeight(const StoredFont& font);
+// A font whose face is not terminated or whose height is 0 is no font.
+bool StoredFontUsable(const StoredFont& font);
 // The defaults, their fonts from the display font.
 CurriculumPrintFormatRec DefaultCurriculumFormat(std::string_view face, int dpiY);
 

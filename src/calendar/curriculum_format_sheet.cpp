@@ -172,6 +172,12 @@ void CurriculumFormatSheet::SetTitle(std::string_view title) {
     StoreTerminatedText(f.title, kTitleBytes, title);
 }
 
+bool CurriculumFormatSheet::ChoosePrintFont(const StoredFont& font) {
+    if (!StoredFontUsable(font)) return false;
+    Format().printFont = font;
+    return true;
+}
+
 void CurriculumFormatSheet::SetWeekLength(int value) {
     g_curriculumItems.weekLength = std::clamp(value, 5, 20);
     Recompute();

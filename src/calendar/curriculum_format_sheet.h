@@ -70,6 +70,9 @@ class CurriculumFormatSheet {
     void ChooseOrientation(int orientation);
     void ChooseTitleMode(int mode, std::string_view title);
     void SetTitle(std::string_view title);
+    // The print font chosen on the printer; Measure gives its ranges. False,
+    // nothing changed, for a description that is no font.
+    bool ChoosePrintFont(const StoredFont& font);
     // The item page's lengths are clamped into 5-20 and 5-8.
     void SetWeekLength(int value);
     void SetClassLength(int value);

@@ -286,6 +286,43 @@ TEST_F(CurriculumFormats, ThePrintFontOnThePrinterBoundsLinesColumnsMonthsAndCla
     }
 }
 
+// フォント: the chosen font is the one written, its wider characters narrow
+// the columns, and Cancel gives the font of before back.
+TEST_F(CurriculumFormats, AChosenPrintFontIsWrittenAndBoundsTheColumns) {
+    StoredFont bold = MakeStoredFont("ＭＳ 明朝", 20, 96);
+    bold[16] = static_cast<char>(0xBC);  // weight 700
+    bold[17] = 0x02;
+    {
+        CurriculumFormatSheet sheet(folder.path(), false, kFace, 96);
+        sheet.Measure({600, 600, 100, 50});
+        EXPECT_EQ(sheet.Value(FormatBox::kColumns), 84);
+        ASSERT_TRUE(sheet.ChoosePrintFont(bold));
+        sheet.Measure({600, 600, 170, 84});
+        EXPECT_EQ(sheet.Ranges().maxColumns, 50);  // 7 inches of 84-dot characters
+        EXPECT_EQ(sheet.Value(FormatBox::kColumns), 50);
+        EXPECT_EQ(sheet.Ranges().maxLines, 35);
+        ASSERT_TRUE(sheet.Accept());
+    }
+    const std::string image = FromStoredText(ReadBytes(folder.File(kPlanFormatFile)));
+    ASSERT_EQ(image.size(), static_cast<std::size_t>(kFormatImageBytes));
+    EXPECT_EQ(image.substr(192, 60), std::string(bold.data(), 60));
+    g_curriculumFormats = {};
+    ASSERT_TRUE(ReadCurriculumPrintFormat(folder.path(), kPlanFormatFile, kFace, 96));
+    EXPECT_EQ(g_curriculumFormats[0].printFont, bold);
+    EXPECT_EQ(g_curriculumFormats[0].columnsPerPage, 50);
+
+    CurriculumFormatSheet again(folder.path(), false, kFace, 96);
+    StoredFont noHeight = MakeStoredFont(kFace, 0, 96);
+    EXPECT_FALSE(again.ChoosePrintFont(noHeight));
+    StoredFont unterminated = MakeStoredFont(kFace, 12, 96);
+    std::fill(unterminated.begin() + 28, unterminated.end(), 'a');
+    EXPECT_FALSE(again.ChoosePrintFont(unterminated));
+    EXPECT_EQ(again.Format().printFont, bold);
+    ASSERT_TRUE(again.ChoosePrintFont(MakeStoredFont(kFace, 9, 96)));
+    again.Cancel();
+    EXPECT_EQ(g_curriculumFormats[0].printFont, bold);
+}
+
 TEST_F(CurriculumFormats, ItemLengthsAreClampedAndTheTitleKeepsThirtyBytes) {
     CurriculumFormatSheet sheet(folder.path(), false, kFace, 96);
     sheet.SetWeekLength(30);

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
 #include "calendar/unit_bars.h"
 #include "calendar_fixture.h"
+#include "data/event_file.h"
 #include "data/school_year_days.h"
 #include "model_fixture.h"
 
@@ -109,6 +111,18 @@ TEST_F(Weeks, ALongBreakTakesOutTheWeeksWhoseOwnDaysItHolds) {
     EXPECT_EQ(summer.ColumnsOf(4), 0);
     const int september = ColumnOf(summer, 9, 1);
     EXPECT_EQ(summer.columns[static_cast<std::size_t>(september)].weekNumber, 1);
+}
+
+// The junior-high sample's summer holidays are its one long break that
+// takes weeks out: 21 July to 31 August, six weeks and all of August.
+TEST_F(Weeks, TheJuniorHighSamplesSummerHolidaysLeaveOutTheirWeeks) {
+    ASSERT_EQ(ReadEventFile(std::string(KVR_SAMPLES_DIR) + "/junior-high", "KVREVTB0"), 0);
+    const WeekColumns columns = BuildWeekColumns(LongBreaks());
+    EXPECT_EQ(columns.columns.size(), 47u);
+    EXPECT_EQ(columns.ColumnsOf(4), 0);
+    EXPECT_GE(ColumnOf(columns, 7, 14), 0);
+    EXPECT_EQ(ColumnOf(columns, 7, 21), -1);
+    EXPECT_GE(ColumnOf(columns, 9, 1), 0);
 }
 
 TEST_F(Weeks, BarsTakeTheDaysTheLessonsGiveThem) {

@@ -42,7 +42,13 @@ TEST_F(SampleDataSet, LoadsEveryKindAndSavesItByteForByte) {
     EXPECT_EQ(g_classCount, 6);
     EXPECT_EQ(g_teacherCount, 12);
     EXPECT_EQ(g_roomCount, 5);
-    EXPECT_EQ(g_eventCount, 4);
+    ASSERT_EQ(g_eventCount, 5);
+    // The summer holidays: a whole-school long break over 21 July to 31 August.
+    const EventRec& summer = g_events[4];
+    EXPECT_EQ(summer.flag, 1);
+    EXPECT_EQ(summer.gradeMarks, 1);
+    EXPECT_EQ(summer.firstDay, SchoolYearDay(7, 21));
+    EXPECT_EQ(summer.lastDay, SchoolYearDay(8, 31));
     TempFolder out;
     g_spanDir = out.path();
     for (int n = 2; n <= 20; ++n) {
@@ -85,7 +91,7 @@ TEST_F(SampleDataSet, EventsAreReadAgainOnlyWhileAReloadIsPending) {
     g_eventsReloadPending = 1;
     EXPECT_TRUE(ReloadEventsIfPending());
     EXPECT_EQ(g_events[0].classMarks[0], marks);
-    EXPECT_EQ(g_eventCount, 4);
+    EXPECT_EQ(g_eventCount, 5);
     EXPECT_EQ(g_eventsReloadPending, 0);
 }
 

@@ -6,7 +6,6 @@
 #include <windows.h>
 
 #include <commctrl.h>
-#include <dlgs.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -23,6 +22,7 @@
 #include "data/tables.h"
 #include "data/work_areas.h"
 #include "display/ui/sheet_print_dialogs.h"
+#include "font_dialog_driver.h"
 #include "framework/clipboard.h"
 #include "framework/printer.h"
 #include "modal_script.h"
@@ -275,36 +275,26 @@ TEST_F(PrintFormatDialog, ItemMatrixMarksTheChosenFormsAndJointModes) {
 
 TEST_F(PrintFormatDialog, PrinterFontAtTwelvePointsIsStoredAtSixteenPixels) {
     std::string size;
-    ModalScript script(
-        {
-            FindFormat,
-            [&] {
-                Press(g_dialog, IDC_PF_FONT);
-                return true;
-            },
-            [&] {
-                HWND fonts = FindDialog("フォント");
-                if (fonts == nullptr) fonts = FindDialog("Font");
-                if (fonts == nullptr) return false;
-                HWND sizes = GetDlgItem(fonts, cmb3);
-                const LRESULT at = SendMessageW(sizes, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                                reinterpret_cast<LPARAM>(L"12"));
-                if (at >= 0) SendMessageW(sizes, CB_SETCURSEL, static_cast<WPARAM>(at), 0);
-                SetText(sizes, "12");
-                SendMessageW(fonts, WM_COMMAND, MAKEWPARAM(cmb3, CBN_SELCHANGE),
-                             reinterpret_cast<LPARAM>(sizes));
-                Press(fonts, IDOK);
-                return true;
-            },
-            [&] {
-                if (FindDialog("フォント") != nullptr || FindDialog("Font") != nullptr)
-                    return false;
-                size = Item(IDC_PF_FONT_SIZE);
-                Press(g_dialog, IDOK);
-                return true;
-            },
-        },
-        kScriptTimeoutMs);
+    ModalScript script({
+                           FindFormat,
+                           [&] {
+                               Press(g_dialog, IDC_PF_FONT);
+                               return true;
+                           },
+                           [&] {
+                               HWND fonts = FindFontDialog();
+                               if (fonts == nullptr) return false;
+                               ChooseFontSize(fonts, 12);
+                               return true;
+                           },
+                           [&] {
+                               if (FindFontDialog() != nullptr) return false;
+                               size = Item(IDC_PF_FONT_SIZE);
+                               Press(g_dialog, IDOK);
+                               return true;
+                           },
+                       },
+                       kScriptTimeoutMs);
     EXPECT_EQ(display::OpenSheetPrintFormat(request).result, IDOK);
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(size, "12points");

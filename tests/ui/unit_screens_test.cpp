@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "app/display_fonts.h"
 #include "app/screen_views.h"
@@ -21,6 +24,7 @@
 #include "calendar/curriculum_choices.h"
 #include "calendar/curriculum_format.h"
 #include "calendar/ui/actual_input_view.h"
+#include "calendar/ui/curriculum_format_dlg.h"
 #include "calendar/ui/curriculum_view.h"
 #include "calendar/ui/target_class_dlg.h"
 #include "calendar/ui/term_results_view.h"
@@ -32,6 +36,7 @@
 #include "data/data_model.h"
 #include "data/data_paths.h"
 #include "data/settings.h"
+#include "font_dialog_driver.h"
 #include "frame_fixture.h"
 #include "framework/printer.h"
 #include "framework/printer_paper.h"
@@ -121,6 +126,11 @@ class UnitScreen : public FrameTest {
         for (std::size_t n = 0; n < teachers.size(); ++n)
             if (!SubjectChoices(teachers[n].record, false).empty()) return static_cast<int>(n);
         return -1;
+    }
+    // 802 opened on a data set without print1.dat.
+    calendar_ui::CCurriculumView* OpenChartWithoutFormat() {
+        fs::remove(folder_ / "print1.dat");
+        return OpenScreen<calendar_ui::CCurriculumView>(32801);
     }
     fs::path folder_;
     calendar_ui::CUnitInputView* view_ = nullptr;
@@ -322,6 +332,16 @@ TEST_F(UnitScreen, ResultsAreBookedPerUnitForAWeekAndAClass) {
 }
 
 // Pixels of a PDF page (36 dpi, colour) near the colour.
+// Where the first row's first bar starts on 1 April: inside its middle line.
+POINT FirstBarStart(const calendar_ui::CCurriculumView& view) {
+    const ChartLayout& layout = view.Layout();
+    const auto slices = SplitColumnWidth(layout.columnWidth);
+    int x = layout.chartLeft + 2;
+    for (int s = 0; s < FirstWeekOffset(view.Columns(), 0); ++s)
+        x += slices[static_cast<std::size_t>(s)];
+    return {x + 1, layout.RowTop(0) + layout.lineHeight + layout.lineHeight / 2};
+}
+
 int PixelsNear(const std::string& pdf, int red, int green, int blue) {
     const std::string ppm = PdfFolder() + "/chart";
     RunTool("pdftoppm -f 1 -l 1 -r 36 -singlefile '" + pdf + "' '" + ppm + "'");
@@ -393,13 +413,10 @@ TEST_F(UnitScreen, TheCurriculumChartDrawsAndPrintsTheUnitsAsBars) {
     // The first unit's bar starts on 1 April in its colour.
     const ChartLayout& layout = view->Layout();
     ASSERT_GT(layout.visibleColumns, 4);
-    const auto slices = SplitColumnWidth(layout.columnWidth);
-    int x = layout.chartLeft + 2;
-    for (int s = 0; s < FirstWeekOffset(view->Columns(), 0); ++s)
-        x += slices[static_cast<std::size_t>(s)];
-    const int y = layout.RowTop(0) + layout.lineHeight + layout.lineHeight / 2;
-    EXPECT_EQ(ClientPixel(view->hwnd(), x + 1, y), RGB(200, 30, 30));
-    EXPECT_EQ(ChartUnitAt(layout, view->Columns(), view->Units(), view->Rows(), x + 1, y), 0);
+    const POINT start = FirstBarStart(*view);
+    EXPECT_EQ(ClientPixel(view->hwnd(), start.x, start.y), RGB(200, 30, 30));
+    EXPECT_EQ(ChartUnitAt(layout, view->Columns(), view->Units(), view->Rows(), start.x, start.y),
+              0);
 
     // A click on a bar shows its unit's name and hours in a popup of its own
     // below the pointer; a click beside the bars and the focus leaving close it.
@@ -549,10 +566,9 @@ ModalScript::Step ChoosePaper(int paperIndex, HWND* sheetOut, std::string* heigh
 // OK: print1.dat holds them and the next page is A3.
 TEST_F(UnitScreen, TheChartsFormatSheetWritesPrint1OnOkAndNothingOnCancel) {
     KVR_NEED_PDF_PRINTER();
-    auto* view = OpenScreen<calendar_ui::CCurriculumView>(32801);
+    auto* view = OpenChartWithoutFormat();
     ASSERT_NE(view, nullptr);
     const fs::path file = folder_ / "print1.dat";
-    fs::remove(file);
     ASSERT_TRUE(fw::ApplicationPrinter().EnsureDefaults());
     const short paperBefore = PrinterPaper();
     HWND sheet = nullptr;
@@ -704,6 +720,200 @@ TEST_F(UnitScreen, ShownClassesAreTheChartsRowsAndPrintingTakesTheClassesAndMont
     EXPECT_EQ(view->Preview().LastPage(), pages);
     view->Preview().Close();
     SettleQueue();
+}
+
+// The largest value of a range label "(%3d-%3d)".
+int RangeHigh(const std::string& label) {
+    const std::size_t dash = label.find('-');
+    return dash == std::string::npos ? -1 : std::atoi(label.c_str() + dash + 1);
+}
+
+// フォント on 用紙設定 opens the system's font choice; 20 points chosen there
+// narrow the columns' range and OK writes the font into print1.dat.
+TEST_F(UnitScreen, TheFormatSheetsFontButtonChoosesThePrintFont) {
+    KVR_NEED_PDF_PRINTER();
+    auto* view = OpenChartWithoutFormat();
+    ASSERT_NE(view, nullptr);
+    const fs::path file = folder_ / "print1.dat";
+    HWND sheet = nullptr;
+    HWND paper = nullptr;
+    bool enabled = false;
+    std::string before, after, face;
+    ModalScript script({
+                           [&] {
+                               sheet = ThreadDialogWith(IDC_CFMT_TABS);
+                               if (sheet == nullptr) return false;
+                               paper = SheetPageWith(sheet, IDC_CFMT_PAPER);
+                               enabled = IsWindowEnabled(GetDlgItem(paper, IDC_CFMT_FONT)) != FALSE;
+                               before = ItemText(paper, IDC_CFMT_RANGE4);
+                               PostButton(paper, IDC_CFMT_FONT);
+                               return true;
+                           },
+                           [&] {
+                               HWND fonts = FindFontDialog();
+                               if (fonts == nullptr) return false;
+                               face = ChooseFontSize(fonts, 20);
+                               return true;
+                           },
+                           [&] {
+                               if (FindFontDialog() != nullptr) return false;
+                               after = ItemText(paper, IDC_CFMT_RANGE4);
+                               PostButton(sheet, IDOK);
+                               return true;
+                           },
+                       },
+                       30000);
+    SendCommand(view->hwnd(), ID_CURRICULUM_FORMAT);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(enabled);
+    EXPECT_GT(RangeHigh(before), RangeHigh(after)) << before << " " << after;
+    ASSERT_TRUE(fs::exists(file));
+    g_curriculumFormats = {};
+    ASSERT_TRUE(ReadCurriculumPrintFormat(g_baseDir, kPlanFormatFile, "", 96));
+    const CurriculumPrintFormatRec& f = g_curriculumFormats[0];
+    // 20 points in the screen's pixels, as the dialog gives them.
+    const int screenDpi = calendar_ui::ChartScreenDpi();
+    EXPECT_NEAR(std::abs(StoredFontHeight(f.printFont)), 20 * screenDpi / 72, 1);
+    EXPECT_FALSE(face.empty());
+    EXPECT_EQ(StoredFontFace(f.printFont), face);
+    EXPECT_LE(f.columnsPerPage, RangeHigh(after));
+}
+
+// The buttons of a toolbar in order, 0 for a separator.
+std::vector<int> ToolButtons(HWND bar) {
+    std::vector<int> commands;
+    const auto count = static_cast<int>(SendMessageW(bar, TB_BUTTONCOUNT, 0, 0));
+    for (int n = 0; n < count; ++n) {
+        TBBUTTON button{};
+        SendMessageW(bar, TB_GETBUTTON, static_cast<WPARAM>(n), reinterpret_cast<LPARAM>(&button));
+        commands.push_back((button.fsStyle & BTNS_SEP) != 0 ? 0 : button.idCommand);
+    }
+    return commands;
+}
+
+// A click on the button, as the mouse gives it.
+void ClickToolButton(HWND bar, int command) {
+    const LRESULT index = SendMessageW(bar, TB_COMMANDTOINDEX, static_cast<WPARAM>(command), 0);
+    RECT box{};
+    SendMessageW(bar, TB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&box));
+    const LPARAM at = MAKELPARAM((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    SendMessageW(bar, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageW(bar, WM_LBUTTONUP, 0, at);
+    PumpMessages(100);
+}
+
+// The toolbars of 802, 804 and 803 show with their screens, and their
+// buttons reach the screen: preview, print, 書式設定, and the screens they open.
+TEST_F(UnitScreen, TheChartsAndTheResultsInputShowTheirToolbarsWhoseButtonsSendTheirCommands) {
+    const auto visibleBar = [this](int id) -> HWND {
+        fw::ToolBar* bar = frame->ScreenToolBar(id);
+        return bar != nullptr && IsWindowVisible(bar->hwnd()) ? bar->hwnd() : nullptr;
+    };
+    auto* chart = OpenScreen<calendar_ui::CCurriculumView>(32801);
+    ASSERT_NE(chart, nullptr);
+    Idle();
+    HWND plan = visibleBar(230);
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(ToolButtons(plan),
+              (std::vector<int>{ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT, 0, ID_CURRICULUM_FORMAT, 0,
+                                ID_CURRICULUM_UNITS, ID_CURRICULUM_CLASSES}));
+    for (int command : {ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT, ID_CURRICULUM_FORMAT,
+                        static_cast<int>(ID_CURRICULUM_UNITS)})
+        EXPECT_TRUE(SendMessageW(plan, TB_ISBUTTONENABLED, static_cast<WPARAM>(command), 0))
+            << command;
+    const int teacher = TeacherWithSubjects(chart->Input().Teachers());
+    ASSERT_GE(teacher, 0);
+    CloseUp(chart->hwnd(), IDC_CURRICULUM_TEACHER, teacher);
+    CloseUp(chart->hwnd(), IDC_CURRICULUM_SUBJECT, 0);
+    ASSERT_FALSE(chart->Input().Classes().empty());
+
+    KVR_NEED_PDF_PRINTER();
+    ClickToolButton(plan, ID_FILE_PRINT_PREVIEW);
+    ASSERT_TRUE(chart->Preview().IsOpen());
+    EXPECT_GE(chart->Preview().LastPage(), 4);  // April to March, three months a page
+    chart->Preview().Close();
+    SeenBox question;
+    {
+        ModalScript script({AnswerBox("印字", IDNO, &question)});
+        ClickToolButton(plan, ID_FILE_PRINT);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(question.text, "印字してもよろしいですか。");
+    bool sheetShown = false;
+    {
+        ModalScript script({[&] {
+            HWND sheet = ThreadDialogWith(IDC_CFMT_TABS);
+            if (sheet == nullptr) return false;
+            sheetShown = true;
+            PostButton(sheet, IDCANCEL);
+            return true;
+        }});
+        ClickToolButton(plan, ID_CURRICULUM_FORMAT);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_TRUE(sheetShown);
+    ClickToolButton(plan, ID_CURRICULUM_UNITS);
+    Idle();
+    EXPECT_EQ(Caption(Active()), "単元入力");
+    EXPECT_NE(visibleBar(250), nullptr);
+    EXPECT_EQ(visibleBar(230), nullptr);
+
+    auto* results = OpenScreen<calendar_ui::CCurriculumView>(32904);
+    ASSERT_NE(results, nullptr);
+    Idle();
+    HWND actual = visibleBar(248);
+    ASSERT_NE(actual, nullptr);
+    EXPECT_EQ(
+        ToolButtons(actual),
+        (std::vector<int>{ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT, 0, ID_CURRICULUM_RESULTS_FORMAT, 0,
+                          ID_CURRICULUM_ACTUAL_INPUT, ID_CURRICULUM_CLASSES}));
+    ClickToolButton(actual, ID_CURRICULUM_ACTUAL_INPUT);
+    Idle();
+    EXPECT_EQ(Caption(Active()), "授業実績入力");
+    auto* input = dynamic_cast<calendar_ui::CActualInputView*>(Active()->View());
+    ASSERT_NE(input, nullptr);
+    HWND booking = visibleBar(229);
+    ASSERT_NE(booking, nullptr);
+    EXPECT_EQ(ToolButtons(booking), (std::vector<int>{ID_TERM_RESULTS}));
+    CloseUp(input->hwnd(), IDC_ACTUAL_TEACHER, TeacherWithSubjects(input->Input().Teachers()));
+    CloseUp(input->hwnd(), IDC_ACTUAL_SUBJECT, 0);
+    ASSERT_TRUE(input->Input().HasChoice());
+    ClickToolButton(booking, ID_TERM_RESULTS);
+    Idle();
+    EXPECT_EQ(Caption(Active()), "学期実績表示");
+    EXPECT_NE(visibleBar(237), nullptr);
+}
+
+// The sample as scripts/run gives it: 鈴木花子's mathematics has its four
+// units as bars, the first in its colour from 1 April, and the summer
+// holidays leave August without a week.
+TEST_F(UnitScreen, TheSamplesTeacherHasHerMathematicsUnitsAsBars) {
+    for (const char* name : {"tangen.dat", "jiseki.dat"})
+        fs::copy_file(fs::path(KVR_SAMPLES_DIR) / "junior-high" / name, folder_ / name);
+    ReadYearLists(g_baseDir);
+    auto* view = OpenScreen<calendar_ui::CCurriculumView>(32801);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Columns().ColumnsOf(4), 0);
+    const std::vector<TeacherChoice>& teachers = view->Input().Teachers();
+    int teacher = -1;
+    for (std::size_t n = 0; n < teachers.size(); ++n)
+        if (teachers[n].name.starts_with("鈴木花子")) teacher = static_cast<int>(n);
+    ASSERT_GE(teacher, 0);
+    CloseUp(view->hwnd(), IDC_CURRICULUM_TEACHER, teacher);
+    const std::vector<SubjectChoice> subjects =
+        SubjectChoices(teachers[static_cast<std::size_t>(teacher)].record, false);
+    int mathematics = -1;
+    for (std::size_t n = 0; n < subjects.size(); ++n)
+        if (std::string(subjects[n].code.data(), 10) == "L000000003")
+            mathematics = static_cast<int>(n);
+    ASSERT_GE(mathematics, 0);
+    CloseUp(view->hwnd(), IDC_CURRICULUM_SUBJECT, mathematics);
+    ASSERT_FALSE(view->Input().Classes().empty());
+    EXPECT_EQ(view->Units().size(), 4u);
+    UpdateWindow(view->hwnd());
+    PumpMessages(100);
+    const POINT start = FirstBarStart(*view);
+    EXPECT_EQ(ClientPixel(view->hwnd(), start.x, start.y), RGB(255, 128, 128));
 }
 
 }  // namespace

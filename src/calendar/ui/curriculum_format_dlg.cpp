@@ -6,9 +6,12 @@
 #include "calendar_ids.h"
 #include "data/data_paths.h"
 #include "framework/dc_ops.h"
-#include "framework/gdi_canvas.h"
+#include "framework/gdi.h"
+#include "framework/gdi_making.h"
+#include "framework/narrow_font_record.h"
 #include "framework/owned_dc.h"
 #include "framework/printer.h"
+#include "framework/printer_font_dialog.h"
 #include "framework/printer_paper.h"
 #include "framework/top_level_window.h"
 #include "framework/window_ops.h"
@@ -30,7 +33,8 @@ fw::PaperChoice ChoiceOf(const CurriculumPrintFormatRec& format) {
     return choice;
 }
 
-// The print font on the default printer; nothing known without its device context.
+// The print font on the default printer; nothing known without its device
+// context.
 PrinterMetrics MeasureOnPrinter(const CurriculumPrintFormatRec& format) {
     const fw::OwnedDC dc(fw::ApplicationPrinter().CreateDc(ChoiceOf(format)));
     PrinterMetrics metrics;
@@ -38,13 +42,11 @@ PrinterMetrics MeasureOnPrinter(const CurriculumPrintFormatRec& format) {
     const fw::DcOps ops(dc.get());
     metrics.dpiX = ops.DeviceCaps(LOGPIXELSX);
     metrics.dpiY = ops.DeviceCaps(LOGPIXELSY);
-    fw::GdiCanvas canvas(dc.get());
-    const FontMetrics font =
-        canvas.SelectOwnFont(StoredFontFace(format.printFont),
-                             StoredFontHeight(format.printFont) * metrics.dpiY / ChartScreenDpi());
-    canvas.RestoreFont();
-    metrics.lineHeight = font.height + font.externalLeading;
-    metrics.charWidth = font.averageCharWidth;
+    const fw::Font font = PrintFontOnPrinter(format, metrics.dpiX, metrics.dpiY);
+    const fw::SelectGuard selected(dc.get(), font.get());
+    const TEXTMETRICW text = ops.TextMetrics();
+    metrics.lineHeight = text.tmHeight + text.tmExternalLeading;
+    metrics.charWidth = text.tmAveCharWidth;
     return metrics;
 }
 
@@ -90,10 +92,34 @@ int ChartScreenDpi() {
     return app::g_screenDpiY > 0 ? app::g_screenDpiY : 96;
 }
 
+fw::Font PrintFontOnPrinter(const CurriculumPrintFormatRec& format, int dpiX, int dpiY) {
+    LOGFONTW description = fw::WideFontOf(format.printFont);
+    description.lfHeight = description.lfHeight * dpiY / ChartScreenDpi();
+    description.lfWidth = description.lfWidth * dpiX / ChartScreenDpi();
+    return fw::FontFrom(description);
+}
+
 bool ApplyFormatPaper(const CurriculumPrintFormatRec& format, std::string_view caption) {
     if (fw::KeepPaperChoice(fw::ApplicationPrinter(), ChoiceOf(format))) return true;
     app::WinHost().ShowText(kNoPrinterDriver, caption, MessageIcon::kInformation);
     return false;
+}
+
+bool ChooseFormatFont(HWND page, CurriculumFormatSheet& sheet) {
+    fw::Printer& printer = fw::ApplicationPrinter();
+    const fw::OwnedDC dc(printer.EnsureDefaults() ? printer.CreateDc(ChoiceOf(sheet.Format()))
+                                                  : nullptr);
+    if (!dc) {
+        app::WinHost().ShowText(kNoPrinterDriver, "書式設定", MessageIcon::kInformation);
+        return false;
+    }
+    // The dialog lists the printer's fonts and keeps sizes in the screen's
+    // pixels, as the format does.
+    LOGFONTW font = fw::WideFontOf(sheet.Format().printFont);
+    if (!fw::ChooseFontOnPrinter(page, dc.get(), font, nullptr)) return false;
+    if (!sheet.ChoosePrintFont(fw::NarrowFontOf(font))) return false;
+    sheet.Measure(MeasureOnPrinter(sheet.Format()));
+    return true;
 }
 
 bool RunCurriculumFormat(HWND owner, bool results) {

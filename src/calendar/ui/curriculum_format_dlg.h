@@ -8,6 +8,7 @@
 
 #include "calendar/curriculum_format_sheet.h"
 #include "calendar/ui/curriculum_format_pages.h"
+#include "framework/gdi.h"
 #include "framework/tabbed_sheet.h"
 
 namespace kvr::calendar_ui {
@@ -32,9 +33,18 @@ class CCurriculumFormatDlg final : public fw::TabbedSheet {
 
 // The screen's pixels per inch, in which the formats keep their fonts.
 int ChartScreenDpi();
+// The format's whole print font on a printer of dpiX by dpiY pixels per
+// inch, its height and width scaled from the screen's pixels.
+fw::Font PrintFontOnPrinter(const CurriculumPrintFormatRec& format, int dpiX, int dpiY);
 // Makes the format's paper and orientation the printer's; false (after
 // "プリンタドライバが見つかりませんでした。") when there is no printer.
 bool ApplyFormatPaper(const CurriculumPrintFormatRec& format, std::string_view caption);
+
+// フォント of 用紙設定: the system's font choice over the printer's fonts
+// opens on the format's print font; its choice becomes the print font and
+// gives the boxes their ranges. False when nothing was chosen (after
+// "プリンタドライバが見つかりませんでした。" when there is no printer).
+bool ChooseFormatFont(HWND page, CurriculumFormatSheet& sheet);
 
 // Runs the sheet over the chart's file (prinr1.dat for the results chart):
 // OK writes it, Cancel puts the format back; either way the printer takes

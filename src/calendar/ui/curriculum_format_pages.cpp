@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/fixed_field.h"
+#include "calendar/ui/curriculum_format_dlg.h"
 #include "calendar_ids.h"
 #include "framework/button_state.h"
 #include "framework/window_ops.h"
@@ -129,6 +130,10 @@ bool CPaperPage::OnCommand(int id, int code, HWND control) {
     if ((id == IDC_CFMT_RADIO1 || id == IDC_CFMT_RADIO2) && code == BN_CLICKED) {
         sheet_.ChooseOrientation(id == IDC_CFMT_RADIO2 ? 1 : 0);
         ShowValues();
+        return true;
+    }
+    if (id == IDC_CFMT_FONT && code == BN_CLICKED) {
+        if (ChooseFormatFont(hwnd(), sheet_)) ShowValues();
         return true;
     }
     return CFormatPage::OnCommand(id, code, control);

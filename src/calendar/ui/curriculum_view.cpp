@@ -80,11 +80,12 @@ void CurriculumPrinter::OnBeginPrinting(HDC dc, fw::PrintInfo&) {
     const fw::DcOps ops(dc);
     const int dpiX = ops.DeviceCaps(LOGPIXELSX), dpiY = ops.DeviceCaps(LOGPIXELSY);
     const CurriculumPrintFormatRec& f = g_curriculumFormats[0];
-    face_ = StoredFontFace(f.printFont);
-    fontHeight_ = StoredFontHeight(f.printFont) * dpiY / ChartScreenDpi();
-    fw::GdiCanvas canvas(dc);
-    const FontMetrics metrics = canvas.SelectOwnFont(face_, fontHeight_);
-    canvas.RestoreFont();
+    font_ = PrintFontOnPrinter(f, dpiX, dpiY);
+    FontMetrics metrics;
+    {
+        const fw::SelectGuard selected(dc, font_.get());
+        metrics = fw::GdiCanvas(dc).Metrics();
+    }
     const double dotsX = dpiX * kInchPerMm, dotsY = dpiY * kInchPerMm;
     // The printed area from the left margin on the left, the right on the right.
     const PrintArea area = PrintAreaOf(f);
@@ -103,8 +104,8 @@ void CurriculumPrinter::OnPrint(HDC dc, fw::PrintInfo& info) {
     const CurriculumPrintFormatRec& f = g_curriculumFormats[0];
     const ChartPage page = PagePlan(view_).Page(info.currentPage);
     fw::DcOps(dc).SetTransparent();
+    const fw::SelectGuard selected(dc, font_.get());
     fw::GdiCanvas canvas(dc);
-    canvas.SelectOwnFont(face_, fontHeight_);
     if (f.titleMode == 0 || (f.titleMode == 1 && info.currentPage == 1))
         canvas.Text(areaLeft_, areaTop_, TerminatedFieldText(f.title, 50), 0);
     ChartLayout layout = LayOutChart(g_curriculumItems, view_.Columns(), charWidth_, lineHeight_,
@@ -116,7 +117,6 @@ void CurriculumPrinter::OnPrint(HDC dc, fw::PrintInfo& info) {
     layout.termLeft = layout.chartLeft + layout.visibleColumns * layout.columnWidth + 2;
     DrawCurriculumChart(canvas, layout, view_.Columns(), g_curriculumItems, view_.Units(),
                         view_.PrintedRows(), g_termDates);
-    canvas.RestoreFont();
 }
 
 CCurriculumView::CCurriculumView(int kind)

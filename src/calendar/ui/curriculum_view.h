@@ -15,6 +15,7 @@
 #include "controls/list_scroll_bar.h"
 #include "framework/combo_box.h"
 #include "framework/popup_tip.h"
+#include "framework/gdi.h"
 #include "framework/print_preview.h"
 #include "framework/print_protocol.h"
 
@@ -31,8 +32,7 @@ class CurriculumPrinter final : public fw::Printable {
 
   private:
     CCurriculumView& view_;
-    int fontHeight_ = 0;
-    std::string face_;
+    fw::Font font_;
     int charWidth_ = 8, lineHeight_ = 16;
     int areaLeft_ = 0, areaTop_ = 0, areaHeight_ = 0;
 };
