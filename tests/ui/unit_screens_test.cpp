@@ -414,9 +414,10 @@ TEST_F(UnitScreen, TheCurriculumChartDrawsAndPrintsTheUnitsAsBars) {
     const ChartLayout& layout = view->Layout();
     ASSERT_GT(layout.visibleColumns, 4);
     const POINT start = FirstBarStart(*view);
-    EXPECT_EQ(ClientPixel(view->hwnd(), start.x, start.y), RGB(200, 30, 30));
-    EXPECT_EQ(ChartUnitAt(layout, view->Columns(), view->Units(), view->Rows(), start.x, start.y),
-              0);
+    const int x = start.x;
+    const int y = start.y;
+    EXPECT_EQ(ClientPixel(view->hwnd(), x, y), RGB(200, 30, 30));
+    EXPECT_EQ(ChartUnitAt(layout, view->Columns(), view->Units(), view->Rows(), x, y), 0);
 
     // A click on a bar shows its unit's name and hours in a popup of its own
     // below the pointer; a click beside the bars and the focus leaving close it.
@@ -818,7 +819,7 @@ TEST_F(UnitScreen, TheChartsAndTheResultsInputShowTheirToolbarsWhoseButtonsSendT
               (std::vector<int>{ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT, 0, ID_CURRICULUM_FORMAT, 0,
                                 ID_CURRICULUM_UNITS, ID_CURRICULUM_CLASSES}));
     for (int command : {ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT, ID_CURRICULUM_FORMAT,
-                        static_cast<int>(ID_CURRICULUM_UNITS)})
+                        static_cast<int>(ID_CURRICULUM_UNITS), ID_CURRICULUM_CLASSES})
         EXPECT_TRUE(SendMessageW(plan, TB_ISBUTTONENABLED, static_cast<WPARAM>(command), 0))
             << command;
     const int teacher = TeacherWithSubjects(chart->Input().Teachers());
@@ -834,7 +835,9 @@ TEST_F(UnitScreen, TheChartsAndTheResultsInputShowTheirToolbarsWhoseButtonsSendT
     chart->Preview().Close();
     SeenBox question;
     {
-        ModalScript script({AnswerBox("印字", IDNO, &question)});
+        ModalScript script(
+            {OnTargetDialog([](HWND dialog, const auto&) { PostButton(dialog, IDC_TARGET_RUN); }),
+             AnswerBox("印字", IDNO, &question)});
         ClickToolButton(plan, ID_FILE_PRINT);
         EXPECT_TRUE(script.Finished());
     }
