@@ -14,8 +14,8 @@
 #include "calendar/result_input.h"
 #include "controls/list_scroll_bar.h"
 #include "framework/combo_box.h"
-#include "framework/popup_tip.h"
 #include "framework/gdi.h"
+#include "framework/popup_tip.h"
 #include "framework/print_preview.h"
 #include "framework/print_protocol.h"
 
