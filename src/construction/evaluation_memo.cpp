@@ -16,9 +16,10 @@ namespace {
 
 EvaluationMemo* g_heldMemo = nullptr;
 
-// Small enough to stay in the processor's cache: a larger table keeps more
-// answers but waits on memory longer than the evaluations it spares.
-constexpr int kMostMemoBits = 14;
+// A megabyte at most: the school at the limits comes back to far more cells
+// than 2^14 entries keep (one evaluation in thirteen was one made before),
+// while beyond 2^16 a table spares next to none and waits on memory longer.
+constexpr int kMostMemoBits = 16;
 constexpr int kFewestMemoBits = 8;
 
 std::uint64_t Mix(std::uint64_t h, std::uint64_t value) {

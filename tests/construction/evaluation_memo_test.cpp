@@ -167,7 +167,8 @@ TEST(EvaluationMemoSizeTest, FollowsThePieceRowsAndCellsOfTheSchool) {
         {68, 36, 10},    // the same on six days
         {306, 36, 12},   // eighteen classes
         {1116, 36, 14},  // thirty-six classes
-        {9900, 63, 14},  // at the limits
+        {1116, 63, 15},  // thirty-six classes on seven days
+        {9900, 63, 16},  // at the limits
     };
     for (const auto& c : cases) {
         EXPECT_EQ(MemoBitsFor(c.pieces, c.cells), c.bits) << c.pieces << " x " << c.cells;
