@@ -33,6 +33,7 @@
 #include "modal_script.h"
 #include "print_format_ids.h"
 #include "print_pdf.h"
+#include "recorded_help.h"
 #include "sheet/compare_table.h"
 #include "sheet/sheet_table.h"
 #include "sheet/template_kinds.h"
@@ -142,6 +143,12 @@ void PumpAsTheProgram(int milliseconds) {
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
 }
 
+void PressKeyInProgram(HWND window, UINT key) {
+    PostMessageW(window, WM_KEYDOWN, key, 1);
+    PostMessageW(window, WM_KEYUP, key, 1 | (3u << 30));
+    PumpAsTheProgram(50);
+}
+
 // The text of the tooltip shown over the view once the pointer rests at
 // point, "" when none shows. A paint gives the tips afresh, and the control
 // forgets the pointer resting over one: it comes onto the cell again after
@@ -191,6 +198,25 @@ TEST_F(DisplaySheetScreens, ACellShowsItsTooltipWhereThePointerRests) {
     const POINT middle{(cell.rect.left + cell.rect.right) / 2,
                        (cell.rect.top + cell.rect.bottom) / 2};
     EXPECT_EQ(RestingTip(view->hwnd(), view->CellTips().hwnd(), middle), cell.text);
+}
+
+TEST_F(DisplaySheetScreens, TheHelpKeyOpensTheSheetsTopicOrSaysTheFileIsMissing) {
+    display::DisplaySheetView* view = Open(kAllClassesCommand);
+    ASSERT_NE(view, nullptr);
+    {
+        RecordedHelp help;
+        PressKeyInProgram(view->hwnd(), VK_F1);
+        // Pressed with the frame's own window in front: its screen's topic.
+        PressKeyInProgram(frame->hwnd(), VK_F1);
+        EXPECT_EQ(help.Topics(), (std::vector<int>{184000, 184000}));
+    }
+    RecordedHelp missing(false);
+    SeenBox seen;
+    ModalScript script({AnswerBox("ヘルプ", IDOK, &seen)});
+    PressKeyInProgram(view->hwnd(), VK_F1);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(seen.text.rfind("ヘルプファイルが見つかりません。", 0), 0u) << seen.text;
+    EXPECT_TRUE(missing.Topics().empty());
 }
 
 TEST_F(DisplaySheetScreens, TheCloseBoxKeepsTheChoiceAndEndKeepsTheLayout) {

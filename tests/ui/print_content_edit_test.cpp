@@ -21,6 +21,7 @@
 #include "layout/print_content_editor.h"
 #include "modal_script.h"
 #include "print_content_ids.h"
+#include "recorded_help.h"
 #include "sheet/print_content_store.h"
 #include "ui_driver.h"
 
@@ -208,6 +209,20 @@ TEST_F(PrintContentEditScreen, ABorderMarkerSetsTheBorderDoubleAndCopyNeedsALine
             op.rect.bottom >= first.y)
             ++vertical;
     EXPECT_EQ(vertical, 2);
+}
+
+TEST_F(PrintContentEditScreen, TheHelpKeyInTheEditorOpensItsSheetsTopic) {
+    const Cell cell = FindShownCell([](int) { return true; });
+    ASSERT_GT(cell.cls, 0);
+    RecordedHelp help;
+    HWND dialog = nullptr;
+    ClickCell(cell, {Editor(&dialog),
+                     [&] {
+                         PostKey(dialog, VK_F1);
+                         return true;
+                     },
+                     [&] { return !help.Topics().empty(); }, Post(&dialog, IDCANCEL)});
+    EXPECT_EQ(help.Topics(), std::vector<int>{4000});
 }
 
 }  // namespace
