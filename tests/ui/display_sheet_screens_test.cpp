@@ -192,12 +192,20 @@ TEST_F(DisplaySheetScreens, ACellShowsItsTooltipWhereThePointerRests) {
         if (op.kind == RecordingCanvas::Op::Kind::kTooltip) cells.push_back(op);
     ASSERT_GT(cells.size(), 6u);
     EXPECT_EQ(view->CellTips().Count(), static_cast<int>(cells.size()));
+    // A second before a tip shows, ten seconds shown, long lines kept whole,
+    // and a name's "&" shown as it is.
+    const HWND tips = view->CellTips().hwnd();
+    EXPECT_EQ(SendMessageW(tips, TTM_GETDELAYTIME, TTDT_INITIAL, 0), 1000);
+    EXPECT_EQ(SendMessageW(tips, TTM_GETDELAYTIME, TTDT_RESHOW, 0), 1000);
+    EXPECT_EQ(SendMessageW(tips, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), 10000);
+    EXPECT_EQ(SendMessageW(tips, TTM_GETMAXTIPWIDTH, 0, 0), 1000);
+    EXPECT_NE(GetWindowLongW(tips, GWL_STYLE) & TTS_NOPREFIX, 0);
 
     const RecordingCanvas::Op& cell = cells[cells.size() / 2];
     EXPECT_NE(cell.text.find("科目名"), std::string::npos);
     const POINT middle{(cell.rect.left + cell.rect.right) / 2,
                        (cell.rect.top + cell.rect.bottom) / 2};
-    EXPECT_EQ(RestingTip(view->hwnd(), view->CellTips().hwnd(), middle), cell.text);
+    EXPECT_EQ(RestingTip(view->hwnd(), tips, middle), cell.text);
 }
 
 TEST_F(DisplaySheetScreens, TheHelpKeyOpensTheSheetsTopicOrSaysTheFileIsMissing) {
