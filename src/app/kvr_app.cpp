@@ -6,6 +6,7 @@
 #include "app/version_info_dlg.h"
 #include "app_rules/program_settings_file.h"
 #include "base/screen_types.h"
+#include "framework/help_key.h"
 #include "framework/message_box.h"
 #include "framework/message_pump.h"
 #include "kvr2014_ids.h"
@@ -37,6 +38,7 @@ CKvrv8App* CKvrv8App::Instance() {
 
 bool CKvrv8App::PreTranslateMessage(MSG& message) {
     if (CSplashWnd::PreTranslateAppMessage(message) == 0) return false;
+    if (fw::HandleHelpKey(message)) return true;
     return fw::PreTranslateThroughParents(message);
 }
 

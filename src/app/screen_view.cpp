@@ -2,6 +2,7 @@
 
 #include "app/main_frame.h"
 #include "app_rules/screen_entry.h"
+#include "base/help_topics.h"
 #include "base/window_messages.h"
 #include "kvr2014_ids.h"
 
@@ -14,6 +15,10 @@ CScreenView::CScreenView(int templateId, int screenType)
 
 void CScreenView::OnInitialUpdate() {
     EnterScreenType(screenType_);
+}
+
+int CScreenView::HelpTopic() const {
+    return ScreenHelpTopic(screenType_);
 }
 
 void CScreenView::OnDestroy() {

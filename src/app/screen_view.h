@@ -6,10 +6,11 @@
 #include <windows.h>
 
 #include "framework/form_view.h"
+#include "framework/help_key.h"
 
 namespace kvr::app {
 
-class CScreenView : public fw::FormView {
+class CScreenView : public fw::FormView, public fw::HelpTopicSource {
   public:
     CScreenView(int templateId, int screenType);
 
@@ -24,6 +25,8 @@ class CScreenView : public fw::FormView {
     // The command posted to the main frame once this screen has gone, so
     // that the screen it took the place of comes back; 0 for none.
     void SetReturnCommand(int command) { returnCommand_ = command; }
+    // The help topic of the screen's kind.
+    int HelpTopic() const override;
 
   protected:
     void OnDestroy() override;

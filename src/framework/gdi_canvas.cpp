@@ -1,5 +1,6 @@
 #include "framework/gdi_canvas.h"
 
+#include "framework/area_tool_tips.h"
 #include "framework/gdi.h"
 #include "framework/sjis_text.h"
 
@@ -18,6 +19,10 @@ void GdiCanvas::FillRect(const CanvasRect& rect, Colour colour) {
     if (!brush) return;
     const RECT r{rect.left, rect.top, rect.right, rect.bottom};
     ::FillRect(dc_, &r, brush.get());
+}
+
+void GdiCanvas::AddTooltip(const CanvasRect& rect, std::string_view sjis) {
+    if (tips_ != nullptr) tips_->Add(RECT{rect.left, rect.top, rect.right, rect.bottom}, sjis);
 }
 
 void GdiCanvas::Text(int x, int y, std::string_view sjis, Colour colour) {

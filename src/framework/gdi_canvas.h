@@ -10,6 +10,8 @@
 
 namespace kvr::fw {
 
+class AreaToolTips;
+
 class GdiCanvas final : public Canvas {
   public:
     explicit GdiCanvas(HDC dc) : dc_(dc) {}
@@ -23,6 +25,9 @@ class GdiCanvas final : public Canvas {
     FontMetrics Metrics() const override;
     // --- sheet drawing ---
     void OpaqueText(int x, int y, std::string_view sjis, Colour colour, Colour background) override;
+    // Cell tooltips go to tips once given; without, the canvas drops them.
+    void SetToolTips(AreaToolTips* tips) { tips_ = tips; }
+    void AddTooltip(const CanvasRect& rect, std::string_view sjis) override;
     // --- end of sheet drawing ---
 
     HDC dc() const { return dc_; }
@@ -44,6 +49,7 @@ class GdiCanvas final : public Canvas {
         HGDIOBJ previous;
     };
     std::vector<OwnFont> ownFonts_;
+    AreaToolTips* tips_ = nullptr;
 };
 
 }  // namespace kvr::fw

@@ -25,11 +25,11 @@ ToolTips::~ToolTips() {
     if (tips_ != nullptr) DestroyWindow(tips_);
 }
 
-bool ToolTips::Create(HWND owner) {
+bool ToolTips::Create(HWND owner, DWORD extraStyle) {
     owner_ = owner;
-    tips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
-                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner,
-                            nullptr, nullptr, nullptr);
+    tips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                            WS_POPUP | TTS_ALWAYSTIP | extraStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                            CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, nullptr, nullptr);
     if (tips_ != nullptr) SendMessageW(tips_, TTM_ACTIVATE, TRUE, 0);
     return tips_ != nullptr;
 }

@@ -16,7 +16,8 @@ class ToolTips {
     ToolTips(const ToolTips&) = delete;
     ToolTips& operator=(const ToolTips&) = delete;
 
-    bool Create(HWND owner);
+    // extraStyle: TTS_ flags besides TTS_ALWAYSTIP.
+    bool Create(HWND owner, DWORD extraStyle = 0);
     HWND hwnd() const { return tips_; }
     // Milliseconds: before showing, between two controls, while shown.
     void SetDelays(int initial, int reshow, int visible) const;

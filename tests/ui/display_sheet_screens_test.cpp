@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <set>
@@ -26,9 +28,12 @@
 #include "display/ui/display_sheet_view.h"
 #include "display/ui/print_commands.h"
 #include "display_ids.h"
+#include "framework/message_pump.h"
+#include "framework/sjis_text.h"
 #include "modal_script.h"
 #include "print_format_ids.h"
 #include "print_pdf.h"
+#include "recorded_help.h"
 #include "sheet/compare_table.h"
 #include "sheet/sheet_table.h"
 #include "sheet/template_kinds.h"
@@ -128,6 +133,98 @@ TEST_F(DisplaySheetScreens, AllClassesShowsEveryClassWithItsCells) {
     // Headings, names and at least one text per cell of a class's row.
     EXPECT_GT(texts.size(), static_cast<std::size_t>(6 + 6 * view->Sheet().Layout().xx));
     SaveWindowPng(Active()->hwnd(), "all_classes.png");
+}
+
+// Messages taken as the program's own loop takes them, its pre-translation
+// first.
+void PumpAsTheProgram(int milliseconds) {
+    const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(milliseconds);
+    while (fw::PumpWaitingMessages() && GetTickCount64() < deadline)
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+}
+
+void PressKeyInProgram(HWND window, UINT key) {
+    PostMessageW(window, WM_KEYDOWN, key, 1);
+    PostMessageW(window, WM_KEYUP, key, 1 | (3u << 30));
+    PumpAsTheProgram(50);
+}
+
+// The text of the tooltip shown over the view once the pointer rests at
+// point, "" when none shows. A paint gives the tips afresh, and the control
+// forgets the pointer resting over one: it comes onto the cell again after
+// a paint, as a hand on the mouse would.
+std::string RestingTip(HWND view, HWND tips, POINT point) {
+    POINT screen = point;
+    ClientToScreen(view, &screen);
+    std::vector<wchar_t> text(2048, L'\0');
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        for (int i = 0; i < 50 && GetUpdateRect(view, nullptr, FALSE); ++i) PumpAsTheProgram(20);
+        PumpAsTheProgram(100);
+        SetCursorPos(screen.x, screen.y);
+        PostMessageW(view, WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+        for (int i = 0; i < 20; ++i) {
+            PumpAsTheProgram(100);
+            if (SendMessageW(tips, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&tool))) {
+                tool.lpszText = text.data();
+                SendMessageW(tips, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&tool));
+                return fw::ToSjis(text.data());
+            }
+        }
+    }
+    return {};
+}
+
+TEST_F(DisplaySheetScreens, ACellShowsItsTooltipWhereThePointerRests) {
+    display::DisplaySheetView* view = Open(kAllClassesCommand);
+    ASSERT_NE(view, nullptr);
+    // The window is painted three times; each paint gives the cells' tips
+    // afresh.
+    for (int i = 0; i < 2; ++i) {
+        InvalidateRect(view->hwnd(), nullptr, FALSE);
+        UpdateWindow(view->hwnd());
+    }
+    RecordingCanvas canvas;
+    view->Sheet().Paint(canvas);
+    std::vector<RecordingCanvas::Op> cells;
+    for (const auto& op : canvas.ops)
+        if (op.kind == RecordingCanvas::Op::Kind::kTooltip) cells.push_back(op);
+    ASSERT_GT(cells.size(), 6u);
+    EXPECT_EQ(view->CellTips().Count(), static_cast<int>(cells.size()));
+    // A second before a tip shows, ten seconds shown, long lines kept whole,
+    // and a name's "&" shown as it is.
+    const HWND tips = view->CellTips().hwnd();
+    EXPECT_EQ(SendMessageW(tips, TTM_GETDELAYTIME, TTDT_INITIAL, 0), 1000);
+    EXPECT_EQ(SendMessageW(tips, TTM_GETDELAYTIME, TTDT_RESHOW, 0), 1000);
+    EXPECT_EQ(SendMessageW(tips, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), 10000);
+    EXPECT_EQ(SendMessageW(tips, TTM_GETMAXTIPWIDTH, 0, 0), 1000);
+    EXPECT_NE(GetWindowLongW(tips, GWL_STYLE) & TTS_NOPREFIX, 0);
+
+    const RecordingCanvas::Op& cell = cells[cells.size() / 2];
+    EXPECT_NE(cell.text.find("科目名"), std::string::npos);
+    const POINT middle{(cell.rect.left + cell.rect.right) / 2,
+                       (cell.rect.top + cell.rect.bottom) / 2};
+    EXPECT_EQ(RestingTip(view->hwnd(), tips, middle), cell.text);
+}
+
+TEST_F(DisplaySheetScreens, TheHelpKeyOpensTheSheetsTopicOrSaysTheFileIsMissing) {
+    display::DisplaySheetView* view = Open(kAllClassesCommand);
+    ASSERT_NE(view, nullptr);
+    {
+        RecordedHelp help;
+        PressKeyInProgram(view->hwnd(), VK_F1);
+        // Pressed with the frame's own window in front: its screen's topic.
+        PressKeyInProgram(frame->hwnd(), VK_F1);
+        EXPECT_EQ(help.Topics(), (std::vector<int>{184000, 184000}));
+    }
+    RecordedHelp missing(false);
+    SeenBox seen;
+    ModalScript script({AnswerBox("ヘルプ", IDOK, &seen)});
+    PressKeyInProgram(view->hwnd(), VK_F1);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(seen.text.rfind("ヘルプファイルが見つかりません。", 0), 0u) << seen.text;
+    EXPECT_TRUE(missing.Topics().empty());
 }
 
 TEST_F(DisplaySheetScreens, TheCloseBoxKeepsTheChoiceAndEndKeepsTheLayout) {

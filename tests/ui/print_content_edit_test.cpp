@@ -22,6 +22,7 @@
 #include "layout/print_content_editor.h"
 #include "modal_script.h"
 #include "print_content_ids.h"
+#include "recorded_help.h"
 #include "sheet/print_content_store.h"
 #include "ui_driver.h"
 
@@ -287,6 +288,20 @@ TEST_F(PrintContentEditScreen, TabStoresTheLineAndOpensTheNextOneAfterTheLastThe
     EXPECT_EQ(PrintContentStore::Line(1, 0).rfind("一行目", 0), 0u);
     EXPECT_EQ(PrintContentStore::Line(1, 1).rfind("二行目", 0), 0u);
     EXPECT_EQ(PrintContentStore::Line(1, area.shownLines - 1).rfind("末行", 0), 0u);
+}
+
+TEST_F(PrintContentEditScreen, TheHelpKeyInTheEditorOpensItsSheetsTopic) {
+    const Cell cell = FindShownCell([](int) { return true; });
+    ASSERT_GT(cell.cls, 0);
+    RecordedHelp help;
+    HWND dialog = nullptr;
+    ClickCell(cell, {Editor(&dialog),
+                     [&] {
+                         PostKey(dialog, VK_F1);
+                         return true;
+                     },
+                     [&] { return !help.Topics().empty(); }, Post(&dialog, IDCANCEL)});
+    EXPECT_EQ(help.Topics(), std::vector<int>{4000});
 }
 
 }  // namespace

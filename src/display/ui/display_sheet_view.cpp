@@ -59,6 +59,12 @@ void DisplaySheetView::OnInitialUpdate() {
     FillRowFlags(SheetSelectionArray(sheet_.EntityKind()), 0);
     SetStarted();
     LayOut();
+    tips_.Create(hwnd());
+}
+
+bool DisplaySheetView::PreTranslateMessage(MSG& message) {
+    if (message.hwnd == hwnd()) tips_.Relay(message);
+    return SheetScreenView::PreTranslateMessage(message);
 }
 
 void DisplaySheetView::LayOut() {

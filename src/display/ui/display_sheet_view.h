@@ -17,8 +17,10 @@ class DisplaySheetView final : public SheetScreenView {
     explicit DisplaySheetView(int kind);
 
     void OnInitialUpdate() override;
+    bool PreTranslateMessage(MSG& message) override;
 
     const DisplaySheet& Sheet() const { return sheet_; }
+    const fw::AreaToolTips& CellTips() const { return tips_; }
     DisplaySheet& Sheet() { return sheet_; }
 
   protected:
@@ -44,6 +46,7 @@ class DisplaySheetView final : public SheetScreenView {
 
     std::string FrameCaption() const override;
     void PaintSheet(Canvas& canvas) override;
+    fw::AreaToolTips* CellToolTips() override { return &tips_; }
     bool OnHScroll(int code, int position, HWND control) override;
     bool OnVScroll(int code, int position, HWND control) override;
     bool OnMouseButton(UINT message, int x, int y) override;
@@ -57,6 +60,7 @@ class DisplaySheetView final : public SheetScreenView {
     DisplaySheet sheet_;
     controls::ListScrollBar vertical_;
     controls::ListScrollBar horizontal_;
+    fw::AreaToolTips tips_;
 };
 
 }  // namespace kvr::display

@@ -127,6 +127,10 @@ bool SheetScreenView::OnPaint() {
     fw::SelectGuard font(dc.get(), app::g_displayFont);
     fw::DcOps(dc.get()).SetTransparent();
     fw::GdiCanvas canvas(dc.get());
+    if (fw::AreaToolTips* tips = CellToolTips()) {
+        tips->Clear();
+        canvas.SetToolTips(tips);
+    }
     PaintSheet(canvas);
     return true;
 }

@@ -11,6 +11,7 @@
 
 #include "app/screen_view.h"
 #include "base/canvas.h"
+#include "framework/area_tool_tips.h"
 #include "framework/print_preview.h"
 #include "framework/print_protocol.h"
 #include "framework/print_question.h"
@@ -71,6 +72,9 @@ class SheetScreenView : public app::CScreenView, public fw::Printable, private f
     // The frame's caption, and the sheet painted on the window.
     virtual std::string FrameCaption() const = 0;
     virtual void PaintSheet(Canvas& canvas) = 0;
+    // The tooltips the cells painted on the window add to, emptied before
+    // each paint; nullptr for a screen whose cells have none.
+    virtual fw::AreaToolTips* CellToolTips() { return nullptr; }
     // The printed pages, with the layout as it was when printing began.
     virtual int CountPages(HDC dc, const SheetLayoutRec& layout) = 0;
     virtual void DrawPage(HDC dc, const SheetLayoutRec& layout, int page) = 0;

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "app/display_fonts.h"
+#include "base/help_topics.h"
 #include "base/host.h"
 #include "base/rule_line.h"
+#include "data/span_sync.h"
 #include "framework/button_state.h"
 #include "framework/buttons.h"
 #include "framework/dc_ops.h"
@@ -357,6 +359,10 @@ void CPrintContentEditDlg::OnOK() {
 void CPrintContentEditDlg::OnCancel() {
     if (copying_) fw::ShowMessageLine("");
     EndDialog(IDCANCEL);
+}
+
+int CPrintContentEditDlg::HelpTopic() const {
+    return DialogHelpTopic(HelpDialog::kPrintContentEdit, g_currentScreenType);
 }
 
 }  // namespace kvr::layout_ui

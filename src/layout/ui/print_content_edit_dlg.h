@@ -7,11 +7,12 @@
 
 #include "base/sheet_layout_rec.h"
 #include "framework/dialog.h"
+#include "framework/help_key.h"
 #include "layout/print_content_editor.h"
 
 namespace kvr::layout_ui {
 
-class CPrintContentEditDlg : public fw::Dialog {
+class CPrintContentEditDlg : public fw::Dialog, public fw::HelpTopicSource {
   public:
     CPrintContentEditDlg(const SheetLayoutRec& layout, int gridKind, int entity, int day,
                          int period);
@@ -19,6 +20,8 @@ class CPrintContentEditDlg : public fw::Dialog {
     const PrintContentEditor& Editor() const { return editor_; }
     // Where the lines and markers stand now, for the screen tests' clicks.
     PrintEditorArea Area() const;
+
+    int HelpTopic() const override;
 
   protected:
     bool OnInitDialog() override;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "base/help_topics.h"
 #include "base/host.h"
 #include "controls/list_scroll_message.h"
+#include "data/span_sync.h"
 #include "data/tables.h"
 #include "framework/window_ops.h"
 #include "kvr2014_ids.h"
@@ -116,6 +118,10 @@ bool CPickSubjectDlg::OnCommand(int id, int code, HWND control) {
         default:
             return fw::Dialog::OnCommand(id, code, control);
     }
+}
+
+int CPickSubjectDlg::HelpTopic() const {
+    return DialogHelpTopic(HelpDialog::kPickSubject, g_currentScreenType);
 }
 
 }  // namespace kvr::master_ui

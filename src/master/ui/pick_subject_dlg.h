@@ -9,11 +9,12 @@
 #include "base/window_messages.h"
 #include "controls/list_scroll_bar.h"
 #include "framework/dialog.h"
+#include "framework/help_key.h"
 #include "master/ui/subject_pick_list_table.h"
 
 namespace kvr::master_ui {
 
-class CPickSubjectDlg : public fw::Dialog {
+class CPickSubjectDlg : public fw::Dialog, public fw::HelpTopicSource {
   public:
     // purpose: the opener's screen type (306, 806 or 808). target: the special
     // subject's or course's 1-based head row, or the elective group's 0-based
@@ -26,6 +27,8 @@ class CPickSubjectDlg : public fw::Dialog {
 
     CSubjectPickListTable& Table() { return table_; }
     bool MarkedOnly() const { return purpose_ == 808; }
+
+    int HelpTopic() const override;
 
   protected:
     bool OnInitDialog() override;

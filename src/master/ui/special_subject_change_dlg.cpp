@@ -1,6 +1,8 @@
 #include "master/ui/special_subject_change_dlg.h"
 
+#include "base/help_topics.h"
 #include "data/settings.h"
+#include "data/span_sync.h"
 #include "data/special_subjects.h"
 #include "framework/centre_window.h"
 #include "framework/gdi.h"
@@ -189,6 +191,10 @@ bool CSpecialSubjectDlg::OnCommand(int id, int code, HWND control) {
         return true;
     }
     return fw::Dialog::OnCommand(id, code, control);
+}
+
+int CSpecialSubjectDlg::HelpTopic() const {
+    return DialogHelpTopic(HelpDialog::kSpecialSubject, g_currentScreenType);
 }
 
 }  // namespace kvr::master_ui

@@ -13,11 +13,12 @@
 #include "base/painted_widgets.h"
 #include "controls/shared_edit.h"
 #include "framework/dialog.h"
+#include "framework/help_key.h"
 #include "master/special_subject_list.h"
 
 namespace kvr::master_ui {
 
-class CSpecialSubjectDlg : public fw::Dialog {
+class CSpecialSubjectDlg : public fw::Dialog, public fw::HelpTopicSource {
   public:
     static constexpr int kFields = 6;
 
@@ -32,6 +33,8 @@ class CSpecialSubjectDlg : public fw::Dialog {
     // Starts typing into field k (as a click on it does); false when it
     // cannot be clicked.
     bool BeginField(int k);
+
+    int HelpTopic() const override;
 
   protected:
     bool OnInitDialog() override;

@@ -1,6 +1,8 @@
 #include "master/ui/subject_attribute_dlg.h"
 
+#include "base/help_topics.h"
 #include "controls/list_scroll_message.h"
+#include "data/span_sync.h"
 #include "framework/buttons.h"
 #include "framework/centre_window.h"
 #include "framework/gdi.h"
@@ -74,6 +76,10 @@ bool CSubjectAttributeDlg::OnCommand(int id, int code, HWND control) {
         default:
             return fw::Dialog::OnCommand(id, code, control);
     }
+}
+
+int CSubjectAttributeDlg::HelpTopic() const {
+    return DialogHelpTopic(HelpDialog::kAttributes, g_currentScreenType);
 }
 
 }  // namespace kvr::master_ui

@@ -7,10 +7,11 @@
 #include "app_rules/code_list_table.h"
 #include "controls/list_scroll_bar.h"
 #include "framework/dialog.h"
+#include "framework/help_key.h"
 
 namespace kvr::master_ui {
 
-class CSubjectAttributeDlg : public fw::Dialog {
+class CSubjectAttributeDlg : public fw::Dialog, public fw::HelpTopicSource {
   public:
     CSubjectAttributeDlg();
 
@@ -19,6 +20,8 @@ class CSubjectAttributeDlg : public fw::Dialog {
     int m_strength = 1;
 
     CSingleColumnListTable& Table() { return table_; }
+
+    int HelpTopic() const override;
 
   protected:
     bool OnInitDialog() override;

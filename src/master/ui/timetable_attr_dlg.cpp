@@ -1,5 +1,7 @@
 #include "master/ui/timetable_attr_dlg.h"
 
+#include "base/help_topics.h"
+#include "data/span_sync.h"
 #include "framework/centre_window.h"
 #include "framework/window_ops.h"
 #include "kvr2014_ids.h"
@@ -73,6 +75,10 @@ bool CTimetableAttrDlg::OnCommand(int id, int code, HWND control) {
         return true;
     }
     return fw::Dialog::OnCommand(id, code, control);
+}
+
+int CTimetableAttrDlg::HelpTopic() const {
+    return DialogHelpTopic(HelpDialog::kAttributes, g_currentScreenType);
 }
 
 }  // namespace kvr::master_ui

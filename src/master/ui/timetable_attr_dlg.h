@@ -6,11 +6,12 @@
 #include <windows.h>
 
 #include "framework/dialog.h"
+#include "framework/help_key.h"
 #include "master/attribute_grid_drawing.h"
 
 namespace kvr::master_ui {
 
-class CTimetableAttrDlg : public fw::Dialog {
+class CTimetableAttrDlg : public fw::Dialog, public fw::HelpTopicSource {
   public:
     CTimetableAttrDlg();
 
@@ -20,6 +21,8 @@ class CTimetableAttrDlg : public fw::Dialog {
     int m_pickedPeriod = 0;
 
     const AttrGridLayout& Layout() const { return layout_; }
+
+    int HelpTopic() const override;
 
   protected:
     bool OnInitDialog() override;
