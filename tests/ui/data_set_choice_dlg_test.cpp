@@ -5,7 +5,12 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <commctrl.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <vector>
 
 #include "data/data_paths.h"
 #include "data_folder_fixture.h"
@@ -19,6 +24,102 @@ namespace kvr::uitest {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Which pixels of a picture are ink, row by row, against the picture's
+// commonest colour.
+using Ink = std::vector<std::vector<bool>>;
+
+Ink InkOf(const std::vector<COLORREF>& pixels, int width, int height, COLORREF background) {
+    Ink ink(static_cast<std::size_t>(height), std::vector<bool>(static_cast<std::size_t>(width)));
+    const auto lightness = [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c); };
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            ink[y][x] = lightness(pixels[y * width + x]) + 96 < lightness(background);
+    return ink;
+}
+
+// What the window paints into its client area, through its own paint.
+std::vector<COLORREF> Painted(HWND window, int& width, int& height) {
+    RECT client{};
+    GetClientRect(window, &client);
+    width = client.right;
+    height = client.bottom;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory),
+                 PRF_CLIENT | PRF_ERASEBKGND);
+    std::vector<COLORREF> pixels(static_cast<std::size_t>(width * height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) pixels[y * width + x] = GetPixel(memory, x, y);
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+COLORREF Commonest(const std::vector<COLORREF>& pixels) {
+    std::map<COLORREF, int> counts;
+    for (COLORREF c : pixels) ++counts[c];
+    return std::max_element(counts.begin(), counts.end(),
+                            [](const auto& a, const auto& b) { return a.second < b.second; })
+        ->first;
+}
+
+// The text in the window's font, black on the background given.
+Ink TextInk(HWND window, const std::string& sjis, COLORREF background) {
+    const std::wstring text = fw::ToWide(sjis);
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HGDIOBJ font =
+        SelectObject(memory, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(memory, text.c_str(), static_cast<int>(text.size()), &size);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, size.cx, size.cy);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    HBRUSH brush = CreateSolidBrush(background);
+    const RECT box{0, 0, size.cx, size.cy};
+    FillRect(memory, &box, brush);
+    DeleteObject(brush);
+    SetBkMode(memory, TRANSPARENT);
+    SetTextColor(memory, GetSysColor(COLOR_WINDOWTEXT));
+    TextOutW(memory, 0, 0, text.c_str(), static_cast<int>(text.size()));
+    std::vector<COLORREF> pixels(static_cast<std::size_t>(size.cx * size.cy));
+    for (int y = 0; y < size.cy; ++y)
+        for (int x = 0; x < size.cx; ++x) pixels[y * size.cx + x] = GetPixel(memory, x, y);
+    SelectObject(memory, previous);
+    SelectObject(memory, font);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return InkOf(pixels, size.cx, size.cy, background);
+}
+
+// Whether the window shows the text somewhere, whole: a place where the
+// window's ink matches the text's ink but for a few edge pixels.
+bool ShowsText(HWND window, const std::string& sjis) {
+    int width = 0, height = 0;
+    const std::vector<COLORREF> pixels = Painted(window, width, height);
+    const COLORREF background = Commonest(pixels);
+    const Ink shown = InkOf(pixels, width, height, background);
+    const Ink text = TextInk(window, sjis, background);
+    const int textHeight = static_cast<int>(text.size());
+    const int textWidth = textHeight > 0 ? static_cast<int>(text[0].size()) : 0;
+    int inked = 0;
+    for (const auto& row : text)
+        for (bool on : row) inked += on ? 1 : 0;
+    for (int top = 0; top + textHeight <= height; ++top)
+        for (int left = 0; left + textWidth <= width; ++left) {
+            int wrong = 0;
+            for (int y = 0; y < textHeight && wrong <= inked / 20; ++y)
+                for (int x = 0; x < textWidth; ++x)
+                    wrong += shown[top + y][left + x] != text[y][x] ? 1 : 0;
+            if (wrong <= inked / 20) return true;
+        }
+    return false;
+}
 
 class DataSetChoiceDialog : public DataFolderTest {
   protected:
@@ -89,6 +190,42 @@ TEST_F(DataSetChoiceDialog, TheTitleChangeRewritesItsLineAndRunTakesTheFolder) {
     EXPECT_EQ(g_baseDir, folder + "\\");
     EXPECT_EQ(g_dataSetDir, folder + "\\");
     EXPECT_EQ(g_startupTimetableName, "");
+}
+
+TEST_F(DataSetChoiceDialog, ADeepJapaneseFolderShowsItsEndAndALongFileNameShowsWhole) {
+    const fs::path deep = folder_ / fw::ToWide("令和八年度時間割作成用データ") /
+                          fw::ToWide("第二学期") / fw::ToWide("三年生選択科目変更後の確定データ");
+    fs::create_directories(deep);
+    for (const auto& entry : fs::directory_iterator(fs::path(KVR_SAMPLES_DIR) / "junior-high"))
+        if (entry.path().extension() != ".py")
+            fs::copy_file(entry.path(), deep / entry.path().filename());
+    const std::string fileName = "令和八年度二学期最終確定時間割.kvr";
+    fs::copy_file(deep / "TEMP9999.KVR", deep / fw::ToWide(fileName));
+    g_baseDir = fw::ToSjis(deep.wstring());
+    HWND dialog = nullptr;
+    bool endShown = false;
+    std::string shownFolder;
+    int nameWidth = 0, columnWidth = 0;
+    ModalScript script(
+        {[&] { return (dialog = FindDialog("データ設定")) != nullptr; },
+         [&] {
+             HWND label = FindControl(dialog, IDC_DATASET_FOLDER);
+             shownFolder = GetText(label);
+             endShown = ShowsText(label, "三年生選択科目変更後の確定データ");
+             HWND list = FindControl(dialog, IDC_DATASET_LIST);
+             const std::wstring wide = fw::ToWide(fileName);
+             nameWidth = static_cast<int>(SendMessageW(list, LVM_GETSTRINGWIDTHW, 0,
+                                                       reinterpret_cast<LPARAM>(wide.c_str())));
+             columnWidth = static_cast<int>(SendMessageW(list, LVM_GETCOLUMNWIDTH, 0, 0));
+             PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+             return true;
+         }});
+    EXPECT_EQ(datasets::RunDataSetChoice(frame->hwnd(), nullptr, nullptr), IDCANCEL);
+    EXPECT_TRUE(script.Finished());
+    // The label keeps the whole path however it is drawn.
+    EXPECT_EQ(shownFolder, fw::ToSjis(deep.wstring()));
+    EXPECT_TRUE(endShown) << "the deepest folder's name is cut off";
+    EXPECT_GT(columnWidth, nameWidth) << "the file name is cut off";
 }
 
 }  // namespace
