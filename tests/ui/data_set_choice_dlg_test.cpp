@@ -1,5 +1,6 @@
 // The data-set choice: a folder without data is refused and the dialog
-// stays, the title change rewrites line 23, 実行 takes the folder.
+// stays, the title change rewrites line 23, 実行 takes the folder, and a
+// deep folder and a long file name show their ends.
 #include "datasets/ui/data_set_choice_dlg.h"
 
 #include <gtest/gtest.h>
@@ -7,10 +8,7 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <map>
-#include <vector>
 
 #include "data/data_paths.h"
 #include "data_folder_fixture.h"
@@ -18,108 +16,13 @@
 #include "datasets_ids.h"
 #include "framework/sjis_text.h"
 #include "modal_script.h"
+#include "painted_text.h"
 #include "ui_driver.h"
 
 namespace kvr::uitest {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Which pixels of a picture are ink, row by row, against the picture's
-// commonest colour.
-using Ink = std::vector<std::vector<bool>>;
-
-Ink InkOf(const std::vector<COLORREF>& pixels, int width, int height, COLORREF background) {
-    Ink ink(static_cast<std::size_t>(height), std::vector<bool>(static_cast<std::size_t>(width)));
-    const auto lightness = [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c); };
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            ink[y][x] = lightness(pixels[y * width + x]) + 96 < lightness(background);
-    return ink;
-}
-
-// What the window paints into its client area, through its own paint.
-std::vector<COLORREF> Painted(HWND window, int& width, int& height) {
-    RECT client{};
-    GetClientRect(window, &client);
-    width = client.right;
-    height = client.bottom;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory),
-                 PRF_CLIENT | PRF_ERASEBKGND);
-    std::vector<COLORREF> pixels(static_cast<std::size_t>(width * height));
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) pixels[y * width + x] = GetPixel(memory, x, y);
-    SelectObject(memory, previous);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    return pixels;
-}
-
-COLORREF Commonest(const std::vector<COLORREF>& pixels) {
-    std::map<COLORREF, int> counts;
-    for (COLORREF c : pixels) ++counts[c];
-    return std::max_element(counts.begin(), counts.end(),
-                            [](const auto& a, const auto& b) { return a.second < b.second; })
-        ->first;
-}
-
-// The text in the window's font, black on the background given.
-Ink TextInk(HWND window, const std::string& sjis, COLORREF background) {
-    const std::wstring text = fw::ToWide(sjis);
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HGDIOBJ font =
-        SelectObject(memory, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
-    SIZE size{};
-    GetTextExtentPoint32W(memory, text.c_str(), static_cast<int>(text.size()), &size);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, size.cx, size.cy);
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    HBRUSH brush = CreateSolidBrush(background);
-    const RECT box{0, 0, size.cx, size.cy};
-    FillRect(memory, &box, brush);
-    DeleteObject(brush);
-    SetBkMode(memory, TRANSPARENT);
-    SetTextColor(memory, GetSysColor(COLOR_WINDOWTEXT));
-    TextOutW(memory, 0, 0, text.c_str(), static_cast<int>(text.size()));
-    std::vector<COLORREF> pixels(static_cast<std::size_t>(size.cx * size.cy));
-    for (int y = 0; y < size.cy; ++y)
-        for (int x = 0; x < size.cx; ++x) pixels[y * size.cx + x] = GetPixel(memory, x, y);
-    SelectObject(memory, previous);
-    SelectObject(memory, font);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    return InkOf(pixels, size.cx, size.cy, background);
-}
-
-// Whether the window shows the text somewhere, whole: a place where the
-// window's ink matches the text's ink but for a few edge pixels.
-bool ShowsText(HWND window, const std::string& sjis) {
-    int width = 0, height = 0;
-    const std::vector<COLORREF> pixels = Painted(window, width, height);
-    const COLORREF background = Commonest(pixels);
-    const Ink shown = InkOf(pixels, width, height, background);
-    const Ink text = TextInk(window, sjis, background);
-    const int textHeight = static_cast<int>(text.size());
-    const int textWidth = textHeight > 0 ? static_cast<int>(text[0].size()) : 0;
-    int inked = 0;
-    for (const auto& row : text)
-        for (bool on : row) inked += on ? 1 : 0;
-    for (int top = 0; top + textHeight <= height; ++top)
-        for (int left = 0; left + textWidth <= width; ++left) {
-            int wrong = 0;
-            for (int y = 0; y < textHeight && wrong <= inked / 20; ++y)
-                for (int x = 0; x < textWidth; ++x)
-                    wrong += shown[top + y][left + x] != text[y][x] ? 1 : 0;
-            if (wrong <= inked / 20) return true;
-        }
-    return false;
-}
 
 class DataSetChoiceDialog : public DataFolderTest {
   protected:
