@@ -54,6 +54,14 @@ class NameRecordDialog : public test::ModelTest {
         SetKeyboardState(keys);
     }
 
+    // A script step: the dialog is up, its edit over a box.
+    ModalScript::Step Opened() {
+        return [this] {
+            shown = FindDialog("生徒情報設定");
+            return shown != nullptr && IsWindowVisible(Edit());
+        };
+    }
+
     master_ui::CNameRecordDlg dialog;
     HWND shown = nullptr;
 };
@@ -65,10 +73,7 @@ TEST_F(NameRecordDialog, FullWidthBlanksAreRefusedAndTheNameBoxStaysCurrent) {
     bool editingAfter = false;
     int boxAfter = -1;
     ModalScript script({
-        [&] {
-            shown = FindDialog("生徒情報設定");
-            return shown != nullptr && IsWindowVisible(Edit());
-        },
+        Opened(),
         [&] {
             opened = GetText(Edit());
             editingAtStart = dialog.Editing() && dialog.CurrentBox() == 0;
@@ -100,10 +105,7 @@ TEST_F(NameRecordDialog, FullWidthBlanksAreRefusedAndTheNameBoxStaysCurrent) {
 TEST_F(NameRecordDialog, ANameAndAnAbbreviationTypedBoxByBoxAreStored) {
     std::string abbreviationOpened;
     ModalScript script({
-        [&] {
-            shown = FindDialog("生徒情報設定");
-            return shown != nullptr && IsWindowVisible(Edit());
-        },
+        Opened(),
         [&] {
             SetText(Edit(), "小松湊太");
             ClickBox(1);
@@ -131,10 +133,7 @@ TEST_F(NameRecordDialog, TabPassesFromTheNameToTheAbbreviationWhichStays) {
     int afterFirstTab = -1;
     int afterSecondTab = -1;
     ModalScript script({
-        [&] {
-            shown = FindDialog("生徒情報設定");
-            return shown != nullptr && IsWindowVisible(Edit());
-        },
+        Opened(),
         [&] {
             SetText(Edit(), "小松湊太");
             PressTab();
@@ -167,10 +166,7 @@ TEST_F(NameRecordDialog, TabPassesFromTheNameToTheAbbreviationWhichStays) {
 TEST_F(NameRecordDialog, AFullNameShowsItsFirstCharacterWithTheCaretAtItsEnd) {
     int firstX = -1;
     ModalScript script({
-        [&] {
-            shown = FindDialog("生徒情報設定");
-            return shown != nullptr && IsWindowVisible(Edit());
-        },
+        Opened(),
         [&] {
             SetText(Edit(), "小松湊太");
             PostKey(Edit(), VK_END);

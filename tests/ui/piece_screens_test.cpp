@@ -56,8 +56,9 @@ POINT RowPoint(const CListTable& list, int row) {
 
 class PieceScreens : public SampleScreenTest {
   protected:
-    void SetUp() override {
-        SetUpFrame(kPieceViews);
+    void SetUp() override { SetUpWith(kPieceViews); }
+    void SetUpWith(const std::vector<int>& kinds) {
+        SetUpFrame(kinds);
         LoadJuniorHigh();
         g_pieceDetailRow = 0;
     }
@@ -99,18 +100,12 @@ class PieceScreens : public SampleScreenTest {
 };
 
 // The piece screens beside a painted master-data screen.
-class PieceScreenFonts : public SampleScreenTest {
+class PieceScreenFonts : public PieceScreens {
   protected:
     void SetUp() override {
         std::vector<int> kinds = kPieceViews;
         kinds.push_back(SCREEN_PIECE_PAIR_ATTRIBUTES);
-        SetUpFrame(kinds);
-        LoadJuniorHigh();
-        g_pieceDetailRow = 0;
-    }
-    void TearDown() override {
-        g_pieceDetailRow = 0;
-        SampleScreenTest::TearDown();
+        SetUpWith(kinds);
     }
 };
 
