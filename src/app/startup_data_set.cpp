@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/data_set_dialogs.h"
+#include "app/splash_wnd.h"
 #include "app/win_host.h"
 #include "app_rules/environment_file.h"
 #include "data/basic_settings.h"
@@ -21,6 +22,10 @@ int ChooseStartupDataSet(HWND frame) {
     int result = 0, autoPieces = 0;
     INT_PTR answer = IDCANCEL;
     const DataSetDialogSlots& dialogs = DataSetDialogs();
+    // The splash has stood its time while the frame was made: left to its
+    // timer it would stand over the screens' area beside the choice, stale
+    // since the frame slept, as an empty grey box.
+    CSplashWnd::HideSplashScreen();
     {
         WinHost host;
         ScopedHost scoped(host);

@@ -24,7 +24,10 @@ int SjisBytes(std::wstring_view wide) {
 bool SharedEdit::Create(HWND parent, int id, HFONT displayFont, HFONT smallFont) {
     displayFont_ = displayFont;
     smallFont_ = smallFont;
-    HWND edit = fw::CreateChildControl(parent, L"EDIT", WS_BORDER | ES_AUTOHSCROLL, id);
+    // No border of its own: the field box it lies in draws the frame, and
+    // the box's room is exactly its longest text, which an inner border and
+    // the font's margins would scroll past its first character.
+    HWND edit = fw::CreateChildControl(parent, L"EDIT", ES_AUTOHSCROLL, id);
     return edit != nullptr && Subclass(edit);
 }
 
@@ -33,6 +36,7 @@ void SharedEdit::Begin(const Place& place, int limitBytes, std::string_view text
     limitBytes_ = limitBytes;
     HFONT chosen = font == Font::kSmall ? smallFont_ : displayFont_;
     if (chosen != nullptr) SetFont(chosen, false);
+    fw::EditText(hwnd()).ClearMargins();
     const std::string_view kept =
         text.substr(0, DbcsSafeLength(text, static_cast<std::size_t>(std::max(limitBytes, 0))));
     accepted_ = fw::ToWide(kept);

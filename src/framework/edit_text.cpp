@@ -26,4 +26,8 @@ void EditText::Select(int start, int end) const {
     ::SendMessageW(edit_, EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(end));
 }
 
+void EditText::ClearMargins() const {
+    SendMessageW(edit_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(0, 0));
+}
+
 }  // namespace kvr::fw

@@ -18,6 +18,9 @@ class EditText {
     POINT Selection() const;
     // end -1 selects to the end.
     void Select(int start, int end) const;
+    // The text runs from the client area's one edge to the other; a new
+    // font brings the font's own margins back.
+    void ClearMargins() const;
 
   private:
     HWND edit_;

@@ -1,9 +1,12 @@
 // The data-set choice: a folder without data is refused and the dialog
-// stays, the title change rewrites line 23, 実行 takes the folder.
+// stays, the title change rewrites line 23, 実行 takes the folder, and a
+// deep folder and a long file name show their ends.
 #include "datasets/ui/data_set_choice_dlg.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <filesystem>
 
@@ -13,6 +16,7 @@
 #include "datasets_ids.h"
 #include "framework/sjis_text.h"
 #include "modal_script.h"
+#include "painted_text.h"
 #include "ui_driver.h"
 
 namespace kvr::uitest {
@@ -89,6 +93,42 @@ TEST_F(DataSetChoiceDialog, TheTitleChangeRewritesItsLineAndRunTakesTheFolder) {
     EXPECT_EQ(g_baseDir, folder + "\\");
     EXPECT_EQ(g_dataSetDir, folder + "\\");
     EXPECT_EQ(g_startupTimetableName, "");
+}
+
+TEST_F(DataSetChoiceDialog, ADeepJapaneseFolderShowsItsEndAndALongFileNameShowsWhole) {
+    const fs::path deep = folder_ / fw::ToWide("令和八年度時間割作成用データ") /
+                          fw::ToWide("第二学期") / fw::ToWide("三年生選択科目変更後の確定データ");
+    fs::create_directories(deep);
+    for (const auto& entry : fs::directory_iterator(fs::path(KVR_SAMPLES_DIR) / "junior-high"))
+        if (entry.path().extension() != ".py")
+            fs::copy_file(entry.path(), deep / entry.path().filename());
+    const std::string fileName = "令和八年度二学期最終確定時間割.kvr";
+    fs::copy_file(deep / "TEMP9999.KVR", deep / fw::ToWide(fileName));
+    g_baseDir = fw::ToSjis(deep.wstring());
+    HWND dialog = nullptr;
+    bool endShown = false;
+    std::string shownFolder;
+    int nameWidth = 0, columnWidth = 0;
+    ModalScript script(
+        {[&] { return (dialog = FindDialog("データ設定")) != nullptr; },
+         [&] {
+             HWND label = FindControl(dialog, IDC_DATASET_FOLDER);
+             shownFolder = GetText(label);
+             endShown = ShowsText(label, "三年生選択科目変更後の確定データ");
+             HWND list = FindControl(dialog, IDC_DATASET_LIST);
+             const std::wstring wide = fw::ToWide(fileName);
+             nameWidth = static_cast<int>(SendMessageW(list, LVM_GETSTRINGWIDTHW, 0,
+                                                       reinterpret_cast<LPARAM>(wide.c_str())));
+             columnWidth = static_cast<int>(SendMessageW(list, LVM_GETCOLUMNWIDTH, 0, 0));
+             PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+             return true;
+         }});
+    EXPECT_EQ(datasets::RunDataSetChoice(frame->hwnd(), nullptr, nullptr), IDCANCEL);
+    EXPECT_TRUE(script.Finished());
+    // The label keeps the whole path however it is drawn.
+    EXPECT_EQ(shownFolder, fw::ToSjis(deep.wstring()));
+    EXPECT_TRUE(endShown) << "the deepest folder's name is cut off";
+    EXPECT_GT(columnWidth, nameWidth) << "the file name is cut off";
 }
 
 }  // namespace

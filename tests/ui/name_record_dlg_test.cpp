@@ -1,6 +1,7 @@
 // The name-record dialog through real window messages: it opens editing the
 // name, refuses a name of full-width blanks and stays on the name box, and
-// stores a name and an abbreviation typed box by box.
+// stores a name and an abbreviation typed box by box, and shows the longest
+// name whole while the caret is at its end.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -42,6 +43,14 @@ class NameRecordDialog : public test::ModelTest {
     void PressTab() { PostHeldKey(Edit(), VK_TAB); }
     static void ReleaseTab() { ReleaseHeldKey(VK_TAB); }
 
+    // A script step: the dialog is up, its edit over a box.
+    ModalScript::Step Opened() {
+        return [this] {
+            shown = FindDialog("生徒情報設定");
+            return shown != nullptr && IsWindowVisible(Edit());
+        };
+    }
+
     master_ui::CNameRecordDlg dialog;
     HWND shown = nullptr;
 };
@@ -53,10 +62,7 @@ TEST_F(NameRecordDialog, FullWidthBlanksAreRefusedAndTheNameBoxStaysCurrent) {
     bool editingAfter = false;
     int boxAfter = -1;
     ModalScript script({
-        [&] {
-            shown = FindDialog("生徒情報設定");
-            return shown != nullptr && IsWindowVisible(Edit());
-        },
+        Opened(),
         [&] {
             opened = GetText(Edit());
             editingAtStart = dialog.Editing() && dialog.CurrentBox() == 0;
@@ -88,10 +94,7 @@ TEST_F(NameRecordDialog, FullWidthBlanksAreRefusedAndTheNameBoxStaysCurrent) {
 TEST_F(NameRecordDialog, ANameAndAnAbbreviationTypedBoxByBoxAreStored) {
     std::string abbreviationOpened;
     ModalScript script({
-        [&] {
-            shown = FindDialog("生徒情報設定");
-            return shown != nullptr && IsWindowVisible(Edit());
-        },
+        Opened(),
         [&] {
             SetText(Edit(), "小松湊太");
             ClickBox(1);
@@ -119,10 +122,7 @@ TEST_F(NameRecordDialog, TabPassesFromTheNameToTheAbbreviationWhichStays) {
     int afterFirstTab = -1;
     int afterSecondTab = -1;
     ModalScript script({
-        [&] {
-            shown = FindDialog("生徒情報設定");
-            return shown != nullptr && IsWindowVisible(Edit());
-        },
+        Opened(),
         [&] {
             SetText(Edit(), "小松湊太");
             PressTab();
@@ -150,6 +150,28 @@ TEST_F(NameRecordDialog, TabPassesFromTheNameToTheAbbreviationWhichStays) {
     EXPECT_EQ(afterSecondTab, 1);
     EXPECT_EQ(Name(), "小松湊太  ");
     EXPECT_EQ(Abbreviation(), "湊   ");
+}
+
+TEST_F(NameRecordDialog, AFullNameShowsItsFirstCharacterWithTheCaretAtItsEnd) {
+    int firstX = -1;
+    ModalScript script({
+        Opened(),
+        [&] {
+            SetText(Edit(), "小松湊太");
+            PostKey(Edit(), VK_END);
+            return true;
+        },
+        [&] {
+            firstX = static_cast<short>(LOWORD(SendMessageW(Edit(), EM_POSFROMCHAR, 0, 0)));
+            SendCommand(shown, IDCANCEL);
+            return true;
+        },
+    });
+    EXPECT_EQ(dialog.DoModal(nullptr), IDCANCEL);
+    EXPECT_TRUE(script.Finished());
+    // The box holds the longest name whole: scrolled, the first character
+    // would stand left of the edit.
+    EXPECT_GE(firstX, 0);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "master_model_builder.h"
 #include "modal_script.h"
 #include "model_fixture.h"
+#include "painted_text.h"
 #include "pieces_ids.h"
 #include "print_pdf.h"
 #include "sample_screen_fixture.h"
@@ -45,6 +46,7 @@ namespace {
 
 constexpr int kPiecesByTeacherCommand = 32782;
 constexpr int kPiecesByRoomCommand = 32817;
+constexpr int kPiecePairsCommand = 32784;
 
 // The centre of a body row of a painted list.
 POINT RowPoint(const CListTable& list, int row) {
@@ -54,8 +56,9 @@ POINT RowPoint(const CListTable& list, int row) {
 
 class PieceScreens : public SampleScreenTest {
   protected:
-    void SetUp() override {
-        SetUpFrame(kPieceViews);
+    void SetUp() override { SetUpWith(kPieceViews); }
+    void SetUpWith(const std::vector<int>& kinds) {
+        SetUpFrame(kinds);
         LoadJuniorHigh();
         g_pieceDetailRow = 0;
     }
@@ -95,6 +98,37 @@ class PieceScreens : public SampleScreenTest {
 
     int subject = 0;
 };
+
+// The piece screens beside a painted master-data screen.
+class PieceScreenFonts : public PieceScreens {
+  protected:
+    void SetUp() override {
+        std::vector<int> kinds = kPieceViews;
+        kinds.push_back(SCREEN_PIECE_PAIR_ATTRIBUTES);
+        SetUpWith(kinds);
+    }
+};
+
+TEST_F(PieceScreenFonts, TheCountsAndTheDetailPaintInTheMasterDataScreensFont) {
+    Command(kPiecePairsCommand);
+    ASSERT_NE(Active(), nullptr);
+    HWND master = Active()->View()->hwnd();
+    const auto masterFont = reinterpret_cast<HFONT>(SendMessageW(master, WM_GETFONT, 0, 0));
+    ASSERT_NE(masterFont, nullptr);
+
+    Command(kPiecesByTeacherCommand);
+    auto* counts = ActiveView<master_ui::CPieceCountsView>();
+    ASSERT_NE(counts, nullptr);
+    // The second teacher's row, which is not the inverted current one.
+    EXPECT_TRUE(ShowsText(counts->hwnd(), "鈴木花子", masterFont));
+
+    const POINT at = RowPoint(counts->List(), 1);
+    DoubleClick(counts->hwnd(), at.x, at.y);
+    PumpMessages(100);
+    auto* detail = ActiveView<master_ui::CPieceDetailView>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_TRUE(ShowsText(detail->hwnd(), "鈴木花子", masterFont));
+}
 
 TEST_F(PieceScreens, ADoubleClickOpensTheTeachersDetailAndClosingComesBackToIt) {
     Command(kPiecesByTeacherCommand);

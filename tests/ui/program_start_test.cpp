@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -358,6 +359,59 @@ TEST(ProgramStart, ANewDataSetOpensAgainAfterARestartWithTheWeekChosen) {
         ASSERT_NE(choice, nullptr);
         RunAndExit(program, choice);
     }
+}
+
+// The visible windows of the process, top-level ones and the frame's own
+// children, but for those given.
+std::vector<HWND> ShownWindowsOf(DWORD process, HWND frame, const std::vector<HWND>& but) {
+    struct Search {
+        DWORD process;
+        std::vector<HWND> found;
+    } search{process, {}};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto& s = *reinterpret_cast<Search*>(data);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner == s.process && IsWindowVisible(window)) s.found.push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    for (HWND child = GetWindow(frame, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT))
+        if (IsWindowVisible(child)) search.found.push_back(child);
+    std::erase_if(search.found, [&](HWND window) {
+        return std::find(but.begin(), but.end(), window) != but.end();
+    });
+    return search.found;
+}
+
+TEST(ProgramStart, WhileTheDataSetChoiceIsOpenTheScreensAreaHoldsNothing) {
+    Program program(L"ready");
+    ASSERT_TRUE(program.started());
+    HWND main = WaitForWindowStartingWith(kFramePrefix, kStartTimeoutMs);
+    ASSERT_NE(main, nullptr);
+    HWND choice = WaitForDialog("データ設定", nullptr, kStartTimeoutMs);
+    ASSERT_NE(choice, nullptr);
+    PumpMessages(500);
+    HWND client = FindWindowExW(main, nullptr, L"MDIClient", nullptr);
+    ASSERT_NE(client, nullptr);
+    RECT area{};
+    GetWindowRect(client, &area);
+    // No screen yet, and no bar, pane or window of the program over the
+    // screens' area but the choice itself.
+    EXPECT_EQ(GetWindow(client, GW_CHILD), nullptr);
+    for (HWND window : ShownWindowsOf(program.id(), main, {main, choice, client})) {
+        RECT at{}, common{};
+        GetWindowRect(window, &at);
+        wchar_t name[64] = {};
+        GetClassNameW(window, name, 64);
+        EXPECT_FALSE(IntersectRect(&common, &at, &area))
+            << fw::ToSjis(name) << " id " << GetDlgCtrlID(window) << " at " << at.left << ","
+            << at.top << " " << at.right - at.left << "x" << at.bottom - at.top;
+    }
+    PostMessageW(choice, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    EXPECT_EQ(program.WaitForExit(kStartTimeoutMs), 0);
 }
 
 TEST(ProgramStart, WithoutItsEnvironmentFileItEndsWithoutAWindow) {

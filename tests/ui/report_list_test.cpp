@@ -1,6 +1,7 @@
 // The report list view with a school's worth of Shift-JIS names: what it
 // shows, heading clicks that sort through real mouse messages, and the edit
-// laid over a cell (Enter stores, Esc restores, the byte limit holds).
+// laid over a cell (Enter stores, Esc restores, the byte limit holds, a name
+// the cell shows whole keeps its first character in view).
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -188,6 +189,24 @@ TEST_F(FilledList, EnterStoresTheTypedNameAndEscRestoresTheOldOne) {
     DoubleClick(list.hwnd(), cell.x, cell.y);
     PumpThroughFramework();
     EXPECT_FALSE(list.IsEditing());
+}
+
+TEST_F(FilledList, ANameTheCellShowsWholeShowsItsFirstCharacterWhileEdited) {
+    const std::string name = "長谷川表ソ太郎";
+    list.SetCellText(4, 1, name);
+    const std::wstring wide = fw::ToWide(name);
+    const int width = static_cast<int>(
+        SendMessageW(list.hwnd(), LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(wide.c_str())));
+    // The column as narrow as the list itself fits the text to.
+    SendMessageW(list.hwnd(), LVM_SETCOLUMNWIDTH, 1, MAKELPARAM(LVSCW_AUTOSIZE, 0));
+    const int column = static_cast<int>(SendMessageW(list.hwnd(), LVM_GETCOLUMNWIDTH, 1, 0));
+    ASSERT_TRUE(list.BeginEdit(4, 1));
+    PostKeyPress(list.EditWindow(), VK_END);
+    PumpThroughFramework();
+    const int firstX =
+        static_cast<short>(LOWORD(SendMessageW(list.EditWindow(), EM_POSFROMCHAR, 0, 0)));
+    EXPECT_GE(firstX, 0) << "text " << width << " column " << column;
+    list.EndEdit(false);
 }
 
 TEST_F(FilledList, RefusedEditAndLeavingTheCell) {

@@ -10,6 +10,7 @@
 #include "datasets_ids.h"
 #include "framework/cursors.h"
 #include "framework/folder_dialog.h"
+#include "framework/list_columns.h"
 #include "framework/message_box.h"
 #include "framework/program_folder.h"
 #include "framework/sjis_text.h"
@@ -64,6 +65,9 @@ void CDataSetChoiceDlg::FillTimetableList() {
                                                   rows[i].time, marked ? kMarkCell : kNoMarkCell};
         list_.AddRow(cells);
     }
+    // Saved timetables often carry long Japanese names: the columns follow
+    // their texts rather than keep widths that cut the names.
+    fw::FitListColumnsToTexts(list_.hwnd());
     list_.SetRedraw(true);
     if (m_selectedRow >= list_.RowCount()) m_selectedRow = -1;
     if (m_selectedRow >= 0) list_.SelectRow(m_selectedRow);

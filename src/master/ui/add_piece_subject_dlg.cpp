@@ -12,6 +12,7 @@
 #include "master/piece_adding.h"
 #include "master/piece_detail.h"
 #include "master/subject_pick_rows.h"
+#include "master/ui/setup_metrics.h"
 #include "master/ui/view_canvas.h"
 #include "pieces_ids.h"
 
@@ -49,19 +50,20 @@ bool CAddPieceSubjectDlg::OnInitDialog() {
     SetText(AddPieceDialogTitle(mode_));
     SetListTableMode(subjects_, PickModeOfAddMode(mode_));
     if (IsTeacherAddMode(mode_)) subjects_.SetTeacherFilter(g_pieceDetailRow);
-    subjects_.top = app::g_rowHeight;
-    subjects_.left = app::g_charWidth;
+    const SetupMetrics m = MeasureSetupFont(hwnd());
+    subjects_.top = m.rowHeight;
+    subjects_.left = m.charWidth;
     classes_.SetMode(CODELIST_CLASS);
     classes_.SetAttr(LIST_ATTR_FLAG_MODE, 1);
     ClearRowFlags(kClassFlags);
-    classes_.top = app::g_rowHeight;
-    classes_.left = 53 * app::g_charWidth;
+    classes_.top = m.rowHeight;
+    classes_.left = 53 * m.charWidth;
     subjectBar_.Attach(Item(IDC_PIECE_LIST_BAR));
     classBar_.Attach(Item(IDC_PIECE_CLASS_BAR));
     // Wide enough for both lists side by side.
     const RECT window = BoundsOnScreen();
     const RECT client = ClientRect();
-    const int wantedClient = 67 * app::g_charWidth + fw::SystemMetric(SM_CXVSCROLL);
+    const int wantedClient = 67 * m.charWidth + fw::SystemMetric(SM_CXVSCROLL);
     if (client.right < wantedClient) {
         SetPosition(nullptr, 0, 0, window.right - window.left + wantedClient - client.right,
                     window.bottom - window.top, SWP_NOMOVE | SWP_NOZORDER);
@@ -74,8 +76,8 @@ bool CAddPieceSubjectDlg::OnInitDialog() {
 
 void CAddPieceSubjectDlg::LayoutLists() {
     const RECT client = ClientRect();
-    const int bottom = client.bottom - 3 * app::g_rowHeight;
-    WithClientCanvas(hwnd(), DisplayFont(hwnd()), [&](Canvas& canvas) {
+    const int bottom = client.bottom - 3 * MeasureSetupFont(hwnd()).rowHeight;
+    WithClientCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
         if (IsSpecialPickMode(subjects_.mode))
             subjects_.LayoutSpecialSubjects(canvas, client.left, client.top, client.right, bottom,
                                             subjectBar_);
@@ -118,7 +120,7 @@ void CAddPieceSubjectDlg::Redraw() {
 }
 
 bool CAddPieceSubjectDlg::OnPaint() {
-    PaintCanvas(hwnd(), DisplayFont(hwnd()), [&](Canvas& canvas) {
+    PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
         subjects_.DrawHeader(canvas);
         subjects_.DrawRows(canvas);
         if (classesShown_) {

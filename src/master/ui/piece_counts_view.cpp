@@ -16,6 +16,7 @@
 #include "master/piece_counts.h"
 #include "master/piece_detail.h"
 #include "master/ui/piece_detail_view.h"
+#include "master/ui/setup_metrics.h"
 #include "master/ui/view_canvas.h"
 #include "pieces_ids.h"
 
@@ -49,8 +50,9 @@ void CPieceCountsView::OnInitialUpdate() {
     // The counters follow the pieces as they are now.
     PreparePieceCounts(ScreenType());
     list_.SetScreenType(ScreenType());
-    list_.top = app::g_rowHeight;
-    list_.left = 2 * app::g_charWidth;
+    const SetupMetrics m = MeasureSetupFont(hwnd());
+    list_.top = m.rowHeight;
+    list_.left = 2 * m.charWidth;
     bar_.Attach(Item(IDC_PIECE_LIST_BAR));
     // Back from a detail screen, its entity is at the top with the cursor.
     const int start = PieceCountStartRow(PieceCountRowTotal(ScreenType()));
@@ -63,9 +65,10 @@ void CPieceCountsView::OnInitialUpdate() {
 void CPieceCountsView::LayoutList() {
     if (bar_.hwnd() == nullptr) return;
     RECT client = ClientRect();
-    WithClientCanvas(hwnd(), DisplayFont(hwnd()), [&](Canvas& canvas) {
-        list_.Layout(canvas, client.left, client.top, client.right,
-                     client.bottom - app::g_rowHeight, bar_);
+    const int rowHeight = MeasureSetupFont(hwnd()).rowHeight;
+    WithClientCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
+        list_.Layout(canvas, client.left, client.top, client.right, client.bottom - rowHeight,
+                     bar_);
     });
 }
 
@@ -78,7 +81,7 @@ bool CPieceCountsView::OnSize(UINT, int, int) {
 
 bool CPieceCountsView::OnPaint() {
     BringScreenToFront(ScreenType());
-    PaintCanvas(hwnd(), DisplayFont(hwnd()), [&](Canvas& canvas) {
+    PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
         list_.DrawHeader(canvas);
         list_.DrawRows(canvas);
     });

@@ -22,6 +22,7 @@
 #include "master/piece_detail_panel.h"
 #include "master/subject_pick_rows.h"
 #include "master/ui/add_piece_subject_dlg.h"
+#include "master/ui/setup_metrics.h"
 #include "master/ui/view_canvas.h"
 #include "pieces_ids.h"
 
@@ -110,8 +111,9 @@ std::string CPieceDetailView::DocumentTitle() const {
 
 void CPieceDetailView::OnInitialUpdate() {
     CScreenView::OnInitialUpdate();
-    const int cw = app::g_charWidth;
-    const int rh = app::g_rowHeight;
+    const SetupMetrics m = MeasureSetupFont(hwnd());
+    const int cw = m.charWidth;
+    const int rh = m.rowHeight;
     struct Place {
         int id, x, y, w, h;
     } places[] = {{IDC_PIECE_MODE_BOX, 2 * cw, rh, 13 * cw, 5 * rh},
@@ -120,7 +122,7 @@ void CPieceDetailView::OnInitialUpdate() {
     for (const Place& p : places) {
         const fw::WindowRef item = ItemHandle(p.id);
         if (!item) continue;
-        item.SetFont(static_cast<HFONT>(DisplayFont(hwnd())), false);
+        item.SetFont(SetupFont(hwnd()), false);
         item.SetPosition(nullptr, p.x, p.y, p.w, p.h, SWP_NOZORDER);
     }
     if (const fw::WindowRef frame = ParentHandle()) frame.SetText(DocumentTitle());
@@ -137,15 +139,17 @@ void CPieceDetailView::OnInitialUpdate() {
 void CPieceDetailView::LayoutList() {
     if (bar_.hwnd() == nullptr) return;
     RECT client = ClientRect();
-    WithClientCanvas(hwnd(), DisplayFont(hwnd()), [&](Canvas& canvas) {
-        list_.Layout(canvas, client.left, client.top, client.right,
-                     client.bottom - 8 * app::g_rowHeight, bar_);
+    const int rowHeight = MeasureSetupFont(hwnd()).rowHeight;
+    WithClientCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
+        list_.Layout(canvas, client.left, client.top, client.right, client.bottom - 8 * rowHeight,
+                     bar_);
     });
 }
 
 void CPieceDetailView::LayoutPanel() {
-    const int cw = app::g_charWidth;
-    const int rh = app::g_rowHeight;
+    const SetupMetrics m = MeasureSetupFont(hwnd());
+    const int cw = m.charWidth;
+    const int rh = m.rowHeight;
     const std::vector<PanelRow> rows = PieceDetailPanel(ScreenType());
     labels_.clear();
     values_.clear();
@@ -198,7 +202,7 @@ bool CPieceDetailView::OnSize(UINT, int, int) {
 
 bool CPieceDetailView::OnPaint() {
     BringScreenToFront(ScreenType());
-    PaintCanvas(hwnd(), DisplayFont(hwnd()), [&](Canvas& canvas) {
+    PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
         if (app::g_nameLengthChanged != 0) {
             app::g_nameLengthChanged = 0;
             LayoutList();

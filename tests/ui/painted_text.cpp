@@ -1,0 +1,118 @@
+#include "painted_text.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "framework/sjis_text.h"
+
+namespace kvr::uitest {
+namespace {
+
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<COLORREF> pixels;
+};
+
+// Which pixels are ink, row by row: clearly darker than the background.
+using Ink = std::vector<std::vector<bool>>;
+
+Ink InkOf(const Picture& picture, COLORREF background) {
+    const auto lightness = [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c); };
+    Ink ink(static_cast<std::size_t>(picture.height),
+            std::vector<bool>(static_cast<std::size_t>(picture.width)));
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            ink[y][x] =
+                lightness(picture.pixels[y * picture.width + x]) + 96 < lightness(background);
+    return ink;
+}
+
+Picture Read(HDC memory, int width, int height) {
+    Picture picture{width, height, std::vector<COLORREF>(static_cast<std::size_t>(width * height))};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) picture.pixels[y * width + x] = GetPixel(memory, x, y);
+    return picture;
+}
+
+// The client area as painted: what the window's context holds once its
+// paints are done.
+Picture Painted(HWND window) {
+    UpdateWindow(window);
+    RECT client{};
+    GetClientRect(window, &client);
+    HDC dc = GetDC(window);
+    HDC memory = CreateCompatibleDC(dc);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
+    Picture picture = Read(memory, client.right, client.bottom);
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(window, dc);
+    return picture;
+}
+
+COLORREF Commonest(const std::vector<COLORREF>& pixels) {
+    std::map<COLORREF, int> counts;
+    for (COLORREF c : pixels) ++counts[c];
+    return std::max_element(counts.begin(), counts.end(),
+                            [](const auto& a, const auto& b) { return a.second < b.second; })
+        ->first;
+}
+
+// The text alone, black on the background, as the window would draw it.
+Ink TextInk(HWND window, const std::wstring& text, HFONT font, COLORREF background) {
+    HDC dc = GetDC(window);
+    HDC memory = CreateCompatibleDC(dc);
+    HGDIOBJ oldFont = SelectObject(memory, font);
+    SIZE size{};
+    GetTextExtentPoint32W(memory, text.c_str(), static_cast<int>(text.size()), &size);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, size.cx, size.cy);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    HBRUSH brush = CreateSolidBrush(background);
+    const RECT box{0, 0, size.cx, size.cy};
+    FillRect(memory, &box, brush);
+    DeleteObject(brush);
+    SetBkMode(memory, TRANSPARENT);
+    SetTextColor(memory, RGB(0, 0, 0));
+    TextOutW(memory, 0, 0, text.c_str(), static_cast<int>(text.size()));
+    const Picture picture = Read(memory, size.cx, size.cy);
+    SelectObject(memory, previous);
+    SelectObject(memory, oldFont);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(window, dc);
+    return InkOf(picture, background);
+}
+
+}  // namespace
+
+bool ShowsText(HWND window, const std::string& sjis, HFONT font) {
+    if (font == nullptr) font = reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
+    const Picture picture = Painted(window);
+    if (picture.pixels.empty()) return false;
+    const COLORREF background = Commonest(picture.pixels);
+    const Ink shown = InkOf(picture, background);
+    const Ink text = TextInk(window, fw::ToWide(sjis), font, background);
+    const int height = static_cast<int>(text.size());
+    const int width = height > 0 ? static_cast<int>(text[0].size()) : 0;
+    int inked = 0;
+    for (const auto& row : text)
+        inked += static_cast<int>(std::count(row.begin(), row.end(), true));
+    // A few edge pixels may differ where the glyphs are smoothed.
+    const int allowed = inked / 20;
+    for (int top = 0; top + height <= picture.height; ++top)
+        for (int left = 0; left + width <= picture.width; ++left) {
+            int wrong = 0;
+            for (int y = 0; y < height && wrong <= allowed; ++y)
+                for (int x = 0; x < width; ++x)
+                    wrong += shown[top + y][left + x] != text[y][x] ? 1 : 0;
+            if (wrong <= allowed) return true;
+        }
+    return false;
+}
+
+}  // namespace kvr::uitest

@@ -1,0 +1,16 @@
+// Whether a window shows a text, read from the pixels it painted: the text
+// is drawn apart in a font and looked for in the window's picture, so a
+// text cut off, hidden or drawn in another font is not found.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace kvr::uitest {
+
+// The text (Shift-JIS) in font, black, somewhere whole in the window's
+// client area as it stands painted; font nullptr means the window's own.
+bool ShowsText(HWND window, const std::string& sjis, HFONT font = nullptr);
+
+}  // namespace kvr::uitest
