@@ -2,8 +2,8 @@
 // pieces, then clicks on cells until no copy is left; an occupied cell; a
 // wrong row in all-classes mode; a right click and a drag onto the list
 // that take a piece out; two boards that show the same counts; the list's
-// clicks and drags that keep the chosen row; each week's units and copies
-// in a two-week cycle.
+// clicks, right clicks and drags that keep the chosen row; each week's
+// units and copies in a two-week cycle.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -260,6 +260,40 @@ TEST_F(ManualBoardWindow, TheListsClicksAndDragsKeepTheChosenRow) {
     EXPECT_NE(GetClassCellPiece(1, cells[0].day, cells[0].period), otherPiece);
     EXPECT_EQ(view->ChosenPiece(), piece) << "and it stays chosen";
     EXPECT_EQ(view->List().SelectedRow(), RowOf(view, piece));
+}
+
+// A right click on the list keeps the choice: the chosen row stands
+// selected again, no row while none is chosen, and a cell then takes the
+// chosen piece, never the row clicked.
+TEST_F(ManualBoardWindow, ARightClickOnTheListKeepsTheChoice) {
+    ui::ManualBoardView* view = Open();
+    ASSERT_NE(view, nullptr);
+    std::vector<ui::BoardCell> cells;
+    const int piece = FreeOneCopy(view, &cells);
+    ASSERT_GT(piece, 0);
+    ASSERT_EQ(view->ChosenPiece(), 0);
+    HWND list = view->List().hwnd();
+    const int other = RowOf(view, piece) == 0 ? 1 : 0;
+    ASSERT_LT(other, view->List().RowCount());
+
+    SystemMouseRightClick(list, RowPoint(view, other));
+    EXPECT_EQ(view->ChosenPiece(), 0);
+    EXPECT_EQ(view->List().SelectedRow(), -1) << "the row clicked is not chosen";
+
+    ChooseRow(view, RowOf(view, piece));
+    ASSERT_EQ(view->ChosenPiece(), piece);
+    SystemMouseRightClick(list, RowPoint(view, other));
+    EXPECT_EQ(view->ChosenPiece(), piece);
+    EXPECT_EQ(view->List().SelectedRow(), RowOf(view, piece));
+
+    SeenBox refused;
+    {
+        ModalScript script({AnswerAnyBox(IDOK, &refused)}, 500);
+        MousePress(view->hwnd(), view->CellCentre(cells[0]));
+        MouseRelease(view->hwnd(), view->CellCentre(cells[0]));
+    }
+    EXPECT_FALSE(refused.found) << refused.text;
+    EXPECT_EQ(GetClassCellPiece(1, cells[0].day, cells[0].period), piece);
 }
 
 TEST_F(ManualBoardWindow, TheAttributePopupFollowsThePlacementsAndClosesOnItsButton) {
