@@ -231,7 +231,8 @@ TEST_F(ManualBoardWindow, ThePieceListShowsAllItsColumnsWithoutScrolling) {
 }
 
 // The list's choice: a click chooses a row and a second click on it clears
-// the choice; another row dragged while one is chosen carries the chosen one.
+// the choice; a right click keeps the choice, the chosen row or none
+// selected; another row dragged while one is chosen carries the chosen one.
 TEST_F(ManualBoardWindow, TheListsClicksAndDragsKeepTheChosenRow) {
     ui::ManualBoardView* view = Open();
     ASSERT_NE(view, nullptr);
@@ -245,55 +246,28 @@ TEST_F(ManualBoardWindow, TheListsClicksAndDragsKeepTheChosenRow) {
     ASSERT_LT(other, view->List().RowCount());
     const int otherPiece = static_cast<int>(view->List().RowData(other));
 
+    SystemMouseRightClick(list, RowPoint(view, other));
+    EXPECT_EQ(view->ChosenPiece(), 0);
+    EXPECT_EQ(view->List().SelectedRow(), -1) << "a right-clicked row is not chosen";
     ChooseRow(view, RowOf(view, piece));
     EXPECT_EQ(view->ChosenPiece(), piece);
     ChooseRow(view, RowOf(view, piece));
     EXPECT_EQ(view->ChosenPiece(), 0) << "a click on the chosen row clears it";
     EXPECT_EQ(view->List().SelectedRow(), -1);
 
-    // Another row dragged onto the free cell puts in the chosen piece.
     ChooseRow(view, RowOf(view, piece));
     ASSERT_EQ(view->ChosenPiece(), piece);
+    SystemMouseRightClick(list, RowPoint(view, other));
+    EXPECT_EQ(view->ChosenPiece(), piece);
+    EXPECT_EQ(view->List().SelectedRow(), RowOf(view, piece)) << "the right click keeps it";
+
+    // Another row dragged onto the free cell puts in the chosen piece.
     SystemMouseDrag(list, RowPoint(view, other), view->hwnd(), view->CellCentre(cells[0]));
     PumpMessages(50);
     EXPECT_EQ(GetClassCellPiece(1, cells[0].day, cells[0].period), piece);
     EXPECT_NE(GetClassCellPiece(1, cells[0].day, cells[0].period), otherPiece);
     EXPECT_EQ(view->ChosenPiece(), piece) << "and it stays chosen";
     EXPECT_EQ(view->List().SelectedRow(), RowOf(view, piece));
-}
-
-// A right click on the list keeps the choice: the chosen row stands
-// selected again, no row while none is chosen, and a cell then takes the
-// chosen piece, never the row clicked.
-TEST_F(ManualBoardWindow, ARightClickOnTheListKeepsTheChoice) {
-    ui::ManualBoardView* view = Open();
-    ASSERT_NE(view, nullptr);
-    std::vector<ui::BoardCell> cells;
-    const int piece = FreeOneCopy(view, &cells);
-    ASSERT_GT(piece, 0);
-    ASSERT_EQ(view->ChosenPiece(), 0);
-    HWND list = view->List().hwnd();
-    const int other = RowOf(view, piece) == 0 ? 1 : 0;
-    ASSERT_LT(other, view->List().RowCount());
-
-    SystemMouseRightClick(list, RowPoint(view, other));
-    EXPECT_EQ(view->ChosenPiece(), 0);
-    EXPECT_EQ(view->List().SelectedRow(), -1) << "the row clicked is not chosen";
-
-    ChooseRow(view, RowOf(view, piece));
-    ASSERT_EQ(view->ChosenPiece(), piece);
-    SystemMouseRightClick(list, RowPoint(view, other));
-    EXPECT_EQ(view->ChosenPiece(), piece);
-    EXPECT_EQ(view->List().SelectedRow(), RowOf(view, piece));
-
-    SeenBox refused;
-    {
-        ModalScript script({AnswerAnyBox(IDOK, &refused)}, 500);
-        MousePress(view->hwnd(), view->CellCentre(cells[0]));
-        MouseRelease(view->hwnd(), view->CellCentre(cells[0]));
-    }
-    EXPECT_FALSE(refused.found) << refused.text;
-    EXPECT_EQ(GetClassCellPiece(1, cells[0].day, cells[0].period), piece);
 }
 
 TEST_F(ManualBoardWindow, TheAttributePopupFollowsThePlacementsAndClosesOnItsButton) {
