@@ -1,6 +1,7 @@
 #include "construction/board_piece_rows.h"
 
 #include "base/sheet_layout_rec.h"
+#include "construction/piece_list_rows.h"
 #include "construction/piece_shape.h"
 #include "construction/week_cells.h"
 #include "labels/cell_labels.h"
@@ -15,23 +16,41 @@ std::string Trimmed(const std::string& text) {
     return text.substr(0, end);
 }
 
+// A number column of the row without the blanks that align it.
+std::string Stripped(const std::string& text) {
+    const std::size_t start = text.find_first_not_of(' ');
+    return start == std::string::npos ? std::string() : Trimmed(text.substr(start));
+}
+
 }  // namespace
 
 std::array<std::string, kBoardPieceColumns> BoardPieceRow(int piece, bool classList, int gridDay) {
-    // Full names, every member of a joint lesson joined by "/".
+    // The subject, the length, the units and the copies left are those of
+    // the piece lists' row for the week of gridDay.
+    PieceListRowFormat format;
+    format.type = classList ? kRowsOfClass : kRowsOfTeacher;
+    format.layout = kRowRemaining;
+    format.week = WeekOfDay(gridDay);
+    std::string text, numbers;
+    std::array<std::string, kBoardPieceColumns> row;
+    if (FormatManualPieceListRow(&text, piece, format, &numbers) != 0) return row;
+    // The names in full, every member of a joint lesson joined by "/": the
+    // row's label columns hold a joint lesson's first class only.
     SheetLayoutRec layout{};
     layout.mm = 20;
     layout.gout = 1;
     PieceLabels labels;
     CellNameLists names;
     FormatPieceLabels(piece, layout, &labels, &names);
-    std::array<std::string, kBoardPieceColumns> row;
-    row[0] = Trimmed(labels.subject);
+    const std::size_t numbersAt =
+        kRowSubjectBytes + 2 * static_cast<std::size_t>(format.labelBytes) + kRowKindBytes;
+    const std::size_t space = numbers.find(' ');
+    row[0] = Trimmed(text.substr(0, kRowSubjectBytes));
     row[1] = classList ? names.teachers : names.classes;
     row[2] = names.rooms;
-    row[3] = std::to_string(PieceLength(piece));
-    row[4] = std::to_string(PieceHours(piece));
-    row[5] = std::to_string(GetRemainingCopies(piece, gridDay));
+    row[3] = Stripped(text.substr(numbersAt, 4));
+    row[4] = numbers.substr(0, space);
+    row[5] = numbers.substr(space + 1);
     return row;
 }
 

@@ -11,7 +11,8 @@ namespace kvr {
 inline constexpr int kBoardPieceColumns = 6;
 
 // Subject, teachers (one-class lists) or classes (the others), room,
-// consecutive length, units and the copies left at gridDay's week.
+// consecutive length, then the units and the copies left of gridDay's week:
+// a second week of the variable two-week mode has units of its own.
 std::array<std::string, kBoardPieceColumns> BoardPieceRow(int piece, bool classList, int gridDay);
 
 // The widths of the manual board list's columns, 150, 100, 100, 50, 50 and

@@ -313,21 +313,16 @@ bool RenameFile(std::string_view from, std::string_view to) {
     return g_fileMover(FsPath(from), FsPath(to));
 }
 
-bool CopyFileOver(std::string_view from, std::string_view to) {
-    if (!AllowFileOp(FileOp::kOpenWrite, to)) return false;
-    std::error_code ec;
-    fs::copy_file(FsPath(from), FsPath(to), fs::copy_options::overwrite_existing, ec);
-    return !ec;
-}
-
 namespace {
 
 bool g_useHardLinks = true;
 
-// Copies from into to through a temporary name beside to: a process ended
-// anywhere leaves to whole or missing, never cut.
-bool CopyUnderNewName(std::string_view from, std::string_view to) {
-    if (PathExists(to)) return false;
+// Copies from into to through a temporary name beside to, flushed to the
+// disk first when synced: a process ended anywhere leaves to whole, the
+// old file or the new one (or none where there was none), never cut. The
+// move replaces a file that is there in one step, which the standard
+// library's copy over an existing file does not do on Windows.
+bool CopyThroughTemporary(std::string_view from, std::string_view to, bool synced) {
     const std::string temp = std::string(to) + "$";
     std::error_code ec;
     fs::remove(FsPath(temp), ec);
@@ -353,12 +348,22 @@ bool CopyUnderNewName(std::string_view from, std::string_view to) {
         const bool closeAllowed = AllowFileOp(FileOp::kClose, temp);
         copied = std::fclose(out) == 0 && closeAllowed && copied;
     }
-    if (copied && SyncFile(temp) && RenameFile(temp, to)) return true;
+    if (copied && (!synced || SyncFile(temp)) && RenameFile(temp, to)) return true;
     fs::remove(FsPath(temp), ec);
     return false;
 }
 
+// A second name only: the target must not be there yet.
+bool CopyUnderNewName(std::string_view from, std::string_view to) {
+    return !PathExists(to) && CopyThroughTemporary(from, to, true);
+}
+
 }  // namespace
+
+bool CopyFileOver(std::string_view from, std::string_view to) {
+    if (!AllowFileOp(FileOp::kOpenWrite, to)) return false;
+    return CopyThroughTemporary(from, to, false);
+}
 
 bool LinkOrCopyFile(std::string_view from, std::string_view to) {
     if (InjectedFailure(FileOp::kLink, to)) return false;

@@ -43,6 +43,9 @@ bool RenameFile(std::string_view from, std::string_view to);
 // at start-up. nullptr brings the default back.
 using FileMover = bool (*)(const std::filesystem::path& from, const std::filesystem::path& to);
 void SetFileMover(FileMover mover);
+// Copies a file in place of the file of the other name, if any, through a
+// temporary name beside it and the move above: the target is the old file
+// or the new one whole. False, with the target as it was, when it failed.
 bool CopyFileOver(std::string_view from, std::string_view to);
 // A second name for a file: a hard link where the file system has them, else
 // a copy made under a name of its own and renamed, so that the new name

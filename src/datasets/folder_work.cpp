@@ -34,9 +34,6 @@ bool RemoveFolderWithFiles(std::string_view folder) {
 }
 
 bool CopyFileReplacing(std::string_view from, std::string_view to) {
-    // The runtime's copy over an existing file fails on Windows: the old
-    // file goes first.
-    if (FileExists(to) && !RemoveFile(to)) return false;
     return CopyFileOver(from, to);
 }
 

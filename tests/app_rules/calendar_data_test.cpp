@@ -92,6 +92,8 @@ TEST_F(CalendarData, SpansReadTheirWeekFrameAndBadLinesArePassedOver) {
             basic += "   9\r\n";
     }
     WriteBytes(data.File("04010731/kvrbas00.dat"), basic);
+    // The copy an earlier start kept gives way to this file.
+    WriteBytes(data.File("kvrkik00.old"), "an older copy");
     // The folder of span 3 is missing: the defaults.
     ASSERT_EQ(LoadCalendarData(), 1);
     const SpanNode* first = g_spanList;
@@ -115,6 +117,7 @@ TEST_F(CalendarData, SpansReadTheirWeekFrameAndBadLinesArePassedOver) {
     ASSERT_EQ(host.shown.size(), 1u);
     EXPECT_EQ(host.shown[0].caption, "実施期間情報");
     EXPECT_NE(host.shown[0].text.find("読めない行が1行"), std::string::npos);
+    EXPECT_NE(host.shown[0].text.find("kvrkik00.old に残しました"), std::string::npos);
     EXPECT_EQ(ReadBytes(data.File("kvrkik00.old")), ReadBytes(data.File("kvrkik00.dat")));
 }
 

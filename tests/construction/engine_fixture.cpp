@@ -314,6 +314,12 @@ void EngineTest::LoadDataSet(const std::string& folder) {
     BindConditionSettings();
     g_dataSetDir = g_baseDir = g_spanDir = folder;
     ASSERT_EQ(LoadMasterData(1), 0);
+    // A two-week cycle holds the days of both weeks, as the program's
+    // start-up makes it from the file's week mode.
+    if (g_weekMode != 0) {
+        g_firstWeekDays = g_sixDayWeeks != 0 ? 6 : 5;
+        g_daysPerCycle = g_firstWeekDays + 5;
+    }
     ASSERT_EQ(AllocDataModel(), 0);
     for (int n = 2; n <= 20; ++n) {
         const int result = LoadMasterData(n);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -88,6 +89,40 @@ TEST(FileMoverTest, ACommitMovesThroughTheInstalledMover) {
     EXPECT_TRUE(g_moves.empty());
     EXPECT_EQ(test::ReadBytes(dat), "again");
     EXPECT_EQ(test::ReadBytes(bak), "old");
+}
+
+// A copy over a file that is there replaces it whole, under a Japanese
+// name too, as backups, span folders and exports copy again and again; a
+// source that is not there leaves the target as it was.
+TEST(CopyFileOverTest, ReplacesAnExistingFileWhole) {
+    TempFolder folder;
+    const std::string from = folder.File("新しい.DAT"), to = folder.File("案一.DAT");
+    const std::string longer(3 * kReadBlock + 7, 'x');
+    const struct {
+        const char* name;
+        std::string source, target;  // the target "" when there is none yet
+    } cases[] = {
+        {"new", "abc", ""},
+        {"shorter", "abc", "old and longer"},
+        {"longer", longer, "old"},
+        {"empty", "", "old"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(FsPath(to));
+        if (!c.target.empty()) WriteBytes(to, c.target);
+        WriteBytes(from, c.source);
+        EXPECT_TRUE(CopyFileOver(from, to));
+        EXPECT_TRUE(test::ReadBytes(to) == c.source) << test::ReadBytes(to).size() << " bytes";
+        EXPECT_TRUE(test::ReadBytes(from) == c.source);
+    }
+    const std::string before = test::ReadBytes(to);
+    EXPECT_FALSE(CopyFileOver(folder.File("missing.DAT"), to));
+    EXPECT_EQ(test::ReadBytes(to), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(FsPath(folder.path())),
+                            std::filesystem::directory_iterator()),
+              2)
+        << "no temporary left behind";
 }
 
 }  // namespace

@@ -208,8 +208,9 @@ TEST_F(SharedImport, AMissingSourceFileIsNamed) {
 
 TEST_F(SharedImport, AFailedStepBringsTheDataSetBackFromTheBackup) {
     const auto before = DataFiles(data);
-    // The backup's rename and the first deletes go through, a later one fails.
-    FailFileOperationAt(6);
+    // The copies into the backup (one move each), the backup's rename and
+    // the first deletes go through, a later one fails.
+    FailFileOperationAt(static_cast<int>(before.size()) + 6);
     host.answers = {true, true};
     EXPECT_EQ(ImportSharedKinds(data, target, Only(kSharedRooms)), 0);
     FailFileOperationAt(0);

@@ -110,6 +110,18 @@ TEST_F(TimetableFilingTest, XmlExportNamesItsOwnStyleSheetAndCopiesItBeside) {
     EXPECT_EQ(std::count(xml.begin(), xml.end(), '\n'), static_cast<long>(lines.size()));
     EXPECT_EQ(ReadBytes(folder / "week.xsl"), ReadBytes(fs::path(KVR_STYLE_SHEETS) / "format.xsl"));
     EXPECT_EQ(ReadBytes(folder / "style.css"), ReadBytes(fs::path(KVR_STYLE_SHEETS) / "style.css"));
+    // A second export into the folder replaces the style sheets beside it,
+    // from a program folder on the same drive.
+    const fs::path program = folder / "program";
+    fs::create_directories(program);
+    for (const char* sheet : {"format.xsl", "style.css"})
+        fs::copy_file(fs::path(KVR_STYLE_SHEETS) / sheet, program / sheet);
+    std::ofstream(folder / "style.css", std::ios::binary) << "changed";
+    TimetableFileRequest again = Request(502, 2, "week.XML");
+    again.programFolder = program.string();
+    ASSERT_EQ(WriteTimetableFile(again), TimetableFileResult::kDone);
+    EXPECT_EQ(ReadBytes(folder / "style.css"), ReadBytes(program / "style.css"));
+    EXPECT_EQ(ReadBytes(folder / "week.xsl"), ReadBytes(program / "format.xsl"));
     // The export leaves the globals as it found them.
     EXPECT_EQ(g_exportFormat, 0);
     EXPECT_EQ(g_drawForPrinter, 0);

@@ -1,17 +1,22 @@
 // The manual placement board driven with the mouse: a class, a row of its
 // pieces, then clicks on cells until no copy is left; an occupied cell; a
 // wrong row in all-classes mode; a right click and a drag onto the list
-// that take a piece out; two boards that show the same counts.
+// that take a piece out; two boards that show the same counts; the list's
+// clicks, right clicks and drags that keep the chosen row; each week's
+// units and copies in a two-week cycle.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "../construction/two_week_sample.h"
 #include "app/display_fonts.h"
 #include "app/main_toolbars.h"
 #include "app_rules/environment_file.h"
+#include "app_rules/startup_loader.h"
 #include "base/screen_types.h"
 #include "board_fixture.h"
 #include "construction/board_state.h"
 #include "construction/piece_shape.h"
+#include "construction/rescore.h"
 #include "construction/ui/manual_board_view.h"
 #include "construction/week_cells.h"
 #include "construction_ids.h"
@@ -226,7 +231,8 @@ TEST_F(ManualBoardWindow, ThePieceListShowsAllItsColumnsWithoutScrolling) {
 }
 
 // The list's choice: a click chooses a row and a second click on it clears
-// the choice; another row dragged while one is chosen carries the chosen one.
+// the choice; a right click keeps the choice, the chosen row or none
+// selected; another row dragged while one is chosen carries the chosen one.
 TEST_F(ManualBoardWindow, TheListsClicksAndDragsKeepTheChosenRow) {
     ui::ManualBoardView* view = Open();
     ASSERT_NE(view, nullptr);
@@ -240,15 +246,22 @@ TEST_F(ManualBoardWindow, TheListsClicksAndDragsKeepTheChosenRow) {
     ASSERT_LT(other, view->List().RowCount());
     const int otherPiece = static_cast<int>(view->List().RowData(other));
 
+    SystemMouseRightClick(list, RowPoint(view, other));
+    EXPECT_EQ(view->ChosenPiece(), 0);
+    EXPECT_EQ(view->List().SelectedRow(), -1) << "a right-clicked row is not chosen";
     ChooseRow(view, RowOf(view, piece));
     EXPECT_EQ(view->ChosenPiece(), piece);
     ChooseRow(view, RowOf(view, piece));
     EXPECT_EQ(view->ChosenPiece(), 0) << "a click on the chosen row clears it";
     EXPECT_EQ(view->List().SelectedRow(), -1);
 
-    // Another row dragged onto the free cell puts in the chosen piece.
     ChooseRow(view, RowOf(view, piece));
     ASSERT_EQ(view->ChosenPiece(), piece);
+    SystemMouseRightClick(list, RowPoint(view, other));
+    EXPECT_EQ(view->ChosenPiece(), piece);
+    EXPECT_EQ(view->List().SelectedRow(), RowOf(view, piece)) << "the right click keeps it";
+
+    // Another row dragged onto the free cell puts in the chosen piece.
     SystemMouseDrag(list, RowPoint(view, other), view->hwnd(), view->CellCentre(cells[0]));
     PumpMessages(50);
     EXPECT_EQ(GetClassCellPiece(1, cells[0].day, cells[0].period), piece);
@@ -372,6 +385,73 @@ TEST_F(ManualBoardWindow, TheFontDialogReplacesTheFontOfEveryBoard) {
               app::g_displayFont);
     for (int i = 0; i < 3; ++i) CloseActive();
     EXPECT_EQ(app::g_rowHeight, rowHeight);
+}
+
+// The sample as a variable two-week cycle with no timetable: each week's
+// list shows that week's units and copies, and a click on the second week's
+// first day places into the cycle's sixth.
+class ManualBoardTwoWeeks : public ManualBoardWindow {
+  protected:
+    void SetUp() override {
+        ManualBoardWindow::SetUp();
+        if (HasFatalFailure()) return;
+        test::CopyTwoWeekSample(folder_);
+        ASSERT_EQ(LoadStartupDataSet(), 1);
+        ResetTimetableBuild();
+        g_rebuildNeeded = 0;
+        g_timetableModified = 0;
+    }
+    static int RowOfSubject(ui::ManualBoardView* view, const std::string& subject) {
+        for (int row = 0; row < view->List().RowCount(); ++row)
+            if (view->List().CellText(row, 0) == subject) return row;
+        return -1;
+    }
+};
+
+TEST_F(ManualBoardTwoWeeks, EachWeeksListShowsItsOwnUnitsAndCopies) {
+    ASSERT_EQ(g_weekMode, 3);
+    ASSERT_EQ(g_firstWeekDays, 5);
+    ui::ManualBoardView* view = Open();
+    ASSERT_NE(view, nullptr);
+    ChooseEntity(view, 1);
+    const struct {
+        const char* subject;
+        std::string firstWeek, secondWeek;  // units, and as many copies left
+    } cases[] = {
+        {"国語", "4", "5"},
+        {"数学", "4", "3"},
+        {"社会", "3", "3"},
+    };
+    for (int week : {0, 1}) {
+        SendCommand(view->hwnd(), week == 0 ? ID_BOARD_WEEK_ONE : ID_BOARD_WEEK_TWO);
+        PumpMessages(20);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.subject) + " week " + std::to_string(week));
+            const int row = RowOfSubject(view, c.subject);
+            ASSERT_GE(row, 0);
+            const std::string& expected = week == 0 ? c.firstWeek : c.secondWeek;
+            EXPECT_EQ(view->List().CellText(row, 4), expected);
+            EXPECT_EQ(view->List().CellText(row, 5), expected);
+        }
+    }
+
+    // The second week shown: its first day is the cycle's sixth.
+    const int row = RowOfSubject(view, "国語");
+    ASSERT_GE(row, 0);
+    const int piece = static_cast<int>(view->List().RowData(row));
+    ChooseRow(view, row);
+    ASSERT_EQ(view->ChosenPiece(), piece);
+    MousePress(view->hwnd(), view->CellCentre({0, 1, 1}));
+    MouseRelease(view->hwnd(), view->CellCentre({0, 1, 1}));
+    EXPECT_EQ(GetClassCellPiece(1, g_firstWeekDays + 1, 1), piece);
+    EXPECT_EQ(GetClassCellPiece(1, 1, 1), 0);
+    EXPECT_EQ(view->List().CellText(RowOfSubject(view, "国語"), 4), "5");
+    EXPECT_EQ(view->List().CellText(RowOfSubject(view, "国語"), 5), "4");
+    SendCommand(view->hwnd(), ID_BOARD_WEEK_ONE);
+    PumpMessages(20);
+    EXPECT_EQ(view->List().CellText(RowOfSubject(view, "国語"), 4), "4");
+    EXPECT_EQ(view->List().CellText(RowOfSubject(view, "国語"), 5), "4")
+        << "the first week's copies untouched";
 }
 
 }  // namespace

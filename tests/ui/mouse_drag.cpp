@@ -91,4 +91,13 @@ void SystemMouseDrag(HWND fromWindow, POINT from, HWND toWindow, POINT to, int s
     SendMouse(to, MOUSEEVENTF_LEFTUP);
 }
 
+void SystemMouseRightClick(HWND window, POINT point) {
+    ClientToScreen(window, &point);
+    SendMouse(point, 0);
+    // Press and release queued together: a list follows a right press in a
+    // loop of its own until the release arrives, and pumping between the
+    // two would wait in that loop for ever.
+    SendMouse(point, MOUSEEVENTF_RIGHTDOWN | MOUSEEVENTF_RIGHTUP);
+}
+
 }  // namespace kvr::uitest

@@ -25,5 +25,9 @@ void MouseDoubleClick(HWND window, POINT point);
 // drag can start in one window (a list) and end in another. Points are in
 // from's and to's windows' client coordinates.
 void SystemMouseDrag(HWND fromWindow, POINT from, HWND toWindow, POINT to, int steps = 6);
+// A right button press and release of the system's mouse at point, in the
+// window's client coordinates: a control that follows the button itself (a
+// list's right click) sees it as from a hand.
+void SystemMouseRightClick(HWND window, POINT point);
 
 }  // namespace kvr::uitest

@@ -1,6 +1,7 @@
 // The program's data files are committed through the move that waits for
 // the disk: it replaces a file under a Japanese name, refuses without
-// touching either file, and carries a whole commit of the data layer.
+// touching either file, and carries a whole commit of the data layer. The
+// installer's copy over an installed file replaces it the same way.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -11,6 +12,8 @@
 
 #include "data/file_commit.h"
 #include "data/native_path.h"
+#include "framework/disk_files.h"
+#include "framework/sjis_text.h"
 #include "framework/write_through_move.h"
 
 namespace kvr::uitest {
@@ -72,6 +75,17 @@ TEST_F(WriteThroughMove, CarriesADataFileCommit) {
     EXPECT_EQ(Bytes(folder_ / L"KVRTEAB0.DAT"), "new");
     EXPECT_EQ(Bytes(folder_ / L"KVRTEAB0.BAK"), "old");
     EXPECT_FALSE(fs::exists(folder_ / L"KVRTEAB0.$$$"));
+}
+
+TEST_F(WriteThroughMove, TheInstallersCopyReplacesAFileAndAMissingSourceLeavesIt) {
+    const fs::path from = folder_ / L"新しい.exe", to = folder_ / L"案一.exe";
+    Write(from, "new");
+    Write(to, "old and longer");
+    EXPECT_TRUE(fw::CopyFileReplacing(fw::ToSjis(from.wstring()), fw::ToSjis(to.wstring())));
+    EXPECT_EQ(Bytes(to), "new");
+    EXPECT_FALSE(fw::CopyFileReplacing(fw::ToSjis((folder_ / L"無い.exe").wstring()),
+                                       fw::ToSjis(to.wstring())));
+    EXPECT_EQ(Bytes(to), "new");
 }
 
 }  // namespace
