@@ -93,6 +93,17 @@ std::uint64_t MixClassDay(std::uint64_t h, const PieceFacts& facts, int cls, int
 
 EvaluationMemo::EvaluationMemo(int bits) : entries_(std::size_t{1} << bits), shift_(64 - bits) {}
 
+void EvaluationMemo::Reset(int bits) {
+    const std::size_t count = std::size_t{1} << bits;
+    if (entries_.size() == count) {
+        std::fill(entries_.begin(), entries_.end(), Entry{});
+    } else {
+        entries_.assign(count, Entry{});
+        entries_.shrink_to_fit();
+    }
+    shift_ = 64 - bits;
+}
+
 bool DigestEvaluationReads(int piece, int day, int period, std::uint64_t* digest) {
     // Only a run's pieces are known to keep their links; week 2 of the fixed
     // two-week mode is read through the mirror cells.
@@ -156,12 +167,15 @@ int MemoBitsFor(int pieces, int cells) {
 
 HeldEvaluations::HeldEvaluations() {
     if (g_heldMemo != nullptr) return;
-    memo_ = std::make_unique<EvaluationMemo>(MemoBitsFor(g_pieceCount, g_cellsPerCycle));
-    g_heldMemo = memo_.get();
+    // One table serves the process's runs, one after another.
+    static EvaluationMemo memo(kFewestMemoBits);
+    memo.Reset(MemoBitsFor(g_pieceCount, g_cellsPerCycle));
+    g_heldMemo = &memo;
+    holds_ = true;
 }
 
 HeldEvaluations::~HeldEvaluations() {
-    if (memo_ != nullptr) g_heldMemo = nullptr;
+    if (holds_) g_heldMemo = nullptr;
 }
 
 }  // namespace kvr

@@ -10,7 +10,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 namespace kvr {
@@ -20,6 +19,11 @@ class EvaluationMemo {
     // A table of 2^bits entries, each cell of it holding the latest
     // evaluation whose digest falls there.
     explicit EvaluationMemo(int bits);
+
+    // Empty again with 2^bits entries. A run after another (creation, then
+    // optimisation) takes the same table back, already in memory, instead of
+    // faulting in fresh pages to clear.
+    void Reset(int bits);
 
     // The result and violation bits kept for the digest, false when none.
     bool Find(std::uint64_t digest, int* result, int* flags) const {
@@ -74,7 +78,7 @@ class HeldEvaluations {
     HeldEvaluations& operator=(const HeldEvaluations&) = delete;
 
   private:
-    std::unique_ptr<EvaluationMemo> memo_;
+    bool holds_ = false;
 };
 
 }  // namespace kvr
