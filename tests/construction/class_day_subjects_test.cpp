@@ -56,15 +56,20 @@ int Holds(int cls, int day, int piece) {
 // Pieces put and taken, boards rescored, recounted, put back from a
 // checkpoint and cleared, with questions between: every answer of the
 // counts is the walk's, and after every step the counts are the grid's.
-class ClassDaySubjectsTest : public EngineTest,
-                             public ::testing::WithParamInterface<const char*> {};
+class ClassDaySubjectsTest : public EngineTest, public ::testing::WithParamInterface<const char*> {
+  protected:
+    // The sample's data and its timetable, rescored.
+    void LoadSampleBoard() {
+        const std::filesystem::path sample = std::filesystem::path(KVR_SAMPLES_DIR) / GetParam();
+        LoadDataSet(sample.string() + "/");
+        Build();
+        ASSERT_EQ(ReadTimetableFile(sample.string() + "/", kWorkTimetableName, 0), 0);
+        RelinkAndRescoreBoard();
+    }
+};
 
 TEST_P(ClassDaySubjectsTest, FollowEveryWriterOfTheGrid) {
-    const std::filesystem::path sample = std::filesystem::path(KVR_SAMPLES_DIR) / GetParam();
-    LoadDataSet(sample.string() + "/");
-    Build();
-    ASSERT_EQ(ReadTimetableFile(sample.string() + "/", kWorkTimetableName, 0), 0);
-    RelinkAndRescoreBoard();
+    ASSERT_NO_FATAL_FAILURE(LoadSampleBoard());
     checkAtEnd_ = false;  // a cleared week leaves the copies' counts to its caller
 
     const HeldPieceFacts facts;
@@ -92,12 +97,7 @@ TEST_P(ClassDaySubjectsTest, FollowEveryWriterOfTheGrid) {
             if (penalty >= 0 && PutPiece(piece, day, period, penalty, 0) == 0) ++puts;
         } else if (kind < 150) {
             const int cls = pick(g_classCount), day = pick(g_daysPerCycle);
-            const int period = pick(g_periodsPerDay);
-            const int piece = GetClassCellPiece(cls, day, period);
-            if (piece > 0 && GetClassCellState(cls, day, period) >= 0 &&
-                TakePiece(piece, day, period, 0) == 0) {
-                ++takes;
-            }
+            if (TakePlacedPieceAt(cls, day, pick(g_periodsPerDay))) ++takes;
         }
         for (int q = 0; q < 4; ++q) {
             const int cls = pick(g_classCount), day = pick(g_daysPerCycle);
@@ -118,11 +118,7 @@ TEST_P(ClassDaySubjectsTest, FollowEveryWriterOfTheGrid) {
 
 // Outside a run nothing is counted and nothing answered.
 TEST_P(ClassDaySubjectsTest, AnswerOnlyInsideARun) {
-    const std::filesystem::path sample = std::filesystem::path(KVR_SAMPLES_DIR) / GetParam();
-    LoadDataSet(sample.string() + "/");
-    Build();
-    ASSERT_EQ(ReadTimetableFile(sample.string() + "/", kWorkTimetableName, 0), 0);
-    RelinkAndRescoreBoard();
+    ASSERT_NO_FATAL_FAILURE(LoadSampleBoard());
     const int piece = GetClassCellPiece(1, 1, 1);
     ASSERT_GT(piece, 0);
     {
