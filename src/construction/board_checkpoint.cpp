@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "construction/class_day_subjects.h"
 #include "construction/improvement_pass.h"
 #include "construction/penalty_checks.h"
 #include "construction/rescore.h"
@@ -25,6 +26,7 @@ void BoardCheckpoint::Restore() const {
     if (pieces_.size() != cells) return;
     std::copy(pieces_.begin(), pieces_.end(), g_classGrid);
     ForgetAllClassCellMembers();
+    ForgetClassDaySubjects();
     std::copy(states_.begin(), states_.end(), g_classCellState);
     RescoreBoard();
 }

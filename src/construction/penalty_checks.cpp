@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "construction/board_state.h"
+#include "construction/class_day_subjects.h"
 #include "construction/piece_shape.h"
 #include "construction/placement.h"
 #include "construction/week_cells.h"
@@ -250,6 +251,17 @@ int CheckSameDayRepeats(int cls, int day, int piece, int* samePiece, int* sameSu
         return 0;
     }
     const bool teacherCounts = IsConsidered(15);
+    // The day's counts answer every question but the teachers'.
+    if (!teacherCounts && ownFacts != nullptr) {
+        const int holds = ClassDayHolds(cls, day, piece, ownFacts->nameId, ownFacts->repeatName,
+                                        ownFacts->repeatArea);
+        if (holds >= 0) {
+            *samePiece = (holds & kHoldsPiece) != 0 ? 1 : 0;
+            *sameSubject = (holds & kHoldsName) != 0 ? 1 : 0;
+            *sameArea = (holds & kHoldsArea) != 0 ? 1 : 0;
+            return 0;
+        }
+    }
     const PieceTeachers own(teacherCounts ? piece : 0);
     // In a run the codes are compared as the numbers the run gave them: 0
     // for a piece without a subject, which no wanted number equals.

@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "construction/class_day_subjects.h"
 #include "construction/penalty_checks.h"
 #include "construction/piece_shape.h"
 #include "data/code.h"
@@ -102,10 +103,12 @@ HeldPieceFacts::HeldPieceFacts() {
     piece_detail::g_heldRows = table_.Rows();
     piece_detail::g_heldRowCount = static_cast<unsigned>(table_.Count());
     holding_ = true;
+    HoldClassDaySubjects();
 }
 
 HeldPieceFacts::~HeldPieceFacts() {
     if (!holding_) return;
+    ReleaseClassDaySubjects();
     piece_detail::g_heldPieceFacts = nullptr;
     piece_detail::g_heldRows = nullptr;
     piece_detail::g_heldRowCount = 0;

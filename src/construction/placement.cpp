@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "construction/board_state.h"
+#include "construction/class_day_subjects.h"
 #include "construction/piece_shape.h"
 #include "construction/run_rows.h"
 #include "construction/week_cells.h"
@@ -22,11 +23,20 @@ int EmptyClassCell(int cls, int day, int period) {
     const int oldState = GetClassCellState(cls, day, period);
     const int state = GetSchoolCellAttr(day, period) == kClosedForSchool ? kClosedForSchool : 0;
     const int at = GridIndex(cls, day, period) - 1;
+    NoteClassCellChange(cls, day, g_classGrid[at], 0);
     g_classGrid[at] = 0;
     NoteClassCellPiece(cls, day, period, 0);
     g_classCellState[at] = state;
     g_classCellFlags[at] = 0;
     return oldState;
+}
+
+// SetClassCell, the day's subject counts told.
+void WriteClassCell(int cls, int day, int period, int piece, int state) {
+    const int old = GetClassCellPiece(cls, day, period);
+    if (SetClassCell(cls, day, period, piece, state, -1) == 0) {
+        NoteClassCellChange(cls, day, old, piece);
+    }
 }
 
 bool RunFits(int piece, int day, int start) {
@@ -126,6 +136,7 @@ bool PutIntoRows(int piece, int day, int start, int length, int penalty, int dra
     const int bits = g_violationFlags;
     const RunRowsWalk walk = WalkRunRows(piece, day, start, length, [&](int cls, int at) {
         for (int i = 0; i < length; ++i) {
+            NoteClassCellChange(cls, day, grid[at + i], piece);
             grid[at + i] = piece;
             NoteClassCellPiece(cls, day, start + i, piece);
             int& state = states[at + i];
@@ -152,10 +163,10 @@ int Put(int piece, int day, int start, int penalty, int draw, void* board) {
             if (cls < 0) break;
             if (cls == 0) continue;
             for (int p = start; p < start + length; ++p) {
-                SetClassCell(cls, day, p, piece, penalty, -1);
+                WriteClassCell(cls, day, p, piece, penalty);
                 int md = 0, mp = 0;
                 if (GetMirrorCell(day, p, &md, &mp) == 0) {
-                    SetClassCell(cls, md, mp, piece, penalty, -1);
+                    WriteClassCell(cls, md, mp, piece, penalty);
                 }
                 // Counted by the state the cell keeps, as a take will find
                 // it (a school-wide "no lessons" cell keeps its code).
@@ -237,11 +248,11 @@ void WriteRun(int piece, int day, int start, int state, bool stopAtPiece, bool c
         if (cls == 0) continue;
         for (int p = start; p <= end; ++p) {
             if (stopAtPiece && GetClassCellPiece(cls, day, p) != 0) break;
-            SetClassCell(cls, day, p, piece, state, -1);
+            WriteClassCell(cls, day, p, piece, state);
             int md = 0, mp = 0;
             if (GetMirrorCell(day, p, &md, &mp) == 0 &&
                 (!stopAtPiece || GetClassCellPiece(cls, md, mp) == 0)) {
-                SetClassCell(cls, md, mp, piece, state, -1);
+                WriteClassCell(cls, md, mp, piece, state);
             }
             if (count) ++g_placementStats[week][group][StatCounterOfState(state)];
         }

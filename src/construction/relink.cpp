@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "construction/class_day_subjects.h"
 #include "construction/engine_notices.h"
 #include "construction/special_subject_pieces.h"
 #include "data/class_cell_members.h"
@@ -155,6 +156,7 @@ int FindPiecePosition(const char* code) {
 int RelinkPieces() {
     BuildSpecialSubjectPieces();
     ForgetAllClassCellMembers();
+    ForgetClassDaySubjects();
     ResetEngineNotices();
     int missing = 0;
     g_memberLinkFlags.clear();

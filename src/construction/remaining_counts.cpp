@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "construction/board_state.h"
+#include "construction/class_day_subjects.h"
 #include "construction/piece_shape.h"
 #include "data/code.h"
 #include "data/grids.h"
@@ -47,6 +48,7 @@ int Copies(int hours, int length) {
 }  // namespace
 
 void ClearPlacements(int week) {
+    ForgetClassDaySubjects();
     for (int c = 1; c <= g_classCount; ++c) ClearClassWeek(c, week);
     for (int t = 1; t <= g_teacherCount; ++t) ClearTeacherWeek(t, week);
     for (int r = 1; r <= g_roomCount; ++r) ClearRoomWeek(r, week);

@@ -5,6 +5,7 @@
 
 #include "construction/availability.h"
 #include "construction/board_state.h"
+#include "construction/class_day_subjects.h"
 #include "construction/partner_placement.h"
 #include "construction/penalty.h"
 #include "construction/penalty_checks.h"
@@ -116,8 +117,10 @@ void LiftFailedPiece(int piece, int day, int start) {
 
 int RescoreBoard() {
     if (g_classGrid == nullptr) return 0;
-    // The grid is rewritten here around the writers the index follows.
+    // The grid is rewritten here around the writers the index and the
+    // counts follow.
     ForgetAllClassCellMembers();
+    ForgetClassDaySubjects();
     const int modified = g_timetableModified;
     BoardMemory memory;
     memory.Take();
@@ -167,6 +170,8 @@ int RescoreBoard() {
 
 int RecountPlacementStats() {
     if (g_classGrid == nullptr) return 0;
+    // Placeholders stand in for the pieces until they are written back.
+    ForgetClassDaySubjects();
     const int modified = g_timetableModified;
     for (auto& week : g_placementStats) {
         for (auto& group : week) {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "construction/board_state.h"
+#include "construction/placement.h"
 #include "construction/rescore.h"
 #include "construction/week_cells.h"
 #include "data/code.h"
@@ -473,6 +474,12 @@ void EngineTest::ExpectConsistent(bool withStats) {
                 << "undecided and impossible, week " << w << " group " << g;
         }
     }
+}
+
+bool TakePlacedPieceAt(int cls, int day, int period) {
+    const int piece = GetClassCellPiece(cls, day, period);
+    return piece > 0 && GetClassCellState(cls, day, period) >= 0 &&
+           TakePiece(piece, day, period, 0) == 0;
 }
 
 }  // namespace kvr

@@ -76,6 +76,10 @@ class EngineTest : public ::testing::Test {
     int initialUndecided_[2][2] = {};
 };
 
+// Takes off the piece placed, not confirmed, at the class cell; false when
+// the cell holds none.
+bool TakePlacedPieceAt(int cls, int day, int period);
+
 // The classic C runtime generator the engine's determinism rests on.
 class CRandom {
   public:

@@ -90,12 +90,7 @@ TEST_P(EvaluationMemoTest, AnswersAsAnEvaluationMadeAnew) {
             ++puts;
         } else if (random() % 3 == 0) {
             const int cls = pick(g_classCount), day = pick(g_daysPerCycle);
-            const int period = pick(g_periodsPerDay);
-            const int piece = GetClassCellPiece(cls, day, period);
-            if (piece > 0 && GetClassCellState(cls, day, period) >= 0 &&
-                TakePiece(piece, day, period, 0) == 0) {
-                ++takes;
-            }
+            if (TakePlacedPieceAt(cls, day, pick(g_periodsPerDay))) ++takes;
         }
     }
     // The walk has found kept answers, seen answers change under the moves,
