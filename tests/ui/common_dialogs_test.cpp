@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <commctrl.h>
 #include <shlobj.h>
 
 #include <functional>
@@ -82,6 +83,44 @@ void PressOk(HWND dialog) {
     Press(dialog, IDOK);
 }
 
+BOOL CALLBACK MatchTree(HWND window, LPARAM param) {
+    wchar_t name[32] = {};
+    GetClassNameW(window, name, 32);
+    if (std::wstring_view(name) != L"SysTreeView32") return TRUE;
+    *reinterpret_cast<HWND*>(param) = window;
+    return FALSE;
+}
+
+// The name the folder dialog's tree shows selected. The dialog shows itself
+// before it has gone down to the folder it was asked to select, so a step
+// that presses OK at once races it on a busy machine.
+std::string SelectedFolderName(HWND dialog) {
+    HWND tree = nullptr;
+    EnumChildWindows(dialog, &MatchTree, reinterpret_cast<LPARAM>(&tree));
+    if (tree == nullptr) return {};
+    wchar_t text[MAX_PATH] = {};
+    TVITEMW item{};
+    item.mask = TVIF_TEXT;
+    item.hItem = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
+    item.pszText = text;
+    item.cchTextMax = MAX_PATH;
+    if (item.hItem == nullptr ||
+        !SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item)))
+        return {};
+    return fw::ToSjis(text);
+}
+
+// A step that waits until the folder dialog owner owns has selected the
+// folder named name, and then acts on it.
+ModalScript::Step OnFolderSelected(HWND owner, std::string name, std::function<void(HWND)> act) {
+    return [owner, name = std::move(name), act = std::move(act)] {
+        HWND dialog = FindOwnedDialog(owner);
+        if (dialog == nullptr || SelectedFolderName(dialog) != name) return false;
+        act(dialog);
+        return true;
+    };
+}
+
 // A folder with a Japanese name (0x5C trail bytes included) in the temporary folder.
 std::string MakeFolder(const std::string& name) {
     wchar_t temp[MAX_PATH] = {};
@@ -156,18 +195,19 @@ TEST(FolderDialog, ReturnsTheJapaneseFolderItOpenedOnOrWasMovedTo) {
     const std::string start = MakeFolder("学校 ソ表");
     const std::string other = MakeFolder("能力 十表");
     {
-        ModalScript script({OnOwnedDialog(owner.get(), PressOk)});
+        ModalScript script({OnFolderSelected(owner.get(), "学校 ソ表", PressOk)});
         const auto chosen = fw::ChooseFolder(owner.get(), "データのフォルダー ソ表", start);
         ASSERT_TRUE(chosen.has_value());
         EXPECT_EQ(*chosen, start);
     }
     const std::wstring otherWide = fw::ToWide(other);
-    ModalScript script({OnOwnedDialog(owner.get(),
-                                      [&](HWND dialog) {
-                                          SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE,
-                                                       reinterpret_cast<LPARAM>(otherWide.c_str()));
-                                      }),
-                        OnOwnedDialog(owner.get(), PressOk)});
+    ModalScript script({OnFolderSelected(owner.get(), "学校 ソ表",
+                                         [&](HWND dialog) {
+                                             SendMessageW(
+                                                 dialog, BFFM_SETSELECTIONW, TRUE,
+                                                 reinterpret_cast<LPARAM>(otherWide.c_str()));
+                                         }),
+                        OnFolderSelected(owner.get(), "能力 十表", PressOk)});
     const auto chosen = fw::ChooseFolder(owner.get(), "データのフォルダー ソ表", start);
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(*chosen, other);
