@@ -104,14 +104,6 @@ class DisplaySheetScreens : public BoardTest {
             if (op.kind == RecordingCanvas::Op::Kind::kText) texts.push_back(op.text);
         return texts;
     }
-    // A message box the command raises, answered with button.
-    SeenBox Answered(HWND view, int command, const std::string& caption, int button) {
-        SeenBox seen;
-        ModalScript script({AnswerBox(caption, button, &seen)});
-        SendCommand(view, command);
-        EXPECT_TRUE(script.Finished());
-        return seen;
-    }
 };
 
 TEST_F(DisplaySheetScreens, AllClassesShowsEveryClassWithItsCells) {
@@ -278,11 +270,11 @@ TEST_F(DisplaySheetScreens, PreviewTellsWhatIsMissing) {
     ASSERT_NE(view, nullptr);
     const int teachers = g_teacherCount;
     g_teacherCount = 0;
-    SeenBox seen = Answered(view->hwnd(), display::kPrintPreviewCommand, "時間割表示", IDOK);
+    SeenBox seen = AnswerCommand(view->hwnd(), display::kPrintPreviewCommand, "時間割表示", IDOK);
     g_teacherCount = teachers;
     EXPECT_EQ(seen.text, "先生情報が登録されていません。");
     view->Sheet().Layout().xsu = 0;
-    seen = Answered(view->hwnd(), display::kPrintPreviewCommand, "時間割表示", IDOK);
+    seen = AnswerCommand(view->hwnd(), display::kPrintPreviewCommand, "時間割表示", IDOK);
     EXPECT_EQ(seen.text.rfind("書式設定で曜日数が「0」", 0), 0u) << seen.text;
     EXPECT_FALSE(view->Preview().IsOpen());
 }
@@ -324,16 +316,16 @@ TEST_F(DisplaySheetScreens, CompareShowsTheMovedPieceAndKeepsTheTimetable) {
     SaveWindowPng(Active()->hwnd(), "compare_teachers.png");
 
     const auto files = std::distance(fs::directory_iterator(folder_), {});
-    SeenBox seen = Answered(view->hwnd(), ID_SHEET_EXPORT, "書き出し", IDOK);
+    SeenBox seen = AnswerCommand(view->hwnd(), ID_SHEET_EXPORT, "書き出し", IDOK);
     EXPECT_EQ(seen.text, "比較時間割は書き出せません。");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), {}), files);
 
-    seen = Answered(view->hwnd(), display::kPrintCommand, "時間割比較表示", IDNO);
+    seen = AnswerCommand(view->hwnd(), display::kPrintCommand, "時間割比較表示", IDNO);
     EXPECT_EQ(seen.text, "印字してもよろしいですか。");
 
     view->Sheet().Layout().ty = 1;
     view->Sheet().Layout().xsu = 0;
-    seen = Answered(view->hwnd(), display::kPrintPreviewCommand, "時間割比較表示", IDOK);
+    seen = AnswerCommand(view->hwnd(), display::kPrintPreviewCommand, "時間割比較表示", IDOK);
     EXPECT_EQ(seen.text, "曜日数が０になっています。");
 }
 

@@ -109,13 +109,6 @@ class EntitySheetScreens : public BoardTest {
                      reinterpret_cast<LPARAM>(list));
         PumpMessages(20);
     }
-    SeenBox Answered(HWND view, int command, const std::string& caption, int button) {
-        SeenBox seen;
-        ModalScript script({AnswerBox(caption, button, &seen)});
-        SendCommand(view, command);
-        EXPECT_TRUE(script.Finished());
-        return seen;
-    }
 };
 
 TEST_F(EntitySheetScreens, ChoosingAClassDrawsItsWeek) {
@@ -141,7 +134,7 @@ TEST_F(EntitySheetScreens, PreviewAndExportTellWhyNot) {
     display::EntitySheetView* view = Open(kClassTimetableCommand);
     ASSERT_NE(view, nullptr);
     const auto files = std::distance(fs::directory_iterator(folder_), {});
-    SeenBox seen = Answered(view->hwnd(), ID_SHEET_EXPORT, "時間割表示", IDOK);
+    SeenBox seen = AnswerCommand(view->hwnd(), ID_SHEET_EXPORT, "時間割表示", IDOK);
     EXPECT_EQ(seen.text, "書き出し対象のクラスが選択されていません。");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), {}), files);
     // An export cancelled at its format choice leaves the print selection.
@@ -161,7 +154,7 @@ TEST_F(EntitySheetScreens, PreviewAndExportTellWhyNot) {
     }
     EXPECT_EQ(std::vector<int>(flags, flags + g_classCount), before);
     view->Sheet().Layout().xsu = 0;
-    seen = Answered(view->hwnd(), display::kPrintPreviewCommand, "時間割表示", IDOK);
+    seen = AnswerCommand(view->hwnd(), display::kPrintPreviewCommand, "時間割表示", IDOK);
     EXPECT_EQ(seen.text, "横の表数が０になっています。");
     EXPECT_FALSE(view->Preview().IsOpen());
 }
@@ -196,9 +189,9 @@ TEST_F(EntitySheetScreens, TheTeacherComparisonRefusesExportAndAsksBeforePrintin
     EXPECT_EQ(Caption(Active()).rfind("先生別比較時間割 ：", 0), 0u);
     ChooseEntry(view, 0);
     EXPECT_EQ(view->Sheet().Shown(), 1);
-    SeenBox seen = Answered(view->hwnd(), ID_SHEET_EXPORT, "書き出し", IDOK);
+    SeenBox seen = AnswerCommand(view->hwnd(), ID_SHEET_EXPORT, "書き出し", IDOK);
     EXPECT_EQ(seen.text, "比較時間割は書き出せません。");
-    seen = Answered(view->hwnd(), display::kPrintCommand, "時間割比較表示", IDNO);
+    seen = AnswerCommand(view->hwnd(), display::kPrintCommand, "時間割比較表示", IDNO);
     EXPECT_EQ(seen.text, "印字してもよろしいですか。");
 }
 

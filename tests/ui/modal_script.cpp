@@ -1,5 +1,7 @@
 #include "modal_script.h"
 
+#include <gtest/gtest.h>
+
 #include "framework/window_text.h"
 #include "ui_driver.h"
 
@@ -87,6 +89,14 @@ ModalScript::Step AnswerAnyBox(int button, SeenBox* seen) {
         PostMessageW(search.found, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
         return true;
     };
+}
+
+SeenBox AnswerCommand(HWND window, int command, const std::string& caption, int button) {
+    SeenBox seen;
+    ModalScript script({AnswerBox(caption, button, &seen)});
+    SendCommand(window, command);
+    EXPECT_TRUE(script.Finished());
+    return seen;
 }
 
 void PostKey(HWND window, UINT virtualKey) {

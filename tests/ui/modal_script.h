@@ -46,6 +46,9 @@ struct SeenBox {
 ModalScript::Step AnswerBox(std::string caption, int button, SeenBox* seen);
 // The same for the first message box of this thread, whatever its caption.
 ModalScript::Step AnswerAnyBox(int button, SeenBox* seen);
+// Sends the command to the window and answers the message box with this
+// caption that it raises with button; what the box showed.
+SeenBox AnswerCommand(HWND window, int command, const std::string& caption, int button);
 
 // Posts a key press to a window without pumping, for the loop that runs.
 void PostKey(HWND window, UINT virtualKey);
