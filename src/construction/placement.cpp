@@ -1,6 +1,7 @@
 #include "construction/placement.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "construction/board_state.h"
 #include "construction/class_day_subjects.h"
@@ -17,11 +18,16 @@ int g_takenRunStart = 0;
 
 namespace {
 
-// Empties a class cell: no piece, no violation bits, the state back to 0,
-// or to the school-wide "no lessons" code where the school has one.
+// The state an emptied class cell keeps: 0, or the school-wide "no
+// lessons" code where the school has one.
+int EmptiedState(int day, int period) {
+    return GetSchoolCellAttr(day, period) == kClosedForSchool ? kClosedForSchool : 0;
+}
+
+// Empties a class cell: no piece, no violation bits, the emptied state.
 int EmptyClassCell(int cls, int day, int period) {
     const int oldState = GetClassCellState(cls, day, period);
-    const int state = GetSchoolCellAttr(day, period) == kClosedForSchool ? kClosedForSchool : 0;
+    const int state = EmptiedState(day, period);
     const int at = GridIndex(cls, day, period) - 1;
     NoteClassCellChange(cls, day, g_classGrid[at], 0);
     g_classGrid[at] = 0;
@@ -112,67 +118,112 @@ void ForRunAndMirror(int day, int start, int length, Each each) {
     }
 }
 
-// Every class row of a piece the run holds facts of names a class of the
-// table or none.
-bool ClassesInTable(int piece) {
-    const PieceFacts* f = piece_detail::HeldFacts(piece);
-    if (f == nullptr) return false;
-    const int* members = piece_detail::g_heldPieceFacts->MembersFrom(f->classesAt);
-    for (int k = 0; k < f->classCount; ++k) {
-        if (members[k] > g_classCount) return false;
-    }
-    return true;
-}
-
-// Writes a put's class cells into the grid rows as the plain loop does, for
-// a piece the run holds facts of whose classes are all in the table, on a
-// board without mirrored cells; false, writing nothing, for any other.
-bool PutIntoRows(int piece, int day, int start, int length, int penalty, int draw, void* board,
-                 int group, int week) {
-    if (g_weekMode == 2 || !ClassesInTable(piece)) return false;
-    int* grid = g_classGrid;
+// The class grids and their shape, read once for a put or a take of a piece
+// the run holds facts of: each write through them, and each note to the
+// members' index, would otherwise have them read again.
+struct ClassGrids {
+    int* pieces = g_classGrid;
     int* states = g_classCellState;
     int* flags = g_classCellFlags;
-    const int bits = g_violationFlags;
-    const RunRowsWalk walk = WalkRunRows(piece, day, start, length, [&](int cls, int at) {
+    int days = g_daysPerCycle;
+    int periods = g_periodsPerDay;
+    int classes = g_classCount;
+
+    int At(int cls, int day, int period) const {
+        return GridIndex(cls, day, period, days, periods) - 1;
+    }
+    // EmptyClassCell on the cell at offset at of a class of the table.
+    int Empty(int cls, int day, int at, int emptiedState) const {
+        const int oldState = states[at];
+        NoteClassCellChange(cls, day, pieces[at], 0);
+        pieces[at] = 0;
+        states[at] = emptiedState;
+        flags[at] = 0;
+        return oldState;
+    }
+};
+
+// A put on a board without mirrored cells of a piece the run holds facts
+// of, whose classes are all in the table: the fit, the free cells and the
+// writes in one walk of the piece's classes, with the grids and their shape
+// read once (each write through them, and each note to the members' index,
+// would have them read again). The answer of Put; nothing, changing
+// nothing, for any other put.
+std::optional<int> PutHeldRun(int piece, int day, int start, int penalty, int draw, void* board) {
+    const PieceFacts* f = piece_detail::HeldFacts(piece);
+    const ClassGrids g;
+    if (f == nullptr || g_weekMode == 2 || g.pieces == nullptr) return std::nullopt;
+    const int length = f->length;
+    if (!IsPieceHead(piece) || length < 1 || day < 1 || day > g.days || start < 1 ||
+        start + length - 1 > g.periods || f->firstClass <= 0) {
+        return -1;
+    }
+    if (GetRemainingCopies(piece, day) == 0) return -1;
+    const int* members = piece_detail::g_heldPieceFacts->MembersFrom(f->classesAt);
+    const int classCount = f->classCount;
+    bool free = true;
+    for (int k = 0; k < classCount; ++k) {
+        const int cls = members[k];
+        if (cls > g.classes) return std::nullopt;
+        if (cls < 1 || !free) continue;
+        const int* cells = g.pieces + g.At(cls, day, start);
         for (int i = 0; i < length; ++i) {
-            NoteClassCellChange(cls, day, grid[at + i], piece);
-            grid[at + i] = piece;
+            if (cells[i] != 0) free = false;
+        }
+    }
+    if (!free) return -1;
+    g_timetableModified = 1;
+    const int bits = g_violationFlags;
+    const int group = StatGroupOfPiece(piece);
+    const int week = WeekOfDay(day);
+    // A school-wide "no lessons" cell keeps its code, and is counted by it.
+    const int penaltyCounter = StatCounterOfState(penalty);
+    const int closedCounter = StatCounterOfState(kClosedForSchool);
+    for (int k = 0; k < classCount; ++k) {
+        const int cls = members[k];
+        if (cls < 1) continue;
+        const int at = g.At(cls, day, start);
+        for (int i = 0; i < length; ++i) {
+            NoteClassCellChange(cls, day, g.pieces[at + i], piece);
+            g.pieces[at + i] = piece;
             NoteClassCellPiece(cls, day, start + i, piece);
-            int& state = states[at + i];
-            if (state != kClosedForSchool) state = penalty;
-            flags[at + i] = bits;
-            CountPut(group, week, StatCounterOfState(state));
+            int& state = g.states[at + i];
+            const bool closed = state == kClosedForSchool;
+            if (!closed) state = penalty;
+            g.flags[at + i] = bits;
+            CountPut(group, week, closed ? closedCounter : penaltyCounter);
             RepaintCell(draw, board, cls, day, start + i, penalty);
         }
-        return true;
-    });
-    return walk == RunRowsWalk::kWalked;
+    }
+    for (int p = start; p < start + length; ++p) Book(piece, day, p);
+    AdjustRemainingCopies(piece, day, -1);
+    return 0;
 }
 
 int Put(int piece, int day, int start, int penalty, int draw, void* board) {
+    if (const std::optional<int> held = PutHeldRun(piece, day, start, penalty, draw, board)) {
+        return *held;
+    }
     if (!RunFits(piece, day, start) || GetRemainingCopies(piece, day) == 0) return -1;
     if (!RunIsFree(piece, day, start)) return -1;
     g_timetableModified = 1;
     const int length = PieceLength(piece);
     const int group = StatGroupOfPiece(piece);
     const int week = WeekOfDay(day);
-    if (!PutIntoRows(piece, day, start, length, penalty, draw, board, group, week)) {
-        for (int k = 1;; ++k) {
-            const int cls = PieceClassAt(piece, k);
-            if (cls < 0) break;
-            if (cls == 0) continue;
-            for (int p = start; p < start + length; ++p) {
-                WriteClassCell(cls, day, p, piece, penalty);
-                int md = 0, mp = 0;
-                if (GetMirrorCell(day, p, &md, &mp) == 0) {
-                    WriteClassCell(cls, md, mp, piece, penalty);
-                }
-                // Counted by the state the cell keeps, as a take will find
-                // it (a school-wide "no lessons" cell keeps its code).
-                CountPut(group, week, StatCounterOfState(GetClassCellState(cls, day, p)));
-                RepaintCell(draw, board, cls, day, p, penalty);
+    for (int k = 1;; ++k) {
+        const int cls = PieceClassAt(piece, k);
+        if (cls < 0) break;
+        if (cls == 0) continue;
+        for (int p = start; p < start + length; ++p) {
+            WriteClassCell(cls, day, p, piece, penalty);
+            int md = 0, mp = 0;
+            if (GetMirrorCell(day, p, &md, &mp) == 0) {
+                WriteClassCell(cls, md, mp, piece, penalty);
             }
+            // Counted by the state the cell keeps, as a take will find
+            // it (a school-wide "no lessons" cell keeps its code).
+            CountPut(group, week, StatCounterOfState(GetClassCellState(cls, day, p)));
+            RepaintCell(draw, board, cls, day, p, penalty);
         }
     }
     ForRunAndMirror(day, start, length, [&](int d, int p) { Book(piece, d, p); });
@@ -229,8 +280,64 @@ int TakeRun(int piece, int day, int period, int draw, void* board) {
     return 0;
 }
 
+// TakeSingleCell and TakeRun for a piece the run holds facts of on a board
+// without mirrored cells, with the class grids read once (see ClassGrids).
+// The answer of Take; nothing, changing nothing, for any other take.
+std::optional<int> TakeHeldRun(int piece, int day, int period, int draw, void* board) {
+    const PieceFacts* f = piece_detail::HeldFacts(piece);
+    const ClassGrids g;
+    if (f == nullptr || g_weekMode == 2 || g.pieces == nullptr) return std::nullopt;
+    if (IsSingleCellRegular(piece)) {
+        // The single cell of the piece's first class row, whatever it names.
+        const int cls = f->classCount >= 1 ? f->class1 : -1;
+        if (cls <= 0 || cls > g.classes) return -1;
+        const int at = g.At(cls, day, period);
+        if (g.pieces[at] != piece) return -1;
+        g_timetableModified = 1;
+        g_takenRunStart = period;
+        AdjustRemainingCopies(piece, day, +1);
+        RepaintCell(draw, board, cls, day, period, kRepaintEmptyState);
+        const int oldState = g.Empty(cls, day, at, EmptiedState(day, period));
+        Release(piece, day, period);
+        CountTake(StatGroupOfPiece(piece), WeekOfDay(day), oldState);
+        return oldState;
+    }
+    const int length = std::max(f->length, 1);
+    const int first = f->firstClass;
+    if (first <= 0 || first > g.classes) return -1;
+    int start = period;
+    if (period != 1 && length != 1 && g.pieces[g.At(first, day, period - 1)] == piece) {
+        start = FindRunStartOf(piece, first, day, period, length);
+    }
+    if (g.pieces[g.At(first, day, start)] != piece) return -1;
+    g_timetableModified = 1;
+    g_takenRunStart = start;
+    const int end = std::min(start + length - 1, g.periods);
+    const int group = StatGroupOfPiece(piece);
+    const int week = WeekOfDay(day);
+    const int* members = piece_detail::g_heldPieceFacts->MembersFrom(f->classesAt);
+    const int classCount = f->classCount;
+    for (int k = 0; k < classCount; ++k) {
+        const int cls = members[k];
+        if (cls < 1 || cls > g.classes) continue;
+        const int at = g.At(cls, day, start);
+        for (int p = start; p <= end; ++p) {
+            if (g.pieces[at + (p - start)] != piece) continue;
+            const int oldState = g.Empty(cls, day, at + (p - start), EmptiedState(day, p));
+            RepaintCell(draw, board, cls, day, p, kRepaintEmptyState);
+            CountTake(group, week, oldState);
+        }
+    }
+    for (int p = start; p <= end; ++p) Release(piece, day, p);
+    AdjustRemainingCopies(piece, day, +1);
+    return 0;
+}
+
 int Take(int piece, int day, int period, int draw, void* board) {
     if (!IsPieceHead(piece) || !IsBuiltDay(day) || !IsPeriodOfDay(period)) return -1;
+    if (const std::optional<int> held = TakeHeldRun(piece, day, period, draw, board)) {
+        return *held;
+    }
     if (IsSingleCellRegular(piece)) return TakeSingleCell(piece, day, period, draw, board);
     return TakeRun(piece, day, period, draw, board);
 }

@@ -17,6 +17,16 @@ void ForEachBooking(int piece, Book book) {
         book(g_subjects[subject - 1].teacherIndex, g_subjects[subject - 1].roomIndex);
         return;
     }
+    if (const PieceFacts* f = piece_detail::HeldFacts(piece)) {
+        // The run's lists, taken into locals before the first booking
+        // writes to the grids.
+        const int* teachers = piece_detail::g_heldPieceFacts->MembersFrom(f->teachersAt);
+        const int* rooms = piece_detail::g_heldPieceFacts->MembersFrom(f->roomsAt);
+        const int teacherCount = f->teacherCount;
+        const int roomCount = f->roomCount;
+        for (int k = 0; k < teacherCount; ++k) book(teachers[k], k < roomCount ? rooms[k] : 0);
+        return;
+    }
     int teacher = 0;
     for (int k = 1; PieceTeacherAt(k, piece, &teacher) != -1; ++k) {
         int room = 0;
