@@ -137,9 +137,15 @@ class ClassCellIndex {
     // it back a moment later. A cell given another piece is only marked:
     // its entry follows when its day and period are next asked about, and
     // not at all when it has been emptied by then, as a trial's cells are.
+    // The cell is tested against the shape the index was built for, not
+    // against the grid's: after a change of shape the next search builds
+    // the index afresh and drops the marks, and a mark only ever makes a
+    // search bring a cell up to date from the grid.
     void Note(int cls, int day, int period, int piece) {
-        if (piece == 0 || dirty_ || !Matches() || cls < 1 || cls > g_classCount || day < 1 ||
-            day > g_daysPerCycle || period < 1 || period > g_periodsPerDay) {
+        if (piece == 0 || dirty_ ||
+            static_cast<unsigned>(cls - 1) >= static_cast<unsigned>(classes_) ||
+            static_cast<unsigned>(day - 1) >= static_cast<unsigned>(days_) ||
+            static_cast<unsigned>(period - 1) >= static_cast<unsigned>(periods_)) {
             return;
         }
         const std::size_t at = CellOf(day, period);

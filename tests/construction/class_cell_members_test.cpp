@@ -35,46 +35,74 @@ int Scan(int day, int period, int member, bool room) {
 // Pieces put on, moved between and taken off the cells of the sample's
 // board, some cells asked about between the writes and some not: every
 // answer of the index is the walk's.
-class ClassCellMembersTest : public EngineTest,
-                             public ::testing::WithParamInterface<const char*> {};
+class ClassCellMembersTest : public EngineTest, public ::testing::WithParamInterface<const char*> {
+  protected:
+    void LoadSampleBoard() {
+        const std::filesystem::path sample = std::filesystem::path(KVR_SAMPLES_DIR) / GetParam();
+        LoadDataSet(sample.string() + "/");
+        Build();
+        ASSERT_EQ(ReadTimetableFile(sample.string() + "/", kWorkTimetableName, 0), 0);
+        RelinkAndRescoreBoard();
+        checkAtEnd_ = false;  // the class cells are written without their bookings
+    }
+
+    int Next(int bound) {
+        seed_ = seed_ * 1103515245u + 12345u;
+        return static_cast<int>((seed_ >> 16) % static_cast<unsigned>(bound));
+    }
+
+    // Writes random cells of the classes counted now; returns how many
+    // times every teacher and room was asked about and answered as the walk.
+    int WriteAndAsk(int steps) {
+        int checked = 0;
+        for (int step = 0; step < steps; ++step) {
+            const int cls = Next(g_classCount) + 1;
+            const int day = Next(g_daysPerCycle) + 1;
+            const int period = Next(g_periodsPerDay) + 1;
+            // Another class's piece of the same time, or none.
+            const int from = Next(g_classCount) + 1;
+            const int piece = Next(3) == 0 ? 0 : GetClassCellPiece(from, day, period);
+            SetClassCell(cls, day, period, piece, 0, -1);
+            if (Next(4) != 0) continue;
+            const int askDay = Next(g_daysPerCycle) + 1;
+            const int askPeriod = Next(g_periodsPerDay) + 1;
+            for (int teacher = 1; teacher <= g_teacherCount; ++teacher) {
+                EXPECT_EQ(FirstClassPieceNamingTeacher(askDay, askPeriod, teacher),
+                          Scan(askDay, askPeriod, teacher, false))
+                    << "step " << step << " teacher " << teacher;
+            }
+            for (int room = 1; room <= g_roomCount; ++room) {
+                EXPECT_EQ(FirstClassPieceNamingRoom(askDay, askPeriod, room),
+                          Scan(askDay, askPeriod, room, true))
+                    << "step " << step << " room " << room;
+            }
+            if (HasFailure()) return checked;
+            ++checked;
+        }
+        return checked;
+    }
+
+    unsigned seed_ = 12345;
+};
 
 TEST_P(ClassCellMembersTest, AnswersAsAWalkOverTheClasses) {
-    const std::filesystem::path sample = std::filesystem::path(KVR_SAMPLES_DIR) / GetParam();
-    LoadDataSet(sample.string() + "/");
-    Build();
-    ASSERT_EQ(ReadTimetableFile(sample.string() + "/", kWorkTimetableName, 0), 0);
-    RelinkAndRescoreBoard();
-    checkAtEnd_ = false;  // the class cells are written without their bookings
-    unsigned seed = 12345;
-    auto next = [&](int bound) {
-        seed = seed * 1103515245u + 12345u;
-        return static_cast<int>((seed >> 16) % static_cast<unsigned>(bound));
-    };
+    LoadSampleBoard();
+    EXPECT_GT(WriteAndAsk(4000), 500);
+}
+
+// The classes counted change between the writes and change back, the index
+// never told: the cells written meanwhile leave every answer the walk's.
+TEST_P(ClassCellMembersTest, AnswersAsAWalkWhenTheClassCountChanges) {
+    LoadSampleBoard();
+    const int classes = g_classCount;
+    ASSERT_GT(classes, 1);
     int checked = 0;
-    for (int step = 0; step < 4000; ++step) {
-        const int cls = next(g_classCount) + 1;
-        const int day = next(g_daysPerCycle) + 1;
-        const int period = next(g_periodsPerDay) + 1;
-        // Another class's piece of the same time, or none.
-        const int from = next(g_classCount) + 1;
-        const int piece = next(3) == 0 ? 0 : GetClassCellPiece(from, day, period);
-        SetClassCell(cls, day, period, piece, 0, -1);
-        if (next(4) != 0) continue;
-        const int askDay = next(g_daysPerCycle) + 1;
-        const int askPeriod = next(g_periodsPerDay) + 1;
-        for (int teacher = 1; teacher <= g_teacherCount; ++teacher) {
-            ASSERT_EQ(FirstClassPieceNamingTeacher(askDay, askPeriod, teacher),
-                      Scan(askDay, askPeriod, teacher, false))
-                << "step " << step << " teacher " << teacher;
-        }
-        for (int room = 1; room <= g_roomCount; ++room) {
-            ASSERT_EQ(FirstClassPieceNamingRoom(askDay, askPeriod, room),
-                      Scan(askDay, askPeriod, room, true))
-                << "step " << step << " room " << room;
-        }
-        ++checked;
+    for (int round = 0; round < 4 && !HasFailure(); ++round) {
+        g_classCount = round % 2 == 1 ? classes - 1 : classes;
+        checked += WriteAndAsk(400);
     }
-    EXPECT_GT(checked, 500);
+    g_classCount = classes;
+    EXPECT_GT(checked, 200);
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, ClassCellMembersTest, test::SampleDataSets(),
