@@ -94,14 +94,18 @@ void CountTake(int group, int week, int oldState) {
     --stats[StatCounterOfState(oldState)];
 }
 
-void Book(int piece, int day, int period) {
+// Every put and take books and releases: the walk of the bookings, the
+// callback and the grid writers are flattened into one body here and in
+// the runs below, rather than calls that pass the captures through memory
+// and read the grids' shape again on each.
+[[gnu::flatten]] void Book(int piece, int day, int period) {
     ForEachBooking(piece, [&](int teacher, int room) {
         AddPieceToTeacherCell(teacher, day, period, piece);
         AddPieceToRoomCell(room, day, period, piece);
     });
 }
 
-void Release(int piece, int day, int period) {
+[[gnu::flatten]] void Release(int piece, int day, int period) {
     ForEachBooking(piece, [&](int teacher, int room) {
         RemovePieceFromTeacherCell(teacher, day, period);
         RemovePieceFromRoomCell(room, day, period, piece);
@@ -149,7 +153,8 @@ struct ClassGrids {
 // read once (each write through them, and each note to the members' index,
 // would have them read again). The answer of Put; nothing, changing
 // nothing, for any other put.
-std::optional<int> PutHeldRun(int piece, int day, int start, int penalty, int draw, void* board) {
+[[gnu::flatten]] std::optional<int> PutHeldRun(int piece, int day, int start, int penalty, int draw,
+                                               void* board) {
     const PieceFacts* f = piece_detail::HeldFacts(piece);
     const ClassGrids g;
     if (f == nullptr || g_weekMode == 2 || g.pieces == nullptr) return std::nullopt;
@@ -283,7 +288,8 @@ int TakeRun(int piece, int day, int period, int draw, void* board) {
 // TakeSingleCell and TakeRun for a piece the run holds facts of on a board
 // without mirrored cells, with the class grids read once (see ClassGrids).
 // The answer of Take; nothing, changing nothing, for any other take.
-std::optional<int> TakeHeldRun(int piece, int day, int period, int draw, void* board) {
+[[gnu::flatten]] std::optional<int> TakeHeldRun(int piece, int day, int period, int draw,
+                                                void* board) {
     const PieceFacts* f = piece_detail::HeldFacts(piece);
     const ClassGrids g;
     if (f == nullptr || g_weekMode == 2 || g.pieces == nullptr) return std::nullopt;
