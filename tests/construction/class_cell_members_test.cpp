@@ -3,8 +3,6 @@
 #include <filesystem>
 #include <string>
 
-#include "construction/rescore.h"
-#include "construction/timetable_files.h"
 #include "data/class_cell_members.h"
 #include "data/data_paths.h"
 #include "data/grids.h"
@@ -39,10 +37,7 @@ class ClassCellMembersTest : public EngineTest, public ::testing::WithParamInter
   protected:
     void LoadSampleBoard() {
         const std::filesystem::path sample = std::filesystem::path(KVR_SAMPLES_DIR) / GetParam();
-        LoadDataSet(sample.string() + "/");
-        Build();
-        ASSERT_EQ(ReadTimetableFile(sample.string() + "/", kWorkTimetableName, 0), 0);
-        RelinkAndRescoreBoard();
+        ASSERT_NO_FATAL_FAILURE(LoadBoard(sample.string() + "/"));
         checkAtEnd_ = false;  // the class cells are written without their bookings
     }
 
@@ -86,14 +81,14 @@ class ClassCellMembersTest : public EngineTest, public ::testing::WithParamInter
 };
 
 TEST_P(ClassCellMembersTest, AnswersAsAWalkOverTheClasses) {
-    LoadSampleBoard();
+    ASSERT_NO_FATAL_FAILURE(LoadSampleBoard());
     EXPECT_GT(WriteAndAsk(4000), 500);
 }
 
 // The classes counted change between the writes and change back, the index
 // never told: the cells written meanwhile leave every answer the walk's.
 TEST_P(ClassCellMembersTest, AnswersAsAWalkWhenTheClassCountChanges) {
-    LoadSampleBoard();
+    ASSERT_NO_FATAL_FAILURE(LoadSampleBoard());
     const int classes = g_classCount;
     ASSERT_GT(classes, 1);
     int checked = 0;

@@ -61,10 +61,7 @@ class ClassDaySubjectsTest : public EngineTest, public ::testing::WithParamInter
     // The sample's data and its timetable, rescored.
     void LoadSampleBoard() {
         const std::filesystem::path sample = std::filesystem::path(KVR_SAMPLES_DIR) / GetParam();
-        LoadDataSet(sample.string() + "/");
-        Build();
-        ASSERT_EQ(ReadTimetableFile(sample.string() + "/", kWorkTimetableName, 0), 0);
-        RelinkAndRescoreBoard();
+        LoadBoard(sample.string() + "/");
     }
 };
 

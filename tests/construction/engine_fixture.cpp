@@ -8,6 +8,7 @@
 #include "construction/board_state.h"
 #include "construction/placement.h"
 #include "construction/rescore.h"
+#include "construction/timetable_files.h"
 #include "construction/week_cells.h"
 #include "data/code.h"
 #include "data/data_model.h"
@@ -331,6 +332,13 @@ void EngineTest::LoadDataSet(const std::string& folder) {
 void EngineTest::Build() {
     ResetTimetableBuild();
     Remember();
+}
+
+void EngineTest::LoadBoard(const std::string& folder) {
+    ASSERT_NO_FATAL_FAILURE(LoadDataSet(folder));
+    Build();
+    ASSERT_EQ(ReadTimetableFile(folder, kWorkTimetableName, 0), 0);
+    RelinkAndRescoreBoard();
 }
 
 void EngineTest::Remember() {

@@ -57,6 +57,9 @@ class EngineTest : public ::testing::Test {
     void Build();
     // Takes the board as it is now as the start the check compares with.
     void Remember();
+    // LoadDataSet and Build for the sample data set of folder, then its work
+    // timetable read onto the board and rescored.
+    void LoadBoard(const std::string& folder);
 
     // Every grid, count and counter equals its recount from the class grid.
     void ExpectConsistent(bool withStats = true);
