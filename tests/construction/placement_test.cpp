@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
+#include <tuple>
 #include <vector>
 
 #include "construction/board_state.h"
 #include "construction/partner_placement.h"
 #include "construction/penalty.h"
+#include "construction/piece_facts.h"
 #include "construction/placement.h"
 #include "construction/push_out.h"
 #include "construction/rescore.h"
@@ -22,10 +25,12 @@ namespace {
 
 // Classes C1, C2 (grade 1) and C3 (grade 2); pieces of every shape: P1 and
 // P2 regular, P3 consecutive, P4 joint teachers, P5 two classes and two
-// periods, P6 a special subject, P7/P8 a pair.
-class PlacementTest : public EngineTest {
+// periods, P6 a special subject, P7/P8 a pair. Every case runs twice: with
+// the pieces' facts held, as the engine's runs put and take, and without,
+// as the screens do.
+class PlacementSchool : public EngineTest {
   protected:
-    void MakeSchool() {
+    void MakeSchool(bool holdFacts) {
         AddSmallSchool();
         AddTeacher("T000000003");
         AddTeacher("T000000004");
@@ -51,13 +56,21 @@ class PlacementTest : public EngineTest {
         AddPiece("P000000007", "L000000008", {"C000000002"}, 51);
         AddPiece("P000000008", "L000000009", {"C000000002"}, 52);
         Build();
+        if (holdFacts) facts_.emplace();
     }
+
+    std::optional<HeldPieceFacts> facts_;
 
     // The pieces' rows in the table (P5 has a continuation row).
     static constexpr int P1 = 1, P2 = 2, P3 = 3, P4 = 4, P5 = 5, P6 = 7, P7 = 8, P8 = 9;
 };
 
-TEST_F(PlacementTest, TwoPeriodPieceOfTwoClassesCountsFourUnitsAndTakeRestoresAll) {
+class PlacementTest : public PlacementSchool, public ::testing::WithParamInterface<bool> {
+  protected:
+    void MakeSchool() { PlacementSchool::MakeSchool(GetParam()); }
+};
+
+TEST_P(PlacementTest, TwoPeriodPieceOfTwoClassesCountsFourUnitsAndTakeRestoresAll) {
     MakeSchool();
     const std::vector<int> empty = BoardSnapshot();
     const int undecided = g_placementStats[0][1][kStatUndecided];
@@ -82,7 +95,7 @@ TEST_F(PlacementTest, TwoPeriodPieceOfTwoClassesCountsFourUnitsAndTakeRestoresAl
     EXPECT_EQ(BoardSnapshot(), empty);
 }
 
-TEST_F(PlacementTest, RegularTakeAnswersTheStateTheCellHad) {
+TEST_P(PlacementTest, RegularTakeAnswersTheStateTheCellHad) {
     MakeSchool();
     ASSERT_EQ(PutPiece(P1, 1, 2, 4, 0), 0);
     EXPECT_EQ(TakePiece(P1, 1, 2, 0), 4);
@@ -92,8 +105,9 @@ TEST_F(PlacementTest, RegularTakeAnswersTheStateTheCellHad) {
     ExpectConsistent();
 }
 
-TEST_F(PlacementTest, RefusedPutsAndTakesChangeNothing) {
-    MakeSchool();
+// Changes a piece, as no run does while it holds the pieces' facts.
+TEST_F(PlacementSchool, RefusedPutsAndTakesChangeNothing) {
+    MakeSchool(false);
     ASSERT_EQ(PutPiece(P2, 1, 1, 0, 0), 0);
     const std::vector<int> before = BoardSnapshot();
     g_timetableModified = 0;
@@ -128,7 +142,7 @@ TEST_F(PlacementTest, RefusedPutsAndTakesChangeNothing) {
     EXPECT_EQ(BoardSnapshot(), before);
 }
 
-TEST_F(PlacementTest, TeacherCellKeepsThePieceStillUsingIt) {
+TEST_P(PlacementTest, TeacherCellKeepsThePieceStillUsingIt) {
     MakeSchool();
     // P1 and P4 share teacher 1 and room 1 at Monday 1.
     ASSERT_EQ(PutPiece(P1, 1, 1, 9, 0), 0);
@@ -145,7 +159,7 @@ TEST_F(PlacementTest, TeacherCellKeepsThePieceStillUsingIt) {
 
 // A class cell emptied and filled again, by the same piece or another,
 // leaves the teacher's and room's cells naming only the pieces that stand.
-TEST_F(PlacementTest, TeacherCellFollowsClassCellsEmptiedAndFilledAgain) {
+TEST_P(PlacementTest, TeacherCellFollowsClassCellsEmptiedAndFilledAgain) {
     MakeSchool();
     ASSERT_EQ(PutPiece(P1, 1, 1, 0, 0), 0);
     ASSERT_EQ(PutPiece(P4, 1, 1, 0, 0), 0);
@@ -175,7 +189,7 @@ TEST_F(PlacementTest, TeacherCellFollowsClassCellsEmptiedAndFilledAgain) {
     ExpectConsistent();
 }
 
-TEST_F(PlacementTest, ClosedCellReturnsToClosedAfterTake) {
+TEST_P(PlacementTest, ClosedCellReturnsToClosedAfterTake) {
     MakeSchool();
     SetSchoolCellAttr(3, 6, kClosedForSchool);
     g_classCellState[GridIndex(1, 3, 6) - 1] = kClosedForSchool;
@@ -187,7 +201,7 @@ TEST_F(PlacementTest, ClosedCellReturnsToClosedAfterTake) {
     EXPECT_EQ(GetClassCellState(1, 3, 6), kClosedForSchool);
 }
 
-TEST_F(PlacementTest, PairHalfTakenFromItsSecondPeriodTakesBothHalves) {
+TEST_P(PlacementTest, PairHalfTakenFromItsSecondPeriodTakesBothHalves) {
     MakeSchool();
     ASSERT_EQ(PutPieceWithPartner(P7, 4, 2, 0, 0), 0);
     EXPECT_EQ(GetClassCellPiece(2, 4, 2), P7);
@@ -199,7 +213,7 @@ TEST_F(PlacementTest, PairHalfTakenFromItsSecondPeriodTakesBothHalves) {
     ExpectConsistent();
 }
 
-TEST_F(PlacementTest, PairHalfThatCannotStandIsNeverStoredAsConfirmed) {
+TEST_P(PlacementTest, PairHalfThatCannotStandIsNeverStoredAsConfirmed) {
     MakeSchool();
     // The second half's slot is blocked time of the class.
     g_classCellState[GridIndex(2, 4, 3) - 1] = -9;
@@ -211,7 +225,7 @@ TEST_F(PlacementTest, PairHalfThatCannotStandIsNeverStoredAsConfirmed) {
     ExpectConsistent();
 }
 
-TEST_F(PlacementTest, ConfirmingAndReleasingKeepsThePieceInPlace) {
+TEST_P(PlacementTest, ConfirmingAndReleasingKeepsThePieceInPlace) {
     MakeSchool();
     ASSERT_EQ(PutPieceWithPartner(P3, 2, 1, EvaluatePlacement(P3, 2, 1), 0), 0);
     EXPECT_EQ(TogglePieceConfirmed(2, 2, 2), 1);
@@ -226,7 +240,7 @@ TEST_F(PlacementTest, ConfirmingAndReleasingKeepsThePieceInPlace) {
     EXPECT_EQ(TogglePieceConfirmed(9, 1, 1), 1) << "a class out of range";
 }
 
-TEST_F(PlacementTest, RepaintHookSeesEveryChangedCellInDrawModeOne) {
+TEST_P(PlacementTest, RepaintHookSeesEveryChangedCellInDrawModeOne) {
     MakeSchool();
     struct Recorder final : CellWatcher {
         void CellChanged(int draw, void*, int cls, int day, int period, int state) override {
@@ -245,7 +259,7 @@ TEST_F(PlacementTest, RepaintHookSeesEveryChangedCellInDrawModeOne) {
     EXPECT_EQ(painted.back()[2], kRepaintEmptyState);
 }
 
-TEST_F(PlacementTest, OnlyTheWatcherStillNamedStopsWatching) {
+TEST_P(PlacementTest, OnlyTheWatcherStillNamedStopsWatching) {
     MakeSchool();
     struct Counter final : CellWatcher {
         void CellChanged(int, void*, int, int, int, int) override { ++changes; }
@@ -265,10 +279,14 @@ TEST_F(PlacementTest, OnlyTheWatcherStillNamedStopsWatching) {
 // Random puts and takes of every kind of piece, in each week mode: after
 // each step the board agrees with its recount, and taking everything off
 // gives back the empty board exactly.
-class RandomBoardTest : public PlacementTest, public ::testing::WithParamInterface<int> {};
+class RandomBoardTest : public PlacementSchool,
+                        public ::testing::WithParamInterface<std::tuple<int, bool>> {
+  protected:
+    void MakeSchool() { PlacementSchool::MakeSchool(std::get<1>(GetParam())); }
+};
 
 TEST_P(RandomBoardTest, PutsAndTakesAreExactInverses) {
-    const int mode = GetParam();
+    const int mode = std::get<0>(GetParam());
     if (mode == 2) {
         Reallocate(2, 0, 6, 1);
         // Saturday periods 1 and 2 go to Wednesday 5 and 6 of week 2, cells
@@ -282,6 +300,10 @@ TEST_P(RandomBoardTest, PutsAndTakesAreExactInverses) {
     } else if (mode == 3) {
         Reallocate(3, 0, 6, 0);
     }
+    // Tuesday 3 and 4 have no lessons school-wide: a run over them keeps
+    // their code and gives it back when taken.
+    SetSchoolCellAttr(2, 3, kClosedForSchool);
+    SetSchoolCellAttr(2, 4, kClosedForSchool);
     MakeSchool();
     const std::vector<int> empty = BoardSnapshot();
     CRandom random(1);
@@ -334,9 +356,10 @@ TEST_P(RandomBoardTest, PutsAndTakesAreExactInverses) {
     EXPECT_EQ(BoardSnapshot(), empty);
 }
 
-INSTANTIATE_TEST_SUITE_P(WeekModes, RandomBoardTest, ::testing::Values(0, 1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(WeekModes, RandomBoardTest,
+                         ::testing::Combine(::testing::Values(0, 1, 2, 3), ::testing::Bool()));
 
-TEST_F(PlacementTest, FixedTwoWeekModeMirrorsWeekOneIntoWeekTwo) {
+TEST_P(PlacementTest, FixedTwoWeekModeMirrorsWeekOneIntoWeekTwo) {
     Reallocate(2, 0, 6, 1);
     g_periodWeekValues[0] = 95;
     for (int day : {3, 9}) SetSchoolCellAttr(day, 5, kClosedForSchool);
@@ -364,7 +387,7 @@ TEST_F(PlacementTest, FixedTwoWeekModeMirrorsWeekOneIntoWeekTwo) {
     ExpectConsistent();
 }
 
-TEST_F(PlacementTest, VariableTwoWeekModeCountsWeekTwoOnItsOwn) {
+TEST_P(PlacementTest, VariableTwoWeekModeCountsWeekTwoOnItsOwn) {
     Reallocate(3, 0, 6, 0);
     MakeSchool();
     const int week1 = GetRemainingCopies(P1, 1);
@@ -378,7 +401,7 @@ TEST_F(PlacementTest, VariableTwoWeekModeCountsWeekTwoOnItsOwn) {
     ExpectConsistent();
 }
 
-TEST_F(PlacementTest, MirrorCellsFollowTheWeekModeAndTable) {
+TEST_P(PlacementTest, MirrorCellsFollowTheWeekModeAndTable) {
     struct Case {
         int mode, six, value, day, period, wantDay, wantPeriod;
     } cases[] = {
@@ -399,7 +422,7 @@ TEST_F(PlacementTest, MirrorCellsFollowTheWeekModeAndTable) {
     }
 }
 
-TEST_F(PlacementTest, ReversiblePairMayStandTheOtherWayRound) {
+TEST_P(PlacementTest, ReversiblePairMayStandTheOtherWayRound) {
     MakeSchool();
     // Teacher 2 (the second half, P8) cannot teach at Tuesday 3.
     SetTeacherCellAttr(2, 2, 3, 0, -9);
@@ -417,7 +440,7 @@ TEST_F(PlacementTest, ReversiblePairMayStandTheOtherWayRound) {
     EXPECT_EQ(EvaluatePairOrder(P7, 2, 2, &first), -1);
 }
 
-TEST_F(PlacementTest, SaturdayRunMustLandInOneWeekTwoDay) {
+TEST_P(PlacementTest, SaturdayRunMustLandInOneWeekTwoDay) {
     struct Case {
         int values[2];
         bool fits;
@@ -439,7 +462,7 @@ TEST_F(PlacementTest, SaturdayRunMustLandInOneWeekTwoDay) {
     }
 }
 
-TEST_F(PlacementTest, PushOutTakesOutWhatBlocksThePiece) {
+TEST_P(PlacementTest, PushOutTakesOutWhatBlocksThePiece) {
     MakeSchool();
     ASSERT_EQ(PutPiece(P1, 1, 1, 0, 0), 0);  // teacher 1, room 1
     ASSERT_EQ(EvaluatePlacement(P4, 1, 1), 9);
@@ -468,7 +491,7 @@ TEST_F(PlacementTest, PushOutTakesOutWhatBlocksThePiece) {
     ExpectConsistent();
 }
 
-TEST_F(PlacementTest, PushOutNeverMovesConfirmedOrIncurableBlockers) {
+TEST_P(PlacementTest, PushOutNeverMovesConfirmedOrIncurableBlockers) {
     MakeSchool();
     ASSERT_EQ(PutPiece(P1, 1, 1, -1, 0), 0);
     g_violationFlags = 0;
@@ -484,8 +507,9 @@ TEST_F(PlacementTest, PushOutNeverMovesConfirmedOrIncurableBlockers) {
     EXPECT_EQ(PushOutBlockingPieces(P1, 1, 3, 1, 1, &pushed), kBlockerTried);
 }
 
-TEST_F(PlacementTest, PieceWithoutSubjectLinkBlocksNothingAndIsReportedOnce) {
-    MakeSchool();
+// Changes a piece, as no run does while it holds the pieces' facts.
+TEST_F(PlacementSchool, PieceWithoutSubjectLinkBlocksNothingAndIsReportedOnce) {
+    MakeSchool(false);
     checkAtEnd_ = false;  // the piece table is broken on purpose
     ASSERT_EQ(PutPiece(P2, 1, 1, 0, 0), 0);
     // The subject link of P2 breaks while it stands on the board.
@@ -495,6 +519,11 @@ TEST_F(PlacementTest, PieceWithoutSubjectLinkBlocksNothingAndIsReportedOnce) {
     for (const auto& shown : host_.shown) reported += shown.text == "ERROR!" ? 1 : 0;
     EXPECT_EQ(reported, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Facts, PlacementTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Held" : "Read";
+                         });
 
 }  // namespace
 }  // namespace kvr
