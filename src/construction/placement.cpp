@@ -159,7 +159,7 @@ struct ClassGrids {
     const ClassGrids g;
     if (f == nullptr || g_weekMode == 2 || g.pieces == nullptr) return std::nullopt;
     const int length = f->length;
-    if (!IsPieceHead(piece) || length < 1 || day < 1 || day > g.days || start < 1 ||
+    if (!f->head || length < 1 || day < 1 || day > g.days || start < 1 ||
         start + length - 1 > g.periods || f->firstClass <= 0) {
         return -1;
     }
