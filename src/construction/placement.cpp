@@ -293,6 +293,7 @@ int TakeRun(int piece, int day, int period, int draw, void* board) {
     const PieceFacts* f = piece_detail::HeldFacts(piece);
     const ClassGrids g;
     if (f == nullptr || g_weekMode == 2 || g.pieces == nullptr) return std::nullopt;
+    if (!f->head) return -1;
     if (IsSingleCellRegular(piece)) {
         // The single cell of the piece's first class row, whatever it names.
         const int cls = f->classCount >= 1 ? f->class1 : -1;
@@ -340,10 +341,11 @@ int TakeRun(int piece, int day, int period, int draw, void* board) {
 }
 
 int Take(int piece, int day, int period, int draw, void* board) {
-    if (!IsPieceHead(piece) || !IsBuiltDay(day) || !IsPeriodOfDay(period)) return -1;
+    if (!IsBuiltDay(day) || !IsPeriodOfDay(period)) return -1;
     if (const std::optional<int> held = TakeHeldRun(piece, day, period, draw, board)) {
         return *held;
     }
+    if (!IsPieceHead(piece)) return -1;
     if (IsSingleCellRegular(piece)) return TakeSingleCell(piece, day, period, draw, board);
     return TakeRun(piece, day, period, draw, board);
 }
