@@ -27,8 +27,12 @@ struct Cell {
     bool operator==(const Cell&) const = default;
 };
 
-// A lesson piece whose subject link is broken.
-bool LacksSubjectLink(int piece) {
+// A lesson piece whose subject link is broken; asked of every piece of a
+// class's day, so the run's facts answer where they can.
+inline bool LacksSubjectLink(int piece) {
+    if (const PieceFacts* f = piece_detail::HeldFacts(piece)) {
+        return !f->special && f->subjectRow == 0;
+    }
     return !IsSpecialSubjectPiece(piece) && PieceSubjectRow(piece) == 0;
 }
 
@@ -81,9 +85,8 @@ class Trial {
             }
             // Standing in its target the occupant is seen by the check as
             // it would be at the source, unless it lacks a subject link.
-            if (i == occupants.count - 1 && !LacksSubjectLink(o.piece) &&
-                CannotBeatBest(score_, best, movingPiece, targetDay_) &&
-                PutAndTakeLeaveBoard(o.piece, sourceDay_, start)) {
+            if (i == occupants.count - 1 && CannotBeatBest(score_, best, movingPiece, targetDay_) &&
+                !LacksSubjectLink(o.piece) && PutAndTakeLeaveBoard(o.piece, sourceDay_, start)) {
                 // As the spared take would have left it.
                 g_takenRunStart = start;
                 Retreat(o);
