@@ -1,5 +1,7 @@
 #include "construction/swap_chain.h"
 
+#include <algorithm>
+
 #include "construction/engine_notices.h"
 #include "construction/penalty.h"
 #include "construction/piece_shape.h"
@@ -26,15 +28,6 @@ struct Cell {
     int period = 0;
     bool operator==(const Cell&) const = default;
 };
-
-// A lesson piece whose subject link is broken; asked of every piece of a
-// class's day, so the run's facts answer where they can.
-inline bool LacksSubjectLink(int piece) {
-    if (const PieceFacts* f = piece_detail::HeldFacts(piece)) {
-        return !f->special && f->subjectRow == 0;
-    }
-    return !IsSpecialSubjectPiece(piece) && PieceSubjectRow(piece) == 0;
-}
 
 // What the occupants' move costs already reaches the best target found:
 // whatever the piece would score there, the target is neither a free move
@@ -74,7 +67,8 @@ class Trial {
             const int start = sourcePeriod_ + offset;
             TakePiece(o.piece, targetDay_, targetPeriod_ + offset, draw_);
             moved_[count_++] = o;
-            const SwapScore scored = ScorePlacement(o.piece, sourceDay_, start, mode);
+            // From best on, a score ends the trial whatever it is.
+            const SwapScore scored = ScorePlacement(o.piece, sourceDay_, start, mode, best);
             if (scored.score < 0) {
                 Retreat(o);
                 return false;
@@ -216,12 +210,14 @@ int TrySwapChain(int cls, int day, int period, int* nextClass, int* nextDay, int
                 trial.Undo();
                 continue;
             }
-            const SwapScore moved = ScorePlacement(piece, td, tp, classifyMode);
+            // A score that brings the sum to best takes nothing, whatever it is.
+            const int occupied = trial.score();
+            const SwapScore moved =
+                ScorePlacement(piece, td, tp, classifyMode, std::max(best - occupied, 1));
             if (moved.score < 0) {
                 trial.Undo();
                 continue;
             }
-            const int occupied = trial.score();
             if (moved.score == 0 && occupied == 0) {
                 g_violationFlags = moved.flags;
                 if (PutPiece(piece, td, tp, moved.penalty, draw) < 0) {

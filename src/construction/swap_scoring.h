@@ -25,7 +25,15 @@ struct SwapScore {
     int blockerDay = 0;
     int blockerPeriod = 0;
 };
-SwapScore ScorePlacement(int piece, int day, int period, int mode);
+// enough (from 1) is the score from which the caller makes no difference
+// between scores: where the penalty reaches it, the culprit is not looked
+// for, unless the search would tell the user of a piece without a subject
+// link, and the score is the penalty.
+inline constexpr int kEveryScoreCounts = 1 << 30;
+SwapScore ScorePlacement(int piece, int day, int period, int mode, int enough = kEveryScoreCounts);
+
+// A lesson piece whose subject link is broken.
+bool LacksSubjectLink(int piece);
 
 // The two names under which the passes score an occupant at the source and
 // the moved piece at the target (the same operation): the score, and the
