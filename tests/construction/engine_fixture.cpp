@@ -8,6 +8,7 @@
 #include "construction/board_state.h"
 #include "construction/placement.h"
 #include "construction/rescore.h"
+#include "construction/timetable_files.h"
 #include "construction/week_cells.h"
 #include "data/code.h"
 #include "data/data_model.h"
@@ -306,6 +307,13 @@ void EngineTest::AddPairCondition(int level, const std::string& a, const std::st
     Code(rec.subjectNameCodeA, a);
     Code(rec.subjectNameCodeB, b);
     TableAppend(SubjectPairConditionTable(), rec);
+}
+
+void EngineTest::LoadDataSetBoard(const std::string& folder) {
+    LoadDataSet(folder);
+    Build();
+    ASSERT_EQ(ReadTimetableFile(folder, kWorkTimetableName, 0), 0);
+    RelinkAndRescoreBoard();
 }
 
 void EngineTest::LoadDataSet(const std::string& folder) {

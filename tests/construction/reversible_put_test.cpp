@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <random>
 #include <string>
 #include <utility>
@@ -10,10 +9,7 @@
 #include "construction/penalty.h"
 #include "construction/piece_facts.h"
 #include "construction/placement.h"
-#include "construction/rescore.h"
 #include "construction/reversible_put.h"
-#include "construction/timetable_files.h"
-#include "data/data_paths.h"
 #include "data/grids.h"
 #include "data/settings.h"
 #include "data/tables.h"
@@ -23,17 +19,7 @@
 namespace kvr {
 namespace {
 
-class ReversiblePutTest : public EngineTest, public ::testing::WithParamInterface<const char*> {
-  protected:
-    // The sample's data and its timetable, rescored.
-    void LoadSampleBoard() {
-        const std::filesystem::path sample = std::filesystem::path(KVR_SAMPLES_DIR) / GetParam();
-        LoadDataSet(sample.string() + "/");
-        Build();
-        ASSERT_EQ(ReadTimetableFile(sample.string() + "/", kWorkTimetableName, 0), 0);
-        RelinkAndRescoreBoard();
-    }
-};
+class ReversiblePutTest : public EngineTest, public ::testing::WithParamInterface<const char*> {};
 
 // Pieces put and taken at random, clashes among them, and between the
 // steps a put and its take at once: wherever the answer was true, the board
@@ -41,7 +27,8 @@ class ReversiblePutTest : public EngineTest, public ::testing::WithParamInterfac
 // into teachers' cells in use also come back changed, which the answer
 // must have foreseen.
 TEST_P(ReversiblePutTest, TrueOnlyWhereThePutAndTakeLeaveTheBoard) {
-    ASSERT_NO_FATAL_FAILURE(LoadSampleBoard());
+    ASSERT_NO_FATAL_FAILURE(
+        LoadDataSetBoard(std::string(KVR_SAMPLES_DIR) + "/" + GetParam() + "/"));
     const HeldPieceFacts facts;
     std::mt19937 random(20261214);
     auto pick = [&](int count) { return static_cast<int>(random() % count) + 1; };
