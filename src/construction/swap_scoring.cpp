@@ -47,15 +47,6 @@ bool CulpritSearchMayReport(int piece, int condition, int day, int period) {
 
 }  // namespace
 
-bool LacksSubjectLink(int piece) {
-    // Asked of every piece of a class's day: the run's facts answer where
-    // they can.
-    if (const PieceFacts* f = piece_detail::HeldFacts(piece)) {
-        return !f->special && f->subjectRow == 0;
-    }
-    return !IsSpecialSubjectPiece(piece) && PieceSubjectRow(piece) == 0;
-}
-
 int ClassifyModeOf(int improveMode) {
     if (improveMode == 3) return 0;
     if (improveMode == 2) return 1;
