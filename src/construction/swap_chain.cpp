@@ -61,12 +61,13 @@ class Trial {
     // one is put: the put and its take back are then spared where they
     // would leave the board as it is.
     bool Move(const Occupants& occupants, int mode, int movingPiece, int best) {
+        moved_ = occupants.list;
         for (int i = 0; i < occupants.count; ++i) {
             const Occupant& o = occupants.list[i];
             const int offset = PositionOffset(o.position);
             const int start = sourcePeriod_ + offset;
             TakePiece(o.piece, targetDay_, targetPeriod_ + offset, draw_);
-            moved_[count_++] = o;
+            ++count_;
             // From best on, a score ends the trial whatever it is.
             const SwapScore scored = ScorePlacement(o.piece, sourceDay_, start, mode, best);
             if (scored.score < 0) {
@@ -121,7 +122,8 @@ class Trial {
     }
 
     int sourceDay_, sourcePeriod_, targetDay_, targetPeriod_, draw_;
-    Occupant moved_[4];
+    // The occupants moved are the first count_ of the list Move was given.
+    const Occupant* moved_ = nullptr;
     int count_ = 0;
     int score_ = 0;
     Cell blocker_;
@@ -199,10 +201,10 @@ int TrySwapChain(int cls, int day, int period, int* nextClass, int* nextDay, int
     SwapWeekDays(week, &firstDay, &lastDay);
     const bool twoPeriods = IsTwoPeriodPiece(piece);
     const OccupantSearch search(piece);
+    Occupants occupants;
     for (int td = firstDay; td <= lastDay; ++td) {
         for (int tp = 1; tp <= g_periodsPerDay; ++tp) {
             if (SkipTarget(twoPeriods, bits, day, start, td, tp)) continue;
-            Occupants occupants;
             if (!search.Collect(td, tp, &occupants)) continue;
             Trial trial(day, start, td, tp, draw);
             if (!trial.Move(occupants, classifyMode, piece, best)) continue;
