@@ -82,7 +82,8 @@ class Trial {
             // it would be at the source, unless it lacks a subject link.
             if (i == occupants.count - 1 && CannotBeatBest(score_, best, movingPiece, targetDay_) &&
                 !LacksSubjectLink(o.piece) && PutAndTakeLeaveBoard(o.piece, sourceDay_, start)) {
-                // As the spared take would have left it.
+                // The put would have stood, as the evaluation did, and its
+                // take would have left the run's start here.
                 g_takenRunStart = start;
                 Retreat(o);
                 return false;
