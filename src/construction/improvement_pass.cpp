@@ -91,16 +91,47 @@ bool StillBad(Cell cell, int threshold) {
     return state >= g_considerThreshold && state >= threshold;
 }
 
-}  // namespace
+// The cells a pass's chains mark tried. Each chain starts from a table
+// cleared of every mark; as nothing else marks cells while a pass goes on,
+// a chain after the first need only take back the marks of the one before,
+// not clear the whole table. The last chain's marks stay, as a clear leaves
+// them until the next.
+class TriedMarks {
+  public:
+    void StartChain() {
+        if (!cleared_) {
+            ClearTriedCells();
+            cleared_ = true;
+        }
+        for (int i = 0; i < count_; ++i) {
+            const Cell c = marked_[i];
+            if (grid_detail::IsCellOf(g_triedCells, c.cls, g_maxClasses, c.day, c.period)) {
+                g_triedCells[GridIndex(c.cls, c.day, c.period)] = 0;
+            }
+        }
+        count_ = 0;
+    }
 
-bool RunRepairChain(int type, int reverse, int week, int mode, int cls, int day, int period,
-                    int* links) {
+    void Mark(Cell c) {
+        MarkCellTried(c.cls, c.day, c.period);
+        marked_[count_++] = c;
+    }
+
+  private:
+    bool cleared_ = false;
+    // The start and one cell for each link.
+    Cell marked_[kMaxChainLinks + 1];
+    int count_ = 0;
+};
+
+bool RepairChain(TriedMarks& tried, int type, int reverse, int week, int mode, int cls, int day,
+                 int period, int* links) {
     const Cell start{cls, day, period};
     int unused = 0;
     if (links == nullptr) links = &unused;
     *links = 0;
-    ClearTriedCells();
-    MarkCellTried(start.cls, start.day, start.period);
+    tried.StartChain();
+    tried.Mark(start);
     Cell current = start;
     Cell cameFrom;
     for (int link = 0; link < kMaxChainLinks; ++link) {
@@ -132,12 +163,20 @@ bool RunRepairChain(int type, int reverse, int week, int mode, int cls, int day,
             if (r < g_considerThreshold) return true;
         }
         if (next.cls <= 0 || next.day <= 0 || next.period <= 0) return false;
-        MarkCellTried(next.cls, next.day, next.period);
+        tried.Mark(next);
         Refresh(next);
         cameFrom = current;
         current = next;
     }
     return false;
+}
+
+}  // namespace
+
+bool RunRepairChain(int type, int reverse, int week, int mode, int cls, int day, int period,
+                    int* links) {
+    TriedMarks tried;
+    return RepairChain(tried, type, reverse, week, mode, cls, day, period, links);
 }
 
 int RunImprovementPass(int type, int reverse, int week) {
@@ -156,6 +195,7 @@ int RunImprovementPass(int type, int reverse, int week) {
     RunProgress progress;
     int repaired = 0;
     int done = 0;
+    TriedMarks tried;
     for (int c = 0; c < g_classCount; ++c) {
         const int cls = reverse == 1 ? g_classCount - c : c + 1;
         for (int d = 0; d < days; ++d) {
@@ -171,7 +211,7 @@ int RunImprovementPass(int type, int reverse, int week) {
                 if (!InRepairFocus(cls, day, period)) continue;
                 if (!StillBad({cls, day, period}, threshold)) continue;
                 int links = 0;
-                if (RunRepairChain(type, reverse, week, mode, cls, day, period, &links)) {
+                if (RepairChain(tried, type, reverse, week, mode, cls, day, period, &links)) {
                     ++repaired;
                 }
                 ChargeRepairWork(static_cast<std::int64_t>(links) * days * periods);

@@ -47,6 +47,16 @@ bool SameClasses(int a, int b) {
     return (a1 == b1 && a2 == b2) || (a1 == b2 && a2 == b1);
 }
 
+// IsSwappablePiece for a piece the run holds facts of, asked of every
+// piece a swap search meets: the facts answer all but the kind and the
+// class rows with a look-up.
+inline bool IsSwappableHeld(const PieceFacts& f, int piece) {
+    if (!f.head || f.special) return false;
+    const int kind = g_pieces[piece - 1].kind;
+    return kind >= 1 && kind <= kPairKindBase && f.length >= 1 && f.length <= 2 &&
+           ClassRows(piece) <= 2 && f.firstClass > 0;
+}
+
 bool Listed(const Occupants& occupants, int piece) {
     for (int i = 0; i < occupants.count; ++i) {
         if (occupants.list[i].piece == piece) return true;
@@ -70,6 +80,7 @@ void SwapWeekDays(int week, int* firstDay, int* lastDay) {
 }
 
 bool IsSwappablePiece(int piece) {
+    if (const PieceFacts* f = piece_detail::HeldFacts(piece)) return IsSwappableHeld(*f, piece);
     if (!IsPieceHead(piece) || IsSpecialSubjectPiece(piece)) return false;
     const int kind = PieceKind(piece);
     const int length = PieceLength(piece);
@@ -104,10 +115,18 @@ bool OccupantSearch::Collect(int day, int period, Occupants* out) const {
         const auto [position, row, offset, cls] = cells_[c];
         const int p = period + offset;
         if (p > g_periodsPerDay) return false;
-        if (GetClassCellState(cls, day, p) < 0) return false;
-        const int occupant = GetClassCellPiece(cls, day, p);
+        // A cell outside the grid reads as empty.
+        if (!grid_detail::IsCellOf(g_classGrid, cls, g_classCount, day, p)) continue;
+        const int at = GridIndex(cls, day, p) - 1;
+        const int state = g_classCellState[at];
+        if (state < 0) return false;
+        const int occupant = g_classGrid[at];
         if (occupant == 0 || Listed(*out, occupant)) continue;
-        if (occupant == piece || !IsSwappablePiece(occupant)) return false;
+        if (occupant == piece) return false;
+        const PieceFacts* facts = piece_detail::HeldFacts(occupant);
+        if (facts != nullptr ? !IsSwappableHeld(*facts, occupant) : !IsSwappablePiece(occupant)) {
+            return false;
+        }
         const int kind = PieceKind(occupant);
         if (kind > kHighestExchangeKind) return false;
         if (!KindsFit(moving, kind) || !PositionFits(kind, position)) return false;
@@ -115,19 +134,22 @@ bool OccupantSearch::Collect(int day, int period, Occupants* out) const {
             return false;
         }
         // Whatever the kinds say, the occupant must fit the block it leaves
-        // for: its run starts with the block and its classes are the
-        // moving piece's.
+        // for: its run starts with the block (a one-period run starts where
+        // it stands) and its classes are the moving piece's.
         const int occupantLength = PieceLength(occupant);
-        if (offset == 0 && FindRunStart(cls, day, p) != period) return false;
         if (occupantLength == 2 && (offset != 0 || length != 2)) return false;
+        if (offset == 0 && occupantLength > 1 &&
+            FindRunStartOf(occupant, cls, day, p, occupantLength) != period) {
+            return false;
+        }
         if (ClassRows(occupant) == 2 && (row != 1 || rows != 2 || !SameClasses(piece, occupant))) {
             return false;
         }
         Occupant& entry = out->list[out->count++];
         entry.piece = occupant;
         entry.position = position;
-        entry.state = GetClassCellState(cls, day, p);
-        entry.flags = g_classCellFlags[GridIndex(cls, day, p) - 1];
+        entry.state = state;
+        entry.flags = g_classCellFlags[at];
     }
     return true;
 }

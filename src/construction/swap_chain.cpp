@@ -1,9 +1,12 @@
 #include "construction/swap_chain.h"
 
+#include <algorithm>
+
 #include "construction/engine_notices.h"
 #include "construction/penalty.h"
 #include "construction/piece_shape.h"
 #include "construction/placement.h"
+#include "construction/reversible_put.h"
 #include "construction/swap_cells.h"
 #include "construction/swap_scoring.h"
 #include "data/grids.h"
@@ -26,6 +29,22 @@ struct Cell {
     bool operator==(const Cell&) const = default;
 };
 
+// What the occupants' move costs already reaches the best target found:
+// whatever the piece would score there, the target is neither a free move
+// nor better, so its evaluation is spared. The piece is still scored where
+// a piece without a subject link shares its class's day and has not been
+// reported, since the search for its blocker is what tells the user.
+bool CannotBeatBest(int occupied, int best, int piece, int day) {
+    if (occupied < best) return false;
+    if (PieceWithoutSubjectReported()) return true;
+    const int cls = FirstPieceClass(piece);
+    for (int p = 1; p <= g_periodsPerDay; ++p) {
+        const int other = GetClassCellPiece(cls, day, p);
+        if (other > 0 && LacksSubjectLink(other)) return false;
+    }
+    return true;
+}
+
 // The occupants of a target moved into the source for a trial, and back.
 class Trial {
   public:
@@ -37,25 +56,41 @@ class Trial {
           draw_(draw) {}
 
     // Takes each occupant out of the target and puts it at the source:
-    // false (with the board restored) when one cannot stand there.
-    bool Move(const Occupants& occupants, int mode) {
+    // false (with the board restored) when one cannot stand there, or when
+    // what they cost already reaches best (CannotBeatBest) before the last
+    // one is put: the put and its take back are then spared where they
+    // would leave the board as it is.
+    bool Move(const Occupants& occupants, int mode, int movingPiece, int best) {
+        moved_ = occupants.list;
         for (int i = 0; i < occupants.count; ++i) {
             const Occupant& o = occupants.list[i];
             const int offset = PositionOffset(o.position);
+            const int start = sourcePeriod_ + offset;
             TakePiece(o.piece, targetDay_, targetPeriod_ + offset, draw_);
-            moved_[count_++] = o;
-            const SwapScore scored =
-                ScorePlacement(o.piece, sourceDay_, sourcePeriod_ + offset, mode);
-            if (scored.score < 0 ||
-                PutPiece(o.piece, sourceDay_, sourcePeriod_ + offset, scored.penalty, draw_) < 0) {
-                PutBack(o);
-                --count_;
-                Undo();
+            ++count_;
+            // From best on, a score ends the trial whatever it is.
+            const SwapScore scored = ScorePlacement(o.piece, sourceDay_, start, mode, best);
+            if (scored.score < 0) {
+                Retreat(o);
                 return false;
             }
             if (scored.score > score_) {
                 score_ = scored.score;
                 blocker_ = {scored.blockerClass, scored.blockerDay, scored.blockerPeriod};
+            }
+            // Standing in its target the occupant is seen by the check as
+            // it would be at the source, unless it lacks a subject link.
+            if (i == occupants.count - 1 && CannotBeatBest(score_, best, movingPiece, targetDay_) &&
+                !LacksSubjectLink(o.piece) && PutAndTakeLeaveBoard(o.piece, sourceDay_, start)) {
+                // The put would have stood, as the evaluation did, and its
+                // take would have left the run's start here.
+                g_takenRunStart = start;
+                Retreat(o);
+                return false;
+            }
+            if (PutPiece(o.piece, sourceDay_, start, scored.penalty, draw_) < 0) {
+                Retreat(o);
+                return false;
             }
         }
         return true;
@@ -75,13 +110,21 @@ class Trial {
     Cell blocker() const { return blocker_; }
 
   private:
+    // The occupant just taken goes back to its target, the others after it.
+    void Retreat(const Occupant& o) {
+        PutBack(o);
+        --count_;
+        Undo();
+    }
+
     void PutBack(const Occupant& o) {
         PutAtFreshPenalty(o.piece, targetDay_, targetPeriod_ + PositionOffset(o.position), o.state,
                           o.flags, draw_);
     }
 
     int sourceDay_, sourcePeriod_, targetDay_, targetPeriod_, draw_;
-    Occupant moved_[4];
+    // The occupants moved are the first count_ of the list Move was given.
+    const Occupant* moved_ = nullptr;
     int count_ = 0;
     int score_ = 0;
     Cell blocker_;
@@ -97,24 +140,6 @@ bool SkipTarget(bool twoPeriods, int bits, int day, int start, int targetDay, in
         if (targetPeriod >= g_periodsPerDay) return true;
     }
     return false;
-}
-
-// What the occupants' move costs already reaches the best target found:
-// whatever the piece would score there, the target is neither a free move
-// nor better, so its evaluation is spared. The piece is still scored where
-// a piece without a subject link shares its class's day and has not been
-// reported, since the search for its blocker is what tells the user.
-bool CannotBeatBest(int occupied, int best, int piece, int day) {
-    if (occupied < best) return false;
-    if (PieceWithoutSubjectReported()) return true;
-    const int cls = FirstPieceClass(piece);
-    for (int p = 1; p <= g_periodsPerDay; ++p) {
-        const int other = GetClassCellPiece(cls, day, p);
-        if (other > 0 && !IsSpecialSubjectPiece(other) && PieceSubjectRow(other) == 0) {
-            return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace
@@ -177,23 +202,25 @@ int TrySwapChain(int cls, int day, int period, int* nextClass, int* nextDay, int
     SwapWeekDays(week, &firstDay, &lastDay);
     const bool twoPeriods = IsTwoPeriodPiece(piece);
     const OccupantSearch search(piece);
+    Occupants occupants;
     for (int td = firstDay; td <= lastDay; ++td) {
         for (int tp = 1; tp <= g_periodsPerDay; ++tp) {
             if (SkipTarget(twoPeriods, bits, day, start, td, tp)) continue;
-            Occupants occupants;
             if (!search.Collect(td, tp, &occupants)) continue;
             Trial trial(day, start, td, tp, draw);
-            if (!trial.Move(occupants, classifyMode)) continue;
+            if (!trial.Move(occupants, classifyMode, piece, best)) continue;
             if (CannotBeatBest(trial.score(), best, piece, td)) {
                 trial.Undo();
                 continue;
             }
-            const SwapScore moved = ScorePlacement(piece, td, tp, classifyMode);
+            // A score that brings the sum to best takes nothing, whatever it is.
+            const int occupied = trial.score();
+            const SwapScore moved =
+                ScorePlacement(piece, td, tp, classifyMode, std::max(best - occupied, 1));
             if (moved.score < 0) {
                 trial.Undo();
                 continue;
             }
-            const int occupied = trial.score();
             if (moved.score == 0 && occupied == 0) {
                 g_violationFlags = moved.flags;
                 if (PutPiece(piece, td, tp, moved.penalty, draw) < 0) {

@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "construction/engine_notices.h"
 #include "construction/penalty.h"
 #include "construction/penalty_checks.h"
 #include "construction/piece_shape.h"
@@ -29,6 +30,19 @@ int Level(int priority) {
 
 bool Absolute(int condition) {
     return g_conditionPriority[condition] >= g_absoluteThreshold;
+}
+
+// The culprit's search for a same subject or area walks the first class's
+// day, telling the user of a piece without a subject link it meets there
+// (once).
+bool CulpritSearchMayReport(int piece, int condition, int day, int period) {
+    if ((condition != 9 && condition != 10) || PieceWithoutSubjectReported()) return false;
+    const int cls = FirstPieceClass(piece);
+    for (int p = 1; p <= g_periodsPerDay; ++p) {
+        const int other = GetClassCellPiece(cls, day, p);
+        if (p != period && other > 0 && LacksSubjectLink(other)) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -82,7 +96,7 @@ int ClassifyViolations(int piece, int* condition, int mode) {
     return result;
 }
 
-SwapScore ScorePlacement(int piece, int day, int period, int mode) {
+SwapScore ScorePlacement(int piece, int day, int period, int mode, int enough) {
     SwapScore scored;
     scored.penalty = EvaluatePlacement(piece, day, period);
     scored.flags = g_violationFlags;
@@ -94,6 +108,12 @@ SwapScore ScorePlacement(int piece, int day, int period, int mode) {
     const int level = ClassifyViolations(piece, &condition, mode);
     if (level <= 0) {
         scored.score = level;
+        g_violationFlags = scored.flags;
+        return scored;
+    }
+    if (scored.penalty >= enough && enough >= 1 &&
+        !CulpritSearchMayReport(piece, condition, day, period)) {
+        scored.score = scored.penalty;
         g_violationFlags = scored.flags;
         return scored;
     }

@@ -3,6 +3,8 @@
 // the cell of the piece that causes it.
 #pragma once
 
+#include "construction/piece_shape.h"
+
 namespace kvr {
 
 // Classification modes: 0 only absolute violations count, 1 the same but a
@@ -25,7 +27,21 @@ struct SwapScore {
     int blockerDay = 0;
     int blockerPeriod = 0;
 };
-SwapScore ScorePlacement(int piece, int day, int period, int mode);
+// enough (from 1) is the score from which the caller makes no difference
+// between scores: where the penalty reaches it, the culprit is not looked
+// for, unless the search would tell the user of a piece without a subject
+// link, and the score is the penalty.
+inline constexpr int kEveryScoreCounts = 1 << 30;
+SwapScore ScorePlacement(int piece, int day, int period, int mode, int enough = kEveryScoreCounts);
+
+// A lesson piece whose subject link is broken. Asked of every piece of a
+// class's day, inline, with the run's facts answering where they can.
+inline bool LacksSubjectLink(int piece) {
+    if (const PieceFacts* f = piece_detail::HeldFacts(piece)) {
+        return !f->special && f->subjectRow == 0;
+    }
+    return !IsSpecialSubjectPiece(piece) && PieceSubjectRow(piece) == 0;
+}
 
 // The two names under which the passes score an occupant at the source and
 // the moved piece at the target (the same operation): the score, and the

@@ -364,6 +364,64 @@ TEST_F(OptimiseTest, ClassificationPicksTheOneConditionInTheWay) {
     EXPECT_EQ(ClassifyModeOf(0), 2);
 }
 
+// A score from enough on stands for any other there: the culprit is not
+// looked for and the score is the penalty, unless the search would tell the
+// user of a piece without a subject link on its way.
+TEST_F(OptimiseTest, ScoreFromEnoughOnSparesTheCulpritsSearch) {
+    MakeFourLessons(4);
+    AddSubject("L000000005", "L100000003", "S000000005", {{"T000000003", ""}}, 1, 1);
+    AddSubject("L000000006", "L100000006", "S000000006", {{"T000000003", ""}}, 1, 1);
+    AddPiece("P000000005", "L000000005", {"C000000001"});  // 5, lesson 3's subject name
+    AddPiece("P000000006", "L000000006", {"C000000001"});  // 6
+    Build();
+    Place(1, 1, 1);
+    struct Case {
+        int enough;
+        bool tried;  // the culprit's cell marked tried: none is found
+        int score, blockerClass;
+    };
+    // Lesson 2 at period 1 clashes with lesson 1 (teacher clash, priority 9).
+    const Case cases[] = {
+        {kEveryScoreCounts, false, 9, 1},
+        {10, false, 9, 1},
+        {9, false, 9, 0},
+        {1, false, 9, 0},
+        {10, true, 999, 0},
+        {9, true, 9, 0},
+    };
+    for (const Case& c : cases) {
+        ClearTriedCells();
+        if (c.tried) MarkCellTried(1, 1, 1);
+        const SwapScore scored = ScorePlacement(2, 1, 1, 2, c.enough);
+        EXPECT_EQ(scored.score, c.score) << "enough " << c.enough << " tried " << c.tried;
+        EXPECT_EQ(scored.blockerClass, c.blockerClass)
+            << "enough " << c.enough << " tried " << c.tried;
+        EXPECT_EQ(scored.penalty, 9);
+        EXPECT_EQ(g_violationFlags, scored.flags);
+    }
+    ClearTriedCells();
+
+    // Lesson 5 after lesson 3 repeats its subject (priority 5); the search
+    // for lesson 3 passes lesson 6, whose link breaks.
+    TakePiece(1, 1, 1, 0);
+    Place(6, 1, 1);
+    Place(3, 1, 2);
+    checkAtEnd_ = false;  // the piece table is broken on purpose
+    g_pieces[6 - 1].subjectIndex = -1;
+    auto reports = [&] {
+        int shown = 0;
+        for (const auto& s : host_.shown) shown += s.text == "ERROR!" ? 1 : 0;
+        return shown;
+    };
+    const SwapScore told = ScorePlacement(5, 1, 3, 2, 1);
+    EXPECT_EQ(told.score, 5);
+    EXPECT_EQ(told.blockerPeriod, 2);
+    EXPECT_EQ(reports(), 1);
+    // Once told, the search is spared too.
+    EXPECT_EQ(ScorePlacement(5, 1, 3, 2, 1).blockerPeriod, 0);
+    EXPECT_EQ(reports(), 1);
+}
+
 TEST_F(OptimiseTest, MoveCostCountsClashesAndRefusesAbsoluteBlocks) {
     Reallocate(0, 1, 6);
     AddClass("C000000001");
