@@ -23,7 +23,7 @@ int EmptyClassCell(int cls, int day, int period) {
     const int oldState = GetClassCellState(cls, day, period);
     const int state = GetSchoolCellAttr(day, period) == kClosedForSchool ? kClosedForSchool : 0;
     const int at = GridIndex(cls, day, period) - 1;
-    NoteClassCellChange(cls, day, g_classGrid[at], 0);
+    NoteClassCellChange(cls, day, period, g_classGrid[at], 0);
     g_classGrid[at] = 0;
     NoteClassCellPiece(cls, day, period, 0);
     g_classCellState[at] = state;
@@ -35,7 +35,7 @@ int EmptyClassCell(int cls, int day, int period) {
 void WriteClassCell(int cls, int day, int period, int piece, int state) {
     const int old = GetClassCellPiece(cls, day, period);
     if (SetClassCell(cls, day, period, piece, state, -1) == 0) {
-        NoteClassCellChange(cls, day, old, piece);
+        NoteClassCellChange(cls, day, period, old, piece);
     }
 }
 
@@ -136,7 +136,7 @@ bool PutIntoRows(int piece, int day, int start, int length, int penalty, int dra
     const int bits = g_violationFlags;
     const RunRowsWalk walk = WalkRunRows(piece, day, start, length, [&](int cls, int at) {
         for (int i = 0; i < length; ++i) {
-            NoteClassCellChange(cls, day, grid[at + i], piece);
+            NoteClassCellChange(cls, day, start + i, grid[at + i], piece);
             grid[at + i] = piece;
             NoteClassCellPiece(cls, day, start + i, piece);
             int& state = states[at + i];
