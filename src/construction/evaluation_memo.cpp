@@ -28,16 +28,6 @@ std::uint64_t Mix(std::uint64_t h, std::uint64_t value) {
     return h ^ (h >> 32);
 }
 
-// The last step spreads every bit of the digest over the bits that choose
-// its entry.
-std::uint64_t Finish(std::uint64_t h) {
-    h ^= h >> 33;
-    h *= 0xFF51AFD7ED558CCDull;
-    h ^= h >> 33;
-    h *= 0xC4CEB9FE1A85EC53ull;
-    return h ^ (h >> 33);
-}
-
 std::uint64_t Pack(int high, int low) {
     return static_cast<std::uint64_t>(static_cast<std::uint32_t>(high)) << 32 |
            static_cast<std::uint32_t>(low);
@@ -148,8 +138,10 @@ bool DigestEvaluationReads(int piece, int day, int period, std::uint64_t* digest
             h = Mix(h, Pack(p, GetRoomCellCount(room, day, p)));
         }
     }
-    // 0 marks an entry never kept.
-    *digest = Finish(h) | 1;
+    // The high bits, which choose the entry, are those of the last product,
+    // where every bit of every value read has carried; 0 marks an entry
+    // never kept.
+    *digest = h | 1;
     return true;
 }
 
