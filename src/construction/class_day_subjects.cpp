@@ -51,7 +51,7 @@ void RecountColumns(std::vector<std::uint64_t>& columns) {
                 g_dayKeys[static_cast<std::size_t>(cls - 1) * g_days + (day - 1)];
             const int* row = g_classGrid + GridIndex(cls, day, 1, g_days, g_periods) - 1;
             for (int p = 0; p < g_periods; ++p) {
-                if (static_cast<unsigned>(row[p]) < g_slotCount) {
+                if (row[p] > 0 && static_cast<unsigned>(row[p]) < g_slotCount) {
                     columns[static_cast<std::size_t>(row[p]) * g_periods + p] ^= key;
                 }
             }

@@ -33,12 +33,12 @@ extern unsigned g_slotCount;
 extern Slots g_unknown;
 // Per piece and day, the class cells of any class that hold it.
 extern std::uint16_t* g_pieceDays;
-// Per piece (as the slots) and period, a word of the class days that hold
-// it at that period, for the evaluation memo to read in place of the
-// piece's column in each of its classes' weeks: the XOR of the days' keys,
-// which look drawn at random (two different sets of days share a word no
-// more often than two numbers drawn at random do). The key of a class's
-// day, ordered as the blocks.
+// Per piece (as the slots, none for 0) and period, a word of the class
+// days that hold it at that period, for the evaluation memo to read in
+// place of the piece's column in each of its classes' weeks: the XOR of the
+// days' keys, which look drawn at random (two different sets of days share
+// a word no more often than two numbers drawn at random do). The key of a
+// class's day, ordered as the blocks.
 extern std::uint64_t* g_columnWords;
 extern const std::uint64_t* g_classDayKeys;
 
@@ -63,21 +63,16 @@ inline void NoteClassCellChange(int cls, int day, int period, int oldPiece, int 
         static_cast<unsigned>(period - 1) >= static_cast<unsigned>(g_periods)) {
         return;
     }
-    const std::uint64_t dayKey =
-        g_classDayKeys[static_cast<std::size_t>(cls - 1) * g_days + (day - 1)];
-    if (static_cast<unsigned>(oldPiece) < g_slotCount) {
-        g_columnWords[static_cast<std::size_t>(oldPiece) * g_periods + (period - 1)] ^= dayKey;
-    }
-    if (static_cast<unsigned>(newPiece) < g_slotCount) {
-        g_columnWords[static_cast<std::size_t>(newPiece) * g_periods + (period - 1)] ^= dayKey;
-    }
-    std::uint16_t* block = Block(cls, day);
+    const std::size_t classDay = static_cast<std::size_t>(cls - 1) * g_days + (day - 1);
+    std::uint16_t* block = g_counts + classDay * g_stride;
     if (oldPiece > 0) {
         const Slots& slots = SlotsOf(oldPiece);
         --block[slots.name];
         --block[slots.area];
         if (static_cast<unsigned>(oldPiece) < g_slotCount) {
             --g_pieceDays[static_cast<std::size_t>(oldPiece) * g_days + (day - 1)];
+            g_columnWords[static_cast<std::size_t>(oldPiece) * g_periods + (period - 1)] ^=
+                g_classDayKeys[classDay];
         }
     }
     if (newPiece > 0) {
@@ -86,6 +81,8 @@ inline void NoteClassCellChange(int cls, int day, int period, int oldPiece, int 
         ++block[slots.area];
         if (static_cast<unsigned>(newPiece) < g_slotCount) {
             ++g_pieceDays[static_cast<std::size_t>(newPiece) * g_days + (day - 1)];
+            g_columnWords[static_cast<std::size_t>(newPiece) * g_periods + (period - 1)] ^=
+                g_classDayKeys[classDay];
         }
     }
 }
