@@ -17,6 +17,8 @@ const Slots* g_slots = nullptr;
 unsigned g_slotCount = 0;
 Slots g_unknown;
 std::uint16_t* g_pieceDays = nullptr;
+std::uint64_t* g_columnWords = nullptr;
+const std::uint64_t* g_classDayKeys = nullptr;
 }  // namespace class_day_detail
 
 namespace {
@@ -27,6 +29,35 @@ bool g_holding = false;
 std::vector<std::uint16_t> g_cells;
 std::vector<std::uint16_t> g_pieceDayCells;
 std::vector<Slots> g_pieceSlots;
+std::vector<std::uint64_t> g_columns;
+std::vector<std::uint64_t> g_dayKeys;
+
+// Every bit of the value moves about half the bits of the result, and no
+// two values share one (each step is one-to-one).
+std::uint64_t ScatterBits(std::uint64_t x) {
+    x ^= x >> 33;
+    x *= 0xFF51AFD7ED558CCDull;
+    x ^= x >> 33;
+    x *= 0xC4CEB9FE1A85EC53ull;
+    return x ^ (x >> 33);
+}
+
+// The column words of the grid as it stands, from the class days' keys.
+void RecountColumns(std::vector<std::uint64_t>& columns) {
+    columns.assign(static_cast<std::size_t>(g_slotCount) * g_periods, 0);
+    for (int cls = 1; cls <= g_classRows; ++cls) {
+        for (int day = 1; day <= g_days; ++day) {
+            const std::uint64_t key =
+                g_dayKeys[static_cast<std::size_t>(cls - 1) * g_days + (day - 1)];
+            const int* row = g_classGrid + GridIndex(cls, day, 1, g_days, g_periods) - 1;
+            for (int p = 0; p < g_periods; ++p) {
+                if (row[p] > 0 && static_cast<unsigned>(row[p]) < g_slotCount) {
+                    columns[static_cast<std::size_t>(row[p]) * g_periods + p] ^= key;
+                }
+            }
+        }
+    }
+}
 
 // The counts of the grid as it stands.
 void Recount(std::vector<std::uint16_t>& cells, std::vector<std::uint16_t>& pieceDays) {
@@ -61,6 +92,12 @@ bool class_day_detail::Ready() {
     Recount(g_cells, g_pieceDayCells);
     g_counts = g_cells.data();
     g_pieceDays = g_pieceDayCells.data();
+    // The same keys in every run, so that a run goes as the one before.
+    g_dayKeys.resize(static_cast<std::size_t>(g_classRows) * g_days);
+    for (std::size_t at = 0; at < g_dayKeys.size(); ++at) g_dayKeys[at] = ScatterBits(at + 1);
+    g_classDayKeys = g_dayKeys.data();
+    RecountColumns(g_columns);
+    g_columnWords = g_columns.data();
     return true;
 }
 
@@ -75,7 +112,9 @@ bool ClassDaySubjectsMatchGrid() {
     }
     std::vector<std::uint16_t> fresh, freshPieceDays;
     Recount(fresh, freshPieceDays);
-    return fresh == g_cells && freshPieceDays == g_pieceDayCells;
+    std::vector<std::uint64_t> freshColumns;
+    RecountColumns(freshColumns);
+    return fresh == g_cells && freshPieceDays == g_pieceDayCells && freshColumns == g_columns;
 }
 
 void HoldClassDaySubjects() {
@@ -106,6 +145,10 @@ void ReleaseClassDaySubjects() {
     g_pieceDayCells.clear();
     g_pieceDays = nullptr;
     g_pieceSlots.clear();
+    g_columns.clear();
+    g_columnWords = nullptr;
+    g_dayKeys.clear();
+    g_classDayKeys = nullptr;
 }
 
 }  // namespace kvr

@@ -9,6 +9,7 @@
 // relinked pieces) make them count afresh from the grid when next asked.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "data/grids.h"
@@ -32,6 +33,14 @@ extern unsigned g_slotCount;
 extern Slots g_unknown;
 // Per piece and day, the class cells of any class that hold it.
 extern std::uint16_t* g_pieceDays;
+// Per piece (as the slots, none for 0) and period, a word of the class
+// days that hold it at that period, for the evaluation memo to read in
+// place of the piece's column in each of its classes' weeks: the XOR of the
+// days' keys, which look drawn at random (two different sets of days share
+// a word no more often than two numbers drawn at random do). The key of a
+// class's day, ordered as the blocks.
+extern std::uint64_t* g_columnWords;
+extern const std::uint64_t* g_classDayKeys;
 
 inline const Slots& SlotsOf(int piece) {
     return static_cast<unsigned>(piece) < g_slotCount ? g_slots[piece] : g_unknown;
@@ -44,22 +53,26 @@ inline std::uint16_t* Block(int cls, int day) {
 bool Ready();
 }  // namespace class_day_detail
 
-// The class cell (cls, day, ·) went from oldPiece to newPiece. Every put and
-// take tells it, so it is inline.
-inline void NoteClassCellChange(int cls, int day, int oldPiece, int newPiece) {
+// The class cell (cls, day, period) went from oldPiece to newPiece. Every
+// put and take tells it, so it is inline.
+inline void NoteClassCellChange(int cls, int day, int period, int oldPiece, int newPiece) {
     using namespace class_day_detail;
     if (g_counts == nullptr || oldPiece == newPiece) return;
     if (static_cast<unsigned>(cls - 1) >= static_cast<unsigned>(g_classRows) ||
-        static_cast<unsigned>(day - 1) >= static_cast<unsigned>(g_days)) {
+        static_cast<unsigned>(day - 1) >= static_cast<unsigned>(g_days) ||
+        static_cast<unsigned>(period - 1) >= static_cast<unsigned>(g_periods)) {
         return;
     }
-    std::uint16_t* block = Block(cls, day);
+    const std::size_t classDay = static_cast<std::size_t>(cls - 1) * g_days + (day - 1);
+    std::uint16_t* block = g_counts + classDay * g_stride;
     if (oldPiece > 0) {
         const Slots& slots = SlotsOf(oldPiece);
         --block[slots.name];
         --block[slots.area];
         if (static_cast<unsigned>(oldPiece) < g_slotCount) {
             --g_pieceDays[static_cast<std::size_t>(oldPiece) * g_days + (day - 1)];
+            g_columnWords[static_cast<std::size_t>(oldPiece) * g_periods + (period - 1)] ^=
+                g_classDayKeys[classDay];
         }
     }
     if (newPiece > 0) {
@@ -68,6 +81,8 @@ inline void NoteClassCellChange(int cls, int day, int oldPiece, int newPiece) {
         ++block[slots.area];
         if (static_cast<unsigned>(newPiece) < g_slotCount) {
             ++g_pieceDays[static_cast<std::size_t>(newPiece) * g_days + (day - 1)];
+            g_columnWords[static_cast<std::size_t>(newPiece) * g_periods + (period - 1)] ^=
+                g_classDayKeys[classDay];
         }
     }
 }
@@ -106,6 +121,23 @@ inline int ClassDayHolds(int cls, int day, int piece, int ownName, int name, int
         }
     }
     return holds;
+}
+
+// The column word of a piece at a period of the day; false when no run
+// keeps the counts or the run holds no facts of the piece.
+inline bool PieceColumnWord(int piece, int period, std::uint64_t* word) {
+    using namespace class_day_detail;
+    if ((g_counts == nullptr || g_grid != g_classGrid || g_classRows != g_classCount ||
+         g_days != g_daysPerCycle || g_periods != g_periodsPerDay) &&
+        !Ready()) {
+        return false;
+    }
+    if (static_cast<unsigned>(piece) >= g_slotCount ||
+        static_cast<unsigned>(period - 1) >= static_cast<unsigned>(g_periods)) {
+        return false;
+    }
+    *word = g_columnWords[static_cast<std::size_t>(piece) * g_periods + (period - 1)];
+    return true;
 }
 
 // The grid may have changed in any way: the counts start afresh when next

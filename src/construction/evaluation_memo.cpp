@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "construction/class_day_subjects.h"
 #include "construction/piece_facts.h"
-#include "construction/week_cells.h"
 #include "data/grids.h"
 #include "data/room_rec.h"
 #include "data/settings.h"
@@ -26,16 +26,6 @@ std::uint64_t Mix(std::uint64_t h, std::uint64_t value) {
     h ^= value;
     h *= 0x9E3779B97F4A7C15ull;
     return h ^ (h >> 32);
-}
-
-// The last step spreads every bit of the digest over the bits that choose
-// its entry.
-std::uint64_t Finish(std::uint64_t h) {
-    h ^= h >> 33;
-    h *= 0xFF51AFD7ED558CCDull;
-    h ^= h >> 33;
-    h *= 0xC4CEB9FE1A85EC53ull;
-    return h ^ (h >> 33);
 }
 
 std::uint64_t Pack(int high, int low) {
@@ -67,12 +57,11 @@ inline std::uint64_t MixRow(std::uint64_t h, const int* row, int count) {
 }
 
 // The class's day read by the class checks: its pieces (the one before the
-// run among them), which cells of the run are blocked, the days of the week
-// on which the piece stands at this period and, for a piece of two hours,
-// whether it stands on the days either side. The class itself is the
-// piece's, which the digest names.
+// run among them), which cells of the run are blocked and, for a piece of
+// two hours, whether it stands on the days either side. The class itself is
+// the piece's, which the digest names.
 std::uint64_t MixClassDay(std::uint64_t h, const PieceFacts& facts, int cls, int piece, int day,
-                          int period, int from, int to) {
+                          int period) {
     const int periods = g_periodsPerDay;
     const std::size_t base = static_cast<std::size_t>(cls - 1) * g_daysPerCycle * periods;
     const int* week = g_classGrid + base;
@@ -80,8 +69,6 @@ std::uint64_t MixClassDay(std::uint64_t h, const PieceFacts& facts, int cls, int
     const int* states = g_classCellState + base + (day - 1) * periods;
     std::uint64_t marks = 1;
     for (int p = period; p < period + facts.length; ++p) marks = marks * 2 + (states[p - 1] <= -9);
-    const int* held = week + (from - 1) * periods + period - 1;
-    for (int d = from; d <= to; ++d, held += periods) marks = marks * 2 + (*held == piece);
     if (facts.hours == 2) {
         marks = marks * 2 + StandsOnDay(week, day - 1, piece);
         marks = marks * 2 + StandsOnDay(week, day + 1, piece);
@@ -117,15 +104,17 @@ bool DigestEvaluationReads(int piece, int day, int period, std::uint64_t* digest
         period + facts->length - 1 > g_periodsPerDay) {
         return false;
     }
+    // The days on which the piece stands at this period in each of its
+    // classes, which the class checks read over the day's week.
+    std::uint64_t column = 0;
+    if (!PieceColumnWord(piece, period, &column)) return false;
     const PieceFactsTable& table = *piece_detail::g_heldPieceFacts;
-    const int from = std::max(FirstDayOfWeek(day), 1);
-    const int to = std::min(LastDayOfWeek(day), g_daysPerCycle);
-    std::uint64_t h = Mix(0, Pack(piece, day << 16 | period));
+    std::uint64_t h = Mix(Mix(0, Pack(piece, day << 16 | period)), column);
     for (int k = 1; k <= facts->classCount; ++k) {
         const int cls =
             k == 1 ? facts->class1 : table.Member(facts->classesAt, facts->classCount, k);
         if (cls > g_classCount) return false;
-        if (cls > 0) h = MixClassDay(h, *facts, cls, piece, day, period, from, to);
+        if (cls > 0) h = MixClassDay(h, *facts, cls, piece, day, period);
     }
     // The teachers' days, counts and all: a group's capacity is held
     // against its counts, anyone else's day against the periods taken.
@@ -149,8 +138,10 @@ bool DigestEvaluationReads(int piece, int day, int period, std::uint64_t* digest
             h = Mix(h, Pack(p, GetRoomCellCount(room, day, p)));
         }
     }
-    // 0 marks an entry never kept.
-    *digest = Finish(h) | 1;
+    // The high bits, which choose the entry, are those of the last product,
+    // where every bit of every value read has carried; 0 marks an entry
+    // never kept.
+    *digest = h | 1;
     return true;
 }
 

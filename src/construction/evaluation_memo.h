@@ -3,10 +3,13 @@
 // same cell again and again while the cells around it stand as before
 // (a trial undone puts each occupant back where it was evaluated last
 // time), and an evaluation costs far more than reading what it depends on.
-// The digest is taken from the board itself at each asking, so no writer of
-// the grids needs to know of the memo: what stays fixed for the run's
-// length is only what the piece facts table assumes (pieces, their links,
-// the teachers' and rooms' attributes, the conditions and options).
+// The digest is taken from the board itself at each asking, but for the
+// days on which the piece stands at the period, a word the class-day counts
+// keep as every writer of the class grid tells them (class_day_subjects.h):
+// a walk down the week's column cost more than keeping it. What stays fixed
+// for the run's length is only what the piece facts table assumes (pieces,
+// their links, the teachers' and rooms' attributes, the conditions and
+// options).
 #pragma once
 
 #include <cstdint>

@@ -29,7 +29,7 @@ int EmptyClassCell(int cls, int day, int period) {
     const int oldState = GetClassCellState(cls, day, period);
     const int state = EmptiedState(day, period);
     const int at = GridIndex(cls, day, period) - 1;
-    NoteClassCellChange(cls, day, g_classGrid[at], 0);
+    NoteClassCellChange(cls, day, period, g_classGrid[at], 0);
     g_classGrid[at] = 0;
     NoteClassCellPiece(cls, day, period, 0);
     g_classCellState[at] = state;
@@ -41,7 +41,7 @@ int EmptyClassCell(int cls, int day, int period) {
 void WriteClassCell(int cls, int day, int period, int piece, int state) {
     const int old = GetClassCellPiece(cls, day, period);
     if (SetClassCell(cls, day, period, piece, state, -1) == 0) {
-        NoteClassCellChange(cls, day, old, piece);
+        NoteClassCellChange(cls, day, period, old, piece);
     }
 }
 
@@ -137,9 +137,9 @@ struct ClassGrids {
         return GridIndex(cls, day, period, days, periods) - 1;
     }
     // EmptyClassCell on the cell at offset at of a class of the table.
-    int Empty(int cls, int day, int at, int emptiedState) const {
+    int Empty(int cls, int day, int period, int at, int emptiedState) const {
         const int oldState = states[at];
-        NoteClassCellChange(cls, day, pieces[at], 0);
+        NoteClassCellChange(cls, day, period, pieces[at], 0);
         pieces[at] = 0;
         states[at] = emptiedState;
         flags[at] = 0;
@@ -189,7 +189,7 @@ struct ClassGrids {
         if (cls < 1) continue;
         const int at = g.At(cls, day, start);
         for (int i = 0; i < length; ++i) {
-            NoteClassCellChange(cls, day, g.pieces[at + i], piece);
+            NoteClassCellChange(cls, day, start + i, g.pieces[at + i], piece);
             g.pieces[at + i] = piece;
             NoteClassCellPiece(cls, day, start + i, piece);
             int& state = g.states[at + i];
@@ -304,7 +304,7 @@ int TakeRun(int piece, int day, int period, int draw, void* board) {
         g_takenRunStart = period;
         AdjustRemainingCopies(piece, day, +1);
         RepaintCell(draw, board, cls, day, period, kRepaintEmptyState);
-        const int oldState = g.Empty(cls, day, at, EmptiedState(day, period));
+        const int oldState = g.Empty(cls, day, period, at, EmptiedState(day, period));
         Release(piece, day, period);
         CountTake(StatGroupOfPiece(piece), WeekOfDay(day), oldState);
         return oldState;
@@ -330,7 +330,7 @@ int TakeRun(int piece, int day, int period, int draw, void* board) {
         const int at = g.At(cls, day, start);
         for (int p = start; p <= end; ++p) {
             if (g.pieces[at + (p - start)] != piece) continue;
-            const int oldState = g.Empty(cls, day, at + (p - start), EmptiedState(day, p));
+            const int oldState = g.Empty(cls, day, p, at + (p - start), EmptiedState(day, p));
             RepaintCell(draw, board, cls, day, p, kRepaintEmptyState);
             CountTake(group, week, oldState);
         }

@@ -55,7 +55,8 @@ int Holds(int cls, int day, int piece) {
 
 // Pieces put and taken, boards rescored, recounted, put back from a
 // checkpoint and cleared, with questions between: every answer of the
-// counts is the walk's, and after every step the counts are the grid's.
+// counts is the walk's, and after every step the counts and the pieces'
+// column words are the grid's.
 class ClassDaySubjectsTest : public EngineTest, public ::testing::WithParamInterface<const char*> {
   protected:
     // The sample's data and its timetable, rescored.
