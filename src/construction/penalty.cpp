@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "construction/evaluation_memo.h"
 #include "construction/penalty_checks.h"
@@ -29,7 +30,7 @@ struct Score {
     int penalty = 0;
     int bits = 0;
     void Fold(int priority, int bit) {
-        penalty = MaxOf(penalty, priority);
+        if (priority > penalty) penalty = priority;
         bits |= bit;
     }
 };
@@ -54,97 +55,177 @@ bool IsRealRoom(int room) {
     return std::memcmp(code, "R9999", 5) != 0 && std::memcmp(code, "R9998", 5) != 0;
 }
 
+// What an evaluation asks of its piece, read once: from the facts the run
+// holds, or through the askers outside a run.
+class EvaluatedPiece {
+  public:
+    explicit EvaluatedPiece(int piece) : piece_(piece), facts_(piece_detail::HeldFacts(piece)) {
+        if (facts_ != nullptr) {
+            const PieceFactsTable& table = *piece_detail::g_heldPieceFacts;
+            classes_ = {table.MembersFrom(facts_->classesAt), facts_->classCount};
+            teachers_ = {table.MembersFrom(facts_->teachersAt), facts_->teacherCount};
+            rooms_ = {table.MembersFrom(facts_->roomsAt), facts_->roomCount};
+            return;
+        }
+        int value = 0;
+        for (int k = 1; (value = PieceClassAt(piece, k)) >= 0; ++k) gathered_.push_back(value);
+        const int classCount = static_cast<int>(gathered_.size());
+        for (int k = 1; PieceTeacherAt(k, piece, &value) != -1; ++k) gathered_.push_back(value);
+        const int teacherCount = static_cast<int>(gathered_.size()) - classCount;
+        for (int k = 1; PieceRoomAt(k, piece, &value) != -1; ++k) gathered_.push_back(value);
+        const int roomCount = static_cast<int>(gathered_.size()) - classCount - teacherCount;
+        classes_ = {gathered_.data(), classCount};
+        teachers_ = {gathered_.data() + classCount, teacherCount};
+        rooms_ = {gathered_.data() + classCount + teacherCount, roomCount};
+    }
+
+    struct List {
+        const int* at = nullptr;
+        int count = 0;
+        const int* begin() const { return at; }
+        const int* end() const { return at + count; }
+    };
+    int Piece() const { return piece_; }
+    const PieceFacts* Facts() const { return facts_; }
+    List Classes() const { return classes_; }
+    List Teachers() const { return teachers_; }
+    List Rooms() const { return rooms_; }
+    int Hours() const { return facts_ != nullptr ? facts_->hours : PieceHours(piece_); }
+    int Attribute() const { return facts_ != nullptr ? facts_->attribute : PieceAttribute(piece_); }
+
+  private:
+    int piece_;
+    const PieceFacts* facts_;
+    List classes_, teachers_, rooms_;
+    std::vector<int> gathered_;
+};
+
+// A row of cells of the day (period 1 first) of an entity of a grid, or
+// nullptr where the grid has none: every cell then reads as fallback.
+struct DayRow {
+    const int* cells;
+    int fallback;
+    int operator[](int period) const { return cells != nullptr ? cells[period - 1] : fallback; }
+};
+DayRow DayRowOf(const int* grid, int entity, int limit, int day, int fallback) {
+    if (grid == nullptr || entity < 1 || entity > limit) return {nullptr, fallback};
+    return {grid + GridIndex(entity, day, 1, g_daysPerCycle, g_periodsPerDay) - 1, fallback};
+}
+
 // Class cells of the run: false when one of them is blocked.
-bool ClassCellsUsable(int piece, int day, int period, int length, int openNoLesson) {
-    const int* states = g_classCellState;
-    const RunRowsWalk walk = WalkRunRows(piece, day, period, length, [&](int, int at) {
-        for (int i = 0; i < length; ++i) {
-            const int state = states[at + i];
-            if (state <= -9 && !(openNoLesson == 1 && state == kClosedForSchool)) return false;
-        }
-        return true;
-    });
-    if (walk != RunRowsWalk::kNotWalked) return walk == RunRowsWalk::kWalked;
-    for (int k = 1;; ++k) {
-        const int cls = PieceClassAt(piece, k);
-        if (cls < 0) return true;
-        for (int p = period; cls > 0 && p < period + length; ++p) {
-            const int state = GetClassCellState(cls, day, p);
+bool ClassCellsUsable(const EvaluatedPiece& piece, int day, int period, int length,
+                      int openNoLesson) {
+    for (const int cls : piece.Classes()) {
+        const DayRow states = DayRowOf(g_classGrid != nullptr ? g_classCellState : nullptr, cls,
+                                       g_classCount, day, 0);
+        for (int p = period; p < period + length; ++p) {
+            const int state = states[p];
             if (state <= -9 && !(openNoLesson == 1 && state == kClosedForSchool)) return false;
         }
     }
+    return true;
 }
 
-void ScoreClasses(Score& score, int piece, int day, int period) {
-    for (int k = 1;; ++k) {
-        const int cls = PieceClassAt(piece, k);
-        if (cls < 0) return;
+void ScoreClasses(Score& score, const EvaluatedPiece& piece, int day, int period) {
+    const int hours = piece.Hours();
+    for (const int cls : piece.Classes()) {
         if (cls == 0) continue;
-        if (CheckPieceSpread(cls, day, period, piece) == 1) score.Fold(Priority(12), kViolSpread);
-        int samePiece = 0, sameSubject = 0, sameArea = 0, sameTeacher = 0;
-        CheckSameDayRepeats(cls, day, piece, &samePiece, &sameSubject, &sameArea, &sameTeacher);
-        if (samePiece != 0) score.Fold(Priority(8), kViolSamePiece);
-        if (sameSubject != 0) score.Fold(Priority(9), kViolSameSubject);
-        if (sameArea != 0) score.Fold(Priority(10), kViolSameArea);
-        if (sameTeacher != 0) score.Fold(Priority(15), kViolSameTeacher);
+        // Cells of a class the grid lacks read empty, which spreads nothing.
+        if (cls >= 1 && cls <= g_classCount && g_classGrid != nullptr &&
+            PieceSpreadBroken(
+                g_classGrid + GridIndex(cls, 1, 1, g_daysPerCycle, g_periodsPerDay) - 1, day,
+                period, piece.Piece(), hours)) {
+            score.Fold(Priority(12), kViolSpread);
+        }
+        const int repeats = SameDayRepeatBits(cls, day, piece.Piece(), piece.Facts());
+        if (repeats == 0) continue;
+        if ((repeats & kViolSamePiece) != 0) score.Fold(Priority(8), kViolSamePiece);
+        if ((repeats & kViolSameSubject) != 0) score.Fold(Priority(9), kViolSameSubject);
+        if ((repeats & kViolSameArea) != 0) score.Fold(Priority(10), kViolSameArea);
+        if ((repeats & kViolSameTeacher) != 0) score.Fold(Priority(15), kViolSameTeacher);
     }
 }
 
-void ScoreTeachers(Score& score, int piece, int day, int period, int length, int mode) {
+void ScoreTeachers(Score& score, const EvaluatedPiece& piece, int day, int period, int length,
+                   int mode) {
     const bool dayLimits = IsConsidered(4) || IsConsidered(5) || IsConsidered(13);
-    int teacher = 0;
-    for (int k = 1; PieceTeacherAt(k, piece, &teacher) != -1; ++k) {
+    const int runEnd = period + length - 1;
+    for (const int teacher : piece.Teachers()) {
         if (!IsRealTeacher(teacher)) continue;
         const TeacherRec& rec = g_teachers[teacher - 1];
         const bool group = IsGroupTeacher(teacher);
         const int capacity = group ? rec.number : 1;
-        for (int p = period; p < period + length; ++p) {
-            const int attr = GetTeacherCellAttr(teacher, day, p);
+        const DayRow attrs = DayRowOf(g_teacherAttrGrid, teacher, g_maxTeachers, day, 0);
+        const DayRow counts = DayRowOf(g_teacherCellCount, teacher, g_maxTeachers, day, 0);
+        for (int p = period; p <= runEnd; ++p) {
+            const int attr = attrs[p];
             if (attr <= -9 || attr > 0) score.Fold(Priority(2), kViolTeacherBlocked);
             if (attr == -5) score.Fold(Priority(3), kViolTeacherRatherNot);
-            const int count = GetTeacherCellCount(teacher, day, p);
-            const bool clash =
-                mode == 1 ? count >= capacity
-                          : count >= capacity + 1 && GetTeacherCellPiece(teacher, day, p) != piece;
+            const int count = counts[p];
+            const bool clash = mode == 1
+                                   ? count >= capacity
+                                   : count >= capacity + 1 &&
+                                         GetTeacherCellPiece(teacher, day, p) != piece.Piece();
             if (clash) score.Fold(Priority(1), kViolTeacherClash);
         }
         if (!dayLimits || group) continue;
-        int daily = 0, consecutive = 0, partTime = 0;
-        CheckTeacherDayLimits(teacher, day, period, length, mode, 0, &daily, &consecutive,
-                              &partTime);
-        if (partTime != 0 && IsConsidered(13)) score.Fold(Priority(13), kViolPartTime);
-        if (daily != 0 && IsConsidered(5)) score.Fold(Priority(5), kViolTeacherDaily);
-        if (consecutive != 0 && IsConsidered(4)) {
+        int broken = 0;
+        // A new placement's day is the whole day, read from the rows at hand.
+        if (mode == 1 && attrs.cells != nullptr && counts.cells != nullptr &&
+            g_periodsPerDay <= kDayPeriodsKept) {
+            broken = TeacherDayLimitBits(rec, teacher, day, counts.cells, period, runEnd,
+                                         g_periodsPerDay);
+        } else {
+            int daily = 0, consecutive = 0, partTime = 0;
+            CheckTeacherDayLimits(teacher, day, period, length, mode, 0, &daily, &consecutive,
+                                  &partTime);
+            broken = (daily != 0 ? kViolTeacherDaily : 0) |
+                     (consecutive != 0 ? kViolTeacherConsecutive : 0) |
+                     (partTime != 0 ? kViolPartTime : 0);
+        }
+        if (broken == 0) continue;
+        if ((broken & kViolPartTime) != 0 && IsConsidered(13)) {
+            score.Fold(Priority(13), kViolPartTime);
+        }
+        if ((broken & kViolTeacherDaily) != 0 && IsConsidered(5)) {
+            score.Fold(Priority(5), kViolTeacherDaily);
+        }
+        if ((broken & kViolTeacherConsecutive) != 0 && IsConsidered(4)) {
             score.Fold(Priority(4), kViolTeacherConsecutive);
         }
     }
 }
 
-void ScoreRooms(Score& score, int piece, int day, int period, int length, int mode) {
+void ScoreRooms(Score& score, const EvaluatedPiece& piece, int day, int period, int length,
+                int mode) {
     if (!IsConsidered(6) && !IsConsidered(7)) return;
     // Only a room with a capacity of its own per grade asks for the class.
     int cls = -1;
-    int room = 0;
-    for (int k = 1; PieceRoomAt(k, piece, &room) != -1; ++k) {
+    const EvaluatedPiece::List rooms = piece.Rooms();
+    for (int k = 0; k < rooms.count; ++k) {
+        const int room = rooms.at[k];
         if (!IsRealRoom(room)) continue;
         const RoomRec& rec = g_rooms[room - 1];
         int same = 1;
         if (mode == 1) {
-            int earlier = 0;
-            for (int e = 1; e < k && PieceRoomAt(e, piece, &earlier) != -1; ++e) {
-                if (earlier == room) ++same;
+            for (int e = 0; e < k; ++e) {
+                if (rooms.at[e] == room) ++same;
             }
         }
+        const DayRow attrs =
+            DayRowOf(g_roomGrid != nullptr ? g_roomAttrGrid : nullptr, room, g_roomCount, day, -1);
+        const DayRow counts =
+            DayRowOf(g_roomGrid != nullptr ? g_roomCellCount : nullptr, room, g_roomCount, day, -1);
         for (int p = period; p < period + length; ++p) {
-            if (GetRoomCellAttr(room, day, p) <= -9) score.Fold(Priority(7), kViolRoomBlocked);
-            const int count = GetRoomCellCount(room, day, p);
-            const bool full = mode == 1
-                                  ? count + same > rec.capacity
-                                  : count > rec.capacity && GetRoomCellPiece(room, day, p) != piece;
+            if (attrs[p] <= -9) score.Fold(Priority(7), kViolRoomBlocked);
+            const int count = counts[p];
+            const bool full =
+                mode == 1 ? count + same > rec.capacity
+                          : count > rec.capacity && GetRoomCellPiece(room, day, p) != piece.Piece();
             if (full) score.Fold(Priority(6), kViolRoomCapacity);
             if (rec.gradeCapacity < rec.capacity) {
-                if (cls < 0) cls = LastPieceClass(piece);
-                int inGrade = CountRoomPiecesInGrade(room, cls, day, p, piece, mode);
+                if (cls < 0) cls = LastPieceClass(piece.Piece());
+                int inGrade = CountRoomPiecesInGrade(room, cls, day, p, piece.Piece(), mode);
                 if (mode == 1) inGrade += same;
                 if (inGrade > rec.gradeCapacity) score.Fold(Priority(6), kViolRoomCapacity);
             }
@@ -225,6 +306,7 @@ int WithMirror(int piece, int day, int period, int r, int mode, int openNoLesson
 
 // ComputePenalty for a run already known to lie inside the day.
 int ScoreRunInDay(int piece, int day, int period, int length, int mode, int openNoLesson) {
+    const EvaluatedPiece evaluated(piece);
     Score score;
     const int lunch = g_lunchAfterPeriod;
     if (period <= lunch && lunch < period + length - 1) {
@@ -233,14 +315,14 @@ int ScoreRunInDay(int piece, int day, int period, int length, int mode, int open
     if (IsConsidered(14) && length == 2 && period == 2) {
         score.Fold(Priority(14), kViolLunchOrPeriods23);
     }
-    if (!ClassCellsUsable(piece, day, period, length, openNoLesson)) {
+    if (!ClassCellsUsable(evaluated, day, period, length, openNoLesson)) {
         g_violationFlags = score.bits;
         return -1;
     }
-    ScoreClasses(score, piece, day, period);
-    ScoreTeachers(score, piece, day, period, length, mode);
-    ScoreRooms(score, piece, day, period, length, mode);
-    const int attribute = CheckSubjectAttribute(piece, day, period, length);
+    ScoreClasses(score, evaluated, day, period);
+    ScoreTeachers(score, evaluated, day, period, length, mode);
+    ScoreRooms(score, evaluated, day, period, length, mode);
+    const int attribute = SubjectAttributeLevel(evaluated.Attribute(), day, period, length);
     if (attribute != 0) score.Fold(attribute, VIOLATION_SUBJECT_ATTRIBUTE);
     if (g_subjectPairConditionCount > 0 && period != 1) {
         const int pair = CheckSubjectPairCondition(piece, day, period);
