@@ -8,7 +8,6 @@
 #include "construction/penalty_checks.h"
 #include "construction/piece_facts.h"
 #include "construction/piece_shape.h"
-#include "construction/run_rows.h"
 #include "construction/week_cells.h"
 #include "data/code.h"
 #include "data/grids.h"
@@ -60,23 +59,14 @@ bool IsRealRoom(int room) {
 class EvaluatedPiece {
   public:
     explicit EvaluatedPiece(int piece) : piece_(piece), facts_(piece_detail::HeldFacts(piece)) {
-        if (facts_ != nullptr) {
-            const PieceFactsTable& table = *piece_detail::g_heldPieceFacts;
-            classes_ = {table.MembersFrom(facts_->classesAt), facts_->classCount};
-            teachers_ = {table.MembersFrom(facts_->teachersAt), facts_->teacherCount};
-            rooms_ = {table.MembersFrom(facts_->roomsAt), facts_->roomCount};
+        if (facts_ == nullptr) {
+            Gather();
             return;
         }
-        int value = 0;
-        for (int k = 1; (value = PieceClassAt(piece, k)) >= 0; ++k) gathered_.push_back(value);
-        const int classCount = static_cast<int>(gathered_.size());
-        for (int k = 1; PieceTeacherAt(k, piece, &value) != -1; ++k) gathered_.push_back(value);
-        const int teacherCount = static_cast<int>(gathered_.size()) - classCount;
-        for (int k = 1; PieceRoomAt(k, piece, &value) != -1; ++k) gathered_.push_back(value);
-        const int roomCount = static_cast<int>(gathered_.size()) - classCount - teacherCount;
-        classes_ = {gathered_.data(), classCount};
-        teachers_ = {gathered_.data() + classCount, teacherCount};
-        rooms_ = {gathered_.data() + classCount + teacherCount, roomCount};
+        const PieceFactsTable& table = *piece_detail::g_heldPieceFacts;
+        classes_ = {table.MembersFrom(facts_->classesAt), facts_->classCount};
+        teachers_ = {table.MembersFrom(facts_->teachersAt), facts_->teacherCount};
+        rooms_ = {table.MembersFrom(facts_->roomsAt), facts_->roomCount};
     }
 
     struct List {
@@ -90,15 +80,31 @@ class EvaluatedPiece {
     List Classes() const { return classes_; }
     List Teachers() const { return teachers_; }
     List Rooms() const { return rooms_; }
+    int Length() const { return facts_ != nullptr ? facts_->length : PieceLength(piece_); }
     int Hours() const { return facts_ != nullptr ? facts_->hours : PieceHours(piece_); }
     int Attribute() const { return facts_ != nullptr ? facts_->attribute : PieceAttribute(piece_); }
 
   private:
+    void Gather();
+
     int piece_;
     const PieceFacts* facts_;
     List classes_, teachers_, rooms_;
     std::vector<int> gathered_;
 };
+
+void EvaluatedPiece::Gather() {
+    int value = 0;
+    for (int k = 1; (value = PieceClassAt(piece_, k)) >= 0; ++k) gathered_.push_back(value);
+    const int classCount = static_cast<int>(gathered_.size());
+    for (int k = 1; PieceTeacherAt(k, piece_, &value) != -1; ++k) gathered_.push_back(value);
+    const int teacherCount = static_cast<int>(gathered_.size()) - classCount;
+    for (int k = 1; PieceRoomAt(k, piece_, &value) != -1; ++k) gathered_.push_back(value);
+    const int roomCount = static_cast<int>(gathered_.size()) - classCount - teacherCount;
+    classes_ = {gathered_.data(), classCount};
+    teachers_ = {gathered_.data() + classCount, teacherCount};
+    rooms_ = {gathered_.data() + classCount + teacherCount, roomCount};
+}
 
 // A row of cells of the day (period 1 first) of an entity of a grid, or
 // nullptr where the grid has none: every cell then reads as fallback.
@@ -107,7 +113,7 @@ struct DayRow {
     int fallback;
     int operator[](int period) const { return cells != nullptr ? cells[period - 1] : fallback; }
 };
-DayRow DayRowOf(const int* grid, int entity, int limit, int day, int fallback) {
+inline DayRow DayRowOf(const int* grid, int entity, int limit, int day, int fallback) {
     if (grid == nullptr || entity < 1 || entity > limit) return {nullptr, fallback};
     return {grid + GridIndex(entity, day, 1, g_daysPerCycle, g_periodsPerDay) - 1, fallback};
 }
@@ -243,34 +249,26 @@ bool RunOverruns(int piece, int period) {
 
 // Class cells of the run that hold a piece: any piece (a new placement) or
 // a real piece, not the placeholder -1 (a placed piece being rescored).
-bool RunOccupied(int piece, int day, int period, bool placeholderIsFree) {
-    const int length = PieceLength(piece);
-    const int* grid = g_classGrid;
-    const RunRowsWalk walk = WalkRunRows(piece, day, period, length, [&](int, int at) {
-        for (int i = 0; i < length; ++i) {
-            const int held = grid[at + i];
-            if (placeholderIsFree ? held > 0 : held != 0) return false;
-        }
-        return true;
-    });
-    if (walk != RunRowsWalk::kNotWalked) return walk == RunRowsWalk::kStopped;
-    for (int k = 1;; ++k) {
-        const int cls = PieceClassAt(piece, k);
-        if (cls < 0) return false;
-        for (int p = period; cls > 0 && p < period + length; ++p) {
-            const int held = GetClassCellPiece(cls, day, p);
+bool RunOccupied(const EvaluatedPiece& piece, int day, int period, bool placeholderIsFree) {
+    const int end = period + piece.Length();
+    for (const int cls : piece.Classes()) {
+        const DayRow cells = DayRowOf(g_classGrid, cls, g_classCount, day, 0);
+        for (int p = period; p < end; ++p) {
+            const int held = cells[p];
             if (placeholderIsFree ? held > 0 : held != 0) return true;
         }
     }
+    return false;
 }
 
 // The Saturday of week 1 in week mode 2 mirrors period by period into the
 // cells its table names: the whole run must land in one week-2 day, in
 // consecutive periods, on free cells.
-bool SaturdayMirrorCellsFit(int piece, int day, int period, bool placeholderIsFree) {
+bool SaturdayMirrorCellsFit(const EvaluatedPiece& piece, int day, int period,
+                            bool placeholderIsFree) {
     int md = 0, mp = 0;
     if (GetMirrorCell(day, period, &md, &mp) != 0) return true;
-    const int length = PieceLength(piece);
+    const int length = piece.Length();
     if (mp + length - 1 > g_periodsPerDay) return false;
     for (int offset = 0; offset < length; ++offset) {
         int od = 0, op = 0;
@@ -278,9 +276,7 @@ bool SaturdayMirrorCellsFit(int piece, int day, int period, bool placeholderIsFr
             (GetMirrorCell(day, period + offset, &od, &op) != 0 || od != md || op != mp + offset)) {
             return false;
         }
-        for (int k = 1;; ++k) {
-            const int cls = PieceClassAt(piece, k);
-            if (cls < 0) break;
+        for (const int cls : piece.Classes()) {
             const int held = GetClassCellPiece(cls, md, mp + offset);
             if (cls > 0 && (placeholderIsFree ? held > 0 : held != 0)) return false;
         }
@@ -288,25 +284,15 @@ bool SaturdayMirrorCellsFit(int piece, int day, int period, bool placeholderIsFr
     return true;
 }
 // Asked by every evaluation; in the other week modes the test is the answer.
-inline bool SaturdayMirrorFits(int piece, int day, int period, bool placeholderIsFree) {
+inline bool SaturdayMirrorFits(const EvaluatedPiece& piece, int day, int period,
+                               bool placeholderIsFree) {
     return g_weekMode != 2 || day != 6 ||
            SaturdayMirrorCellsFit(piece, day, period, placeholderIsFree);
 }
 
-// The evaluation at the mirror cell, with the school's closed cells there
-// open for the moment; the bits of both evaluations are kept.
-int WithMirror(int piece, int day, int period, int r, int mode, int openNoLesson) {
-    int md = 0, mp = 0;
-    if (GetMirrorCell(day, period, &md, &mp) != 0) return r;
-    const int bits = g_violationFlags;
-    const int r2 = ComputePenalty(piece, md, mp, mode, mode == 1 ? 1 : openNoLesson);
-    g_violationFlags |= bits;
-    return MaxOf(r, r2);
-}
-
 // ComputePenalty for a run already known to lie inside the day.
-int ScoreRunInDay(int piece, int day, int period, int length, int mode, int openNoLesson) {
-    const EvaluatedPiece evaluated(piece);
+int ScoreRunInDay(const EvaluatedPiece& piece, int day, int period, int length, int mode,
+                  int openNoLesson) {
     Score score;
     const int lunch = g_lunchAfterPeriod;
     if (period <= lunch && lunch < period + length - 1) {
@@ -315,21 +301,41 @@ int ScoreRunInDay(int piece, int day, int period, int length, int mode, int open
     if (IsConsidered(14) && length == 2 && period == 2) {
         score.Fold(Priority(14), kViolLunchOrPeriods23);
     }
-    if (!ClassCellsUsable(evaluated, day, period, length, openNoLesson)) {
+    if (!ClassCellsUsable(piece, day, period, length, openNoLesson)) {
         g_violationFlags = score.bits;
         return -1;
     }
-    ScoreClasses(score, evaluated, day, period);
-    ScoreTeachers(score, evaluated, day, period, length, mode);
-    ScoreRooms(score, evaluated, day, period, length, mode);
-    const int attribute = SubjectAttributeLevel(evaluated.Attribute(), day, period, length);
+    ScoreClasses(score, piece, day, period);
+    ScoreTeachers(score, piece, day, period, length, mode);
+    ScoreRooms(score, piece, day, period, length, mode);
+    const int attribute = SubjectAttributeLevel(piece.Attribute(), day, period, length);
     if (attribute != 0) score.Fold(attribute, VIOLATION_SUBJECT_ATTRIBUTE);
     if (g_subjectPairConditionCount > 0 && period != 1) {
-        const int pair = CheckSubjectPairCondition(piece, day, period);
+        const int pair = CheckSubjectPairCondition(piece.Piece(), day, period);
         if (pair != 0) score.Fold(pair, VIOLATION_SUBJECT_PAIR);
     }
     g_violationFlags = score.bits;
     return score.penalty;
+}
+
+int PenaltyOf(const EvaluatedPiece& piece, int day, int period, int mode, int openNoLesson) {
+    g_violationFlags = 0;
+    if (!IsPieceInRange(piece.Piece(), day, period)) return -1;
+    const int length = piece.Length();
+    if (period + length - 1 > g_periodsPerDay) return -1;
+    return ScoreRunInDay(piece, day, period, length, mode, openNoLesson);
+}
+
+// The evaluation at the mirror cell, with the school's closed cells there
+// open for the moment; the bits of both evaluations are kept.
+int WithMirror(const EvaluatedPiece& piece, int day, int period, int r, int mode,
+               int openNoLesson) {
+    int md = 0, mp = 0;
+    if (GetMirrorCell(day, period, &md, &mp) != 0) return r;
+    const int bits = g_violationFlags;
+    const int r2 = PenaltyOf(piece, md, mp, mode, mode == 1 ? 1 : openNoLesson);
+    g_violationFlags |= bits;
+    return MaxOf(r, r2);
 }
 
 // A new placement's run lies in a built day, with a copy left for its week;
@@ -349,31 +355,30 @@ bool NewPlacementInWeek(int piece, int day, int period) {
 }
 
 // ... and on free cells.
-bool RunCellsFree(int piece, int day, int period) {
+bool RunCellsFree(const EvaluatedPiece& piece, int day, int period) {
     return !RunOccupied(piece, day, period, false) && SaturdayMirrorFits(piece, day, period, false);
-}
-
-bool NewPlacementFits(int piece, int day, int period) {
-    return NewPlacementInWeek(piece, day, period) && RunCellsFree(piece, day, period);
 }
 
 // The evaluation of a new placement whose cells are known to be free and
 // inside the day. Every result leaves the same violation bits for the same
 // board, which is what lets the memo hand them back.
-int ScoreNewPlacement(int piece, int day, int period) {
-    const int r = ScoreRunInDay(piece, day, period, PieceLength(piece), 1, 0);
+int ScoreNewPlacement(const EvaluatedPiece& piece, int day, int period) {
+    const int r = ScoreRunInDay(piece, day, period, piece.Length(), 1, 0);
     if (r < 0) return r;
     return WithMirror(piece, day, period, r, 1, 0);
+}
+
+// The evaluation of a new placement inside a built day, where its cells are
+// free; -1 where they are not.
+int ScoreNewPlacementOnFreeCells(int piece, int day, int period) {
+    const EvaluatedPiece evaluated(piece);
+    return RunCellsFree(evaluated, day, period) ? ScoreNewPlacement(evaluated, day, period) : -1;
 }
 
 }  // namespace
 
 int ComputePenalty(int piece, int day, int period, int mode, int openNoLesson) {
-    g_violationFlags = 0;
-    if (!IsPieceInRange(piece, day, period)) return -1;
-    const int length = PieceLength(piece);
-    if (period + length - 1 > g_periodsPerDay) return -1;
-    return ScoreRunInDay(piece, day, period, length, mode, openNoLesson);
+    return PenaltyOf(EvaluatedPiece(piece), day, period, mode, openNoLesson);
 }
 
 int EvaluatePlacement(int piece, int day, int period) {
@@ -381,30 +386,33 @@ int EvaluatePlacement(int piece, int day, int period) {
     EvaluationMemo* memo = HeldEvaluationMemo();
     std::uint64_t digest = 0;
     if (memo == nullptr || !DigestEvaluationReads(piece, day, period, &digest)) {
-        return RunCellsFree(piece, day, period) ? ScoreNewPlacement(piece, day, period) : -1;
+        return ScoreNewPlacementOnFreeCells(piece, day, period);
     }
     // The digest holds the rows of the run's cells, and only a run on free
     // cells is kept: an answer found stands on free cells too.
     int result = 0;
     if (memo->Find(digest, &result, &g_violationFlags)) return result;
-    if (!RunCellsFree(piece, day, period)) return -1;
-    result = ScoreNewPlacement(piece, day, period);
+    const EvaluatedPiece evaluated(piece);
+    if (!RunCellsFree(evaluated, day, period)) return -1;
+    result = ScoreNewPlacement(evaluated, day, period);
     memo->Keep(digest, result, g_violationFlags);
     return result;
 }
 
 int EvaluatePlacementAnew(int piece, int day, int period) {
-    return NewPlacementFits(piece, day, period) ? ScoreNewPlacement(piece, day, period) : -1;
+    return NewPlacementInWeek(piece, day, period) ? ScoreNewPlacementOnFreeCells(piece, day, period)
+                                                  : -1;
 }
 
 int EvaluatePlacedPiece(int piece, int day, int period, int openNoLesson) {
     if (!IsPieceInRange(piece, day, period) || PieceLength(piece) < 1) return -1;
     if (RunOverruns(piece, period)) return -1;
-    if (RunOccupied(piece, day, period, true)) return -1;
-    if (!SaturdayMirrorFits(piece, day, period, true)) return -1;
-    const int r = ScoreRunInDay(piece, day, period, PieceLength(piece), 2, openNoLesson);
+    const EvaluatedPiece evaluated(piece);
+    if (RunOccupied(evaluated, day, period, true)) return -1;
+    if (!SaturdayMirrorFits(evaluated, day, period, true)) return -1;
+    const int r = ScoreRunInDay(evaluated, day, period, evaluated.Length(), 2, openNoLesson);
     if (r < 0) return r;
-    return WithMirror(piece, day, period, r, 2, openNoLesson);
+    return WithMirror(evaluated, day, period, r, 2, openNoLesson);
 }
 
 int PartnerStart(int piece, int partner, int period) {
