@@ -21,6 +21,10 @@
 #include "data/teacher_rec.h"
 #include "labels/engine_settings.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kvr {
 
 namespace {
@@ -404,6 +408,37 @@ void JudgeTeacherDay(const TeacherRec& rec, int period, int last, const Occupied
     }
 }
 
+// The periods 1..last (bit p for period p) whose count in the teacher's row
+// of the day is 1 or more.
+std::uint32_t OccupiedPeriods(const int* counts, int last) {
+    std::uint32_t occupied = 0;
+    int p = 0;
+#if defined(__SSE2__)
+    // Four periods a step, compared at once: every evaluation of a teacher's
+    // day asks for the whole day.
+    const __m128i zero = _mm_setzero_si128();
+    for (; p + 4 <= last; p += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(counts + p));
+        const int signs = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(four, zero)));
+        occupied |= static_cast<std::uint32_t>(signs) << (p + 1);
+    }
+#endif
+    for (; p < last; ++p) occupied |= static_cast<std::uint32_t>(counts[p] >= 1) << (p + 1);
+    return occupied;
+}
+
+// The length of the run of lessons (bit p for period p, bit 0 clear) through
+// period, which holds one; the lunch break ends a run when the option says so.
+int RunLength(std::uint32_t lessons, int period) {
+    const int lunch = g_lunchAfterPeriod;
+    if (g_optLunchBreaksRun != 0 && lunch >= 1 && lunch < 31) {
+        const std::uint32_t morning = (std::uint32_t{2} << lunch) - 1;
+        lessons &= period <= lunch ? morning : ~morning;
+    }
+    // From period upwards, and from the period before downwards.
+    return std::countr_one(lessons >> period) + std::countl_one(lessons << (32 - period));
+}
+
 // The check as it reads for any run, whatever its bounds.
 int TeacherDayLimitsAnyRun(int teacher, int day, int period, int length, int mode, int* daily,
                            int* consecutive, int* partTime) {
@@ -489,10 +524,7 @@ int TeacherDayLimitBits(const TeacherRec& rec, int teacher, int day, const int* 
                         int runEnd, int last) {
     // Bit p of each mask stands for period p: the day fits one word, and the
     // runs and gaps below are read from the words.
-    std::uint32_t occupied = 0;
-    for (int p = 1; p <= last; ++p) {
-        occupied |= static_cast<std::uint32_t>(counts[p - 1] >= 1) << p;
-    }
+    std::uint32_t occupied = OccupiedPeriods(counts, last);
     const int runLast = runEnd < last ? runEnd : last;
     const std::uint32_t run =
         ((std::uint32_t{2} << runLast) - 1) & ~((std::uint32_t{1} << period) - 1);
@@ -510,13 +542,9 @@ int TeacherDayLimitBits(const TeacherRec& rec, int teacher, int day, const int* 
     for (std::uint32_t rest = lessons; rest != 0; rest &= rest - 1) ++lessonCount;
     if (lessonCount > rec.dailyMax) broken |= kViolTeacherDaily;
 
-    auto lesson = [&](int p) { return (lessons >> p & 1) != 0; };
-    auto joined = [&](int p) { return !(g_optLunchBreaksRun != 0 && p == g_lunchAfterPeriod); };
-    int first = period;
-    while (first > 1 && lesson(first - 1) && joined(first - 1)) --first;
-    int end = period;
-    while (end < last && lesson(end + 1) && joined(end)) ++end;
-    if (lesson(period) && end - first + 1 > rec.consecutiveMax) broken |= kViolTeacherConsecutive;
+    if ((lessons >> period & 1) != 0 && RunLength(lessons, period) > rec.consecutiveMax) {
+        broken |= kViolTeacherConsecutive;
+    }
 
     // A gap between two lessons: the occupied periods are not one block.
     if ((rec.flags & kPartTimeTeacher) != 0 && occupied != 0) {
