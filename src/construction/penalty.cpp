@@ -80,6 +80,8 @@ class EvaluatedPiece {
     List Classes() const { return classes_; }
     List Teachers() const { return teachers_; }
     List Rooms() const { return rooms_; }
+    // Outside a run any piece may.
+    bool MayFollowInPairRule() const { return facts_ == nullptr || facts_->followsInPairRule; }
     int Length() const { return facts_ != nullptr ? facts_->length : PieceLength(piece_); }
     int Hours() const { return facts_ != nullptr ? facts_->hours : PieceHours(piece_); }
     int Attribute() const { return facts_ != nullptr ? facts_->attribute : PieceAttribute(piece_); }
@@ -310,7 +312,7 @@ int ScoreRunInDay(const EvaluatedPiece& piece, int day, int period, int length, 
     ScoreRooms(score, piece, day, period, length, mode);
     const int attribute = SubjectAttributeLevel(piece.Attribute(), day, period, length);
     if (attribute != 0) score.Fold(attribute, VIOLATION_SUBJECT_ATTRIBUTE);
-    if (g_subjectPairConditionCount > 0 && period != 1) {
+    if (g_subjectPairConditionCount > 0 && period != 1 && piece.MayFollowInPairRule()) {
         const int pair = CheckSubjectPairCondition(piece.Piece(), day, period);
         if (pair != 0) score.Fold(pair, VIOLATION_SUBJECT_PAIR);
     }

@@ -220,8 +220,12 @@ int CheckSaturdayAttribute(int piece, int mark) {
 int CheckSubjectPairCondition(int piece, int day, int period) {
     if (g_subjectPairConditions == nullptr || period <= 1) return 0;
     if (const PieceFacts* own = piece_detail::HeldFacts(piece)) {
-        if (own->nameId == 0) return 0;
-        return PairConditionAfter(*own, GetClassCellPiece(own->firstClass, day, period - 1));
+        if (!own->followsInPairRule) return 0;
+        const int before = GetClassCellPiece(own->firstClass, day, period - 1);
+        const PieceFacts* previous = before > 0 ? piece_detail::HeldFacts(before) : nullptr;
+        if (previous == nullptr) return 0;
+        return PairConditionOfNumbers(*piece_detail::g_heldPieceFacts, previous->nameId,
+                                      own->nameId);
     }
     const char* nameB = PieceSubjectNameCode(piece);
     if (nameB == nullptr) return 0;
@@ -237,13 +241,6 @@ int CheckSubjectPairCondition(int piece, int day, int period) {
         }
     }
     return 0;
-}
-
-int PairConditionAfter(const PieceFacts& own, int before) {
-    if (own.nameId == 0 || before <= 0) return 0;
-    const PieceFacts* previous = piece_detail::HeldFacts(before);
-    if (previous == nullptr) return 0;
-    return PairConditionOfNumbers(*piece_detail::g_heldPieceFacts, previous->nameId, own.nameId);
 }
 
 int CheckSameDayRepeats(int cls, int day, int piece, int* samePiece, int* sameSubject,

@@ -67,9 +67,6 @@ int CountRoomPiecesInGrade(int room, int cls, int day, int period, int piece, in
 //
 // CheckSubjectAttribute for the piece's attribute.
 int SubjectAttributeLevel(int attribute, int day, int period, int length);
-// CheckSubjectPairCondition for a piece the run holds facts of, with the
-// piece standing before it in its first class (0 for none).
-int PairConditionAfter(const PieceFacts& own, int before);
 // CheckSameDayRepeats as violation bits (kViolSamePiece, kViolSameSubject,
 // kViolSameArea, kViolSameTeacher); ownFacts as the run holds them, nullptr
 // outside a run.
