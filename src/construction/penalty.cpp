@@ -136,6 +136,7 @@ bool ClassCellsUsable(const EvaluatedPiece& piece, int day, int period, int leng
 
 void ScoreClasses(Score& score, const EvaluatedPiece& piece, int day, int period) {
     const int hours = piece.Hours();
+    const bool teacherCounts = IsConsidered(15);
     for (const int cls : piece.Classes()) {
         if (cls == 0) continue;
         // Cells of a class the grid lacks read empty, which spreads nothing.
@@ -145,7 +146,9 @@ void ScoreClasses(Score& score, const EvaluatedPiece& piece, int day, int period
                 period, piece.Piece(), hours)) {
             score.Fold(Priority(12), kViolSpread);
         }
-        const int repeats = SameDayRepeatBits(cls, day, piece.Piece(), piece.Facts());
+        int repeats =
+            SameDayRepeatBitsFromCounts(cls, day, piece.Piece(), piece.Facts(), teacherCounts);
+        if (repeats < 0) repeats = SameDayRepeatBits(cls, day, piece.Piece(), piece.Facts());
         if (repeats == 0) continue;
         if ((repeats & kViolSamePiece) != 0) score.Fold(Priority(8), kViolSamePiece);
         if ((repeats & kViolSameSubject) != 0) score.Fold(Priority(9), kViolSameSubject);

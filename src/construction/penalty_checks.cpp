@@ -260,15 +260,8 @@ int SameDayRepeatBits(int cls, int day, int piece, const PieceFacts* ownFacts) {
     }
     const bool teacherCounts = IsConsidered(15);
     // The day's counts answer every question but the teachers'.
-    if (!teacherCounts && ownFacts != nullptr) {
-        const int holds = ClassDayHolds(cls, day, piece, ownFacts->nameId, ownFacts->repeatName,
-                                        ownFacts->repeatArea);
-        if (holds >= 0) {
-            return ((holds & kHoldsPiece) != 0 ? kViolSamePiece : 0) |
-                   ((holds & kHoldsName) != 0 ? kViolSameSubject : 0) |
-                   ((holds & kHoldsArea) != 0 ? kViolSameArea : 0);
-        }
-    }
+    const int counted = SameDayRepeatBitsFromCounts(cls, day, piece, ownFacts, teacherCounts);
+    if (counted >= 0) return counted;
     const PieceTeachers own(teacherCounts ? piece : 0);
     // In a run the codes are compared as the numbers the run gave them: 0
     // for a piece without a subject, which no wanted number equals.

@@ -4,9 +4,11 @@
 
 #include <cstdint>
 
+#include "construction/class_day_subjects.h"
+#include "construction/piece_facts.h"
+
 namespace kvr {
 
-struct PieceFacts;
 struct TeacherRec;
 
 // Periods of a day whose marks the teacher's day check keeps in a word.
@@ -71,6 +73,19 @@ int SubjectAttributeLevel(int attribute, int day, int period, int length);
 // kViolSameArea, kViolSameTeacher); ownFacts as the run holds them, nullptr
 // outside a run.
 int SameDayRepeatBits(int cls, int day, int piece, const PieceFacts* ownFacts);
+// SameDayRepeatBits as the class's day counts answer it for a piece of a
+// subject the run holds facts of, when teachers do not count; -1 where the
+// counts do not answer.
+inline int SameDayRepeatBitsFromCounts(int cls, int day, int piece, const PieceFacts* ownFacts,
+                                       bool teacherCounts) {
+    if (ownFacts == nullptr || !ownFacts->head || ownFacts->special || teacherCounts) return -1;
+    const int holds = ClassDayHolds(cls, day, piece, ownFacts->nameId, ownFacts->repeatName,
+                                    ownFacts->repeatArea);
+    if (holds < 0) return -1;
+    return ((holds & kHoldsPiece) != 0 ? kViolSamePiece : 0) |
+           ((holds & kHoldsName) != 0 ? kViolSameSubject : 0) |
+           ((holds & kHoldsArea) != 0 ? kViolSameArea : 0);
+}
 // CheckPieceSpread for a piece (not 0) of the given weekly hours; column is
 // the class's row of the grid, day 1 period 1 first.
 bool PieceSpreadBroken(const int* column, int day, int period, int piece, int hours);
