@@ -48,7 +48,7 @@ int ClassifyViolations(int piece, int* condition, int mode) {
         return -1;
     }
     int result = 0;
-    bool taken[kAttributeBit + 1] = {};
+    unsigned taken = 0;  // bit b for condition b
     // Only the bits that are set are visited, lowest first.
     for (unsigned rest = static_cast<unsigned>(bits) & ((1u << kAttributeBit) - 1); rest != 0;
          rest &= rest - 1) {
@@ -58,9 +58,9 @@ int ClassifyViolations(int piece, int* condition, int mode) {
         if (bit <= kLastPlainCondition) {
             // A violation that follows from one already taken is the same
             // trouble seen twice.
-            if (bit == 5 && taken[4]) continue;
-            if (bit == 9 && taken[8]) continue;
-            if (bit == 10 && (taken[8] || taken[9])) continue;
+            if (bit == 5 && (taken & 1u << 4) != 0) continue;
+            if (bit == 9 && (taken & 1u << 8) != 0) continue;
+            if (bit == 10 && (taken & (1u << 8 | 1u << 9)) != 0) continue;
             level = Level(g_conditionPriority[bit]);
         } else {
             const int attribute = PieceAttribute(piece);
@@ -75,7 +75,7 @@ int ClassifyViolations(int piece, int* condition, int mode) {
         }
         if (mode == 1 && level != 2) continue;
         if (result != 0) return -2;
-        taken[bit] = true;
+        taken |= 1u << bit;
         result = level;
         *condition = number;
     }
