@@ -120,18 +120,28 @@ inline DayRow DayRowOf(const int* grid, int entity, int limit, int day, int fall
     return {grid + GridIndex(entity, day, 1, g_daysPerCycle, g_periodsPerDay) - 1, fallback};
 }
 
-// Class cells of the run: false when one of them is blocked.
-bool ClassCellsUsable(const EvaluatedPiece& piece, int day, int period, int length,
-                      int openNoLesson) {
+// What the run's class cells hold, read in one walk: kRunHoldsPiece where
+// one holds a piece (any piece for a new placement; a real piece, not the
+// placeholder -1, for a placed piece being rescored), kRunBlocked where one
+// is closed to lessons.
+constexpr int kRunHoldsPiece = 1, kRunBlocked = 2;
+int ReadRunCells(const EvaluatedPiece& piece, int day, int period, int length,
+                 bool placeholderIsFree, int openNoLesson) {
+    int found = 0;
+    const int* states = g_classGrid != nullptr ? g_classCellState : nullptr;
     for (const int cls : piece.Classes()) {
-        const DayRow states = DayRowOf(g_classGrid != nullptr ? g_classCellState : nullptr, cls,
-                                       g_classCount, day, 0);
+        const DayRow cells = DayRowOf(g_classGrid, cls, g_classCount, day, 0);
+        const DayRow cellStates = DayRowOf(states, cls, g_classCount, day, 0);
         for (int p = period; p < period + length; ++p) {
-            const int state = states[p];
-            if (state <= -9 && !(openNoLesson == 1 && state == kClosedForSchool)) return false;
+            const int held = cells[p];
+            if (placeholderIsFree ? held > 0 : held != 0) found |= kRunHoldsPiece;
+            const int state = cellStates[p];
+            if (state <= -9 && !(openNoLesson == 1 && state == kClosedForSchool)) {
+                found |= kRunBlocked;
+            }
         }
     }
-    return true;
+    return found;
 }
 
 void ScoreClasses(Score& score, const EvaluatedPiece& piece, int day, int period) {
@@ -252,20 +262,6 @@ bool RunOverruns(int piece, int period) {
     return period + PieceLength(piece) - 1 > g_periodsPerDay;
 }
 
-// Class cells of the run that hold a piece: any piece (a new placement) or
-// a real piece, not the placeholder -1 (a placed piece being rescored).
-bool RunOccupied(const EvaluatedPiece& piece, int day, int period, bool placeholderIsFree) {
-    const int end = period + piece.Length();
-    for (const int cls : piece.Classes()) {
-        const DayRow cells = DayRowOf(g_classGrid, cls, g_classCount, day, 0);
-        for (int p = period; p < end; ++p) {
-            const int held = cells[p];
-            if (placeholderIsFree ? held > 0 : held != 0) return true;
-        }
-    }
-    return false;
-}
-
 // The Saturday of week 1 in week mode 2 mirrors period by period into the
 // cells its table names: the whole run must land in one week-2 day, in
 // consecutive periods, on free cells.
@@ -295,9 +291,10 @@ inline bool SaturdayMirrorFits(const EvaluatedPiece& piece, int day, int period,
            SaturdayMirrorCellsFit(piece, day, period, placeholderIsFree);
 }
 
-// ComputePenalty for a run already known to lie inside the day.
+// ComputePenalty for a run already known to lie inside the day, with what
+// ReadRunCells found in its class cells.
 int ScoreRunInDay(const EvaluatedPiece& piece, int day, int period, int length, int mode,
-                  int openNoLesson) {
+                  int cells) {
     Score score;
     const int lunch = g_lunchAfterPeriod;
     if (period <= lunch && lunch < period + length - 1) {
@@ -306,7 +303,7 @@ int ScoreRunInDay(const EvaluatedPiece& piece, int day, int period, int length, 
     if (IsConsidered(14) && length == 2 && period == 2) {
         score.Fold(Priority(14), kViolLunchOrPeriods23);
     }
-    if (!ClassCellsUsable(piece, day, period, length, openNoLesson)) {
+    if ((cells & kRunBlocked) != 0) {
         g_violationFlags = score.bits;
         return -1;
     }
@@ -328,7 +325,8 @@ int PenaltyOf(const EvaluatedPiece& piece, int day, int period, int mode, int op
     if (!IsPieceInRange(piece.Piece(), day, period)) return -1;
     const int length = piece.Length();
     if (period + length - 1 > g_periodsPerDay) return -1;
-    return ScoreRunInDay(piece, day, period, length, mode, openNoLesson);
+    return ScoreRunInDay(piece, day, period, length, mode,
+                         ReadRunCells(piece, day, period, length, false, openNoLesson));
 }
 
 // The evaluation at the mirror cell, with the school's closed cells there
@@ -359,25 +357,22 @@ bool NewPlacementInWeek(int piece, int day, int period) {
     return GetRemainingCopies(piece, day) != 0 && !RunOverruns(piece, period);
 }
 
-// ... and on free cells.
-bool RunCellsFree(const EvaluatedPiece& piece, int day, int period) {
-    return !RunOccupied(piece, day, period, false) && SaturdayMirrorFits(piece, day, period, false);
-}
-
-// The evaluation of a new placement whose cells are known to be free and
-// inside the day. Every result leaves the same violation bits for the same
-// board, which is what lets the memo hand them back.
-int ScoreNewPlacement(const EvaluatedPiece& piece, int day, int period) {
-    const int r = ScoreRunInDay(piece, day, period, piece.Length(), 1, 0);
+// The evaluation of a new placement inside a built day: -1 where its cells
+// are not free, which leaves the violation bits untouched. Every result
+// leaves the same violation bits for the same board, which is what lets
+// the memo hand them back.
+int ScoreNewPlacement(const EvaluatedPiece& piece, int day, int period, bool* onFreeCells) {
+    const int length = piece.Length();
+    const int cells = ReadRunCells(piece, day, period, length, false, 0);
+    *onFreeCells = (cells & kRunHoldsPiece) == 0 && SaturdayMirrorFits(piece, day, period, false);
+    if (!*onFreeCells) return -1;
+    const int r = ScoreRunInDay(piece, day, period, length, 1, cells);
     if (r < 0) return r;
     return WithMirror(piece, day, period, r, 1, 0);
 }
-
-// The evaluation of a new placement inside a built day, where its cells are
-// free; -1 where they are not.
-int ScoreNewPlacementOnFreeCells(int piece, int day, int period) {
-    const EvaluatedPiece evaluated(piece);
-    return RunCellsFree(evaluated, day, period) ? ScoreNewPlacement(evaluated, day, period) : -1;
+int ScoreNewPlacement(int piece, int day, int period) {
+    bool onFreeCells = false;
+    return ScoreNewPlacement(EvaluatedPiece(piece), day, period, &onFreeCells);
 }
 
 }  // namespace
@@ -391,31 +386,31 @@ int EvaluatePlacement(int piece, int day, int period) {
     EvaluationMemo* memo = HeldEvaluationMemo();
     std::uint64_t digest = 0;
     if (memo == nullptr || !DigestEvaluationReads(piece, day, period, &digest)) {
-        return ScoreNewPlacementOnFreeCells(piece, day, period);
+        return ScoreNewPlacement(piece, day, period);
     }
     // The digest holds the rows of the run's cells, and only a run on free
     // cells is kept: an answer found stands on free cells too.
     int result = 0;
     if (memo->Find(digest, &result, &g_violationFlags)) return result;
-    const EvaluatedPiece evaluated(piece);
-    if (!RunCellsFree(evaluated, day, period)) return -1;
-    result = ScoreNewPlacement(evaluated, day, period);
-    memo->Keep(digest, result, g_violationFlags);
+    bool onFreeCells = false;
+    result = ScoreNewPlacement(EvaluatedPiece(piece), day, period, &onFreeCells);
+    if (onFreeCells) memo->Keep(digest, result, g_violationFlags);
     return result;
 }
 
 int EvaluatePlacementAnew(int piece, int day, int period) {
-    return NewPlacementInWeek(piece, day, period) ? ScoreNewPlacementOnFreeCells(piece, day, period)
-                                                  : -1;
+    return NewPlacementInWeek(piece, day, period) ? ScoreNewPlacement(piece, day, period) : -1;
 }
 
 int EvaluatePlacedPiece(int piece, int day, int period, int openNoLesson) {
     if (!IsPieceInRange(piece, day, period) || PieceLength(piece) < 1) return -1;
     if (RunOverruns(piece, period)) return -1;
     const EvaluatedPiece evaluated(piece);
-    if (RunOccupied(evaluated, day, period, true)) return -1;
+    const int length = evaluated.Length();
+    const int cells = ReadRunCells(evaluated, day, period, length, true, openNoLesson);
+    if ((cells & kRunHoldsPiece) != 0) return -1;
     if (!SaturdayMirrorFits(evaluated, day, period, true)) return -1;
-    const int r = ScoreRunInDay(evaluated, day, period, evaluated.Length(), 2, openNoLesson);
+    const int r = ScoreRunInDay(evaluated, day, period, length, 2, cells);
     if (r < 0) return r;
     return WithMirror(evaluated, day, period, r, 2, openNoLesson);
 }
