@@ -331,8 +331,8 @@ int PenaltyOf(const EvaluatedPiece& piece, int day, int period, int mode, int op
 
 // The evaluation at the mirror cell, with the school's closed cells there
 // open for the moment; the bits of both evaluations are kept.
-int WithMirror(const EvaluatedPiece& piece, int day, int period, int r, int mode,
-               int openNoLesson) {
+int WithMirrorCell(const EvaluatedPiece& piece, int day, int period, int r, int mode,
+                   int openNoLesson) {
     int md = 0, mp = 0;
     if (GetMirrorCell(day, period, &md, &mp) != 0) return r;
     const int bits = g_violationFlags;
@@ -340,15 +340,21 @@ int WithMirror(const EvaluatedPiece& piece, int day, int period, int r, int mode
     g_violationFlags |= bits;
     return MaxOf(r, r2);
 }
+// Asked by every evaluation; only the fixed two-week mode has mirror cells.
+inline int WithMirror(const EvaluatedPiece& piece, int day, int period, int r, int mode,
+                      int openNoLesson) {
+    return g_weekMode != 2 ? r : WithMirrorCell(piece, day, period, r, mode, openNoLesson);
+}
 
 // A new placement's run lies in a built day, with a copy left for its week;
 // what fails here leaves the violation bits untouched.
 bool NewPlacementInWeek(int piece, int day, int period) {
     // Asked before every evaluation: the facts a run holds answer the
-    // piece's questions with one look-up.
+    // piece's questions with one look-up. A run of one period or more that
+    // ends in the day starts in it.
     if (const PieceFacts* f = piece_detail::HeldFacts(piece)) {
-        return f->head && IsDayOfCycle(day) && IsBuiltDay(day) && IsPeriodOfDay(period) &&
-               f->length >= 1 && period + f->length - 1 <= g_periodsPerDay &&
+        return f->head && f->length >= 1 && period >= 1 &&
+               period + f->length - 1 <= g_periodsPerDay && IsBuiltDay(day) && IsDayOfCycle(day) &&
                GetRemainingCopies(piece, day) != 0;
     }
     if (!IsPieceInRange(piece, day, period) || !IsBuiltDay(day) || PieceLength(piece) < 1) {
