@@ -97,14 +97,17 @@ SwapScore ScorePlacement(int piece, int day, int period, int mode) {
         g_violationFlags = scored.flags;
         return scored;
     }
+    // Only the search in the neighbouring periods asks for the teacher.
     int teacher = 0, room = 0;
-    const int subject = PieceSubjectRow(piece);
-    if (subject > 0) {
-        teacher = g_subjects[subject - 1].teacherIndex;
-        room = g_subjects[subject - 1].roomIndex;
-    } else {
-        PieceTeacherAt(1, piece, &teacher);
-        PieceRoomAt(1, piece, &room);
+    if (condition == 4) {
+        const int subject = PieceSubjectRow(piece);
+        if (subject > 0) {
+            teacher = g_subjects[subject - 1].teacherIndex;
+            room = g_subjects[subject - 1].roomIndex;
+        } else {
+            PieceTeacherAt(1, piece, &teacher);
+            PieceRoomAt(1, piece, &room);
+        }
     }
     int cls = 0, d = 0, p = 0;
     if (FindBlockingPiece(piece, condition, teacher, room, day, period, 0, &cls, &d, &p) != 0) {
