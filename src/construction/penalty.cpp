@@ -128,14 +128,14 @@ constexpr int kRunHoldsPiece = 1, kRunBlocked = 2;
 int ReadRunCells(const EvaluatedPiece& piece, int day, int period, int length,
                  bool placeholderIsFree, int openNoLesson) {
     int found = 0;
-    const int* states = g_classGrid != nullptr ? g_classCellState : nullptr;
     for (const int cls : piece.Classes()) {
-        const DayRow cells = DayRowOf(g_classGrid, cls, g_classCount, day, 0);
-        const DayRow cellStates = DayRowOf(states, cls, g_classCount, day, 0);
-        for (int p = period; p < period + length; ++p) {
-            const int held = cells[p];
+        // Cells of a class the grid lacks read empty and open.
+        if (g_classGrid == nullptr || cls < 1 || cls > g_classCount) continue;
+        const int at = GridIndex(cls, day, period, g_daysPerCycle, g_periodsPerDay) - 1;
+        for (int i = 0; i < length; ++i) {
+            const int held = g_classGrid[at + i];
             if (placeholderIsFree ? held > 0 : held != 0) found |= kRunHoldsPiece;
-            const int state = cellStates[p];
+            const int state = g_classCellState[at + i];
             if (state <= -9 && !(openNoLesson == 1 && state == kClosedForSchool)) {
                 found |= kRunBlocked;
             }
@@ -310,8 +310,11 @@ int ScoreRunInDay(const EvaluatedPiece& piece, int day, int period, int length, 
     ScoreClasses(score, piece, day, period);
     ScoreTeachers(score, piece, day, period, length, mode);
     ScoreRooms(score, piece, day, period, length, mode);
-    const int attribute = SubjectAttributeLevel(piece.Attribute(), day, period, length);
-    if (attribute != 0) score.Fold(attribute, VIOLATION_SUBJECT_ATTRIBUTE);
+    // Most subjects have no time attribute, which asks nothing.
+    if (const int attribute = piece.Attribute(); attribute != 0) {
+        const int level = SubjectAttributeLevel(attribute, day, period, length);
+        if (level != 0) score.Fold(level, VIOLATION_SUBJECT_ATTRIBUTE);
+    }
     if (g_subjectPairConditionCount > 0 && period != 1 && piece.MayFollowInPairRule()) {
         const int pair = CheckSubjectPairCondition(piece.Piece(), day, period);
         if (pair != 0) score.Fold(pair, VIOLATION_SUBJECT_PAIR);
