@@ -21,12 +21,13 @@
 #include "data/teacher_rec.h"
 #include "labels/engine_settings.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kvr {
 
 namespace {
-
-// Periods of a day whose marks the teacher's day check keeps on the stack.
-constexpr int kDayPeriodsKept = 16;
 
 // The class's cells of the day, periods 1.. in order; nullptr where the
 // class or the day has none (every cell then reads empty).
@@ -122,7 +123,10 @@ int MaxOf(int a, int b) {
 }
 
 int CheckSubjectAttribute(int piece, int day, int period, int length) {
-    const int attribute = PieceAttribute(piece);
+    return SubjectAttributeLevel(PieceAttribute(piece), day, period, length);
+}
+
+int SubjectAttributeLevel(int attribute, int day, int period, int length) {
     int code = 0;
     int level = 0;
     if (attribute >= 1 && attribute <= 10) {
@@ -215,15 +219,13 @@ int CheckSaturdayAttribute(int piece, int mark) {
 
 int CheckSubjectPairCondition(int piece, int day, int period) {
     if (g_subjectPairConditions == nullptr || period <= 1) return 0;
-    if (const PieceFactsTable* facts = piece_detail::g_heldPieceFacts) {
-        if (const PieceFacts* own = facts->Of(piece)) {
-            if (own->nameId == 0) return 0;
-            const int before = GetClassCellPiece(own->firstClass, day, period - 1);
-            if (before <= 0) return 0;
-            if (const PieceFacts* previous = facts->Of(before)) {
-                return PairConditionOfNumbers(*facts, previous->nameId, own->nameId);
-            }
-        }
+    if (const PieceFacts* own = piece_detail::HeldFacts(piece)) {
+        if (!own->followsInPairRule) return 0;
+        const int before = GetClassCellPiece(own->firstClass, day, period - 1);
+        const PieceFacts* previous = before > 0 ? piece_detail::HeldFacts(before) : nullptr;
+        if (previous == nullptr) return 0;
+        return PairConditionOfNumbers(*piece_detail::g_heldPieceFacts, previous->nameId,
+                                      own->nameId);
     }
     const char* nameB = PieceSubjectNameCode(piece);
     if (nameB == nullptr) return 0;
@@ -243,25 +245,23 @@ int CheckSubjectPairCondition(int piece, int day, int period) {
 
 int CheckSameDayRepeats(int cls, int day, int piece, int* samePiece, int* sameSubject,
                         int* sameArea, int* sameTeacher) {
-    *samePiece = *sameSubject = *sameArea = *sameTeacher = 0;
-    const PieceFacts* ownFacts = piece_detail::HeldFacts(piece);
+    const int bits = SameDayRepeatBits(cls, day, piece, piece_detail::HeldFacts(piece));
+    *samePiece = (bits & kViolSamePiece) != 0 ? 1 : 0;
+    *sameSubject = (bits & kViolSameSubject) != 0 ? 1 : 0;
+    *sameArea = (bits & kViolSameArea) != 0 ? 1 : 0;
+    *sameTeacher = (bits & kViolSameTeacher) != 0 ? 1 : 0;
+    return 0;
+}
+
+int SameDayRepeatBits(int cls, int day, int piece, const PieceFacts* ownFacts) {
     if (ownFacts != nullptr ? !ownFacts->head : !IsPieceHead(piece)) return 0;
     if (ownFacts != nullptr ? ownFacts->special : IsSpecialSubjectPiece(piece)) {
-        *samePiece = PieceStandsOnDay(cls, day, piece) ? 1 : 0;
-        return 0;
+        return PieceStandsOnDay(cls, day, piece) ? kViolSamePiece : 0;
     }
     const bool teacherCounts = IsConsidered(15);
     // The day's counts answer every question but the teachers'.
-    if (!teacherCounts && ownFacts != nullptr) {
-        const int holds = ClassDayHolds(cls, day, piece, ownFacts->nameId, ownFacts->repeatName,
-                                        ownFacts->repeatArea);
-        if (holds >= 0) {
-            *samePiece = (holds & kHoldsPiece) != 0 ? 1 : 0;
-            *sameSubject = (holds & kHoldsName) != 0 ? 1 : 0;
-            *sameArea = (holds & kHoldsArea) != 0 ? 1 : 0;
-            return 0;
-        }
-    }
+    const int counted = SameDayRepeatBitsFromCounts(cls, day, piece, ownFacts, teacherCounts);
+    if (counted >= 0) return counted;
     const PieceTeachers own(teacherCounts ? piece : 0);
     // In a run the codes are compared as the numbers the run gave them: 0
     // for a piece without a subject, which no wanted number equals.
@@ -274,19 +274,19 @@ int CheckSameDayRepeats(int cls, int day, int piece, int* samePiece, int* sameSu
     bool codesRead = false;
     const int* row = ClassDayRow(cls, day);
     if (row == nullptr) return 0;
-    // Found in locals: stores through the answers' pointers would have the
-    // grid's size read again on every period.
-    int foundPiece = 0, foundSubject = 0, foundArea = 0, foundTeacher = 0;
+    int found = 0;
     const int periods = g_periodsPerDay;
     for (int period = 1; period <= periods; ++period) {
         const int other = row[period - 1];
         if (other <= 0) continue;
-        if (teacherCounts && foundTeacher == 0 && own.SharedWith(piece, other)) foundTeacher = 1;
-        if (other == piece) foundPiece = 1;
+        if (teacherCounts && (found & kViolSameTeacher) == 0 && own.SharedWith(piece, other)) {
+            found |= kViolSameTeacher;
+        }
+        if (other == piece) found |= kViolSamePiece;
         const PieceFacts* theirs = ownFacts != nullptr ? piece_detail::HeldFacts(other) : nullptr;
         if (theirs != nullptr) {
-            if (theirs->nameId == wantedName) foundSubject = 1;
-            if (theirs->areaId == wantedArea) foundArea = 1;
+            if (theirs->nameId == wantedName) found |= kViolSameSubject;
+            if (theirs->areaId == wantedArea) found |= kViolSameArea;
             continue;
         }
         // One lookup of the other piece's subject row serves both codes.
@@ -299,42 +299,29 @@ int CheckSameDayRepeats(int cls, int day, int piece, int* samePiece, int* sameSu
             codesRead = true;
         }
         const SubjectRec& otherSubject = g_subjects[otherRow - 1];
-        if (name != nullptr && CodesEqual(otherSubject.subjectNameCode, name)) foundSubject = 1;
-        if (areaCounts && CodesEqual(otherSubject.subjectAreaCode, area)) foundArea = 1;
+        if (name != nullptr && CodesEqual(otherSubject.subjectNameCode, name)) {
+            found |= kViolSameSubject;
+        }
+        if (areaCounts && CodesEqual(otherSubject.subjectAreaCode, area)) found |= kViolSameArea;
     }
-    *samePiece = foundPiece;
-    *sameSubject = foundSubject;
-    *sameArea = foundArea;
-    *sameTeacher = foundTeacher;
-    return 0;
+    return found;
 }
 
 int CheckPieceSpread(int cls, int day, int period, int piece) {
+    const int* column = ClassDayRow(cls, 1);
+    if (column != nullptr && IsPeriodOfDay(period) && IsDayOfCycle(day) && piece != 0) {
+        return PieceSpreadBroken(column, day, period, piece, PieceHours(piece)) ? 1 : 0;
+    }
+    // Cells outside the grid read empty.
     const int hours = PieceHours(piece);
     const int limit = hours / g_periodsPerDay + 1;
     int count = 0;
-    const int lastDay = LastDayOfWeek(day);
-    // The class's cells at this period, one day apart.
-    const int* column = ClassDayRow(cls, 1);
-    const bool periodExists = period >= 1 && period <= g_periodsPerDay;
-    const int firstDay = FirstDayOfWeek(day);
-    if (column != nullptr && periodExists && piece != 0) {
-        // Days outside the grid read empty and never hold the piece: only
-        // the grid's days are walked, one row of periods apart.
-        const int from = firstDay < 1 ? 1 : firstDay;
-        const int to = lastDay < g_daysPerCycle ? lastDay : g_daysPerCycle;
-        const int* held = column + (from - 1) * g_periodsPerDay + period - 1;
-        for (int d = from; d <= to; ++d, held += g_periodsPerDay) {
-            if (*held != piece || d == day) continue;
-            if (++count >= limit) return 1;
-        }
-    } else {
-        for (int d = firstDay; d <= lastDay; ++d) {
-            const bool exists = column != nullptr && periodExists && d >= 1 && d <= g_daysPerCycle;
-            const int held = exists ? column[(d - 1) * g_periodsPerDay + period - 1] : 0;
-            if (d == day || held != piece) continue;
-            if (++count >= limit) return 1;
-        }
+    const bool periodExists = IsPeriodOfDay(period);
+    for (int d = FirstDayOfWeek(day); d <= LastDayOfWeek(day); ++d) {
+        const bool exists = column != nullptr && periodExists && d >= 1 && d <= g_daysPerCycle;
+        const int held = exists ? column[(d - 1) * g_periodsPerDay + period - 1] : 0;
+        if (d == day || held != piece) continue;
+        if (++count >= limit) return 1;
     }
     if (hours == 2) {
         if (day != 1 && PieceStandsOnDay(cls, day - 1, piece)) return 1;
@@ -344,6 +331,33 @@ int CheckPieceSpread(int cls, int day, int period, int piece) {
         }
     }
     return 0;
+}
+
+bool PieceSpreadBroken(const int* column, int day, int period, int piece, int hours) {
+    const int periods = g_periodsPerDay;
+    const int limit = hours / periods + 1;
+    const int lastDay = LastDayOfWeek(day);
+    const int firstDay = FirstDayOfWeek(day);
+    const int to = lastDay < g_daysPerCycle ? lastDay : g_daysPerCycle;
+    // The class's cells at this period, one day apart.
+    const int* held = column + (firstDay - 1) * periods + period - 1;
+    int count = 0;
+    for (int d = firstDay; d <= to; ++d, held += periods) {
+        if (*held != piece || d == day) continue;
+        if (++count >= limit) return true;
+    }
+    if (hours == 2) {
+        auto standsOn = [&](int d) {
+            const int* row = column + (d - 1) * periods;
+            for (int p = 0; p < periods; ++p) {
+                if (row[p] == piece) return true;
+            }
+            return false;
+        };
+        if (day != 1 && standsOn(day - 1)) return true;
+        if (day != lastDay && day != g_daysPerCycle && standsOn(day + 1)) return true;
+    }
+    return false;
 }
 
 namespace {
@@ -382,6 +396,37 @@ void JudgeTeacherDay(const TeacherRec& rec, int period, int last, const Occupied
             }
         }
     }
+}
+
+// The periods 1..last (bit p for period p) whose count in the teacher's row
+// of the day is 1 or more.
+std::uint32_t OccupiedPeriods(const int* counts, int last) {
+    std::uint32_t occupied = 0;
+    int p = 0;
+#if defined(__SSE2__)
+    // Four periods a step, compared at once: every evaluation of a teacher's
+    // day asks for the whole day.
+    const __m128i zero = _mm_setzero_si128();
+    for (; p + 4 <= last; p += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(counts + p));
+        const int signs = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(four, zero)));
+        occupied |= static_cast<std::uint32_t>(signs) << (p + 1);
+    }
+#endif
+    for (; p < last; ++p) occupied |= static_cast<std::uint32_t>(counts[p] >= 1) << (p + 1);
+    return occupied;
+}
+
+// The length of the run of lessons (bit p for period p, bit 0 clear) through
+// period, which holds one; the lunch break ends a run when the option says so.
+int RunLength(std::uint32_t lessons, int period) {
+    const int lunch = g_lunchAfterPeriod;
+    if (g_optLunchBreaksRun != 0 && lunch >= 1 && lunch < 31) {
+        const std::uint32_t morning = (std::uint32_t{2} << lunch) - 1;
+        lessons &= period <= lunch ? morning : ~morning;
+    }
+    // From period upwards, and from the period before downwards.
+    return std::countr_one(lessons >> period) + std::countl_one(lessons << (32 - period));
 }
 
 // The check as it reads for any run, whatever its bounds.
@@ -456,14 +501,20 @@ int CheckTeacherDayLimits(int teacher, int day, int period, int length, int mode
         return TeacherDayLimitsAnyRun(teacher, day, period, length, mode, daily, consecutive,
                                       partTime);
     }
-    const int base = GridIndex(teacher, day, 1, g_daysPerCycle, g_periodsPerDay) - 1;
-    const int* counts = g_teacherCellCount + base;
+    const int* counts =
+        g_teacherCellCount + GridIndex(teacher, day, 1, g_daysPerCycle, g_periodsPerDay) - 1;
+    const int broken = TeacherDayLimitBits(rec, teacher, day, counts, period, runEnd, last);
+    *daily = (broken & kViolTeacherDaily) != 0 ? 1 : 0;
+    *consecutive = (broken & kViolTeacherConsecutive) != 0 ? 1 : 0;
+    *partTime = (broken & kViolPartTime) != 0 ? 1 : 0;
+    return 0;
+}
+
+int TeacherDayLimitBits(const TeacherRec& rec, int teacher, int day, const int* counts, int period,
+                        int runEnd, int last) {
     // Bit p of each mask stands for period p: the day fits one word, and the
     // runs and gaps below are read from the words.
-    std::uint32_t occupied = 0;
-    for (int p = 1; p <= last; ++p) {
-        if (counts[p - 1] >= 1) occupied |= std::uint32_t{1} << p;
-    }
+    std::uint32_t occupied = OccupiedPeriods(counts, last);
     const int runLast = runEnd < last ? runEnd : last;
     const std::uint32_t run =
         ((std::uint32_t{2} << runLast) - 1) & ~((std::uint32_t{1} << period) - 1);
@@ -474,26 +525,23 @@ int CheckTeacherDayLimits(int teacher, int day, int period, int length, int mode
         lessons = TeacherDayLessonMarks(teacher, day, last);
     }
     lessons = (lessons & upToLast) | occupied;
+    int broken = 0;
     // Counted bit by bit: without a population-count instruction the library
     // call would cost more than the few periods of a day.
     int lessonCount = 0;
     for (std::uint32_t rest = lessons; rest != 0; rest &= rest - 1) ++lessonCount;
-    if (lessonCount > rec.dailyMax) *daily = 1;
+    if (lessonCount > rec.dailyMax) broken |= kViolTeacherDaily;
 
-    auto lesson = [&](int p) { return (lessons >> p & 1) != 0; };
-    auto joined = [&](int p) { return !(g_optLunchBreaksRun != 0 && p == g_lunchAfterPeriod); };
-    int first = period;
-    while (first > 1 && lesson(first - 1) && joined(first - 1)) --first;
-    int end = period;
-    while (end < last && lesson(end + 1) && joined(end)) ++end;
-    if (lesson(period) && end - first + 1 > rec.consecutiveMax) *consecutive = 1;
+    if ((lessons >> period & 1) != 0 && RunLength(lessons, period) > rec.consecutiveMax) {
+        broken |= kViolTeacherConsecutive;
+    }
 
     // A gap between two lessons: the occupied periods are not one block.
     if ((rec.flags & kPartTimeTeacher) != 0 && occupied != 0) {
         const std::uint32_t block = occupied >> std::countr_zero(occupied);
-        if ((block & (block + 1)) != 0) *partTime = 1;
+        if ((block & (block + 1)) != 0) broken |= kViolPartTime;
     }
-    return 0;
+    return broken;
 }
 
 std::uint32_t TeacherDayLessonMarks(int teacher, int day, int last) {

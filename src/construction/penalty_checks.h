@@ -4,7 +4,15 @@
 
 #include <cstdint>
 
+#include "construction/class_day_subjects.h"
+#include "construction/piece_facts.h"
+
 namespace kvr {
+
+struct TeacherRec;
+
+// Periods of a day whose marks the teacher's day check keeps in a word.
+inline constexpr int kDayPeriodsKept = 16;
 
 // Violation bits of a placement (g_violationFlags, g_classCellFlags).
 inline constexpr int kViolTeacherClash = 0x1;
@@ -54,5 +62,38 @@ std::uint32_t TeacherDayLessonMarks(int teacher, int day, int last);
 // Distinct pieces of the class's grade that use the room at (day, period);
 // in mode 2 the given piece stands for the given class.
 int CountRoomPiecesInGrade(int room, int cls, int day, int period, int piece, int mode);
+
+// The checks above as an evaluation asks them, with what it has read of
+// the piece and the grids once, for a day of the cycle and a period of the
+// day. The answers are the same.
+//
+// CheckSubjectAttribute for the piece's attribute.
+int SubjectAttributeLevel(int attribute, int day, int period, int length);
+// CheckSameDayRepeats as violation bits (kViolSamePiece, kViolSameSubject,
+// kViolSameArea, kViolSameTeacher); ownFacts as the run holds them, nullptr
+// outside a run.
+int SameDayRepeatBits(int cls, int day, int piece, const PieceFacts* ownFacts);
+// SameDayRepeatBits as the class's day counts answer it for a piece of a
+// subject the run holds facts of, when teachers do not count; -1 where the
+// counts do not answer.
+inline int SameDayRepeatBitsFromCounts(int cls, int day, int piece, const PieceFacts* ownFacts,
+                                       bool teacherCounts) {
+    if (ownFacts == nullptr || !ownFacts->head || ownFacts->special || teacherCounts) return -1;
+    const int holds = ClassDayHolds(cls, day, piece, ownFacts->nameId, ownFacts->repeatName,
+                                    ownFacts->repeatArea);
+    if (holds < 0) return -1;
+    return ((holds & kHoldsPiece) != 0 ? kViolSamePiece : 0) |
+           ((holds & kHoldsName) != 0 ? kViolSameSubject : 0) |
+           ((holds & kHoldsArea) != 0 ? kViolSameArea : 0);
+}
+// CheckPieceSpread for a piece (not 0) of the given weekly hours; column is
+// the class's row of the grid, day 1 period 1 first.
+bool PieceSpreadBroken(const int* column, int day, int period, int piece, int hours);
+// CheckTeacherDayLimits as violation bits (kViolTeacherDaily,
+// kViolTeacherConsecutive, kViolPartTime) for the day's periods 1..last
+// (at most kDayPeriodsKept, the run's period among them) of a teacher the grids hold;
+// counts is the teacher's row of the day's counts, period 1 first.
+int TeacherDayLimitBits(const TeacherRec& rec, int teacher, int day, const int* counts, int period,
+                        int runEnd, int last);
 
 }  // namespace kvr

@@ -77,6 +77,13 @@ void PieceFactsTable::Build() {
         pairRules_.push_back(
             {rule.level, known(rule.subjectNameCodeA), known(rule.subjectNameCodeB)});
     }
+    for (PieceFacts& f : rows_) {
+        for (const PairRule& rule : pairRules_) {
+            if (rule.level != 0 && f.nameId != 0 && rule.nameB == f.nameId) {
+                f.followsInPairRule = true;
+            }
+        }
+    }
 }
 
 void PieceFactsTable::BuildTeacherDays() {

@@ -30,6 +30,9 @@ struct PieceFacts {
     // subject row and the area's for an area that does not count are -1,
     // which no piece's number equals.
     int repeatName = -1, repeatArea = -1;
+    // An active inter-subject condition names the piece's subject as the
+    // one that comes after: only then can the piece before it break one.
+    bool followsInPairRule = false;
     // The first of each list, kept here for the many pieces with one.
     int class1 = 0, teacher1 = 0, room1 = 0;
     int classesAt = 0, classCount = 0;  // into the table's member list

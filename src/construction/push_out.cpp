@@ -16,22 +16,30 @@ namespace kvr {
 
 namespace {
 
-// Another period of the first class's day whose piece matches.
+// Another period of the first class's day whose piece matches; matches is
+// given the piece and its facts, nullptr where the run holds none.
 template <class Matches>
 int FindOnClassDay(int piece, int day, int period, Matches matches) {
     const int cls = FirstPieceClass(piece);
     if (cls <= 0) return 0;
+    // Cells outside the grid read empty and match nothing.
+    if (g_classGrid == nullptr || cls > g_classCount || !IsDayOfCycle(day)) return 0;
+    const int* row = g_classGrid + GridIndex(cls, day, 1) - 1;
     for (int p = 1; p <= g_periodsPerDay; ++p) {
         if (p == period) continue;
-        const int other = GetClassCellPiece(cls, day, p);
+        const int other = row[p - 1];
         if (other <= 0) continue;
-        if (!IsSpecialSubjectPiece(other) && PieceSubjectRow(other) == 0) {
+        const PieceFacts* theirs = piece_detail::HeldFacts(other);
+        const bool linked = theirs != nullptr
+                                ? theirs->special || theirs->subjectRow != 0
+                                : IsSpecialSubjectPiece(other) || PieceSubjectRow(other) != 0;
+        if (!linked) {
             // A piece without a subject link blocks nothing; the user hears
             // of the broken link once.
             ReportPieceWithoutSubject();
             continue;
         }
-        if (matches(other)) return p;
+        if (matches(other, theirs)) return p;
     }
     return 0;
 }
@@ -72,7 +80,12 @@ int RoomBlocker(int piece, int day, int period) {
 int FindSameSubjectPiece(int piece, int day, int period) {
     const char* name = PieceSubjectNameCode(piece);
     if (name == nullptr) return 0;
-    return FindOnClassDay(piece, day, period, [&](int other) {
+    const PieceFacts* own = piece_detail::HeldFacts(piece);
+    return FindOnClassDay(piece, day, period, [&](int other, const PieceFacts* theirs) {
+        // The numbers a run gave the names are equal where the codes are.
+        if (own != nullptr && theirs != nullptr) {
+            return theirs->subjectRow > 0 && theirs->nameId == own->nameId;
+        }
         const char* otherName = PieceSubjectNameCode(other);
         return otherName != nullptr && CodesEqual(otherName, name);
     });
@@ -81,7 +94,11 @@ int FindSameSubjectPiece(int piece, int day, int period) {
 int FindSameAreaPiece(int piece, int day, int period) {
     const char* area = PieceSubjectAreaCode(piece);
     if (area == nullptr) return 0;
-    return FindOnClassDay(piece, day, period, [&](int other) {
+    const PieceFacts* own = piece_detail::HeldFacts(piece);
+    return FindOnClassDay(piece, day, period, [&](int other, const PieceFacts* theirs) {
+        if (own != nullptr && theirs != nullptr) {
+            return theirs->subjectRow > 0 && theirs->areaId == own->areaId;
+        }
         const char* otherArea = PieceSubjectAreaCode(other);
         return otherArea != nullptr && CodesEqual(otherArea, area);
     });

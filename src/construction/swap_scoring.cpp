@@ -62,7 +62,7 @@ int ClassifyViolations(int piece, int* condition, int mode) {
         return -1;
     }
     int result = 0;
-    bool taken[kAttributeBit + 1] = {};
+    unsigned taken = 0;  // bit b for condition b
     // Only the bits that are set are visited, lowest first.
     for (unsigned rest = static_cast<unsigned>(bits) & ((1u << kAttributeBit) - 1); rest != 0;
          rest &= rest - 1) {
@@ -72,9 +72,9 @@ int ClassifyViolations(int piece, int* condition, int mode) {
         if (bit <= kLastPlainCondition) {
             // A violation that follows from one already taken is the same
             // trouble seen twice.
-            if (bit == 5 && taken[4]) continue;
-            if (bit == 9 && taken[8]) continue;
-            if (bit == 10 && (taken[8] || taken[9])) continue;
+            if (bit == 5 && (taken & 1u << 4) != 0) continue;
+            if (bit == 9 && (taken & 1u << 8) != 0) continue;
+            if (bit == 10 && (taken & (1u << 8 | 1u << 9)) != 0) continue;
             level = Level(g_conditionPriority[bit]);
         } else {
             const int attribute = PieceAttribute(piece);
@@ -89,7 +89,7 @@ int ClassifyViolations(int piece, int* condition, int mode) {
         }
         if (mode == 1 && level != 2) continue;
         if (result != 0) return -2;
-        taken[bit] = true;
+        taken |= 1u << bit;
         result = level;
         *condition = number;
     }
@@ -117,14 +117,17 @@ SwapScore ScorePlacement(int piece, int day, int period, int mode, int enough) {
         g_violationFlags = scored.flags;
         return scored;
     }
+    // Only the search in the neighbouring periods asks for the teacher.
     int teacher = 0, room = 0;
-    const int subject = PieceSubjectRow(piece);
-    if (subject > 0) {
-        teacher = g_subjects[subject - 1].teacherIndex;
-        room = g_subjects[subject - 1].roomIndex;
-    } else {
-        PieceTeacherAt(1, piece, &teacher);
-        PieceRoomAt(1, piece, &room);
+    if (condition == 4) {
+        const int subject = PieceSubjectRow(piece);
+        if (subject > 0) {
+            teacher = g_subjects[subject - 1].teacherIndex;
+            room = g_subjects[subject - 1].roomIndex;
+        } else {
+            PieceTeacherAt(1, piece, &teacher);
+            PieceRoomAt(1, piece, &room);
+        }
     }
     int cls = 0, d = 0, p = 0;
     if (FindBlockingPiece(piece, condition, teacher, room, day, period, 0, &cls, &d, &p) != 0) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -9,6 +10,7 @@
 #include "construction/penalty_checks.h"
 #include "construction/piece_facts.h"
 #include "construction/piece_shape.h"
+#include "construction/push_out.h"
 #include "construction/rescore.h"
 #include "construction/timetable_files.h"
 #include "data/code.h"
@@ -40,7 +42,9 @@ std::vector<int> Answers(int piece) {
 }
 
 // The penalty of every piece at every cell of the sample's board, in both
-// modes, with its violation bits and its inter-subject condition.
+// modes, with its violation bits, its inter-subject condition and the
+// periods of its first class's day that hold its subject or its area.
+constexpr std::size_t kAnswersPerCell = 7;
 std::vector<int> Penalties() {
     std::vector<int> out;
     for (int piece = 1; piece <= g_pieceCount; ++piece) {
@@ -52,6 +56,8 @@ std::vector<int> Penalties() {
                     out.push_back(g_violationFlags);
                 }
                 out.push_back(CheckSubjectPairCondition(piece, day, period));
+                out.push_back(FindSameSubjectPiece(piece, day, period));
+                out.push_back(FindSameAreaPiece(piece, day, period));
             }
         }
     }
@@ -101,9 +107,15 @@ TEST_P(PieceFactsTest, ScoresEveryCellAsTheTablesDo) {
     ASSERT_EQ(ReadTimetableFile(sample.string() + "/", kWorkTimetableName, 0), 0);
     RelinkAndRescoreBoard();
     const std::vector<int> read = Penalties();
-    int fired = 0;
-    for (std::size_t i = 4; i < read.size(); i += 5) fired += read[i] != 0 ? 1 : 0;
+    int fired = 0, sameSubject = 0, sameArea = 0;
+    for (std::size_t i = 0; i < read.size(); i += kAnswersPerCell) {
+        fired += read[i + 4] != 0 ? 1 : 0;
+        sameSubject += read[i + 5] != 0 ? 1 : 0;
+        sameArea += read[i + 6] != 0 ? 1 : 0;
+    }
     EXPECT_GT(fired, 0);
+    EXPECT_GT(sameSubject, 0);
+    EXPECT_GT(sameArea, 0);
     const HeldPieceFacts facts;
     EXPECT_EQ(Penalties(), read);
 }
