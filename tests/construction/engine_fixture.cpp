@@ -309,13 +309,6 @@ void EngineTest::AddPairCondition(int level, const std::string& a, const std::st
     TableAppend(SubjectPairConditionTable(), rec);
 }
 
-void EngineTest::LoadDataSetBoard(const std::string& folder) {
-    LoadDataSet(folder);
-    Build();
-    ASSERT_EQ(ReadTimetableFile(folder, kWorkTimetableName, 0), 0);
-    RelinkAndRescoreBoard();
-}
-
 void EngineTest::LoadDataSet(const std::string& folder) {
     FreeDataModel();
     SetDefaultNames();

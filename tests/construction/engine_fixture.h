@@ -52,8 +52,6 @@ class EngineTest : public ::testing::Test {
     // Loads the data set of folder (ending in its separator) onto fresh
     // tables with the default names and conditions, as the program does.
     void LoadDataSet(const std::string& folder);
-    // The data set of folder and its work timetable, rescored.
-    void LoadDataSetBoard(const std::string& folder);
     // Resolves the links, empties the board and counts the copies; keeps
     // what the consistency check compares against.
     void Build();

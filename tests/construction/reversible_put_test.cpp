@@ -27,8 +27,7 @@ class ReversiblePutTest : public EngineTest, public ::testing::WithParamInterfac
 // into teachers' cells in use also come back changed, which the answer
 // must have foreseen.
 TEST_P(ReversiblePutTest, TrueOnlyWhereThePutAndTakeLeaveTheBoard) {
-    ASSERT_NO_FATAL_FAILURE(
-        LoadDataSetBoard(std::string(KVR_SAMPLES_DIR) + "/" + GetParam() + "/"));
+    ASSERT_NO_FATAL_FAILURE(LoadBoard(std::string(KVR_SAMPLES_DIR) + "/" + GetParam() + "/"));
     const HeldPieceFacts facts;
     std::mt19937 random(20261214);
     auto pick = [&](int count) { return static_cast<int>(random() % count) + 1; };
