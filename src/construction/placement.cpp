@@ -18,16 +18,10 @@ int g_takenRunStart = 0;
 
 namespace {
 
-// The state an emptied class cell keeps: 0, or the school-wide "no
-// lessons" code where the school has one.
-int EmptiedState(int day, int period) {
-    return GetSchoolCellAttr(day, period) == kClosedForSchool ? kClosedForSchool : 0;
-}
-
 // Empties a class cell: no piece, no violation bits, the emptied state.
 int EmptyClassCell(int cls, int day, int period) {
     const int oldState = GetClassCellState(cls, day, period);
-    const int state = EmptiedState(day, period);
+    const int state = EmptiedClassCellState(day, period);
     const int at = GridIndex(cls, day, period) - 1;
     NoteClassCellChange(cls, day, period, g_classGrid[at], 0);
     g_classGrid[at] = 0;
@@ -304,7 +298,7 @@ int TakeRun(int piece, int day, int period, int draw, void* board) {
         g_takenRunStart = period;
         AdjustRemainingCopies(piece, day, +1);
         RepaintCell(draw, board, cls, day, period, kRepaintEmptyState);
-        const int oldState = g.Empty(cls, day, period, at, EmptiedState(day, period));
+        const int oldState = g.Empty(cls, day, period, at, EmptiedClassCellState(day, period));
         Release(piece, day, period);
         CountTake(StatGroupOfPiece(piece), WeekOfDay(day), oldState);
         return oldState;
@@ -330,7 +324,8 @@ int TakeRun(int piece, int day, int period, int draw, void* board) {
         const int at = g.At(cls, day, start);
         for (int p = start; p <= end; ++p) {
             if (g.pieces[at + (p - start)] != piece) continue;
-            const int oldState = g.Empty(cls, day, p, at + (p - start), EmptiedState(day, p));
+            const int oldState =
+                g.Empty(cls, day, p, at + (p - start), EmptiedClassCellState(day, p));
             RepaintCell(draw, board, cls, day, p, kRepaintEmptyState);
             CountTake(group, week, oldState);
         }

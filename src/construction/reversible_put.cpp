@@ -74,8 +74,7 @@ bool PutAndTakeLeaveBoard(int piece, int day, int start) {
     for (int i = 0; i < classCount; ++i) {
         for (int p = start; p < start + length; ++p) {
             const int at = GridIndex(classes[i], day, p) - 1;
-            const int emptied =
-                GetSchoolCellAttr(day, p) == kClosedForSchool ? kClosedForSchool : 0;
+            const int emptied = EmptiedClassCellState(day, p);
             if (g_classGrid[at] != 0 || g_classCellState[at] != emptied ||
                 g_classCellFlags[at] != 0) {
                 return false;

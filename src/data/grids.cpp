@@ -105,7 +105,7 @@ int RemovePieceFromClassCell(int cls, int day, int period, int teacher, int room
     const int piece = Cell(g_classGrid, cls, day, period);
     Cell(g_classGrid, cls, day, period) = 0;
     NoteClassCellPiece(cls, day, period, 0);
-    state = GetSchoolCellAttr(day, period) == kClosedForSchool ? kClosedForSchool : 0;
+    state = EmptiedClassCellState(day, period);
     RemovePieceFromTeacherCell(teacher, day, period);
     RemovePieceFromRoomCell(room, day, period, piece);
     return oldState;

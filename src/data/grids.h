@@ -198,6 +198,12 @@ inline int GetSchoolCellAttr(int day, int period) {
                ? grid_detail::At(g_schoolAttrGrid, 1, day, period)
                : 0;
 }
+// The state an emptied class cell keeps: 0, or the school-wide "no
+// lessons" code where the school has one. Every take empties by it, and a
+// put is known to be undone only where its cells stand so.
+inline int EmptiedClassCellState(int day, int period) {
+    return GetSchoolCellAttr(day, period) == kClosedForSchool ? kClosedForSchool : 0;
+}
 int SetSchoolCellAttr(int day, int period, int value);
 int GetGradeCellAttr(int grade, int day, int period);
 int SetGradeCellAttr(int grade, int day, int period, int ignored, int value);
