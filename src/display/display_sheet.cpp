@@ -1,7 +1,7 @@
 #include "display/display_sheet.h"
 
 #include <algorithm>
-#include <functional>
+#include <optional>
 #include <vector>
 
 #include "base/paint_globals.h"
@@ -13,6 +13,7 @@
 #include "sheet/print_template_file.h"
 #include "sheet/sheet_common.h"
 #include "sheet/sheet_fit.h"
+#include "sheet/sheet_geometry.h"
 #include "sheet/sheet_rules.h"
 #include "sheet/sheet_table.h"
 #include "sheet/template_kinds.h"
@@ -159,18 +160,16 @@ bool DisplaySheet::Scroll(bool entities, int code, int thumb) {
                               entities ? EntityScrollLimit() : TimeScrollLimit());
 }
 
+SheetGeometry DisplaySheet::Geometry() const {
+    return SheetGeometry(layout_, Top(), Left(), week_);
+}
+
 CanvasRect DisplaySheet::Area() const {
-    const double cw = g_sheetCharWidth;
-    const double lh = g_sheetLineHeight;
-    const double x0 = Left(), y0 = Top();
-    const int l = layout_.ml, g = l == 0 ? 0 : l == 1 ? Trunc(cw / 2) : Trunc(cw);
-    if (layout_.ty == 1)
-        return {Trunc(x0), Trunc(y0 - 5),
-                Trunc(x0 + g + cw * ((l + layout_.mm) * layout_.xx + layout_.mch + l)),
-                Trunc(y0 + (layout_.yy * layout_.ksu + 2) * (lh + 1) - 2)};
-    return {Trunc(x0), Trunc(y0 - 5),
-            Trunc(x0 + g + cw * ((l + layout_.mm) * layout_.yy + 2 * l + 4)),
-            Trunc(y0 + (layout_.mch + layout_.ksu * layout_.xx) * (lh + 1) - 2)};
+    // Every slot column and entity row the window has room for, shown or not.
+    const SheetGeometry g = Geometry();
+    const bool across = layout_.ty == 1;
+    return {Trunc(Left()), Trunc(Top() - 5), g.ColumnX(across ? layout_.xx : layout_.yy),
+            g.RowY(across ? layout_.yy : layout_.xx)};
 }
 
 void DisplaySheet::Paint(Canvas& canvas) {
@@ -190,43 +189,12 @@ void DisplaySheet::Paint(Canvas& canvas) {
 }
 
 bool DisplaySheet::CellAt(int x, int y, int* entity, int* day, int* period) const {
-    const SheetLayoutRec& l = layout_;
-    const double cw = g_sheetCharWidth;
-    const double lineH = SheetLineStep();
-    const int off = SheetRuleInset(l);
-    const double y0 = Top() - 2.0;
-    std::vector<int> slots;
-    for (int j = l.sx; j < l.sx + l.xx; ++j)
-        if (!IsHiddenSlot(l, SlotDay(j, week_), SlotPeriod(j))) slots.push_back(j);
-    const int count = SheetEntityCount(row_->entityKind + 1);
-    // The cell boundaries are the rules': columns of slots or entities
-    // across, rows of entities or slots down.
-    std::function<int(int)> columnX, rowY;
-    int across = 0, down = 0;
-    if (l.ty == 1) {
-        columnX = [&](int v) {
-            return Trunc(Left() + ((l.ml + l.mm) * v + l.ml + l.mch) * cw + off);
-        };
-        rowY = [&](int m) { return Trunc(y0 + (m * l.ksu + 2) * lineH); };
-        across = static_cast<int>(slots.size());
-        down = std::min(l.yy, count - l.sy);
-    } else {
-        const double h0 = 2 * (l.ml + 2) * cw;
-        columnX = [&](int i) { return Trunc(Left() + off + h0 + i * (l.mm + l.ml) * cw); };
-        rowY = [&](int v) { return Trunc(y0 + (l.ksu * v + l.mch) * lineH); };
-        across = std::min(l.yy, count - l.sy);
-        down = static_cast<int>(slots.size());
-    }
-    int column = -1, row = -1;
-    for (int c = 0; c < across; ++c)
-        if (x >= columnX(c) && x < columnX(c + 1)) column = c;
-    for (int r = 0; r < down; ++r)
-        if (y >= rowY(r) && y < rowY(r + 1)) row = r;
-    if (column < 0 || row < 0) return false;
-    const int slot = slots[static_cast<std::size_t>(l.ty == 1 ? column : row)];
-    *entity = l.sy + 1 + (l.ty == 1 ? row : column);
-    *day = SlotDay(slot, week_);
-    *period = SlotPeriod(slot);
+    // The cell boundaries are the rules', and the rows the entities drawn.
+    const std::optional<SheetCell> cell = Geometry().CellAt(x, y);
+    if (!cell) return false;
+    *entity = cell->entity;
+    *day = cell->day;
+    *period = cell->period;
     return true;
 }
 

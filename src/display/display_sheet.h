@@ -10,6 +10,7 @@
 #include "base/canvas.h"
 #include "base/sheet_layout_rec.h"
 #include "display/sheet_records.h"
+#include "sheet/sheet_geometry.h"
 
 namespace kvr {
 
@@ -66,6 +67,7 @@ class DisplaySheet : public SheetRecords {
     // Where the sheet is drawn and how far it reaches, for the bars.
     double Left() const;
     double Top() const;
+    SheetGeometry Geometry() const;
     CanvasRect Area() const;
     // Background, rules, headings and rows.
     void Paint(Canvas& canvas);

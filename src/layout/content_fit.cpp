@@ -6,7 +6,10 @@
 #include "data/default_names.h"
 #include "data/grids.h"
 #include "data/settings.h"
+#include "data/work_areas.h"
+#include "display/entity_pages.h"
 #include "sheet/sheet_fit.h"
+#include "sheet/sheet_geometry.h"
 
 namespace kvr {
 
@@ -93,6 +96,36 @@ TablesFit FitAllEntities(const SheetLayoutRec& l, const PageSetupRec& page,
     }
     *dayCount = std::max(std::min({*dayCount, c.days, c.days - l.dx}), 0);
     return fit;
+}
+
+// The rooms chosen in a room sheet's selection array.
+std::vector<int> ChosenRooms(int sheetKind) {
+    std::vector<int> rooms;
+    const int array = RowFlagArrayOfSheetKind(sheetKind);
+    if (g_rowFlagArrays[array] == nullptr) return rooms;
+    const int count = std::min(g_roomCount, g_rowFlagLengths[array]);
+    for (int i = 0; i < count; ++i)
+        if (g_rowFlagArrays[array][i] == 1) rooms.push_back(i + 1);
+    return rooms;
+}
+
+// The rows the chosen rooms need: one-room tables the tallest table's
+// lines; a time-down all-rooms sheet the sub-rows of its open slots, each
+// as many as the fullest room holds pieces there.
+int RoomRowsOfSheet(const ContentFitContext& c, int week) {
+    const std::vector<int> rooms = ChosenRooms(c.sheetKind);
+    int rows = 0;
+    if (IsPerEntitySheetKind(c.sheetKind)) {
+        for (int room : rooms) rows = std::max(rows, RoomTableLines(room, week));
+        return rows;
+    }
+    const int firstSlot = week == 1 && g_weekMode >= 1 ? g_firstWeekDays * c.periods : 0;
+    for (int slot = 0; slot < c.days * c.periods; ++slot) {
+        const std::size_t at = static_cast<std::size_t>(slot);
+        if (at < c.closedSlots.size() && c.closedSlots[at] != 0) continue;
+        rows += SlotSubRows(firstSlot + slot, rooms, 2);
+    }
+    return rows;
 }
 
 // The students' comparison sheets: templates exist for them, no screen shows
@@ -200,6 +233,7 @@ ContentFitContext SheetFitContext(int sheetKind, int week, const PrintGridMetric
         for (int p = 0; p < c.periods; ++p)
             if (GetSchoolCellAttr(firstDay + d + 1, p + 1) == -11)
                 c.closedSlots[static_cast<std::size_t>(d * c.periods + p)] = 1;
+    if (EntityOfSheetKind(sheetKind) == SheetEntity::kRoom) c.roomRows = RoomRowsOfSheet(c, week);
     return c;
 }
 

@@ -4,6 +4,7 @@
 
 #include "data/data_paths.h"
 #include "data/native_path.h"
+#include "display/entity_pages.h"
 #include "layout/template_pages.h"
 #include "sheet/template_kinds.h"
 
@@ -76,6 +77,11 @@ std::string TemplateManager::Refresh(const ManagedSheet& sheet, PrinterSeam& pri
     const std::string_view refusal = CheckPrintable(entry->layout, sheetKind_, sheet.registered);
     if (!refusal.empty()) return std::string(refusal);
     pages_ = ComputePageCount(entry->layout, sheetKind_, sheet.selected, context.days);
+    // One-room tables grow with the pieces that meet in a room: the pages
+    // are counted as the printed pages split them.
+    if (IsPerEntitySheetKind(sheetKind_) && EntityOfSheetKind(sheetKind_) == SheetEntity::kRoom &&
+        pages_ > 0)
+        pages_ = CountEntitySheetPages(entry->layout, entry->page, week_, sheetKind_, PageDevice{});
     page_ = pages_ > 0 ? 1 : 0;
     return {};
 }

@@ -25,6 +25,12 @@ int CountedSlots(const SheetLayoutRec& l, const ContentFitContext& c) {
     return slots;
 }
 
+int OpenSlots(const ContentFitContext& c) {
+    SheetLayoutRec hideClosed{};
+    hideClosed.prn = 1;
+    return CountedSlots(hideClosed, c);
+}
+
 void ComputeGrid(SheetLayoutRec& l, PageSetupRec& page, int n, const ContentFitContext& c) {
     const int days = c.days;
     const int periods = c.periods;
@@ -48,8 +54,10 @@ void ComputeGrid(SheetLayoutRec& l, PageSetupRec& page, int n, const ContentFitC
         l.sy = 0;
         l.yy = days * periods;
         page.col = (l.ml + l.mm) * n + 3 * l.ml + 4;
+        // roomRows counts the open slots; a closed one still printed is a
+        // row of its own.
         const int rows = EntityOfSheetKind(c.sheetKind) == SheetEntity::kRoom
-                             ? std::max(counted, c.roomRows)
+                             ? std::max(counted, c.roomRows + counted - OpenSlots(c))
                              : counted;
         page.lin = rows * l.ksu + l.mch + (titled ? 2 : 0);
         l.xsu = n;

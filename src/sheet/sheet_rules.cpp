@@ -9,14 +9,11 @@
 #include "data/settings.h"
 #include "sheet/sheet_common.h"
 #include "sheet/sheet_fit.h"
+#include "sheet/sheet_geometry.h"
 
 namespace kvr {
 
 namespace {
-
-int Trunc(double v) {
-    return static_cast<int>(v);
-}
 
 void Rule(Canvas& canvas, int x1, int y1, int x2, int y2, int style) {
     DrawRuleLine(canvas, x1, y1, x2, y2, kBlack, style);
@@ -27,16 +24,6 @@ void Rule(Canvas& canvas, int x1, int y1, int x2, int y2, int style) {
 bool IsRuleHiddenSlot(const SheetLayoutRec& l, int slot, int week) {
     const int day = SlotDay(slot, g_drawForPrinter == 1 ? 0 : week);
     return IsHiddenSlot(l, day, SlotPeriod(slot));
-}
-
-// The selected entities in table order.
-std::vector<int> SelectedEntities(const SheetLayoutRec& l) {
-    std::vector<int> entities;
-    const int kind = SheetEntityKind(l);
-    const int count = SheetEntityCount(kind);
-    for (int e = 1; e <= count; ++e)
-        if (IsEntityShown(l, e)) entities.push_back(e);
-    return entities;
 }
 
 int RowRuleStyle(const SheetLayoutRec& l, const std::vector<int>& selected, int upper, int lower) {
@@ -72,28 +59,57 @@ void ColumnBoundaries(const SheetLayoutRec& l, int week, Segment segment) {
     }
 }
 
-// The entity columns of a transposed sheet whose first column starts at
-// x0: the lines between them (by group), the right edge, the top from L and
-// the line under the headings. A printed page keeps to the selected
-// entities. Returns the right edge.
-int TransposedEntityRules(SheetLayoutRec& l, Canvas& canvas, const std::vector<int>& selected,
-                          double x0, int L, double y0, int B) {
-    const double cw = g_sheetCharWidth;
-    const double lineH = SheetLineStep();
+// The frame's top and the heading lines of a time-across sheet, from L to
+// R; N is the name column's right edge.
+void AcrossHeadingRules(const SheetLayoutRec& l, Canvas& canvas, const SheetGeometry& g) {
+    const int c = static_cast<int>(g.Slots().size());
+    const int L = g.Left(), R = g.ColumnX(c), N = g.ColumnX(0);
+    Rule(canvas, L, g.LineY(0), R, g.LineY(0), l.kei1);
+    Rule(canvas, N, g.LineY(1), R, g.LineY(1), l.kei2);
+    Rule(canvas, L, g.LineY(2), R, g.LineY(2), l.kei3);
+}
+
+// The frame's sides, bottom B and the name column's edge of a time-across
+// sheet; with slotRules the lines between slot columns.
+void AcrossFrameRules(const SheetLayoutRec& l, Canvas& canvas, const SheetGeometry& g, int B,
+                      int week, bool slotRules) {
+    const int L = g.Left(), R = g.ColumnX(static_cast<int>(g.Slots().size())), N = g.ColumnX(0);
+    Rule(canvas, L, B, R, B, l.kei1);
+    Rule(canvas, L, g.LineY(0), L, B, l.kei1);
+    Rule(canvas, N, g.LineY(0), N, B, l.kei7);
+    if (slotRules)
+        ColumnBoundaries(l, week, [&](int v, int style, bool fullHeight) {
+            const int X = g.ColumnX(v);
+            Rule(canvas, X, fullHeight ? g.LineY(0) : g.LineY(1), X, B, style);
+        });
+    Rule(canvas, R, g.LineY(0), R, B, l.kei1);
+}
+
+// The heading columns of a time-down sheet down to B: its left side, the
+// line between day and period and the headings' right edge.
+void DownHeadingRules(const SheetLayoutRec& l, Canvas& canvas, const SheetGeometry& g, int B) {
+    const int L = g.Left();
+    Rule(canvas, L, g.LineY(0), L, B, l.kei1);
+    Rule(canvas, g.Divider(), g.RowY(0), g.Divider(), B, l.kei2);
+    Rule(canvas, g.ColumnX(0), g.LineY(0), g.ColumnX(0), B, l.kei3);
+}
+
+// The entity columns of a transposed sheet: the lines between them (by
+// group), the right edge, the top from L and the line under the headings.
+// A printed page keeps to the selected entities. Returns the right edge.
+int TransposedEntityRules(SheetLayoutRec& l, Canvas& canvas, const SheetGeometry& g, int B) {
+    const std::vector<int>& selected = g.Selected();
     if (g_printPageMode == 1 && static_cast<int>(selected.size()) < l.sy + l.yy)
         l.yy = static_cast<int>(selected.size()) - l.sy;
-    // The transposed walk starts at table position sy.
-    int s = 0;
-    for (int e : selected)
-        if (e <= l.sy) ++s;
+    const int s = g.FirstSelected();
     for (int i = 1; i <= l.yy - 1; ++i) {
-        const int x = Trunc(x0 + i * (l.mm + l.ml) * cw);
-        Rule(canvas, x, Trunc(y0), x, B, RowRuleStyle(l, selected, s + i, s + i + 1));
+        const int x = g.ColumnX(i);
+        Rule(canvas, x, g.LineY(0), x, B, RowRuleStyle(l, selected, s + i, s + i + 1));
     }
-    const int R = Trunc(x0 + l.yy * (l.mm + l.ml) * cw);
-    Rule(canvas, R, Trunc(y0), R, B, l.kei1);
-    Rule(canvas, L, Trunc(y0), R, Trunc(y0), l.kei1);
-    Rule(canvas, L, Trunc(y0 + l.mch * lineH), R, Trunc(y0 + l.mch * lineH), l.kei7);
+    const int R = g.ColumnX(l.yy);
+    Rule(canvas, R, g.LineY(0), R, B, l.kei1);
+    Rule(canvas, g.Left(), g.LineY(0), R, g.LineY(0), l.kei1);
+    Rule(canvas, g.Left(), g.RowY(0), R, g.RowY(0), l.kei7);
     return R;
 }
 
@@ -116,193 +132,103 @@ int EditStyleAt(int entity, int day, int period) {
     return g_printEditStyle[GridIndex(entity, day, period) - 1];
 }
 
-}  // namespace
-
-int SheetRuleInset(const SheetLayoutRec& l) {
-    return l.ml == 0 ? 0 : l.ml == 1 ? Trunc(g_sheetCharWidth * 0.5) : Trunc(g_sheetCharWidth);
+// The entity at position i of a list, 0 past either end.
+int EntityAt(const std::vector<int>& entities, int i) {
+    return i >= 0 && i < static_cast<int>(entities.size()) ? entities[static_cast<std::size_t>(i)]
+                                                           : 0;
 }
+
+}  // namespace
 
 int DrawSheetEntityRules(SheetLayoutRec& l, Canvas& canvas, double top, double left, int week) {
     if (l.ty != 1) return DrawTransposedSheetRules(l, canvas, top, left, week);
     if (g_prinaltoMode == 1) return 0;
-    const double cw = g_sheetCharWidth;
-    const double lineH = SheetLineStep();
-    const int off = SheetRuleInset(l);
-    const double y0 = top - 2.0;
-    int c = 0;
-    for (int j = l.sx; j < l.sx + l.xx; ++j)
-        if (!IsRuleHiddenSlot(l, j, week)) ++c;
-    const int L = Trunc(left + off);
-    const int R = Trunc(left + (l.ml + (l.ml + l.mm) * c + l.mch) * cw + off);
-    const int N = Trunc(left + (l.ml + l.mch) * cw + off);
-    Rule(canvas, L, Trunc(y0), R, Trunc(y0), l.kei1);
-    Rule(canvas, N, Trunc(y0 + lineH), R, Trunc(y0 + lineH), l.kei2);
-    Rule(canvas, L, Trunc(y0 + 2 * lineH), R, Trunc(y0 + 2 * lineH), l.kei3);
-    const std::vector<int> selected = SelectedEntities(l);
+    const SheetGeometry g(l, top, left, week);
+    AcrossHeadingRules(l, canvas, g);
+    const int L = g.Left(), R = g.ColumnX(static_cast<int>(g.Slots().size()));
+    const std::vector<int>& selected = g.Selected();
     if (g_printPageMode == 1 && static_cast<int>(selected.size()) < l.yy)
         l.yy = static_cast<int>(selected.size());
     for (int i = 1; i <= l.yy - 1; ++i) {
-        const int y = Trunc(y0 + (i * l.ksu + 2) * lineH);
+        const int y = g.RowY(i);
         Rule(canvas, L, y, R, y, RowRuleStyle(l, selected, l.sy + i, l.sy + i + 1));
     }
-    const int B = Trunc(y0 + (l.ksu * l.yy + 2) * lineH);
-    Rule(canvas, L, B, R, B, l.kei1);
-    Rule(canvas, L, Trunc(y0), L, B, l.kei1);
-    Rule(canvas, N, Trunc(y0), N, B, l.kei7);
-    ColumnBoundaries(l, week, [&](int v, int style, bool fullHeight) {
-        const int X = Trunc(left + ((l.ml + l.mm) * v + l.ml + l.mch) * cw + off);
-        Rule(canvas, X, Trunc(fullHeight ? y0 : y0 + lineH), X, B, style);
-    });
-    Rule(canvas, R, Trunc(y0), R, B, l.kei1);
+    AcrossFrameRules(l, canvas, g, g.RowY(l.yy), week, true);
     return 0;
 }
 
 int DrawTransposedSheetRules(SheetLayoutRec& l, Canvas& canvas, double top, double left, int week) {
     if (g_prinaltoMode == 1) return 0;
-    const double cw = g_sheetCharWidth;
-    const double lineH = SheetLineStep();
-    const int off = SheetRuleInset(l);
-    const double H0 = 2 * (l.ml + 2) * cw;
-    const double y0 = top - 2.0;
-    int c = 0;
-    for (int j = l.sx; j < l.sx + l.xx; ++j)
-        if (!IsRuleHiddenSlot(l, j, week)) ++c;
-    const int B = Trunc((l.ksu * c + l.mch) * lineH + y0);
-    const int L = Trunc(left + off);
-    Rule(canvas, L, Trunc(y0), L, B, l.kei1);
-    const int divider = Trunc(left + off + (l.ml + 2) * cw);
-    Rule(canvas, divider, Trunc(y0 + l.mch * lineH), divider, B, l.kei2);
-    Rule(canvas, Trunc(left + off + H0), Trunc(y0), Trunc(left + off + H0), B, l.kei3);
-    const std::vector<int> selected = SelectedEntities(l);
-    const int R = TransposedEntityRules(l, canvas, selected, left + off + H0, L, y0, B);
+    const SheetGeometry g(l, top, left, week);
+    const int B = g.RowY(static_cast<int>(g.Slots().size()));
+    DownHeadingRules(l, canvas, g, B);
+    const int R = TransposedEntityRules(l, canvas, g, B);
     ColumnBoundaries(l, week, [&](int v, int style, bool fullWidth) {
-        const int Y = Trunc(y0 + (l.ksu * v + l.mch) * lineH);
-        Rule(canvas, fullWidth ? L : divider, Y, R, Y, style);
+        const int Y = g.RowY(v);
+        Rule(canvas, fullWidth ? g.Left() : g.Divider(), Y, R, Y, style);
     });
-    const int bottom = Trunc(y0 + (l.ksu * c + l.mch) * lineH);
-    Rule(canvas, L, bottom, R, bottom, l.kei1);
+    Rule(canvas, g.Left(), B, R, B, l.kei1);
     return 0;
 }
 
 int DrawRoomSheetRules(SheetLayoutRec& l, Canvas& canvas, double top, double left, int week) {
     if (l.ty != 1) return DrawTransposedRoomSheetRules(l, canvas, top, left, week);
-    const double cw = g_sheetCharWidth;
-    const double lineH = SheetLineStep();
-    const int off = SheetRuleInset(l);
-    const double y0 = top - 2.0;
     if (g_printPageMode == 1) l.yy = std::min(l.yy, l.ysu);
-    int c = 0;
-    for (int j = l.sx; j < l.sx + l.xx; ++j)
-        if (!IsRuleHiddenSlot(l, j, week)) ++c;
-    const int L = Trunc(left + off);
-    const int R = Trunc(left + (l.ml + (l.ml + l.mm) * c + l.mch) * cw + off);
-    const int N = Trunc(left + (l.ml + l.mch) * cw + off);
-    Rule(canvas, L, Trunc(y0), R, Trunc(y0), l.kei1);
-    Rule(canvas, N, Trunc(y0 + lineH), R, Trunc(y0 + lineH), l.kei2);
-    Rule(canvas, L, Trunc(y0 + 2 * lineH), R, Trunc(y0 + 2 * lineH), l.kei3);
-    const std::vector<int> selected = SelectedEntities(l);
-    int H = 0, rooms = 0;
-    for (std::size_t k = static_cast<std::size_t>(std::max(0, l.sy)); k < selected.size(); ++k) {
-        if (rooms == l.yy) break;
-        int n = 1;
-        for (int j = l.sx; j < l.sx + l.xx; ++j)
-            n = std::max(n, GetRoomCellCount(selected[k], SlotDay(j, week), SlotPeriod(j)));
-        H += std::min(n, std::max(1, l.ysu));
-        ++rooms;
-        if (rooms < l.yy && k + 1 < selected.size()) {
-            const int y = Trunc(y0 + (l.ksu * H + 2) * lineH);
-            Rule(canvas, L, y, R, y, l.kei5);
-        }
+    SheetGeometry g(l, top, left, week);
+    AcrossHeadingRules(l, canvas, g);
+    const int L = g.Left(), R = g.ColumnX(static_cast<int>(g.Slots().size()));
+    const std::vector<int> rooms = g.Entities();
+    g.SetRowHeights(RoomRowHeights(l, rooms, week));
+    for (int k = 1; k < static_cast<int>(rooms.size()); ++k) {
+        const int y = g.RowY(g.RowStart(k));
+        Rule(canvas, L, y, R, y, l.kei5);
     }
-    const int B = Trunc(y0 + (l.ksu * H + 2) * lineH);
-    Rule(canvas, L, B, R, B, l.kei1);
-    Rule(canvas, L, Trunc(y0), L, B, l.kei1);
-    Rule(canvas, N, Trunc(y0), N, B, l.kei7);
-    ColumnBoundaries(l, week, [&](int v, int style, bool fullHeight) {
-        const int X = Trunc(left + ((l.ml + l.mm) * v + l.ml + l.mch) * cw + off);
-        Rule(canvas, X, Trunc(fullHeight ? y0 : y0 + lineH), X, B, style);
-    });
-    Rule(canvas, R, Trunc(y0), R, B, l.kei1);
+    AcrossFrameRules(l, canvas, g, g.RowY(g.RowStart(static_cast<int>(rooms.size()))), week, true);
     return 0;
 }
 
 int DrawTransposedRoomSheetRules(SheetLayoutRec& l, Canvas& canvas, double top, double left,
                                  int week) {
-    const double cw = g_sheetCharWidth;
-    const double lineH = SheetLineStep();
-    const int off = SheetRuleInset(l);
-    const double H0 = 2 * (l.ml + 2) * cw;
-    const double y0 = top - 2.0;
-    const std::vector<int> selected = SelectedEntities(l);
+    SheetGeometry g(l, top, left, week);
     // Sub-rows of every shown slot and the lines before each.
-    std::vector<int> slotTop;
-    int rows = 0;
-    for (int j = l.sx; j < l.sx + l.xx; ++j) {
-        if (IsRuleHiddenSlot(l, j, week)) continue;
-        int f = 1;
-        for (int room : selected)
-            f = std::max(f, GetRoomCellCount(room, SlotDay(j, week), SlotPeriod(j)));
-        slotTop.push_back(rows);
-        rows += f;
-    }
-    const int B = Trunc((l.ksu * rows + l.mch) * lineH + y0);
-    const int L = Trunc(left + off);
-    Rule(canvas, L, Trunc(y0), L, B, l.kei1);
-    const int divider = Trunc(left + off + (l.ml + 2) * cw);
-    Rule(canvas, divider, Trunc(y0 + l.mch * lineH), divider, B, l.kei2);
-    Rule(canvas, Trunc(left + off + H0), Trunc(y0), Trunc(left + off + H0), B, l.kei3);
-    const int R = TransposedEntityRules(l, canvas, selected, left + off + H0, L, y0, B);
+    g.SetRowHeights(SlotRowHeights(g.Slots(), g.Selected(), week));
+    const int slots = static_cast<int>(g.Slots().size());
+    const int B = g.RowY(g.RowStart(slots));
+    DownHeadingRules(l, canvas, g, B);
+    const int R = TransposedEntityRules(l, canvas, g, B);
     ColumnBoundaries(l, week, [&](int v, int style, bool fullWidth) {
-        const int at = v >= 0 && v < static_cast<int>(slotTop.size())
-                           ? slotTop[static_cast<std::size_t>(v)]
-                           : rows;
-        const int Y = Trunc(y0 + (l.ksu * at + l.mch) * lineH);
-        Rule(canvas, fullWidth ? L : divider, Y, R, Y, style);
+        const int Y = g.RowY(g.RowStart(v >= 0 && v < slots ? v : slots));
+        Rule(canvas, fullWidth ? g.Left() : g.Divider(), Y, R, Y, style);
     });
-    Rule(canvas, L, B, R, B, l.kei1);
+    Rule(canvas, g.Left(), B, R, B, l.kei1);
     return 0;
 }
 
 int DrawEditedTransposedSheetRules(SheetLayoutRec& l, Canvas& canvas, int kind, double top,
                                    double left, int week) {
-    const double cw = g_sheetCharWidth;
-    const double lineH = SheetLineStep();
-    const int off = SheetRuleInset(l);
-    const double H0 = 2 * (l.ml + 2) * cw;
-    const double y0 = top - 2.0;
-    std::vector<int> shownSlots;
-    for (int j = l.sx; j < l.sx + l.xx; ++j)
-        if (!IsRuleHiddenSlot(l, j, week)) shownSlots.push_back(j);
+    const SheetGeometry g(l, top, left, week);
+    const std::vector<int>& shownSlots = g.Slots();
     const int c = static_cast<int>(shownSlots.size());
-    const int B = Trunc((l.ksu * c + l.mch) * lineH + y0);
-    const int L = Trunc(left + off);
-    const int divider = Trunc(left + off + (l.ml + 2) * cw);
-    Rule(canvas, L, Trunc(y0), L, B, l.kei1);
-    Rule(canvas, divider, Trunc(y0 + l.mch * lineH), divider, B, l.kei2);
-    Rule(canvas, Trunc(left + off + H0), Trunc(y0), Trunc(left + off + H0), B, l.kei3);
-    const std::vector<int> selected = SelectedEntities(l);
+    const int B = g.RowY(c);
+    const int L = g.Left();
+    DownHeadingRules(l, canvas, g, B);
+    const std::vector<int>& selected = g.Selected();
     if (g_printPageMode == 1 && static_cast<int>(selected.size()) < l.sy + l.yy)
         l.yy = static_cast<int>(selected.size()) - l.sy;
     // The columns of the transposed walk: table positions from sy on.
-    std::vector<int> columns;
-    for (int e : selected)
-        if (e > l.sy && static_cast<int>(columns.size()) < l.yy) columns.push_back(e);
-    int s = 0;
-    for (int e : selected)
-        if (e <= l.sy) ++s;
+    std::vector<int> columns = g.Entities();
+    if (static_cast<int>(columns.size()) > l.yy)
+        columns.resize(static_cast<std::size_t>(std::max(0, l.yy)));
+    const int s = g.FirstSelected();
     auto pieceAt = [&](int entity, int day, int period) {
         return EntityCellPiece(kind, entity, day, period);
     };
-    auto columnX = [&](int i) { return Trunc(left + off + H0 + i * (l.mm + l.ml) * cw); };
-    auto rowY = [&](int v) { return Trunc(y0 + (l.ksu * v + l.mch) * lineH); };
     for (int i = 1; i <= l.yy - 1; ++i) {
-        const int x = columnX(i);
+        const int x = g.ColumnX(i);
         const int columnStyle = RowRuleStyle(l, selected, s + i, s + i + 1);
-        Rule(canvas, x, Trunc(y0), x, rowY(0), columnStyle);
-        const int leftEntity =
-            i - 1 < static_cast<int>(columns.size()) ? columns[static_cast<std::size_t>(i - 1)] : 0;
-        const int rightEntity =
-            i < static_cast<int>(columns.size()) ? columns[static_cast<std::size_t>(i)] : 0;
+        Rule(canvas, x, g.LineY(0), x, g.RowY(0), columnStyle);
+        const int leftEntity = EntityAt(columns, i - 1);
+        const int rightEntity = EntityAt(columns, i);
         for (int v = 0; v < c; ++v) {
             const int slot = shownSlots[static_cast<std::size_t>(v)];
             const int day = SlotDay(slot, week), period = SlotPeriod(slot);
@@ -311,16 +237,16 @@ int DrawEditedTransposedSheetRules(SheetLayoutRec& l, Canvas& canvas, int kind, 
                 pieceAt(leftEntity, day, period) == pieceAt(rightEntity, day, period))
                 d = EditStyleAt(rightEntity, day, period) & 15;
             if (d == 1) continue;
-            Rule(canvas, x, rowY(v), x, rowY(v + 1), d == 0 ? columnStyle : d - 1);
+            Rule(canvas, x, g.RowY(v), x, g.RowY(v + 1), d == 0 ? columnStyle : d - 1);
         }
     }
-    const int R = columnX(l.yy);
-    Rule(canvas, R, Trunc(y0), R, B, l.kei1);
-    Rule(canvas, L, Trunc(y0), R, Trunc(y0), l.kei1);
-    Rule(canvas, L, rowY(0), R, rowY(0), l.kei7);
+    const int R = g.ColumnX(l.yy);
+    Rule(canvas, R, g.LineY(0), R, B, l.kei1);
+    Rule(canvas, L, g.LineY(0), R, g.LineY(0), l.kei1);
+    Rule(canvas, L, g.RowY(0), R, g.RowY(0), l.kei7);
     ColumnBoundaries(l, week, [&](int v, int layoutStyle, bool dayBoundary) {
-        const int Y = rowY(v);
-        Rule(canvas, dayBoundary ? L : divider, Y, columnX(0), Y, layoutStyle);
+        const int Y = g.RowY(v);
+        Rule(canvas, dayBoundary ? L : g.Divider(), Y, g.ColumnX(0), Y, layoutStyle);
         // A border between periods keeps its style in the cell after it,
         // where the print-content editor and the sheet-change files put it.
         const int slot = v >= 0 && v < c ? shownSlots[static_cast<std::size_t>(v)] : l.sx;
@@ -329,7 +255,7 @@ int DrawEditedTransposedSheetRules(SheetLayoutRec& l, Canvas& canvas, int kind, 
             const int K =
                 (EditStyleAt(columns[static_cast<std::size_t>(i)], day, period) >> 4) & 15;
             if (K == 1) continue;
-            Rule(canvas, columnX(i), Y, columnX(i + 1), Y, K == 0 ? layoutStyle : K - 1);
+            Rule(canvas, g.ColumnX(i), Y, g.ColumnX(i + 1), Y, K == 0 ? layoutStyle : K - 1);
         }
     });
     Rule(canvas, L, B, R, B, l.kei1);
@@ -339,49 +265,29 @@ int DrawEditedTransposedSheetRules(SheetLayoutRec& l, Canvas& canvas, int kind, 
 int DrawEditedSheetRules(SheetLayoutRec& l, Canvas& canvas, int kind, double top, double left,
                          int week) {
     if (l.ty != 1) return DrawEditedTransposedSheetRules(l, canvas, kind, top, left, week);
-    const double cw = g_sheetCharWidth;
-    const double lineH = SheetLineStep();
-    const int off = SheetRuleInset(l);
-    const double y0 = top - 2.0;
-    int c = 0;
-    std::vector<int> shownSlots;
-    for (int j = l.sx; j < l.sx + l.xx; ++j)
-        if (!IsRuleHiddenSlot(l, j, week)) {
-            ++c;
-            shownSlots.push_back(j);
-        }
-    const int L = Trunc(left + off);
-    const int R = Trunc(left + (l.ml + (l.ml + l.mm) * c + l.mch) * cw + off);
-    const int N = Trunc(left + (l.ml + l.mch) * cw + off);
-    Rule(canvas, L, Trunc(y0), R, Trunc(y0), l.kei1);
-    Rule(canvas, N, Trunc(y0 + lineH), R, Trunc(y0 + lineH), l.kei2);
-    Rule(canvas, L, Trunc(y0 + 2 * lineH), R, Trunc(y0 + 2 * lineH), l.kei3);
-    const std::vector<int> selected = SelectedEntities(l);
+    const SheetGeometry g(l, top, left, week);
+    const std::vector<int>& shownSlots = g.Slots();
+    const int c = static_cast<int>(shownSlots.size());
+    AcrossHeadingRules(l, canvas, g);
+    const std::vector<int>& selected = g.Selected();
     if (g_printPageMode == 1 && static_cast<int>(selected.size()) < l.yy)
         l.yy = static_cast<int>(selected.size());
-    const int B = Trunc(y0 + (l.ksu * l.yy + 2) * lineH);
-    Rule(canvas, L, B, R, B, l.kei1);
-    Rule(canvas, L, Trunc(y0), L, B, l.kei1);
-    Rule(canvas, N, Trunc(y0), N, B, l.kei7);
-    Rule(canvas, R, Trunc(y0), R, B, l.kei1);
+    AcrossFrameRules(l, canvas, g, g.RowY(l.yy), week, false);
+    const int L = g.Left(), N = g.ColumnX(0);
+    // Row M shows the M-th entity of the window, the one drawn there; a
+    // printed page starts at the first selected one.
     const int count = SheetEntityCount(kind == 4 ? 1 : kind);
     auto entityAt = [&](int row) {
-        if (g_printPageMode == 1)
-            return row >= 1 && row <= static_cast<int>(selected.size())
-                       ? selected[static_cast<std::size_t>(row - 1)]
-                       : 0;
-        const int e = l.sy + row;
-        return e >= 1 && e <= count ? e : 0;
+        if (g_printPageMode == 1) return EntityAt(selected, row - 1);
+        const int e = EntityAt(g.Entities(), row - 1);
+        return e <= count ? e : 0;
     };
     auto pieceAt = [&](int entity, int day, int period) {
         return EntityCellPiece(kind, entity, day, period);
     };
-    auto columnX = [&](int v) {
-        return Trunc(left + ((l.ml + l.mm) * v + l.ml + l.mch) * cw + off);
-    };
     // Row boundaries, one segment per column.
     for (int i = 1; i <= l.yy - 1; ++i) {
-        const int y = Trunc(y0 + (i * l.ksu + 2) * lineH);
+        const int y = g.RowY(i);
         const int rowStyle = RowRuleStyle(l, selected, l.sy + i, l.sy + i + 1);
         Rule(canvas, L, y, N, y, rowStyle);
         const int upper = entityAt(i), lower = entityAt(i + 1);
@@ -393,14 +299,13 @@ int DrawEditedSheetRules(SheetLayoutRec& l, Canvas& canvas, int kind, double top
                 pieceAt(upper, day, period) == pieceAt(lower, day, period))
                 d = (EditStyleAt(lower, day, period) >> 4) & 15;
             if (d == 1) continue;
-            Rule(canvas, columnX(v), y, columnX(v + 1), y, d == 0 ? rowStyle : d - 1);
+            Rule(canvas, g.ColumnX(v), y, g.ColumnX(v + 1), y, d == 0 ? rowStyle : d - 1);
         }
     }
     // Column boundaries, one segment per row.
     ColumnBoundaries(l, week, [&](int v, int layoutStyle, bool dayBoundary) {
-        const int X = columnX(v);
-        Rule(canvas, X, Trunc(y0 + (dayBoundary ? 0 : lineH)), X, Trunc(y0 + 2 * lineH),
-             layoutStyle);
+        const int X = g.ColumnX(v);
+        Rule(canvas, X, dayBoundary ? g.LineY(0) : g.LineY(1), X, g.LineY(2), layoutStyle);
         // A border between periods keeps its style in the cell after it,
         // where the print-content editor and the sheet-change files put it.
         const int slot = v >= 0 && v < c ? shownSlots[static_cast<std::size_t>(v)] : l.sx;
@@ -408,8 +313,7 @@ int DrawEditedSheetRules(SheetLayoutRec& l, Canvas& canvas, int kind, double top
         for (int M = 1; M <= l.yy; ++M) {
             const int K = EditStyleAt(entityAt(M), day, period) & 15;
             if (K == 1) continue;
-            Rule(canvas, X, Trunc(y0 + (l.ksu * (M - 1) + 2) * lineH), X,
-                 Trunc(y0 + (l.ksu * M + 2) * lineH), K == 0 ? layoutStyle : K - 1);
+            Rule(canvas, X, g.RowY(M - 1), X, g.RowY(M), K == 0 ? layoutStyle : K - 1);
         }
     });
     return 0;

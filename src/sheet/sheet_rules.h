@@ -25,7 +25,4 @@ int DrawTransposedRoomSheetRules(SheetLayoutRec& layout, Canvas& canvas, double 
 int DrawEditedTransposedSheetRules(SheetLayoutRec& layout, Canvas& canvas, int kind, double top,
                                    double left, int week);
 
-// The x of a vertical line after ml's inset.
-int SheetRuleInset(const SheetLayoutRec& layout);
-
 }  // namespace kvr

@@ -19,6 +19,7 @@
 #include "sheet/export_lines.h"
 #include "sheet/sheet_common.h"
 #include "sheet/sheet_fit.h"
+#include "sheet/sheet_geometry.h"
 #include "sheet/student_rows.h"
 #include "sheet/teacher_room_cell.h"
 #include "sheet/transposed_table.h"
@@ -290,10 +291,7 @@ bool DrawPrintedRoomRows(SheetLayoutRec& l, Canvas& canvas, double& y, double le
                          int week, int& subRows) {
     const double lineH = SheetLineStep();
     // A printed room row grows with the room's busiest slot.
-    int n = 1;
-    for (int j = l.sx; j < l.sx + l.xx; ++j)
-        n = std::max(n, GetRoomCellCount(room, SlotDay(j, week), SlotPeriod(j)));
-    n = std::min(n, std::max(1, l.ysu));
+    const int n = RoomRowHeights(l, {room}, week).front();
     if (subRows + n > l.ysu) return false;
     subRows += n;
     for (int k = 0; k < n; ++k) {
@@ -324,7 +322,7 @@ int DrawSheetTable(SheetLayoutRec& l, Canvas& canvas, double top, double left, i
         ++counter;
         if (counter > l.sy + l.yy) break;
         if (counter <= l.sy) continue;
-        if (g_printPageMode == 1 && kind == 3 && g_prinaltoMode != 1 && g_exportFormat == 0) {
+        if (RoomRowsGrow(kind)) {
             if (!DrawPrintedRoomRows(l, canvas, y, left, entity, week, subRows)) break;
             continue;
         }

@@ -16,6 +16,7 @@
 #include "sheet/export_lines.h"
 #include "sheet/sheet_common.h"
 #include "sheet/sheet_fit.h"
+#include "sheet/sheet_geometry.h"
 #include "sheet/sheet_table.h"
 #include "sheet/student_rows.h"
 #include "sheet/teacher_room_cell.h"
@@ -116,9 +117,24 @@ int DrawTransposedSheetColumn(SheetLayoutRec& l, Canvas& canvas, double top, dou
     const int days = SheetWeekDays(week);
     KeepFirstSlot(l, days);
     double y = top + l.mch * lineH;
+    const bool roomRows = RoomRowsGrow(kind);
+    const std::vector<int> rooms = roomRows ? SheetSelectedEntities(l) : std::vector<int>();
     for (int j = l.sx; j < l.sx + l.xx; ++j) {
         const int day = SlotDay(j, week), period = SlotPeriod(j);
         if (IsHiddenSlot(l, day, period)) continue;
+        if (roomRows) {
+            // Every room's slot row is as high as the fullest room's; a
+            // room fills as many sub-rows as it has pieces there.
+            const int n = SlotSubRows(j, rooms, week);
+            const int own = std::max(1, GetRoomCellCount(entity, day, period));
+            for (int k = 0; k < n; ++k) {
+                if (k < own)
+                    DrawTeacherRoomSheetCell(entity, day, last ? -period : period, Trunc(y),
+                                             Trunc(x), 2, l, canvas, n, k, 0);
+                y += l.ksu * lineH;
+            }
+            continue;
+        }
         PaintCell(l, canvas, Trunc(x), Trunc(y), entity, kind, day, last ? -period : period, 0,
                   studentIndex);
         y += l.ksu * lineH;
@@ -152,13 +168,15 @@ void DrawTransposedSheetHeadings(const SheetLayoutRec& l, Canvas& canvas, double
     const double lineH = SheetLineStep();
     int y = Trunc(top + l.mch * lineH);
     int previousDay = -1;
+    const bool roomRows = RoomRowsGrow(SheetEntityKind(l));
+    const std::vector<int> rooms = roomRows ? SheetSelectedEntities(l) : std::vector<int>();
     for (int j = l.sx; j < l.sx + l.xx; ++j) {
         const int day = SlotDay(j, week), period = SlotPeriod(j);
         if (IsHiddenSlot(l, day, period)) continue;
         DrawTransposedRowHeading(l, canvas, y, Trunc(left), day, period, 7, week,
                                  day != previousDay ? 1 : 0);
         previousDay = day;
-        y += Trunc(l.ksu * lineH);
+        y += (roomRows ? SlotSubRows(j, rooms, week) : 1) * Trunc(l.ksu * lineH);
     }
 }
 

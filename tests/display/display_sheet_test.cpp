@@ -3,18 +3,22 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "base/paint_globals.h"
+#include "base/screen_types.h"
 #include "data/default_names.h"
 #include "data/settings.h"
+#include "data/span_sync.h"
 #include "data/tables.h"
 #include "data/work_areas.h"
 #include "sheet/print_template_file.h"
 #include "sheet/sheet_common.h"
+#include "sheet/sheet_fit.h"
 #include "sheet/sheet_table.h"
 #include "sheet/template_kinds.h"
 #include "sheet/template_selection.h"
@@ -127,6 +131,62 @@ TEST_F(DisplaySheetTest, BarsScrollRowsByTheShownRowsAndColumnsByADay) {
     bool found = false;
     for (const auto& op : canvas.ops) found = found || op.text.rfind(last, 0) == 0;
     EXPECT_TRUE(found);
+}
+
+// A click on a cell names the class drawn there, its day and its period,
+// in both orientations, also when classes are left out: with 1年1組 left
+// out the first row shows 1年2組, and a click there names 1年2組.
+TEST_F(DisplaySheetTest, ClickNamesTheClassDrawnThere) {
+    g_currentScreenType = SCREEN_ALL_CLASSES_TIMETABLE;
+    SheetLayoutRec transposed = DefaultSheetLayout(501, g_daysPerCycle, g_periodsPerDay);
+    transposed.ty = 2;
+    ASSERT_EQ(
+        WritePrintTemplate(dir_, "KVRPRN1-005", transposed, DefaultPageSetup(501, "VL Gothic", 12)),
+        0);
+    for (int ty : {1, 2}) {
+        for (bool leftOut : {false, true}) {
+            std::fill(g_rowFlagArrays[5], g_rowFlagArrays[5] + g_rowFlagLengths[5], 1);
+            if (leftOut) g_rowFlagArrays[5][0] = 0;
+            WriteSelection(ty == 2 ? "KVRPRN1-005.DAT" : "KVRPRN1-009.DAT");
+            DisplaySheet sheet;
+            sheet.Open(501, dir_, "VL Gothic", 12);
+            ASSERT_EQ(sheet.Layout().ty, ty);
+            sheet.Fit(1024, 768);
+            const SheetLayoutRec l = sheet.Layout();
+            ASSERT_EQ(l.sy, 0);
+            std::vector<int> shown;
+            for (int e = 1; e <= g_classCount; ++e)
+                if (!leftOut || e != 1) shown.push_back(e);
+            const double cw = g_sheetCharWidth, lineH = SheetLineStep();
+            for (int i = 0; i < 3; ++i) {
+                for (int slot : {0, 1, g_periodsPerDay + 2}) {
+                    // The middle of the cell's text, where the sheet draws it.
+                    int x = 0, y = 0;
+                    if (ty == 1) {
+                        const CanvasRect cell =
+                            SheetCellRect(l, sheet.Top(), sheet.Left(), i, slot);
+                        x = (cell.left + cell.right) / 2;
+                        y = (cell.top + cell.bottom) / 2;
+                    } else {
+                        x = static_cast<int>(sheet.Left() + (3 * l.ml + 4) * cw) +
+                            i * static_cast<int>((l.mm + l.ml) * cw) +
+                            static_cast<int>(l.mm * cw / 2);
+                        y = static_cast<int>(sheet.Top() + l.mch * lineH +
+                                             (slot + 0.5) * l.ksu * lineH);
+                    }
+                    int entity = 0, day = 0, period = 0;
+                    ASSERT_TRUE(sheet.CellAt(x, y, &entity, &day, &period))
+                        << "ty " << ty << " " << i << "," << slot;
+                    EXPECT_EQ(entity, shown[static_cast<std::size_t>(i)])
+                        << "ty " << ty << " left out " << leftOut;
+                    EXPECT_EQ(day, slot / g_periodsPerDay + 1);
+                    EXPECT_EQ(period, slot % g_periodsPerDay + 1);
+                }
+            }
+            int entity = 0, day = 0, period = 0;
+            EXPECT_FALSE(sheet.CellAt(0, 0, &entity, &day, &period));
+        }
+    }
 }
 
 TEST_F(DisplaySheetTest, AComparisonHidesAnEntityBarThatHasNoHeight) {

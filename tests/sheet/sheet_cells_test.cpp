@@ -29,6 +29,7 @@
 #include "sheet/per_entity_sheet.h"
 #include "sheet/sheet_common.h"
 #include "sheet/sheet_fit.h"
+#include "sheet/sheet_geometry.h"
 #include "sheet/sheet_rules.h"
 #include "sheet/sheet_table.h"
 #include "sheet/teacher_room_cell.h"
@@ -219,6 +220,58 @@ TEST_F(SheetCellsTest, PrintedRoomSlotGrowsOneRowPerPiece) {
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_LT(rows[0], rows[1]);
     EXPECT_LT(rows[1], rows[2]);
+}
+
+// Time down the same: the slot's row is as many sub-rows high as the
+// pieces in it, one piece on each, the headings below it move down with
+// it and every text stays inside the rules.
+TEST_F(SheetCellsTest, PrintedTransposedRoomSlotGrowsOneRowPerPiece) {
+    ASSERT_EQ(PutPiece(p1_, 1, 3, 0, 0), 0);
+    ASSERT_EQ(PutPiece(p2_, 1, 3, 0, 0), 0);
+    SheetLayoutRec l = DefaultSheetLayout(505, 5, 6);
+    l.ty = 2;
+    l.kno1 = 2;  // class
+    l.ksu = 1;
+    FitSheetLayout(l, 1000, 700, 2);
+    l.pat += 100;
+    g_printPageMode = g_drawForPrinter = 1;
+    SheetGeometry g(l, 20, 0, 2);
+    g.SetRowHeights(SlotRowHeights(g.Slots(), g.Selected(), 2));
+    ASSERT_EQ(g.RowStart(3) - g.RowStart(2), 2);
+    RecordingCanvas canvas;
+    SheetLayoutRec table = l;
+    DrawSheetTable(table, canvas, 20, 0, 3, 2);
+    SheetLayoutRec rules = l;
+    DrawTransposedRoomSheetRules(rules, canvas, 20, 0, 2);
+    std::vector<std::string> classes;
+    std::vector<int> rows;
+    int bottom = 0;
+    for (const auto& op : canvas.ops) {
+        if (op.kind == RecordingCanvas::Op::Kind::kLine) {
+            bottom = std::max(bottom, op.rect.bottom);
+            continue;
+        }
+        const std::string text = Trim(op.text);
+        if (text == "１－１" || text == "１－２") {
+            classes.push_back(text);
+            rows.push_back(op.rect.top);
+        }
+    }
+    EXPECT_EQ(classes, (std::vector<std::string>{"１－１", "１－２"}));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(g.CellAt(g.ColumnX(0) + 1, rows[0])->period, 3);
+    EXPECT_EQ(g.CellAt(g.ColumnX(0) + 1, rows[1])->period, 3);
+    EXPECT_LT(rows[0], rows[1]);
+    // The last slot's heading and cell lie above the bottom rule, in the
+    // last row.
+    const int last = static_cast<int>(g.Slots().size()) - 1;
+    int lastHeading = 0;
+    for (const auto& op : canvas.ops)
+        if (op.kind == RecordingCanvas::Op::Kind::kText && op.rect.left < g.ColumnX(0))
+            lastHeading = std::max(lastHeading, op.rect.top);
+    EXPECT_GE(lastHeading, g.RowY(g.RowStart(last)));
+    EXPECT_LT(lastHeading, bottom);
+    EXPECT_EQ(bottom, g.RowY(g.RowStart(last + 1)));
 }
 
 TEST_F(SheetCellsTest, ClassLabelsOfJointPiecesStayInTheirCell) {

@@ -31,14 +31,6 @@
 
 namespace kvr::display {
 
-namespace {
-
-int Trunc(double v) {
-    return static_cast<int>(v);
-}
-
-}  // namespace
-
 DisplaySheetView::DisplaySheetView(int kind)
     : SheetScreenView(
           FindDisplaySheetKind(kind) != nullptr && FindDisplaySheetKind(kind)->comparison
@@ -73,11 +65,11 @@ void DisplaySheetView::LayOut() {
     sheet_.Fit(client.right, client.bottom);
     const SheetLayoutRec& l = sheet_.Layout();
     const CanvasRect area = sheet_.Area();
-    const double cw = g_sheetCharWidth, lh = g_sheetLineHeight;
-    const int g = l.ml == 0 ? 0 : l.ml == 1 ? Trunc(cw / 2) : Trunc(cw);
     const bool across = l.ty == 1;
-    const int barTop = Trunc(sheet_.Top() - 2 + (across ? 2 : l.mch) * (lh + 1));
-    const int barLeft = Trunc(sheet_.Left() + g + (across ? (l.ml + l.mch) : (2 * l.ml + 4)) * cw);
+    // The bars start where the cells do, below and right of the headings.
+    const SheetGeometry geometry = sheet_.Geometry();
+    const int barTop = geometry.RowY(0);
+    const int barLeft = geometry.ColumnX(0);
     const int systemBarHeight = fw::SystemMetric(SM_CYHSCROLL);
     vertical_.Move(area.right, barTop, fw::SystemMetric(SM_CXVSCROLL),
                    std::max(0, area.bottom - barTop));

@@ -1,0 +1,115 @@
+// Where an all-entities sheet's lines and cells lie on the canvas, for
+// both orientations (time across: slot columns and entity rows; time down:
+// entity columns and slot rows), with room rows that grow to sub-rows and
+// entities left out by the selection. Paint, rules, hit test, scroll bars
+// and printed pages ask this one type, so a line and the cell it bounds
+// never disagree.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "base/sheet_layout_rec.h"
+
+namespace kvr {
+
+// A cell of the sheet: the entity's table position, the day and period.
+struct SheetCell {
+    int entity = 0;
+    int day = 0;
+    int period = 0;
+};
+
+class SheetGeometry {
+  public:
+    // The sheet drawn at (top, left), as the drawing routines take them,
+    // with the current grid (g_sheetCharWidth, the line step) and week.
+    SheetGeometry(const SheetLayoutRec& layout, double top, double left, int week);
+
+    bool TimeAcross() const { return layout_.ty == 1; }
+
+    // The outer left rule and the top rule.
+    int Left() const;
+    int Top() const;
+    // The boundary before cell column c (time across: slot columns, 0 the
+    // name column's right edge; time down: entity columns, 0 the headings'
+    // right edge).
+    int ColumnX(int c) const;
+    // The boundary above cell row r, r counted in rows of ksu lines below
+    // the headings (time across: entity rows or room sub-rows; time down:
+    // slot rows or their sub-rows).
+    int RowY(int r) const;
+    // The heading line k below the top rule (0 the top rule itself).
+    int LineY(int k) const;
+    // Time down: the line between the day and the period headings.
+    int Divider() const;
+
+    // The visible range: the slots shown from sx (a hidden slot left out;
+    // a printed page tests the first week's attributes) ...
+    const std::vector<int>& Slots() const { return slots_; }
+    // ... the entities the sheet shows, in table order ...
+    const std::vector<int>& Selected() const { return selected_; }
+    // ... and those of them in the window: time across the selected ones
+    // from the sy-th on; time down those after table position sy; at most
+    // yy.
+    const std::vector<int>& Entities() const { return entities_; }
+    // The number of selected entities before the first one in the window.
+    int FirstSelected() const { return firstSelected_; }
+
+    // Room rows grown to sub-rows: the sub-rows each entity row (time
+    // across) or each slot row (time down) takes, in order. Without them
+    // every row is one.
+    void SetRowHeights(std::vector<int> heights) { heights_ = std::move(heights); }
+    // The sub-row where row i starts; i = the row count gives the end.
+    int RowStart(int i) const;
+
+    // The cell under a point; none outside the cells.
+    std::optional<SheetCell> CellAt(int x, int y) const;
+
+  private:
+    int RowCount() const;
+
+    SheetLayoutRec layout_;
+    double top_;
+    double left_;
+    int week_;
+    double cw_;
+    double lineH_;
+    int off_;
+    std::vector<int> slots_;
+    std::vector<int> selected_;
+    std::vector<int> entities_;
+    int firstSelected_ = 0;
+    std::vector<int> heights_;
+};
+
+// The x of a vertical line after ml's inset.
+int SheetRuleInset(const SheetLayoutRec& layout);
+
+// The slot columns a sheet shows from sx, for the rules: on a printed page
+// the first week's attributes decide which are hidden.
+std::vector<int> SheetShownSlots(const SheetLayoutRec& layout, int week);
+// The entities a sheet's selection shows, in table order.
+std::vector<int> SheetSelectedEntities(const SheetLayoutRec& layout);
+
+// The sub-rows a room takes on a printed all-rooms sheet: the most pieces
+// it holds in one of the given slots, at least 1, at most `limit` (when
+// above 0).
+int RoomSubRows(int room, const std::vector<int>& slots, int week, int limit);
+// The sub-rows a slot row takes on a printed transposed all-rooms sheet:
+// the most pieces any of the rooms holds in it, at least 1.
+int SlotSubRows(int slot, const std::vector<int>& rooms, int week);
+// Whether the rows of a sheet of entity kind 1-4 grow to sub-rows where
+// pieces meet in a room: all-rooms sheets on a printed page, outside the
+// Prinalto mode and export.
+bool RoomRowsGrow(int kind);
+// The slots sx ... sx + xx - 1, hidden or not.
+std::vector<int> SheetSlotRange(const SheetLayoutRec& layout);
+// Time across: each room row's sub-rows over the layout's slots, at most
+// ysu. Time down: each slot row's sub-rows over the rooms.
+std::vector<int> RoomRowHeights(const SheetLayoutRec& layout, const std::vector<int>& rooms,
+                                int week);
+std::vector<int> SlotRowHeights(const std::vector<int>& slots, const std::vector<int>& rooms,
+                                int week);
+
+}  // namespace kvr
