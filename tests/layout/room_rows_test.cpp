@@ -15,6 +15,7 @@
 #include "layout/content_fit.h"
 #include "layout/template_list.h"
 #include "layout/template_manager.h"
+#include "layout/template_pages.h"
 #include "sheet/print_template_file.h"
 #include "sheet/template_kinds.h"
 #include "sheet_sample_fixture.h"
@@ -71,6 +72,24 @@ TEST_F(RoomRowsTest, FitContextCountsTheRoomsRows) {
     const TablesFit fitGrown = FitRowsColumns(layout, page, grown);
     const TablesFit fitPlain = FitRowsColumns(layout, page, plain);
     EXPECT_LT(fitGrown.down, fitPlain.down);
+}
+
+// An automatic time-down all-rooms template gives every sub-row a line.
+TEST_F(RoomRowsTest, AutomaticTransposedRoomTemplateHasALineForEverySubRow) {
+    const ContentFitContext c = SheetFitContext(505, 2, metrics, 1);
+    const int closed = static_cast<int>(std::count(c.closedSlots.begin(), c.closedSlots.end(), 1));
+    for (int prn : {0, 1}) {
+        SheetLayoutRec l = DefaultSheetLayout(505, g_daysPerCycle, g_periodsPerDay);
+        l.ty = 2;
+        l.prn = prn;
+        PageSetupRec page = DefaultPageSetup(505, "ＭＳ 明朝", 12);
+        page.type = TEMPLATE_TYPE_AUTO;
+        page.til = 2;
+        FakePrinter none;
+        none.present = false;
+        AutoCalculateTemplate(l, page, g_roomCount, c, none);
+        EXPECT_EQ(page.lin, (c.roomRows + (prn == 1 ? 0 : closed)) * l.ksu + l.mch) << prn;
+    }
 }
 
 // The template manager counts a one-room sheet's pages as the printed
