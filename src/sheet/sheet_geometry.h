@@ -1,12 +1,13 @@
 // Where an all-entities sheet's lines and cells lie on the canvas, for
 // both orientations (time across: slot columns and entity rows; time down:
 // entity columns and slot rows), with room rows that grow to sub-rows and
-// entities left out by the selection. Paint, rules, hit test, scroll bars
-// and printed pages ask this one type, so a line and the cell it bounds
-// never disagree.
+// entities left out by the selection. The rules on screen and paper, the
+// hit test, the screen's area and scroll bars and the grown room rows ask
+// this one type, so a line and the cell it bounds never disagree.
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "base/sheet_layout_rec.h"
