@@ -93,8 +93,10 @@ int CheckSheetChangeFiles(std::string_view folder, std::string_view name, int n,
     CTextFileReader head;
     const int headResult = OpenChecked(head);
     if (headResult != 0) return headResult;
+    // A head written while no timetable was named ends after its header: it
+    // names none, and its sheet's edits are read all the same.
     std::string line;
-    if (head.NextLine(&line) == 0) return 1;
+    if (head.NextLine(&line) == 0) line.clear();
     if (line.size() > kTimetableNameLimit) line.resize(kTimetableNameLimit);
     head.Free();
 

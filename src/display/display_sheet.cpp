@@ -188,6 +188,14 @@ void DisplaySheet::Paint(Canvas& canvas) {
         DrawSheetTable(layout_, canvas, Top(), Left(), entityCode, week_);
 }
 
+int DisplaySheet::RuleLineDialogMode() const {
+    const int kind = row_->kind;
+    return row_->comparison || kind == SCREEN_ALL_ROOMS_TIMETABLE ||
+                   kind == SCREEN_PRINALTO_ALL_ROOMS_H || kind == SCREEN_PRINALTO_ALL_ROOMS_V
+               ? 2
+               : 0;
+}
+
 bool DisplaySheet::CellAt(int x, int y, int* entity, int* day, int* period) const {
     // The cell boundaries are the rules', and the rows the entities drawn.
     const std::optional<SheetCell> cell = Geometry().CellAt(x, y);

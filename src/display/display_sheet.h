@@ -74,6 +74,9 @@ class DisplaySheet : public SheetRecords {
     // The cell under a point of the painted sheet: its entity, day and
     // period; false outside the cells.
     bool CellAt(int x, int y, int* entity, int* day, int* period) const;
+    // The rule-line dialog of a room sheet or a comparison leaves out the
+    // item-kind line.
+    int RuleLineDialogMode() const;
 
     // 終了: the layout into the kind's layout file of the folder (0 written).
     int WriteLayoutFile(std::string_view folder) const;

@@ -13,6 +13,7 @@
 #include "sheet/print_template_file.h"
 #include "sheet/sheet_common.h"
 #include "sheet/sheet_fit.h"
+#include "sheet/sheet_hit.h"
 #include "sheet/student_rows.h"
 #include "sheet/template_kinds.h"
 #include "sheet/template_selection.h"
@@ -145,6 +146,17 @@ void EntitySheet::Paint(Canvas& canvas) {
         DrawPerClassCompareCells(shown_, Top(), Left(), layout_, canvas, week_);
     else
         DrawPerTeacherRoomCompareCells(shown_, Top(), Left(), kind, layout_, canvas, week_);
+}
+
+bool EntitySheet::CellAt(int x, int y, int* day, int* period) const {
+    if (shown_ < 1) return false;
+    int column = 0, row = 0;
+    if (HitTestEntityGrid(MakeSheetHitLayout(layout_), Trunc(Left()), Trunc(Top()), x, y, &column,
+                          &row) != 0)
+        return false;
+    *day = column + (week_ == 1 ? g_firstWeekDays : 0);
+    *period = row;
+    return true;
 }
 
 int EntitySheet::WriteLayoutFile(std::string_view folder) const {

@@ -51,6 +51,12 @@ class EntitySheet : public SheetRecords {
     double Top() const;
     CanvasRect Area() const;
     void Paint(Canvas& canvas);
+    // The cell under a point of the painted table: its day (the second
+    // week's counted on from the first week's days) and period; false
+    // outside the cells or while no entity is shown.
+    bool CellAt(int x, int y, int* day, int* period) const;
+    // The rule-line dialog of a one-entity table leaves out the item lines.
+    int RuleLineDialogMode() const { return 1; }
 
     // 終了: the layout into the kind's close file; closing: the chosen
     // template into the selection file (a comparison has none). 0 written.

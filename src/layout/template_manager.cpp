@@ -1,6 +1,7 @@
 #include "layout/template_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/data_paths.h"
 #include "data/native_path.h"
@@ -121,6 +122,15 @@ std::string TemplateManager::Delete() {
 
 void TemplateManager::Close() {
     if (TemplateEntry* e = Current()) ShiftMargins(e->page, margins, -1);
+}
+
+std::string SetUpManagerForSheet(TemplateManager& manager, int sheetKind, int prinaltoMode,
+                                 std::string templateFile, int week) {
+    if (manager.SetSheetKind(sheetKind, prinaltoMode) != 0)
+        return "不正なメニュー番号が指定されました。";
+    manager.SetTemplateFileName(std::move(templateFile));
+    if (manager.SetWeekMode(week) != 0) return "不正な週番号が指定されました。";
+    return {};
 }
 
 PreparedTemplate PrepareTemplateForPrinting(TemplateManager& manager, const ManagedSheet& sheet,

@@ -78,6 +78,12 @@ class TemplateManager {
     bool didNotFit_ = false;
 };
 
+// A sheet screen's set-up of the manager, in the screen's order: its kind
+// (as the Prinalto mode maps it), its template, its week. "" or the
+// message the screen's command stops with.
+std::string SetUpManagerForSheet(TemplateManager& manager, int sheetKind, int prinaltoMode,
+                                 std::string templateFile, int week);
+
 // The sheet screens' printing set-up: the screen's template listed,
 // selected, made ready and counted, as the manager would show it.
 struct PreparedTemplate {

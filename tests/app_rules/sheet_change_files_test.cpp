@@ -170,6 +170,15 @@ TEST_F(SheetChangeFiles, HeadHoldsHeaderAndTimetableName) {
     timetable.clear();
     EXPECT_EQ(CheckSheetChangeFiles(folder.path(), "A", 7, &timetable), 0);
     EXPECT_EQ(timetable, "KVR1");
+    // Written while no timetable is named (the printed-sheet tab just
+    // entered): the head ends after its header and the set still reads.
+    g_timetableName.clear();
+    EXPECT_EQ(WriteSheetChangeHead(folder.path(), "A"), 0);
+    EXPECT_EQ(ReadBytes(folder.File("A.SPU")), MakeDataFileHeader() + "\r\n");
+    EXPECT_EQ(CheckSheetChangeFiles(folder.path(), "A", 7, &timetable), 0);
+    EXPECT_EQ(timetable, "");
+    EXPECT_EQ(ReadSheetChangeFile(folder.path(), "A", 7), 0);
+    g_timetableName = "KVR1";
     g_envUpdate = kReadOnlyUpdate;
     EXPECT_EQ(WriteSheetChangeHead(folder.path(), "B"), 1);
     EXPECT_FALSE(Exists(folder.File("B.SPU")));

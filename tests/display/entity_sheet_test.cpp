@@ -365,6 +365,53 @@ TEST_F(EntitySheetTest, TheBarsScrollDaysAndPeriodsWithinTheWeek) {
     EXPECT_GT(after.ops.size(), before.ops.size());
 }
 
+// A click maps to the day and period of the cell drawn under it: the
+// cells are read from the painted rules, scrolled a day on, and in the
+// second week the day counts on from the first week's days.
+TEST_F(EntitySheetTest, APointInADrawnCellGivesItsDayAndPeriod) {
+    EntitySheet sheet;
+    sheet.Open(516, "", "VL Gothic", 12);
+    SheetLayoutRec& l = sheet.Layout();
+    for (int k = 0; k < 9; ++k) l.Kei(k) = 1;
+    g_sheetCharWidth = 8;
+    g_sheetLineHeight = 16;
+    int day = 0, period = 0;
+    sheet.Fit(8 * 40, 16 * 40);
+    ASSERT_LT(l.xx, g_daysPerCycle);
+    EXPECT_FALSE(sheet.CellAt(100, 100, &day, &period)) << "no class shown";
+    sheet.Choose(2);
+    ASSERT_TRUE(sheet.Scroll(false, 1, 0));
+    ASSERT_EQ(l.sx, 1);
+    for (int week : {0, 1}) {
+        sheet.SetWeek(week);
+        RecordingCanvas canvas;
+        sheet.Paint(canvas);
+        std::vector<int> xs, ys;
+        for (const auto& op : canvas.ops) {
+            if (op.kind != Kind::kLine) continue;
+            if (op.rect.left == op.rect.right) xs.push_back(op.rect.left);
+            if (op.rect.top == op.rect.bottom) ys.push_back(op.rect.top);
+        }
+        for (std::vector<int>* v : {&xs, &ys}) {
+            std::sort(v->begin(), v->end());
+            v->erase(std::unique(v->begin(), v->end()), v->end());
+        }
+        // The frame, the heading rule, then one rule between each two cells.
+        ASSERT_EQ(static_cast<int>(xs.size()), l.xx + 2);
+        ASSERT_EQ(static_cast<int>(ys.size()), l.yy + 2);
+        for (int j = 0; j < l.xx; ++j)
+            for (int i = 0; i < l.yy; ++i) {
+                const int x = (xs[j + 1] + xs[j + 2]) / 2, y = (ys[i + 1] + ys[i + 2]) / 2;
+                ASSERT_TRUE(sheet.CellAt(x, y, &day, &period)) << x << "," << y;
+                EXPECT_EQ(day, j + 2 + (week == 1 ? g_firstWeekDays : 0));
+                EXPECT_EQ(period, i + 1);
+            }
+        // The period headings and the day headings are no cells.
+        EXPECT_FALSE(sheet.CellAt((xs[0] + xs[1]) / 2, (ys[1] + ys[2]) / 2, &day, &period));
+        EXPECT_FALSE(sheet.CellAt((xs[1] + xs[2]) / 2, (ys[0] + ys[1]) / 2, &day, &period));
+    }
+}
+
 // On screen the comparison marks the chosen teacher's moved cells only.
 TEST_F(EntitySheetTest, TheScreenMarksTheMovedTeachersCells) {
     const std::vector<int> before(g_teacherGrid, g_teacherGrid + g_cellsPerCycle * g_maxTeachers);

@@ -91,6 +91,32 @@ TEST_F(TemplateManagerTest, PrintingSetUpSaysWhyASheetCannotPrint) {
               "メニュー番号が不正です。");
 }
 
+// A sheet screen's command stops at a kind without templates or a week
+// outside the three; set up, the manager holds the screen's template.
+TEST_F(TemplateManagerTest, ASheetScreensSetUpRefusesAnUnknownKindOrWeek) {
+    struct Case {
+        int kind, prinalto, week;
+        const char* message;
+    };
+    const Case cases[] = {
+        {999, 0, 0, "不正なメニュー番号が指定されました。"},
+        {501, 0, 3, "不正な週番号が指定されました。"},
+        {501, 0, -1, "不正な週番号が指定されました。"},
+        {502, 1, 2, ""},
+    };
+    for (const Case& c : cases) {
+        TemplateManager m;
+        EXPECT_EQ(SetUpManagerForSheet(m, c.kind, c.prinalto, "KVRPRN11-002.DAT", c.week),
+                  c.message)
+            << c.kind << " " << c.week;
+    }
+    TemplateManager m;
+    ASSERT_EQ(SetUpManagerForSheet(m, 502, 1, "KVRPRN11-002.DAT", 2), "");
+    EXPECT_EQ(m.SheetKind(), 516);
+    EXPECT_EQ(m.Week(), 2);
+    EXPECT_EQ(m.TemplateFileName(), "KVRPRN11-002.DAT");
+}
+
 TEST_F(TemplateManagerTest, AutomaticTemplateThatCannotFitIsFittedAndFlagged) {
     TemplateEntry e = DefaultTemplateEntry(501, manager.defaults);
     e.layout.ty = 1;

@@ -16,6 +16,8 @@
 #include "data/settings.h"
 #include "data/tables.h"
 #include "framework/sjis_text.h"
+#include "modal_script.h"
+#include "print_format_ids.h"
 #include "sample_copy.h"
 #include "ui_driver.h"
 
@@ -54,6 +56,32 @@ void BoardTest::TearDown() {
     FrameTest::TearDown();
     FreeDataModel();
     fs::remove_all(folder_);
+}
+
+bool BoardTest::PrintFromTemplateManager(HWND view, bool* deleteShown, int command) {
+    HWND manager = nullptr;
+    const auto press = [&manager](int id) {
+        PostMessageW(manager, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(manager, id)));
+    };
+    SeenBox question;
+    ModalScript script({[&] { return (manager = FindDialog("書式テンプレート管理")) != nullptr; },
+                        [&] {
+                            if (deleteShown != nullptr)
+                                *deleteShown =
+                                    IsWindowVisible(GetDlgItem(manager, IDC_TM_DELETE)) != FALSE;
+                            press(IDC_TM_PRINT);
+                            return true;
+                        },
+                        AnswerBox("印字", IDYES, &question),
+                        [&] {
+                            press(IDCANCEL);
+                            return true;
+                        }},
+                       30000);
+    SendCommand(view, command);
+    EXPECT_EQ(question.text, "印字してもよろしいですか");
+    return script.Finished();
 }
 
 void BoardTest::CloseActive() {

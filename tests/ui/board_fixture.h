@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "display/ui/print_commands.h"
 #include "frame_fixture.h"
 #include "ui_driver.h"
 
@@ -33,6 +34,12 @@ class BoardTest : public FrameTest {
         return view;
     }
     void CloseActive();
+    // 印刷 (or another command opening the template manager) of a sheet
+    // screen: the manager's 印刷 answered Yes prints the template's pages,
+    // and キャンセル closes it. Whether the manager showed its delete button
+    // goes to deleteShown.
+    static bool PrintFromTemplateManager(HWND view, bool* deleteShown = nullptr,
+                                         int command = display::kPrintCommand);
     // The class grid's pieces, one per cell of the cycle, in class order.
     static std::vector<int> ClassPieces();
     static std::vector<int> ClassStates();

@@ -41,8 +41,8 @@
 #include "data/tables.h"
 #include "datasets/timetable_file_ops.h"
 #include "datasets_ids.h"
+#include "default_printer_removed.h"
 #include "frame_fixture.h"
-#include "framework/printer.h"
 #include "framework/sjis_text.h"
 #include "framework/window_text.h"
 #include "labels/engine_settings.h"
@@ -850,20 +850,8 @@ ModalScript::Step PressInBoxSaying(std::string text, int id) {
 // Without a default printer (the prefix's "Device" setting gone for the
 // test's time) the list's 印字 says so and asks nothing.
 TEST_F(CreationConsole, AbnormalListPrintWithoutAPrinterSaysSoAndTheListStays) {
-    constexpr const wchar_t* kWindowsKey =
-        L"Software\\Microsoft\\Windows NT\\CurrentVersion\\Windows";
-    HKEY key = nullptr;
-    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kWindowsKey, 0, KEY_ALL_ACCESS, &key),
-              ERROR_SUCCESS);
-    wchar_t device[512] = {};
-    DWORD size = sizeof device;
-    const bool hadDevice =
-        RegQueryValueExW(key, L"Device", nullptr, nullptr, reinterpret_cast<BYTE*>(device),
-                         &size) == ERROR_SUCCESS;
-    RegDeleteValueW(key, L"Device");
-    fw::ApplicationPrinter().Clear();
-    const bool printerLeft = fw::ApplicationPrinter().EnsureDefaults();
-    fw::ApplicationPrinter().Clear();
+    const DefaultPrinterRemoved removed;
+    if (!removed.Gone()) GTEST_SKIP() << "a printer is still found";
 
     ui::CreationConsoleView* view = Open();
     ASSERT_NE(view, nullptr);
@@ -893,20 +881,9 @@ TEST_F(CreationConsole, AbnormalListPrintWithoutAPrinterSaysSoAndTheListStays) {
             return true;
         },
     };
-    bool finished = false;
-    if (!printerLeft) {
-        ModalScript script(steps, 20000);
-        SendCommand(view->hwnd(), ID_CONSOLE_ABNORMAL);
-        finished = script.Finished();
-    }
-    if (hadDevice) {
-        RegSetValueExW(key, L"Device", 0, REG_SZ, reinterpret_cast<const BYTE*>(device),
-                       static_cast<DWORD>((std::wcslen(device) + 1) * sizeof(wchar_t)));
-    }
-    RegCloseKey(key);
-    fw::ApplicationPrinter().Clear();
-    if (printerLeft) GTEST_SKIP() << "a printer is still found";
-    EXPECT_TRUE(finished);
+    ModalScript script(steps, 20000);
+    SendCommand(view->hwnd(), ID_CONSOLE_ABNORMAL);
+    EXPECT_TRUE(script.Finished());
     EXPECT_TRUE(stayed);
     EXPECT_EQ(asked, "");
 }

@@ -4,11 +4,14 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/display_fonts.h"
 #include "app/screen_views.h"
 #include "app_rules/calendar_data.h"
 #include "app_rules/environment_file.h"
@@ -27,6 +30,7 @@
 #include "display/sheet_pages.h"
 #include "display/ui/display_sheet_view.h"
 #include "display/ui/print_commands.h"
+#include "display/ui/sheet_print_dialogs.h"
 #include "display_ids.h"
 #include "framework/message_pump.h"
 #include "framework/sjis_text.h"
@@ -35,6 +39,7 @@
 #include "print_pdf.h"
 #include "recorded_help.h"
 #include "sheet/compare_table.h"
+#include "sheet/print_template_file.h"
 #include "sheet/sheet_table.h"
 #include "sheet/template_kinds.h"
 #include "ui_driver.h"
@@ -48,6 +53,7 @@ namespace fs = std::filesystem;
 
 constexpr int kAllClassesCommand = 32790;
 constexpr int kAllTeachersCommand = 32792;
+constexpr int kClassTimetableCommand = 32791;
 constexpr int kCompareAllTeachersCommand = 32839;
 
 // The dialog of this thread that holds the timetable name box.
@@ -94,6 +100,17 @@ class DisplaySheetScreens : public BoardTest {
     }
     display::DisplaySheetView* Open(int command) {
         return OpenBoard<display::DisplaySheetView>(command);
+    }
+    // The screen's layout and page with xsu tables across and ysu down.
+    struct Template {
+        SheetLayoutRec layout;
+        PageSetupRec page;
+    };
+    static Template ScreenTemplate(display::DisplaySheetView* view, int xsu, int ysu) {
+        Template t{view->Sheet().Layout(), view->Sheet().Page()};
+        t.layout.xsu = xsu;
+        t.layout.ysu = ysu;
+        return t;
     }
     // The texts the view's sheet paints.
     static std::vector<std::string> PaintedTexts(display::DisplaySheetView* view) {
@@ -353,17 +370,16 @@ TEST_F(DisplaySheetScreens, PrintedPagesFollowTheTemplate) {
     KVR_NEED_PDF_PRINTER();
     display::DisplaySheetView* view = Open(kAllClassesCommand);
     ASSERT_NE(view, nullptr);
-    SheetLayoutRec& layout = view->Sheet().Layout();
-    layout.ysu = 4;
-    layout.xsu = 1;
-    view->Sheet().Page().siz = 3;
-    view->Sheet().Page().ang = 1;
+    Template t = ScreenTemplate(view, 1, 4);
+    t.page.siz = 3;
+    t.page.ang = 1;
+    const std::string file = view->Sheet().TemplateFile();
+    ASSERT_GT(file.size(), 4u);
+    ASSERT_EQ(WritePrintTemplate(g_baseDir, file.substr(0, file.size() - 4), t.layout, t.page), 0);
     RemovePdfs();
-    {
-        ModalScript script({[] { return AnswerPrintDialog(); }}, 30000);
-        SendCommand(view->hwnd(), display::kPrintCommand);
-        EXPECT_TRUE(script.Finished());
-    }
+    bool deleteShown = true;
+    EXPECT_TRUE(PrintFromTemplateManager(view->hwnd(), &deleteShown));
+    EXPECT_FALSE(deleteShown);
     const std::string pdf = WaitForPdf();
     ASSERT_FALSE(pdf.empty());
     EXPECT_EQ(PdfPages(pdf), 2 * g_daysPerCycle);
@@ -381,33 +397,68 @@ TEST_F(DisplaySheetScreens, PrintedPagesFollowTheTemplate) {
     SettleQueue();
 }
 
+// The preview shows what printing would: an automatic template is computed
+// for the chosen classes first, as the printing set-up computes it.
+TEST_F(DisplaySheetScreens, ThePreviewComputesAnAutomaticTemplateFirst) {
+    KVR_NEED_PDF_PRINTER();
+    display::DisplaySheetView* view = Open(kAllClassesCommand);
+    ASSERT_NE(view, nullptr);
+    Template t = ScreenTemplate(view, 1, 2);
+    t.page.type = TEMPLATE_TYPE_AUTO;
+    ASSERT_EQ(WritePrintTemplate(g_baseDir, "KVRPRN1-001", t.layout, t.page), 0);
+    view->Sheet().SetTemplateFile("KVRPRN1-001.DAT");
+    view->Sheet().Layout() = t.layout;
+    view->Sheet().Page() = t.page;
+    const PreparedTemplate computed =
+        display::PrepareSheetPrinting(SCREEN_ALL_CLASSES_TIMETABLE, 0, "KVRPRN1-001.DAT");
+    ASSERT_GT(computed.pages, 0) << computed.message;
+    ASSERT_NE(std::make_pair(computed.entry.layout.xsu, computed.entry.layout.ysu),
+              std::make_pair(1, 2));
+    SendCommand(view->hwnd(), display::kPrintPreviewCommand);
+    PumpMessages(50);
+    EXPECT_TRUE(view->Preview().IsOpen());
+    view->Preview().Close();
+    PumpMessages(20);
+    const SheetLayoutRec& shown = view->Sheet().Layout();
+    EXPECT_EQ(shown.xsu, computed.entry.layout.xsu);
+    EXPECT_EQ(shown.ysu, computed.entry.layout.ysu);
+    EXPECT_EQ(view->Sheet().Page().lin, computed.entry.page.lin);
+    EXPECT_EQ(view->Sheet().Page().col, computed.entry.page.col);
+    SettleQueue();
+}
+
+// Two sheet screens share the font they put in place: the first to close
+// leaves it, the last brings the standard display font back.
+TEST_F(DisplaySheetScreens, TheLastSheetScreenToCloseBringsTheStandardFontBack) {
+    app::RegisterScreenViews({SCREEN_CLASS_TIMETABLE});
+    g_fontSizeChg = 14;
+    const auto height = [] {
+        LOGFONTW font{};
+        GetObjectW(app::g_displayFont, sizeof font, &font);
+        return std::abs(font.lfHeight);
+    };
+    const int standard = height();
+    ASSERT_NE(Open(kAllClassesCommand), nullptr);
+    const int board = height();
+    ASSERT_GT(board, standard);
+    Command(kClassTimetableCommand);
+    PumpMessages(50);
+    ASSERT_EQ(Screens().size(), 2u);
+    CloseActive();
+    EXPECT_EQ(height(), board);
+    CloseActive();
+    EXPECT_TRUE(Screens().empty());
+    EXPECT_EQ(height(), standard);
+}
+
 TEST_F(DisplaySheetScreens, TheTemplateManagerPrintsTheScreensOwnPages) {
     KVR_NEED_PDF_PRINTER();
     display::DisplaySheetView* view = Open(kAllClassesCommand);
     ASSERT_NE(view, nullptr);
     RemovePdfs();
-    HWND manager = nullptr;
-    SeenBox question;
-    const auto press = [&manager](int id) {
-        PostMessageW(manager, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(GetDlgItem(manager, id)));
-    };
-    {
-        ModalScript script(
-            {[&] { return (manager = FindDialog("書式テンプレート管理")) != nullptr; },
-             [&] {
-                 press(IDC_TM_PRINT);
-                 return true;
-             },
-             AnswerBox("印字", IDYES, &question),
-             [&] {
-                 press(IDCANCEL);
-                 return true;
-             }},
-            30000);
-        SendCommand(view->hwnd(), ID_SHEET_TEMPLATES);
-        EXPECT_TRUE(script.Finished());
-    }
+    bool deleteShown = false;
+    EXPECT_TRUE(PrintFromTemplateManager(view->hwnd(), &deleteShown, ID_SHEET_TEMPLATES));
+    EXPECT_TRUE(deleteShown);
     const std::string pdf = WaitForPdf();
     ASSERT_FALSE(pdf.empty());
     // The sheet's own page: the classes' names, spaced by the stretched grid.

@@ -9,20 +9,30 @@
 #include <vector>
 
 #include "app/screen_views.h"
+#include "app_rules/screen_entry.h"
 #include "base/canvas.h"
 #include "base/screen_types.h"
 #include "board_fixture.h"
+#include "construction/timetable_files.h"
+#include "construction_ids.h"
+#include "data/data_paths.h"
 #include "data/grids.h"
 #include "data/settings.h"
 #include "data/tables.h"
 #include "data/work_areas.h"
+#include "default_printer_removed.h"
 #include "display/entity_pages.h"
 #include "display/ui/entity_sheet_view.h"
 #include "display/ui/print_commands.h"
 #include "display_ids.h"
+#include "framework/window_ops.h"
+#include "layout/print_content_editor.h"
 #include "modal_script.h"
+#include "print_content_ids.h"
 #include "print_format_ids.h"
 #include "print_pdf.h"
+#include "sheet/print_content_store.h"
+#include "sheet/print_template_file.h"
 #include "timetable_files_ids.h"
 #include "ui_driver.h"
 
@@ -76,6 +86,7 @@ ModalScript::Step SaveAs(std::string path) {
     };
 }
 constexpr int kCompareTeacherCommand = 32840;
+constexpr int kPrinaltoClassCommand = 32827;
 
 class EntitySheetScreens : public BoardTest {
   protected:
@@ -86,6 +97,8 @@ class EntitySheetScreens : public BoardTest {
     }
     void TearDown() override {
         g_compareLoaded = 0;
+        g_prinaltoMode = 0;
+        g_timetableName.clear();
         BoardTest::TearDown();
     }
     display::EntitySheetView* Open(int command) {
@@ -159,18 +172,24 @@ TEST_F(EntitySheetScreens, PreviewAndExportTellWhyNot) {
     EXPECT_FALSE(view->Preview().IsOpen());
 }
 
+// 印刷 prints from the template manager, without its delete button: the
+// template's two classes a page.
 TEST_F(EntitySheetScreens, TwoClassesAPagePrintEachClassOnce) {
     KVR_NEED_PDF_PRINTER();
     display::EntitySheetView* view = Open(kClassTimetableCommand);
     ASSERT_NE(view, nullptr);
-    view->Sheet().Layout().xsu = 1;
-    view->Sheet().Layout().ysu = 2;
+    const std::string file = view->Sheet().TemplateFile();
+    ASSERT_GT(file.size(), 4u);
+    SheetLayoutRec layout = view->Sheet().Layout();
+    layout.xsu = 1;
+    layout.ysu = 2;
+    ASSERT_EQ(WritePrintTemplate(g_baseDir, file.substr(0, file.size() - 4), layout,
+                                 view->Sheet().Page()),
+              0);
     RemovePdfs();
-    {
-        ModalScript script({[] { return AnswerPrintDialog(); }}, 30000);
-        SendCommand(view->hwnd(), display::kPrintCommand);
-        EXPECT_TRUE(script.Finished());
-    }
+    bool deleteShown = true;
+    EXPECT_TRUE(PrintFromTemplateManager(view->hwnd(), &deleteShown));
+    EXPECT_FALSE(deleteShown);
     const std::string pdf = WaitForPdf();
     ASSERT_FALSE(pdf.empty());
     ASSERT_EQ(PdfPages(pdf), 3);
@@ -180,6 +199,144 @@ TEST_F(EntitySheetScreens, TwoClassesAPagePrintEachClassOnce) {
     EXPECT_NE(third.find(Utf8("3年2組")), std::string::npos) << third;
     EXPECT_EQ(third.find(Utf8("1年1組")), std::string::npos) << third;
     SettleQueue();
+}
+
+// The printed (Prinalto) class sheet: a click opens the print-content
+// editor; the edit closes into the work set, comes back when the screen
+// opens again and is printed.
+TEST_F(EntitySheetScreens, APrinaltoClassEditIsKeptAndPrinted) {
+    KVR_NEED_PDF_PRINTER();
+    app::RegisterScreenViews({SCREEN_PRINALTO_CLASS});
+    g_prinaltoMode = 1;
+    // The timetable on the board, as the file manager names it once loaded.
+    g_timetableName = std::string(kWorkTimetableName);
+    PrintContentStore::Clear();
+    for (int& flag : g_sheetChanged) flag = 0;
+    display::EntitySheetView* view = Open(kPrinaltoClassCommand);
+    ASSERT_NE(view, nullptr);
+    ChooseEntry(view, 2);
+    ASSERT_EQ(view->Sheet().Shown(), 3);  // 2年1組
+    // A cell of the class holding a piece, at the start of its run.
+    int atX = -1, atY = -1, day = 0, period = 0;
+    const RECT client = fw::WindowRef(view->hwnd()).ClientRect();
+    for (int y = 0; y < client.bottom && atX < 0; y += 3)
+        for (int x = 0; x < client.right && atX < 0; x += 3) {
+            int d = 0, p = 0;
+            if (!view->Sheet().CellAt(x, y, &d, &p) || GetClassCellPiece(3, d, p) <= 0) continue;
+            if (p > 1 && GetClassCellPiece(3, d, p - 1) == GetClassCellPiece(3, d, p)) continue;
+            atX = x + 1, atY = y + 1, day = d, period = p;
+        }
+    ASSERT_GE(atX, 0);
+    HWND editor = nullptr;
+    std::vector<std::string> panel;
+    {
+        ModalScript script(
+            {[&] { return (editor = FindDialog("印字内容修正")) != nullptr; },
+             [&] {
+                 panel = StaticTexts(editor);
+                 Click(editor, PrintEditorArea::kLeft + 4, PrintEditorArea::kTop + 4);
+                 return true;
+             },
+             [&] {
+                 HWND edit = GetDlgItem(editor, IDC_PCE_LINE_EDIT);
+                 if (!IsWindowVisible(edit)) return false;
+                 SetText(edit, "特別講座");
+                 return true;
+             },
+             [&] {
+                 PostMessageW(editor, WM_COMMAND, MAKEWPARAM(IDC_PCE_REGISTER, BN_CLICKED), 0);
+                 return true;
+             }});
+        Click(view->hwnd(), atX, atY);
+        PumpMessages(30);
+        EXPECT_TRUE(script.Finished());
+    }
+    std::string joined;
+    for (const std::string& t : panel) joined += t + "|";
+    EXPECT_NE(joined.find("対象クラス"), std::string::npos) << joined;
+    EXPECT_NE(joined.find(std::to_string(period) + "限目"), std::string::npos) << joined;
+    EXPECT_EQ(g_sheetChanged[2], 1);
+    EXPECT_NE(g_printEditIndex[GridIndex(3, day, period) - 1], 0);
+    const auto showsEdit = [](display::EntitySheetView* v) {
+        for (const std::string& t : PaintedTexts(v))
+            if (t.find("特別講座") != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(showsEdit(view));
+
+    CloseActive();
+    EXPECT_NE(ReadBytes(folder_ / "TEMP9999.SP2").find("特別講座"), std::string::npos);
+    EXPECT_TRUE(fs::exists(folder_ / "TEMP9999.SPU"));
+    // Reopened: the edit comes from the work set, not from memory.
+    PrintContentStore::Clear();
+    std::fill(g_printEditIndex, g_printEditIndex + g_cellsPerCycle * g_classCount, 0);
+    view = Open(kPrinaltoClassCommand);
+    ASSERT_NE(view, nullptr);
+    ChooseEntry(view, 2);
+    EXPECT_TRUE(showsEdit(view));
+
+    RemovePdfs();
+    EXPECT_TRUE(PrintFromTemplateManager(view->hwnd()));
+    const std::string pdf = WaitForPdf();
+    ASSERT_FALSE(pdf.empty());
+    std::string printed;
+    for (int page = 1; page <= PdfPages(pdf); ++page) printed += PdfText(pdf, page);
+    printed.erase(std::remove(printed.begin(), printed.end(), ' '), printed.end());
+    EXPECT_NE(printed.find(Utf8("特別講座")), std::string::npos) << printed;
+    SettleQueue();
+    CloseActive();
+    g_prinaltoMode = 0;
+    for (int& flag : g_sheetChanged) flag = 0;
+    PrintContentStore::Clear();
+}
+
+// The rule lines of a one-entity sheet: the item lines are not offered,
+// and a click shows on the sheet while the dialog is open.
+TEST_F(EntitySheetScreens, TheRuleLinesLeaveOutTheItemLinesAndShowAtOnce) {
+    display::EntitySheetView* view = Open(kClassTimetableCommand);
+    ASSERT_NE(view, nullptr);
+    const int before = view->Sheet().Layout().Kei(0);
+    int shown = before;
+    std::vector<int> offered;
+    {
+        HWND dialog = nullptr;
+        ModalScript script({[&] { return (dialog = FindDialog("罫線")) != nullptr; },
+                            [&] {
+                                for (int id = IDC_RULE_FRAME; id <= IDC_RULE_DAY; ++id)
+                                    if (IsWindowVisible(FindControl(dialog, id)))
+                                        offered.push_back(id);
+                                SendMessageW(FindControl(dialog, IDC_RULE_FRAME), BM_CLICK, 0, 0);
+                                shown = view->Sheet().Layout().Kei(0);
+                                PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                                return true;
+                            }});
+        SendCommand(view->hwnd(), ID_SHEET_RULE_LINES);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(offered,
+              (std::vector<int>{IDC_RULE_FRAME, IDC_RULE_DAY_HEADING, IDC_RULE_PERIOD_HEADING,
+                                IDC_RULE_NOON, IDC_RULE_PERIOD, IDC_RULE_DAY}));
+    EXPECT_NE(shown, before) << "shown while the dialog is open";
+}
+
+// Without a default printer 書式設定 says so at once and opens nothing.
+TEST_F(EntitySheetScreens, TheFormatWithoutAPrinterSaysSoAtOnce) {
+    display::EntitySheetView* view = Open(kClassTimetableCommand);
+    ASSERT_NE(view, nullptr);
+    SeenBox seen;
+    bool formatOpened = false;
+    {
+        const DefaultPrinterRemoved removed;
+        if (!removed.Gone()) GTEST_SKIP() << "a printer is still found";
+        ModalScript script({[&] {
+            formatOpened = formatOpened || FindDialog("書式") != nullptr;
+            return AnswerAnyBox(IDOK, &seen)();
+        }});
+        SendCommand(view->hwnd(), ID_SHEET_FORMAT);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(seen.text, "プリンタドライバが見つかりませんでした。");
+    EXPECT_FALSE(formatOpened);
 }
 
 TEST_F(EntitySheetScreens, TheTeacherComparisonRefusesExportAndAsksBeforePrinting) {

@@ -400,6 +400,39 @@ TEST_F(PrintFormatDialog, AComparisonChoosesItsItemByRadios) {
     EXPECT_EQ(layout.kno1, 2);
 }
 
+// The labels of the controls a kind hides go with them: the table gaps on
+// a sheet of all entities, the homeroom choice on any but a teacher sheet.
+TEST_F(PrintFormatDialog, LabelsAreHiddenWithTheirControls) {
+    struct Case {
+        int kind;
+        bool gaps, homeroom;
+    };
+    for (const Case c : {Case{501, false, false}, Case{504, true, true}, Case{506, true, false},
+                         Case{512, false, true}}) {
+        layout = DefaultSheetLayout(c.kind, g_daysPerCycle, g_periodsPerDay);
+        page = DefaultPageSetup(c.kind, "ＭＳ 明朝", 16);
+        request.sheetKind = c.kind;
+        std::vector<std::string> shown;
+        ModalScript script({FindFormat,
+                            [&] {
+                                for (HWND child = GetWindow(g_dialog, GW_CHILD); child != nullptr;
+                                     child = GetWindow(child, GW_HWNDNEXT))
+                                    if (IsWindowVisible(child)) shown.push_back(GetText(child));
+                                Press(g_dialog, IDCANCEL);
+                                return true;
+                            }},
+                           kScriptTimeoutMs);
+        display::OpenSheetPrintFormat(request);
+        EXPECT_TRUE(script.Finished());
+        const auto has = [&](const char* text) {
+            return std::find(shown.begin(), shown.end(), text) != shown.end();
+        };
+        EXPECT_EQ(has("横の表間隔"), c.gaps) << c.kind;
+        EXPECT_EQ(has("縦の表間隔"), c.gaps) << c.kind;
+        EXPECT_EQ(has("担任ｸﾗｽの印字"), c.homeroom) << c.kind;
+    }
+}
+
 // ｸﾘｯﾌﾟﾎﾞｰﾄﾞ: Yes puts the first page on the clipboard as a bitmap of three
 // pixels per millimetre, inked where the page draws; No leaves the
 // clipboard and the drawing objects as they were.

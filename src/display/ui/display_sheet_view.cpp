@@ -7,16 +7,11 @@
 #include "app_rules/environment_file.h"
 #include "app_rules/row_flags.h"
 #include "app_rules/save_all_master_data.h"
-#include "app_rules/sheet_change_load.h"
 #include "base/host.h"
 #include "construction/front_screen.h"
-#include "construction/sheet_change_files.h"
 #include "data/data_paths.h"
 #include "data/grids.h"
 #include "data/settings.h"
-#include "datasets/span_select.h"
-#include "datasets/timetable_file_ops.h"
-#include "datasets/ui/timetable_file_dlg.h"
 #include "display/sheet_pages.h"
 #include "display/ui/sheet_page_drawing.h"
 #include "display_ids.h"
@@ -24,9 +19,7 @@
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "framework/window_ops.h"
-#include "layout/ui/print_content_edit_dlg.h"
 #include "sheet/compare_table.h"
-#include "sheet/print_content_store.h"
 #include "sheet/print_template_file.h"
 
 namespace kvr::display {
@@ -46,8 +39,7 @@ void DisplaySheetView::OnInitialUpdate() {
     StartSheet();
     sheet_.Open(ScreenType(), g_baseDir, StandardPrintFace(), StandardPrintHeight());
     g_displayWeek = 0;
-    // A printed sheet starts from its changes kept in the sheet-change set.
-    if (g_prinaltoMode == 1) OpenSheetChanges(ScreenType(), g_sheetChangeName);
+    OpenSheetChanges();
     FillRowFlags(SheetSelectionArray(sheet_.EntityKind()), 0);
     SetStarted();
     LayOut();
@@ -123,28 +115,20 @@ void DisplaySheetView::ChangeWeek(int week) {
 }
 
 bool DisplaySheetView::OnMouseButton(UINT message, int x, int y) {
-    if (message == WM_LBUTTONDOWN && EditCellContent(x, y)) return true;
+    if (message == WM_LBUTTONDOWN && EditCellAt(x, y)) return true;
     return app::CScreenView::OnMouseButton(message, x, y);
 }
 
-bool DisplaySheetView::EditCellContent(int x, int y) {
-    const int n = SheetIndexOfScreenType(sheet_.Kind());
-    if (!Started() || g_prinaltoMode != 1 || n == 0 || sheet_.Row().comparison) return false;
+bool DisplaySheetView::EditCellAt(int x, int y) {
+    if (!Started() || !EditsCells()) return false;
     int entity = 0, day = 0, period = 0;
     if (!sheet_.CellAt(x, y, &entity, &day, &period)) return false;
-    layout_ui::CPrintContentEditDlg dialog(sheet_.Layout(), GridKindOfSheetIndex(n), entity, day,
-                                           period);
-    if (dialog.DoModal(hwnd()) == IDOK) Refresh();
+    EditCellContent(entity, day, period);
     return true;
 }
 
 int DisplaySheetView::SelectionArray() const {
     return SheetSelectionArray(sheet_.EntityKind());
-}
-
-bool DisplaySheetView::RoomRuleStyles() const {
-    const int kind = sheet_.Kind();
-    return sheet_.Row().comparison || kind == 505 || kind == 514 || kind == 515;
 }
 
 int DisplaySheetView::WriteLayoutFile() const {
@@ -199,12 +183,6 @@ void DisplaySheetView::DrawPage(HDC dc, const SheetLayoutRec& layout, int page) 
     DrawSheetPageOnDc(dc, layout, sheet_.Page(), sheet_.Week(), page, sheet_.Kind(),
                       sheet_.EntityKind(),
                       sheet_.Row().comparison ? DrawCompareSheetTable : nullptr);
-}
-
-void DisplaySheetView::OnSheetClosing() {
-    // The printed sheet's edits go to the work set until they are saved.
-    if (g_prinaltoMode == 1 && !sheet_.Row().comparison)
-        PutSheetChangesAside(SheetIndexOfScreenType(sheet_.Kind()));
 }
 
 }  // namespace kvr::display

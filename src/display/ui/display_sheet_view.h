@@ -35,7 +35,7 @@ class DisplaySheetView final : public SheetScreenView {
     int Week() const override { return sheet_.Week(); }
     void ChangeWeek(int week) override;
     int SelectionArray() const override;
-    bool RoomRuleStyles() const override;
+    int RuleLineDialogMode() const override { return sheet_.RuleLineDialogMode(); }
     int WriteLayoutFile() const override;
     int WriteSelection() const override;
     void LayOut() override;
@@ -50,12 +50,11 @@ class DisplaySheetView final : public SheetScreenView {
     bool OnHScroll(int code, int position, HWND control) override;
     bool OnVScroll(int code, int position, HWND control) override;
     bool OnMouseButton(UINT message, int x, int y) override;
-    void OnSheetClosing() override;
 
   private:
     void Scroll(bool vertical, int code, int position, HWND control);
     // Prinalto sheets: the print-content editor of the cell under (x, y).
-    bool EditCellContent(int x, int y);
+    bool EditCellAt(int x, int y);
 
     DisplaySheet sheet_;
     controls::ListScrollBar vertical_;

@@ -49,6 +49,7 @@ void EntitySheetView::OnInitialUpdate() {
     StartSheet();
     sheet_.Open(ScreenType(), g_baseDir, StandardPrintFace(), StandardPrintHeight());
     if (!sheet_.Comparison()) g_displayWeek = 0;
+    OpenSheetChanges();
     FillRowFlags(EntitySelectionArray(sheet_.EntityKind()), 0);
     list_.SetFont(app::g_displayFont);
     fw::WindowRef(form.ItemHandle(IDC_ENTITY_KIND_LABEL)).SetText(sheet_.Row().label);
@@ -124,6 +125,17 @@ void EntitySheetView::Scroll(bool periods, int code, int position) {
     if (!sheet_.Scroll(periods, code, static_cast<short>(position))) return;
     LayOut();
     Invalidate();
+}
+
+bool EntitySheetView::OnMouseButton(UINT message, int x, int y) {
+    // A printed sheet's cell opens the print-content editor.
+    int day = 0, period = 0;
+    if (message == WM_LBUTTONDOWN && Started() && EditsCells() &&
+        sheet_.CellAt(x, y, &day, &period)) {
+        EditCellContent(sheet_.Shown(), day, period);
+        return true;
+    }
+    return app::CScreenView::OnMouseButton(message, x, y);
 }
 
 int EntitySheetView::SelectionArray() const {

@@ -36,7 +36,7 @@ class EntitySheetView final : public SheetScreenView {
     int Week() const override { return sheet_.Week(); }
     void ChangeWeek(int week) override { sheet_.SetWeek(week); }
     int SelectionArray() const override;
-    bool RoomRuleStyles() const override { return sheet_.EntityKind() == 2; }
+    int RuleLineDialogMode() const override { return sheet_.RuleLineDialogMode(); }
     int WriteLayoutFile() const override;
     int WriteSelection() const override;
     void LayOut() override;
@@ -52,6 +52,7 @@ class EntitySheetView final : public SheetScreenView {
     void PaintSheet(Canvas& canvas) override;
     bool OnHScroll(int code, int position, HWND control) override;
     bool OnVScroll(int code, int position, HWND control) override;
+    bool OnMouseButton(UINT message, int x, int y) override;
 
   private:
     void FillList();

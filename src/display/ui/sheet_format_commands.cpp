@@ -1,5 +1,8 @@
 #include "display/ui/sheet_format_commands.h"
 
+#include <optional>
+#include <string>
+
 #include "base/host.h"
 #include "base/screen_types.h"
 #include "data/data_paths.h"
@@ -67,36 +70,39 @@ SheetFormatOutcome RunSheetFormatCommand(HWND view, SheetFormatCommand command,
             return outcome.result == IDOK ? SheetFormatOutcome::kChanged
                                           : SheetFormatOutcome::kUnchanged;
         }
-        case SheetFormatCommand::kTemplateManager: {
+        case SheetFormatCommand::kTemplateManager:
+        case SheetFormatCommand::kPrint: {
             TemplateManagerRequest manager;
             manager.owner = view;
             manager.sheetKind = request.sheetKind;
             manager.week = request.week;
             manager.templateFileName = *request.templateFile;
+            manager.hideDelete = command == SheetFormatCommand::kPrint;
             manager.painter = PagePainter(request.entityKind);
-            const std::string chosen = OpenTemplateManager(manager);
-            if (!chosen.empty()) *request.templateFile = chosen;
+            const std::optional<std::string> chosen = OpenTemplateManager(manager);
+            if (!chosen) return SheetFormatOutcome::kUnchanged;
+            if (!chosen->empty()) *request.templateFile = *chosen;
             return ReloadTemplate(request) ? SheetFormatOutcome::kChanged
                                            : SheetFormatOutcome::kUnchanged;
         }
-        case SheetFormatCommand::kPrint: {
+        case SheetFormatCommand::kPreview: {
             // The manager unshown: an automatic template is computed for the
-            // chosen entities before anything is printed.
+            // chosen entities before the pages are shown.
             const PreparedTemplate prepared =
                 PrepareSheetPrinting(request.sheetKind, request.week, *request.templateFile);
             if (!prepared.message.empty()) {
                 CurrentHost().ShowText(prepared.message, "", MessageIcon::kInformation);
                 return SheetFormatOutcome::kUnchanged;
             }
-            // A template of the teacher's own prints as the screen holds it;
-            // only an automatic one is computed afresh.
+            // Only an automatic template is computed afresh; another shows
+            // as the screen holds it.
             if (prepared.pages > 0 && prepared.entry.page.type == TEMPLATE_TYPE_AUTO) {
                 const int ty = request.layout->ty;
                 *request.layout = prepared.entry.layout;
                 *request.page = prepared.entry.page;
                 if (IsPrinaltoAllSheet(request.sheetKind)) request.layout->ty = ty;
             }
-            return SheetFormatOutcome::kPrint;
+            return SheetFormatOutcome::kShowPages;
         }
     }
     return SheetFormatOutcome::kUnchanged;

@@ -1,6 +1,6 @@
 // Where the display screens' commands meet the print-format dialog
-// (書式設定) and the template manager (書式テンプレート管理), shown or, for
-// printing, unshown.
+// (書式設定) and the template manager (書式テンプレート管理, and 印刷), shown
+// or, for the preview, unshown.
 #pragma once
 
 #include <windows.h>
@@ -15,7 +15,8 @@ enum class SheetFormatCommand {
     kFormat,           // 490: the format dialog over copies of the layout and page
     kPrinaltoFormat,   // 491: the format dialog on the layout itself
     kTemplateManager,  // 32989: the manager with its delete button
-    kPrint,            // 57607 of the timetable screens: the manager, printing from it
+    kPrint,            // 57607: the manager without it, printing from there
+    kPreview,          // 57609: the manager unshown, an automatic template computed
 };
 
 // What the screen hands over: its kind, entities and week, and the layout,
@@ -31,8 +32,8 @@ struct SheetFormatRequest {
 
 enum class SheetFormatOutcome {
     kUnchanged,
-    kChanged,  // the layout or page changed: the screen repaints
-    kPrint,    // the screen prints its pages itself
+    kChanged,    // the layout or page changed: the screen repaints
+    kShowPages,  // the screen previews its pages itself
 };
 
 SheetFormatOutcome RunSheetFormatCommand(HWND view, SheetFormatCommand command,

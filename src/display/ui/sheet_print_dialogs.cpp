@@ -1,8 +1,10 @@
 #include "display/ui/sheet_print_dialogs.h"
 
+#include "base/host.h"
 #include "data/data_paths.h"
 #include "data/grids.h"
 #include "data/settings.h"
+#include "framework/printer.h"
 #include "framework/window_ops.h"
 #include "layout/entity_selection.h"
 #include "layout/ui/device_printer.h"
@@ -13,6 +15,13 @@ namespace kvr::display {
 SheetPrintOutcome OpenSheetPrintFormat(const SheetPrintRequest& request) {
     SheetPrintOutcome outcome;
     if (request.layout == nullptr || request.page == nullptr) return outcome;
+    // Without a printer the format has nothing to measure against: said at
+    // once, and no dialog opens.
+    if (!fw::ApplicationPrinter().EnsureDefaults()) {
+        CurrentHost().ShowText("プリンタドライバが見つかりませんでした。", "",
+                               MessageIcon::kInformation);
+        return outcome;
+    }
     SheetLayoutRec layout = *request.layout;
     PageSetupRec page = *request.page;
     layout_ui::CPrintFormatDlg dialog(layout, page);
@@ -32,13 +41,16 @@ SheetPrintOutcome OpenSheetPrintFormat(const SheetPrintRequest& request) {
     return outcome;
 }
 
-std::string OpenTemplateManager(const TemplateManagerRequest& request) {
+std::optional<std::string> OpenTemplateManager(const TemplateManagerRequest& request) {
     layout_ui::CPrintTemplateManagerDlg manager;
     manager.folder = g_baseDir;
-    manager.SetSheetKind(request.sheetKind, g_prinaltoMode);
-    manager.SetHideDelete(0);
-    manager.SetTemplateFileName(request.templateFileName);
-    manager.SetWeekMode(request.week);
+    const std::string refusal = manager.SetUpForSheet(request.sheetKind, g_prinaltoMode,
+                                                      request.templateFileName, request.week);
+    if (!refusal.empty()) {
+        CurrentHost().ShowText(refusal, "", MessageIcon::kWarning);
+        return std::nullopt;
+    }
+    manager.SetHideDelete(request.hideDelete ? 1 : 0);
     manager.painter = request.painter;
     manager.DoModal(request.owner);
     return manager.GetTemplateFileName();
@@ -50,9 +62,10 @@ PreparedTemplate PrepareSheetPrinting(int sheetKind, int week,
     manager.folder = g_baseDir;
     manager.defaults.days = g_daysPerCycle;
     manager.defaults.periods = g_periodsPerDay;
-    manager.SetSheetKind(sheetKind, g_prinaltoMode);
-    manager.SetTemplateFileName(templateFileName);
-    manager.SetWeekMode(week);
+    PreparedTemplate prepared;
+    prepared.message =
+        SetUpManagerForSheet(manager, sheetKind, g_prinaltoMode, templateFileName, week);
+    if (!prepared.message.empty()) return prepared;
     layout_ui::DevicePrinter printer;
     ManagedSheet sheet;
     sheet.context = SheetFitContext(manager.SheetKind(), week, {}, 1);

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 #include "base/sheet_layout_rec.h"
@@ -43,13 +44,18 @@ struct TemplateManagerRequest {
     int sheetKind = 501;
     int week = 0;
     std::string templateFileName;  // the screen's template
+    // 印刷 opens the manager without its delete button: the teacher
+    // chooses the template there and prints from it.
+    bool hideDelete = false;
     // Draws a page of the sheet for the preview and the printing (the
     // sheet screens' page routine).
     layout_ui::SheetPagePainter painter;
 };
 
-// 書式テンプレート管理: the template file name the screen takes afterwards.
-std::string OpenTemplateManager(const TemplateManagerRequest& request);
+// 書式テンプレート管理 and 印刷: the template file name the screen takes
+// afterwards; none after the manager refused the screen's kind or week
+// (it has said why).
+std::optional<std::string> OpenTemplateManager(const TemplateManagerRequest& request);
 
 // The screens' printing set-up, the manager unshown: the template made
 // ready for the selected entities and its page count.

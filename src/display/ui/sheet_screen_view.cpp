@@ -8,13 +8,17 @@
 #include "app/select_list_dlg.h"
 #include "app_rules/environment_file.h"
 #include "app_rules/save_all_master_data.h"
+#include "app_rules/sheet_change_load.h"
 #include "base/host.h"
 #include "base/paint_globals.h"
 #include "base/window_messages.h"
 #include "construction/front_screen.h"
+#include "construction/sheet_change_files.h"
 #include "data/data_paths.h"
+#include "data/grids.h"
 #include "data/settings.h"
 #include "datasets/span_select.h"
+#include "datasets/timetable_file_ops.h"
 #include "datasets/ui/timetable_file_dlg.h"
 #include "display/entity_sheet.h"
 #include "display/sheet_pages.h"
@@ -32,10 +36,19 @@
 #include "framework/paper_reset.h"
 #include "framework/sjis_text.h"
 #include "framework/window_ops.h"
+#include "layout/ui/print_content_edit_dlg.h"
 #include "layout/ui/timetable_file_commands.h"
+#include "sheet/print_content_store.h"
 #include "sheet/print_template_file.h"
 
 namespace kvr::display {
+
+namespace {
+
+// The sheet screens open: they share the display font they replaced.
+int g_openSheetScreens = 0;
+
+}  // namespace
 
 void MeasureSheetGrid(HWND view) {
     fw::ClientDC dc = app::GetStdDC(view);
@@ -79,10 +92,11 @@ void SheetScreenView::BindCommands() {
     OnCommandId(kPrintPreviewCommand, [this] { OnPreviewCommand(); });
     OnCommandId(kPrintCommand, [this] { OnPrintCommand(); });
     OnCommandId(ID_SHEET_END, [this] { OnEnd(); });
-    OnCommandId(ID_SHEET_FORMAT, [this] { OnFormat(ID_SHEET_FORMAT); });
-    OnCommandId(ID_SHEET_PRINALTO_FORMAT, [this] { OnFormat(ID_SHEET_PRINALTO_FORMAT); });
-    OnCommandId(ID_SHEET_OWN_FORMAT, [this] { OnFormat(ID_SHEET_OWN_FORMAT); });
-    OnCommandId(ID_SHEET_TEMPLATES, [this] { OnFormat(ID_SHEET_TEMPLATES); });
+    OnCommandId(ID_SHEET_FORMAT, [this] { OnFormat(SheetFormatCommand::kFormat); });
+    OnCommandId(ID_SHEET_PRINALTO_FORMAT,
+                [this] { OnFormat(SheetFormatCommand::kPrinaltoFormat); });
+    OnCommandId(ID_SHEET_OWN_FORMAT, [this] { OnFormat(SheetFormatCommand::kPrinaltoFormat); });
+    OnCommandId(ID_SHEET_TEMPLATES, [this] { OnFormat(SheetFormatCommand::kTemplateManager); });
     OnCommandId(ID_SHEET_RULE_LINES, [this] { OnRuleLines(); });
     OnCommandId(ID_SHEET_ORDER, [this] { OnOrder(); });
     OnCommandId(ID_SHEET_COMPARE, [this] { OnCompare(); });
@@ -110,6 +124,27 @@ void SheetScreenView::BindCommands() {
 void SheetScreenView::StartSheet() {
     ui::UseBoardFont(hwnd());
     MeasureSheetGrid(hwnd());
+    ++g_openSheetScreens;
+}
+
+bool SheetScreenView::EditsCells() const {
+    return g_prinaltoMode == 1 && !IsComparison() && SheetIndexOfScreenType(ScreenType()) != 0;
+}
+
+void SheetScreenView::OpenSheetChanges() {
+    // A printed sheet starts from its changes kept in the sheet-change set.
+    if (EditsCells()) kvr::OpenSheetChanges(ScreenType(), g_sheetChangeName);
+}
+
+void SheetScreenView::PutSheetChangesAside() {
+    // The printed sheet's edits go to the work set until they are saved.
+    if (EditsCells()) kvr::PutSheetChangesAside(SheetIndexOfScreenType(ScreenType()));
+}
+
+void SheetScreenView::EditCellContent(int entity, int day, int period) {
+    const int grid = GridKindOfSheetIndex(SheetIndexOfScreenType(ScreenType()));
+    layout_ui::CPrintContentEditDlg dialog(Layout(), grid, entity, day, period);
+    if (dialog.DoModal(hwnd()) == IDOK) Refresh();
 }
 
 void SheetScreenView::Refresh() {
@@ -147,7 +182,7 @@ void SheetScreenView::SetWeek(int week) {
 }
 
 bool SheetScreenView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    if (message == WM_USER_SHEET_RULES_CHANGED) {
+    if (message == WM_USER_SHEET_RULES_CHANGED || message == WM_USER_ENTITY_RULES_CHANGED) {
         if (ruleStyles_ != nullptr) {
             ruleStyles_->CopyTo(Layout());
             Invalidate();
@@ -162,7 +197,7 @@ bool SheetScreenView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRES
 void SheetScreenView::OnRuleLines() {
     RuleLineStyles styles(Layout());
     ruleStyles_ = &styles;
-    ui::CRuleLineStyleDlg dialog(hwnd(), styles, RoomRuleStyles() ? 2 : 0);
+    ui::CRuleLineStyleDlg dialog(hwnd(), styles, RuleLineDialogMode());
     dialog.DoModal(hwnd());
     ruleStyles_ = nullptr;
     styles.CopyTo(Layout());
@@ -172,16 +207,21 @@ void SheetScreenView::OnRuleLines() {
         return;
     }
     const std::string file = TemplateFile();
-    if (!styles.Changed() || file.size() <= 4) return;
-    const int saved =
-        SavePrintTemplateChecked(g_baseDir, file.substr(0, file.size() - 4), Layout(), Page());
-    if (saved == 1)
-        CurrentHost().ShowText(
-            "本テンプレートは自動計算を行うテンプレートのため、編集することができません。\n"
-            "罫線を変更する場合は、変更可能なテンプレートをご使用ください。",
-            "Kavelo", MessageIcon::kWarning);
-    else if (saved == 2)
-        CurrentHost().ShowText("テンプレートの書き込みに失敗しました。", "", MessageIcon::kWarning);
+    if (styles.Changed() && file.size() > 4) {
+        const int saved =
+            SavePrintTemplateChecked(g_baseDir, file.substr(0, file.size() - 4), Layout(), Page());
+        if (saved == 1) {
+            CurrentHost().ShowText(
+                "本テンプレートは自動計算を行うテンプレートのため、編集することができません。\n"
+                "罫線を変更する場合は、変更可能なテンプレートをご使用ください。",
+                "Kavelo", MessageIcon::kWarning);
+            return;
+        }
+        if (saved == 2)
+            CurrentHost().ShowText("テンプレートの書き込みに失敗しました。", "",
+                                   MessageIcon::kWarning);
+    }
+    PutSheetChangesAside();
 }
 
 void SheetScreenView::OnOrder() {
@@ -191,27 +231,29 @@ void SheetScreenView::OnOrder() {
     Refresh();
 }
 
-void SheetScreenView::OnFormat(int command) {
+SheetFormatOutcome SheetScreenView::OnFormat(SheetFormatCommand command) {
     std::string file = TemplateFile();
     // The comparison's layout file names its template.
     if (IsComparison()) file = std::string(LayoutFile()) + ".DAT";
     SheetFormatRequest request{ScreenType(), EntityKind(), Week(), &Layout(), &Page(), &file};
-    const SheetFormatCommand which =
-        command == ID_SHEET_TEMPLATES ? SheetFormatCommand::kTemplateManager
-        : command == ID_SHEET_FORMAT  ? SheetFormatCommand::kFormat
-                                      : SheetFormatCommand::kPrinaltoFormat;
-    const SheetFormatOutcome outcome = RunSheetFormatCommand(hwnd(), which, request);
+    const SheetFormatOutcome outcome = RunSheetFormatCommand(hwnd(), command, request);
     AfterDialog();
     if (outcome == SheetFormatOutcome::kUnchanged) {
         Invalidate();
-        return;
+        return outcome;
     }
     if (!IsComparison()) SetTemplateFile(file);
     Refresh();
+    return outcome;
 }
 
 void SheetScreenView::OnPreviewCommand() {
     if (!CheckPrintable(false)) return;
+    // The preview shows what printing would: an automatic template is
+    // computed for the chosen entities first.
+    if (!IsComparison() && Page().type == TEMPLATE_TYPE_AUTO &&
+        OnFormat(SheetFormatCommand::kPreview) != SheetFormatOutcome::kShowPages)
+        return;
     PreviewScreen(hwnd(), preview_, *this, fw::ToWide(Caption()).c_str(), this);
 }
 
@@ -220,12 +262,11 @@ bool SheetScreenView::AskToPrint() {
 }
 
 void SheetScreenView::OnPrintCommand() {
+    // The timetable sheets print from the template manager, where the
+    // teacher chooses the template; a comparison prints its own pages.
     if (!IsComparison()) {
-        std::string file = TemplateFile();
-        SheetFormatRequest request{ScreenType(), EntityKind(), Week(), &Layout(), &Page(), &file};
-        if (RunSheetFormatCommand(hwnd(), SheetFormatCommand::kPrint, request) !=
-            SheetFormatOutcome::kPrint)
-            return;
+        OnFormat(SheetFormatCommand::kPrint);
+        return;
     }
     if (!CheckPrintable(true)) return;
     PrintScreen(hwnd(), *this, fw::ToWide(Caption()).c_str());
@@ -298,8 +339,9 @@ void SheetScreenView::OnDestroy() {
             CurrentHost().ShowText("選択テンプレート管理ファイルへの書き込みに失敗しました。", "",
                                    MessageIcon::kWarning);
         }
-        OnSheetClosing();
-        ui::RestoreStandardDisplayFont(hwnd());
+        PutSheetChangesAside();
+        // The standard display font comes back with the last sheet screen.
+        if (--g_openSheetScreens == 0) ui::RestoreStandardDisplayFont(hwnd());
     }
     started_ = false;
     app::CScreenView::OnDestroy();

@@ -11,6 +11,7 @@
 
 #include "app/screen_view.h"
 #include "base/canvas.h"
+#include "display/ui/sheet_format_commands.h"
 #include "framework/area_tool_tips.h"
 #include "framework/print_preview.h"
 #include "framework/print_protocol.h"
@@ -52,15 +53,15 @@ class SheetScreenView : public app::CScreenView, public fw::Printable, private f
     virtual int Week() const = 0;
     virtual void ChangeWeek(int week) = 0;
     virtual int SelectionArray() const = 0;
-    virtual bool RoomRuleStyles() const = 0;
+    // The rule-line dialog's set of lines: 0 all, 1 without the item
+    // lines, 2 without the item-kind line.
+    virtual int RuleLineDialogMode() const = 0;
     virtual int WriteLayoutFile() const = 0;
     virtual int WriteSelection() const = 0;
     // Bars and controls placed for the window's size.
     virtual void LayOut() = 0;
     // After a dialog that may have changed the tables or the template.
     virtual void AfterDialog() {}
-    // As the screen closes, after its selection or layout file is written.
-    virtual void OnSheetClosing() {}
     // The checks before a preview or print; false after telling why not.
     virtual bool CheckPrintable(bool printing) = 0;
     // Why an export is refused (empty: it runs); nothing at all happens
@@ -88,6 +89,14 @@ class SheetScreenView : public app::CScreenView, public fw::Printable, private f
     void StartSheet();
     bool Started() const { return started_; }
     void SetStarted() { started_ = true; }
+    // A printed (Prinalto) sheet edits what its cells print: its changes
+    // are read as it opens, and put aside in the work set as it closes and
+    // after its rule lines changed. False for a comparison or another mode.
+    bool EditsCells() const;
+    void OpenSheetChanges();
+    // The print-content editor of a cell (entity 1-based, day, period); the
+    // sheet is redrawn after a change.
+    void EditCellContent(int entity, int day, int period);
 
     // The question before a print run, the preview's 印刷 too: only a
     // comparison asks.
@@ -96,7 +105,8 @@ class SheetScreenView : public app::CScreenView, public fw::Printable, private f
   private:
     void BindCommands();
     void SetWeek(int week);
-    void OnFormat(int command);
+    SheetFormatOutcome OnFormat(SheetFormatCommand command);
+    void PutSheetChangesAside();
     void OnRuleLines();
     void OnOrder();
 

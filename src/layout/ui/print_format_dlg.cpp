@@ -175,13 +175,13 @@ void CPrintFormatDlg::ShowLabels() {
     if (perEntity) {
         for (int id : {IDC_PF_DIRECTION, IDC_PF_SKIP_CLOSED, IDC_PF_START_DAY}) hide(id);
     } else {
-        for (int id :
-             {IDC_PF_GAP_ACROSS, IDC_PF_GAP_DOWN, IDC_PF_GAP_ACROSS_SPIN, IDC_PF_GAP_DOWN_SPIN})
+        for (int id : {IDC_PF_GAP_ACROSS, IDC_PF_GAP_DOWN, IDC_PF_GAP_ACROSS_SPIN,
+                       IDC_PF_GAP_DOWN_SPIN, IDC_PF_GAP_ACROSS_LABEL, IDC_PF_GAP_DOWN_LABEL})
             hide(id);
     }
     if (entity != SheetEntity::kTeacher) {
         for (int id : {IDC_PF_SUBJECT_AREA, IDC_PF_LESSON_COUNT, IDC_PF_HOMEROOM_FULL,
-                       IDC_PF_HOMEROOM_SHORT, IDC_PF_HOMEROOM_NONE})
+                       IDC_PF_HOMEROOM_SHORT, IDC_PF_HOMEROOM_NONE, IDC_PF_HOMEROOM_LABEL})
             hide(id);
         if (entity == SheetEntity::kRoom)
             SetItemText(IDC_PF_MARK_BLOCKED, "教室の「×」を印字する");

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "base/canvas.h"
 #include "base/sheet_layout_rec.h"
@@ -35,6 +36,10 @@ class CPrintTemplateManagerDlg : public fw::Dialog {
     void SetHideDelete(int hide) { hideDelete_ = hide == 1; }
     void SetTemplateFileName(std::string name) { manager_.SetTemplateFileName(std::move(name)); }
     int SetWeekMode(int week) { return manager_.SetWeekMode(week); }
+    // A sheet screen's kind, template and week: "" or why its command stops.
+    std::string SetUpForSheet(int sheetKind, int prinaltoMode, std::string file, int week) {
+        return SetUpManagerForSheet(manager_, sheetKind, prinaltoMode, std::move(file), week);
+    }
     std::string folder;
     SheetPagePainter painter;  // none: the pages show blank
 
