@@ -40,7 +40,7 @@ std::string Abbrev3(const char* code) {
     return ToField(std::string_view(abbreviation, 5), 3);
 }
 
-std::string Number(int value) {
+std::string StudentNumber(int value) {
     char text[24];
     std::snprintf(text, sizeof text, "%4d", value);
     return text;
@@ -75,7 +75,7 @@ std::vector<MasterRow> StudentRows() {
         rows.push_back(
             {n,
              {Name(s.code, 8), Abbrev3(s.code), s.sex == 0 ? "男" : "女", Name(s.classCode, 10),
-              CourseName(s.courseCode), Number(s.chosenCount), Number(s.totalUnits)}});
+              CourseName(s.courseCode), StudentNumber(s.chosenCount), StudentNumber(s.totalUnits)}});
     }
     return rows;
 }
