@@ -335,7 +335,8 @@ int ImportSharedKinds(std::string_view dataFolder, std::string_view sourceFolder
     bool any = false;
     for (bool k : chosen) any = any || k;
     if (!any) {
-        host.ShowText("「読込」対象のデータが指定されていません。", kSharedImportCaption, MessageIcon::kError);
+        host.ShowText("「読込」対象のデータが指定されていません。", kSharedImportCaption,
+                      MessageIcon::kError);
         return 0;
     }
     if (!host.AskYesNo(
@@ -368,18 +369,21 @@ int ImportSharedKinds(std::string_view dataFolder, std::string_view sourceFolder
     }
     const std::string import = JoinFolder(data, "import");
     if (!CreateFolder(import) || !Backup(data)) {
-        host.ShowText("既存のデータのバックアップに失敗しました。", kSharedImportCaption, MessageIcon::kError);
+        host.ShowText("既存のデータのバックアップに失敗しました。", kSharedImportCaption,
+                      MessageIcon::kError);
         return 0;
     }
     // Files of an earlier import must not come back.
     if (!EmptyFolder(import) || !WorkThrough(data, import)) {
         Restore(data);
-        host.ShowText("既存情報の削除・更新に失敗しました。", kSharedImportCaption, MessageIcon::kError);
+        host.ShowText("既存情報の削除・更新に失敗しました。", kSharedImportCaption,
+                      MessageIcon::kError);
         return 0;
     }
     if (!Merge(source, import, chosen) || !Rebuild(data, import)) {
         Restore(data);
-        host.ShowText("読込ファイルの抽出に失敗しました。", kSharedImportCaption, MessageIcon::kError);
+        host.ShowText("読込ファイルの抽出に失敗しました。", kSharedImportCaption,
+                      MessageIcon::kError);
         return 0;
     }
     Reload();

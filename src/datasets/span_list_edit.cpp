@@ -231,7 +231,8 @@ int DeleteSpan(int n) {
         TellSpanEdit("この期間は現在対象となっているために\n削除することはできません。");
         return 0;
     }
-    if (!CurrentHost().AskYesNo("この期間を削除してよろしいですか。", kSpanListEditCaption)) return 0;
+    if (!CurrentHost().AskYesNo("この期間を削除してよろしいですか。", kSpanListEditCaption))
+        return 0;
     // A folder that cannot go keeps its span, so that no folder is left
     // behind that no span names.
     if (!RemoveFolderWithFiles(SpanFolderPath(node))) {
@@ -259,7 +260,7 @@ int ChangeSpanTo(int n, std::string_view dates, const SpanCycle& cycle) {
     const std::string newFolder = SpanFolderPath(&moved);
     if (newFolder != oldFolder && !RenameFolder(oldFolder, newFolder)) {
         TellSpanEdit("期間のフォルダの名前を変更できませんでした。\n期間は変更していません。",
-             MessageIcon::kWarning);
+                     MessageIcon::kWarning);
         return 0;
     }
     std::memcpy(node->start, start.data(), 4);

@@ -302,8 +302,8 @@ bool PrintEntitySheetPage(const SheetLayoutRec& layout, const PageSetupRec& page
         std::string title = ToField(page.ctl, PageSetupRec::kPrintedTitleBytes);
         title.erase(title.find_last_not_of(' ') + 1);
         if (!title.empty())
-            canvas.Text(TruncPages(tables.front().x), TruncPages(tables.front().y - f.titleShift), title,
-                        kBlack);
+            canvas.Text(TruncPages(tables.front().x), TruncPages(tables.front().y - f.titleShift),
+                        title, kBlack);
     }
     for (const Placed& t : tables) DrawTable(canvas, f, t.entity, t.x, t.y, week);
     return true;

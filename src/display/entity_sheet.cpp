@@ -32,7 +32,9 @@ int LayoutKindOf(const EntitySheetKind& row) {
 }
 
 int Gap(const SheetLayoutRec& l) {
-    return l.ml == 0 ? 0 : l.ml == 1 ? TruncEntity(g_sheetCharWidth / 2) : TruncEntity(g_sheetCharWidth);
+    return l.ml == 0   ? 0
+           : l.ml == 1 ? TruncEntity(g_sheetCharWidth / 2)
+                       : TruncEntity(g_sheetCharWidth);
 }
 
 }  // namespace
@@ -118,7 +120,8 @@ CanvasRect EntitySheet::Area() const {
     const double cw = g_sheetCharWidth, lh = g_sheetLineHeight;
     const SheetLayoutRec& l = layout_;
     const int left = TruncEntity(Left()) + Gap(l);
-    return {left, TruncEntity(Top()) - 5, left + TruncEntity(cw * (l.ml + (l.mm + l.ml) * l.xx + 4)),
+    return {left, TruncEntity(Top()) - 5,
+            left + TruncEntity(cw * (l.ml + (l.mm + l.ml) * l.xx + 4)),
             TruncEntity(lh + l.yy * l.ksu * (lh + 1) + Top() + 1)};
 }
 

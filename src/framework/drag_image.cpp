@@ -49,11 +49,13 @@ bool DragImage::Begin(HWND window, const RECT& cell) {
 void DragImage::Restore(HDC dc) {
     HDC memory = CreateCompatibleDC(dc);
     HGDIOBJ old = SelectObject(memory, saved_);
-    if (drawn_) Blit(dc, shown_.left, shown_.top, memory, 0, 0, ImageWidth(shown_), ImageHeight(shown_));
+    if (drawn_)
+        Blit(dc, shown_.left, shown_.top, memory, 0, 0, ImageWidth(shown_), ImageHeight(shown_));
     drawn_ = false;
     if (markSaved_ != nullptr) {
         SelectObject(memory, markSaved_);
-        Blit(dc, marked_.left, marked_.top, memory, 0, 0, ImageWidth(marked_), ImageHeight(marked_));
+        Blit(dc, marked_.left, marked_.top, memory, 0, 0, ImageWidth(marked_),
+             ImageHeight(marked_));
     }
     SelectObject(memory, old);
     DeleteDC(memory);

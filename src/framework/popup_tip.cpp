@@ -22,8 +22,8 @@ bool PopupTip::Create(HWND owner) {
     if (!RegisterClass(instance, kPopupTipClassName, LoadCursorW(nullptr, IDC_ARROW),
                        StockBrush(WHITE_BRUSH), 0))
         return false;
-    return CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, kPopupTipClassName, "", WS_POPUP | WS_BORDER, 0, 0,
-                    10, 10, owner, nullptr, instance);
+    return CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, kPopupTipClassName, "", WS_POPUP | WS_BORDER,
+                    0, 0, 10, 10, owner, nullptr, instance);
 }
 
 SIZE PopupTip::SetTipText(std::string_view sjis) {

@@ -82,8 +82,8 @@ PrintResult PrintPreview::Open(HWND frame, Printable& view, const wchar_t* docum
     for (HWND child : hidden_) ShowWindow(child, SW_HIDE);
     RECT client{};
     GetClientRect(frame, &client);
-    if (!CreateEx(0, kPrintPreviewClassName, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, client.right,
-                  client.bottom, frame, nullptr, instance)) {
+    if (!CreateEx(0, kPrintPreviewClassName, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
+                  client.right, client.bottom, frame, nullptr, instance)) {
         for (HWND child : hidden_) ShowWindow(child, SW_SHOW);
         hidden_.clear();
         view.OnEndPrinting(printerDc_, info_);

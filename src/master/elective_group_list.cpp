@@ -53,7 +53,8 @@ bool StoreElectiveGroupName(int record, std::string_view text) {
     ElectiveGroupRec head{};
     if (!HeadOf(record, &head)) return false;
     if (IsTypedNameEmpty(text)) {
-        CurrentHost().ShowText("選択群名の作成に失敗しました。", kElectiveGroupListCaption, MessageIcon::kError);
+        CurrentHost().ShowText("選択群名の作成に失敗しました。", kElectiveGroupListCaption,
+                               MessageIcon::kError);
         return false;
     }
     PutGroupName(head.name, text);
@@ -65,11 +66,13 @@ bool StoreElectiveGroupName(int record, std::string_view text) {
 
 bool CreateElectiveGroup(std::string_view text) {
     if (g_electiveGroupCount >= g_maxElectiveGroups) {
-        CurrentHost().ShowText("選択群数が大きすぎます。", kElectiveGroupListCaption, MessageIcon::kInformation);
+        CurrentHost().ShowText("選択群数が大きすぎます。", kElectiveGroupListCaption,
+                               MessageIcon::kInformation);
         return false;
     }
     if (IsTypedNameEmpty(text)) {
-        CurrentHost().ShowText("選択群名の作成に失敗しました。", kElectiveGroupListCaption, MessageIcon::kError);
+        CurrentHost().ShowText("選択群名の作成に失敗しました。", kElectiveGroupListCaption,
+                               MessageIcon::kError);
         return false;
     }
     ElectiveGroupRec head{};
@@ -77,7 +80,8 @@ bool CreateElectiveGroup(std::string_view text) {
     if (MakeNewElectiveGroupCode(head.code) != 0) return false;
     PutGroupName(head.name, text);
     if (AppendElectiveGroupRow(head) < 0) {
-        CurrentHost().ShowText("選択群数が大きすぎます。", kElectiveGroupListCaption, MessageIcon::kInformation);
+        CurrentHost().ShowText("選択群数が大きすぎます。", kElectiveGroupListCaption,
+                               MessageIcon::kInformation);
         return false;
     }
     g_electiveGroupsModified = 1;

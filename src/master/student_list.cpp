@@ -72,10 +72,10 @@ std::vector<MasterRow> StudentRows() {
     for (int n = 1; n <= g_studentCount && g_students != nullptr; ++n) {
         if (!IsHeadRecord(n)) continue;
         const StudentRec& s = g_students[n - 1];
-        rows.push_back(
-            {n,
-             {Name(s.code, 8), Abbrev3(s.code), s.sex == 0 ? "男" : "女", Name(s.classCode, 10),
-              CourseName(s.courseCode), StudentNumber(s.chosenCount), StudentNumber(s.totalUnits)}});
+        rows.push_back({n,
+                        {Name(s.code, 8), Abbrev3(s.code), s.sex == 0 ? "男" : "女",
+                         Name(s.classCode, 10), CourseName(s.courseCode),
+                         StudentNumber(s.chosenCount), StudentNumber(s.totalUnits)}});
     }
     return rows;
 }

@@ -108,7 +108,8 @@ bool StoreSubjectNameCell(int record, int column, std::string_view text) {
             }
             const std::int32_t teachers = TypedNumber(text);
             if (teachers < 1 || teachers > 99) {
-                CurrentHost().ShowText("先生数の入力が不正です。", kSubjectNameListCaption, MessageIcon::kError);
+                CurrentHost().ShowText("先生数の入力が不正です。", kSubjectNameListCaption,
+                                       MessageIcon::kError);
                 return false;
             }
             rec->teachers = teachers;
@@ -123,11 +124,13 @@ bool StoreSubjectNameCell(int record, int column, std::string_view text) {
 
 bool CreateSubjectNameRecord(std::string_view text) {
     if (g_subjectNameCount >= g_maxSubjectNames) {
-        CurrentHost().ShowText("登録数の制限を越えました。", kSubjectNameListCaption, MessageIcon::kInformation);
+        CurrentHost().ShowText("登録数の制限を越えました。", kSubjectNameListCaption,
+                               MessageIcon::kInformation);
         return false;
     }
     if (IsTypedNameEmpty(text)) {
-        CurrentHost().ShowText("科目名の作成に失敗しました。", kSubjectNameListCaption, MessageIcon::kError);
+        CurrentHost().ShowText("科目名の作成に失敗しました。", kSubjectNameListCaption,
+                               MessageIcon::kError);
         return false;
     }
     const std::string name = StoredName(text);
@@ -137,7 +140,8 @@ bool CreateSubjectNameRecord(std::string_view text) {
     if (MakeNewSubjectNameCode(code, g_subjectNameCount) != 0 ||
         FindSubjectNameByCode(code, g_subjectNameCount) >= 0 ||
         AppendSubjectName(code, name, TypedField(name, 5, 5), 1, 1) < 0) {
-        CurrentHost().ShowText("科目名称の登録に失敗しました。", kSubjectNameListCaption, MessageIcon::kError);
+        CurrentHost().ShowText("科目名称の登録に失敗しました。", kSubjectNameListCaption,
+                               MessageIcon::kError);
         return false;
     }
     g_subjectNamesModified = 1;

@@ -101,8 +101,8 @@ int DrawCompareSheetCells(SheetLayoutRec& l, Canvas& canvas, double y, double x,
         if (IsHiddenSlot(l, day, period)) continue;
         if (CompareCellDiffers(kind, entity, day, period)) {
             const int signedPeriod = j == l.sx + l.xx - 1 ? -period : period;
-            PaintDifference(l, canvas, kind, entity, day, period, signedPeriod, TruncCompare(cx), TruncCompare(y),
-                            (l.mm + l.ml) * c + nameWidth + l.ml);
+            PaintDifference(l, canvas, kind, entity, day, period, signedPeriod, TruncCompare(cx),
+                            TruncCompare(y), (l.mm + l.ml) * c + nameWidth + l.ml);
         }
         cx += TruncCompare((l.ml + l.mm) * cw);
         ++c;
@@ -147,8 +147,8 @@ int DrawCompareTransposedSheetColumn(SheetLayoutRec& l, Canvas& canvas, double t
         const int day = SlotDay(j, week), period = SlotPeriod(j);
         if (IsHiddenSlot(l, day, period)) continue;
         if (CompareCellDiffers(kind, entity, day, period))
-            PaintDifference(l, canvas, kind, entity, day, period, last ? -period : period, TruncCompare(x),
-                            TruncCompare(y), 0);
+            PaintDifference(l, canvas, kind, entity, day, period, last ? -period : period,
+                            TruncCompare(x), TruncCompare(y), 0);
         y += l.ksu * lineH;
     }
     return 0;

@@ -242,12 +242,12 @@ int DrawSheetCells(SheetLayoutRec& l, Canvas& canvas, double y, double x, int en
         const int charPos = g_exportFormat == 2 ? 0 : (l.mm + l.ml) * c + nameWidth + l.ml;
         if (g_exportFormat == 2) WriteXmlPieceHead(l, name, day, period, week);
         if (kind == 1 || kind == 4) {
-            DrawClassSheetCell(GetClassCellPiece(entity, day, period), TruncTable(cx), TruncTable(y),
-                               GetClassCellState(entity, day, period), entity, l, canvas, day,
-                               signedPeriod, charPos, studentIndex);
+            DrawClassSheetCell(GetClassCellPiece(entity, day, period), TruncTable(cx),
+                               TruncTable(y), GetClassCellState(entity, day, period), entity, l,
+                               canvas, day, signedPeriod, charPos, studentIndex);
         } else if (kind == 2 || subRow < std::max(1, GetRoomCellCount(entity, day, period))) {
-            DrawTeacherRoomSheetCell(entity, day, signedPeriod, TruncTable(y), TruncTable(cx), kind - 1, l,
-                                     canvas, subRowCount, subRow, charPos);
+            DrawTeacherRoomSheetCell(entity, day, signedPeriod, TruncTable(y), TruncTable(cx),
+                                     kind - 1, l, canvas, subRowCount, subRow, charPos);
         }
         if (g_exportFormat == 2) {
             for (int k = 0; k < std::clamp(l.ksu, 1, 3); ++k) {
@@ -277,8 +277,8 @@ int DrawSheetHeadings(const SheetLayoutRec& l, Canvas& canvas, double top, doubl
         const int period = SlotPeriod(j);
         if (IsHiddenSlot(l, day, period)) continue;
         const int charPos = (l.mm + l.ml) * c + l.ml + l.mch;
-        DrawSheetColumnHeading(l, canvas, TruncTable(top), TruncTable(x), day, period, 7, week, charPos,
-                               day != previousDay ? 1 : 0);
+        DrawSheetColumnHeading(l, canvas, TruncTable(top), TruncTable(x), day, period, 7, week,
+                               charPos, day != previousDay ? 1 : 0);
         previousDay = day;
         x += TruncTable((l.mm + l.ml) * cw);
         ++c;

@@ -119,8 +119,8 @@ int DrawTransposedSheetColumn(SheetLayoutRec& l, Canvas& canvas, double top, dou
     for (int j = l.sx; j < l.sx + l.xx; ++j) {
         const int day = SlotDay(j, week), period = SlotPeriod(j);
         if (IsHiddenSlot(l, day, period)) continue;
-        PaintCell(l, canvas, TruncTransposed(x), TruncTransposed(y), entity, kind, day, last ? -period : period, 0,
-                  studentIndex);
+        PaintCell(l, canvas, TruncTransposed(x), TruncTransposed(y), entity, kind, day,
+                  last ? -period : period, 0, studentIndex);
         y += l.ksu * lineH;
     }
     return 0;
@@ -132,16 +132,19 @@ void DrawTransposedColumnHeading(const SheetLayoutRec& l, Canvas& canvas, double
     const std::string name =
         kind == 4 ? StudentSheetName(l, studentIndex) : SheetEntityName(l, kind, entity);
     if (l.hou == 1) {
-        canvas.Text(TruncTransposed(x), TruncTransposed(top), l.mm < l.mc ? ToField(name, l.mm) : name, kBlack);
+        canvas.Text(TruncTransposed(x), TruncTransposed(top),
+                    l.mm < l.mc ? ToField(name, l.mm) : name, kBlack);
         const std::string extras = kind == 2 ? TeacherHeadingExtras(l, entity) : std::string();
         if (!extras.empty())
-            canvas.Text(TruncTransposed(x), TruncTransposed(top + lineH), ToField(extras, l.mm), kBlack);
+            canvas.Text(TruncTransposed(x), TruncTransposed(top + lineH), ToField(extras, l.mm),
+                        kBlack);
     } else {
         std::size_t pos = 0;
         for (int i = 0; i < l.mc / 2 && pos < name.size(); ++i) {
             const std::size_t n =
                 l.mm == 1 ? 1 : (IsDbcsLeadByte(name[pos]) && pos + 1 < name.size() ? 2 : 1);
-            canvas.Text(TruncTransposed(x), TruncTransposed(top + i * lineH), name.substr(pos, n), kBlack);
+            canvas.Text(TruncTransposed(x), TruncTransposed(top + i * lineH), name.substr(pos, n),
+                        kBlack);
             pos += n;
         }
     }

@@ -248,8 +248,8 @@ class SwapBoardTest : public EngineTest {
         int subject = 0;
         auto lesson = [&](int teacher, int length, int units) {
             ++subject;
-            AddSubject(SwapCode('L', subject), SwapCode('L', 100000000 + subject), SwapCode('S', subject),
-                       {{SwapCode('T', teacher), ""}}, length, units);
+            AddSubject(SwapCode('L', subject), SwapCode('L', 100000000 + subject),
+                       SwapCode('S', subject), {{SwapCode('T', teacher), ""}}, length, units);
             return SwapCode('L', subject);
         };
         int n = 0;
@@ -261,8 +261,8 @@ class SwapBoardTest : public EngineTest {
         std::vector<std::string> all;
         for (int k = 1; k <= kClasses; ++k) all.push_back(SwapCode('C', k));
         big_ = AddPiece(SwapCode('P', ++n), lesson(21, 1, 1), all);
-        tri_ =
-            AddPiece(SwapCode('P', ++n), lesson(22, 1, 1), {SwapCode('C', 2), SwapCode('C', 3), SwapCode('C', 4)});
+        tri_ = AddPiece(SwapCode('P', ++n), lesson(22, 1, 1),
+                        {SwapCode('C', 2), SwapCode('C', 3), SwapCode('C', 4)});
         Build();
         for (int k = 1; k <= kClasses; ++k) {
             Put(a_[k], 1, 1);

@@ -181,7 +181,8 @@ TEST_F(HighSchoolFiles, AFullTableKeepsTheRowsRead) {
         lines += "ECONT     ,0,  0,  0,  0,          ,          ,L000000001\r\n";
     }
     int result = 0;
-    RoundTripFile("KVRSTDB0", ReadStudentFile, WriteStudentFile, kHighSchoolHeader + lines, &result);
+    RoundTripFile("KVRSTDB0", ReadStudentFile, WriteStudentFile, kHighSchoolHeader + lines,
+                  &result);
     EXPECT_EQ(result, -1);
     EXPECT_EQ(g_studentCount, g_maxStudents);
     EXPECT_EQ(g_students[g_studentCount - 1].code[0], 'E');

@@ -473,9 +473,12 @@ TEST_F(HighSchoolListScreen, EveryListCentresItsHeadings) {
         const char* what;
         int command;
     } lists[] = {
-        {"subject names", 32768},          {"subject areas", kSubjectAreaInfoCommand},
-        {"teachers", kTeacherInfoCommand}, {"subjects", kSubjectInfoCommand},
-        {"courses", kMasterListCourseInfoCommand},   {"students", kMasterListStudentInfoCommand},
+        {"subject names", 32768},
+        {"subject areas", kSubjectAreaInfoCommand},
+        {"teachers", kTeacherInfoCommand},
+        {"subjects", kSubjectInfoCommand},
+        {"courses", kMasterListCourseInfoCommand},
+        {"students", kMasterListStudentInfoCommand},
         {"elective groups", 32863},
     };
     for (const auto& l : lists) {

@@ -71,8 +71,8 @@ HWND Popup() {
         [](HWND window, LPARAM out) -> BOOL {
             wchar_t name[16]{};
             GetClassNameW(window, name, 16);
-            if (window != g_termDialog && IsWindowVisible(window) && std::wstring(name) == L"#32770" &&
-                GetWindowTextLengthW(window) == 0) {
+            if (window != g_termDialog && IsWindowVisible(window) &&
+                std::wstring(name) == L"#32770" && GetWindowTextLengthW(window) == 0) {
                 *reinterpret_cast<HWND*>(out) = window;
                 return FALSE;
             }

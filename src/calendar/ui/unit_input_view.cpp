@@ -60,7 +60,8 @@ void CUnitInputView::OnInitialUpdate() {
     for (const TeacherChoice& teacher : input_.Teachers())
         teachers_.AddItem(teacher.name, teacher.record);
     table_.SetAttr(LIST_ATTR_COLUMNS, 6);
-    for (int k = 0; k < 6; ++k) table_.SetAttr(LIST_ATTR_COLUMN_WIDTH, kUnitInputColumnWidths[k], k);
+    for (int k = 0; k < 6; ++k)
+        table_.SetAttr(LIST_ATTR_COLUMN_WIDTH, kUnitInputColumnWidths[k], k);
     table_.SetHeadings("Ｎｏ@単元名@略&号@時&間@累計&時数@表示色@");
     initialised_ = true;
     LayOut();
@@ -75,7 +76,8 @@ void CUnitInputView::LayOut() {
     fw::ClientDC dc(hwnd());
     fw::SelectGuard font(dc.get(), app::g_displayFont);
     fw::GdiCanvas canvas(dc.get());
-    table_.Layout(canvas, client.left, client.top, client.right, client.bottom - UnitGridDown(3), bar_);
+    table_.Layout(canvas, client.left, client.top, client.right, client.bottom - UnitGridDown(3),
+                  bar_);
     Invalidate();
 }
 

@@ -132,8 +132,7 @@ void CDisplayModeDlg::Finish() {
             .Focus();
         return;
     }
-    if (edit_.headingEnabled())
-        edit_.SetHeadingForm(headingForm_.Selected());
+    if (edit_.headingEnabled()) edit_.SetHeadingForm(headingForm_.Selected());
     edit_.SetContentForm(contentForm_.Selected());
     EndDialog(IDOK);
 }

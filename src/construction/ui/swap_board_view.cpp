@@ -16,15 +16,15 @@
 #include "construction/piece_shape.h"
 #include "construction/swap_advice.h"
 #include "construction/ui/board_cursor.h"
-#include "display/ui/sheet_font.h"
 #include "construction/ui/board_names.h"
 #include "construction/ui/console_return.h"
 #include "construction/ui/display_mode_dlg.h"
-#include "display/ui/rule_line_style_dlg.h"
 #include "construction/ui/screen_metrics.h"
 #include "construction_ids.h"
 #include "data/settings.h"
 #include "data/span_sync.h"
+#include "display/ui/rule_line_style_dlg.h"
+#include "display/ui/sheet_font.h"
 #include "framework/buttons.h"
 #include "framework/dc_ops.h"
 #include "framework/gdi.h"
@@ -345,7 +345,8 @@ void SwapBoardView::PaintHolding(Canvas& canvas) {
         const std::size_t space = text.find(' ');
         canvas.Text(r.left + 2, r.top + 2, text.substr(0, space), kSwapBoardBlack);
         if (space != std::string::npos)
-            canvas.Text(r.left + 2, r.top + 2 + RowHeight(), text.substr(space + 1), kSwapBoardBlack);
+            canvas.Text(r.left + 2, r.top + 2 + RowHeight(), text.substr(space + 1),
+                        kSwapBoardBlack);
     }
 }
 

@@ -204,8 +204,8 @@ void CElectiveGroupDlg::OnRegister() {
         EndDialog(IDOK);
         return;
     }
-    CurrentHost().ShowText(ElectiveGroupEditMessage(refusal != 0 ? refusal : stored), kElectiveGroupCaption,
-                           MessageIcon::kInformation);
+    CurrentHost().ShowText(ElectiveGroupEditMessage(refusal != 0 ? refusal : stored),
+                           kElectiveGroupCaption, MessageIcon::kInformation);
     BeginField(refusal == 2 ? kUnits : (was >= 0 ? was : kName));
 }
 

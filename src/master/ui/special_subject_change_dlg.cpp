@@ -19,7 +19,7 @@ namespace kvr::master_ui {
 namespace {
 
 constexpr const char* kSpecialSubjectChangeLabels[] = {"名  称", "略  号", "ｸﾗｽ 数", "連続数",
-                                   "単位数", "増減数", "条  件"};
+                                                       "単位数", "増減数", "条  件"};
 constexpr int kFieldBytes[] = {8, 5, 3, 3, 3, 3};
 constexpr int kFieldWidths[] = {10, 6, 4, 4, 4, 4};
 

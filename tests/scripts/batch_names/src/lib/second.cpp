@@ -1,5 +1,7 @@
 namespace lib {
-static int Trunc(float v) { return static_cast<int>(v); }
+static int Trunc(float v) {
+    return static_cast<int>(v);
+}
 namespace {
 const char* kSubject = "x";
 struct Row {

@@ -3,5 +3,7 @@ namespace lib {
 namespace {
 using std::string;  // a using-declaration defines nothing
 }  // namespace
-int Margin() { return Width(2.5) + row.Width(1); }
+int Margin() {
+    return Width(2.5) + row.Width(1);
+}
 }  // namespace lib
