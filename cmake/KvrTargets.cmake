@@ -28,20 +28,131 @@ if(WIN32)
     target_link_options(kvr_options INTERFACE -static -static-libgcc -static-libstdc++)
 endif()
 
+# Each library and test executable compiles its sources in batches: one
+# compiler run parses the shared headers (the standard library, GoogleTest,
+# <windows.h>) once for several sources, which is most of a cold build's
+# time. A batch is a file of #include lines written beside the build tree's
+# objects; its paths are relative, so that every clone of the project
+# (each with its trees under build/) writes the same batch and hits the
+# same compiler-cache entries. CMake's own unity build writes absolute
+# paths, which no second clone would ever hit.
+# Names with internal linkage therefore share a compiler run with those of
+# the other sources of their target: tools/check_batch_names.py (run with the
+# native tests) keeps them apart.
+option(KVR_BATCH "Compile each target's sources in batches" ON)
+set(KVR_BATCH_SIZE 8 CACHE STRING "How many sources one batch holds")
+if(KVR_BATCH)
+    # In a batch every source is an included file, so GCC takes each class of
+    # a source for one of a header and warns at an unnamed-namespace member
+    # that is right in a source.
+    target_compile_options(kvr_options INTERFACE -Wno-subobject-linkage)
+endif()
+option(KVR_PRECOMPILED_HEADERS "Share precompiled system headers between targets" ON)
+
+# kvr_batch_sources(out_var name SOURCES...): the sources to give the target
+# name in place of SOURCES: its C++ sources in batches, the rest as they are.
+function(kvr_batch_sources out_var name)
+    set(cpp "")
+    set(rest "")
+    foreach(src IN LISTS ARGN)
+        if(src MATCHES "\\.cpp$")
+            # A source named twice (as a target's own list may) is compiled
+            # once, as it would be outside a batch.
+            get_filename_component(src ${src} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+            list(APPEND cpp ${src})
+        else()
+            list(APPEND rest ${src})
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES cpp)
+    list(LENGTH cpp count)
+    if(NOT KVR_BATCH OR count LESS 2)
+        set(${out_var} ${ARGN} PARENT_SCOPE)
+        return()
+    endif()
+    set(dir ${CMAKE_CURRENT_BINARY_DIR}/batches)
+    set(batches "")
+    set(content "")
+    set(filled 0)
+    set(index 0)
+    # The sources themselves stay out of the target: another target of the
+    # folder may compile one of them on its own. The compiler's dependency
+    # files still rebuild a batch when one of its sources changes.
+    foreach(src IN LISTS cpp)
+        file(RELATIVE_PATH rel ${dir} ${src})
+        string(APPEND content "#include \"${rel}\"\n")
+        math(EXPR filled "${filled} + 1")
+        if(filled EQUAL KVR_BATCH_SIZE)
+            set(batch ${dir}/${name}_${index}.cpp)
+            file(CONFIGURE OUTPUT ${batch} CONTENT "${content}" @ONLY)
+            list(APPEND batches ${batch})
+            set(content "")
+            set(filled 0)
+            math(EXPR index "${index} + 1")
+        endif()
+    endforeach()
+    if(filled GREATER 0)
+        set(batch ${dir}/${name}_${index}.cpp)
+        file(CONFIGURE OUTPUT ${batch} CONTENT "${content}" @ONLY)
+        list(APPEND batches ${batch})
+    endif()
+    set(${out_var} ${batches} ${rest} PARENT_SCOPE)
+endfunction()
+
+# Precompiled headers: the headers every source of a kind of target parses
+# (GoogleTest, the standard library, <windows.h>) are compiled once per tree
+# and shared by all such targets. They are made in the folder of the first
+# target that asks, so that they take that folder's optimisation, which the
+# other targets of the kind share (tests/ compiles lighter than src/).
+set(kvr_std_headers <algorithm> <array> <cstdint> <cstdio> <cstring> <filesystem> <fstream>
+    <functional> <map> <memory> <optional> <set> <sstream> <string> <string_view> <vector>)
+
+# kvr_share_headers(target kind): target compiles against the precompiled
+# headers of kind: kvr_test_headers, kvr_ui_test_headers (tests under Wine)
+# or kvr_windows_headers.
+function(kvr_share_headers name kind)
+    if(NOT KVR_PRECOMPILED_HEADERS)
+        return()
+    endif()
+    if(NOT TARGET ${kind})
+        set(headers ${kvr_std_headers})
+        set(libs kvr_options)
+        if(kind MATCHES "windows|ui_test")
+            list(APPEND headers <windows.h>)
+        endif()
+        if(kind MATCHES "test")
+            list(APPEND headers <gtest/gtest.h>)
+            list(APPEND libs GTest::gtest)
+        endif()
+        file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/${kind}.cpp CONTENT "" @ONLY)
+        add_library(${kind} STATIC EXCLUDE_FROM_ALL ${PROJECT_BINARY_DIR}/${kind}.cpp)
+        target_link_libraries(${kind} PRIVATE ${libs})
+        target_precompile_headers(${kind} PRIVATE ${headers})
+    endif()
+    target_precompile_headers(${name} REUSE_FROM ${kind})
+endfunction()
+
 # kvr_add_library(name SOURCES...): a static library of this project. Under
 # the sanitizers only what a chosen test needs is built.
 function(kvr_add_library name)
+    kvr_batch_sources(sources ${name} ${ARGN})
     if(KVR_SANITIZE)
-        add_library(${name} STATIC EXCLUDE_FROM_ALL ${ARGN})
+        add_library(${name} STATIC EXCLUDE_FROM_ALL ${sources})
     else()
-        add_library(${name} STATIC ${ARGN})
+        add_library(${name} STATIC ${sources})
     endif()
     target_link_libraries(${name} PUBLIC kvr_options)
+    # The Windows side parses <windows.h> in every source; the portable
+    # core never sees it.
+    if(WIN32 AND name MATCHES "^kvr_(framework|controls|app|screen_views|uitest|.*_ui)$")
+        kvr_share_headers(${name} kvr_windows_headers)
+    endif()
 endfunction()
 
 # kvr_add_gui_program(name SOURCES...): a Windows GUI program with a wide entry point.
 function(kvr_add_gui_program name)
-    add_executable(${name} WIN32 ${ARGN})
+    kvr_batch_sources(sources ${name} ${ARGN})
+    add_executable(${name} WIN32 ${sources})
     target_link_libraries(${name} PRIVATE kvr_options)
     target_link_options(${name} PRIVATE -municode -mwindows)
 endfunction()
@@ -53,16 +164,22 @@ endfunction()
 # allocates.
 function(kvr_add_test name)
     cmake_parse_arguments(ARG "SANITIZE" "" "LIBS" ${ARGN})
+    kvr_batch_sources(sources ${name} ${ARG_UNPARSED_ARGUMENTS})
     if(KVR_SANITIZE AND NOT ARG_SANITIZE)
         # Still defined, so that the folder's settings for it apply, but
         # neither built nor run.
-        add_executable(${name} EXCLUDE_FROM_ALL ${ARG_UNPARSED_ARGUMENTS})
+        add_executable(${name} EXCLUDE_FROM_ALL ${sources})
     else()
-        add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+        add_executable(${name} ${sources})
         add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
         set_tests_properties(${name} PROPERTIES TIMEOUT 600)
     endif()
     target_link_libraries(${name} PRIVATE kvr_options ${ARG_LIBS} GTest::gtest_main)
+    if(CMAKE_CURRENT_SOURCE_DIR MATCHES "/tests/ui$")
+        kvr_share_headers(${name} kvr_ui_test_headers)
+    else()
+        kvr_share_headers(${name} kvr_test_headers)
+    endif()
     kvr_use_test_paths(${name})
 endfunction()
 

@@ -30,3 +30,27 @@ kvr_build() {
 kvr_build_native() { kvr_build native; }
 kvr_build_sanitize() { kvr_build sanitize -DKVR_SANITIZE=ON; }
 kvr_build_windows() { kvr_build windows -DCMAKE_TOOLCHAIN_FILE="$kvr_root/cmake/mingw-w64.cmake"; }
+
+# kvr_cache_counts: the compiler cache's hits and misses so far, as "HITS
+# MISSES" (nothing without ccache).
+kvr_cache_counts() {
+    command -v ccache >/dev/null 2>&1 || return 0
+    ccache --print-stats 2>/dev/null | awk -F '\t' '
+        $1 == "direct_cache_hit" || $1 == "preprocessed_cache_hit" { h += $2 }
+        $1 == "cache_miss" { m += $2 }
+        END { print h + 0, m + 0 }'
+}
+
+# kvr_cache_report BEFORE AFTER: how warm the compiler cache was between two
+# kvr_cache_counts, as "cache warm: 598 of 612 compiles hit (98 %)"; cold
+# when fewer than half hit.
+kvr_cache_report() {
+    [ -n "$1" ] && [ -n "$2" ] || return 0
+    local h0 m0 h1 m1
+    read -r h0 m0 <<<"$1"
+    read -r h1 m1 <<<"$2"
+    awk -v h=$((h1 - h0)) -v m=$((m1 - m0)) 'BEGIN {
+        n = h + m
+        if (n == 0) { print "cache: nothing compiled"; exit }
+        printf "cache %s: %d of %d compiles hit (%d %%)\n", (2 * h >= n ? "warm" : "cold"), h, n, 100 * h / n }'
+}

@@ -45,7 +45,7 @@ fw::Brush g_btnFaceBrush;
 
 namespace {
 
-constexpr wchar_t kClassName[] = L"KvrMainFrame";
+constexpr wchar_t kMainFrameClassName[] = L"KvrMainFrame";
 
 // The places of the bars along the top. A screen's toolbar and its dialog
 // bar come and go with the screen; their slots keep the places of the others.
@@ -106,12 +106,12 @@ CMainFrame::~CMainFrame() {
 }
 
 bool CMainFrame::Create() {
-    if (!RegisterClass(instance_, kClassName, fw::SystemCursor(IDC_ARROW),
+    if (!RegisterClass(instance_, kMainFrameClassName, fw::SystemCursor(IDC_ARROW),
                        reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), CS_DBLCLKS))
         return false;
     g_mainFrame = this;
     HMENU menu = fw::LoadMenuResource(instance_, IDR_MAINFRAME);
-    if (!CreateEx(0, kClassName, FrameCaption(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+    if (!CreateEx(0, kMainFrameClassName, FrameCaption(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, menu,
                   instance_)) {
         if (menu != nullptr && !IsAlive()) fw::ReleaseMenu(menu);

@@ -3,9 +3,9 @@
 #include "app/display_fonts.h"
 #include "app/window_layout.h"
 #include "base/host.h"
-#include "framework/dc_ops.h"
 #include "base/screen_types.h"
 #include "controls/list_scroll_message.h"
+#include "framework/dc_ops.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "pickers_ids.h"
@@ -16,7 +16,7 @@ namespace {
 
 // The small font the lists are drawn with, or the dialog's own before the
 // frame has made it.
-HGDIOBJ ListFont(HWND dialog) {
+HGDIOBJ SortListFont(HWND dialog) {
     if (g_smallFont != nullptr) return g_smallFont;
     return fw::WindowRef(dialog).CurrentFont();
 }
@@ -44,7 +44,7 @@ bool CSortItemsDlg::OnInitDialog() {
 
 void CSortItemsDlg::Layout() {
     fw::ClientDC dc(hwnd());
-    fw::SelectGuard font(dc.get(), ListFont(hwnd()));
+    fw::SelectGuard font(dc.get(), SortListFont(hwnd()));
     const RECT client = ClientRect();
     fw::GdiCanvas canvas(dc.get());
     table_.Layout(canvas, client.left, client.top, client.right, client.bottom - 48, bar_);
@@ -62,7 +62,7 @@ bool CSortItemsDlg::OnSize(UINT, int, int) {
 
 bool CSortItemsDlg::OnPaint() {
     fw::PaintDC paint(hwnd());
-    fw::SelectGuard font(paint.get(), ListFont(hwnd()));
+    fw::SelectGuard font(paint.get(), SortListFont(hwnd()));
     fw::DcOps(paint.get()).SetTransparent();
     fw::GdiCanvas canvas(paint.get());
     table_.DrawHeaderFixed(canvas);

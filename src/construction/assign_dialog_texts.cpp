@@ -19,7 +19,7 @@ namespace kvr {
 
 namespace {
 
-std::string Label(const std::string* labels, int index, int count) {
+std::string AssignLabel(const std::string* labels, int index, int count) {
     return index >= 0 && index < count ? labels[index].substr(0, 2) : std::string("  ");
 }
 
@@ -35,7 +35,8 @@ std::string AssignPlaceHeading(int cls, int day, int period) {
     text += day <= g_firstWeekDays ? "１週目" : "２週目";
     // A ten-day cycle without Saturdays skips the Saturday label.
     const int labelDay = g_sixDayWeeks == 0 && day >= 6 ? day + 1 : day;
-    text += " " + Label(g_dayLabels, labelDay, 15) + " " + Label(g_periodLabels, period, 10);
+    text += " " + AssignLabel(g_dayLabels, labelDay, 15) + " " +
+            AssignLabel(g_periodLabels, period, 10);
     return text;
 }
 

@@ -15,7 +15,7 @@ namespace kvr {
 
 namespace {
 
-std::string Number(const char* format, int value) {
+std::string OrderNumber(const char* format, int value) {
     char text[16];
     std::snprintf(text, sizeof text, format, value);
     return text;
@@ -49,7 +49,7 @@ PieceOrderRow FormatPieceOrderRow(int position, int subjectWidth) {
     const auto widths = PieceOrderColumnWidths(subjectWidth);
     const int remaining = g_remainingCounts != nullptr ? g_remainingCounts[piece - 1] % 256 : 0;
     result.cells[0] = IsPieceReleased(piece) ? "  " : "●";
-    result.cells[1] = Number("%4d", position + 1);
+    result.cells[1] = OrderNumber("%4d", position + 1);
     result.cells[2] = Slice(row, 0, 20, widths[2]);
     result.cells[3] = Slice(row, 20, 8, 8);
     result.cells[4] = Slice(row, 28, 8, 8);
@@ -57,7 +57,7 @@ PieceOrderRow FormatPieceOrderRow(int position, int subjectWidth) {
     result.cells[6] = Slice(row, 44, 4, 4);
     result.cells[7] = Slice(row, 49, 3, 2);
     result.cells[8] = Slice(row, 53, 3, 2);
-    result.cells[9] = Number("%2d", remaining);
+    result.cells[9] = OrderNumber("%2d", remaining);
     result.pending = remaining > 0;
     return result;
 }

@@ -25,8 +25,8 @@ namespace kvr {
 
 namespace {
 
-constexpr const char* kCaption = "手差替";
-constexpr int kSwapBoardScreen = SCREEN_SWAP_BOARD;
+constexpr const char* kSwapBoardCaption = "手差替";
+constexpr int kBoardScreenKind = SCREEN_SWAP_BOARD;
 constexpr const char* kForcedOutEnding =
     "のコマが強制的に抜かれます。\n移動を実行してよろしいですか。";
 constexpr const char* kPushOutEnding = "強制的にコマを抜いてもよろしいですか。";
@@ -53,14 +53,14 @@ void Show(int number) {
     CurrentHost().ShowNumberedMessage(number);
 }
 
-int FirstTeacher(int piece) {
+int BoardFirstTeacher(int piece) {
     int teacher = 0;
     return GetPieceTeacher(1, piece, &teacher) == -1 ? 0 : teacher;
 }
 
 std::string NameLabel(int piece, int mode) {
     if (mode == SwapBoard::kClassMode) {
-        const int teacher = FirstTeacher(piece);
+        const int teacher = BoardFirstTeacher(piece);
         if (teacher >= 1 && teacher <= g_teacherCount)
             return NameOfCode(g_teachers[teacher - 1].code, false);
         return {};
@@ -203,7 +203,7 @@ bool SwapBoard::ConfirmForceOut(int piece, int gridDay, int period, const char* 
     text += TwoBytes(period >= 1 && period <= 9 ? g_periodLabels[period] : std::string());
     text += "時限\r\n";
     text += ending;
-    return CurrentHost().AskYesNo(text, kCaption);
+    return CurrentHost().AskYesNo(text, kSwapBoardCaption);
 }
 
 int SwapBoard::DoMoveStep(UndoEntryRec& step, StepDirection direction) {
@@ -368,7 +368,7 @@ int SwapBoard::PushOutAndPlace(UndoEntryRec& step, int sourcePlace) {
                           0,
                           step.day,
                           blockerPeriods_[i],
-                          FirstTeacher(blockerPieces_[i]),
+                          BoardFirstTeacher(blockerPieces_[i]),
                           0};
         if (TakeOffGrid(take, StepDirection::kUser) == 0) return fail();
         UndoEntryRec hold{kStepPutIntoPlace, take.piece, place, 0, 0, 0, 0};
@@ -428,7 +428,7 @@ int SwapBoard::DropGridOnPlace(int row, int day, int period, int place) {
     if (piece == 0 || place < 0 || place >= kHoldingSlots) {
         done = 0;
     } else if (places_[place] != 0) {
-        CurrentHost().ShowText(kPlaceTaken, kCaption, MessageIcon::kWarning);
+        CurrentHost().ShowText(kPlaceTaken, kSwapBoardCaption, MessageIcon::kWarning);
     } else {
         Begin();
         UndoEntryRec take{kStepTakeOffGrid, piece, 0, day, period, row, 0};
@@ -657,7 +657,7 @@ std::string SwapBoard::ReasonText(int row, int day, int period, bool dragging, i
     }
     if (mode_ == kClassMode) {
         const int piece = GetClassCellPiece(row, gridDay, period);
-        if (piece > 0) ListViolationReasons(kSwapBoardScreen, piece, gridDay, period, &text);
+        if (piece > 0) ListViolationReasons(kBoardScreenKind, piece, gridDay, period, &text);
         return FirstLines(text, 5);
     }
     // Every piece that has the teacher in the cell, in class order.
@@ -671,7 +671,7 @@ std::string SwapBoard::ReasonText(int row, int day, int period, bool dragging, i
     }
     for (int piece : pieces) {
         std::string reasons;
-        if (ListViolationReasons(kSwapBoardScreen, piece, gridDay, period, &reasons) <= 0) continue;
+        if (ListViolationReasons(kBoardScreenKind, piece, gridDay, period, &reasons) <= 0) continue;
         text += (text.empty() ? "" : "\r\n") + reasons;
     }
     return FirstLines(text, 5);

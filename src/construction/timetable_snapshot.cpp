@@ -20,8 +20,8 @@ namespace kvr {
 
 namespace {
 
-constexpr const char* kWriteText = "時間割ファイル書き込み中";
-constexpr const char* kReadText = "時間割ファイル読み込み中";
+constexpr const char* kTimetableSnapshotWriteText = "時間割ファイル書き込み中";
+constexpr const char* kTimetableSnapshotReadText = "時間割ファイル読み込み中";
 
 std::string TwoDigits(int value) {
     char text[3];
@@ -103,7 +103,7 @@ int WriteTimetableSaveFileAt(std::string_view path, int progress, const std::tm&
     writer.Line(SpanLine());
     const int days = BodyDays();
     const int total = days * g_periodsPerDay * g_classCount;
-    if (progress == 1) CurrentHost().BeginProgress(kWriteText);
+    if (progress == 1) CurrentHost().BeginProgress(kTimetableSnapshotWriteText);
     int done = 0;
     std::string line;
     for (int cls = 1; cls <= g_classCount; ++cls) {
@@ -121,7 +121,7 @@ int WriteTimetableSaveFileAt(std::string_view path, int progress, const std::tm&
 int ReadTimetableSaveFile(int, std::string_view name, int progress) {
     CTextFileReader reader;
     if (reader.Open(JoinFolder(g_baseDir, name)) != 0) return 1;
-    if (progress == 1) CurrentHost().BeginProgress(kReadText);
+    if (progress == 1) CurrentHost().BeginProgress(kTimetableSnapshotReadText);
     const int total = g_daysPerCycle * g_periodsPerDay * g_classCount / 10;
     std::string line;
     int lines = 0;

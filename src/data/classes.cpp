@@ -17,7 +17,7 @@ namespace kvr {
 
 namespace {
 
-int RowOf(const SchoolClassRec& rec) {
+int ClassRowOf(const SchoolClassRec& rec) {
     return static_cast<int>(&rec - g_classes) + 1;
 }
 
@@ -83,8 +83,8 @@ int SortClasses(int key, int order) {
                 case 2:
                     return CompareByDictName(a.gradeCode, b.gradeCode, 3);
                 default: {
-                    const int ka = RowHoldsAny(g_classCellState, RowOf(a), {-20, -9}) ? 1 : 0;
-                    const int kb = RowHoldsAny(g_classCellState, RowOf(b), {-20, -9}) ? 1 : 0;
+                    const int ka = RowHoldsAny(g_classCellState, ClassRowOf(a), {-20, -9}) ? 1 : 0;
+                    const int kb = RowHoldsAny(g_classCellState, ClassRowOf(b), {-20, -9}) ? 1 : 0;
                     return ka - kb;
                 }
             }

@@ -17,7 +17,7 @@ namespace kvr {
 
 namespace {
 
-constexpr int kLineWidth = 256;
+constexpr int kConditionFileLineWidth = 256;
 
 int s_priorities[16] = {0, 9, 6, 3, 2, 2, 6, 6, 6, 5, 4, 5, 2, 4, 2, 1};
 int s_meetingsCount = 1;
@@ -129,12 +129,12 @@ int ReadConditionFile(std::string_view folder, std::string_view baseName) {
     MakeDataFilePaths(folder, baseName);
     const OpenedFile file(g_dataPath);
     if (file.get() == nullptr) return 1;
-    char line[kLineWidth];
-    if (ReadFixedLine(line, kLineWidth, file.get()) == nullptr) return 1;
-    if (CheckDataFileHeader(std::string_view(line, kLineWidth)) < 0) return 2;
+    char line[kConditionFileLineWidth];
+    if (ReadFixedLine(line, kConditionFileLineWidth, file.get()) == nullptr) return 1;
+    if (CheckDataFileHeader(std::string_view(line, kConditionFileLineWidth)) < 0) return 2;
     int numbered = 0;
-    while (ReadFixedLine(line, kLineWidth, file.get()) != nullptr) {
-        const std::string_view text(line, kLineWidth);
+    while (ReadFixedLine(line, kConditionFileLineWidth, file.get()) != nullptr) {
+        const std::string_view text(line, kConditionFileLineWidth);
         if (line[0] == 'L') {
             SubjectPairConditionRec rec;
             if (ParsePairConditionLine(text, &rec) == 0) AppendSubjectPairCondition(rec);

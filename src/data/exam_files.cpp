@@ -69,7 +69,7 @@ void RestoreExamTimetable(const ExamTimetableCopy& copy) {
 constexpr int kTimetablePart = 0;  // .SKN
 constexpr int kNamePart = 1;       // .SKD
 constexpr int kLineWidth = 256;
-constexpr int kClass = 11, kSubject = 22, kTeacher = 33;
+constexpr int kExamClass = 11, kExamSubject = 22, kExamTeacher = 33;
 constexpr const char* kReadText = "時間割ファイル読み込み中";
 constexpr const char* kWriteText = "時間割ファイル書き込み中";
 
@@ -136,9 +136,9 @@ int ReadCells(std::string_view folder, std::string_view name) {
         char slotCode[kCodeLength], classCode[kCodeLength], subject[kCodeLength],
             teacher[kCodeLength];
         f.Code(slotCode, 0, false);
-        f.Code(classCode, kClass, false);
-        f.Code(subject, kSubject, false);
-        f.Code(teacher, kTeacher, false);
+        f.Code(classCode, kExamClass, false);
+        f.Code(subject, kExamSubject, false);
+        f.Code(teacher, kExamTeacher, false);
         CurrentHost().StepProgress(++done < Total() ? done : Total(), Total());
         // A line of a slot the name file does not hold has no cell to go to.
         const int slot = FindExamSlot(slotCode);
@@ -181,9 +181,9 @@ std::string FormatExamCellLine(const char* slotCode, const char* classCode,
                                const char* subjectNameCode, const char* teacherCode) {
     FixedLine line;
     line.Code(0, slotCode, kCodeLength);
-    line.Comma(kClass - 1).Code(kClass, classCode, kCodeLength);
-    line.Comma(kSubject - 1).Code(kSubject, subjectNameCode, kCodeLength);
-    line.Comma(kTeacher - 1).Code(kTeacher, teacherCode, kCodeLength);
+    line.Comma(kExamClass - 1).Code(kExamClass, classCode, kCodeLength);
+    line.Comma(kExamSubject - 1).Code(kExamSubject, subjectNameCode, kCodeLength);
+    line.Comma(kExamTeacher - 1).Code(kExamTeacher, teacherCode, kCodeLength);
     return line.str();
 }
 

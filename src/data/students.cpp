@@ -23,7 +23,7 @@ int g_defaultStudentSex = 0;
 
 namespace {
 
-bool IsHead(const StudentRec& rec) {
+bool IsStudentHead(const StudentRec& rec) {
     return !IsStudentContRow(rec);
 }
 
@@ -38,7 +38,7 @@ std::string_view CourseName(const char* code) {
     return row > 0 ? std::string_view(g_courses[row - 1].name, kNoName.size()) : kNoName;
 }
 
-int CompareHeads(const StudentRec& a, const StudentRec& b, int key) {
+int CompareStudentHeads(const StudentRec& a, const StudentRec& b, int key) {
     switch (key) {
         case 0:
             return CompareByDictName(a.code, b.code, 8);
@@ -118,7 +118,7 @@ int AppendStudentWithCode(const char* code, StudentRec* buffer) {
 
 int DeleteStudent(int n) {
     const auto t = StudentTable();
-    const int head = n >= 1 ? TableNthHead(t, n, IsHead) : 0;
+    const int head = n >= 1 ? TableNthHead(t, n, IsStudentHead) : 0;
     if (head <= 0) return 0;
     TableDeleteBlock(t, head, IsStudentContRow);
     RequestFullRebuild();
@@ -127,7 +127,7 @@ int DeleteStudent(int n) {
 
 int InsertStudentSubject(int n, int subjectRow) {
     const auto t = StudentTable();
-    if (!t.IsPosition(n) || !IsHead(t.At(n)) || t.count >= t.capacity) return -1;
+    if (!t.IsPosition(n) || !IsStudentHead(t.At(n)) || t.count >= t.capacity) return -1;
     StudentRec member{};
     const SubjectRec* subject = CopySubjectCodeOfRow(member.chosenSubjectCode, subjectRow);
     const int rows = BlockLength(t, n, IsStudentContRow);
@@ -148,7 +148,7 @@ int InsertStudentSubject(int n, int subjectRow) {
 
 int DeleteStudentSubject(int n, int r, int subjectRow) {
     const auto t = StudentTable();
-    if (!t.IsPosition(n) || !IsHead(t.At(n)) || r <= n ||
+    if (!t.IsPosition(n) || !IsStudentHead(t.At(n)) || r <= n ||
         r >= n + BlockLength(t, n, IsStudentContRow)) {
         return -1;
     }
@@ -160,11 +160,11 @@ int DeleteStudentSubject(int n, int r, int subjectRow) {
 }
 
 int GetNthStudentIndex(int n) {
-    return TableNthHead(StudentTable(), n, IsHead);
+    return TableNthHead(StudentTable(), n, IsStudentHead);
 }
 
 int GetNthStudentPos(int n) {
-    const int row = n >= 1 ? TableNthHead(StudentTable(), n, IsHead) : 0;
+    const int row = n >= 1 ? TableNthHead(StudentTable(), n, IsStudentHead) : 0;
     return row > 0 ? row - 1 : -1;
 }
 
@@ -175,8 +175,8 @@ int IsStudentCodeUsed(const char* code) {
 int SortStudents(int key, int order) {
     if (key < 0 || key > 6) return 0;
     return BlockSort(
-        StudentTable(), order, IsHead, IsStudentContRow,
-        [key](const StudentRec& a, const StudentRec& b) { return CompareHeads(a, b, key); });
+        StudentTable(), order, IsStudentHead, IsStudentContRow,
+        [key](const StudentRec& a, const StudentRec& b) { return CompareStudentHeads(a, b, key); });
 }
 
 int MoveStudentBlock(int to, int from) {
@@ -184,7 +184,7 @@ int MoveStudentBlock(int to, int from) {
 }
 
 int SwapStudentWithNext(int n) {
-    return SwapWithNextBlock(StudentTable(), n, 1, IsHead);
+    return SwapWithNextBlock(StudentTable(), n, 1, IsStudentHead);
 }
 
 int MoveStudent(int from, int to) {
@@ -209,7 +209,7 @@ int MoveStudent(int from, int to) {
 int CheckStudentChoices(int head) {
     const auto t = StudentTable();
     const int n = head + 1;
-    if (!t.IsPosition(n) || !IsHead(t.At(n))) return 1;
+    if (!t.IsPosition(n) || !IsStudentHead(t.At(n))) return 1;
     const int rows = BlockLength(t, n, IsStudentContRow);
     const bool clash = AnyGroupClash([&](int group) {
         for (int j = n + 1; j < n + rows; ++j) {
@@ -228,7 +228,7 @@ int CheckStudentChoices(int head) {
 int CheckStudentChoiceClash(int head, int k) {
     const auto t = StudentTable();
     const int n = head + 1;
-    if (!t.IsPosition(n) || !IsHead(t.At(n))) return 1;
+    if (!t.IsPosition(n) || !IsStudentHead(t.At(n))) return 1;
     const int rows = BlockLength(t, n, IsStudentContRow);
     const bool clash = AnyGroupClash([&](int group) {
         int others = 0, seen = 0, mine = 0;

@@ -68,7 +68,7 @@ bool StartsWithIgnoringCase(std::string_view line, std::string_view marker) {
     return true;
 }
 
-bool EndsInSeparator(std::string_view text) {
+bool FolderEndsInSeparator(std::string_view text) {
     return !text.empty() && text.back() == '\\' && IsDbcsTrailByte(text, text.size() - 1) == 0;
 }
 
@@ -129,7 +129,7 @@ NewDataSetFolder PrepareNewDataSetFolder(std::string_view shownFolder, std::stri
             result.refusal = kFolderRefusedName;
             return result;
         }
-        if (folder.size() > 3 && !EndsInSeparator(folder)) folder += '\\';
+        if (folder.size() > 3 && !FolderEndsInSeparator(folder)) folder += '\\';
         folder += name;
     }
     if (folder.size() + 1 > kFolderPathLimit) {
@@ -148,7 +148,7 @@ NewDataSetFolder PrepareNewDataSetFolder(std::string_view shownFolder, std::stri
             return result;
         }
     }
-    if (folder.size() > 3 && !EndsInSeparator(folder)) folder += '\\';
+    if (folder.size() > 3 && !FolderEndsInSeparator(folder)) folder += '\\';
     if (FileExists(JoinFolder(folder, "KVRBAS00.DAT"))) {
         Tell(kDataExistsText);
         result.refusal = kFolderHoldsData;

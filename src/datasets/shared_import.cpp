@@ -27,7 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kCaption[] = "読込/書込";
+constexpr char kSharedImportCaption[] = "読込/書込";
 
 enum Action { kDelete = 1, kExtract = 2, kKeep = 3, kFilter = 4 };
 
@@ -321,7 +321,7 @@ int ImportSharedKinds(std::string_view dataFolder, std::string_view sourceFolder
     Host& host = CurrentHost();
     const std::string data(dataFolder), source(sourceFolder);
     if (source.empty()) {
-        host.ShowText("「読込」対象のディレクトリが指定されていません。", kCaption,
+        host.ShowText("「読込」対象のディレクトリが指定されていません。", kSharedImportCaption,
                       MessageIcon::kError);
         return 0;
     }
@@ -329,18 +329,19 @@ int ImportSharedKinds(std::string_view dataFolder, std::string_view sourceFolder
     if (!missing.empty()) {
         host.ShowText(
             "以下の情報のデータが存在しませんでした。読込ファイルを確認ください。\n" + missing,
-            kCaption, MessageIcon::kError);
+            kSharedImportCaption, MessageIcon::kError);
         return 0;
     }
     bool any = false;
     for (bool k : chosen) any = any || k;
     if (!any) {
-        host.ShowText("「読込」対象のデータが指定されていません。", kCaption, MessageIcon::kError);
+        host.ShowText("「読込」対象のデータが指定されていません。", kSharedImportCaption,
+                      MessageIcon::kError);
         return 0;
     }
     if (!host.AskYesNo(
             "以下の対象データを読み込みます。よろしいですか？\n" + SharedKindLines(chosen),
-            kCaption))
+            kSharedImportCaption))
         return 0;
     // The question and the checks come before the backup, so that a refused
     // import leaves the backup of the import before it.
@@ -348,7 +349,7 @@ int ImportSharedKinds(std::string_view dataFolder, std::string_view sourceFolder
             "「読込」を行うと、既存の基礎情報を上書きし、既存のコマ情報・時間割を削除します。\n"
             "時間割データのバックアップを行った後、「読込」することをお勧めします。\n"
             "「読込」を開始しますか？",
-            kCaption))
+            kSharedImportCaption))
         return 0;
     for (int k = 0; k < kSharedKinds; ++k) {
         if (!chosen[k]) continue;
@@ -362,28 +363,31 @@ int ImportSharedKinds(std::string_view dataFolder, std::string_view sourceFolder
         if (!differences.empty()) {
             host.ShowText(std::string(SharedKindListName(k)) +
                               "が不正のため、読込みを中止します。\n" + differences,
-                          kCaption, MessageIcon::kError);
+                          kSharedImportCaption, MessageIcon::kError);
             return 0;
         }
     }
     const std::string import = JoinFolder(data, "import");
     if (!CreateFolder(import) || !Backup(data)) {
-        host.ShowText("既存のデータのバックアップに失敗しました。", kCaption, MessageIcon::kError);
+        host.ShowText("既存のデータのバックアップに失敗しました。", kSharedImportCaption,
+                      MessageIcon::kError);
         return 0;
     }
     // Files of an earlier import must not come back.
     if (!EmptyFolder(import) || !WorkThrough(data, import)) {
         Restore(data);
-        host.ShowText("既存情報の削除・更新に失敗しました。", kCaption, MessageIcon::kError);
+        host.ShowText("既存情報の削除・更新に失敗しました。", kSharedImportCaption,
+                      MessageIcon::kError);
         return 0;
     }
     if (!Merge(source, import, chosen) || !Rebuild(data, import)) {
         Restore(data);
-        host.ShowText("読込ファイルの抽出に失敗しました。", kCaption, MessageIcon::kError);
+        host.ShowText("読込ファイルの抽出に失敗しました。", kSharedImportCaption,
+                      MessageIcon::kError);
         return 0;
     }
     Reload();
-    host.ShowText("読込が正常に完了しました。", kCaption, MessageIcon::kInformation);
+    host.ShowText("読込が正常に完了しました。", kSharedImportCaption, MessageIcon::kInformation);
     return 1;
 }
 

@@ -24,11 +24,11 @@ namespace kvr {
 
 namespace {
 
-constexpr char kCaption[] = "実施期間入力";
+constexpr char kSpanListEditCaption[] = "実施期間入力";
 constexpr char kEntryCaption[] = "期間入力";
 
-void Tell(std::string_view text, MessageIcon icon = MessageIcon::kInformation) {
-    CurrentHost().ShowText(text, kCaption, icon);
+void TellSpanEdit(std::string_view text, MessageIcon icon = MessageIcon::kInformation) {
+    CurrentHost().ShowText(text, kSpanListEditCaption, icon);
 }
 
 constexpr SpanCycle kRadioCycles[kCycleRadios] = {
@@ -172,11 +172,11 @@ const char* const* SpanFolderFiles(int* count) {
 
 int MayAddSpan(bool sharedEntry) {
     if (SpanCount() >= kMaxSpans) {
-        Tell("これ以上設定できません。");
+        TellSpanEdit("これ以上設定できません。");
         return 0;
     }
     if (sharedEntry) {
-        Tell("分担作成モードが有効のため、期間を変更できません。", MessageIcon::kError);
+        TellSpanEdit("分担作成モードが有効のため、期間を変更できません。", MessageIcon::kError);
         return 0;
     }
     return 1;
@@ -186,7 +186,7 @@ int AddSpan(std::string_view dates, const SpanCycle& cycle) {
     if (g_spanList == nullptr || dates.size() < 8 || MayAddSpan(false) == 0) return 0;
     const std::string_view start = dates.substr(0, 4), end = dates.substr(4, 4);
     if (ConflictsWithSpans(start, end, nullptr)) {
-        Tell("この期間は他の期間と重複しています。");
+        TellSpanEdit("この期間は他の期間と重複しています。");
         return 0;
     }
     SpanNode* node = new SpanNode{};
@@ -207,7 +207,7 @@ int AddSpan(std::string_view dates, const SpanCycle& cycle) {
         !CopyNamedFiles(SpanFolderPath(g_currentSpan), folder, names).empty()) {
         if (!existed) RemoveFolderWithFiles(folder);
         delete node;
-        Tell("期間のフォルダを作成できませんでした。", MessageIcon::kWarning);
+        TellSpanEdit("期間のフォルダを作成できませんでした。", MessageIcon::kWarning);
         return 0;
     }
     InsertSorted(node);
@@ -220,22 +220,23 @@ int AddSpan(std::string_view dates, const SpanCycle& cycle) {
 int DeleteSpan(int n) {
     SpanNode* node = SpanAt(n);
     if (node == nullptr) {
-        Tell("削除する期間を選択してください。");
+        TellSpanEdit("削除する期間を選択してください。");
         return 0;
     }
     if (node == g_spanList) {
-        Tell("この期間を削除することはできません。");
+        TellSpanEdit("この期間を削除することはできません。");
         return 0;
     }
     if (node == g_currentSpan) {
-        Tell("この期間は現在対象となっているために\n削除することはできません。");
+        TellSpanEdit("この期間は現在対象となっているために\n削除することはできません。");
         return 0;
     }
-    if (!CurrentHost().AskYesNo("この期間を削除してよろしいですか。", kCaption)) return 0;
+    if (!CurrentHost().AskYesNo("この期間を削除してよろしいですか。", kSpanListEditCaption))
+        return 0;
     // A folder that cannot go keeps its span, so that no folder is left
     // behind that no span names.
     if (!RemoveFolderWithFiles(SpanFolderPath(node))) {
-        Tell("期間のフォルダを削除できませんでした。", MessageIcon::kWarning);
+        TellSpanEdit("期間のフォルダを削除できませんでした。", MessageIcon::kWarning);
         return 0;
     }
     Unlink(node);
@@ -249,7 +250,7 @@ int ChangeSpanTo(int n, std::string_view dates, const SpanCycle& cycle) {
     if (node == nullptr || node == g_spanList || dates.size() < 8) return 0;
     const std::string_view start = dates.substr(0, 4), end = dates.substr(4, 4);
     if (ConflictsWithSpans(start, end, node)) {
-        Tell("この期間は他の期間と重複しています。");
+        TellSpanEdit("この期間は他の期間と重複しています。");
         return 0;
     }
     const std::string oldFolder = SpanFolderPath(node);
@@ -258,8 +259,8 @@ int ChangeSpanTo(int n, std::string_view dates, const SpanCycle& cycle) {
     std::memcpy(moved.end, end.data(), 4);
     const std::string newFolder = SpanFolderPath(&moved);
     if (newFolder != oldFolder && !RenameFolder(oldFolder, newFolder)) {
-        Tell("期間のフォルダの名前を変更できませんでした。\n期間は変更していません。",
-             MessageIcon::kWarning);
+        TellSpanEdit("期間のフォルダの名前を変更できませんでした。\n期間は変更していません。",
+                     MessageIcon::kWarning);
         return 0;
     }
     std::memcpy(node->start, start.data(), 4);

@@ -21,13 +21,13 @@ namespace kvr {
 
 namespace {
 
-int Trunc(double v) {
+int TruncPages(double v) {
     return static_cast<int>(v);
 }
 
 // A length of the page setup in millimetres in logical units.
 int MillimetresToUnits(int mm, double dpi) {
-    return mm * Trunc(dpi) * 10 / 254;
+    return mm * TruncPages(dpi) * 10 / 254;
 }
 
 // What every table of a page shares.
@@ -65,14 +65,14 @@ PageFrame FramePage(const SheetLayoutRec& layout, const PageSetupRec& page, int 
     l.pat = l.pat % 100 + 100;
     const double cw = f.grid.charWidth;
     f.step = SheetLineStep();
-    f.tableWidth = Trunc(((l.mm + l.ml) * l.xx + l.ml + 4) * cw);
-    f.gap = l.ml == 0 ? 0 : l.ml == 1 ? Trunc(cw / 2) : Trunc(cw);
+    f.tableWidth = TruncPages(((l.mm + l.ml) * l.xx + l.ml + 4) * cw);
+    f.gap = l.ml == 0 ? 0 : l.ml == 1 ? TruncPages(cw / 2) : TruncPages(cw);
     const double dpiX = device.referenceDpiX > 0 ? device.referenceDpiX : 96;
     const double dpiY = device.referenceDpiY > 0 ? device.referenceDpiY : 96;
     f.across = MillimetresToUnits(l.xds, dpiX);
     f.down = MillimetresToUnits(l.yds, dpiY);
     f.titled = page.til == 0 || (page.til == 1 && pageNumber == 1);
-    f.titleShift = page.til != 2 ? Trunc(4 * f.step) : 0;
+    f.titleShift = page.til != 2 ? TruncPages(4 * f.step) : 0;
     f.twoLineHeading =
         row.entityKind == 1 && !row.comparison && TeacherHeadingOnTwoLines(l, f.tableWidth, cw);
     return f;
@@ -83,13 +83,13 @@ double TableRowHeight(const PageFrame& f) {
     const SheetLayoutRec& l = f.layout;
     if (f.twoLineHeading) {
         const double lh1 = f.grid.lineHeight + 1;
-        return Trunc(f.down + l.ksu * l.yy * lh1 + 3 * lh1);
+        return TruncPages(f.down + l.ksu * l.yy * lh1 + 3 * lh1);
     }
-    return Trunc(f.down + l.ksu * l.yy * f.step + 2 * f.step);
+    return TruncPages(f.down + l.ksu * l.yy * f.step + 2 * f.step);
 }
 
 double RoomTableHeight(const PageFrame& f, int room, int week) {
-    return Trunc(f.layout.ksu * RoomTableLines(room, week) * f.step + f.down + 2 * f.step);
+    return TruncPages(f.layout.ksu * RoomTableLines(room, week) * f.step + f.down + 2 * f.step);
 }
 
 std::vector<std::vector<RoomTablePlace>> RoomPages(const PageFrame& f, const PageSetupRec& page,
@@ -110,33 +110,33 @@ void DrawNameBox(Canvas& canvas, const PageFrame& f, double x, double yT, double
                  const std::string& heading, bool addExtra) {
     const SheetLayoutRec& l = f.layout;
     const double cw = f.grid.charWidth;
-    const int left = Trunc(x + f.gap);
-    const int right = Trunc(x + f.gap + f.tableWidth);
-    const int bottom = Trunc(yH + f.grid.lineHeight);
-    DrawRuleLine(canvas, left, Trunc(yT), right, Trunc(yT), kBlack, l.kei1);
-    DrawRuleLine(canvas, left, Trunc(yT), left, bottom, kBlack, l.kei1);
-    DrawRuleLine(canvas, right, Trunc(yT), right, bottom, kBlack, l.kei1);
+    const int left = TruncPages(x + f.gap);
+    const int right = TruncPages(x + f.gap + f.tableWidth);
+    const int bottom = TruncPages(yH + f.grid.lineHeight);
+    DrawRuleLine(canvas, left, TruncPages(yT), right, TruncPages(yT), kBlack, l.kei1);
+    DrawRuleLine(canvas, left, TruncPages(yT), left, bottom, kBlack, l.kei1);
+    DrawRuleLine(canvas, right, TruncPages(yT), right, bottom, kBlack, l.kei1);
     const int extra = addExtra ? f.grid.charExtra : 0;
-    const int textY = Trunc(yT + f.grid.headingOffset);
+    const int textY = TruncPages(yT + f.grid.headingOffset);
     const int mc = std::max(0, l.mc);
     const std::string name = heading.substr(0, std::min<std::size_t>(heading.size(), mc));
     const std::string extras = heading.size() > static_cast<std::size_t>(mc)
                                    ? heading.substr(static_cast<std::size_t>(mc))
                                    : std::string();
     auto centred = [&](int chars) {
-        return std::max(0, Trunc(f.tableWidth / 2 - (chars / 2) * cw));
+        return std::max(0, TruncPages(f.tableWidth / 2 - (chars / 2) * cw));
     };
     if (extras.empty() || f.twoLineHeading) {
-        canvas.Text(Trunc(x + f.gap) + centred(mc) + extra, textY, name, kBlack);
+        canvas.Text(TruncPages(x + f.gap) + centred(mc) + extra, textY, name, kBlack);
         if (!extras.empty()) {
-            const int fit = std::max(0, Trunc(f.tableWidth / cw));
+            const int fit = std::max(0, TruncPages(f.tableWidth / cw));
             const std::string cut = ToField(extras, std::min<int>(fit, extras.size()));
-            canvas.Text(Trunc(x + f.gap) + centred(static_cast<int>(cut.size())),
-                        Trunc(textY + f.step), cut, kBlack);
+            canvas.Text(TruncPages(x + f.gap) + centred(static_cast<int>(cut.size())),
+                        TruncPages(textY + f.step), cut, kBlack);
         }
         return;
     }
-    canvas.Text(Trunc(x + f.gap) + centred(mc + static_cast<int>(extras.size()) + 1), textY,
+    canvas.Text(TruncPages(x + f.gap) + centred(mc + static_cast<int>(extras.size()) + 1), textY,
                 heading, kBlack);
 }
 
@@ -152,7 +152,7 @@ std::string TableHeading(const PageFrame& f, int entity) {
 void DrawTable(Canvas& canvas, const PageFrame& f, int entity, double x, double yT, int week) {
     const SheetLayoutRec& l = f.layout;
     const double yH = yT + (f.twoLineHeading ? f.step : 0);
-    const double t = Trunc(yH + f.step);
+    const double t = TruncPages(yH + f.step);
     const int kind = f.entityKind;
     const bool grows = GrowsRoomTables(*f.row);
     if (grows)
@@ -160,7 +160,7 @@ void DrawTable(Canvas& canvas, const PageFrame& f, int entity, double x, double 
     else
         DrawPerEntitySheetHeadings(canvas, l, t, x, week);
     DrawNameBox(canvas, f, x, yT, yH, TableHeading(f, entity), kind != 1 && !grows);
-    const double cellsY = Trunc(f.grid.headingOffset + yH + f.grid.lineHeight);
+    const double cellsY = TruncPages(f.grid.headingOffset + yH + f.grid.lineHeight);
     const double cellsX = x + f.grid.charExtra / 2;
     if (f.row->comparison) {
         // Only the cells that differ from the compared timetable.
@@ -296,14 +296,14 @@ bool PrintEntitySheetPage(const SheetLayoutRec& layout, const PageSetupRec& page
         for (int u = 0; u < perPage && first + u < static_cast<int>(chosen.size()); ++u)
             tables.push_back({chosen[static_cast<std::size_t>(first + u)],
                               left + (u % across) * (f.across + f.tableWidth),
-                              top + Trunc((u / across) * TableRowHeight(f))});
+                              top + TruncPages((u / across) * TableRowHeight(f))});
     }
     if (f.titled && !tables.empty()) {
         std::string title = ToField(page.ctl, PageSetupRec::kPrintedTitleBytes);
         title.erase(title.find_last_not_of(' ') + 1);
         if (!title.empty())
-            canvas.Text(Trunc(tables.front().x), Trunc(tables.front().y - f.titleShift), title,
-                        kBlack);
+            canvas.Text(TruncPages(tables.front().x), TruncPages(tables.front().y - f.titleShift),
+                        title, kBlack);
     }
     for (const Placed& t : tables) DrawTable(canvas, f, t.entity, t.x, t.y, week);
     return true;

@@ -22,7 +22,7 @@ namespace kvr {
 
 namespace {
 
-int Trunc(double v) {
+int TruncEntity(double v) {
     return static_cast<int>(v);
 }
 
@@ -33,7 +33,9 @@ int LayoutKindOf(const EntitySheetKind& row) {
 }
 
 int Gap(const SheetLayoutRec& l) {
-    return l.ml == 0 ? 0 : l.ml == 1 ? Trunc(g_sheetCharWidth / 2) : Trunc(g_sheetCharWidth);
+    return l.ml == 0   ? 0
+           : l.ml == 1 ? TruncEntity(g_sheetCharWidth / 2)
+                       : TruncEntity(g_sheetCharWidth);
 }
 
 }  // namespace
@@ -108,19 +110,20 @@ bool EntitySheet::Scroll(bool periods, int code, int thumb) {
 }
 
 double EntitySheet::Left() const {
-    return Trunc(2 * g_sheetCharWidth);
+    return TruncEntity(2 * g_sheetCharWidth);
 }
 
 double EntitySheet::Top() const {
-    return Trunc(4 * g_sheetLineHeight);
+    return TruncEntity(4 * g_sheetLineHeight);
 }
 
 CanvasRect EntitySheet::Area() const {
     const double cw = g_sheetCharWidth, lh = g_sheetLineHeight;
     const SheetLayoutRec& l = layout_;
-    const int left = Trunc(Left()) + Gap(l);
-    return {left, Trunc(Top()) - 5, left + Trunc(cw * (l.ml + (l.mm + l.ml) * l.xx + 4)),
-            Trunc(lh + l.yy * l.ksu * (lh + 1) + Top() + 1)};
+    const int left = TruncEntity(Left()) + Gap(l);
+    return {left, TruncEntity(Top()) - 5,
+            left + TruncEntity(cw * (l.ml + (l.mm + l.ml) * l.xx + 4)),
+            TruncEntity(lh + l.yy * l.ksu * (lh + 1) + Top() + 1)};
 }
 
 void EntitySheet::Paint(Canvas& canvas) {

@@ -4,10 +4,10 @@ namespace kvr::fw {
 
 namespace {
 
-int Width(const RECT& r) {
+int ImageWidth(const RECT& r) {
     return r.right - r.left;
 }
-int Height(const RECT& r) {
+int ImageHeight(const RECT& r) {
     return r.bottom - r.top;
 }
 
@@ -24,15 +24,15 @@ DragImage::~DragImage() {
 
 bool DragImage::Begin(HWND window, const RECT& cell) {
     End();
-    if (window == nullptr || Width(cell) <= 0 || Height(cell) <= 0) return false;
+    if (window == nullptr || ImageWidth(cell) <= 0 || ImageHeight(cell) <= 0) return false;
     HDC dc = GetDC(window);
     if (dc == nullptr) return false;
-    picture_ = CreateCompatibleBitmap(dc, Width(cell), Height(cell));
-    saved_ = CreateCompatibleBitmap(dc, Width(cell), Height(cell));
+    picture_ = CreateCompatibleBitmap(dc, ImageWidth(cell), ImageHeight(cell));
+    saved_ = CreateCompatibleBitmap(dc, ImageWidth(cell), ImageHeight(cell));
     HDC memory = CreateCompatibleDC(dc);
     if (picture_ != nullptr && saved_ != nullptr && memory != nullptr) {
         HGDIOBJ old = SelectObject(memory, picture_);
-        Blit(memory, 0, 0, dc, cell.left, cell.top, Width(cell), Height(cell));
+        Blit(memory, 0, 0, dc, cell.left, cell.top, ImageWidth(cell), ImageHeight(cell));
         SelectObject(memory, old);
         window_ = window;
         start_ = cell;
@@ -49,11 +49,13 @@ bool DragImage::Begin(HWND window, const RECT& cell) {
 void DragImage::Restore(HDC dc) {
     HDC memory = CreateCompatibleDC(dc);
     HGDIOBJ old = SelectObject(memory, saved_);
-    if (drawn_) Blit(dc, shown_.left, shown_.top, memory, 0, 0, Width(shown_), Height(shown_));
+    if (drawn_)
+        Blit(dc, shown_.left, shown_.top, memory, 0, 0, ImageWidth(shown_), ImageHeight(shown_));
     drawn_ = false;
     if (markSaved_ != nullptr) {
         SelectObject(memory, markSaved_);
-        Blit(dc, marked_.left, marked_.top, memory, 0, 0, Width(marked_), Height(marked_));
+        Blit(dc, marked_.left, marked_.top, memory, 0, 0, ImageWidth(marked_),
+             ImageHeight(marked_));
     }
     SelectObject(memory, old);
     DeleteDC(memory);
@@ -63,12 +65,12 @@ void DragImage::Restore(HDC dc) {
 }
 
 void DragImage::Mark(HDC dc, const RECT& target) {
-    if (Width(target) <= 4 || Height(target) <= 4) return;
-    markSaved_ = CreateCompatibleBitmap(dc, Width(target), Height(target));
+    if (ImageWidth(target) <= 4 || ImageHeight(target) <= 4) return;
+    markSaved_ = CreateCompatibleBitmap(dc, ImageWidth(target), ImageHeight(target));
     if (markSaved_ == nullptr) return;
     HDC memory = CreateCompatibleDC(dc);
     HGDIOBJ old = SelectObject(memory, markSaved_);
-    Blit(memory, 0, 0, dc, target.left, target.top, Width(target), Height(target));
+    Blit(memory, 0, 0, dc, target.left, target.top, ImageWidth(target), ImageHeight(target));
     SelectObject(memory, old);
     DeleteDC(memory);
     marked_ = target;
@@ -90,9 +92,9 @@ void DragImage::MoveTo(int dx, int dy, const RECT& target) {
     OffsetRect(&shown_, dx, dy);
     HDC memory = CreateCompatibleDC(dc);
     HGDIOBJ old = SelectObject(memory, saved_);
-    Blit(memory, 0, 0, dc, shown_.left, shown_.top, Width(shown_), Height(shown_));
+    Blit(memory, 0, 0, dc, shown_.left, shown_.top, ImageWidth(shown_), ImageHeight(shown_));
     SelectObject(memory, picture_);
-    Blit(dc, shown_.left, shown_.top, memory, 0, 0, Width(shown_), Height(shown_));
+    Blit(dc, shown_.left, shown_.top, memory, 0, 0, ImageWidth(shown_), ImageHeight(shown_));
     SelectObject(memory, old);
     DeleteDC(memory);
     drawn_ = true;

@@ -9,7 +9,7 @@ namespace kvr::fw {
 
 namespace {
 
-constexpr wchar_t kClassName[] = L"KvrPopupTip";
+constexpr wchar_t kPopupTipClassName[] = L"KvrPopupTip";
 
 HFONT TipFont() {
     return static_cast<HFONT>(StockObject(DEFAULT_GUI_FONT));
@@ -19,11 +19,11 @@ HFONT TipFont() {
 
 bool PopupTip::Create(HWND owner) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    if (!RegisterClass(instance, kClassName, LoadCursorW(nullptr, IDC_ARROW),
+    if (!RegisterClass(instance, kPopupTipClassName, LoadCursorW(nullptr, IDC_ARROW),
                        StockBrush(WHITE_BRUSH), 0))
         return false;
-    return CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, kClassName, "", WS_POPUP | WS_BORDER, 0, 0,
-                    10, 10, owner, nullptr, instance);
+    return CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, kPopupTipClassName, "", WS_POPUP | WS_BORDER,
+                    0, 0, 10, 10, owner, nullptr, instance);
 }
 
 SIZE PopupTip::SetTipText(std::string_view sjis) {

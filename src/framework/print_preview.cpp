@@ -10,7 +10,7 @@ namespace kvr::fw {
 
 namespace {
 
-constexpr wchar_t kClassName[] = L"KvrPrintPreview";
+constexpr wchar_t kPrintPreviewClassName[] = L"KvrPrintPreview";
 constexpr int kBarHeight = 28;
 constexpr int kMargin = 12;
 constexpr int kMaxZoom = 3;
@@ -74,7 +74,7 @@ PrintResult PrintPreview::Open(HWND frame, Printable& view, const wchar_t* docum
     info_.previewPages = 1;
 
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    RegisterClass(instance, kClassName, LoadCursor(nullptr, IDC_ARROW), nullptr);
+    RegisterClass(instance, kPrintPreviewClassName, LoadCursor(nullptr, IDC_ARROW), nullptr);
     // The frame's own windows (bars, client area) give way to the preview.
     hidden_.assign(1, frame);
     EnumChildWindows(frame, CollectVisible, reinterpret_cast<LPARAM>(&hidden_));
@@ -82,8 +82,8 @@ PrintResult PrintPreview::Open(HWND frame, Printable& view, const wchar_t* docum
     for (HWND child : hidden_) ShowWindow(child, SW_HIDE);
     RECT client{};
     GetClientRect(frame, &client);
-    if (!CreateEx(0, kClassName, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, client.right,
-                  client.bottom, frame, nullptr, instance)) {
+    if (!CreateEx(0, kPrintPreviewClassName, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
+                  client.right, client.bottom, frame, nullptr, instance)) {
         for (HWND child : hidden_) ShowWindow(child, SW_SHOW);
         hidden_.clear();
         view.OnEndPrinting(printerDc_, info_);

@@ -19,7 +19,7 @@ namespace kvr {
 
 namespace {
 
-std::string Trimmed(std::string text) {
+std::string TrimmedTeacher(std::string text) {
     while (!text.empty() && text.back() == ' ') text.pop_back();
     return text;
 }
@@ -75,7 +75,7 @@ std::string FormatPieceClassLabel(int piece, const SheetLayoutRec& l) {
     const int c = static_cast<int>(names.size());
     if (c == 1 || l.gouc == 2) {
         const std::vector<std::string> full = PieceClassNames(piece, l.flgc == 1);
-        return Trimmed(ToField(full.front(), width));
+        return TrimmedTeacher(ToField(full.front(), width));
     }
     if (l.gouc == 1) {
         // Each class gets its share of the width, one byte at least; the
@@ -83,7 +83,7 @@ std::string FormatPieceClassLabel(int piece, const SheetLayoutRec& l) {
         const int share = std::max(1, (width - c + 1) / c);
         std::string label;
         for (const std::string& name : names) {
-            const std::string part = Trimmed(ToField(name, share));
+            const std::string part = TrimmedTeacher(ToField(name, share));
             const std::string next = label.empty() ? part : label + "/" + part;
             if (static_cast<int>(next.size()) > width) break;
             label = next;
@@ -91,7 +91,7 @@ std::string FormatPieceClassLabel(int piece, const SheetLayoutRec& l) {
         // Shares too narrow for any character: the first class as far as
         // it fits.
         if (label.find_first_not_of('/') == std::string::npos)
-            return Trimmed(ToField(names.front(), width));
+            return TrimmedTeacher(ToField(names.front(), width));
         return label;
     }
     if (l.gouc == 3) {

@@ -13,7 +13,7 @@ namespace kvr {
 
 namespace {
 
-std::string_view TrimTrailing(std::string_view text) {
+std::string_view TrimTrailingSpaces(std::string_view text) {
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     return text;
 }
@@ -33,7 +33,7 @@ std::string_view ValidateTemplateTitle(std::string_view title,
     if (CountSjisChars(title) > PageSetupRec::kTemplateTitleChars)
         return "129文字以上は指定できません。";
     for (const TemplateEntry& e : listed)
-        if (TrimTrailing(e.page.title) == title) return "タイトルが重複しています。";
+        if (TrimTrailingSpaces(e.page.title) == title) return "タイトルが重複しています。";
     return {};
 }
 

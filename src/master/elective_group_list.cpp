@@ -16,16 +16,16 @@ namespace kvr {
 
 namespace {
 
-constexpr const char* kCaption = "選択群情報設定";
+constexpr const char* kElectiveGroupListCaption = "選択群情報設定";
 
-std::string Fixed(int value, int width) {
+std::string GroupFixed(int value, int width) {
     std::string text(static_cast<std::size_t>(width), ' ');
     IntToFixed(value, width, text.data());
     return text;
 }
 
 // The name kept as typed, cut between characters and blank padded.
-void PutName(char (&field)[20], std::string_view text) {
+void PutGroupName(char (&field)[20], std::string_view text) {
     const std::string name = TypedField(text, 20, 20);
     std::memcpy(field, name.data(), sizeof field);
 }
@@ -43,8 +43,8 @@ std::vector<MasterRow> ElectiveGroupListRows() {
         const ElectiveGroupRec& head = g_electiveGroups[row];
         if (!IsElectiveGroupHead(head)) continue;
         rows.push_back({++n,
-                        {ToField(FieldText(head.name), 20), Fixed(head.memberCount, 8),
-                         Fixed(head.frames, 8)}});
+                        {ToField(FieldText(head.name), 20), GroupFixed(head.memberCount, 8),
+                         GroupFixed(head.frames, 8)}});
     }
     return rows;
 }
@@ -53,10 +53,11 @@ bool StoreElectiveGroupName(int record, std::string_view text) {
     ElectiveGroupRec head{};
     if (!HeadOf(record, &head)) return false;
     if (IsTypedNameEmpty(text)) {
-        CurrentHost().ShowText("選択群名の作成に失敗しました。", kCaption, MessageIcon::kError);
+        CurrentHost().ShowText("選択群名の作成に失敗しました。", kElectiveGroupListCaption,
+                               MessageIcon::kError);
         return false;
     }
-    PutName(head.name, text);
+    PutGroupName(head.name, text);
     SetNthElectiveGroup(record - 1, head);
     g_electiveGroupsModified = 1;
     g_electiveGroupClassesModified = 1;
@@ -65,19 +66,22 @@ bool StoreElectiveGroupName(int record, std::string_view text) {
 
 bool CreateElectiveGroup(std::string_view text) {
     if (g_electiveGroupCount >= g_maxElectiveGroups) {
-        CurrentHost().ShowText("選択群数が大きすぎます。", kCaption, MessageIcon::kInformation);
+        CurrentHost().ShowText("選択群数が大きすぎます。", kElectiveGroupListCaption,
+                               MessageIcon::kInformation);
         return false;
     }
     if (IsTypedNameEmpty(text)) {
-        CurrentHost().ShowText("選択群名の作成に失敗しました。", kCaption, MessageIcon::kError);
+        CurrentHost().ShowText("選択群名の作成に失敗しました。", kElectiveGroupListCaption,
+                               MessageIcon::kError);
         return false;
     }
     ElectiveGroupRec head{};
     std::memset(head.memberSubjectCode, ' ', sizeof head.memberSubjectCode);
     if (MakeNewElectiveGroupCode(head.code) != 0) return false;
-    PutName(head.name, text);
+    PutGroupName(head.name, text);
     if (AppendElectiveGroupRow(head) < 0) {
-        CurrentHost().ShowText("選択群数が大きすぎます。", kCaption, MessageIcon::kInformation);
+        CurrentHost().ShowText("選択群数が大きすぎます。", kElectiveGroupListCaption,
+                               MessageIcon::kInformation);
         return false;
     }
     g_electiveGroupsModified = 1;

@@ -43,7 +43,7 @@ std::string CodeOf(int screenType, int record) {
     return code != nullptr ? std::string(CodeText(code)) : std::string();
 }
 
-void RaiseRebuild(int level) {
+void RaiseListRebuild(int level) {
     if (g_rebuildNeeded < level) g_rebuildNeeded = level;
 }
 
@@ -85,7 +85,7 @@ void SetOrderFlags(int screenType) {
         default:
             break;
     }
-    RaiseRebuild(2);
+    RaiseListRebuild(2);
 }
 
 bool IsContRow(int n) {

@@ -15,7 +15,7 @@ namespace kvr {
 
 namespace {
 
-std::string Number(const char* format, int a, int b = 0) {
+std::string CountNumber(const char* format, int a, int b = 0) {
     char text[32];
     std::snprintf(text, sizeof text, format, a, b);
     return text;
@@ -29,13 +29,13 @@ int Week2(int packed) {
 }
 
 std::string Assigned(int packed) {
-    return g_weekMode == 3 ? Number(" %4d(%4d) ", Week1(packed), Week2(packed))
-                           : Number("   %8d ", Week1(packed));
+    return g_weekMode == 3 ? CountNumber(" %4d(%4d) ", Week1(packed), Week2(packed))
+                           : CountNumber("   %8d ", Week1(packed));
 }
 
 std::string Available(int packed) {
-    return g_weekMode == 3 ? Number(" %2d(%2d) ", Week1(packed), Week2(packed))
-                           : Number(" %6d ", Week1(packed));
+    return g_weekMode == 3 ? CountNumber(" %2d(%2d) ", Week1(packed), Week2(packed))
+                           : CountNumber(" %6d ", Week1(packed));
 }
 
 PieceCountColour Compare(int assigned, int quota) {
@@ -99,7 +99,7 @@ PieceCountRow FormatPieceCountRow(int screenType, int entity) {
         const TeacherRec& t = g_teachers[entity - 1];
         PieceCountRow row;
         row.name = NameOfCode(t.code, false);
-        row.quota = Number(" %6d ", t.weeklyLoad);
+        row.quota = CountNumber(" %6d ", t.weeklyLoad);
         row.assigned = Assigned(t.assignedHours);
         row.colour = Compare(Week1(t.assignedHours), t.weeklyLoad);
         return row;

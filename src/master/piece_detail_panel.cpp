@@ -15,7 +15,7 @@ namespace kvr {
 
 namespace {
 
-std::string Number(int value) {
+std::string PanelNumber(int value) {
     char text[16];
     std::snprintf(text, sizeof text, " %4d ", value);
     return text;
@@ -59,7 +59,7 @@ std::vector<PanelRow> PieceDetailPanel(int screenType) {
     const bool teacher = screenType == kPieceDetailOfTeacher;
     std::vector<PanelRow> rows;
     PanelRow head{{nameLabel, NameOfCode(code, false), true}};
-    if (teacher) head.push_back({"持ちｺﾏ数", Number(quota), true});
+    if (teacher) head.push_back({"持ちｺﾏ数", PanelNumber(quota), true});
     rows.push_back(head);
     const bool twoWeeks = g_weekMode == 3;
     for (int week = 1; week <= (twoWeeks ? 2 : 1); ++week) {
@@ -67,11 +67,11 @@ std::vector<PanelRow> PieceDetailPanel(int screenType) {
         if (twoWeeks) row.push_back({week == 1 ? "１週目" : "２週目", "", false});
         if (!teacher)
             row.push_back({screenType == kPieceDetailOfClass ? "基準ｺﾏ数" : "可能ｺﾏ数",
-                           Number(WeekPart(available, week)), true});
-        row.push_back({"総ｺﾏ数", Number(WeekPart(assigned, week)), true});
+                           PanelNumber(WeekPart(available, week)), true});
+        row.push_back({"総ｺﾏ数", PanelNumber(WeekPart(assigned, week)), true});
         const PieceListTotals& t = g_pieceListTotals;
-        row.push_back({"普通", Number(week == 1 ? t.regular : t.regularWeek2), true});
-        row.push_back({"特別", Number(week == 1 ? t.other : t.otherWeek2), true});
+        row.push_back({"普通", PanelNumber(week == 1 ? t.regular : t.regularWeek2), true});
+        row.push_back({"特別", PanelNumber(week == 1 ? t.other : t.otherWeek2), true});
         rows.push_back(row);
     }
     return rows;

@@ -40,7 +40,7 @@ bool IsPairingMode() {
     return g_weekMode == 2;
 }
 
-void RaiseRebuild(int level) {
+void RaiseSchoolRebuild(int level) {
     if (g_rebuildNeeded < level) g_rebuildNeeded = level;
 }
 
@@ -51,7 +51,7 @@ void NoteSlotChange() {
 
 void NoteCellChange() {
     g_attributesModified = 1;
-    RaiseRebuild(1);
+    RaiseSchoolRebuild(1);
 }
 
 std::string PeriodLabel(int period) {

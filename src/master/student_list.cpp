@@ -40,7 +40,7 @@ std::string Abbrev3(const char* code) {
     return ToField(std::string_view(abbreviation, 5), 3);
 }
 
-std::string Number(int value) {
+std::string StudentNumber(int value) {
     char text[24];
     std::snprintf(text, sizeof text, "%4d", value);
     return text;
@@ -72,10 +72,10 @@ std::vector<MasterRow> StudentRows() {
     for (int n = 1; n <= g_studentCount && g_students != nullptr; ++n) {
         if (!IsHeadRecord(n)) continue;
         const StudentRec& s = g_students[n - 1];
-        rows.push_back(
-            {n,
-             {Name(s.code, 8), Abbrev3(s.code), s.sex == 0 ? "男" : "女", Name(s.classCode, 10),
-              CourseName(s.courseCode), Number(s.chosenCount), Number(s.totalUnits)}});
+        rows.push_back({n,
+                        {Name(s.code, 8), Abbrev3(s.code), s.sex == 0 ? "男" : "女",
+                         Name(s.classCode, 10), CourseName(s.courseCode),
+                         StudentNumber(s.chosenCount), StudentNumber(s.totalUnits)}});
     }
     return rows;
 }

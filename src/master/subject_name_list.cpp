@@ -23,7 +23,7 @@ namespace kvr {
 
 namespace {
 
-constexpr const char* kCaption = "科目名称設定";
+constexpr const char* kSubjectNameListCaption = "科目名称設定";
 constexpr const char* kNoneCode = "L999999999";
 constexpr int kMaxRows = 999;
 
@@ -87,7 +87,7 @@ bool StoreSubjectNameCell(int record, int column, std::string_view text) {
     switch (column) {
         case 0: {
             if (IsTypedNameEmpty(text)) {
-                CurrentHost().ShowText("科目名の作成に失敗しました。", kCaption,
+                CurrentHost().ShowText("科目名の作成に失敗しました。", kSubjectNameListCaption,
                                        MessageIcon::kError);
                 return false;
             }
@@ -103,12 +103,13 @@ bool StoreSubjectNameCell(int record, int column, std::string_view text) {
         case 2: {
             if (FindSubjectOfName(rec->code) >= 0) {
                 CurrentHost().ShowText("普通科目情報で使用している為、先生数は変更できません。",
-                                       kCaption, MessageIcon::kInformation);
+                                       kSubjectNameListCaption, MessageIcon::kInformation);
                 return false;
             }
             const std::int32_t teachers = TypedNumber(text);
             if (teachers < 1 || teachers > 99) {
-                CurrentHost().ShowText("先生数の入力が不正です。", kCaption, MessageIcon::kError);
+                CurrentHost().ShowText("先生数の入力が不正です。", kSubjectNameListCaption,
+                                       MessageIcon::kError);
                 return false;
             }
             rec->teachers = teachers;
@@ -123,11 +124,13 @@ bool StoreSubjectNameCell(int record, int column, std::string_view text) {
 
 bool CreateSubjectNameRecord(std::string_view text) {
     if (g_subjectNameCount >= g_maxSubjectNames) {
-        CurrentHost().ShowText("登録数の制限を越えました。", kCaption, MessageIcon::kInformation);
+        CurrentHost().ShowText("登録数の制限を越えました。", kSubjectNameListCaption,
+                               MessageIcon::kInformation);
         return false;
     }
     if (IsTypedNameEmpty(text)) {
-        CurrentHost().ShowText("科目名の作成に失敗しました。", kCaption, MessageIcon::kError);
+        CurrentHost().ShowText("科目名の作成に失敗しました。", kSubjectNameListCaption,
+                               MessageIcon::kError);
         return false;
     }
     const std::string name = StoredName(text);
@@ -137,7 +140,8 @@ bool CreateSubjectNameRecord(std::string_view text) {
     if (MakeNewSubjectNameCode(code, g_subjectNameCount) != 0 ||
         FindSubjectNameByCode(code, g_subjectNameCount) >= 0 ||
         AppendSubjectName(code, name, TypedField(name, 5, 5), 1, 1) < 0) {
-        CurrentHost().ShowText("科目名称の登録に失敗しました。", kCaption, MessageIcon::kError);
+        CurrentHost().ShowText("科目名称の登録に失敗しました。", kSubjectNameListCaption,
+                               MessageIcon::kError);
         return false;
     }
     g_subjectNamesModified = 1;

@@ -44,7 +44,7 @@ bool IsOfferedSpecialHead(const SpecialSubjectRec& rec) {
     return !IsSpecialSubjectContRow(rec) && !IsSplitLessonRow(rec) && !HasMarker(rec.code, "JX");
 }
 
-std::string Number(const char* format, int value) {
+std::string PickNumber(const char* format, int value) {
     char text[16];
     std::snprintf(text, sizeof text, format, value);
     return text;
@@ -52,8 +52,8 @@ std::string Number(const char* format, int value) {
 
 // Units "%2d", and in the variable two-week mode the week-2 units "(%2d)".
 std::string Units(int units, int extraWeek2) {
-    std::string text = Number("%2d", units);
-    text += g_weekMode == 3 ? Number("(%2d)", units + extraWeek2) : std::string();
+    std::string text = PickNumber("%2d", units);
+    text += g_weekMode == 3 ? PickNumber("(%2d)", units + extraWeek2) : std::string();
     return text;
 }
 
@@ -121,8 +121,8 @@ SubjectPickRowTexts FormatSubjectPickRow(int mode, int record) {
         FormatSubjectTeacherRoomLabels(record, layout, &teacher, &room, nullptr);
         texts[1] = Trimmed(teacher);
         texts[2] = Trimmed(room);
-        texts[3] = Number("%2d ", rec.classCount);
-        texts[4] = Number("%2d ", rec.consecutiveLength);
+        texts[3] = PickNumber("%2d ", rec.classCount);
+        texts[4] = PickNumber("%2d ", rec.consecutiveLength);
         texts[5] = Units(rec.units, rec.extraWeek2Hours);
         return texts;
     }
@@ -138,8 +138,8 @@ SubjectPickRowTexts FormatSubjectPickRow(int mode, int record) {
             texts[2] = NameOfCode(g_subjects[member - 1].roomCode, false);
         }
     }
-    texts[3] = Number("%2d ", rec.classCount);
-    texts[4] = Number("%2d ", rec.consecutiveLength);
+    texts[3] = PickNumber("%2d ", rec.classCount);
+    texts[4] = PickNumber("%2d ", rec.consecutiveLength);
     texts[5] = Units(rec.hours, rec.extraWeek2Hours);
     return texts;
 }

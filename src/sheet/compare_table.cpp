@@ -20,7 +20,7 @@ namespace kvr {
 
 namespace {
 
-int Trunc(double v) {
+int TruncCompare(double v) {
     return static_cast<int>(v);
 }
 
@@ -83,28 +83,28 @@ int DrawCompareSheetCells(SheetLayoutRec& l, Canvas& canvas, double y, double x,
     const double lineH = SheetLineStep();
     const std::string extras = kind == 2 ? TeacherHeadingExtras(l, entity) : std::string();
     if (subRow == 0) {
-        canvas.Text(Trunc(x + l.ml * cw), Trunc(y),
+        canvas.Text(TruncCompare(x + l.ml * cw), TruncCompare(y),
                     ToField(SheetEntityName(l, kind, entity), std::max(0, l.mch)), kBlack);
         if (!extras.empty()) {
             if (l.ksu == 1)
-                canvas.Text(Trunc(x + (l.mc + l.ml) * cw), Trunc(y), extras, kBlack);
+                canvas.Text(TruncCompare(x + (l.mc + l.ml) * cw), TruncCompare(y), extras, kBlack);
             else
-                canvas.Text(Trunc(x + l.ml * cw), Trunc(y + lineH), extras, kBlack);
+                canvas.Text(TruncCompare(x + l.ml * cw), TruncCompare(y + lineH), extras, kBlack);
         }
     }
     const int nameWidth =
         l.ksu == 1 && !extras.empty() ? l.mc + static_cast<int>(extras.size()) : l.mch;
-    double cx = Trunc(x + (l.mch + 2 * l.ml) * cw);
+    double cx = TruncCompare(x + (l.mch + 2 * l.ml) * cw);
     int c = 0;
     for (int j = l.sx; j < l.sx + l.xx; ++j) {
         const int day = SlotDay(j, week), period = SlotPeriod(j);
         if (IsHiddenSlot(l, day, period)) continue;
         if (CompareCellDiffers(kind, entity, day, period)) {
             const int signedPeriod = j == l.sx + l.xx - 1 ? -period : period;
-            PaintDifference(l, canvas, kind, entity, day, period, signedPeriod, Trunc(cx), Trunc(y),
-                            (l.mm + l.ml) * c + nameWidth + l.ml);
+            PaintDifference(l, canvas, kind, entity, day, period, signedPeriod, TruncCompare(cx),
+                            TruncCompare(y), (l.mm + l.ml) * c + nameWidth + l.ml);
         }
-        cx += Trunc((l.ml + l.mm) * cw);
+        cx += TruncCompare((l.ml + l.mm) * cw);
         ++c;
     }
     return 0;
@@ -115,7 +115,7 @@ int DrawCompareSheetTable(SheetLayoutRec& l, Canvas& canvas, double top, double 
     if (l.ty != 1) return DrawCompareTransposedSheetTable(l, canvas, top, left, kind, week);
     const double lineH = SheetLineStep();
     DrawSheetHeadings(l, canvas, top, left, week);
-    double y = Trunc(top + 2 * lineH);
+    double y = TruncCompare(top + 2 * lineH);
     int counter = 0, subRows = 0;
     const int count = kind >= 1 && kind <= 3 ? SheetEntityCount(kind) : 0;
     for (int entity = 1; entity <= count; ++entity) {
@@ -147,8 +147,8 @@ int DrawCompareTransposedSheetColumn(SheetLayoutRec& l, Canvas& canvas, double t
         const int day = SlotDay(j, week), period = SlotPeriod(j);
         if (IsHiddenSlot(l, day, period)) continue;
         if (CompareCellDiffers(kind, entity, day, period))
-            PaintDifference(l, canvas, kind, entity, day, period, last ? -period : period, Trunc(x),
-                            Trunc(y), 0);
+            PaintDifference(l, canvas, kind, entity, day, period, last ? -period : period,
+                            TruncCompare(x), TruncCompare(y), 0);
         y += l.ksu * lineH;
     }
     return 0;
@@ -158,7 +158,7 @@ int DrawCompareTransposedSheetTable(SheetLayoutRec& l, Canvas& canvas, double to
                                     int kind, int week) {
     const double cw = g_sheetCharWidth;
     DrawTransposedSheetHeadings(l, canvas, top, left, week);
-    double x = Trunc(left + (3 * l.ml + 4) * cw);
+    double x = TruncCompare(left + (3 * l.ml + 4) * cw);
     const int count = kind >= 1 && kind <= 3 ? SheetEntityCount(kind) : 0;
     int counter = l.sy, reached = l.sy;
     for (int e = l.sy + 1; e <= count; ++e) {
@@ -168,7 +168,7 @@ int DrawCompareTransposedSheetTable(SheetLayoutRec& l, Canvas& canvas, double to
         DrawCompareTransposedSheetColumn(l, canvas, top, x, counter == l.sy + l.yy ? -e : e, kind,
                                          week);
         reached = e;
-        x += Trunc((l.mm + l.ml) * cw);
+        x += TruncCompare((l.mm + l.ml) * cw);
     }
     return reached;
 }

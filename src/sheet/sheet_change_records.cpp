@@ -82,7 +82,7 @@ int MarkAt(int entity, int day, int period) {
     return g_printEditIndex[GridIndex(entity, day, period) - 1];
 }
 
-int StyleAt(int entity, int day, int period) {
+int ChangeStyleAt(int entity, int day, int period) {
     if (g_printEditStyle == nullptr || day < 1 || day > g_daysPerCycle || period < 1 ||
         period > g_periodsPerDay)
         return 0;
@@ -136,7 +136,7 @@ std::string FormatSheetChangeRecord(int entry, int n) {
     const int rows = edit.rows, columns = edit.columns;
     auto periodStyles = [&](int count, bool high) {
         for (int i = 1; i < count; ++i) {
-            const int style = StyleAt(edit.entity, edit.day, edit.period + i);
+            const int style = ChangeStyleAt(edit.entity, edit.day, edit.period + i);
             line += StyleChar(high ? style >> 4 : style);
         }
     };
@@ -146,7 +146,7 @@ std::string FormatSheetChangeRecord(int entry, int n) {
         for (int i = 0; i < count - 1; ++i) {
             const int style =
                 i < static_cast<int>(further.size())
-                    ? StyleAt(further[static_cast<std::size_t>(i)], edit.day, edit.period)
+                    ? ChangeStyleAt(further[static_cast<std::size_t>(i)], edit.day, edit.period)
                     : 0;
             line += StyleChar(high ? style >> 4 : style);
         }

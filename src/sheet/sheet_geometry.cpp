@@ -13,14 +13,16 @@ namespace kvr {
 
 namespace {
 
-int Trunc(double v) {
+int TruncGeometry(double v) {
     return static_cast<int>(v);
 }
 
 }  // namespace
 
 int SheetRuleInset(const SheetLayoutRec& l) {
-    return l.ml == 0 ? 0 : l.ml == 1 ? Trunc(g_sheetCharWidth * 0.5) : Trunc(g_sheetCharWidth);
+    return l.ml == 0   ? 0
+           : l.ml == 1 ? TruncGeometry(g_sheetCharWidth * 0.5)
+                       : TruncGeometry(g_sheetCharWidth);
 }
 
 std::vector<int> SheetShownSlots(const SheetLayoutRec& l, int week) {
@@ -105,32 +107,32 @@ SheetGeometry::SheetGeometry(const SheetLayoutRec& layout, double top, double le
 }
 
 int SheetGeometry::Left() const {
-    return Trunc(left_ + off_);
+    return TruncGeometry(left_ + off_);
 }
 
 int SheetGeometry::Top() const {
-    return Trunc(top_ - 2.0);
+    return TruncGeometry(top_ - 2.0);
 }
 
 int SheetGeometry::ColumnX(int c) const {
     const SheetLayoutRec& l = layout_;
-    if (TimeAcross()) return Trunc(left_ + ((l.ml + l.mm) * c + l.ml + l.mch) * cw_ + off_);
+    if (TimeAcross()) return TruncGeometry(left_ + ((l.ml + l.mm) * c + l.ml + l.mch) * cw_ + off_);
     const double h0 = 2 * (l.ml + 2) * cw_;
-    return Trunc(left_ + off_ + h0 + c * (l.mm + l.ml) * cw_);
+    return TruncGeometry(left_ + off_ + h0 + c * (l.mm + l.ml) * cw_);
 }
 
 int SheetGeometry::RowY(int r) const {
     const SheetLayoutRec& l = layout_;
     const int headings = TimeAcross() ? 2 : l.mch;
-    return Trunc(top_ - 2.0 + (l.ksu * r + headings) * lineH_);
+    return TruncGeometry(top_ - 2.0 + (l.ksu * r + headings) * lineH_);
 }
 
 int SheetGeometry::LineY(int k) const {
-    return Trunc(top_ - 2.0 + k * lineH_);
+    return TruncGeometry(top_ - 2.0 + k * lineH_);
 }
 
 int SheetGeometry::Divider() const {
-    return Trunc(left_ + off_ + (layout_.ml + 2) * cw_);
+    return TruncGeometry(left_ + off_ + (layout_.ml + 2) * cw_);
 }
 
 int SheetGeometry::RowStart(int i) const {

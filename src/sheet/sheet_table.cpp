@@ -62,7 +62,7 @@ int AbbreviationFlag(const SheetLayoutRec& l, int kind) {
     }
 }
 
-int Trunc(double v) {
+int TruncTable(double v) {
     return static_cast<int>(v);
 }
 
@@ -108,8 +108,8 @@ CanvasRect SheetCellRect(const SheetLayoutRec& l, double top, double left, int r
     const double cw = g_sheetCharWidth;
     const double lineH = SheetLineStep();
     const double x = left + (l.mch + 2 * l.ml) * cw + column * ((l.mm + l.ml) * cw);
-    const int y = Trunc(top + 2 * lineH) + row * Trunc(l.ksu * lineH);
-    return {Trunc(x), y, Trunc(x + l.mm * cw), y + Trunc(l.ksu * lineH)};
+    const int y = TruncTable(top + 2 * lineH) + row * TruncTable(l.ksu * lineH);
+    return {TruncTable(x), y, TruncTable(x + l.mm * cw), y + TruncTable(l.ksu * lineH)};
 }
 
 int DrawSheetColumnHeading(const SheetLayoutRec& l, Canvas& canvas, int y, int x, int day,
@@ -148,7 +148,7 @@ int DrawSheetColumnHeading(const SheetLayoutRec& l, Canvas& canvas, int y, int x
     if (period >= 1 && period <= g_periodsPerDay)
         periodText = l.mm == 1 ? std::string(1, static_cast<char>('0' + period % 10))
                                : SheetPeriodLabel(period);
-    put(x, Trunc(y + lineH), 1, periodText, textColour);
+    put(x, TruncTable(y + lineH), 1, periodText, textColour);
 
     const int days = SheetWeekDays(week);
     const int dayInWeek = week == 1 ? day - g_firstWeekDays : day;
@@ -159,7 +159,7 @@ int DrawSheetColumnHeading(const SheetLayoutRec& l, Canvas& canvas, int y, int x
         int dx = x;
         if (g_printPageMode == 1) {
             const int h = ((l.mm + l.ml) * shown) / 2;
-            dx = x + Trunc(h * cw - cw);
+            dx = x + TruncTable(h * cw - cw);
         }
         const std::string label = SheetDayLabel(dayInWeek);
         if (g_exportFormat != 0) {
@@ -210,12 +210,12 @@ int DrawSheetCells(SheetLayoutRec& l, Canvas& canvas, double y, double x, int en
     std::string field = ToField(name, std::max(0, l.mch));
     if (subRow == 0) {
         if (g_exportFormat == 0) {
-            canvas.Text(Trunc(x + l.ml * cw), Trunc(y), field, kBlack);
+            canvas.Text(TruncTable(x + l.ml * cw), TruncTable(y), field, kBlack);
             if (!extras.empty()) {
                 if (l.ksu == 1)
-                    canvas.Text(Trunc(x + (l.mc + l.ml) * cw), Trunc(y), extras, kBlack);
+                    canvas.Text(TruncTable(x + (l.mc + l.ml) * cw), TruncTable(y), extras, kBlack);
                 else
-                    canvas.Text(Trunc(x + l.ml * cw), Trunc(y + lineH), extras, kBlack);
+                    canvas.Text(TruncTable(x + l.ml * cw), TruncTable(y + lineH), extras, kBlack);
             }
         } else if (g_exportFormat == 1) {
             PutExportText(0, 0, field);
@@ -243,12 +243,12 @@ int DrawSheetCells(SheetLayoutRec& l, Canvas& canvas, double y, double x, int en
         const int charPos = g_exportFormat == 2 ? 0 : (l.mm + l.ml) * c + nameWidth + l.ml;
         if (g_exportFormat == 2) WriteXmlPieceHead(l, name, day, period, week);
         if (kind == 1 || kind == 4) {
-            DrawClassSheetCell(GetClassCellPiece(entity, day, period), Trunc(cx), Trunc(y),
-                               GetClassCellState(entity, day, period), entity, l, canvas, day,
-                               signedPeriod, charPos, studentIndex);
+            DrawClassSheetCell(GetClassCellPiece(entity, day, period), TruncTable(cx),
+                               TruncTable(y), GetClassCellState(entity, day, period), entity, l,
+                               canvas, day, signedPeriod, charPos, studentIndex);
         } else if (kind == 2 || subRow < std::max(1, GetRoomCellCount(entity, day, period))) {
-            DrawTeacherRoomSheetCell(entity, day, signedPeriod, Trunc(y), Trunc(cx), kind - 1, l,
-                                     canvas, subRowCount, subRow, charPos);
+            DrawTeacherRoomSheetCell(entity, day, signedPeriod, TruncTable(y), TruncTable(cx),
+                                     kind - 1, l, canvas, subRowCount, subRow, charPos);
         }
         if (g_exportFormat == 2) {
             for (int k = 0; k < std::clamp(l.ksu, 1, 3); ++k) {
@@ -271,17 +271,17 @@ int DrawSheetCells(SheetLayoutRec& l, Canvas& canvas, double y, double x, int en
 
 int DrawSheetHeadings(const SheetLayoutRec& l, Canvas& canvas, double top, double left, int week) {
     const double cw = g_sheetCharWidth;
-    double x = Trunc(left + (2 * l.ml + l.mch) * cw);
+    double x = TruncTable(left + (2 * l.ml + l.mch) * cw);
     int c = 0, previousDay = -1;
     for (int j = l.sx; j < l.sx + l.xx; ++j) {
         const int day = SlotDay(j, week);
         const int period = SlotPeriod(j);
         if (IsHiddenSlot(l, day, period)) continue;
         const int charPos = (l.mm + l.ml) * c + l.ml + l.mch;
-        DrawSheetColumnHeading(l, canvas, Trunc(top), Trunc(x), day, period, 7, week, charPos,
-                               day != previousDay ? 1 : 0);
+        DrawSheetColumnHeading(l, canvas, TruncTable(top), TruncTable(x), day, period, 7, week,
+                               charPos, day != previousDay ? 1 : 0);
         previousDay = day;
-        x += Trunc((l.mm + l.ml) * cw);
+        x += TruncTable((l.mm + l.ml) * cw);
         ++c;
     }
     return c;
@@ -296,7 +296,7 @@ bool DrawPrintedRoomRows(SheetLayoutRec& l, Canvas& canvas, double& y, double le
     subRows += n;
     for (int k = 0; k < n; ++k) {
         DrawSheetCells(l, canvas, y, left, room, 3, week, n, k, -1);
-        y += Trunc(l.ksu * lineH);
+        y += TruncTable(l.ksu * lineH);
     }
     return true;
 }
@@ -314,7 +314,7 @@ int DrawSheetTable(SheetLayoutRec& l, Canvas& canvas, double top, double left, i
         WriteExportLine(0);
         WriteExportLine(1);
     }
-    double y = Trunc(top + 2 * lineH);
+    double y = TruncTable(top + 2 * lineH);
     int counter = 0, subRows = 0;
     const int count = SheetEntityCount(kind);
     for (int entity = 1; entity <= count; ++entity) {
@@ -332,7 +332,7 @@ int DrawSheetTable(SheetLayoutRec& l, Canvas& canvas, double top, double left, i
         } else {
             DrawSheetCells(l, canvas, y, left, entity, kind, week, 1, 0, -1);
         }
-        y += Trunc(l.ksu * lineH);
+        y += TruncTable(l.ksu * lineH);
     }
     return counter;
 }

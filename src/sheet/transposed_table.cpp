@@ -25,7 +25,7 @@ namespace kvr {
 
 namespace {
 
-int Trunc(double v) {
+int TruncTransposed(double v) {
     return static_cast<int>(v);
 }
 
@@ -92,14 +92,14 @@ int DrawTransposedRowHeading(const SheetLayoutRec& l, Canvas& canvas, int y, int
                              int period, int colour, int week, int firstOfDay) {
     const double cw = g_sheetCharWidth;
     (void)colour;
-    canvas.Text(Trunc(x + (2 * l.ml + 2) * cw), y, PeriodText(l, period), kBlack);
+    canvas.Text(TruncTransposed(x + (2 * l.ml + 2) * cw), y, PeriodText(l, period), kBlack);
     const int days = SheetWeekDays(week);
     const int dayInWeek = week == 1 ? day - g_firstWeekDays : day;
     if (firstOfDay == 1 && dayInWeek >= 1 && dayInWeek <= days) {
-        canvas.Text(Trunc(x + l.ml * cw), y, SheetDayLabel(dayInWeek), kBlack);
+        canvas.Text(TruncTransposed(x + l.ml * cw), y, SheetDayLabel(dayInWeek), kBlack);
     } else {
         const std::string blanks = l.mm == 1 ? (period == 2 ? "" : " ") : "  ";
-        if (!blanks.empty()) canvas.Text(Trunc(x + l.ml * cw), y, blanks, kBlack);
+        if (!blanks.empty()) canvas.Text(TruncTransposed(x + l.ml * cw), y, blanks, kBlack);
     }
     return 0;
 }
@@ -129,14 +129,15 @@ int DrawTransposedSheetColumn(SheetLayoutRec& l, Canvas& canvas, double top, dou
             const int own = std::max(1, GetRoomCellCount(entity, day, period));
             for (int k = 0; k < n; ++k) {
                 if (k < own)
-                    DrawTeacherRoomSheetCell(entity, day, last ? -period : period, Trunc(y),
-                                             Trunc(x), 2, l, canvas, n, k, 0);
+                    DrawTeacherRoomSheetCell(entity, day, last ? -period : period,
+                                             TruncTransposed(y), TruncTransposed(x), 2, l, canvas,
+                                             n, k, 0);
                 y += l.ksu * lineH;
             }
             continue;
         }
-        PaintCell(l, canvas, Trunc(x), Trunc(y), entity, kind, day, last ? -period : period, 0,
-                  studentIndex);
+        PaintCell(l, canvas, TruncTransposed(x), TruncTransposed(y), entity, kind, day,
+                  last ? -period : period, 0, studentIndex);
         y += l.ksu * lineH;
     }
     return 0;
@@ -148,16 +149,19 @@ void DrawTransposedColumnHeading(const SheetLayoutRec& l, Canvas& canvas, double
     const std::string name =
         kind == 4 ? StudentSheetName(l, studentIndex) : SheetEntityName(l, kind, entity);
     if (l.hou == 1) {
-        canvas.Text(Trunc(x), Trunc(top), l.mm < l.mc ? ToField(name, l.mm) : name, kBlack);
+        canvas.Text(TruncTransposed(x), TruncTransposed(top),
+                    l.mm < l.mc ? ToField(name, l.mm) : name, kBlack);
         const std::string extras = kind == 2 ? TeacherHeadingExtras(l, entity) : std::string();
         if (!extras.empty())
-            canvas.Text(Trunc(x), Trunc(top + lineH), ToField(extras, l.mm), kBlack);
+            canvas.Text(TruncTransposed(x), TruncTransposed(top + lineH), ToField(extras, l.mm),
+                        kBlack);
     } else {
         std::size_t pos = 0;
         for (int i = 0; i < l.mc / 2 && pos < name.size(); ++i) {
             const std::size_t n =
                 l.mm == 1 ? 1 : (IsDbcsLeadByte(name[pos]) && pos + 1 < name.size() ? 2 : 1);
-            canvas.Text(Trunc(x), Trunc(top + i * lineH), name.substr(pos, n), kBlack);
+            canvas.Text(TruncTransposed(x), TruncTransposed(top + i * lineH), name.substr(pos, n),
+                        kBlack);
             pos += n;
         }
     }
@@ -166,17 +170,17 @@ void DrawTransposedColumnHeading(const SheetLayoutRec& l, Canvas& canvas, double
 void DrawTransposedSheetHeadings(const SheetLayoutRec& l, Canvas& canvas, double top, double left,
                                  int week) {
     const double lineH = SheetLineStep();
-    int y = Trunc(top + l.mch * lineH);
+    int y = TruncTransposed(top + l.mch * lineH);
     int previousDay = -1;
     const bool roomRows = RoomRowsGrow(SheetEntityKind(l));
     const std::vector<int> rooms = roomRows ? SheetSelectedEntities(l) : std::vector<int>();
     for (int j = l.sx; j < l.sx + l.xx; ++j) {
         const int day = SlotDay(j, week), period = SlotPeriod(j);
         if (IsHiddenSlot(l, day, period)) continue;
-        DrawTransposedRowHeading(l, canvas, y, Trunc(left), day, period, 7, week,
+        DrawTransposedRowHeading(l, canvas, y, TruncTransposed(left), day, period, 7, week,
                                  day != previousDay ? 1 : 0);
         previousDay = day;
-        y += (roomRows ? SlotSubRows(j, rooms, week) : 1) * Trunc(l.ksu * lineH);
+        y += (roomRows ? SlotSubRows(j, rooms, week) : 1) * TruncTransposed(l.ksu * lineH);
     }
 }
 
@@ -185,7 +189,7 @@ int DrawTransposedSheetTable(SheetLayoutRec& l, Canvas& canvas, double top, doub
     const double cw = g_sheetCharWidth;
     KeepFirstSlot(l, g_daysPerCycle);
     DrawTransposedSheetHeadings(l, canvas, top, left, week);
-    double x = Trunc(left + (3 * l.ml + 4) * cw);
+    double x = TruncTransposed(left + (3 * l.ml + 4) * cw);
     const std::vector<int> shown = WalkEntities(l, kind, false);
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const bool lastColumn = static_cast<int>(i) + 1 + l.sy == l.sy + l.yy;
@@ -195,7 +199,7 @@ int DrawTransposedSheetTable(SheetLayoutRec& l, Canvas& canvas, double top, doub
         else
             DrawTransposedSheetColumn(l, canvas, top, x, lastColumn ? -shown[i] : shown[i], kind,
                                       week, -1);
-        x += Trunc((l.mm + l.ml) * cw);
+        x += TruncTransposed((l.mm + l.ml) * cw);
     }
     return shown.empty() ? l.sy : shown.back();
 }

@@ -15,8 +15,8 @@
 namespace kvr {
 namespace {
 
-using Op = RecordingCanvas::Op;
-using Kind = Op::Kind;
+using MatrixOp = RecordingCanvas::Op;
+using MatrixKind = MatrixOp::Kind;
 
 class MatrixDrawing : public test::ModelTest {
   protected:
@@ -34,9 +34,9 @@ class MatrixDrawing : public test::ModelTest {
         RecordingCanvas canvas;
         t.Layout(canvas, 0, 0, 49 + 16 + 10 * 48 + 5, 400, vBar, hBar);
     }
-    static std::vector<Op> OfKind(const RecordingCanvas& canvas, Kind kind) {
-        std::vector<Op> out;
-        for (const Op& op : canvas.ops)
+    static std::vector<MatrixOp> OfKind(const RecordingCanvas& canvas, MatrixKind kind) {
+        std::vector<MatrixOp> out;
+        for (const MatrixOp& op : canvas.ops)
             if (op.kind == kind) out.push_back(op);
         return out;
     }
@@ -62,10 +62,10 @@ TEST_F(MatrixDrawing, CellsStandInTheirColumnAndRow) {
     RecordingCanvas canvas;
     t.currentRow = 0;
     t.DrawCell(canvas, 3, 1, "数学Ａ演習です");
-    const std::vector<Op> fills = OfKind(canvas, Kind::kFill);
+    const std::vector<MatrixOp> fills = OfKind(canvas, MatrixKind::kFill);
     ASSERT_EQ(fills.size(), 1u);
     EXPECT_EQ(fills[0].rect, (CanvasRect{198, 40, 246, 52}));
-    const std::vector<Op> texts = OfKind(canvas, Kind::kText);
+    const std::vector<MatrixOp> texts = OfKind(canvas, MatrixKind::kText);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].rect.left, 198);
     EXPECT_EQ(texts[0].rect.top, 40);
@@ -81,8 +81,8 @@ TEST_F(MatrixDrawing, CellsStandInTheirColumnAndRow) {
     RecordingCanvas scrolled;
     t.DrawCell(scrolled, 5, 0, "x");
     t.DrawCell(scrolled, 3, 0, "x");
-    ASSERT_EQ(OfKind(scrolled, Kind::kFill).size(), 1u);
-    EXPECT_EQ(OfKind(scrolled, Kind::kFill)[0].rect.left, 51);
+    ASSERT_EQ(OfKind(scrolled, MatrixKind::kFill).size(), 1u);
+    EXPECT_EQ(OfKind(scrolled, MatrixKind::kFill)[0].rect.left, 51);
 }
 
 TEST_F(MatrixDrawing, CursorAndFlagColours) {

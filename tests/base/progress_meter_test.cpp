@@ -7,7 +7,7 @@
 namespace kvr {
 namespace {
 
-using Op = RecordingCanvas::Op;
+using MeterOp = RecordingCanvas::Op;
 
 // A 400 x 200 client with 8-pixel characters and 16-pixel rows: the bar runs
 // from x = 32 over 336 pixels, between y = 168 and y = 184.
@@ -52,7 +52,7 @@ TEST(FileProgress, PercentageAndItsColourAtTheSteps) {
         RecordingCanvas canvas;
         Geometry(c.total).DrawStep(canvas, c.done);
         ASSERT_EQ(canvas.ops.size(), c.whiteRest ? 3u : 2u) << c.done << "/" << c.total;
-        const Op& blue = canvas.ops[0];
+        const MeterOp& blue = canvas.ops[0];
         EXPECT_EQ(blue.colour, kProgressBlue);
         EXPECT_EQ(blue.rect.left, 32);
         EXPECT_EQ(blue.rect.right, 32 + c.done * 336 / c.total);
@@ -60,8 +60,8 @@ TEST(FileProgress, PercentageAndItsColourAtTheSteps) {
             EXPECT_EQ(canvas.ops[1].colour, kWhite);
             EXPECT_EQ(canvas.ops[1].rect.left, blue.rect.right + 1);
         }
-        const Op& text = canvas.ops.back();
-        EXPECT_EQ(text.kind, Op::Kind::kText);
+        const MeterOp& text = canvas.ops.back();
+        EXPECT_EQ(text.kind, MeterOp::Kind::kText);
         EXPECT_EQ(text.text, c.text) << c.done << "/" << c.total;
         EXPECT_EQ(text.colour, c.colour) << c.done << "/" << c.total;
         EXPECT_EQ(text.rect.top, 168);

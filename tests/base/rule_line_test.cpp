@@ -9,7 +9,7 @@
 namespace kvr {
 namespace {
 
-using Op = RecordingCanvas::Op;
+using RuleOp = RecordingCanvas::Op;
 
 struct Seg {
     int x1, y1, x2, y2;
@@ -19,8 +19,8 @@ struct Seg {
 
 std::vector<Seg> Lines(const RecordingCanvas& canvas) {
     std::vector<Seg> out;
-    for (const Op& op : canvas.ops) {
-        EXPECT_EQ(op.kind, Op::Kind::kLine);
+    for (const RuleOp& op : canvas.ops) {
+        EXPECT_EQ(op.kind, RuleOp::Kind::kLine);
         out.push_back({op.rect.left, op.rect.top, op.rect.right, op.rect.bottom, op.style});
     }
     return out;
@@ -58,7 +58,7 @@ TEST_F(RuleLine, StylesDrawTheirLines) {
         EXPECT_EQ(DrawRuleLine(canvas, c.x1, c.y1, c.x2, c.y2, 0x123456, c.style), 1);
         EXPECT_EQ(Lines(canvas), c.expected) << "style " << c.style << " from " << c.x1 << ","
                                              << c.y1 << " to " << c.x2 << "," << c.y2;
-        for (const Op& op : canvas.ops) EXPECT_EQ(op.colour, 0x123456u);
+        for (const RuleOp& op : canvas.ops) EXPECT_EQ(op.colour, 0x123456u);
     }
 }
 
@@ -89,7 +89,7 @@ TEST_F(RuleLine, OtherStylesDrawWithTheContextsPen) {
         RecordingCanvas canvas;
         EXPECT_EQ(DrawRuleLine(canvas, 0, 4, 20, 4, kWhite, style), 1);
         ASSERT_EQ(canvas.ops.size(), 1u) << style;
-        EXPECT_EQ(canvas.ops[0].kind, Op::Kind::kPenLine);
+        EXPECT_EQ(canvas.ops[0].kind, RuleOp::Kind::kPenLine);
         EXPECT_EQ(canvas.ops[0].rect, (CanvasRect{0, 4, 20, 4}));
     }
 }

@@ -13,7 +13,7 @@
 namespace kvr::test {
 namespace {
 
-class ChartClasses : public ModelTest {
+class ChartClassesTest : public ModelTest {
   protected:
     void SetUp() override {
         ModelTest::SetUp();
@@ -23,7 +23,7 @@ class ChartClasses : public ModelTest {
     ChartClassChoice choice;
 };
 
-TEST_F(ChartClasses, ShowingSetsWhatPrintsAndKeepsTheMonthsPrintingSetsThemToo) {
+TEST_F(ChartClassesTest, ShowingSetsWhatPrintsAndKeepsTheMonthsPrintingSetsThemToo) {
     EXPECT_EQ(choice.Shown(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
     TargetClassChoice run = choice.ForDialog();
     EXPECT_EQ(run.flags, std::vector<int>(9, 1));
@@ -56,7 +56,7 @@ TEST_F(ChartClasses, ShowingSetsWhatPrintsAndKeepsTheMonthsPrintingSetsThemToo) 
     EXPECT_EQ(choice.FirstMonth(), 7);
 }
 
-TEST_F(ChartClasses, HidingEveryClassLeavesNothingToPrint) {
+TEST_F(ChartClassesTest, HidingEveryClassLeavesNothingToPrint) {
     TargetClassChoice run = choice.ForDialog();
     for (int n = 0; n < 9; ++n) run.Toggle(n);
     choice.AcceptShown(run);
@@ -69,7 +69,7 @@ TEST_F(ChartClasses, HidingEveryClassLeavesNothingToPrint) {
     EXPECT_EQ(choice.Shown(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
-TEST_F(ChartClasses, ThePrintedClassesAndMonthsMakeThePages) {
+TEST_F(ChartClassesTest, ThePrintedClassesAndMonthsMakeThePages) {
     // Seven of nine classes, July to September, five classes and two months a page.
     TargetClassChoice run = choice.ForDialog();
     run.Toggle(0);

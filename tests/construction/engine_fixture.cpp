@@ -35,7 +35,7 @@ namespace kvr {
 
 namespace {
 
-void Code(char* field, const std::string& text) {
+void FixtureCode(char* field, const std::string& text) {
     CopyCode(field, text);
 }
 
@@ -156,26 +156,26 @@ void EngineTest::Reallocate(int weekMode, int days, int periods, int sixDayWeeks
 
 int EngineTest::AddGrade(const std::string& code) {
     GradeRec rec{};
-    Code(rec.code, code);
+    FixtureCode(rec.code, code);
     TableAppend(GradeTable(), rec);
     return g_gradeCount;
 }
 
 int EngineTest::AddClass(const std::string& code, const std::string& grade) {
     SchoolClassRec rec{};
-    Code(rec.code, code);
-    Code(rec.gradeCode, grade);
+    FixtureCode(rec.code, code);
+    FixtureCode(rec.gradeCode, grade);
     TableAppend(ClassTable(), rec);
     return g_classCount;
 }
 
 int EngineTest::AddTeacher(const std::string& code, int dailyMax, int consecutiveMax, int flags) {
     TeacherRec rec{};
-    Code(rec.code, code);
-    Code(rec.subjectAreaCode, "S999999999");
-    for (auto& meeting : rec.meetingCodes) Code(meeting, "M999999999");
-    Code(rec.homeroomClassCode, "C999999999");
-    for (auto& duty : rec.dutyCodes) Code(duty, "A999999999");
+    FixtureCode(rec.code, code);
+    FixtureCode(rec.subjectAreaCode, "S999999999");
+    for (auto& meeting : rec.meetingCodes) FixtureCode(meeting, "M999999999");
+    FixtureCode(rec.homeroomClassCode, "C999999999");
+    for (auto& duty : rec.dutyCodes) FixtureCode(duty, "A999999999");
     rec.dailyMax = dailyMax;
     rec.consecutiveMax = consecutiveMax;
     rec.flags = flags;
@@ -195,7 +195,7 @@ void EngineTest::AddSmallSchool() {
 
 int EngineTest::AddRoom(const std::string& code, int capacity, int gradeCapacity) {
     RoomRec rec{};
-    Code(rec.code, code);
+    FixtureCode(rec.code, code);
     rec.capacity = capacity;
     rec.gradeCapacity = gradeCapacity;
     TableAppend(RoomTable(), rec);
@@ -204,7 +204,7 @@ int EngineTest::AddRoom(const std::string& code, int capacity, int gradeCapacity
 
 int EngineTest::AddMeeting(const std::string& code) {
     MeetingRec rec{};
-    Code(rec.code, code);
+    FixtureCode(rec.code, code);
     TableAppend(MeetingTable(), rec);
     return g_meetingCount;
 }
@@ -216,11 +216,11 @@ int EngineTest::AddSubject(const std::string& code, const std::string& nameCode,
     const int head = g_subjectCount + 1;
     for (std::size_t k = 0; k < rows.size(); ++k) {
         SubjectRec rec{};
-        Code(rec.code, k == 0 ? code : "LCONT");
-        Code(rec.subjectNameCode, k == 0 ? nameCode : "");
-        Code(rec.subjectAreaCode, k == 0 ? areaCode : "");
-        Code(rec.teacherCode, rows[k].teacher.empty() ? "T999999999" : rows[k].teacher);
-        Code(rec.roomCode, rows[k].room.empty() ? "R999999999" : rows[k].room);
+        FixtureCode(rec.code, k == 0 ? code : "LCONT");
+        FixtureCode(rec.subjectNameCode, k == 0 ? nameCode : "");
+        FixtureCode(rec.subjectAreaCode, k == 0 ? areaCode : "");
+        FixtureCode(rec.teacherCode, rows[k].teacher.empty() ? "T999999999" : rows[k].teacher);
+        FixtureCode(rec.roomCode, rows[k].room.empty() ? "R999999999" : rows[k].room);
         rec.rowCount = static_cast<int>(rows.size());
         rec.classCount = k == 0 ? 1 : 0;
         rec.consecutiveLength = length;
@@ -234,10 +234,10 @@ int EngineTest::AddSubject(const std::string& code, const std::string& nameCode,
 int EngineTest::AddSpecialSubject(const std::string& code, std::vector<std::string> members,
                                   int length, int hours, int attribute) {
     SpecialSubjectRec head{};
-    Code(head.code, code);
+    FixtureCode(head.code, code);
     std::memset(head.name, ' ', sizeof head.name);
     std::memset(head.abbreviation, ' ', sizeof head.abbreviation);
-    Code(head.memberSubjectCode, "");
+    FixtureCode(head.memberSubjectCode, "");
     head.classCount = 1;
     head.memberCount = static_cast<int>(members.size());
     head.consecutiveLength = length;
@@ -247,10 +247,10 @@ int EngineTest::AddSpecialSubject(const std::string& code, std::vector<std::stri
     const int row = g_specialSubjectCount;
     for (const std::string& member : members) {
         SpecialSubjectRec rec{};
-        Code(rec.code, "JCONT");
+        FixtureCode(rec.code, "JCONT");
         std::memset(rec.name, ' ', sizeof rec.name);
         std::memset(rec.abbreviation, ' ', sizeof rec.abbreviation);
-        Code(rec.memberSubjectCode, member);
+        FixtureCode(rec.memberSubjectCode, member);
         TableAppend(SpecialSubjectTable(), rec);
     }
     return row;
@@ -260,7 +260,7 @@ int EngineTest::AddPiece(const std::string& code, const std::string& subject,
                          std::vector<std::string> classes, int kind) {
     const int head = g_pieceCount + 1;
     char subjectCode[kCodeLength];
-    Code(subjectCode, subject);
+    FixtureCode(subjectCode, subject);
     int teachers = 0;
     int length = 0;
     if (subject[0] == 'J') {
@@ -288,9 +288,9 @@ int EngineTest::AddPiece(const std::string& code, const std::string& subject,
     }
     for (std::size_t k = 0; k < classes.size(); ++k) {
         PieceRec rec{};
-        Code(rec.code, k == 0 ? code : "CONT");
-        Code(rec.subjectCode, k == 0 ? subject : "");
-        Code(rec.classCode, classes[k]);
+        FixtureCode(rec.code, k == 0 ? code : "CONT");
+        FixtureCode(rec.subjectCode, k == 0 ? subject : "");
+        FixtureCode(rec.classCode, classes[k]);
         if (k == 0) {
             rec.kind = kind;
             rec.classRows = static_cast<int>(classes.size());
@@ -304,8 +304,8 @@ int EngineTest::AddPiece(const std::string& code, const std::string& subject,
 void EngineTest::AddPairCondition(int level, const std::string& a, const std::string& b) {
     SubjectPairConditionRec rec{};
     rec.level = level;
-    Code(rec.subjectNameCodeA, a);
-    Code(rec.subjectNameCodeB, b);
+    FixtureCode(rec.subjectNameCodeA, a);
+    FixtureCode(rec.subjectNameCodeB, b);
     TableAppend(SubjectPairConditionTable(), rec);
 }
 

@@ -9,7 +9,7 @@
 namespace kvr {
 namespace {
 
-struct Step {
+struct ChoiceStep {
     char action;  // 'c' click, 'r' right click, 'd' drag, 't' take-out, 'x' clear
     int piece;
     int expected;  // the row to stand selected, or the piece carried
@@ -18,10 +18,10 @@ struct Step {
 
 struct Case {
     const char* name;
-    std::vector<Step> steps;
+    std::vector<ChoiceStep> steps;
 };
 
-int Apply(ManualPieceChoice& choice, const Step& step) {
+int Apply(ManualPieceChoice& choice, const ChoiceStep& step) {
     switch (step.action) {
         case 'c':
             return choice.Click(step.piece);

@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, SwapBoardSampleTest,
                                                                                     : "Teacher");
                          });
 
-std::string Code(char prefix, int n) {
+std::string SwapCode(char prefix, int n) {
     std::string digits = std::to_string(n);
     return prefix + std::string(9 - digits.size(), '0') + digits;
 }
@@ -243,26 +243,26 @@ class SwapBoardTest : public EngineTest {
         std::fill_n(g_meetingAttrGrid, g_cellsPerCycle * g_maxMeetings, 0);
         std::fill_n(g_remainingCounts, g_pieceCapacity, 0);
         AddGrade("G000000001");
-        for (int k = 1; k <= kClasses; ++k) AddClass(Code('C', k), "G000000001");
-        for (int t = 1; t <= 22; ++t) AddTeacher(Code('T', t));
+        for (int k = 1; k <= kClasses; ++k) AddClass(SwapCode('C', k), "G000000001");
+        for (int t = 1; t <= 22; ++t) AddTeacher(SwapCode('T', t));
         int subject = 0;
         auto lesson = [&](int teacher, int length, int units) {
             ++subject;
-            AddSubject(Code('L', subject), Code('L', 100000000 + subject), Code('S', subject),
-                       {{Code('T', teacher), ""}}, length, units);
-            return Code('L', subject);
+            AddSubject(SwapCode('L', subject), SwapCode('L', 100000000 + subject),
+                       SwapCode('S', subject), {{SwapCode('T', teacher), ""}}, length, units);
+            return SwapCode('L', subject);
         };
         int n = 0;
         for (int k = 1; k <= kClasses; ++k)
-            a_[k] = AddPiece(Code('P', ++n), lesson(k + 1, 1, 1), {Code('C', k)});
+            a_[k] = AddPiece(SwapCode('P', ++n), lesson(k + 1, 1, 1), {SwapCode('C', k)});
         for (int k = 1; k <= kClasses; ++k)
-            b_[k] = AddPiece(Code('P', ++n), lesson(k + 1, 1, 1), {Code('C', k)});
-        d_ = AddPiece(Code('P', ++n), lesson(1, 2, 4), {Code('C', 1)});
+            b_[k] = AddPiece(SwapCode('P', ++n), lesson(k + 1, 1, 1), {SwapCode('C', k)});
+        d_ = AddPiece(SwapCode('P', ++n), lesson(1, 2, 4), {SwapCode('C', 1)});
         std::vector<std::string> all;
-        for (int k = 1; k <= kClasses; ++k) all.push_back(Code('C', k));
-        big_ = AddPiece(Code('P', ++n), lesson(21, 1, 1), all);
-        tri_ =
-            AddPiece(Code('P', ++n), lesson(22, 1, 1), {Code('C', 2), Code('C', 3), Code('C', 4)});
+        for (int k = 1; k <= kClasses; ++k) all.push_back(SwapCode('C', k));
+        big_ = AddPiece(SwapCode('P', ++n), lesson(21, 1, 1), all);
+        tri_ = AddPiece(SwapCode('P', ++n), lesson(22, 1, 1),
+                        {SwapCode('C', 2), SwapCode('C', 3), SwapCode('C', 4)});
         Build();
         for (int k = 1; k <= kClasses; ++k) {
             Put(a_[k], 1, 1);

@@ -25,7 +25,7 @@
 namespace kvr::test {
 namespace {
 
-const std::string kHeader = "* KAVELO/2-DATA-FILE-TYPE=G\r\n";
+const std::string kHighSchoolHeader = "* KAVELO/2-DATA-FILE-TYPE=G\r\n";
 
 using Reader = DataFileFunction;
 using Writer = DataFileFunction;
@@ -61,28 +61,28 @@ TEST_F(HighSchoolFiles, EachFileComesBackByteForByte) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.baseName);
-        const std::string text = kHeader + c.lines;
+        const std::string text = kHighSchoolHeader + c.lines;
         EXPECT_EQ(RoundTripFile(c.baseName, c.read, c.write, text), text);
     }
 }
 
 TEST_F(HighSchoolFiles, AnEarlyHeadOrTheEndOfTheFileCutsABlock) {
     RoundTripFile("KVRCRSB0", ReadCourseFile, WriteCourseFile,
-                  kHeader +
+                  kHighSchoolHeader +
                       "Q000000001,a                   ,  2,  0,          \r\n"
                       "QCONT     ,                    ,  0,  0,L000000001\r\n"
                       "Q000000002,b                   ,  0,  0,          \r\n");
     EXPECT_EQ(CourseRows(), "Q1 L1 Q2 Q999999999");
     EXPECT_EQ(g_courses[0].memberCount, 1);
     RoundTripFile("KVRSTDB0", ReadStudentFile, WriteStudentFile,
-                  kHeader +
+                  kHighSchoolHeader +
                       "E000000001,0,  3,  0,  0,C000000001,Q999999999,          \r\n"
                       "ECONT     ,0,  0,  0,  0,          ,          ,L000000001\r\n"
                       "ECONT     ,0,  0,  0,  0,          ,          ,L000000002\r\n");
     EXPECT_EQ(StudentRows(), "E1 L1 L2");
     EXPECT_EQ(g_students[0].chosenCount, 2);
     RoundTripFile("KVRSLLB0", ReadElectiveListFile, WriteElectiveListFile,
-                  kHeader +
+                  kHighSchoolHeader +
                       "XX00000100,  2,  3,          0,a                   ,          ,0\r\n"
                       "XX00000200,  0,  3,          0,b                   ,          ,0\r\n");
     EXPECT_EQ(ElectiveGroupRows(), "XX100 XX200");
@@ -126,7 +126,7 @@ TEST_F(HighSchoolFiles, ALineThatIsNoMemberIsPassedOverAndNotCounted) {
 TEST_F(HighSchoolFiles, ASecondNoneCourseIsNotLoaded) {
     const std::string written =
         RoundTripFile("KVRCRSB0", ReadCourseFile, WriteCourseFile,
-                      kHeader +
+                      kHighSchoolHeader +
                           "Q999999999,first               ,  0,  0,          \r\n"
                           "Q000000001,a                   ,  1,  0,          \r\n"
                           "QCONT     ,                    ,  0,  0,L000000001\r\n"
@@ -150,7 +150,7 @@ TEST_F(HighSchoolFiles, ClassLinesOfNoGroupArePassedOver) {
 TEST_F(HighSchoolFiles, OnlyTheHeadKeepsTheExpandedFlag) {
     const std::string text =
         RoundTripFile("KVRSLLB0", ReadElectiveListFile, WriteElectiveListFile,
-                      kHeader +
+                      kHighSchoolHeader +
                           "XX00000100,  1,  2,          3,a                   ,"
                           "          ,1\r\n"
                           "XCONT     ,  1,  2,          3,                    ,"
@@ -181,7 +181,8 @@ TEST_F(HighSchoolFiles, AFullTableKeepsTheRowsRead) {
         lines += "ECONT     ,0,  0,  0,  0,          ,          ,L000000001\r\n";
     }
     int result = 0;
-    RoundTripFile("KVRSTDB0", ReadStudentFile, WriteStudentFile, kHeader + lines, &result);
+    RoundTripFile("KVRSTDB0", ReadStudentFile, WriteStudentFile, kHighSchoolHeader + lines,
+                  &result);
     EXPECT_EQ(result, -1);
     EXPECT_EQ(g_studentCount, g_maxStudents);
     EXPECT_EQ(g_students[g_studentCount - 1].code[0], 'E');

@@ -3,6 +3,7 @@
 # a few seconds, seeded with the matching files of both sample data sets; as
 # many build steps and targets run at a time as there are processors.
 #   tests/fuzz/run.sh [SECONDS]        (default 5 per target)
+#   KVR_FUZZ_RUNS=N tests/fuzz/run.sh SECONDS   (N runs or SECONDS, whichever ends first)
 # 0 seconds only runs the seeds and the corpus kept from earlier runs.
 # KVR_FUZZ_OUT names the output folder (default build/fuzz), so that a run
 # can stay clear of a build tree others use.
@@ -14,6 +15,9 @@ seconds=${1:-5}
 # libFuzzer takes a time of 0 as no limit.
 limit="-max_total_time=$seconds"
 [ "$seconds" = 0 ] && limit="-runs=0"
+# KVR_FUZZ_RUNS=N stops a target after N runs in all (its whole corpus runs
+# first in any case), so that a run does the same work on a slow machine.
+[ -n "${KVR_FUZZ_RUNS:-}" ] && [ "$seconds" != 0 ] && limit="$limit -runs=$KVR_FUZZ_RUNS"
 root=$(cd "$(dirname "$0")/../.." && pwd)
 out=${KVR_FUZZ_OUT:-$root/build/fuzz}
 mkdir -p "$out"

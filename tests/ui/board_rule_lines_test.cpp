@@ -21,8 +21,8 @@
 namespace kvr::uitest {
 namespace {
 
-constexpr int kManualBoardCommand = 410;
-constexpr int kSwapBoardCommand = 409;
+constexpr int kRulesManualBoardCommand = 410;
+constexpr int kRulesSwapBoardCommand = 409;
 
 struct Template {
     SheetLayoutRec layout{};
@@ -66,7 +66,7 @@ class BoardRuleLines : public BoardTest {
 TEST_F(BoardRuleLines, OnTheSwapBoardEachClickReachesTheBoardAndTheClassTemplateAtOnce) {
     const Template original = ReadTemplate("KVRPRN1-000");
     const Template teachers = ReadTemplate("KVRPRN3-000");
-    auto* view = OpenBoard<ui::SwapBoardView>(kSwapBoardCommand);
+    auto* view = OpenBoard<ui::SwapBoardView>(kRulesSwapBoardCommand);
     ASSERT_NE(view, nullptr);
     const SheetLayoutRec before = view->Sheet().Layout();
     ASSERT_EQ(before.Kei(0), original.layout.Kei(0)) << "the board draws the template's lines";
@@ -100,7 +100,7 @@ TEST_F(BoardRuleLines, OnTheSwapBoardEachClickReachesTheBoardAndTheClassTemplate
 TEST_F(BoardRuleLines, OnAOneClassManualBoardTheItemLinesAreLeftOutAndCancelKeepsTheClicks) {
     const Template original = ReadTemplate("KVRPRN2-000");
     const Template allClasses = ReadTemplate("KVRPRN1-000");
-    auto* view = OpenBoard<ui::ManualBoardView>(kManualBoardCommand);
+    auto* view = OpenBoard<ui::ManualBoardView>(kRulesManualBoardCommand);
     ASSERT_NE(view, nullptr);
     const SheetLayoutRec before = view->Sheet().Layout();
     bool itemLines = true, sixShown = false;
@@ -130,7 +130,7 @@ TEST_F(BoardRuleLines, OnAOneClassManualBoardTheItemLinesAreLeftOutAndCancelKeep
 
 TEST_F(BoardRuleLines, ATemplateThatCannotBeWrittenIsToldWhenTheDialogCloses) {
     const Template original = ReadTemplate("KVRPRN1-000");
-    auto* view = OpenBoard<ui::SwapBoardView>(kSwapBoardCommand);
+    auto* view = OpenBoard<ui::SwapBoardView>(kRulesSwapBoardCommand);
     ASSERT_NE(view, nullptr);
     // A data set opened read-only writes nothing.
     g_envUpdate = kReadOnlyUpdate;

@@ -58,7 +58,7 @@ namespace fs = std::filesystem;
 
 constexpr int kConsoleCommand = 32788;
 
-std::string Bytes(const fs::path& path) {
+std::string ConsoleBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -897,7 +897,7 @@ std::string RunnersTimetable(const fs::path& folder) {
     EXPECT_EQ(tools::RunAutoCreateToFile((fs::path(KVR_SAMPLES_DIR) / "junior-high").string(), {},
                                          out.string(), &outcome),
               "");
-    return Bytes(out);
+    return ConsoleBytes(out);
 }
 
 TEST_F(CreationConsole, ClosingAfterAChangeWritesTheRunnersTimetable) {
@@ -912,7 +912,7 @@ TEST_F(CreationConsole, ClosingAfterAChangeWritesTheRunnersTimetable) {
     PumpMessages(50);
     ASSERT_TRUE(Screens().empty());
     EXPECT_EQ(g_timetableModified, 0);
-    const std::string written = Bytes(folder_ / "TEMP9999.KVR");
+    const std::string written = ConsoleBytes(folder_ / "TEMP9999.KVR");
     ASSERT_FALSE(written.empty());
     EXPECT_EQ(written, RunnersTimetable(folder_));
 }
@@ -938,7 +938,7 @@ TEST_F(CreationConsole, HandingAChangeOverToABoardWritesTheWorkCopyFirst) {
         }
         EXPECT_FALSE(seen.found) << command << " " << seen.text;
         EXPECT_FALSE(fs::exists(folder_ / "TEMP9999.$$$")) << command;
-        written.push_back(Bytes(folder_ / "TEMP9999.KVR"));
+        written.push_back(ConsoleBytes(folder_ / "TEMP9999.KVR"));
         const std::vector<app::CChildFrame*> open = Screens();
         ASSERT_EQ(open.size(), 1u) << command;
         EXPECT_NE(open[0]->ScreenType(), SCREEN_TIMETABLE_CREATION) << command;
@@ -956,13 +956,13 @@ TEST_F(CreationConsole, ClosingUnchangedWritesNothingAndAFailedWriteKeepsTheScre
     ui::CreationConsoleView* view = Open();
     ASSERT_NE(view, nullptr);
     g_timetableModified = 0;
-    const std::string before = Bytes(folder_ / "TEMP9999.KVR");
+    const std::string before = ConsoleBytes(folder_ / "TEMP9999.KVR");
     HWND window = view->hwnd();
     SendCommand(window, ID_CONSOLE_EXIT);
     PumpMessages(50);
     EXPECT_FALSE(IsWindow(window));
     EXPECT_TRUE(Screens().empty());
-    EXPECT_EQ(Bytes(folder_ / "TEMP9999.KVR"), before);
+    EXPECT_EQ(ConsoleBytes(folder_ / "TEMP9999.KVR"), before);
 
     view = Open();
     ASSERT_NE(view, nullptr);

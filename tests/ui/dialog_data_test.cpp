@@ -15,7 +15,7 @@
 namespace kvr::uitest {
 namespace {
 
-constexpr char kCaption[] = "学校情報 ソ表";
+constexpr char kDialogDataCaption[] = "学校情報 ソ表";
 constexpr char kPeriodsMessage[] = "時限数は１～８の範囲で入力してください。";
 constexpr char kNameMessage[] = "学校名を入力してください。";
 
@@ -44,7 +44,7 @@ class DataDialog : public ::testing::Test {
 
     // Save while the script answers the message box it expects (or none).
     bool SaveSeeing(SeenBox* seen) {
-        ModalScript script({AnswerBox(kCaption, IDOK, seen)}, 3000);
+        ModalScript script({AnswerBox(kDialogDataCaption, IDOK, seen)}, 3000);
         const bool saved = data.Save();
         PumpThroughFramework();
         return saved;
@@ -52,7 +52,7 @@ class DataDialog : public ::testing::Test {
 
     ControlsDialog dialog;
     School school;
-    fw::DialogData data{dialog.hwnd(), kCaption};
+    fw::DialogData data{dialog.hwnd(), kDialogDataCaption};
 };
 
 TEST_F(DataDialog, LoadShowsTheRecordAndSaveStoresWhatWasEntered) {

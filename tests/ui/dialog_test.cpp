@@ -50,13 +50,13 @@ class CountingApp : public fw::Application {
     int idleCalls = 0;
 };
 
-class Owner {
+class DialogOwner {
   public:
-    Owner() {
+    DialogOwner() {
         window_ = CreateWindowExW(0, L"STATIC", L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
                                   300, 200, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     }
-    ~Owner() { DestroyWindow(window_); }
+    ~DialogOwner() { DestroyWindow(window_); }
     HWND get() const { return window_; }
 
   private:
@@ -69,7 +69,7 @@ TEST(ModalDialog, KeysEndItWithTheirResults) {
         INT_PTR result;
     } cases[] = {{VK_RETURN, IDOK}, {VK_ESCAPE, IDCANCEL}};
     for (const Case& c : cases) {
-        Owner owner;
+        DialogOwner owner;
         TestDialog dialog;
         HWND seen = nullptr;
         bool ownerDisabledMeanwhile = false;
@@ -91,7 +91,7 @@ TEST(ModalDialog, KeysEndItWithTheirResults) {
 
 TEST(ModalDialog, PreTranslationSeesAKeyBeforeTheFocusedControl) {
     g_log.clear();
-    Owner owner;
+    DialogOwner owner;
     TestDialog dialog;
     dialog.swallowKey = 'Q';
     KeyRecordingEdit edit;

@@ -37,7 +37,7 @@ std::string Item(int id) {
     return fw::GetWindowTextSjis(GetDlgItem(g_dialog, id));
 }
 
-void Press(int id) {
+void PressMode(int id) {
     PostMessageW(g_dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(g_dialog, id)));
 }
@@ -87,7 +87,7 @@ TEST(DisplayModeDialog, ItemsSkipTheLeftOutOneAndSpinsStopAtTheirLimits) {
             contentHigh = Item(IDC_DM_CONTENT_WIDTH);
             for (int i = 0; i < 30; ++i) Spin(IDC_DM_CONTENT_SPIN, 1);
             contentLow = Item(IDC_DM_CONTENT_WIDTH);
-            Press(IDC_DM_EXIT);
+            PressMode(IDC_DM_EXIT);
             return true;
         },
     });
@@ -114,8 +114,8 @@ TEST(DisplayModeDialog, AWidthOutOfRangeIsRefusedAndEscChangesNothing) {
         FindTheDialog,
         [&] {
             SetText(GetDlgItem(g_dialog, IDC_DM_CONTENT_WIDTH), "25");
-            Press(IDC_DM_ITEM2);
-            Press(IDC_DM_EXIT);
+            PressMode(IDC_DM_ITEM2);
+            PressMode(IDC_DM_EXIT);
             return true;
         },
         [&] {

@@ -51,8 +51,8 @@ constexpr int kTeacherInfoCommand = 32777;
 constexpr int kClassInfoCommand = 32806;
 constexpr int kSubjectInfoCommand = 32778;
 constexpr int kSubjectAreaInfoCommand = 32802;
-constexpr int kCourseInfoCommand = 32861;
-constexpr int kStudentInfoCommand = 32862;
+constexpr int kMasterListCourseInfoCommand = 32861;
+constexpr int kMasterListStudentInfoCommand = 32862;
 
 // A dictionary name without the blanks that pad it.
 std::string TrimmedName(const char* name) {
@@ -473,9 +473,12 @@ TEST_F(HighSchoolListScreen, EveryListCentresItsHeadings) {
         const char* what;
         int command;
     } lists[] = {
-        {"subject names", 32768},          {"subject areas", kSubjectAreaInfoCommand},
-        {"teachers", kTeacherInfoCommand}, {"subjects", kSubjectInfoCommand},
-        {"courses", kCourseInfoCommand},   {"students", kStudentInfoCommand},
+        {"subject names", 32768},
+        {"subject areas", kSubjectAreaInfoCommand},
+        {"teachers", kTeacherInfoCommand},
+        {"subjects", kSubjectInfoCommand},
+        {"courses", kMasterListCourseInfoCommand},
+        {"students", kMasterListStudentInfoCommand},
         {"elective groups", 32863},
     };
     for (const auto& l : lists) {
@@ -496,7 +499,7 @@ TEST_F(HighSchoolListScreen, EveryListCentresItsHeadings) {
 }
 
 TEST_F(HighSchoolListScreen, CoursesAreNamedAddedAndDeletedOnTheCourseList) {
-    master_ui::CMasterListView* view = Open(kCourseInfoCommand);
+    master_ui::CMasterListView* view = Open(kMasterListCourseInfoCommand);
     ASSERT_NE(view, nullptr);
     fw::ReportList& list = view->List();
     HWND hwnd = list.hwnd();
@@ -563,7 +566,7 @@ TEST_F(HighSchoolListScreen, CoursesAreNamedAddedAndDeletedOnTheCourseList) {
 }
 
 TEST_F(HighSchoolListScreen, StudentsAreNamedToggledAddedAndDeletedOnTheStudentList) {
-    master_ui::CMasterListView* view = Open(kStudentInfoCommand);
+    master_ui::CMasterListView* view = Open(kMasterListStudentInfoCommand);
     ASSERT_NE(view, nullptr);
     fw::ReportList& list = view->List();
     HWND hwnd = list.hwnd();
@@ -599,7 +602,7 @@ TEST_F(HighSchoolListScreen, StudentsAreNamedToggledAddedAndDeletedOnTheStudentL
     GetNameByCode(code.c_str(), name);
     EXPECT_EQ(TrimmedName(name), "山田桃子");
 
-    view = Open(kStudentInfoCommand);
+    view = Open(kMasterListStudentInfoCommand);
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->List().RowCount(), heads + 1);
     view->List().SelectRow(heads);
@@ -615,14 +618,14 @@ TEST_F(HighSchoolListScreen, StudentsAreNamedToggledAddedAndDeletedOnTheStudentL
 }
 
 TEST_F(HighSchoolListScreen, TheSampleShowsItsStudentsAndCoursesAsTheyStand) {
-    master_ui::CMasterListView* view = Open(kCourseInfoCommand);
+    master_ui::CMasterListView* view = Open(kMasterListCourseInfoCommand);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->List().RowCount(), 2);
     EXPECT_EQ(view->List().CellText(0, 0), "普通コース          ");
     EXPECT_EQ(view->List().CellText(0, 1), "   3");
     CloseActive(20);
 
-    view = Open(kStudentInfoCommand);
+    view = Open(kMasterListStudentInfoCommand);
     ASSERT_NE(view, nullptr);
     fw::ReportList& list = view->List();
     HWND hwnd = list.hwnd();

@@ -17,13 +17,13 @@ bool IsDialogClass(HWND window) {
     return std::wstring_view(name) == L"#32770";
 }
 
-struct ThreadDialog {
+struct ScriptThreadDialog {
     HWND found = nullptr;
 };
 
 BOOL CALLBACK FirstDialog(HWND window, LPARAM param) {
     if (!IsWindowVisible(window) || !IsDialogClass(window)) return TRUE;
-    reinterpret_cast<ThreadDialog*>(param)->found = window;
+    reinterpret_cast<ScriptThreadDialog*>(param)->found = window;
     return FALSE;
 }
 
@@ -55,7 +55,7 @@ void CALLBACK ModalScript::Tick(HWND, UINT, UINT_PTR, DWORD) {
         // A step that never came true fails its test instead of hanging it:
         // whatever dialog this thread still shows is cancelled.
         script->next_ = script->steps_.size();
-        ThreadDialog search;
+        ScriptThreadDialog search;
         while (EnumThreadWindows(GetCurrentThreadId(), &FirstDialog,
                                  reinterpret_cast<LPARAM>(&search)),
                search.found != nullptr) {
@@ -82,7 +82,7 @@ ModalScript::Step AnswerBox(std::string caption, int button, SeenBox* seen) {
 
 ModalScript::Step AnswerAnyBox(int button, SeenBox* seen) {
     return [button, seen]() {
-        ThreadDialog search;
+        ScriptThreadDialog search;
         EnumThreadWindows(GetCurrentThreadId(), &FirstDialog, reinterpret_cast<LPARAM>(&search));
         if (search.found == nullptr) return false;
         Record(search.found, seen);

@@ -72,7 +72,7 @@ ModalScript::Step InDialog(std::string caption, std::function<void(HWND, Dialog&
     };
 }
 
-ModalScript::Step Press(std::string caption, int id) {
+ModalScript::Step PressPrep(std::string caption, int id) {
     return [caption = std::move(caption), id] {
         HWND box = FindDialog(caption);
         if (box == nullptr) return false;
@@ -224,7 +224,7 @@ TEST_F(PrepScreens, ReleasingEveryPieceThenSelectingOneClassMarksItsLessonPieces
                                     const POINT p = RowPoint(dialog.Criteria(), 9);
                                     DoubleClick(box, p.x, p.y);
                                 }),
-                            Press("解除", IDC_CRITERIA_EXIT)});
+                            PressPrep("解除", IDC_CRITERIA_EXIT)});
         SendCommand(view->hwnd(), ID_ORDER_RELEASE);
         EXPECT_TRUE(script.Finished());
     }
@@ -242,7 +242,7 @@ TEST_F(PrepScreens, ReleasingEveryPieceThenSelectingOneClassMarksItsLessonPieces
                                     const POINT q = RowPoint(dialog.Entities(), 0);
                                     DoubleClick(box, q.x, q.y);
                                 }),
-                            Press("選択", IDC_CRITERIA_EXIT)});
+                            PressPrep("選択", IDC_CRITERIA_EXIT)});
         SendCommand(view->hwnd(), ID_ORDER_SELECT);
         EXPECT_TRUE(script.Finished());
     }
@@ -276,7 +276,7 @@ TEST_F(PrepScreens, MovingATeachersPiecesShowsTheInsertPosition) {
                  moved = g_orderInsertPos;
                  shownAfter = view->CaptionText();
              }),
-         Press("順序", IDC_CRITERIA_EXIT)});
+         PressPrep("順序", IDC_CRITERIA_EXIT)});
     SendCommand(view->hwnd(), ID_ORDER_MOVE);
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(shownBefore, "   1 番目から");
@@ -409,9 +409,9 @@ TEST_F(PrepScreens, NoAtTheDeleteQuestionKeepsEveryPiece) {
     const int rowsBefore = g_pieceCount;
     ui::CPieceConsistencyCheckDlg dialog;
     SeenBox seen;
-    ModalScript script({Press("コマ整合性チェック", IDC_CONSISTENCY_DELETE),
+    ModalScript script({PressPrep("コマ整合性チェック", IDC_CONSISTENCY_DELETE),
                         AnswerBox("異常コマリスト", IDNO, &seen),
-                        Press("コマ整合性チェック", IDC_CHECK_DIALOG_EXIT)});
+                        PressPrep("コマ整合性チェック", IDC_CHECK_DIALOG_EXIT)});
     dialog.DoModal(frame->hwnd());
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(g_pieceCount, rowsBefore);
@@ -440,7 +440,7 @@ TEST_F(PrepScreens, TheTeacherAndClassDayDialogsListEveryRowAndChangeNoTeacher) 
     EXPECT_EQ(std::memcmp(teachers.data(), g_teachers, sizeof(TeacherRec) * teachers.size()), 0);
     {
         ui::CTeacherHoursCheckDlg dialog;
-        ModalScript script({Press("先生別授業可能時間数チェック", IDOK)});
+        ModalScript script({PressPrep("先生別授業可能時間数チェック", IDOK)});
         dialog.DoModal(frame->hwnd());
         EXPECT_TRUE(script.Finished());
         ASSERT_EQ(dialog.RowCount(), g_teacherCount);

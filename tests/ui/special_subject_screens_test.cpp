@@ -48,7 +48,7 @@ namespace kvr::uitest {
 namespace {
 
 constexpr int kSpecialSubjectsCommand = 32781;
-constexpr int kPiecePairsCommand = 32784;
+constexpr int kSubjectPiecePairsCommand = 32784;
 
 class SpecialSubjectScreens : public SampleScreenTest {
   protected:
@@ -339,7 +339,7 @@ TEST_F(SpecialSubjectChangeDialog, AnElectiveGroupsOneTakesOnlyItsNameAndAbbrevi
 }
 
 TEST_F(SpecialSubjectScreens, PairsAreFormedSwitchedAndDissolved) {
-    Command(kPiecePairsCommand);
+    Command(kSubjectPiecePairsCommand);
     auto* view = ActiveView<master_ui::CPiecePairsView>();
     ASSERT_NE(view, nullptr);
     const int before = view->Pairs().rowCount;

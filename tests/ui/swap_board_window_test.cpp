@@ -34,11 +34,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kSwapBoardCommand = 409;
+constexpr int kOpenSwapBoardCommand = 409;
 
 class SwapBoardWindow : public BoardTest {
   protected:
-    ui::SwapBoardView* Open() { return OpenBoard<ui::SwapBoardView>(kSwapBoardCommand); }
+    ui::SwapBoardView* Open() { return OpenBoard<ui::SwapBoardView>(kOpenSwapBoardCommand); }
 
     // A shown cell of class cls with a single-period piece standing alone.
     static bool Single(int cls, int day, int period) {

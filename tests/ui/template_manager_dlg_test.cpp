@@ -34,7 +34,7 @@ namespace kvr::uitest {
 namespace {
 
 // A fresh prefix takes its time over the first printer context.
-constexpr int kScriptTimeoutMs = 30000;
+constexpr int kManagerScriptTimeoutMs = 30000;
 
 HWND g_manager = nullptr;
 
@@ -43,7 +43,7 @@ bool FindManager() {
     return g_manager != nullptr;
 }
 
-void Press(HWND dialog, int id) {
+void PressTemplate(HWND dialog, int id) {
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
 }
@@ -135,16 +135,16 @@ TEST_F(TemplateManagerDialog, ShowsEachTemplateCountsPagesAndRefusesAPageOutOfRa
                 pages = GetText(GetDlgItem(g_manager, IDC_TM_PAGES));
                 title = GetText(GetDlgItem(g_manager, IDC_TM_TITLE));
                 SetText(GetDlgItem(g_manager, IDC_TM_PAGE), "0");
-                Press(g_manager, IDC_TM_SHOW);
+                PressTemplate(g_manager, IDC_TM_SHOW);
                 return true;
             },
             AnswerAnyBox(IDOK, &refusal),
             [&] {
-                Press(g_manager, IDCANCEL);
+                PressTemplate(g_manager, IDCANCEL);
                 return true;
             },
         },
-        kScriptTimeoutMs);
+        kManagerScriptTimeoutMs);
     display::TemplateManagerRequest request;
     request.templateFileName = "KVRPRN1-000.DAT";
     EXPECT_EQ(display::OpenTemplateManager(request), "KVRPRN1-000.DAT");
@@ -170,7 +170,7 @@ TEST_F(TemplateManagerDialog, ZoomBarsMoveTheThirdShownAndGoWithTheZoom) {
                            [&] {
                                hiddenAtFirst = !IsWindowVisible(bar(IDC_TM_ZOOM_VSCROLL)) &&
                                                !IsWindowVisible(bar(IDC_TM_ZOOM_HSCROLL));
-                               Press(g_manager, IDC_TM_ZOOM);
+                               PressTemplate(g_manager, IDC_TM_ZOOM);
                                return true;
                            },
                            [&] {
@@ -186,21 +186,21 @@ TEST_F(TemplateManagerDialog, ZoomBarsMoveTheThirdShownAndGoWithTheZoom) {
                                SendMessageW(g_manager, WM_HSCROLL, MAKEWPARAM(SB_LINERIGHT, 0),
                                             reinterpret_cast<LPARAM>(bar(IDC_TM_ZOOM_HSCROLL)));
                                afterScroll = GetScrollPos(bar(IDC_TM_ZOOM_HSCROLL), SB_CTL);
-                               Press(g_manager, IDC_TM_NEXT);
+                               PressTemplate(g_manager, IDC_TM_NEXT);
                                return true;
                            },
                            [&] {
                                afterPage = GetScrollPos(bar(IDC_TM_ZOOM_HSCROLL), SB_CTL);
-                               Press(g_manager, IDC_TM_ZOOM);
+                               PressTemplate(g_manager, IDC_TM_ZOOM);
                                return true;
                            },
                            [&] {
                                hiddenAfter = !IsWindowVisible(bar(IDC_TM_ZOOM_VSCROLL));
-                               Press(g_manager, IDCANCEL);
+                               PressTemplate(g_manager, IDCANCEL);
                                return true;
                            },
                        },
-                       kScriptTimeoutMs);
+                       kManagerScriptTimeoutMs);
     display::TemplateManagerRequest request;
     request.templateFileName = "KVRPRN1-000.DAT";
     display::OpenTemplateManager(request);
@@ -219,22 +219,22 @@ TEST_F(TemplateManagerDialog, StandardTemplateStaysAndAUserTemplateIsDeleted) {
     ModalScript script({
                            FindManager,
                            [&] {
-                               Press(g_manager, IDC_TM_DELETE);
+                               PressTemplate(g_manager, IDC_TM_DELETE);
                                return true;
                            },
                            AnswerAnyBox(IDOK, &kept),
                            [&] {
-                               Press(g_manager, IDC_TM_TEMPLATE_1 + 1);
-                               Press(g_manager, IDC_TM_DELETE);
+                               PressTemplate(g_manager, IDC_TM_TEMPLATE_1 + 1);
+                               PressTemplate(g_manager, IDC_TM_DELETE);
                                return true;
                            },
                            AnswerBox("Kavelo", IDYES, &question),
                            [&] {
-                               Press(g_manager, IDCANCEL);
+                               PressTemplate(g_manager, IDCANCEL);
                                return true;
                            },
                        },
-                       kScriptTimeoutMs);
+                       kManagerScriptTimeoutMs);
     layout_ui::CPrintTemplateManagerDlg manager;
     Prepare(manager, "KVRPRN1-000.DAT");
     manager.DoModal(nullptr);
@@ -255,16 +255,16 @@ TEST_F(TemplateManagerDialog, PrintsEveryPageOnTheTemplatesPaper) {
     ModalScript script({
                            FindManager,
                            [&] {
-                               Press(g_manager, IDC_TM_PRINT);
+                               PressTemplate(g_manager, IDC_TM_PRINT);
                                return true;
                            },
                            AnswerBox("印字", IDYES, &question),
                            [&] {
-                               Press(g_manager, IDCANCEL);
+                               PressTemplate(g_manager, IDCANCEL);
                                return true;
                            },
                        },
-                       kScriptTimeoutMs);
+                       kManagerScriptTimeoutMs);
     layout_ui::CPrintTemplateManagerDlg manager;
     Prepare(manager, "KVRPRN1-001");
     // The sheet screens' page routine in small: the title and the page.

@@ -25,7 +25,7 @@ namespace kvr::uitest {
 namespace {
 
 constexpr const char* kCaption = "学期設定";
-HWND g_dialog = nullptr;
+HWND g_termDialog = nullptr;
 
 class TermDialog : public ::testing::Test {
   protected:
@@ -39,7 +39,7 @@ class TermDialog : public ::testing::Test {
         g_schoolYear = 2026;
         SetMonthStartDays(2026);
         SetMonthDays(2026);
-        g_dialog = nullptr;
+        g_termDialog = nullptr;
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
     std::string File() const {
@@ -49,18 +49,18 @@ class TermDialog : public ::testing::Test {
     std::filesystem::path folder_;
 };
 
-bool FindTheDialog() {
-    g_dialog = FindDialog(kCaption);
-    return g_dialog != nullptr;
+bool FindTermDialog() {
+    g_termDialog = FindDialog(kCaption);
+    return g_termDialog != nullptr;
 }
 
 std::string Item(int id) {
-    return fw::GetWindowTextSjis(GetDlgItem(g_dialog, id));
+    return fw::GetWindowTextSjis(GetDlgItem(g_termDialog, id));
 }
 
-void Press(int id) {
-    PostMessageW(g_dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(GetDlgItem(g_dialog, id)));
+void PressTerm(int id) {
+    PostMessageW(g_termDialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(g_termDialog, id)));
 }
 
 // The caption-less pop-up calendar over the dialog.
@@ -71,8 +71,8 @@ HWND Popup() {
         [](HWND window, LPARAM out) -> BOOL {
             wchar_t name[16]{};
             GetClassNameW(window, name, 16);
-            if (window != g_dialog && IsWindowVisible(window) && std::wstring(name) == L"#32770" &&
-                GetWindowTextLengthW(window) == 0) {
+            if (window != g_termDialog && IsWindowVisible(window) &&
+                std::wstring(name) == L"#32770" && GetWindowTextLengthW(window) == 0) {
                 *reinterpret_cast<HWND*>(out) = window;
                 return FALSE;
             }
@@ -107,12 +107,12 @@ ModalScript::Step PickInPopup(int column, int row, bool back) {
 TEST_F(TermDialog, ShowsTheDefaultsAndRegisterWritesThem) {
     std::string first, last, secondEnd;
     ModalScript script({
-        FindTheDialog,
+        FindTermDialog,
         [&] {
             first = Item(IDC_TERM1_START);
             last = Item(IDC_TERM3_END);
             secondEnd = Item(IDC_TERM2_END);
-            Press(IDC_TERM_REGISTER);
+            PressTerm(IDC_TERM_REGISTER);
             return true;
         },
     });
@@ -130,9 +130,9 @@ TEST_F(TermDialog, AJulyStartOfTheSecondTermIsRefusedAndCancelKeepsTheFile) {
     SeenBox seen;
     std::string shownAfter, picked;
     ModalScript script({
-        FindTheDialog,
+        FindTermDialog,
         [&] {
-            Press(IDC_PICK_TERM2_START);
+            PressTerm(IDC_PICK_TERM2_START);
             return true;
         },
         // Back to July: 1 July 2026 is a Wednesday, the 15th the Wednesday of row 3.
@@ -140,14 +140,14 @@ TEST_F(TermDialog, AJulyStartOfTheSecondTermIsRefusedAndCancelKeepsTheFile) {
         AnswerBox("学期入力", IDOK, &seen),
         [&] {
             shownAfter = Item(IDC_TERM2_START);
-            Press(IDC_PICK_TERM1_END);
+            PressTerm(IDC_PICK_TERM1_END);
             return true;
         },
         PickInPopup(3, 3, false),  // 22 July 2026, Wednesday of row 4
         [&] {
             if (Popup() != nullptr) return false;
             picked = Item(IDC_TERM1_END);
-            PostMessageW(g_dialog, WM_COMMAND, IDCANCEL, 0);
+            PostMessageW(g_termDialog, WM_COMMAND, IDCANCEL, 0);
             return true;
         },
     });

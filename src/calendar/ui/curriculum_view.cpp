@@ -28,10 +28,10 @@ namespace {
 
 constexpr double kInchPerMm = 0.03937007874015748;
 
-int Across(double n) {
+int ChartAcross(double n) {
     return static_cast<int>(n * (app::g_charWidth > 0 ? app::g_charWidth : 8));
 }
-int Down(double n) {
+int ChartDown(double n) {
     return static_cast<int>(n * (app::g_rowHeight > 0 ? app::g_rowHeight : 16));
 }
 
@@ -148,16 +148,16 @@ void CCurriculumView::OnInitialUpdate() {
     for (int id : {IDC_CURRICULUM_TEACHER, IDC_CURRICULUM_SUBJECT, IDC_CURRICULUM_TEACHER_LABEL,
                    IDC_CURRICULUM_SUBJECT_LABEL})
         app::SetControlDisplayFont(hwnd(), id);
-    const int line = Down(1);
+    const int line = ChartDown(1);
     const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
     fw::WindowRef(Item(IDC_CURRICULUM_TEACHER_LABEL))
-        .SetPosition(nullptr, Across(2), line, Across(12), line, flags);
+        .SetPosition(nullptr, ChartAcross(2), line, ChartAcross(12), line, flags);
     fw::WindowRef(Item(IDC_CURRICULUM_TEACHER))
-        .SetPosition(nullptr, Across(14) + 2, line - 2, Across(12), line * 8, flags);
+        .SetPosition(nullptr, ChartAcross(14) + 2, line - 2, ChartAcross(12), line * 8, flags);
     fw::WindowRef(Item(IDC_CURRICULUM_SUBJECT_LABEL))
-        .SetPosition(nullptr, Across(28), line, Across(12), line, flags);
+        .SetPosition(nullptr, ChartAcross(28), line, ChartAcross(12), line, flags);
     fw::WindowRef(Item(IDC_CURRICULUM_SUBJECT))
-        .SetPosition(nullptr, Across(40) + 2, line - 2, Across(24), line * 8, flags);
+        .SetPosition(nullptr, ChartAcross(40) + 2, line - 2, ChartAcross(24), line * 8, flags);
     for (const TeacherChoice& teacher : input_.Teachers())
         teachers_.AddItem(teacher.name, teacher.record);
     columns_ = BuildWeekColumns(LongBreaks());
@@ -350,7 +350,7 @@ bool CCurriculumView::OnMouseButton(UINT message, int x, int y) {
     if (popup_.hwnd() == nullptr && !popup_.Create(nullptr)) return true;
     popup_.SetTipText(text);
     const POINT at = ToScreen(POINT{x, y});
-    popup_.ShowAt(at.x + 8, at.y + Down(1));
+    popup_.ShowAt(at.x + 8, at.y + ChartDown(1));
     return true;
 }
 

@@ -18,12 +18,12 @@ namespace kvr::calendar_ui {
 
 namespace {
 
-constexpr int kColumnWidths[6] = {4, 40, 4, 4, 5, 6};
+constexpr int kUnitInputColumnWidths[6] = {4, 40, 4, 4, 5, 6};
 
-int Across(double n) {
+int UnitGridAcross(double n) {
     return static_cast<int>(n * (app::g_charWidth > 0 ? app::g_charWidth : 8));
 }
-int Down(double n) {
+int UnitGridDown(double n) {
     return static_cast<int>(n * (app::g_rowHeight > 0 ? app::g_rowHeight : 16));
 }
 
@@ -46,21 +46,22 @@ void CUnitInputView::OnInitialUpdate() {
     app::SetControlDisplayFont(hwnd(), IDC_UNIT_SUBJECT);
     app::SetControlDisplayFont(hwnd(), IDC_UNIT_TEACHER_LABEL);
     app::SetControlDisplayFont(hwnd(), IDC_UNIT_SUBJECT_LABEL);
-    const int line = Down(1);
+    const int line = UnitGridDown(1);
     const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
     fw::WindowRef(Item(IDC_UNIT_TEACHER_LABEL))
-        .SetPosition(nullptr, Across(2), line, Across(6), line, flags);
+        .SetPosition(nullptr, UnitGridAcross(2), line, UnitGridAcross(6), line, flags);
     fw::WindowRef(Item(IDC_UNIT_TEACHER))
-        .SetPosition(nullptr, Across(8), line - 2, Across(14), line * 12, flags);
+        .SetPosition(nullptr, UnitGridAcross(8), line - 2, UnitGridAcross(14), line * 12, flags);
     fw::WindowRef(Item(IDC_UNIT_SUBJECT_LABEL))
-        .SetPosition(nullptr, Across(24), line, Across(6), line, flags);
+        .SetPosition(nullptr, UnitGridAcross(24), line, UnitGridAcross(6), line, flags);
     fw::WindowRef(Item(IDC_UNIT_SUBJECT))
-        .SetPosition(nullptr, Across(30), line - 2, Across(24), line * 12, flags);
+        .SetPosition(nullptr, UnitGridAcross(30), line - 2, UnitGridAcross(24), line * 12, flags);
     // Teachers by their place in the list; each remembers its record.
     for (const TeacherChoice& teacher : input_.Teachers())
         teachers_.AddItem(teacher.name, teacher.record);
     table_.SetAttr(LIST_ATTR_COLUMNS, 6);
-    for (int k = 0; k < 6; ++k) table_.SetAttr(LIST_ATTR_COLUMN_WIDTH, kColumnWidths[k], k);
+    for (int k = 0; k < 6; ++k)
+        table_.SetAttr(LIST_ATTR_COLUMN_WIDTH, kUnitInputColumnWidths[k], k);
     table_.SetHeadings("Ｎｏ@単元名@略&号@時&間@累計&時数@表示色@");
     initialised_ = true;
     LayOut();
@@ -69,13 +70,14 @@ void CUnitInputView::OnInitialUpdate() {
 void CUnitInputView::LayOut() {
     if (!initialised_) return;
     table_.SetAttr(LIST_ATTR_ROWS, input_.Rows());
-    table_.top = Down(3);
-    table_.left = Across(5);
+    table_.top = UnitGridDown(3);
+    table_.left = UnitGridAcross(5);
     const RECT client = ClientRect();
     fw::ClientDC dc(hwnd());
     fw::SelectGuard font(dc.get(), app::g_displayFont);
     fw::GdiCanvas canvas(dc.get());
-    table_.Layout(canvas, client.left, client.top, client.right, client.bottom - Down(3), bar_);
+    table_.Layout(canvas, client.left, client.top, client.right, client.bottom - UnitGridDown(3),
+                  bar_);
     Invalidate();
 }
 
@@ -84,7 +86,7 @@ RECT CUnitInputView::SwatchRect(int row) const {
     if (row < table_.firstRow || !table_.IsRowVisible(row) || row >= table_.rowCount) return r;
     const int top = table_.top + (2 + row - table_.firstRow) * table_.lineHeight;
     const int left = table_.ColumnX(kColourColumn);
-    const int width = kColumnWidths[kColourColumn] * table_.charWidth;
+    const int width = kUnitInputColumnWidths[kColourColumn] * table_.charWidth;
     r = {left + 5, top + 2, left + width - 5, top + table_.lineHeight - 2};
     return r;
 }

@@ -18,7 +18,7 @@ namespace {
 constexpr int kItemButtons[] = {IDC_DM_ITEM1, IDC_DM_ITEM2, IDC_DM_ITEM3};
 constexpr int kLineLabels[] = {IDC_DM_LINE1, IDC_DM_LINE2, IDC_DM_LINE3};
 
-void FillCombo(fw::ComboBox& combo, const std::vector<std::string>& choices, int selected) {
+void FillModeCombo(fw::ComboBox& combo, const std::vector<std::string>& choices, int selected) {
     combo.Clear();
     for (const std::string& choice : choices) combo.AddItem(choice);
     combo.Select(selected);
@@ -51,8 +51,8 @@ bool CDisplayModeDlg::OnInitDialog() {
         fw::WindowRef(Item(id)).Enable(heading);
     headingForm_.Attach(hwnd(), IDC_DM_HEADING_FORM);
     contentForm_.Attach(hwnd(), IDC_DM_CONTENT_FORM);
-    FillCombo(headingForm_, DisplayModeEdit::HeadingFormChoices(), edit_.headingForm());
-    FillCombo(contentForm_, DisplayModeEdit::ContentFormChoices(), edit_.contentForm());
+    FillModeCombo(headingForm_, DisplayModeEdit::HeadingFormChoices(), edit_.headingForm());
+    FillModeCombo(contentForm_, DisplayModeEdit::ContentFormChoices(), edit_.contentForm());
     fw::RadioGroup(hwnd(), IDC_DM_LINES_ONE, IDC_DM_LINES_THREE).Check(edit_.lines() - 1);
     ShowWidths();
     ShowItems();
@@ -132,8 +132,7 @@ void CDisplayModeDlg::Finish() {
             .Focus();
         return;
     }
-    if (edit_.headingEnabled())
-        edit_.SetHeadingForm(headingForm_.Selected());
+    if (edit_.headingEnabled()) edit_.SetHeadingForm(headingForm_.Selected());
     edit_.SetContentForm(contentForm_.Selected());
     EndDialog(IDOK);
 }

@@ -18,8 +18,8 @@ namespace kvr::ui {
 
 namespace {
 
-constexpr Colour kBlue = MakeColour(0, 0, 255);
-constexpr Colour kRed = MakeColour(255, 0, 0);
+constexpr Colour kCheckDialogBlue = MakeColour(0, 0, 255);
+constexpr Colour kCheckDialogRed = MakeColour(255, 0, 0);
 
 std::string Number(int value) {
     char text[16];
@@ -53,7 +53,7 @@ void CPieceConsistencyCheckDlg::SetUpColumns(CListTable& list) {
 
 void CPieceConsistencyCheckDlg::Cell(int row, int column, std::string* text, Colour* colour) const {
     *text = std::string();
-    *colour = kBlue;
+    *colour = kCheckDialogBlue;
     if (row < 0 || row >= Rows()) return;
     const int pieceRow = rows_[row];
     std::string line;
@@ -68,15 +68,15 @@ void CPieceConsistencyCheckDlg::Cell(int row, int column, std::string* text, Col
             break;
         case 1:
             *text = " " + Slice(line, 20, 8);
-            if (marks.cls) *colour = kRed;
+            if (marks.cls) *colour = kCheckDialogRed;
             break;
         case 2:
             *text = " " + Slice(line, 28, 8);
-            if (marks.teacher) *colour = kRed;
+            if (marks.teacher) *colour = kCheckDialogRed;
             break;
         case 3:
             *text = " " + Slice(line, 36, 8);
-            if (marks.room) *colour = kRed;
+            if (marks.room) *colour = kCheckDialogRed;
             break;
         case 4:
             *text = " " + Slice(line, 44, 4);
@@ -84,7 +84,7 @@ void CPieceConsistencyCheckDlg::Cell(int row, int column, std::string* text, Col
         case 5:
         case 6:
             *text = Slice(line, column == 5 ? 48 : 52, 4);
-            if (marks.length) *colour = kRed;
+            if (marks.length) *colour = kCheckDialogRed;
             break;
         default:
             break;
@@ -132,10 +132,10 @@ int CTeacherHoursCheckDlg::Rows() const {
 
 void CTeacherHoursCheckDlg::Cell(int row, int column, std::string* text, Colour* colour) const {
     *text = std::string();
-    *colour = kBlue;
+    *colour = kCheckDialogBlue;
     if (row < 0 || row >= Rows()) return;
     const TeacherHoursRow hours = TeacherHoursOf(row + 1);
-    if (hours.Short()) *colour = kRed;
+    if (hours.Short()) *colour = kCheckDialogRed;
     if (column == 0) *text = " " + NameOf(g_teachers[row].code, 8);
     if (column == 1) *text = Number(hours.freeCells);
     if (column == 2) *text = Number(hours.lessons);
@@ -164,7 +164,7 @@ int CClassDayTeacherCountCheckDlg::Rows() const {
 void CClassDayTeacherCountCheckDlg::Cell(int row, int column, std::string* text,
                                          Colour* colour) const {
     *text = std::string();
-    *colour = kBlue;
+    *colour = kCheckDialogBlue;
     if (row < 0 || row >= Rows()) return;
     *text = column == 0 ? NameOf(g_classes[row].code, 8) : Number(check_.CountAt(row + 1, column));
 }

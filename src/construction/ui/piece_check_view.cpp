@@ -24,8 +24,8 @@ namespace kvr::ui {
 
 namespace {
 
-constexpr Colour kBlue = MakeColour(0, 0, 255);
-constexpr Colour kRed = MakeColour(255, 0, 0);
+constexpr Colour kPieceCheckBlue = MakeColour(0, 0, 255);
+constexpr Colour kPieceCheckRed = MakeColour(255, 0, 0);
 // "異常コマはありません。"
 constexpr int kNoErrorPiecesMessage = 72;
 
@@ -107,7 +107,7 @@ std::string PieceCheckView::StatusText(int row) const {
 }
 
 Colour PieceCheckView::StatusColour(int row) const {
-    return IsAbnormal(row) ? kRed : kBlue;
+    return IsAbnormal(row) ? kPieceCheckRed : kPieceCheckBlue;
 }
 
 bool PieceCheckView::OnPaint() {

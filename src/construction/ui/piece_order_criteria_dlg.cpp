@@ -15,7 +15,7 @@ namespace kvr::ui {
 
 namespace {
 
-constexpr Colour kBlue = MakeColour(0, 0, 255);
+constexpr Colour kPieceOrderCriteriaBlue = MakeColour(0, 0, 255);
 
 constexpr const char* kMoveRows[] = {
     " 特別科目  ", " 非 常 勤  ", " 科目(↓)  ", " 教科(↓)  ", " 先生(↓)  ",
@@ -72,7 +72,7 @@ bool CPieceOrderCriteriaDlg::OnInitDialog() {
     criteria_.SetAttr(LIST_ATTR_COLUMN_WIDTH, 10, 0);
     criteria_.SetHeadings("選択一覧@");
     criteria_.SetAttr(LIST_ATTR_ROWS, CriteriaCount());
-    criteria_.textColour = kBlue;
+    criteria_.textColour = kPieceOrderCriteriaBlue;
     LayOut();
     PlaceButtons();
     return true;

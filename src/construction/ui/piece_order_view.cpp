@@ -27,7 +27,7 @@ namespace kvr::ui {
 
 namespace {
 
-constexpr Colour kBlue = MakeColour(0, 0, 255);
+constexpr Colour kPieceOrderBlue = MakeColour(0, 0, 255);
 constexpr Colour kBlack = MakeColour(0, 0, 0);
 
 std::string InsertPositionText() {
@@ -108,7 +108,7 @@ bool PieceOrderView::OnPaint() {
     for (int row = first; row < g_pieceOrderCount && list_.IsRowVisible(row); ++row) {
         const PieceOrderRow cells = FormatPieceOrderRow(row, g_nameDisplayLength);
         ++formattedRows_;
-        list_.textColour = cells.pending ? kBlue : kBlack;
+        list_.textColour = cells.pending ? kPieceOrderBlue : kBlack;
         for (int c = 0; c < kPieceOrderColumns; ++c) list_.DrawCell(canvas, c, row, cells.cells[c]);
     }
     list_.FillEmptyRows(canvas);

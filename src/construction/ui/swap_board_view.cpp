@@ -16,15 +16,15 @@
 #include "construction/piece_shape.h"
 #include "construction/swap_advice.h"
 #include "construction/ui/board_cursor.h"
-#include "display/ui/sheet_font.h"
 #include "construction/ui/board_names.h"
 #include "construction/ui/console_return.h"
 #include "construction/ui/display_mode_dlg.h"
-#include "display/ui/rule_line_style_dlg.h"
 #include "construction/ui/screen_metrics.h"
 #include "construction_ids.h"
 #include "data/settings.h"
 #include "data/span_sync.h"
+#include "display/ui/rule_line_style_dlg.h"
+#include "display/ui/sheet_font.h"
 #include "framework/buttons.h"
 #include "framework/dc_ops.h"
 #include "framework/gdi.h"
@@ -41,8 +41,8 @@ namespace kvr::ui {
 
 namespace {
 
-constexpr Colour kBlack = MakeColour(0, 0, 0);
-constexpr Colour kWhite = MakeColour(255, 255, 255);
+constexpr Colour kSwapBoardBlack = MakeColour(0, 0, 0);
+constexpr Colour kSwapBoardWhite = MakeColour(255, 255, 255);
 constexpr Colour kGrey = MakeColour(128, 128, 128);
 
 bool Inside(const CanvasRect& r, int x, int y) {
@@ -234,9 +234,9 @@ void SwapBoardView::PaintLabels(Canvas& canvas) {
         SwapBoardLabels(board_.mode() != SwapBoard::kClassMode);
     for (std::size_t k = 0; k < labels.size(); ++k) {
         const CanvasRect r = LabelRect(static_cast<int>(k));
-        canvas.FillRect(r, kWhite);
-        Frame(canvas, r, kBlack);
-        canvas.Text(r.left + 2, r.top + 1, labels[k].text, kBlack);
+        canvas.FillRect(r, kSwapBoardWhite);
+        Frame(canvas, r, kSwapBoardBlack);
+        canvas.Text(r.left + 2, r.top + 1, labels[k].text, kSwapBoardBlack);
     }
 }
 
@@ -328,24 +328,25 @@ int SwapBoardView::PlaceAt(int x, int y) const {
 
 void SwapBoardView::PaintHolding(Canvas& canvas) {
     const CanvasRect hand = HandRect();
-    canvas.FillRect(hand, kWhite);
+    canvas.FillRect(hand, kSwapBoardWhite);
     Frame(canvas, hand, kGrey);
     if (board_.hand() != 0) {
         const auto row =
             BoardPieceRow(board_.hand(), board_.mode() == SwapBoard::kClassMode, board_.GridDay(1));
-        canvas.Text(hand.left + 2, hand.top + 2, row[0], kBlack);
-        canvas.Text(hand.left + 2, hand.top + 2 + RowHeight(), row[1], kBlack);
+        canvas.Text(hand.left + 2, hand.top + 2, row[0], kSwapBoardBlack);
+        canvas.Text(hand.left + 2, hand.top + 2 + RowHeight(), row[1], kSwapBoardBlack);
     }
     const int last = std::min(firstPlace_ + ShownPlaces(), SwapBoard::kHoldingSlots);
     for (int place = firstPlace_; place < last; ++place) {
         const CanvasRect r = PlaceRect(place);
-        canvas.FillRect(r, board_.place(place) != 0 ? kWhite : MakeColour(224, 224, 224));
-        Frame(canvas, r, kBlack);
+        canvas.FillRect(r, board_.place(place) != 0 ? kSwapBoardWhite : MakeColour(224, 224, 224));
+        Frame(canvas, r, kSwapBoardBlack);
         const std::string text = PlaceText(place);
         const std::size_t space = text.find(' ');
-        canvas.Text(r.left + 2, r.top + 2, text.substr(0, space), kBlack);
+        canvas.Text(r.left + 2, r.top + 2, text.substr(0, space), kSwapBoardBlack);
         if (space != std::string::npos)
-            canvas.Text(r.left + 2, r.top + 2 + RowHeight(), text.substr(space + 1), kBlack);
+            canvas.Text(r.left + 2, r.top + 2 + RowHeight(), text.substr(space + 1),
+                        kSwapBoardBlack);
     }
 }
 

@@ -30,7 +30,7 @@ namespace kvr::layout_ui {
 
 namespace {
 
-constexpr const char* kCaption = "Prinalto";
+constexpr const char* kPrintContentEditCaption = "Prinalto";
 constexpr int kButtonSlot = 66;
 constexpr Colour kMarkerInk = 0xFF0000;  // blue
 
@@ -62,8 +62,8 @@ bool CPrintContentEditDlg::OnInitDialog() {
     fw::WindowRef(Item(IDC_PCE_LINE_EDIT)).Hide();
     fw::WindowRef(Item(IDC_PCE_LINE_EDIT)).SetFont(app::g_smallFont, false);
     if (editor_.Open(layout_, gridKind_, entity_, day_, period_) != 0)
-        CurrentHost().ShowText("制限を越えました。これ以上は変更できません。", kCaption,
-                               MessageIcon::kWarning);
+        CurrentHost().ShowText("制限を越えました。これ以上は変更できません。",
+                               kPrintContentEditCaption, MessageIcon::kWarning);
     SetItemText(IDC_PCE_TARGET, editor_.TargetText());
     SetItemText(IDC_PCE_CHANGE, editor_.ChangeText());
     ShowKinds();
@@ -264,7 +264,7 @@ bool CPrintContentEditDlg::OnCommand(int id, int code, HWND control) {
 void CPrintContentEditDlg::OnRegister() {
     CloseLine();
     if (editor_.Register() != 0) {
-        CurrentHost().ShowText(kPrinaltoLimitText, kCaption, MessageIcon::kWarning);
+        CurrentHost().ShowText(kPrinaltoLimitText, kPrintContentEditCaption, MessageIcon::kWarning);
         PlaceButtons();
         return;
     }
@@ -273,14 +273,17 @@ void CPrintContentEditDlg::OnRegister() {
 
 void CPrintContentEditDlg::OnReset() {
     CloseLine();
-    if (!CurrentHost().AskYesNo("標準のコマ表示に戻します、よろしいですか。", kCaption)) return;
+    if (!CurrentHost().AskYesNo("標準のコマ表示に戻します、よろしいですか。",
+                                kPrintContentEditCaption))
+        return;
     editor_.Reset();
     EndDialog(IDOK);
 }
 
 void CPrintContentEditDlg::OnCopy() {
     if (openLine_ < 0) {
-        CurrentHost().ShowText("複写元を選択してください。", kCaption, MessageIcon::kInformation);
+        CurrentHost().ShowText("複写元を選択してください。", kPrintContentEditCaption,
+                               MessageIcon::kInformation);
         return;
     }
     fw::EditText edit(Item(IDC_PCE_LINE_EDIT));

@@ -33,10 +33,10 @@ namespace kvr::master_ui {
 
 namespace {
 
-constexpr int kScreenType = SCREEN_ELECTIVE_GROUP_DETAIL;
-constexpr int kOpenListCommand = 32863;
+constexpr int kElectiveGroupDetailScreenType = SCREEN_ELECTIVE_GROUP_DETAIL;
+constexpr int kElectiveGroupDetailOpenListCommand = 32863;
 constexpr int kOpenSelectionListCommand = 32868;
-constexpr const char* kCaption = "選択群詳細設定";
+constexpr const char* kElectiveGroupDetailCaption = "選択群詳細設定";
 
 // Labels and values of the box, in character widths and half rows:
 // left, right, top (half rows from the client top).
@@ -50,8 +50,8 @@ constexpr BoxCell kValueCells[3] = {{13, 33, 2}, {43, 49, 2}, {13, 23, 5}};
 }  // namespace
 
 CElectiveGroupDetailView::CElectiveGroupDetailView()
-    : CPrintedScreenView(IDD_ELECTIVE_GROUP_DETAIL, kScreenType) {
-    SetReturnCommand(kOpenListCommand);
+    : CPrintedScreenView(IDD_ELECTIVE_GROUP_DETAIL, kElectiveGroupDetailScreenType) {
+    SetReturnCommand(kElectiveGroupDetailOpenListCommand);
     OnCommandId(ID_RECORD_NEW, [this] { OnAddSubject(); });
     OnCommandId(ID_RECORD_DELETE, [this] { OnDeleteSubject(); });
     OnCommandId(ID_SELECTION_STATUS, [this] { OnShowSelectionList(); });
@@ -151,7 +151,7 @@ bool CElectiveGroupDetailView::OnSize(UINT, int, int) {
 }
 
 bool CElectiveGroupDetailView::OnPaint() {
-    EnterScreenType(kScreenType);
+    EnterScreenType(kElectiveGroupDetailScreenType);
     if (app::g_nameLengthChanged != 0) {
         LayoutSubjectTable();
         app::g_nameLengthChanged = 0;
@@ -233,7 +233,7 @@ void CElectiveGroupDetailView::OnShowSelectionList() {
 }
 
 std::string CElectiveGroupDetailView::DocumentTitle() const {
-    return kCaption;
+    return kElectiveGroupDetailCaption;
 }
 
 void OpenElectiveGroupDetail(HWND listView, int group) {

@@ -32,7 +32,7 @@ namespace {
 
 constexpr int kName = 0;
 constexpr int kUnits = 1;
-constexpr const char* kCaption = "選択情報群設定";
+constexpr const char* kElectiveGroupCaption = "選択情報群設定";
 constexpr Colour kChosenText = 0x0000FF;  // red, BGR
 
 std::string UnitsText(int units) {
@@ -204,8 +204,8 @@ void CElectiveGroupDlg::OnRegister() {
         EndDialog(IDOK);
         return;
     }
-    CurrentHost().ShowText(ElectiveGroupEditMessage(refusal != 0 ? refusal : stored), kCaption,
-                           MessageIcon::kInformation);
+    CurrentHost().ShowText(ElectiveGroupEditMessage(refusal != 0 ? refusal : stored),
+                           kElectiveGroupCaption, MessageIcon::kInformation);
     BeginField(refusal == 2 ? kUnits : (was >= 0 ? was : kName));
 }
 

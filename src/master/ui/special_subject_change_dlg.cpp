@@ -18,8 +18,8 @@ namespace kvr::master_ui {
 
 namespace {
 
-constexpr const char* kLabels[] = {"名  称", "略  号", "ｸﾗｽ 数", "連続数",
-                                   "単位数", "増減数", "条  件"};
+constexpr const char* kSpecialSubjectChangeLabels[] = {"名  称", "略  号", "ｸﾗｽ 数", "連続数",
+                                                       "単位数", "増減数", "条  件"};
 constexpr int kFieldBytes[] = {8, 5, 3, 3, 3, 3};
 constexpr int kFieldWidths[] = {10, 6, 4, 4, 4, 4};
 
@@ -53,7 +53,7 @@ bool CSpecialSubjectDlg::OnInitDialog() {
         const int y = m.rowHeight * (line + 1);
         CPaintedButton& label = labels_[static_cast<std::size_t>(k)];
         label.SetRect(m.charWidth, y, m.charWidth * 9 - 1, y + m.rowHeight - 2);
-        label.SetText(kLabels[k]);
+        label.SetText(kSpecialSubjectChangeLabels[k]);
         label.look = 9;
         label.transparent = 1;
         if (k < kFields) {

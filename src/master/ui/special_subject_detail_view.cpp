@@ -27,7 +27,7 @@ namespace kvr::master_ui {
 
 namespace {
 
-constexpr int kScreenType = SCREEN_SPECIAL_SUBJECT_DETAIL;
+constexpr int kSpecialSubjectDetailScreenType = SCREEN_SPECIAL_SUBJECT_DETAIL;
 constexpr int kOpenListCommand = 32781;
 constexpr int kMemberWidths[7] = {0, 3, 8, 8, 3, 3, 3};
 
@@ -47,7 +47,7 @@ constexpr PanelCell kPanel[7] = {
 }  // namespace
 
 CSpecialSubjectDetailView::CSpecialSubjectDetailView()
-    : CPrintedScreenView(IDD_SPECIAL_SUBJECT_DETAIL, kScreenType) {
+    : CPrintedScreenView(IDD_SPECIAL_SUBJECT_DETAIL, kSpecialSubjectDetailScreenType) {
     SetReturnCommand(kOpenListCommand);
     OnCommandId(
         ID_RECORD_NEW, [this] { OnAddMember(); },
@@ -125,7 +125,7 @@ bool CSpecialSubjectDetailView::OnSize(UINT, int, int) {
 }
 
 bool CSpecialSubjectDetailView::OnPaint() {
-    EnterScreenType(kScreenType);
+    EnterScreenType(kSpecialSubjectDetailScreenType);
     PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
         frame_.Draw(canvas);
         for (int k = 0; k < 7; ++k) {
@@ -207,7 +207,7 @@ std::string CSpecialSubjectDetailView::DocumentTitle() const {
 
 void OpenSpecialSubjectDetail(HWND listView, int head) {
     g_specialSubjectRow = head;
-    app::ReplaceScreen(listView, kScreenType);
+    app::ReplaceScreen(listView, kSpecialSubjectDetailScreenType);
 }
 
 }  // namespace kvr::master_ui

@@ -25,19 +25,19 @@ namespace kvr::master_ui {
 
 namespace {
 
-constexpr int kScreenType = SCREEN_STUDENT_SUBJECTS;
-constexpr int kOpenListCommand = 32862;
+constexpr int kStudentSubjectsScreenType = SCREEN_STUDENT_SUBJECTS;
+constexpr int kStudentSubjectsOpenListCommand = 32862;
 constexpr int kWidths[10] = {3, 20, 3, 20, 8, 8, 3, 3, 3, 4};
 constexpr const char* kHeadings =
     "選&択@科目名@略&号@選択群名@先  生@教  室@ｸﾗｽ&数@連&続@単&位@生徒&数@";
 
 // Label and value cells in character widths, on line 0 (H..2H) or 1
 // (2½H..3½H).
-struct PanelCell {
+struct SubjectPanelCell {
     const char* label;
     int labelFrom, labelTo, valueFrom, valueTo, line;
 };
-constexpr PanelCell kPanel[6] = {
+constexpr SubjectPanelCell kStudentSubjectsPanel[6] = {
     {"生徒名", 2, 8, 9, 30, 0}, {"性別", 31, 36, 38, 40, 0},   {"ｸﾗｽ名", 43, 48, 50, 58, 0},
     {"ｺｰｽ名", 2, 7, 10, 30, 1}, {"科目数", 31, 37, 37, 41, 1}, {"合計単位数", 42, 52, 53, 57, 1},
 };
@@ -45,8 +45,8 @@ constexpr PanelCell kPanel[6] = {
 }  // namespace
 
 CStudentSubjectsView::CStudentSubjectsView()
-    : CElectiveSubjectsScreen(IDD_STUDENT_SUBJECTS, kScreenType, "科目のソート") {
-    SetReturnCommand(kOpenListCommand);
+    : CElectiveSubjectsScreen(IDD_STUDENT_SUBJECTS, kStudentSubjectsScreenType, "科目のソート") {
+    SetReturnCommand(kStudentSubjectsOpenListCommand);
     OnCommandId(ID_STUDENT_RENAME, [this] { OnRename(); });
     OnCommandId(ID_SET_FROM_COURSE, [this] { OnSetFromCourse(); });
 }
@@ -61,7 +61,7 @@ void CStudentSubjectsView::LayoutLabels() {
     box_.SetRect(w, h / 2, w * 59, h / 2 + h * 4);
     box_.look = 1;
     for (std::size_t k = 0; k < labels_.size(); ++k) {
-        const PanelCell& cell = kPanel[k];
+        const SubjectPanelCell& cell = kStudentSubjectsPanel[k];
         const int y = cell.line == 0 ? h : h * 5 / 2;
         SetPanelCaption(labels_[k], w * cell.labelFrom, y, w * cell.labelTo, y + h, cell.label);
         SetPanelValue(values_[k], w * cell.valueFrom, y, w * cell.valueTo, y + h);
@@ -102,7 +102,7 @@ std::vector<std::string> CStudentSubjectsView::RowTexts(int row, bool* clash) co
 }
 
 bool CStudentSubjectsView::OnPaint() {
-    EnterScreenType(kScreenType);
+    EnterScreenType(kStudentSubjectsScreenType);
     if (ElectiveSubjectRows() != subjects_) LayoutTable();
     PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
         box_.Draw(canvas);
@@ -160,7 +160,7 @@ std::string CStudentSubjectsView::DocumentTitle() const {
 
 void OpenStudentSubjects(HWND listView, int row) {
     if (!ShowStudentOfRow(row)) return;
-    app::ReplaceScreen(listView, kScreenType);
+    app::ReplaceScreen(listView, kStudentSubjectsScreenType);
 }
 
 }  // namespace kvr::master_ui

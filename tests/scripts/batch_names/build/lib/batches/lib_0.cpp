@@ -1,0 +1,3 @@
+#include "../../../src/lib/first.cpp"
+#include "../../../src/lib/second.cpp"
+#include "../../../src/lib/third.cpp"
