@@ -329,6 +329,45 @@ TEST_F(DisplaySheetScreens, CompareShowsTheMovedPieceAndKeepsTheTimetable) {
     EXPECT_EQ(seen.text, "曜日数が０になっています。");
 }
 
+// 比較 cancelled in the file dialog loads nothing: not even the timetable
+// compared before, though its file has changed since.
+TEST_F(DisplaySheetScreens, ACancelledCompareLoadsNothingAgain) {
+    const MovedPiece moved = MoveTeacherPieceToPeriodThree();
+    ASSERT_NE(moved.teacher, 0);
+    ASSERT_EQ(WriteTimetableFile(g_baseDir, "HIKAKU", 0), 0);
+    ResetTimetableBuild();
+    ASSERT_EQ(ReadTimetableFile(g_dataSetDir, kWorkTimetableName, 0), 0);
+    RelinkAndRescoreBoard();
+    display::DisplaySheetView* view = Open(kCompareAllTeachersCommand);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(LoadCalendarData(), 1);
+    {
+        ModalScript script({ChooseTimetable("HIKAKU.KVR")}, 20000);
+        SendCommand(view->hwnd(), ID_SHEET_COMPARE);
+        EXPECT_TRUE(script.Finished());
+    }
+    ASSERT_EQ(g_compareLoaded, 1);
+    ASSERT_TRUE(CompareCellDiffers(2, moved.teacher, moved.day, 2));
+    // The compared file now holds the timetable of the board.
+    ASSERT_EQ(WriteTimetableFile(g_baseDir, "HIKAKU", 0), 0);
+    {
+        ModalScript script({[] {
+                               HWND dialog = FindFileDialog();
+                               if (dialog == nullptr) return false;
+                               PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                                            0);
+                               return true;
+                           }},
+                           20000);
+        SendCommand(view->hwnd(), ID_SHEET_COMPARE);
+        EXPECT_TRUE(script.Finished());
+    }
+    PumpMessages(50);
+    EXPECT_EQ(Caption(Active()), "全先生比較時間割 ：HIKAKU");
+    EXPECT_TRUE(CompareCellDiffers(2, moved.teacher, moved.day, 2));
+    EXPECT_TRUE(CompareCellDiffers(2, moved.teacher, moved.day, 3));
+}
+
 TEST_F(DisplaySheetScreens, AComparisonHidesItsEntityBarWhenNoRowFits) {
     // The entity bar of a window too low for a row of teachers, then of one
     // with room for rows.
