@@ -11,7 +11,6 @@
 #include "data/name_dict_entry.h"
 #include "data/name_dictionary.h"
 #include "data/native_path.h"
-#include "data/span_list.h"
 #include "data/tables.h"
 
 namespace kvr {
@@ -85,7 +84,8 @@ int WriteNameCodeFile(std::string_view folder, std::string_view baseName) {
     const int result = writer.Finish();
     if (result != kWritten) return result;
     g_nameDictModified = 0;
-    CopyToSpanFolders(folder, baseName, g_dataPath);
+    // Every span keeps its own dictionary: the whole year's names reach a
+    // span only with the records carried into it.
     return kWritten;
 }
 

@@ -17,6 +17,8 @@
 #include "data/grade_rec.h"
 #include "data/grids.h"
 #include "data/meeting_rec.h"
+#include "data/name_dict_entry.h"
+#include "data/name_dictionary.h"
 #include "data/rebuild_requests.h"
 #include "data/room_rec.h"
 #include "data/rooms.h"
@@ -204,6 +206,33 @@ void UpdateSubjectNames(const CTableSnapshot& before, const std::vector<std::str
     }
 }
 
+// The dictionary entries of the codes a span takes from the whole year: the
+// added or changed records' names follow it, the deleted records' go; every
+// other entry is the span's own and stays. 0 when the span's dictionary had
+// no room for a name.
+int UpdateSpanNames(const std::vector<NameDictEntry>& names,
+                    const std::vector<std::string>& deleted) {
+    for (const std::string& code : deleted) {
+        const int at = FindNameDictEntry(code.c_str(), g_nameDictCount);
+        if (at >= 0 && DeleteNameDictEntry(at + 1) == 0) g_nameDictModified = 1;
+    }
+    int result = 1;
+    for (const NameDictEntry& entry : names) {
+        const std::string_view name(entry.name, sizeof entry.name);
+        const std::string_view abbreviation(entry.abbreviation, sizeof entry.abbreviation);
+        const int at = FindNameDictEntry(entry.code, g_nameDictCount);
+        if (at < 0) {
+            if (InsertNameDictEntry(entry.code, name, abbreviation) < 0) result = 0;
+            continue;
+        }
+        const NameDictEntry& own = g_nameDict[at];
+        if (!SameText(own.name, entry.name, sizeof entry.name) ||
+            !SameText(own.abbreviation, entry.abbreviation, sizeof entry.abbreviation))
+            SetNameDictEntry(at + 1, name, abbreviation);
+    }
+    return result;
+}
+
 // The whole year's board and timetable flags: going through the spans loads
 // and empties the board of each, and the whole year's is put back after.
 class WholeYearBoard {
@@ -244,6 +273,16 @@ void ForgetNotes() {
 
 }  // namespace
 
+std::vector<NameDictEntry> WholeYearNamesOfNotes() {
+    std::vector<NameDictEntry> names;
+    for (const std::string& code : g_spanSyncAddedCodes) {
+        if (code.size() != static_cast<std::size_t>(kCodeLength)) continue;
+        const int at = FindNameDictEntry(code.c_str(), g_nameDictCount);
+        if (at >= 0) names.push_back(g_nameDict[at]);
+    }
+    return names;
+}
+
 bool HasSpanSyncChanges(int screenType, const CTableSnapshot& before) {
     if (!ScreenHas(screenType, kSyncedAcrossSpans)) return false;
     if (!g_spanSyncAddedCodes.empty() || !g_spanSyncDeletedCodes.empty()) return true;
@@ -252,11 +291,13 @@ bool HasSpanSyncChanges(int screenType, const CTableSnapshot& before) {
     return before.GetSubjectNames(&count, &flag) != nullptr && flag != 0;
 }
 
-int ApplySpanSyncToSpan(int n, int screenType, const CTableSnapshot& before) {
+int ApplySpanSyncToSpan(int n, int screenType, const CTableSnapshot& before,
+                        const std::vector<NameDictEntry>& names) {
     if (n < 1 || SelectSpan(n) == 0) return 0;
     // Copies: a save inside the span must not see notes change under it.
     const std::vector<std::string> added = g_spanSyncAddedCodes;
     const std::vector<std::string> deleted = g_spanSyncDeletedCodes;
+    const int named = UpdateSpanNames(names, deleted);
     if (screenType == SCREEN_SUBJECT_NAMES) {
         UpdateSubjectNames(before, added, deleted);
     } else if (screenType == SCREEN_SUBJECT_AREA_INFO) {
@@ -267,7 +308,7 @@ int ApplySpanSyncToSpan(int n, int screenType, const CTableSnapshot& before) {
         if (kind.count != nullptr) UpdateSharedKind(kind, added, deleted);
     }
     SaveAllMasterData();
-    return 1;
+    return named;
 }
 
 int PropagateToSpans(int screenType, const CTableSnapshot& before) {
@@ -277,11 +318,12 @@ int PropagateToSpans(int screenType, const CTableSnapshot& before) {
         return 1;
     }
     const WholeYearBoard board;
+    const std::vector<NameDictEntry> names = WholeYearNamesOfNotes();
     Host& host = CurrentHost();
     host.BeginProgress(kProgressText);
     int result = 1;
     for (int n = 1; n <= spans; ++n) {
-        if (ApplySpanSyncToSpan(n, screenType, before) == 0) result = 0;
+        if (ApplySpanSyncToSpan(n, screenType, before, names) == 0) result = 0;
         host.StepProgress(n, spans);
     }
     ForgetNotes();

@@ -3,6 +3,10 @@
 // every span keeps in its own folder.
 #pragma once
 
+#include <vector>
+
+#include "data/name_dict_entry.h"
+
 namespace kvr {
 
 class CTableSnapshot;
@@ -18,9 +22,16 @@ bool HasSpanSyncChanges(int screenType, const CTableSnapshot& before);
 // could not be taken up (the others are still done).
 int PropagateToSpans(int screenType, const CTableSnapshot& before);
 
+// The whole year's dictionary entries of the codes noted as added or
+// changed: taken while the whole year is current, before any span is.
+std::vector<NameDictEntry> WholeYearNamesOfNotes();
+
 // Span n (1 the first behind the whole year) made current, the noted codes
-// carried into its tables and its flagged kinds saved. 0 when there is no
-// span n. The span stays current.
-int ApplySpanSyncToSpan(int n, int screenType, const CTableSnapshot& before);
+// carried into its tables and its flagged kinds saved. The span keeps its
+// own name dictionary: only the names given (of the noted codes) are added
+// or changed, and the entries of deleted codes removed. 0 when there is no
+// span n or its dictionary had no room for a name. The span stays current.
+int ApplySpanSyncToSpan(int n, int screenType, const CTableSnapshot& before,
+                        const std::vector<NameDictEntry>& names);
 
 }  // namespace kvr

@@ -28,9 +28,10 @@ std::vector<std::string> ProgramArguments() {
     return arguments;
 }
 
-bool StartHiddenProcess(const std::string& program, const std::string& arguments,
-                        const std::string& folder) {
-    const std::wstring exe = ToWide(program);
+namespace {
+
+bool StartHidden(const std::wstring& exe, const std::string& arguments, const std::string& folder,
+                 bool inheritHandles) {
     std::wstring commandLine = L"\"" + exe + L"\" " + ToWide(arguments);
     const std::wstring where = ToWide(folder);
     STARTUPINFOW startup{};
@@ -38,12 +39,39 @@ bool StartHiddenProcess(const std::string& program, const std::string& arguments
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = SW_HIDE;
     PROCESS_INFORMATION info{};
-    if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
-                        nullptr, where.empty() ? nullptr : where.c_str(), &startup, &info))
+    if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr,
+                        inheritHandles ? TRUE : FALSE, CREATE_NO_WINDOW, nullptr,
+                        where.empty() ? nullptr : where.c_str(), &startup, &info))
         return false;
     CloseHandle(info.hThread);
     CloseHandle(info.hProcess);
     return true;
+}
+
+}  // namespace
+
+bool StartHiddenProcess(const std::string& program, const std::string& arguments,
+                        const std::string& folder) {
+    return StartHidden(ToWide(program), arguments, folder, false);
+}
+
+bool StartHiddenProcessRemovedAtEnd(const std::string& program, const std::string& arguments,
+                                    const std::string& folder) {
+    const std::wstring exe = ToWide(program);
+    // A running program's file cannot be deleted, not even by itself: a
+    // handle that deletes the file when it is closed goes to the new
+    // process, and closes when that ends.
+    SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+    HANDLE deleting =
+        CreateFileW(exe.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    &inherited, OPEN_EXISTING, FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    const bool started = StartHidden(exe, arguments, folder, deleting != INVALID_HANDLE_VALUE);
+    if (deleting != INVALID_HANDLE_VALUE) {
+        // Not started: the file goes now. Started: the new process's copy of
+        // the handle keeps it until that process ends.
+        CloseHandle(deleting);
+    }
+    return started;
 }
 
 bool WaitForProcessEnd(std::uint32_t process, unsigned int timeoutMs) {

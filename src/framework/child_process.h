@@ -17,6 +17,11 @@ std::vector<std::string> ProgramArguments();
 // must be) in folder, without a window of its own; does not wait.
 bool StartHiddenProcess(const std::string& program, const std::string& arguments,
                         const std::string& folder);
+// As StartHiddenProcess, for a program file that is to go with its process:
+// the system deletes the file once the process has ended (or, when it was
+// not started, at once).
+bool StartHiddenProcessRemovedAtEnd(const std::string& program, const std::string& arguments,
+                                    const std::string& folder);
 // Waits at most timeoutMs for the process of that number to end; true when
 // it has ended (or was gone already).
 bool WaitForProcessEnd(std::uint32_t process, unsigned int timeoutMs);

@@ -114,6 +114,8 @@ TimetableFileResult WriteTimetableFile(const TimetableFileRequest& r) {
         body.plainTable = IsCompareSheetKind(r.sheetKind) ? 0 : 1;
         body.companyName = r.companyName;
         WriteTimetableXml(body);
+        // A sheet that gave no lines is no timetable written: never "done".
+        if (g_exportText.empty()) return TimetableFileResult::kNothingWritten;
         if (xml) {
             const std::string styleName(BareName(StyleSheetPathOf(r.path)));
             text = XmlProlog(styleName) + "<table>\n" + EscapeXmlLines(g_exportText) + "</table>\n";
@@ -151,6 +153,8 @@ const char* TimetableFileMessage(TimetableFileResult result) {
             return "ファイルの書き込みに失敗しました。";
         case TimetableFileResult::kStyleSheetFailed:
             return "スタイルシートのコピーに失敗しました。";
+        case TimetableFileResult::kNothingWritten:
+            return "書き出す時間割がありません。";
     }
     return "";
 }

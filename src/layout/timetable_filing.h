@@ -37,6 +37,7 @@ enum class TimetableFileResult {
     kCreateFailed,
     kWriteFailed,
     kStyleSheetFailed,  // the file is written, a style sheet could not be copied
+    kNothingWritten,    // the sheet gave no lines: no file is written
 };
 
 // Writes the file; g_exportFormat, g_filingType and the print flags are as

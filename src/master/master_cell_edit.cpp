@@ -132,6 +132,8 @@ bool StoreName(int screenType, int record, int column, std::string_view text) {
         std::memcpy(entry.abbreviation, TypedField(text, 3, 5).data(), 5);
     }
     g_nameDictModified = 1;
+    // The spans keep dictionaries of their own: a renamed record is carried.
+    NoteSpanSyncAdded(entry.code);
     return true;
 }
 

@@ -35,7 +35,10 @@ bool CopyPage::OnInitDialog() {
     done_ = true;
     SetItemText(IDC_SETUP_HEADING, CopyHeading(values_.edition, values_.uninstall));
     if (values_.uninstall) SetItemText(IDC_SETUP_START, "ｱﾝｲﾝｽﾄｰﾙ開始(&N)");
-    return true;
+    // 戻る is the first of the buttons: without this the focus, and with it
+    // the default frame, would start there instead of on the start button.
+    fw::WindowRef(Item(IDC_SETUP_START)).Focus();
+    return false;
 }
 
 void CopyPage::Working(bool on) {

@@ -1,6 +1,7 @@
 #include "setup/licence_page.h"
 
 #include "framework/buttons.h"
+#include "framework/window_ops.h"
 #include "setup/setup_wording.h"
 #include "setup_ids.h"
 
@@ -15,7 +16,14 @@ bool LicencePage::OnInitDialog() {
     SetItemText(IDC_SETUP_TEXT, LicenceQuestion());
     fw::RadioGroup(hwnd(), IDC_SETUP_DISAGREE, IDC_SETUP_AGREE).Check(0);
     ShowAgreement(false);
-    return true;
+    // The agreement is read from its start with Page Down: it takes the
+    // focus itself, so that nothing selects its whole text and scrolls it
+    // to its end.
+    const fw::WindowRef agreement(Item(IDC_SETUP_LICENCE));
+    agreement.Focus();
+    agreement.Send(EM_SETSEL, 0, 0);
+    agreement.Send(EM_SCROLLCARET);
+    return false;
 }
 
 void LicencePage::ShowAgreement(bool agreed) {

@@ -25,7 +25,8 @@ bool StartSelfDeletion(const std::string& folder, bool removeFolder) {
     const std::string helper = temporary + "\\kvr-uninstall-" + std::to_string(process) + ".exe";
     if (!fw::CopyFileReplacing(own, helper)) return false;
     const FinishWork work{process, own, removeFolder ? folder : std::string()};
-    return fw::StartHiddenProcess(helper, CommandLineOf(FinishArguments(work)), temporary);
+    return fw::StartHiddenProcessRemovedAtEnd(helper, CommandLineOf(FinishArguments(work)),
+                                              temporary);
 }
 
 bool RunFinishingWork(const std::vector<std::string>& arguments) {
@@ -38,7 +39,8 @@ bool RunFinishingWork(const std::vector<std::string>& arguments) {
         deleted = fw::DeleteFileAt(work->uninstaller);
     }
     if (deleted && !work->folder.empty()) fw::RemoveEmptyFolder(work->folder);
-    // The copy itself goes when the system next starts.
+    // The copy itself goes when it ends; should the system not remove it
+    // then, it goes when the system next starts.
     fw::DeleteAtRestart(fw::ProgramPath());
     return true;
 }

@@ -11,6 +11,7 @@
 #include "data/settings.h"
 #include "data/tables.h"
 #include "labels/cell_labels.h"
+#include "labels/teacher_labels.h"
 #include "sheet/cell_runs.h"
 #include "sheet/export_lines.h"
 #include "sheet/sheet_fit.h"
@@ -125,7 +126,16 @@ int DrawComparedTeacherRoomCell(int entity, int day, int period, int y, int x, i
     TeacherRoomCellTexts compared;
     compared.subject = compared.cls = compared.other = BlankLabel();
     if (swapGrids()) {
+        // The slot's piece count is the current timetable's; the compared
+        // one's is counted from its grids, so that a slot booked twice only
+        // there shows as such.
+        int* counts = kind == 1 ? g_teacherCellCount : g_roomCellCount;
+        const int at = GridIndex(entity, day, period) - 1;
+        const int kept = counts != nullptr ? counts[at] : 0;
+        if (counts != nullptr)
+            counts[at] = static_cast<int>(CollectSlotPieces(entity, kind, day, period).size());
         compared = ComposeCellTexts(entity, day, period, l, kind, 0);
+        if (counts != nullptr) counts[at] = kept;
         swapGrids();
     }
     auto item = [&](const TeacherRoomCellTexts& t) {

@@ -11,6 +11,7 @@
 #include "data/settings.h"
 #include "data/work_areas.h"
 #include "sheet/compare_cells.h"
+#include "sheet/export_lines.h"
 #include "sheet/sheet_common.h"
 #include "sheet/sheet_fit.h"
 #include "sheet/sheet_table.h"
@@ -82,9 +83,16 @@ int DrawCompareSheetCells(SheetLayoutRec& l, Canvas& canvas, double y, double x,
     const double cw = g_sheetCharWidth;
     const double lineH = SheetLineStep();
     const std::string extras = kind == 2 ? TeacherHeadingExtras(l, entity) : std::string();
-    if (subRow == 0) {
-        canvas.Text(TruncCompare(x + l.ml * cw), TruncCompare(y),
-                    ToField(SheetEntityName(l, kind, entity), std::max(0, l.mch)), kBlack);
+    const std::string name = ToField(SheetEntityName(l, kind, entity), std::max(0, l.mch));
+    // Filed or exported, the row is its three text lines: the name at their
+    // start, every cell at its character column, whatever the format.
+    const bool exporting = g_exportFormat != 0;
+    if (exporting) ClearExportLines();
+    if (subRow == 0 && exporting) {
+        PutExportText(0, 0, name);
+        if (!extras.empty()) PutExportText(l.ksu == 1 ? 0 : 1, l.ksu == 1 ? l.mc : 0, extras);
+    } else if (subRow == 0) {
+        canvas.Text(TruncCompare(x + l.ml * cw), TruncCompare(y), name, kBlack);
         if (!extras.empty()) {
             if (l.ksu == 1)
                 canvas.Text(TruncCompare(x + (l.mc + l.ml) * cw), TruncCompare(y), extras, kBlack);
@@ -99,13 +107,22 @@ int DrawCompareSheetCells(SheetLayoutRec& l, Canvas& canvas, double y, double x,
     for (int j = l.sx; j < l.sx + l.xx; ++j) {
         const int day = SlotDay(j, week), period = SlotPeriod(j);
         if (IsHiddenSlot(l, day, period)) continue;
+        const int charPos = (l.mm + l.ml) * c + nameWidth + l.ml;
+        // A cell that agrees is an empty field of its own in a CSV filing.
+        if (exporting && g_filingType == 0 && l.ml != 0)
+            for (int k = 0; k < std::clamp(l.ksu, 1, 3); ++k) PutExportText(k, charPos - 1, ",");
         if (CompareCellDiffers(kind, entity, day, period)) {
             const int signedPeriod = j == l.sx + l.xx - 1 ? -period : period;
             PaintDifference(l, canvas, kind, entity, day, period, signedPeriod, TruncCompare(cx),
-                            TruncCompare(y), (l.mm + l.ml) * c + nameWidth + l.ml);
+                            TruncCompare(y), charPos);
         }
         cx += TruncCompare((l.ml + l.mm) * cw);
         ++c;
+    }
+    if (exporting) {
+        const int end = (l.mm + l.ml) * c + nameWidth + l.ml;
+        for (int k = 0; k < 3; ++k) EndExportLine(k, end);
+        for (int k = 0; k < std::clamp(l.ksu, 1, 3); ++k) WriteExportLine(k);
     }
     return 0;
 }
@@ -114,7 +131,16 @@ int DrawCompareSheetTable(SheetLayoutRec& l, Canvas& canvas, double top, double 
                           int week) {
     if (l.ty != 1) return DrawCompareTransposedSheetTable(l, canvas, top, left, kind, week);
     const double lineH = SheetLineStep();
-    DrawSheetHeadings(l, canvas, top, left, week);
+    const bool exporting = g_exportFormat != 0;
+    if (exporting) ClearExportLines();
+    const int columns = DrawSheetHeadings(l, canvas, top, left, week);
+    if (exporting) {
+        const int end = (l.mm + l.ml) * columns + 2 * l.ml + l.mch;
+        for (int k = 0; k < 2; ++k) {
+            EndExportLine(k, end);
+            WriteExportLine(k);
+        }
+    }
     double y = TruncCompare(top + 2 * lineH);
     int counter = 0, subRows = 0;
     const int count = kind >= 1 && kind <= 3 ? SheetEntityCount(kind) : 0;
@@ -123,7 +149,7 @@ int DrawCompareSheetTable(SheetLayoutRec& l, Canvas& canvas, double top, double 
         ++counter;
         if (counter > l.sy + l.yy) break;
         if (counter <= l.sy) continue;
-        if (g_printPageMode == 1 && kind == 3 && g_prinaltoMode != 1) {
+        if (g_printPageMode == 1 && kind == 3 && g_prinaltoMode != 1 && !exporting) {
             // A printed room shows the current timetable alone.
             if (!DrawPrintedRoomRows(l, canvas, y, left, entity, week, subRows)) break;
             continue;

@@ -89,6 +89,10 @@ std::string SheetEntityGroup(int kind, int entity) {
     if (kind == 1 && g_classes != nullptr) return std::string(g_classes[entity - 1].gradeCode, 10);
     if (kind == 2 && g_teachers != nullptr)
         return std::string(g_teachers[entity - 1].subjectAreaCode, 10);
+    if (kind == 4 && g_classes != nullptr) {
+        const int cls = StudentSheetClass(StudentSheetRow(entity));
+        return cls > 0 ? std::string(g_classes[cls - 1].code, 10) : std::string();
+    }
     return {};
 }
 

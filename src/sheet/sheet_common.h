@@ -29,7 +29,7 @@ int SheetEntityKind(const SheetLayoutRec& layout);
 bool IsEntityShown(const SheetLayoutRec& layout, int entity);
 int SheetEntityCount(int kind);
 // The group a row belongs to for the rule between rows: grade of a class,
-// subject area of a teacher; 0 when there is none.
+// subject area of a teacher, class of a student; empty when there is none.
 std::string SheetEntityGroup(int kind, int entity);
 // The text colour of a colour class (2, 5, 6, 7), black on a printed page
 // without colour printing.

@@ -10,13 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "data/code_record_files.h"
 #include "data/commit_batch.h"
 #include "data/data_file_writer.h"
 #include "data/data_paths.h"
+#include "data/grade_rec.h"
 #include "data/name_code_file.h"
 #include "data/name_dictionary.h"
 #include "data/native_path.h"
 #include "data/span_list.h"
+#include "data/structure_kinds.h"
 #include "data/tables.h"
 #include "model_fixture.h"
 
@@ -212,27 +215,29 @@ TEST_F(CommitBatchTest, SpanFolderCopiesAreOfTheFileInPlace) {
     g_spanList = &spans[0];
     g_dataSetDir = folder.path();
     std::filesystem::create_directories(folder.File("04010731"));
-    const std::string spanFile = folder.File("04010731") + "/KVRCODB0.DAT";
+    const std::string spanFile = folder.File("04010731") + "/KVRGRAB0.DAT";
     for (const bool fail : {true, false}) {
         SCOPED_TRACE(fail ? "failed" : "committed");
-        WriteBytes(folder.File("KVRCODB0.DAT"), "old");
+        WriteBytes(folder.File("KVRGRAB0.DAT"), "old");
         WriteBytes(spanFile, "old");
-        InsertNameDictEntry(fail ? "T000000001" : "T000000002", "x", "x");
+        GradeRec grade{};
+        AppendGradeWithCode(fail ? "G000000001" : "G000000002", &grade);
+        g_gradesModified = 1;
         CommitBatch batch;
         {
-            CommitPart part(2, &g_nameDictModified);
-            ASSERT_EQ(WriteNameCodeFile(folder.path(), "KVRCODB0"), kWritten);
+            CommitPart part(10, &g_gradesModified);
+            ASSERT_EQ(WriteGradeFile(folder.path(), "KVRGRAB0"), kWritten);
         }
         EXPECT_EQ(ReadBytes(spanFile), "old");
         if (fail) {
             g_failOp = FileOp::kRename;
-            g_failName = "KVRCODB0.DAT";
+            g_failName = "KVRGRAB0.DAT";
         }
         batch.CommitQueued();
         g_failName.clear();
-        EXPECT_EQ(batch.Failed(2), fail);
-        EXPECT_EQ(ReadBytes(spanFile), fail ? "old" : Dat("KVRCODB0"));
-        EXPECT_EQ(g_nameDictModified, fail ? 1 : 0);
+        EXPECT_EQ(batch.Failed(10), fail);
+        EXPECT_EQ(ReadBytes(spanFile), fail ? "old" : Dat("KVRGRAB0"));
+        EXPECT_EQ(g_gradesModified, fail ? 1 : 0);
     }
 }
 

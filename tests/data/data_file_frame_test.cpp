@@ -9,18 +9,21 @@
 #include <set>
 #include <string>
 
+#include "data/code_record_files.h"
 #include "data/data_file_writer.h"
 #include "data/data_paths.h"
 #include "data/default_names.h"
 #include "data/file_commit.h"
 #include "data/file_header.h"
 #include "data/file_image.h"
+#include "data/grade_rec.h"
 #include "data/master_data_files.h"
 #include "data/name_code_file.h"
 #include "data/name_dictionary.h"
 #include "data/native_path.h"
 #include "data/settings.h"
 #include "data/span_list.h"
+#include "data/structure_kinds.h"
 #include "data/tables.h"
 #include "data/text_file_reader.h"
 #include "model_fixture.h"
@@ -355,33 +358,47 @@ class SpanCopyTest : public test::ModelTest {
         spans[1].next = &spans[2];
         g_spanList = &spans[0];
         g_dataSetDir = root.path();
-        InsertNameDictEntry("T000000001", "x", "x");
+        GradeRec grade{};
+        AppendGradeWithCode("G000000001", &grade);
     }
     static void MakeSpan(SpanNode* span, const char* start, const char* end) {
         *span = SpanNode{};
         std::memcpy(span->start, start, 4);
         std::memcpy(span->end, end, 4);
     }
-    std::string SpanFile(const char* span) { return root.File(span) + "/KVRCODB0.DAT"; }
+    std::string SpanFile(const char* span, const char* base = "KVRGRAB0") {
+        return root.File(span) + "/" + base + ".DAT";
+    }
 
     TempFolder root;
     SpanNode spans[3];
 };
 
 TEST_F(SpanCopyTest, FromTheRoot) {
-    ASSERT_EQ(WriteNameCodeFile(root.path(), "KVRCODB0"), kWritten);
-    const std::string written = ReadBytes(root.File("KVRCODB0.DAT"));
+    ASSERT_EQ(WriteGradeFile(root.path(), "KVRGRAB0"), kWritten);
+    const std::string written = ReadBytes(root.File("KVRGRAB0.DAT"));
     EXPECT_EQ(ReadBytes(SpanFile("04010731")), written);
     EXPECT_EQ(ReadBytes(SpanFile("08010331")), written);
 }
 
 TEST_F(SpanCopyTest, FromASpanFolder) {
     const std::string spanFolder = root.path() + "\\04010731";
-    ASSERT_EQ(WriteNameCodeFile(spanFolder, "KVRCODB0"), kWritten);
+    ASSERT_EQ(WriteGradeFile(spanFolder, "KVRGRAB0"), kWritten);
     const std::string written = ReadBytes(SpanFile("04010731"));
-    EXPECT_NE(written.find("T000000001"), std::string::npos);
+    EXPECT_NE(written.find("G000000001"), std::string::npos);
     EXPECT_EQ(ReadBytes(SpanFile("08010331")), written);
     EXPECT_FALSE(Exists(root.File("04010731") + "/08010331"));
+}
+
+// Each span keeps its own names: the dictionary is written where it is
+// saved and nowhere else.
+TEST_F(SpanCopyTest, TheDictionaryStaysInItsOwnFolder) {
+    InsertNameDictEntry("T000000001", "x", "x");
+    WriteBytes(SpanFile("04010731", "KVRCODB0"), "the span's own");
+    ASSERT_EQ(WriteNameCodeFile(root.path(), "KVRCODB0"), kWritten);
+    ASSERT_EQ(WriteNameCodeFile(root.path() + "\\08010331", "KVRCODB0"), kWritten);
+    EXPECT_NE(ReadBytes(root.File("KVRCODB0.DAT")).find("T000000001"), std::string::npos);
+    EXPECT_EQ(ReadBytes(SpanFile("04010731", "KVRCODB0")), "the span's own");
 }
 
 }  // namespace

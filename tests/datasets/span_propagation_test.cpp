@@ -22,6 +22,7 @@
 #include "data/data_paths.h"
 #include "data/deletion_cascade.h"
 #include "data/grids.h"
+#include "data/name_dict_entry.h"
 #include "data/name_dictionary.h"
 #include "data/room_rec.h"
 #include "data/rooms.h"
@@ -36,6 +37,7 @@
 #include "datasets/span_dates.h"
 #include "datasets/span_propagation.h"
 #include "datasets/span_select.h"
+#include "master/master_cell_edit.h"
 #include "master/span_edit_rules.h"
 #include "master_model_builder.h"
 #include "model_fixture.h"
@@ -130,6 +132,9 @@ TEST_F(SpanPropagation, ARoomDeletedInTheWholeYearGoesFromEverySpanAndItsRowsHol
 
     g_currentScreenType = SCREEN_ROOM_INFO;
     ASSERT_EQ(DeleteRoomWithRefs(FindRoomByCode(room.c_str())), 0);
+    // The screen deletes the room's name with it.
+    ASSERT_EQ(DeleteNameDictEntry(FindNameDictEntry(room.c_str(), g_nameDictCount) + 1), 0);
+    g_nameDictModified = 1;
     NoteSpanSyncDeleted(room.c_str());
     SaveOnScreenClosed(SCREEN_ROOM_INFO);
 
@@ -143,13 +148,16 @@ TEST_F(SpanPropagation, ARoomDeletedInTheWholeYearGoesFromEverySpanAndItsRowsHol
         EXPECT_LT(FindRoomByCode(room.c_str()), 1) << n;
         EXPECT_EQ(SubjectRowsWithRoom(room), 0) << n;
         EXPECT_GE(SubjectRowsWithRoom("R999999999"), rowsBefore) << n;
+        EXPECT_LT(FindNameDictEntry(room.c_str(), g_nameDictCount), 0) << n;
     }
     // Only the files of the kinds the delete touched are written again.
     for (const auto& [folder, before] : {std::pair{Span(1), span1}, std::pair{Span(2), span2}}) {
         const std::set<std::string> changed = Changed(before, Files(folder));
-        EXPECT_TRUE(changed.count("KVRROMB0.DAT") == 1 && changed.count("KVRLESB0.DAT") == 1);
+        EXPECT_TRUE(changed.count("KVRROMB0.DAT") == 1 && changed.count("KVRLESB0.DAT") == 1 &&
+                    changed.count("KVRCODB0.DAT") == 1);
         for (const std::string& name : changed)
-            EXPECT_TRUE(name == "KVRROMB0.DAT" || name == "KVRLESB0.DAT" || name == "KVRATRB0.DAT")
+            EXPECT_TRUE(name == "KVRROMB0.DAT" || name == "KVRLESB0.DAT" ||
+                        name == "KVRATRB0.DAT" || name == "KVRCODB0.DAT")
                 << folder << " " << name;
     }
 }
@@ -190,6 +198,54 @@ TEST_F(SpanPropagation, AnAddedTeacherReachesEverySpanWhileAChangedOneKeepsTheSp
         if (n == 1) {
             EXPECT_EQ(g_teachers[first - 1].dailyMax, 3);
         }
+    }
+}
+
+// A span's dictionary of its own: its names stay whatever the whole year
+// saves, and it takes only the names of the records carried into it.
+TEST_F(SpanPropagation, ASpanKeepsItsOwnDictionaryAndTakesOnlyTheCarriedNames) {
+    auto nameOf = [](const char* code) {
+        const int at = FindNameDictEntry(code, g_nameDictCount);
+        return at < 0 ? std::string("(none)") : std::string(g_nameDict[at].name, 10);
+    };
+    const std::string renamed(CodeText(g_teachers[0].code));
+    const std::string kept(CodeText(g_teachers[1].code));
+    const std::string gone(CodeText(g_teachers[2].code));
+    // The first span names a teacher its own way and keeps a name of its own.
+    ASSERT_EQ(SelectSpan(1), 1);
+    SetNameDictEntry(FindNameDictEntry(kept.c_str(), g_nameDictCount) + 1, "期間名    ", "期間 ");
+    ASSERT_GE(InsertNameDictEntry("Z999000001", "期間だけ  ", "期   "), 0);
+    SaveAllMasterData();
+    ASSERT_EQ(SelectSpan(0), 1);
+    const std::string wholeKept = nameOf(kept.c_str());
+    ASSERT_NE(wholeKept, "期間名    ");
+
+    // In the whole year a teacher is added, one renamed and one deleted.
+    g_currentScreenType = SCREEN_TEACHER_INFO;
+    TeacherRec added{};
+    const char code[] = "T999000001";
+    AppendTeacherWithCode(code, &added);
+    InsertNameDictEntry(code, "新任", "新");
+    g_teachersModified = 1;
+    NoteSpanSyncAdded(code);
+    ASSERT_TRUE(StoreMasterCellText(SCREEN_TEACHER_INFO, 1, 1, "改名先生"));
+    const int goneAt = FindTeacherByCode(gone.c_str());
+    ASSERT_GE(goneAt, 1);
+    DeleteTeacher(goneAt);
+    DeleteNameDictEntry(FindNameDictEntry(gone.c_str(), g_nameDictCount) + 1);
+    g_nameDictModified = g_teachersModified = 1;
+    NoteSpanSyncDeleted(gone.c_str());
+    SaveOnScreenClosed(SCREEN_TEACHER_INFO);
+
+    EXPECT_EQ(nameOf(kept.c_str()), wholeKept);
+    for (int n : {1, 2}) {
+        SCOPED_TRACE(n);
+        ASSERT_EQ(SelectSpan(n), 1);
+        EXPECT_EQ(nameOf(code), "新任      ");
+        EXPECT_EQ(nameOf(renamed.c_str()), "改名先生  ");
+        EXPECT_EQ(nameOf(gone.c_str()), "(none)");
+        EXPECT_EQ(nameOf(kept.c_str()), n == 1 ? "期間名    " : wholeKept);
+        EXPECT_EQ(nameOf("Z999000001"), n == 1 ? "期間だけ  " : "(none)");
     }
 }
 

@@ -12,12 +12,16 @@
 #include <vector>
 
 #include "base/paint_globals.h"
+#include "base/screen_types.h"
+#include "data/grids.h"
 #include "data/name_dict_entry.h"
 #include "data/name_dictionary.h"
 #include "data/native_path.h"
 #include "data/settings.h"
 #include "data/tables.h"
 #include "data/work_areas.h"
+#include "moved_piece.h"
+#include "sheet/sheet_table.h"
 #include "sheet/template_kinds.h"
 #include "sheet_sample_fixture.h"
 
@@ -217,6 +221,64 @@ TEST_F(TimetableFilingTest, FailedWritesAreReportedAndLeaveTheOldFile) {
     r.programFolder = (folder / "nowhere").string();
     r.path = (folder / "week.XML").string();
     EXPECT_EQ(WriteTimetableFile(r), TimetableFileResult::kStyleSheetFailed);
+}
+
+// A comparison sheet filed as CSV: its headings, a row per teacher led by
+// the name, and fields only in the two cells where the timetables differ.
+TEST_F(TimetableFilingTest, AComparisonIsFiledWithItsRowsAndItsDifferences) {
+    const std::size_t cells = static_cast<std::size_t>(g_cellsPerCycle);
+    std::copy(g_classGrid, g_classGrid + cells * g_maxClasses, g_compareClassGrid);
+    std::copy(g_teacherGrid, g_teacherGrid + cells * g_maxTeachers, g_compareTeacherGrid);
+    std::copy(g_roomGrid, g_roomGrid + cells * g_maxRooms, g_compareRoomGrid);
+    g_compareLoaded = 1;
+    const MovedPiece moved = MoveTeacherPieceToPeriodThree();
+    ASSERT_NE(moved.teacher, 0);
+
+    TimetableFileRequest r = Request(SCREEN_COMPARE_ALL_TEACHERS, 1, "compare.CSV");
+    r.mode = TimetableFileMode::kFiling;
+    r.filingType = 0;
+    r.page.til = 2;
+    const TimetableFileResult result = WriteTimetableFile(r);
+    g_compareLoaded = 0;
+    ASSERT_EQ(result, TimetableFileResult::kDone);
+    const std::vector<std::string> lines = CrLfLines(ReadBytes(folder / "compare.CSV"));
+    const int ksu = r.layout.ksu;
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(2 + g_teacherCount * ksu));
+    const auto fields = [](std::string line) {
+        std::vector<std::string> out;
+        for (std::size_t comma; (comma = line.find(',')) != std::string::npos;
+             line.erase(0, comma + 1))
+            out.push_back(line.substr(0, comma));
+        out.push_back(line);
+        return out;
+    };
+    const std::size_t slots = static_cast<std::size_t>(g_daysPerCycle * g_periodsPerDay);
+    EXPECT_EQ(fields(lines[1]).size(), slots + 1);
+    SheetLayoutRec named = r.layout;
+    std::vector<std::size_t> filled;
+    for (int t = 1; t <= g_teacherCount; ++t) {
+        const std::vector<std::string> row =
+            fields(lines[static_cast<std::size_t>(2 + (t - 1) * ksu)]);
+        ASSERT_EQ(row.size(), slots + 1) << t;
+        EXPECT_EQ(row[0].rfind(SheetEntityName(named, 2, t).substr(0, 4), 0), 0u) << t;
+        for (std::size_t f = 1; f < row.size(); ++f)
+            if (row[f].find_first_not_of(' ') != std::string::npos) filled.push_back(f);
+        if (t == moved.teacher) {
+            const std::size_t second =
+                static_cast<std::size_t>((moved.day - 1) * g_periodsPerDay + 2);
+            EXPECT_EQ(filled, (std::vector<std::size_t>{second, second + 1}));
+        }
+    }
+    EXPECT_EQ(filled.size(), 2u);
+
+    // A sheet that gives no lines (a layout neither across nor down) writes
+    // no file and is no success.
+    r.layout.ty = 3;
+    r.path = (folder / "none.CSV").string();
+    EXPECT_EQ(WriteTimetableFile(r), TimetableFileResult::kNothingWritten);
+    EXPECT_FALSE(fs::exists(folder / "none.CSV"));
+    EXPECT_STRNE(TimetableFileMessage(TimetableFileResult::kNothingWritten),
+                 TimetableFileMessage(TimetableFileResult::kDone));
 }
 
 }  // namespace

@@ -4,14 +4,19 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "base/canvas.h"
+#include "base/fixed_field.h"
 #include "base/paint_globals.h"
 #include "data/grids.h"
+#include "data/piece_links.h"
 #include "data/settings.h"
 #include "data/tables.h"
 #include "moved_piece.h"
+#include "sheet/compare_cells.h"
 #include "sheet/sheet_fit.h"
 #include "sheet/template_kinds.h"
 #include "sheet_sample_fixture.h"
@@ -102,6 +107,66 @@ TEST_F(CompareTableTest, TransposedSheetPaintsTheSameTwoCells) {
         if (op.kind == RecordingCanvas::Op::Kind::kText && op.colour == kBlue)
             columns.insert(op.rect.left);
     EXPECT_EQ(columns.size(), 1u);
+}
+
+// A teacher booked twice at a slot in the compared timetable only: the
+// compared line of the cell is the double-booking mark, not one piece.
+TEST_F(CompareTableTest, ASlotBookedTwiceOnlyInTheComparedTimetableShowsTheMark) {
+    struct Placed {
+        int cls, day, period, piece;
+    };
+    // The classes' placed pieces of each teacher.
+    std::vector<std::vector<Placed>> placed(static_cast<std::size_t>(g_teacherCount) + 1);
+    for (int c = 1; c <= g_classCount; ++c)
+        for (int d = 1; d <= g_daysPerCycle; ++d)
+            for (int p = 1; p <= g_periodsPerDay; ++p) {
+                const int piece = GetClassCellPiece(c, d, p);
+                if (piece <= 0) continue;
+                int t = 0;
+                for (int k = 1; GetPieceTeacher(k, piece, &t) != -1; ++k)
+                    if (t >= 1 && t <= g_teacherCount)
+                        placed[static_cast<std::size_t>(t)].push_back({c, d, p, piece});
+            }
+    int teacher = 0;
+    Placed first{}, second{};
+    for (int t = 1; t <= g_teacherCount && teacher == 0; ++t)
+        for (const Placed& a : placed[static_cast<std::size_t>(t)])
+            for (const Placed& b : placed[static_cast<std::size_t>(t)])
+                if (teacher == 0 && a.cls != b.cls && a.piece != b.piece &&
+                    (a.day != b.day || a.period != b.period) &&
+                    GetTeacherCellCount(t, a.day, a.period) == 1) {
+                    teacher = t;
+                    first = a;
+                    second = b;
+                }
+    ASSERT_NE(teacher, 0);
+    // In the compared timetable the second piece stands beside the first.
+    CompareWithBoard();
+    g_compareClassGrid[GridIndex(second.cls, first.day, first.period) - 1] = second.piece;
+    g_compareTeacherGrid[GridIndex(teacher, first.day, first.period) - 1] = second.piece;
+    ASSERT_TRUE(CompareCellDiffers(2, teacher, first.day, first.period));
+
+    SheetLayoutRec layout = DefaultSheetLayout(503, g_daysPerCycle, g_periodsPerDay);
+    FitSheetLayout(layout, 4000, 4000, 2);
+    layout.ksu = 3;
+    layout.kno1 = 1;
+    layout.kno2 = 2;
+    const std::vector<int> counts(g_teacherCellCount,
+                                  g_teacherCellCount + g_cellsPerCycle * g_maxTeachers);
+    RecordingCanvas canvas;
+    DrawComparedTeacherRoomCell(teacher, first.day, first.period, 100, 50, 1, layout, canvas, 0);
+    std::vector<std::string> lines;
+    for (const auto& op : canvas.ops)
+        if (op.kind == RecordingCanvas::Op::Kind::kText && op.colour == kBlue)
+            lines.push_back(op.text);
+    ASSERT_EQ(lines.size(), 3u);
+    // The mark, as wide as the cell lets it be.
+    EXPECT_EQ(lines[0].find("++++"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[2], ToField(" ++++++++ ", layout.mm)) << lines[2];
+    // The current timetable's counts are as they were.
+    EXPECT_EQ(
+        std::vector<int>(g_teacherCellCount, g_teacherCellCount + g_cellsPerCycle * g_maxTeachers),
+        counts);
 }
 
 }  // namespace

@@ -203,6 +203,46 @@ TEST_F(StudentSheetTest, PrintedRulesCountTheStudents) {
     EXPECT_EQ(bottom, static_cast<int>(18 + (layout.ksu * 10 + 2) * (g_sheetLineHeight + 1)));
 }
 
+// The rule between two students of different classes is the group rule
+// (kei6), across the rows and down the columns alike; the others kei5.
+TEST_F(StudentSheetTest, TheGroupRuleSeparatesTheClasses) {
+    int changes = 0, lastOfFirstClass = 0;
+    for (int n = 2; n <= StudentSheetCount(); ++n) {
+        if (StudentSheetClass(StudentSheetRow(n)) == StudentSheetClass(StudentSheetRow(n - 1)))
+            continue;
+        ++changes;
+        lastOfFirstClass = n - 1;
+    }
+    ASSERT_EQ(changes, 1);
+    for (const int sheetKind : {560, 562}) {
+        SCOPED_TRACE(sheetKind);
+        SheetLayoutRec layout = Fitted(sheetKind);
+        for (int i = 0; i < 9; ++i) layout.Kei(i) = 1;
+        layout.kei6 = 2;
+        RecordingCanvas canvas;
+        if (layout.ty == 1)
+            DrawSheetEntityRules(layout, canvas, 20, 10, 2);
+        else
+            DrawTransposedSheetRules(layout, canvas, 20, 10, 2);
+        std::vector<CanvasRect> dotted;
+        for (const auto& op : canvas.ops)
+            if (op.kind == RecordingCanvas::Op::Kind::kLine && op.style == LineStyle::kDotted)
+                dotted.push_back(op.rect);
+        ASSERT_EQ(dotted.size(), 1u);
+        const double lineH = g_sheetLineHeight + 1;
+        if (layout.ty == 1) {
+            EXPECT_EQ(dotted[0].top,
+                      static_cast<int>(18 + (lastOfFirstClass * layout.ksu + 2) * lineH));
+        } else {
+            const double cw = g_sheetCharWidth;
+            const int off = layout.ml == 0 ? 0 : static_cast<int>(cw * 0.5 * layout.ml);
+            EXPECT_EQ(dotted[0].left,
+                      static_cast<int>(10 + off + 2 * (layout.ml + 2) * cw +
+                                       lastOfFirstClass * (layout.mm + layout.ml) * cw));
+        }
+    }
+}
+
 // A student whose class is gone keeps its name and shows no cells.
 TEST_F(StudentSheetTest, StudentWithoutItsClassShowsOnlyItsName) {
     std::memcpy(g_students[0].classCode, "C999999999", 10);

@@ -112,6 +112,22 @@ class DisplaySheetScreens : public BoardTest {
         t.layout.ysu = ysu;
         return t;
     }
+    // The board with one teacher's piece moved is saved as HIKAKU; the board
+    // is the work copy again after. Teacher 0 when that could not be done.
+    static MovedPiece SaveMovedTimetable() {
+        const MovedPiece moved = MoveTeacherPieceToPeriodThree();
+        if (moved.teacher == 0 || WriteTimetableFile(g_baseDir, "HIKAKU", 0) != 0) return {};
+        ResetTimetableBuild();
+        if (ReadTimetableFile(g_dataSetDir, kWorkTimetableName, 0) != 0) return {};
+        RelinkAndRescoreBoard();
+        return moved;
+    }
+    // 比較, the file dialog answered by the step.
+    static void Compare(HWND view, ModalScript::Step answer) {
+        ModalScript script({std::move(answer)}, 20000);
+        SendCommand(view, ID_SHEET_COMPARE);
+        EXPECT_TRUE(script.Finished());
+    }
     // The texts the view's sheet paints.
     static std::vector<std::string> PaintedTexts(display::DisplaySheetView* view) {
         RecordingCanvas canvas;
@@ -297,12 +313,8 @@ TEST_F(DisplaySheetScreens, PreviewTellsWhatIsMissing) {
 }
 
 TEST_F(DisplaySheetScreens, CompareShowsTheMovedPieceAndKeepsTheTimetable) {
-    const MovedPiece moved = MoveTeacherPieceToPeriodThree();
+    const MovedPiece moved = SaveMovedTimetable();
     ASSERT_NE(moved.teacher, 0);
-    ASSERT_EQ(WriteTimetableFile(g_baseDir, "HIKAKU", 0), 0);
-    ResetTimetableBuild();
-    ASSERT_EQ(ReadTimetableFile(g_dataSetDir, kWorkTimetableName, 0), 0);
-    RelinkAndRescoreBoard();
     g_timetableName = "MINE";
     g_timetableUnsaved = 1;
     const std::vector<int> pieces = ClassPieces();
@@ -312,11 +324,7 @@ TEST_F(DisplaySheetScreens, CompareShowsTheMovedPieceAndKeepsTheTimetable) {
     // The spans are read, the whole year shown, as at start-up.
     ASSERT_EQ(LoadCalendarData(), 1);
     ASSERT_NE(g_currentSpan, nullptr);
-    {
-        ModalScript script({ChooseTimetable("HIKAKU.KVR")}, 20000);
-        SendCommand(view->hwnd(), ID_SHEET_COMPARE);
-        EXPECT_TRUE(script.Finished());
-    }
+    Compare(view->hwnd(), ChooseTimetable("HIKAKU.KVR"));
     PumpMessages(50);
     EXPECT_EQ(g_compareLoaded, 1);
     EXPECT_EQ(Caption(Active()), "全先生比較時間割 ：HIKAKU");
@@ -344,6 +352,31 @@ TEST_F(DisplaySheetScreens, CompareShowsTheMovedPieceAndKeepsTheTimetable) {
     view->Sheet().Layout().xsu = 0;
     seen = AnswerCommand(view->hwnd(), display::kPrintPreviewCommand, "時間割比較表示", IDOK);
     EXPECT_EQ(seen.text, "曜日数が０になっています。");
+}
+
+// 比較 cancelled in the file dialog loads nothing: not even the timetable
+// compared before, though its file has changed since.
+TEST_F(DisplaySheetScreens, ACancelledCompareLoadsNothingAgain) {
+    const MovedPiece moved = SaveMovedTimetable();
+    ASSERT_NE(moved.teacher, 0);
+    display::DisplaySheetView* view = Open(kCompareAllTeachersCommand);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(LoadCalendarData(), 1);
+    Compare(view->hwnd(), ChooseTimetable("HIKAKU.KVR"));
+    ASSERT_EQ(g_compareLoaded, 1);
+    ASSERT_TRUE(CompareCellDiffers(2, moved.teacher, moved.day, 2));
+    // The compared file now holds the timetable of the board.
+    ASSERT_EQ(WriteTimetableFile(g_baseDir, "HIKAKU", 0), 0);
+    Compare(view->hwnd(), [] {
+        HWND dialog = FindFileDialog();
+        if (dialog == nullptr) return false;
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        return true;
+    });
+    PumpMessages(50);
+    EXPECT_EQ(Caption(Active()), "全先生比較時間割 ：HIKAKU");
+    EXPECT_TRUE(CompareCellDiffers(2, moved.teacher, moved.day, 2));
+    EXPECT_TRUE(CompareCellDiffers(2, moved.teacher, moved.day, 3));
 }
 
 TEST_F(DisplaySheetScreens, AComparisonHidesItsEntityBarWhenNoRowFits) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <shellapi.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -120,6 +122,38 @@ bool GoneWithin(const fs::path& path, int timeoutMs) {
     const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(timeoutMs);
     std::error_code error;
     while (fs::exists(path, error)) {
+        if (GetTickCount64() >= deadline) return false;
+        PumpMessages(100);
+    }
+    return true;
+}
+
+// The control of the dialog's thread that has the focus.
+HWND FocusOf(HWND dialog) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info)) return nullptr;
+    return info.hwndFocus;
+}
+
+bool IsDefaultFramed(HWND button) {
+    return (GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+}
+
+// The copies the uninstaller leaves itself in the temporary folder to finish
+// its work ("kvr-uninstall-<process>.exe").
+std::vector<fs::path> UninstallerCopies() {
+    std::vector<fs::path> copies;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(fs::temp_directory_path(), error))
+        if (entry.path().filename().wstring().rfind(L"kvr-uninstall-", 0) == 0)
+            copies.push_back(entry.path());
+    return copies;
+}
+
+bool NoUninstallerCopyWithin(int timeoutMs) {
+    const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(timeoutMs);
+    while (!UninstallerCopies().empty()) {
         if (GetTickCount64() >= deadline) return false;
         PumpMessages(100);
     }
@@ -248,7 +282,15 @@ TEST_P(SetupProgram, InstallsStartsAndUninstallsWithoutATrace) {
 
     HWND licence = WaitForPage(setup, 1012, welcome);
     ASSERT_NE(licence, nullptr);
-    EXPECT_FALSE(GetText(GetDlgItem(licence, 1012)).empty());
+    HWND agreement = GetDlgItem(licence, 1012);
+    EXPECT_FALSE(GetText(agreement).empty());
+    // The agreement is read from its start, Page Down going on: nothing of
+    // it is selected.
+    PumpMessages(200);
+    EXPECT_EQ(FocusOf(licence), agreement);
+    const DWORD selection = static_cast<DWORD>(SendMessageW(agreement, EM_GETSEL, 0, 0));
+    EXPECT_EQ(LOWORD(selection), HIWORD(selection));
+    EXPECT_EQ(SendMessageW(agreement, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
     HWND yes = GetDlgItem(licence, 1000);
     EXPECT_FALSE(IsWindowEnabled(yes));
     PostMessageW(GetDlgItem(licence, 1014), BM_CLICK, 0, 0);
@@ -278,6 +320,12 @@ TEST_P(SetupProgram, InstallsStartsAndUninstallsWithoutATrace) {
 
     HWND copy = WaitForPage(setup, 1009, folder);
     ASSERT_NE(copy, nullptr);
+    // Enter starts the installation: the focus and the default frame are on
+    // ｲﾝｽﾄｰﾙ開始, not on 戻る.
+    PumpMessages(200);
+    EXPECT_EQ(FocusOf(copy), GetDlgItem(copy, 1000));
+    EXPECT_TRUE(IsDefaultFramed(GetDlgItem(copy, 1000)));
+    EXPECT_FALSE(IsDefaultFramed(GetDlgItem(copy, 3)));
     Press(copy, 1000);
     EXPECT_EQ(Answer(setup, kTitle, IDYES), "C:\\" + edition_ + "にｲﾝｽﾄｰﾙしてよろしいですか。");
     ASSERT_TRUE(WaitForText(GetDlgItem(copy, 1006), "ｲﾝｽﾄｰﾙが完了しました。"));
@@ -341,6 +389,48 @@ TEST_P(SetupProgram, InstallsStartsAndUninstallsWithoutATrace) {
     EXPECT_TRUE(GoneWithin(folder_, 15000));
     EXPECT_TRUE(GoneWithin(desktop_ / Wide(edition_ + ".lnk"), 1000));
     EXPECT_TRUE(GoneWithin(group_, 1000));
+    // The copy that removed the uninstaller has gone as well.
+    EXPECT_TRUE(NoUninstallerCopyWithin(15000));
+}
+
+// The installer and its links as scripts/run gives them to the user: in the
+// program's locale, that of a Japanese Windows (ui_setup_link_tests runs it
+// so). Its questions answer はい and いいえ, and the links, opened by the
+// shell as a double click opens them, start the installed program.
+TEST_P(SetupProgram, ThroughItsLinkTheInstalledProgramStarts) {
+    if (GetACP() != 932) GTEST_SKIP() << "run by ui_setup_link_tests, in the program's locale";
+    ChildProgram setup(medium_ / L"setup.exe", medium_);
+    ASSERT_TRUE(setup.started());
+    HWND copy = ToCopyPage(setup);
+    ASSERT_NE(copy, nullptr);
+    Press(copy, 1000);
+    HWND question = WaitFor(setup, kTitle, false);
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(GetText(GetDlgItem(question, IDYES)), "はい(&Y)");
+    EXPECT_EQ(GetText(GetDlgItem(question, IDNO)), "いいえ(&N)");
+    PostMessageW(question, WM_COMMAND, MAKEWPARAM(IDYES, BN_CLICKED), 0);
+    ASSERT_TRUE(WaitForText(GetDlgItem(copy, 1006), "ｲﾝｽﾄｰﾙが完了しました。"));
+    Press(copy, IDCANCEL);
+    ASSERT_TRUE(Ended(setup));
+
+    for (const fs::path& link :
+         {desktop_ / Wide(edition_ + ".lnk"), group_ / Wide(edition_ + ".lnk")}) {
+        SCOPED_TRACE(fw::ToSjis(link.wstring()));
+        const std::wstring file = link.wstring();
+        const auto opened = reinterpret_cast<INT_PTR>(
+            ShellExecuteW(nullptr, L"open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+        ASSERT_GT(opened, 32);
+        // No data set yet: the program asks for one, and Esc ends it.
+        HWND choice = WaitForDialog("データ設定", nullptr, kLongMs);
+        ASSERT_NE(choice, nullptr);
+        DWORD process = 0;
+        GetWindowThreadProcessId(choice, &process);
+        HANDLE program = OpenProcess(SYNCHRONIZE, FALSE, process);
+        ASSERT_NE(program, nullptr);
+        PostMessageW(choice, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        EXPECT_EQ(WaitForSingleObject(program, kLongMs), WAIT_OBJECT_0);
+        CloseHandle(program);
+    }
 }
 
 TEST_P(SetupProgram, UninstallKeepsWhatItDidNotInstall) {

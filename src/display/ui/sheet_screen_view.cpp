@@ -275,10 +275,13 @@ void SheetScreenView::OnPrintCommand() {
 void SheetScreenView::OnCompare() {
     datasets::CTimetableFileDlg dialog(9);
     dialog.m_compareOnly = 1;
-    dialog.DoModal(hwnd());
-    fw::ShowCursorShape(fw::SystemCursor(IDC_WAIT));
-    LoadComparedTimetable(g_compareTimetableName, CurrentSpanFolderName());
-    fw::ShowCursorShape(fw::SystemCursor(IDC_ARROW));
+    // A cancelled choice keeps the name of the timetable compared before:
+    // nothing is loaded again.
+    if (dialog.DoModal(hwnd()) == IDOK) {
+        fw::ShowCursorShape(fw::SystemCursor(IDC_WAIT));
+        LoadComparedTimetable(g_compareTimetableName, CurrentSpanFolderName());
+        fw::ShowCursorShape(fw::SystemCursor(IDC_ARROW));
+    }
     Invalidate();
 }
 
