@@ -191,13 +191,28 @@ TEST_F(EventScreen, ACrowdedDayListsItsEventsAndAWrongOrderIsRefused) {
     Press(IDC_EVENT_CANCEL);
 }
 
+// Forty blank classes in place of the sample's while it lives: more than
+// the target dialog shows at once, and beyond the first class mask.
+class FortyClasses {
+  public:
+    FortyClasses() : classes_(g_classes), count_(g_classCount) {
+        g_classes = forty_.data();
+        g_classCount = 40;
+    }
+    ~FortyClasses() {
+        g_classes = classes_;
+        g_classCount = count_;
+    }
+
+  private:
+    std::vector<SchoolClassRec> forty_ = std::vector<SchoolClassRec>(40);
+    SchoolClassRec* classes_;
+    int count_;
+};
+
 TEST_F(EventScreen, AClassInRow31IsTheSecondMasksFirstBit) {
     // 40 classes, beyond what the sample holds, so that row 31 exists.
-    std::vector<SchoolClassRec> forty(40);
-    SchoolClassRec* const classes = g_classes;
-    const int classCount = g_classCount;
-    g_classes = forty.data();
-    g_classCount = 40;
+    const FortyClasses forty;
     const std::uint32_t none[2] = {0, 0};
     calendar_ui::CEventTargetDlg dialog(kTargetRowsClasses, 0, none, true);
     ModalScript script({
@@ -223,8 +238,6 @@ TEST_F(EventScreen, AClassInRow31IsTheSecondMasksFirstBit) {
     calendar_ui::CEventTargetDlg again(kTargetRowsClasses, 0, dialog.classMasks, false);
     EXPECT_EQ(again.Rows().flags[30], 1);
     EXPECT_EQ(again.Rows().flags[29], 0);
-    g_classes = classes;
-    g_classCount = classCount;
 }
 
 // In the dialog captioned caption, once it shows: its bar lies beside its
@@ -258,20 +271,17 @@ ModalScript::Step CheckBarBesideButtons(const char* caption, int barId, std::vec
 // Both of the screen's list dialogs: a click anywhere on 登 録, 呼 出 or
 // their neighbours reaches the button, not the list's bar.
 TEST_F(EventScreen, TheListDialogsBarsEndAboveTheirButtons) {
-    // Classes enough that the list scrolls.
-    std::vector<SchoolClassRec> forty(40);
-    SchoolClassRec* const classes = g_classes;
-    const int classCount = g_classCount;
-    g_classes = forty.data();
-    g_classCount = 40;
-    const std::uint32_t none[2] = {0, 0};
-    calendar_ui::CEventTargetDlg targets(kTargetRowsClasses, 0, none, true);
-    ModalScript script({CheckBarBesideButtons(
-        "対象設定", IDC_EVENT_TARGET_BAR, {IDC_EVENT_TARGET_REGISTER, IDC_EVENT_TARGET_CLOSE})});
-    EXPECT_EQ(targets.DoModal(nullptr), IDCANCEL);
-    EXPECT_TRUE(script.Finished());
-    g_classes = classes;
-    g_classCount = classCount;
+    {
+        // Classes enough that the list scrolls.
+        const FortyClasses forty;
+        const std::uint32_t none[2] = {0, 0};
+        calendar_ui::CEventTargetDlg targets(kTargetRowsClasses, 0, none, true);
+        ModalScript script(
+            {CheckBarBesideButtons("対象設定", IDC_EVENT_TARGET_BAR,
+                                   {IDC_EVENT_TARGET_REGISTER, IDC_EVENT_TARGET_CLOSE})});
+        EXPECT_EQ(targets.DoModal(nullptr), IDCANCEL);
+        EXPECT_TRUE(script.Finished());
+    }
 
     std::vector<int> events;
     for (int i = 0; i < g_eventCount; ++i) events.push_back(i);
@@ -377,18 +387,6 @@ TEST_F(EventScreen, TheAnnualCalendarPrintsItsCountedPages) {
     SettleQueue();
     RemovePdfs();
 }
-
-// The program's print font at another height while it lives.
-class PrintFontHeight {
-  public:
-    explicit PrintFontHeight(int height) : saved_(app::g_logFont) {
-        app::g_logFont.lfHeight = height;
-    }
-    ~PrintFontHeight() { app::g_logFont = saved_; }
-
-  private:
-    LOGFONTW saved_;
-};
 
 TEST_F(EventScreen, TheEventTablePrintsTheMonthsEventsAndThePreviewPagesThem) {
     KVR_NEED_PDF_PRINTER();

@@ -297,18 +297,6 @@ TEST_F(ExamScreen, UpdatingAddsSupervisionsAndTheClosingSaveWritesTheCounters) {
     EXPECT_EQ(g_teachers[0].supervision[exam::kExamResults], before + 2);
 }
 
-// The program's print font at another height while it lives.
-class PrintFontHeight {
-  public:
-    explicit PrintFontHeight(int height) : saved_(app::g_logFont) {
-        app::g_logFont.lfHeight = height;
-    }
-    ~PrintFontHeight() { app::g_logFont = saved_; }
-
-  private:
-    LOGFONTW saved_;
-};
-
 TEST_F(ExamScreen, PrintedPagesCarryTheStampAndTheCountsOnTheLastColumnBlock) {
     KVR_NEED_PDF_PRINTER();
     RemovePdfs();
