@@ -42,6 +42,7 @@ SAME_LAYER = {
     ("master", "display"),
     ("sheet", "construction"),
     ("app", "controls"),
+    ("calendar/ui", "display/ui"),
     ("construction/ui", "datasets/ui"),
     ("construction/ui", "display/ui"),
     ("display/ui", "datasets/ui"),

@@ -81,6 +81,12 @@ fw::Font CreatePointFont(HWND window, LOGFONTW& logFont, const std::string& face
     return CreateHeightFont(window, logFont, face, points * dpiY / 72);
 }
 
+PrinterFont PrintFontOf(int dpiY) {
+    const int screenDpi = g_screenDpiY > 0 ? g_screenDpiY : 96;
+    const int height = g_logFont.lfHeight != 0 ? g_logFont.lfHeight : -16;
+    return {fw::ToSjis(g_logFont.lfFaceName), height * dpiY / screenDpi};
+}
+
 void InitDisplayFonts(HWND frame) {
     if (NamesSystemFont(g_displayFontName)) {
         g_ownedDisplayFont.Reset();

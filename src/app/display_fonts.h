@@ -34,6 +34,14 @@ extern int g_screenDpiY;
 // Filled by the font routines before each font is made.
 extern LOGFONTW g_logFont;
 
+// The program's print font (the one g_logFont describes) for a printer of
+// vertical resolution dpiY: its face and its height scaled from the screen.
+struct PrinterFont {
+    std::string face;
+    int height = 0;
+};
+PrinterFont PrintFontOf(int dpiY);
+
 // Makes (or makes again) both fonts and takes the metrics from frame's client area.
 void InitDisplayFonts(HWND frame);
 // Replaces the display font (the display-font dialog) and measures it again;

@@ -13,6 +13,7 @@
 #include "framework/dc_ops.h"
 #include "framework/message_box.h"
 #include "framework/offscreen_canvas.h"
+#include "framework/top_level_window.h"
 #include "framework/window_ops.h"
 
 namespace kvr::app {
@@ -37,7 +38,10 @@ void CSpanBar::OnDestroy() {
 }
 
 std::vector<SpanTab> CSpanBar::Tabs() const {
-    return LayoutSpanTabs(ClientRect().right, g_schoolYear);
+    // A bar wider than the main window ends its tabs inside it.
+    const RECT main = fw::WindowRef(fw::TopLevelWindow(hwnd())).BoundsOnScreen();
+    const POINT edge = fw::WindowRef(hwnd()).ToClient(POINT{main.right, main.top});
+    return LayoutSpanTabs(std::min<int>(ClientRect().right, edge.x - 4), g_schoolYear);
 }
 
 int CSpanBar::TabAt(POINT at) const {

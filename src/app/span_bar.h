@@ -18,6 +18,8 @@ class CSpanBar : public fw::PaintedView {
     bool Create(HWND parent, int id, const RECT& rect);
     int HoverIndex() const { return hover_; }
     const fw::PopupTip& Tip() const { return tip_; }
+    // The tabs as the bar lays them out now, in its client coordinates.
+    std::vector<SpanTab> Tabs() const;
 
   protected:
     void OnDraw(HDC dc, const RECT& dirty) override;
@@ -28,7 +30,6 @@ class CSpanBar : public fw::PaintedView {
     void OnDestroy() override;
 
   private:
-    std::vector<SpanTab> Tabs() const;
     int TabAt(POINT at) const;
     void ShowTip(int tab);
     void HideTip();

@@ -24,10 +24,13 @@ void Frame(Canvas& canvas, const CanvasRect& r) {
     canvas.Line(r.right, r.top, r.right, r.bottom, kBlack, LineStyle::kSolid);
 }
 
-void Cell(Canvas& canvas, const CanvasRect& r, std::string_view text) {
+// A painted cell, its text in the layout's cell font when it has one.
+void Cell(Canvas& canvas, const ChartLayout& g, const CanvasRect& r, std::string_view text) {
     canvas.FillRect(r, kFace);
     Frame(canvas, r);
+    if (g.cellFontHeight != 0) canvas.SelectOwnFont(g.cellFace, g.cellFontHeight);
     canvas.Text(r.left + 2, r.top + 1, text, kBlack);
+    if (g.cellFontHeight != 0) canvas.RestoreFont();
 }
 
 std::string Label(const CurriculumItemSettings& items, const std::vector<ChartUnit>& units,
@@ -83,6 +86,11 @@ ChartLayout LayOutChart(const CurriculumItemSettings& items, const WeekColumns& 
     return layout;
 }
 
+int BarLabelLeft(int barLeft, int barRight, int labelWidth) {
+    if (labelWidth < barRight - barLeft - 4) return barLeft + (barRight - barLeft - labelWidth) / 2;
+    return barLeft + 1;
+}
+
 std::vector<ChartUnit> ChartUnits(const char* teacher, const char* subject) {
     std::vector<ChartUnit> units;
     for (int n : UnitRun(teacher, subject)) {
@@ -105,6 +113,8 @@ void DrawCurriculumChart(Canvas& canvas, const ChartLayout& g, const WeekColumns
     const int shownRows =
         std::clamp(static_cast<int>(rows.classes.size()) - g.firstRow, 0, g.visibleRows);
     const int bottom = g.chartTop + g.visibleRows * g.rowPitch;
+    // The term labels: 7 characters wide, 6 beside the results' two sums.
+    const int planLeft = g.termLeft + (g.results ? 6 : 7) * W;
     // Month headings: one cell per run of a month's columns in the window.
     for (int k = 0; k < g.visibleColumns;) {
         const int index = columns.columns[static_cast<std::size_t>(g.firstColumn + k)].monthIndex;
@@ -112,7 +122,7 @@ void DrawCurriculumChart(Canvas& canvas, const ChartLayout& g, const WeekColumns
         while (n < g.visibleColumns &&
                columns.columns[static_cast<std::size_t>(g.firstColumn + n)].monthIndex == index)
             ++n;
-        Cell(canvas, {g.chartLeft + k * cw, g.monthLine, g.chartLeft + n * cw, g.monthLine + L},
+        Cell(canvas, g, {g.chartLeft + k * cw, g.monthLine, g.chartLeft + n * cw, g.monthLine + L},
              MonthHeading(index));
         k = n;
     }
@@ -152,11 +162,11 @@ void DrawCurriculumChart(Canvas& canvas, const ChartLayout& g, const WeekColumns
         const int row = g.firstRow + r;
         const int top = g.RowTop(r);
         const std::string& name = rows.classes[static_cast<std::size_t>(row)];
-        Cell(canvas, {g.left + W - 4, top, g.left + W + items.classLength * W, top + g.rowPitch},
+        Cell(canvas, g, {g.left + W - 4, top, g.left + W + items.classLength * W, top + g.rowPitch},
              name.substr(0, static_cast<std::size_t>(std::max(items.classLength, 0))));
         if (g.results) {
             const int x = g.left + W + items.classLength * W;
-            Cell(canvas, {x, top, x + 8 * W, top + g.rowPitch}, "計画");
+            Cell(canvas, g, {x, top, x + 8 * W, top + g.rowPitch}, "計画");
             canvas.Text(x + 2, top + 3 * L + 1, "実績", kBlack);
         }
         const int* lessons = rows.lessons[static_cast<std::size_t>(row)];
@@ -179,7 +189,8 @@ void DrawCurriculumChart(Canvas& canvas, const ChartLayout& g, const WeekColumns
                 std::string shown = label;
                 if (static_cast<int>(shown.size()) > fit) shown = ToField(label, std::max(fit, 0));
                 const int mean = (unit.red + unit.green + unit.blue) / 3;
-                canvas.Text(x + 1, barTop + 1, shown, mean <= 128 ? kWhite : kBlack);
+                canvas.Text(BarLabelLeft(x, end, static_cast<int>(shown.size()) * W), barTop + 1,
+                            shown, mean <= 128 ? kWhite : kBlack);
             }
             x = end;
         }
@@ -214,26 +225,29 @@ void DrawCurriculumChart(Canvas& canvas, const ChartLayout& g, const WeekColumns
             static const char* const kTerms[3] = {"１", "２", "３"};
             for (int t = 0; t < 3; ++t) {
                 const int y = top + t * L;
-                Cell(canvas, {g.termLeft, y, g.termLeft + 7 * W, y + L}, kTerms[t]);
+                Cell(canvas, g, {g.termLeft, y, planLeft, y + L}, kTerms[t]);
                 char text[16];
                 std::snprintf(text, sizeof text, "%4d", sums[static_cast<std::size_t>(t)]);
-                canvas.Text(g.termLeft + 7 * W + 2, y + 1, text, kBlack);
+                canvas.Text(planLeft + 2, y + 1, text, kBlack);
                 if (g.results && rows.teacher != nullptr) {
                     const ResultKey key{rows.teacher, rows.subject, name.c_str()};
                     std::snprintf(text, sizeof text, "%4d",
                                   ResultsByTerm(key, termDates24)[static_cast<std::size_t>(t)]);
-                    canvas.Text(g.termLeft + 12 * W + 2, y + 1, text, kBlack);
+                    canvas.Text(planLeft + 5 * W + 2, y + 1, text, kBlack);
                 }
             }
         }
     }
     if (items.showTermHours == 1) {
-        Cell(canvas, {g.termLeft, g.chartTop - L, g.termLeft + 7 * W, g.chartTop}, "学期");
-        Cell(canvas, {g.termLeft + 7 * W, g.chartTop - L, g.termLeft + 12 * W, g.chartTop}, "計画");
+        Cell(canvas, g, {g.termLeft, g.chartTop - L, planLeft, g.chartTop}, "学期");
+        Cell(canvas, g, {planLeft, g.chartTop - L, planLeft + 5 * W, g.chartTop}, "計画");
         if (g.results)
-            Cell(canvas, {g.termLeft + 12 * W, g.chartTop - L, g.termLeft + 17 * W, g.chartTop},
+            Cell(canvas, g, {planLeft + 5 * W, g.chartTop - L, planLeft + 10 * W + 1, g.chartTop},
                  "実績");
     }
+    if (g.results)
+        Cell(canvas, g, {g.left + 2 * W, g.top + 2 * L, g.left + 24 * W, g.monthLine - L / 2},
+             kResultsLabelKey);
 }
 
 std::vector<ActualCell> PlaceActualCells(const WeekColumns& columns, int firstColumn,

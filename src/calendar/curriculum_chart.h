@@ -46,6 +46,10 @@ struct ChartLayout {
     int firstRow = 0;
     int termLeft = 0;      // the term block, when shown
     bool results = false;  // plan and lessons held: rows six lines high
+    // The painted cells' own font on paper (a smaller one than the chart's);
+    // none on the screen.
+    std::string cellFace;
+    int cellFontHeight = 0;
 
     int RowTop(int r) const { return chartTop + r * rowPitch; }
 };
@@ -55,6 +59,12 @@ struct ChartLayout {
 ChartLayout LayOutChart(const CurriculumItemSettings& items, const WeekColumns& columns,
                         int charWidth, int lineHeight, int left, int top, int width, int height,
                         int scrollBarWidth, int firstColumn, int firstRow, bool results = false);
+
+// Where a bar's label starts: centred when it fits the bar with room to
+// spare, else at the bar's left edge.
+int BarLabelLeft(int barLeft, int barRight, int labelWidth);
+// The results chart's explanation of its bar labels.
+inline constexpr char kResultsLabelKey[] = "単元名[時間数(累計)]";
 
 // The units of the pair in run order.
 std::vector<ChartUnit> ChartUnits(const char* teacher, const char* subject);

@@ -1,5 +1,6 @@
 #include "calendar/event_pages.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -13,6 +14,7 @@
 #include "data/school_year_days.h"
 #include "data/settings.h"
 #include "data/tables.h"
+#include "display/list_output.h"
 
 namespace kvr {
 
@@ -333,6 +335,18 @@ std::vector<std::string> EventTableLines(int month) {
         }
     }
     return lines;
+}
+
+int PrintEventTablePage(ListDevice& device, int month, const std::vector<std::string>& lines,
+                        int page, int linesPerPage) {
+    const std::string title = EventTableTitle(month);
+    const std::string heads = EventTableColumnHeads();
+    if (PrintListPageHeader(device, page, title.c_str(), "", heads.c_str()) == -1) return -1;
+    const std::size_t first = static_cast<std::size_t>(std::max(page - 1, 0)) *
+                              static_cast<std::size_t>(std::max(linesPerPage, 1));
+    for (std::size_t i = first; i < lines.size() && i < first + std::max(linesPerPage, 1); ++i)
+        if (OutputListLine(lines[i].c_str(), device) == -1) return -1;
+    return 0;
 }
 
 }  // namespace kvr

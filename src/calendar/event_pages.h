@@ -14,6 +14,7 @@
 namespace kvr {
 
 struct EventRec;
+class ListDevice;
 
 // What the pages print: the grades flagged (by table position, 0-based)
 // and the months flagged for the monthly form (twelve, from April).
@@ -60,5 +61,11 @@ void DrawMonthlyPage(Canvas& canvas, const EventPrintFormatRec& rec, int page,
 std::string EventTableTitle(int month);
 std::string EventTableColumnHeads();
 std::vector<std::string> EventTableLines(int month);
+// One page of the event table on the text-list printer: the list page
+// header with the table's title and column heads, then the page's lines
+// (linesPerPage of them from the page's first). 0, or -1 as soon as a line
+// cannot be output.
+int PrintEventTablePage(ListDevice& device, int month, const std::vector<std::string>& lines,
+                        int page, int linesPerPage);
 
 }  // namespace kvr

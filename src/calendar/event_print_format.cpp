@@ -1,5 +1,6 @@
 #include "calendar/event_print_format.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -195,6 +196,34 @@ EventFormatLimits ComputeEventFormatLimits(EventPrintFormatRec& rec, bool annual
     limits.maxDays =
         annual ? (v[kFormatLines] - headingLines) / perDay - 1 : v[kFormatLines] / perDay - 2;
     return limits;
+}
+
+void KeepClosedFormatEdits(EventPrintFormatRec& record, const EventPrintFormatRec& edited) {
+    EventPrintFormatRec kept = edited;
+    for (int field : {kFormatStartMonth, kFormatEndMonth, kFormatContinuous})
+        kept.values[field] = record.values[field];
+    record = kept;
+}
+
+bool FitAnnualFormatToPaper(EventPrintFormatRec& rec, const EventFormatLimits& limits, Host& host) {
+    std::int32_t* v = rec.values;
+    if (limits.maxMonths < 1) {
+        host.ShowText(
+            "１か月分の行事が用紙の幅に入りません。\n"
+            "「桁 数」を増やすか「行事の長さ」を短くしてください。",
+            kFormatCaption, MessageIcon::kInformation);
+        return false;
+    }
+    if (limits.maxDays < 1) {
+        host.ShowText(
+            "１日分の行事が用紙の高さに入りません。\n"
+            "「行 数」を増やすか「１日行事数」を減らしてください。",
+            kFormatCaption, MessageIcon::kInformation);
+        return false;
+    }
+    v[kFormatMonthsPerPage] = std::clamp(v[kFormatMonthsPerPage], 1, limits.maxMonths);
+    v[kFormatDaysPerPage] = std::clamp(v[kFormatDaysPerPage], 1, limits.maxDays);
+    return true;
 }
 
 int SchoolOrderMonth(int month) {

@@ -43,6 +43,7 @@ inline constexpr int kFormatFaceBytes = 31;
 struct EventFormatFont {
     std::string face;  // at most 31 bytes
     int height = 0;    // logical units of the display
+    bool operator==(const EventFormatFont&) const = default;
 };
 
 struct EventPrintFormatRec {
@@ -50,7 +51,13 @@ struct EventPrintFormatRec {
     std::string title;  // at most 50 bytes
     EventFormatFont body;
     EventFormatFont heading;  // the annual form's title and month heads
+    bool operator==(const EventPrintFormatRec&) const = default;
 };
+
+// The format dialog closed by its close box or Esc rather than 終 了: the
+// record keeps every edit but the month range and the continuous choice,
+// which only 終 了 hands over.
+void KeepClosedFormatEdits(EventPrintFormatRec& record, const EventPrintFormatRec& edited);
 
 // The defaults of the annual (annual true) or monthly form with its body font.
 EventPrintFormatRec DefaultEventFormat(bool annual, const EventFormatFont& body);
@@ -95,6 +102,11 @@ EventFormatLimits ComputeEventFormatLimits(EventPrintFormatRec& rec, bool annual
 // twelve flags from April.
 int EventFormatPages(const EventPrintFormatRec& rec, bool annual, const EventFormatLimits& limits,
                      const int* monthFlags, Host& host);
+// The annual calendar printed from the events screen: months and days per
+// page lowered to what the paper holds, so that a format made for a larger
+// paper still prints whole. False after a message naming the settings to
+// change when not even one month or one day fits.
+bool FitAnnualFormatToPaper(EventPrintFormatRec& rec, const EventFormatLimits& limits, Host& host);
 // Months in school order: 1-3 count as 13-15.
 int SchoolOrderMonth(int month);
 

@@ -8,7 +8,7 @@
 namespace kvr {
 
 void PairChoice::OpenChoice() {
-    teachers_ = TeacherChoices(8);
+    teachers_ = TeacherChoices(style_.teacherNameBytes);
     subjects_.clear();
     teacherIndex_ = subjectIndex_ = -1;
     teacherCode_.fill(' ');
@@ -25,7 +25,7 @@ bool PairChoice::ChooseTeacher(int index) {
     teacherIndex_ = index;
     const int record = TeacherRecord();
     std::memcpy(teacherCode_.data(), g_teachers[record - 1].code, 10);
-    subjects_ = SubjectChoices(record, false);
+    subjects_ = SubjectChoices(record, style_.onePerSpecial);
     subjectIndex_ = -1;
     subjectCode_.fill(' ');
     return true;

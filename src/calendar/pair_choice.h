@@ -13,6 +13,16 @@ namespace kvr {
 
 class PairChoice {
   public:
+    // How the teachers and subjects are offered: the bytes of a teacher's
+    // name, and whether a special subject offers only its first member the
+    // teacher gives (the curriculum charts) or every one (the input screens).
+    struct Style {
+        int teacherNameBytes = 8;
+        bool onePerSpecial = false;
+    };
+    PairChoice() = default;
+    explicit PairChoice(Style style) : style_(style) {}
+
     // The teachers offered, each keeping its record; nothing chosen.
     void OpenChoice();
     const std::vector<TeacherChoice>& Teachers() const { return teachers_; }
@@ -28,6 +38,7 @@ class PairChoice {
     std::string SubjectText() const;
 
   private:
+    Style style_;
     std::vector<TeacherChoice> teachers_;
     std::vector<SubjectChoice> subjects_;
     int teacherIndex_ = -1;

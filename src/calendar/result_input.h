@@ -30,7 +30,10 @@ class ResultInput : public PairChoice {
   public:
     // slot: the plane of the hours the screen counts in (the curriculum
     // display 0, the results 1, the curriculum results 2).
-    explicit ResultInput(int slot = 1) : slot_(slot) {}
+    // The charts offer the pairs as their screens do: the display with
+    // whole names, both with a special subject's first member only.
+    explicit ResultInput(int slot = 1)
+        : PairChoice(slot == 1 ? Style{} : Style{slot == 0 ? 10 : 8, true}), slot_(slot) {}
     void Open();
     bool ChooseTeacher(int index);
     // The classes of the pair; their plan from the hours over the spans

@@ -75,6 +75,40 @@ int DivisionHorizontalLimit(const SpanDivision& division) {
     return std::max(0, division.EntryCount() - 3);
 }
 
+void MoveDivisionCursor(const SpanDivision& division, int group, DivisionKey key,
+                        DivisionCursor& c) {
+    const int hLimit = DivisionHorizontalLimit(division);
+    const int vLimit = DivisionVerticalLimit(division, group);
+    // The last column with something to edit: the blank one after the last span.
+    const int lastColumn = std::min(5, 2 + division.EntryCount() - c.h);
+    switch (key) {
+        case DivisionKey::kLeft:
+            if (c.column == 3 && c.h > 0)
+                --c.h;
+            else if (c.column > 2)
+                --c.column;
+            break;
+        case DivisionKey::kRight:
+            if (c.column == 5 && c.h < hLimit)
+                ++c.h;
+            else if (c.column < lastColumn)
+                ++c.column;
+            break;
+        case DivisionKey::kUp:
+            if (c.row == 1 && c.v > 0)
+                --c.v;
+            else if (c.row > 1)
+                --c.row;
+            break;
+        case DivisionKey::kDown:
+            if (c.row == kDivisionSubjectRows && c.v < vLimit)
+                ++c.v;
+            else if (c.row < kDivisionDatesRow)
+                ++c.row;
+            break;
+    }
+}
+
 void FillDivisionGrid(SelectGridModel& grid, const SpanDivision& division, int group, int v,
                       int h) {
     for (int c = 3; c <= 5; ++c) {

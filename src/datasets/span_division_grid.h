@@ -24,6 +24,21 @@ void FillDivisionGrid(SelectGridModel& grid, const SpanDivision& division, int g
 int DivisionEntryOfColumn(int column, int h);
 // The subject row a grid row shows, or -1.
 int DivisionRowOfGridRow(const SpanDivision& division, int group, int v, int gridRow);
+// The current cell of the grid with the scroll positions it shows.
+struct DivisionCursor {
+    int column = 2;
+    int row = 1;
+    int v = 0;
+    int h = 0;
+};
+enum class DivisionKey { kLeft, kRight, kUp, kDown };
+// An arrow key: the cell moves between columns 2 and 5 and rows 1 and 14;
+// past the third or fifth column the span columns scroll, up to the column
+// after the last span, and past the first or last subject row the subject
+// rows scroll.
+void MoveDivisionCursor(const SpanDivision& division, int group, DivisionKey key,
+                        DivisionCursor& cursor);
+
 // The largest positions of the scroll bars.
 int DivisionVerticalLimit(const SpanDivision& division, int group);
 int DivisionHorizontalLimit(const SpanDivision& division);

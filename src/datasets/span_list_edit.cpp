@@ -245,7 +245,7 @@ int DeleteSpan(int n) {
     return 1;
 }
 
-int ChangeSpanTo(int n, std::string_view dates, const SpanCycle& cycle) {
+int ChangeSpanTo(int n, std::string_view dates, const SpanCycle& cycle, bool fromList) {
     SpanNode* node = SpanAt(n);
     if (node == nullptr || node == g_spanList || dates.size() < 8) return 0;
     const std::string_view start = dates.substr(0, 4), end = dates.substr(4, 4);
@@ -267,7 +267,12 @@ int ChangeSpanTo(int n, std::string_view dates, const SpanCycle& cycle) {
     std::memcpy(node->end, end.data(), 4);
     TakeCycle(*node, cycle);
     FitFilesToCycle(newFolder, cycle);
-    ApplySpanSettings(node);
+    if (fromList && node == g_currentSpan) {
+        RescoreBoard();
+        ApplySpanCycle(node);
+    } else {
+        ApplySpanSettings(node);
+    }
     // The copy gets the data set's other settings and the span's cycle.
     const std::string own = JoinFolder(newFolder, "KVRBAS00.DAT");
     const std::string dataSet = JoinFolder(SpanFolderPath(g_spanList), "KVRBAS00.DAT");

@@ -58,8 +58,10 @@ int AddSpan(std::string_view dates, const SpanCycle& cycle);
 // folder. Refused for the whole year and the current span.
 int DeleteSpan(int n);
 // New dates and cycle of span n: its folder is renamed first, and when that
-// fails nothing changes. The current span's settings follow its new cycle.
-int ChangeSpanTo(int n, std::string_view dates, const SpanCycle& cycle);
+// fails nothing changes. The current span's settings follow its new cycle;
+// from the span list the board is rescored first and the lessons alone are
+// read again.
+int ChangeSpanTo(int n, std::string_view dates, const SpanCycle& cycle, bool fromList = false);
 // The whole year's cycle as the edit dialog chose it (its basic-settings
 // file already written).
 void ChangeWholeYearCycleTo(const SpanCycle& cycle);

@@ -132,13 +132,29 @@ void ReloadCurrentSpanLessons() {
     TellFailed(failed);
 }
 
-void ApplySpanSettings(const SpanNode* node) {
-    if (node == nullptr || node != g_currentSpan) return;
+namespace {
+
+// An empty board in the node's week.
+void ResetToSpanWeek(const SpanNode& node) {
     g_rebuildNeeded = 0;
     g_timetableUnsaved = 0;
     g_timetableBuilt = 2;
     g_tempTimetableSaved = 1;
-    TakeWeekOf(*node);
+    TakeWeekOf(node);
+}
+
+}  // namespace
+
+void ApplySpanCycle(const SpanNode* node) {
+    if (node == nullptr || node != g_currentSpan) return;
+    ResetToSpanWeek(*node);
+    ReloadCurrentSpanLessons();
+    SyncReservedNames();
+}
+
+void ApplySpanSettings(const SpanNode* node) {
+    if (node == nullptr || node != g_currentSpan) return;
+    ResetToSpanWeek(*node);
     ReloadCurrentSpanLessons();
     RefreshPieceKinds();
     SyncReservedNames();

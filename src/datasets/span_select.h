@@ -25,6 +25,10 @@ int SelectSpan(int n);
 // lesson files are read again.
 void ApplySpanSettings(const SpanNode* node);
 
+// Of those settings what a change from the span list takes: the timetable's
+// state, the week, the reserved names and the lessons read again.
+void ApplySpanCycle(const SpanNode* node);
+
 // Subjects, special subjects, pieces and attribute grids of the current
 // span read again from its folder.
 void ReloadCurrentSpanLessons();

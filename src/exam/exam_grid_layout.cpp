@@ -211,11 +211,10 @@ ExamBlock ScreenBlock(const ExamGeometry& geometry, const ExamBoard& board) {
 
 void PaintExamGrid(Canvas& canvas, const ExamGeometry& g, ExamBoard& board,
                    const ExamBlock& block) {
-    const int W = g.charWidth;
     const int H = g.rowHeight;
     const int columns = block.slots + (block.emptyPlace ? 1 : 0);
     const int countsLeft = g.SlotLeft(columns);
-    const int right = countsLeft + (block.counts ? 2 * W : 0);
+    const int right = countsLeft + (block.counts ? g.CountsWidth() : 0);
     const int bottom = g.RowTop(block.rows);
     const bool classRows = board.rows == ExamRows::kClasses;
     const BlockIndex index(board, block);

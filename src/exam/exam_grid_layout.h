@@ -24,6 +24,9 @@ struct ExamGeometry {
     int RowPitch() const { return 2 * rowHeight + 4; }
     int HeadingWidth() const { return rowNameChars * charWidth + 3; }
     int ColumnWidth() const { return columnChars * charWidth + 3; }
+    // The 計 column: its two characters, drawn 2 pixels in as every cell's
+    // text is, and the same pixel of room before the next line.
+    int CountsWidth() const { return 2 * charWidth + 3; }
     int SlotLeft(int column) const { return originX + HeadingWidth() + column * ColumnWidth(); }
     int RowTop(int line) const { return RowsTop() + line * RowPitch(); }
 };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include "calendar/actual_results.h"
@@ -148,11 +149,68 @@ TEST_F(Chart, ResultsKeepTheirUnitsLineAndSitInTheirWeeksColumn) {
             op.rect.top == layout.RowTop(0) + 40)
             ++greenCells;
         if (op.kind == RecordingCanvas::Op::Kind::kText && op.text == "  12" &&
-            op.rect.left == layout.termLeft + 12 * 8 + 2)
+            op.rect.left == layout.termLeft + 11 * 8 + 2)
             heldTerm1 = true;
     }
     EXPECT_EQ(greenCells, 2);  // weeks 3 and 4 on the first line
     EXPECT_TRUE(heldTerm1);    // every hour of weeks 1-4, the unknown unit's too
+}
+
+// What differs between the two charts' pictures, and the labels and cells
+// as a person reads them: a short label centred in its bar, the results
+// chart's key to its labels, its term labels narrower, and on paper every
+// painted cell in a smaller font than the bars.
+TEST_F(Chart, LabelsCentreInTheirBarsAndTheResultsChartExplainsThem) {
+    EXPECT_EQ(BarLabelLeft(100, 200, 40), 130);  // room to spare: centred
+    EXPECT_EQ(BarLabelLeft(100, 140, 37), 101);  // too tight: from the left
+    const WeekColumns columns = BuildWeekColumns({});
+    items.unitLabel = 1;
+    items.showHours = 0;
+    for (const bool results : {false, true}) {
+        SCOPED_TRACE(results);
+        ChartLayout layout = LayOutChart(items, columns, 8, 16, 0, 0, 1000, 800, 16, 0, 0, results);
+        layout.cellFace = "ＭＳ ゴシック";
+        layout.cellFontHeight = 12;
+        RecordingCanvas canvas;
+        DrawCurriculumChart(canvas, layout, columns, items, units, rows,
+                            "040107200901123001010331");
+        int fontHeight = 0;
+        bool key = false;
+        const CanvasRect* red = nullptr;
+        for (const RecordingCanvas::Op& op : canvas.ops) {
+            using Kind = RecordingCanvas::Op::Kind;
+            if (op.kind == Kind::kSelectFont) fontHeight = op.points.left;
+            if (op.kind == Kind::kRestoreFont) fontHeight = 0;
+            if (op.kind == Kind::kFill && op.colour == MakeColour(255, 0, 0)) red = &op.rect;
+            if (op.kind != Kind::kText) continue;
+            // Cells in the smaller font, the bars' labels in the chart's own.
+            const bool cell = op.text == "４月" || op.text == "学期" || op.text == "１" ||
+                              op.text == "1A      " || op.text == kResultsLabelKey;
+            if (cell) {
+                EXPECT_EQ(fontHeight, 12) << op.text;
+            }
+            if (op.text == "ab") {
+                EXPECT_EQ(fontHeight, 0);
+                ASSERT_NE(red, nullptr);
+                EXPECT_EQ(op.rect.left, BarLabelLeft(red->left, red->right, 2 * 8));
+                EXPECT_GT(op.rect.left, red->left + 8);
+            }
+            if (op.text == kResultsLabelKey) {
+                key = true;
+                EXPECT_EQ(op.rect.left, 2 * 8 + 2);
+                EXPECT_GT(op.rect.top, 2 * 16);
+                EXPECT_LT(op.rect.top, layout.monthLine);
+            }
+            if (op.text != "１") continue;
+            for (const RecordingCanvas::Op& frame : canvas.ops) {
+                if (frame.kind == Kind::kFill && frame.rect.left == layout.termLeft &&
+                    frame.rect.top == op.rect.top - 1) {
+                    EXPECT_EQ(frame.rect.right - frame.rect.left, (results ? 6 : 7) * 8);
+                }
+            }
+        }
+        EXPECT_EQ(key, results);
+    }
 }
 
 TEST_F(Chart, APopupNamesTheUnitOfTheBarOrOfTheLessonsHeldUnderThePointer) {

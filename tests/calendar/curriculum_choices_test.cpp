@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "data/data_paths.h"
@@ -31,7 +32,7 @@ class Choices : public ModelTest {
         AddTeacher("T000000001");
         AddTeacher("T000000002");  // no name
         AddTeacher("T000000003");
-        AddName("T000000001", "山田");
+        AddName("T000000001", "山田太郎一");  // ten bytes
         AddName("T000000003", "佐藤");
         AddName("C000000001", "1A");
         AddName("C000000002", "1B");
@@ -88,6 +89,42 @@ TEST_F(Choices, SubjectsOfATeacherNamesThenSpecialSubjectMembers) {
     EXPECT_EQ(std::string(subjects[1].code.data(), 10), "L000000012");
     EXPECT_EQ(subjects[1].text, "数学ABCD");
     EXPECT_TRUE(SubjectChoices(2, false).empty());
+}
+
+TEST_F(Choices, TheChartsOfferWholeNamesAndASpecialSubjectsFirstMemberOnly) {
+    ASSERT_GT(AppendSubjectName("L000000013", "理科", "理", 1, 1), 0);
+    ASSERT_GT(AppendSubjectName("L000000014", "社会", "社", 1, 1), 0);
+    Subject("L100000004", "T000000001", "L000000013");
+    Subject("L100000005", "T000000001", "L000000014");
+    AddSpecialSubject("J000000002", {"L100000004", "L100000005"});
+    Piece("P000000004", "J000000002", "C000000001");
+    const auto texts = [](const PairChoice& pair) {
+        std::vector<std::string> names;
+        for (const SubjectChoice& subject : pair.Subjects()) names.push_back(subject.text);
+        return names;
+    };
+    struct Case {
+        int slot;  // 0 the curriculum display, 2 its results, 1 the results input
+        std::string teacher;
+        bool secondMember;
+    };
+    for (const Case& c :
+         {Case{0, "山田太郎一", false}, Case{2, "山田太郎", false}, Case{1, "山田太郎", true}}) {
+        SCOPED_TRACE(c.slot);
+        ResultInput input(c.slot);
+        input.Open();
+        ASSERT_FALSE(input.Teachers().empty());
+        EXPECT_EQ(input.Teachers()[0].name, c.teacher);
+        ASSERT_TRUE(input.ChooseTeacher(0));
+        const std::vector<std::string> names = texts(input);
+        EXPECT_NE(std::find(names.begin(), names.end(), "理科    "), names.end());
+        EXPECT_EQ(std::find(names.begin(), names.end(), "社会    ") != names.end(), c.secondMember);
+    }
+    UnitInput units;
+    units.Open();
+    ASSERT_TRUE(units.ChooseTeacher(0));
+    const std::vector<std::string> names = texts(units);
+    EXPECT_NE(std::find(names.begin(), names.end(), "社会    "), names.end());
 }
 
 TEST_F(Choices, TheUnitScreenRegistersChangesAndDeletesInTheChosenRun) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,65 @@ TEST(FormatRules, PrintChecksTheMonthsAndTheMaximaFirst) {
     monthly.values[kFormatDaysPerPage] = 16;
     const int flags[12] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0};
     EXPECT_EQ(EventFormatPages(monthly, false, limits, flags, host), 4);
+}
+
+TEST(FormatRules, TheCloseBoxKeepsEveryEditButTheMonthRange) {
+    EventPrintFormatRec record = DefaultEventFormat(true, kBody);
+    record.values[kFormatStartMonth] = 9;
+    EventPrintFormatRec edited = record;
+    edited.values[kFormatMonthsPerPage] = 2;
+    edited.values[kFormatLines] = 40;
+    edited.values[kFormatStartMonth] = 4;
+    edited.values[kFormatEndMonth] = 7;
+    edited.values[kFormatContinuous] = 1;
+    edited.title = "行事";
+    edited.heading = {"ＭＳ ゴシック", -20};
+    KeepClosedFormatEdits(record, edited);
+    EXPECT_EQ(record.values[kFormatMonthsPerPage], 2);
+    EXPECT_EQ(record.values[kFormatLines], 40);
+    EXPECT_EQ(record.title, "行事");
+    EXPECT_EQ(record.heading, edited.heading);
+    EXPECT_EQ(record.values[kFormatStartMonth], 9);
+    EXPECT_EQ(record.values[kFormatEndMonth], 3);
+    EXPECT_EQ(record.values[kFormatContinuous], 0);
+}
+
+// The events screen's calendar: the months and days a page come down to what
+// the paper holds, and a paper that holds not one of them says what to change.
+TEST(FormatRules, TheScreensCalendarFitsItsPagesToThePaper) {
+    struct Case {
+        FormatPrinter printer;
+        int months, days;  // asked for
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {{600, 600, 50, 25, 60}, 12, 31, nullptr},  // the defaults
+        {{600, 600, 50, 25, 60}, 2, 10, nullptr},   // fits already
+        {{600, 600, 50, 600, 60}, 12, 31, "「桁 数」"},
+        {{600, 600, 1200, 25, 60}, 12, 31, "「行 数」"},
+    };
+    for (const Case& c : cases) {
+        RecordingHost host;
+        EventPrintFormatRec rec = DefaultEventFormat(true, kBody);
+        rec.values[kFormatMonthsPerPage] = c.months;
+        rec.values[kFormatDaysPerPage] = c.days;
+        const EventFormatLimits limits = ComputeEventFormatLimits(rec, true, c.printer);
+        const bool fits = FitAnnualFormatToPaper(rec, limits, host);
+        if (c.refusal != nullptr) {
+            EXPECT_FALSE(fits) << c.refusal;
+            ASSERT_EQ(host.shown.size(), 1u);
+            EXPECT_NE(host.shown[0].text.find(c.refusal), std::string::npos) << host.shown[0].text;
+            EXPECT_EQ(host.shown[0].caption, "書 式");
+            continue;
+        }
+        ASSERT_TRUE(fits);
+        EXPECT_TRUE(host.shown.empty());
+        EXPECT_EQ(rec.values[kFormatMonthsPerPage], std::min(c.months, limits.maxMonths));
+        EXPECT_EQ(rec.values[kFormatDaysPerPage], std::min(c.days, limits.maxDays));
+        // What the screen then prints passes 印 字's own checks.
+        EXPECT_GT(EventFormatPages(rec, true, limits, nullptr, host), 0);
+        EXPECT_TRUE(host.shown.empty());
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "data/data_model.h"
@@ -171,6 +172,68 @@ TEST_F(Division, TheGridShowsTheTabsRowsTheSpansAndTheRowColours) {
     EXPECT_EQ(DivisionEntryOfColumn(4, 1), 3);
     EXPECT_EQ(DivisionRowOfGridRow(division, 0, 0, 1), 0);
     EXPECT_EQ(DivisionRowOfGridRow(division, 0, 0, 12), -1);
+}
+
+// The arrows move the grid's cell: right through the spans to the blank
+// column after the last one, scrolling the span columns past the fifth;
+// down through the subject rows, scrolling them past the last one shown.
+TEST_F(Division, TheArrowsMoveTheCellAndScrollTheSpansAndRows) {
+    {
+        // Twelve more first-grade subject names, so that the rows scroll.
+        std::ofstream names(data.File("KVRLCOB0.DAT"), std::ios::binary | std::ios::app);
+        for (int n = 100; n < 112; ++n) {
+            const std::string code = "L00000" + std::to_string(n) + "1";
+            const std::string name = "subject" + std::to_string(n);
+            names << code << "," << name << std::string(20 - name.size(), ' ') << ",  1,  1,"
+                  << "sb\r\n";
+        }
+    }
+    SpanDivision division;
+    division.Load(data.path());
+    for (const char* date : {"0401", "0501", "0601", "0701"})
+        ASSERT_GT(division.AddSpan(date, date), 0) << date;
+    const int rows = static_cast<int>(division.GroupRows(0).size());
+    ASSERT_GT(rows, kDivisionSubjectRows) << "the sample's first grade scrolls";
+    DivisionCursor cursor;
+    const auto press = [&](DivisionKey key, int times) {
+        for (int i = 0; i < times; ++i) MoveDivisionCursor(division, 0, key, cursor);
+    };
+    press(DivisionKey::kRight, 3);
+    EXPECT_EQ(cursor.column, 5);
+    EXPECT_EQ(cursor.h, 0);
+    press(DivisionKey::kRight, 9);  // entries 0-4 and the blank one: h stops at 2
+    EXPECT_EQ(cursor.column, 5);
+    EXPECT_EQ(cursor.h, DivisionHorizontalLimit(division));
+    EXPECT_EQ(DivisionEntryOfColumn(cursor.column, cursor.h), division.EntryCount());
+    press(DivisionKey::kLeft, 2);
+    EXPECT_EQ(cursor.column, 3);
+    press(DivisionKey::kLeft, 1);
+    EXPECT_EQ(cursor.column, 3);
+    EXPECT_EQ(cursor.h, DivisionHorizontalLimit(division) - 1);
+    press(DivisionKey::kLeft, 9);
+    EXPECT_EQ(cursor.column, 2);
+    EXPECT_EQ(cursor.h, 0);
+
+    press(DivisionKey::kDown, kDivisionSubjectRows - 1);
+    EXPECT_EQ(cursor.row, kDivisionSubjectRows);
+    EXPECT_EQ(cursor.v, 0);
+    press(DivisionKey::kDown, 1);
+    EXPECT_EQ(cursor.row, kDivisionSubjectRows);
+    EXPECT_EQ(cursor.v, 1);
+    press(DivisionKey::kDown, 99);
+    EXPECT_EQ(cursor.row, kDivisionDatesRow);
+    EXPECT_EQ(cursor.v, DivisionVerticalLimit(division, 0));
+    press(DivisionKey::kUp, 99);
+    EXPECT_EQ(cursor.row, 1);
+    EXPECT_EQ(cursor.v, 0);
+
+    // Without spans the cell goes no further than the blank column after the annual one.
+    SpanDivision none;
+    none.Load(data.path());
+    DivisionCursor first;
+    for (int i = 0; i < 5; ++i) MoveDivisionCursor(none, 0, DivisionKey::kRight, first);
+    EXPECT_EQ(first.column, 3);
+    EXPECT_EQ(first.h, 0);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "app_rules/startup_loader.h"
 #include "data/data_model.h"
 #include "data/data_paths.h"
+#include "data/grids.h"
 #include "data/native_path.h"
 #include "data/settings.h"
 #include "datasets/span_bar_layout.h"
@@ -176,6 +177,23 @@ TEST_F(SpanListEdit, NewDatesRenameTheFolderAndAFailedRenameChangesNothing) {
     EXPECT_EQ(g_spanList->next->weekMode, 1);
     EXPECT_TRUE(DirectoryExists(data.File("06010731")));
     EXPECT_NE(LastText().find("変更していません"), std::string::npos);
+}
+
+// Changing the current span from the span list rescores the board before
+// its lessons are read again: a stale mark on an empty cell is gone,
+// which reading the lessons again alone leaves.
+TEST_F(SpanListEdit, AChangeFromTheListRescoresTheBoardFirst) {
+    ASSERT_EQ(AddSpan("05010731", CycleOfRadio(0, 5)), 1);
+    ASSERT_EQ(RunSpan(1), 1);
+    ASSERT_NE(g_classCellFlags, nullptr);
+    ASSERT_EQ(g_classGrid[0], 0);  // the span's board is empty
+    ASSERT_EQ(g_classCellFlags[0], 0);
+    g_classCellFlags[0] = 7;
+    ApplySpanCycle(g_currentSpan);
+    ASSERT_EQ(g_classCellFlags[0], 7);
+    ASSERT_EQ(ChangeSpanTo(1, "05010731", CycleOfRadio(0, 5), true), 1);
+    EXPECT_EQ(g_classCellFlags[0], 0);
+    EXPECT_EQ(g_rebuildNeeded, 1);  // the lessons were read again
 }
 
 TEST_F(SpanListEdit, TheCurrentSpanAndTheWholeYearCannotBeDeletedAnotherGoesWithItsFolder) {

@@ -2,6 +2,7 @@
 // counters and the results update, and which part of the grid a point hits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "base/canvas.h"
@@ -230,6 +231,35 @@ TEST_F(ExamBoardTest, TeacherRowsShowTheirClassAndCounters) {
     bool counters = false;
     for (const auto& op : canvas.ops) counters = counters || op.text == "[ 3/ 5]";
     EXPECT_TRUE(counters);
+}
+
+// Every text of the grid, the 計 column's heading and counts the last of
+// them, ends before the grid's right-hand line, on the screen and on a page.
+TEST_F(ExamBoardTest, TheCountsColumnHoldsItsHeadingAndCounts) {
+    SupervisorAt(2, 1) = 2;
+    const int W = 8;
+    const exam::ExamGeometry g = exam::ComputeExamGeometry(board, W, 16, 800, 600);
+    const exam::ExamPagePlan plan =
+        exam::PlanExamPages(g_examSlotCount, board.RowCount(), 40, 40, 1, 1);
+    for (const exam::ExamBlock& block :
+         {exam::ScreenBlock(g, board),
+          exam::PageBlock(plan, g_examSlotCount, board.RowCount(), plan.Pages())}) {
+        ASSERT_TRUE(block.counts);
+        RecordingCanvas canvas;
+        canvas.metrics = {16, 0, W};
+        exam::PaintExamGrid(canvas, g, board, block);
+        int right = 0;
+        for (const auto& op : canvas.ops)
+            if (op.kind == RecordingCanvas::Op::Kind::kLine && op.rect.left == op.rect.right)
+                right = std::max(right, op.rect.left);
+        bool heading = false;
+        for (const auto& op : canvas.ops) {
+            if (op.kind != RecordingCanvas::Op::Kind::kText) continue;
+            heading = heading || op.text == "計";
+            EXPECT_LT(op.rect.left + static_cast<int>(op.text.size()) * W, right) << op.text;
+        }
+        EXPECT_TRUE(heading);
+    }
 }
 
 }  // namespace

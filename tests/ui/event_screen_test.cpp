@@ -7,12 +7,14 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/display_fonts.h"
@@ -32,6 +34,7 @@
 #include "data/settings.h"
 #include "data/tables.h"
 #include "frame_fixture.h"
+#include "framework/sjis_text.h"
 #include "framework/tool_bar.h"
 #include "framework/window_text.h"
 #include "modal_script.h"
@@ -188,13 +191,28 @@ TEST_F(EventScreen, ACrowdedDayListsItsEventsAndAWrongOrderIsRefused) {
     Press(IDC_EVENT_CANCEL);
 }
 
+// Forty blank classes in place of the sample's while it lives: more than
+// the target dialog shows at once, and beyond the first class mask.
+class FortyClasses {
+  public:
+    FortyClasses() : classes_(g_classes), count_(g_classCount) {
+        g_classes = forty_.data();
+        g_classCount = 40;
+    }
+    ~FortyClasses() {
+        g_classes = classes_;
+        g_classCount = count_;
+    }
+
+  private:
+    std::vector<SchoolClassRec> forty_ = std::vector<SchoolClassRec>(40);
+    SchoolClassRec* classes_;
+    int count_;
+};
+
 TEST_F(EventScreen, AClassInRow31IsTheSecondMasksFirstBit) {
     // 40 classes, beyond what the sample holds, so that row 31 exists.
-    std::vector<SchoolClassRec> forty(40);
-    SchoolClassRec* const classes = g_classes;
-    const int classCount = g_classCount;
-    g_classes = forty.data();
-    g_classCount = 40;
+    const FortyClasses forty;
     const std::uint32_t none[2] = {0, 0};
     calendar_ui::CEventTargetDlg dialog(kTargetRowsClasses, 0, none, true);
     ModalScript script({
@@ -220,8 +238,58 @@ TEST_F(EventScreen, AClassInRow31IsTheSecondMasksFirstBit) {
     calendar_ui::CEventTargetDlg again(kTargetRowsClasses, 0, dialog.classMasks, false);
     EXPECT_EQ(again.Rows().flags[30], 1);
     EXPECT_EQ(again.Rows().flags[29], 0);
-    g_classes = classes;
-    g_classCount = classCount;
+}
+
+// In the dialog captioned caption, once it shows: its bar lies beside its
+// buttons, never over them, and a point anywhere on one is that button's;
+// then the last of them closes it.
+ModalScript::Step CheckBarBesideButtons(const char* caption, int barId, std::vector<int> buttons) {
+    return [=] {
+        HWND dialog = FindDialog(caption);
+        if (dialog == nullptr) return false;
+        RECT bar{};
+        GetWindowRect(GetDlgItem(dialog, barId), &bar);
+        for (int id : buttons) {
+            HWND button = GetDlgItem(dialog, id);
+            RECT rect{}, both{};
+            GetWindowRect(button, &rect);
+            EXPECT_FALSE(IntersectRect(&both, &bar, &rect)) << id;
+            for (const POINT& at : {POINT{rect.left + 2, (rect.top + rect.bottom) / 2},
+                                    POINT{rect.right - 3, (rect.top + rect.bottom) / 2}}) {
+                POINT client = at;
+                ScreenToClient(dialog, &client);
+                EXPECT_EQ(ChildWindowFromPointEx(dialog, client, CWP_SKIPINVISIBLE), button)
+                    << id << " at " << at.x;
+            }
+        }
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(buttons.back(), BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(dialog, buttons.back())));
+        return true;
+    };
+}
+
+// Both of the screen's list dialogs: a click anywhere on 登 録, 呼 出 or
+// their neighbours reaches the button, not the list's bar.
+TEST_F(EventScreen, TheListDialogsBarsEndAboveTheirButtons) {
+    {
+        // Classes enough that the list scrolls.
+        const FortyClasses forty;
+        const std::uint32_t none[2] = {0, 0};
+        calendar_ui::CEventTargetDlg targets(kTargetRowsClasses, 0, none, true);
+        ModalScript script(
+            {CheckBarBesideButtons("対象設定", IDC_EVENT_TARGET_BAR,
+                                   {IDC_EVENT_TARGET_REGISTER, IDC_EVENT_TARGET_CLOSE})});
+        EXPECT_EQ(targets.DoModal(nullptr), IDCANCEL);
+        EXPECT_TRUE(script.Finished());
+    }
+
+    std::vector<int> events;
+    for (int i = 0; i < g_eventCount; ++i) events.push_back(i);
+    calendar_ui::CEventListDlg list(events);
+    ModalScript listScript({CheckBarBesideButtons("行事一覧", IDC_EVENT_LIST_BAR,
+                                                  {IDC_EVENT_LIST_CALL, IDC_EVENT_LIST_CANCEL})});
+    EXPECT_EQ(list.DoModal(nullptr), IDCANCEL);
+    EXPECT_TRUE(listScript.Finished());
 }
 
 TEST_F(EventScreen, DeletingEveryEventLeavesChangeAndDeleteDisabled) {
@@ -284,21 +352,25 @@ std::string EventScreen::PrintForm(int radio) {
     return WaitForPdf();
 }
 
-TEST_F(EventScreen, TheDefaultAnnualFormatIsRefusedBeforeAnythingPrints) {
+// The shipped format asks for more months and days than an A4 page holds:
+// the calendar prints them three months a page rather than refusing.
+TEST_F(EventScreen, TheDefaultAnnualFormatPrintsAsManyMonthsAsThePaperHolds) {
     KVR_NEED_PDF_PRINTER();
     RemovePdfs();
     ASSERT_NE(Open(), nullptr);
-    SeenBox question, refusal;
-    {
-        ModalScript script({ChooseForm(IDC_EVENT_KIND_ANNUAL), AnswerAnyBox(IDYES, &question),
-                            AnswerAnyBox(IDOK, &refusal)});
-        SendCommand(view_->hwnd(), ID_FILE_PRINT);
-        EXPECT_TRUE(script.Finished());
-    }
-    EXPECT_EQ(question.text, "印字してもよろしいですか。");
-    EXPECT_EQ(refusal.text, "Ｍａｘ数を越えています。");
-    EXPECT_EQ(refusal.caption, "書 式");
-    EXPECT_TRUE(PdfFiles().empty());
+    const std::string pdf = PrintForm(IDC_EVENT_KIND_ANNUAL);
+    ASSERT_FALSE(pdf.empty());
+    const int pages = PdfPages(pdf);
+    EXPECT_GT(pages, 0);
+    EXPECT_EQ(pages % 4, 0) << pages;  // four bands of three months
+    const std::string first = Packed(PdfText(pdf, 1));
+    EXPECT_NE(first.find(Utf8("始業式")), std::string::npos) << first;
+    // Every word lies on the A4 page (595 points wide).
+    for (const Word& word : PageWords(pdf, 1)) EXPECT_LE(word.xMax, 596.0) << word.text;
+    // The stored format is the user's still.
+    EXPECT_EQ(view_->AnnualFormat().values[kFormatMonthsPerPage], 12);
+    SettleQueue();
+    RemovePdfs();
 }
 
 TEST_F(EventScreen, TheAnnualCalendarPrintsItsCountedPages) {
@@ -321,11 +393,30 @@ TEST_F(EventScreen, TheEventTablePrintsTheMonthsEventsAndThePreviewPagesThem) {
     RemovePdfs();
     WriteAnnualFormat(folder_);
     ASSERT_NE(Open(), nullptr);
-    const std::string pdf = PrintForm(IDC_EVENT_KIND_TABLE);
+    // The program's print font, larger than the annual format's body font:
+    // the table is a text list and prints in it.
+    std::string pdf;
+    {
+        const PrintFontHeight larger(-18);
+        pdf = PrintForm(IDC_EVENT_KIND_TABLE);
+    }
     ASSERT_FALSE(pdf.empty());
     EXPECT_EQ(PdfPages(pdf), 1);
     const std::string text = Packed(PdfText(pdf, 1));
-    EXPECT_NE(text.find(Utf8("行事情報一覧")), std::string::npos) << text;
+    // The list page header: the stamp line and the school's name.
+    EXPECT_NE(text.find(Utf8("☆")), std::string::npos) << text;
+    EXPECT_NE(text.find("Kavelo"), std::string::npos) << text;
+    EXPECT_NE(text.find(Utf8("頁")), std::string::npos) << text;
+    EXPECT_NE(text.find(Utf8(Packed(g_schoolName))), std::string::npos) << text;
+    const std::vector<Word> words = PageWords(pdf, 1);
+    const auto stamp = std::find_if(words.begin(), words.end(), [](const Word& word) {
+        return word.text.find("Kavelo") != std::string::npos;
+    });
+    ASSERT_NE(stamp, words.end());
+    EXPECT_GT(stamp->yMax - stamp->yMin, 11.5);  // 13.5 points, the body font 10
+    // The title's pieces stand in their columns, which the reader may
+    // interleave with the column heads below them.
+    EXPECT_NE(text.find(Utf8("情報一覧")), std::string::npos) << text;
     EXPECT_NE(text.find(Utf8("（4月開始分）")), std::string::npos) << text;
     EXPECT_NE(text.find(Utf8("始業式")), std::string::npos) << text;
     EXPECT_EQ(text.find(Utf8("修学旅行")), std::string::npos);  // starts in May
@@ -377,23 +468,102 @@ void PressButton(HWND dialog, int id) {
                  reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
 }
 
-TEST_F(EventScreen, TheFormatDialogsEndWritesTheAnnualFileAndItsCancelChangesNothing) {
+// The visible children of a dialog, with their texts.
+std::vector<std::pair<HWND, std::wstring>> VisibleChildren(HWND dialog) {
+    std::vector<std::pair<HWND, std::wstring>> children;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(child)) continue;
+        wchar_t text[128] = {};
+        GetWindowTextW(child, text, 128);
+        children.emplace_back(child, text);
+    }
+    return children;
+}
+
+// What a person cannot read whole: a label or radio button whose text is
+// wider than the control, or two controls lying over each other.
+std::vector<std::string> CrampedControls(HWND dialog) {
+    std::vector<std::string> cramped;
+    const auto children = VisibleChildren(dialog);
+    for (const auto& [child, text] : children) {
+        wchar_t kind[32] = {};
+        GetClassNameW(child, kind, 32);
+        const LONG style = GetWindowLongW(child, GWL_STYLE) & BS_TYPEMASK;
+        const bool radio = _wcsicmp(kind, L"Button") == 0 &&
+                           (style == BS_AUTORADIOBUTTON || style == BS_RADIOBUTTON ||
+                            style == BS_AUTOCHECKBOX || style == BS_CHECKBOX);
+        if (text.empty() || (!radio && _wcsicmp(kind, L"Static") != 0)) continue;
+        HDC dc = GetDC(child);
+        HGDIOBJ old =
+            SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(child, WM_GETFONT, 0, 0)));
+        SIZE extent{};
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+        SelectObject(dc, old);
+        ReleaseDC(child, dc);
+        RECT rect{};
+        GetClientRect(child, &rect);
+        const int box = radio ? GetSystemMetrics(SM_CXMENUCHECK) + 4 : 0;
+        if (extent.cx + box > rect.right) cramped.push_back("clipped: " + fw::ToSjis(text));
+    }
+    for (std::size_t i = 0; i < children.size(); ++i)
+        for (std::size_t j = i + 1; j < children.size(); ++j) {
+            RECT a{}, b{}, both{};
+            GetWindowRect(children[i].first, &a);
+            GetWindowRect(children[j].first, &b);
+            if (IntersectRect(&both, &a, &b))
+                cramped.push_back("overlap: " + fw::ToSjis(children[i].second) + " / " +
+                                  fw::ToSjis(children[j].second));
+        }
+    return cramped;
+}
+
+TEST_F(EventScreen, EveryLabelOfBothFormatDialogsShowsWhole) {
+    KVR_NEED_PDF_PRINTER();
+    ASSERT_NE(Open(), nullptr);
+    for (const int command : {ID_EVENT_ANNUAL_FORMAT, ID_EVENT_MONTHLY_FORMAT}) {
+        std::vector<std::string> cramped;
+        std::vector<std::string> shown;
+        ModalScript script({OnFormatDialog([&](HWND dialog) {
+            cramped = CrampedControls(dialog);
+            for (const auto& child : VisibleChildren(dialog))
+                shown.push_back(fw::ToSjis(child.second));
+            PressButton(dialog, IDCANCEL);
+        })});
+        SendCommand(view_->hwnd(), command);
+        EXPECT_TRUE(script.Finished());
+        for (const std::string& what : cramped) ADD_FAILURE() << command << " " << what;
+        // The monthly list has no month range: none of its labels shows.
+        const bool monthly = command == ID_EVENT_MONTHLY_FORMAT;
+        for (const char* label : {"開始月", "～", "終了月"})
+            EXPECT_EQ(std::find(shown.begin(), shown.end(), label) != shown.end(), !monthly)
+                << command << " " << label;
+    }
+}
+
+TEST_F(EventScreen, TheFormatDialogsEndAndItsCloseBoxBothWriteTheAnnualFile) {
     KVR_NEED_PDF_PRINTER();
     ASSERT_NE(Open(), nullptr);
     const fs::path file = folder_ / "KVRPRNEY.DAT";
     fs::remove(file);
-    const EventPrintFormatRec before = view_->AnnualFormat();
+    // Closed by its close box, the dialog keeps the edits but the month
+    // range, and the file has them at once.
     {
         ModalScript script({OnFormatDialog([](HWND dialog) {
-            TypeInto(dialog, IDC_EF_MONTHS, "3");
-            PressButton(dialog, IDCANCEL);
+            TypeInto(dialog, IDC_EF_MONTHS, "2");
+            TypeInto(dialog, IDC_EF_END, "9");
+            SendMessageW(dialog, WM_CLOSE, 0, 0);
         })});
         SendCommand(view_->hwnd(), ID_EVENT_ANNUAL_FORMAT);
         EXPECT_TRUE(script.Finished());
     }
-    EXPECT_EQ(view_->AnnualFormat().values[kFormatMonthsPerPage],
-              before.values[kFormatMonthsPerPage]);
-    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(view_->AnnualFormat().values[kFormatMonthsPerPage], 2);
+    EXPECT_EQ(view_->AnnualFormat().values[kFormatEndMonth], 3);
+    {
+        EventPrintFormatRec closed = DefaultEventFormat(true, {"x", -1});
+        ASSERT_EQ(ReadEventPrintFormat(folder_.string(), "KVRPRNEY", closed, true), 0);
+        EXPECT_EQ(closed.values[kFormatMonthsPerPage], 2);
+    }
 
     std::string refusedLines;
     {
@@ -482,7 +652,8 @@ TEST_F(EventScreen, TheMonthlyFormatHidesTheAnnualFieldsAndHasOneEventADay) {
     EXPECT_TRUE(monthPickShown);
     EXPECT_FALSE(monthsShown);
     EXPECT_EQ(oneADay, BST_CHECKED);
-    EXPECT_EQ(view_->MonthlyFormat().values[kFormatEventsPerDay], 3);  // unchanged by 取消
+    // The monthly list's one event a day stays after the close box.
+    EXPECT_EQ(view_->MonthlyFormat().values[kFormatEventsPerDay], 1);
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/display_fonts.h"
 #include "app/screen_views.h"
 #include "app/sort_items_dlg.h"
 #include "app_rules/screen_entry.h"
@@ -301,6 +303,9 @@ TEST_F(ExamScreen, PrintedPagesCarryTheStampAndTheCountsOnTheLastColumnBlock) {
     ASSERT_NE(Open(), nullptr);
     for (int s = 0; s < 30; ++s) exam::AppendSlot("S" + std::to_string(s));
     for (int c = 0; c < g_classCount; ++c) exam::SupervisorAt(c, c % 30) = 1 + c % g_teacherCount;
+    // The program's print font, larger than the old fixed one; the preview
+    // pages by it too.
+    const PrintFontHeight larger(-18);
     {
         ModalScript script({AnswerBox("試験時間割", IDYES, nullptr), AnswerPrintDialog});
         SendCommand(view_->hwnd(), ID_FILE_PRINT);
@@ -310,6 +315,14 @@ TEST_F(ExamScreen, PrintedPagesCarryTheStampAndTheCountsOnTheLastColumnBlock) {
     ASSERT_FALSE(pdf.empty());
     const int pages = PdfPages(pdf);
     ASSERT_GE(pages, 2);
+    {
+        const std::vector<Word> words = PageWords(pdf, 1);
+        const auto stamp = std::find_if(words.begin(), words.end(), [](const Word& word) {
+            return word.text.find("Kavelo") != std::string::npos;
+        });
+        ASSERT_NE(stamp, words.end());
+        EXPECT_GT(stamp->yMax - stamp->yMin, 11.0);  // 13.5 points, the old font 9
+    }
     for (int page = 1; page <= pages; ++page) {
         SCOPED_TRACE(page);
         const std::string text = PdfText(pdf, page);
@@ -326,9 +339,11 @@ TEST_F(ExamScreen, PrintedPagesCarryTheStampAndTheCountsOnTheLastColumnBlock) {
     RemovePdfs();
 
     SendCommand(view_->hwnd(), ID_FILE_PRINT_PREVIEW);
-    ASSERT_TRUE(view_->Preview().IsOpen());
-    EXPECT_EQ(view_->Preview().LastPage(), pages);
-    view_->Preview().Close();
+    const bool previewed = view_->Preview().IsOpen();
+    const int previewPages = previewed ? view_->Preview().LastPage() : 0;
+    if (previewed) view_->Preview().Close();
+    ASSERT_TRUE(previewed);
+    EXPECT_EQ(previewPages, pages);
 }
 
 class SupervisionSearch : public FrameTest {

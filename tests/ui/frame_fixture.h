@@ -10,12 +10,25 @@
 #include <vector>
 
 #include "app/child_frame.h"
+#include "app/display_fonts.h"
 #include "app/kvr_app.h"
 #include "app/main_frame.h"
 #include "app/screen_view.h"
 #include "kvr2014_ids.h"
 
 namespace kvr::uitest {
+
+// The program's print font at another height while it lives.
+class PrintFontHeight {
+  public:
+    explicit PrintFontHeight(int height) : saved_(app::g_logFont) {
+        app::g_logFont.lfHeight = height;
+    }
+    ~PrintFontHeight() { app::g_logFont = saved_; }
+
+  private:
+    LOGFONTW saved_;
+};
 
 class FrameTest : public ::testing::Test {
   protected:

@@ -196,6 +196,30 @@ TEST_F(SpanBarTest, TheCurrentTabIsFramedWhiteAndTheOthersFilledWithTheirColour)
     EXPECT_EQ(ClientPixel(bar, 6, y), RGB(255, 255, 255));
 }
 
+// A bar reaching past the main window's right edge ends its last tab inside
+// the window, where it can be seen.
+TEST_F(SpanBarTest, TheTabsEndInsideTheMainWindow) {
+    RECT main{};
+    GetWindowRect(frame->hwnd(), &main);
+    RECT bounds{};
+    GetWindowRect(bar, &bounds);
+    MapWindowPoints(HWND_DESKTOP, GetParent(bar), reinterpret_cast<POINT*>(&bounds), 2);
+    const int wider = main.right - main.left + 200;
+    SetWindowPos(bar, nullptr, bounds.left, bounds.top, wider, bounds.bottom - bounds.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    POINT edge{main.right, main.top};
+    ScreenToClient(bar, &edge);
+    RECT client{};
+    GetClientRect(bar, &client);
+    ASSERT_GT(client.right, edge.x);
+    const std::vector<SpanTab> tabs = frame->NavigationPane().SpanBar().Tabs();
+    ASSERT_EQ(tabs.size(), 2u);
+    EXPECT_LE(tabs.back().right, edge.x - 4 - 5);
+    EXPECT_GT(tabs.back().right, tabs.back().left);
+    SetWindowPos(bar, nullptr, bounds.left, bounds.top, bounds.right - bounds.left,
+                 bounds.bottom - bounds.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 TEST_F(SpanBarTest, HoveringShowsTheDatesWithoutTakingTheFocusAndAClickSwitchesOnYes) {
     HWND focus = GetFocus(), active = GetActiveWindow();
     SendMessageW(bar, WM_MOUSEMOVE, 0, spanTab);
@@ -289,6 +313,53 @@ TEST_F(SpanListDialog, TheDivisionAddsASpanThroughTheGridAndWritesItsFolder) {
     EXPECT_EQ(division.Division().EntryCount(), 2);
     EXPECT_TRUE(fs::exists(folder_ / "04010401" / "KVRLCOB0.DAT"));
     EXPECT_EQ(ReadAll(folder_ / "kvrkik00.dat"), "01,0401,0331\r\n02,0401,0401,\r\n");
+}
+
+// The grid answers the keyboard: an arrow moves the current cell, Enter
+// edits it, here the blank column after the annual one, which adds a span.
+TEST_F(SpanListDialog, TheDivisionGridMovesWithTheArrowsAndEditsOnEnter) {
+    app::WinHost host;
+    ScopedHost scoped(host);
+    datasets::CSpanDivisionDlg division;
+    HWND dialog = nullptr, grid = nullptr;
+    std::vector<HWND> before;
+    int column = 0, row = 0;
+    std::string question;
+    const auto key = [&](UINT vk) {
+        PostMessageW(grid, WM_KEYDOWN, vk, 1);
+        PostMessageW(grid, WM_KEYUP, vk, 0xC0000001);
+    };
+    ModalScript script({
+        [&] {
+            dialog = FindDialog("期間分割");
+            if (dialog == nullptr) return false;
+            grid = FindControl(dialog, IDC_DIVISION_GRID);
+            before = DialogWindows();
+            PostMessageW(dialog, WM_USER_GRID_CLICK, IDC_DIVISION_GRID, 2 * 65536 + 1);
+            key(VK_RIGHT);
+            key(VK_DOWN);
+            return true;
+        },
+        [&] {
+            column = division.GridControl().Grid().currentColumn;
+            row = division.GridControl().Grid().currentRow;
+            key(VK_UP);
+            key(VK_RETURN);
+            return true;
+        },
+        AnswerNewBox(before, IDNO, &question),
+        [&] {
+            if (NewDialogWindow(before) != nullptr) return false;
+            Press(dialog, IDCANCEL);
+            return true;
+        },
+        AnswerNewBox(before, IDYES, nullptr),
+    });
+    EXPECT_EQ(division.DoModal(frame->hwnd()), IDCANCEL);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(column, 3);
+    EXPECT_EQ(row, 2);
+    EXPECT_EQ(question, "期間を追加しますか？");
 }
 
 TEST_F(SpanListDialog, TheOfferAsksFirstAndANoDividesNothing) {

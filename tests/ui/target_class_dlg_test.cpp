@@ -94,5 +94,33 @@ TEST(TargetClassDialog, CancelGivesBackTheFlagsAndMonths) {
     EXPECT_EQ(dialog.Choice().endMonth, 3);
 }
 
+// The months as the program's other dialogs show values: each in a field
+// box with its raised frame, beside a painted label cell.
+TEST(TargetClassDialog, TheMonthsArePaintedLabelsAndFieldBoxes) {
+    calendar_ui::CTargetClassDlg dialog(Classes(3), true);
+    COLORREF boxTop = 0, boxBottom = 0, labelEdge = 0, beside = 0;
+    ModalScript script({
+        FindTheDialog,
+        [&] {
+            UpdateWindow(g_dialog);
+            const CListTable& table = dialog.Table();
+            const int cw = table.charWidth, lh = table.lineHeight - 1;
+            const int boxTopY = 2 * lh + lh / 4;
+            const int boxBottomY = 4 * lh - lh / 4 - 1;
+            boxTop = ClientPixel(g_dialog, 40 * cw + 2, boxTopY);
+            boxBottom = ClientPixel(g_dialog, 40 * cw + 2, boxBottomY);
+            labelEdge = ClientPixel(g_dialog, 30 * cw + 3, 4 * lh - 1);
+            beside = ClientPixel(g_dialog, 29 * cw, 3 * lh);
+            Press(IDC_TARGET_CANCEL);
+            return true;
+        },
+    });
+    EXPECT_EQ(dialog.Run(nullptr), 2);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(boxTop, RGB(255, 255, 255));
+    EXPECT_EQ(boxBottom, RGB(128, 128, 128));
+    EXPECT_NE(labelEdge, beside);  // the cell's frame on the dialog's face
+}
+
 }  // namespace
 }  // namespace kvr::uitest

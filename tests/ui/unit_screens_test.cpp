@@ -127,6 +127,20 @@ class UnitScreen : public FrameTest {
             if (!SubjectChoices(teachers[n].record, false).empty()) return static_cast<int>(n);
         return -1;
     }
+    // Chooses on the chart the first teacher and subject the sample teaches
+    // in at least count classes; false when there is none.
+    static bool ChoosePairOfClasses(calendar_ui::CCurriculumView& view, std::size_t count) {
+        const int teachers = static_cast<int>(view.Input().Teachers().size());
+        for (int t = 0; t < teachers; ++t) {
+            CloseUp(view.hwnd(), IDC_CURRICULUM_TEACHER, t);
+            const int subjects = static_cast<int>(view.Input().Subjects().size());
+            for (int n = 0; n < subjects; ++n) {
+                CloseUp(view.hwnd(), IDC_CURRICULUM_SUBJECT, n);
+                if (view.Input().Classes().size() >= count) return true;
+            }
+        }
+        return false;
+    }
     // 802 opened on a data set without print1.dat.
     calendar_ui::CCurriculumView* OpenChartWithoutFormat() {
         fs::remove(folder_ / "print1.dat");
@@ -634,17 +648,7 @@ TEST_F(UnitScreen, ShownClassesAreTheChartsRowsAndPrintingTakesTheClassesAndMont
     auto* view = OpenScreen<calendar_ui::CCurriculumView>(32801);
     ASSERT_NE(view, nullptr);
     // A pair of the sample taught in two classes or more.
-    bool found = false;
-    const int teachers = static_cast<int>(view->Input().Teachers().size());
-    for (int t = 0; t < teachers && !found; ++t) {
-        CloseUp(view->hwnd(), IDC_CURRICULUM_TEACHER, t);
-        const int subjects = static_cast<int>(view->Input().Subjects().size());
-        for (int n = 0; n < subjects && !found; ++n) {
-            CloseUp(view->hwnd(), IDC_CURRICULUM_SUBJECT, n);
-            found = view->Input().Classes().size() >= 2;
-        }
-    }
-    ASSERT_TRUE(found);
+    ASSERT_TRUE(ChoosePairOfClasses(*view, 2));
     const std::vector<std::string> classes = view->Input().Classes();
     const std::vector<std::string> rest(classes.begin() + 1, classes.end());
 
@@ -721,6 +725,39 @@ TEST_F(UnitScreen, ShownClassesAreTheChartsRowsAndPrintingTakesTheClassesAndMont
     EXPECT_EQ(view->Preview().LastPage(), pages);
     view->Preview().Close();
     SettleQueue();
+}
+
+// With a class hidden the chart scrolls over the shown classes only: its
+// last row at the bottom, no blank row after it.
+TEST_F(UnitScreen, HiddenClassesAreNoRowsToScrollTo) {
+    g_curriculumFormats.fill(DefaultCurriculumFormat("ＭＳ ゴシック", 96));
+    ASSERT_TRUE(WriteCurriculumPrintFormat(g_baseDir, kPlanFormatFile));
+    auto* view = OpenScreen<calendar_ui::CCurriculumView>(32801);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(ChoosePairOfClasses(*view, 3));
+    // A chart one row high.
+    RECT client{};
+    GetClientRect(view->hwnd(), &client);
+    const int W = app::g_charWidth, L = app::g_rowHeight;
+    MoveWindow(view->hwnd(), 0, 0, client.right, W + L * 3 / 2 + 11 * L, TRUE);
+    PumpMessages(50);
+    ASSERT_EQ(view->Layout().visibleRows, 1);
+    {
+        ModalScript script({OnTargetDialog([&](HWND dialog, const auto& object) {
+            ClickFirstRow(dialog, object);
+            PostButton(dialog, IDC_TARGET_RUN);
+        })});
+        SendCommand(view->hwnd(), ID_CURRICULUM_CLASSES);
+        EXPECT_TRUE(script.Finished());
+    }
+    const int shown = static_cast<int>(view->Rows().classes.size());
+    ASSERT_EQ(shown + 1, static_cast<int>(view->Input().Classes().size()));
+    SendMessageW(view->hwnd(), WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 99),
+                 reinterpret_cast<LPARAM>(GetDlgItem(view->hwnd(), IDC_CURRICULUM_VBAR)));
+    EXPECT_EQ(view->Layout().firstRow, shown - 1);
+    SendMessageW(view->hwnd(), WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0),
+                 reinterpret_cast<LPARAM>(GetDlgItem(view->hwnd(), IDC_CURRICULUM_VBAR)));
+    EXPECT_EQ(view->Layout().firstRow, shown - 1);
 }
 
 // The largest value of a range label "(%3d-%3d)".

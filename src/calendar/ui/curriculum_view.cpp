@@ -81,6 +81,7 @@ void CurriculumPrinter::OnBeginPrinting(HDC dc, fw::PrintInfo&) {
     const int dpiX = ops.DeviceCaps(LOGPIXELSX), dpiY = ops.DeviceCaps(LOGPIXELSY);
     const CurriculumPrintFormatRec& f = g_curriculumFormats[0];
     font_ = PrintFontOnPrinter(f, dpiX, dpiY);
+    cellFontHeight_ = StoredFontHeight(f.printFont) * dpiY / ChartScreenDpi() * 3 / 4;
     FontMetrics metrics;
     {
         const fw::SelectGuard selected(dc, font_.get());
@@ -115,6 +116,8 @@ void CurriculumPrinter::OnPrint(HDC dc, fw::PrintInfo& info) {
     layout.visibleColumns = page.columnCount;
     layout.visibleRows = page.rowCount;
     layout.termLeft = layout.chartLeft + layout.visibleColumns * layout.columnWidth + 2;
+    layout.cellFace = StoredFontFace(f.printFont);
+    layout.cellFontHeight = cellFontHeight_;
     DrawCurriculumChart(canvas, layout, view_.Columns(), g_curriculumItems, view_.Units(),
                         view_.PrintedRows(), g_termDates);
 }
@@ -316,7 +319,8 @@ bool CCurriculumView::OnCommand(int id, int code, HWND control) {
 
 bool CCurriculumView::OnVScroll(int code, int position, HWND control) {
     if (control != vbar_.hwnd() || control == nullptr) return false;
-    const int rows = static_cast<int>(input_.Classes().size());
+    // The rows are the shown classes; hidden ones would scroll in blanks.
+    const int rows = static_cast<int>(classes_.Shown().size());
     const int next = Scrolled(firstRow_, code, position, 5, rows - layout_.visibleRows);
     if (next != firstRow_) {
         firstRow_ = next;

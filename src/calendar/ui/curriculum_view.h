@@ -35,6 +35,7 @@ class CurriculumPrinter final : public fw::Printable {
     fw::Font font_;
     int charWidth_ = 8, lineHeight_ = 16;
     int areaLeft_ = 0, areaTop_ = 0, areaHeight_ = 0;
+    int cellFontHeight_ = 0;  // three quarters of the print font's
 };
 
 // Of kind 804, カリキュラム実績表示, it shows the lessons held under the

@@ -90,10 +90,11 @@ bool CEventFormatDlg::OnInitDialog() {
     if (annual_) {
         hide(IDC_EF_MONTH_PICK);
     } else {
-        for (int id : {IDC_EF_HEADING_FONT, IDC_EF_PER_DAY_LABEL, IDC_EF_PER_DAY_1,
-                       IDC_EF_PER_DAY_2, IDC_EF_PER_DAY_3, IDC_EF_MONTHS_LABEL, IDC_EF_MONTHS,
-                       IDC_EF_MONTHS_SPIN, IDC_EF_MONTHS_RANGE, IDC_EF_MONTH_RANGE_LABEL,
-                       IDC_EF_START, IDC_EF_START_SPIN, IDC_EF_END, IDC_EF_END_SPIN})
+        for (int id :
+             {IDC_EF_HEADING_FONT, IDC_EF_PER_DAY_LABEL, IDC_EF_PER_DAY_1, IDC_EF_PER_DAY_2,
+              IDC_EF_PER_DAY_3, IDC_EF_MONTHS_LABEL, IDC_EF_MONTHS, IDC_EF_MONTHS_SPIN,
+              IDC_EF_MONTHS_RANGE, IDC_EF_MONTH_RANGE_LABEL, IDC_EF_START, IDC_EF_START_SPIN,
+              IDC_EF_MONTH_TILDE, IDC_EF_END, IDC_EF_END_SPIN, IDC_EF_END_LABEL})
             hide(id);
     }
     Measure();
@@ -263,6 +264,13 @@ void CEventFormatDlg::PrintNow() {
     EventPagesPrinter pages(annual_ ? 0 : 1, work_, choice, listMonth_);
     if (fw::RunPrintJob(pages, hwnd(), L"行事情報設定", false) == fw::PrintResult::kNoPrinter)
         app::ShowMessage(app::kMsgPrinterUnavailable);
+}
+
+void CEventFormatDlg::OnCancel() {
+    TakeTypedNumbers();
+    Recompute();
+    KeepClosedFormatEdits(format_, work_);
+    EndDialog(IDCANCEL);
 }
 
 void CEventFormatDlg::OnOK() {

@@ -1,6 +1,7 @@
 // "書式" of the events screen: the paper, grid, fonts and choices of the
 // annual calendar or the monthly list, and 印 字 to print the form at once.
-// It works on a copy; the caller's record changes only on IDOK.
+// It works on a copy: 終 了 hands over all of it, the close box all but the
+// month range and the continuous choice.
 #pragma once
 
 #include <windows.h>
@@ -22,6 +23,7 @@ class CEventFormatDlg : public fw::Dialog {
     bool OnCommand(int id, int code, HWND control) override;
     bool OnNotify(const NMHDR& header, LRESULT& result) override;
     void OnOK() override;
+    void OnCancel() override;
 
   private:
     // The printer's numbers again after a paper or font change, then the limits.

@@ -7,7 +7,9 @@
 #include "app_rules/row_flags.h"
 #include "data/tables.h"
 #include "data/work_areas.h"
+#include "display/list_output.h"
 #include "display/printer_units.h"
+#include "display/ui/hdc_list_device.h"
 #include "framework/dc_ops.h"
 #include "framework/gdi_canvas.h"
 #include "framework/owned_dc.h"
@@ -125,9 +127,14 @@ void EventPagesPrinter::OnBeginPrinting(HDC dc, fw::PrintInfo& info) {
                                      : std::max((high + lines / 2) / lines - 1, lineHeight) + 1;
     geometry_.headingLineHeight = lineHeight;
     if (kind_ == 2) {
-        geometry_.linePitch = lineHeight;
+        // The table is a text list: the program's print font and the list
+        // printer's line height.
+        tableFont_ = app::PrintFontOf(dpiY);
+        const FontMetrics list = canvas.SelectOwnFont(tableFont_.face, tableFont_.height);
+        canvas.RestoreFont();
+        const int listHeight = std::max(list.height + list.externalLeading, 1);
         const int page = ops.DeviceCaps(PHYSICALHEIGHT) - MmToDots(20, dpiY);
-        linesPerPage_ = std::max(page / std::max(lineHeight, 1) - 8, 1);
+        linesPerPage_ = std::max(page / listHeight - 8, 1);
         const int count = static_cast<int>(tableLines_.size());
         info.maxPage = (count + linesPerPage_ - 1) / linesPerPage_;
     }
@@ -136,21 +143,21 @@ void EventPagesPrinter::OnBeginPrinting(HDC dc, fw::PrintInfo& info) {
 void EventPagesPrinter::OnPrint(HDC dc, fw::PrintInfo& info) {
     fw::DcOps(dc).SetTransparent();
     fw::GdiCanvas canvas(dc);
+    if (kind_ == 2) {
+        const FontMetrics list = canvas.SelectOwnFont(tableFont_.face, tableFont_.height);
+        g_listLineHeight = list.height + list.externalLeading;
+        g_listCharWidth = list.averageCharWidth;
+        ResetListOutput();
+        display::HdcListDevice device(dc);
+        PrintEventTablePage(device, listMonth_, tableLines_, info.currentPage, linesPerPage_);
+        canvas.RestoreFont();
+        return;
+    }
     canvas.SelectOwnFont(format_.body.face, fontHeight_);
     if (kind_ == 0) {
         DrawAnnualPage(canvas, format_, info.currentPage, geometry_, choice_);
-    } else if (kind_ == 1) {
-        DrawMonthlyPage(canvas, format_, info.currentPage, geometry_, choice_);
     } else {
-        const int x = geometry_.originX, pitch = geometry_.linePitch;
-        int y = geometry_.originY;
-        canvas.Text(x, y, EventTableTitle(listMonth_), 0);
-        canvas.Text(x, y + pitch, EventTableColumnHeads(), 0);
-        y += 3 * pitch;
-        const int first = (info.currentPage - 1) * linesPerPage_;
-        const int count = static_cast<int>(tableLines_.size());
-        for (int i = first; i < count && i < first + linesPerPage_; ++i, y += pitch)
-            canvas.Text(x, y, tableLines_[static_cast<std::size_t>(i)], 0);
+        DrawMonthlyPage(canvas, format_, info.currentPage, geometry_, choice_);
     }
     canvas.RestoreFont();
 }

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include "app/display_fonts.h"
 #include "calendar/event_pages.h"
 #include "framework/print_protocol.h"
 #include "framework/printer.h"
@@ -44,6 +45,7 @@ class EventPagesPrinter final : public fw::Printable {
     std::vector<std::string> tableLines_;
     EventPageGeometry geometry_;
     int fontHeight_ = 0;
+    app::PrinterFont tableFont_;
     int linesPerPage_ = 1;
 };
 

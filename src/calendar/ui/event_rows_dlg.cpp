@@ -1,5 +1,6 @@
 #include "calendar/ui/event_rows_dlg.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/display_fonts.h"
@@ -22,7 +23,8 @@ constexpr int kTableFullMessage = 97;
 
 }  // namespace
 
-CEventRowsDlg::CEventRowsDlg(int templateId, int barId) : fw::Dialog(templateId), barId_(barId) {}
+CEventRowsDlg::CEventRowsDlg(int templateId, int barId, int buttonId)
+    : fw::Dialog(templateId), barId_(barId), buttonId_(buttonId) {}
 
 void CEventRowsDlg::SetUpList(const char* heading, int width, bool flags) {
     bar_.Attach(Item(barId_));
@@ -41,7 +43,10 @@ void CEventRowsDlg::SetUpList(const char* heading, int width, bool flags) {
     fw::SelectGuard font(dc.get(), DisplayFontOf(hwnd()));
     fw::GdiCanvas canvas(dc.get());
     const RECT client = ClientRect();
-    table_.Layout(canvas, client.left, client.top, client.right, client.bottom - 8, bar_);
+    // The rows and their bar end above the buttons, which they would cover.
+    const RECT button = fw::WindowRef(Item(buttonId_)).RectInParent();
+    const int bottom = std::min<int>(client.bottom, button.top) - 8;
+    table_.Layout(canvas, client.left, client.top, client.right, bottom, bar_);
 }
 
 bool CEventRowsDlg::OnPaint() {
@@ -63,7 +68,8 @@ bool CEventRowsDlg::OnVScroll(int code, int thumb, HWND control) {
 }
 
 CEventListDlg::CEventListDlg(std::vector<int> events)
-    : CEventRowsDlg(IDD_EVENT_LIST, IDC_EVENT_LIST_BAR), events_(std::move(events)) {}
+    : CEventRowsDlg(IDD_EVENT_LIST, IDC_EVENT_LIST_BAR, IDC_EVENT_LIST_CALL),
+      events_(std::move(events)) {}
 
 bool CEventListDlg::OnInitDialog() {
     SetUpList("行事名@", 22, false);
@@ -101,7 +107,8 @@ bool CEventListDlg::OnCommand(int id, int code, HWND control) {
 
 CEventTargetDlg::CEventTargetDlg(int mode, std::int32_t grades, const std::uint32_t classes[2],
                                  bool editable)
-    : CEventRowsDlg(IDD_EVENT_TARGET, IDC_EVENT_TARGET_BAR), editable_(editable) {
+    : CEventRowsDlg(IDD_EVENT_TARGET, IDC_EVENT_TARGET_BAR, IDC_EVENT_TARGET_REGISTER),
+      editable_(editable) {
     rows_.Fill(mode, grades, classes);
     gradeMask = grades;
     classMasks[0] = classes[0];

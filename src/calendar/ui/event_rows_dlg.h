@@ -21,7 +21,8 @@ class CEventRowsDlg : public fw::Dialog {
     const CListTable& Table() const { return table_; }
 
   protected:
-    CEventRowsDlg(int templateId, int barId);
+    // buttonId: the top row of buttons, which the list ends above.
+    CEventRowsDlg(int templateId, int barId, int buttonId);
     // heading "名前@", width in characters, row texts.
     void SetUpList(const char* heading, int width, bool flags);
     bool OnPaint() override;
@@ -34,6 +35,7 @@ class CEventRowsDlg : public fw::Dialog {
     CListTable table_;
     controls::ListScrollBar bar_;
     int barId_;
+    int buttonId_;
 };
 
 // 行事一覧: the events in rows; the chosen row (0-based) after OK.

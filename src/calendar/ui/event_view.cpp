@@ -317,9 +317,12 @@ void CEventView::EditFormat(bool annual) {
     EndBoxEdit();
     if (!EventPrinterPresent()) return;
     EventPrintFormatRec& format = annual ? annual_ : monthly_;
+    const EventPrintFormatRec before = format;
     CEventFormatDlg dialog(format, annual, editor_.month);
-    if (dialog.DoModal(hwnd()) != IDOK) return;
-    // Written at once through the commit, so a later failure loses no format.
+    dialog.DoModal(hwnd());
+    // However the dialog ended, what it left in the record is written at
+    // once through the commit, so no edit stays in memory alone.
+    if (format == before) return;
     WriteEventPrintFormat(g_baseDir, annual ? "KVRPRNEY" : "KVRPRNEM", format, annual);
 }
 
@@ -331,17 +334,18 @@ bool CEventView::PreparePrint(bool preview) {
     app::WinHost host;
     if (!preview && !AskToPrint()) return false;
     const EventPrintChoice choice = SharedEventChoice();
-    const EventPrintFormatRec& format = printKind_ == 1 ? monthly_ : annual_;
+    EventPrintFormatRec format = printKind_ == 1 ? monthly_ : annual_;
     if (printKind_ == 0) {
-        // The same checks as 印 字: a format too wide for its paper is not printed.
+        // The calendar prints as many months and days a page as the paper
+        // holds; the stored format stays as the user made it.
         FormatPrinter metrics;
         if (!MeasureEventFormat(format, &metrics)) {
             app::ShowMessage(app::kMsgPrinterUnavailable);
             return false;
         }
-        EventPrintFormatRec checked = format;
-        const EventFormatLimits limits = ComputeEventFormatLimits(checked, true, metrics);
-        if (EventFormatPages(checked, true, limits, nullptr, host) == 0) return false;
+        const EventFormatLimits limits = ComputeEventFormatLimits(format, true, metrics);
+        if (!FitAnnualFormatToPaper(format, limits, host)) return false;
+        if (EventFormatPages(format, true, limits, nullptr, host) == 0) return false;
     }
     printer_ = std::make_unique<EventPagesPrinter>(printKind_, format, choice, editor_.month);
     return true;

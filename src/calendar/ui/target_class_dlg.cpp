@@ -2,7 +2,6 @@
 
 #include <commctrl.h>
 
-#include <cstdio>
 #include <utility>
 
 #include "app/display_fonts.h"
@@ -46,6 +45,15 @@ bool CTargetClassDlg::OnInitDialog() {
     table_.left = (monthMode_ ? 6 : 15) * cw;
     table_.Layout(canvas, 0, 2 * lh, 0, 14 * lh + 5 * lh, bar_);
     if (monthMode_) {
+        PlaceMonths(cw, lh);
+        // The months and their arrows stand right of the list up to 46
+        // characters: a display font wider than the template's keeps them
+        // inside the dialog.
+        const RECT outer = BoundsOnScreen(), client = ClientRect();
+        const int wide = 47 * cw;
+        if (client.right < wide)
+            SetPosition(nullptr, 0, 0, outer.right - outer.left + wide - client.right,
+                        outer.bottom - outer.top, SWP_NOMOVE | SWP_NOZORDER);
         fw::WindowRef(Item(IDC_TARGET_START_SPIN))
             .SetPosition(nullptr, 44 * cw, 2 * lh, 2 * cw, 2 * lh, SWP_NOZORDER);
         fw::WindowRef(Item(IDC_TARGET_END_SPIN))
@@ -69,19 +77,33 @@ bool CTargetClassDlg::OnPaint() {
         table_.DrawCell(canvas, 1, row, names_[static_cast<std::size_t>(row)]);
     }
     table_.FillEmptyRows(canvas);
-    if (monthMode_) {
-        const FontMetrics m = canvas.Metrics();
-        const int cw = m.averageCharWidth > 0 ? m.averageCharWidth : 8;
-        const int lh = m.height + m.externalLeading;
-        char text[8];
-        canvas.Text(30 * cw, 2 * lh + lh / 2, "開始月", 0);
-        std::snprintf(text, sizeof text, "%2d", choice_.startMonth);
-        canvas.Text(40 * cw, 2 * lh + lh / 2, text, 0xFF0000);
-        canvas.Text(30 * cw, 4 * lh + lh / 2, "終了月", 0);
-        std::snprintf(text, sizeof text, "%2d", choice_.endMonth);
-        canvas.Text(40 * cw, 4 * lh + lh / 2, text, 0xFF0000);
-    }
+    if (monthMode_) DrawMonths(canvas);
     return true;
+}
+
+void CTargetClassDlg::PlaceMonths(int cw, int lh) {
+    static const char* const kLabels[2] = {"開始月", "終了月"};
+    for (int i = 0; i < 2; ++i) {
+        const int top = (2 + 2 * i) * lh;
+        monthLabels_[i].SetRect(30 * cw, top, 40 * cw, top + 2 * lh);
+        monthLabels_[i].SetText(kLabels[i]);
+        CFieldBox& box = monthBoxes_[i];
+        box.SetRect(40 * cw, top + lh / 4, 44 * cw - 1, top + 2 * lh - lh / 4 - 1);
+        box.numeric = 1;
+        box.maxChars = 2;
+        box.minimum = 1;
+        box.maximum = 12;
+        box.textColour = 0xFF0000;
+    }
+}
+
+void CTargetClassDlg::DrawMonths(Canvas& canvas) {
+    monthBoxes_[0].value = choice_.startMonth;
+    monthBoxes_[1].value = choice_.endMonth;
+    for (int i = 0; i < 2; ++i) {
+        monthLabels_[i].Draw(canvas);
+        monthBoxes_[i].Draw(canvas);
+    }
 }
 
 bool CTargetClassDlg::OnMouseButton(UINT message, int x, int y) {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "app_rules/list_table.h"
+#include "base/field_box.h"
+#include "base/painted_widgets.h"
 #include "calendar/target_classes.h"
 #include "controls/list_scroll_bar.h"
 #include "framework/dialog.h"
@@ -36,11 +38,18 @@ class CTargetClassDlg : public fw::Dialog {
     void OnCancel() override;
 
   private:
+    // The months as painted label cells and field boxes, the other dialogs'
+    // look; the boxes show the months the up-down controls change.
+    void PlaceMonths(int cw, int lh);
+    void DrawMonths(Canvas& canvas);
+
     std::vector<std::string> names_;
     bool monthMode_;
     TargetClassChoice choice_;
     CListTable table_;
     controls::ListScrollBar bar_;
+    CFontButton monthLabels_[2];
+    CFieldBox monthBoxes_[2];
 };
 
 }  // namespace kvr::calendar_ui

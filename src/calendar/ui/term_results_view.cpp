@@ -16,7 +16,6 @@
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "framework/scroll_request.h"
-#include "framework/sjis_text.h"
 #include "framework/top_level_window.h"
 #include "framework/window_ops.h"
 #include "kvr2014_ids.h"
@@ -32,10 +31,9 @@ void TermResultsPrinter::OnBeginPrinting(HDC dc, fw::PrintInfo& info) {
     const fw::DcOps ops(dc);
     const int dpiX = ops.DeviceCaps(LOGPIXELSX), dpiY = ops.DeviceCaps(LOGPIXELSY);
     // The shared print font, scaled from the screen to the printer.
-    const int screenDpi = app::g_screenDpiY > 0 ? app::g_screenDpiY : 96;
-    const int height = app::g_logFont.lfHeight != 0 ? app::g_logFont.lfHeight : -16;
-    fontHeight_ = height * dpiY / screenDpi;
-    face_ = fw::ToSjis(app::g_logFont.lfFaceName);
+    const app::PrinterFont font = app::PrintFontOf(dpiY);
+    fontHeight_ = font.height;
+    face_ = font.face;
     fw::GdiCanvas canvas(dc);
     const FontMetrics metrics = canvas.SelectOwnFont(face_, fontHeight_);
     canvas.RestoreFont();

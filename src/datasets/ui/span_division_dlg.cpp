@@ -167,10 +167,59 @@ bool CSpanDivisionDlg::OnMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& r
     const int column = static_cast<int>(lParam / 65536), row = static_cast<int>(lParam % 65536);
     if (message == WM_USER_GRID_CLICK) {
         if (column >= 2 && column <= 5) grid_.SetCurrentCell(column, row);
+        // The keys go on with the cell clicked.
+        fw::WindowRef(grid_.hwnd()).Focus();
     } else {
         Edit(column, row);
     }
     result = 0;
+    return true;
+}
+
+bool CSpanDivisionDlg::PreTranslateMessage(MSG& message) {
+    if (message.message == WM_KEYDOWN && (message.hwnd == grid_.hwnd() || message.hwnd == hwnd()) &&
+        GridKey(static_cast<UINT>(message.wParam)))
+        return true;
+    return fw::Dialog::PreTranslateMessage(message);
+}
+
+bool CSpanDivisionDlg::GridKey(UINT key) {
+    DivisionCursor cursor;
+    grid_.GetCurrentCell(&cursor.column, &cursor.row);
+    if (key == VK_RETURN) {
+        if (cursor.column < 2 || cursor.column > 5 || cursor.row < 1) return false;
+        Edit(cursor.column, cursor.row);
+        return true;
+    }
+    DivisionKey move;
+    switch (key) {
+        case VK_LEFT:
+            move = DivisionKey::kLeft;
+            break;
+        case VK_RIGHT:
+            move = DivisionKey::kRight;
+            break;
+        case VK_UP:
+            move = DivisionKey::kUp;
+            break;
+        case VK_DOWN:
+            move = DivisionKey::kDown;
+            break;
+        default:
+            return false;
+    }
+    // Without a current cell the keys start at the annual column's first row.
+    if (cursor.column < 2 || cursor.column > 5 || cursor.row < 1) {
+        grid_.SetCurrentCell(2, 1);
+        return true;
+    }
+    cursor.v = v_;
+    cursor.h = h_;
+    MoveDivisionCursor(division_, group_, move, cursor);
+    v_ = cursor.v;
+    h_ = cursor.h;
+    Refresh();
+    grid_.SetCurrentCell(cursor.column, cursor.row);
     return true;
 }
 

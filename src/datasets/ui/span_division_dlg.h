@@ -37,6 +37,7 @@ class CSpanDivisionDlg : public fw::Dialog {
   public:
     CSpanDivisionDlg();
     const SpanDivision& Division() const { return division_; }
+    const controls::CSelectGridCtrl& GridControl() const { return grid_; }
 
   protected:
     bool OnInitDialog() override;
@@ -46,8 +47,12 @@ class CSpanDivisionDlg : public fw::Dialog {
     bool OnVScroll(int code, int position, HWND control) override;
     bool OnHScroll(int code, int position, HWND control) override;
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    // Enter and the arrows on the grid (or with nothing focused) edit and
+    // move its current cell before the dialog's own keys take them.
+    bool PreTranslateMessage(MSG& message) override;
 
   private:
+    bool GridKey(UINT key);
     void Refresh();
     void Edit(int column, int row);
     void AddSpan();

@@ -71,7 +71,7 @@ void CSpanListDlg::Add() {
 void CSpanListDlg::Change() {
     if (selected_ < 0) return;
     const int changed =
-        selected_ == 0 ? ChangeWholeYearCycle(hwnd()) : ChangeSpan(selected_, hwnd());
+        selected_ == 0 ? ChangeWholeYearCycle(hwnd()) : ChangeSpan(selected_, hwnd(), true);
     if (changed != 0) Fill();
 }
 
@@ -140,12 +140,12 @@ int ChangeWholeYearCycle(HWND parent) {
     return 1;
 }
 
-int ChangeSpan(int n, HWND parent) {
+int ChangeSpan(int n, HWND parent, bool fromList) {
     const SpanNode* node = SpanAt(n);
     if (node == nullptr || node == g_spanList) return 0;
     CSpanEntryDlg entry(SpanDates(*node));
     if (entry.DoModal(parent) != IDOK) return 0;
-    return ChangeSpanTo(n, entry.m_dates, entry.m_result);
+    return ChangeSpanTo(n, entry.m_dates, entry.m_result, fromList);
 }
 
 void RunSpanList(HWND frame, bool sharedEntry) {

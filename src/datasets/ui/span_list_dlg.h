@@ -39,7 +39,7 @@ class CSpanListDlg : public fw::Dialog {
 // cycle through the entry dialog: 1 changed, 0 not. The span bar uses them
 // too.
 int ChangeWholeYearCycle(HWND parent);
-int ChangeSpan(int n, HWND parent);
+int ChangeSpan(int n, HWND parent, bool fromList = false);
 
 // The list dialog over the frame, with the program's messages; then the
 // caption names the current span.

@@ -16,13 +16,6 @@
 
 namespace kvr::exam_ui {
 
-namespace {
-
-constexpr char kPrintFace[] = "ＭＳ ゴシック";
-constexpr int kPrintFontHeight = -12;  // screen pixels
-
-}  // namespace
-
 bool ExamPagesPrinter::OnPreparePrinting(fw::PrintInfo& info) {
     fw::Printer& printer = fw::ApplicationPrinter();
     const fw::OwnedDC dc(printer.EnsureDefaults() ? printer.CreateDc({}) : nullptr);
@@ -37,7 +30,9 @@ bool ExamPagesPrinter::OnPreparePrinting(fw::PrintInfo& info) {
     {
         fw::GdiCanvas canvas(dc.get());
         fw::PageMapping mapping(dc.get(), screenDpiX_, screenDpiY_);
-        metrics = canvas.SelectOwnFont(kPrintFace, kPrintFontHeight);
+        // The program's print font in screen units: the mapping scales it.
+        font_ = app::PrintFontOf(screenDpiY_);
+        metrics = canvas.SelectOwnFont(font_.face, font_.height);
         canvas.RestoreFont();
     }
     geometry_ = exam::ComputeExamGeometry(board_, metrics.averageCharWidth,
@@ -63,7 +58,7 @@ void ExamPagesPrinter::OnPrint(HDC dc, fw::PrintInfo& info) {
     fw::PageMapping mapping(dc, screenDpiX_, screenDpiY_);
     fw::DcOps(dc).SetTransparent();
     fw::GdiCanvas canvas(dc);
-    canvas.SelectOwnFont(kPrintFace, kPrintFontHeight);
+    canvas.SelectOwnFont(font_.face, font_.height);
     char date[10];
     char time[5];
     if (g_listStampTime != nullptr) {

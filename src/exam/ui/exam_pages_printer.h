@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include "app/display_fonts.h"
 #include "exam/exam_board.h"
 #include "exam/exam_grid_layout.h"
 #include "framework/print_protocol.h"
@@ -24,6 +25,7 @@ class ExamPagesPrinter final : public fw::Printable {
     exam::ExamPagePlan plan_;
     int screenDpiX_ = 96;
     int screenDpiY_ = 96;
+    app::PrinterFont font_;
 };
 
 }  // namespace kvr::exam_ui
