@@ -41,7 +41,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kClassTimetableCommand = 32791;
+constexpr int kEntityClassTimetableCommand = 32791;
 // The name box of the system's file dialogs: a combo box, or an edit.
 constexpr int kFileNameIds[2] = {0x47C, 0x480};
 
@@ -125,7 +125,7 @@ class EntitySheetScreens : public BoardTest {
 };
 
 TEST_F(EntitySheetScreens, ChoosingAClassDrawsItsWeek) {
-    display::EntitySheetView* view = Open(kClassTimetableCommand);
+    display::EntitySheetView* view = Open(kEntityClassTimetableCommand);
     ASSERT_NE(view, nullptr);
     PumpMessages(50);
     EXPECT_EQ(Caption(Active()), "クラス別時間割 ");
@@ -144,7 +144,7 @@ TEST_F(EntitySheetScreens, ChoosingAClassDrawsItsWeek) {
 }
 
 TEST_F(EntitySheetScreens, PreviewAndExportTellWhyNot) {
-    display::EntitySheetView* view = Open(kClassTimetableCommand);
+    display::EntitySheetView* view = Open(kEntityClassTimetableCommand);
     ASSERT_NE(view, nullptr);
     const auto files = std::distance(fs::directory_iterator(folder_), {});
     SeenBox seen = AnswerCommand(view->hwnd(), ID_SHEET_EXPORT, "時間割表示", IDOK);
@@ -176,7 +176,7 @@ TEST_F(EntitySheetScreens, PreviewAndExportTellWhyNot) {
 // template's two classes a page.
 TEST_F(EntitySheetScreens, TwoClassesAPagePrintEachClassOnce) {
     KVR_NEED_PDF_PRINTER();
-    display::EntitySheetView* view = Open(kClassTimetableCommand);
+    display::EntitySheetView* view = Open(kEntityClassTimetableCommand);
     ASSERT_NE(view, nullptr);
     const std::string file = view->Sheet().TemplateFile();
     ASSERT_GT(file.size(), 4u);
@@ -293,7 +293,7 @@ TEST_F(EntitySheetScreens, APrinaltoClassEditIsKeptAndPrinted) {
 // The rule lines of a one-entity sheet: the item lines are not offered,
 // and a click shows on the sheet while the dialog is open.
 TEST_F(EntitySheetScreens, TheRuleLinesLeaveOutTheItemLinesAndShowAtOnce) {
-    display::EntitySheetView* view = Open(kClassTimetableCommand);
+    display::EntitySheetView* view = Open(kEntityClassTimetableCommand);
     ASSERT_NE(view, nullptr);
     const int before = view->Sheet().Layout().Kei(0);
     int shown = before;
@@ -321,7 +321,7 @@ TEST_F(EntitySheetScreens, TheRuleLinesLeaveOutTheItemLinesAndShowAtOnce) {
 
 // Without a default printer 書式設定 says so at once and opens nothing.
 TEST_F(EntitySheetScreens, TheFormatWithoutAPrinterSaysSoAtOnce) {
-    display::EntitySheetView* view = Open(kClassTimetableCommand);
+    display::EntitySheetView* view = Open(kEntityClassTimetableCommand);
     ASSERT_NE(view, nullptr);
     SeenBox seen;
     bool formatOpened = false;
@@ -353,7 +353,7 @@ TEST_F(EntitySheetScreens, TheTeacherComparisonRefusesExportAndAsksBeforePrintin
 }
 
 TEST_F(EntitySheetScreens, AnXmlExportOfTheShownClassNamesItsStyleSheet) {
-    display::EntitySheetView* view = Open(kClassTimetableCommand);
+    display::EntitySheetView* view = Open(kEntityClassTimetableCommand);
     ASSERT_NE(view, nullptr);
     ChooseEntry(view, 0);
     const fs::path xml = folder_ / "week.XML";
@@ -386,7 +386,7 @@ TEST_F(EntitySheetScreens, AnXmlExportOfTheShownClassNamesItsStyleSheet) {
 
 TEST_F(EntitySheetScreens, FilingWritesTheSheetSeparatedByBlanks) {
     KVR_NEED_PDF_PRINTER();
-    display::EntitySheetView* view = Open(kClassTimetableCommand);
+    display::EntitySheetView* view = Open(kEntityClassTimetableCommand);
     ASSERT_NE(view, nullptr);
     const int ml = view->Sheet().Layout().ml;
     const fs::path file = folder_ / "x.TXT";
@@ -417,7 +417,7 @@ TEST_F(EntitySheetScreens, FilingWritesTheSheetSeparatedByBlanks) {
 // and again keeps its size.
 TEST_F(EntitySheetScreens, TheFormatKeepsThePrintFontsSize) {
     KVR_NEED_PDF_PRINTER();
-    display::EntitySheetView* view = Open(kClassTimetableCommand);
+    display::EntitySheetView* view = Open(kEntityClassTimetableCommand);
     ASSERT_NE(view, nullptr);
     const int height = view->Sheet().Page().lfHeight;
     for (int round = 0; round < 3; ++round) {
