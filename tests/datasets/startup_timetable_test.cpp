@@ -94,6 +94,13 @@ class StartupTimetable : public ModelTest {
         g_startupTimetableName = kChosen;
         return LoadStartupTimetable();
     }
+    // A start that keeps nothing under a name of its own and tells nothing.
+    void ExpectSilentStart(const char* notKept) {
+        host.shown.clear();
+        ASSERT_EQ(Start(), 1);
+        EXPECT_EQ(Told(), "");
+        EXPECT_FALSE(Exists(data.File(notKept)));
+    }
     std::string Told() const {
         std::string told;
         for (const auto& shown : host.shown) told += shown.text + "\n";
@@ -264,10 +271,7 @@ TEST_F(StartupTimetable, UnsavedWorkInTheWorkCopyIsKeptUnderANameBeforeTheLoad) 
     EXPECT_EQ(PlacedClassCells(), kSamplePlacements);
     EXPECT_EQ(ReadBytes(data.File("TEMP9999.KVR")), sample);
     // The next start finds the work copy saved as the chosen timetable.
-    host.shown.clear();
-    ASSERT_EQ(Start(), 1);
-    EXPECT_EQ(Told(), "");
-    EXPECT_FALSE(Exists(data.File("未保存作業02.KVR")));
+    ExpectSilentStart("未保存作業02.KVR");
 
     // Another score of a placed piece is no change of the user's.
     Prepare();
@@ -277,10 +281,7 @@ TEST_F(StartupTimetable, UnsavedWorkInTheWorkCopyIsKeptUnderANameBeforeTheLoad) 
     ASSERT_EQ(rescored.substr(line + 24, 3), "  0");
     rescored.replace(line + 24, 3, " 12");
     WriteBytes(data.File("TEMP9999.KVR"), rescored);
-    host.shown.clear();
-    ASSERT_EQ(Start(), 1);
-    EXPECT_EQ(Told(), "");
-    EXPECT_FALSE(Exists(data.File("未保存作業01.KVR")));
+    ExpectSilentStart("未保存作業01.KVR");
 
     // A work copy that is the timetable of a span is saved.
     Prepare();
@@ -290,11 +291,8 @@ TEST_F(StartupTimetable, UnsavedWorkInTheWorkCopyIsKeptUnderANameBeforeTheLoad) 
     WriteBytes(data.File("04010930/秋案.KVR"), workCopy);
     g_baseDir = g_spanDir = g_dataSetDir = data.path();
     ASSERT_EQ(LoadCalendarData(), 1);
-    host.shown.clear();
-    ASSERT_EQ(Start(), 1);
+    ExpectSilentStart("未保存作業01.KVR");
     FreeYearLists();
-    EXPECT_EQ(Told(), "");
-    EXPECT_FALSE(Exists(data.File("未保存作業01.KVR")));
 }
 
 TEST_F(StartupTimetable, AWorkCopyThatCannotBeKeptIsNotLoadedOver) {

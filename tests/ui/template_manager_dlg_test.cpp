@@ -75,6 +75,13 @@ std::string TipOf(HWND dialog, int id) {
     return fw::ToSjis(text);
 }
 
+// The manager as the all-classes sheet opens it on its standard template.
+void OpenOnTheStandardTemplate() {
+    display::TemplateManagerRequest request;
+    request.templateFileName = "KVRPRN1-000.DAT";
+    display::OpenTemplateManager(request);
+}
+
 class TemplateManagerDialog : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -202,9 +209,7 @@ TEST_F(TemplateManagerDialog, ZoomBarsMoveTheThirdShownAndGoWithTheZoom) {
                            },
                        },
                        kScriptTimeoutMs);
-    display::TemplateManagerRequest request;
-    request.templateFileName = "KVRPRN1-000.DAT";
-    display::OpenTemplateManager(request);
+    OpenOnTheStandardTemplate();
     EXPECT_TRUE(script.Finished());
     EXPECT_TRUE(hiddenAtFirst);
     EXPECT_TRUE(shownZoomed);
@@ -259,9 +264,7 @@ TEST_F(TemplateManagerDialog, PreviewAndZoomLeaveTheTemplateStripShown) {
                             return true;
                         }},
                        kScriptTimeoutMs);
-    display::TemplateManagerRequest request;
-    request.templateFileName = "KVRPRN1-000.DAT";
-    display::OpenTemplateManager(request);
+    OpenOnTheStandardTemplate();
     EXPECT_TRUE(script.Finished());
     ASSERT_GT(strip.bottom, strip.top);
     // The bars lie along the picture's right and bottom edges.
