@@ -124,6 +124,8 @@
 #define IDC_TM_ZOOM_VSCROLL 390
 #define IDC_TM_ZOOM_HSCROLL 391
 #define IDC_TM_STRIP 1042
+#define IDC_TM_IMAGE_BOX 1164
+#define IDC_TM_STRIP_BOX 1165
 
 // Template save.
 #define IDC_TS_TITLE 1089

@@ -20,7 +20,10 @@
                 <th><xsl:value-of select="normalize-space(day)"/></th>
               </xsl:for-each>
             </tr>
-            <xsl:for-each select=". | following-sibling::rowdata[count(preceding-sibling::rowdata[not(piece[1]/title = preceding-sibling::rowdata[1]/piece[1]/title)]) + 1 = $group]">
+            <!-- The table's other rows: the rows after it that start no table
+                 and have as many table starts before them as this one has
+                 with itself. -->
+            <xsl:for-each select=". | following-sibling::rowdata[piece[1]/title = preceding-sibling::rowdata[1]/piece[1]/title][count(preceding-sibling::rowdata[not(piece[1]/title = preceding-sibling::rowdata[1]/piece[1]/title)]) = $group]">
               <tr>
                 <th><xsl:value-of select="normalize-space(piece[1]/period)"/></th>
                 <xsl:for-each select="piece">

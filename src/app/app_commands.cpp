@@ -10,6 +10,7 @@
 #include "app/wizard_dlg.h"
 #include "app_rules/master_data_commands.h"
 #include "framework/message_box.h"
+#include "framework/redraw.h"
 #include "kvr2014_ids.h"
 
 namespace kvr::app {
@@ -45,6 +46,11 @@ void CKvrv8App::RegisterAppCommands() {
                 WinHost host;
                 ScopedHost scoped(host);
                 work();
+            },
+            [] {
+                // The screens show the timetable or the sheet changes now current.
+                if (g_mainFrame != nullptr)
+                    fw::RedrawWithChildren(g_mainFrame->Client(), true, false);
             });
     }
     OnCommandId(kSpansCommand, [this] {

@@ -18,10 +18,15 @@ struct DataSetDialogSlots {
     // Begins the new data set chosen: false ends the start-up.
     std::function<bool(HWND frame, int result, int autoPieces)> finishNew;
     // Adds the timetable file commands; owner gives the window the manager
-    // opens over, hosted runs a command's work with the program's host.
+    // opens over, hosted runs a command's work with the program's host,
+    // redrawScreens repaints the open screens after a load.
     std::function<void(fw::CommandTarget& target, std::function<HWND()> owner,
-                       std::function<void(const std::function<void()>& work)> hosted)>
+                       std::function<void(const std::function<void()>& work)> hosted,
+                       std::function<void()> redrawScreens)>
         registerCommands;
+    // The timetable file manager's save over the frame, with the program's
+    // host in charge.
+    std::function<void(HWND frame)> saveTimetable;
     // The span list over the frame (no screen is open); sharedEntry: shared
     // entry is on.
     std::function<void(HWND frame, bool sharedEntry)> spans;

@@ -1,6 +1,7 @@
 #include "app/main_frame.h"
 
 #include "app/child_frame.h"
+#include "app/data_set_dialogs.h"
 #include "app/display_fonts.h"
 #include "app/edition.h"
 #include "app/environment_dlg.h"
@@ -24,6 +25,7 @@
 #include "data/span_sync.h"
 #include "datasets/span_dates.h"
 #include "datasets/span_select.h"
+#include "datasets/work_copy_guard.h"
 #include "framework/cursors.h"
 #include "framework/gdi_making.h"
 #include "framework/gdi_stock.h"
@@ -219,9 +221,21 @@ bool CMainFrame::OnClose() {
     const bool closed = CloseAllChildren();
     g_frameClosing = 0;
     if (!closed) return true;
-    if (g_startupDone == 1) SaveOnScreenClosed(g_currentScreenType);
+    if (g_startupDone == 1) {
+        // The closed boards have handed their work on to the work copy.
+        OfferWorkCopySave();
+        SaveOnScreenClosed(g_currentScreenType);
+    }
     DestroyWindow();
     return true;
+}
+
+void CMainFrame::OfferWorkCopySave() {
+    if (!ShouldOfferWorkCopySave()) return;
+    if (fw::MessageBoxSjis(hwnd(), kWorkCopySaveQuestion, "時間割作成システム",
+                           MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) != IDYES)
+        return;
+    if (DataSetDialogs().saveTimetable) DataSetDialogs().saveTimetable(hwnd());
 }
 
 void CMainFrame::OnDestroy() {

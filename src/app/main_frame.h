@@ -42,6 +42,9 @@ class CMainFrame : public fw::MdiFrame {
 
   private:
     void OnScreenClosed(int screenType);
+    // Leaving with work that only the work copy holds: says so and offers
+    // the timetable file manager's save.
+    void OfferWorkCopySave();
     void OnEnvironment();
     void OnToggleNavigationBar();
 

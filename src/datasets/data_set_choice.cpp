@@ -8,6 +8,7 @@
 #include "data/settings.h"
 #include "datasets/timetable_file_ops.h"
 #include "datasets/timetable_names.h"
+#include "datasets/work_copy_guard.h"
 
 namespace kvr {
 
@@ -110,6 +111,9 @@ int UseNewDataSetFolder(std::string_view label) {
 
 int LoadStartupTimetable() {
     if (g_startupTimetableName.empty()) return 1;
+    // The work copy may hold the last run's work and nothing else does: it
+    // is kept under a name before the load writes over it, or nothing loads.
+    if (!KeepUnsavedWorkBeforeStartupLoad(g_startupTimetableName)) return 1;
     const int loaded = LoadTimetable(g_startupTimetableName);
     if (loaded == 1) return 1;
     // Only a work copy that could not be written ends start-up; the other

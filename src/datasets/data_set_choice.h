@@ -58,7 +58,9 @@ int UseNewDataSetFolder(std::string_view label);
 // Loads the chosen timetable after the data set: 1 go on (loaded, none
 // chosen, or a file that could not be read, which is told and leaves the
 // board empty and the work copy as it was); 0 when the work copy could not
-// be written, which ends start-up.
+// be written, which ends start-up. A work copy holding work that no named
+// timetable holds is first kept under a new name (told); when it cannot be,
+// nothing is loaded over it.
 int LoadStartupTimetable();
 
 }  // namespace kvr

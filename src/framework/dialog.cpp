@@ -89,7 +89,8 @@ bool Dialog::SetItemText(int id, std::string_view sjis) {
 }
 
 bool Dialog::PreTranslateMessage(MSG& message) {
-    if (message.message < WM_KEYFIRST || message.message > WM_KEYLAST) return false;
+    if (message.message < WM_KEYFIRST || message.message > WM_KEYLAST || keysToParent_)
+        return false;
     return IsDialogMessageW(hwnd(), &message) != FALSE;
 }
 

@@ -33,6 +33,9 @@ class Dialog : public Window {
 
     // Gives keyboard navigation (Tab, Enter, Esc) to the dialog.
     bool PreTranslateMessage(MSG& message) override;
+    // A page inside another dialog: its keys go to the dialog around it,
+    // which navigates through the page as through its own controls.
+    void LeaveKeysToParent() { keysToParent_ = true; }
 
   protected:
     // Return true to let the system give the first control the focus.
@@ -52,6 +55,7 @@ class Dialog : public Window {
     HINSTANCE instance_;
     bool modal_ = false;
     bool ended_ = false;
+    bool keysToParent_ = false;
     INT_PTR result_ = 0;
 };
 

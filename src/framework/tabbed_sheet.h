@@ -25,7 +25,15 @@ class TabbedSheet : public Dialog {
     // Shows the page of this tab and hides the one shown before.
     bool ShowPage(int index);
 
+    // Ctrl+PgDn and Ctrl+PgUp turn to the next and the previous page (round
+    // the end) from wherever the focus is; the pages leave their keys here.
+    bool PreTranslateMessage(MSG& message) override;
+
   protected:
+    // Every other key-down goes straight to the focused control: Enter and
+    // Esc then do not act on the sheet.
+    void PassKeyDownsToFocus() { keyDownsToFocus_ = true; }
+
     bool OnInitDialog() override;
     bool OnNotify(const NMHDR& header, LRESULT& result) override;
     void OnDestroy() override;
@@ -39,6 +47,7 @@ class TabbedSheet : public Dialog {
     TabControl tabs_;
     std::vector<Page> pages_;
     int shown_ = -1;
+    bool keyDownsToFocus_ = false;
 };
 
 }  // namespace kvr::fw

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "app_rules/calendar_data.h"
 #include "app_rules/master_save_guard.h"
 #include "app_rules/startup_loader.h"
 #include "construction/board_closing.h"
@@ -24,6 +25,7 @@
 #include "data/tables.h"
 #include "datasets/data_set_choice.h"
 #include "datasets/timetable_file_ops.h"
+#include "datasets/work_copy_guard.h"
 #include "master_model_builder.h"
 #include "model_fixture.h"
 #include "placed_cells.h"
@@ -34,6 +36,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kChosen[] = "案一.KVR";
+constexpr char kEarlier[] = "旧案.KVR";
 constexpr int kSamplePlacements = 167;
 
 // The n-th record line (from 1) of a timetable file: where it starts and
@@ -71,6 +74,8 @@ class StartupTimetable : public ModelTest {
         // A work copy of its own, so that a rewrite of it shows.
         workCopy = sample.substr(0, LineStart(sample, 12));
         WriteBytes(data.File("TEMP9999.KVR"), workCopy);
+        // Saved under a name as well: the work copy holds no unsaved work.
+        WriteBytes(data.File(kEarlier), workCopy);
         g_prinaltoMode = 0;
     }
     void TearDown() override {
@@ -88,6 +93,13 @@ class StartupTimetable : public ModelTest {
         if (LoadStartupDataSet() != 1) return -1;
         g_startupTimetableName = kChosen;
         return LoadStartupTimetable();
+    }
+    // A start that keeps nothing under a name of its own and tells nothing.
+    void ExpectSilentStart(const char* notKept) {
+        host.shown.clear();
+        ASSERT_EQ(Start(), 1);
+        EXPECT_EQ(Told(), "");
+        EXPECT_FALSE(Exists(data.File(notKept)));
     }
     std::string Told() const {
         std::string told;
@@ -245,6 +257,56 @@ TEST_F(StartupTimetable, AfterARefusedLoadNoCloseOrSaveWritesTheTimetable) {
         EXPECT_EQ(ReadBytes(data.File("TEMP9999.KVR")), sample);
         EXPECT_EQ(ReadBytes(data.File("新案.KVR")), sample);
     }
+}
+
+// The last run handed work on to the work copy and no named timetable holds
+// it: the start-up keeps it under a new name, says which, and then loads the
+// chosen timetable. Scores that differ are no work; a span's timetable holds
+// work as well; when the copy cannot be made nothing is loaded over it.
+TEST_F(StartupTimetable, UnsavedWorkInTheWorkCopyIsKeptUnderANameBeforeTheLoad) {
+    fs::remove(data.File(kEarlier));
+    ASSERT_EQ(Start(), 1);
+    EXPECT_NE(Told().find("「未保存作業01」として保存しました"), std::string::npos) << Told();
+    EXPECT_EQ(ReadBytes(data.File("未保存作業01.KVR")), workCopy);
+    EXPECT_EQ(PlacedClassCells(), kSamplePlacements);
+    EXPECT_EQ(ReadBytes(data.File("TEMP9999.KVR")), sample);
+    // The next start finds the work copy saved as the chosen timetable.
+    ExpectSilentStart("未保存作業02.KVR");
+
+    // Another score of a placed piece is no change of the user's.
+    Prepare();
+    fs::remove(data.File(kEarlier));
+    std::string rescored = sample;
+    const std::size_t line = LineStart(rescored, 5);
+    ASSERT_EQ(rescored.substr(line + 24, 3), "  0");
+    rescored.replace(line + 24, 3, " 12");
+    WriteBytes(data.File("TEMP9999.KVR"), rescored);
+    ExpectSilentStart("未保存作業01.KVR");
+
+    // A work copy that is the timetable of a span is saved.
+    Prepare();
+    fs::remove(data.File(kEarlier));
+    WriteBytes(data.File("kvrkik00.dat"), "01,0401,0331,\r\n02,0401,0930,秋案\r\n");
+    fs::create_directories(data.File("04010930"));
+    WriteBytes(data.File("04010930/秋案.KVR"), workCopy);
+    g_baseDir = g_spanDir = g_dataSetDir = data.path();
+    ASSERT_EQ(LoadCalendarData(), 1);
+    ExpectSilentStart("未保存作業01.KVR");
+    FreeYearLists();
+}
+
+TEST_F(StartupTimetable, AWorkCopyThatCannotBeKeptIsNotLoadedOver) {
+    fs::remove(data.File(kEarlier));
+    g_failingName = "未保存作業";
+    SetFileOpHook([](FileOp op, std::string_view path) {
+        return op != FileOp::kOpenWrite || path.find(g_failingName) == std::string_view::npos;
+    });
+    ASSERT_EQ(Start(), 1);
+    EXPECT_NE(Told().find("読み込まず"), std::string::npos) << Told();
+    EXPECT_EQ(PlacedClassCells(), 0);
+    EXPECT_EQ(ReadBytes(data.File("TEMP9999.KVR")), workCopy);
+    EXPECT_FALSE(Exists(data.File("未保存作業01.KVR")));
+    EXPECT_FALSE(Exists(data.File("TEMP9999.BAK")));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -81,7 +82,15 @@ class TimetableCompareTest : public SheetSampleTest {
 };
 
 TEST_F(TimetableCompareTest, ComparedFileFillsTheCompareGridsAndKeepsTheBoard) {
+    const auto bytes = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string workCopy = bytes(folder_ / "TEMP9999.KVR");
     EXPECT_EQ(LoadComparedTimetable(Padded("HIKAKU"), ""), CompareLoad::kLoaded);
+    // The work copy, and with it the unsaved work, is as it was.
+    EXPECT_EQ(bytes(folder_ / "TEMP9999.KVR"), workCopy);
+    EXPECT_FALSE(fs::exists(folder_ / "TEMP9999.BAK"));
     EXPECT_EQ(g_compareLoaded, 1);
     ExpectBoardAsItWas();
     EXPECT_EQ(DifferingTeacherCells(), 2);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -48,7 +49,10 @@ constexpr bool kOtherProgramsHere = true;
 
 // The command's exit status and what it wrote.
 int RunCommand(const std::string& command, std::string* output = nullptr) {
-    const std::string file = (fs::temp_directory_path() / "kvr_filing_run.txt").string();
+    // A name of the run's own: other test runs on the machine run the same commands.
+    static const std::string run = std::to_string(std::random_device{}());
+    const std::string file =
+        (fs::temp_directory_path() / ("kvr_filing_run_" + run + ".txt")).string();
     const int status = std::system((command + " >" + file + " 2>&1").c_str());
     if (output != nullptr) *output = ReadBytes(file);
     fs::remove(file);
@@ -156,6 +160,61 @@ TEST_F(TimetableFilingTest, OtherProgramsReadTheXmlWhateverTheNames) {
             EXPECT_NE(html.find("\xe2\x91\xa0\xe7\xb5\x84"), std::string::npos) << c.kind;  // ①組
         }
         EXPECT_NE(html.find("\xe9\xab\x99\xe6\x9c\xa8"), std::string::npos) << c.kind;  // 髙木
+    }
+}
+
+std::size_t Occurrences(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+// What a browser shows of an export through the style sheet copied beside
+// it: every table with every period and day, for one chosen entity and for
+// all of them, whatever number of tables a page of the template holds.
+TEST_F(TimetableFilingTest, ShippedStyleSheetsShowEveryRowAndCell) {
+    if (!kOtherProgramsHere) GTEST_SKIP() << "xsltproc runs in the native build";
+    const int cells = g_daysPerCycle * g_periodsPerDay;
+    struct Case {
+        int kind, ty;
+        const char* sheet;
+        int entities;  // all of its kind
+        int tables;    // the tables a page holds across and down
+    } cases[] = {
+        {502, 1, "format.xsl", g_classCount, 1},     {502, 1, "format.xsl", g_classCount, 2},
+        {504, 1, "format.xsl", g_teacherCount, 2},   {501, 1, "format_v.xsl", g_classCount, 1},
+        {503, 2, "format_h.xsl", g_teacherCount, 1},
+    };
+    for (const Case& c : cases) {
+        ASSERT_GT(c.entities, 1) << c.kind;
+        for (const int chosen : {1, c.entities}) {
+            for (int array : {5, 6, 7, 8, 9})
+                for (int i = 0; i < g_rowFlagLengths[array]; ++i)
+                    g_rowFlagArrays[array][i] = i < chosen ? 1 : 0;
+            const std::string name =
+                "t" + std::to_string(c.kind) + "_" + std::to_string(chosen) + ".xml";
+            TimetableFileRequest r = Request(c.kind, 2, name);
+            r.layout.ty = c.ty;
+            r.layout.xsu = r.layout.ysu = c.tables;
+            ASSERT_EQ(WriteTimetableFile(r), TimetableFileResult::kDone) << name;
+            std::string html;
+            ASSERT_EQ(RunCommand("xsltproc '" + r.path + "'", &html), 0) << name << html;
+            EXPECT_EQ(html.find("week.xsl"), std::string::npos);
+            std::size_t tables = 1, rows = 0;
+            if (c.kind == 502 || c.kind == 504) {
+                tables = static_cast<std::size_t>(chosen);
+                rows = tables * static_cast<std::size_t>(1 + g_periodsPerDay);
+            } else if (c.ty == 1) {
+                rows = static_cast<std::size_t>(1 + chosen);
+            } else {
+                rows = static_cast<std::size_t>(1 + cells);
+            }
+            const std::string what = name + " through " + c.sheet;
+            EXPECT_EQ(Occurrences(html, "<table"), tables) << what;
+            EXPECT_EQ(Occurrences(html, "<tr>"), rows) << what;
+            EXPECT_EQ(Occurrences(html, "<td>"), static_cast<std::size_t>(chosen * cells)) << what;
+        }
     }
 }
 

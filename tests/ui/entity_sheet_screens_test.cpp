@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/screen_views.h"
@@ -358,11 +359,17 @@ TEST_F(EntitySheetScreens, AnXmlExportOfTheShownClassNamesItsStyleSheet) {
     ChooseEntry(view, 0);
     const fs::path xml = folder_ / "week.XML";
     SeenBox done;
+    // What the two choices show after each click: CSV, XML, back to CSV, XML.
+    std::vector<std::pair<UINT, UINT>> checks;
     {
-        ModalScript script({[] {
+        ModalScript script({[&checks] {
                                 HWND dialog = FindDialog("ファイル形式選択");
                                 if (dialog == nullptr) return false;
-                                ClickButton(GetDlgItem(dialog, IDC_EXPORT_XML));
+                                for (int id : {IDC_EXPORT_XML, IDC_EXPORT_CSV, IDC_EXPORT_XML}) {
+                                    ClickButton(GetDlgItem(dialog, id));
+                                    checks.emplace_back(IsDlgButtonChecked(dialog, IDC_EXPORT_CSV),
+                                                        IsDlgButtonChecked(dialog, IDC_EXPORT_XML));
+                                }
                                 return true;
                             },
                             Press("ファイル形式選択", IDOK), SaveAs(xml.string()),
@@ -371,6 +378,9 @@ TEST_F(EntitySheetScreens, AnXmlExportOfTheShownClassNamesItsStyleSheet) {
         SendCommand(view->hwnd(), ID_SHEET_EXPORT);
         EXPECT_TRUE(script.Finished());
     }
+    const std::vector<std::pair<UINT, UINT>> oneAtATime = {
+        {BST_UNCHECKED, BST_CHECKED}, {BST_CHECKED, BST_UNCHECKED}, {BST_UNCHECKED, BST_CHECKED}};
+    EXPECT_EQ(checks, oneAtATime);
     EXPECT_EQ(done.text, "ファイリングが終了しました。");
     const std::string text = ReadBytes(xml);
     EXPECT_EQ(text.find("<?xml version=\"1.0\" encoding=\"Shift_JIS\" ?>\r\n"

@@ -3,6 +3,7 @@
 #include "frame_fixture.h"
 
 #include "app/splash_wnd.h"
+#include "construction/timetable_files.h"
 #include "data/master_data_files.h"
 #include "framework/message_pump.h"
 #include "ui_driver.h"
@@ -18,6 +19,8 @@ void ForgetUnsavedEdits() {
     for (int n = 2; n <= 20; ++n) {
         if (int* flag = MasterDataModifiedFlag(n)) *flag = 0;
     }
+    // Nor work a board of another test handed on to a work copy.
+    g_timetableUnsaved = 0;
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "layout/template_list.h"
 #include "layout/ui/template_manager_dlg.h"
 #include "modal_script.h"
+#include "painted_text.h"
 #include "print_format_ids.h"
 #include "print_pdf.h"
 #include "sheet/print_template_file.h"
@@ -72,6 +73,13 @@ std::string TipOf(HWND dialog, int id) {
     tool.lpszText = text;
     SendMessageW(tips, TTM_GETTEXTW, 1024, reinterpret_cast<LPARAM>(&tool));
     return fw::ToSjis(text);
+}
+
+// The manager as the all-classes sheet opens it on its standard template.
+void OpenOnTheStandardTemplate() {
+    display::TemplateManagerRequest request;
+    request.templateFileName = "KVRPRN1-000.DAT";
+    display::OpenTemplateManager(request);
 }
 
 class TemplateManagerDialog : public ::testing::Test {
@@ -201,9 +209,7 @@ TEST_F(TemplateManagerDialog, ZoomBarsMoveTheThirdShownAndGoWithTheZoom) {
                            },
                        },
                        kManagerScriptTimeoutMs);
-    display::TemplateManagerRequest request;
-    request.templateFileName = "KVRPRN1-000.DAT";
-    display::OpenTemplateManager(request);
+    OpenOnTheStandardTemplate();
     EXPECT_TRUE(script.Finished());
     EXPECT_TRUE(hiddenAtFirst);
     EXPECT_TRUE(shownZoomed);
@@ -211,6 +217,63 @@ TEST_F(TemplateManagerDialog, ZoomBarsMoveTheThirdShownAndGoWithTheZoom) {
     EXPECT_EQ(afterScroll, 2);
     EXPECT_EQ(afterPage, 0);
     EXPECT_TRUE(hiddenAfter);
+}
+
+// The frame of the template strip, found by its caption, in the dialog's
+// client coordinates.
+RECT StripFrame(HWND dialog) {
+    for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        if (GetText(child) != "テンプレート選択") continue;
+        RECT rect{};
+        GetWindowRect(child, &rect);
+        MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
+        return rect;
+    }
+    return {};
+}
+
+RECT RectIn(HWND dialog, int id) {
+    RECT rect{};
+    GetWindowRect(GetDlgItem(dialog, id), &rect);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+// The picture, zoomed or not, and its zoom bars stay above the template
+// strip, whose caption and buttons show.
+TEST_F(TemplateManagerDialog, PreviewAndZoomLeaveTheTemplateStripShown) {
+    KVR_NEED_PDF_PRINTER();
+    RECT strip{}, vertical{}, horizontal{}, firstButton{};
+    bool captionShown = false, captionShownZoomed = false;
+    ModalScript script({FindManager,
+                        [&] {
+                            UpdateWindow(g_manager);
+                            captionShown = ShowsText(g_manager, "テンプレート選択");
+                            PressTemplate(g_manager, IDC_TM_ZOOM);
+                            return true;
+                        },
+                        [&] {
+                            UpdateWindow(g_manager);
+                            captionShownZoomed = ShowsText(g_manager, "テンプレート選択");
+                            strip = StripFrame(g_manager);
+                            vertical = RectIn(g_manager, IDC_TM_ZOOM_VSCROLL);
+                            horizontal = RectIn(g_manager, IDC_TM_ZOOM_HSCROLL);
+                            firstButton = RectIn(g_manager, IDC_TM_TEMPLATE_1);
+                            PressTemplate(g_manager, IDCANCEL);
+                            return true;
+                        }},
+                       kManagerScriptTimeoutMs);
+    OpenOnTheStandardTemplate();
+    EXPECT_TRUE(script.Finished());
+    ASSERT_GT(strip.bottom, strip.top);
+    // The bars lie along the picture's right and bottom edges.
+    EXPECT_LT(vertical.bottom, strip.top);
+    EXPECT_LT(horizontal.bottom, strip.top);
+    EXPECT_GT(firstButton.top, strip.top);
+    EXPECT_LT(firstButton.bottom, strip.bottom);
+    EXPECT_TRUE(captionShown);
+    EXPECT_TRUE(captionShownZoomed);
 }
 
 TEST_F(TemplateManagerDialog, StandardTemplateStaysAndAUserTemplateIsDeleted) {

@@ -10,8 +10,12 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/screen_opener.h"
 #include "app_rules/calendar_data.h"
 #include "app_rules/startup_loader.h"
+#include "base/screen_types.h"
+#include "construction/rescore.h"
+#include "construction/timetable_files.h"
 #include "data/data_model.h"
 #include "data/data_paths.h"
 #include "data/settings.h"
@@ -21,6 +25,7 @@
 #include "datasets/ui/data_set_screens.h"
 #include "datasets/ui/timetable_file_commands.h"
 #include "datasets/ui/timetable_file_dlg.h"
+#include "datasets/work_copy_guard.h"
 #include "datasets_ids.h"
 #include "framework/sjis_text.h"
 #include "modal_script.h"
@@ -115,6 +120,84 @@ TEST_F(TimetableFileDialog, LoadTakesTheSelectedFileAndRewritesTheWorkCopy) {
     EXPECT_EQ(SpanTimetableName(*g_currentSpan), "B");
     EXPECT_EQ(ReadAll(folder_ / "TEMP9999.KVR"), ReadAll(folder_ / "B.KVR"));
     EXPECT_EQ(ReadAll(folder_ / "kvrkik00.dat"), "01,0401,0331,B\r\n");
+}
+
+// A board closed in this run handed work on to the work copy that no named
+// timetable holds: leaving says so after its own question and opens the
+// manager's save, and the work is saved under the name typed.
+TEST_F(TimetableFileDialog, LeavingWithWorkOnlyTheWorkCopyHoldsOffersTheSave) {
+    // The board holds what its closing wrote into the work copy.
+    ResetTimetableBuild();
+    ASSERT_EQ(ReadTimetableFile(Folder(), kWorkTimetableName, 0), 0);
+    g_startupDone = 1;
+    g_timetableUnsaved = 1;
+    SeenBox leave, offer;
+    std::vector<HWND> before;
+    std::string question;
+    {
+        ModalScript script({AnswerBox("時間割作成システム", IDYES, &leave),
+                            AnswerBox("時間割作成システム", IDYES, &offer),
+                            [&] {
+                                HWND dialog = FindDialog("時間割保存");
+                                if (dialog == nullptr) return false;
+                                before = DialogWindows();
+                                SetText(FindControl(dialog, IDC_TIMETABLE_FILE_NAME), "Kouki.kvr");
+                                PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                                return true;
+                            },
+                            [&] { return AnswerNewBox(before, IDYES, &question)(); }});
+        SendMessageW(frame->hwnd(), WM_CLOSE, 0, 0);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(leave.text, "終了してよろしいですか。");
+    EXPECT_EQ(offer.text, kWorkCopySaveQuestion);
+    EXPECT_EQ(question, "データの書込をしてもよろしいですか。");
+    EXPECT_FALSE(frame->IsAlive());
+    ASSERT_TRUE(fs::exists(folder_ / "Kouki.KVR"));
+    EXPECT_EQ(ReadAll(folder_ / "Kouki.KVR"), ReadAll(folder_ / "TEMP9999.KVR"));
+}
+
+// Nothing handed on in this run, or work a named timetable holds: only the
+// program's own question.
+TEST_F(TimetableFileDialog, LeavingWithTheWorkCopySavedAsksNothingMore) {
+    g_startupDone = 1;
+    g_timetableUnsaved = 1;
+    fs::copy_file(folder_ / "TEMP9999.KVR", folder_ / "Zenki.KVR");
+    SeenBox leave;
+    {
+        ModalScript script({AnswerBox("時間割作成システム", IDYES, &leave)});
+        SendMessageW(frame->hwnd(), WM_CLOSE, 0, 0);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(leave.text, "終了してよろしいですか。");
+    EXPECT_FALSE(frame->IsAlive());
+    EXPECT_FALSE(fs::exists(folder_ / "未保存作業01.KVR"));
+}
+
+// A screen open over the load shows the loaded timetable at once: the load
+// leaves it to be painted again, wherever the dialog stood.
+TEST_F(TimetableFileDialog, AnOpenScreenIsPaintedAgainAfterALoad) {
+    fs::copy_file(folder_ / "TEMP9999.KVR", folder_ / "B.KVR");
+    app->Opener().SetViewFactory(SCREEN_PRINALTO_CLASS, [](int type) {
+        return std::make_unique<RecordingView>(type, nullptr, std::vector<int>{});
+    });
+    app::CChildFrame* sheet = app->Opener().OpenScreen(SCREEN_PRINALTO_CLASS);
+    ASSERT_NE(sheet, nullptr);
+    HWND view = sheet->View()->hwnd();
+    UpdateWindow(view);
+    RECT pending{};
+    ASSERT_FALSE(GetUpdateRect(view, &pending, FALSE));
+    RunCommand(
+        datasets::kLoadTimetableCommand, "時間割読込",
+        [&](HWND dialog) {
+            SelectListRow(FindControl(dialog, IDC_TIMETABLE_FILE_LIST), 0);
+            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        },
+        IDYES);
+    RECT client{};
+    GetClientRect(view, &client);
+    ASSERT_TRUE(GetUpdateRect(view, &pending, FALSE));
+    EXPECT_TRUE(EqualRect(&pending, &client));
 }
 
 TEST_F(TimetableFileDialog, TheWorkCopyCannotBeDeletedAndTheDialogStays) {

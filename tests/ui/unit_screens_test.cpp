@@ -642,6 +642,72 @@ TEST_F(UnitScreen, TheChartsFormatSheetWritesPrint1OnOkAndNothingOnCancel) {
     fw::KeepPaperChoice(fw::ApplicationPrinter(), {0, DMPAPER_A4, 0, 0});
 }
 
+// The sheet's tabs stand above its pages, where a click reaches them; with
+// the focus in the paper box Ctrl+PgDn and Ctrl+PgUp turn the pages (round
+// the end) and leave the paper as it was.
+TEST_F(UnitScreen, TheFormatSheetShowsItsTabsAndTurnsPagesByKey) {
+    KVR_NEED_PDF_PRINTER();
+    auto* view = OpenChartWithoutFormat();
+    ASSERT_NE(view, nullptr);
+    HWND sheet = nullptr, tabs = nullptr, combo = nullptr;
+    int tabCount = 0, tabsReached = 0, pagesBelowTabs = 0, paperBefore = -1, paperAfter = -2;
+    std::vector<int> pagesShown;
+    std::vector<bool> marginsShown;
+    const auto shown = [&] {
+        pagesShown.push_back(static_cast<int>(SendMessageW(tabs, TCM_GETCURSEL, 0, 0)));
+        marginsShown.push_back(IsWindowVisible(SheetPageWith(sheet, IDC_CFMT_UD4)) != FALSE);
+    };
+    {
+        ModalScript script(
+            {[&] {
+                 sheet = ThreadDialogWith(IDC_CFMT_TABS);
+                 if (sheet == nullptr) return false;
+                 tabs = GetDlgItem(sheet, IDC_CFMT_TABS);
+                 tabCount = static_cast<int>(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0));
+                 HWND paper = SheetPageWith(sheet, IDC_CFMT_PAPER);
+                 RECT page{};
+                 GetWindowRect(paper, &page);
+                 for (int i = 0; i < tabCount; ++i) {
+                     RECT item{};
+                     SendMessageW(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(i),
+                                  reinterpret_cast<LPARAM>(&item));
+                     MapWindowPoints(tabs, nullptr, reinterpret_cast<POINT*>(&item), 2);
+                     const POINT centre{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+                     tabsReached += WindowFromPoint(centre) == tabs ? 1 : 0;
+                     pagesBelowTabs += page.top >= item.bottom ? 1 : 0;
+                 }
+                 combo = GetDlgItem(paper, IDC_CFMT_PAPER);
+                 SetFocus(combo);
+                 paperBefore = static_cast<int>(SendMessageW(combo, CB_GETCURSEL, 0, 0));
+                 shown();
+                 PostHeldKey(combo, VK_CONTROL);
+                 PostKey(combo, VK_NEXT);
+                 return true;
+             },
+             [&] {
+                 shown();
+                 PostKey(GetFocus(), VK_PRIOR);
+                 PostKey(GetFocus(), VK_PRIOR);
+                 return true;
+             },
+             [&] {
+                 shown();
+                 paperAfter = static_cast<int>(SendMessageW(combo, CB_GETCURSEL, 0, 0));
+                 ReleaseHeldKey(VK_CONTROL);
+                 PostButton(sheet, IDCANCEL);
+                 return true;
+             }});
+        SendCommand(view->hwnd(), ID_CURRICULUM_FORMAT);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(tabCount, 4);
+    EXPECT_EQ(tabsReached, 4);
+    EXPECT_EQ(pagesBelowTabs, 4);
+    EXPECT_EQ(pagesShown, (std::vector<int>{0, 1, 3}));
+    EXPECT_EQ(marginsShown, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(paperAfter, paperBefore);
+}
+
 TEST_F(UnitScreen, ShownClassesAreTheChartsRowsAndPrintingTakesTheClassesAndMonthsChosen) {
     g_curriculumFormats.fill(DefaultCurriculumFormat("ＭＳ ゴシック", 96));
     ASSERT_TRUE(WriteCurriculumPrintFormat(g_baseDir, kPlanFormatFile));

@@ -62,6 +62,7 @@ CCurriculumFormatDlg::CCurriculumFormatDlg(CurriculumFormatSheet& sheet)
     AddPage(margins_, "余白設定");
     AddPage(title_, "タイトル設定");
     AddPage(items_, "項目設定");
+    PassKeyDownsToFocus();
 }
 
 bool CCurriculumFormatDlg::OnInitDialog() {
@@ -73,11 +74,6 @@ bool CCurriculumFormatDlg::OnInitDialog() {
     fw::WindowRef(hwnd()).SetPosition(nullptr, at.x, at.y, 0, 0,
                                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     return true;
-}
-
-bool CCurriculumFormatDlg::PreTranslateMessage(MSG& message) {
-    if (message.message == WM_KEYDOWN) return false;
-    return TabbedSheet::PreTranslateMessage(message);
 }
 
 bool CCurriculumFormatDlg::OnNotify(const NMHDR& header, LRESULT& result) {

@@ -15,10 +15,9 @@ namespace kvr::calendar_ui {
 
 class CCurriculumFormatDlg final : public fw::TabbedSheet {
   public:
+    // Keys go to the control that has the focus (Enter and Esc do not end
+    // the sheet), but for the page turns of every sheet.
     explicit CCurriculumFormatDlg(CurriculumFormatSheet& sheet);
-
-    // Keys go to the control that has the focus: Enter and Esc do not end the sheet.
-    bool PreTranslateMessage(MSG& message) override;
 
   protected:
     bool OnInitDialog() override;

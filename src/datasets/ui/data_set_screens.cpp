@@ -8,6 +8,7 @@
 #include "base/host.h"
 #include "data/table_snapshot.h"
 #include "datasets/span_propagation.h"
+#include "datasets/timetable_file_ops.h"
 #include "datasets/ui/data_set_choice_dlg.h"
 #include "datasets/ui/import_export_dlg.h"
 #include "datasets/ui/new_data_set_dlg.h"
@@ -32,9 +33,15 @@ void RegisterDataSetScreens() {
         ScopedHost scoped(host);
         return n == 0 ? ChangeWholeYearCycle(parent) : ChangeSpan(n, parent);
     };
+    slots.saveTimetable = [](HWND frame) {
+        app::WinHost host;
+        ScopedHost scoped(host);
+        RunTimetableFileCommand(frame, kSaveTimetable);
+    };
     slots.registerCommands = [](fw::CommandTarget& target, std::function<HWND()> owner,
-                                HostedRun hosted) {
-        RegisterTimetableFileCommands(target, std::move(owner), std::move(hosted));
+                                HostedRun hosted, std::function<void()> redrawScreens) {
+        RegisterTimetableFileCommands(target, std::move(owner), std::move(hosted),
+                                      std::move(redrawScreens));
     };
 }
 

@@ -62,7 +62,9 @@ void RegisterTimetableFileCommands(fw::CommandTarget& target, std::function<HWND
         hosted([&] { result = RunTimetableFileCommand(owner(), mode); });
         return result;
     };
-    target.OnCommandId(kLoadTimetableCommand, [run] { run(kLoadTimetable); });
+    target.OnCommandId(kLoadTimetableCommand, [run, redrawSheets] {
+        if (run(kLoadTimetable) == IDOK && redrawSheets) redrawSheets();
+    });
     target.OnCommandId(kSaveTimetableCommand, [run] { run(kSaveTimetable); });
     target.OnCommandId(kDeleteTimetableCommand, [run] { run(kDeleteTimetable); });
     target.OnCommandId(kLoadSheetChangesCommand, [run, redrawSheets] {

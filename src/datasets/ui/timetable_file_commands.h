@@ -30,7 +30,8 @@ INT_PTR RunTimetableFileCommand(HWND owner, int mode);
 using HostedRun = std::function<void(const std::function<void()>& work)>;
 
 // Registers the six commands; owner gives the window the dialog opens over,
-// redrawSheets is called after a sheet-change set was made current.
+// redrawSheets is called after a timetable was loaded or a sheet-change set
+// was made current.
 void RegisterTimetableFileCommands(fw::CommandTarget& target, std::function<HWND()> owner,
                                    HostedRun hosted, std::function<void()> redrawSheets = {});
 

@@ -35,7 +35,10 @@ namespace {
 constexpr int kSlots = 5;
 constexpr int kSlotX = 25;
 constexpr int kSlotStep = 129;
-constexpr int kSlotY = 530;
+// The picture's distance from its frame and its buttons, and the zoom bars'
+// from the picture.
+constexpr int kPreviewInset = 8;
+constexpr int kZoomBarGap = 2;
 constexpr int kLastFirst = kMaxListedTemplates - kSlots;  // 11
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
@@ -79,7 +82,8 @@ bool CPrintTemplateManagerDlg::OnInitDialog() {
     tips_.SetMaxWidth(500);
     for (int i = 0; i < kMaxListedTemplates; ++i) {
         const fw::WindowRef button(Item(IDC_TM_TEMPLATE_1 + i));
-        button.Move(kSlotX + kSlotStep * (i % kSlots), kSlotY, kThumbnailWidth, kThumbnailHeight);
+        button.Move(kSlotX + kSlotStep * (i % kSlots), SlotTop(), kThumbnailWidth,
+                    kThumbnailHeight);
     }
     FillTemplateList();
     RefreshCurrentTemplate(false);
@@ -111,7 +115,8 @@ void CPrintTemplateManagerDlg::ShowStrip() {
             button.Hide();
             continue;
         }
-        button.Move(kSlotX + kSlotStep * (i - first_), kSlotY, kThumbnailWidth, kThumbnailHeight);
+        button.Move(kSlotX + kSlotStep * (i - first_), SlotTop(), kThumbnailWidth,
+                    kThumbnailHeight);
         button.Show();
         button.Enable(i < listed);
         fw::SetButtonImage(button.hwnd(),
@@ -157,11 +162,28 @@ void CPrintTemplateManagerDlg::ShowPageFields() {
     SetItemText(IDC_TM_PAGES, "/" + std::to_string(manager_.PageCount()));
 }
 
+int CPrintTemplateManagerDlg::SlotTop() const {
+    // Below the caption of the strip's frame, in whatever font the dialog has.
+    const RECT frame = fw::WindowRef(Item(IDC_TM_STRIP_BOX)).RectInParent();
+    const fw::ClientDC dc(hwnd());
+    const fw::SelectGuard font(dc.get(),
+                               reinterpret_cast<HFONT>(fw::WindowRef(hwnd()).Send(WM_GETFONT)));
+    return frame.top + fw::DcOps(dc.get()).TextMetrics().tmHeight + kPreviewInset / 2;
+}
+
 RECT CPrintTemplateManagerDlg::PreviewArea() const {
-    const RECT client = fw::WindowRef(hwnd()).ClientRect();
-    const int maxWidth = client.right - 60;
-    const int maxHeight = client.bottom - 350;
-    RECT area{30, 120, 30, 120};
+    // Inside the frame of 印刷イメージ, under its buttons, with room right
+    // of it and below it for the zoom bars: the picture never reaches the
+    // template strip or its caption, whatever the dialog's font makes of
+    // the frames.
+    const RECT frame = fw::WindowRef(Item(IDC_TM_IMAGE_BOX)).RectInParent();
+    const RECT buttons = fw::WindowRef(Item(IDC_TM_ZOOM)).RectInParent();
+    const int bar = fw::SystemMetric(SM_CXVSCROLL) + kZoomBarGap;
+    const RECT room{frame.left + kPreviewInset, buttons.bottom + kPreviewInset,
+                    frame.right - kPreviewInset - bar, frame.bottom - kPreviewInset - bar};
+    const int maxWidth = room.right - room.left;
+    const int maxHeight = room.bottom - room.top;
+    RECT area{room.left, room.top, room.left, room.top};
     if (previewSize_.cx <= 0 || previewSize_.cy <= 0 || maxWidth <= 0 || maxHeight <= 0)
         return area;
     // The page keeps its proportions inside the room there is.
@@ -366,8 +388,8 @@ void CPrintTemplateManagerDlg::SetZoom(bool zoomed) {
     const RECT area = PreviewArea();
     const int bar = fw::SystemMetric(SM_CXVSCROLL);
     fw::WindowRef vertical(Item(IDC_TM_ZOOM_VSCROLL)), horizontal(Item(IDC_TM_ZOOM_HSCROLL));
-    vertical.Move(area.right + 2, area.top, bar, area.bottom - area.top);
-    horizontal.Move(area.left, area.bottom + 2, area.right - area.left, bar);
+    vertical.Move(area.right + kZoomBarGap, area.top, bar, area.bottom - area.top);
+    horizontal.Move(area.left, area.bottom + kZoomBarGap, area.right - area.left, bar);
     for (int id : {IDC_TM_ZOOM_VSCROLL, IDC_TM_ZOOM_HSCROLL}) {
         fw::ScrollBarControl(Item(id)).SetRange(0, zoomed_ ? kZoomSteps : 0);
         fw::ScrollBarControl(Item(id)).SetPosition(0);

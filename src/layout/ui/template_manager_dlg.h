@@ -67,6 +67,8 @@ class CPrintTemplateManagerDlg : public fw::Dialog {
     void DeleteTemplate();
     ManagedSheet Sheet() const;
     RECT PreviewArea() const;
+    // The top of the template buttons inside the strip's frame.
+    int SlotTop() const;
     // The zoom and its two bars: whole page, or a third moved by the bars.
     void SetZoom(bool zoomed);
     void ScrollZoom(bool vertical, int code, int position);

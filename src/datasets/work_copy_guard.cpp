@@ -1,0 +1,173 @@
+#include "datasets/work_copy_guard.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+#include "base/host.h"
+#include "construction/timetable_files.h"
+#include "data/data_paths.h"
+#include "data/grids.h"
+#include "data/native_path.h"
+#include "data/settings.h"
+#include "data/span_list.h"
+#include "data/text_file_reader.h"
+#include "datasets/named_file_list.h"
+#include "datasets/span_dates.h"
+#include "datasets/timetable_names.h"
+
+namespace kvr {
+
+namespace {
+
+constexpr char kKeptPrefix[] = "未保存作業";
+constexpr int kKeptNames = 99;
+
+// Where a timetable line holds the state of its class cell.
+constexpr std::size_t kStateColumn = 24;
+constexpr std::size_t kStateWidth = 3;
+
+// The placements of one week's file, sorted, so that a class order of
+// another day compares equal; a placed piece's score becomes 0.
+using Placements = std::vector<std::string>;
+
+std::string TimetablePath(std::string_view folder, std::string_view base, int week) {
+    MakeTimetableFilePaths(folder, base, week);
+    return g_dataPath;
+}
+
+std::optional<Placements> ReadPlacements(const std::string& path) {
+    CTextFileReader reader;
+    if (reader.Open(path) != 0) return std::nullopt;
+    Placements lines;
+    std::string line;
+    bool header = true;
+    while (reader.NextLine(&line) == 1) {
+        if (header) {
+            header = false;
+            continue;
+        }
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
+        if (line.empty()) continue;
+        if (line.size() >= kStateColumn + kStateWidth) {
+            int state = 0;
+            const std::string field = line.substr(kStateColumn, kStateWidth);
+            if (std::sscanf(field.c_str(), "%d", &state) == 1 && state >= 0)
+                line.replace(kStateColumn, kStateWidth, "  0");
+        }
+        lines.push_back(line);
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+// Both weeks; a missing second week holds nothing.
+struct Timetable {
+    std::array<Placements, 2> weeks;
+};
+
+// The size of a week's file; the same placements make a file of the same
+// size, so a file of another size need not be read.
+std::uintmax_t FileSize(std::string_view folder, std::string_view base, int week) {
+    std::error_code error;
+    const std::uintmax_t size =
+        std::filesystem::file_size(FsPath(TimetablePath(folder, base, week)), error);
+    return error ? 0 : size;
+}
+
+std::optional<Timetable> ReadTimetable(std::string_view folder, std::string_view base) {
+    Timetable timetable;
+    for (int week = 0; week < 2; ++week) {
+        std::optional<Placements> read = ReadPlacements(TimetablePath(folder, base, week));
+        if (!read && week == 0) return std::nullopt;
+        if (read) timetable.weeks[static_cast<std::size_t>(week)] = std::move(*read);
+    }
+    return timetable;
+}
+
+std::vector<std::string> TimetableFolders() {
+    std::vector<std::string> folders{g_dataSetDir};
+    if (g_spanList != nullptr)
+        for (const SpanNode* node = g_spanList->next; node != nullptr; node = node->next)
+            folders.push_back(SpanFolderPath(node));
+    return folders;
+}
+
+bool CanWriteWorkCopy() {
+    return g_prinaltoMode == 0 && g_envUpdate != kReadOnlyUpdate;
+}
+
+}  // namespace
+
+bool WorkCopyHoldsUnsavedWork() {
+    const std::optional<Timetable> work = ReadTimetable(g_dataSetDir, kWorkTimetableName);
+    if (!work || (work->weeks[0].empty() && work->weeks[1].empty())) return false;
+    const std::uintmax_t workSize = FileSize(g_dataSetDir, kWorkTimetableName, 0);
+    for (const std::string& folder : TimetableFolders()) {
+        for (const NamedFileRow& row : ListNamedFiles(folder, "kvr")) {
+            const std::string base = ListedFileStem(row.fileName);
+            if (IsWorkCopyName(base) || FileSize(folder, base, 0) != workSize) continue;
+            const std::optional<Timetable> named = ReadTimetable(folder, base);
+            if (named && named->weeks == work->weeks) return false;
+        }
+    }
+    return true;
+}
+
+std::string KeepWorkCopyUnderNewName() {
+    for (int n = 1; n <= kKeptNames; ++n) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%02d", n);
+        const std::string base = kKeptPrefix + std::string(number);
+        if (FileExists(TimetablePath(g_dataSetDir, base, 0)) ||
+            FileExists(TimetablePath(g_dataSetDir, base, 1)))
+            continue;
+        std::vector<std::string> written;
+        bool ok = true;
+        for (int week = 0; week < 2 && ok; ++week) {
+            const std::string from = TimetablePath(g_dataSetDir, kWorkTimetableName, week);
+            if (!FileExists(from)) continue;
+            const std::string to = TimetablePath(g_dataSetDir, base, week);
+            ok = CopyFileOver(from, to);
+            if (ok) written.push_back(to);
+        }
+        if (ok) return base;
+        for (const std::string& path : written) RemoveFile(path);
+        return std::string();
+    }
+    return std::string();
+}
+
+bool KeepUnsavedWorkBeforeStartupLoad(std::string_view chosenName) {
+    const ParsedFileName chosen =
+        ParseTypedFileName(TrimTypedName(chosenName), NamedFileKind::kTimetable, BaseNameLimit());
+    // Loading the work copy itself, or a load that writes no work copy,
+    // overwrites nothing.
+    if (chosen.message != 0 || IsWorkCopyName(chosen.base) || !CanWriteWorkCopy()) return true;
+    if (!WorkCopyHoldsUnsavedWork()) return true;
+    const std::string unsaved =
+        "作業中の時間割 TEMP9999 には、名前を付けて保存していない変更がありました。\r\n";
+    const std::string kept = KeepWorkCopyUnderNewName();
+    if (kept.empty()) {
+        CurrentHost().ShowText(unsaved + "別の名前で保存できなかったため、時間割「" + chosen.base +
+                                   "」は読み込まず、作業中の時間割をそのまま残しました。",
+                               "時間割作成システム", MessageIcon::kWarning);
+        return false;
+    }
+    CurrentHost().ShowText(unsaved + "時間割「" + chosen.base +
+                               "」を読み込む前に、この変更を時間割「" + kept +
+                               "」として保存しました。\r\n時間割読込で読み込めます。",
+                           "時間割作成システム", MessageIcon::kInformation);
+    return true;
+}
+
+bool ShouldOfferWorkCopySave() {
+    return g_timetableUnsaved == 1 && CanWriteWorkCopy() && WorkCopyHoldsUnsavedWork();
+}
+
+}  // namespace kvr
