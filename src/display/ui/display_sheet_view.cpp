@@ -9,6 +9,7 @@
 #include "app_rules/save_all_master_data.h"
 #include "app_rules/sheet_change_load.h"
 #include "base/host.h"
+#include "base/screen_types.h"
 #include "construction/front_screen.h"
 #include "construction/sheet_change_files.h"
 #include "data/data_paths.h"
@@ -152,7 +153,8 @@ int DisplaySheetView::SelectionArray() const {
 
 bool DisplaySheetView::RoomRuleStyles() const {
     const int kind = sheet_.Kind();
-    return sheet_.Row().comparison || kind == 505 || kind == 514 || kind == 515;
+    return sheet_.Row().comparison || kind == SCREEN_ALL_ROOMS_TIMETABLE ||
+           kind == SCREEN_PRINALTO_ALL_ROOMS_H || kind == SCREEN_PRINALTO_ALL_ROOMS_V;
 }
 
 int DisplaySheetView::WriteLayoutFile() const {
