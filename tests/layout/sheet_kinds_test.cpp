@@ -117,6 +117,20 @@ TEST(SheetKinds, TheSheetScreensCaptionsAndLabels) {
     EXPECT_STREQ(FindEntitySheetKind(SCREEN_PRINALTO_TEACHER)->label, "先生");
 }
 
+// In the Prinalto template mode the one-entity timetables of classes,
+// teachers and rooms take the Prinalto sheets' templates.
+TEST(SheetKinds, ThePrinaltoModeLendsItsTemplates) {
+    for (const SheetCase& c : kSheets) {
+        int expected = c.kind;
+        if (c.kind == SCREEN_CLASS_TIMETABLE) expected = SCREEN_PRINALTO_CLASS;
+        if (c.kind == SCREEN_TEACHER_TIMETABLE) expected = SCREEN_PRINALTO_TEACHER;
+        if (c.kind == SCREEN_ROOM_TIMETABLE) expected = SCREEN_PRINALTO_ROOM;
+        EXPECT_EQ(MapTemplateSheetKind(c.kind, 1), expected) << c.kind;
+        EXPECT_EQ(MapTemplateSheetKind(c.kind, 0), c.kind) << c.kind;
+    }
+    EXPECT_EQ(MapTemplateSheetKind(SCREEN_CLASS_INFO, 1), SCREEN_CLASS_INFO);
+}
+
 // A kind that is no sheet is none for every sheet question.
 TEST(SheetKinds, OtherKindsAreNoSheet) {
     for (int kind : {int{kNoScreen}, int{SCREEN_CLASS_INFO}, int{SCREEN_MANUAL}, 507, 999}) {
