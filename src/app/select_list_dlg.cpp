@@ -7,6 +7,7 @@
 #include "app_rules/row_flags.h"
 #include "app_rules/select_list_steps.h"
 #include "base/host.h"
+#include "base/screen_types.h"
 #include "construction/sheet_change_files.h"
 #include "data/span_sync.h"
 #include "data/work_areas.h"
@@ -210,7 +211,8 @@ void CSelectListDlg::Sort() {
     int key = -1;
     bool roomsConfirmed = false;
     if (session_.kind == kSelectClasses || session_.kind == kSelectTeachers) {
-        CSortItemsDlg keys(session_.kind == kSelectClasses ? 206 : 208);
+        CSortItemsDlg keys(session_.kind == kSelectClasses ? SCREEN_CLASS_INFO
+                                                           : SCREEN_TEACHER_INFO);
         if (keys.DoModal(hwnd()) == IDOK) key = keys.result;
     } else if (session_.kind == kSelectRooms) {
         roomsConfirmed = CurrentHost().AskYesNo("ソートしてよろしいですか。", "順序");

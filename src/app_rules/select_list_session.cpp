@@ -2,6 +2,7 @@
 
 #include "app_rules/select_list_steps.h"
 #include "app_rules/sheet_change_load.h"
+#include "base/screen_types.h"
 #include "data/grids.h"
 #include "data/rooms.h"
 #include "data/tables.h"
@@ -29,7 +30,7 @@ void SelectListSession::PutAside() {
 void SelectListSession::Rebuild() {
     if (sheetIndex < 1) return;
     ++reloads;
-    LoadSheetChanges(509 + sheetIndex, savedName);
+    LoadSheetChanges(SCREEN_PRINALTO_ALL_CLASSES_H - 1 + sheetIndex, savedName);
 }
 
 void SelectListSession::BeginMove() {

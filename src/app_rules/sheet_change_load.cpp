@@ -39,29 +39,20 @@ int CountStudentHeads() {
 }  // namespace
 
 int SheetEntityRows(int screenType) {
-    switch (screenType) {
-        case SCREEN_CLASS_TIMETABLE:
-        case SCREEN_PRINALTO_ALL_CLASSES_H:
-        case SCREEN_PRINALTO_ALL_CLASSES_V:
-        case SCREEN_PRINALTO_CLASS:
+    // The sheets whose print contents are edited entity by entity: the
+    // Prinalto sheets and the one-entity timetables.
+    const SheetFacts* sheet = FindSheetKind(screenType);
+    if (sheet == nullptr || sheet->comparison || (!sheet->perEntity && sheet->timeAxis == 0))
+        return 0;
+    switch (sheet->entity) {
+        case 0:
             return g_classCount;
-        case SCREEN_TEACHER_TIMETABLE:
-        case SCREEN_PRINALTO_ALL_TEACHERS_H:
-        case SCREEN_PRINALTO_ALL_TEACHERS_V:
-        case SCREEN_PRINALTO_TEACHER:
+        case 1:
             return g_teacherCount;
-        case SCREEN_ROOM_TIMETABLE:
-        case SCREEN_PRINALTO_ALL_ROOMS_H:
-        case SCREEN_PRINALTO_ALL_ROOMS_V:
-        case SCREEN_PRINALTO_ROOM:
+        case 2:
             return g_roomCount;
-        case SCREEN_STUDENT_TIMETABLE:
-        case SCREEN_PRINALTO_STUDENT:
-        case SCREEN_PRINALTO_ALL_STUDENTS_H:
-        case SCREEN_PRINALTO_ALL_STUDENTS_V:
-            return CountStudentHeads();
         default:
-            return 0;
+            return CountStudentHeads();
     }
 }
 

@@ -1,9 +1,11 @@
 // The screen types of the program: every window the user works in is one
-// MDI child of one type. The table holds what the opener and the child frame
-// need of each: caption, command, template, toolbar, minimum size, which
-// open flag it shares and which open screens refuse it, and what the lists,
-// boards and sheets ask of a kind: captions of their questions and the
-// traits below.
+// MDI child of one type. One row per kind holds what the opener and the
+// child frame need of it (caption, command, template, toolbar, minimum size,
+// which open flag it shares and which open screens refuse it), what the
+// lists, boards and sheets ask of it (captions of their questions, the
+// traits below, its help topic) and, for a timetable sheet, what the sheet
+// shows. The views attach themselves to the kinds in the program's list of
+// screens.
 #pragma once
 
 #include <span>
@@ -67,10 +69,12 @@ enum ScreenKind : int {
     SCREEN_COMPARE_ALL_ROOMS = 555,
     SCREEN_COMPARE_ROOM = 556,
     SCREEN_STUDENT_TIMETABLE = 557,
-    SCREEN_PRINALTO_STUDENT = 558,  // a sheet kind no command opens
+    SCREEN_PRINALTO_STUDENT = 558,  // sheet kinds no command opens
+    SCREEN_COMPARE_STUDENT = 559,
     SCREEN_ALL_STUDENTS_TIMETABLE = 560,
     SCREEN_PRINALTO_ALL_STUDENTS_H = 561,  // sheet kinds no command opens
     SCREEN_PRINALTO_ALL_STUDENTS_V = 562,
+    SCREEN_COMPARE_ALL_STUDENTS = 563,
     SCREEN_COURSE_INFO = 604,
     SCREEN_STUDENT_INFO = 605,
     SCREEN_ELECTIVE_GROUP_INFO = 606,
@@ -92,26 +96,50 @@ inline constexpr int kNoBar = 0;
 // The "new" command of the file menu: one more manual board.
 inline constexpr int kNewManualBoardCommand = 32976;
 
+inline constexpr int kNotASheet = -1;
+
+// What a timetable sheet kind shows; the kinds that are no sheet keep the
+// defaults.
+struct SheetFacts {
+    int entity = kNotASheet;  // 0 classes, 1 teachers, 2 rooms, 3 students
+    bool perEntity = false;   // one entity at a time
+    bool comparison = false;  // beside another saved timetable
+    // The Prinalto sheets' time axis, 1 across, 2 down: their templates carry
+    // it and their all-entities screens keep to it; 0 as the template says.
+    int timeAxis = 0;
+    int templateGroup = 0;             // of the print templates, 1-17; 0 none
+    const char* caption = nullptr;     // the sheet screen frame's, Shift-JIS
+    const char* layoutFile = nullptr;  // written by 終了 (a comparison's own layout)
+    int sheetIndex = 0;                // of the Prinalto sheet-change files, 0 none
+};
+
+// Everything the program knows of one kind of screen; a field left out of a
+// row keeps its default.
 struct ScreenType {
-    int type;
-    const char* caption;  // Shift-JIS
-    int command;
-    int templateId;  // resource of the template: menu and icon of its frame
-    int toolbar;     // kNoBar for none
-    int minColumns;  // minimum size in character widths
-    int minRows;     // and in row heights
+    int type = kNoScreen;
+    const char* caption = nullptr;  // Shift-JIS
+    // The caption in the shared-entry mode, nullptr: the screen is not shared.
+    const char* sharedEntryCaption = nullptr;
+    int command = 0;
+    int templateId = 0;       // resource of the template: menu and icon of its frame
+    int toolbar = kNoBar;     // kNoBar for none
+    int minColumns = 0;       // minimum size in character widths
+    int minRows = 0;          // and in row heights
+    bool shortFrame = false;  // a frame with no remembered rectangle opens less high
     // The open flag it shares, named by the type leading its group; the types
     // of one flag also share one template object (one window between them).
-    int flag;
-    int refusedBy[2];  // flags that refuse the opening while set, kNoScreen for none
-    bool reusable;     // a second request brings the open window back
+    int flag = kNoScreen;
+    int refusedBy[2] = {kNoScreen, kNoScreen};  // flags that refuse the opening while set
+    bool reusable = false;                      // a second request brings the open window back
     // The caption of the question before printing; nullptr: the view's title.
-    const char* printCaption;
-    const char* listCaption;    // of a master list's messages, nullptr for none
-    const char* deleteCaption;  // of a master list's delete question, nullptr for none
-    int sortItemsMode;          // the sort dialog's list mode, -1 for none
-    char codeLetter;            // leads the codes of the records it lists, '\0' for none
-    unsigned traits;            // ScreenTrait bits
+    const char* printCaption = nullptr;
+    const char* listCaption = nullptr;    // of a master list's messages, nullptr for none
+    const char* deleteCaption = nullptr;  // of a master list's delete question, nullptr for none
+    int sortItemsMode = -1;               // the sort dialog's list mode, -1 for none
+    char codeLetter = '\0';               // leads the codes of the records it lists, '\0' for none
+    unsigned traits = 0;                  // ScreenTrait bits
+    int helpTopic = 0;                    // of the help file, 0 for none
+    SheetFacts sheet = {};
 };
 
 // What a kind of screen is, beyond its own number.
@@ -142,6 +170,9 @@ enum ScreenTrait : unsigned {
 
 // Every screen type in the order of the codes.
 std::span<const ScreenType> ScreenTypes();
+// The sheet facts of a kind, the sheet kinds no screen shows included;
+// nullptr for a kind that is no sheet.
+const SheetFacts* FindSheetKind(int kind);
 // The row of a type or command, nullptr when none.
 const ScreenType* FindScreenType(int type);
 const ScreenType* FindScreenByCommand(int command);

@@ -30,31 +30,8 @@ int OpenChecked(CTextFileReader& reader) {
 }  // namespace
 
 int SheetIndexOfScreenType(int screenType) {
-    switch (screenType) {
-        case SCREEN_PRINALTO_ALL_CLASSES_H:
-            return 1;
-        case SCREEN_CLASS_TIMETABLE:
-        case SCREEN_PRINALTO_CLASS:
-            return 2;
-        case SCREEN_PRINALTO_ALL_TEACHERS_H:
-            return 3;
-        case SCREEN_TEACHER_TIMETABLE:
-        case SCREEN_PRINALTO_TEACHER:
-            return 4;
-        case SCREEN_PRINALTO_ALL_ROOMS_H:
-            return 5;
-        case SCREEN_ROOM_TIMETABLE:
-        case SCREEN_PRINALTO_ROOM:
-            return 6;
-        case SCREEN_PRINALTO_ALL_CLASSES_V:
-            return 7;
-        case SCREEN_PRINALTO_ALL_TEACHERS_V:
-            return 8;
-        case SCREEN_PRINALTO_ALL_ROOMS_V:
-            return 9;
-        default:
-            return 0;
-    }
+    const SheetFacts* sheet = FindSheetKind(screenType);
+    return sheet != nullptr ? sheet->sheetIndex : 0;
 }
 
 std::string TakeTimetableBaseName(std::string_view name) {

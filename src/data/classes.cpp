@@ -7,6 +7,7 @@
 #include "data/code.h"
 #include "data/entity_rows.h"
 #include "data/event_file.h"
+#include "data/gridded_table.h"
 #include "data/rebuild_requests.h"
 #include "data/school_class_rec.h"
 #include "data/structure_kinds.h"
@@ -17,6 +18,9 @@ namespace kvr {
 
 namespace {
 
+constexpr GriddedTable<SchoolClassRec> kClasses{
+    ClassTable, {&g_classGrid, &g_classCellState, &g_classCellFlags}};
+
 int ClassRowOf(const SchoolClassRec& rec) {
     return static_cast<int>(&rec - g_classes) + 1;
 }
@@ -24,21 +28,19 @@ int ClassRowOf(const SchoolClassRec& rec) {
 }  // namespace
 
 int GetClassRec(int n, SchoolClassRec* out) {
-    return TableGet(ClassTable(), n, out);
+    return kClasses.Get(n, out);
 }
 int SetClassRec(int n, const SchoolClassRec& rec) {
-    return TableSet(ClassTable(), n, rec);
+    return kClasses.Set(n, rec);
 }
 void CopyClassRec(SchoolClassRec* to, const SchoolClassRec& from) {
     *to = from;
 }
 int AppendClass(const SchoolClassRec& rec) {
-    return TableAppend(ClassTable(), rec, {g_classGrid, g_classCellState, g_classCellFlags});
+    return kClasses.Append(rec);
 }
 int DeleteClass(int n) {
-    if (TableDeleteClearing(ClassTable(), n, {g_classGrid, g_classCellState, g_classCellFlags}) !=
-        0)
-        return -1;
+    if (kClasses.DeleteClearing(n) != 0) return -1;
     g_attributesModified = 1;
     RequestFullRebuild();
     // Events hold their classes by position, like the grids: their marks
@@ -49,22 +51,20 @@ int DeleteClass(int n) {
     return 0;
 }
 int FindClassByCode(const char* code) {
-    return TableFindByCode(ClassTable(), code);
+    return kClasses.FindByCode(code);
 }
 int IsClassCodeUsed(const char* code) {
-    return TableIsCodeUsed(ClassTable(), code);
+    return kClasses.IsCodeUsed(code);
 }
 int SwapClasses(int a, int b) {
     const std::vector<std::string> before = ClassOrder();
-    const int result =
-        SwapZeroBased(ClassTable(), a, b, {g_classGrid, g_classCellState, g_classCellFlags});
+    const int result = kClasses.Swap(a, b);
     FollowClassOrder(before);
     return result;
 }
 int MoveClass(int from, int to) {
     const std::vector<std::string> before = ClassOrder();
-    const int result =
-        MoveRecord(ClassTable(), from, to, {g_classGrid, g_classCellState, g_classCellFlags});
+    const int result = kClasses.Move(from, to);
     FollowClassOrder(before);
     return result;
 }
@@ -72,9 +72,8 @@ int MoveClass(int from, int to) {
 int SortClasses(int key, int order) {
     if (key < 0 || key > 3) return -1;
     const std::vector<std::string> before = ClassOrder();
-    const int result = ExchangeSort(
-        ClassTable(), order,
-        [key](const SchoolClassRec& a, const SchoolClassRec& b) {
+    const int result =
+        kClasses.Sort(order, [key](const SchoolClassRec& a, const SchoolClassRec& b) {
             switch (key) {
                 case 0:
                     return CompareByDictName(a.code, b.code, 8);
@@ -88,8 +87,7 @@ int SortClasses(int key, int order) {
                     return ka - kb;
                 }
             }
-        },
-        {g_classGrid, g_classCellState, g_classCellFlags});
+        });
     FollowClassOrder(before);
     return result;
 }
@@ -102,8 +100,7 @@ int SortClassesByCodeField(int field) {
         for (int k = i + 1; k <= t.count; ++k) {
             const char* a = field == 1 ? t.At(i).code : t.At(i).gradeCode;
             const char* b = field == 1 ? t.At(k).code : t.At(k).gradeCode;
-            if (CompareCodes(a, b) > 0)
-                SwapRecords(t, i, k, {g_classGrid, g_classCellState, g_classCellFlags});
+            if (CompareCodes(a, b) > 0) kClasses.SwapRows(i, k);
         }
     }
     FollowClassOrder(before);

@@ -5,6 +5,7 @@
 
 #include "data/code.h"
 #include "data/entity_rows.h"
+#include "data/gridded_table.h"
 #include "data/rebuild_requests.h"
 #include "data/room_rec.h"
 #include "data/structure_kinds.h"
@@ -15,6 +16,8 @@ namespace kvr {
 
 namespace {
 
+constexpr GriddedTable<RoomRec> kRooms{RoomTable, {&g_roomGrid, &g_roomCellCount, &g_roomAttrGrid}};
+
 int RowOf(const RoomRec& rec) {
     return static_cast<int>(&rec - g_rooms) + 1;
 }
@@ -22,60 +25,56 @@ int RowOf(const RoomRec& rec) {
 }  // namespace
 
 int GetRoomRec(int n, RoomRec* out) {
-    return TableGet(RoomTable(), n, out);
+    return kRooms.Get(n, out);
 }
 int SetRoomRec(int n, const RoomRec& rec) {
-    return TableSet(RoomTable(), n, rec);
+    return kRooms.Set(n, rec);
 }
 void CopyRoomRec(RoomRec* to, const RoomRec& from) {
     *to = from;
 }
 int AppendRoom(const RoomRec& rec) {
-    return TableAppend(RoomTable(), rec, {g_roomGrid, g_roomCellCount, g_roomAttrGrid});
+    return kRooms.Append(rec);
 }
 int DeleteRoom(int n) {
-    if (TableDeleteClearing(RoomTable(), n, {g_roomGrid, g_roomCellCount, g_roomAttrGrid}) != 0)
-        return -1;
+    if (kRooms.DeleteClearing(n) != 0) return -1;
     g_attributesModified = 1;
     RequestFullRebuild();
     return 0;
 }
 int FindRoomByCode(const char* code) {
     if (code[0] == 'R' && IsNoneReference(code)) return -2;
-    return TableFindByCode(RoomTable(), code);
+    return kRooms.FindByCode(code);
 }
 int IsRoomCodeUsed(const char* code) {
-    return TableIsCodeUsed(RoomTable(), code);
+    return kRooms.IsCodeUsed(code);
 }
 int SwapRooms(int a, int b) {
-    return SwapZeroBased(RoomTable(), a, b, {g_roomGrid, g_roomCellCount, g_roomAttrGrid});
+    return kRooms.Swap(a, b);
 }
 int MoveRoom(int from, int to) {
-    return MoveRecord(RoomTable(), from, to, {g_roomGrid, g_roomCellCount, g_roomAttrGrid});
+    return kRooms.Move(from, to);
 }
 
 int SortRooms(int key, int order) {
     if (key < 0 || key > 4) return -1;
-    return ExchangeSort(
-        RoomTable(), order,
-        [key](const RoomRec& a, const RoomRec& b) {
-            switch (key) {
-                case 0:
-                    return CompareByDictName(a.code, b.code, 8);
-                case 1:
-                    return CompareByDictAbbrev(a.code, b.code, 3);
-                case 2:
-                    return a.capacity - b.capacity;
-                case 3:
-                    return a.gradeCapacity - b.gradeCapacity;
-                default: {
-                    const int ka = RowHoldsAny(g_roomAttrGrid, RowOf(a), {-20, -9}) ? 1 : 0;
-                    const int kb = RowHoldsAny(g_roomAttrGrid, RowOf(b), {-20, -9}) ? 1 : 0;
-                    return ka - kb;
-                }
+    return kRooms.Sort(order, [key](const RoomRec& a, const RoomRec& b) {
+        switch (key) {
+            case 0:
+                return CompareByDictName(a.code, b.code, 8);
+            case 1:
+                return CompareByDictAbbrev(a.code, b.code, 3);
+            case 2:
+                return a.capacity - b.capacity;
+            case 3:
+                return a.gradeCapacity - b.gradeCapacity;
+            default: {
+                const int ka = RowHoldsAny(g_roomAttrGrid, RowOf(a), {-20, -9}) ? 1 : 0;
+                const int kb = RowHoldsAny(g_roomAttrGrid, RowOf(b), {-20, -9}) ? 1 : 0;
+                return ka - kb;
             }
-        },
-        {g_roomGrid, g_roomCellCount, g_roomAttrGrid});
+        }
+    });
 }
 
 int SortRoomsByCode() {
@@ -94,7 +93,7 @@ int SortRoomsByCode() {
         }
         if (min != p) {
             std::swap(codes[p - 1], codes[min - 1]);
-            SwapRecords(t, p, min, {g_roomGrid, g_roomCellCount, g_roomAttrGrid});
+            kRooms.SwapRows(p, min);
             changed = true;
         }
     }

@@ -5,6 +5,7 @@
 #include "data/classes.h"
 #include "data/code.h"
 #include "data/entity_rows.h"
+#include "data/gridded_table.h"
 #include "data/rebuild_requests.h"
 #include "data/settings.h"
 #include "data/structure_kinds.h"
@@ -15,6 +16,9 @@
 namespace kvr {
 
 namespace {
+
+constexpr GriddedTable<TeacherRec> kTeachers{
+    TeacherTable, {&g_teacherGrid, &g_teacherCellCount, &g_teacherAttrGrid}};
 
 int RowOf(const TeacherRec& rec) {
     return static_cast<int>(&rec - g_teachers) + 1;
@@ -81,43 +85,39 @@ const char* CodeField(const TeacherRec& rec, int field) {
 }  // namespace
 
 int GetTeacherRec(int n, TeacherRec* out) {
-    return TableGet(TeacherTable(), n, out);
+    return kTeachers.Get(n, out);
 }
 int SetTeacherRec(int n, const TeacherRec& rec) {
-    return TableSet(TeacherTable(), n, rec);
+    return kTeachers.Set(n, rec);
 }
 int AppendTeacher(const TeacherRec& rec) {
-    return TableAppend(TeacherTable(), rec, {g_teacherGrid, g_teacherCellCount, g_teacherAttrGrid});
+    return kTeachers.Append(rec);
 }
 int DeleteTeacher(int n) {
     // The vacated last rows keep their values until an append zeroes them.
-    if (TableDelete(TeacherTable(), n, {g_teacherGrid, g_teacherCellCount, g_teacherAttrGrid}) != 0)
-        return -1;
+    if (kTeachers.Delete(n) != 0) return -1;
     g_attributesModified = 1;
     RequestFullRebuild();
     return 0;
 }
 int FindTeacherByCode(const char* code) {
-    return TableFindByCode(TeacherTable(), code);
+    return kTeachers.FindByCode(code);
 }
 int IsTeacherCodeUsed(const char* code) {
-    return TableIsCodeUsed(TeacherTable(), code);
+    return kTeachers.IsCodeUsed(code);
 }
 int SwapTeachers(int a, int b) {
-    return SwapZeroBased(TeacherTable(), a, b,
-                         {g_teacherGrid, g_teacherCellCount, g_teacherAttrGrid});
+    return kTeachers.Swap(a, b);
 }
 int MoveTeacher(int from, int to) {
-    return MoveRecord(TeacherTable(), from, to,
-                      {g_teacherGrid, g_teacherCellCount, g_teacherAttrGrid});
+    return kTeachers.Move(from, to);
 }
 
 int SortTeachers(int key, int order) {
     if (key < 0 || key > 14) return -1;
-    return ExchangeSort(
-        TeacherTable(), order,
-        [key](const TeacherRec& a, const TeacherRec& b) { return CompareTeachers(a, b, key); },
-        {g_teacherGrid, g_teacherCellCount, g_teacherAttrGrid});
+    return kTeachers.Sort(order, [key](const TeacherRec& a, const TeacherRec& b) {
+        return CompareTeachers(a, b, key);
+    });
 }
 
 int SortTeachersByCodeField(int field) {
@@ -126,8 +126,7 @@ int SortTeachersByCodeField(int field) {
         for (int k = i + 1; k <= t.count; ++k) {
             const char* a = CodeField(t.At(i), field);
             const char* b = CodeField(t.At(k), field);
-            if (a != nullptr && CompareCodes(a, b) > 0)
-                SwapRecords(t, i, k, {g_teacherGrid, g_teacherCellCount, g_teacherAttrGrid});
+            if (a != nullptr && CompareCodes(a, b) > 0) kTeachers.SwapRows(i, k);
         }
     }
     return 0;

@@ -25,24 +25,6 @@ int g_displayWeek = 0;
 
 namespace {
 
-// clang-format off
-constexpr DisplaySheetKind kKinds[] = {
-    {SCREEN_ALL_CLASSES_TIMETABLE, 0, 0, false, "全クラス時間割 ", "KVRPRN1C"},
-    {SCREEN_ALL_TEACHERS_TIMETABLE, 1, 0, false, "全先生時間割 ", "KVRPRN1T"},
-    {SCREEN_ALL_ROOMS_TIMETABLE, 2, 0, false, "全教室時間割 ", "KVRPRN1R"},
-    {SCREEN_ALL_STUDENTS_TIMETABLE, 3, 0, false, "全生徒時間割 ", "KVRPRN1S"},
-    {SCREEN_PRINALTO_ALL_CLASSES_H, 0, 1, false, "全クラス時間割（横：時間）", "KVRPRN1C"},
-    {SCREEN_PRINALTO_ALL_CLASSES_V, 0, 2, false, "全クラス時間割（縦：時間）", "KVRPRN1C"},
-    {SCREEN_PRINALTO_ALL_TEACHERS_H, 1, 1, false, "全先生時間割（横：時間）", "KVRPRN1T"},
-    {SCREEN_PRINALTO_ALL_TEACHERS_V, 1, 2, false, "全先生時間割（縦：時間）", "KVRPRN1T"},
-    {SCREEN_PRINALTO_ALL_ROOMS_H, 2, 1, false, "全教室時間割（横：時間）", "KVRPRN1R"},
-    {SCREEN_PRINALTO_ALL_ROOMS_V, 2, 2, false, "全教室時間割（縦：時間）", "KVRPRN1R"},
-    {SCREEN_COMPARE_ALL_CLASSES, 0, 0, true, "全クラス比較時間割 ", "KVRPRN1X"},
-    {SCREEN_COMPARE_ALL_TEACHERS, 1, 0, true, "全先生比較時間割 ", "KVRPRN1Y"},
-    {SCREEN_COMPARE_ALL_ROOMS, 2, 0, true, "全教室比較時間割 ", "KVRPRN1Z"},
-};
-// clang-format on
-
 // The layout of a comparison starts as its entities' timetable's.
 constexpr int kComparedKinds[3] = {SCREEN_ALL_CLASSES_TIMETABLE, SCREEN_ALL_TEACHERS_TIMETABLE,
                                    SCREEN_ALL_ROOMS_TIMETABLE};
@@ -54,14 +36,25 @@ int Trunc(double v) {
 }  // namespace
 
 const DisplaySheetKind* FindDisplaySheetKind(int kind) {
-    for (const DisplaySheetKind& row : kKinds)
+    // The all-entities sheets and comparisons that a screen shows.
+    static const std::vector<DisplaySheetKind> kinds = [] {
+        std::vector<DisplaySheetKind> rows;
+        for (const ScreenType& screen : ScreenTypes()) {
+            const SheetFacts& s = screen.sheet;
+            if (s.entity == kNotASheet || s.perEntity) continue;
+            rows.push_back(
+                {screen.type, s.entity, s.timeAxis, s.comparison, s.caption, s.layoutFile});
+        }
+        return rows;
+    }();
+    for (const DisplaySheetKind& row : kinds)
         if (row.kind == kind) return &row;
     return nullptr;
 }
 
 void DisplaySheet::Open(int kind, std::string_view folder, std::string_view face, int fontHeight) {
     row_ = FindDisplaySheetKind(kind);
-    if (row_ == nullptr) row_ = &kKinds[0];
+    if (row_ == nullptr) row_ = FindDisplaySheetKind(SCREEN_ALL_CLASSES_TIMETABLE);
     const int layoutKind = row_->comparison ? kComparedKinds[row_->entityKind] : row_->kind;
     layout_ = DefaultSheetLayout(layoutKind, g_daysPerCycle, g_periodsPerDay);
     page_ = DefaultPageSetup(layoutKind, face, fontHeight);

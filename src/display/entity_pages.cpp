@@ -6,6 +6,7 @@
 #include "base/fixed_field.h"
 #include "base/paint_globals.h"
 #include "base/rule_line.h"
+#include "base/screen_types.h"
 #include "data/grids.h"
 #include "data/settings.h"
 #include "data/work_areas.h"
@@ -102,7 +103,7 @@ std::vector<std::vector<RoomTablePlace>> RoomPages(const PageFrame& f, const Pag
 
 bool GrowsRoomTables(const EntitySheetKind& row) {
     // The Prinalto room sheet prints tables of a fixed size.
-    return row.entityKind == 2 && !row.comparison && row.kind != 518;
+    return row.entityKind == 2 && !row.comparison && row.kind != SCREEN_PRINALTO_ROOM;
 }
 
 // The name box over a table and the entity's name, or the teacher's heading.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/paint_globals.h"
+#include "base/screen_types.h"
 #include "data/grids.h"
 #include "data/settings.h"
 #include "data/work_areas.h"
@@ -28,7 +29,8 @@ int TruncEntity(double v) {
 
 // A comparison starts from its entities' timetable layout.
 int LayoutKindOf(const EntitySheetKind& row) {
-    static constexpr int kPlain[4] = {502, 504, 506, 557};
+    static constexpr int kPlain[4] = {SCREEN_CLASS_TIMETABLE, SCREEN_TEACHER_TIMETABLE,
+                                      SCREEN_ROOM_TIMETABLE, SCREEN_STUDENT_TIMETABLE};
     return row.comparison ? kPlain[row.entityKind] : row.kind;
 }
 
@@ -42,7 +44,7 @@ int Gap(const SheetLayoutRec& l) {
 
 void EntitySheet::Open(int kind, std::string_view folder, std::string_view face, int fontHeight) {
     row_ = FindEntitySheetKind(kind);
-    if (row_ == nullptr) row_ = FindEntitySheetKind(502);
+    if (row_ == nullptr) row_ = FindEntitySheetKind(SCREEN_CLASS_TIMETABLE);
     layout_ = DefaultSheetLayout(LayoutKindOf(*row_), g_daysPerCycle, g_periodsPerDay);
     page_ = DefaultPageSetup(LayoutKindOf(*row_), face, fontHeight);
     week_ = 0;

@@ -1,30 +1,30 @@
 #include "display/entity_sheet_kinds.h"
 
+#include <vector>
+
 #include "base/screen_types.h"
 
 namespace kvr {
 
 namespace {
 
-// clang-format off
-constexpr EntitySheetKind kKinds[] = {
-    {SCREEN_CLASS_TIMETABLE, 0, false, "クラス別時間割 ", "クラス", "KVRPRN2C", 2},
-    {SCREEN_TEACHER_TIMETABLE, 1, false, "先生別時間割 ", "先生", "KVRPRN2T", 4},
-    {SCREEN_ROOM_TIMETABLE, 2, false, "教室別時間割 ", "教室", "KVRPRN2R", 6},
-    {SCREEN_STUDENT_TIMETABLE, 3, false, "生徒別時間割 ", "生徒", "KVRPRN2S", 8},
-    {SCREEN_PRINALTO_CLASS, 0, false, "クラス別時間割 ", "クラス", "KVRPRN2C", 2},
-    {SCREEN_PRINALTO_TEACHER, 1, false, "先生別時間割 ", "先生", "KVRPRN2T", 4},
-    {SCREEN_PRINALTO_ROOM, 2, false, "教室別時間割 ", "教室", "KVRPRN2R", 6},
-    {SCREEN_COMPARE_CLASS, 0, true, "クラス別比較時間割 ", "クラス", "KVRPRN2M", 0},
-    {SCREEN_COMPARE_TEACHER, 1, true, "先生別比較時間割 ", "先生", "KVRPRN2N", 0},
-    {SCREEN_COMPARE_ROOM, 2, true, "教室別比較時間割 ", "教室", "KVRPRN2O", 0},
-};
-// clang-format on
+constexpr const char* kEntityLabels[4] = {"クラス", "先生", "教室", "生徒"};
 
 }  // namespace
 
 const EntitySheetKind* FindEntitySheetKind(int kind) {
-    for (const EntitySheetKind& row : kKinds)
+    // The one-entity sheets and comparisons that a screen shows.
+    static const std::vector<EntitySheetKind> kinds = [] {
+        std::vector<EntitySheetKind> rows;
+        for (const ScreenType& screen : ScreenTypes()) {
+            const SheetFacts& s = screen.sheet;
+            if (s.entity == kNotASheet || !s.perEntity) continue;
+            rows.push_back({screen.type, s.entity, s.comparison, s.caption, kEntityLabels[s.entity],
+                            s.layoutFile, s.sheetIndex});
+        }
+        return rows;
+    }();
+    for (const EntitySheetKind& row : kinds)
         if (row.kind == kind) return &row;
     return nullptr;
 }

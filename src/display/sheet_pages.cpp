@@ -10,6 +10,7 @@
 #include "data/grids.h"
 #include "data/settings.h"
 #include "data/work_areas.h"
+#include "display/display_sheet.h"
 #include "sheet/sheet_common.h"
 #include "sheet/sheet_fit.h"
 #include "sheet/sheet_rules.h"
@@ -28,24 +29,7 @@ int Trunc(double v) {
 }
 
 bool IsAllEntitiesSheetKind(int sheetKind) {
-    switch (sheetKind) {
-        case SCREEN_ALL_CLASSES_TIMETABLE:
-        case SCREEN_ALL_TEACHERS_TIMETABLE:
-        case SCREEN_ALL_ROOMS_TIMETABLE:
-        case SCREEN_ALL_STUDENTS_TIMETABLE:
-        case SCREEN_PRINALTO_ALL_CLASSES_H:
-        case SCREEN_PRINALTO_ALL_CLASSES_V:
-        case SCREEN_PRINALTO_ALL_TEACHERS_H:
-        case SCREEN_PRINALTO_ALL_TEACHERS_V:
-        case SCREEN_PRINALTO_ALL_ROOMS_H:
-        case SCREEN_PRINALTO_ALL_ROOMS_V:
-        case SCREEN_COMPARE_ALL_CLASSES:
-        case SCREEN_COMPARE_ALL_TEACHERS:
-        case SCREEN_COMPARE_ALL_ROOMS:
-            return true;
-        default:
-            return false;
-    }
+    return FindDisplaySheetKind(sheetKind) != nullptr;
 }
 
 bool IsRoomSheetKind(int sheetKind) {

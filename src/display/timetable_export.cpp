@@ -8,6 +8,7 @@
 #include "base/dbcs.h"
 #include "base/fixed_field.h"
 #include "base/paint_globals.h"
+#include "base/screen_types.h"
 #include "data/settings.h"
 #include "display/entity_pages.h"
 #include "display/list_output.h"
@@ -31,22 +32,10 @@ struct ExportKind {
 };
 
 bool FindExportKind(int sheetKind, ExportKind* kind) {
-    static constexpr struct {
-        int kinds[4];
-        ExportKind kind;
-    } kTable[] = {
-        {{501, 510, 511, 551}, {1, false}}, {{503, 512, 513, 553}, {2, false}},
-        {{505, 514, 515, 555}, {3, false}}, {{560, 561, 562, 563}, {4, false}},
-        {{502, 516, 552, 0}, {1, true}},    {{504, 517, 554, 0}, {2, true}},
-        {{506, 518, 556, 0}, {3, true}},    {{557, 558, 559, 0}, {4, true}},
-    };
-    for (const auto& row : kTable)
-        for (int k : row.kinds)
-            if (k != 0 && k == sheetKind) {
-                *kind = row.kind;
-                return true;
-            }
-    return false;
+    const SheetFacts* sheet = FindSheetKind(sheetKind);
+    if (sheet == nullptr) return false;
+    *kind = {sheet->entity + 1, sheet->perEntity};
+    return true;
 }
 
 bool TitledPage(const PageSetupRec& page, int pageNumber) {

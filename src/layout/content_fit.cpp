@@ -128,69 +128,23 @@ int RoomRowsOfSheet(const ContentFitContext& c, int week) {
     return rows;
 }
 
-// The students' comparison sheets: templates exist for them, no screen shows
-// them.
-constexpr int kCompareStudentSheet = 559;
-constexpr int kCompareAllStudentsSheet = 563;
-
 }  // namespace
 
 SheetEntity EntityOfSheetKind(int k) {
-    switch (k) {
-        case SCREEN_ALL_CLASSES_TIMETABLE:
-        case SCREEN_PRINALTO_ALL_CLASSES_H:
-        case SCREEN_PRINALTO_ALL_CLASSES_V:
-        case SCREEN_COMPARE_ALL_CLASSES:
-        case SCREEN_CLASS_TIMETABLE:
-        case SCREEN_PRINALTO_CLASS:
-        case SCREEN_COMPARE_CLASS:
-            return SheetEntity::kClass;
-        case SCREEN_ALL_TEACHERS_TIMETABLE:
-        case SCREEN_PRINALTO_ALL_TEACHERS_H:
-        case SCREEN_PRINALTO_ALL_TEACHERS_V:
-        case SCREEN_COMPARE_ALL_TEACHERS:
-        case SCREEN_TEACHER_TIMETABLE:
-        case SCREEN_PRINALTO_TEACHER:
-        case SCREEN_COMPARE_TEACHER:
-            return SheetEntity::kTeacher;
-        case SCREEN_ALL_ROOMS_TIMETABLE:
-        case SCREEN_PRINALTO_ALL_ROOMS_H:
-        case SCREEN_PRINALTO_ALL_ROOMS_V:
-        case SCREEN_COMPARE_ALL_ROOMS:
-        case SCREEN_ROOM_TIMETABLE:
-        case SCREEN_PRINALTO_ROOM:
-        case SCREEN_COMPARE_ROOM:
-            return SheetEntity::kRoom;
-        default:
-            return (k >= SCREEN_STUDENT_TIMETABLE && k <= kCompareAllStudentsSheet)
-                       ? SheetEntity::kStudent
-                       : SheetEntity::kNone;
-    }
+    static constexpr SheetEntity kEntities[4] = {SheetEntity::kClass, SheetEntity::kTeacher,
+                                                 SheetEntity::kRoom, SheetEntity::kStudent};
+    const SheetFacts* sheet = FindSheetKind(k);
+    return sheet != nullptr ? kEntities[sheet->entity] : SheetEntity::kNone;
 }
 
 bool IsPerEntitySheetKind(int k) {
-    switch (k) {
-        case SCREEN_CLASS_TIMETABLE:
-        case SCREEN_TEACHER_TIMETABLE:
-        case SCREEN_ROOM_TIMETABLE:
-        case SCREEN_PRINALTO_CLASS:
-        case SCREEN_PRINALTO_TEACHER:
-        case SCREEN_PRINALTO_ROOM:
-        case SCREEN_COMPARE_CLASS:
-        case SCREEN_COMPARE_TEACHER:
-        case SCREEN_COMPARE_ROOM:
-        case SCREEN_STUDENT_TIMETABLE:
-        case SCREEN_PRINALTO_STUDENT:
-        case kCompareStudentSheet:
-            return true;
-        default:
-            return false;
-    }
+    const SheetFacts* sheet = FindSheetKind(k);
+    return sheet != nullptr && sheet->perEntity;
 }
 
 bool IsCompareSheetKind(int k) {
-    return (k >= SCREEN_COMPARE_ALL_CLASSES && k <= SCREEN_COMPARE_ROOM) ||
-           k == kCompareStudentSheet || k == kCompareAllStudentsSheet;
+    const SheetFacts* sheet = FindSheetKind(k);
+    return sheet != nullptr && sheet->comparison;
 }
 
 int RowFlagArrayOfSheetKind(int k) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/screen_types.h"
 #include "base/sheet_layout_rec.h"
 #include "layout/page_grid.h"
 
@@ -27,7 +28,7 @@ int NameColumnWidth(const SheetLayoutRec& layout);
 
 // Everything the fit reads besides the records.
 struct ContentFitContext {
-    int sheetKind = 501;
+    int sheetKind = SCREEN_ALL_CLASSES_TIMETABLE;
     int days = 5;     // days of the week shown
     int periods = 6;  // periods a day
     int forPrinter = 0;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/screen_types.h"
 #include "layout/content_fit.h"
 #include "layout/printer_seam.h"
 #include "layout/template_list.h"
@@ -68,7 +69,7 @@ class TemplateManager {
     void Close();
 
   private:
-    int sheetKind_ = 501;
+    int sheetKind_ = SCREEN_ALL_CLASSES_TIMETABLE;
     int week_ = 0;
     std::string fileName_;
     std::vector<TemplateEntry> entries_;

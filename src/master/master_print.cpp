@@ -54,7 +54,7 @@ int PrintMasterListPage(ListDevice& device, int screenType, int page) {
         case SCREEN_SUBJECT_NAMES:
             return PrintSubjectNameTablePage(device, page);
         case SCREEN_SUBJECT_AREA_INFO:
-            return PrintSubjectNameListPage(device, 202, page);
+            return PrintSubjectNameListPage(device, SCREEN_SUBJECT_AREA_INFO, page);
         case SCREEN_MEETING_INFO:
             return PrintGradeMeetingListPage(device, 3, page);
         case SCREEN_GRADE_INFO:
@@ -70,7 +70,7 @@ int PrintMasterListPage(ListDevice& device, int screenType, int page) {
         case SCREEN_SPECIAL_SUBJECT_DETAIL:
             return PrintSpecialSubjectDetailPage(device, g_specialSubjectRow, page);
         case SCREEN_COURSE_INFO:
-            return PrintCourseStudentDetailPage(device, 604, page);
+            return PrintCourseStudentDetailPage(device, SCREEN_COURSE_INFO, page);
         case SCREEN_STUDENT_INFO:
             return PrintStudentListPage(device, page);
         case SCREEN_ELECTIVE_GROUP_INFO:

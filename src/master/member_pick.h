@@ -3,12 +3,14 @@
 // nothing.
 #pragma once
 
+#include "base/screen_types.h"
+
 namespace kvr {
 
 enum MemberPickPurpose : int {
-    kPickForSpecialSubject = 306,
-    kPickForCourse = 806,
-    kPickForElectiveGroup = 808,
+    kPickForSpecialSubject = SCREEN_SPECIAL_SUBJECT_DETAIL,
+    kPickForCourse = SCREEN_COURSE_DETAIL,
+    kPickForElectiveGroup = SCREEN_ELECTIVE_GROUP_DETAIL,
 };
 
 // The special subject whose detail screen is open: its 1-based head row.

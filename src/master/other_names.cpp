@@ -2,6 +2,7 @@
 
 #include "base/fixed_field.h"
 #include "base/host.h"
+#include "base/screen_types.h"
 #include "data/name_dict_entry.h"
 #include "data/name_dictionary.h"
 #include "data/span_list.h"
@@ -34,7 +35,7 @@ std::vector<int> OtherNameEntries() {
 }
 
 bool MayRenameOtherNames() {
-    if (MayEditInCurrentSpan(102, g_currentSpan) != 0) return true;
+    if (MayEditInCurrentSpan(SCREEN_OTHER_NAMES, g_currentSpan) != 0) return true;
     CurrentHost().ShowText("期間内では変更できません。通年で変更してください。", "",
                            MessageIcon::kInformation);
     return false;

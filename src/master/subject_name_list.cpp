@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/host.h"
+#include "base/screen_types.h"
 #include "data/code.h"
 #include "data/deletion_cascade.h"
 #include "data/settings.h"
@@ -74,7 +75,7 @@ int FindSubjectOfName(const char* code) {
 
 CellAction SubjectNameCellAction(int record) {
     if (Record(record) == nullptr) return CellAction::kNone;
-    if (MayEditInCurrentSpan(101, g_currentSpan) == 0) {
+    if (MayEditInCurrentSpan(SCREEN_SUBJECT_NAMES, g_currentSpan) == 0) {
         CurrentHost().ShowText("期間内では名称は変更できません。", "", MessageIcon::kInformation);
         return CellAction::kNone;
     }
@@ -150,7 +151,7 @@ bool CreateSubjectNameRecord(std::string_view text) {
 }
 
 bool DeleteSubjectNameRecord(int record) {
-    if (MayEditInCurrentSpan(101, g_currentSpan) == 0) {
+    if (MayEditInCurrentSpan(SCREEN_SUBJECT_NAMES, g_currentSpan) == 0) {
         CurrentHost().ShowText("期間内では削除できません。通年で削除してください。", "",
                                MessageIcon::kInformation);
         return false;
@@ -180,7 +181,7 @@ int SubjectNamePageCount(int rowsPerPage) {
 }
 
 int PrintSubjectNameTablePage(ListDevice& device, int page) {
-    SetSubjectListHeaders(101);
+    SetSubjectListHeaders(SCREEN_SUBJECT_NAMES);
     if (PrintListPageHeader(device, page, g_listTitle, g_listHeader1, g_listHeader2) == -1)
         return 0;
     int entry = 0;

@@ -8,37 +8,6 @@ namespace kvr {
 
 namespace {
 
-struct KindRow {
-    int kind;
-    int group;
-    int pat;
-    int ty;
-};
-
-constexpr std::array<KindRow, 20> kKinds = {{
-    {SCREEN_ALL_CLASSES_TIMETABLE, 1, 11, 1},
-    {SCREEN_CLASS_TIMETABLE, 2, 21, 1},
-    {SCREEN_ALL_TEACHERS_TIMETABLE, 3, 12, 1},
-    {SCREEN_TEACHER_TIMETABLE, 4, 22, 1},
-    {SCREEN_ALL_ROOMS_TIMETABLE, 5, 13, 1},
-    {SCREEN_ROOM_TIMETABLE, 6, 23, 1},
-    {SCREEN_ALL_STUDENTS_TIMETABLE, 7, 14, 1},
-    {SCREEN_STUDENT_TIMETABLE, 8, 24, 1},
-    {SCREEN_PRINALTO_ALL_CLASSES_H, 9, 11, 1},
-    {SCREEN_PRINALTO_ALL_CLASSES_V, 10, 11, 2},
-    {SCREEN_PRINALTO_CLASS, 11, 21, 1},
-    {SCREEN_PRINALTO_ALL_TEACHERS_H, 12, 12, 1},
-    {SCREEN_PRINALTO_ALL_TEACHERS_V, 13, 12, 2},
-    {SCREEN_PRINALTO_TEACHER, 14, 22, 1},
-    {SCREEN_PRINALTO_ALL_ROOMS_H, 15, 13, 1},
-    {SCREEN_PRINALTO_ALL_ROOMS_V, 16, 13, 2},
-    {SCREEN_PRINALTO_ROOM, 17, 23, 1},
-    // Accepted by the manager without a group of their own.
-    {SCREEN_PRINALTO_STUDENT, 0, 24, 1},
-    {SCREEN_PRINALTO_ALL_STUDENTS_H, 0, 14, 1},
-    {SCREEN_PRINALTO_ALL_STUDENTS_V, 0, 14, 2},
-}};
-
 constexpr std::array<int, 20> kManagerKinds = {
     SCREEN_ALL_CLASSES_TIMETABLE,  SCREEN_PRINALTO_ALL_CLASSES_H,  SCREEN_PRINALTO_ALL_CLASSES_V,
     SCREEN_ALL_TEACHERS_TIMETABLE, SCREEN_PRINALTO_ALL_TEACHERS_H, SCREEN_PRINALTO_ALL_TEACHERS_V,
@@ -49,10 +18,11 @@ constexpr std::array<int, 20> kManagerKinds = {
     SCREEN_STUDENT_TIMETABLE,      SCREEN_PRINALTO_STUDENT,
 };
 
-const KindRow* FindKind(int kind) {
-    for (const KindRow& row : kKinds)
-        if (row.kind == kind) return &row;
-    return nullptr;
+// The sheet kinds that have templates: the comparisons keep their own
+// layout files.
+const SheetFacts* FindTemplateKind(int kind) {
+    const SheetFacts* sheet = FindSheetKind(kind);
+    return sheet != nullptr && !sheet->comparison ? sheet : nullptr;
 }
 
 }  // namespace
@@ -72,8 +42,8 @@ int MapTemplateSheetKind(int sheetKind, int prinaltoMode) {
 }
 
 int TemplateGroupOfKind(int sheetKind) {
-    const KindRow* row = FindKind(sheetKind);
-    return row != nullptr ? row->group : 0;
+    const SheetFacts* sheet = FindTemplateKind(sheetKind);
+    return sheet != nullptr ? sheet->templateGroup : 0;
 }
 
 std::string StandardTemplateBaseName(int group) {
@@ -96,10 +66,11 @@ std::span<const int> TemplateSheetKinds() {
 }
 
 SheetLayoutRec DefaultSheetLayout(int sheetKind, int days, int periods) {
-    const KindRow* row = FindKind(sheetKind);
+    const SheetFacts* sheet = FindTemplateKind(sheetKind);
     SheetLayoutRec l;
-    l.pat = row != nullptr ? row->pat : 11;
-    l.ty = row != nullptr ? row->ty : 1;
+    // pat: 11-14 all classes, teachers, rooms or students, 21-24 one of them.
+    l.pat = sheet != nullptr ? (sheet->perEntity ? 21 : 11) + sheet->entity : 11;
+    l.ty = sheet != nullptr && sheet->timeAxis != 0 ? sheet->timeAxis : 1;
     const int entity = l.pat % 10;  // 1 class, 2 teacher, 3 room, 4 student
     const bool perEntity = l.pat >= 20;
     const bool teacherOrRoom = entity == 2 || entity == 3;
@@ -151,8 +122,8 @@ SheetLayoutRec DefaultSheetLayout(int sheetKind, int days, int periods) {
 }
 
 PageSetupRec DefaultPageSetup(int sheetKind, std::string_view face, int fontHeight) {
-    const KindRow* row = FindKind(sheetKind);
-    const bool perEntity = row != nullptr && row->pat >= 20;
+    const SheetFacts* sheet = FindTemplateKind(sheetKind);
+    const bool perEntity = sheet != nullptr && sheet->perEntity;
     PageSetupRec p;
     p.siz = 0;
     p.ang = 0;

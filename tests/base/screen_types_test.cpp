@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -185,39 +185,81 @@ TEST(ScreenKinds, SortModesAndCodeLettersOfTheLists) {
     }
 }
 
-// Each trait against the test of numbers the code made before.
+// What the traits make of a kind, asked as the screens ask: the opener's
+// edition check, the sheets' and boards' questions, and the spans' rules.
 struct TraitCase {
     ScreenTrait trait;
-    std::function<bool(int)> before;
+    std::vector<int> kinds;  // every kind that has it
 };
 
-TEST(ScreenKinds, TraitsHoldForTheKindsTheOldTestsNamed) {
+TEST(ScreenKinds, EachTraitBelongsToTheKindsThatBehaveSo) {
     const TraitCase cases[] = {
-        {kSyncedAcrossSpans, [](int t) { return t == 101 || t == 202 || (t >= 204 && t <= 208); }},
-        {kEditedInAnySpan, [](int t) { return t == 209 || t == 301 || t == 604 || t == 606; }},
-        {kNamesInDictionary, [](int t) { return (t >= 202 && t <= 208) || t == 605; }},
-        {kOffersCopyPaste, [](int t) { return (t >= 206 && t <= 209) || t == 605; }},
-        {kTimetableSheet, [](int t) { return (t >= 501 && t <= 506) || t == 557 || t == 560; }},
-        {kDisplaySheet,
-         [](int t) { return (t >= 501 && t <= 506) || (t >= 551 && t <= 557) || t == 560; }},
-        {kCalendar, [](int t) { return t >= 801 && t <= 805; }},
-        {kBoard, [](int t) { return t >= 407 && t <= 410; }},
-        {kHighSchoolOnly, [](int t) { return (t >= 604 && t <= 606) || (t >= 806 && t <= 809); }},
-        {kShowsSubjectNames,
-         [](int t) {
-             for (int k : {101, 209, 305, 306, 308, 309, 310, 402, 404, 808})
-                 if (t == k) return true;
-             return false;
-         }},
-        {kNeedsTimetable, [](int t) { return (t >= 401 && t <= 499) || (t >= 501 && t <= 599); }},
+        {kSyncedAcrossSpans, {101, 202, 204, 205, 206, 207, 208}},
+        {kEditedInAnySpan, {209, 301, 604, 606}},
+        {kNamesInDictionary, {202, 203, 204, 205, 206, 207, 208, 605}},
+        {kOffersCopyPaste, {206, 207, 208, 209, 605}},
+        {kTimetableSheet, {501, 502, 503, 504, 505, 506, 557, 560}},
+        {kDisplaySheet, {501, 502, 503, 504, 505, 506, 551, 552, 553, 554, 555, 556, 557, 560}},
+        {kCalendar, {801, 802, 803, 804, 805}},
+        {kBoard, {407, 408, 409, 410}},
+        {kHighSchoolOnly, {604, 605, 606, 806, 807, 808, 809}},
+        {kShowsSubjectNames, {101, 209, 305, 306, 308, 309, 310, 402, 404, 808}},
     };
     for (const TraitCase& c : cases) {
-        for (const ScreenType& row : ScreenTypes())
-            EXPECT_EQ(ScreenHas(row.type, c.trait), c.before(row.type))
+        for (const ScreenType& row : ScreenTypes()) {
+            const bool listed =
+                std::find(c.kinds.begin(), c.kinds.end(), row.type) != c.kinds.end();
+            EXPECT_EQ(ScreenHas(row.type, c.trait), listed)
                 << "trait " << c.trait << " kind " << row.type;
+        }
     }
+    // Construction and display screens work on the timetable.
+    for (const ScreenType& row : ScreenTypes())
+        EXPECT_EQ(ScreenHas(row.type, kNeedsTimetable), row.type / 100 == 4 || row.type / 100 == 5)
+            << row.type;
     EXPECT_TRUE(IsHighSchoolOnlyScreen(SCREEN_SELECTION_LIST));
     EXPECT_FALSE(IsHighSchoolOnlyScreen(SCREEN_CLASS_INFO));
+}
+
+// In the shared-entry mode the screens one teacher may fill in while
+// another builds the timetable say so in their caption; the others keep it.
+TEST(ScreenKinds, TheSharedScreensSaySoInTheSharedEntryMode) {
+    const std::vector<int> shared = {
+        SCREEN_SUBJECT_NAMES, SCREEN_SCHOOL_INFO, SCREEN_SUBJECT_AREA_INFO, SCREEN_MEETING_INFO,
+        SCREEN_GRADE_INFO,    SCREEN_CLASS_INFO,  SCREEN_ROOM_INFO};
+    for (const ScreenType& row : ScreenTypes()) {
+        if (row.type == SCREEN_MANUAL) continue;
+        const std::string caption = ScreenCaption(row, 0, true);
+        if (std::find(shared.begin(), shared.end(), row.type) != shared.end())
+            EXPECT_EQ(caption, std::string(row.caption) + "(分担作成中)") << row.type;
+        else
+            EXPECT_EQ(caption, row.caption) << row.type;
+        EXPECT_EQ(ScreenCaption(row, 0, false), row.caption) << row.type;
+    }
+}
+
+// The console, the swap board and the exam timetable open less high.
+TEST(ScreenKinds, AFrameWithNoRememberedPlaceOpensAtItsKindsSize) {
+    for (const ScreenType& row : ScreenTypes()) {
+        const bool shorter = row.type == SCREEN_TIMETABLE_CREATION ||
+                             row.type == SCREEN_SWAP_BOARD || row.type == SCREEN_EXAM_TIMETABLE;
+        EXPECT_EQ(DefaultScreenRect(row.type), (ScreenRect{0, 0, 641, shorter ? 413 : 459}))
+            << row.type;
+    }
+    EXPECT_EQ(DefaultScreenRect(kNoScreen), (ScreenRect{0, 0, 641, 459}));
+}
+
+// The sheets no screen shows have a sheet row and no screen row.
+TEST(ScreenKinds, SheetsNoScreenShowsAreSheetsOnly) {
+    for (int kind : {int{SCREEN_PRINALTO_STUDENT}, int{SCREEN_COMPARE_STUDENT},
+                     int{SCREEN_PRINALTO_ALL_STUDENTS_H}, int{SCREEN_PRINALTO_ALL_STUDENTS_V},
+                     int{SCREEN_COMPARE_ALL_STUDENTS}}) {
+        EXPECT_EQ(FindScreenType(kind), nullptr) << kind;
+        ASSERT_NE(FindSheetKind(kind), nullptr) << kind;
+        EXPECT_EQ(FindSheetKind(kind)->entity, 3) << kind;
+    }
+    EXPECT_EQ(FindSheetKind(SCREEN_CLASS_INFO), nullptr);
+    EXPECT_EQ(FindSheetKind(kNoScreen), nullptr);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/code.h"
+#include "data/gridded_table.h"
 #include "data/grids.h"
 #include "data/table_ops.h"
 #include "model_fixture.h"
@@ -254,6 +255,62 @@ TEST_F(GridRowsTest, RowsFollowTheirRecords) {
     SwapRecords(t.View(), 1, 3, {grid});
     EXPECT_EQ(at(1), 10);
     EXPECT_EQ(at(3), 40);
+}
+
+// A kind's record functions, declared before the data set allocates its
+// grids, move the rows of all three grids with the records.
+Table* g_griddedRows = nullptr;
+TableView<Row> GriddedRows() {
+    return g_griddedRows->View();
+}
+constexpr GriddedTable<Row> kGridded{GriddedRows,
+                                     {&g_teacherGrid, &g_teacherCellCount, &g_teacherAttrGrid}};
+
+TEST_F(GridRowsTest, AKindsFunctionsCarryAllItsGrids) {
+    Table t;
+    g_griddedRows = &t;
+    t.Fill({"a", "b", "c"});
+    int* const grids[3] = {g_teacherGrid, g_teacherCellCount, g_teacherAttrGrid};
+    auto mark = [&](int row, int value) {
+        for (int g = 0; g < 3; ++g) grids[g][(row - 1) * g_cellsPerCycle + 2] = value + g;
+    };
+    // The three grids' values of each row, "-" where they disagree.
+    auto rows = [&](int count) {
+        std::string out;
+        for (int row = 1; row <= count; ++row) {
+            const int v = grids[0][(row - 1) * g_cellsPerCycle + 2];
+            const bool same = grids[1][(row - 1) * g_cellsPerCycle + 2] == v + 1 &&
+                              grids[2][(row - 1) * g_cellsPerCycle + 2] == v + 2;
+            out += (row > 1 ? " " : "") + (same || v == 0 ? std::to_string(v) : "-");
+        }
+        return out;
+    };
+    mark(1, 10);
+    mark(2, 20);
+    mark(3, 30);
+    mark(4, 90);  // stale, beyond the table
+    ASSERT_EQ(kGridded.Append(MakeRow("d")), 0);
+    EXPECT_EQ(rows(4), "10 20 30 0");
+    mark(4, 40);
+    ASSERT_EQ(kGridded.Swap(0, 3), 0);  // d b c a
+    EXPECT_EQ(rows(4), "40 20 30 10");
+    ASSERT_EQ(kGridded.Move(1, 4), 0);  // b c d a
+    EXPECT_EQ(t.Codes(), "b c d a");
+    EXPECT_EQ(rows(4), "20 30 40 10");
+    ASSERT_EQ(kGridded.Sort(0, [](const Row& a, const Row& b) { return a.code[0] - b.code[0]; }),
+              0);
+    EXPECT_EQ(t.Codes(), "a b c d");
+    EXPECT_EQ(rows(4), "10 20 30 40");
+    kGridded.SwapRows(1, 2);
+    EXPECT_EQ(rows(2), "20 10");
+    EXPECT_EQ(kGridded.FindByCode(MakeRow("c").code), 3);
+    // a c d: the deleted record's rows stay behind the table.
+    ASSERT_EQ(kGridded.Delete(1), 0);
+    EXPECT_EQ(rows(4), "10 30 40 20");
+    ASSERT_EQ(kGridded.DeleteClearing(1), 0);  // c d, the vacated row zeroed
+    EXPECT_EQ(t.Codes(), "c d");
+    EXPECT_EQ(rows(3), "30 40 0");
+    g_griddedRows = nullptr;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/screen_types.h"
 #include "data/code.h"
 #include "data/name_dictionary.h"
 #include "data/settings.h"
@@ -11,6 +12,7 @@
 #include "data/teacher_rec.h"
 #include "master/master_cell_edit.h"
 #include "master/master_list_commands.h"
+#include "master/master_record_code.h"
 #include "master/master_rows.h"
 #include "master_model_builder.h"
 #include "model_fixture.h"
@@ -79,6 +81,14 @@ TEST_F(MasterListTest, InsideASpanNothingIsAddedChangedOrDeleted) {
     EXPECT_EQ(MasterCellAction(208, 1, 14), CellAction::kAttributeDialog);
     EXPECT_TRUE(MayStartNewRow(209));
     EXPECT_EQ(g_teacherCount, 3);
+    // Only the lists the whole year does not own may grow in a span.
+    for (const ScreenType& screen : ScreenTypes()) {
+        if (screen.listCaption == nullptr && screen.deleteCaption == nullptr) continue;
+        const bool grows =
+            screen.type == SCREEN_REGULAR_SUBJECT_INFO || screen.type == SCREEN_SPECIAL_SUBJECTS ||
+            screen.type == SCREEN_COURSE_INFO || screen.type == SCREEN_ELECTIVE_GROUP_INFO;
+        EXPECT_EQ(MayStartNewRow(screen.type), grows) << screen.type;
+    }
 }
 
 TEST_F(MasterListTest, HeadingClicksSortDescendingThenAscending) {
@@ -110,6 +120,41 @@ TEST_F(MasterListTest, SubjectsMoveAsWholeBlocks) {
     ASSERT_TRUE(MoveMasterRecord(209, 1, 0, false, &moved));
     EXPECT_EQ(moved, 2);
     EXPECT_EQ(std::string(g_subjects[0].code, 10), "L000000001");
+}
+
+// What a named list's row of the screen table makes the list do: the letter
+// its new records' codes start with, the caption of its delete question and
+// its messages.
+TEST_F(MasterListTest, EachNamedListMakesCodesAndAsksAsItsRowSays) {
+    struct Case {
+        int kind;
+        char letter;
+        const char* title;
+        const char* deleteCaption;
+    };
+    const Case cases[] = {
+        {SCREEN_SUBJECT_AREA_INFO, 'S', "教科情報設定", "教科情報設定"},
+        {SCREEN_MEETING_INFO, 'M', "会議情報設定", "会議情報設定"},
+        {SCREEN_GRADE_INFO, 'G', "学年情報設定", "学年情報設定"},
+        {SCREEN_CLASS_INFO, 'C', "クラス情報設定", "クラス情報設定"},
+        {SCREEN_ROOM_INFO, 'R', "教室情報設定", "教室情報設定"},
+        {SCREEN_TEACHER_INFO, 'T', "先生情報設定", "先生情報設定"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        EXPECT_EQ(MasterScreenTitle(c.kind), c.title);
+        ASSERT_TRUE(CreateMasterRecord(c.kind, "Delta"));
+        const int n = static_cast<int>(MasterRows(c.kind).size());
+        ASSERT_GE(n, 1);
+        const char* code = MasterRecordCode(c.kind, n);
+        ASSERT_NE(code, nullptr);
+        EXPECT_EQ(code[0], c.letter);
+        host.shown.clear();
+        host.answers.push_back(false);
+        EXPECT_FALSE(DeleteMasterRecord(c.kind, n));
+        ASSERT_FALSE(host.shown.empty());
+        EXPECT_EQ(host.shown.back().caption, c.deleteCaption);
+    }
 }
 
 }  // namespace

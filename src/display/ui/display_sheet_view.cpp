@@ -8,6 +8,7 @@
 #include "app_rules/row_flags.h"
 #include "app_rules/save_all_master_data.h"
 #include "base/host.h"
+#include "base/screen_types.h"
 #include "construction/front_screen.h"
 #include "data/data_paths.h"
 #include "data/grids.h"

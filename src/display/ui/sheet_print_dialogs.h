@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "base/screen_types.h"
 #include "base/sheet_layout_rec.h"
 #include "framework/window.h"
 #include "layout/template_manager.h"
@@ -17,9 +18,10 @@ namespace kvr::display {
 
 struct SheetPrintRequest {
     HWND owner = nullptr;
-    int sheetKind = 501;  // the screen's kind: 501-506, 510-518, 551-563
-    int week = 0;         // 0 first week, 1 second week, 2 all days
-    int weekMode = 0;     // the screen's copy of the cycle mode
+    // The screen's kind: a timetable sheet's or a comparison's.
+    int sheetKind = SCREEN_ALL_CLASSES_TIMETABLE;
+    int week = 0;                                  // 0 first week, 1 second week, 2 all days
+    int weekMode = 0;                              // the screen's copy of the cycle mode
     // The template in use, "KVRPRN1-000.DAT": OK writes it.
     std::string templateFileName;
     // The screen's records: replaced by the edited copies on IDOK only.
@@ -41,7 +43,7 @@ SheetPrintOutcome OpenSheetPrintFormat(const SheetPrintRequest& request);
 
 struct TemplateManagerRequest {
     HWND owner = nullptr;
-    int sheetKind = 501;
+    int sheetKind = SCREEN_ALL_CLASSES_TIMETABLE;
     int week = 0;
     std::string templateFileName;  // the screen's template
     // 印刷 opens the manager without its delete button: the teacher

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "base/screen_types.h"
 #include "base/sheet_layout_rec.h"
 #include "framework/combo_box.h"
 #include "framework/dialog.h"
@@ -21,7 +22,7 @@ class CPrintFormatDlg : public fw::Dialog {
     CPrintFormatDlg(SheetLayoutRec& layout, PageSetupRec& page);
 
     // Set before DoModal.
-    int sheetKind = 501;
+    int sheetKind = SCREEN_ALL_CLASSES_TIMETABLE;
     int week = 0;  // 0 first week, 1 second, 2 all days
     int weekMode = 0;
     std::string templateFileName;   // "KVRPRN1-000.DAT", written by OK

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/screen_types.h"
 #include "base/sheet_layout_rec.h"
 #include "framework/dialog.h"
 #include "framework/report_list.h"
@@ -35,7 +36,7 @@ class CTemplateSaveDlg : public fw::Dialog {
     const SheetLayoutRec& layout_;
     const PageSetupRec& page_;
     int printerDpi_;
-    int sheetKind_ = 501;
+    int sheetKind_ = SCREEN_ALL_CLASSES_TIMETABLE;
     int prinaltoMode_ = 0;
     std::vector<TemplateEntry> listed_;
     fw::ReportList list_;

@@ -11,6 +11,7 @@
 
 #include "app_rules/list_table.h"
 #include "base/painted_widgets.h"
+#include "base/screen_types.h"
 #include "master/ui/elective_subjects_screen.h"
 #include "master/ui/master_list_printer.h"
 
@@ -46,7 +47,7 @@ class CCourseDetailView : public CElectiveSubjectsScreen {
     std::array<CPaintedButton, 2> labels_;
     std::array<CPaintedButton, 2> values_;
     CListTable table_;
-    MasterListPrinter printer_{806};
+    MasterListPrinter printer_{SCREEN_COURSE_DETAIL};
 };
 
 // From the course list: the course headed at row is shown on screen 806,

@@ -10,6 +10,7 @@
 #include <array>
 
 #include "base/painted_widgets.h"
+#include "base/screen_types.h"
 #include "controls/band_scroll_bar.h"
 #include "controls/list_scroll_bar.h"
 #include "master/elective_subject_list_table.h"
@@ -57,7 +58,7 @@ class CElectiveGroupDetailView : public CPrintedScreenView {
     CElectiveSubjectListTable subjects_;
     controls::ListScrollBar rowsBar_;
     controls::BandScrollBar framesBar_;
-    MasterListPrinter printer_{808};
+    MasterListPrinter printer_{SCREEN_ELECTIVE_GROUP_DETAIL};
 };
 
 // From the list screen: group (0-based) is shown on screen 808, which takes

@@ -32,7 +32,7 @@ void CPickSubjectDlg::SetOpeningPlace(int x, int y) {
 }
 
 bool CPickSubjectDlg::OnInitDialog() {
-    SetText(purpose_ == 808 ? "選択群情報設定" : "特別科目設定");
+    SetText(purpose_ == SCREEN_ELECTIVE_GROUP_DETAIL ? "選択群情報設定" : "特別科目設定");
     bar_.Attach(Item(IDC_PICK_SUBJECT_BAR));
     LayoutList();
     PlaceBottomButtons(hwnd(), MeasureSetupFont(hwnd()),
@@ -100,8 +100,9 @@ void CPickSubjectDlg::AddCurrentSubject() {
     if (table_.rowCount <= 0) return;
     const int subject = table_.RecordOfRow(table_.currentRow, MarkedOnly());
     if (AddPickedMember(purpose_, target_, subject) == 0 && owner_ != nullptr) {
-        fw::WindowRef(owner_).Send(purpose_ == 808 ? WM_USER_GROUP_SUBJECT_ADDED
-                                                   : WM_USER_MEMBER_SUBJECT_ADDED);
+        fw::WindowRef(owner_).Send(purpose_ == SCREEN_ELECTIVE_GROUP_DETAIL
+                                       ? WM_USER_GROUP_SUBJECT_ADDED
+                                       : WM_USER_MEMBER_SUBJECT_ADDED);
     }
     Focus();
 }

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include "base/screen_types.h"
 #include "base/window_messages.h"
 #include "controls/list_scroll_bar.h"
 #include "framework/dialog.h"
@@ -26,7 +27,7 @@ class CPickSubjectDlg : public fw::Dialog, public fw::HelpTopicSource {
     INT_PTR Run() { return DoModal(owner_); }
 
     CSubjectPickListTable& Table() { return table_; }
-    bool MarkedOnly() const { return purpose_ == 808; }
+    bool MarkedOnly() const { return purpose_ == SCREEN_ELECTIVE_GROUP_DETAIL; }
 
     int HelpTopic() const override;
 

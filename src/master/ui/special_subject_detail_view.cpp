@@ -175,7 +175,7 @@ void CSpecialSubjectDetailView::OnAddMember() {
                                MessageIcon::kInformation);
         return;
     }
-    CPickSubjectDlg picker(hwnd(), 306, head_);
+    CPickSubjectDlg picker(hwnd(), SCREEN_SPECIAL_SUBJECT_DETAIL, head_);
     picker.SetOpeningPlace(MeasureSetupFont(hwnd()).charWidth * 38, 0);
     picker.Run();
     FinishMemberPicking(kPickForSpecialSubject);

@@ -11,6 +11,7 @@
 
 #include "app_rules/list_table.h"
 #include "base/painted_widgets.h"
+#include "base/screen_types.h"
 #include "controls/list_scroll_bar.h"
 #include "master/ui/master_list_printer.h"
 #include "master/ui/printed_screen_view.h"
@@ -52,7 +53,7 @@ class CSpecialSubjectDetailView : public CPrintedScreenView {
     std::array<CPaintedButton, 7> values_;
     CListTable members_;
     controls::ListScrollBar bar_;
-    MasterListPrinter printer_{306};
+    MasterListPrinter printer_{SCREEN_SPECIAL_SUBJECT_DETAIL};
 };
 
 // From the list screen: the special subject at head is shown on screen 306,

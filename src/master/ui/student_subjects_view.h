@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/painted_widgets.h"
+#include "base/screen_types.h"
 #include "master/elective_subject_list_table.h"
 #include "master/ui/elective_subjects_screen.h"
 #include "master/ui/master_list_printer.h"
@@ -47,7 +48,7 @@ class CStudentSubjectsView : public CElectiveSubjectsScreen {
     std::array<CPaintedButton, 6> labels_;
     std::array<CPaintedButton, 6> values_;
     CElectiveSubjectListTable table_;
-    MasterListPrinter printer_{807};
+    MasterListPrinter printer_{SCREEN_STUDENT_SUBJECTS};
 };
 
 // From the student list: the student headed at row is shown on screen 807,
