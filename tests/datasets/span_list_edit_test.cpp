@@ -2,9 +2,12 @@
 // span's add, change and delete make, rename and remove, and the texts and
 // checks of the entry dialog.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "app_rules/calendar_data.h"
@@ -18,6 +21,7 @@
 #include "datasets/span_dates.h"
 #include "datasets/span_list_edit.h"
 #include "datasets/span_list_file.h"
+#include "datasets/span_repair.h"
 #include "datasets/span_select.h"
 #include "master_model_builder.h"
 #include "model_fixture.h"
@@ -194,6 +198,119 @@ TEST_F(SpanListEdit, TheCurrentSpanAndTheWholeYearCannotBeDeletedAnotherGoesWith
     EXPECT_EQ(DeleteSpan(2), 1);
     EXPECT_FALSE(PathExists(data.File("09011231")));
     EXPECT_EQ(Rows(), "01 通 年|02 5月 1日～ 7月31日|");
+}
+
+int g_failAt = 0;
+int g_operations = 0;
+bool g_kill = false;
+bool FailOrKillAt(FileOp op, std::string_view) {
+    if (op == FileOp::kRead || op == FileOp::kOpenRead) return true;
+    if (++g_operations != g_failAt) return true;
+    if (g_kill) _exit(41);
+    return false;
+}
+
+// A span added, given new dates or deleted, and the list written after,
+// killed or failing at any of its file operations: the next start leaves
+// every listed span with its whole folder and every span folder listed,
+// and tells what it mended.
+TEST_F(SpanListEdit, ASpanChangeEndedAnywhereIsMendedAtTheNextStart) {
+    ASSERT_EQ(AddSpan("05010731", CycleOfRadio(0, 5)), 1);
+    ASSERT_EQ(WriteSpanListFile(data.File("kvrkik00.dat")), 1);
+    TempFolder pristine;
+    fs::copy(data.path(), pristine.path(), fs::copy_options::recursive);
+    auto refill = [&] {
+        FreeYearLists();
+        fs::remove_all(data.path());
+        fs::copy(pristine.path(), data.path(), fs::copy_options::recursive);
+        ASSERT_EQ(LoadCalendarData(), 1);
+        host.shown.clear();
+    };
+    int count = 0;
+    const char* const* files = SpanFolderFiles(&count);
+    struct Change {
+        const char* what;
+        std::function<void()> run;
+    };
+    const Change changes[] = {
+        {"add", [] { AddSpan("09011231", CycleOfRadio(0, 5)); }},
+        {"new dates", [] { ChangeSpanTo(1, "06010731", CycleOfRadio(0, 5)); }},
+        {"delete", [] { DeleteSpan(1); }},
+    };
+    int mended = 0;
+    for (const Change& change : changes) {
+        refill();
+        g_failAt = 0;
+        g_operations = 0;
+        host.answers = {true};
+        SetFileOpHook(FailOrKillAt);
+        change.run();
+        WriteSpanListFile(data.File("kvrkik00.dat"));
+        SetFileOpHook(nullptr);
+        const int operations = g_operations;
+        ASSERT_GT(operations, 1) << change.what;
+        // Ten points or so of each change, its last operation among them.
+        const int stride = std::max(1, operations / 10);
+        for (const bool kill : {true, false}) {
+            for (g_failAt = operations % stride + stride; g_failAt <= operations;
+                 g_failAt += stride) {
+                SCOPED_TRACE(std::string(change.what) + (kill ? " killed at " : " failing at ") +
+                             std::to_string(g_failAt));
+                refill();
+                g_operations = 0;
+                g_kill = kill;
+                host.answers = {true};
+                if (kill) {
+                    std::fflush(nullptr);
+                    const pid_t child = fork();
+                    if (child == 0) {
+                        SetFileOpHook(FailOrKillAt);
+                        change.run();
+                        WriteSpanListFile(data.File("kvrkik00.dat"));
+                        _exit(42);
+                    }
+                    int status = 0;
+                    waitpid(child, &status, 0);
+                    EXPECT_EQ(WEXITSTATUS(status), 41);
+                } else {
+                    SetFileOpHook(FailOrKillAt);
+                    change.run();
+                    WriteSpanListFile(data.File("kvrkik00.dat"));
+                    SetFileOpHook(nullptr);
+                }
+                // The next start.
+                host.shown.clear();
+                FreeYearLists();
+                ASSERT_EQ(LoadCalendarData(), 1);
+                const bool told = !RepairSpanFolders().empty();
+                mended += told ? 1 : 0;
+                EXPECT_EQ(told, !host.shown.empty());
+                for (const SpanNode* n = g_spanList->next; n != nullptr; n = n->next) {
+                    const std::string folder = SpanFolderPath(n);
+                    for (int i = 0; i < count; ++i) {
+                        if (FileExists(JoinFolder(data.path(), files[i]))) {
+                            EXPECT_TRUE(FileExists(JoinFolder(folder, files[i])))
+                                << folder << " " << files[i];
+                        }
+                    }
+                }
+                for (const auto& entry : fs::directory_iterator(data.path())) {
+                    if (!entry.is_directory()) continue;
+                    const std::string name = entry.path().filename().string();
+                    EXPECT_EQ(name.find('.'), std::string::npos) << name;
+                    if (name.size() != 8 ||
+                        name.find_first_not_of("0123456789") != std::string::npos)
+                        continue;
+                    bool listed = false;
+                    for (const SpanNode* n = g_spanList->next; n != nullptr; n = n->next)
+                        listed =
+                            listed || std::string(n->start, 4) + std::string(n->end, 4) == name;
+                    EXPECT_TRUE(listed) << name;
+                }
+            }
+        }
+    }
+    EXPECT_GT(mended, 0);
 }
 
 TEST_F(SpanListEdit, TheBarGivesEverySpanAUnitAndSharesTheRestByDays) {
