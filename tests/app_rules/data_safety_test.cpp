@@ -129,11 +129,14 @@ bool RefuseReading(FileOp op, std::string_view path) {
 // the next.
 std::size_t g_failingSize = 0;
 int g_reads = 0;
-bool FailReading(FileOp op, std::string_view path) {
+// A block read of the file refused by its name.
+bool IsReadOfTheFile(FileOp op, std::string_view path) {
     const std::string_view name = g_unreadableName;
-    if (op != FileOp::kRead || path.size() <= name.size() ||
-        path.substr(path.size() - name.size()) != name)
-        return true;
+    return op == FileOp::kRead && path.size() > name.size() &&
+           path.substr(path.size() - name.size()) == name;
+}
+bool FailReading(FileOp op, std::string_view path) {
+    if (!IsReadOfTheFile(op, path)) return true;
     return g_failingSize > kReadBlock && ++g_reads % 2 == 1;
 }
 
@@ -211,11 +214,7 @@ TEST_F(DataSafety, EveryDamageOfEveryKindIsToldAndKeepsItsBytesAndThoseOfTheKind
 // hook was set, whichever of the start's reads of it that is.
 int g_failingRead = 0;
 bool FailOneRead(FileOp op, std::string_view path) {
-    const std::string_view name = g_unreadableName;
-    if (op != FileOp::kRead || path.size() <= name.size() ||
-        path.substr(path.size() - name.size()) != name)
-        return true;
-    return ++g_reads != g_failingRead;
+    return !IsReadOfTheFile(op, path) || ++g_reads != g_failingRead;
 }
 
 // A read that fails once, while the file's reader runs after the checks

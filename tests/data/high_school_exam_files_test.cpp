@@ -2,8 +2,6 @@
 // slots live in the dictionary only while loaded, and damaged files never
 // write outside the cells of their slots.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -19,6 +17,7 @@
 #include "data/subject_names.h"
 #include "data/tables.h"
 #include "data/work_areas.h"
+#include "failing_operation.h"
 #include "high_school_builder.h"
 #include "master_model_builder.h"
 #include "model_fixture.h"
@@ -130,16 +129,6 @@ TEST_F(ExamFiles, ALineOfAnUnknownSlotIsSkipped) {
     EXPECT_NE(host.shown[0].text.find("1行"), std::string::npos);
 }
 
-int g_failAt = 0;
-int g_operations = 0;
-bool g_killAtFailure = false;
-bool FailOneOperation(FileOp op, std::string_view) {
-    if (op == FileOp::kRead || op == FileOp::kOpenRead) return true;
-    if (++g_operations != g_failAt) return true;
-    if (g_killAtFailure) _exit(41);
-    return false;
-}
-
 // The pair is one timetable: a write killed or failing at any of its file
 // operations leaves, once the pair is next read, the old pair or the new
 // one, never the slots of one beside the cells of the other.
@@ -158,13 +147,8 @@ TEST_F(ExamFiles, AWriteKilledOrFailingAnywhereLeavesTheOldPairOrTheNew) {
         Supervisor(2, 1) = 1;
     };
     makeNew();
-    g_failAt = 0;
-    g_operations = 0;
-    g_killAtFailure = false;
-    SetFileOpHook(FailOneOperation);
-    ASSERT_EQ(WriteExamTimetableFile(folder.path(), "EXAM"), 0);
-    SetFileOpHook(nullptr);
-    const int operations = g_operations;
+    auto write = [&] { WriteExamTimetableFile(folder.path(), "EXAM"); };
+    const int operations = CountFileOperations(write);
     ASSERT_GT(operations, 4);
     const std::string newSkd = skd(), newSkn = skn();
     // Each part keeps its own backup.
@@ -174,30 +158,12 @@ TEST_F(ExamFiles, AWriteKilledOrFailingAnywhereLeavesTheOldPairOrTheNew) {
     ASSERT_NE(newSkn, oldSkn);
     int newPairs = 0, oldPairs = 0;
     for (const bool kill : {true, false}) {
-        for (g_failAt = 1; g_failAt <= operations; ++g_failAt) {
-            SCOPED_TRACE(std::string(kill ? "killed" : "failing") + " at " +
-                         std::to_string(g_failAt));
+        for (int n = 1; n <= operations; ++n) {
+            SCOPED_TRACE(std::string(kill ? "killed" : "failing") + " at " + std::to_string(n));
             WriteBytes(folder.File("EXAM.SKD"), oldSkd);
             WriteBytes(folder.File("EXAM.SKN"), oldSkn);
             makeNew();
-            g_operations = 0;
-            g_killAtFailure = kill;
-            if (kill) {
-                std::fflush(nullptr);
-                const pid_t child = fork();
-                if (child == 0) {
-                    SetFileOpHook(FailOneOperation);
-                    WriteExamTimetableFile(folder.path(), "EXAM");
-                    _exit(42);
-                }
-                int status = 0;
-                waitpid(child, &status, 0);
-                EXPECT_EQ(WEXITSTATUS(status), 41);
-            } else {
-                SetFileOpHook(FailOneOperation);
-                WriteExamTimetableFile(folder.path(), "EXAM");
-                SetFileOpHook(nullptr);
-            }
+            EXPECT_TRUE(RunFailingAt(n, kill, write));
             host.shown.clear();
             ASSERT_EQ(ReadExamTimetableFile(folder.path(), "EXAM"), 0);
             EXPECT_TRUE(host.shown.empty());

@@ -2,8 +2,6 @@
 // span's add, change and delete make, rename and remove, and the texts and
 // checks of the entry dialog.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -23,6 +21,7 @@
 #include "datasets/span_list_file.h"
 #include "datasets/span_repair.h"
 #include "datasets/span_select.h"
+#include "failing_operation.h"
 #include "master_model_builder.h"
 #include "model_fixture.h"
 
@@ -200,16 +199,6 @@ TEST_F(SpanListEdit, TheCurrentSpanAndTheWholeYearCannotBeDeletedAnotherGoesWith
     EXPECT_EQ(Rows(), "01 通 年|02 5月 1日～ 7月31日|");
 }
 
-int g_failAt = 0;
-int g_operations = 0;
-bool g_kill = false;
-bool FailOrKillAt(FileOp op, std::string_view) {
-    if (op == FileOp::kRead || op == FileOp::kOpenRead) return true;
-    if (++g_operations != g_failAt) return true;
-    if (g_kill) _exit(41);
-    return false;
-}
-
 // A span added, given new dates or deleted, and the list written after,
 // killed or failing at any of its file operations: the next start leaves
 // every listed span with its whole folder and every span folder listed,
@@ -239,45 +228,23 @@ TEST_F(SpanListEdit, ASpanChangeEndedAnywhereIsMendedAtTheNextStart) {
     };
     int mended = 0;
     for (const Change& change : changes) {
+        auto step = [&] {
+            change.run();
+            WriteSpanListFile(data.File("kvrkik00.dat"));
+        };
         refill();
-        g_failAt = 0;
-        g_operations = 0;
         host.answers = {true};
-        SetFileOpHook(FailOrKillAt);
-        change.run();
-        WriteSpanListFile(data.File("kvrkik00.dat"));
-        SetFileOpHook(nullptr);
-        const int operations = g_operations;
+        const int operations = CountFileOperations(step);
         ASSERT_GT(operations, 1) << change.what;
         // Ten points or so of each change, its last operation among them.
         const int stride = std::max(1, operations / 10);
         for (const bool kill : {true, false}) {
-            for (g_failAt = operations % stride + stride; g_failAt <= operations;
-                 g_failAt += stride) {
+            for (int n = operations % stride + stride; n <= operations; n += stride) {
                 SCOPED_TRACE(std::string(change.what) + (kill ? " killed at " : " failing at ") +
-                             std::to_string(g_failAt));
+                             std::to_string(n));
                 refill();
-                g_operations = 0;
-                g_kill = kill;
                 host.answers = {true};
-                if (kill) {
-                    std::fflush(nullptr);
-                    const pid_t child = fork();
-                    if (child == 0) {
-                        SetFileOpHook(FailOrKillAt);
-                        change.run();
-                        WriteSpanListFile(data.File("kvrkik00.dat"));
-                        _exit(42);
-                    }
-                    int status = 0;
-                    waitpid(child, &status, 0);
-                    EXPECT_EQ(WEXITSTATUS(status), 41);
-                } else {
-                    SetFileOpHook(FailOrKillAt);
-                    change.run();
-                    WriteSpanListFile(data.File("kvrkik00.dat"));
-                    SetFileOpHook(nullptr);
-                }
+                EXPECT_TRUE(RunFailingAt(n, kill, step));
                 // The next start.
                 host.shown.clear();
                 FreeYearLists();

@@ -5,22 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "base/sheet_layout_rec.h"
 #include "fuzz_model.h"
 #include "sheet/layout_upgrade.h"
 #include "sheet/print_template_file.h"
-
-namespace {
-
-void Write(const std::string& path, const std::uint8_t* data, std::size_t size) {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kvr;
@@ -29,15 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::RestoreModel();
     // A data set of the old files alone, and a program folder shipping one
     // template: both made anew for each input.
-    const std::string folder = fuzz::OutputFolder(0), program = fuzz::OutputFolder(1);
-    for (const std::string& f : {folder, program}) {
-        fs::remove_all(f);
-        fs::create_directories(f);
-    }
+    const std::string folder = fuzz::EmptyOutputFolder(0), program = fuzz::EmptyOutputFolder(1);
     for (const char* side : {"C", "T", "R", "S"}) {
-        for (const char* n : {"1", "2"}) Write(folder + "/KVRPRN" + n + side + ".DAT", data, size);
+        for (const char* n : {"1", "2"})
+            fuzz::WriteInputAt(folder + "/KVRPRN" + n + side + ".DAT", data, size);
     }
-    Write(program + "/KVRPRN9-001.DAT.ORG", data, size);
+    fuzz::WriteInputAt(program + "/KVRPRN9-001.DAT.ORG", data, size);
     UpgradeLayoutFiles(folder, program);
     for (const auto& entry : fs::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "base/host.h"
@@ -14,32 +13,20 @@
 #include "datasets/shared_import.h"
 #include "fuzz_model.h"
 
-namespace {
-
-void Write(const std::string& path, const std::uint8_t* data, std::size_t size) {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kvr;
     namespace fs = std::filesystem;
     const std::string& in = fuzz::LoadSample(fuzz::kJuniorHigh);
     fuzz::RestoreModel();
-    const std::string folder = fuzz::OutputFolder(0), source = fuzz::OutputFolder(1);
-    for (const std::string& f : {folder, source}) {
-        fs::remove_all(f);
-        fs::create_directories(f);
-    }
+    const std::string folder = fuzz::EmptyOutputFolder(0), source = fuzz::EmptyOutputFolder(1);
     for (const auto& entry : fs::directory_iterator(in)) {
         if (entry.is_regular_file()) fs::copy_file(entry.path(), folder / entry.path().filename());
     }
     for (int kind = 0; kind < kSharedKinds; ++kind) {
-        for (const char* plain : SharedFilesOf(kind).plain) Write(source + "/" + plain, data, size);
+        for (const char* plain : SharedFilesOf(kind).plain)
+            fuzz::WriteInputAt(source + "/" + plain, data, size);
         for (const SharedExtract& e : SharedFilesOf(kind).extracts)
-            Write(source + "/" + SharedExtractName(e), data, size);
+            fuzz::WriteInputAt(source + "/" + SharedExtractName(e), data, size);
     }
     RecordingHost host;
     ScopedHost scoped(host);
