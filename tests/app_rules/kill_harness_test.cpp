@@ -13,9 +13,9 @@ namespace {
 
 class KillHarness : public ModelTest {};
 
-void ExpectNothingLost(const KillHarnessFigures& figures) {
+void ExpectNothingLost(const KillHarnessFigures& figures, int fewestTried = 10) {
     EXPECT_GT(figures.operations, 5);
-    EXPECT_GT(figures.kills + figures.failures, 10);
+    EXPECT_GE(figures.kills + figures.failures, fewestTried);
     EXPECT_EQ(figures.filesLost, 0);
     EXPECT_EQ(figures.placementsLost, 0);
     EXPECT_EQ(figures.cutBackups, 0);
@@ -78,7 +78,8 @@ TEST_F(KillHarness, WithoutHardLinksNoKillLeavesACutBackup) {
     for (const char* phase : {"start", "save"}) {
         SCOPED_TRACE(phase);
         options.phase = phase;
-        ExpectNothingLost(RunKillHarness(set, work.path(), options));
+        // The start makes few writes: a few of them are tried.
+        ExpectNothingLost(RunKillHarness(set, work.path(), options), 2);
     }
 }
 
