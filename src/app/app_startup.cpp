@@ -24,6 +24,7 @@
 #include "data/native_path.h"
 #include "data/settings.h"
 #include "datasets/sheet_change_head.h"
+#include "datasets/span_repair.h"
 #include "datasets/span_select.h"
 #include "framework/message_box.h"
 #include "framework/message_pump.h"
@@ -92,6 +93,7 @@ int RunKvrProgram(HINSTANCE instance) {
         WinHost host;
         ScopedHost scoped(host);
         LoadCalendarData();
+        RepairSpanFolders();
         ReadYearLists(g_baseDir);
     }
     g_spanTitleChanged = UpdateMainWindowTitle;

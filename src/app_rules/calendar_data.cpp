@@ -100,6 +100,21 @@ void TellUnreadSpans(int badLines, int extraSpans) {
     CurrentHost().ShowText(text, "実施期間情報", MessageIcon::kWarning);
 }
 
+// The file is there and could not be read (locked, forbidden, a read
+// error): the whole year stands in for the list, which is then not written,
+// and the file is kept beside it as far as it can be copied.
+void TellUnreadableSpanList(const std::string& path) {
+    const bool kept =
+        g_envUpdate != kReadOnlyUpdate && CopyFileOver(path, JoinFolder(g_baseDir, "kvrkik00.old"));
+    std::string text =
+        "実施期間情報ファイル(kvrkik00.dat)を読み込めませんでした。"
+        "ほかのプログラムが使用中か、読み取りの権限がないか、読み取りの途中でエラーが起きました。\r"
+        "\n"
+        "全期間だけで続けます。実施期間の一覧は、ファイルを失わないよう保存しません。\r\n";
+    if (kept) text += "元のファイルは kvrkik00.old に残しました。";
+    CurrentHost().ShowText(text, "実施期間情報", MessageIcon::kWarning);
+}
+
 }  // namespace
 
 bool TermDatesConsistent(std::string_view dates) {
@@ -172,7 +187,11 @@ int LoadCalendarData() {
     const std::string path = JoinFolder(g_baseDir, "kvrkik00.dat");
     SpanNode* last = nullptr;
     CTextFileReader reader;
-    if (reader.Open(path) == 0) {
+    const int opened = reader.Open(path);
+    g_spanListUnread = opened != 0 && PathExists(path);
+    if (g_spanListUnread) {
+        TellUnreadableSpanList(path);
+    } else if (opened == 0) {
         std::string line;
         int count = 0, badLines = 0, extraSpans = 0;
         while (reader.NextLine(&line) == 1) {
@@ -208,6 +227,7 @@ int LoadCalendarData() {
 }
 
 void FreeYearLists() {
+    g_spanListUnread = false;
     while (g_spanList != nullptr) {
         SpanNode* next = g_spanList->next;
         delete g_spanList;

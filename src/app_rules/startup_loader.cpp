@@ -1,5 +1,6 @@
 #include "app_rules/startup_loader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -26,6 +27,7 @@
 #include "data/school_year_days.h"
 #include "data/settings.h"
 #include "data/span_sync.h"
+#include "data/staged_files.h"
 #include "data/structure_kinds.h"
 #include "data/tables.h"
 #include "data/teachers.h"
@@ -142,6 +144,42 @@ int DeleteUnregisteredCodes(const bool skipKind[128]) {
     return deleted;
 }
 
+namespace {
+
+// An import of shared entries that was ended before it had put its data set
+// in place is finished or dropped before anything is read; a data set left
+// part old, part new is not loaded, so that no save writes it.
+bool FinishInterruptedImport(StartupLoadReport* out) {
+    Host& host = CurrentHost();
+    switch (FinishStagedFiles(g_baseDir, JoinFolder(g_baseDir, kImportStagingFolder))) {
+        case StagedBatch::kNone:
+            return true;
+        case StagedBatch::kFinished:
+            out->importFinished = true;
+            host.ShowText(
+                "前回の「読込」が途中で終わっていたため、最後まで行いました。\r\n"
+                "内容を確認してください。",
+                kStartupCaption, MessageIcon::kInformation);
+            return true;
+        case StagedBatch::kDropped:
+            out->importDropped = true;
+            host.ShowText(
+                "前回の「読込」が途中で終わっていたため、取り消しました。\r\n"
+                "データは「読込」の前のままです。",
+                kStartupCaption, MessageIcon::kInformation);
+            return true;
+        case StagedBatch::kFailed:
+            break;
+    }
+    out->problem =
+        "前回の「読込」が途中で終わっていて、最後まで行うことができませんでした。\r\n"
+        "データフォルダの import_backup に「読込」の前のデータがあります。";
+    host.ShowText(out->problem, kStartupCaption, MessageIcon::kError);
+    return false;
+}
+
+}  // namespace
+
 int LoadStartupDataSet(StartupLoadReport* report) {
     StartupLoadReport local;
     StartupLoadReport& out = report != nullptr ? *report : local;
@@ -161,6 +199,8 @@ int LoadStartupDataSet(StartupLoadReport* report) {
         host.ShowText(out.problem, kStartupCaption, MessageIcon::kError);
         return 0;
     }
+    if (!FinishInterruptedImport(&out)) return 0;
+    const std::vector<std::string> noted = NotedRecoveries(g_spanDir);
     ReadBasicSettingsFile(g_baseDir, g_basicSettingsName);
     if (LastBasicSettingsDamage().Any()) {
         out.basicSettingsDamaged = true;
@@ -246,6 +286,15 @@ int LoadStartupDataSet(StartupLoadReport* report) {
     MarkSecondWeekCells();
 
     host.EndProgress();
+    // Files an earlier start took back and may have ended before telling.
+    for (const std::string& name : noted) {
+        if (std::find(out.recovered.begin(), out.recovered.end(), name) == out.recovered.end())
+            out.earlierRecovered.push_back(name);
+    }
+    if (!out.earlierRecovered.empty())
+        host.ShowText(EarlierRecoveryText(out.earlierRecovered), kStartupCaption,
+                      MessageIcon::kInformation);
+    ClearRecoveryNote(g_spanDir);
     g_startupDone = 1;
     return 1;
 }

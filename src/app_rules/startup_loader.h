@@ -37,8 +37,14 @@ struct StartupLoadReport {
     // interrupted save that were found and not used.
     std::vector<std::string> recovered;
     std::vector<std::string> leftoverTemps;
+    // Data files an earlier start took back and ended before it was done.
+    std::vector<std::string> earlierRecovered;
     // The basic-settings file could not be read, or held damaged lines.
     bool basicSettingsDamaged = false;
+    // A shared-entry import that had been ended half way was finished, or
+    // (before it had begun to change the data set) dropped.
+    bool importFinished = false;
+    bool importDropped = false;
     int deletedCodes = 0;
     std::string problem;  // why nothing was loaded
 };

@@ -5,12 +5,13 @@
 
 #include "calendar/calendar_fields.h"
 #include "calendar/calendar_file_write.h"
+#include "calendar/year_file_read.h"
 #include "data/data_paths.h"
-#include "data/text_file_reader.h"
 
 namespace kvr {
 
 std::vector<ActualResultNode> g_actualList;
+YearFileLoad g_actualFileLoad;
 
 namespace {
 
@@ -61,14 +62,8 @@ std::string FormatResultLine(const ActualResultNode& node) {
 
 void ReadActualFile(std::string_view folder) {
     g_actualList.clear();
-    CTextFileReader reader;
-    if (reader.Open(JoinFolder(folder, kActualFileName)) == 0) {
-        std::string line;
-        while (reader.NextLine(&line) == 1) {
-            if (std::optional<ActualResultNode> node = ParseResultLine(line))
-                g_actualList.push_back(*node);
-        }
-    }
+    g_actualFileLoad =
+        ReadYearFile(JoinFolder(folder, kActualFileName), ParseResultLine, &g_actualList);
     // Insertions rely on a first node that names no teacher.
     auto placeholder = std::find_if(g_actualList.begin(), g_actualList.end(), IsPlaceholderResult);
     if (placeholder == g_actualList.end()) {
@@ -81,9 +76,11 @@ void ReadActualFile(std::string_view folder) {
     }
 }
 
-bool WriteActualFile(std::string_view folder) {
+bool WriteActualFile(std::string_view folder, Host& host) {
     std::erase_if(g_actualList, [](const ActualResultNode& node) { return node.hours <= 0; });
     if (g_actualList.empty()) return true;
+    if (!AgreeToWriteShortFile(&g_actualFileLoad, kActualFileName, kActualCaption, host))
+        return false;
     std::string bytes;
     for (const ActualResultNode& node : g_actualList) bytes += FormatResultLine(node) + "\r\n";
     return WriteCalendarFile(folder, kActualFileName, bytes);

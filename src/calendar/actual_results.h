@@ -11,6 +11,7 @@
 namespace kvr {
 
 class Host;
+struct YearFileLoad;
 
 struct ActualResultNode {
     char teacherCode[10];
@@ -23,6 +24,8 @@ struct ActualResultNode {
 
 // The list, its placeholder first.
 extern std::vector<ActualResultNode> g_actualList;
+// How the last ReadActualFile read the file.
+extern YearFileLoad g_actualFileLoad;
 
 inline constexpr char kActualFileName[] = "jiseki.dat";
 
@@ -40,8 +43,9 @@ std::string FormatResultLine(const ActualResultNode& node);
 void ReadActualFile(std::string_view folder);
 // Drops the entries without hours and writes the list; false when the file
 // could not be written (the caller tells it: the screen and the dialog say
-// it in words of their own).
-bool WriteActualFile(std::string_view folder);
+// it in words of their own), or when it loaded short and host's user would
+// not have it written over.
+bool WriteActualFile(std::string_view folder, Host& host);
 inline constexpr char kActualCaption[] = "実績情報";
 inline constexpr char kActualWriteFailedAtClose[] = "実績情報ファイルは 作成できません。";
 inline constexpr char kActualWriteFailed[] = "実績情報ファイルは 作成できませんでした。";

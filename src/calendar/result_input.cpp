@@ -124,7 +124,7 @@ void UnitResultSession::Enter(int row, std::string_view text) {
 }
 
 bool UnitResultSession::Register(Host& host) {
-    if (WriteActualFile(g_baseDir)) {
+    if (WriteActualFile(g_baseDir, host)) {
         opened_ = g_actualList;
         return true;
     }

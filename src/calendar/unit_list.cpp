@@ -7,12 +7,13 @@
 #include "calendar/actual_results.h"
 #include "calendar/calendar_fields.h"
 #include "calendar/calendar_file_write.h"
+#include "calendar/year_file_read.h"
 #include "data/data_paths.h"
-#include "data/text_file_reader.h"
 
 namespace kvr {
 
 std::vector<UnitNode> g_unitList;
+YearFileLoad g_unitFileLoad;
 
 namespace {
 
@@ -83,13 +84,7 @@ std::string FormatUnitLine(const UnitNode& node) {
 
 void ReadUnitFile(std::string_view folder) {
     g_unitList.clear();
-    CTextFileReader reader;
-    if (reader.Open(JoinFolder(folder, kUnitFileName)) == 0) {
-        std::string line;
-        while (reader.NextLine(&line) == 1) {
-            if (std::optional<UnitNode> node = ParseUnitLine(line)) g_unitList.push_back(*node);
-        }
-    }
+    g_unitFileLoad = ReadYearFile(JoinFolder(folder, kUnitFileName), ParseUnitLine, &g_unitList);
     // Insertions rely on a first node that names no teacher.
     auto placeholder = std::find_if(g_unitList.begin(), g_unitList.end(), IsPlaceholderUnit);
     if (placeholder == g_unitList.end()) {
@@ -105,6 +100,7 @@ void ReadUnitFile(std::string_view folder) {
 bool WriteUnitFile(std::string_view folder, Host& host) {
     std::erase_if(g_unitList, [](const UnitNode& node) { return node.hours <= 0; });
     if (g_unitList.empty()) return true;
+    if (!AgreeToWriteShortFile(&g_unitFileLoad, kUnitFileName, kUnitFileWhat, host)) return false;
     std::string bytes;
     for (const UnitNode& node : g_unitList) bytes += FormatUnitLine(node) + "\r\n";
     if (WriteCalendarFile(folder, kUnitFileName, bytes)) return true;

@@ -12,6 +12,7 @@
 namespace kvr {
 
 class Host;
+struct YearFileLoad;
 
 struct UnitNode {
     char teacherCode[10];
@@ -26,8 +27,11 @@ struct UnitNode {
 // The list, its placeholder first: it names no teacher, so that nothing
 // shows it.
 extern std::vector<UnitNode> g_unitList;
+// How the last ReadUnitFile read the file.
+extern YearFileLoad g_unitFileLoad;
 
 inline constexpr char kUnitFileName[] = "tangen.dat";
+inline constexpr char kUnitFileWhat[] = "単元情報";
 inline constexpr char kUnitCaption[] = "単元入力";
 inline constexpr char kUnitHoursError[] = "時間数の入力にエラーがあります。";
 
@@ -45,7 +49,9 @@ std::string FormatUnitLine(const UnitNode& node);
 // missing), the placeholder put first, old subject fields converted.
 void ReadUnitFile(std::string_view folder);
 // Drops the units without hours and writes the list; false, after the
-// message, when the file could not be written (the list stays in memory).
+// message, when the file could not be written (the list stays in memory),
+// and without one when the file loaded short and the user would not have it
+// written over.
 bool WriteUnitFile(std::string_view folder, Host& host);
 
 // The positions in g_unitList of the run of teacher and subject, in order.

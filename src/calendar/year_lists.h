@@ -6,6 +6,7 @@
 
 namespace kvr {
 
+// Tells the current host of a file that did not load whole.
 void ReadYearLists(std::string_view folder);
 
 }  // namespace kvr

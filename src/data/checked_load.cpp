@@ -101,6 +101,57 @@ std::vector<std::string> MasterDataFileNames(int loadNumber) {
     return {name};
 }
 
+namespace {
+
+std::string RecoveryNotePath(std::string_view folder) {
+    return JoinFolder(folder, kRecoveryNoteName);
+}
+
+// The lines of a small text file; none when it cannot be read.
+std::vector<std::string> NoteLines(const std::string& path) {
+    std::vector<std::string> lines;
+    char* block = nullptr;
+    std::int64_t size = 0;
+    if (LoadWholeFile(path, 0, &block, &size) != 0) return lines;
+    std::string line;
+    for (std::int64_t i = 0; i < size; ++i) {
+        const char c = block[i];
+        if (c == '\n') {
+            if (!line.empty()) lines.push_back(line);
+            line.clear();
+        } else if (c != '\r') {
+            line += c;
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    FreeBlock(block);
+    return lines;
+}
+
+// The file's name is noted before it is taken back, so that a start ended
+// before it told the user leaves the telling to the next start.
+void NoteRecovery(std::string_view folder, const std::string& fileName) {
+    std::vector<std::string> names = NoteLines(RecoveryNotePath(folder));
+    for (const std::string& noted : names) {
+        if (noted == fileName) return;
+    }
+    names.push_back(fileName);
+    std::string text;
+    for (const std::string& noted : names) text += noted + "\r\n";
+    WriteFileOver(RecoveryNotePath(folder), text);
+}
+
+}  // namespace
+
+std::vector<std::string> NotedRecoveries(std::string_view folder) {
+    return NoteLines(RecoveryNotePath(folder));
+}
+
+void ClearRecoveryNote(std::string_view folder) {
+    const std::string path = RecoveryNotePath(folder);
+    if (FileExists(path)) RemoveFile(path);
+}
+
 bool RecoverDataFile(std::string_view folder, std::string_view baseName, CheckedLoad* out) {
     MakeDataFilePaths(folder, baseName);
     const std::string data = g_dataPath;
@@ -110,6 +161,7 @@ bool RecoverDataFile(std::string_view folder, std::string_view baseName, Checked
     const std::string name(baseName);
     if (FileExists(tmp)) out->leftoverTemps.push_back(name + ".$$$");
     if (!FileExists(bak)) return false;
+    NoteRecovery(folder, name + ".DAT");
     const std::string restoring = tmp + "R";
     if (PathExists(restoring)) RemoveFile(restoring);
     if (LinkOrCopyFile(bak, restoring) && RenameFile(restoring, data)) {
@@ -119,6 +171,14 @@ bool RecoverDataFile(std::string_view folder, std::string_view baseName, Checked
     RemoveFile(restoring);
     out->notRecovered.push_back(name + ".DAT");
     return false;
+}
+
+std::string EarlierRecoveryText(const std::vector<std::string>& names) {
+    std::string text =
+        "前回の起動が途中で終わっていました。その起動では、次のファイルをバックアップから元に戻しま"
+        "した。\r\n";
+    for (const std::string& name : names) text += name + "\r\n";
+    return text + "内容を確認してください。";
 }
 
 std::string RecoveryText(const CheckedLoad& load) {
@@ -190,7 +250,11 @@ CheckedLoad LoadMasterDataChecked(int loadNumber) {
 
     out.result = LoadMasterData(loadNumber);
     if (out.trouble != LoadTrouble::kNone) return out;
-    if (out.result == 2) {
+    if (out.result == kReadFailed) {
+        // A read that failed while the reader ran, though the scan before it
+        // read the whole file: what is in memory is part of the file only.
+        out.trouble = LoadTrouble::kReadFailed;
+    } else if (out.result == 2) {
         out.trouble = LoadTrouble::kBadVersion;
     } else if (out.result < 0) {
         out.trouble = LoadTrouble::kOverflow;

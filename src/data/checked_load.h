@@ -55,6 +55,16 @@ bool RecoverDataFile(std::string_view folder, std::string_view baseName, Checked
 // What the user is told of the files of out taken back or left unused.
 std::string RecoveryText(const CheckedLoad& load);
 
+// Every data file RecoverDataFile takes back is first noted in this file of
+// its folder, and the note is cleared once a start has ended: a start ended
+// before it could tell the user leaves it to the next one.
+inline constexpr char kRecoveryNoteName[] = "KVRRECOV.TXT";
+// The data files ("NAME.DAT") noted in the folder, in the order taken back.
+std::vector<std::string> NotedRecoveries(std::string_view folder);
+void ClearRecoveryNote(std::string_view folder);
+// What the user is told of files an earlier, unfinished start took back.
+std::string EarlierRecoveryText(const std::vector<std::string>& names);
+
 // LoadMasterData(n) with the recovery before it and the checks after it. A
 // kind whose file is missing (with no backup) is a new kind: result 1, no
 // trouble.

@@ -86,7 +86,7 @@ void DataFileWriter::Put(std::string_view text, bool ended) {
     }
 }
 
-int DataFileWriter::Finish() {
+int DataFileWriter::FinishUncommitted() {
     if (capturing_) {
         capturing_ = false;
         return kWritten;
@@ -100,6 +100,13 @@ int DataFileWriter::Finish() {
         RemoveFile(tmpPath_);
         return kWriteFailed;
     }
+    return kWritten;
+}
+
+int DataFileWriter::Finish() {
+    const bool capturing = capturing_;
+    const int closed = FinishUncommitted();
+    if (closed != kWritten || capturing) return closed;
     // Within a save of many kinds the file waits to be flushed with the others.
     if (QueueCommit(dataPath_, bakPath_, tmpPath_)) return kWritten;
     switch (CommitDataFile(dataPath_, bakPath_, tmpPath_)) {

@@ -42,6 +42,10 @@ class DataFileWriter {
     // kWritten says the temporary file is complete: the batch tells whether
     // it was put in place.
     int Finish();
+    // Closes the temporary file and leaves it for the caller to commit with
+    // others as one batch: kWritten (the temporary file is complete) or
+    // kWriteFailed (it is deleted).
+    int FinishUncommitted();
 
   private:
     void Put(std::string_view text, bool ended);

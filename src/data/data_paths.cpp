@@ -16,8 +16,14 @@ namespace {
 void MakePaths(std::string_view folder, std::string_view baseName, std::string_view extension) {
     const std::string stem = JoinFolder(folder, baseName);
     g_dataPath = stem + std::string(extension);
-    g_bakPath = stem + ".BAK";
-    g_tmpPath = stem + ".$$$";
+    // A data file and a timetable keep the names every data set has. The
+    // files that share a timetable's name (its second week, its sheet
+    // changes, an exam timetable's two parts) each take their own, so that
+    // the commit of one never replaces the backup of another, and a file
+    // left missing is never taken back from another file's backup.
+    const bool ownNames = extension != ".DAT" && extension != ".KVR";
+    g_bakPath = (ownNames ? g_dataPath : stem) + ".BAK";
+    g_tmpPath = (ownNames ? g_dataPath : stem) + ".$$$";
 }
 
 }  // namespace

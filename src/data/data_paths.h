@@ -12,6 +12,9 @@ extern std::string g_spanDir;     // master-data files of the current span
 
 // Filled by the path builders: readers open g_dataPath, writers write
 // g_tmpPath (".$$$") and commit it, the old file becoming g_bakPath (".BAK").
+// Beside a data file (".DAT") or a timetable (".KVR") they take the place of
+// its extension; any other file keeps its extension before them
+// ("X.SPU.BAK"), so that no two files of one name share a backup.
 extern std::string g_dataPath;
 extern std::string g_bakPath;
 extern std::string g_tmpPath;

@@ -13,11 +13,13 @@
 #include "data/data_file_writer.h"
 #include "data/data_paths.h"
 #include "data/exam_timetable.h"
+#include "data/file_commit.h"
 #include "data/file_header.h"
 #include "data/fixed_line.h"
 #include "data/name_code_file.h"
 #include "data/name_dict_entry.h"
 #include "data/name_dictionary.h"
+#include "data/native_path.h"
 #include "data/opened_file.h"
 #include "data/school_class_rec.h"
 #include "data/settings.h"
@@ -130,7 +132,7 @@ int ReadCells(std::string_view folder, std::string_view name) {
     TextFile file(g_dataPath);
     const int opened = file.OpenHeader();
     if (opened != 0) return opened;
-    int done = 0;
+    int done = 0, unknownSlots = 0;
     while (file.Next() != nullptr) {
         const LineFields f(file.Line());
         char slotCode[kCodeLength], classCode[kCodeLength], subject[kCodeLength],
@@ -143,15 +145,66 @@ int ReadCells(std::string_view folder, std::string_view name) {
         // A line of a slot the name file does not hold has no cell to go to.
         const int slot = FindExamSlot(slotCode);
         const int cls = FindClassByCode(classCode);
+        if (slot < 0) ++unknownSlots;
         if (slot < 0 || cls < 1) continue;
         const int cell = ExamCellIndex(cls - 1, slot);
         g_examSubjects[cell] = SubjectNamePosition(subject);
         g_examSupervisors[cell] = TeacherPosition(teacher);
     }
+    if (unknownSlots > 0) {
+        CurrentHost().ShowText("試験時間割ファイル(" + std::string(name) + ".SKN)に、" +
+                                   std::string(name) + ".SKD にない試験時間の行が" +
+                                   std::to_string(unknownSlots) +
+                                   "行ありました。この行は使用しません。",
+                               "試験ファイル読込", MessageIcon::kWarning);
+    }
     return 0;
 }
 
-int WriteCells(std::string_view folder, std::string_view name) {
+// The mark of a pair whose two temporary files are complete and are put in
+// place together: while it is there, the pair on disk may be part old, part
+// new, and the next read finishes the commit first.
+std::string PairMark(std::string_view folder, std::string_view name) {
+    return JoinFolder(folder, name) + ".SK$";
+}
+
+// Puts one part in place, its data file becoming the backup; every step can
+// be made again, and a failed one keeps the temporary file for the retry.
+bool CommitPart(const std::string& data, const std::string& bak, const std::string& tmp) {
+    if (!FileExists(tmp)) return true;
+    if (PathExists(data)) {
+        if (PathExists(bak) && !RemoveFile(bak)) return false;
+        if (!LinkOrCopyFile(data, bak)) return false;
+    }
+    return RenameFile(tmp, data);
+}
+
+// Commits each temporary file of the pair still there; the mark goes last.
+bool CommitMarkedPair(std::string_view folder, std::string_view name) {
+    for (const int part : {kNamePart, kTimetablePart}) {
+        MakeExamTimetablePaths(folder, name, part);
+        if (!CommitPart(g_dataPath, g_bakPath, g_tmpPath)) return false;
+    }
+    return SyncFolder(folder) && RemoveFile(PairMark(folder, name));
+}
+
+// What an interrupted write of the pair left: a marked pair is finished,
+// temporary files without the mark (a pair never complete) are removed.
+void FinishPair(std::string_view folder, std::string_view name) {
+    // A mark never made whole (its own temporary file) marks nothing.
+    const std::string markMaking = PairMark(folder, name) + "$";
+    if (FileExists(markMaking)) RemoveFile(markMaking);
+    if (FileExists(PairMark(folder, name))) {
+        CommitMarkedPair(folder, name);
+        return;
+    }
+    for (const int part : {kNamePart, kTimetablePart}) {
+        MakeExamTimetablePaths(folder, name, part);
+        if (FileExists(g_tmpPath)) RemoveFile(g_tmpPath);
+    }
+}
+
+int WriteCells(std::string_view folder, std::string_view name, bool commit) {
     if (g_examSubjects == nullptr || g_examSupervisors == nullptr) return kNotWritten;
     MakeExamTimetablePaths(folder, name, kTimetablePart);
     DataFileWriter writer;
@@ -172,7 +225,7 @@ int WriteCells(std::string_view folder, std::string_view name) {
                 FormatExamCellLine(slotCode, g_classes[c].code, subjectCode, teacherCode));
         }
     }
-    return writer.Finish();
+    return commit ? writer.Finish() : writer.FinishUncommitted();
 }
 
 }  // namespace
@@ -187,7 +240,7 @@ std::string FormatExamCellLine(const char* slotCode, const char* classCode,
     return line.str();
 }
 
-int WriteExamNameFile(std::string_view folder, std::string_view name) {
+int WriteExamNameFile(std::string_view folder, std::string_view name, bool commit) {
     MakeExamTimetablePaths(folder, name, kNamePart);
     DataFileWriter writer;
     if (writer.BeginAtPaths() != kWritten) return kNotWritten;
@@ -195,14 +248,33 @@ int WriteExamNameFile(std::string_view folder, std::string_view name) {
     for (int n = 0; n < g_nameDictCount; ++n) {
         if (g_nameDict[n].code[0] == 'D') writer.WriteLine(FormatNameCodeLine(g_nameDict[n]));
     }
-    return writer.Finish();
+    return commit ? writer.Finish() : writer.FinishUncommitted();
 }
 
 int WriteExamTimetableFile(std::string_view folder, std::string_view name) {
     if (g_envUpdate == kReadOnlyUpdate) return kNotWritten;
+    FinishPair(folder, name);
     CurrentHost().BeginProgress(kWriteText);
-    int result = WriteExamNameFile(folder, name);
-    if (result == kWritten) result = WriteCells(folder, name);
+    // The two files are one timetable: both are written whole first, and
+    // only then, marked as a pair, put in place.
+    int result = WriteExamNameFile(folder, name, false);
+    if (result == kWritten) result = WriteCells(folder, name, false);
+    if (result == kWritten) {
+        std::vector<std::string> temps;
+        for (const int part : {kNamePart, kTimetablePart}) {
+            MakeExamTimetablePaths(folder, name, part);
+            temps.push_back(g_tmpPath);
+        }
+        const SyncedFiles synced = SyncFilesAndRemove(temps, {});
+        const bool marked = synced.synced[0] && synced.synced[1] &&
+                            WriteFileOver(PairMark(folder, name), "") && SyncFolder(folder);
+        if (!marked) result = kWriteFailed;
+        // A marked pair that could not be put in place is tried once more.
+        if (marked && !CommitMarkedPair(folder, name)) FinishPair(folder, name);
+        if (FileExists(PairMark(folder, name))) result = kWriteFailed;
+    }
+    // A pair never marked is no pair: its temporary files go.
+    FinishPair(folder, name);
     CurrentHost().EndProgress();
     if (result == kWritten) g_examModified = 0;
     return result;
@@ -244,6 +316,7 @@ int ReadExamNameFile(std::string_view folder, std::string_view name) {
 }
 
 int ReadExamTimetableFile(std::string_view folder, std::string_view name) {
+    FinishPair(folder, name);
     // A file that cannot be read leaves the timetable in memory as it was.
     const ExamTimetableCopy before = CopyExamTimetable();
     ClearExamTimetable();

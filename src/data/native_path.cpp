@@ -317,18 +317,43 @@ namespace {
 
 bool g_useHardLinks = true;
 
+// The temporary name a file is written under before it is moved over to.
+std::string TemporaryBeside(std::string_view to) {
+    return std::string(to) + "$";
+}
+
+// Closes the temporary file written for to and moves it over to, flushed
+// first when synced; a temporary file that does not make it is removed.
+bool PutTemporaryInPlace(std::FILE* out, std::string_view to, bool written, bool synced) {
+    const std::string temp = TemporaryBeside(to);
+    if (out != nullptr) {
+        const bool closeAllowed = AllowFileOp(FileOp::kClose, temp);
+        written = std::fclose(out) == 0 && closeAllowed && written;
+    }
+    if (written && (!synced || SyncFile(temp)) && RenameFile(temp, to)) return true;
+    std::error_code ec;
+    fs::remove(FsPath(temp), ec);
+    return false;
+}
+
+// Opens the temporary file for to, a leftover of an earlier try removed.
+std::FILE* OpenTemporaryFor(std::string_view to) {
+    const std::string temp = TemporaryBeside(to);
+    std::error_code ec;
+    fs::remove(FsPath(temp), ec);
+    if (!AllowFileOp(FileOp::kOpenWrite, temp)) return nullptr;
+    return OpenFile(temp, "wb");
+}
+
 // Copies from into to through a temporary name beside to, flushed to the
 // disk first when synced: a process ended anywhere leaves to whole, the
 // old file or the new one (or none where there was none), never cut. The
 // move replaces a file that is there in one step, which the standard
 // library's copy over an existing file does not do on Windows.
 bool CopyThroughTemporary(std::string_view from, std::string_view to, bool synced) {
-    const std::string temp = std::string(to) + "$";
-    std::error_code ec;
-    fs::remove(FsPath(temp), ec);
-    if (!AllowFileOp(FileOp::kOpenWrite, temp)) return false;
+    const std::string temp = TemporaryBeside(to);
     std::FILE* in = OpenFile(from, "rb");
-    std::FILE* out = in != nullptr ? OpenFile(temp, "wb") : nullptr;
+    std::FILE* out = in != nullptr ? OpenTemporaryFor(to) : nullptr;
     bool copied = out != nullptr;
     char chunk[kReadBlock];
     while (copied) {
@@ -344,13 +369,7 @@ bool CopyThroughTemporary(std::string_view from, std::string_view to, bool synce
         copied = AllowFileOp(FileOp::kWrite, temp) && std::fwrite(chunk, 1, got, out) == got;
     }
     if (in != nullptr) std::fclose(in);
-    if (out != nullptr) {
-        const bool closeAllowed = AllowFileOp(FileOp::kClose, temp);
-        copied = std::fclose(out) == 0 && closeAllowed && copied;
-    }
-    if (copied && (!synced || SyncFile(temp)) && RenameFile(temp, to)) return true;
-    fs::remove(FsPath(temp), ec);
-    return false;
+    return PutTemporaryInPlace(out, to, copied, synced);
 }
 
 // A second name only: the target must not be there yet.
@@ -360,9 +379,21 @@ bool CopyUnderNewName(std::string_view from, std::string_view to) {
 
 }  // namespace
 
-bool CopyFileOver(std::string_view from, std::string_view to) {
+bool WriteFileOver(std::string_view to, std::string_view bytes) {
+    const std::string temp = TemporaryBeside(to);
+    std::FILE* out = OpenTemporaryFor(to);
+    bool written = out != nullptr;
+    for (std::size_t at = 0; written && at < bytes.size(); at += kReadBlock) {
+        const std::string_view block = bytes.substr(at, kReadBlock);
+        written = AllowFileOp(FileOp::kWrite, temp) &&
+                  std::fwrite(block.data(), 1, block.size(), out) == block.size();
+    }
+    return PutTemporaryInPlace(out, to, written, true);
+}
+
+bool CopyFileOver(std::string_view from, std::string_view to, bool synced) {
     if (!AllowFileOp(FileOp::kOpenWrite, to)) return false;
-    return CopyThroughTemporary(from, to, false);
+    return CopyThroughTemporary(from, to, synced);
 }
 
 bool LinkOrCopyFile(std::string_view from, std::string_view to) {

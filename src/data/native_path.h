@@ -46,7 +46,11 @@ void SetFileMover(FileMover mover);
 // Copies a file in place of the file of the other name, if any, through a
 // temporary name beside it and the move above: the target is the old file
 // or the new one whole. False, with the target as it was, when it failed.
-bool CopyFileOver(std::string_view from, std::string_view to);
+// synced: the copy reaches the disk before it takes the target's name.
+bool CopyFileOver(std::string_view from, std::string_view to, bool synced = false);
+// Writes bytes in place of the file to the same way, through a temporary
+// name beside it ("to" and "$") flushed to the disk before the move.
+bool WriteFileOver(std::string_view to, std::string_view bytes);
 // A second name for a file: a hard link where the file system has them, else
 // a copy made under a name of its own and renamed, so that the new name
 // holds the whole file or nothing. The new name must not exist yet.

@@ -7,7 +7,8 @@
 
 namespace kvr {
 
-OpenedFile::OpenedFile(std::string_view storedPath) : file_(OpenFile(storedPath, "rb")) {}
+OpenedFile::OpenedFile(std::string_view storedPath)
+    : file_(AllowFileOp(FileOp::kOpenRead, storedPath) ? OpenFile(storedPath, "rb") : nullptr) {}
 
 OpenedFile::~OpenedFile() {
     if (file_ != nullptr) std::fclose(file_);

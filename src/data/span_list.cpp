@@ -14,6 +14,7 @@ namespace kvr {
 
 SpanNode* g_spanList = nullptr;
 SpanNode* g_currentSpan = nullptr;
+bool g_spanListUnread = false;
 
 namespace {
 

@@ -20,6 +20,10 @@ struct SpanNode {
 
 extern SpanNode* g_spanList;
 extern SpanNode* g_currentSpan;
+// The span-list file is there but could not be read at start-up: the list in
+// memory is the whole year alone, and writing it would replace the spans
+// the file names, so it is not written.
+extern bool g_spanListUnread;
 
 // Copies the committed file, as baseName.DAT, into the folder of every span
 // but the whole year, each through a temporary file and a commit; a span

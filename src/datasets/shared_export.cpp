@@ -120,17 +120,14 @@ bool ReadWholeFile(const std::string& path, std::string* bytes) {
 }
 
 bool WriteWholeFile(const std::string& path, const std::string& bytes) {
-    std::FILE* file = OpenFile(path, "wb");
-    if (file == nullptr) return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && written;
+    return WriteFileOver(path, bytes);
 }
 
 namespace {
 
-// The data folder itself or a folder inside it: its files would be written
-// over themselves.
-bool InsideDataFolder(std::string_view dataFolder, std::string_view target) {
+// The data folder itself: its files would be written over themselves. A
+// folder inside it (an export kept beside the data set) is another folder.
+bool IsDataFolder(std::string_view dataFolder, std::string_view target) {
     auto key = [](std::string_view path) {
         std::error_code ec;
         std::filesystem::path p = std::filesystem::weakly_canonical(FsPath(path), ec);
@@ -140,9 +137,7 @@ bool InsideDataFolder(std::string_view dataFolder, std::string_view target) {
             if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
         return text;
     };
-    const std::string data = key(dataFolder), into = key(target);
-    return into == data || (into.size() > data.size() && into.compare(0, data.size(), data) == 0 &&
-                            into[data.size()] == '/');
+    return key(dataFolder) == key(target);
 }
 
 }  // namespace
@@ -200,7 +195,7 @@ int ExportSharedKinds(std::string_view dataFolder, std::string_view target,
         return 0;
     }
     // Written into the data folder, every file would be copied onto itself.
-    if (InsideDataFolder(dataFolder, target)) {
+    if (IsDataFolder(dataFolder, target)) {
         host.ShowText("データのフォルダには「書出し」できません。", kCaption, MessageIcon::kError);
         return 0;
     }

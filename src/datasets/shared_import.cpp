@@ -18,6 +18,7 @@
 #include "data/native_path.h"
 #include "data/pieces.h"
 #include "data/settings.h"
+#include "data/staged_files.h"
 #include "data/tables.h"
 #include "datasets/folder_work.h"
 
@@ -373,18 +374,24 @@ int ImportSharedKinds(std::string_view dataFolder, std::string_view sourceFolder
                       MessageIcon::kError);
         return 0;
     }
+    // The data set is rebuilt in a copy beside it and put in place as one
+    // batch, so that an import ended anywhere leaves it whole: as it was,
+    // or imported (the next start finishes a batch that was begun).
+    const std::string staging = JoinFolder(data, kImportStagingFolder);
+    auto fail = [&](const char* text) {
+        RemoveStagingFolder(staging);
+        host.ShowText(text, kSharedImportCaption, MessageIcon::kError);
+        return 0;
+    };
     // Files of an earlier import must not come back.
-    if (!EmptyFolder(import) || !WorkThrough(data, import)) {
+    if (!RemoveStagingFolder(staging) || !CreateFolder(staging) || !CopyAllFiles(data, staging) ||
+        !EmptyFolder(import) || !WorkThrough(staging, import))
+        return fail("既存情報の削除・更新に失敗しました。");
+    if (!Merge(source, import, chosen) || !Rebuild(staging, import))
+        return fail("読込ファイルの抽出に失敗しました。");
+    if (!CommitStagedFiles(data, staging)) {
         Restore(data);
-        host.ShowText("既存情報の削除・更新に失敗しました。", kSharedImportCaption,
-                      MessageIcon::kError);
-        return 0;
-    }
-    if (!Merge(source, import, chosen) || !Rebuild(data, import)) {
-        Restore(data);
-        host.ShowText("読込ファイルの抽出に失敗しました。", kSharedImportCaption,
-                      MessageIcon::kError);
-        return 0;
+        return fail("既存情報の削除・更新に失敗しました。");
     }
     Reload();
     host.ShowText("読込が正常に完了しました。", kSharedImportCaption, MessageIcon::kInformation);

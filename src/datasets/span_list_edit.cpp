@@ -197,23 +197,31 @@ int AddSpan(std::string_view dates, const SpanCycle& cycle) {
     SetSpanTimetableName(*node, "");
     const std::string folder = SpanFolderPath(node);
     // A span whose folder cannot be made or filled would load empty tables:
-    // it is not added, and what was made for it goes.
+    // it is not added, and what was made for it goes. A new folder is made
+    // whole under a name of its own first and takes the span's name in one
+    // rename, so that no folder of a span's name is ever half made (the
+    // start-up drops what an add ended half way left).
     const bool existed = DirectoryExists(folder);
+    const std::string making = existed ? folder : folder + kSpanFolderMaking;
+    auto fail = [&](bool tell) {
+        if (!existed) RemoveFolderWithFiles(making);
+        delete node;
+        if (tell) TellSpanEdit("期間のフォルダを作成できませんでした。", MessageIcon::kWarning);
+        return 0;
+    };
     std::vector<std::string> names;
     int count = 0;
     const char* const* files = SpanFolderFiles(&count);
     names.assign(files, files + count);
-    if (!CreateFolder(folder) ||
-        !CopyNamedFiles(SpanFolderPath(g_currentSpan), folder, names).empty()) {
-        if (!existed) RemoveFolderWithFiles(folder);
-        delete node;
-        TellSpanEdit("期間のフォルダを作成できませんでした。", MessageIcon::kWarning);
-        return 0;
-    }
+    if (!existed && !RemoveFolderWithFiles(making)) return fail(true);
+    if (!CreateFolder(making) ||
+        !CopyNamedFiles(SpanFolderPath(g_currentSpan), making, names).empty())
+        return fail(true);
+    FitFilesToCycle(making, cycle);
+    if (RewriteSpanBasicSettings(making, FileDaysOf(cycle), cycle.weekMode, cycle.sixDayWeeks) == 0)
+        return fail(false);
+    if (!existed && !RenameFolder(making, folder)) return fail(true);
     InsertSorted(node);
-    FitFilesToCycle(folder, cycle);
-    if (RewriteSpanBasicSettings(folder, FileDaysOf(cycle), cycle.weekMode, cycle.sixDayWeeks) == 0)
-        return 0;
     return 1;
 }
 
@@ -234,11 +242,17 @@ int DeleteSpan(int n) {
     if (!CurrentHost().AskYesNo("この期間を削除してよろしいですか。", kSpanListEditCaption))
         return 0;
     // A folder that cannot go keeps its span, so that no folder is left
-    // behind that no span names.
-    if (!RemoveFolderWithFiles(SpanFolderPath(node))) {
+    // behind that no span names. It leaves the span's name in one rename
+    // before its files go, so that no span ever names a half-emptied folder
+    // (the start-up finishes what a delete ended half way left).
+    const std::string folder = SpanFolderPath(node);
+    const std::string leaving = folder + kSpanFolderLeaving;
+    if (!RemoveFolderWithFiles(leaving) ||
+        (DirectoryExists(folder) && !RenameFolder(folder, leaving))) {
         TellSpanEdit("期間のフォルダを削除できませんでした。", MessageIcon::kWarning);
         return 0;
     }
+    RemoveFolderWithFiles(leaving);
     Unlink(node);
     delete node;
     SortSpanList();

@@ -10,6 +10,11 @@
 
 namespace kvr {
 
+// A span's folder while it is made, and while it is removed: no span reads
+// either name, and the start-up removes what is left under them.
+inline constexpr char kSpanFolderMaking[] = ".new";
+inline constexpr char kSpanFolderLeaving[] = ".del";
+
 // A span's week cycle as the entry and edit dialogs give it.
 struct SpanCycle {
     int weekMode = 0;

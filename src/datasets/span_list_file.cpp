@@ -43,6 +43,13 @@ int WriteSpanListBytes(std::string_view path, std::string_view bytes) {
         TellNotWritten();
         return 0;
     }
+    if (g_spanListUnread) {
+        CurrentHost().ShowText(
+            "実施期間情報ファイル(kvrkik00.dat)は起動時に読み込めなかったため、"
+            "ファイルを失わないよう書き込みません。",
+            "実施期間情報", MessageIcon::kWarning);
+        return 0;
+    }
     const std::string stored(path);
     const std::size_t dot = stored.rfind('.');
     const std::string stem = dot == std::string::npos ? stored : stored.substr(0, dot);

@@ -129,11 +129,14 @@ bool RefuseReading(FileOp op, std::string_view path) {
 // the next.
 std::size_t g_failingSize = 0;
 int g_reads = 0;
-bool FailReading(FileOp op, std::string_view path) {
+// A block read of the file refused by its name.
+bool IsReadOfTheFile(FileOp op, std::string_view path) {
     const std::string_view name = g_unreadableName;
-    if (op != FileOp::kRead || path.size() <= name.size() ||
-        path.substr(path.size() - name.size()) != name)
-        return true;
+    return op == FileOp::kRead && path.size() > name.size() &&
+           path.substr(path.size() - name.size()) == name;
+}
+bool FailReading(FileOp op, std::string_view path) {
+    if (!IsReadOfTheFile(op, path)) return true;
     return g_failingSize > kReadBlock && ++g_reads % 2 == 1;
 }
 
@@ -203,6 +206,68 @@ TEST_F(DataSafety, EveryDamageOfEveryKindIsToldAndKeepsItsBytesAndThoseOfTheKind
                     EXPECT_EQ(name.find(".$$$"), std::string::npos) << name;
                 ClearMasterDataSaveBlocks();
             }
+        }
+    }
+}
+
+// One read of the file fails, once: the n-th block read of it since the
+// hook was set, whichever of the start's reads of it that is.
+int g_failingRead = 0;
+bool FailOneRead(FileOp op, std::string_view path) {
+    return !IsReadOfTheFile(op, path) || ++g_reads != g_failingRead;
+}
+
+// A read that fails once, while the file's reader runs after the checks
+// before it read the file whole, leaves part of the kind in memory: the
+// kind is told by name and neither it nor the kinds naming it are written.
+TEST_F(DataSafety, AReadFailingOnceAnywhereInTheStartIsToldAndNothingIsWrittenBack) {
+    for (const SampleSet& set : SampleSets()) {
+        const int last = LastStartupLoadNumber(set.schoolKind);
+        const int first = set.schoolKind == kHighSchoolEdition ? 17 : 2;
+        MemoryFolder data;
+        CopyDataFiles(SampleSetFolder(set), data.path());
+        // The files as a start and save write them: what every later save
+        // of the whole data set writes again.
+        ASSERT_EQ(StartProgram(data.path(), set.schoolKind), 1);
+        SaveEverything();
+        const auto original = FolderFiles(data.path());
+        for (int n = first; n <= last; ++n) {
+            const std::string file = std::string(MasterDataBaseName(n)) + ".DAT";
+            g_unreadableName = file;
+            // How many blocks of the file one start reads.
+            g_failingRead = 0;
+            g_reads = 0;
+            SetFileOpHook(FailOneRead);
+            ASSERT_EQ(StartProgram(data.path(), set.schoolKind), 1);
+            const int reads = g_reads;
+            for (g_failingRead = 1; g_failingRead <= reads; ++g_failingRead) {
+                SCOPED_TRACE(std::string(set.name) + " " + file + ": read " +
+                             std::to_string(g_failingRead) + " of " + std::to_string(reads));
+                g_reads = 0;
+                host.shown.clear();
+                StartupLoadReport report;
+                SetFileOpHook(FailOneRead);
+                ASSERT_EQ(StartProgram(data.path(), set.schoolKind, &report), 1);
+                SetFileOpHook(nullptr);
+                // Said as a failed read, or (a reader that takes a failed
+                // read for a missing file) as a file that cannot be read.
+                EXPECT_TRUE(report.trouble[n] == LoadTrouble::kReadFailed ||
+                            report.trouble[n] == LoadTrouble::kUnreadable);
+                EXPECT_TRUE(report.saveBlocked[n]);
+                bool told = false;
+                for (const auto& shown : host.shown)
+                    told = told || shown.text.find(file) != std::string::npos;
+                EXPECT_TRUE(told);
+                SaveEverything();
+                ClearMasterDataSaveBlocks();
+                const auto after = FolderFiles(data.path());
+                for (const auto& [name, bytes] : original) {
+                    if (name.find(".DAT") != std::string::npos) {
+                        EXPECT_EQ(after.at(name), bytes) << name;
+                    }
+                }
+            }
+            SetFileOpHook(nullptr);
         }
     }
 }

@@ -3,14 +3,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <utility>
 
 #include "app_rules/master_save_guard.h"
 #include "base/host.h"
 #include "data/native_path.h"
 #include "datasets/data_set_choice.h"
+#include "datasets/shared_export.h"
+#include "datasets/shared_import.h"
 #include "model_fixture.h"
 #include "placed_cells.h"
 
@@ -27,11 +31,14 @@ constexpr char kWorkCopy[] = "TEMP9999.KVR";
 int g_target = 0;
 int g_seen = 0;
 bool g_killAtTarget = true;
+bool g_countReads = false;
 std::vector<FileOp>* g_record = nullptr;
 
 bool HarnessHook(FileOp op, std::string_view) {
-    // Reads change nothing a kill could cut.
-    if (op == FileOp::kOpenRead || op == FileOp::kRead) return true;
+    // Reads change nothing a kill could cut: they are tried only failing,
+    // and then only they are counted.
+    const bool read = op == FileOp::kOpenRead || op == FileOp::kRead;
+    if (read != g_countReads || (g_countReads && op != FileOp::kRead)) return true;
     ++g_seen;
     if (g_record != nullptr) g_record->push_back(op);
     if (g_seen != g_target) return true;
@@ -39,10 +46,11 @@ bool HarnessHook(FileOp op, std::string_view) {
     return false;
 }
 
-void Arm(int target, bool kill, std::vector<FileOp>* record) {
+void Arm(int target, bool kill, bool reads, std::vector<FileOp>* record) {
     g_target = target;
     g_seen = 0;
     g_killAtTarget = kill;
+    g_countReads = reads;
     g_record = record;
     SetFileOpHook(HarnessHook);
 }
@@ -56,9 +64,11 @@ bool IsKept(const std::string& name) {
     return name.size() > 4 && (name.compare(name.size() - 4, 4, ".DAT") == 0 || name == kWorkCopy);
 }
 
+using Files = std::map<std::string, std::string>;
+
 // The data files and the work copy by name with their bytes.
-std::map<std::string, std::string> KeptFiles(const std::string& folder) {
-    std::map<std::string, std::string> files;
+Files KeptFiles(const std::string& folder) {
+    Files files;
     for (const auto& [name, bytes] : FolderFiles(folder)) {
         if (IsKept(name)) files[name] = bytes;
     }
@@ -66,7 +76,7 @@ std::map<std::string, std::string> KeptFiles(const std::string& folder) {
 }
 
 void Refill(const std::string& folder, const std::string& sample) {
-    for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry.path());
+    for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
     CopyDataFiles(sample, folder);
     fs::copy_file(fs::path(sample) / kWorkCopy, fs::path(folder) / kWorkCopy);
 }
@@ -79,20 +89,78 @@ int Start(const SampleSet& set, const std::string& folder) {
     return LoadStartupTimetable();
 }
 
-struct Original {
-    std::map<std::string, std::string> sample;  // as the sample has them
-    std::map<std::string, std::string> files;   // as a start and a save leave them
+// The host of a killed step: every message reaches the file at once, as a
+// message box reaches the user before the program goes on, so that what
+// was told before the kill is known after it.
+class TellingHost final : public Host {
+  public:
+    explicit TellingHost(std::string path) : path_(std::move(path)) {}
+    void ShowText(std::string_view text, std::string_view, MessageIcon) override {
+        if (std::FILE* file = std::fopen(path_.c_str(), "ab")) {
+            std::fwrite(text.data(), 1, text.size(), file);
+            std::fputs("\n", file);
+            std::fclose(file);
+        }
+    }
+    void ShowNumberedMessage(int) override {}
+    bool AskYesNo(std::string_view, std::string_view) override { return true; }
+    void BeginProgress(std::string_view) override {}
+    void StepProgress(int, int) override {}
+    bool IsCancelRequested() override { return false; }
+    void EndProgress() override {}
+
+  private:
+    std::string path_;
+};
+
+// What a start and a save may leave after a step killed or failing: the
+// files and placements of before the step, or of after it, whole.
+struct Outcome {
+    Files files;
     int placed = 0;
 };
 
-// A backup is a whole file of before: the sample's or the saved one.
+struct Original {
+    Files sample;  // as the sample has them
+    std::vector<Outcome> outcomes;
+};
+
+// A step tried at each of its file operations, on a fresh copy of the
+// sample made ready by prepare.
+struct Phase {
+    const char* name;
+    std::function<void()> prepare;
+    std::function<void()> step;
+    // The next start: 1 started.
+    std::function<int()> start;
+    // Data files prepare leaves missing: the next start must name them.
+    std::vector<std::string> mustTell;
+    // The reads of the step are tried (failing only), not its writes.
+    bool reads = false;
+    // Files outside the data set the step writes: the number not whole
+    // after it, with a line for each.
+    std::function<int(std::vector<std::string>*)> checkOther;
+    // Data files missing after the step are a commit's to take back (an
+    // import deletes kinds, which the next save makes anew).
+    bool missingIsCut = true;
+};
+
+int LineCount(const std::string& bytes) {
+    int lines = 0;
+    for (const char c : bytes) lines += c == '\n' ? 1 : 0;
+    return lines;
+}
+
+// A backup is a whole file of before: the sample's or a saved one.
 int CutBackups(const std::string& folder, const Original& original) {
     int cut = 0;
+    std::vector<const Files*> sets = {&original.sample};
+    for (const Outcome& outcome : original.outcomes) sets.push_back(&outcome.files);
     for (const auto& [name, bytes] : FolderFiles(folder)) {
         if (name.size() < 4 || name.compare(name.size() - 4, 4, ".BAK") != 0) continue;
         const std::string stem = name.substr(0, name.size() - 4);
         bool whole = false;
-        for (const auto* files : {&original.sample, &original.files}) {
+        for (const Files* files : sets) {
             for (const char* ext : {".DAT", ".KVR"}) {
                 const auto found = files->find(stem + ext);
                 if (found != files->end() && found->second == bytes) whole = true;
@@ -103,10 +171,52 @@ int CutBackups(const std::string& folder, const Original& original) {
     return cut;
 }
 
-// The start a killed or failed start or save is followed by, and its save:
-// counts into figures what did not come through.
-void NextStartAndSave(const SampleSet& set, const std::string& folder, const Original& original,
-                      const std::string& what, KillHarnessFigures* figures) {
+// Files of after that are not as outcome has them, and the record lines
+// they lack.
+struct Difference {
+    int files = 0;
+    int records = 0;
+    std::vector<std::string> names;
+};
+
+Difference Differ(const Files& outcome, const Files& after) {
+    Difference d;
+    for (const auto& [name, bytes] : outcome) {
+        const auto found = after.find(name);
+        if (found != after.end() && found->second == bytes) continue;
+        ++d.files;
+        const int kept = found == after.end() ? 0 : LineCount(found->second);
+        d.records += std::max(0, LineCount(bytes) - kept);
+        d.names.push_back(name + (found == after.end() ? " is missing" : " lost records"));
+    }
+    for (const auto& [name, bytes] : after) {
+        if (outcome.count(name) != 0) continue;
+        ++d.files;
+        d.names.push_back(name + " is left over");
+    }
+    return d;
+}
+
+Outcome Measure(const std::function<int()>& start, const std::string& folder) {
+    Outcome outcome;
+    RecordingHost host;
+    ScopedHost scoped(host);
+    host.answers.assign(8, true);
+    start();
+    outcome.placed = PlacedClassCells();
+    SaveEverything();
+    ClearMasterDataSaveBlocks();
+    outcome.files = KeptFiles(folder);
+    return outcome;
+}
+
+// The start a killed or failed step is followed by, and its save: counts
+// into figures what did not come through.
+// toldAlready: what the step said before it failed (a killed step says
+// nothing that reaches the user for sure).
+void NextStartAndSave(const std::string& folder, const Original& original, const Phase& phase,
+                      const std::string& what, const std::string& toldAlready,
+                      KillHarnessFigures* figures) {
     auto fault = [&](const std::string& text) {
         if (figures->faults.size() < 20) figures->faults.push_back(what + ": " + text);
     };
@@ -114,18 +224,29 @@ void NextStartAndSave(const SampleSet& set, const std::string& folder, const Ori
         figures->cutBackups += cut;
         fault(std::to_string(cut) + " backups are not whole");
     }
-    std::vector<std::string> missing;
-    for (const auto& [name, bytes] : original.files) {
-        if (!fs::exists(fs::path(folder) / name)) missing.push_back(name);
+    if (phase.checkOther) {
+        std::vector<std::string> lines;
+        figures->filesLost += phase.checkOther(&lines);
+        for (const std::string& line : lines) fault(line);
+    }
+    // A file every outcome has that is missing must be taken back, and said.
+    std::vector<std::string> missing = phase.mustTell;
+    for (const auto& [name, bytes] : original.outcomes.front().files) {
+        if (!phase.missingIsCut) break;
+        bool everywhere = true;
+        for (const Outcome& outcome : original.outcomes)
+            everywhere = everywhere && outcome.files.count(name) != 0;
+        if (everywhere && !fs::exists(fs::path(folder) / name)) missing.push_back(name);
     }
     RecordingHost host;
     ScopedHost scoped(host);
-    if (Start(set, folder) != 1) {
+    host.answers.assign(8, true);
+    if (phase.start() != 1) {
         fault("the next start did not come through");
         ++figures->filesLost;
         return;
     }
-    std::string told;
+    std::string told = toldAlready;
     for (const auto& shown : host.shown) told += shown.text + "\n";
     for (const std::string& name : missing) {
         if (told.find(name) == std::string::npos) {
@@ -134,19 +255,25 @@ void NextStartAndSave(const SampleSet& set, const std::string& folder, const Ori
         }
     }
     const int placed = PlacedClassCells();
-    if (placed < original.placed) {
-        figures->placementsLost += original.placed - placed;
-        fault(std::to_string(original.placed - placed) + " placements were not loaded");
-    }
     SaveEverything();
     ClearMasterDataSaveBlocks();
-    const auto after = KeptFiles(folder);
-    for (const auto& [name, bytes] : original.files) {
-        const auto found = after.find(name);
-        if (found == after.end() || found->second != bytes) {
-            ++figures->filesLost;
-            fault(name + (found == after.end() ? " is missing" : " lost records"));
+    const Files after = KeptFiles(folder);
+    // The outcome the folder is nearest to is the one it was to have.
+    const Outcome* nearest = nullptr;
+    Difference least;
+    for (const Outcome& outcome : original.outcomes) {
+        const Difference d = Differ(outcome.files, after);
+        if (nearest == nullptr || d.files < least.files) {
+            nearest = &outcome;
+            least = d;
         }
+    }
+    figures->filesLost += least.files;
+    figures->recordsLost += least.records;
+    for (const std::string& name : least.names) fault(name);
+    if (placed < nearest->placed) {
+        figures->placementsLost += nearest->placed - placed;
+        fault(std::to_string(nearest->placed - placed) + " placements were not loaded");
     }
     for (const auto& entry : fs::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
@@ -157,32 +284,52 @@ void NextStartAndSave(const SampleSet& set, const std::string& folder, const Ori
     }
 }
 
-// Runs step killed or failing at each of the operations, each time on a
-// fresh copy of the sample made ready by prepare.
+// Runs the phase's step killed or failing at each of its operations.
 void TryEveryOperation(const SampleSet& set, const std::string& folder, const std::string& sample,
-                       const Original& original, const std::vector<FileOp>& operations,
-                       const char* phase, const std::function<void()>& prepare,
-                       const std::function<void()>& step, const KillHarnessOptions& options,
+                       const Phase& phase, const KillHarnessOptions& options,
                        KillHarnessFigures* figures) {
-    int writes = 0;
+    // The operations of the step, and what a start and save leave without
+    // the step and after it: the records and placements every later start
+    // and save must still have.
+    std::vector<FileOp> operations;
+    Original original;
+    Refill(folder, sample);
+    original.sample = KeptFiles(folder);
+    phase.prepare();
+    original.outcomes.push_back(Measure(phase.start, folder));
+    Refill(folder, sample);
+    phase.prepare();
+    Arm(0, false, phase.reads, &operations);
+    phase.step();
+    Disarm();
+    ClearMasterDataSaveBlocks();
+    original.outcomes.push_back(Measure(phase.start, folder));
+
     const int count = static_cast<int>(operations.size());
+    figures->operations += count;
+    int writes = 0;
     for (int target = 1; target <= count; ++target) {
         if (target % options.stride != 0) continue;
         if (operations[target - 1] == FileOp::kWrite && writes++ % options.writeStride != 0)
             continue;
         for (const bool kill : {true, false}) {
-            if ((kill && !options.kill) || (!kill && !options.fail)) continue;
+            if ((kill && (!options.kill || phase.reads)) || (!kill && !options.fail)) continue;
             Refill(folder, sample);
-            prepare();
-            const std::string what = std::string(set.name) + " " + phase +
+            phase.prepare();
+            std::string toldAlready;
+            const std::string what = std::string(set.name) + " " + phase.name +
                                      (kill ? " killed at " : " failing at ") +
                                      std::to_string(target);
             if (kill) {
+                const std::string toldFile = folder + "-told.txt";
+                fs::remove(toldFile);
                 std::fflush(nullptr);
                 const pid_t child = fork();
                 if (child == 0) {
-                    Arm(target, true, nullptr);
-                    step();
+                    TellingHost host(toldFile);
+                    ScopedHost scoped(host);
+                    Arm(target, true, false, nullptr);
+                    phase.step();
                     _exit(kFinishedExit);
                 }
                 int status = 0;
@@ -192,16 +339,41 @@ void TryEveryOperation(const SampleSet& set, const std::string& folder, const st
                         figures->faults.push_back(what + ": it was not killed there");
                 }
                 ++figures->kills;
+                if (fs::exists(toldFile)) toldAlready = ReadBytes(toldFile);
             } else {
-                Arm(target, false, nullptr);
-                step();
+                RecordingHost host;
+                ScopedHost scoped(host);
+                host.answers.assign(8, true);
+                Arm(target, false, phase.reads, nullptr);
+                phase.step();
                 Disarm();
                 ClearMasterDataSaveBlocks();
                 ++figures->failures;
+                for (const auto& shown : host.shown) toldAlready += shown.text + "\n";
             }
-            NextStartAndSave(set, folder, original, what, figures);
+            NextStartAndSave(folder, original, phase, what, toldAlready, figures);
         }
     }
+}
+
+// The host of the import's and export's questions: every one answered yes.
+void AnsweringYes(const std::function<void()>& action) {
+    RecordingHost host;
+    ScopedHost scoped(host);
+    host.answers.assign(8, true);
+    action();
+}
+
+SharedKindChoice Rooms() {
+    SharedKindChoice choice{};
+    choice[kSharedRooms] = true;
+    return choice;
+}
+
+SharedKindChoice Every() {
+    SharedKindChoice choice{};
+    choice.fill(true);
+    return choice;
 }
 
 }  // namespace
@@ -217,34 +389,89 @@ KillHarnessFigures RunKillHarness(const SampleSet& set, const std::string& workF
     ScopedHost scoped(silent);
     const std::string sample = SampleSetFolder(set);
     const std::string folder = workFolder + "/" + set.name;
+    const std::string source = folder + "-export";
     fs::create_directories(folder);
-    Original original;
-    Refill(folder, sample);
-    original.sample = KeptFiles(folder);
-
-    // The operations of one start and of one whole save, in order, and what
-    // they leave: the records and placements every later start and save
-    // must still have.
-    std::vector<FileOp> startOperations, saveOperations;
-    Arm(0, false, &startOperations);
-    Start(set, folder);
-    Disarm();
-    original.placed = PlacedClassCells();
-    Arm(0, false, &saveOperations);
-    SaveEverything();
-    Disarm();
-    ClearMasterDataSaveBlocks();
-    figures.startOperations = static_cast<int>(startOperations.size());
-    figures.operations = static_cast<int>(saveOperations.size());
-    original.files = KeptFiles(folder);
 
     auto nothing = [] {};
-    auto start = [&] { Start(set, folder); };
+    auto start = [&] { return Start(set, folder); };
+    auto startDataSet = [&] { return StartProgram(folder, set.schoolKind); };
     auto save = [] { SaveEverything(); };
-    TryEveryOperation(set, folder, sample, original, startOperations, "start", nothing, start,
-                      options, &figures);
-    TryEveryOperation(set, folder, sample, original, saveOperations, "save", start, save, options,
-                      &figures);
+    auto startAndSave = [&] {
+        Start(set, folder);
+        SaveEverything();
+    };
+    // A data set as an interrupted commit of an earlier build left it: two
+    // data files only in their backups.
+    const std::vector<std::string> cut = {"KVRTEAB0.DAT", "KVRPIEB0.DAT"};
+    auto cutCommits = [&] {
+        for (const std::string& name : cut)
+            fs::rename(fs::path(folder) / name,
+                       fs::path(folder) / (name.substr(0, name.size() - 4) + ".BAK"));
+    };
+    // An export of every kind to import from, with an earlier export's
+    // files in the folder it writes to.
+    fs::remove_all(source);
+    fs::create_directories(source);
+    Refill(folder, sample);
+    StartProgram(folder, set.schoolKind);
+    AnsweringYes([&] { ExportSharedKinds(folder, source, Every()); });
+    std::map<std::string, std::string> exported;
+    for (const auto& [name, bytes] : FolderFiles(source)) exported[name] = bytes;
+    const std::string target = folder + "-target";
+    auto earlierExport = [&] {
+        fs::remove_all(target);
+        fs::create_directories(target);
+        for (const auto& [name, bytes] : exported) WriteBytes(target + "/" + name, "earlier\r\n");
+        startDataSet();
+    };
+    // Each export file is the earlier one or the new one, whole.
+    auto exportWhole = [&](std::vector<std::string>* lines) {
+        int cutFiles = 0;
+        for (const auto& [name, bytes] : FolderFiles(target)) {
+            // A temporary file beside them is no export file.
+            if (name.back() == '$') continue;
+            const auto found = exported.find(name);
+            const bool whole =
+                bytes == "earlier\r\n" || (found != exported.end() && found->second == bytes);
+            if (!whole) {
+                ++cutFiles;
+                lines->push_back(name + " was cut");
+            }
+        }
+        return cutFiles;
+    };
+
+    std::vector<Phase> phases = {
+        {"start", nothing, [&] { start(); }, start, {}, false, nullptr},
+        {"save", [&] { start(); }, save, start, {}, false, nullptr},
+        {"start with a read failing", nothing, startAndSave, start, {}, true, nullptr},
+        {"start after a cut commit", cutCommits, [&] { start(); }, start, cut, false, nullptr},
+        {"import",
+         [&] { startDataSet(); },
+         [&] { AnsweringYes([&] { ImportSharedKinds(folder, source, Rooms()); }); },
+         startDataSet,
+         {},
+         false,
+         nullptr,
+         false},
+        {"export",
+         earlierExport,
+         [&] { AnsweringYes([&] { ExportSharedKinds(folder, target, Every()); }); },
+         startDataSet,
+         {},
+         false,
+         exportWhole},
+    };
+    for (const Phase& phase : phases) {
+        if (!options.phase.empty() && options.phase != phase.name) continue;
+        const int before = figures.operations;
+        TryEveryOperation(set, folder, sample, phase, options, &figures);
+        const int operations = figures.operations - before;
+        if (std::string_view(phase.name) == "start") figures.startOperations = operations;
+        if (std::string_view(phase.name) == "save") figures.saveOperations = operations;
+    }
+    fs::remove_all(source);
+    fs::remove_all(target);
     UseHardLinks(true);
     SkipDiskSync(false);
     return figures;

@@ -1,9 +1,11 @@
 // Kills the program at each file operation of its start (the data set, the
-// timetable chosen at start-up and the work copy it writes) and of a
+// timetable chosen at start-up and the work copy it writes), of a
 // whole-data-set save (in the high school with the elective groups' special
-// subjects and pieces), or makes that operation fail, then runs the
+// subjects and pieces), of a start that has data files to take back from
+// their backups, of a shared-entry import and of an export, or makes that
+// operation fail, and makes each read of a start fail once; then runs the
 // program's next start and a save, and counts what was lost. Kills are real:
-// the start or save runs in a child process that ends on the spot, with no
+// the step runs in a child process that ends on the spot, with no
 // destructor or clean-up running after it.
 #pragma once
 
@@ -16,11 +18,13 @@ namespace kvr::test {
 
 struct KillHarnessFigures {
     int startOperations = 0;          // file operations of one start
-    int operations = 0;               // file operations of one whole save
-    int kills = 0;                    // starts and saves killed
-    int failures = 0;                 // starts and saves with one operation failing
+    int saveOperations = 0;           // file operations of one whole save
+    int operations = 0;               // operations of every step tried (reads of the reading one)
+    int kills = 0;                    // steps killed
+    int failures = 0;                 // steps with one operation failing
     int filesLost = 0;                // data files or work copies missing or not as they were
-                                      // after the next start and save
+                                      // after the next start and save (or export files cut)
+    int recordsLost = 0;              // record lines those files lack
     int placementsLost = 0;           // placements the next start did not put on the board
     int cutBackups = 0;               // backups after a kill that are no whole file of before
     int untoldRecoveries = 0;         // files missing after a kill that the next start did not name
@@ -37,6 +41,9 @@ struct KillHarnessOptions {
     bool fail = true;
     // The file system is taken to have no hard links: backups are copies.
     bool noHardLinks = false;
+    // Only the step of that name ("" every one): "start", "save", "start with
+    // a read failing", "start after a cut commit", "import", "export".
+    std::string phase;
 };
 
 // Runs the harness on a copy of the sample set inside workFolder.

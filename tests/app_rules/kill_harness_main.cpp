@@ -1,5 +1,6 @@
-// kill-harness [WRITE-STRIDE]: kills (and fails) the start and a
-// whole-data-set save of each sample at every file operation, with hard
+// kill-harness [WRITE-STRIDE]: kills (and fails) the start, a whole-data-set
+// save, a start with backups to take back, an import and an export of each
+// sample at every file operation, fails each read of a start, with hard
 // links and without, runs the next start and a save after each, and prints
 // the figures. Exits non-zero when anything was lost.
 #include <cstdio>
@@ -22,12 +23,12 @@ int main(int argc, char** argv) {
             MemoryFolder work;
             const KillHarnessFigures f = RunKillHarness(set, work.path(), options);
             std::printf(
-                "%s%s: %d file operations per start, %d per save; %d kills, %d failures tried; "
-                "files lost %d, placements lost %d, backups cut %d, recoveries untold %d, "
-                "temporary files left %d\n",
-                set.name, noHardLinks ? " (no hard links)" : "", f.startOperations, f.operations,
-                f.kills, f.failures, f.filesLost, f.placementsLost, f.cutBackups,
-                f.untoldRecoveries, f.leftovers);
+                "%s%s: %d file operations per start, %d per save, %d tried in all; %d kills, "
+                "%d failures injected; files lost %d, records lost %d, placements lost %d, "
+                "backups cut %d, recoveries untold %d, temporary files left %d\n",
+                set.name, noHardLinks ? " (no hard links)" : "", f.startOperations,
+                f.saveOperations, f.operations, f.kills, f.failures, f.filesLost, f.recordsLost,
+                f.placementsLost, f.cutBackups, f.untoldRecoveries, f.leftovers);
             for (const std::string& fault : f.faults) std::printf("  %s\n", fault.c_str());
             lost += f.filesLost + f.placementsLost + f.cutBackups + f.untoldRecoveries +
                     f.leftovers + static_cast<int>(f.faults.size());

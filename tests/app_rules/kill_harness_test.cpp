@@ -13,10 +13,9 @@ namespace {
 
 class KillHarness : public ModelTest {};
 
-void ExpectNothingLost(const KillHarnessFigures& figures) {
-    EXPECT_GT(figures.startOperations, 5);
-    EXPECT_GT(figures.operations, 50);
-    EXPECT_GT(figures.kills, 10);
+void ExpectNothingLost(const KillHarnessFigures& figures, int fewestTried = 10) {
+    EXPECT_GT(figures.operations, 5);
+    EXPECT_GE(figures.kills + figures.failures, fewestTried);
     EXPECT_EQ(figures.filesLost, 0);
     EXPECT_EQ(figures.placementsLost, 0);
     EXPECT_EQ(figures.cutBackups, 0);
@@ -32,6 +31,38 @@ TEST_F(KillHarness, NoStartOrSaveKilledOrFailingAnywhereLosesARecordOrPlacement)
         KillHarnessOptions options;
         options.stride = 3;
         options.writeStride = 10;
+        for (const char* phase : {"start", "save"}) {
+            SCOPED_TRACE(phase);
+            options.phase = phase;
+            ExpectNothingLost(RunKillHarness(set, work.path(), options));
+        }
+    }
+}
+
+// A read failing once anywhere in a start costs no record at its save; a
+// start ended before it told of the files it took back from their backups
+// leaves that to the next; an import or an export ended anywhere leaves the
+// data set, and each exported file, whole. Fewer points than the full
+// harness, and the second sample only.
+TEST_F(KillHarness, NoReadFailingImportExportOrRecoveryEndedAnywhereLosesARecord) {
+    struct Case {
+        const char* phase;
+        int stride;
+    };
+    const Case cases[] = {
+        {"start with a read failing", 2},
+        {"start after a cut commit", 3},
+        {"import", 17},
+        {"export", 7},
+    };
+    const SampleSet& set = SampleSets().back();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.phase);
+        MemoryFolder work;
+        KillHarnessOptions options;
+        options.stride = c.stride;
+        options.writeStride = 10;
+        options.phase = c.phase;
         ExpectNothingLost(RunKillHarness(set, work.path(), options));
     }
 }
@@ -44,7 +75,12 @@ TEST_F(KillHarness, WithoutHardLinksNoKillLeavesACutBackup) {
     options.writeStride = 40;
     options.fail = false;
     options.noHardLinks = true;
-    ExpectNothingLost(RunKillHarness(set, work.path(), options));
+    for (const char* phase : {"start", "save"}) {
+        SCOPED_TRACE(phase);
+        options.phase = phase;
+        // The start makes few writes: a few of them are tried.
+        ExpectNothingLost(RunKillHarness(set, work.path(), options), 2);
+    }
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ class Results : public ModelTest {
 TEST_F(Results, AFreshDataSetWritesThePlaceholderLineAlone) {
     ReadActualFile(folder.path());
     ASSERT_EQ(g_actualList.size(), 1u);
-    ASSERT_TRUE(WriteActualFile(folder.path()));
+    ASSERT_TRUE(WriteActualFile(folder.path(), host));
     EXPECT_EQ(ReadBytes(folder.File("jiseki.dat")), std::string(kPlaceholderLine) + "\r\n");
 }
 
@@ -54,7 +54,11 @@ TEST_F(Results, TheFileRoundTripsByteForByteAndDamagedLinesGoAlone) {
     ASSERT_EQ(g_actualList.size(), 3u);
     EXPECT_EQ(g_actualList[1].week, 52);
     EXPECT_EQ(g_actualList[1].hours, 99);
-    ASSERT_TRUE(WriteActualFile(folder.path()));
+    // Written over only with the user's yes: the damaged lines are lost.
+    host.answers.push_back(true);
+    ASSERT_TRUE(WriteActualFile(folder.path(), host));
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(host.shown[0].kind, RecordingHost::Shown::Kind::kQuestion);
     EXPECT_EQ(ReadBytes(folder.File("jiseki.dat")), good);
 }
 
@@ -87,7 +91,7 @@ TEST_F(Results, NewEntriesStandWithTheirUnitAndClass) {
     // 0 stays until the list is written.
     SetResultHours(kClassA, "2   ", 2, 0);
     EXPECT_EQ(g_actualList.size(), 5u);
-    ASSERT_TRUE(WriteActualFile(folder.path()));
+    ASSERT_TRUE(WriteActualFile(folder.path(), host));
     EXPECT_EQ(Order(), "1A1:1 1A1:2 1B1:1 ");
 }
 
@@ -103,11 +107,11 @@ TEST_F(Results, ATypedActualTakesItsFirstTwoCharacters) {
 
 TEST_F(Results, AFailedWriteKeepsTheFileOfBefore) {
     ReadActualFile(folder.path());
-    ASSERT_TRUE(WriteActualFile(folder.path()));
+    ASSERT_TRUE(WriteActualFile(folder.path(), host));
     const std::string before = ReadBytes(folder.File("jiseki.dat"));
     SetResultHours(kClassA, "1   ", 1, 2);
     FailFileOperationAt(1);
-    EXPECT_FALSE(WriteActualFile(folder.path()));
+    EXPECT_FALSE(WriteActualFile(folder.path(), host));
     FailFileOperationAt(0);
     EXPECT_EQ(ReadBytes(folder.File("jiseki.dat")), before);
     EXPECT_EQ(ResultHours(kClassA, "1   ", 1), 2);

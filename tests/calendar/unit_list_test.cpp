@@ -180,7 +180,7 @@ TEST_F(Units, TheSamplesListsReadAndWriteBackUnchanged) {
     EXPECT_EQ(UnitRunTotals("T000000002", "L000000003"), (std::vector<int>{12, 26, 38, 54}));
     EXPECT_EQ(ResultHoursUpToWeek({"T000000002", "L000000003", "1年1組    "}, 3), 11);
     ASSERT_TRUE(WriteUnitFile(folder.path(), host));
-    ASSERT_TRUE(WriteActualFile(folder.path()));
+    ASSERT_TRUE(WriteActualFile(folder.path(), host));
     EXPECT_EQ(ReadBytes(folder.File("tangen.dat")), ReadBytes(sample + "/tangen.dat"));
     EXPECT_EQ(ReadBytes(folder.File("jiseki.dat")), ReadBytes(sample + "/jiseki.dat"));
 }

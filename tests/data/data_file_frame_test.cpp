@@ -59,20 +59,32 @@ TEST(DataPathsTest, SeparatorRule) {
     EXPECT_EQ(g_tmpPath, "C:\\DATA\\KVRCODB0.$$$");
 }
 
-TEST(DataPathsTest, Extensions) {
+// The files of one name each keep a backup and a temporary file of their
+// own: the commit of a sheet-change file or of one part of an exam
+// timetable never replaces the backup of the timetable or of the other part.
+TEST(DataPathsTest, ExtensionsAndABackupOfTheirOwnForEachFileOfAName) {
     struct Case {
         int kind, n;
         const char* path;
+        const char* bak;
     };
-    const Case cases[] = {{0, 0, "D\\X.KVR"}, {0, 1, "D\\X.KV2"}, {1, 0, "D\\X.SPU"},
-                          {1, 1, "D\\X.SP1"}, {1, 9, "D\\X.SP9"}, {1, 99, "D\\X.SPC"},
-                          {2, 0, "D\\X.SKN"}, {2, 1, "D\\X.SKD"}};
+    const Case cases[] = {{0, 0, "D\\X.KVR", "D\\X.BAK"},     {0, 1, "D\\X.KV2", "D\\X.KV2.BAK"},
+                          {1, 0, "D\\X.SPU", "D\\X.SPU.BAK"}, {1, 1, "D\\X.SP1", "D\\X.SP1.BAK"},
+                          {1, 9, "D\\X.SP9", "D\\X.SP9.BAK"}, {1, 99, "D\\X.SPC", "D\\X.SPC.BAK"},
+                          {2, 0, "D\\X.SKN", "D\\X.SKN.BAK"}, {2, 1, "D\\X.SKD", "D\\X.SKD.BAK"},
+                          {3, 0, "D\\X.DAT", "D\\X.BAK"}};
+    std::set<std::string> backups;
     for (const Case& c : cases) {
         if (c.kind == 0) MakeTimetableFilePaths("D", "X", c.n);
         if (c.kind == 1) MakeSheetChangePaths("D", "X", c.n);
         if (c.kind == 2) MakeExamTimetablePaths("D", "X", c.n);
+        if (c.kind == 3) MakeDataFilePaths("D", "X");
         EXPECT_EQ(g_dataPath, c.path);
-        EXPECT_EQ(g_tmpPath, "D\\X.$$$");
+        EXPECT_EQ(g_bakPath, c.bak);
+        EXPECT_EQ(g_tmpPath, std::string(c.bak, std::strlen(c.bak) - 4) + ".$$$");
+        if (c.kind != 3) {
+            EXPECT_TRUE(backups.insert(g_bakPath).second) << g_bakPath;
+        }
     }
 }
 

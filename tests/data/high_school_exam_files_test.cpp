@@ -3,6 +3,7 @@
 // write outside the cells of their slots.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "data/code.h"
@@ -12,9 +13,11 @@
 #include "data/name_code_file.h"
 #include "data/name_dict_entry.h"
 #include "data/name_dictionary.h"
+#include "data/native_path.h"
 #include "data/subject_names.h"
 #include "data/tables.h"
 #include "data/work_areas.h"
+#include "failing_operation.h"
 #include "high_school_builder.h"
 #include "master_model_builder.h"
 #include "model_fixture.h"
@@ -119,6 +122,64 @@ TEST_F(ExamFiles, ALineOfAnUnknownSlotIsSkipped) {
     ASSERT_EQ(ReadExamTimetableFile(folder.path(), "EXAM"), 0);
     EXPECT_EQ(Subject(0, 0), 1);
     EXPECT_EQ(Supervisor(0, 0), 1);
+    // The line of the unknown slot is told; that of the unknown class names
+    // a slot of the pair and is not.
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_NE(host.shown[0].text.find("EXAM.SKN"), std::string::npos);
+    EXPECT_NE(host.shown[0].text.find("1行"), std::string::npos);
+}
+
+// The pair is one timetable: a write killed or failing at any of its file
+// operations leaves, once the pair is next read, the old pair or the new
+// one, never the slots of one beside the cells of the other.
+TEST_F(ExamFiles, AWriteKilledOrFailingAnywhereLeavesTheOldPairOrTheNew) {
+    TempFolder folder;
+    auto skd = [&] { return ReadBytes(folder.File("EXAM.SKD")); };
+    auto skn = [&] { return ReadBytes(folder.File("EXAM.SKN")); };
+    AddSlots(2);
+    Subject(0, 0) = 1;
+    ASSERT_EQ(WriteExamTimetableFile(folder.path(), "EXAM"), 0);
+    const std::string oldSkd = skd(), oldSkn = skn();
+    auto makeNew = [&] {
+        ClearExamTimetable();
+        AddSlots(3);
+        Subject(1, 2) = 2;
+        Supervisor(2, 1) = 1;
+    };
+    makeNew();
+    auto write = [&] { WriteExamTimetableFile(folder.path(), "EXAM"); };
+    const int operations = CountFileOperations(write);
+    ASSERT_GT(operations, 4);
+    const std::string newSkd = skd(), newSkn = skn();
+    // Each part keeps its own backup.
+    EXPECT_EQ(ReadBytes(folder.File("EXAM.SKD.BAK")), oldSkd);
+    EXPECT_EQ(ReadBytes(folder.File("EXAM.SKN.BAK")), oldSkn);
+    ASSERT_NE(newSkd, oldSkd);
+    ASSERT_NE(newSkn, oldSkn);
+    int newPairs = 0, oldPairs = 0;
+    for (const bool kill : {true, false}) {
+        for (int n = 1; n <= operations; ++n) {
+            SCOPED_TRACE(std::string(kill ? "killed" : "failing") + " at " + std::to_string(n));
+            WriteBytes(folder.File("EXAM.SKD"), oldSkd);
+            WriteBytes(folder.File("EXAM.SKN"), oldSkn);
+            makeNew();
+            EXPECT_TRUE(RunFailingAt(n, kill, write));
+            host.shown.clear();
+            ASSERT_EQ(ReadExamTimetableFile(folder.path(), "EXAM"), 0);
+            EXPECT_TRUE(host.shown.empty());
+            const bool isNew = skd() == newSkd && skn() == newSkn;
+            const bool isOld = skd() == oldSkd && skn() == oldSkn;
+            EXPECT_TRUE(isNew || isOld);
+            newPairs += isNew ? 1 : 0;
+            oldPairs += isOld ? 1 : 0;
+            for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+                const std::string name = entry.path().filename().string();
+                EXPECT_EQ(name.find('$'), std::string::npos) << name;
+            }
+        }
+    }
+    EXPECT_GT(newPairs, 0);
+    EXPECT_GT(oldPairs, 0);
 }
 
 TEST_F(ExamFiles, SlotsBeyondTheRowAreDropped) {

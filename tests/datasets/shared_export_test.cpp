@@ -100,11 +100,17 @@ TEST_F(SharedExport, RefusalsAndAFailedWrite) {
     EXPECT_EQ(host.shown.back().text, "「書出し」対象のディレクトリが指定されていません。");
     EXPECT_EQ(ExportSharedKinds(data, target, SharedKindChoice{}), 0);
     EXPECT_EQ(host.shown.back().text, "「書出し」対象のデータが指定されていません。");
-    // Into the data folder or below it the files would be copied onto themselves.
+    // Into the data folder the files would be copied onto themselves.
     const std::string before = ReadBytes(data + "/KVRROMB0.DAT");
     EXPECT_EQ(ExportSharedKinds(data, data, Only(kSharedRooms)), 0);
+    EXPECT_EQ(host.shown.back().text, "データのフォルダには「書出し」できません。");
+    EXPECT_EQ(ExportSharedKinds(data, data + "/", Only(kSharedRooms)), 0);
+    EXPECT_EQ(host.shown.back().text, "データのフォルダには「書出し」できません。");
+    // A folder inside it is a folder of its own.
     fs::create_directory(data + "/sub");
-    EXPECT_EQ(ExportSharedKinds(data, data + "/sub", Only(kSharedRooms)), 0);
+    host.answers = {true};
+    EXPECT_EQ(ExportSharedKinds(data, data + "/sub", Only(kSharedRooms)), 1);
+    EXPECT_EQ(ReadBytes(data + "/sub/KVRROMB0.DAT"), before);
     EXPECT_EQ(ReadBytes(data + "/KVRROMB0.DAT"), before);
 
     host.answers = {true};

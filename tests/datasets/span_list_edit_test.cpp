@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "app_rules/calendar_data.h"
@@ -19,7 +20,9 @@
 #include "datasets/span_dates.h"
 #include "datasets/span_list_edit.h"
 #include "datasets/span_list_file.h"
+#include "datasets/span_repair.h"
 #include "datasets/span_select.h"
+#include "failing_operation.h"
 #include "master_model_builder.h"
 #include "model_fixture.h"
 
@@ -212,6 +215,87 @@ TEST_F(SpanListEdit, TheCurrentSpanAndTheWholeYearCannotBeDeletedAnotherGoesWith
     EXPECT_EQ(DeleteSpan(2), 1);
     EXPECT_FALSE(PathExists(data.File("09011231")));
     EXPECT_EQ(Rows(), "01 通 年|02 5月 1日～ 7月31日|");
+}
+
+// A span added, given new dates or deleted, and the list written after,
+// killed or failing at any of its file operations: the next start leaves
+// every listed span with its whole folder and every span folder listed,
+// and tells what it mended.
+TEST_F(SpanListEdit, ASpanChangeEndedAnywhereIsMendedAtTheNextStart) {
+    ASSERT_EQ(AddSpan("05010731", CycleOfRadio(0, 5)), 1);
+    ASSERT_EQ(WriteSpanListFile(data.File("kvrkik00.dat")), 1);
+    TempFolder pristine;
+    fs::copy(data.path(), pristine.path(), fs::copy_options::recursive);
+    auto refill = [&] {
+        FreeYearLists();
+        fs::remove_all(data.path());
+        fs::copy(pristine.path(), data.path(), fs::copy_options::recursive);
+        ASSERT_EQ(LoadCalendarData(), 1);
+        host.shown.clear();
+    };
+    int count = 0;
+    const char* const* files = SpanFolderFiles(&count);
+    struct Change {
+        const char* what;
+        std::function<void()> run;
+    };
+    const Change changes[] = {
+        {"add", [] { AddSpan("09011231", CycleOfRadio(0, 5)); }},
+        {"new dates", [] { ChangeSpanTo(1, "06010731", CycleOfRadio(0, 5)); }},
+        {"delete", [] { DeleteSpan(1); }},
+    };
+    int mended = 0;
+    for (const Change& change : changes) {
+        auto step = [&] {
+            change.run();
+            WriteSpanListFile(data.File("kvrkik00.dat"));
+        };
+        refill();
+        host.answers = {true};
+        const int operations = CountFileOperations(step);
+        ASSERT_GT(operations, 1) << change.what;
+        // Ten points or so of each change, its last operation among them.
+        const int stride = std::max(1, operations / 10);
+        for (const bool kill : {true, false}) {
+            for (int n = operations % stride + stride; n <= operations; n += stride) {
+                SCOPED_TRACE(std::string(change.what) + (kill ? " killed at " : " failing at ") +
+                             std::to_string(n));
+                refill();
+                host.answers = {true};
+                EXPECT_TRUE(RunFailingAt(n, kill, step));
+                // The next start.
+                host.shown.clear();
+                FreeYearLists();
+                ASSERT_EQ(LoadCalendarData(), 1);
+                const bool told = !RepairSpanFolders().empty();
+                mended += told ? 1 : 0;
+                EXPECT_EQ(told, !host.shown.empty());
+                for (const SpanNode* n = g_spanList->next; n != nullptr; n = n->next) {
+                    const std::string folder = SpanFolderPath(n);
+                    for (int i = 0; i < count; ++i) {
+                        if (FileExists(JoinFolder(data.path(), files[i]))) {
+                            EXPECT_TRUE(FileExists(JoinFolder(folder, files[i])))
+                                << folder << " " << files[i];
+                        }
+                    }
+                }
+                for (const auto& entry : fs::directory_iterator(data.path())) {
+                    if (!entry.is_directory()) continue;
+                    const std::string name = entry.path().filename().string();
+                    EXPECT_EQ(name.find('.'), std::string::npos) << name;
+                    if (name.size() != 8 ||
+                        name.find_first_not_of("0123456789") != std::string::npos)
+                        continue;
+                    bool listed = false;
+                    for (const SpanNode* n = g_spanList->next; n != nullptr; n = n->next)
+                        listed =
+                            listed || std::string(n->start, 4) + std::string(n->end, 4) == name;
+                    EXPECT_TRUE(listed) << name;
+                }
+            }
+        }
+    }
+    EXPECT_GT(mended, 0);
 }
 
 TEST_F(SpanListEdit, TheBarGivesEverySpanAUnitAndSharesTheRestByDays) {

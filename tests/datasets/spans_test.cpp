@@ -140,6 +140,52 @@ TEST_F(Spans, TheListFileCutsNamesAtTheirBlankAndAWholeYearWithoutNameEndsInACom
     EXPECT_EQ(ReadBytes(data.File("kvrkik00.dat")), "01,0401,0331,\r\n00,0401,0731,前期\r\n");
 }
 
+const char* g_refusedName = "";
+bool g_refuseOpen = false;
+int g_failedReads = 0;
+bool RefuseTheSpanList(FileOp op, std::string_view path) {
+    const std::string_view name = g_refusedName;
+    if (path.size() < name.size() || path.substr(path.size() - name.size()) != name) return true;
+    if (g_refuseOpen) return op != FileOp::kOpenRead;
+    return op != FileOp::kRead || g_failedReads++ > 0;
+}
+
+// A list file that is there but cannot be opened or read is told, kept as
+// it is, and never replaced by the whole year standing in for it.
+TEST_F(Spans, AnUnreadableListIsToldAndNeverWrittenOver) {
+    const std::string list = "01,0401,0331,\r\n02,0401,0731,\r\n03,0801,0331,\r\n";
+    for (const bool refuseOpen : {true, false}) {
+        SCOPED_TRACE(refuseOpen ? "cannot be opened" : "read fails");
+        WriteBytes(data.File("kvrkik00.dat"), list);
+        RemoveFile(data.File("kvrkik00.old"));
+        host.shown.clear();
+        g_refusedName = "kvrkik00.dat";
+        g_refuseOpen = refuseOpen;
+        g_failedReads = 0;
+        SetFileOpHook(RefuseTheSpanList);
+        ASSERT_EQ(LoadCalendarData(), 1);
+        SetFileOpHook(nullptr);
+        EXPECT_EQ(SpanCount(), 1);
+        ASSERT_EQ(host.shown.size(), 1u);
+        EXPECT_NE(host.shown[0].text.find("kvrkik00.dat"), std::string::npos);
+        EXPECT_NE(host.shown[0].text.find("読み込めませんでした"), std::string::npos);
+        // A file read in part is kept beside it as it is.
+        if (!refuseOpen) {
+            EXPECT_EQ(ReadBytes(data.File("kvrkik00.old")), list);
+        }
+
+        host.shown.clear();
+        EXPECT_EQ(WriteSpanListFile(data.File("kvrkik00.dat")), 0);
+        EXPECT_EQ(host.shown.size(), 1u);
+        EXPECT_EQ(ReadBytes(data.File("kvrkik00.dat")), list);
+        EXPECT_FALSE(Exists(data.File("kvrkik00.bak")));
+    }
+    // Read whole at the next start, the list is written again.
+    ASSERT_EQ(LoadCalendarData(), 1);
+    EXPECT_EQ(SpanCount(), 3);
+    EXPECT_EQ(WriteSpanListFile(data.File("kvrkik00.dat")), 1);
+}
+
 TEST_F(Spans, TheBasicSettingsRewriteTouchesLinesEightTwentyAndTwentySevenOnly) {
     CopySampleTo(data.path());
     const std::string before = ReadBytes(data.File("KVRBAS00.DAT"));

@@ -200,14 +200,24 @@ void RestoreModel() {
 }
 
 void WriteInput(std::string_view fileName, const std::uint8_t* data, std::size_t size) {
-    const fs::path path = g_scratch / "in" / fileName;
-    fs::create_directories(path.parent_path());
+    WriteInputAt((g_scratch / "in" / fileName).string(), data, size);
+}
+
+void WriteInputAt(const std::string& path, const std::uint8_t* data, std::size_t size) {
+    fs::create_directories(fs::path(path).parent_path());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
 std::string OutputFolder(int n) {
     const fs::path folder = g_scratch / ("out" + std::to_string(n));
+    fs::create_directories(folder);
+    return folder.string();
+}
+
+std::string EmptyOutputFolder(int n) {
+    const fs::path folder = g_scratch / ("out" + std::to_string(n));
+    fs::remove_all(folder);
     fs::create_directories(folder);
     return folder.string();
 }

@@ -33,9 +33,13 @@ void RestoreModel();
 // Writes the bytes as fileName (which may name a subfolder) in the scratch
 // folder.
 void WriteInput(std::string_view fileName, const std::uint8_t* data, std::size_t size);
+// The bytes as the file of that path (anywhere).
+void WriteInputAt(const std::string& path, const std::uint8_t* data, std::size_t size);
 // A folder of the scratch area for the writers; n tells apart the folders of
 // one input.
 std::string OutputFolder(int n);
+// The same folder emptied first, for a target that fills a folder of its own.
+std::string EmptyOutputFolder(int n);
 
 // A read that kept rows: done (0) or stopped by a full table (-1).
 inline bool KeptRows(int result) {

@@ -60,12 +60,12 @@ stale() {
 }
 # A header change may change a record's layout, so every object depends on
 # every header.
-headers=$(ls "$root"/src/base/*.h "$root"/src/data/*.h "$root"/src/labels/*.h "$root"/src/construction/*.h \
-    "$root"/src/app_rules/*.h "$root"/tests/fuzz/*.h 2>/dev/null)
+libs="base data labels construction sheet app_rules display hours layout calendar datasets"
+headers=$(for lib in $libs; do ls "$root/src/$lib"/*.h; done 2>/dev/null; ls "$root"/tests/fuzz/*.h)
 objs=""
 pending=""
-for src in "$root"/src/base/*.cpp "$root"/src/data/*.cpp "$root"/src/labels/*.cpp "$root"/src/construction/*.cpp \
-    "$root"/src/app_rules/*.cpp "$root/tests/fuzz/fuzz_model.cpp"; do
+# shellcheck disable=SC2086
+for src in $(for lib in $libs; do ls "$root/src/$lib"/*.cpp; done) "$root/tests/fuzz/fuzz_model.cpp"; do
     obj="$out/$(basename "$(dirname "$src")")_$(basename "$src" .cpp).o"
     # shellcheck disable=SC2086
     if stale "$obj" "$src" $headers; then pending="$pending $src $obj"; fi

@@ -194,8 +194,8 @@ bool CActualInputView::OnVScroll(int code, int position, HWND control) {
 void CActualInputView::OnDestroy() {
     if (initialised_) {
         FreeHoursNameCopy();
-        if (!WriteActualFile(g_baseDir)) {
-            app::WinHost host;
+        app::WinHost host;
+        if (!WriteActualFile(g_baseDir, host)) {
             host.ShowText(kActualWriteFailedAtClose, kActualCaption, MessageIcon::kInformation);
         }
     }

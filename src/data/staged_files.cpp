@@ -1,0 +1,80 @@
+#include "data/staged_files.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "data/data_paths.h"
+#include "data/native_path.h"
+
+namespace kvr {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kReadyMark[] = "staged.rdy";
+
+std::vector<std::string> FilesOf(std::string_view folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(FsPath(folder), ec)) {
+        if (!entry.is_regular_file(ec)) continue;
+        const std::string name = StoredName(entry.path().filename());
+        if (!name.empty() && name != kReadyMark) names.push_back(name);
+    }
+    return names;
+}
+
+// The batch put in place; each step can be made again after a kill.
+bool PutInPlace(std::string_view folder, std::string_view staging) {
+    const std::vector<std::string> staged = FilesOf(staging);
+    for (const std::string& name : staged) {
+        if (!CopyFileOver(JoinFolder(staging, name), JoinFolder(folder, name), true)) return false;
+    }
+    for (const std::string& name : FilesOf(folder)) {
+        if (std::find(staged.begin(), staged.end(), name) != staged.end()) continue;
+        if (!RemoveFile(JoinFolder(folder, name))) return false;
+    }
+    return SyncFolder(folder);
+}
+
+}  // namespace
+
+bool RemoveStagingFolder(std::string_view staging) {
+    if (!DirectoryExists(staging)) return !PathExists(staging);
+    const std::string mark = JoinFolder(staging, kReadyMark);
+    if (PathExists(mark) && (!RemoveFile(mark) || !SyncFolder(staging))) return false;
+    for (const std::string& name : FilesOf(staging)) {
+        if (!RemoveFile(JoinFolder(staging, name))) return false;
+    }
+    if (!AllowFileOp(FileOp::kRemove, staging)) return false;
+    std::error_code ec;
+    return fs::remove(FsPath(staging), ec) && !ec;
+}
+
+bool CommitStagedFiles(std::string_view folder, std::string_view staging) {
+    std::vector<std::string> paths;
+    for (const std::string& name : FilesOf(staging)) paths.push_back(JoinFolder(staging, name));
+    const SyncedFiles synced = SyncFilesAndRemove(paths, {});
+    if (std::find(synced.synced.begin(), synced.synced.end(), false) != synced.synced.end())
+        return false;
+    if (!WriteFileOver(JoinFolder(staging, kReadyMark), "") || !SyncFolder(staging)) return false;
+    return PutInPlace(folder, staging) && RemoveStagingFolder(staging);
+}
+
+StagedBatch FinishStagedFiles(std::string_view folder, std::string_view staging) {
+    if (!DirectoryExists(staging)) return StagedBatch::kNone;
+    if (!FileExists(JoinFolder(staging, kReadyMark))) {
+        // The folder's files were never touched: a staging folder that
+        // cannot go now goes at a later start.
+        RemoveStagingFolder(staging);
+        return StagedBatch::kDropped;
+    }
+    return PutInPlace(folder, staging) && RemoveStagingFolder(staging) ? StagedBatch::kFinished
+                                                                       : StagedBatch::kFailed;
+}
+
+}  // namespace kvr

@@ -1,0 +1,37 @@
+// A folder's files replaced by those of a staging folder inside it as one
+// batch. The staging folder is made whole first; a mark in it then says
+// that the batch is to be put in place, and only after the mark is there is
+// any file of the folder touched. A start that finds the mark finishes the
+// batch (each step can be made again); one that finds a staging folder
+// without it removes the folder, and the folder's files are those of before.
+#pragma once
+
+#include <string_view>
+
+namespace kvr {
+
+// Where the shared-entry import builds the data set it puts in place.
+inline constexpr char kImportStagingFolder[] = "import_work";
+
+// Marks staging ready, puts each of its files in place of the folder's file
+// of that name (whole, through a temporary name and a move), removes the
+// folder's files the staging folder lacks (subfolders are not touched), and
+// then the staging folder. False when a step failed; the mark then stays
+// and the next start finishes the batch, unless the caller removes the
+// staging folder first.
+bool CommitStagedFiles(std::string_view folder, std::string_view staging);
+
+// Removes the staging folder with its files, the mark first; true when it
+// is gone (or was never there).
+bool RemoveStagingFolder(std::string_view staging);
+
+enum class StagedBatch {
+    kNone,      // no staging folder
+    kFinished,  // the mark was there: the batch was put in place
+    kDropped,   // no mark: the unfinished staging folder was dropped
+    kFailed,    // the batch could not be finished: the folder is part old, part new
+};
+// For the start: finishes or drops what an interrupted batch left.
+StagedBatch FinishStagedFiles(std::string_view folder, std::string_view staging);
+
+}  // namespace kvr

@@ -1,0 +1,95 @@
+#include "datasets/span_repair.h"
+
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "app_rules/calendar_data.h"
+#include "base/host.h"
+#include "data/data_paths.h"
+#include "data/native_path.h"
+#include "data/span_list.h"
+#include "datasets/folder_work.h"
+#include "datasets/span_dates.h"
+#include "datasets/span_list_edit.h"
+#include "datasets/span_list_file.h"
+
+namespace kvr {
+
+namespace {
+
+bool EndsWith(const std::string& text, std::string_view end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// "MMDDMMDD" of two dates a span may have.
+bool IsSpanFolderName(const std::string& name) {
+    return name.size() == 8 && SpanDateValue(name.substr(0, 4)) >= 0 &&
+           SpanDateValue(name.substr(4, 4)) >= 0;
+}
+
+std::string Dates(const SpanNode& node) {
+    return SpanMonthDay(std::string_view(node.start, 4)) + "-" +
+           SpanMonthDay(std::string_view(node.end, 4));
+}
+
+}  // namespace
+
+std::string RepairSpanFolders() {
+    if (g_spanList == nullptr || g_spanListUnread) return {};
+    std::vector<std::string> folders;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(FsPath(g_baseDir), ec)) {
+        if (entry.is_directory(ec)) folders.push_back(StoredName(entry.path().filename()));
+    }
+    std::string text;
+    for (const std::string& name : folders) {
+        for (const char* working : {kSpanFolderMaking, kSpanFolderLeaving}) {
+            if (EndsWith(name, working) && IsSpanFolderName(name.substr(0, 8)))
+                RemoveFolderWithFiles(JoinFolder(g_baseDir, name));
+        }
+    }
+    bool changed = false;
+    for (SpanNode* before = g_spanList; before->next != nullptr;) {
+        SpanNode* node = before->next;
+        if (DirectoryExists(SpanFolderPath(node))) {
+            before = node;
+            continue;
+        }
+        text += "期間 " + Dates(*node) + " は、フォルダがないため一覧から外しました。\r\n";
+        before->next = node->next;
+        if (g_currentSpan == node) g_currentSpan = g_spanList;
+        delete node;
+        changed = true;
+    }
+    for (const std::string& name : folders) {
+        if (!IsSpanFolderName(name)) continue;
+        bool named = false;
+        for (const SpanNode* node = g_spanList->next; node != nullptr && !named; node = node->next)
+            named = std::memcmp(node->start, name.data(), 4) == 0 &&
+                    std::memcmp(node->end, name.data() + 4, 4) == 0;
+        if (named) continue;
+        SpanNode* node = new SpanNode{};
+        std::memcpy(node->number, "00", 2);
+        std::memcpy(node->start, name.data(), 4);
+        std::memcpy(node->end, name.data() + 4, 4);
+        ReadSpanWeekFrame(JoinFolder(g_baseDir, name), *node);
+        SetSpanTimetableName(*node, "");
+        SpanNode* last = g_spanList;
+        while (last->next != nullptr) last = last->next;
+        last->next = node;
+        text += "期間 " + Dates(*node) + " を、そのフォルダから一覧に加えました。\r\n";
+        changed = true;
+    }
+    if (!changed) return {};
+    SortSpanList();
+    WriteSpanListFile(JoinFolder(g_baseDir, kSpanListFileName));
+    text = "実施期間の変更が途中で終わっていたため、次のとおり直しました。\r\n" + text +
+           "実施期間の一覧を確認してください。";
+    CurrentHost().ShowText(text, "実施期間情報", MessageIcon::kWarning);
+    return text;
+}
+
+}  // namespace kvr
