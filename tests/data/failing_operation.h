@@ -3,10 +3,13 @@
 // on the spot. Reads are not counted: they change nothing a kill could cut.
 #pragma once
 
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 #include "data/native_path.h"
@@ -22,7 +25,7 @@ inline constexpr int kKilledExit = 41;
 inline bool Hook(FileOp op, std::string_view) {
     if (op == FileOp::kRead || op == FileOp::kOpenRead) return true;
     if (++g_seen != g_failAt) return true;
-    if (g_kill) _exit(kKilledExit);
+    if (g_kill) std::_Exit(kKilledExit);
     return false;
 }
 }  // namespace failing_operation
@@ -39,7 +42,8 @@ inline int CountFileOperations(const std::function<void()>& step) {
 }
 
 // Runs the step with its n-th operation (from 1) failing, or killed there in
-// a child process: false when a killed step was not killed there.
+// a child process: false when a killed step was not killed there. Windows has
+// no fork, so there only the failing runs are made (the kills run natively).
 inline bool RunFailingAt(int n, bool kill, const std::function<void()>& step) {
     using namespace failing_operation;
     g_failAt = n;
@@ -51,16 +55,20 @@ inline bool RunFailingAt(int n, bool kill, const std::function<void()>& step) {
         SetFileOpHook(nullptr);
         return true;
     }
+#ifdef _WIN32
+    return true;
+#else
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
         SetFileOpHook(Hook);
         step();
-        _exit(0);
+        std::_Exit(0);
     }
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == kKilledExit;
+#endif
 }
 
 }  // namespace kvr::test
