@@ -25,7 +25,6 @@ namespace kvr {
 namespace {
 
 constexpr char kSpanListEditCaption[] = "実施期間入力";
-constexpr char kEntryCaption[] = "期間入力";
 
 void TellSpanEdit(std::string_view text, MessageIcon icon = MessageIcon::kInformation) {
     CurrentHost().ShowText(text, kSpanListEditCaption, icon);

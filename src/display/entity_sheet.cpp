@@ -156,8 +156,8 @@ void EntitySheet::Paint(Canvas& canvas) {
 bool EntitySheet::CellAt(int x, int y, int* day, int* period) const {
     if (shown_ < 1) return false;
     int column = 0, row = 0;
-    if (HitTestEntityGrid(MakeSheetHitLayout(layout_), Trunc(Left()), Trunc(Top()), x, y, &column,
-                          &row) != 0)
+    if (HitTestEntityGrid(MakeSheetHitLayout(layout_), TruncEntity(Left()), TruncEntity(Top()), x,
+                          y, &column, &row) != 0)
         return false;
     *day = column + (week_ == 1 ? g_firstWeekDays : 0);
     *period = row;
