@@ -222,6 +222,9 @@ TEST_F(SpanListEdit, TheCurrentSpanAndTheWholeYearCannotBeDeletedAnotherGoesWith
 // every listed span with its whole folder and every span folder listed,
 // and tells what it mended.
 TEST_F(SpanListEdit, ASpanChangeEndedAnywhereIsMendedAtTheNextStart) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the kills need fork: the native and sanitizer builds run them";
+#endif
     ASSERT_EQ(AddSpan("05010731", CycleOfRadio(0, 5)), 1);
     ASSERT_EQ(WriteSpanListFile(data.File("kvrkik00.dat")), 1);
     TempFolder pristine;

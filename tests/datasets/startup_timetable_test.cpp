@@ -264,7 +264,7 @@ TEST_F(StartupTimetable, AfterARefusedLoadNoCloseOrSaveWritesTheTimetable) {
 // chosen timetable. Scores that differ are no work; a span's timetable holds
 // work as well; when the copy cannot be made nothing is loaded over it.
 TEST_F(StartupTimetable, UnsavedWorkInTheWorkCopyIsKeptUnderANameBeforeTheLoad) {
-    fs::remove(data.File(kEarlier));
+    fs::remove(FsPath(data.File(kEarlier)));
     ASSERT_EQ(Start(), 1);
     EXPECT_NE(Told().find("「未保存作業01」として保存しました"), std::string::npos) << Told();
     EXPECT_EQ(ReadBytes(data.File("未保存作業01.KVR")), workCopy);
@@ -275,7 +275,7 @@ TEST_F(StartupTimetable, UnsavedWorkInTheWorkCopyIsKeptUnderANameBeforeTheLoad) 
 
     // Another score of a placed piece is no change of the user's.
     Prepare();
-    fs::remove(data.File(kEarlier));
+    fs::remove(FsPath(data.File(kEarlier)));
     std::string rescored = sample;
     const std::size_t line = LineStart(rescored, 5);
     ASSERT_EQ(rescored.substr(line + 24, 3), "  0");
@@ -285,7 +285,7 @@ TEST_F(StartupTimetable, UnsavedWorkInTheWorkCopyIsKeptUnderANameBeforeTheLoad) 
 
     // A work copy that is the timetable of a span is saved.
     Prepare();
-    fs::remove(data.File(kEarlier));
+    fs::remove(FsPath(data.File(kEarlier)));
     WriteBytes(data.File("kvrkik00.dat"), "01,0401,0331,\r\n02,0401,0930,秋案\r\n");
     fs::create_directories(data.File("04010930"));
     WriteBytes(data.File("04010930/秋案.KVR"), workCopy);
@@ -296,7 +296,7 @@ TEST_F(StartupTimetable, UnsavedWorkInTheWorkCopyIsKeptUnderANameBeforeTheLoad) 
 }
 
 TEST_F(StartupTimetable, AWorkCopyThatCannotBeKeptIsNotLoadedOver) {
-    fs::remove(data.File(kEarlier));
+    fs::remove(FsPath(data.File(kEarlier)));
     g_failingName = "未保存作業";
     SetFileOpHook([](FileOp op, std::string_view path) {
         return op != FileOp::kOpenWrite || path.find(g_failingName) == std::string_view::npos;
