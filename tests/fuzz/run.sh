@@ -17,7 +17,9 @@ limit="-max_total_time=$seconds"
 [ "$seconds" = 0 ] && limit="-runs=0"
 # KVR_FUZZ_RUNS=N stops a target after N runs in all (its whole corpus runs
 # first in any case), so that a run does the same work on a slow machine.
-[ -n "${KVR_FUZZ_RUNS:-}" ] && [ "$seconds" != 0 ] && limit="$limit -runs=$KVR_FUZZ_RUNS"
+# Its mutations then start from one seed, so that the same corpus gets the
+# same runs and a finding comes back on the next run.
+[ -n "${KVR_FUZZ_RUNS:-}" ] && [ "$seconds" != 0 ] && limit="$limit -runs=$KVR_FUZZ_RUNS -seed=1"
 root=$(cd "$(dirname "$0")/../.." && pwd)
 out=${KVR_FUZZ_OUT:-$root/build/fuzz}
 mkdir -p "$out"
