@@ -77,7 +77,11 @@ void ReadActualFile(std::string_view folder) {
 }
 
 bool WriteActualFile(std::string_view folder, Host& host) {
-    std::erase_if(g_actualList, [](const ActualResultNode& node) { return node.hours <= 0; });
+    // A result set to no hours is gone; the placeholder stays whatever hours a
+    // damaged file gave it, or the next read would put in another.
+    std::erase_if(g_actualList, [](const ActualResultNode& node) {
+        return node.hours <= 0 && !IsPlaceholderResult(node);
+    });
     if (g_actualList.empty()) return true;
     if (!AgreeToWriteShortFile(&g_actualFileLoad, kActualFileName, kActualCaption, host))
         return false;

@@ -98,7 +98,8 @@ void ReadUnitFile(std::string_view folder) {
 }
 
 bool WriteUnitFile(std::string_view folder, Host& host) {
-    std::erase_if(g_unitList, [](const UnitNode& node) { return node.hours <= 0; });
+    std::erase_if(g_unitList,
+                  [](const UnitNode& node) { return node.hours <= 0 && !IsPlaceholderUnit(node); });
     if (g_unitList.empty()) return true;
     if (!AgreeToWriteShortFile(&g_unitFileLoad, kUnitFileName, kUnitFileWhat, host)) return false;
     std::string bytes;

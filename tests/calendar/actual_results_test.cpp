@@ -75,6 +75,20 @@ TEST_F(Results, APlaceholderFoundLaterIsPutFirst) {
     EXPECT_TRUE(IsPlaceholderResult(g_actualList[0]));
 }
 
+TEST_F(Results, APlaceholderOfNoHoursIsStillWrittenSoTheFileReadsBackTheSame) {
+    WriteBytes(folder.File("jiseki.dat"),
+               std::string("$$$$%%%%__,$$$$%%%%__,$$$$%%%%__,1   , -1,  0,\r\n") +
+                   "T000000001,L000000001,1B        ,1   ,  3,  2,\r\n" +
+                   "T000000001,L000000001,1B        ,1   ,  4,  0,\r\n");
+    ReadActualFile(folder.path());
+    ASSERT_TRUE(WriteActualFile(folder.path(), host));
+    const std::size_t written = g_actualList.size();
+    EXPECT_EQ(written, 2u);
+    ReadActualFile(folder.path());
+    EXPECT_EQ(g_actualList.size(), written);
+    EXPECT_TRUE(IsPlaceholderResult(g_actualList[0]));
+}
+
 TEST_F(Results, NewEntriesStandWithTheirUnitAndClass) {
     ReadActualFile(folder.path());
     SetResultHours(kClassA, "1   ", 1, 2);

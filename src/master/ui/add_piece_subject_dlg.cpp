@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/display_fonts.h"
+#include "app/view_canvas.h"
 #include "app/window_layout.h"
 #include "app_rules/row_flags.h"
 #include "base/screen_types.h"
@@ -13,7 +14,6 @@
 #include "master/piece_detail.h"
 #include "master/subject_pick_rows.h"
 #include "master/ui/setup_metrics.h"
-#include "master/ui/view_canvas.h"
 #include "pieces_ids.h"
 
 namespace kvr::master_ui {
@@ -77,7 +77,7 @@ bool CAddPieceSubjectDlg::OnInitDialog() {
 void CAddPieceSubjectDlg::LayoutLists() {
     const RECT client = ClientRect();
     const int bottom = client.bottom - 3 * MeasureSetupFont(hwnd()).rowHeight;
-    WithClientCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
+    app::WithClientCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
         if (IsSpecialPickMode(subjects_.mode))
             subjects_.LayoutSpecialSubjects(canvas, client.left, client.top, client.right, bottom,
                                             subjectBar_);
@@ -120,7 +120,7 @@ void CAddPieceSubjectDlg::Redraw() {
 }
 
 bool CAddPieceSubjectDlg::OnPaint() {
-    PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
+    app::PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
         subjects_.DrawHeader(canvas);
         subjects_.DrawRows(canvas);
         if (classesShown_) {

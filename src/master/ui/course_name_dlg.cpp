@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "app/view_canvas.h"
 #include "framework/centre_window.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "kvr2014_ids.h"
 #include "master/course_detail.h"
 #include "master/ui/setup_metrics.h"
-#include "master/ui/view_canvas.h"
 
 namespace kvr::master_ui {
 
@@ -49,7 +49,7 @@ void CCourseNameDlg::EndField() {
 }
 
 bool CCourseNameDlg::OnPaint() {
-    PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
+    app::PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
         label_.Draw(canvas);
         field_.Draw(canvas);
     });

@@ -7,6 +7,7 @@
 #include "app/environment_dlg.h"
 #include "app/main_frame.h"
 #include "app/screen_opener.h"
+#include "app/view_canvas.h"
 #include "app_rules/environment_file.h"
 #include "app_rules/screen_entry.h"
 #include "base/host.h"
@@ -26,7 +27,6 @@
 #include "master/ui/pick_subject_dlg.h"
 #include "master/ui/selection_list_view.h"
 #include "master/ui/setup_metrics.h"
-#include "master/ui/view_canvas.h"
 #include "master_ids.h"
 
 namespace kvr::master_ui {
@@ -156,7 +156,7 @@ bool CElectiveGroupDetailView::OnPaint() {
         LayoutSubjectTable();
         app::g_nameLengthChanged = 0;
     }
-    PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
+    app::PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
         box_.Draw(canvas);
         for (auto& label : labels_) label.Draw(canvas);
         for (auto& value : values_) value.Draw(canvas);

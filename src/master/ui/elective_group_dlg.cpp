@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/show_message.h"
+#include "app/view_canvas.h"
 #include "app/window_layout.h"
 #include "base/fixed_field.h"
 #include "base/host.h"
@@ -24,7 +25,6 @@
 #include "master/elective_group_detail.h"
 #include "master/ui/pick_subject_dlg.h"
 #include "master/ui/setup_metrics.h"
-#include "master/ui/view_canvas.h"
 
 namespace kvr::master_ui {
 
@@ -136,7 +136,7 @@ void CElectiveGroupDlg::Spin(int delta) {
 }
 
 bool CElectiveGroupDlg::OnPaint() {
-    PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
+    app::PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
         for (auto& label : labels_) label.Draw(canvas);
         classes_.DrawHeader(canvas);
         for (int row = std::max(classes_.firstRow, 0);

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/view_canvas.h"
 #include "base/fixed_field.h"
 #include "data/name_dict_entry.h"
 #include "data/tables.h"
@@ -14,7 +15,6 @@
 #include "framework/window_relatives.h"
 #include "master/name_record.h"
 #include "master/ui/setup_metrics.h"
-#include "master/ui/view_canvas.h"
 #include "name_record_ids.h"
 
 namespace kvr::master_ui {
@@ -72,7 +72,7 @@ bool CNameRecordDlg::OnPaint() {
         firstPaint_ = false;
         BeginEdit();
     }
-    PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
+    app::PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
         for (int i = 0; i < 2; ++i) {
             labels_[i].Draw(canvas);
             boxes_[i].Draw(canvas);

@@ -1,5 +1,6 @@
 #include "master/ui/other_name_dlg.h"
 
+#include "app/view_canvas.h"
 #include "framework/centre_window.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
@@ -9,7 +10,6 @@
 #include "kvr2014_ids.h"
 #include "master/other_names.h"
 #include "master/ui/setup_metrics.h"
-#include "master/ui/view_canvas.h"
 
 namespace kvr::master_ui {
 
@@ -48,7 +48,7 @@ bool COtherNameDlg::OnInitDialog() {
 }
 
 bool COtherNameDlg::OnPaint() {
-    PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
+    app::PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
         for (int n = 0; n < 2; ++n) {
             labels_[n].Draw(canvas);
             if (n != current_) fields_[n].Draw(canvas);

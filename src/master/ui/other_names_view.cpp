@@ -6,6 +6,7 @@
 #include "app/display_fonts.h"
 #include "app/screen_opener.h"
 #include "app/set_cursor.h"
+#include "app/view_canvas.h"
 #include "base/screen_types.h"
 #include "controls/list_scroll_message.h"
 #include "data/name_dict_entry.h"
@@ -18,7 +19,6 @@
 #include "kvr2014_ids.h"
 #include "master/other_names.h"
 #include "master/ui/other_name_dlg.h"
-#include "master/ui/view_canvas.h"
 
 namespace kvr::master_ui {
 
@@ -44,7 +44,7 @@ void COtherNamesView::OnInitialUpdate() {
 void COtherNamesView::LayoutList() {
     if (bar_.hwnd() == nullptr) return;
     RECT client = ClientRect();
-    WithClientCanvas(hwnd(), DisplayFont(hwnd()), [&](Canvas& canvas) {
+    app::WithClientCanvas(hwnd(), app::DisplayFont(hwnd()), [&](Canvas& canvas) {
         list_.Layout(canvas, client.left, client.top, client.right,
                      client.bottom - app::g_rowHeight, bar_);
     });
@@ -58,7 +58,7 @@ bool COtherNamesView::OnSize(UINT, int, int) {
 }
 
 bool COtherNamesView::OnPaint() {
-    PaintCanvas(hwnd(), DisplayFont(hwnd()), [&](Canvas& canvas) {
+    app::PaintCanvas(hwnd(), app::DisplayFont(hwnd()), [&](Canvas& canvas) {
         list_.DrawHeader(canvas);
         list_.DrawRows(canvas);
     });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/view_canvas.h"
 #include "base/help_topics.h"
 #include "base/host.h"
 #include "controls/list_scroll_message.h"
@@ -12,7 +13,6 @@
 #include "master/member_pick.h"
 #include "master/subject_pick_rows.h"
 #include "master/ui/setup_metrics.h"
-#include "master/ui/view_canvas.h"
 
 namespace kvr::master_ui {
 
@@ -75,7 +75,7 @@ void CPickSubjectDlg::Place() {
 }
 
 bool CPickSubjectDlg::OnPaint() {
-    PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
+    app::PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
         table_.DrawHeader(canvas);
         table_.DrawRows(canvas, MarkedOnly());
     });

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/view_canvas.h"
 #include "data/data_model.h"
 #include "data/tables.h"
 #include "framework/centre_window.h"
@@ -14,7 +15,6 @@
 #include "kvr2014_ids.h"
 #include "master/school_setup.h"
 #include "master/ui/setup_metrics.h"
-#include "master/ui/view_canvas.h"
 
 namespace kvr::master_ui {
 
@@ -48,7 +48,7 @@ bool CPieceCountDlg::OnInitDialog() {
 }
 
 bool CPieceCountDlg::OnPaint() {
-    PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
+    app::PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
         label_.Draw(canvas);
         range_.Draw(canvas);
         box_.Draw(canvas);

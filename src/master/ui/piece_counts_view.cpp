@@ -5,6 +5,7 @@
 #include "app/display_fonts.h"
 #include "app/main_frame.h"
 #include "app/screen_opener.h"
+#include "app/view_canvas.h"
 #include "base/screen_types.h"
 #include "construction/front_screen.h"
 #include "controls/list_scroll_message.h"
@@ -17,7 +18,6 @@
 #include "master/piece_detail.h"
 #include "master/ui/piece_detail_view.h"
 #include "master/ui/setup_metrics.h"
-#include "master/ui/view_canvas.h"
 #include "pieces_ids.h"
 
 namespace kvr::master_ui {
@@ -66,7 +66,7 @@ void CPieceCountsView::LayoutList() {
     if (bar_.hwnd() == nullptr) return;
     RECT client = ClientRect();
     const int rowHeight = MeasureSetupFont(hwnd()).rowHeight;
-    WithClientCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
+    app::WithClientCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
         list_.Layout(canvas, client.left, client.top, client.right, client.bottom - rowHeight,
                      bar_);
     });
@@ -81,7 +81,7 @@ bool CPieceCountsView::OnSize(UINT, int, int) {
 
 bool CPieceCountsView::OnPaint() {
     BringScreenToFront(ScreenType());
-    PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
+    app::PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
         list_.DrawHeader(canvas);
         list_.DrawRows(canvas);
     });

@@ -4,6 +4,7 @@
 #include "app/environment_dlg.h"
 #include "app/main_frame.h"
 #include "app/screen_opener.h"
+#include "app/view_canvas.h"
 #include "base/host.h"
 #include "construction/front_screen.h"
 #include "construction/piece_lists.h"
@@ -23,7 +24,6 @@
 #include "master/subject_pick_rows.h"
 #include "master/ui/add_piece_subject_dlg.h"
 #include "master/ui/setup_metrics.h"
-#include "master/ui/view_canvas.h"
 #include "pieces_ids.h"
 
 namespace kvr::master_ui {
@@ -140,7 +140,7 @@ void CPieceDetailView::LayoutList() {
     if (bar_.hwnd() == nullptr) return;
     RECT client = ClientRect();
     const int rowHeight = MeasureSetupFont(hwnd()).rowHeight;
-    WithClientCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
+    app::WithClientCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
         list_.Layout(canvas, client.left, client.top, client.right, client.bottom - 8 * rowHeight,
                      bar_);
     });
@@ -202,7 +202,7 @@ bool CPieceDetailView::OnSize(UINT, int, int) {
 
 bool CPieceDetailView::OnPaint() {
     BringScreenToFront(ScreenType());
-    PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
+    app::PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
         if (app::g_nameLengthChanged != 0) {
             app::g_nameLengthChanged = 0;
             LayoutList();

@@ -1,5 +1,6 @@
 #include "master/ui/piece_pairs_view.h"
 
+#include "app/view_canvas.h"
 #include "app_rules/environment_file.h"
 #include "app_rules/screen_entry.h"
 #include "base/host.h"
@@ -12,7 +13,6 @@
 #include "master/piece_pair_rules.h"
 #include "master/ui/piece_pair_dlg.h"
 #include "master/ui/setup_metrics.h"
-#include "master/ui/view_canvas.h"
 
 namespace kvr::master_ui {
 
@@ -61,7 +61,7 @@ bool CPiecePairsView::OnSize(UINT, int, int) {
 
 bool CPiecePairsView::OnPaint() {
     EnterScreenType(kScreenType);
-    PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
+    app::PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
         pairs_.DrawHeader(canvas);
         for (int row = pairs_.firstRow;
              row < pairs_.rowCount && row < pairs_.firstRow + pairs_.visibleRows; ++row) {

@@ -4,13 +4,13 @@
 
 #include "app/screen_opener.h"
 #include "app/set_cursor.h"
+#include "app/view_canvas.h"
 #include "base/screen_types.h"
 #include "data/data_paths.h"
 #include "data/default_names.h"
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "kvr2014_ids.h"
-#include "master/ui/view_canvas.h"
 
 namespace kvr::master_ui {
 
@@ -18,7 +18,7 @@ CSchoolInfoView::CSchoolInfoView() : CScreenView(IDD_SCHOOL_INFO, SCREEN_SCHOOL_
 
 void CSchoolInfoView::OnInitialUpdate() {
     CScreenView::OnInitialUpdate();
-    WithClientCanvas(hwnd(), CurrentFont(), [&](Canvas& canvas) {
+    app::WithClientCanvas(hwnd(), CurrentFont(), [&](Canvas& canvas) {
         const FontMetrics metrics = canvas.Metrics();
         layout_.charWidth = metrics.averageCharWidth;
         layout_.rowHeight = metrics.height + metrics.externalLeading;
@@ -28,8 +28,8 @@ void CSchoolInfoView::OnInitialUpdate() {
 }
 
 bool CSchoolInfoView::OnPaint() {
-    PaintCanvas(hwnd(), CurrentFont(),
-                [&](Canvas& canvas) { DrawSchoolInfo(canvas, layout_, counts_); });
+    app::PaintCanvas(hwnd(), CurrentFont(),
+                     [&](Canvas& canvas) { DrawSchoolInfo(canvas, layout_, counts_); });
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/display_fonts.h"
+#include "app/view_canvas.h"
 #include "data/basic_settings.h"
 #include "data/data_paths.h"
 #include "data/default_names.h"
@@ -20,7 +21,6 @@
 #include "kvr2014_ids.h"
 #include "master/ui/piece_count_dlg.h"
 #include "master/ui/setup_metrics.h"
-#include "master/ui/view_canvas.h"
 
 namespace kvr::master_ui {
 
@@ -217,7 +217,7 @@ void CSchoolInfoSetupDlg::EndEdit() {
 }
 
 bool CSchoolInfoSetupDlg::OnPaint() {
-    PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
+    app::PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
         for (CPaintedGroupFrame& frame : frames_) {
             if (frame.width > 0) frame.Draw(canvas);
         }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/view_canvas.h"
 #include "app/window_layout.h"
 #include "controls/list_scroll_message.h"
 #include "elective_groups_ids.h"
@@ -9,7 +10,6 @@
 #include "framework/gdi_canvas.h"
 #include "master/selection_list.h"
 #include "master/ui/setup_metrics.h"
-#include "master/ui/view_canvas.h"
 
 namespace kvr::master_ui {
 
@@ -39,7 +39,7 @@ bool CSelectedStudentsDlg::OnInitDialog() {
 }
 
 bool CSelectedStudentsDlg::OnPaint() {
-    PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
+    app::PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
         list_.DrawHeader(canvas);
         const int rows = static_cast<int>(students_.size());
         for (int row = std::max(list_.firstRow, 0); row < rows && list_.IsRowVisible(row); ++row) {

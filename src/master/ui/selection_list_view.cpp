@@ -6,6 +6,7 @@
 
 #include "app/main_frame.h"
 #include "app/screen_opener.h"
+#include "app/view_canvas.h"
 #include "app_rules/screen_entry.h"
 #include "base/screen_types.h"
 #include "controls/list_scroll_message.h"
@@ -18,7 +19,6 @@
 #include "master/selection_list.h"
 #include "master/ui/selected_students_dlg.h"
 #include "master/ui/setup_metrics.h"
-#include "master/ui/view_canvas.h"
 
 namespace kvr::master_ui {
 
@@ -81,7 +81,7 @@ std::string CSelectionListView::CellText(int row, int column) const {
 bool CSelectionListView::OnPaint() {
     EnterScreenType(kScreenType);
     if (group_ != g_currentElectiveGroup) Reload();
-    PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
+    app::PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
         matrix_.DrawFixedHeadings(canvas);
         const int n = static_cast<int>(subjects_.size());
         const int rows = std::max(n, matrix_.visibleRows);

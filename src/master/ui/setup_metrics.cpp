@@ -1,8 +1,8 @@
 #include "master/ui/setup_metrics.h"
 
+#include "app/view_canvas.h"
 #include "framework/client_area_size.h"
 #include "framework/window_ops.h"
-#include "master/ui/view_canvas.h"
 
 namespace kvr::master_ui {
 
@@ -41,7 +41,7 @@ void PlaceBottomButtons(HWND dialog, const SetupMetrics& m, std::initializer_lis
 }
 
 void WithSetupCanvas(HWND dialog, const std::function<void(Canvas&)>& draw) {
-    WithClientCanvas(dialog, SetupFont(dialog), draw);
+    app::WithClientCanvas(dialog, SetupFont(dialog), draw);
 }
 
 }  // namespace kvr::master_ui

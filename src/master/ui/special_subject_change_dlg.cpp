@@ -1,5 +1,6 @@
 #include "master/ui/special_subject_change_dlg.h"
 
+#include "app/view_canvas.h"
 #include "base/help_topics.h"
 #include "data/settings.h"
 #include "data/span_sync.h"
@@ -12,7 +13,6 @@
 #include "kvr2014_ids.h"
 #include "master/ui/setup_metrics.h"
 #include "master/ui/subject_attribute_dlg.h"
-#include "master/ui/view_canvas.h"
 
 namespace kvr::master_ui {
 
@@ -106,7 +106,7 @@ void CSpecialSubjectDlg::EndField() {
 }
 
 bool CSpecialSubjectDlg::OnPaint() {
-    PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
+    app::PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
         for (int k = 0; k < kFields + 1; ++k) {
             if (k == kFieldExtra && FieldCount() < 6) continue;
             labels_[static_cast<std::size_t>(k)].Draw(canvas);

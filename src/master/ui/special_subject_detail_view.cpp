@@ -4,6 +4,7 @@
 
 #include "app/main_frame.h"
 #include "app/screen_opener.h"
+#include "app/view_canvas.h"
 #include "app_rules/environment_file.h"
 #include "app_rules/screen_entry.h"
 #include "base/host.h"
@@ -21,7 +22,6 @@
 #include "master/ui/piece_pairs_view.h"
 #include "master/ui/setup_metrics.h"
 #include "master/ui/special_subject_change_dlg.h"
-#include "master/ui/view_canvas.h"
 
 namespace kvr::master_ui {
 
@@ -126,7 +126,7 @@ bool CSpecialSubjectDetailView::OnSize(UINT, int, int) {
 
 bool CSpecialSubjectDetailView::OnPaint() {
     EnterScreenType(kSpecialSubjectDetailScreenType);
-    PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
+    app::PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
         frame_.Draw(canvas);
         for (int k = 0; k < 7; ++k) {
             if (k == 5 && g_weekMode != 3) continue;

@@ -4,6 +4,7 @@
 
 #include "app/main_frame.h"
 #include "app/screen_opener.h"
+#include "app/view_canvas.h"
 #include "app_rules/screen_entry.h"
 #include "base/host.h"
 #include "base/screen_types.h"
@@ -19,7 +20,6 @@
 #include "master/ui/name_record_dlg.h"
 #include "master/ui/panel_labels.h"
 #include "master/ui/setup_metrics.h"
-#include "master/ui/view_canvas.h"
 
 namespace kvr::master_ui {
 
@@ -104,7 +104,7 @@ std::vector<std::string> CStudentSubjectsView::RowTexts(int row, bool* clash) co
 bool CStudentSubjectsView::OnPaint() {
     EnterScreenType(kStudentSubjectsScreenType);
     if (ElectiveSubjectRows() != subjects_) LayoutTable();
-    PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
+    app::PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
         box_.Draw(canvas);
         UpdateValues();
         for (std::size_t k = 0; k < labels_.size(); ++k) {

@@ -1,5 +1,6 @@
 #include "master/ui/subject_attribute_dlg.h"
 
+#include "app/view_canvas.h"
 #include "base/help_topics.h"
 #include "controls/list_scroll_message.h"
 #include "data/span_sync.h"
@@ -9,7 +10,6 @@
 #include "framework/gdi_canvas.h"
 #include "kvr2014_ids.h"
 #include "master/subject_attr_choice.h"
-#include "master/ui/view_canvas.h"
 
 namespace kvr::master_ui {
 
@@ -33,7 +33,7 @@ bool CSubjectAttributeDlg::OnInitDialog() {
 }
 
 void CSubjectAttributeDlg::LayoutList() {
-    WithClientCanvas(hwnd(), CurrentFont(), [&](Canvas& canvas) {
+    app::WithClientCanvas(hwnd(), CurrentFont(), [&](Canvas& canvas) {
         const FontMetrics metrics = canvas.Metrics();
         const int rowHeight = metrics.height + metrics.externalLeading;
         const RECT client = ClientRect();
@@ -43,7 +43,7 @@ void CSubjectAttributeDlg::LayoutList() {
 }
 
 bool CSubjectAttributeDlg::OnPaint() {
-    PaintCanvas(hwnd(), CurrentFont(), [&](Canvas& canvas) {
+    app::PaintCanvas(hwnd(), CurrentFont(), [&](Canvas& canvas) {
         table_.DrawHeader(canvas);
         table_.DrawRows(canvas);
     });

@@ -1,5 +1,6 @@
 #include "master/ui/timetable_attr_dlg.h"
 
+#include "app/view_canvas.h"
 #include "base/help_topics.h"
 #include "data/span_sync.h"
 #include "framework/centre_window.h"
@@ -7,7 +8,6 @@
 #include "kvr2014_ids.h"
 #include "master/attribute_rules.h"
 #include "master/ui/setup_metrics.h"
-#include "master/ui/view_canvas.h"
 
 namespace kvr::master_ui {
 
@@ -22,7 +22,7 @@ bool IsEditingKind(int kind) {
 CTimetableAttrDlg::CTimetableAttrDlg() : fw::Dialog(IDD_TIMETABLE_ATTR) {}
 
 bool CTimetableAttrDlg::OnInitDialog() {
-    WithClientCanvas(hwnd(), CurrentFont(), [&](Canvas& canvas) {
+    app::WithClientCanvas(hwnd(), CurrentFont(), [&](Canvas& canvas) {
         const FontMetrics metrics = canvas.Metrics();
         layout_.charWidth = metrics.averageCharWidth;
         layout_.rowHeight = metrics.height + metrics.externalLeading;
@@ -40,8 +40,9 @@ bool CTimetableAttrDlg::OnInitDialog() {
 }
 
 bool CTimetableAttrDlg::OnPaint() {
-    PaintCanvas(hwnd(), CurrentFont(),
-                [&](Canvas& canvas) { DrawAttrGrid(canvas, layout_, m_gridKind, m_entityIndex); });
+    app::PaintCanvas(hwnd(), CurrentFont(), [&](Canvas& canvas) {
+        DrawAttrGrid(canvas, layout_, m_gridKind, m_entityIndex);
+    });
     return true;
 }
 

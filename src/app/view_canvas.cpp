@@ -1,4 +1,4 @@
-#include "master/ui/view_canvas.h"
+#include "app/view_canvas.h"
 
 #include "app/display_fonts.h"
 #include "framework/dc_ops.h"
@@ -6,7 +6,7 @@
 #include "framework/gdi_canvas.h"
 #include "framework/window_ops.h"
 
-namespace kvr::master_ui {
+namespace kvr::app {
 
 HGDIOBJ DisplayFont(HWND view) {
     if (app::g_displayFont != nullptr) return app::g_displayFont;
@@ -29,4 +29,4 @@ void PaintCanvas(HWND window, HGDIOBJ font, const std::function<void(Canvas&)>& 
     draw(canvas);
 }
 
-}  // namespace kvr::master_ui
+}  // namespace kvr::app

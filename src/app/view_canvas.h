@@ -9,7 +9,7 @@
 
 #include "base/canvas.h"
 
-namespace kvr::master_ui {
+namespace kvr::app {
 
 // The display font the user chose, else the view's own.
 HGDIOBJ DisplayFont(HWND view);
@@ -18,4 +18,4 @@ void WithClientCanvas(HWND window, HGDIOBJ font, const std::function<void(Canvas
 // Runs draw on the window's paint context, the update region validated.
 void PaintCanvas(HWND window, HGDIOBJ font, const std::function<void(Canvas&)>& draw);
 
-}  // namespace kvr::master_ui
+}  // namespace kvr::app
