@@ -100,7 +100,7 @@ double DisplaySheet::Top() const {
 }
 
 void DisplaySheet::Fit(double clientWidth, double clientHeight) {
-    FitSheetLayout(layout_, clientWidth - 6 * g_sheetCharWidth,
+    FitSheetLayout(DrawContext(), layout_, clientWidth - 6 * g_sheetCharWidth,
                    clientHeight - 3 * g_sheetLineHeight, week_);
     const int all = SheetEntitiesOfKind(row_->entityKind);
     if (all < layout_.yy + layout_.sy) layout_.sy = std::max(0, all - layout_.yy);
@@ -154,7 +154,7 @@ bool DisplaySheet::Scroll(bool entities, int code, int thumb) {
 }
 
 SheetGeometry DisplaySheet::Geometry() const {
-    return SheetGeometry(layout_, Top(), Left(), week_);
+    return SheetGeometry(DrawContext(), layout_, Top(), Left(), week_);
 }
 
 CanvasRect DisplaySheet::Area() const {
@@ -166,19 +166,20 @@ CanvasRect DisplaySheet::Area() const {
 }
 
 void DisplaySheet::Paint(Canvas& canvas) {
+    const SheetDrawContext ctx = DrawContext();
     canvas.FillRect(Area(), g_btnFaceColour);
     const int entityCode = row_->entityKind + 1;
     SheetLayoutRec rules = layout_;
-    if (g_prinaltoMode != 1 || row_->comparison)
-        DrawSheetEntityRules(rules, canvas, Top(), Left(), week_);
+    if (!ctx.prinalto || row_->comparison)
+        DrawSheetEntityRules(ctx, rules, canvas, Top(), Left(), week_);
     else if (layout_.ty == 1)
-        DrawEditedSheetRules(rules, canvas, entityCode, Top(), Left(), week_);
+        DrawEditedSheetRules(ctx, rules, canvas, entityCode, Top(), Left(), week_);
     else
-        DrawEditedTransposedSheetRules(rules, canvas, entityCode, Top(), Left(), week_);
+        DrawEditedTransposedSheetRules(ctx, rules, canvas, entityCode, Top(), Left(), week_);
     if (row_->comparison)
-        DrawCompareSheetTable(layout_, canvas, Top(), Left(), entityCode, week_);
+        DrawCompareSheetTable(ctx, layout_, canvas, Top(), Left(), entityCode, week_);
     else
-        DrawSheetTable(layout_, canvas, Top(), Left(), entityCode, week_);
+        DrawSheetTable(ctx, layout_, canvas, Top(), Left(), entityCode, week_);
 }
 
 int DisplaySheet::RuleLineDialogMode() const {

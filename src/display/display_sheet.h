@@ -10,6 +10,7 @@
 #include "base/canvas.h"
 #include "base/sheet_layout_rec.h"
 #include "display/sheet_records.h"
+#include "sheet/sheet_draw_context.h"
 #include "sheet/sheet_geometry.h"
 
 namespace kvr {
@@ -42,6 +43,8 @@ class DisplaySheet : public SheetRecords {
 
     const DisplaySheetKind& Row() const { return *row_; }
     int Kind() const { return row_->kind; }
+    // The sheet drawn in its own screen's window.
+    SheetDrawContext DrawContext() const { return ScreenSheetContext(row_->kind); }
     int EntityKind() const { return row_->entityKind; }
     // The frame's caption; a comparison names the compared timetable.
     std::string Caption(std::string_view comparedName) const;

@@ -33,6 +33,7 @@ int MillimetresToUnits(int mm, double dpi) {
 
 // What every table of a page shares.
 struct PageFrame {
+    SheetDrawContext ctx;
     SheetLayoutRec layout{};
     SheetPageGrid grid;
     double step = 0;        // the line step
@@ -47,9 +48,11 @@ struct PageFrame {
     const EntitySheetKind* row = nullptr;
 };
 
-PageFrame FramePage(const SheetLayoutRec& layout, const PageSetupRec& page, int week,
-                    int pageNumber, const EntitySheetKind& row, const PageDevice& device) {
+PageFrame FramePage(const SheetDrawContext& ctx, const SheetLayoutRec& layout,
+                    const PageSetupRec& page, int week, int pageNumber, const EntitySheetKind& row,
+                    const PageDevice& device) {
     PageFrame f;
+    f.ctx = ctx;
     f.row = &row;
     f.entityKind = row.entityKind;
     f.grid = StretchPageGrid(page, device);
@@ -65,7 +68,7 @@ PageFrame FramePage(const SheetLayoutRec& layout, const PageSetupRec& page, int 
     l.yy = g_periodsPerDay;
     l.pat = l.pat % 100 + 100;
     const double cw = f.grid.charWidth;
-    f.step = SheetLineStep();
+    f.step = SheetLineStep(ctx);
     f.tableWidth = TruncPages(((l.mm + l.ml) * l.xx + l.ml + 4) * cw);
     f.gap = l.ml == 0 ? 0 : l.ml == 1 ? TruncPages(cw / 2) : TruncPages(cw);
     const double dpiX = device.referenceDpiX > 0 ? device.referenceDpiX : 96;
@@ -146,7 +149,7 @@ void DrawNameBox(Canvas& canvas, const PageFrame& f, double x, double yT, double
 std::string TableHeading(const PageFrame& f, int entity) {
     const int kind = f.entityKind + 1;
     const int which = kind == 4 ? StudentSheetRow(entity) : entity;
-    return PerEntityHeading(f.layout, kind, which);
+    return PerEntityHeading(f.ctx, f.layout, kind, which);
 }
 
 // One table with its frame, headings, name and cells at (x, yT).
@@ -157,30 +160,32 @@ void DrawTable(Canvas& canvas, const PageFrame& f, int entity, double x, double 
     const int kind = f.entityKind;
     const bool grows = GrowsRoomTables(*f.row);
     if (grows)
-        DrawPerRoomSheetHeadings(canvas, l, t, x, entity, week);
+        DrawPerRoomSheetHeadings(f.ctx, canvas, l, t, x, entity, week);
     else
-        DrawPerEntitySheetHeadings(canvas, l, t, x, week);
+        DrawPerEntitySheetHeadings(f.ctx, canvas, l, t, x, week);
     DrawNameBox(canvas, f, x, yT, yH, TableHeading(f, entity), kind != 1 && !grows);
     const double cellsY = TruncPages(f.grid.headingOffset + yH + f.grid.lineHeight);
     const double cellsX = x + f.grid.charExtra / 2;
     if (f.row->comparison) {
         // Only the cells that differ from the compared timetable.
         if (kind == 0)
-            DrawPerClassCompareCells(entity, cellsY, cellsX, l, canvas, week);
+            DrawPerClassCompareCells(f.ctx, entity, cellsY, cellsX, l, canvas, week);
         else
-            DrawPerTeacherRoomCompareCells(entity, cellsY, cellsX, kind, l, canvas, week);
+            DrawPerTeacherRoomCompareCells(f.ctx, entity, cellsY, cellsX, kind, l, canvas, week);
         return;
     }
     switch (kind) {
         case 0:
-            DrawPerClassSheetCells(entity, cellsY, cellsX, l, canvas, week, 0);
+            DrawPerClassSheetCells(f.ctx, entity, cellsY, cellsX, l, canvas, week, 0);
             break;
         case 3:
-            DrawPerStudentSheetCells(StudentSheetRow(entity), cellsY, cellsX, l, canvas, week, 0);
+            DrawPerStudentSheetCells(f.ctx, StudentSheetRow(entity), cellsY, cellsX, l, canvas,
+                                     week, 0);
             break;
         default:
-            DrawPerTeacherRoomSheetCells(entity, cellsY, grows ? x + f.grid.charExtra : cellsX,
-                                         kind, l, canvas, week, 0);
+            DrawPerTeacherRoomSheetCells(f.ctx, entity, cellsY,
+                                         grows ? x + f.grid.charExtra : cellsX, kind, l, canvas,
+                                         week, 0);
             break;
     }
 }
@@ -263,8 +268,9 @@ int CountEntitySheetPages(const SheetLayoutRec& layout, const PageSetupRec& page
                           int sheetKind, const PageDevice& device) {
     const EntitySheetKind* row = FindEntitySheetKind(sheetKind);
     if (row == nullptr) return 1;
-    const PrintPageGlobals globals;
-    const PageFrame f = FramePage(layout, page, week, 1, *row, device);
+    const SheetDrawContext ctx = PrinterSheetContext();
+    const PrintPageGlobals globals(ctx);
+    const PageFrame f = FramePage(ctx, layout, page, week, 1, *row, device);
     if (GrowsRoomTables(*row)) return std::max<int>(1, RoomPages(f, page, week).size());
     const int perPage = std::max(1, layout.xsu) * std::max(1, layout.ysu);
     const int chosen = static_cast<int>(ChosenEntities(row->entityKind).size());
@@ -275,8 +281,9 @@ bool PrintEntitySheetPage(const SheetLayoutRec& layout, const PageSetupRec& page
                           int pageNumber, int sheetKind, const PageDevice& device, Canvas& canvas) {
     const EntitySheetKind* row = FindEntitySheetKind(sheetKind);
     if (row == nullptr) return false;
-    const PrintPageGlobals globals;
-    const PageFrame f = FramePage(layout, page, week, pageNumber, *row, device);
+    const SheetDrawContext ctx = PrinterSheetContext();
+    const PrintPageGlobals globals(ctx);
+    const PageFrame f = FramePage(ctx, layout, page, week, pageNumber, *row, device);
     const double top = f.grid.top + f.titleShift;
     const double left = f.grid.left;
     struct Placed {

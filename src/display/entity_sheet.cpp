@@ -91,7 +91,7 @@ void EntitySheet::Rederive() {
 }
 
 void EntitySheet::Fit(double clientWidth, double clientHeight) {
-    FitSheetLayout(layout_, clientWidth - 6 * g_sheetCharWidth,
+    FitSheetLayout(DrawContext(), layout_, clientWidth - 6 * g_sheetCharWidth,
                    clientHeight - 4 * g_sheetLineHeight, week_);
     layout_.sy = std::clamp(layout_.sy, 0, PeriodScrollLimit());
     layout_.sx = std::clamp(layout_.sx, 0, DayScrollLimit());
@@ -129,28 +129,30 @@ CanvasRect EntitySheet::Area() const {
 }
 
 void EntitySheet::Paint(Canvas& canvas) {
+    const SheetDrawContext ctx = DrawContext();
     canvas.FillRect(Area(), g_btnFaceColour);
-    DrawPerEntitySheetHeadings(canvas, layout_, Top(), Left(), week_);
+    DrawPerEntitySheetHeadings(ctx, canvas, layout_, Top(), Left(), week_);
     if (shown_ < 1) return;
     const int kind = row_->entityKind;
     switch (kind) {
         case 0:
-            DrawPerClassSheetCells(shown_, Top(), Left(), layout_, canvas, week_, 0);
+            DrawPerClassSheetCells(ctx, shown_, Top(), Left(), layout_, canvas, week_, 0);
             break;
         case 3:
-            DrawPerStudentSheetCells(StudentSheetRow(shown_), Top(), Left(), layout_, canvas, week_,
-                                     0);
+            DrawPerStudentSheetCells(ctx, StudentSheetRow(shown_), Top(), Left(), layout_, canvas,
+                                     week_, 0);
             break;
         default:
-            DrawPerTeacherRoomSheetCells(shown_, Top(), Left(), kind, layout_, canvas, week_, 0);
+            DrawPerTeacherRoomSheetCells(ctx, shown_, Top(), Left(), kind, layout_, canvas, week_,
+                                         0);
             break;
     }
     if (!row_->comparison) return;
     // The cells that differ from the compared timetable, over the others.
     if (kind == 0)
-        DrawPerClassCompareCells(shown_, Top(), Left(), layout_, canvas, week_);
+        DrawPerClassCompareCells(ctx, shown_, Top(), Left(), layout_, canvas, week_);
     else
-        DrawPerTeacherRoomCompareCells(shown_, Top(), Left(), kind, layout_, canvas, week_);
+        DrawPerTeacherRoomCompareCells(ctx, shown_, Top(), Left(), kind, layout_, canvas, week_);
 }
 
 bool EntitySheet::CellAt(int x, int y, int* day, int* period) const {

@@ -14,6 +14,7 @@
 #include "display/entity_list.h"
 #include "display/entity_sheet_kinds.h"
 #include "display/sheet_records.h"
+#include "sheet/sheet_draw_context.h"
 
 namespace kvr {
 
@@ -26,6 +27,8 @@ class EntitySheet : public SheetRecords {
 
     const EntitySheetKind& Row() const { return *row_; }
     int Kind() const { return row_->kind; }
+    // The sheet drawn in its own screen's window.
+    SheetDrawContext DrawContext() const { return ScreenSheetContext(row_->kind); }
     int EntityKind() const { return row_->entityKind; }
     bool Comparison() const { return row_->comparison; }
     std::string Caption(std::string_view comparedName) const;

@@ -61,15 +61,10 @@ int PositionAfterChosen(int entityKind, int before) {
 
 }  // namespace
 
-PrintPageGlobals::PrintPageGlobals()
-    : lineHeight_(g_sheetLineHeight), charWidth_(g_sheetCharWidth) {
-    g_drawForPrinter = 1;
-    g_printPageMode = 1;
-}
+PrintPageGlobals::PrintPageGlobals(const SheetDrawContext& context)
+    : lineHeight_(g_sheetLineHeight), charWidth_(g_sheetCharWidth), mode_(context) {}
 
 PrintPageGlobals::~PrintPageGlobals() {
-    g_drawForPrinter = 0;
-    g_printPageMode = 0;
     g_sheetLineHeight = lineHeight_;
     g_sheetCharWidth = charWidth_;
 }
@@ -169,7 +164,8 @@ SheetPage DecomposeSheetPage(const SheetLayoutRec& l, int week, int page, int se
 bool PrintAllSheetPage(const SheetLayoutRec& layout, const PageSetupRec& page, int week,
                        int pageNumber, int sheetKind, int entityKind, const PageDevice& device,
                        Canvas& canvas, SheetTableDrawer drawTable) {
-    const PrintPageGlobals globals;
+    const SheetDrawContext ctx = PrinterSheetContext();
+    const PrintPageGlobals globals(ctx);
     const SheetPageGrid grid = StretchPageGrid(page, device);
     g_sheetCharWidth = grid.charWidth;
     g_sheetLineHeight = grid.lineHeight;
@@ -192,7 +188,7 @@ bool PrintAllSheetPage(const SheetLayoutRec& layout, const PageSetupRec& page, i
     // at a table position.
     l.sy = l.ty == 1 ? sheetPage.skipped : PositionAfterChosen(entityKind, sheetPage.skipped);
 
-    const double lineStep = SheetLineStep();
+    const double lineStep = SheetLineStep(ctx);
     double y = grid.top;
     if (page.til == 0 || (page.til == 1 && pageNumber == 1)) {
         std::string title = ToField(page.ctl, PageSetupRec::kPrintedTitleBytes);
@@ -203,18 +199,19 @@ bool PrintAllSheetPage(const SheetLayoutRec& layout, const PageSetupRec& page, i
     const int entityCode = entityKind + 1;
     {
         SheetLayoutRec rules = l;
-        if (g_prinaltoMode == 1) {
+        if (ctx.prinalto) {
             if (l.ty == 1)
-                DrawEditedSheetRules(rules, canvas, entityCode, y, grid.left, 2);
+                DrawEditedSheetRules(ctx, rules, canvas, entityCode, y, grid.left, 2);
             else
-                DrawEditedTransposedSheetRules(rules, canvas, entityCode, y, grid.left, 2);
+                DrawEditedTransposedSheetRules(ctx, rules, canvas, entityCode, y, grid.left, 2);
         } else if (IsRoomSheetKind(sheetKind)) {
-            DrawRoomSheetRules(rules, canvas, y, grid.left, 2);
+            DrawRoomSheetRules(ctx, rules, canvas, y, grid.left, 2);
         } else {
-            DrawSheetEntityRules(rules, canvas, y, grid.left, 2);
+            DrawSheetEntityRules(ctx, rules, canvas, y, grid.left, 2);
         }
     }
-    (drawTable != nullptr ? drawTable : DrawSheetTable)(l, canvas, y - 1, grid.left, entityCode, 2);
+    (drawTable != nullptr ? drawTable : DrawSheetTable)(ctx, l, canvas, y - 1, grid.left,
+                                                        entityCode, 2);
     return true;
 }
 

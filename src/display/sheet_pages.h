@@ -8,6 +8,7 @@
 
 #include "base/canvas.h"
 #include "base/sheet_layout_rec.h"
+#include "sheet/sheet_draw_context.h"
 
 namespace kvr {
 
@@ -81,11 +82,12 @@ struct SheetPaper {
 };
 SheetPaper PaperOfPage(const PageSetupRec& page, bool orientationOnly);
 
-// The sheet grid and the printer flags a printed page sets, put back
-// however the page ends (the heading offset stays the last page's).
+// The sheet grid a printed page sets and the printer's mode flags that the
+// rule lines read, put back however the page ends (the heading offset stays
+// the last page's).
 class PrintPageGlobals {
   public:
-    PrintPageGlobals();
+    explicit PrintPageGlobals(const SheetDrawContext& context);
     ~PrintPageGlobals();
     PrintPageGlobals(const PrintPageGlobals&) = delete;
     PrintPageGlobals& operator=(const PrintPageGlobals&) = delete;
@@ -93,11 +95,13 @@ class PrintPageGlobals {
   private:
     double lineHeight_;
     double charWidth_;
+    SheetModeScope mode_;
 };
 
 // Draws the rows and headings of a table; DrawSheetTable or the
 // comparison's.
-using SheetTableDrawer = int (*)(SheetLayoutRec&, Canvas&, double, double, int, int);
+using SheetTableDrawer = int (*)(const SheetDrawContext&, SheetLayoutRec&, Canvas&, double, double,
+                                 int, int);
 
 // One printed page of an all-entities sheet kind: title, rules, headings
 // and the page's entities. The sheet globals are set for the page and given

@@ -49,11 +49,11 @@ void WritePerEntityTables(const SheetLayoutRec& l, const TimetableExportRequest&
     for (std::size_t i = 0; i < chosen.size(); ++i) {
         const int pageNumber = static_cast<int>(i) / perPage + 1;
         // The title block is text lines: an XML document has no place for it.
-        if (i % static_cast<std::size_t>(perPage) == 0 && g_exportFormat == 1 &&
+        if (i % static_cast<std::size_t>(perPage) == 0 && r.context.ExportFormat() == 1 &&
             TitledPage(*r.page, pageNumber))
             WriteExportTitleBlock(pageNumber, *r.page, r.companyName);
         const int entity = kind == 4 ? StudentSheetRow(chosen[i]) : chosen[i];
-        WritePerEntityTableExport(l, kind, entity, week);
+        WritePerEntityTableExport(r.context, l, kind, entity, week);
     }
 }
 
@@ -68,17 +68,17 @@ void WriteAllEntitiesTable(SheetLayoutRec& l, const TimetableExportRequest& r, i
         l.yy = l.ysu = chosen;
     else
         l.yy = l.xsu = chosen;
-    if (g_exportFormat == 1 && TitledPage(*r.page, 1))
+    if (r.context.ExportFormat() == 1 && TitledPage(*r.page, 1))
         WriteExportTitleBlock(1, *r.page, r.companyName);
     if (l.ty == 2) {
-        WriteTransposedSheetExport(l, kind, week);
+        WriteTransposedSheetExport(r.context, l, kind, week);
         return;
     }
     RecordingCanvas none;
     if (r.plainTable == 1)
-        DrawSheetTable(l, none, top, 0, kind, week);
+        DrawSheetTable(r.context, l, none, top, 0, kind, week);
     else
-        DrawCompareSheetTable(l, none, top, 0, kind, week);
+        DrawCompareSheetTable(r.context, l, none, top, 0, kind, week);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "base/sheet_layout_rec.h"
+#include "sheet/sheet_draw_context.h"
 
 namespace kvr {
 
@@ -22,10 +23,12 @@ struct TimetableExportRequest {
     // comparison's.
     int plainTable = 1;
     std::string companyName;  // the title block's school
+    // A file or tags target: CSV or text lines (by g_filingType) or XML.
+    SheetDrawContext context = FileSheetContext(1, false);
 };
 
-// Appends the body to g_exportText in the format g_exportFormat names (1
-// CSV or text by g_filingType, 2 XML). Nothing for a kind with no sheet.
+// Appends the body to g_exportText in the format the context names.
+// Nothing for a kind with no sheet.
 int WriteTimetableXml(const TimetableExportRequest& request);
 
 // The three-line title block of a page: stamp, school, title text.

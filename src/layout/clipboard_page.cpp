@@ -1,6 +1,5 @@
 #include "layout/clipboard_page.h"
 
-#include "base/paint_globals.h"
 #include "display/display_sheet.h"
 #include "display/entity_pages.h"
 #include "display/entity_sheet_kinds.h"
@@ -34,17 +33,11 @@ bool IsClipboardSheetKind(int sheetKind) {
 bool DrawClipboardPage(const SheetLayoutRec& layout, const PageSetupRec& page, int sheetKind,
                        int week, const PageDevice& device, Canvas& canvas) {
     if (!IsClipboardSheetKind(sheetKind)) return false;
-    const int savedPrinter = g_drawForPrinter, savedPage = g_printPageMode;
-    g_drawForPrinter = 1;
-    g_printPageMode = 1;
+    // The clipboard takes the first printed page.
     const DisplaySheetKind* all = FindDisplaySheetKind(sheetKind);
-    const bool drawn =
-        all != nullptr
-            ? PrintAllSheetPage(layout, page, week, 1, sheetKind, all->entityKind, device, canvas)
-            : PrintEntitySheetPage(layout, page, week, 1, sheetKind, device, canvas);
-    g_drawForPrinter = savedPrinter;
-    g_printPageMode = savedPage;
-    return drawn;
+    return all != nullptr ? PrintAllSheetPage(layout, page, week, 1, sheetKind, all->entityKind,
+                                              device, canvas)
+                          : PrintEntitySheetPage(layout, page, week, 1, sheetKind, device, canvas);
 }
 
 }  // namespace kvr

@@ -33,15 +33,14 @@ std::vector<std::string> StandardCellLines(const SheetLayoutRec& l, int gridKind
                                            int day, int period) {
     const int ksu = std::clamp(l.ksu, 1, 3);
     RecordingCanvas canvas;
-    const int savedFormat = g_exportFormat;
-    g_exportFormat = 0;
+    const SheetDrawContext ctx = CurrentScreenSheetContext();
     if (Family(gridKind) == 0)
-        DrawClassSheetCell(GetClassCellPiece(entity, day, period), 0, 0,
+        DrawClassSheetCell(ctx, GetClassCellPiece(entity, day, period), 0, 0,
                            GetClassCellState(entity, day, period), entity, l, canvas, day, period,
                            0, -1);
     else
-        DrawTeacherRoomSheetCell(entity, day, period, 0, 0, Family(gridKind), l, canvas, 1, 0, 0);
-    g_exportFormat = savedFormat;
+        DrawTeacherRoomSheetCell(ctx, entity, day, period, 0, 0, Family(gridKind), l, canvas, 1, 0,
+                                 0);
     std::vector<std::string> lines;
     for (const RecordingCanvas::Op& op : canvas.ops)
         if (op.kind == RecordingCanvas::Op::Kind::kText && static_cast<int>(lines.size()) < ksu)

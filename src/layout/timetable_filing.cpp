@@ -34,20 +34,17 @@ bool IsReservedName(std::string_view path) {
     return dot != std::string_view::npos && SameNameIgnoringCase(name.substr(dot), ".xsl");
 }
 
-// Puts the export globals back however the writing ends.
+// The filing separator and the export text, put back however the writing
+// ends; the mode flags follow the context.
 class ExportGlobals {
   public:
-    ExportGlobals(int format, int filingType, bool printed)
-        : filingType_(g_filingType), printed_(printed) {
-        g_exportFormat = format;
+    ExportGlobals(const SheetDrawContext& context, int filingType)
+        : filingType_(g_filingType), mode_(context) {
         g_filingType = filingType;
-        if (printed_) g_drawForPrinter = g_printPageMode = 1;
         g_exportText.clear();
     }
     ~ExportGlobals() {
-        g_exportFormat = 0;
         g_filingType = filingType_;
-        if (printed_) g_drawForPrinter = g_printPageMode = 0;
         g_exportText.clear();
         g_exportText.shrink_to_fit();
     }
@@ -56,7 +53,7 @@ class ExportGlobals {
 
   private:
     int filingType_;
-    bool printed_;
+    SheetModeScope mode_;
 };
 
 }  // namespace
@@ -104,8 +101,12 @@ TimetableFileResult WriteTimetableFile(const TimetableFileRequest& r) {
     const int filingType = r.mode == TimetableFileMode::kFiling ? r.filingType : 0;
     std::string text;
     {
-        const ExportGlobals globals(xml ? 2 : 1, filingType, r.mode == TimetableFileMode::kFiling);
+        // A filing follows the printed page; an export writes every column.
+        const SheetDrawContext context =
+            FileSheetContext(xml ? 2 : 1, r.mode == TimetableFileMode::kFiling);
+        const ExportGlobals globals(context, filingType);
         TimetableExportRequest body;
+        body.context = context;
         body.layout = &layout;
         body.page = &page;
         body.sheetKind = r.sheetKind;

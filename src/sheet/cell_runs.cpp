@@ -140,13 +140,14 @@ int FindRunStartPeriod(const SheetLayoutRec& l, int gridKind, int entity, int da
     return -1;
 }
 
-int GetNextRowPiece(const SheetLayoutRec& l, int entity, int day, int period) {
+int GetNextRowPiece(const SheetDrawContext& ctx, const SheetLayoutRec& l, int entity, int day,
+                    int period) {
     const int kind = SheetEntityKind(l);
     const int gridKind = kind >= 1 && kind <= 3 ? kind : 1;
     const int count = SheetEntityCount(gridKind);
     int next = entity + 1;
-    if (g_printPageMode == 1)
-        while (next <= count && !IsEntityShown(l, next)) ++next;
+    if (ctx.Printed())
+        while (next <= count && !IsEntityShown(ctx, l, next)) ++next;
     if (next < 1 || next > count) return -1;
     return EffectiveCellValue(gridKind, next, day, period);
 }
@@ -183,8 +184,8 @@ void WritePrintContentEdit(int entry, const PrintContentEdit& edit) {
     p[12] = static_cast<unsigned char>(edit.columns);
 }
 
-int GetCellDisplayLines(const SheetLayoutRec& l, int piece, int entity, int day, int period,
-                        int editReference, std::string lines[3]) {
+int GetCellDisplayLines(const SheetDrawContext& ctx, const SheetLayoutRec& l, int piece, int entity,
+                        int day, int period, int editReference, std::string lines[3]) {
     (void)piece;
     for (int i = 0; i < 3; ++i) lines[i] = BlankLabel();
     const int kind = SheetEntityKind(l);
@@ -233,7 +234,7 @@ int GetCellDisplayLines(const SheetLayoutRec& l, int piece, int entity, int day,
             lines[i] = ToLabelField(
                 slice(ksu * n + i, (l.ml + l.mm) * k, last ? l.mm : l.mm + l.ml, last));
     } else {
-        const bool last = n + 1 == columns || GetNextRowPiece(l, entity, day, period) != v;
+        const bool last = n + 1 == columns || GetNextRowPiece(ctx, l, entity, day, period) != v;
         for (int i = 0; i < ksu; ++i)
             lines[i] = ToLabelField(
                 slice(ksu * k + i, (l.ml + l.mm) * n, last ? l.mm : l.mm + l.ml, last));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/sheet_layout_rec.h"
+#include "sheet/sheet_draw_context.h"
 
 namespace kvr {
 
@@ -31,13 +32,14 @@ int FindRunStartPeriod(const SheetLayoutRec& layout, int gridKind, int entity, i
 void GetEditBoxMetrics(const SheetLayoutRec& layout, int columns, int rows, RunSize* size);
 // The effective value of the entity after entity at (day, period), -1 when
 // there is none.
-int GetNextRowPiece(const SheetLayoutRec& layout, int entity, int day, int period);
+int GetNextRowPiece(const SheetDrawContext& ctx, const SheetLayoutRec& layout, int entity, int day,
+                    int period);
 // Up to ksu lines of a cell with a print-content edit reference (n the
 // entry of a block's first cell, -k the block's k-th following cell); a
 // reference that leads nowhere sound (entry, block, text store) leaves the
 // lines blank. Lines are blank-filled to kLabelFieldBytes first.
-int GetCellDisplayLines(const SheetLayoutRec& layout, int piece, int entity, int day, int period,
-                        int editReference, std::string lines[3]);
+int GetCellDisplayLines(const SheetDrawContext& ctx, const SheetLayoutRec& layout, int piece,
+                        int entity, int day, int period, int editReference, std::string lines[3]);
 
 // A print-content edit entry (16 bytes: text offset, entity, change letter,
 // day, first period, then the block's rows and columns).

@@ -8,12 +8,12 @@
 #include "base/paint_globals.h"
 #include "base/rule_line.h"
 #include "base/screen_types.h"
-#include "labels/cell_labels.h"
 #include "construction/piece_shape.h"
 #include "construction/violation_reasons.h"
 #include "data/default_names.h"
 #include "data/grids.h"
 #include "data/span_sync.h"
+#include "labels/cell_labels.h"
 #include "sheet/cell_runs.h"
 #include "sheet/export_lines.h"
 #include "sheet/sheet_common.h"
@@ -55,26 +55,26 @@ std::string ItemText(const PieceLabels& labels, int item) {
     }
 }
 
-bool ShowsTooltips(const SheetLayoutRec& l) {
-    const int screen = g_currentScreenType;
+bool ShowsTooltips(const SheetDrawContext& ctx, const SheetLayoutRec& l) {
+    const int screen = ctx.screenType;
     if (screen != SCREEN_ALL_CLASSES_TIMETABLE && screen != SCREEN_CLASS_TIMETABLE &&
         screen != SCREEN_STUDENT_TIMETABLE && screen != SCREEN_ALL_STUDENTS_TIMETABLE)
         return false;
     if (l.pat != 11 && l.pat != 14 && l.pat != 21 && l.pat != 24) return false;
-    return g_printPageMode == 0 && g_drawForPrinter == 0 && g_prinaltoMode == 0 &&
-           g_exportFormat == 0;
+    return !ctx.Printed() && !ctx.prinalto && !ctx.Exporting();
 }
 
 // Puts the cell's lines where the mode wants them: drawn, filed or tagged.
-void EmitLines(const SheetLayoutRec& l, Canvas& canvas, int x, int y, const std::string lines[3],
-               const int items[3], Colour colour, int charPos, int width) {
+void EmitLines(const SheetDrawContext& ctx, const SheetLayoutRec& l, Canvas& canvas, int x, int y,
+               const std::string lines[3], const int items[3], Colour colour, int charPos,
+               int width) {
     const int ksu = std::clamp(l.ksu, 1, 3);
-    const double lineH = SheetLineStep();
+    const double lineH = SheetLineStep(ctx);
     for (int k = 0; k < ksu; ++k) {
-        switch (g_exportFormat) {
+        switch (ctx.ExportFormat()) {
             case 0: {
                 const int ly = static_cast<int>(y + k * lineH);
-                if (!IsPrintedSheet(l) && g_drawForPrinter == 0)
+                if (!IsPrintedSheet(ctx, l))
                     canvas.OpaqueText(x, ly, std::string(static_cast<std::size_t>(l.mm), ' '),
                                       kBlack, kWhite);
                 canvas.Text(x, ly, ToField(lines[k], width), colour);
@@ -94,8 +94,8 @@ void EmitLines(const SheetLayoutRec& l, Canvas& canvas, int x, int y, const std:
 
 }  // namespace
 
-std::string ClassCellTooltip(int piece, int state, int cls, const SheetLayoutRec& layout, int day,
-                             int period, int student) {
+std::string ClassCellTooltip(const SheetDrawContext& ctx, int piece, int state, int cls,
+                             const SheetLayoutRec& layout, int day, int period, int student) {
     if (piece <= 0) return {};
     PieceLabels labels;
     CellNameLists names;
@@ -110,7 +110,7 @@ std::string ClassCellTooltip(int piece, int state, int cls, const SheetLayoutRec
         while (!name.empty() && name.back() == ' ') name.pop_back();
         text += name;
     }
-    if (g_currentScreenType == SCREEN_ALL_CLASSES_TIMETABLE) {
+    if (ctx.screenType == SCREEN_ALL_CLASSES_TIMETABLE) {
         std::string reasons;
         if (ListViolationReasons(SCREEN_ALL_CLASSES_TIMETABLE, piece, day, period, &reasons) > 0)
             text += reasons;
@@ -118,8 +118,9 @@ std::string ClassCellTooltip(int piece, int state, int cls, const SheetLayoutRec
     return text;
 }
 
-int DrawClassSheetCell(int piece, int x, int y, int state, int cls, const SheetLayoutRec& l,
-                       Canvas& canvas, int day, int period, int charPos, int student) {
+int DrawClassSheetCell(const SheetDrawContext& ctx, int piece, int x, int y, int state, int cls,
+                       const SheetLayoutRec& l, Canvas& canvas, int day, int period, int charPos,
+                       int student) {
     period = std::abs(period);
     const int items[3] = {l.kno1, l.kno2, l.kno3};
     std::string lines[3];
@@ -127,9 +128,9 @@ int DrawClassSheetCell(int piece, int x, int y, int state, int cls, const SheetL
                          ? g_printEditIndex[GridIndex(cls, day, period) - 1]
                          : 0;
     if (edit != 0) {
-        GetCellDisplayLines(l, piece, cls, day, period, edit, lines);
+        GetCellDisplayLines(ctx, l, piece, cls, day, period, edit, lines);
         // The edited text runs on through the gap when the block continues.
-        EmitLines(l, canvas, x, y, lines, items, kBlack, charPos, l.mm + l.ml + 1);
+        EmitLines(ctx, l, canvas, x, y, lines, items, kBlack, charPos, l.mm + l.ml + 1);
         return 0;
     }
     PieceLabels labels;
@@ -141,12 +142,13 @@ int DrawClassSheetCell(int piece, int x, int y, int state, int cls, const SheetL
     } else {
         for (int k = 0; k < 3; ++k) lines[k] = ItemText(labels, items[k]);
     }
-    EmitLines(l, canvas, x, y, lines, items, CellTextColour(colourClass, l), charPos, l.mm);
-    if (ShowsTooltips(l) && piece > 0) {
+    EmitLines(ctx, l, canvas, x, y, lines, items, CellTextColour(ctx, colourClass, l), charPos,
+              l.mm);
+    if (ShowsTooltips(ctx, l) && piece > 0) {
         const double cw = g_sheetCharWidth;
         const CanvasRect rect{x, y, static_cast<int>(x + l.mm * cw),
-                              static_cast<int>(y + ksu * SheetLineStep())};
-        canvas.AddTooltip(rect, ClassCellTooltip(piece, state, cls, l, day, period, student));
+                              static_cast<int>(y + ksu * SheetLineStep(ctx))};
+        canvas.AddTooltip(rect, ClassCellTooltip(ctx, piece, state, cls, l, day, period, student));
     }
     return 0;
 }

@@ -43,14 +43,14 @@ void ComparedLines(const SheetLayoutRec& l, const std::string& current, const st
     }
 }
 
-void EmitCompared(const SheetLayoutRec& l, Canvas& canvas, int x, int y, const std::string lines[3],
-                  Colour colour, int charPos, int width) {
-    const double lineH = SheetLineStep();
+void EmitCompared(const SheetDrawContext& ctx, const SheetLayoutRec& l, Canvas& canvas, int x,
+                  int y, const std::string lines[3], Colour colour, int charPos, int width) {
+    const double lineH = SheetLineStep(ctx);
     for (int k = 0; k < std::clamp(l.ksu, 1, 3); ++k) {
         const std::string text = ToField(lines[k], width);
-        if (g_exportFormat == 0) {
+        if (!ctx.Exporting()) {
             const int ly = Trunc(y + k * lineH);
-            if (g_printPageMode == 0 && g_drawForPrinter == 0)
+            if (!ctx.Printed())
                 canvas.OpaqueText(x, ly, std::string(static_cast<std::size_t>(l.mm), ' '), kBlack,
                                   kWhite);
             canvas.Text(x, ly, text, colour);
@@ -72,14 +72,15 @@ int EditAt(int entity, int day, int period) {
 
 }  // namespace
 
-int DrawComparedCell(int piece, int comparedPiece, int x, int y, int state, int cls,
-                     const SheetLayoutRec& l, Canvas& canvas, int day, int period, int charPos) {
+int DrawComparedCell(const SheetDrawContext& ctx, int piece, int comparedPiece, int x, int y,
+                     int state, int cls, const SheetLayoutRec& l, Canvas& canvas, int day,
+                     int period, int charPos) {
     period = std::abs(period);
     std::string lines[3];
     const int edit = EditAt(cls, day, period);
     if (edit != 0) {
-        GetCellDisplayLines(l, piece, cls, day, period, edit, lines);
-        EmitCompared(l, canvas, x, y, lines, kBlack, charPos, l.mm + l.ml + 1);
+        GetCellDisplayLines(ctx, l, piece, cls, day, period, edit, lines);
+        EmitCompared(ctx, l, canvas, x, y, lines, kBlack, charPos, l.mm + l.ml + 1);
         return 0;
     }
     PieceLabels current, compared;
@@ -88,27 +89,28 @@ int DrawComparedCell(int piece, int comparedPiece, int x, int y, int state, int 
     if (colourClass == kCellBlocked) {
         for (std::string& line : lines) line = BlankLabel();
         lines[std::clamp(l.ksu, 1, 3) == 1 ? 0 : 1] = current.subject;
-        EmitCompared(l, canvas, x, y, lines, kBlack, charPos, l.mm);
+        EmitCompared(ctx, l, canvas, x, y, lines, kBlack, charPos, l.mm);
         return 0;
     }
     ComparedLines(l, ComparedItem(current, l.kno1), ComparedItem(compared, l.kno1), lines);
-    EmitCompared(l, canvas, x, y, lines, kBlue, charPos, l.mm);
+    EmitCompared(ctx, l, canvas, x, y, lines, kBlue, charPos, l.mm);
     return 0;
 }
 
-int DrawComparedTeacherRoomCell(int entity, int day, int period, int y, int x, int kind,
-                                const SheetLayoutRec& l, Canvas& canvas, int charPos) {
+int DrawComparedTeacherRoomCell(const SheetDrawContext& ctx, int entity, int day, int period, int y,
+                                int x, int kind, const SheetLayoutRec& l, Canvas& canvas,
+                                int charPos) {
     const int count = kind == 1 ? g_teacherCount : g_roomCount;
     if (entity < 1 || entity > count) return -1;
     period = std::abs(period);
     std::string lines[3];
     const int edit = EditAt(entity, day, period);
     if (edit != 0) {
-        GetCellDisplayLines(l, 0, entity, day, period, edit, lines);
-        EmitCompared(l, canvas, x, y, lines, kBlack, charPos, l.mm + l.ml + 1);
+        GetCellDisplayLines(ctx, l, 0, entity, day, period, edit, lines);
+        EmitCompared(ctx, l, canvas, x, y, lines, kBlack, charPos, l.mm + l.ml + 1);
         return 0;
     }
-    const TeacherRoomCellTexts current = ComposeCellTexts(entity, day, period, l, kind, 0);
+    const TeacherRoomCellTexts current = ComposeCellTexts(ctx, entity, day, period, l, kind, 0);
     // The compared texts: the compare grids put in place for the time of
     // the composition.
     const int cells = g_cellsPerCycle;
@@ -134,7 +136,7 @@ int DrawComparedTeacherRoomCell(int entity, int day, int period, int y, int x, i
         const int kept = counts != nullptr ? counts[at] : 0;
         if (counts != nullptr)
             counts[at] = static_cast<int>(CollectSlotPieces(entity, kind, day, period).size());
-        compared = ComposeCellTexts(entity, day, period, l, kind, 0);
+        compared = ComposeCellTexts(ctx, entity, day, period, l, kind, 0);
         if (counts != nullptr) counts[at] = kept;
         swapGrids();
     }
@@ -142,12 +144,12 @@ int DrawComparedTeacherRoomCell(int entity, int day, int period, int y, int x, i
         return l.kno1 == 1 ? t.cls : l.kno1 == 2 ? t.other : t.subject;
     };
     ComparedLines(l, item(current), item(compared), lines);
-    EmitCompared(l, canvas, x, y, lines, kBlue, charPos, l.mm);
+    EmitCompared(ctx, l, canvas, x, y, lines, kBlue, charPos, l.mm);
     return 0;
 }
 
-int DrawPerClassCompareCells(int cls, double y0, double x0, const SheetLayoutRec& l, Canvas& canvas,
-                             int week) {
+int DrawPerClassCompareCells(const SheetDrawContext& ctx, int cls, double y0, double x0,
+                             const SheetLayoutRec& l, Canvas& canvas, int week) {
     if (g_compareLoaded != 1 || cls < 1 || cls > g_classCount || g_compareClassGrid == nullptr)
         return 0;
     const double cw = g_sheetCharWidth;
@@ -158,16 +160,17 @@ int DrawPerClassCompareCells(int cls, double y0, double x0, const SheetLayoutRec
             const int piece = GetClassCellPiece(cls, day, period);
             const int compared = g_compareClassGrid[GridIndex(cls, day, period) - 1];
             if (piece == compared) continue;
-            DrawComparedCell(piece, compared, Trunc(x0 + (j * (l.mm + l.ml) + 2 * l.ml + 4) * cw),
-                             Trunc(y0 + (i * l.ksu + 1) * SheetLineStep()),
+            DrawComparedCell(ctx, piece, compared,
+                             Trunc(x0 + (j * (l.mm + l.ml) + 2 * l.ml + 4) * cw),
+                             Trunc(y0 + (i * l.ksu + 1) * SheetLineStep(ctx)),
                              GetClassCellState(cls, day, period), cls, l, canvas, day, period, 0);
         }
     }
     return 0;
 }
 
-int DrawPerTeacherRoomCompareCells(int entity, double y0, double x0, int kind,
-                                   const SheetLayoutRec& l, Canvas& canvas, int week) {
+int DrawPerTeacherRoomCompareCells(const SheetDrawContext& ctx, int entity, double y0, double x0,
+                                   int kind, const SheetLayoutRec& l, Canvas& canvas, int week) {
     const int* compare = kind == 1 ? g_compareTeacherGrid : g_compareRoomGrid;
     if (g_compareLoaded != 1 || compare == nullptr) return 0;
     const int count = kind == 1 ? g_teacherCount : g_roomCount;
@@ -181,7 +184,7 @@ int DrawPerTeacherRoomCompareCells(int entity, double y0, double x0, int kind,
                                         : GetRoomCellPiece(entity, day, period);
             if (piece == compare[GridIndex(entity, day, period) - 1]) continue;
             DrawComparedTeacherRoomCell(
-                entity, day, period, Trunc(y0 + (i * l.ksu + 1) * SheetLineStep()),
+                ctx, entity, day, period, Trunc(y0 + (i * l.ksu + 1) * SheetLineStep(ctx)),
                 Trunc(x0 + (j * (l.mm + l.ml) + 2 * l.ml + 4) * cw), kind, l, canvas, 0);
         }
     }

@@ -5,21 +5,24 @@
 #include "base/canvas.h"
 #include "base/sheet_layout_rec.h"
 #include "data/grids.h"
+#include "sheet/sheet_draw_context.h"
 
 namespace kvr {
 
 // kno1 names the compared item: 0 subject, 1 teacher (class on teacher
 // sheets), 2 room.
-int DrawComparedCell(int piece, int comparedPiece, int x, int y, int state, int cls,
-                     const SheetLayoutRec& layout, Canvas& canvas, int day, int period,
-                     int charPos);
+int DrawComparedCell(const SheetDrawContext& ctx, int piece, int comparedPiece, int x, int y,
+                     int state, int cls, const SheetLayoutRec& layout, Canvas& canvas, int day,
+                     int period, int charPos);
 // kind 1 teacher, 2 room.
-int DrawComparedTeacherRoomCell(int entity, int day, int period, int y, int x, int kind,
-                                const SheetLayoutRec& layout, Canvas& canvas, int charPos);
+int DrawComparedTeacherRoomCell(const SheetDrawContext& ctx, int entity, int day, int period, int y,
+                                int x, int kind, const SheetLayoutRec& layout, Canvas& canvas,
+                                int charPos);
 // The cells of one class, teacher or room whose piece differs.
-int DrawPerClassCompareCells(int cls, double y0, double x0, const SheetLayoutRec& layout,
-                             Canvas& canvas, int week);
-int DrawPerTeacherRoomCompareCells(int entity, double y0, double x0, int kind,
-                                   const SheetLayoutRec& layout, Canvas& canvas, int week);
+int DrawPerClassCompareCells(const SheetDrawContext& ctx, int cls, double y0, double x0,
+                             const SheetLayoutRec& layout, Canvas& canvas, int week);
+int DrawPerTeacherRoomCompareCells(const SheetDrawContext& ctx, int entity, double y0, double x0,
+                                   int kind, const SheetLayoutRec& layout, Canvas& canvas,
+                                   int week);
 
 }  // namespace kvr

@@ -14,6 +14,7 @@
 #include "sheet/export_lines.h"
 #include "sheet/sheet_common.h"
 #include "sheet/sheet_fit.h"
+#include "sheet/sheet_geometry.h"
 #include "sheet/sheet_table.h"
 #include "sheet/transposed_table.h"
 
@@ -26,8 +27,8 @@ int TruncCompare(double v) {
 }
 
 // On screen (pattern below 100) every entity is compared.
-bool IsCompareRowShown(const SheetLayoutRec& l, int entity) {
-    return l.pat < 100 || IsEntityShown(l, entity);
+bool IsCompareRowShown(const SheetDrawContext& ctx, const SheetLayoutRec& l, int entity) {
+    return l.pat < 100 || IsEntityShown(ctx, l, entity);
 }
 
 int CurrentPiece(int kind, int entity, int day, int period) {
@@ -54,15 +55,16 @@ const int* CompareGrid(int kind) {
     }
 }
 
-void PaintDifference(const SheetLayoutRec& l, Canvas& canvas, int kind, int entity, int day,
-                     int period, int signedPeriod, int x, int y, int charPos) {
+void PaintDifference(const SheetDrawContext& ctx, const SheetLayoutRec& l, Canvas& canvas, int kind,
+                     int entity, int day, int period, int signedPeriod, int x, int y, int charPos) {
     if (kind == 1) {
         const int compared = CompareGrid(1)[GridIndex(entity, day, period) - 1];
-        DrawComparedCell(GetClassCellPiece(entity, day, period), compared, x, y,
+        DrawComparedCell(ctx, GetClassCellPiece(entity, day, period), compared, x, y,
                          GetClassCellState(entity, day, period), entity, l, canvas, day,
                          signedPeriod, charPos);
     } else {
-        DrawComparedTeacherRoomCell(entity, day, signedPeriod, y, x, kind - 1, l, canvas, charPos);
+        DrawComparedTeacherRoomCell(ctx, entity, day, signedPeriod, y, x, kind - 1, l, canvas,
+                                    charPos);
     }
 }
 
@@ -75,18 +77,18 @@ bool CompareCellDiffers(int kind, int entity, int day, int period) {
     return CurrentPiece(kind, entity, day, period) != grid[GridIndex(entity, day, period) - 1];
 }
 
-int DrawCompareSheetCells(SheetLayoutRec& l, Canvas& canvas, double y, double x, int entity,
-                          int kind, int week, int subRowCount, int subRow) {
+int DrawCompareSheetCells(const SheetDrawContext& ctx, SheetLayoutRec& l, Canvas& canvas, double y,
+                          double x, int entity, int kind, int week, int subRowCount, int subRow) {
     (void)subRowCount;
     if (kind < 1 || kind > 3) return 0;
     if (entity < 1 || entity > SheetEntityCount(kind)) return 1;
     const double cw = g_sheetCharWidth;
-    const double lineH = SheetLineStep();
-    const std::string extras = kind == 2 ? TeacherHeadingExtras(l, entity) : std::string();
+    const double lineH = SheetLineStep(ctx);
+    const std::string extras = kind == 2 ? TeacherHeadingExtras(ctx, l, entity) : std::string();
     const std::string name = ToField(SheetEntityName(l, kind, entity), std::max(0, l.mch));
     // Filed or exported, the row is its three text lines: the name at their
     // start, every cell at its character column, whatever the format.
-    const bool exporting = g_exportFormat != 0;
+    const bool exporting = ctx.Exporting();
     if (exporting) ClearExportLines();
     if (subRow == 0 && exporting) {
         PutExportText(0, 0, name);
@@ -106,15 +108,15 @@ int DrawCompareSheetCells(SheetLayoutRec& l, Canvas& canvas, double y, double x,
     int c = 0;
     for (int j = l.sx; j < l.sx + l.xx; ++j) {
         const int day = SlotDay(j, week), period = SlotPeriod(j);
-        if (IsHiddenSlot(l, day, period)) continue;
+        if (IsHiddenSlot(ctx, l, day, period)) continue;
         const int charPos = (l.mm + l.ml) * c + nameWidth + l.ml;
         // A cell that agrees is an empty field of its own in a CSV filing.
         if (exporting && g_filingType == 0 && l.ml != 0)
             for (int k = 0; k < std::clamp(l.ksu, 1, 3); ++k) PutExportText(k, charPos - 1, ",");
         if (CompareCellDiffers(kind, entity, day, period)) {
             const int signedPeriod = j == l.sx + l.xx - 1 ? -period : period;
-            PaintDifference(l, canvas, kind, entity, day, period, signedPeriod, TruncCompare(cx),
-                            TruncCompare(y), charPos);
+            PaintDifference(ctx, l, canvas, kind, entity, day, period, signedPeriod,
+                            TruncCompare(cx), TruncCompare(y), charPos);
         }
         cx += TruncCompare((l.ml + l.mm) * cw);
         ++c;
@@ -127,13 +129,13 @@ int DrawCompareSheetCells(SheetLayoutRec& l, Canvas& canvas, double y, double x,
     return 0;
 }
 
-int DrawCompareSheetTable(SheetLayoutRec& l, Canvas& canvas, double top, double left, int kind,
-                          int week) {
-    if (l.ty != 1) return DrawCompareTransposedSheetTable(l, canvas, top, left, kind, week);
-    const double lineH = SheetLineStep();
-    const bool exporting = g_exportFormat != 0;
+int DrawCompareSheetTable(const SheetDrawContext& ctx, SheetLayoutRec& l, Canvas& canvas,
+                          double top, double left, int kind, int week) {
+    if (l.ty != 1) return DrawCompareTransposedSheetTable(ctx, l, canvas, top, left, kind, week);
+    const double lineH = SheetLineStep(ctx);
+    const bool exporting = ctx.Exporting();
     if (exporting) ClearExportLines();
-    const int columns = DrawSheetHeadings(l, canvas, top, left, week);
+    const int columns = DrawSheetHeadings(ctx, l, canvas, top, left, week);
     if (exporting) {
         const int end = (l.mm + l.ml) * columns + 2 * l.ml + l.mch;
         for (int k = 0; k < 2; ++k) {
@@ -145,54 +147,54 @@ int DrawCompareSheetTable(SheetLayoutRec& l, Canvas& canvas, double top, double 
     int counter = 0, subRows = 0;
     const int count = kind >= 1 && kind <= 3 ? SheetEntityCount(kind) : 0;
     for (int entity = 1; entity <= count; ++entity) {
-        if (!IsCompareRowShown(l, entity)) continue;
+        if (!IsCompareRowShown(ctx, l, entity)) continue;
         ++counter;
         if (counter > l.sy + l.yy) break;
         if (counter <= l.sy) continue;
-        if (g_printPageMode == 1 && kind == 3 && g_prinaltoMode != 1 && !exporting) {
+        if (RoomRowsGrow(ctx, kind)) {
             // A printed room shows the current timetable alone.
-            if (!DrawPrintedRoomRows(l, canvas, y, left, entity, week, subRows)) break;
+            if (!DrawPrintedRoomRows(ctx, l, canvas, y, left, entity, week, subRows)) break;
             continue;
         }
-        DrawCompareSheetCells(l, canvas, y, left, entity, kind, week, 1, 0);
+        DrawCompareSheetCells(ctx, l, canvas, y, left, entity, kind, week, 1, 0);
         y += l.ksu * lineH;
     }
     return counter;
 }
 
-int DrawCompareTransposedSheetColumn(SheetLayoutRec& l, Canvas& canvas, double top, double x,
-                                     int entity, int kind, int week) {
+int DrawCompareTransposedSheetColumn(const SheetDrawContext& ctx, SheetLayoutRec& l, Canvas& canvas,
+                                     double top, double x, int entity, int kind, int week) {
     if (entity == 0) return 0;
     const bool last = entity < 0;
     entity = std::abs(entity);
     if (kind < 1 || kind > 3 || entity > SheetEntityCount(kind)) return 1;
-    DrawTransposedColumnHeading(l, canvas, top, x, entity, kind, -1);
-    const double lineH = SheetLineStep();
+    DrawTransposedColumnHeading(ctx, l, canvas, top, x, entity, kind, -1);
+    const double lineH = SheetLineStep(ctx);
     double y = top + l.mch * lineH;
     for (int j = l.sx; j < l.sx + l.xx; ++j) {
         const int day = SlotDay(j, week), period = SlotPeriod(j);
-        if (IsHiddenSlot(l, day, period)) continue;
+        if (IsHiddenSlot(ctx, l, day, period)) continue;
         if (CompareCellDiffers(kind, entity, day, period))
-            PaintDifference(l, canvas, kind, entity, day, period, last ? -period : period,
+            PaintDifference(ctx, l, canvas, kind, entity, day, period, last ? -period : period,
                             TruncCompare(x), TruncCompare(y), 0);
         y += l.ksu * lineH;
     }
     return 0;
 }
 
-int DrawCompareTransposedSheetTable(SheetLayoutRec& l, Canvas& canvas, double top, double left,
-                                    int kind, int week) {
+int DrawCompareTransposedSheetTable(const SheetDrawContext& ctx, SheetLayoutRec& l, Canvas& canvas,
+                                    double top, double left, int kind, int week) {
     const double cw = g_sheetCharWidth;
-    DrawTransposedSheetHeadings(l, canvas, top, left, week);
+    DrawTransposedSheetHeadings(ctx, l, canvas, top, left, week);
     double x = TruncCompare(left + (3 * l.ml + 4) * cw);
     const int count = kind >= 1 && kind <= 3 ? SheetEntityCount(kind) : 0;
     int counter = l.sy, reached = l.sy;
     for (int e = l.sy + 1; e <= count; ++e) {
-        if (!IsCompareRowShown(l, e)) continue;
+        if (!IsCompareRowShown(ctx, l, e)) continue;
         ++counter;
         if (counter > l.sy + l.yy) break;
-        DrawCompareTransposedSheetColumn(l, canvas, top, x, counter == l.sy + l.yy ? -e : e, kind,
-                                         week);
+        DrawCompareTransposedSheetColumn(ctx, l, canvas, top, x, counter == l.sy + l.yy ? -e : e,
+                                         kind, week);
         reached = e;
         x += TruncCompare((l.mm + l.ml) * cw);
     }

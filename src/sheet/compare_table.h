@@ -4,6 +4,7 @@
 
 #include "base/canvas.h"
 #include "base/sheet_layout_rec.h"
+#include "sheet/sheet_draw_context.h"
 
 namespace kvr {
 
@@ -13,16 +14,18 @@ bool CompareCellDiffers(int kind, int entity, int day, int period);
 
 // On screen every entity is shown, a printed sheet follows the selection.
 // Returns the visible-row counter, like DrawSheetTable.
-int DrawCompareSheetTable(SheetLayoutRec& layout, Canvas& canvas, double top, double left, int kind,
-                          int week);
+int DrawCompareSheetTable(const SheetDrawContext& ctx, SheetLayoutRec& layout, Canvas& canvas,
+                          double top, double left, int kind, int week);
 // One row; 1 for an entity out of range. Student rows show nothing.
-int DrawCompareSheetCells(SheetLayoutRec& layout, Canvas& canvas, double y, double x, int entity,
-                          int kind, int week, int subRowCount, int subRow);
+int DrawCompareSheetCells(const SheetDrawContext& ctx, SheetLayoutRec& layout, Canvas& canvas,
+                          double y, double x, int entity, int kind, int week, int subRowCount,
+                          int subRow);
 // Returns the entity index the walk reached.
-int DrawCompareTransposedSheetTable(SheetLayoutRec& layout, Canvas& canvas, double top, double left,
-                                    int kind, int week);
+int DrawCompareTransposedSheetTable(const SheetDrawContext& ctx, SheetLayoutRec& layout,
+                                    Canvas& canvas, double top, double left, int kind, int week);
 // 1 for an entity out of range; a negative entity marks the last column.
-int DrawCompareTransposedSheetColumn(SheetLayoutRec& layout, Canvas& canvas, double top, double x,
-                                     int entity, int kind, int week);
+int DrawCompareTransposedSheetColumn(const SheetDrawContext& ctx, SheetLayoutRec& layout,
+                                     Canvas& canvas, double top, double x, int entity, int kind,
+                                     int week);
 
 }  // namespace kvr

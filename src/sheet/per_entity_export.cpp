@@ -58,24 +58,26 @@ int ShownDay(int i, int week) {
     return i + 1 + (week == 1 ? g_firstWeekDays : 0);
 }
 
-void WriteCell(const SheetLayoutRec& l, int kind, int entity, int day, int period, int charPos) {
+void WriteCell(const SheetDrawContext& ctx, const SheetLayoutRec& l, int kind, int entity, int day,
+               int period, int charPos) {
     RecordingCanvas none;
     if (kind == 2 || kind == 3) {
-        DrawTeacherRoomSheetCell(entity, day, period, 0, 0, kind - 1, l, none, 0, 0, charPos);
+        DrawTeacherRoomSheetCell(ctx, entity, day, period, 0, 0, kind - 1, l, none, 0, 0, charPos);
         return;
     }
     const int cls = kind == 4 ? StudentSheetClass(entity) : entity;
-    DrawClassSheetCell(GetClassCellPiece(cls, day, period), 0, 0,
+    DrawClassSheetCell(ctx, GetClassCellPiece(cls, day, period), 0, 0,
                        GetClassCellState(cls, day, period), cls, l, none, day, period, charPos,
                        kind == 4 ? entity : -1);
 }
 
-void WriteCsvHeading(const SheetLayoutRec& l, int kind, int entity, int days) {
+void WriteCsvHeading(const SheetDrawContext& ctx, const SheetLayoutRec& l, int kind, int entity,
+                     int days) {
     const int width = days * (l.mm + l.ml) + l.ml + 4;
     const std::string name = ToField(NameOfCode(EntityCode(kind, entity), false), l.mc);
     ClearExportLines();
     if (kind == 2) {
-        const std::string bracket = TeacherHeadingExtras(l, entity);
+        const std::string bracket = TeacherHeadingExtras(ctx, l, entity);
         const bool ownLine =
             g_filingType == 1 && !bracket.empty() && BracketWidth(l.mcf) + l.ml + l.mc + 1 >= width;
         const std::string first = ownLine ? name : name + bracket;
@@ -101,16 +103,18 @@ void WriteCsvHeading(const SheetLayoutRec& l, int kind, int entity, int days) {
 
 }  // namespace
 
-std::string PerEntityHeading(const SheetLayoutRec& l, int kind, int entity) {
+std::string PerEntityHeading(const SheetDrawContext& ctx, const SheetLayoutRec& l, int kind,
+                             int entity) {
     const char* code = EntityCode(kind, entity);
     if (code == nullptr) return {};
     std::string heading = ToField(NameOfCode(code, false), std::max(0, l.mc));
-    if (kind == 2) heading += TeacherHeadingExtras(l, entity);
+    if (kind == 2) heading += TeacherHeadingExtras(ctx, l, entity);
     return heading;
 }
 
-int WritePerEntityTableExport(const SheetLayoutRec& layout, int kind, int entity, int week) {
-    if (g_exportFormat == 0 || EntityCode(kind, entity) == nullptr) return 1;
+int WritePerEntityTableExport(const SheetDrawContext& ctx, const SheetLayoutRec& layout, int kind,
+                              int entity, int week) {
+    if (!ctx.Exporting() || EntityCode(kind, entity) == nullptr) return 1;
     // The table as the print template lays it out: every shown day, every
     // period, no tooltips.
     SheetLayoutRec l = layout;
@@ -121,18 +125,18 @@ int WritePerEntityTableExport(const SheetLayoutRec& layout, int kind, int entity
     l.yy = g_periodsPerDay;
     const int days = l.xx;
     const int ksu = std::clamp(l.ksu, 1, 3);
-    if (g_exportFormat == 1) WriteCsvHeading(l, kind, entity, days);
-    const std::string title = PerEntityHeading(l, kind, entity);
+    if (ctx.ExportFormat() == 1) WriteCsvHeading(ctx, l, kind, entity, days);
+    const std::string title = PerEntityHeading(ctx, l, kind, entity);
     for (int p = 1; p <= g_periodsPerDay; ++p) {
         ClearExportLines();
-        if (g_exportFormat == 2) {
+        if (ctx.ExportFormat() == 2) {
             WriteExportText("<rowdata>\n");
             for (int i = 0; i < days; ++i) {
                 WriteExportText("<piece>\n<title>" + title + "</title>\n");
                 WriteExportText("<day>" + SheetDayLabel(i + 1) + "</day>\n");
                 WriteExportText("<period>" + SheetPeriodLabel(p) + "</period>\n");
                 for (int k = 0; k < 3; ++k) SetExportLine(k, "");
-                WriteCell(l, kind, entity, ShownDay(i, week), p, 0);
+                WriteCell(ctx, l, kind, entity, ShownDay(i, week), p, 0);
                 for (int k = 0; k < ksu; ++k) {
                     AppendExportLine(k, "\n");
                     WriteExportLine(k);
@@ -144,7 +148,7 @@ int WritePerEntityTableExport(const SheetLayoutRec& layout, int kind, int entity
         }
         PutExportText(0, kLeft, SheetPeriodLabel(p));
         for (int i = 0; i < days; ++i)
-            WriteCell(l, kind, entity, ShownDay(i, week), p,
+            WriteCell(ctx, l, kind, entity, ShownDay(i, week), p,
                       kLeft + i * (l.ml + l.mm) + 2 * l.ml + 4);
         const int end = kLeft + days * (l.ml + l.mm) + 2 * l.ml + 4;
         for (int k = 0; k < 3; ++k) EndExportLine(k, end);

@@ -43,8 +43,8 @@ double CellX(const SheetLayoutRec& l, double x0, int j) {
     return x0 + (j * (l.mm + l.ml) + 2 * l.ml + 4) * g_sheetCharWidth;
 }
 
-double CellY(const SheetLayoutRec& l, double y0, int i) {
-    return y0 + (i * l.ksu + 1) * SheetLineStep();
+double CellY(const SheetDrawContext& ctx, const SheetLayoutRec& l, double y0, int i) {
+    return y0 + (i * l.ksu + 1) * SheetLineStep(ctx);
 }
 
 // Row slots of period row i of a room table: the most pieces the room
@@ -56,8 +56,8 @@ int RoomRowSlots(const SheetLayoutRec& l, int room, int i, int week) {
     return h;
 }
 
-bool GrowsRoomRows() {
-    return g_printPageMode == 1 && g_prinaltoMode != 1;
+bool GrowsRoomRows(const SheetDrawContext& ctx) {
+    return ctx.Printed() && !ctx.prinalto;
 }
 
 // Headings of a printed table stand lower by what the page renderer sets.
@@ -88,39 +88,40 @@ void DrawPeriodHeading(Canvas& canvas, const SheetLayoutRec& l, double y, double
     canvas.Text(Trunc(x0 + (l.ml + 1) * cw), Trunc(y), SheetPeriodLabel(e + l.sy + 1), kBlack);
 }
 
-int DrawClassTableCells(int cls, int student, double y0, double x0, const SheetLayoutRec& l,
-                        Canvas& canvas, int week, int exportOffset) {
+int DrawClassTableCells(const SheetDrawContext& ctx, int cls, int student, double y0, double x0,
+                        const SheetLayoutRec& l, Canvas& canvas, int week, int exportOffset) {
     for (int i = 0; i < l.yy; ++i) {
-        if (g_exportFormat != 0) ClearExportLines();
+        if (ctx.Exporting()) ClearExportLines();
         const int period = i + l.sy + 1;
         for (int j = 0; j < l.xx; ++j) {
             const int day = ColumnDay(l, j, week);
-            DrawClassSheetCell(GetClassCellPiece(cls, day, period), Trunc(CellX(l, x0, j)),
-                               Trunc(CellY(l, y0, i)), GetClassCellState(cls, day, period), cls, l,
-                               canvas, day, period, exportOffset + j * (l.mm + l.ml) + 2 * l.ml + 4,
-                               student);
+            DrawClassSheetCell(ctx, GetClassCellPiece(cls, day, period), Trunc(CellX(l, x0, j)),
+                               Trunc(CellY(ctx, l, y0, i)), GetClassCellState(cls, day, period),
+                               cls, l, canvas, day, period,
+                               exportOffset + j * (l.mm + l.ml) + 2 * l.ml + 4, student);
         }
     }
-    if (g_prinaltoMode == 1 && g_exportFormat == 0)
-        DrawPrinaltoCellRules(canvas, l, cls, y0 - 2, x0, week);
+    if (ctx.prinalto && !ctx.Exporting())
+        DrawPrinaltoCellRules(ctx, canvas, l, cls, y0 - 2, x0, week);
     return 0;
 }
 
 }  // namespace
 
-int DrawPerEntitySheetHeadings(Canvas& canvas, const SheetLayoutRec& l, double y0, double x0,
-                               int /*week*/) {
-    const double lineH = SheetLineStep();
+int DrawPerEntitySheetHeadings(const SheetDrawContext& ctx, Canvas& canvas, const SheetLayoutRec& l,
+                               double y0, double x0, int /*week*/) {
+    const double lineH = SheetLineStep(ctx);
     const double ty = y0 + HeadingOffset(l);
     DrawDayHeadings(canvas, l, ty, x0);
     for (int e = 0; e < l.yy; ++e)
         DrawPeriodHeading(canvas, l, ty + (l.ksu == 1 ? e + 1 : e * l.ksu + 2) * lineH, x0, e);
-    return DrawPerEntitySheetRules(canvas, l, y0 - 2, x0);
+    return DrawPerEntitySheetRules(ctx, canvas, l, y0 - 2, x0);
 }
 
-int DrawPerEntitySheetRules(Canvas& canvas, const SheetLayoutRec& l, double y0, double x0) {
+int DrawPerEntitySheetRules(const SheetDrawContext& ctx, Canvas& canvas, const SheetLayoutRec& l,
+                            double y0, double x0) {
     const double cw = g_sheetCharWidth;
-    const double lineH = SheetLineStep();
+    const double lineH = SheetLineStep(ctx);
     const double left = x0 + RuleOffset(l);
     const int L = Trunc(left);
     const int R = Trunc(left + ((l.ml + l.mm) * l.xx + l.ml + 4) * cw);
@@ -145,9 +146,9 @@ int DrawPerEntitySheetRules(Canvas& canvas, const SheetLayoutRec& l, double y0, 
     return 0;
 }
 
-int DrawPerRoomSheetHeadings(Canvas& canvas, const SheetLayoutRec& l, double y0, double x0,
-                             int room, int week) {
-    const double lineH = SheetLineStep();
+int DrawPerRoomSheetHeadings(const SheetDrawContext& ctx, Canvas& canvas, const SheetLayoutRec& l,
+                             double y0, double x0, int room, int week) {
+    const double lineH = SheetLineStep(ctx);
     const double ty = y0 + HeadingOffset(l);
     DrawDayHeadings(canvas, l, ty, x0);
     int line = 1;
@@ -155,13 +156,13 @@ int DrawPerRoomSheetHeadings(Canvas& canvas, const SheetLayoutRec& l, double y0,
         DrawPeriodHeading(canvas, l, ty + (line + (l.ksu == 1 ? 0 : 1)) * lineH, x0, e);
         line += l.ksu * RoomRowSlots(l, room, e, week);
     }
-    return DrawPerRoomSheetRules(canvas, l, y0 - 2, x0, room, week);
+    return DrawPerRoomSheetRules(ctx, canvas, l, y0 - 2, x0, room, week);
 }
 
-int DrawPerRoomSheetRules(Canvas& canvas, const SheetLayoutRec& l, double y0, double x0, int room,
-                          int week) {
+int DrawPerRoomSheetRules(const SheetDrawContext& ctx, Canvas& canvas, const SheetLayoutRec& l,
+                          double y0, double x0, int room, int week) {
     const double cw = g_sheetCharWidth;
-    const double lineH = SheetLineStep();
+    const double lineH = SheetLineStep(ctx);
     const double left = x0 + RuleOffset(l);
     const int L = Trunc(left);
     const int R = Trunc(left + ((l.ml + l.mm) * l.xx + l.ml + 4) * cw);
@@ -190,14 +191,14 @@ int DrawPerRoomSheetRules(Canvas& canvas, const SheetLayoutRec& l, double y0, do
     return 0;
 }
 
-int DrawPrinaltoCellRules(Canvas& canvas, const SheetLayoutRec& l, int entity, double y0, double x0,
-                          int week) {
-    DrawPerEntitySheetRules(canvas, l, y0, x0);
+int DrawPrinaltoCellRules(const SheetDrawContext& ctx, Canvas& canvas, const SheetLayoutRec& l,
+                          int entity, double y0, double x0, int week) {
+    DrawPerEntitySheetRules(ctx, canvas, l, y0, x0);
     if (g_printEditStyle == nullptr || entity < 1) return 0;
     const double cw = g_sheetCharWidth;
-    const double lineH = SheetLineStep();
+    const double lineH = SheetLineStep(ctx);
     const double left = x0 + RuleOffset(l);
-    const Colour erase = g_printPageMode == 1 ? kWhite : g_btnFaceColour;
+    const Colour erase = ctx.Printed() ? kWhite : g_btnFaceColour;
     for (int i = 1; i <= l.yy - 1; ++i) {
         const int y = Trunc(y0 + (1 + i * l.ksu) * lineH);
         const int style = i + l.sy == g_lunchAfterPeriod ? l.kei4 : l.kei8;
@@ -214,40 +215,40 @@ int DrawPrinaltoCellRules(Canvas& canvas, const SheetLayoutRec& l, int entity, d
     return 0;
 }
 
-int DrawPerClassSheetCells(int cls, double y0, double x0, const SheetLayoutRec& l, Canvas& canvas,
-                           int week, int exportOffset) {
-    return DrawClassTableCells(cls, -1, y0, x0, l, canvas, week, exportOffset);
+int DrawPerClassSheetCells(const SheetDrawContext& ctx, int cls, double y0, double x0,
+                           const SheetLayoutRec& l, Canvas& canvas, int week, int exportOffset) {
+    return DrawClassTableCells(ctx, cls, -1, y0, x0, l, canvas, week, exportOffset);
 }
 
-int DrawPerStudentSheetCells(int student, double y0, double x0, const SheetLayoutRec& l,
-                             Canvas& canvas, int week, int exportOffset) {
+int DrawPerStudentSheetCells(const SheetDrawContext& ctx, int student, double y0, double x0,
+                             const SheetLayoutRec& l, Canvas& canvas, int week, int exportOffset) {
     const int cls = StudentSheetClass(student);
     if (cls < 1 || cls > g_classCount) return 1;
-    return DrawClassTableCells(cls, student, y0, x0, l, canvas, week, exportOffset);
+    return DrawClassTableCells(ctx, cls, student, y0, x0, l, canvas, week, exportOffset);
 }
 
-int DrawPerTeacherRoomSheetCells(int entity, double y0, double x0, int kind,
-                                 const SheetLayoutRec& l, Canvas& canvas, int week,
+int DrawPerTeacherRoomSheetCells(const SheetDrawContext& ctx, int entity, double y0, double x0,
+                                 int kind, const SheetLayoutRec& l, Canvas& canvas, int week,
                                  int exportOffset) {
-    const double lineH = SheetLineStep();
+    const double lineH = SheetLineStep(ctx);
     int line = 1;
     for (int i = 0; i < l.yy; ++i) {
-        if (g_exportFormat != 0) ClearExportLines();
+        if (ctx.Exporting()) ClearExportLines();
         const int period = i + l.sy + 1;
         // A printed room's period takes a row slot per piece meeting there.
-        const int slots = kind == 2 && GrowsRoomRows() ? RoomRowSlots(l, entity, i, week) : 1;
+        const int slots = kind == 2 && GrowsRoomRows(ctx) ? RoomRowSlots(l, entity, i, week) : 1;
         for (int k = 0; k < slots; ++k) {
             for (int j = 0; j < l.xx; ++j) {
                 const int day = ColumnDay(l, j, week);
-                DrawTeacherRoomSheetCell(entity, day, period, Trunc(y0 + line * lineH),
+                DrawTeacherRoomSheetCell(ctx, entity, day, period, Trunc(y0 + line * lineH),
                                          Trunc(CellX(l, x0, j)), kind, l, canvas, slots, k,
                                          exportOffset + j * (l.mm + l.ml) + 2 * l.ml + 4);
             }
             line += l.ksu;
         }
     }
-    if (g_prinaltoMode == 1 && g_exportFormat == 0)
-        DrawPrinaltoCellRules(canvas, l, entity, y0 - 2, x0, week);
+    if (ctx.prinalto && !ctx.Exporting())
+        DrawPrinaltoCellRules(ctx, canvas, l, entity, y0 - 2, x0, week);
     return 0;
 }
 
@@ -265,15 +266,15 @@ void WriteExportDayHeadings(const SheetLayoutRec& l, int offset) {
     }
 }
 
-int DrawBoardCellIfVisible(int cls, int day, int period, int state, Canvas& canvas,
-                           const SheetLayoutRec& l, double top, double left) {
+int DrawBoardCellIfVisible(const SheetDrawContext& ctx, int cls, int day, int period, int state,
+                           Canvas& canvas, const SheetLayoutRec& l, double top, double left) {
     if (state == 99 || cls < 1 || cls > g_classCount) return 0;
     const int row = cls - l.sy - 1;
     const int slot = (day - 1) * g_periodsPerDay + period - 1;
     if (row < 0 || row >= l.yy || slot < l.sx || slot >= l.sx + l.xx) return 0;
     // The walk's place of the cell, gaps included.
-    const CanvasRect rect = SheetCellRect(l, top, left, row, slot - l.sx);
-    DrawClassSheetCell(GetClassCellPiece(cls, day, period), rect.left, rect.top, state, cls, l,
+    const CanvasRect rect = SheetCellRect(ctx, l, top, left, row, slot - l.sx);
+    DrawClassSheetCell(ctx, GetClassCellPiece(cls, day, period), rect.left, rect.top, state, cls, l,
                        canvas, day, period, 0, -1);
     return 1;
 }

@@ -10,7 +10,6 @@
 #include "data/grids.h"
 #include "data/school_class_rec.h"
 #include "data/settings.h"
-#include "data/span_sync.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
 #include "data/work_areas.h"
@@ -50,16 +49,16 @@ int SlotPeriod(int slot) {
     return slot % periods + 1;
 }
 
-bool IsHiddenSlot(const SheetLayoutRec& layout, int day, int period) {
-    return (layout.prn & 1) != 0 && g_drawForPrinter == 1 && GetSchoolCellAttr(day, period) == -11;
+bool IsHiddenSlot(const SheetDrawContext& ctx, const SheetLayoutRec& layout, int day, int period) {
+    return (layout.prn & 1) != 0 && ctx.Printed() && GetSchoolCellAttr(day, period) == -11;
 }
 
 int SheetEntityKind(const SheetLayoutRec& layout) {
     return layout.pat % 10;
 }
 
-bool IsEntityShown(const SheetLayoutRec& layout, int entity) {
-    if (ScreenHas(g_currentScreenType, kBoard)) return true;
+bool IsEntityShown(const SheetDrawContext& ctx, const SheetLayoutRec& layout, int entity) {
+    if (ScreenHas(ctx.screenType, kBoard)) return true;
     static constexpr int kArrays[2][4] = {{5, 6, 7, 14}, {8, 9, 10, 13}};
     const int kind = SheetEntityKind(layout);
     if (kind < 1 || kind > 4) return false;
@@ -96,12 +95,12 @@ std::string SheetEntityGroup(int kind, int entity) {
     return {};
 }
 
-bool IsPrintedSheet(const SheetLayoutRec& layout) {
-    return layout.pat >= 100 || g_printPageMode == 1;
+bool IsPrintedSheet(const SheetDrawContext& ctx, const SheetLayoutRec& layout) {
+    return layout.pat >= 100 || ctx.Printed();
 }
 
-Colour CellTextColour(int colourClass, const SheetLayoutRec& layout) {
-    if (IsPrintedSheet(layout) && g_printColorMode == 0) return kBlack;
+Colour CellTextColour(const SheetDrawContext& ctx, int colourClass, const SheetLayoutRec& layout) {
+    if (IsPrintedSheet(ctx, layout) && g_printColorMode == 0) return kBlack;
     switch (colourClass) {
         case 2:
             return MarkColour(g_markColors, kMarkRed);

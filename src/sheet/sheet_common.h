@@ -7,6 +7,7 @@
 
 #include "base/canvas.h"
 #include "base/sheet_layout_rec.h"
+#include "sheet/sheet_draw_context.h"
 
 namespace kvr {
 
@@ -21,19 +22,19 @@ char SheetDayLetter(int dayIndex);
 int SlotDay(int slot, int week);
 int SlotPeriod(int slot);
 // A column a printed sheet leaves out: the school's "×" with prn bit 0.
-bool IsHiddenSlot(const SheetLayoutRec& layout, int day, int period);
+bool IsHiddenSlot(const SheetDrawContext& ctx, const SheetLayoutRec& layout, int day, int period);
 // The entity kind 1-4 of a sheet pattern; its selection flags (the
 // placement boards show every entity); the table's entity count. Students
 // count as their head rows: entity n of a student sheet is the n-th.
 int SheetEntityKind(const SheetLayoutRec& layout);
-bool IsEntityShown(const SheetLayoutRec& layout, int entity);
+bool IsEntityShown(const SheetDrawContext& ctx, const SheetLayoutRec& layout, int entity);
 int SheetEntityCount(int kind);
 // The group a row belongs to for the rule between rows: grade of a class,
 // subject area of a teacher, class of a student; empty when there is none.
 std::string SheetEntityGroup(int kind, int entity);
 // The text colour of a colour class (2, 5, 6, 7), black on a printed page
 // without colour printing.
-Colour CellTextColour(int colourClass, const SheetLayoutRec& layout);
-bool IsPrintedSheet(const SheetLayoutRec& layout);
+Colour CellTextColour(const SheetDrawContext& ctx, int colourClass, const SheetLayoutRec& layout);
+bool IsPrintedSheet(const SheetDrawContext& ctx, const SheetLayoutRec& layout);
 
 }  // namespace kvr

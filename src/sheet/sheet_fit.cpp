@@ -27,8 +27,8 @@ int SheetWeekDays(int week) {
     return week == 0 ? g_firstWeekDays : 5;
 }
 
-double SheetLineStep() {
-    return g_drawForPrinter == 1 ? g_sheetLineHeight : g_sheetLineHeight + 1.0;
+double SheetLineStep(const SheetDrawContext& ctx) {
+    return ctx.Printed() ? g_sheetLineHeight : g_sheetLineHeight + 1.0;
 }
 
 int TeacherExtrasWidth(int mcf) {
@@ -42,13 +42,14 @@ int TeacherExtrasWidth(int mcf) {
     return e;
 }
 
-int FitSheetLayout(SheetLayoutRec& l, double width, double height, int week) {
+int FitSheetLayout(const SheetDrawContext& ctx, SheetLayoutRec& l, double width, double height,
+                   int week) {
     const double cw = g_sheetCharWidth;
-    const double lineH = SheetLineStep();
+    const double lineH = SheetLineStep(ctx);
     const int days = SheetWeekDays(week);
     const int periods = g_periodsPerDay;
     if (l.pat % 100 < 20) {
-        if (l.ty != 1) return FitTransposedSheetLayout(l, width, height, week);
+        if (l.ty != 1) return FitTransposedSheetLayout(ctx, l, width, height, week);
         const int e = TeacherExtrasWidth(l.mcf);
         l.mch = l.ksu == 1 ? l.mc + e : std::max(l.mc, e);
         const int columns = static_cast<int>(width - (l.ml + l.mch) * cw);
@@ -65,9 +66,10 @@ int FitSheetLayout(SheetLayoutRec& l, double width, double height, int week) {
     return 0;
 }
 
-int FitTransposedSheetLayout(SheetLayoutRec& l, double width, double height, int week) {
+int FitTransposedSheetLayout(const SheetDrawContext& ctx, SheetLayoutRec& l, double width,
+                             double height, int week) {
     const double cw = g_sheetCharWidth;
-    const double lineH = SheetLineStep();
+    const double lineH = SheetLineStep(ctx);
     const int slots = g_periodsPerDay * SheetWeekDays(week);
     if (l.hou == 1)
         l.mch = l.mcf != 0 ? 2 : 1;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/sheet_layout_rec.h"
+#include "sheet/sheet_draw_context.h"
 
 namespace kvr {
 
@@ -10,14 +11,16 @@ namespace kvr {
 // days of the cycle, week 0 the first week's days, week 1 five.
 int SheetWeekDays(int week);
 // The line height the sheet routines step by: one unit more on screen.
-double SheetLineStep();
+double SheetLineStep(const SheetDrawContext& ctx);
 // Characters the teacher heading extras of mcf take, parentheses included.
 int TeacherExtrasWidth(int mcf);
 
 // Sets mch, xx, yy and pulls sx back so that the shown columns end at the
 // last one. width and height are the drawable area in device units; a
 // layout with no cell width or no lines fits no cells rather than failing.
-int FitSheetLayout(SheetLayoutRec& layout, double width, double height, int week);
-int FitTransposedSheetLayout(SheetLayoutRec& layout, double width, double height, int week);
+int FitSheetLayout(const SheetDrawContext& ctx, SheetLayoutRec& layout, double width, double height,
+                   int week);
+int FitTransposedSheetLayout(const SheetDrawContext& ctx, SheetLayoutRec& layout, double width,
+                             double height, int week);
 
 }  // namespace kvr

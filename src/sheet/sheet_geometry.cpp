@@ -25,20 +25,20 @@ int SheetRuleInset(const SheetLayoutRec& l) {
                        : TruncGeometry(g_sheetCharWidth);
 }
 
-std::vector<int> SheetShownSlots(const SheetLayoutRec& l, int week) {
+std::vector<int> SheetShownSlots(const SheetDrawContext& ctx, const SheetLayoutRec& l, int week) {
     std::vector<int> slots;
     for (int j = l.sx; j < l.sx + l.xx; ++j) {
-        const int day = SlotDay(j, g_drawForPrinter == 1 ? 0 : week);
-        if (!IsHiddenSlot(l, day, SlotPeriod(j))) slots.push_back(j);
+        const int day = SlotDay(j, ctx.Printed() ? 0 : week);
+        if (!IsHiddenSlot(ctx, l, day, SlotPeriod(j))) slots.push_back(j);
     }
     return slots;
 }
 
-std::vector<int> SheetSelectedEntities(const SheetLayoutRec& l) {
+std::vector<int> SheetSelectedEntities(const SheetDrawContext& ctx, const SheetLayoutRec& l) {
     std::vector<int> entities;
     const int count = SheetEntityCount(SheetEntityKind(l));
     for (int e = 1; e <= count; ++e)
-        if (IsEntityShown(l, e)) entities.push_back(e);
+        if (IsEntityShown(ctx, l, e)) entities.push_back(e);
     return entities;
 }
 
@@ -55,8 +55,8 @@ int SlotSubRows(int slot, const std::vector<int>& rooms, int week) {
     return n;
 }
 
-bool RoomRowsGrow(int kind) {
-    return kind == 3 && g_printPageMode == 1 && g_prinaltoMode != 1 && g_exportFormat == 0;
+bool RoomRowsGrow(const SheetDrawContext& ctx, int kind) {
+    return kind == 3 && ctx.Printed() && !ctx.prinalto && !ctx.Exporting();
 }
 
 std::vector<int> SheetSlotRange(const SheetLayoutRec& l) {
@@ -79,16 +79,17 @@ std::vector<int> SlotRowHeights(const std::vector<int>& slots, const std::vector
     return heights;
 }
 
-SheetGeometry::SheetGeometry(const SheetLayoutRec& layout, double top, double left, int week)
+SheetGeometry::SheetGeometry(const SheetDrawContext& ctx, const SheetLayoutRec& layout, double top,
+                             double left, int week)
     : layout_(layout),
       top_(top),
       left_(left),
       week_(week),
       cw_(g_sheetCharWidth),
-      lineH_(SheetLineStep()),
+      lineH_(SheetLineStep(ctx)),
       off_(SheetRuleInset(layout)),
-      slots_(SheetShownSlots(layout, week)),
-      selected_(SheetSelectedEntities(layout)) {
+      slots_(SheetShownSlots(ctx, layout, week)),
+      selected_(SheetSelectedEntities(ctx, layout)) {
     const int first = std::max(0, layout_.sy);
     if (TimeAcross()) {
         firstSelected_ = std::min(first, static_cast<int>(selected_.size()));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/sheet_layout_rec.h"
+#include "sheet/sheet_draw_context.h"
 
 namespace kvr {
 
@@ -23,9 +24,11 @@ struct SheetCell {
 
 class SheetGeometry {
   public:
-    // The sheet drawn at (top, left), as the drawing routines take them,
-    // with the current grid (g_sheetCharWidth, the line step) and week.
-    SheetGeometry(const SheetLayoutRec& layout, double top, double left, int week);
+    // The sheet drawn at (top, left) where the context draws it, as the
+    // drawing routines take them, with the current grid (g_sheetCharWidth,
+    // the line step) and week.
+    SheetGeometry(const SheetDrawContext& ctx, const SheetLayoutRec& layout, double top,
+                  double left, int week);
 
     bool TimeAcross() const { return layout_.ty == 1; }
 
@@ -89,9 +92,10 @@ int SheetRuleInset(const SheetLayoutRec& layout);
 
 // The slot columns a sheet shows from sx, for the rules: on a printed page
 // the first week's attributes decide which are hidden.
-std::vector<int> SheetShownSlots(const SheetLayoutRec& layout, int week);
+std::vector<int> SheetShownSlots(const SheetDrawContext& ctx, const SheetLayoutRec& layout,
+                                 int week);
 // The entities a sheet's selection shows, in table order.
-std::vector<int> SheetSelectedEntities(const SheetLayoutRec& layout);
+std::vector<int> SheetSelectedEntities(const SheetDrawContext& ctx, const SheetLayoutRec& layout);
 
 // The sub-rows a room takes on a printed all-rooms sheet: the most pieces
 // it holds in one of the given slots, at least 1, at most `limit` (when
@@ -103,7 +107,7 @@ int SlotSubRows(int slot, const std::vector<int>& rooms, int week);
 // Whether the rows of a sheet of entity kind 1-4 grow to sub-rows where
 // pieces meet in a room: all-rooms sheets on a printed page, outside the
 // Prinalto mode and export.
-bool RoomRowsGrow(int kind);
+bool RoomRowsGrow(const SheetDrawContext& ctx, int kind);
 // The slots sx ... sx + xx - 1, hidden or not.
 std::vector<int> SheetSlotRange(const SheetLayoutRec& layout);
 // Time across: each room row's sub-rows over the layout's slots, at most

@@ -21,9 +21,9 @@ void Rule(Canvas& canvas, int x1, int y1, int x2, int y2, int style) {
 
 // The school-wide attribute of a slot as the rules test it: the first
 // week's day when drawing for the printer.
-bool IsRuleHiddenSlot(const SheetLayoutRec& l, int slot, int week) {
-    const int day = SlotDay(slot, g_drawForPrinter == 1 ? 0 : week);
-    return IsHiddenSlot(l, day, SlotPeriod(slot));
+bool IsRuleHiddenSlot(const SheetDrawContext& ctx, const SheetLayoutRec& l, int slot, int week) {
+    const int day = SlotDay(slot, ctx.Printed() ? 0 : week);
+    return IsHiddenSlot(ctx, l, day, SlotPeriod(slot));
 }
 
 int RowRuleStyle(const SheetLayoutRec& l, const std::vector<int>& selected, int upper, int lower) {
@@ -40,14 +40,15 @@ int RowRuleStyle(const SheetLayoutRec& l, const std::vector<int>& selected, int 
 // others from the second heading line; a hidden slot's boundary is drawn
 // at the last place only when it ends a day or the morning.
 template <typename Segment>
-void ColumnBoundaries(const SheetLayoutRec& l, int week, Segment segment) {
+void ColumnBoundaries(const SheetDrawContext& ctx, const SheetLayoutRec& l, int week,
+                      Segment segment) {
     const int periods = g_periodsPerDay > 0 ? g_periodsPerDay : 1;
     int drawn = 0;
     for (int j = 1; j <= l.xx - 1; ++j) {
         const int slot = l.sx + j - 1;
         const int s = (l.sx + j) % periods;
         const bool lunch = SlotPeriod(slot) == g_lunchAfterPeriod;
-        if (IsRuleHiddenSlot(l, slot, week)) {
+        if (IsRuleHiddenSlot(ctx, l, slot, week)) {
             if (s == 0)
                 segment(drawn, l.kei9, true);
             else if (lunch)
@@ -71,14 +72,14 @@ void AcrossHeadingRules(const SheetLayoutRec& l, Canvas& canvas, const SheetGeom
 
 // The frame's sides, bottom B and the name column's edge of a time-across
 // sheet; with slotRules the lines between slot columns.
-void AcrossFrameRules(const SheetLayoutRec& l, Canvas& canvas, const SheetGeometry& g, int B,
-                      int week, bool slotRules) {
+void AcrossFrameRules(const SheetDrawContext& ctx, const SheetLayoutRec& l, Canvas& canvas,
+                      const SheetGeometry& g, int B, int week, bool slotRules) {
     const int L = g.Left(), R = g.ColumnX(static_cast<int>(g.Slots().size())), N = g.ColumnX(0);
     Rule(canvas, L, B, R, B, l.kei1);
     Rule(canvas, L, g.LineY(0), L, B, l.kei1);
     Rule(canvas, N, g.LineY(0), N, B, l.kei7);
     if (slotRules)
-        ColumnBoundaries(l, week, [&](int v, int style, bool fullHeight) {
+        ColumnBoundaries(ctx, l, week, [&](int v, int style, bool fullHeight) {
             const int X = g.ColumnX(v);
             Rule(canvas, X, fullHeight ? g.LineY(0) : g.LineY(1), X, B, style);
         });
@@ -97,9 +98,10 @@ void DownHeadingRules(const SheetLayoutRec& l, Canvas& canvas, const SheetGeomet
 // The entity columns of a transposed sheet: the lines between them (by
 // group), the right edge, the top from L and the line under the headings.
 // A printed page keeps to the selected entities. Returns the right edge.
-int TransposedEntityRules(SheetLayoutRec& l, Canvas& canvas, const SheetGeometry& g, int B) {
+int TransposedEntityRules(const SheetDrawContext& ctx, SheetLayoutRec& l, Canvas& canvas,
+                          const SheetGeometry& g, int B) {
     const std::vector<int>& selected = g.Selected();
-    if (g_printPageMode == 1 && static_cast<int>(selected.size()) < l.sy + l.yy)
+    if (ctx.Printed() && static_cast<int>(selected.size()) < l.sy + l.yy)
         l.yy = static_cast<int>(selected.size()) - l.sy;
     const int s = g.FirstSelected();
     for (int i = 1; i <= l.yy - 1; ++i) {
@@ -140,30 +142,32 @@ int EntityAt(const std::vector<int>& entities, int i) {
 
 }  // namespace
 
-int DrawSheetEntityRules(SheetLayoutRec& l, Canvas& canvas, double top, double left, int week) {
-    if (l.ty != 1) return DrawTransposedSheetRules(l, canvas, top, left, week);
-    if (g_prinaltoMode == 1) return 0;
-    const SheetGeometry g(l, top, left, week);
+int DrawSheetEntityRules(const SheetDrawContext& ctx, SheetLayoutRec& l, Canvas& canvas, double top,
+                         double left, int week) {
+    if (l.ty != 1) return DrawTransposedSheetRules(ctx, l, canvas, top, left, week);
+    if (ctx.prinalto) return 0;
+    const SheetGeometry g(ctx, l, top, left, week);
     AcrossHeadingRules(l, canvas, g);
     const int L = g.Left(), R = g.ColumnX(static_cast<int>(g.Slots().size()));
     const std::vector<int>& selected = g.Selected();
-    if (g_printPageMode == 1 && static_cast<int>(selected.size()) < l.yy)
+    if (ctx.Printed() && static_cast<int>(selected.size()) < l.yy)
         l.yy = static_cast<int>(selected.size());
     for (int i = 1; i <= l.yy - 1; ++i) {
         const int y = g.RowY(i);
         Rule(canvas, L, y, R, y, RowRuleStyle(l, selected, l.sy + i, l.sy + i + 1));
     }
-    AcrossFrameRules(l, canvas, g, g.RowY(l.yy), week, true);
+    AcrossFrameRules(ctx, l, canvas, g, g.RowY(l.yy), week, true);
     return 0;
 }
 
-int DrawTransposedSheetRules(SheetLayoutRec& l, Canvas& canvas, double top, double left, int week) {
-    if (g_prinaltoMode == 1) return 0;
-    const SheetGeometry g(l, top, left, week);
+int DrawTransposedSheetRules(const SheetDrawContext& ctx, SheetLayoutRec& l, Canvas& canvas,
+                             double top, double left, int week) {
+    if (ctx.prinalto) return 0;
+    const SheetGeometry g(ctx, l, top, left, week);
     const int B = g.RowY(static_cast<int>(g.Slots().size()));
     DownHeadingRules(l, canvas, g, B);
-    const int R = TransposedEntityRules(l, canvas, g, B);
-    ColumnBoundaries(l, week, [&](int v, int style, bool fullWidth) {
+    const int R = TransposedEntityRules(ctx, l, canvas, g, B);
+    ColumnBoundaries(ctx, l, week, [&](int v, int style, bool fullWidth) {
         const int Y = g.RowY(v);
         Rule(canvas, fullWidth ? g.Left() : g.Divider(), Y, R, Y, style);
     });
@@ -171,10 +175,11 @@ int DrawTransposedSheetRules(SheetLayoutRec& l, Canvas& canvas, double top, doub
     return 0;
 }
 
-int DrawRoomSheetRules(SheetLayoutRec& l, Canvas& canvas, double top, double left, int week) {
-    if (l.ty != 1) return DrawTransposedRoomSheetRules(l, canvas, top, left, week);
-    if (g_printPageMode == 1) l.yy = std::min(l.yy, l.ysu);
-    SheetGeometry g(l, top, left, week);
+int DrawRoomSheetRules(const SheetDrawContext& ctx, SheetLayoutRec& l, Canvas& canvas, double top,
+                       double left, int week) {
+    if (l.ty != 1) return DrawTransposedRoomSheetRules(ctx, l, canvas, top, left, week);
+    if (ctx.Printed()) l.yy = std::min(l.yy, l.ysu);
+    SheetGeometry g(ctx, l, top, left, week);
     AcrossHeadingRules(l, canvas, g);
     const int L = g.Left(), R = g.ColumnX(static_cast<int>(g.Slots().size()));
     const std::vector<int> rooms = g.Entities();
@@ -183,20 +188,21 @@ int DrawRoomSheetRules(SheetLayoutRec& l, Canvas& canvas, double top, double lef
         const int y = g.RowY(g.RowStart(k));
         Rule(canvas, L, y, R, y, l.kei5);
     }
-    AcrossFrameRules(l, canvas, g, g.RowY(g.RowStart(static_cast<int>(rooms.size()))), week, true);
+    AcrossFrameRules(ctx, l, canvas, g, g.RowY(g.RowStart(static_cast<int>(rooms.size()))), week,
+                     true);
     return 0;
 }
 
-int DrawTransposedRoomSheetRules(SheetLayoutRec& l, Canvas& canvas, double top, double left,
-                                 int week) {
-    SheetGeometry g(l, top, left, week);
+int DrawTransposedRoomSheetRules(const SheetDrawContext& ctx, SheetLayoutRec& l, Canvas& canvas,
+                                 double top, double left, int week) {
+    SheetGeometry g(ctx, l, top, left, week);
     // Sub-rows of every shown slot and the lines before each.
     g.SetRowHeights(SlotRowHeights(g.Slots(), g.Selected(), week));
     const int slots = static_cast<int>(g.Slots().size());
     const int B = g.RowY(g.RowStart(slots));
     DownHeadingRules(l, canvas, g, B);
-    const int R = TransposedEntityRules(l, canvas, g, B);
-    ColumnBoundaries(l, week, [&](int v, int style, bool fullWidth) {
+    const int R = TransposedEntityRules(ctx, l, canvas, g, B);
+    ColumnBoundaries(ctx, l, week, [&](int v, int style, bool fullWidth) {
         const int Y = g.RowY(g.RowStart(v >= 0 && v < slots ? v : slots));
         Rule(canvas, fullWidth ? g.Left() : g.Divider(), Y, R, Y, style);
     });
@@ -204,16 +210,16 @@ int DrawTransposedRoomSheetRules(SheetLayoutRec& l, Canvas& canvas, double top, 
     return 0;
 }
 
-int DrawEditedTransposedSheetRules(SheetLayoutRec& l, Canvas& canvas, int kind, double top,
-                                   double left, int week) {
-    const SheetGeometry g(l, top, left, week);
+int DrawEditedTransposedSheetRules(const SheetDrawContext& ctx, SheetLayoutRec& l, Canvas& canvas,
+                                   int kind, double top, double left, int week) {
+    const SheetGeometry g(ctx, l, top, left, week);
     const std::vector<int>& shownSlots = g.Slots();
     const int c = static_cast<int>(shownSlots.size());
     const int B = g.RowY(c);
     const int L = g.Left();
     DownHeadingRules(l, canvas, g, B);
     const std::vector<int>& selected = g.Selected();
-    if (g_printPageMode == 1 && static_cast<int>(selected.size()) < l.sy + l.yy)
+    if (ctx.Printed() && static_cast<int>(selected.size()) < l.sy + l.yy)
         l.yy = static_cast<int>(selected.size()) - l.sy;
     // The columns of the transposed walk: table positions from sy on.
     std::vector<int> columns = g.Entities();
@@ -244,7 +250,7 @@ int DrawEditedTransposedSheetRules(SheetLayoutRec& l, Canvas& canvas, int kind, 
     Rule(canvas, R, g.LineY(0), R, B, l.kei1);
     Rule(canvas, L, g.LineY(0), R, g.LineY(0), l.kei1);
     Rule(canvas, L, g.RowY(0), R, g.RowY(0), l.kei7);
-    ColumnBoundaries(l, week, [&](int v, int layoutStyle, bool dayBoundary) {
+    ColumnBoundaries(ctx, l, week, [&](int v, int layoutStyle, bool dayBoundary) {
         const int Y = g.RowY(v);
         Rule(canvas, dayBoundary ? L : g.Divider(), Y, g.ColumnX(0), Y, layoutStyle);
         // A border between periods keeps its style in the cell after it,
@@ -262,23 +268,23 @@ int DrawEditedTransposedSheetRules(SheetLayoutRec& l, Canvas& canvas, int kind, 
     return 0;
 }
 
-int DrawEditedSheetRules(SheetLayoutRec& l, Canvas& canvas, int kind, double top, double left,
-                         int week) {
-    if (l.ty != 1) return DrawEditedTransposedSheetRules(l, canvas, kind, top, left, week);
-    const SheetGeometry g(l, top, left, week);
+int DrawEditedSheetRules(const SheetDrawContext& ctx, SheetLayoutRec& l, Canvas& canvas, int kind,
+                         double top, double left, int week) {
+    if (l.ty != 1) return DrawEditedTransposedSheetRules(ctx, l, canvas, kind, top, left, week);
+    const SheetGeometry g(ctx, l, top, left, week);
     const std::vector<int>& shownSlots = g.Slots();
     const int c = static_cast<int>(shownSlots.size());
     AcrossHeadingRules(l, canvas, g);
     const std::vector<int>& selected = g.Selected();
-    if (g_printPageMode == 1 && static_cast<int>(selected.size()) < l.yy)
+    if (ctx.Printed() && static_cast<int>(selected.size()) < l.yy)
         l.yy = static_cast<int>(selected.size());
-    AcrossFrameRules(l, canvas, g, g.RowY(l.yy), week, false);
+    AcrossFrameRules(ctx, l, canvas, g, g.RowY(l.yy), week, false);
     const int L = g.Left(), N = g.ColumnX(0);
     // Row M shows the M-th entity of the window, the one drawn there; a
     // printed page starts at the first selected one.
     const int count = SheetEntityCount(kind == 4 ? 1 : kind);
     auto entityAt = [&](int row) {
-        if (g_printPageMode == 1) return EntityAt(selected, row - 1);
+        if (ctx.Printed()) return EntityAt(selected, row - 1);
         const int e = EntityAt(g.Entities(), row - 1);
         return e <= count ? e : 0;
     };
@@ -303,7 +309,7 @@ int DrawEditedSheetRules(SheetLayoutRec& l, Canvas& canvas, int kind, double top
         }
     }
     // Column boundaries, one segment per row.
-    ColumnBoundaries(l, week, [&](int v, int layoutStyle, bool dayBoundary) {
+    ColumnBoundaries(ctx, l, week, [&](int v, int layoutStyle, bool dayBoundary) {
         const int X = g.ColumnX(v);
         Rule(canvas, X, dayBoundary ? g.LineY(0) : g.LineY(1), X, g.LineY(2), layoutStyle);
         // A border between periods keeps its style in the cell after it,

@@ -5,24 +5,27 @@
 
 #include "base/canvas.h"
 #include "base/sheet_layout_rec.h"
+#include "sheet/sheet_draw_context.h"
 
 namespace kvr {
 
 // The same origin as DrawSheetTable got. Nothing in the Prinalto mode.
-int DrawSheetEntityRules(SheetLayoutRec& layout, Canvas& canvas, double top, double left, int week);
-int DrawTransposedSheetRules(SheetLayoutRec& layout, Canvas& canvas, double top, double left,
-                             int week);
+int DrawSheetEntityRules(const SheetDrawContext& ctx, SheetLayoutRec& layout, Canvas& canvas,
+                         double top, double left, int week);
+int DrawTransposedSheetRules(const SheetDrawContext& ctx, SheetLayoutRec& layout, Canvas& canvas,
+                             double top, double left, int week);
 // The Prinalto mode's rules, drawn per cell so that the styles set in the
 // print-content editor take effect; kind 1 class, 2 teacher, 3 room.
-int DrawEditedSheetRules(SheetLayoutRec& layout, Canvas& canvas, int kind, double top, double left,
-                         int week);
+int DrawEditedSheetRules(const SheetDrawContext& ctx, SheetLayoutRec& layout, Canvas& canvas,
+                         int kind, double top, double left, int week);
 
 // A printed all-rooms sheet, whose room rows (row-wise) or slot rows
 // (transposed) grow with the pieces that meet in a room.
-int DrawRoomSheetRules(SheetLayoutRec& layout, Canvas& canvas, double top, double left, int week);
-int DrawTransposedRoomSheetRules(SheetLayoutRec& layout, Canvas& canvas, double top, double left,
-                                 int week);
-int DrawEditedTransposedSheetRules(SheetLayoutRec& layout, Canvas& canvas, int kind, double top,
-                                   double left, int week);
+int DrawRoomSheetRules(const SheetDrawContext& ctx, SheetLayoutRec& layout, Canvas& canvas,
+                       double top, double left, int week);
+int DrawTransposedRoomSheetRules(const SheetDrawContext& ctx, SheetLayoutRec& layout,
+                                 Canvas& canvas, double top, double left, int week);
+int DrawEditedTransposedSheetRules(const SheetDrawContext& ctx, SheetLayoutRec& layout,
+                                   Canvas& canvas, int kind, double top, double left, int week);
 
 }  // namespace kvr

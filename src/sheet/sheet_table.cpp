@@ -28,8 +28,8 @@ namespace kvr {
 
 namespace {
 
-void KeepFirstColumn(SheetLayoutRec& l, int week) {
-    if (g_printPageMode == 1) return;
+void KeepFirstColumn(const SheetDrawContext& ctx, SheetLayoutRec& l, int week) {
+    if (ctx.Printed()) return;
     const int slots = g_periodsPerDay * SheetWeekDays(week);
     l.sx = std::min(l.sx, slots - l.xx);
     if (l.sx < 0) l.sx = 0;
@@ -74,10 +74,11 @@ std::string SheetEntityName(const SheetLayoutRec& l, int kind, int entity) {
     return ToField(NameOfCode(code, AbbreviationFlag(l, kind) == 1), std::max(0, l.mc));
 }
 
-std::string TeacherHeadingExtras(const SheetLayoutRec& l, int teacher) {
+std::string TeacherHeadingExtras(const SheetDrawContext& ctx, const SheetLayoutRec& l,
+                                 int teacher) {
     if (l.mcf == 0 || g_teachers == nullptr || teacher < 1 || teacher > g_teacherCount) return {};
     const TeacherRec& t = g_teachers[teacher - 1];
-    const char separator = g_exportFormat != 0 && g_filingType == 0 ? '/' : ',';
+    const char separator = ctx.Exporting() && g_filingType == 0 ? '/' : ',';
     std::string extras = "(";
     bool any = false;
     if (l.mcf & 1) {
@@ -104,20 +105,22 @@ std::string TeacherHeadingExtras(const SheetLayoutRec& l, int teacher) {
     return extras;
 }
 
-CanvasRect SheetCellRect(const SheetLayoutRec& l, double top, double left, int row, int column) {
+CanvasRect SheetCellRect(const SheetDrawContext& ctx, const SheetLayoutRec& l, double top,
+                         double left, int row, int column) {
     const double cw = g_sheetCharWidth;
-    const double lineH = SheetLineStep();
+    const double lineH = SheetLineStep(ctx);
     const double x = left + (l.mch + 2 * l.ml) * cw + column * ((l.mm + l.ml) * cw);
     const int y = TruncTable(top + 2 * lineH) + row * TruncTable(l.ksu * lineH);
     return {TruncTable(x), y, TruncTable(x + l.mm * cw), y + TruncTable(l.ksu * lineH)};
 }
 
-int DrawSheetColumnHeading(const SheetLayoutRec& l, Canvas& canvas, int y, int x, int day,
-                           int period, int colour, int week, int charPos, int firstOfDay) {
-    if (l.ty != 1 && g_exportFormat == 0)
+int DrawSheetColumnHeading(const SheetDrawContext& ctx, const SheetLayoutRec& l, Canvas& canvas,
+                           int y, int x, int day, int period, int colour, int week, int charPos,
+                           int firstOfDay) {
+    if (l.ty != 1 && !ctx.Exporting())
         return DrawTransposedRowHeading(l, canvas, y, x, day, period, colour, week, firstOfDay);
     const double cw = g_sheetCharWidth;
-    const double lineH = SheetLineStep();
+    const double lineH = SheetLineStep(ctx);
     const bool inverse = colour < 0;
     const int code = inverse ? -colour : colour;
     Colour textColour = kBlack;
@@ -135,7 +138,7 @@ int DrawSheetColumnHeading(const SheetLayoutRec& l, Canvas& canvas, int y, int x
             break;
     }
     auto put = [&](int px, int py, int line, const std::string& text, Colour c) {
-        if (g_exportFormat != 0) {
+        if (ctx.Exporting()) {
             if (g_filingType == 0 && l.ml != 0) PutExportText(line, charPos - 1, ",");
             PutExportText(line, charPos, text);
         } else if (inverse) {
@@ -157,12 +160,12 @@ int DrawSheetColumnHeading(const SheetLayoutRec& l, Canvas& canvas, int y, int x
         for (int p = 1; p <= g_periodsPerDay; ++p)
             if (GetSchoolCellAttr(day, p) != -11 || (l.prn & 1) == 0) ++shown;
         int dx = x;
-        if (g_printPageMode == 1) {
+        if (ctx.Printed()) {
             const int h = ((l.mm + l.ml) * shown) / 2;
             dx = x + TruncTable(h * cw - cw);
         }
         const std::string label = SheetDayLabel(dayInWeek);
-        if (g_exportFormat != 0) {
+        if (ctx.Exporting()) {
             if (g_filingType == 0 && l.ml != 0) PutExportText(0, charPos - 1, ",");
             PutExportText(0, charPos, label);
         } else {
@@ -171,7 +174,7 @@ int DrawSheetColumnHeading(const SheetLayoutRec& l, Canvas& canvas, int y, int x
     } else {
         const std::string blanks = l.mm == 1 ? (period == 2 ? "" : " ") : "  ";
         if (!blanks.empty()) {
-            if (g_exportFormat != 0) {
+            if (ctx.Exporting()) {
                 if (g_filingType == 0 && l.ml != 0) PutExportText(0, charPos - 1, ",");
                 PutExportText(0, charPos, blanks);
             } else {
@@ -192,24 +195,25 @@ void WriteXmlPieceHead(const SheetLayoutRec& l, const std::string& name, int day
     SetExportLine(3, "");
 }
 
-int DrawSheetCells(SheetLayoutRec& l, Canvas& canvas, double y, double x, int entity, int kind,
-                   int week, int subRowCount, int subRow, int studentIndex) {
+int DrawSheetCells(const SheetDrawContext& ctx, SheetLayoutRec& l, Canvas& canvas, double y,
+                   double x, int entity, int kind, int week, int subRowCount, int subRow,
+                   int studentIndex) {
     if (l.ty != 1)
-        return DrawTransposedSheetColumn(l, canvas, y, x, entity, kind, week, studentIndex);
+        return DrawTransposedSheetColumn(ctx, l, canvas, y, x, entity, kind, week, studentIndex);
     const double cw = g_sheetCharWidth;
-    const double lineH = SheetLineStep();
+    const double lineH = SheetLineStep(ctx);
     if (kind >= 1 && kind <= 3 && entity < 1) return 1;
     if (kind == 4 ? studentIndex < 0 || studentIndex >= g_studentCount
                   : entity > SheetEntityCount(kind))
         return 1;
     const std::string name =
         kind == 4 ? StudentSheetName(l, studentIndex) : SheetEntityName(l, kind, entity);
-    const std::string extras = kind == 2 ? TeacherHeadingExtras(l, entity) : std::string();
-    const bool exporting = g_exportFormat != 0;
+    const std::string extras = kind == 2 ? TeacherHeadingExtras(ctx, l, entity) : std::string();
+    const bool exporting = ctx.Exporting();
     if (exporting) ClearExportLines();
     std::string field = ToField(name, std::max(0, l.mch));
     if (subRow == 0) {
-        if (g_exportFormat == 0) {
+        if (!ctx.Exporting()) {
             canvas.Text(TruncTable(x + l.ml * cw), TruncTable(y), field, kBlack);
             if (!extras.empty()) {
                 if (l.ksu == 1)
@@ -217,7 +221,7 @@ int DrawSheetCells(SheetLayoutRec& l, Canvas& canvas, double y, double x, int en
                 else
                     canvas.Text(TruncTable(x + l.ml * cw), TruncTable(y + lineH), extras, kBlack);
             }
-        } else if (g_exportFormat == 1) {
+        } else if (ctx.ExportFormat() == 1) {
             PutExportText(0, 0, field);
             if (!extras.empty()) {
                 if (l.ksu == 1)
@@ -227,30 +231,30 @@ int DrawSheetCells(SheetLayoutRec& l, Canvas& canvas, double y, double x, int en
             }
         }
     }
-    KeepFirstColumn(l, week);
+    KeepFirstColumn(ctx, l, week);
     // A student whose class is not found keeps its name and shows no cells.
     if (entity < 1 || (kind == 4 && entity > g_classCount)) return 1;
     double cx = x + (l.mch + 2 * l.ml) * cw;
     const int nameWidth =
         l.ksu == 1 && !extras.empty() ? l.mc + static_cast<int>(extras.size()) : l.mch;
-    if (g_exportFormat == 2) WriteExportText("<rowdata>\n");
+    if (ctx.ExportFormat() == 2) WriteExportText("<rowdata>\n");
     int c = 0;
     for (int j = l.sx; j < l.sx + l.xx; ++j) {
         const int day = SlotDay(j, week);
         const int period = SlotPeriod(j);
-        if (IsHiddenSlot(l, day, period)) continue;
+        if (IsHiddenSlot(ctx, l, day, period)) continue;
         const int signedPeriod = j == l.sx + l.xx - 1 ? -period : period;
-        const int charPos = g_exportFormat == 2 ? 0 : (l.mm + l.ml) * c + nameWidth + l.ml;
-        if (g_exportFormat == 2) WriteXmlPieceHead(l, name, day, period, week);
+        const int charPos = ctx.ExportFormat() == 2 ? 0 : (l.mm + l.ml) * c + nameWidth + l.ml;
+        if (ctx.ExportFormat() == 2) WriteXmlPieceHead(l, name, day, period, week);
         if (kind == 1 || kind == 4) {
-            DrawClassSheetCell(GetClassCellPiece(entity, day, period), TruncTable(cx),
+            DrawClassSheetCell(ctx, GetClassCellPiece(entity, day, period), TruncTable(cx),
                                TruncTable(y), GetClassCellState(entity, day, period), entity, l,
                                canvas, day, signedPeriod, charPos, studentIndex);
         } else if (kind == 2 || subRow < std::max(1, GetRoomCellCount(entity, day, period))) {
-            DrawTeacherRoomSheetCell(entity, day, signedPeriod, TruncTable(y), TruncTable(cx),
+            DrawTeacherRoomSheetCell(ctx, entity, day, signedPeriod, TruncTable(y), TruncTable(cx),
                                      kind - 1, l, canvas, subRowCount, subRow, charPos);
         }
-        if (g_exportFormat == 2) {
+        if (ctx.ExportFormat() == 2) {
             for (int k = 0; k < std::clamp(l.ksu, 1, 3); ++k) {
                 AppendExportLine(k, "\n");
                 WriteExportLine(k);
@@ -260,8 +264,8 @@ int DrawSheetCells(SheetLayoutRec& l, Canvas& canvas, double y, double x, int en
         cx += (l.mm + l.ml) * cw;
         ++c;
     }
-    if (g_exportFormat == 2) WriteExportText("</rowdata>\n");
-    if (g_exportFormat == 1) {
+    if (ctx.ExportFormat() == 2) WriteExportText("</rowdata>\n");
+    if (ctx.ExportFormat() == 1) {
         const int end = (l.mm + l.ml) * c + nameWidth + l.ml;
         for (int k = 0; k < 3; ++k) EndExportLine(k, end);
         for (int k = 0; k < std::clamp(l.ksu, 1, 3); ++k) WriteExportLine(k);
@@ -269,16 +273,17 @@ int DrawSheetCells(SheetLayoutRec& l, Canvas& canvas, double y, double x, int en
     return 0;
 }
 
-int DrawSheetHeadings(const SheetLayoutRec& l, Canvas& canvas, double top, double left, int week) {
+int DrawSheetHeadings(const SheetDrawContext& ctx, const SheetLayoutRec& l, Canvas& canvas,
+                      double top, double left, int week) {
     const double cw = g_sheetCharWidth;
     double x = TruncTable(left + (2 * l.ml + l.mch) * cw);
     int c = 0, previousDay = -1;
     for (int j = l.sx; j < l.sx + l.xx; ++j) {
         const int day = SlotDay(j, week);
         const int period = SlotPeriod(j);
-        if (IsHiddenSlot(l, day, period)) continue;
+        if (IsHiddenSlot(ctx, l, day, period)) continue;
         const int charPos = (l.mm + l.ml) * c + l.ml + l.mch;
-        DrawSheetColumnHeading(l, canvas, TruncTable(top), TruncTable(x), day, period, 7, week,
+        DrawSheetColumnHeading(ctx, l, canvas, TruncTable(top), TruncTable(x), day, period, 7, week,
                                charPos, day != previousDay ? 1 : 0);
         previousDay = day;
         x += TruncTable((l.mm + l.ml) * cw);
@@ -287,27 +292,28 @@ int DrawSheetHeadings(const SheetLayoutRec& l, Canvas& canvas, double top, doubl
     return c;
 }
 
-bool DrawPrintedRoomRows(SheetLayoutRec& l, Canvas& canvas, double& y, double left, int room,
-                         int week, int& subRows) {
-    const double lineH = SheetLineStep();
+bool DrawPrintedRoomRows(const SheetDrawContext& ctx, SheetLayoutRec& l, Canvas& canvas, double& y,
+                         double left, int room, int week, int& subRows) {
+    const double lineH = SheetLineStep(ctx);
     // A printed room row grows with the room's busiest slot.
     const int n = RoomRowHeights(l, {room}, week).front();
     if (subRows + n > l.ysu) return false;
     subRows += n;
     for (int k = 0; k < n; ++k) {
-        DrawSheetCells(l, canvas, y, left, room, 3, week, n, k, -1);
+        DrawSheetCells(ctx, l, canvas, y, left, room, 3, week, n, k, -1);
         y += TruncTable(l.ksu * lineH);
     }
     return true;
 }
 
-int DrawSheetTable(SheetLayoutRec& l, Canvas& canvas, double top, double left, int kind, int week) {
-    if (l.ty != 1) return DrawTransposedSheetTable(l, canvas, top, left, kind, week);
-    const double lineH = SheetLineStep();
-    KeepFirstColumn(l, week);
-    if (g_exportFormat != 0) ClearExportLines();
-    const int c = DrawSheetHeadings(l, canvas, top, left, week);
-    if (g_exportFormat == 1) {
+int DrawSheetTable(const SheetDrawContext& ctx, SheetLayoutRec& l, Canvas& canvas, double top,
+                   double left, int kind, int week) {
+    if (l.ty != 1) return DrawTransposedSheetTable(ctx, l, canvas, top, left, kind, week);
+    const double lineH = SheetLineStep(ctx);
+    KeepFirstColumn(ctx, l, week);
+    if (ctx.Exporting()) ClearExportLines();
+    const int c = DrawSheetHeadings(ctx, l, canvas, top, left, week);
+    if (ctx.ExportFormat() == 1) {
         const int end = (l.mm + l.ml) * c + 2 * l.ml + l.mch;
         EndExportLine(0, end);
         EndExportLine(1, end);
@@ -318,19 +324,19 @@ int DrawSheetTable(SheetLayoutRec& l, Canvas& canvas, double top, double left, i
     int counter = 0, subRows = 0;
     const int count = SheetEntityCount(kind);
     for (int entity = 1; entity <= count; ++entity) {
-        if (!IsEntityShown(l, entity)) continue;
+        if (!IsEntityShown(ctx, l, entity)) continue;
         ++counter;
         if (counter > l.sy + l.yy) break;
         if (counter <= l.sy) continue;
-        if (RoomRowsGrow(kind)) {
-            if (!DrawPrintedRoomRows(l, canvas, y, left, entity, week, subRows)) break;
+        if (RoomRowsGrow(ctx, kind)) {
+            if (!DrawPrintedRoomRows(ctx, l, canvas, y, left, entity, week, subRows)) break;
             continue;
         }
         if (kind == 4) {
             const int row = StudentSheetRow(entity);
-            DrawSheetCells(l, canvas, y, left, StudentSheetClass(row), kind, week, 1, 0, row);
+            DrawSheetCells(ctx, l, canvas, y, left, StudentSheetClass(row), kind, week, 1, 0, row);
         } else {
-            DrawSheetCells(l, canvas, y, left, entity, kind, week, 1, 0, -1);
+            DrawSheetCells(ctx, l, canvas, y, left, entity, kind, week, 1, 0, -1);
         }
         y += TruncTable(l.ksu * lineH);
     }

@@ -7,23 +7,26 @@
 
 #include "base/canvas.h"
 #include "base/sheet_layout_rec.h"
+#include "sheet/sheet_draw_context.h"
 
 namespace kvr {
 
 // Headings at top, the shown rows below, from left; kind 1-4. Returns the
 // visible-row counter the walk reached.
-int DrawSheetTable(SheetLayoutRec& layout, Canvas& canvas, double top, double left, int kind,
-                   int week);
+int DrawSheetTable(const SheetDrawContext& ctx, SheetLayoutRec& layout, Canvas& canvas, double top,
+                   double left, int kind, int week);
 // The day and period headings of the shown columns along the top of a
 // table drawn at (top, left); returns the columns drawn.
-int DrawSheetHeadings(const SheetLayoutRec& layout, Canvas& canvas, double top, double left,
-                      int week);
+int DrawSheetHeadings(const SheetDrawContext& ctx, const SheetLayoutRec& layout, Canvas& canvas,
+                      double top, double left, int week);
 // One slot column heading: the day on the first line, the period below.
-int DrawSheetColumnHeading(const SheetLayoutRec& layout, Canvas& canvas, int y, int x, int day,
-                           int period, int colour, int week, int charPos, int firstOfDay);
+int DrawSheetColumnHeading(const SheetDrawContext& ctx, const SheetLayoutRec& layout,
+                           Canvas& canvas, int y, int x, int day, int period, int colour, int week,
+                           int charPos, int firstOfDay);
 // One entity row; 1 when the entity is out of range.
-int DrawSheetCells(SheetLayoutRec& layout, Canvas& canvas, double y, double x, int entity, int kind,
-                   int week, int subRowCount, int subRow, int studentIndex);
+int DrawSheetCells(const SheetDrawContext& ctx, SheetLayoutRec& layout, Canvas& canvas, double y,
+                   double x, int entity, int kind, int week, int subRowCount, int subRow,
+                   int studentIndex);
 // The head of one XML cell: piece, title, day and period tags.
 void WriteXmlPieceHead(const SheetLayoutRec& layout, const std::string& name, int day, int period,
                        int week);
@@ -32,17 +35,18 @@ void WriteXmlPieceHead(const SheetLayoutRec& layout, const std::string& name, in
 // shown slot holds pieces while the page's ysu sub-rows last (subRows
 // counts those taken): false, with nothing drawn, when it does not fit;
 // y moves past what was drawn.
-bool DrawPrintedRoomRows(SheetLayoutRec& layout, Canvas& canvas, double& y, double left, int room,
-                         int week, int& subRows);
+bool DrawPrintedRoomRows(const SheetDrawContext& ctx, SheetLayoutRec& layout, Canvas& canvas,
+                         double& y, double left, int room, int week, int& subRows);
 
 // The name field of an entity row (name or abbreviation, mc bytes) and the
 // teacher extras of mcf ("" when none).
 std::string SheetEntityName(const SheetLayoutRec& layout, int kind, int entity);
-std::string TeacherHeadingExtras(const SheetLayoutRec& layout, int teacher);
+std::string TeacherHeadingExtras(const SheetDrawContext& ctx, const SheetLayoutRec& layout,
+                                 int teacher);
 
 // Where a shown cell lies: the device rectangle of the cell at visible row
 // r (0-based) and shown column c (0-based) of a table drawn at (top, left).
-CanvasRect SheetCellRect(const SheetLayoutRec& layout, double top, double left, int row,
-                         int column);
+CanvasRect SheetCellRect(const SheetDrawContext& ctx, const SheetLayoutRec& layout, double top,
+                         double left, int row, int column);
 
 }  // namespace kvr

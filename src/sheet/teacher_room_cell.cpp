@@ -84,15 +84,14 @@ std::string TooltipBlock(int piece, int kind, const CellNameLists& names) {
     return text;
 }
 
-bool IsPrintedRoomLine(const SheetLayoutRec& l, int kind) {
-    return kind == 2 && (l.pat == 113 || l.pat == 123) && g_printPageMode == 1 &&
-           g_exportFormat == 0;
+bool IsPrintedRoomLine(const SheetDrawContext& ctx, const SheetLayoutRec& l, int kind) {
+    return kind == 2 && (l.pat == 113 || l.pat == 123) && ctx.Printed() && !ctx.Exporting();
 }
 
 }  // namespace
 
-TeacherRoomCellTexts ComposeCellTexts(int entity, int day, int period, const SheetLayoutRec& l,
-                                      int kind, int roomLine) {
+TeacherRoomCellTexts ComposeCellTexts(const SheetDrawContext& ctx, int entity, int day, int period,
+                                      const SheetLayoutRec& l, int kind, int roomLine) {
     TeacherRoomCellTexts t;
     t.subject = t.cls = t.other = BlankLabel();
     const int attribute =
@@ -103,10 +102,10 @@ TeacherRoomCellTexts ComposeCellTexts(int entity, int day, int period, const She
                                  : GetRoomCellCount(entity, day, period);
     // Only a shared slot needs the scan over every class.
     std::vector<int> pieces;
-    if (booked >= 2 || IsPrintedRoomLine(l, kind))
+    if (booked >= 2 || IsPrintedRoomLine(ctx, l, kind))
         pieces = CollectSlotPieces(entity, kind, day, period);
     int count = booked >= 2 ? static_cast<int>(pieces.size()) : 0;
-    if (IsPrintedRoomLine(l, kind)) {
+    if (IsPrintedRoomLine(ctx, l, kind)) {
         const int listed = static_cast<int>(pieces.size());
         piece = roomLine >= 0 && roomLine < listed ? pieces[static_cast<std::size_t>(roomLine)] : 0;
         if (roomLine > 0 && piece == 0) {
@@ -135,7 +134,7 @@ TeacherRoomCellTexts ComposeCellTexts(int entity, int day, int period, const She
         if (homeroom > 0) t.cls = Field(NameOfCode(g_classes[homeroom - 1].code, l.flgc == 1));
         return t;
     }
-    if (count >= 2 && !IsPrintedRoomLine(l, kind)) {
+    if (count >= 2 && !IsPrintedRoomLine(ctx, l, kind)) {
         if (middleField != nullptr) *middleField = Field(" ++++++++ ");
         for (int p : pieces) {
             PieceLabels labels;
@@ -173,15 +172,15 @@ TeacherRoomCellTexts ComposeCellTexts(int entity, int day, int period, const She
     return t;
 }
 
-int DrawTeacherRoomSheetCell(int entity, int day, int period, int y, int x, int kind,
-                             const SheetLayoutRec& l, Canvas& canvas, int subRowCount, int subRow,
-                             int charPos) {
+int DrawTeacherRoomSheetCell(const SheetDrawContext& ctx, int entity, int day, int period, int y,
+                             int x, int kind, const SheetLayoutRec& l, Canvas& canvas,
+                             int subRowCount, int subRow, int charPos) {
     (void)subRowCount;
     const int count = kind == 1 ? g_teacherCount : g_roomCount;
     if (entity < 1 || entity > count) return -1;
     period = std::abs(period);
     const int ksu = std::clamp(l.ksu, 1, 3);
-    const double lineH = SheetLineStep();
+    const double lineH = SheetLineStep(ctx);
     std::string lines[3];
     Colour colour = kBlack;
     std::string tooltip;
@@ -190,25 +189,25 @@ int DrawTeacherRoomSheetCell(int entity, int day, int period, int y, int x, int 
                          : 0;
     int width = l.mm;
     if (edit != 0) {
-        GetCellDisplayLines(l, 0, entity, day, period, edit, lines);
+        GetCellDisplayLines(ctx, l, 0, entity, day, period, edit, lines);
         width = l.mm + l.ml + 1;
     } else {
-        TeacherRoomCellTexts t = ComposeCellTexts(entity, day, period, l, kind, subRow);
+        TeacherRoomCellTexts t = ComposeCellTexts(ctx, entity, day, period, l, kind, subRow);
         if (!t.drawn) return 0;
         for (int k = 0; k < 3; ++k) {
             const std::string* field = FieldOfItem(t, ItemOfLine(l, k));
             lines[k] = field != nullptr ? *field : std::string(10, ' ');
         }
-        colour = CellTextColour(t.colourClass, l);
+        colour = CellTextColour(ctx, t.colourClass, l);
         tooltip = t.tooltip;
     }
     for (int k = 0; k < ksu; ++k) {
         const int item = ItemOfLine(l, k);
         const std::string text = ToField(lines[k], width);
-        switch (g_exportFormat) {
+        switch (ctx.ExportFormat()) {
             case 0: {
                 const int ly = static_cast<int>(y + k * lineH);
-                if (!IsPrintedSheet(l) && g_drawForPrinter == 0)
+                if (!IsPrintedSheet(ctx, l))
                     canvas.OpaqueText(x, ly, std::string(static_cast<std::size_t>(l.mm), ' '),
                                       kBlack, kWhite);
                 canvas.Text(x, ly, text, colour);
@@ -226,12 +225,11 @@ int DrawTeacherRoomSheetCell(int entity, int day, int period, int y, int x, int 
             }
         }
     }
-    const int screen = g_currentScreenType;
+    const int screen = ctx.screenType;
     const int entityKind = l.pat % 10;
     if (!tooltip.empty() && screen >= SCREEN_ALL_TEACHERS_TIMETABLE &&
-        screen <= SCREEN_ROOM_TIMETABLE && (entityKind == 2 || entityKind == 3) &&
-        g_prinaltoMode == 0 && g_drawForPrinter == 0 && g_printPageMode == 0 &&
-        g_exportFormat == 0 && l.pat < 100) {
+        screen <= SCREEN_ROOM_TIMETABLE && (entityKind == 2 || entityKind == 3) && !ctx.prinalto &&
+        !ctx.Printed() && !ctx.Exporting() && l.pat < 100) {
         const CanvasRect rect{x, y, static_cast<int>(x + l.mm * g_sheetCharWidth),
                               static_cast<int>(y + ksu * lineH)};
         canvas.AddTooltip(rect, tooltip);

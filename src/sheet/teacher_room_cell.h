@@ -7,6 +7,7 @@
 #include "base/canvas.h"
 #include "base/sheet_layout_rec.h"
 #include "labels/cell_labels.h"
+#include "sheet/sheet_draw_context.h"
 
 namespace kvr {
 
@@ -20,12 +21,12 @@ struct TeacherRoomCellTexts {
 };
 
 // kind 1 teacher, 2 room; roomLine picks the piece of a printed room slot.
-TeacherRoomCellTexts ComposeCellTexts(int entity, int day, int period, const SheetLayoutRec& layout,
-                                      int kind, int roomLine);
+TeacherRoomCellTexts ComposeCellTexts(const SheetDrawContext& ctx, int entity, int day, int period,
+                                      const SheetLayoutRec& layout, int kind, int roomLine);
 // -1 when the entity is out of range, else 0. A negative period marks the
 // last shown column.
-int DrawTeacherRoomSheetCell(int entity, int day, int period, int y, int x, int kind,
-                             const SheetLayoutRec& layout, Canvas& canvas, int subRowCount,
-                             int subRow, int charPos);
+int DrawTeacherRoomSheetCell(const SheetDrawContext& ctx, int entity, int day, int period, int y,
+                             int x, int kind, const SheetLayoutRec& layout, Canvas& canvas,
+                             int subRowCount, int subRow, int charPos);
 
 }  // namespace kvr

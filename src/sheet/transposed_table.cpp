@@ -29,8 +29,8 @@ int TruncTransposed(double v) {
     return static_cast<int>(v);
 }
 
-void KeepFirstSlot(SheetLayoutRec& l, int days) {
-    if (g_printPageMode == 1) return;
+void KeepFirstSlot(const SheetDrawContext& ctx, SheetLayoutRec& l, int days) {
+    if (ctx.Printed()) return;
     l.sx = std::min(l.sx, g_periodsPerDay * days - l.xx);
     if (l.sx < 0) l.sx = 0;
 }
@@ -43,12 +43,13 @@ std::string PeriodText(const SheetLayoutRec& l, int period) {
 
 // The shown entities of the transposed walk: from table position sy on,
 // the counter starting at sy.
-std::vector<int> WalkEntities(const SheetLayoutRec& l, int kind, bool all) {
+std::vector<int> WalkEntities(const SheetDrawContext& ctx, const SheetLayoutRec& l, int kind,
+                              bool all) {
     std::vector<int> shown;
     const int count = SheetEntityCount(kind);
     int counter = l.sy;
     for (int e = l.sy + 1; e <= count; ++e) {
-        if (!all && !IsEntityShown(l, e)) continue;
+        if (!all && !IsEntityShown(ctx, l, e)) continue;
         ++counter;
         if (counter > l.sy + l.yy) break;
         shown.push_back(e);
@@ -73,17 +74,18 @@ std::string ColumnName(const SheetLayoutRec& l, int kind, int entity) {
     return kind == 4 ? StudentSheetName(l, column.student) : SheetEntityName(l, kind, entity);
 }
 
-void PaintCell(SheetLayoutRec& l, Canvas& canvas, int x, int y, int entity, int kind, int day,
-               int period, int charPos, int student) {
+void PaintCell(const SheetDrawContext& ctx, SheetLayoutRec& l, Canvas& canvas, int x, int y,
+               int entity, int kind, int day, int period, int charPos, int student) {
     if (kind == 1 || kind == 4) {
         if (entity < 1 || entity > g_classCount) return;
         // The last column's period comes negated; the cell is at its value.
         const int at = std::abs(period);
-        DrawClassSheetCell(GetClassCellPiece(entity, day, at), x, y,
+        DrawClassSheetCell(ctx, GetClassCellPiece(entity, day, at), x, y,
                            GetClassCellState(entity, day, at), entity, l, canvas, day, period,
                            charPos, student);
     } else
-        DrawTeacherRoomSheetCell(entity, day, period, y, x, kind - 1, l, canvas, 0, 0, charPos);
+        DrawTeacherRoomSheetCell(ctx, entity, day, period, y, x, kind - 1, l, canvas, 0, 0,
+                                 charPos);
 }
 
 }  // namespace
@@ -104,24 +106,25 @@ int DrawTransposedRowHeading(const SheetLayoutRec& l, Canvas& canvas, int y, int
     return 0;
 }
 
-int DrawTransposedSheetColumn(SheetLayoutRec& l, Canvas& canvas, double top, double x, int entity,
-                              int kind, int week, int studentIndex) {
+int DrawTransposedSheetColumn(const SheetDrawContext& ctx, SheetLayoutRec& l, Canvas& canvas,
+                              double top, double x, int entity, int kind, int week,
+                              int studentIndex) {
     if (entity == 0 && kind != 4) return 0;
     const bool last = entity < 0;
     entity = std::abs(entity);
     if (kind == 4 ? studentIndex < 0 || studentIndex >= g_studentCount
                   : entity > SheetEntityCount(kind))
         return 1;
-    DrawTransposedColumnHeading(l, canvas, top, x, entity, kind, studentIndex);
-    const double lineH = SheetLineStep();
+    DrawTransposedColumnHeading(ctx, l, canvas, top, x, entity, kind, studentIndex);
+    const double lineH = SheetLineStep(ctx);
     const int days = SheetWeekDays(week);
-    KeepFirstSlot(l, days);
+    KeepFirstSlot(ctx, l, days);
     double y = top + l.mch * lineH;
-    const bool roomRows = RoomRowsGrow(kind);
-    const std::vector<int> rooms = roomRows ? SheetSelectedEntities(l) : std::vector<int>();
+    const bool roomRows = RoomRowsGrow(ctx, kind);
+    const std::vector<int> rooms = roomRows ? SheetSelectedEntities(ctx, l) : std::vector<int>();
     for (int j = l.sx; j < l.sx + l.xx; ++j) {
         const int day = SlotDay(j, week), period = SlotPeriod(j);
-        if (IsHiddenSlot(l, day, period)) continue;
+        if (IsHiddenSlot(ctx, l, day, period)) continue;
         if (roomRows) {
             // Every room's slot row is as high as the fullest room's; a
             // room fills as many sub-rows as it has pieces there.
@@ -129,29 +132,30 @@ int DrawTransposedSheetColumn(SheetLayoutRec& l, Canvas& canvas, double top, dou
             const int own = std::max(1, GetRoomCellCount(entity, day, period));
             for (int k = 0; k < n; ++k) {
                 if (k < own)
-                    DrawTeacherRoomSheetCell(entity, day, last ? -period : period,
+                    DrawTeacherRoomSheetCell(ctx, entity, day, last ? -period : period,
                                              TruncTransposed(y), TruncTransposed(x), 2, l, canvas,
                                              n, k, 0);
                 y += l.ksu * lineH;
             }
             continue;
         }
-        PaintCell(l, canvas, TruncTransposed(x), TruncTransposed(y), entity, kind, day,
+        PaintCell(ctx, l, canvas, TruncTransposed(x), TruncTransposed(y), entity, kind, day,
                   last ? -period : period, 0, studentIndex);
         y += l.ksu * lineH;
     }
     return 0;
 }
 
-void DrawTransposedColumnHeading(const SheetLayoutRec& l, Canvas& canvas, double top, double x,
-                                 int entity, int kind, int studentIndex) {
-    const double lineH = SheetLineStep();
+void DrawTransposedColumnHeading(const SheetDrawContext& ctx, const SheetLayoutRec& l,
+                                 Canvas& canvas, double top, double x, int entity, int kind,
+                                 int studentIndex) {
+    const double lineH = SheetLineStep(ctx);
     const std::string name =
         kind == 4 ? StudentSheetName(l, studentIndex) : SheetEntityName(l, kind, entity);
     if (l.hou == 1) {
         canvas.Text(TruncTransposed(x), TruncTransposed(top),
                     l.mm < l.mc ? ToField(name, l.mm) : name, kBlack);
-        const std::string extras = kind == 2 ? TeacherHeadingExtras(l, entity) : std::string();
+        const std::string extras = kind == 2 ? TeacherHeadingExtras(ctx, l, entity) : std::string();
         if (!extras.empty())
             canvas.Text(TruncTransposed(x), TruncTransposed(top + lineH), ToField(extras, l.mm),
                         kBlack);
@@ -167,16 +171,16 @@ void DrawTransposedColumnHeading(const SheetLayoutRec& l, Canvas& canvas, double
     }
 }
 
-void DrawTransposedSheetHeadings(const SheetLayoutRec& l, Canvas& canvas, double top, double left,
-                                 int week) {
-    const double lineH = SheetLineStep();
+void DrawTransposedSheetHeadings(const SheetDrawContext& ctx, const SheetLayoutRec& l,
+                                 Canvas& canvas, double top, double left, int week) {
+    const double lineH = SheetLineStep(ctx);
     int y = TruncTransposed(top + l.mch * lineH);
     int previousDay = -1;
-    const bool roomRows = RoomRowsGrow(SheetEntityKind(l));
-    const std::vector<int> rooms = roomRows ? SheetSelectedEntities(l) : std::vector<int>();
+    const bool roomRows = RoomRowsGrow(ctx, SheetEntityKind(l));
+    const std::vector<int> rooms = roomRows ? SheetSelectedEntities(ctx, l) : std::vector<int>();
     for (int j = l.sx; j < l.sx + l.xx; ++j) {
         const int day = SlotDay(j, week), period = SlotPeriod(j);
-        if (IsHiddenSlot(l, day, period)) continue;
+        if (IsHiddenSlot(ctx, l, day, period)) continue;
         DrawTransposedRowHeading(l, canvas, y, TruncTransposed(left), day, period, 7, week,
                                  day != previousDay ? 1 : 0);
         previousDay = day;
@@ -184,37 +188,38 @@ void DrawTransposedSheetHeadings(const SheetLayoutRec& l, Canvas& canvas, double
     }
 }
 
-int DrawTransposedSheetTable(SheetLayoutRec& l, Canvas& canvas, double top, double left, int kind,
-                             int week) {
+int DrawTransposedSheetTable(const SheetDrawContext& ctx, SheetLayoutRec& l, Canvas& canvas,
+                             double top, double left, int kind, int week) {
     const double cw = g_sheetCharWidth;
-    KeepFirstSlot(l, g_daysPerCycle);
-    DrawTransposedSheetHeadings(l, canvas, top, left, week);
+    KeepFirstSlot(ctx, l, g_daysPerCycle);
+    DrawTransposedSheetHeadings(ctx, l, canvas, top, left, week);
     double x = TruncTransposed(left + (3 * l.ml + 4) * cw);
-    const std::vector<int> shown = WalkEntities(l, kind, false);
+    const std::vector<int> shown = WalkEntities(ctx, l, kind, false);
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const bool lastColumn = static_cast<int>(i) + 1 + l.sy == l.sy + l.yy;
         const ShownColumn column = ColumnOf(kind, shown[i]);
         if (kind == 4)
-            DrawTransposedSheetColumn(l, canvas, top, x, column.entity, kind, week, column.student);
+            DrawTransposedSheetColumn(ctx, l, canvas, top, x, column.entity, kind, week,
+                                      column.student);
         else
-            DrawTransposedSheetColumn(l, canvas, top, x, lastColumn ? -shown[i] : shown[i], kind,
-                                      week, -1);
+            DrawTransposedSheetColumn(ctx, l, canvas, top, x, lastColumn ? -shown[i] : shown[i],
+                                      kind, week, -1);
         x += TruncTransposed((l.mm + l.ml) * cw);
     }
     return shown.empty() ? l.sy : shown.back();
 }
 
-int WriteTransposedSheetExport(SheetLayoutRec& l, int kind, int week) {
-    KeepFirstSlot(l, g_daysPerCycle);
+int WriteTransposedSheetExport(const SheetDrawContext& ctx, SheetLayoutRec& l, int kind, int week) {
+    KeepFirstSlot(ctx, l, g_daysPerCycle);
     ClearExportLines();
-    const std::vector<int> shown = WalkEntities(l, kind, l.pat < 100);
+    const std::vector<int> shown = WalkEntities(ctx, l, kind, l.pat < 100);
     const int n = static_cast<int>(shown.size());
     auto position = [&](int i) { return (l.mm + l.ml) * i + 3 * l.ml + 4; };
     auto comma = [&](int line, int pos) {
         if (g_filingType == 0 && l.ml > 0) PutExportText(line, pos - 1, ",");
     };
     bool extrasLine = false;
-    if (g_exportFormat == 1) {
+    if (ctx.ExportFormat() == 1) {
         for (int i = 0; i < n; ++i) {
             const int pos = position(i);
             const std::string name = ColumnName(l, kind, shown[static_cast<std::size_t>(i)]);
@@ -222,7 +227,8 @@ int WriteTransposedSheetExport(SheetLayoutRec& l, int kind, int week) {
                 comma(0, pos);
                 PutExportText(0, pos, ToField(name, l.mm));
                 const std::string extras =
-                    kind == 2 ? TeacherHeadingExtras(l, shown[static_cast<std::size_t>(i)]) : "";
+                    kind == 2 ? TeacherHeadingExtras(ctx, l, shown[static_cast<std::size_t>(i)])
+                              : "";
                 if (!extras.empty()) {
                     comma(1, pos);
                     PutExportText(1, pos, ToField(extras, l.mm));
@@ -251,10 +257,10 @@ int WriteTransposedSheetExport(SheetLayoutRec& l, int kind, int week) {
     int previousDay = -1;
     for (int j = l.sx; j < l.sx + l.xx; ++j) {
         const int day = SlotDay(j, week), period = SlotPeriod(j);
-        if (IsHiddenSlot(l, day, period)) continue;
+        if (IsHiddenSlot(ctx, l, day, period)) continue;
         ClearExportLines();
         const int dayInWeek = week == 1 ? day - g_firstWeekDays : day;
-        if (g_exportFormat == 2) {
+        if (ctx.ExportFormat() == 2) {
             WriteExportText("<rowdata>\n");
         } else {
             if (day != previousDay && dayInWeek >= 1 && dayInWeek <= SheetWeekDays(week))
@@ -266,7 +272,7 @@ int WriteTransposedSheetExport(SheetLayoutRec& l, int kind, int week) {
             const ShownColumn column = ColumnOf(kind, shown[static_cast<std::size_t>(i)]);
             const int entity = column.entity;
             const bool lastColumn = i == n - 1;
-            if (g_exportFormat == 2) {
+            if (ctx.ExportFormat() == 2) {
                 WriteExportText("<piece>\n");
                 const std::string name = ColumnName(l, kind, shown[static_cast<std::size_t>(i)]);
                 WriteExportText(
@@ -277,7 +283,7 @@ int WriteTransposedSheetExport(SheetLayoutRec& l, int kind, int week) {
                 WriteExportText("<period>" + SheetPeriodLabel(period) + "</period>\n");
                 for (int k = 0; k < 3; ++k) SetExportLine(k, "");
                 RecordingCanvas none;
-                PaintCell(l, none, 0, 0, entity, kind, day, period, 0, column.student);
+                PaintCell(ctx, l, none, 0, 0, entity, kind, day, period, 0, column.student);
                 for (int k = 0; k < std::clamp(l.ksu, 1, 3); ++k) {
                     AppendExportLine(k, "\n");
                     WriteExportLine(k);
@@ -285,11 +291,11 @@ int WriteTransposedSheetExport(SheetLayoutRec& l, int kind, int week) {
                 WriteExportText("</piece>\n");
             } else {
                 RecordingCanvas none;
-                PaintCell(l, none, 0, 0, entity, kind, day, lastColumn ? -period : period,
+                PaintCell(ctx, l, none, 0, 0, entity, kind, day, lastColumn ? -period : period,
                           position(i), column.student);
             }
         }
-        if (g_exportFormat == 2) {
+        if (ctx.ExportFormat() == 2) {
             WriteExportText("</rowdata>\n");
         } else {
             const int end = position(n);

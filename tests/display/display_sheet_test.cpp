@@ -137,7 +137,6 @@ TEST_F(DisplaySheetTest, BarsScrollRowsByTheShownRowsAndColumnsByADay) {
 // in both orientations, also when classes are left out: with 1年1組 left
 // out the first row shows 1年2組, and a click there names 1年2組.
 TEST_F(DisplaySheetTest, ClickNamesTheClassDrawnThere) {
-    g_currentScreenType = SCREEN_ALL_CLASSES_TIMETABLE;
     SheetLayoutRec transposed = DefaultSheetLayout(501, g_daysPerCycle, g_periodsPerDay);
     transposed.ty = 2;
     ASSERT_EQ(
@@ -157,14 +156,14 @@ TEST_F(DisplaySheetTest, ClickNamesTheClassDrawnThere) {
             std::vector<int> shown;
             for (int e = 1; e <= g_classCount; ++e)
                 if (!leftOut || e != 1) shown.push_back(e);
-            const double cw = g_sheetCharWidth, lineH = SheetLineStep();
+            const double cw = g_sheetCharWidth, lineH = SheetLineStep(sheet.DrawContext());
             for (int i = 0; i < 3; ++i) {
                 for (int slot : {0, 1, g_periodsPerDay + 2}) {
                     // The middle of the cell's text, where the sheet draws it.
                     int x = 0, y = 0;
                     if (ty == 1) {
-                        const CanvasRect cell =
-                            SheetCellRect(l, sheet.Top(), sheet.Left(), i, slot);
+                        const CanvasRect cell = SheetCellRect(sheet.DrawContext(), l, sheet.Top(),
+                                                              sheet.Left(), i, slot);
                         x = (cell.left + cell.right) / 2;
                         y = (cell.top + cell.bottom) / 2;
                     } else {

@@ -11,6 +11,7 @@
 #include "data/settings.h"
 #include "data/tables.h"
 #include "data/work_areas.h"
+#include "display/entity_pages.h"
 #include "sheet/sheet_common.h"
 #include "sheet/sheet_table.h"
 #include "sheet/template_kinds.h"
@@ -161,7 +162,7 @@ TEST_F(SheetPagesTest, HiddenPeriodLeavesThePaperOnlyWithPrintBitZero) {
     }
     // On screen the column stays.
     layout.prn = 1;
-    EXPECT_FALSE(IsHiddenSlot(layout, 1, 6));
+    EXPECT_FALSE(IsHiddenSlot(ctx, layout, 1, 6));
 }
 
 TEST_F(SheetPagesTest, OtherKindsDrawNothingAndEveryPageGivesTheGlobalsBack) {
@@ -177,6 +178,32 @@ TEST_F(SheetPagesTest, OtherKindsDrawNothingAndEveryPageGivesTheGlobalsBack) {
         EXPECT_EQ(g_sheetCharWidth, 9);
         EXPECT_EQ(g_drawForPrinter, 0);
         EXPECT_EQ(g_printPageMode, 0);
+    }
+}
+
+// A page is laid out for the printer whether its template's pattern says
+// printed or not, on every sheet kind: the preview and the printing draw the
+// template as the screen holds it.
+TEST_F(SheetPagesTest, APageIsLaidOutForPaperWhateverThePatternSays) {
+    SetSchoolCellAttr(1, 6, -11);
+    for (int kind : {501, 502, 504}) {
+        SheetLayoutRec held = DefaultSheetLayout(kind, g_daysPerCycle, g_periodsPerDay);
+        held.prn = 1;
+        held.xsu = held.ysu = 2;
+        const PageSetupRec paper = DefaultPageSetup(kind, "VL Gothic", 12);
+        auto drawn = [&](int pat) {
+            SheetLayoutRec l = held;
+            l.pat = pat;
+            RecordingCanvas canvas;
+            if (kind == 501)
+                PrintAllSheetPage(l, paper, 2, 1, kind, 0, device, canvas);
+            else
+                PrintEntitySheetPage(l, paper, 2, 1, kind, device, canvas);
+            return canvas.DumpLines();
+        };
+        const int pat = held.pat % 100;
+        EXPECT_FALSE(drawn(pat).empty()) << kind;
+        EXPECT_EQ(drawn(pat), drawn(pat + 100)) << kind;
     }
 }
 

@@ -60,10 +60,10 @@ class ExportTest : public SheetSampleTest {
     }
     std::string Export(const SheetLayoutRec& layout, int kind, int format, int filing = 0,
                        int week = 2) {
-        g_exportFormat = format;
         g_filingType = filing;
         g_exportText.clear();
         TimetableExportRequest request;
+        request.context = FileSheetContext(format, false);
         request.layout = &layout;
         request.page = &page;
         request.sheetKind = kind;
@@ -71,7 +71,6 @@ class ExportTest : public SheetSampleTest {
         request.weekMode = g_weekMode;
         request.companyName = "みどり市立みどり中学校";
         WriteTimetableXml(request);
-        g_exportFormat = 0;
         g_filingType = 0;
         return g_exportText;
     }

@@ -106,7 +106,7 @@ TEST_F(ClipboardSampleTest, AOneEntitySheetCopiesTheTablesOfItsFirstPageAndTheTi
         const int onPage = c.across * c.down;
         ASSERT_GT(SheetEntityCount(c.tableKind), onPage) << c.kind;
         for (int entity = 1; entity <= onPage + 1; ++entity) {
-            std::string name = PerEntityHeading(layout, c.tableKind, entity);
+            std::string name = PerEntityHeading(ctx, layout, c.tableKind, entity);
             name.erase(name.find_last_not_of(' ') + 1);
             EXPECT_EQ(Has(texts, name), entity <= onPage) << c.kind << " " << name;
         }

@@ -48,9 +48,9 @@ class CompareTableTest : public SheetSampleTest {
     // The cells painted in the comparison colour, as (x, y) of their text.
     std::set<std::pair<int, int>> PaintedCells(int sheetKind, int kind) {
         SheetLayoutRec layout = DefaultSheetLayout(sheetKind, g_daysPerCycle, g_periodsPerDay);
-        FitSheetLayout(layout, 4000, 4000, 2);
+        FitSheetLayout(ctx, layout, 4000, 4000, 2);
         RecordingCanvas canvas;
-        DrawCompareSheetTable(layout, canvas, 20, 10, kind, 2);
+        DrawCompareSheetTable(ctx, layout, canvas, 20, 10, kind, 2);
         std::set<std::pair<int, int>> cells;
         for (const auto& op : canvas.ops)
             if (op.kind == RecordingCanvas::Op::Kind::kText && op.colour == kBlue)
@@ -99,9 +99,9 @@ TEST_F(CompareTableTest, TransposedSheetPaintsTheSameTwoCells) {
     ASSERT_NE(moved.teacher, 0);
     SheetLayoutRec layout = DefaultSheetLayout(513, g_daysPerCycle, g_periodsPerDay);
     layout.ty = 2;
-    FitTransposedSheetLayout(layout, 4000, 4000, 2);
+    FitTransposedSheetLayout(ctx, layout, 4000, 4000, 2);
     RecordingCanvas canvas;
-    DrawCompareTransposedSheetTable(layout, canvas, 20, 10, 2, 2);
+    DrawCompareTransposedSheetTable(ctx, layout, canvas, 20, 10, 2, 2);
     std::set<int> columns;
     for (const auto& op : canvas.ops)
         if (op.kind == RecordingCanvas::Op::Kind::kText && op.colour == kBlue)
@@ -147,14 +147,15 @@ TEST_F(CompareTableTest, ASlotBookedTwiceOnlyInTheComparedTimetableShowsTheMark)
     ASSERT_TRUE(CompareCellDiffers(2, teacher, first.day, first.period));
 
     SheetLayoutRec layout = DefaultSheetLayout(503, g_daysPerCycle, g_periodsPerDay);
-    FitSheetLayout(layout, 4000, 4000, 2);
+    FitSheetLayout(ctx, layout, 4000, 4000, 2);
     layout.ksu = 3;
     layout.kno1 = 1;
     layout.kno2 = 2;
     const std::vector<int> counts(g_teacherCellCount,
                                   g_teacherCellCount + g_cellsPerCycle * g_maxTeachers);
     RecordingCanvas canvas;
-    DrawComparedTeacherRoomCell(teacher, first.day, first.period, 100, 50, 1, layout, canvas, 0);
+    DrawComparedTeacherRoomCell(ctx, teacher, first.day, first.period, 100, 50, 1, layout, canvas,
+                                0);
     std::vector<std::string> lines;
     for (const auto& op : canvas.ops)
         if (op.kind == RecordingCanvas::Op::Kind::kText && op.colour == kBlue)

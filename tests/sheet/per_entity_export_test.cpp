@@ -33,11 +33,10 @@ class PerEntityExportTest : public SheetSampleTest {
     }
     std::string Export(const SheetLayoutRec& layout, int kind, int entity, int format,
                        int filing = 0) {
-        g_exportFormat = format;
         g_filingType = filing;
         g_exportText.clear();
-        result_ = WritePerEntityTableExport(layout, kind, entity, 2);
-        g_exportFormat = 0;
+        result_ =
+            WritePerEntityTableExport(FileSheetContext(format, false), layout, kind, entity, 2);
         g_filingType = 0;
         return g_exportText;
     }
@@ -127,12 +126,12 @@ TEST_F(PerEntityExportTest, EntitiesOutOfRangeWriteNothing) {
 // on screen the offset is not used, and the rules never move.
 TEST_F(PerEntityExportTest, PrintedHeadingsAreLoweredByThePagesOffset) {
     SheetLayoutRec layout = DefaultSheetLayout(504, g_daysPerCycle, g_periodsPerDay);
-    FitSheetLayout(layout, 1024, 768, 2);
+    FitSheetLayout(ctx, layout, 1024, 768, 2);
     auto draw = [&](int pat, double offset) {
         layout.pat = pat;
         g_printHeadingOffset = offset;
         RecordingCanvas canvas;
-        DrawPerEntitySheetHeadings(canvas, layout, 20, 10, 2);
+        DrawPerEntitySheetHeadings(ctx, canvas, layout, 20, 10, 2);
         g_printHeadingOffset = 0;
         return canvas;
     };

@@ -87,13 +87,14 @@ class SheetCellsTest : public EngineTest {
     }
 
     int single_ = 0, p1_ = 0, p2_ = 0, p3_ = 0, shared_ = 0, lengthless_ = 0;
+    SheetDrawContext ctx;
 };
 
 TEST_F(SheetCellsTest, TwoPiecesOfATeacherShowTheMarkerInTheWorseColour) {
     ASSERT_EQ(PutPiece(p1_, 1, 1, 0, 0), 0);
     ASSERT_EQ(PutPiece(p2_, 1, 1, g_absoluteThreshold, 0), 0);
     SheetLayoutRec l = DefaultSheetLayout(504, 5, 6);  // ksu 2: class, room
-    const TeacherRoomCellTexts t = ComposeCellTexts(1, 1, 1, l, 1, 0);
+    const TeacherRoomCellTexts t = ComposeCellTexts(ctx, 1, 1, 1, l, 1, 0);
     EXPECT_EQ(Trim(t.other), " ++++++++");
     EXPECT_EQ(t.colourClass, kCellViolation);
     EXPECT_NE(t.tooltip.find("\r\n\r\n"), std::string::npos);
@@ -109,10 +110,10 @@ TEST_F(SheetCellsTest, ColourClassesOfStates) {
                  {100, kCellViolation}, {-3, kCellViolation}};
     for (const auto& c : cases) EXPECT_EQ(CellColourClass(c.state), c.colour) << c.state;
     SheetLayoutRec l = DefaultSheetLayout(501, 5, 6);
-    EXPECT_EQ(CellTextColour(kCellPlain, l), kBlack);
-    EXPECT_NE(CellTextColour(kCellViolation, l), kBlack);
-    g_printPageMode = 1;  // black on paper without colour printing
-    EXPECT_EQ(CellTextColour(kCellViolation, l), kBlack);
+    EXPECT_EQ(CellTextColour(ctx, kCellPlain, l), kBlack);
+    EXPECT_NE(CellTextColour(ctx, kCellViolation, l), kBlack);
+    ctx.target = SheetTarget::kPrinter;  // black on paper without colour printing
+    EXPECT_EQ(CellTextColour(ctx, kCellViolation, l), kBlack);
 }
 
 TEST_F(SheetCellsTest, HomeroomSlotShowsItsLabelAndTheClass) {
@@ -120,14 +121,14 @@ TEST_F(SheetCellsTest, HomeroomSlotShowsItsLabelAndTheClass) {
     SheetLayoutRec l = DefaultSheetLayout(504, 5, 6);
     l.kno1 = 1;
     l.kno2 = 2;
-    TeacherRoomCellTexts t = ComposeCellTexts(1, 1, 2, l, 1, 0);
+    TeacherRoomCellTexts t = ComposeCellTexts(ctx, 1, 1, 2, l, 1, 0);
     EXPECT_EQ(Trim(t.subject), "Ｈ．Ｒ．");
     EXPECT_EQ(Trim(t.cls), "１－１");
     l.mm = 1;
-    t = ComposeCellTexts(1, 1, 2, l, 1, 0);
+    t = ComposeCellTexts(ctx, 1, 1, 2, l, 1, 0);
     EXPECT_EQ(Trim(t.subject), "HR");
     RecordingCanvas canvas;
-    DrawTeacherRoomSheetCell(1, 1, 2, 0, 0, 1, l, canvas, 1, 0, 0);
+    DrawTeacherRoomSheetCell(ctx, 1, 1, 2, 0, 0, 1, l, canvas, 1, 0, 0);
     ASSERT_FALSE(canvas.ops.empty());
     EXPECT_EQ(canvas.ops[1].text, "H");
 }
@@ -151,7 +152,7 @@ TEST_F(SheetCellsTest, TheHomeroomAbbreviationInATeachersBracketIsCutBetweenChar
     ASSERT_GE(entry, 0);
     for (const Case& c : cases) {
         ASSERT_EQ(SetNameDictEntry(entry + 1, "１－１", c.abbreviation), 0) << c.abbreviation;
-        EXPECT_EQ(TeacherHeadingExtras(l, 1), c.bracket) << c.abbreviation;
+        EXPECT_EQ(TeacherHeadingExtras(ctx, l, 1), c.bracket) << c.abbreviation;
     }
 }
 
@@ -159,36 +160,36 @@ TEST_F(SheetCellsTest, BlockedSlotsAndOneCharacterMarks) {
     SheetLayoutRec l = DefaultSheetLayout(504, 5, 6);
     l.prn = 0;
     SetTeacherCellAttr(1, 2, 1, 0, -11);
-    TeacherRoomCellTexts t = ComposeCellTexts(1, 2, 1, l, 1, 0);
+    TeacherRoomCellTexts t = ComposeCellTexts(ctx, 1, 2, 1, l, 1, 0);
     EXPECT_EQ(Trim(t.cls + t.other + t.subject), "");
     l.prn = 2;
-    t = ComposeCellTexts(1, 2, 1, l, 1, 0);
+    t = ComposeCellTexts(ctx, 1, 2, 1, l, 1, 0);
     EXPECT_EQ(Trim(t.other), "   ×");
 
     l.mm = 1;
     ASSERT_EQ(PutPiece(p1_, 3, 1, 0, 0), 0);
-    EXPECT_EQ(Trim(ComposeCellTexts(1, 3, 1, l, 1, 0).subject), "o");
+    EXPECT_EQ(Trim(ComposeCellTexts(ctx, 1, 3, 1, l, 1, 0).subject), "o");
     SetTeacherCellAttr(1, 3, 1, 0, -5);
-    EXPECT_EQ(Trim(ComposeCellTexts(1, 3, 1, l, 1, 0).subject), "+");
+    EXPECT_EQ(Trim(ComposeCellTexts(ctx, 1, 3, 1, l, 1, 0).subject), "+");
     SetTeacherCellAttr(1, 3, 1, 0, -10);
-    EXPECT_EQ(Trim(ComposeCellTexts(1, 3, 1, l, 1, 0).subject), "?");
-    t = ComposeCellTexts(1, 2, 1, l, 1, 0);
+    EXPECT_EQ(Trim(ComposeCellTexts(ctx, 1, 3, 1, l, 1, 0).subject), "?");
+    t = ComposeCellTexts(ctx, 1, 2, 1, l, 1, 0);
     EXPECT_EQ(Trim(t.other), "X");
 }
 
 TEST_F(SheetCellsTest, TooltipsOnTheScreenOnly) {
     ASSERT_EQ(PutPiece(p1_, 1, 1, 0, 0), 0);
     SheetLayoutRec l = DefaultSheetLayout(504, 5, 6);
-    g_currentScreenType = 504;
+    ctx.screenType = 504;
     RecordingCanvas screen;
-    DrawTeacherRoomSheetCell(1, 1, 1, 0, 0, 1, l, screen, 1, 0, 0);
+    DrawTeacherRoomSheetCell(ctx, 1, 1, 1, 0, 0, 1, l, screen, 1, 0, 0);
     ASSERT_EQ(screen.ops.back().kind, RecordingCanvas::Op::Kind::kTooltip);
     EXPECT_EQ(
         screen.ops.back().text.rfind("科目名\t：国語\r\n教室名\t：理科室\r\nクラス名\t：１－１", 0),
         0u);
-    g_printPageMode = 1;
+    ctx.target = SheetTarget::kPrinter;
     RecordingCanvas paper;
-    DrawTeacherRoomSheetCell(1, 1, 1, 0, 0, 1, l, paper, 1, 0, 0);
+    DrawTeacherRoomSheetCell(ctx, 1, 1, 1, 0, 0, 1, l, paper, 1, 0, 0);
     for (const auto& op : paper.ops) EXPECT_NE(op.kind, RecordingCanvas::Op::Kind::kTooltip);
 }
 
@@ -202,11 +203,11 @@ TEST_F(SheetCellsTest, PrintedRoomSlotGrowsOneRowPerPiece) {
     SheetLayoutRec l = DefaultSheetLayout(505, 5, 6);
     l.kno1 = 2;  // class
     l.ksu = 1;
-    FitSheetLayout(l, 1000, 700, 2);
+    FitSheetLayout(ctx, l, 1000, 700, 2);
     l.pat += 100;
-    g_printPageMode = g_drawForPrinter = 1;
+    ctx.target = SheetTarget::kPrinter;
     RecordingCanvas canvas;
-    DrawSheetTable(l, canvas, 0, 0, 3, 2);
+    DrawSheetTable(ctx, l, canvas, 0, 0, 3, 2);
     std::vector<std::string> classes;
     std::vector<int> rows;
     for (const auto& op : canvas.ops) {
@@ -232,17 +233,17 @@ TEST_F(SheetCellsTest, PrintedTransposedRoomSlotGrowsOneRowPerPiece) {
     l.ty = 2;
     l.kno1 = 2;  // class
     l.ksu = 1;
-    FitSheetLayout(l, 1000, 700, 2);
+    FitSheetLayout(ctx, l, 1000, 700, 2);
     l.pat += 100;
-    g_printPageMode = g_drawForPrinter = 1;
-    SheetGeometry g(l, 20, 0, 2);
+    ctx.target = SheetTarget::kPrinter;
+    SheetGeometry g(ctx, l, 20, 0, 2);
     g.SetRowHeights(SlotRowHeights(g.Slots(), g.Selected(), 2));
     ASSERT_EQ(g.RowStart(3) - g.RowStart(2), 2);
     RecordingCanvas canvas;
     SheetLayoutRec table = l;
-    DrawSheetTable(table, canvas, 20, 0, 3, 2);
+    DrawSheetTable(ctx, table, canvas, 20, 0, 3, 2);
     SheetLayoutRec rules = l;
-    DrawTransposedRoomSheetRules(rules, canvas, 20, 0, 2);
+    DrawTransposedRoomSheetRules(ctx, rules, canvas, 20, 0, 2);
     std::vector<std::string> classes;
     std::vector<int> rows;
     int bottom = 0;
@@ -326,12 +327,12 @@ TEST_F(SheetCellsTest, RowRulesFollowGradesAndLunch) {
     SheetLayoutRec l = DefaultSheetLayout(501, 5, 6);
     l.kei5 = 2;
     l.kei6 = 1;
-    FitSheetLayout(l, 1000, 700, 2);
+    FitSheetLayout(ctx, l, 1000, 700, 2);
     RecordingCanvas canvas;
-    DrawSheetEntityRules(l, canvas, 20, 0, 2);
+    DrawSheetEntityRules(ctx, l, canvas, 20, 0, 2);
     // Horizontal lines across the whole width below the headings: between
     // the two classes of grade 1 dotted, between the grades solid.
-    const double lineH = SheetLineStep();
+    const double lineH = SheetLineStep(ctx);
     auto styleAt = [&](int y) {
         for (const auto& op : canvas.ops)
             if (op.rect.top == y && op.rect.bottom == y && op.rect.left == 6)
@@ -345,12 +346,12 @@ TEST_F(SheetCellsTest, RowRulesFollowGradesAndLunch) {
     one.kei4 = 2;
     one.kei8 = 1;
     RecordingCanvas per;
-    DrawPerEntitySheetRules(per, one, 0, 0);
+    DrawPerEntitySheetRules(ctx, per, one, 0, 0);
     int dotted = 0;
     for (const auto& op : per.ops)
         if (op.rect.top == op.rect.bottom && op.style == LineStyle::kDotted) {
             ++dotted;
-            EXPECT_EQ(op.rect.top, static_cast<int>((1 + 4 * one.ksu) * SheetLineStep()));
+            EXPECT_EQ(op.rect.top, static_cast<int>((1 + 4 * one.ksu) * SheetLineStep(ctx)));
         }
     EXPECT_EQ(dotted, 1);
 }
@@ -360,13 +361,13 @@ TEST_F(SheetCellsTest, RowRulesFollowGradesAndLunch) {
 TEST_F(SheetCellsTest, PrinaltoStyleOneLeavesTheSharedSegmentOut) {
     ASSERT_EQ(PutPiece(shared_, 1, 1, 0, 0), 0);
     SheetLayoutRec l = DefaultSheetLayout(501, 5, 6);
-    FitSheetLayout(l, 1000, 700, 2);
-    g_prinaltoMode = 1;
+    FitSheetLayout(ctx, l, 1000, 700, 2);
+    ctx.prinalto = true;
     auto segments = [&]() {
         RecordingCanvas canvas;
-        DrawEditedSheetRules(l, canvas, 1, 20, 0, 2);
-        const int y = static_cast<int>(18 + (l.ksu + 2) * SheetLineStep());
-        const CanvasRect cell = SheetCellRect(l, 20, 0, 0, 0);
+        DrawEditedSheetRules(ctx, l, canvas, 1, 20, 0, 2);
+        const int y = static_cast<int>(18 + (l.ksu + 2) * SheetLineStep(ctx));
+        const CanvasRect cell = SheetCellRect(ctx, l, 20, 0, 0, 0);
         int n = 0;
         for (const auto& op : canvas.ops)
             if (op.rect.top == y && op.rect.bottom == y && op.rect.left <= cell.left &&
@@ -421,21 +422,21 @@ TEST_F(SheetCellsTest, EditedBlockSlicesNeverSplitACharacter) {
     g_printEditIndex[GridIndex(1, 1, 1) - 1] = 1;
     g_printEditIndex[GridIndex(1, 1, 2) - 1] = -1;
     std::string lines[3];
-    GetCellDisplayLines(l, 0, 1, 1, 1, 1, lines);
+    GetCellDisplayLines(ctx, l, 0, 1, 1, 1, 1, lines);
     EXPECT_EQ(lines[0].substr(0, 9), "ABCDEFGHI");  // mm + ml: runs through the gap
     // "a漢字か" is 7 bytes; the 9th would be half of "な": one byte more.
     EXPECT_EQ(Trim(lines[1]), "a漢字かな");
-    GetCellDisplayLines(l, 0, 1, 1, 2, -1, lines);
+    GetCellDisplayLines(ctx, l, 0, 1, 1, 2, -1, lines);
     EXPECT_EQ(Trim(lines[0]), "JKLMNOPQ");  // the last cell: mm bytes from ml + mm
     // From byte 9, the second half of "な": the slice starts after it.
     EXPECT_EQ(Trim(lines[1]), "カナ");
 
     // A damaged entry or reference shows nothing.
     WritePrintContentEdit(1, PrintContentEdit{399990, 1, 2});
-    GetCellDisplayLines(l, 0, 1, 1, 1, 1, lines);
+    GetCellDisplayLines(ctx, l, 0, 1, 1, 1, 1, lines);
     EXPECT_EQ(Trim(lines[0]), "");
     g_printEditIndex[GridIndex(1, 1, 1) - 1] = -5;
-    GetCellDisplayLines(l, 0, 1, 1, 2, -1, lines);
+    GetCellDisplayLines(ctx, l, 0, 1, 1, 2, -1, lines);
     EXPECT_EQ(Trim(lines[0]), "");
     g_printEditIndex[GridIndex(1, 1, 1) - 1] = 0;
     g_printEditIndex[GridIndex(1, 1, 2) - 1] = 0;
@@ -472,17 +473,17 @@ TEST_F(SheetCellsTest, PrintedRoomTableGrowsItsPeriodRows) {
     l.kno1 = 2;
     l.ksu = 1;
     l.pat += 100;
-    g_printPageMode = g_drawForPrinter = 1;
+    ctx.target = SheetTarget::kPrinter;
     RecordingCanvas canvas;
-    DrawPerRoomSheetHeadings(canvas, l, 0, 0, 1, 2);
-    DrawPerTeacherRoomSheetCells(1, 0, 0, 2, l, canvas, 2, 0);
+    DrawPerRoomSheetHeadings(ctx, canvas, l, 0, 0, 1, 2);
+    DrawPerTeacherRoomSheetCells(ctx, 1, 0, 0, 2, l, canvas, 2, 0);
     std::vector<int> classRows, periodRows;
     for (const auto& op : canvas.ops) {
         const std::string text = Trim(op.text);
         if (text == "１－１" || text == "１－２") classRows.push_back(op.rect.top);
         if (text == "４") periodRows.push_back(op.rect.top);
     }
-    const int lineH = static_cast<int>(SheetLineStep());
+    const int lineH = static_cast<int>(SheetLineStep(ctx));
     ASSERT_EQ(classRows.size(), 2u);
     EXPECT_EQ(classRows[1] - classRows[0], lineH);
     ASSERT_EQ(periodRows.size(), 1u);
@@ -490,7 +491,7 @@ TEST_F(SheetCellsTest, PrintedRoomTableGrowsItsPeriodRows) {
     int bottom = 0;
     for (const auto& op : canvas.ops)
         if (op.kind == RecordingCanvas::Op::Kind::kLine) bottom = std::max(bottom, op.rect.bottom);
-    EXPECT_EQ(bottom, static_cast<int>(-2 + (1 + 7) * SheetLineStep()));
+    EXPECT_EQ(bottom, static_cast<int>(-2 + (1 + 7) * SheetLineStep(ctx)));
 }
 
 TEST_F(SheetCellsTest, ComparedCellsShowBothLabelsWhereTheyDiffer) {
@@ -502,10 +503,10 @@ TEST_F(SheetCellsTest, ComparedCellsShowBothLabelsWhereTheyDiffer) {
     l.kno1 = 1;                                        // the teacher
     RecordingCanvas canvas;
     g_compareLoaded = 0;
-    DrawPerClassCompareCells(1, 0, 0, l, canvas, 2);
+    DrawPerClassCompareCells(ctx, 1, 0, 0, l, canvas, 2);
     EXPECT_TRUE(canvas.ops.empty());
     g_compareLoaded = 1;
-    DrawPerClassCompareCells(1, 0, 0, l, canvas, 2);
+    DrawPerClassCompareCells(ctx, 1, 0, 0, l, canvas, 2);
     g_compareLoaded = 0;
     std::vector<std::string> texts;
     for (const auto& op : canvas.ops)
@@ -538,14 +539,14 @@ TEST_F(SheetCellsTest, PrintedRoomRulesFollowTheGrownRows) {
     ASSERT_EQ(PutPiece(p2_, 1, 3, 0, 0), 0);
     ASSERT_EQ(PutPiece(p3_, 1, 3, 0, 0), 0);
     SheetLayoutRec l = DefaultSheetLayout(505, 5, 6);
-    FitSheetLayout(l, 1000, 700, 2);
+    FitSheetLayout(ctx, l, 1000, 700, 2);
     l.pat += 100;
-    g_printPageMode = g_drawForPrinter = 1;
+    ctx.target = SheetTarget::kPrinter;
     RecordingCanvas canvas;
-    DrawRoomSheetRules(l, canvas, 20, 0, 2);
+    DrawRoomSheetRules(ctx, l, canvas, 20, 0, 2);
     int bottom = 0;
     for (const auto& op : canvas.ops) bottom = std::max(bottom, op.rect.bottom);
-    EXPECT_EQ(bottom, static_cast<int>(18 + (l.ksu * 3 + 2) * SheetLineStep()));
+    EXPECT_EQ(bottom, static_cast<int>(18 + (l.ksu * 3 + 2) * SheetLineStep(ctx)));
 }
 
 TEST_F(SheetCellsTest, PerEntityDayHeadingsInTheExportLine) {
@@ -571,7 +572,7 @@ TEST_F(SheetCellsTest, SecondWeekShowsItsOwnDays) {
     EXPECT_EQ(SheetWeekDays(2), g_daysPerCycle);
     RecordingCanvas canvas;
     SheetLayoutRec l = DefaultSheetLayout(501, 5, 6);
-    DrawSheetColumnHeading(l, canvas, 0, 0, g_firstWeekDays + 2, 1, 7, 1, 0, 1);
+    DrawSheetColumnHeading(ctx, l, canvas, 0, 0, g_firstWeekDays + 2, 1, 7, 1, 0, 1);
     ASSERT_EQ(canvas.ops.size(), 2u);
     EXPECT_EQ(canvas.ops[1].text, "火");
 }

@@ -29,21 +29,21 @@ class SheetDrawingTest : public SheetSampleTest {
     // The all-entities sheet of a kind on a 1024 x 768 screen.
     SheetLayoutRec FittedLayout(int sheetKind) {
         SheetLayoutRec layout = DefaultSheetLayout(sheetKind, g_daysPerCycle, g_periodsPerDay);
-        FitSheetLayout(layout, 1024, 768, 2);
+        FitSheetLayout(ctx, layout, 1024, 768, 2);
         return layout;
     }
     std::vector<std::string> Draw(SheetLayoutRec& layout, int kind) {
         RecordingCanvas canvas;
-        DrawSheetTable(layout, canvas, 20, 10, kind, 2);
-        DrawSheetEntityRules(layout, canvas, 20, 10, 2);
+        DrawSheetTable(ctx, layout, canvas, 20, 10, kind, 2);
+        DrawSheetEntityRules(ctx, layout, canvas, 20, 10, 2);
         return canvas.DumpLines();
     }
     std::string Export(SheetLayoutRec layout, int kind, int format) {
-        g_exportFormat = format;
+        SheetDrawContext file = ctx;
+        file.target = format == 2 ? SheetTarget::kTags : SheetTarget::kFile;
         g_exportText.clear();
         RecordingCanvas canvas;
-        DrawSheetTable(layout, canvas, 0, 0, kind, 2);
-        g_exportFormat = 0;
+        DrawSheetTable(file, layout, canvas, 0, 0, kind, 2);
         EXPECT_TRUE(canvas.ops.empty());
         return g_exportText;
     }
@@ -51,7 +51,7 @@ class SheetDrawingTest : public SheetSampleTest {
 
 TEST_F(SheetDrawingTest, AllClassesOfTheJuniorHighSample) {
     LoadSample("junior-high");
-    g_currentScreenType = 501;
+    ctx.screenType = 501;
     SheetLayoutRec layout = FittedLayout(501);
     ExpectGolden("junior_high_all_classes", Draw(layout, 1));
     layout.ml = 1;
@@ -65,17 +65,15 @@ TEST_F(SheetDrawingTest, AllTeachersTransposedAndOneTeacher) {
     ASSERT_EQ(all.ty, 2);
     ExpectGolden("junior_high_all_teachers_transposed", Draw(all, 2));
     all.ml = 1;
-    g_exportFormat = 1;
-    WriteTransposedSheetExport(all, 2, 2);
-    g_exportFormat = 0;
+    WriteTransposedSheetExport(FileSheetContext(1, false), all, 2, 2);
     ExpectGolden("junior_high_all_teachers_transposed.csv", g_exportText);
 
-    g_currentScreenType = 504;
+    ctx.screenType = 504;
     SheetLayoutRec one = DefaultSheetLayout(504, g_daysPerCycle, g_periodsPerDay);
-    FitSheetLayout(one, 1024, 768, 2);
+    FitSheetLayout(ctx, one, 1024, 768, 2);
     RecordingCanvas canvas;
-    DrawPerEntitySheetHeadings(canvas, one, 20, 10, 2);
-    DrawPerTeacherRoomSheetCells(1, 20, 10, 1, one, canvas, 2, 0);
+    DrawPerEntitySheetHeadings(ctx, canvas, one, 20, 10, 2);
+    DrawPerTeacherRoomSheetCells(ctx, 1, 20, 10, 1, one, canvas, 2, 0);
     ExpectGolden("junior_high_one_teacher", canvas.DumpLines());
 }
 
@@ -85,14 +83,14 @@ TEST_F(SheetDrawingTest, NoGapMeansEdgesAndNoCommas) {
     LoadSample("junior-high");
     SheetLayoutRec layout = FittedLayout(501);
     layout.ml = 0;
-    FitSheetLayout(layout, 1024, 768, 2);
+    FitSheetLayout(ctx, layout, 1024, 768, 2);
     RecordingCanvas canvas;
-    DrawSheetEntityRules(layout, canvas, 20, 10, 2);
+    DrawSheetEntityRules(ctx, layout, canvas, 20, 10, 2);
     std::vector<int> verticals;
     for (const auto& op : canvas.ops)
         if (op.rect.left == op.rect.right) verticals.push_back(op.rect.left);
     for (int v = 1; v < layout.xx; ++v) {
-        const CanvasRect cell = SheetCellRect(layout, 20, 10, 0, v);
+        const CanvasRect cell = SheetCellRect(ctx, layout, 20, 10, 0, v);
         EXPECT_NE(std::find(verticals.begin(), verticals.end(), cell.left), verticals.end()) << v;
     }
     const std::string csv = Export(layout, 1, 1);
@@ -134,17 +132,17 @@ TEST_F(SheetDrawingTest, XmlLineOfNoSubjectTeacherOrRoomIsTaggedNull) {
 // and a board redraws a cell exactly where the sheet drew it.
 TEST_F(SheetDrawingTest, CellsHitTestToThemselvesAndRedrawInPlace) {
     LoadSample("junior-high");
-    g_currentScreenType = 409;
+    ctx.screenType = 409;
     for (int ml = 0; ml <= 2; ++ml) {
         SheetLayoutRec layout = FittedLayout(501);
         layout.ml = ml;
-        FitSheetLayout(layout, 1024, 768, 2);
+        FitSheetLayout(ctx, layout, 1024, 768, 2);
         const SheetHitLayout hit = MakeSheetHitLayout(layout);
         RecordingCanvas sheet;
-        DrawSheetTable(layout, sheet, 20, 10, 1, 2);
+        DrawSheetTable(ctx, layout, sheet, 20, 10, 1, 2);
         for (int row = 0; row < std::min(layout.yy, g_classCount); ++row) {
             for (int column = 0; column < layout.xx; ++column) {
-                const CanvasRect cell = SheetCellRect(layout, 20, 10, row, column);
+                const CanvasRect cell = SheetCellRect(ctx, layout, 20, 10, row, column);
                 int c = 0, r = 0;
                 ASSERT_EQ(HitTestAllEntitiesGrid(hit, 10, 20, (cell.left + cell.right) / 2,
                                                  (cell.top + cell.bottom) / 2, &c, &r),
@@ -154,7 +152,7 @@ TEST_F(SheetDrawingTest, CellsHitTestToThemselvesAndRedrawInPlace) {
                 const int day = column / g_periodsPerDay + 1;
                 const int period = column % g_periodsPerDay + 1;
                 RecordingCanvas board;
-                ASSERT_EQ(DrawBoardCellIfVisible(row + 1, day, period,
+                ASSERT_EQ(DrawBoardCellIfVisible(ctx, row + 1, day, period,
                                                  GetClassCellState(row + 1, day, period), board,
                                                  layout, 20, 10),
                           1);
@@ -169,8 +167,8 @@ TEST_F(SheetDrawingTest, CellsHitTestToThemselvesAndRedrawInPlace) {
             }
         }
         RecordingCanvas none;
-        EXPECT_EQ(DrawBoardCellIfVisible(1, 1, 1, 99, none, layout, 20, 10), 0);
-        EXPECT_EQ(DrawBoardCellIfVisible(g_classCount + 1, 1, 1, 0, none, layout, 20, 10), 0);
+        EXPECT_EQ(DrawBoardCellIfVisible(ctx, 1, 1, 1, 99, none, layout, 20, 10), 0);
+        EXPECT_EQ(DrawBoardCellIfVisible(ctx, g_classCount + 1, 1, 1, 0, none, layout, 20, 10), 0);
         EXPECT_TRUE(none.ops.empty());
     }
 }

@@ -16,8 +16,8 @@ class SheetFitTest : public ::testing::Test {
         test::ResetModelSettings();  // 5 days of 6 periods
         g_sheetCharWidth = 8;
         g_sheetLineHeight = 15;  // 16 a line on screen
-        g_drawForPrinter = 0;
     }
+    SheetDrawContext ctx;  // a window
 };
 
 TEST_F(SheetFitTest, NameColumnTakesTheTeacherExtras) {
@@ -29,7 +29,7 @@ TEST_F(SheetFitTest, NameColumnTakesTheTeacherExtras) {
         l.mc = 8;
         l.mcf = c.mcf;
         l.ksu = c.ksu;
-        FitSheetLayout(l, 800, 600, 0);
+        FitSheetLayout(ctx, l, 800, 600, 0);
         EXPECT_EQ(l.mch, c.mch) << "mcf " << c.mcf << " ksu " << c.ksu;
     }
 }
@@ -37,18 +37,18 @@ TEST_F(SheetFitTest, NameColumnTakesTheTeacherExtras) {
 TEST_F(SheetFitTest, ColumnsRowsAndFirstColumn) {
     SheetLayoutRec l = DefaultSheetLayout(501, 5, 6);  // mm 8, ml 2, ksu 3, mch 8
     l.sx = 28;
-    FitSheetLayout(l, 800, 600, 0);
+    FitSheetLayout(ctx, l, 800, 600, 0);
     // (800 - 10 * 8) / (10 * 8) = 9 columns; (600 - 16) / 48 = 12 rows.
     EXPECT_EQ(l.xx, 9);
     EXPECT_EQ(l.yy, 12);
     EXPECT_EQ(l.sx, 30 - 9);
-    FitSheetLayout(l, 8000, 600, 0);
+    FitSheetLayout(ctx, l, 8000, 600, 0);
     EXPECT_EQ(l.xx, 30);
     EXPECT_EQ(l.sx, 0);
 
     SheetLayoutRec one = DefaultSheetLayout(502, 5, 6);  // ml 1
     one.mch = 0;
-    FitSheetLayout(one, 800, 600, 0);
+    FitSheetLayout(ctx, one, 800, 600, 0);
     EXPECT_EQ(one.mch, 4);
     EXPECT_EQ(one.xx, 5);
     EXPECT_EQ(one.yy, 6);
@@ -58,14 +58,14 @@ TEST_F(SheetFitTest, TransposedHeadingLines) {
     SheetLayoutRec l = DefaultSheetLayout(513, 5, 6);
     l.hou = 1;
     l.mcf = 29;
-    FitSheetLayout(l, 800, 600, 0);
+    FitSheetLayout(ctx, l, 800, 600, 0);
     EXPECT_EQ(l.mch, 2);
     l.mcf = 0;
-    FitSheetLayout(l, 800, 600, 0);
+    FitSheetLayout(ctx, l, 800, 600, 0);
     EXPECT_EQ(l.mch, 1);
     l.hou = 2;
     l.mc = 6;
-    FitSheetLayout(l, 800, 600, 0);
+    FitSheetLayout(ctx, l, 800, 600, 0);
     EXPECT_EQ(l.mch, 3);
     // (800 - (6 + 4) * 8) / 80 entity columns; (600 - 48) / 32 slot rows.
     EXPECT_EQ(l.yy, 9);
@@ -80,11 +80,11 @@ TEST_F(SheetFitTest, DegenerateLayoutsFitNothing) {
         l.mm = 0;
         l.ml = 0;
         l.ksu = 0;
-        FitSheetLayout(l, 800, 600, 0);
+        FitSheetLayout(ctx, l, 800, 600, 0);
         EXPECT_EQ(l.xx, 0) << pat;
         EXPECT_EQ(l.yy, 0) << pat;
         SheetLayoutRec small = DefaultSheetLayout(501, 5, 6);
-        FitSheetLayout(small, 10, 5, 0);
+        FitSheetLayout(ctx, small, 10, 5, 0);
         EXPECT_EQ(small.xx, 0);
         EXPECT_EQ(small.yy, 0);
         EXPECT_EQ(small.sx, 0);

@@ -32,7 +32,7 @@ class SheetGeometryTest : public SheetSampleTest {
     void SetUp() override {
         SheetSampleTest::SetUp();
         LoadSample("junior-high");
-        g_currentScreenType = SCREEN_ALL_CLASSES_TIMETABLE;
+        ctx.screenType = SCREEN_ALL_CLASSES_TIMETABLE;
         g_sheetCharWidth = 7.3;
         g_sheetLineHeight = 13.7;
     }
@@ -48,7 +48,7 @@ class SheetGeometryTest : public SheetSampleTest {
         SheetLayoutRec l = DefaultSheetLayout(501, g_daysPerCycle, g_periodsPerDay);
         l.ty = ty;
         l.ml = ml;
-        FitSheetLayout(l, 1024, 768, 2);
+        FitSheetLayout(ctx, l, 1024, 768, 2);
         return l;
     }
     // The classes a sheet shows from its first row or column on: time
@@ -91,7 +91,7 @@ TEST_F(SheetGeometryTest, EveryCellMapsToItsBoxAndBack) {
         l.sy = c.sy;
         l.sx = c.sx;
         const std::string where = "ty " + std::to_string(c.ty) + " ml " + std::to_string(c.ml);
-        const SheetGeometry g(l, kTop, kLeft, 2);
+        const SheetGeometry g(ctx, l, kTop, kLeft, 2);
         const std::vector<int> shown = Expected(l, c.leftOut);
         ASSERT_EQ(g.Entities(), shown) << where;
         ASSERT_EQ(static_cast<int>(g.Slots().size()), l.xx) << where;
@@ -128,7 +128,7 @@ TEST_F(SheetGeometryTest, GrownRowsSpanTheirSubRows) {
     for (int ty : {1, 2}) {
         Choose({});
         SheetLayoutRec l = Layout(ty, 1);
-        SheetGeometry g(l, kTop, kLeft, 2);
+        SheetGeometry g(ctx, l, kTop, kLeft, 2);
         const std::vector<int> heights = {1, 3, 2, 1};
         g.SetRowHeights(heights);
         EXPECT_EQ(g.RowStart(0), 0);
@@ -157,10 +157,10 @@ TEST_F(SheetGeometryTest, RulesLieOnTheGeometrysLines) {
         SheetLayoutRec l = Layout(c.ty, c.ml);
         l.sy = c.sy;
         l.sx = c.sx;
-        const SheetGeometry g(l, kTop, kLeft, 2);
+        const SheetGeometry g(ctx, l, kTop, kLeft, 2);
         SheetLayoutRec rules = l;
         RecordingCanvas canvas;
-        DrawSheetEntityRules(rules, canvas, kTop, kLeft, 2);
+        DrawSheetEntityRules(ctx, rules, canvas, kTop, kLeft, 2);
         std::set<int> xs, ys;
         for (const auto& op : canvas.ops) {
             if (op.kind != RecordingCanvas::Op::Kind::kLine &&
@@ -188,10 +188,10 @@ TEST_F(SheetGeometryTest, RulesLieOnTheGeometrysLines) {
 TEST_F(SheetGeometryTest, NamesSitInTheRowsThatMapToThem) {
     Choose({1});
     SheetLayoutRec l = Layout(1, 1);
-    const SheetGeometry g(l, kTop, kLeft, 2);
+    const SheetGeometry g(ctx, l, kTop, kLeft, 2);
     RecordingCanvas canvas;
     SheetLayoutRec drawn = l;
-    DrawSheetTable(drawn, canvas, kTop, kLeft, 1, 2);
+    DrawSheetTable(ctx, drawn, canvas, kTop, kLeft, 1, 2);
     int checked = 0;
     for (const auto& op : canvas.ops) {
         for (std::size_t row = 0; row < g.Entities().size(); ++row) {
@@ -211,7 +211,7 @@ TEST_F(SheetGeometryTest, NamesSitInTheRowsThatMapToThem) {
 // class shown there, also when classes before it are left out.
 TEST_F(SheetGeometryTest, EditedBordersFollowTheClassDrawnInTheRow) {
     ASSERT_NE(g_printEditStyle, nullptr);
-    g_prinaltoMode = 1;
+    ctx.prinalto = true;
     for (int ty : {1, 2}) {
         Choose({1});
         SheetLayoutRec l = Layout(ty, 1);
@@ -220,11 +220,11 @@ TEST_F(SheetGeometryTest, EditedBordersFollowTheClassDrawnInTheRow) {
         // No border before period 2 of day 1 for class 2, the first shown.
         const int border = ty == 1 ? 1 : 1 << 4;
         g_printEditStyle[GridIndex(2, 1, 2) - 1] = border;
-        const SheetGeometry g(l, kTop, kLeft, 2);
+        const SheetGeometry g(ctx, l, kTop, kLeft, 2);
         ASSERT_EQ(g.Entities().front(), 2);
         RecordingCanvas canvas;
         SheetLayoutRec rules = l;
-        DrawEditedSheetRules(rules, canvas, 1, kTop, kLeft, 2);
+        DrawEditedSheetRules(ctx, rules, canvas, 1, kTop, kLeft, 2);
         // Time across the line between the first two slot columns in the
         // first row; time down the line between the first two slot rows in
         // the first column.
@@ -243,7 +243,7 @@ TEST_F(SheetGeometryTest, EditedBordersFollowTheClassDrawnInTheRow) {
         g_printEditStyle[GridIndex(2, 1, 2) - 1] = 0;
         RecordingCanvas plain;
         rules = l;
-        DrawEditedSheetRules(rules, plain, 1, kTop, kLeft, 2);
+        DrawEditedSheetRules(ctx, rules, plain, 1, kTop, kLeft, 2);
         EXPECT_TRUE(drawn(plain)) << "ty " << ty;
     }
 }

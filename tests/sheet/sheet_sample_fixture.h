@@ -8,6 +8,7 @@
 #include "base/canvas.h"
 #include "base/sheet_layout_rec.h"
 #include "construction/engine_fixture.h"
+#include "sheet/sheet_draw_context.h"
 
 namespace kvr {
 
@@ -21,6 +22,10 @@ class SheetSampleTest : public EngineTest {
     // KVR_UPDATE_GOLDEN set in the environment the file is written instead.
     void ExpectGolden(const std::string& name, const std::vector<std::string>& lines);
     void ExpectGolden(const std::string& name, const std::string& text);
+
+    // Where the test draws: a window of no particular screen unless a test
+    // says otherwise.
+    SheetDrawContext ctx;
 };
 
 }  // namespace kvr

@@ -37,7 +37,7 @@ class StudentSheetTest : public SheetSampleTest {
     }
     SheetLayoutRec Fitted(int sheetKind) {
         SheetLayoutRec layout = DefaultSheetLayout(sheetKind, g_daysPerCycle, g_periodsPerDay);
-        FitSheetLayout(layout, 1024, 768, 2);
+        FitSheetLayout(ctx, layout, 1024, 768, 2);
         return layout;
     }
     // The plain texts drawn at (x, y).
@@ -60,7 +60,8 @@ class StudentSheetTest : public SheetSampleTest {
         layout.xx = g_daysPerCycle;
         layout.yy = g_periodsPerDay;
         RecordingCanvas canvas;
-        EXPECT_EQ(DrawPerStudentSheetCells(StudentSheetRow(n), 20, 10, layout, canvas, 2, 0), 0);
+        EXPECT_EQ(DrawPerStudentSheetCells(ctx, StudentSheetRow(n), 20, 10, layout, canvas, 2, 0),
+                  0);
         const double lineH = g_sheetLineHeight + 1;
         const int x = static_cast<int>(
             10 + ((day - 1) * (layout.mm + layout.ml) + 2 * layout.ml + 4) * g_sheetCharWidth);
@@ -112,14 +113,14 @@ TEST_F(StudentSheetTest, ElectiveLessonsShowTheStudentsOwnChoice) {
 }
 
 TEST_F(StudentSheetTest, AllStudentsSheetHasARowPerChosenStudent) {
-    g_currentScreenType = 560;
+    ctx.screenType = 560;
     SheetLayoutRec layout = Fitted(560);
     ASSERT_GE(layout.yy, 10);
     g_rowFlagArrays[14][1] = 0;  // the second student is not chosen
     RecordingCanvas canvas;
-    EXPECT_EQ(DrawSheetTable(layout, canvas, 20, 10, 4, 2), 9);
+    EXPECT_EQ(DrawSheetTable(ctx, layout, canvas, 20, 10, 4, 2), 9);
     const auto rowName = [&](int row) {
-        const CanvasRect cell = SheetCellRect(layout, 20, 10, row, 0);
+        const CanvasRect cell = SheetCellRect(ctx, layout, 20, 10, row, 0);
         return Trimmed(
             TextAt(canvas, static_cast<int>(10 + layout.ml * g_sheetCharWidth), cell.top));
     };
@@ -130,8 +131,8 @@ TEST_F(StudentSheetTest, AllStudentsSheetHasARowPerChosenStudent) {
     // the second shown (music only).
     const int wednesday1 = 2 * g_periodsPerDay;
     ASSERT_LT(wednesday1, layout.xx);
-    const CanvasRect first = SheetCellRect(layout, 20, 10, 0, wednesday1);
-    const CanvasRect second = SheetCellRect(layout, 20, 10, 1, wednesday1);
+    const CanvasRect first = SheetCellRect(ctx, layout, 20, 10, 0, wednesday1);
+    const CanvasRect second = SheetCellRect(ctx, layout, 20, 10, 1, wednesday1);
     EXPECT_EQ(Trimmed(TextAt(canvas, first.left, first.top)), "書道");
     EXPECT_EQ(Trimmed(TextAt(canvas, second.left, second.top)), "");
     // The student sheet's tooltip names the class as well.
@@ -147,13 +148,11 @@ TEST_F(StudentSheetTest, TransposedStudentsAndTheirExport) {
     SheetLayoutRec layout = Fitted(562);
     ASSERT_EQ(layout.ty, 2);
     RecordingCanvas canvas;
-    DrawSheetTable(layout, canvas, 20, 10, 4, 2);
+    DrawSheetTable(ctx, layout, canvas, 20, 10, 4, 2);
     ExpectGolden("high_school_all_students_transposed", canvas.DumpLines());
     layout.ml = 1;
     layout.xx = g_daysPerCycle * g_periodsPerDay;
-    g_exportFormat = 1;
-    WriteTransposedSheetExport(layout, 4, 2);
-    g_exportFormat = 0;
+    WriteTransposedSheetExport(FileSheetContext(1, false), layout, 4, 2);
     ExpectGolden("high_school_all_students_transposed.csv", g_exportText);
     // The last column is filled like the others.
     const std::size_t second = g_exportText.find('\n') + 1;
@@ -167,10 +166,10 @@ TEST_F(StudentSheetTest, StudentTableExportShowsTheChosenSubject) {
     SheetLayoutRec layout = Fitted(557);
     layout.ml = 1;
     auto wednesdayFirst = [&](int n) {
-        g_exportFormat = 1;
         g_exportText.clear();
-        EXPECT_EQ(WritePerEntityTableExport(layout, 4, StudentSheetRow(n), 2), 0);
-        g_exportFormat = 0;
+        EXPECT_EQ(
+            WritePerEntityTableExport(FileSheetContext(1, false), layout, 4, StudentSheetRow(n), 2),
+            0);
         std::vector<std::string> fields;
         const std::size_t first = g_exportText.find('\n');
         const std::size_t row = g_exportText.find('\n', first + 1) + 1;
@@ -193,14 +192,13 @@ TEST_F(StudentSheetTest, StudentTableExportShowsTheChosenSubject) {
 TEST_F(StudentSheetTest, PrintedRulesCountTheStudents) {
     SheetLayoutRec layout = Fitted(560);
     layout.yy = 30;
-    g_printPageMode = 1;
+    ctx.target = SheetTarget::kPrinter;
     RecordingCanvas canvas;
-    DrawSheetEntityRules(layout, canvas, 20, 10, 2);
-    g_printPageMode = 0;
+    DrawSheetEntityRules(ctx, layout, canvas, 20, 10, 2);
     int bottom = 0;
     for (const auto& op : canvas.ops) bottom = std::max(bottom, op.rect.bottom);
     EXPECT_EQ(layout.yy, 10);
-    EXPECT_EQ(bottom, static_cast<int>(18 + (layout.ksu * 10 + 2) * (g_sheetLineHeight + 1)));
+    EXPECT_EQ(bottom, static_cast<int>(18 + (layout.ksu * 10 + 2) * SheetLineStep(ctx)));
 }
 
 // The rule between two students of different classes is the group rule
@@ -221,9 +219,9 @@ TEST_F(StudentSheetTest, TheGroupRuleSeparatesTheClasses) {
         layout.kei6 = 2;
         RecordingCanvas canvas;
         if (layout.ty == 1)
-            DrawSheetEntityRules(layout, canvas, 20, 10, 2);
+            DrawSheetEntityRules(ctx, layout, canvas, 20, 10, 2);
         else
-            DrawTransposedSheetRules(layout, canvas, 20, 10, 2);
+            DrawTransposedSheetRules(ctx, layout, canvas, 20, 10, 2);
         std::vector<CanvasRect> dotted;
         for (const auto& op : canvas.ops)
             if (op.kind == RecordingCanvas::Op::Kind::kLine && op.style == LineStyle::kDotted)
@@ -248,14 +246,14 @@ TEST_F(StudentSheetTest, StudentWithoutItsClassShowsOnlyItsName) {
     std::memcpy(g_students[0].classCode, "C999999999", 10);
     SheetLayoutRec layout = Fitted(560);
     RecordingCanvas canvas;
-    EXPECT_EQ(DrawSheetCells(layout, canvas, 40, 10, StudentSheetClass(0), 4, 2, 1, 0, 0), 1);
+    EXPECT_EQ(DrawSheetCells(ctx, layout, canvas, 40, 10, StudentSheetClass(0), 4, 2, 1, 0, 0), 1);
     ASSERT_EQ(canvas.ops.size(), 1u);
     EXPECT_EQ(Trimmed(canvas.ops[0].text), "青木翔太");
     RecordingCanvas none;
-    EXPECT_EQ(DrawSheetCells(layout, none, 40, 10, 5, 4, 2, 1, 0, g_studentCount), 1);
+    EXPECT_EQ(DrawSheetCells(ctx, layout, none, 40, 10, 5, 4, 2, 1, 0, g_studentCount), 1);
     SheetLayoutRec one = Fitted(557);
-    EXPECT_EQ(DrawPerStudentSheetCells(0, 20, 10, one, none, 2, 0), 1);
-    EXPECT_EQ(DrawPerStudentSheetCells(-1, 20, 10, one, none, 2, 0), 1);
+    EXPECT_EQ(DrawPerStudentSheetCells(ctx, 0, 20, 10, one, none, 2, 0), 1);
+    EXPECT_EQ(DrawPerStudentSheetCells(ctx, -1, 20, 10, one, none, 2, 0), 1);
     EXPECT_TRUE(none.ops.empty());
 }
 

@@ -83,13 +83,13 @@ class SheetGdiTest : public SheetSampleTest {
     }
     SheetLayoutRec Layout() {
         SheetLayoutRec layout = DefaultSheetLayout(501, g_daysPerCycle, g_periodsPerDay);
-        FitSheetLayout(layout, kWidth, kHeight, 2);
+        FitSheetLayout(ctx, layout, kWidth, kHeight, 2);
         return layout;
     }
     void Draw(Canvas& canvas) {
         SheetLayoutRec layout = Layout();
-        DrawSheetTable(layout, canvas, 20, 10, 1, 2);
-        DrawSheetEntityRules(layout, canvas, 20, 10, 2);
+        DrawSheetTable(ctx, layout, canvas, 20, 10, 1, 2);
+        DrawSheetEntityRules(ctx, layout, canvas, 20, 10, 2);
     }
 
     HDC screen_ = nullptr;

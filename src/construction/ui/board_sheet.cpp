@@ -60,7 +60,7 @@ void BoardSheet::Place(int left, int top, int width, int height, int week) {
     width_ = width;
     height_ = height;
     week_ = week;
-    FitSheetLayout(layout_, width, height, week);
+    FitSheetLayout(DrawContext(), layout_, width, height, week);
     // The first row shown is pulled back when the rows would pass the end.
     layout_.sx = std::clamp(static_cast<int>(layout_.sx), 0, ScrollLimit(false));
     layout_.sy = std::clamp(static_cast<int>(layout_.sy), 0, ScrollLimit(true));
@@ -164,22 +164,23 @@ CanvasRect BoardSheet::Area() const {
 }
 
 void BoardSheet::Paint(Canvas& canvas, int week, int entity) {
+    const SheetDrawContext ctx = DrawContext();
     const CanvasRect filled = CellsArea();
     const CanvasRect cells{left_, top_, filled.right + 1, filled.bottom + 1};
     canvas.FillRect(cells, MakeColour(255, 255, 255));
     if (PerEntity()) {
-        DrawPerEntitySheetHeadings(canvas, layout_, top_, left_, week);
+        DrawPerEntitySheetHeadings(ctx, canvas, layout_, top_, left_, week);
         if (entity > 0) {
             if (kind_ == kSheetOneClass)
-                DrawPerClassSheetCells(entity, top_, left_, layout_, canvas, week, 0);
+                DrawPerClassSheetCells(ctx, entity, top_, left_, layout_, canvas, week, 0);
             else
-                DrawPerTeacherRoomSheetCells(entity, top_, left_, 1, layout_, canvas, week, 0);
+                DrawPerTeacherRoomSheetCells(ctx, entity, top_, left_, 1, layout_, canvas, week, 0);
         }
-        DrawPerEntitySheetRules(canvas, layout_, top_, left_);
+        DrawPerEntitySheetRules(ctx, canvas, layout_, top_, left_);
         return;
     }
-    DrawSheetTable(layout_, canvas, top_, left_, kind_ == kSheetAllTeachers ? 2 : 1, week);
-    DrawSheetEntityRules(layout_, canvas, top_, left_, week);
+    DrawSheetTable(ctx, layout_, canvas, top_, left_, kind_ == kSheetAllTeachers ? 2 : 1, week);
+    DrawSheetEntityRules(ctx, layout_, canvas, top_, left_, week);
 }
 
 }  // namespace kvr::ui
@@ -201,8 +202,8 @@ void BoardSheet::PaintHeadings(Canvas& canvas, int week, const std::vector<int>&
         const int period = j % periods + 1;
         const int colour = j < static_cast<int>(colours.size()) ? colours[j] : 7;
         const int charPos = (layout_.mm + layout_.ml) * c + layout_.ml + layout_.mch;
-        DrawSheetColumnHeading(layout_, canvas, top_, Trunc(x), day, period, colour, week, charPos,
-                               day != previousDay ? 1 : 0);
+        DrawSheetColumnHeading(DrawContext(), layout_, canvas, top_, Trunc(x), day, period, colour,
+                               week, charPos, day != previousDay ? 1 : 0);
         previousDay = day;
         x += Trunc((layout_.mm + layout_.ml) * cw);
     }

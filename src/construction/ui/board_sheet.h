@@ -11,6 +11,7 @@
 #include "base/canvas.h"
 #include "base/screen_types.h"
 #include "base/sheet_layout_rec.h"
+#include "sheet/sheet_draw_context.h"
 
 namespace kvr::ui {
 
@@ -31,6 +32,8 @@ class BoardSheet {
   public:
     void SetKind(int sheetKind);
     int Kind() const { return kind_; }
+    // The board screen the sheet is drawn in: a board shows every entity.
+    void SetScreen(int screenType) { screen_ = screenType; }
     bool PerEntity() const { return kind_ == kSheetOneClass || kind_ == kSheetOneTeacher; }
     SheetLayoutRec& Layout() { return layout_; }
     const SheetLayoutRec& Layout() const { return layout_; }
@@ -71,7 +74,10 @@ class BoardSheet {
     void PaintHeadings(Canvas& canvas, int week, const std::vector<int>& colours);
 
   private:
+    SheetDrawContext DrawContext() const { return ScreenSheetContext(screen_); }
+
     int kind_ = kSheetAllClasses;
+    int screen_ = -1;
     SheetLayoutRec layout_{};
     SheetLayoutRec templateCopy_{};
     PageSetupRec page_{};

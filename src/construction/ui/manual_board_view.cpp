@@ -94,6 +94,7 @@ void ManualBoardView::BindCommands() {
 
 void ManualBoardView::OnInitialUpdate() {
     app::CScreenView::OnInitialUpdate();
+    sheet_.SetScreen(ScreenType());
     list_.Attach(hwnd(), IDC_MANUAL_PIECES);
     entity_.Attach(hwnd(), IDC_BOARD_ENTITY);
     scroll_.Attach(hwnd(), IDC_BOARD_VSCROLL, IDC_BOARD_HSCROLL);

@@ -133,7 +133,8 @@ bool CPeriodTeacherCountCheckDlg::OnPaint() {
     const int width = ((layout.ml + layout.mm) * layout.xx + layout.ml + 6) * cw;
     const int height = (layout.ksu * layout.yy + 1) * lineStep;
     canvas.FillRect({left, GridTop(), left + width, top + height}, kWhite);
-    DrawPerEntitySheetHeadings(canvas, layout, top, left, 0);
+    // The dialog draws for its own window, with no screen behind the sheet.
+    DrawPerEntitySheetHeadings(SheetDrawContext{}, canvas, layout, top, left, 0);
     for (int column = 0; column < layout.xx; ++column) {
         const int x = left + (column * (layout.mm + layout.ml) + 2 * layout.ml + 4) * cw;
         for (int period = 1; period <= layout.yy; ++period) {

@@ -45,6 +45,7 @@ void CSheetBoardView::BindCommands() {
 
 void CSheetBoardView::OnInitialUpdate() {
     app::CScreenView::OnInitialUpdate();
+    sheet_.SetScreen(ScreenType());
     scroll_.Attach(hwnd(), IDC_BOARD_VSCROLL, IDC_BOARD_HSCROLL);
     UseBoardFont(hwnd());
     // The first board of its kind starts from the default all-classes

@@ -137,6 +137,7 @@ void SwapBoardView::BindCommands() {
 
 void SwapBoardView::OnInitialUpdate() {
     app::CScreenView::OnInitialUpdate();
+    sheet_.SetScreen(ScreenType());
     entity_.Attach(hwnd(), IDC_BOARD_ENTITY);
     scroll_.Attach(hwnd(), IDC_BOARD_VSCROLL, IDC_BOARD_HSCROLL);
     pieces_.Attach(hwnd(), IDC_SWAP_PIECES);

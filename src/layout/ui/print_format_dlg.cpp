@@ -111,8 +111,6 @@ CPrintFormatDlg::CPrintFormatDlg(SheetLayoutRec& layout, PageSetupRec& page)
 bool CPrintFormatDlg::OnInitDialog() {
     savedCharWidth_ = static_cast<int>(g_sheetCharWidth);
     savedLineHeight_ = static_cast<int>(g_sheetLineHeight);
-    g_exportFormat = 0;
-    g_printPageMode = 0;
     // The spins only say which way they were pressed: a range from low to
     // high makes up the increasing direction.
     for (int spin : kSpins) {
@@ -223,7 +221,7 @@ void CPrintFormatDlg::RefreshFields() {
     fw::RadioGroup(hwnd(), IDC_PF_ITEMS_1, IDC_PF_ITEMS_3).Check(layout_.ksu - 1);
 
     fit_ = FitRowsColumns(layout_, page_,
-                          SheetFitContext(sheetKind, week, metrics_, g_drawForPrinter));
+                          SheetFitContext(sheetKind, week, metrics_, drawn_.Printed()));
     CutTablesToFit(layout_, fit_);
     SetItemText(IDC_PF_ACROSS, std::to_string(layout_.xsu));
     SetItemText(IDC_PF_DOWN, std::to_string(layout_.ysu));
@@ -273,7 +271,7 @@ void CPrintFormatDlg::ShowFont() {
 }
 
 void CPrintFormatDlg::Clamp(int which) {
-    ClampMargins(page_, which, metrics_, g_drawForPrinter, range_);
+    ClampMargins(page_, which, metrics_, drawn_.Printed(), range_);
 }
 
 void CPrintFormatDlg::Spin(int spinId, bool up) {
@@ -284,7 +282,7 @@ void CPrintFormatDlg::Spin(int spinId, bool up) {
     switch (spinId) {
         case IDC_PF_HEIGHT_SPIN:
         case IDC_PF_WIDTH_SPIN:
-            SpinUserSide(page_, spinId == IDC_PF_HEIGHT_SPIN, up, metrics_, g_drawForPrinter,
+            SpinUserSide(page_, spinId == IDC_PF_HEIGHT_SPIN, up, metrics_, drawn_.Printed(),
                          range_);
             break;
         case IDC_PF_LINES_SPIN:

@@ -14,6 +14,7 @@
 #include "layout/content_fit.h"
 #include "layout/page_grid.h"
 #include "layout/template_list.h"
+#include "sheet/sheet_draw_context.h"
 
 namespace kvr::layout_ui {
 
@@ -59,6 +60,8 @@ class CPrintFormatDlg : public fw::Dialog {
     PageSetupRec& page_;
     fw::ComboBox paper_;
     PrintGridMetrics metrics_;
+    // The dialog fits the page as a window draws the sheet.
+    SheetDrawContext drawn_;
     GridRange range_;
     TablesFit fit_;
     int openingDpiY_ = 0;  // the printer's resolution when the dialog opened

@@ -216,13 +216,12 @@ void CPrintTemplateManagerDlg::RenderPreview() {
     ops.FillSolid(page, kBlack);
     ops.FillSolid({2, 2, page.right - 2, page.bottom - 2}, kWhite);
     entry->page.lfCharSet = 128;
-    entry->layout.pat += 100;
+    // The painter lays the page out for the printer, as printing does.
     if (painter) {
         fw::GdiCanvas canvas(memory.get());
         painter(canvas, entry->layout, entry->page, manager_.Week(), manager_.Page(),
                 manager_.SheetKind());
     }
-    entry->layout.pat -= 100;
 }
 
 bool CPrintTemplateManagerDlg::OnPaint() {
@@ -281,10 +280,9 @@ void CPrintTemplateManagerDlg::PrintPages() {
         Message("プリンタドライバが見つかりませんでした。", MB_OK | MB_ICONINFORMATION);
         return;
     }
-    g_drawForPrinter = 1;
     fw::PrintJob job(dc.get());
     if (job.Start("Kavelo時間割", nullptr)) {
-        entry->layout.pat += 100;
+        // The painter lays every page out for the printer.
         for (int page = 1; page <= manager_.PageCount(); ++page) {
             if (!job.StartPage()) break;
             if (painter) {
@@ -294,10 +292,8 @@ void CPrintTemplateManagerDlg::PrintPages() {
             }
             if (!job.EndPage()) break;
         }
-        entry->layout.pat -= 100;
         job.End();
     }
-    g_drawForPrinter = 0;
 }
 
 void CPrintTemplateManagerDlg::EditTemplate() {
