@@ -42,10 +42,10 @@ std::vector<int> SheetSelectedEntities(const SheetLayoutRec& l) {
     return entities;
 }
 
-int RoomSubRows(int room, const std::vector<int>& slots, int week, int limit) {
+int RoomSubRows(int room, const std::vector<int>& slots, int week) {
     int n = 1;
     for (int j : slots) n = std::max(n, GetRoomCellCount(room, SlotDay(j, week), SlotPeriod(j)));
-    return limit > 0 ? std::min(n, limit) : n;
+    return n;
 }
 
 int SlotSubRows(int slot, const std::vector<int>& rooms, int week) {
@@ -56,7 +56,11 @@ int SlotSubRows(int slot, const std::vector<int>& rooms, int week) {
 }
 
 bool RoomRowsGrow(int kind) {
-    return kind == 3 && g_printPageMode == 1 && g_prinaltoMode != 1 && g_exportFormat == 0;
+    return g_printPageMode == 1 && PrintedRoomRowsGrow(kind);
+}
+
+bool PrintedRoomRowsGrow(int kind) {
+    return kind == 3 && g_prinaltoMode != 1 && g_exportFormat == 0;
 }
 
 std::vector<int> SheetSlotRange(const SheetLayoutRec& l) {
@@ -68,7 +72,7 @@ std::vector<int> SheetSlotRange(const SheetLayoutRec& l) {
 std::vector<int> RoomRowHeights(const SheetLayoutRec& l, const std::vector<int>& rooms, int week) {
     const std::vector<int> slots = SheetSlotRange(l);
     std::vector<int> heights;
-    for (int room : rooms) heights.push_back(RoomSubRows(room, slots, week, std::max(1, l.ysu)));
+    for (int room : rooms) heights.push_back(RoomSubRows(room, slots, week));
     return heights;
 }
 

@@ -290,9 +290,10 @@ int DrawSheetHeadings(const SheetLayoutRec& l, Canvas& canvas, double top, doubl
 bool DrawPrintedRoomRows(SheetLayoutRec& l, Canvas& canvas, double& y, double left, int room,
                          int week, int& subRows) {
     const double lineH = SheetLineStep();
-    // A printed room row grows with the room's busiest slot.
+    // A printed room row grows with the room's busiest slot; the page split
+    // gives a room taller than the page a page of its own.
     const int n = RoomRowHeights(l, {room}, week).front();
-    if (subRows + n > l.ysu) return false;
+    if (subRows > 0 && subRows + n > l.ysu) return false;
     subRows += n;
     for (int k = 0; k < n; ++k) {
         DrawSheetCells(l, canvas, y, left, room, 3, week, n, k, -1);
