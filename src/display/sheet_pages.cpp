@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "base/fixed_field.h"
 #include "base/paint_globals.h"
@@ -13,6 +14,7 @@
 #include "display/display_sheet.h"
 #include "sheet/sheet_common.h"
 #include "sheet/sheet_fit.h"
+#include "sheet/sheet_geometry.h"
 #include "sheet/sheet_rules.h"
 #include "sheet/sheet_table.h"
 
@@ -57,6 +59,12 @@ int PositionAfterChosen(int entityKind, int before) {
         ++seen;
     }
     return count;
+}
+
+// The first slot column a page draws: its columns stay within the cycle.
+int PageFirstSlot(const SheetPage& page) {
+    const int total = g_periodsPerDay * g_daysPerCycle;
+    return std::clamp(page.firstColumn, 0, std::max(0, total - page.columns));
 }
 
 }  // namespace
@@ -161,6 +169,57 @@ SheetPage DecomposeSheetPage(const SheetLayoutRec& l, int week, int page, int se
     return out;
 }
 
+std::vector<SheetRowBlock> SplitRowsIntoPages(const std::vector<int>& heights, int rowsPerPage) {
+    std::vector<SheetRowBlock> blocks;
+    int rows = 0;
+    for (std::size_t i = 0; i < heights.size(); ++i) {
+        const int height = std::max(1, heights[i]);
+        if (blocks.empty() || rows + height > rowsPerPage) {
+            blocks.push_back({static_cast<int>(i), 0});
+            rows = 0;
+        }
+        ++blocks.back().entities;
+        rows += height;
+    }
+    return blocks;
+}
+
+std::vector<SheetPage> SplitSheetPages(const SheetLayoutRec& l, int week, int entityKind) {
+    const int selected = SelectedSheetEntities(entityKind);
+    const int all = SheetEntitiesOfKind(entityKind);
+    const SheetPageCount count = CountSheetPages(l, week, selected);
+    std::vector<SheetPage> pages;
+    const SheetDrawContext ctx = PrinterSheetContext();
+    const bool grown = l.ty == 1 && l.ysu > 0 && PrintedRoomRowsGrow(ctx, entityKind + 1);
+    const std::vector<int> rooms = grown ? SheetSelectedEntities(ctx, l) : std::vector<int>();
+    if (rooms.empty()) {
+        for (int p = 1; p <= count.count; ++p)
+            pages.push_back(DecomposeSheetPage(l, week, p, selected, all));
+        return pages;
+    }
+    for (int c = 0; c < count.across; ++c) {
+        const SheetPage first = DecomposeSheetPage(l, week, c * count.down + 1, selected, all);
+        // The rooms grow with the busiest slot of the columns they print on.
+        SheetLayoutRec columns = l;
+        columns.sx = PageFirstSlot(first);
+        columns.xx = first.columns;
+        const std::vector<SheetRowBlock> blocks =
+            SplitRowsIntoPages(RoomRowHeights(columns, rooms, week), l.ysu);
+        for (std::size_t r = 0; r < blocks.size(); ++r) {
+            SheetPage page = first;
+            page.rowBlock = static_cast<int>(r);
+            page.skipped = blocks[r].skipped;
+            page.entities = blocks[r].entities;
+            pages.push_back(page);
+        }
+    }
+    return pages;
+}
+
+int CountPrintedSheetPages(const SheetLayoutRec& layout, int week, int entityKind) {
+    return static_cast<int>(SplitSheetPages(layout, week, entityKind).size());
+}
+
 bool PrintAllSheetPage(const SheetLayoutRec& layout, const PageSetupRec& page, int week,
                        int pageNumber, int sheetKind, int entityKind, const PageDevice& device,
                        Canvas& canvas, SheetTableDrawer drawTable) {
@@ -176,12 +235,10 @@ bool PrintAllSheetPage(const SheetLayoutRec& layout, const PageSetupRec& page, i
     l.sx = l.dx;
     l.mch = PrintedNameColumnWidth(l);
     l.pat = l.pat % 100 + 100;
-    const int selected = SelectedSheetEntities(entityKind);
-    const SheetPage sheetPage =
-        DecomposeSheetPage(l, week, pageNumber, selected, SheetEntitiesOfKind(entityKind));
-    // The page's columns stay within the cycle.
-    const int total = g_periodsPerDay * g_daysPerCycle;
-    l.sx = std::clamp(sheetPage.firstColumn, 0, std::max(0, total - sheetPage.columns));
+    const std::vector<SheetPage> pages = SplitSheetPages(l, week, entityKind);
+    const SheetPage sheetPage = pages[static_cast<std::size_t>(
+        std::clamp(pageNumber, 1, static_cast<int>(pages.size())) - 1)];
+    l.sx = PageFirstSlot(sheetPage);
     l.xx = sheetPage.columns;
     l.yy = sheetPage.entities;
     // The row-wise walk counts chosen entities, the transposed one starts

@@ -6,6 +6,8 @@
 // all decompose a sheet here.
 #pragma once
 
+#include <vector>
+
 #include "base/canvas.h"
 #include "base/sheet_layout_rec.h"
 #include "sheet/sheet_draw_context.h"
@@ -69,6 +71,25 @@ struct SheetPage {
 };
 SheetPage DecomposeSheetPage(const SheetLayoutRec& layout, int week, int page, int selected,
                              int allEntities);
+
+// Rows of entities cut into pages of `rowsPerPage` rows: an entity row is
+// as many rows as its height, a page takes the entities whose rows fit,
+// and an entity taller than a page takes a page of its own. Each block is
+// the entities before it and how many it holds; no entity, no block.
+struct SheetRowBlock {
+    int skipped = 0;
+    int entities = 0;
+};
+std::vector<SheetRowBlock> SplitRowsIntoPages(const std::vector<int>& heights, int rowsPerPage);
+
+// Every page of an all-entities sheet as printed (sx = dx), in print
+// order: each block of day columns with its blocks of entities. A printed
+// time-across room sheet grows its rooms to sub-rows (the busiest slot of
+// the page's columns), so its pages are cut by those rows, ysu a page;
+// other sheets take ysu (time down xsu) entities a page. Drawing, the page
+// count and the preview all take the pages from here.
+std::vector<SheetPage> SplitSheetPages(const SheetLayoutRec& layout, int week, int entityKind);
+int CountPrintedSheetPages(const SheetLayoutRec& layout, int week, int entityKind);
 
 // The paper a page setup asks the printer for: the platform's paper codes
 // (A4 9, B5 13, B4 12, A3 8, a size of its own 256 with its length and

@@ -78,11 +78,14 @@ std::string TemplateManager::Refresh(const ManagedSheet& sheet, PrinterSeam& pri
     const std::string_view refusal = CheckPrintable(entry->layout, sheetKind_, sheet.registered);
     if (!refusal.empty()) return std::string(refusal);
     pages_ = ComputePageCount(entry->layout, sheetKind_, sheet.selected, context.days);
-    // One-room tables grow with the pieces that meet in a room: the pages
-    // are counted as the printed pages split them.
-    if (IsPerEntitySheetKind(sheetKind_) && EntityOfSheetKind(sheetKind_) == SheetEntity::kRoom &&
-        pages_ > 0)
-        pages_ = CountEntitySheetPages(entry->layout, entry->page, week_, sheetKind_, PageDevice{});
+    // Room tables and the rows of an all-rooms sheet grow with the pieces
+    // that meet in a room: the pages are counted as the printed pages split
+    // them.
+    if (EntityOfSheetKind(sheetKind_) == SheetEntity::kRoom && pages_ > 0)
+        pages_ =
+            IsPerEntitySheetKind(sheetKind_)
+                ? CountEntitySheetPages(entry->layout, entry->page, week_, sheetKind_, PageDevice{})
+                : CountPrintedSheetPages(entry->layout, week_, 2);
     page_ = pages_ > 0 ? 1 : 0;
     return {};
 }

@@ -42,10 +42,10 @@ std::vector<int> SheetSelectedEntities(const SheetDrawContext& ctx, const SheetL
     return entities;
 }
 
-int RoomSubRows(int room, const std::vector<int>& slots, int week, int limit) {
+int RoomSubRows(int room, const std::vector<int>& slots, int week) {
     int n = 1;
     for (int j : slots) n = std::max(n, GetRoomCellCount(room, SlotDay(j, week), SlotPeriod(j)));
-    return limit > 0 ? std::min(n, limit) : n;
+    return n;
 }
 
 int SlotSubRows(int slot, const std::vector<int>& rooms, int week) {
@@ -56,7 +56,11 @@ int SlotSubRows(int slot, const std::vector<int>& rooms, int week) {
 }
 
 bool RoomRowsGrow(const SheetDrawContext& ctx, int kind) {
-    return kind == 3 && ctx.Printed() && !ctx.prinalto && !ctx.Exporting();
+    return ctx.Printed() && PrintedRoomRowsGrow(ctx, kind);
+}
+
+bool PrintedRoomRowsGrow(const SheetDrawContext& ctx, int kind) {
+    return kind == 3 && !ctx.prinalto && !ctx.Exporting();
 }
 
 std::vector<int> SheetSlotRange(const SheetLayoutRec& l) {
@@ -68,7 +72,7 @@ std::vector<int> SheetSlotRange(const SheetLayoutRec& l) {
 std::vector<int> RoomRowHeights(const SheetLayoutRec& l, const std::vector<int>& rooms, int week) {
     const std::vector<int> slots = SheetSlotRange(l);
     std::vector<int> heights;
-    for (int room : rooms) heights.push_back(RoomSubRows(room, slots, week, std::max(1, l.ysu)));
+    for (int room : rooms) heights.push_back(RoomSubRows(room, slots, week));
     return heights;
 }
 

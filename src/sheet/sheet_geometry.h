@@ -98,20 +98,22 @@ std::vector<int> SheetShownSlots(const SheetDrawContext& ctx, const SheetLayoutR
 std::vector<int> SheetSelectedEntities(const SheetDrawContext& ctx, const SheetLayoutRec& layout);
 
 // The sub-rows a room takes on a printed all-rooms sheet: the most pieces
-// it holds in one of the given slots, at least 1, at most `limit` (when
-// above 0).
-int RoomSubRows(int room, const std::vector<int>& slots, int week, int limit);
+// it holds in one of the given slots, at least 1.
+int RoomSubRows(int room, const std::vector<int>& slots, int week);
 // The sub-rows a slot row takes on a printed transposed all-rooms sheet:
 // the most pieces any of the rooms holds in it, at least 1.
 int SlotSubRows(int slot, const std::vector<int>& rooms, int week);
 // Whether the rows of a sheet of entity kind 1-4 grow to sub-rows where
 // pieces meet in a room: all-rooms sheets on a printed page, outside the
-// Prinalto mode and export.
+// Prinalto mode and export. The pages are split before a page is drawn, so
+// the split asks whether they will grow once printed.
 bool RoomRowsGrow(const SheetDrawContext& ctx, int kind);
+bool PrintedRoomRowsGrow(const SheetDrawContext& ctx, int kind);
 // The slots sx ... sx + xx - 1, hidden or not.
 std::vector<int> SheetSlotRange(const SheetLayoutRec& layout);
-// Time across: each room row's sub-rows over the layout's slots, at most
-// ysu. Time down: each slot row's sub-rows over the rooms.
+// Time across: each room row's sub-rows over the layout's slots (a room
+// taller than a page still prints whole, on a page of its own). Time down:
+// each slot row's sub-rows over the rooms.
 std::vector<int> RoomRowHeights(const SheetLayoutRec& layout, const std::vector<int>& rooms,
                                 int week);
 std::vector<int> SlotRowHeights(const std::vector<int>& slots, const std::vector<int>& rooms,

@@ -295,9 +295,10 @@ int DrawSheetHeadings(const SheetDrawContext& ctx, const SheetLayoutRec& l, Canv
 bool DrawPrintedRoomRows(const SheetDrawContext& ctx, SheetLayoutRec& l, Canvas& canvas, double& y,
                          double left, int room, int week, int& subRows) {
     const double lineH = SheetLineStep(ctx);
-    // A printed room row grows with the room's busiest slot.
+    // A printed room row grows with the room's busiest slot; the page split
+    // gives a room taller than the page a page of its own.
     const int n = RoomRowHeights(l, {room}, week).front();
-    if (subRows + n > l.ysu) return false;
+    if (subRows > 0 && subRows + n > l.ysu) return false;
     subRows += n;
     for (int k = 0; k < n; ++k) {
         DrawSheetCells(ctx, l, canvas, y, left, room, 3, week, n, k, -1);

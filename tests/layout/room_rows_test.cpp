@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "base/canvas.h"
 #include "base/paint_globals.h"
 #include "data/grids.h"
 #include "data/settings.h"
@@ -17,6 +21,8 @@
 #include "layout/template_manager.h"
 #include "layout/template_pages.h"
 #include "sheet/print_template_file.h"
+#include "sheet/sheet_geometry.h"
+#include "sheet/sheet_table.h"
 #include "sheet/template_kinds.h"
 #include "sheet_sample_fixture.h"
 
@@ -36,11 +42,47 @@ class RoomRowsTest : public SheetSampleTest {
             for (int period = 1; period <= g_periodsPerDay; ++period)
                 while (GetRoomCellCount(room, 1, period) < 4 &&
                        AddPieceToRoomCell(room, 1, period, 1 + GetRoomCellCount(room, 1, period)) ==
-                           0) {
+                           1) {
                 }
         metrics = {600, 600, 50, 25};
     }
+    void TearDown() override {
+        std::filesystem::remove_all(folder_);
+        SheetSampleTest::TearDown();
+    }
+    // The template manager on the kind's standard template with this
+    // layout and page: its refreshed entry and the pages it counts.
+    struct Counted {
+        TemplateEntry entry;
+        int pages = 0;
+    };
+    Counted CountInTemplateManager(int kind, const SheetLayoutRec& layout, PageSetupRec page) {
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        TemplateManager manager;
+        manager.folder = folder_;
+        manager.defaults.face = "ＭＳ 明朝";
+        EXPECT_EQ(manager.SetSheetKind(kind, 0), 0);
+        EXPECT_EQ(manager.SetWeekMode(2), 0);
+        page.type = TEMPLATE_TYPE_STANDARD;
+        EXPECT_EQ(WritePrintTemplate(folder_, StandardTemplateBaseName(TemplateGroupOfKind(kind)),
+                                     layout, page),
+                  0);
+        EXPECT_EQ(manager.EnumerateTemplates(), 0);
+        manager.SelectIndex(0);
+        ManagedSheet sheet;
+        sheet.context = SheetFitContext(kind, 2, metrics, 1);
+        sheet.selected = g_roomCount;
+        sheet.registered = g_roomCount;
+        FakePrinter printer;
+        EXPECT_EQ(manager.Refresh(sheet, printer), "");
+        if (manager.Current() == nullptr) return {};
+        return {*manager.Current(), manager.PageCount()};
+    }
     PrintGridMetrics metrics;
+
+  private:
+    std::string folder_ = ::testing::TempDir() + "kvr-room-rows";
 };
 
 // The rows a room sheet needs come from the rooms: a one-room table's
@@ -92,39 +134,104 @@ TEST_F(RoomRowsTest, AutomaticTransposedRoomTemplateHasALineForEverySubRow) {
     }
 }
 
+// Rows of entities cut into pages: plain rows take a page's rows each,
+// grown rooms fill a page as far as their sub-rows fit, and a room taller
+// than a page takes one of its own.
+TEST(RoomPageSplit, RoomsFillAPageAsFarAsTheirRowsFit) {
+    using Blocks = std::vector<std::pair<int, int>>;
+    struct Case {
+        const char* name;
+        std::vector<int> heights;
+        int rowsPerPage;
+        Blocks blocks;  // rooms before the page, rooms on it
+    } cases[] = {
+        {"no grown rooms", {1, 1, 1, 1, 1, 1}, 4, {{0, 4}, {4, 2}}},
+        {"grown rooms pass a page",
+         {2, 3, 1, 1, 4, 1},
+         4,
+         {{0, 1}, {1, 2}, {3, 1}, {4, 1}, {5, 1}}},
+        {"grown rooms fill a page exactly", {2, 2, 3, 1}, 4, {{0, 2}, {2, 2}}},
+        {"a room taller than a page", {1, 6, 1}, 4, {{0, 1}, {1, 1}, {2, 1}}},
+        {"the first room taller than a page", {5, 1, 1}, 2, {{0, 1}, {1, 2}}},
+        {"no room", {}, 4, {}},
+    };
+    for (const Case& c : cases) {
+        Blocks blocks;
+        for (const SheetRowBlock& b : SplitRowsIntoPages(c.heights, c.rowsPerPage))
+            blocks.emplace_back(b.skipped, b.entities);
+        EXPECT_EQ(blocks, c.blocks) << c.name;
+    }
+}
+
+// A printed time-across all-rooms sheet whose grown rooms pass the rows
+// of a page: every room prints once in each block of days, in order, no
+// page holds more sub-rows than ysu unless one room alone does, and the
+// template manager counts the pages that print.
+TEST_F(RoomRowsTest, AllRoomsPagesPrintEveryRoomWhole) {
+    PageDevice device;
+    device.font = {12, 0, 6};
+    int grownOnDayOne = 0;
+    for (int room = 1; room <= g_roomCount; ++room)
+        grownOnDayOne = std::max(grownOnDayOne, GetRoomCellCount(room, 1, 1));
+    ASSERT_GT(grownOnDayOne, 2);
+    for (int ysu : {g_roomCount, grownOnDayOne + 2, grownOnDayOne - 1}) {
+        SheetLayoutRec layout = DefaultSheetLayout(505, g_daysPerCycle, g_periodsPerDay);
+        layout.ty = 1;
+        layout.xsu = 2;
+        layout.ysu = ysu;
+        PageSetupRec page = DefaultPageSetup(505, "VL Gothic", 12);
+        layout.sx = layout.dx;
+        const std::vector<SheetPage> pages = SplitSheetPages(layout, 2, 2);
+        const int across = CountSheetPages(layout, 2, g_roomCount).across;
+        ASSERT_GT(static_cast<int>(pages.size()), across) << ysu;
+        std::map<int, std::vector<int>> printedByBlock;  // rooms in print order
+        for (int p = 1; p <= static_cast<int>(pages.size()); ++p) {
+            const SheetPage& sheetPage = pages[static_cast<std::size_t>(p - 1)];
+            RecordingCanvas canvas;
+            ASSERT_TRUE(PrintAllSheetPage(layout, page, 2, p, 505, 2, device, canvas));
+            std::vector<int> onPage;
+            for (const auto& op : canvas.ops)
+                for (int room = 1; room <= g_roomCount; ++room)
+                    if (op.kind == RecordingCanvas::Op::Kind::kText &&
+                        op.text == SheetEntityName(layout, 3, room))
+                        onPage.push_back(room);
+            EXPECT_EQ(static_cast<int>(onPage.size()), sheetPage.entities) << ysu << " " << p;
+            SheetLayoutRec columns = layout;
+            columns.sx = sheetPage.firstColumn;
+            columns.xx = sheetPage.columns;
+            int rows = 0;
+            for (int h : RoomRowHeights(columns, onPage, 2)) rows += h;
+            if (onPage.size() > 1) {
+                EXPECT_LE(rows, ysu) << ysu << " " << p;
+            }
+            std::vector<int>& printed = printedByBlock[sheetPage.columnBlock];
+            printed.insert(printed.end(), onPage.begin(), onPage.end());
+        }
+        ASSERT_EQ(static_cast<int>(printedByBlock.size()), across) << ysu;
+        std::vector<int> every;
+        for (int room = 1; room <= g_roomCount; ++room) every.push_back(room);
+        for (const auto& [block, printed] : printedByBlock)
+            EXPECT_EQ(printed, every) << ysu << " " << block;
+        EXPECT_EQ(CountInTemplateManager(505, layout, page).pages, static_cast<int>(pages.size()))
+            << ysu;
+    }
+}
+
 // The template manager counts a one-room sheet's pages as the printed
 // pages split the grown tables, so its preview and print reach the last.
 TEST_F(RoomRowsTest, TemplateManagerCountsTheGrownRoomPages) {
-    const std::string folder = ::testing::TempDir() + "kvr-room-rows";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    TemplateManager manager;
-    manager.folder = folder;
-    manager.defaults.face = "ＭＳ 明朝";
-    ASSERT_EQ(manager.SetSheetKind(506, 0), 0);
-    ASSERT_EQ(manager.SetWeekMode(2), 0);
-    TemplateEntry e = DefaultTemplateEntry(506, manager.defaults);
+    TemplateDefaults defaults;
+    defaults.face = "ＭＳ 明朝";
+    TemplateEntry e = DefaultTemplateEntry(506, defaults);
     e.layout.xsu = 1;
     e.layout.ysu = 2;
     e.page.lin = 30;  // two grown tables never share a page
-    e.page.type = TEMPLATE_TYPE_STANDARD;
-    ASSERT_EQ(WritePrintTemplate(folder, StandardTemplateBaseName(TemplateGroupOfKind(506)),
-                                 e.layout, e.page),
-              0);
-    ASSERT_EQ(manager.EnumerateTemplates(), 0);
-    manager.SelectIndex(0);
-    ManagedSheet sheet;
-    sheet.context = SheetFitContext(506, 2, metrics, 1);
-    sheet.selected = g_roomCount;
-    sheet.registered = g_roomCount;
-    FakePrinter printer;
-    ASSERT_EQ(manager.Refresh(sheet, printer), "");
-    const TemplateEntry& entry = *manager.Current();
+    const Counted counted = CountInTemplateManager(506, e.layout, e.page);
+    const TemplateEntry& entry = counted.entry;
     const int perPage = entry.layout.xsu * entry.layout.ysu;
     const int printed = CountEntitySheetPages(entry.layout, entry.page, 2, 506, PageDevice{});
     ASSERT_GT(printed, (g_roomCount + perPage - 1) / perPage);
-    EXPECT_EQ(manager.PageCount(), printed);
-    std::filesystem::remove_all(folder);
+    EXPECT_EQ(counted.pages, printed);
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ namespace fs = std::filesystem;
 
 constexpr int kAllClassesCommand = 32790;
 constexpr int kAllTeachersCommand = 32792;
+constexpr int kAllRoomsCommand = 32794;
 constexpr int kClassTimetableCommand = 32791;
 constexpr int kCompareAllTeachersCommand = 32839;
 
@@ -427,6 +428,59 @@ TEST_F(DisplaySheetScreens, PrintedPagesFollowTheTemplate) {
     const std::string info = RunTool("pdfinfo '" + pdf + "'");
     EXPECT_NE(info.find("(A3)"), std::string::npos) << info;
     EXPECT_NE(info.find("Page rot:        90"), std::string::npos) << info;
+    SettleQueue();
+}
+
+// Rooms that hold three pieces in the first slot print on three sub-rows:
+// with four rows a page, the first day's pages take one room each, and
+// every room prints in every day's block of pages.
+TEST_F(DisplaySheetScreens, AllRoomsPrintEveryGrownRoom) {
+    KVR_NEED_PDF_PRINTER();
+    app::RegisterScreenViews({SCREEN_ALL_ROOMS_TIMETABLE});
+    ASSERT_GE(g_pieceCount, 3);
+    for (int room = 1; room <= g_roomCount; ++room)
+        for (int piece = 1; GetRoomCellCount(room, 1, 1) < 3 && piece <= g_pieceCount; ++piece)
+            AddPieceToRoomCell(room, 1, 1, piece);
+    display::DisplaySheetView* view = Open(kAllRoomsCommand);
+    ASSERT_NE(view, nullptr);
+    Template t = ScreenTemplate(view, 1, 4);
+    t.layout.ty = 1;
+    t.layout.dx = 0;
+    t.page.type = TEMPLATE_TYPE_STANDARD;
+    const std::string file = view->Sheet().TemplateFile();
+    ASSERT_GT(file.size(), 4u);
+    ASSERT_EQ(WritePrintTemplate(g_baseDir, file.substr(0, file.size() - 4), t.layout, t.page), 0);
+    RemovePdfs();
+    EXPECT_TRUE(PrintFromTemplateManager(view->hwnd()));
+    const std::string pdf = WaitForPdf();
+    ASSERT_FALSE(pdf.empty());
+    std::vector<std::string> pages;
+    for (int p = 1; p <= PdfPages(pdf); ++p) {
+        std::string text = PdfText(pdf, p);
+        text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+        pages.push_back(text);
+    }
+    ASSERT_GE(static_cast<int>(pages.size()), g_roomCount);
+    for (int room = 1; room <= g_roomCount; ++room) {
+        std::string name = SheetEntityName(t.layout, 3, room);
+        name.erase(name.find_last_not_of(' ') + 1);
+        const std::string printed = Utf8(name);
+        ASSERT_FALSE(printed.empty());
+        // Page `room` of the first day holds that room alone.
+        for (int other = 1; other <= g_roomCount; ++other) {
+            std::string otherName = SheetEntityName(t.layout, 3, other);
+            otherName.erase(otherName.find_last_not_of(' ') + 1);
+            EXPECT_EQ(pages[static_cast<std::size_t>(room - 1)].find(Utf8(otherName)) !=
+                          std::string::npos,
+                      other == room)
+                << "page " << room << " room " << other;
+        }
+        const int times =
+            static_cast<int>(std::count_if(pages.begin(), pages.end(), [&](auto& text) {
+                return text.find(printed) != std::string::npos;
+            }));
+        EXPECT_EQ(times, g_daysPerCycle) << name;
+    }
     SettleQueue();
 }
 

@@ -177,7 +177,7 @@ bool DisplaySheetView::CheckPrintable(bool printing) {
 int DisplaySheetView::CountPages(HDC, const SheetLayoutRec& layout) {
     SheetLayoutRec l = layout;
     l.sx = l.dx;
-    return CountSheetPages(l, sheet_.Week(), SelectedSheetEntities(sheet_.EntityKind())).count;
+    return CountPrintedSheetPages(l, sheet_.Week(), sheet_.EntityKind());
 }
 
 void DisplaySheetView::DrawPage(HDC dc, const SheetLayoutRec& layout, int page) {
