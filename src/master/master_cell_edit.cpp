@@ -12,7 +12,6 @@
 #include "data/rebuild_requests.h"
 #include "data/span_list.h"
 #include "data/span_sync.h"
-#include "data/special_subject_rec.h"
 #include "data/subject_name_rec.h"
 #include "data/subject_rec.h"
 #include "data/subjects.h"
@@ -147,7 +146,7 @@ ComboChoice NewSubjectChoices() {
 
 bool CreateSubjectRecord(const ComboChoice& choice, int index) {
     if (g_subjectCount >= g_maxSubjects) {
-        ShowListInfo("登録数の制限を越えました。", "普通科目情報設定");
+        ShowListInfo("登録数の制限を越えました。", MasterScreenTitle(SCREEN_REGULAR_SUBJECT_INFO));
         return false;
     }
     if (index < 0 || index >= static_cast<int>(choice.codes.size())) return false;
@@ -177,32 +176,30 @@ bool ToggleMasterCell(int screenType, int record, int column) {
 
 void NoteAttributeGridClosed(int screenType) {
     g_attributesModified = 1;
-    if (screenType == SCREEN_ROOM_INFO) g_roomsModified = 1;
+    const MasterListKind* kind = FindMasterListKind(screenType);
+    if (kind != nullptr && kind->attributeGridClosed != nullptr) kind->attributeGridClosed();
 }
 
 namespace {
 
-std::int32_t* SubjectAttributeOf(int screenType, int record) {
-    if (screenType == kSpecialSubjectScreen) {
-        if (record < 1 || record > g_specialSubjectCount) return nullptr;
-        return &g_specialSubjects[record - 1].attribute;
-    }
-    if (record < 1 || record > g_subjectCount) return nullptr;
-    return &g_subjects[record - 1].attribute;
+std::int32_t* SubjectAttributeOf(const MasterListKind* kind, int record) {
+    return kind != nullptr && kind->subjectAttribute != nullptr ? kind->subjectAttribute(record)
+                                                                : nullptr;
 }
 
 }  // namespace
 
 std::int32_t MasterSubjectAttribute(int screenType, int record) {
-    const std::int32_t* attribute = SubjectAttributeOf(screenType, record);
+    const std::int32_t* attribute = SubjectAttributeOf(FindMasterListKind(screenType), record);
     return attribute != nullptr ? *attribute : 0;
 }
 
 bool StoreMasterSubjectAttribute(int screenType, int record, std::int32_t value) {
-    std::int32_t* attribute = SubjectAttributeOf(screenType, record);
+    const MasterListKind* kind = FindMasterListKind(screenType);
+    std::int32_t* attribute = SubjectAttributeOf(kind, record);
     if (attribute == nullptr) return false;
     *attribute = value;
-    (screenType == kSpecialSubjectScreen ? g_specialSubjectsModified : g_subjectsModified) = 1;
+    *kind->subjectAttributeTableModified = 1;
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "data/course_rec.h"
 #include "data/courses.h"
 #include "data/rebuild_requests.h"
+#include "data/special_subject_rec.h"
 #include "data/student_rec.h"
 #include "data/students.h"
 #include "data/subject_names.h"
@@ -75,6 +76,11 @@ extern const MasterListKind kSpecialSubjectList = {
     .remove = [](int record, bool) { return DeleteSpecialSubjectRecord(record); },
     .deletesInAnySpan = true,
     .sort = SortSpecialSubjectList,
+    .subjectAttribute = [](int record) -> std::int32_t* {
+        if (record < 1 || record > g_specialSubjectCount) return nullptr;
+        return &g_specialSubjects[record - 1].attribute;
+    },
+    .subjectAttributeTableModified = &g_specialSubjectsModified,
 };
 
 extern const MasterListKind kCourseList = {

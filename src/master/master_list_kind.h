@@ -5,6 +5,7 @@
 // out does nothing (a command on it gives false).
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,12 @@ struct MasterListKind {
     // itself did.
     void (*orderChanged)() = nullptr;
     const NamedTable* named = nullptr;
+    // The subject attribute a row's attribute dialog edits (nullptr past the
+    // table) and the flag of the table that holds it.
+    std::int32_t* (*subjectAttribute)(int record) = nullptr;
+    int* subjectAttributeTableModified = nullptr;
+    // What the list's own table marks when a record's attribute grid closes.
+    void (*attributeGridClosed)() = nullptr;
 };
 
 // The kind of a screen type, nullptr for a screen that is no master list.

@@ -323,6 +323,8 @@ extern const MasterListKind kRoomList = {
             g_roomsModified = 1;
         },
     .named = &kRoomTable,
+    // The rooms file keeps what the grid shows beside each room.
+    .attributeGridClosed = [] { g_roomsModified = 1; },
 };
 
 }  // namespace kvr

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/host.h"
+#include "base/screen_types.h"
 #include "base/sheet_layout_defaults.h"
 #include "base/sheet_layout_rec.h"
 #include "data/code.h"
@@ -25,7 +26,7 @@ namespace kvr {
 namespace {
 
 constexpr const char* kListCaption = "特別科目設定";
-constexpr const char* kEditCaption = "特別科目情報設定";
+const char* const kEditCaption = ScreenListCaption(SCREEN_SPECIAL_SUBJECTS);
 constexpr const char* kDetailCaption = "特別科目設定（詳細）";
 constexpr const char* kNameFailure = "特別科目名の作成に失敗しました。";
 

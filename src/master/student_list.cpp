@@ -6,6 +6,7 @@
 
 #include "base/fixed_field.h"
 #include "base/host.h"
+#include "base/screen_types.h"
 #include "data/code.h"
 #include "data/course_rec.h"
 #include "data/courses.h"
@@ -22,7 +23,7 @@ namespace kvr {
 
 namespace {
 
-constexpr const char* kCaption = "生徒情報設定";
+const char* const kCaption = ScreenListCaption(SCREEN_STUDENT_INFO);
 
 bool IsHeadRecord(int record) {
     return g_students != nullptr && record >= 1 && record <= g_studentCount &&

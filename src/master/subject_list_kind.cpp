@@ -28,7 +28,7 @@ namespace kvr {
 
 namespace {
 
-constexpr const char* kSubjectListCaption = "普通科目情報設定";
+const char* const kSubjectListCaption = ScreenListCaption(SCREEN_REGULAR_SUBJECT_INFO);
 
 bool IsHighSchool() {
     return g_schoolKind == 2;
@@ -314,6 +314,11 @@ extern const MasterListKind kSubjectList = {
             g_relinkNeeded = 1;
             g_subjectsModified = 1;
         },
+    .subjectAttribute = [](int record) -> std::int32_t* {
+        if (record < 1 || record > g_subjectCount) return nullptr;
+        return &g_subjects[record - 1].attribute;
+    },
+    .subjectAttributeTableModified = &g_subjectsModified,
 };
 
 }  // namespace kvr

@@ -20,6 +20,9 @@
 #include "master/master_list_kind.h"
 #include "master/master_record_code.h"
 #include "master/master_rows.h"
+#include "master/name_csv_commands.h"
+#include "master/named_record.h"
+#include "master/span_edit_rules.h"
 #include "master_model_builder.h"
 #include "model_fixture.h"
 
@@ -349,6 +352,95 @@ TEST_F(MasterListKindTest, NamedTablesMoveAndDeleteTheirRecords) {
         EXPECT_EQ(RecordNamed(c.kind, "Alpha"), 0);
         EXPECT_EQ(RecordNamed(c.kind, "Beta"), beta);
         EXPECT_FALSE(HasNameEntry(code.c_str()));
+    }
+}
+
+// Each list tells its refusals under its caption and asks before deleting
+// under its delete caption: a blank new name is refused (the subjects,
+// made from a subject name, refuse a class count instead).
+TEST_F(MasterListKindTest, EachListTellsAndAsksUnderItsOwnCaptions) {
+    AddOneSubject();
+    struct Case {
+        int kind;
+        const char* caption;
+        const char* deleteCaption;  // nullptr: the list's own module asks
+    };
+    const Case cases[] = {
+        {SCREEN_SUBJECT_NAMES, "科目名称設定", nullptr},
+        {SCREEN_SUBJECT_AREA_INFO, "教科情報設定", "教科情報設定"},
+        {SCREEN_MEETING_INFO, "会議情報設定", "会議情報設定"},
+        {SCREEN_GRADE_INFO, "学年情報設定", "学年情報設定"},
+        {SCREEN_CLASS_INFO, "クラス情報設定", "クラス情報設定"},
+        {SCREEN_ROOM_INFO, "教室情報設定", "教室情報設定"},
+        {SCREEN_TEACHER_INFO, "先生情報設定", "先生情報設定"},
+        {SCREEN_REGULAR_SUBJECT_INFO, "普通科目情報設定", "科目情報設定"},
+        {SCREEN_SPECIAL_SUBJECTS, "特別科目情報設定", nullptr},
+        {SCREEN_COURSE_INFO, "コース情報設定", nullptr},
+        {SCREEN_STUDENT_INFO, "生徒情報設定", nullptr},
+        {SCREEN_ELECTIVE_GROUP_INFO, "選択群情報設定", nullptr},
+    };
+    ASSERT_EQ(std::size(cases), MasterListKinds().size());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        host.shown.clear();
+        if (c.kind == SCREEN_REGULAR_SUBJECT_INFO)
+            EXPECT_FALSE(StoreMasterCellText(c.kind, 1, subject_column::kClassCount, "0"));
+        else
+            EXPECT_FALSE(CreateMasterRecord(c.kind, "  "));
+        ASSERT_EQ(host.shown.size(), 1u);
+        EXPECT_EQ(host.shown[0].caption, c.caption);
+        if (c.deleteCaption == nullptr) continue;
+        if (c.kind != SCREEN_REGULAR_SUBJECT_INFO) {
+            ASSERT_TRUE(CreateMasterRecord(c.kind, "Alpha"));
+        }
+        host.shown.clear();
+        host.answers.push_back(false);
+        EXPECT_FALSE(DeleteMasterRecord(c.kind, 1));
+        ASSERT_EQ(host.shown.size(), 1u);
+        EXPECT_EQ(host.shown[0].caption, c.deleteCaption);
+    }
+}
+
+// The letter a kind's codes start with makes the codes of its new records
+// and offers the name file commands; the kinds without one have neither.
+TEST_F(MasterListKindTest, TheCodeLetterMakesCodesAndOffersTheNameFile) {
+    const std::pair<int, char> lettered[] = {
+        {SCREEN_SUBJECT_AREA_INFO, 'S'}, {SCREEN_MEETING_INFO, 'M'}, {SCREEN_GRADE_INFO, 'G'},
+        {SCREEN_CLASS_INFO, 'C'},        {SCREEN_ROOM_INFO, 'R'},    {SCREEN_TEACHER_INFO, 'T'},
+        {SCREEN_STUDENT_INFO, 'E'},
+    };
+    for (const auto& [kind, letter] : lettered) {
+        ASSERT_TRUE(CreateMasterRecord(kind, "Alpha")) << kind;
+        const char* code = MasterRecordCode(kind, RecordNamed(kind, "Alpha"));
+        ASSERT_NE(code, nullptr) << kind;
+        EXPECT_EQ(code[0], letter) << kind;
+    }
+    for (const ScreenType& row : ScreenTypes()) {
+        const bool hasLetter =
+            std::any_of(std::begin(lettered), std::end(lettered),
+                        [&](const std::pair<int, char>& l) { return l.first == row.type; });
+        EXPECT_EQ(NamedKindLetter(row.type) != '\0', hasLetter) << row.type;
+        EXPECT_EQ(HasNameCsvCommands(row.type), hasLetter || row.type == SCREEN_SUBJECT_NAMES)
+            << row.type;
+    }
+}
+
+// Which lists keep their codes the same in every span, and which may be
+// changed while a span is shown.
+TEST_F(MasterListKindTest, TheSpanTraitsDecideWhatASpanAllows) {
+    const std::vector<int> synced = {101, 202, 204, 205, 206, 207, 208};
+    const std::vector<int> anySpan = {209, 301, 604, 606};
+    SpanNode whole{};
+    SpanNode span{};
+    whole.next = &span;
+    g_spanList = &whole;
+    for (const ScreenType& row : ScreenTypes()) {
+        auto in = [&](const std::vector<int>& kinds) {
+            return std::find(kinds.begin(), kinds.end(), row.type) != kinds.end();
+        };
+        EXPECT_EQ(IsSpanSyncScreen(row.type), in(synced)) << row.type;
+        EXPECT_EQ(MayEditInCurrentSpan(row.type, &span) != 0, in(anySpan)) << row.type;
+        EXPECT_EQ(MayEditInCurrentSpan(row.type, &whole), 1) << row.type;
     }
 }
 
