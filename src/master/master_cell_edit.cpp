@@ -18,10 +18,8 @@
 #include "data/tables.h"
 #include "master/master_list_kind.h"
 #include "master/master_list_parts.h"
-#include "master/master_record_code.h"
 #include "master/named_record.h"
 #include "master/span_edit_rules.h"
-#include "master/special_subject_list.h"
 #include "master/typed_values.h"
 
 namespace kvr {
