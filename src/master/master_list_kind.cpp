@@ -10,12 +10,16 @@
 #include "data/students.h"
 #include "data/subject_names.h"
 #include "data/tables.h"
+#include "display/course_list_pages.h"
+#include "display/info_list_pages.h"
 #include "master/course_list.h"
+#include "master/elective_group_detail.h"
 #include "master/elective_group_list.h"
 #include "master/master_columns.h"
 #include "master/master_list_kinds.h"
 #include "master/master_list_parts.h"
 #include "master/special_subject_list.h"
+#include "master/special_subject_pages.h"
 #include "master/student_list.h"
 #include "master/subject_name_list.h"
 
@@ -64,6 +68,8 @@ extern const MasterListKind kSubjectNameList = {
             SortSubjectNames(column, order);
             g_subjectNamesModified = 1;
         },
+    .pageCount = SubjectNamePageCount,
+    .printPage = PrintSubjectNameTablePage,
 };
 
 extern const MasterListKind kSpecialSubjectList = {
@@ -81,6 +87,9 @@ extern const MasterListKind kSpecialSubjectList = {
         return &g_specialSubjects[record - 1].attribute;
     },
     .subjectAttributeTableModified = &g_specialSubjectsModified,
+    // A special subject's members fill pages of their own.
+    .pageCount = BuildSpecialSubjectPageTable,
+    .printPage = PrintSpecialSubjectListPage,
 };
 
 extern const MasterListKind kCourseList = {
@@ -107,6 +116,12 @@ extern const MasterListKind kCourseList = {
                int* moved) { return other >= 1 && MoveCourseRecord(record, up, moved); },
     .sort = [](int column, int order) { SortCourses(column, order); },
     .orderChanged = [] { g_coursesModified = 1; },
+    // A course's members fill pages of their own.
+    .pageCount = BuildCoursePageTable,
+    .printPage =
+        [](ListDevice& device, int page) {
+            return PrintCourseStudentDetailPage(device, SCREEN_COURSE_INFO, page);
+        },
 };
 
 extern const MasterListKind kStudentList = {
@@ -130,6 +145,7 @@ extern const MasterListKind kStudentList = {
     .sort = [](int column, int order) { SortStudents(column, order); },
     .orderChanged = [] { g_studentsModified = 1; },
     .named = &kStudentTable,
+    .printPage = PrintStudentListPage,
 };
 
 extern const MasterListKind kElectiveGroupList = {
@@ -156,6 +172,8 @@ extern const MasterListKind kElectiveGroupList = {
             return DeleteElectiveGroupRecord(record, byKey ? "選択群科目の削除" : "選択群情報");
         },
     .sort = SortElectiveGroupRecords,
+    .pageCount = BuildElectiveGroupPageTable,
+    .printPage = PrintElectiveGroupListPage,
 };
 
 namespace {

@@ -15,6 +15,8 @@
 
 namespace kvr {
 
+class ListDevice;
+
 // The kinds whose records' names live in the name dictionary: a new record
 // is made from the typed name, its name and abbreviation are edited in two
 // neighbouring columns, and its table is kept in step with the dictionary.
@@ -67,6 +69,10 @@ struct MasterListKind {
     int* subjectAttributeTableModified = nullptr;
     // What the list's own table marks when a record's attribute grid closes.
     void (*attributeGridClosed)() = nullptr;
+    // Printing: the pages the list fills (nullptr: one row a record of the
+    // printed info list) and one page, from 1 (1 printed, 0 not).
+    int (*pageCount)(int rowsPerPage) = nullptr;
+    int (*printPage)(ListDevice& device, int page) = nullptr;
 };
 
 // The kind of a screen type, nullptr for a screen that is no master list.

@@ -14,6 +14,7 @@
 #include "data/structure_kinds.h"
 #include "data/subject_area_rec.h"
 #include "data/tables.h"
+#include "display/info_list_pages.h"
 #include "master/master_columns.h"
 #include "master/master_list_parts.h"
 
@@ -219,6 +220,10 @@ extern const MasterListKind kSubjectAreaList = {
     .sort = [](int column, int order) { SortSubjectAreas(column, order); },
     .orderChanged = [] { g_subjectAreasModified = 1; },
     .named = &kAreaTable,
+    .printPage =
+        [](ListDevice& device, int page) {
+            return PrintSubjectNameListPage(device, SCREEN_SUBJECT_AREA_INFO, page);
+        },
 };
 
 extern const MasterListKind kMeetingList = {
@@ -238,6 +243,8 @@ extern const MasterListKind kMeetingList = {
     .sort = [](int column, int order) { SortMeetings(column, order); },
     .orderChanged = [] { g_meetingsModified = 1; },
     .named = &kMeetingTable,
+    .printPage = [](ListDevice& device,
+                    int page) { return PrintGradeMeetingListPage(device, 3, page); },
 };
 
 extern const MasterListKind kGradeList = {
@@ -264,6 +271,8 @@ extern const MasterListKind kGradeList = {
             g_eventsReloadPending = 1;
         },
     .named = &kGradeTable,
+    .printPage = [](ListDevice& device,
+                    int page) { return PrintGradeMeetingListPage(device, 1, page); },
 };
 
 extern const MasterListKind kClassList = {
@@ -294,6 +303,8 @@ extern const MasterListKind kClassList = {
             g_eventsReloadPending = 1;
         },
     .named = &kClassTable,
+    .printPage = [](ListDevice& device,
+                    int page) { return PrintInfoListPage(device, SCREEN_CLASS_INFO, page); },
 };
 
 extern const MasterListKind kRoomList = {
@@ -325,6 +336,8 @@ extern const MasterListKind kRoomList = {
     .named = &kRoomTable,
     // The rooms file keeps what the grid shows beside each room.
     .attributeGridClosed = [] { g_roomsModified = 1; },
+    .printPage = [](ListDevice& device,
+                    int page) { return PrintInfoListPage(device, SCREEN_ROOM_INFO, page); },
 };
 
 }  // namespace kvr

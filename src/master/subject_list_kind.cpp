@@ -18,6 +18,7 @@
 #include "data/subjects.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
+#include "display/info_list_pages.h"
 #include "master/master_columns.h"
 #include "master/master_list_kinds.h"
 #include "master/master_list_parts.h"
@@ -319,6 +320,7 @@ extern const MasterListKind kSubjectList = {
         return &g_subjects[record - 1].attribute;
     },
     .subjectAttributeTableModified = &g_subjectsModified,
+    .printPage = PrintSubjectListPage,
 };
 
 }  // namespace kvr

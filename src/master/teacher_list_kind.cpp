@@ -10,6 +10,7 @@
 #include "data/tables.h"
 #include "data/teacher_rec.h"
 #include "data/teachers.h"
+#include "display/info_list_pages.h"
 #include "master/master_columns.h"
 #include "master/master_list_kinds.h"
 #include "master/master_list_parts.h"
@@ -201,6 +202,8 @@ extern const MasterListKind kTeacherList = {
             g_teachersModified = 1;
         },
     .named = &kTeacherTable,
+    .printPage = [](ListDevice& device,
+                    int page) { return PrintInfoListPage(device, SCREEN_TEACHER_INFO, page); },
 };
 
 }  // namespace kvr

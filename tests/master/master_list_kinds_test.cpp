@@ -14,10 +14,13 @@
 #include "data/span_list.h"
 #include "data/subject_names.h"
 #include "data/tables.h"
+#include "display/list_output.h"
+#include "list_device_recorder.h"
 #include "master/master_cell_edit.h"
 #include "master/master_columns.h"
 #include "master/master_list_commands.h"
 #include "master/master_list_kind.h"
+#include "master/master_print.h"
 #include "master/master_record_code.h"
 #include "master/master_rows.h"
 #include "master/name_csv_commands.h"
@@ -442,6 +445,46 @@ TEST_F(MasterListKindTest, TheSpanTraitsDecideWhatASpanAllows) {
         EXPECT_EQ(MayEditInCurrentSpan(row.type, &span) != 0, in(anySpan)) << row.type;
         EXPECT_EQ(MayEditInCurrentSpan(row.type, &whole), 1) << row.type;
     }
+}
+
+// Each list prints its own pages: page 1 of a list holding a record
+// carries that record's name; the lists whose records fill pages of their
+// own count none while they have no record.
+TEST_F(MasterListKindTest, EachListPrintsItsOwnPages) {
+    for (int kind : {SCREEN_SUBJECT_AREA_INFO, SCREEN_MEETING_INFO, SCREEN_GRADE_INFO,
+                     SCREEN_CLASS_INFO, SCREEN_ROOM_INFO, SCREEN_TEACHER_INFO, SCREEN_STUDENT_INFO})
+        ASSERT_TRUE(CreateMasterRecord(kind, "Alpha")) << kind;
+    AddOneSubject();
+    struct Case {
+        int kind;
+        int pages;
+        const char* name;  // a text page 1 shows, nullptr for none
+    };
+    const Case cases[] = {
+        {SCREEN_SUBJECT_NAMES, 1, "kokugo"},   {SCREEN_SUBJECT_AREA_INFO, 1, "Alpha"},
+        {SCREEN_MEETING_INFO, 1, "Alpha"},     {SCREEN_GRADE_INFO, 1, "Alpha"},
+        {SCREEN_CLASS_INFO, 1, "Alpha"},       {SCREEN_ROOM_INFO, 1, "Alpha"},
+        {SCREEN_TEACHER_INFO, 1, "Alpha"},     {SCREEN_REGULAR_SUBJECT_INFO, 1, "kokugo"},
+        {SCREEN_SPECIAL_SUBJECTS, 0, nullptr}, {SCREEN_COURSE_INFO, 0, nullptr},
+        {SCREEN_STUDENT_INFO, 1, "Alpha"},     {SCREEN_ELECTIVE_GROUP_INFO, 0, nullptr},
+    };
+    ASSERT_EQ(std::size(cases), MasterListKinds().size());
+    const int rowsBefore = g_listRowsPerPage;
+    g_listRowsPerPage = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        EXPECT_EQ(MasterListPageCount(c.kind, g_listRowsPerPage), c.pages);
+        test::RecordingListDevice device;
+        EXPECT_EQ(PrintMasterListPage(device, c.kind, 1), 1);
+        if (c.name == nullptr) continue;
+        EXPECT_TRUE(std::any_of(
+            device.pages[0].begin(), device.pages[0].end(),
+            [&](const auto& piece) { return piece.text.find(c.name) != std::string::npos; }));
+    }
+    test::RecordingListDevice device;
+    EXPECT_EQ(PrintMasterListPage(device, SCREEN_DUTY_INFO, 1), 0);
+    EXPECT_EQ(MasterListPageCount(SCREEN_DUTY_INFO, 40), 0);
+    g_listRowsPerPage = rowsBefore;
 }
 
 // The lists that edit a record's name through the dictionary are those of
