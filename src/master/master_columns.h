@@ -57,6 +57,20 @@ enum : int {
 };
 }
 
+// Special subjects (301); the extra hours follow in week mode 3.
+namespace special_subject_column {
+enum : int {
+    kName,
+    kAbbreviation,
+    kSubjects,
+    kClassCount,
+    kConsecutive,
+    kHours,
+    kCondition,
+    kExtraHours,
+};
+}
+
 namespace course_column {
 enum : int { kName, kSubjects };
 }
