@@ -147,20 +147,35 @@ bool IsCompareSheetKind(int k) {
     return sheet != nullptr && sheet->comparison;
 }
 
+namespace {
+
+// What the sheets of one entity take: the row-flag arrays their
+// all-entities and one-entity kinds print from, and the item naming the
+// entity itself, which the item cycle passes over.
+struct EntitySheetFacts {
+    int allRowFlags;
+    int oneRowFlags;
+    int ownItem;
+};
+
+constexpr EntitySheetFacts kEntitySheets[] = {
+    {.allRowFlags = 5, .oneRowFlags = 8, .ownItem = 2},    // classes
+    {.allRowFlags = 6, .oneRowFlags = 9, .ownItem = 3},    // teachers
+    {.allRowFlags = 7, .oneRowFlags = 10, .ownItem = 4},   // rooms
+    {.allRowFlags = 14, .oneRowFlags = 13, .ownItem = 2},  // students
+};
+
+const EntitySheetFacts* EntitySheetFactsOf(int sheetKind) {
+    const SheetEntity entity = EntityOfSheetKind(sheetKind);
+    return entity == SheetEntity::kNone ? nullptr : &kEntitySheets[static_cast<int>(entity)];
+}
+
+}  // namespace
+
 int RowFlagArrayOfSheetKind(int k) {
-    const bool one = IsPerEntitySheetKind(k);
-    switch (EntityOfSheetKind(k)) {
-        case SheetEntity::kClass:
-            return one ? 8 : 5;
-        case SheetEntity::kTeacher:
-            return one ? 9 : 6;
-        case SheetEntity::kRoom:
-            return one ? 10 : 7;
-        case SheetEntity::kStudent:
-            return one ? 13 : 14;
-        default:
-            return 5;
-    }
+    const EntitySheetFacts* facts = EntitySheetFactsOf(k);
+    if (facts == nullptr) return 5;
+    return IsPerEntitySheetKind(k) ? facts->oneRowFlags : facts->allRowFlags;
 }
 
 int NameColumnWidth(const SheetLayoutRec& l) {
@@ -204,23 +219,8 @@ void CutTablesToFit(SheetLayoutRec& layout, const TablesFit& fit) {
 }
 
 int NextItemKind(int item, int sheetKind) {
-    int own = 0;
-    switch (EntityOfSheetKind(sheetKind)) {
-        case SheetEntity::kClass:
-            own = 2;
-            break;
-        case SheetEntity::kTeacher:
-            own = 3;
-            break;
-        case SheetEntity::kRoom:
-            own = 4;
-            break;
-        case SheetEntity::kStudent:
-            own = 2;
-            break;
-        default:
-            break;
-    }
+    const EntitySheetFacts* facts = EntitySheetFactsOf(sheetKind);
+    const int own = facts != nullptr ? facts->ownItem : 0;
     int next = item + 1;
     if (next == own) ++next;
     return next > 4 ? 0 : next;

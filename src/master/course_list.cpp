@@ -6,6 +6,7 @@
 
 #include "base/fixed_field.h"
 #include "base/host.h"
+#include "base/screen_types.h"
 #include "data/code.h"
 #include "data/course_rec.h"
 #include "data/courses.h"
@@ -17,7 +18,7 @@ namespace kvr {
 
 namespace {
 
-constexpr const char* kCaption = "コース情報設定";
+const char* const kCaption = ScreenListCaption(SCREEN_COURSE_INFO);
 
 bool IsListedHead(int record) {
     if (g_courses == nullptr || record < 1 || record > g_courseCount) return false;

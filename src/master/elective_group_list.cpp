@@ -6,6 +6,7 @@
 #include "base/fixed_field.h"
 #include "base/fixed_number.h"
 #include "base/host.h"
+#include "base/screen_types.h"
 #include "data/elective_group_rec.h"
 #include "data/elective_groups.h"
 #include "data/tables.h"
@@ -16,7 +17,7 @@ namespace kvr {
 
 namespace {
 
-constexpr const char* kElectiveGroupListCaption = "選択群情報設定";
+const char* const kElectiveGroupListCaption = ScreenListCaption(SCREEN_ELECTIVE_GROUP_INFO);
 
 std::string GroupFixed(int value, int width) {
     std::string text(static_cast<std::size_t>(width), ' ');

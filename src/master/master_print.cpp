@@ -6,6 +6,7 @@
 #include "master/course_detail.h"
 #include "master/detail_screen_pages.h"
 #include "master/elective_group_detail.h"
+#include "master/master_list_kind.h"
 #include "master/member_pick.h"
 #include "master/special_subject_pages.h"
 #include "master/student_subjects.h"
@@ -33,13 +34,11 @@ int ListRowsPerPage(int screenType, int pageHeight, int printerDpiY, int screenD
 
 int MasterListPageCount(int screenType, int rowsPerPage) {
     if (screenType == SCREEN_DUTY_INFO) return 0;
-    if (screenType == SCREEN_SUBJECT_NAMES) return SubjectNamePageCount(rowsPerPage);
-    // A course's members fill pages of their own.
-    if (screenType == SCREEN_COURSE_INFO) return BuildCoursePageTable(rowsPerPage);
-    if (screenType == SCREEN_SPECIAL_SUBJECTS) return BuildSpecialSubjectPageTable(rowsPerPage);
+    const MasterListKind* kind = FindMasterListKind(screenType);
+    if (kind != nullptr && kind->pageCount != nullptr) return kind->pageCount(rowsPerPage);
+    // The detail screens print the one record they show.
     if (screenType == SCREEN_SPECIAL_SUBJECT_DETAIL)
         return SpecialSubjectDetailPageCount(g_specialSubjectRow, rowsPerPage);
-    if (screenType == SCREEN_ELECTIVE_GROUP_INFO) return BuildElectiveGroupPageTable(rowsPerPage);
     if (screenType == SCREEN_ELECTIVE_GROUP_DETAIL)
         return ElectiveGroupDetailPageCount(g_currentElectiveGroup, rowsPerPage);
     if (screenType == SCREEN_COURSE_DETAIL)
@@ -50,31 +49,11 @@ int MasterListPageCount(int screenType, int rowsPerPage) {
 }
 
 int PrintMasterListPage(ListDevice& device, int screenType, int page) {
+    const MasterListKind* kind = FindMasterListKind(screenType);
+    if (kind != nullptr && kind->printPage != nullptr) return kind->printPage(device, page);
     switch (screenType) {
-        case SCREEN_SUBJECT_NAMES:
-            return PrintSubjectNameTablePage(device, page);
-        case SCREEN_SUBJECT_AREA_INFO:
-            return PrintSubjectNameListPage(device, SCREEN_SUBJECT_AREA_INFO, page);
-        case SCREEN_MEETING_INFO:
-            return PrintGradeMeetingListPage(device, 3, page);
-        case SCREEN_GRADE_INFO:
-            return PrintGradeMeetingListPage(device, 1, page);
-        case SCREEN_CLASS_INFO:
-        case SCREEN_ROOM_INFO:
-        case SCREEN_TEACHER_INFO:
-            return PrintInfoListPage(device, screenType, page);
-        case SCREEN_REGULAR_SUBJECT_INFO:
-            return PrintSubjectListPage(device, page);
-        case SCREEN_SPECIAL_SUBJECTS:
-            return PrintSpecialSubjectListPage(device, page);
         case SCREEN_SPECIAL_SUBJECT_DETAIL:
             return PrintSpecialSubjectDetailPage(device, g_specialSubjectRow, page);
-        case SCREEN_COURSE_INFO:
-            return PrintCourseStudentDetailPage(device, SCREEN_COURSE_INFO, page);
-        case SCREEN_STUDENT_INFO:
-            return PrintStudentListPage(device, page);
-        case SCREEN_ELECTIVE_GROUP_INFO:
-            return PrintElectiveGroupListPage(device, page);
         case SCREEN_ELECTIVE_GROUP_DETAIL:
             return PrintElectiveGroupPage(device, g_currentElectiveGroup, page - 1, page, true);
         case SCREEN_COURSE_DETAIL:

@@ -32,27 +32,6 @@ void Info(std::string_view text, std::string_view caption) {
     CurrentHost().ShowText(text, caption, MessageIcon::kInformation);
 }
 
-int RecordCount(int screenType) {
-    switch (screenType) {
-        case SCREEN_SUBJECT_AREA_INFO:
-            return g_subjectAreaCount;
-        case SCREEN_MEETING_INFO:
-            return g_meetingCount;
-        case SCREEN_GRADE_INFO:
-            return g_gradeCount;
-        case SCREEN_CLASS_INFO:
-            return g_classCount;
-        case SCREEN_ROOM_INFO:
-            return g_roomCount;
-        case SCREEN_TEACHER_INFO:
-            return g_teacherCount;
-        case SCREEN_STUDENT_INFO:
-            return g_studentCount;
-        default:
-            return 0;
-    }
-}
-
 bool IsNoneCode(const char* code) {
     return std::memcmp(code + 1, "999999999", kCodeLength - 1) == 0;
 }
@@ -79,10 +58,11 @@ std::vector<std::string> ExportNames(int screenType) {
         }
         return names;
     }
-    const int count = RecordCount(screenType);
-    for (int n = 1; n <= count; ++n) {
+    // Only the kinds whose names live in the dictionary write theirs.
+    if (NamedKindLetter(screenType) == '\0') return names;
+    for (int n = 1;; ++n) {
         const char* code = MasterRecordCode(screenType, n);
-        if (code == nullptr) continue;
+        if (code == nullptr) break;
         // A student's chosen subjects follow its head as rows of their own.
         if (screenType == SCREEN_STUDENT_INFO && std::memcmp(code, "ECONT", 5) == 0) continue;
         if (IsNoneCode(code) && !HasNameEntry(code)) continue;

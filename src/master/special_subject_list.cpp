@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/host.h"
+#include "base/screen_types.h"
 #include "base/sheet_layout_defaults.h"
 #include "base/sheet_layout_rec.h"
 #include "data/code.h"
@@ -17,6 +18,7 @@
 #include "data/subjects.h"
 #include "data/tables.h"
 #include "labels/cell_labels.h"
+#include "master/master_columns.h"
 #include "master/subject_value_rules.h"
 #include "master/typed_values.h"
 
@@ -25,7 +27,7 @@ namespace kvr {
 namespace {
 
 constexpr const char* kListCaption = "特別科目設定";
-constexpr const char* kEditCaption = "特別科目情報設定";
+const char* const kEditCaption = ScreenListCaption(SCREEN_SPECIAL_SUBJECTS);
 constexpr const char* kDetailCaption = "特別科目設定（詳細）";
 constexpr const char* kNameFailure = "特別科目名の作成に失敗しました。";
 
@@ -62,7 +64,7 @@ void Touched() {
 }
 
 int ExtraColumn() {
-    return g_weekMode == 3 ? 7 : -1;
+    return g_weekMode == 3 ? special_subject_column::kExtraHours : -1;
 }
 
 // "J" and four digits, the count + 1 first, else the first free number.
@@ -115,9 +117,11 @@ std::vector<MasterRow> SpecialSubjectRows() {
 
 CellAction SpecialSubjectCellAction(int record, int column) {
     if (!IsListedRecord(record)) return CellAction::kNone;
-    if (column == 2) return CellAction::kDetailScreen;
-    if (column == 6) return CellAction::kSubjectAttributeDialog;
-    if (column <= 1 || (column >= 3 && column <= 5) || column == ExtraColumn())
+    using namespace special_subject_column;
+    if (column == kSubjects) return CellAction::kDetailScreen;
+    if (column == kCondition) return CellAction::kSubjectAttributeDialog;
+    if (column <= kAbbreviation || (column >= kClassCount && column <= kHours) ||
+        column == ExtraColumn())
         return CellAction::kEditBox;
     return CellAction::kNone;
 }
@@ -127,24 +131,24 @@ bool StoreSpecialSubjectCellText(int record, int column, std::string_view text) 
     SpecialSubjectRec& s = g_specialSubjects[record - 1];
     const std::int32_t v = TypedNumber(text);
     switch (column) {
-        case 0:
+        case special_subject_column::kName:
             if (IsTypedNameEmpty(text)) {
                 Stop(kNameFailure, kEditCaption);
                 return false;
             }
             std::memcpy(s.name, TypedField(text, 8, 8).data(), sizeof s.name);
             break;
-        case 1:
+        case special_subject_column::kAbbreviation:
             std::memcpy(s.abbreviation, TypedField(text, 5, 5).data(), sizeof s.abbreviation);
             break;
-        case 3:
+        case special_subject_column::kClassCount:
             if (!InRange(v)) {
                 Stop("クラス数の入力が不正です。", kEditCaption);
                 return false;
             }
             s.classCount = v;
             break;
-        case 4: {
+        case special_subject_column::kConsecutive: {
             const std::string error = ConsecutiveError(v, s.hours);
             if (!error.empty()) {
                 Stop(error, kEditCaption);
@@ -153,7 +157,7 @@ bool StoreSpecialSubjectCellText(int record, int column, std::string_view text) 
             s.consecutiveLength = v;
             break;
         }
-        case 5: {
+        case special_subject_column::kHours: {
             std::int32_t stored = v;
             const std::string error =
                 UnitsError(v, s.consecutiveLength, s.extraWeek2Hours, &stored);
@@ -223,7 +227,7 @@ bool DeleteSpecialSubjectRecord(int record) {
 }
 
 void SortSpecialSubjectList(int column, int order) {
-    if (column < 0 || column > 6) return;
+    if (column < 0 || column > special_subject_column::kCondition) return;
     SortSpecialSubjects(column, order);
     g_specialSubjectsModified = 1;
     RequestRelink();

@@ -6,6 +6,7 @@
 
 #include "base/fixed_field.h"
 #include "base/host.h"
+#include "base/screen_types.h"
 #include "data/code.h"
 #include "data/course_rec.h"
 #include "data/courses.h"
@@ -15,13 +16,14 @@
 #include "data/students.h"
 #include "data/tables.h"
 #include "master/master_cell_edit.h"
+#include "master/master_columns.h"
 #include "master/master_rows.h"
 
 namespace kvr {
 
 namespace {
 
-constexpr const char* kCaption = "生徒情報設定";
+const char* const kCaption = ScreenListCaption(SCREEN_STUDENT_INFO);
 
 bool IsHeadRecord(int record) {
     return g_students != nullptr && record >= 1 && record <= g_studentCount &&
@@ -84,7 +86,7 @@ bool StudentComboItems(int record, int column, ComboChoice* choice) {
     *choice = {};
     if (!IsHeadRecord(record)) return false;
     const StudentRec& s = g_students[record - 1];
-    if (column == 3) {
+    if (column == student_column::kClass) {
         if (g_classCount == 0) {
             CurrentHost().ShowText("クラス情報が登録されていません。", kCaption,
                                    MessageIcon::kInformation);
@@ -102,7 +104,7 @@ bool StudentComboItems(int record, int column, ComboChoice* choice) {
         }
         return true;
     }
-    if (column != 4) return false;
+    if (column != student_column::kCourse) return false;
     if (g_courseCount <= 1) {
         CurrentHost().ShowText("コース情報が登録されていません。", kCaption,
                                MessageIcon::kInformation);
@@ -122,14 +124,17 @@ bool StudentComboItems(int record, int column, ComboChoice* choice) {
 }
 
 bool StoreStudentChoice(int record, int column, const ComboChoice& choice, int index) {
-    if (!IsHeadRecord(record) || (column != 3 && column != 4)) return false;
+    if (!IsHeadRecord(record) ||
+        (column != student_column::kClass && column != student_column::kCourse))
+        return false;
     StudentRec& s = g_students[record - 1];
     const bool named = index >= 0 && index < static_cast<int>(choice.codes.size());
-    char* field = column == 3 ? s.classCode : s.courseCode;
+    const bool toClass = column == student_column::kClass;
+    char* field = toClass ? s.classCode : s.courseCode;
     if (named) {
         CopyCode(field, choice.codes[static_cast<std::size_t>(index)]);
     } else {
-        SetNoneCode(field, column == 3 ? 'C' : 'Q');
+        SetNoneCode(field, toClass ? 'C' : 'Q');
     }
     g_studentsModified = 1;
     if (g_rebuildNeeded < 1) g_rebuildNeeded = 1;

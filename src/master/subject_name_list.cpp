@@ -24,7 +24,7 @@ namespace kvr {
 
 namespace {
 
-constexpr const char* kSubjectNameListCaption = "科目名称設定";
+const char* const kSubjectNameListCaption = ScreenListCaption(SCREEN_SUBJECT_NAMES);
 constexpr const char* kNoneCode = "L999999999";
 constexpr int kMaxRows = 999;
 

@@ -115,78 +115,56 @@ TEST(ScreenKinds, CommandsAreUniqueAndLeadBackToTheirRow) {
     }
 }
 
-// The captions each list screen asks its questions under: print (before
-// printing), list (its messages) and remove (its delete question).
-struct CaptionCase {
-    int kind;
-    const char* print;   // nullptr: the view's title
-    const char* list;    // nullptr: none
-    const char* remove;  // nullptr: none
-};
-
-constexpr CaptionCase kCaptionCases[] = {
-    {SCREEN_SUBJECT_NAMES, "科目名称", "科目名称設定", nullptr},
-    {SCREEN_SUBJECT_AREA_INFO, "Kavelo", "教科情報設定", "教科情報設定"},
-    {SCREEN_DUTY_INFO, "Kavelo", nullptr, "校務情報設定"},
-    {SCREEN_MEETING_INFO, "Kavelo", "会議情報設定", "会議情報設定"},
-    {SCREEN_GRADE_INFO, "Kavelo", "学年情報設定", "学年情報設定"},
-    {SCREEN_CLASS_INFO, "Kavelo", "クラス情報設定", "クラス情報設定"},
-    {SCREEN_ROOM_INFO, "Kavelo", "教室情報設定", "教室情報設定"},
-    {SCREEN_TEACHER_INFO, "Kavelo", "先生情報設定", "先生情報設定"},
-    {SCREEN_REGULAR_SUBJECT_INFO, "Kavelo", "普通科目情報設定", "科目情報設定"},
-    {SCREEN_SPECIAL_SUBJECTS, "特別科目設定", "特別科目情報設定", nullptr},
-    {SCREEN_COURSE_INFO, "Kavelo", "コース情報設定", nullptr},
-    {SCREEN_STUDENT_INFO, "Kavelo", "生徒情報設定", nullptr},
-    {SCREEN_ELECTIVE_GROUP_INFO, "選択群設定", "選択群情報設定", nullptr},
-    {SCREEN_COURSE_DETAIL, "選択群詳細設定", nullptr, nullptr},
-    {SCREEN_STUDENT_SUBJECTS, "選択群詳細設定", nullptr, nullptr},
-};
-
-TEST(ScreenKinds, QuestionCaptionsAreThoseTheScreensAskedWith) {
+// The caption of the question before printing, which the printed screens
+// ask in their views: the information lists ask under the program's name.
+// The lists' own captions, their code letters and the span traits are
+// checked by what the lists do with them, in the master list tests.
+TEST(ScreenKinds, ThePrintQuestionIsAskedUnderTheKindsCaption) {
+    const std::vector<int> infoLists = {SCREEN_SUBJECT_AREA_INFO, SCREEN_DUTY_INFO,
+                                        SCREEN_MEETING_INFO,      SCREEN_GRADE_INFO,
+                                        SCREEN_CLASS_INFO,        SCREEN_ROOM_INFO,
+                                        SCREEN_TEACHER_INFO,      SCREEN_REGULAR_SUBJECT_INFO,
+                                        SCREEN_COURSE_INFO,       SCREEN_STUDENT_INFO};
+    const std::pair<int, const char*> own[] = {
+        {SCREEN_SUBJECT_NAMES, "科目名称"},          {SCREEN_SPECIAL_SUBJECTS, "特別科目設定"},
+        {SCREEN_ELECTIVE_GROUP_INFO, "選択群設定"},  {SCREEN_COURSE_DETAIL, "選択群詳細設定"},
+        {SCREEN_STUDENT_SUBJECTS, "選択群詳細設定"},
+    };
     for (const ScreenType& row : ScreenTypes()) {
-        CaptionCase expected{row.type, nullptr, nullptr, nullptr};
-        for (const CaptionCase& c : kCaptionCases)
-            if (c.kind == row.type) expected = c;
-        EXPECT_EQ(Text(ScreenPrintCaption(row.type)), Text(expected.print)) << row.type;
-        EXPECT_EQ(std::string(ScreenListCaption(row.type)),
-                  expected.list != nullptr ? expected.list : "")
-            << row.type;
-        EXPECT_EQ(std::string(ScreenDeleteCaption(row.type)),
-                  expected.remove != nullptr ? expected.remove : "")
-            << row.type;
+        const char* expected = nullptr;
+        if (std::find(infoLists.begin(), infoLists.end(), row.type) != infoLists.end())
+            expected = "Kavelo";
+        for (const auto& [kind, caption] : own)
+            if (kind == row.type) expected = caption;
+        EXPECT_EQ(Text(ScreenPrintCaption(row.type)), Text(expected)) << row.type;
     }
     EXPECT_EQ(ScreenPrintCaption(kNoScreen), nullptr);
     EXPECT_STREQ(ScreenListCaption(kNoScreen), "");
+    EXPECT_STREQ(ScreenDeleteCaption(kNoScreen), "");
+    // The duty list shows no rows of its own, yet keeps the caption its
+    // delete question would take.
+    EXPECT_STREQ(ScreenDeleteCaption(SCREEN_DUTY_INFO), "校務情報設定");
+    EXPECT_STREQ(ScreenListCaption(SCREEN_DUTY_INFO), "");
 }
 
-TEST(ScreenKinds, SortModesAndCodeLettersOfTheLists) {
-    struct Case {
-        int kind;
-        int sortMode;
-        char letter;
-    };
-    const Case cases[] = {
-        {SCREEN_SUBJECT_AREA_INFO, -1, 'S'},
-        {SCREEN_MEETING_INFO, -1, 'M'},
-        {SCREEN_GRADE_INFO, -1, 'G'},
-        {SCREEN_CLASS_INFO, 3, 'C'},
-        {SCREEN_ROOM_INFO, -1, 'R'},
-        {SCREEN_TEACHER_INFO, 5, 'T'},
-        {SCREEN_REGULAR_SUBJECT_INFO, 6, '\0'},
-        {SCREEN_STUDENT_INFO, 8, 'E'},
-        {SCREEN_SUPERVISION_SEARCH, 7, '\0'},
+// The sort dialog, shown in its view, lists the items of the mode its list's
+// kind names.
+TEST(ScreenKinds, TheSortableListsNameTheModeOfTheirSortDialog) {
+    const std::pair<int, int> modes[] = {
+        {SCREEN_CLASS_INFO, 3},   {SCREEN_TEACHER_INFO, 5},       {SCREEN_REGULAR_SUBJECT_INFO, 6},
+        {SCREEN_STUDENT_INFO, 8}, {SCREEN_SUPERVISION_SEARCH, 7},
     };
     for (const ScreenType& row : ScreenTypes()) {
-        Case expected{row.type, -1, '\0'};
-        for (const Case& c : cases)
-            if (c.kind == row.type) expected = c;
-        EXPECT_EQ(row.sortItemsMode, expected.sortMode) << row.type;
-        EXPECT_EQ(row.codeLetter, expected.letter) << row.type;
+        int expected = -1;
+        for (const auto& [kind, mode] : modes)
+            if (kind == row.type) expected = mode;
+        EXPECT_EQ(row.sortItemsMode, expected) << row.type;
     }
 }
 
 // What the traits make of a kind, asked as the screens ask: the opener's
-// edition check, the sheets' and boards' questions, and the spans' rules.
+// edition check, the sheets' and boards' questions (the spans' rules are
+// checked by what the master lists allow in a span).
 struct TraitCase {
     ScreenTrait trait;
     std::vector<int> kinds;  // every kind that has it
@@ -194,8 +172,6 @@ struct TraitCase {
 
 TEST(ScreenKinds, EachTraitBelongsToTheKindsThatBehaveSo) {
     const TraitCase cases[] = {
-        {kSyncedAcrossSpans, {101, 202, 204, 205, 206, 207, 208}},
-        {kEditedInAnySpan, {209, 301, 604, 606}},
         {kNamesInDictionary, {202, 203, 204, 205, 206, 207, 208, 605}},
         {kOffersCopyPaste, {206, 207, 208, 209, 605}},
         {kTimetableSheet, {501, 502, 503, 504, 505, 506, 557, 560}},

@@ -144,6 +144,29 @@ TEST(ContentFitTest, LineItemsSkipTheSheetsOwnEntity) {
     EXPECT_EQ(NextItemKind(3, 505), 0);
 }
 
+// Each entity's sheets print from their own row-flag arrays and pass over
+// the item naming their own entity; a kind that is no sheet passes none.
+TEST(ContentFitTest, EachEntitysSheetsTakeTheirRowFlagsAndOwnItem) {
+    struct Case {
+        int kind;
+        int rowFlags;
+        std::vector<int> items;  // the item cycle from 0
+    };
+    const std::vector<Case> cases = {
+        {501, 5, {0, 1, 3, 4, 0}},  {502, 8, {0, 1, 3, 4, 0}},  {551, 5, {0, 1, 3, 4, 0}},
+        {503, 6, {0, 1, 2, 4, 0}},  {504, 9, {0, 1, 2, 4, 0}},  {505, 7, {0, 1, 2, 3, 0}},
+        {506, 10, {0, 1, 2, 3, 0}}, {518, 10, {0, 1, 2, 3, 0}}, {557, 13, {0, 1, 3, 4, 0}},
+        {560, 14, {0, 1, 3, 4, 0}}, {563, 14, {0, 1, 3, 4, 0}}, {208, 5, {0, 1, 2, 3, 4}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RowFlagArrayOfSheetKind(c.kind), c.rowFlags) << c.kind;
+        std::vector<int> seen{0};
+        for (std::size_t i = 1; i < c.items.size(); ++i)
+            seen.push_back(NextItemKind(seen.back(), c.kind));
+        EXPECT_EQ(seen, c.items) << c.kind;
+    }
+}
+
 TEST(ContentFitTest, ItemMatrixMarksFormsAndCyclesJointModes) {
     SheetLayoutRec l;
     EXPECT_TRUE(PressItemMatrix(l, 3, 3));

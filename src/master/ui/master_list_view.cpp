@@ -17,6 +17,7 @@
 #include "kvr2014_ids.h"
 #include "master/attribute_rules.h"
 #include "master/master_list_commands.h"
+#include "master/master_list_kind.h"
 #include "master/master_print.h"
 #include "master/name_csv_commands.h"
 #include "master/special_subject_list.h"
@@ -198,7 +199,7 @@ bool CMasterListView::OnDoubleClickCell(int row, int column) {
         newRow_ = true;
         // Enter on the row left empty is a name that could not be made: told.
         list_.reportUnchangedEdit = true;
-        list_.BeginEdit(added, type == SCREEN_TEACHER_INFO ? 1 : 0);
+        list_.BeginEdit(added, MasterNameColumn(type));
         return true;
     }
     const int record = RecordOfRow(row);
