@@ -39,15 +39,15 @@ void BoardView::OnInitialUpdate() {
     UseBoardFont(hwnd());
 }
 
-void BoardView::PlaceSheet(int top, int rowsBelow, int week) {
+void BoardView::PlaceSheet(int top, int reservedRows, int week) {
     const RECT client = ClientRect();
     const int cw = CharWidth(), lh = RowHeight();
     // The scroll bars keep their room at the right and bottom edges.
     sheet_.Place(
         2 * cw, top,
         std::max(0, static_cast<int>(client.right) - 6 * cw - fw::SystemMetric(SM_CXVSCROLL)),
-        std::max(0,
-                 static_cast<int>(client.bottom) - rowsBelow * lh - fw::SystemMetric(SM_CYHSCROLL)),
+        std::max(0, static_cast<int>(client.bottom) - reservedRows * lh -
+                        fw::SystemMetric(SM_CYHSCROLL)),
         week);
     scroll_.Place(sheet_);
 }

@@ -47,10 +47,11 @@ class BoardView : public app::CScreenView {
     // be written.
     virtual bool ApplyRuleLines(const RuleLineStyles& styles) = 0;
 
-    // The sheet from two characters in and top rows down, to the client
-    // area's edges less the scroll bars' room and rowsBelow rows; the bars
-    // placed beside it.
-    void PlaceSheet(int top, int rowsBelow, int week);
+    // The sheet from two characters in and top pixels down, as wide as the
+    // client area less the vertical bar's room, as high as it less
+    // reservedRows rows (what stands above and below the sheet) and the
+    // horizontal bar; the bars placed beside it.
+    void PlaceSheet(int top, int reservedRows, int week);
     // The display-mode dialog over the sheet's layout: true when it was
     // confirmed and the sheet took its layout.
     bool ChooseDisplayMode(int mode, int skipped);
