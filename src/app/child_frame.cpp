@@ -36,19 +36,15 @@ bool CChildFrame::OnSize(UINT type, int width, int height) {
     return fw::MdiChild::OnSize(type, width, height);
 }
 
-// The base has no hook for the size limits: a screen is kept from shrinking
-// below the columns and rows its type names.
-bool CChildFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    if (message == WM_GETMINMAXINFO) {
-        result = DefaultProc(message, wParam, lParam);
-        if (const kvr::ScreenType* screen = FindScreenType(screenType_)) {
-            auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
-            info->ptMinTrackSize.x = screen->minColumns * g_charWidth;
-            info->ptMinTrackSize.y = screen->minRows * g_rowHeight;
-        }
-        return true;
+// A screen is kept from shrinking below the columns and rows its type
+// names; the other limits stay the MDI child's own.
+bool CChildFrame::OnGetMinMaxInfo(MINMAXINFO& limits) {
+    Default();
+    if (const kvr::ScreenType* screen = FindScreenType(screenType_)) {
+        limits.ptMinTrackSize.x = screen->minColumns * g_charWidth;
+        limits.ptMinTrackSize.y = screen->minRows * g_rowHeight;
     }
-    return fw::MdiChild::OnMessage(message, wParam, lParam, result);
+    return true;
 }
 
 bool CChildFrame::OnClose() {

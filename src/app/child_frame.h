@@ -27,7 +27,7 @@ class CChildFrame : public fw::MdiChild {
     bool OnSize(UINT type, int width, int height) override;
     bool OnClose() override;
     void OnDestroy() override;
-    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    bool OnGetMinMaxInfo(MINMAXINFO& limits) override;
     void OnActivateChild(bool active) override;
 
   private:

@@ -1,6 +1,8 @@
-// The program's own window messages, numbered in one place. Several values
-// are shared by two messages: each pair goes to windows of different kinds,
-// and tests post the numbers, so they stay as they are.
+// The program's own window messages, numbered in one place, each number
+// used by one message. A screen and its dialog talk through callbacks the
+// dialog is given; what stays here goes between windows that do not know
+// each other's objects, or is posted so that it runs once the sender's own
+// handler has returned (a modeless dialog that asks to be destroyed).
 #pragma once
 
 namespace kvr {
@@ -27,35 +29,11 @@ inline constexpr unsigned int WM_USER_GRID_CLICK = 4024;
 inline constexpr unsigned int WM_USER_GRID_DBLCLK = 4025;
 
 // --- construction screens ---
-// What the creation console's dialogs send it.
-inline constexpr unsigned int WM_USER_RUN_AUTO_CREATE = 2024;
-inline constexpr unsigned int WM_USER_RUN_OPTIMISE = 2025;
-inline constexpr unsigned int WM_USER_SHOW_WEEK = 2026;
-// Sent to the piece order screen: the order changed (repaint), the insert
-// position went back to the front.
-inline constexpr unsigned int WM_USER_ORDER_CHANGED = 1035;
-inline constexpr unsigned int WM_USER_ORDER_TO_FRONT = 1036;
-// Sent to the owner after each click of the rule line styles: all-entities
-// sheets, per-entity ones.
-inline constexpr unsigned int WM_USER_SHEET_RULES_CHANGED = kWindowMessageUser + 5;
-inline constexpr unsigned int WM_USER_ENTITY_RULES_CHANGED = kWindowMessageUser + 6;
-// A board's piece popup or its list of moves closed.
+// A board's piece popup or its list of moves asks to be closed.
 inline constexpr unsigned int WM_USER_POPUP_CLOSED = 1026;
 inline constexpr unsigned int WM_USER_MOVES_CLOSED = 1037;
-// A subject pair was picked for the creation conditions.
-inline constexpr unsigned int WM_USER_PAIR_PICKED = 1025;
 
 // --- master screens ---
-// Sent to the owner after every stored pair of pieces.
-inline constexpr unsigned int WM_USER_PIECE_PAIR_ADDED = 1025;
-// Sent to the owner after a member was added to a special subject or course,
-// and after one was added to an elective group.
-inline constexpr unsigned int WM_USER_MEMBER_SUBJECT_ADDED = 1027;
-inline constexpr unsigned int WM_USER_GROUP_SUBJECT_ADDED = 1028;
-// Sent to the owner after each registration that added pieces.
-inline constexpr unsigned int WM_USER_PIECES_ADDED = 1034;
-// What the other-name dialog sends its screen after a change.
-inline constexpr unsigned int WM_USER_NAMES_CHANGED = kWindowMessageUser + 2;
 // A master list fills itself again once the message queue is empty.
 inline constexpr unsigned int WM_APP_MASTER_LIST_REFILL = kWindowMessageApp + 24;
 

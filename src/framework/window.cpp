@@ -255,6 +255,9 @@ bool Window::Dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& resul
         case WM_CLOSE:
             if (OnClose()) return true;
             break;
+        case WM_GETMINMAXINFO:
+            if (lParam != 0 && OnGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam))) return true;
+            break;
         case WM_DESTROY:
             OnDestroy();
             break;

@@ -80,6 +80,9 @@ class Window : public WindowOps<Window> {
     virtual bool OnSetCursor(HWND, UINT /*hitTest*/, UINT /*mouseMessage*/) { return false; }
     virtual bool OnKillFocus(HWND) { return false; }
     virtual bool OnClose() { return false; }
+    // WM_GETMINMAXINFO: the limits a user can drag the window to; Default()
+    // fills in the system's own first where a window wants them.
+    virtual bool OnGetMinMaxInfo(MINMAXINFO& /*limits*/) { return false; }
     virtual void OnDestroy() {}
     // Called once the window is gone; the object may delete itself here.
     virtual void OnFinalDestroy() {}

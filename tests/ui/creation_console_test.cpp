@@ -513,6 +513,34 @@ TEST_F(CreationConsole, StopDuringOptimisationAsksItsOwnQuestion) {
     EXPECT_FALSE(view->IsRunning());
 }
 
+// The week chosen in the dialog is the one the console shows at once.
+TEST_F(CreationConsole, TheAutoCreateDialogsWeekReachesTheConsoleWhileItIsOpen) {
+    ui::CreationConsoleView* view = Open();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(g_targetWeek, 0);
+    int shownWhileOpen = -1;
+    std::string statistics;
+    std::vector<ModalScript::Step> steps{
+        [&] {
+            HWND dialog = FindBox("自動作成", IDC_AC_WEEK_TWO);
+            if (dialog == nullptr) return false;
+            SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDC_AC_WEEK_TWO, BN_CLICKED), 0);
+            shownWhileOpen = g_targetWeek;
+            statistics = view->StatisticsCellText(0, 0);
+            Press(dialog, IDC_AC_CANCEL);
+            return true;
+        },
+    };
+    {
+        ModalScript script(steps, 20000);
+        SendCommand(view->hwnd(), ID_CONSOLE_AUTO_CREATE);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(shownWhileOpen, 1);
+    EXPECT_EQ(statistics, StatisticsText(0, 0, 1));
+    EXPECT_EQ(g_targetWeek, 1) << "取消 leaves the week shown";
+}
+
 TEST_F(CreationConsole, StopCountOutsideItsRangeStartsNothing) {
     ui::CreationConsoleView* view = Open();
     ASSERT_NE(view, nullptr);

@@ -1,9 +1,11 @@
 // The member picker under real windows: the subjects it lists for a special
 // subject and for an elective group, 登録 and a double click adding the
 // current row's subject, the refusal of a subject already chosen, and the
-// owner hearing of every added member.
+// opener hearing of every added member.
 #include <gtest/gtest.h>
 #include <windows.h>
+
+#include <functional>
 
 #include "app/win_host.h"
 #include "base/host.h"
@@ -22,19 +24,6 @@
 namespace kvr::uitest {
 namespace {
 
-// The owner: counts the two notices the picker sends.
-struct NoticeCounts {
-    int members = 0;
-    int groups = 0;
-};
-NoticeCounts g_notices;
-
-LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_USER_MEMBER_SUBJECT_ADDED) ++g_notices.members;
-    if (message == WM_USER_GROUP_SUBJECT_ADDED) ++g_notices.groups;
-    return DefWindowProcW(window, message, wParam, lParam);
-}
-
 class PickSubjectDialog : public test::ModelTest {
   protected:
     void SetUp() override {
@@ -51,13 +40,13 @@ class PickSubjectDialog : public test::ModelTest {
         g_subjects[2].mark = 1;
         head_ = test::AddSpecialSubject("J000000001", {"L000000011"});
         WNDCLASSW wc{};
-        wc.lpfnWndProc = OwnerProc;
+        wc.lpfnWndProc = DefWindowProcW;
         wc.hInstance = GetModuleHandleW(nullptr);
         wc.lpszClassName = L"KvrPickOwner";
         RegisterClassW(&wc);
         owner_ = CreateWindowExW(0, L"KvrPickOwner", L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0,
                                  0, 300, 200, nullptr, nullptr, wc.hInstance, nullptr);
-        g_notices = {};
+        added_ = 0;
     }
     void TearDown() override {
         DestroyWindow(owner_);
@@ -75,14 +64,19 @@ class PickSubjectDialog : public test::ModelTest {
         for (UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP})
             PostMessageW(dialog, message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, at);
     }
+    // What the picker tells its opener after each added member.
+    std::function<void()> Counted() {
+        return [this] { ++added_; };
+    }
     HWND owner_ = nullptr;
     int head_ = 0;
+    int added_ = 0;
 };
 
 TEST_F(PickSubjectDialog, ForASpecialSubjectEverySubjectIsOfferedAndAChosenOneRefused) {
     app::WinHost windows;
     ScopedHost real(windows);
-    master_ui::CPickSubjectDlg dialog(owner_, 306, head_);
+    master_ui::CPickSubjectDlg dialog(owner_, 306, head_, Counted());
     HWND shown = nullptr;
     int rows = 0;
     bool registerEnabled = false;
@@ -113,8 +107,7 @@ TEST_F(PickSubjectDialog, ForASpecialSubjectEverySubjectIsOfferedAndAChosenOneRe
     EXPECT_EQ(rows, 3);
     EXPECT_TRUE(registerEnabled);
     EXPECT_EQ(refused.text, "この科目は既に選択されています。");
-    EXPECT_EQ(g_notices.members, 1);
-    EXPECT_EQ(g_notices.groups, 0);
+    EXPECT_EQ(added_, 1) << "the refused subject is not told";
     ASSERT_EQ(g_specialSubjects[head_ - 1].memberCount, 2);
     EXPECT_EQ(CodeText(g_specialSubjects[head_].memberSubjectCode), "L000000013");
     EXPECT_EQ(CodeText(g_specialSubjects[head_ + 1].memberSubjectCode), "L000000011");
@@ -122,7 +115,7 @@ TEST_F(PickSubjectDialog, ForASpecialSubjectEverySubjectIsOfferedAndAChosenOneRe
 
 TEST_F(PickSubjectDialog, ForAnElectiveGroupOnlyMarkedSubjectsAreOfferedAndADoubleClickAdds) {
     test::AddElectiveGroup("X000000001", "選択A", 2, {});
-    master_ui::CPickSubjectDlg dialog(owner_, 808, 0);
+    master_ui::CPickSubjectDlg dialog(owner_, 808, 0, Counted());
     HWND shown = nullptr;
     int rows = 0;
     ModalScript script({
@@ -137,7 +130,7 @@ TEST_F(PickSubjectDialog, ForAnElectiveGroupOnlyMarkedSubjectsAreOfferedAndADoub
             return true;
         },
         [&] {
-            if (g_notices.groups == 0) return false;
+            if (added_ == 0) return false;
             ClickButton(GetDlgItem(shown, 108));
             return true;
         },
@@ -145,8 +138,7 @@ TEST_F(PickSubjectDialog, ForAnElectiveGroupOnlyMarkedSubjectsAreOfferedAndADoub
     EXPECT_EQ(dialog.Run(), IDOK);
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(rows, 2);
-    EXPECT_EQ(g_notices.groups, 1);
-    EXPECT_EQ(g_notices.members, 0);
+    EXPECT_EQ(added_, 1);
     EXPECT_EQ(test::ElectiveGroupRows(), "X1 L13");
 }
 
@@ -154,7 +146,7 @@ TEST_F(PickSubjectDialog, WithNoMarkedSubjectRegisterIsDisabled) {
     g_subjects[1].mark = 0;
     g_subjects[2].mark = 0;
     test::AddElectiveGroup("X000000001", "選択A", 2, {});
-    master_ui::CPickSubjectDlg dialog(owner_, 808, 0);
+    master_ui::CPickSubjectDlg dialog(owner_, 808, 0, Counted());
     bool enabled = true;
     ModalScript script({
         [&] {

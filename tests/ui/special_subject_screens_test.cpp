@@ -353,6 +353,7 @@ TEST_F(SpecialSubjectScreens, PairsAreFormedSwitchedAndDissolved) {
                      reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
     };
     int pieces = 0;
+    int shownWhileOpen = 0;
     ModalScript script({
         [&] {
             HWND shown = FindDialog("コマ間属性設定");
@@ -367,6 +368,7 @@ TEST_F(SpecialSubjectScreens, PairsAreFormedSwitchedAndDissolved) {
             choose(shown, 142, 0);
             choose(shown, 523, 1);
             ClickButton(GetDlgItem(shown, 415));
+            shownWhileOpen = view->Pairs().rowCount;
             ClickButton(GetDlgItem(shown, 108));
             return true;
         },
@@ -384,6 +386,7 @@ TEST_F(SpecialSubjectScreens, PairsAreFormedSwitchedAndDissolved) {
         LoadStringW(GetModuleHandleW(nullptr), number + 4, loaded, 64);
         EXPECT_EQ(fw::ToSjis(loaded), text) << number;
     }
+    EXPECT_EQ(shownWhileOpen, before + 1) << "a stored pair shows while the dialog stays";
     ASSERT_EQ(view->Pairs().rowCount, before + 1);
     const int n = before + 1;
     const int first = PiecePairHead(n, 0);

@@ -14,7 +14,6 @@
 #include "framework/buttons.h"
 #include "framework/list_columns.h"
 #include "framework/message_box.h"
-#include "framework/minimum_size.h"
 #include "framework/window_ops.h"
 #include "labels/engine_settings.h"
 
@@ -74,14 +73,12 @@ bool CAbnormalPieceListDlg::OnSize(UINT type, int width, int height) {
     return fw::Dialog::OnSize(type, width, height);
 }
 
-bool CAbnormalPieceListDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+bool CAbnormalPieceListDlg::OnGetMinMaxInfo(MINMAXINFO& limits) {
     const int cw = app::g_charWidth > 0 ? app::g_charWidth : 8;
     const int rh = app::g_rowHeight > 0 ? app::g_rowHeight : 16;
-    if (fw::AnswerMinimumSize(message, lParam, 75 * cw, 14 * rh)) {
-        result = 0;
-        return true;
-    }
-    return fw::Dialog::OnMessage(message, wParam, lParam, result);
+    limits.ptMinTrackSize.x = 75 * cw;
+    limits.ptMinTrackSize.y = 14 * rh;
+    return true;
 }
 
 bool CAbnormalPieceListDlg::OnCommand(int id, int code, HWND control) {

@@ -28,7 +28,7 @@ class CAbnormalPieceListDlg final : public fw::Dialog {
     bool OnInitDialog() override;
     bool OnCommand(int id, int code, HWND control) override;
     bool OnSize(UINT type, int width, int height) override;
-    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    bool OnGetMinMaxInfo(MINMAXINFO& limits) override;
 
   private:
     // The list between the kind choice and the buttons, the buttons in the

@@ -1,5 +1,7 @@
 #include "construction/ui/console_dialogs.h"
 
+#include <utility>
+
 #include "app/window_layout.h"
 #include "construction/auto_create.h"
 #include "construction/console_operations.h"
@@ -32,8 +34,13 @@ void Check(HWND dialog, int id) {
 
 }  // namespace
 
-CAutoCreateDlg::CAutoCreateDlg(HWND console, ConsoleHost& host, int week)
-    : fw::Dialog(IDD_AUTO_CREATE), console_(console), host_(host), week_(week) {}
+CAutoCreateDlg::CAutoCreateDlg(ConsoleHost& host, int week, std::function<void()> run,
+                               std::function<void(int week)> showWeek)
+    : fw::Dialog(IDD_AUTO_CREATE),
+      host_(host),
+      week_(week),
+      run_(std::move(run)),
+      showWeek_(std::move(showWeek)) {}
 
 bool CAutoCreateDlg::OnInitDialog() {
     HWND dialog = hwnd();
@@ -82,7 +89,7 @@ bool CAutoCreateDlg::OnCommand(int id, int code, HWND control) {
         case IDC_AC_WEEK_TWO:
             if (g_autoCreateRunning != 1) {
                 week_ = id == IDC_AC_WEEK_TWO ? 1 : 0;
-                fw::WindowRef(console_).Send(2026, week_);
+                if (showWeek_) showWeek_(week_);
             }
             return true;
         case IDC_AC_RUN:
@@ -121,13 +128,13 @@ void CAutoCreateDlg::Run() {
     ShowItem(dialog, IDC_AC_CANCEL, false);
     ShowItem(dialog, IDC_AC_STOP, true);
     g_autoCreateRunning = 1;
-    fw::WindowRef(console_).Send(2024, 0);
+    if (run_) run_();
     g_autoCreateRunning = 0;
     EndDialog(1);
 }
 
-COptimiseDlg::COptimiseDlg(HWND console, ConsoleHost& host)
-    : fw::Dialog(IDD_OPTIMISE), console_(console), host_(host) {}
+COptimiseDlg::COptimiseDlg(ConsoleHost& host, std::function<void()> run)
+    : fw::Dialog(IDD_OPTIMISE), host_(host), run_(std::move(run)) {}
 
 bool COptimiseDlg::OnInitDialog() {
     HWND dialog = hwnd();
@@ -163,7 +170,7 @@ void COptimiseDlg::OnOK() {
     ShowItem(dialog, IDC_OPT_RUNNING, true);
     ShowItem(dialog, IDC_OPT_STOP, true);
     running_ = true;
-    fw::WindowRef(console_).Send(2025, 0);
+    if (run_) run_();
     running_ = false;
     EndDialog(1);
 }

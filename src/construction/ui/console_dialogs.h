@@ -1,9 +1,11 @@
 // The creation console's dialogs: automatic creation and optimisation,
-// which run inside their own modal loop by a message to the console, and
+// which run inside their own modal loop by a call back to the console, and
 // the twin dialogs that choose what to initialise or confirm.
 #pragma once
 
 #include <windows.h>
+
+#include <functional>
 
 #include "framework/dialog.h"
 
@@ -16,7 +18,10 @@ extern int g_autoCreateRunning;
 
 class CAutoCreateDlg final : public fw::Dialog {
   public:
-    CAutoCreateDlg(HWND console, ConsoleHost& host, int week);
+    // run: the console's automatic creation; showWeek: the console shows
+    // the week chosen (0 first, 1 second).
+    CAutoCreateDlg(ConsoleHost& host, int week, std::function<void()> run,
+                   std::function<void(int week)> showWeek);
     int Week() const { return week_; }
 
   protected:
@@ -27,14 +32,16 @@ class CAutoCreateDlg final : public fw::Dialog {
 
   private:
     void Run();
-    HWND console_;
     ConsoleHost& host_;
     int week_;
+    std::function<void()> run_;
+    std::function<void(int week)> showWeek_;
 };
 
 class COptimiseDlg final : public fw::Dialog {
   public:
-    COptimiseDlg(HWND console, ConsoleHost& host);
+    // run: the console's optimisation.
+    COptimiseDlg(ConsoleHost& host, std::function<void()> run);
 
   protected:
     bool OnInitDialog() override;
@@ -43,8 +50,8 @@ class COptimiseDlg final : public fw::Dialog {
     void OnCancel() override;
 
   private:
-    HWND console_;
     ConsoleHost& host_;
+    std::function<void()> run_;
     bool running_ = false;
 };
 

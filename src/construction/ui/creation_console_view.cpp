@@ -242,28 +242,6 @@ bool CreationConsoleView::OnSetCursor(HWND window, UINT hitTest, UINT) {
     return true;
 }
 
-// The console's own messages, which its dialogs send it to run and to show
-// a week, and which no typed hook knows.
-bool CreationConsoleView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    switch (message) {
-        case WM_USER_RUN_AUTO_CREATE:
-            RunAutoCreateSequence();
-            result = 0;
-            return true;
-        case WM_USER_RUN_OPTIMISE:
-            RunOptimiseSequence();
-            result = 0;
-            return true;
-        case WM_USER_SHOW_WEEK:
-            ShowConsoleWeek(static_cast<int>(wParam));
-            Refresh();
-            result = 0;
-            return true;
-        default:
-            return app::CScreenView::OnMessage(message, wParam, lParam, result);
-    }
-}
-
 void CreationConsoleView::BeginRun() {
     running_ = true;
     host_.SetRunning(true);
@@ -301,14 +279,19 @@ void CreationConsoleView::RunOptimiseSequence() {
 }
 
 void CreationConsoleView::OnAutoCreate() {
-    CAutoCreateDlg dialog(hwnd(), host_, g_targetWeek);
+    CAutoCreateDlg dialog(
+        host_, g_targetWeek, [this] { RunAutoCreateSequence(); },
+        [this](int week) {
+            ShowConsoleWeek(week);
+            Refresh();
+        });
     dialog.DoModal(hwnd());
 }
 
 void CreationConsoleView::OnOptimise() {
     RescoreBoard();
     Refresh();
-    COptimiseDlg dialog(hwnd(), host_);
+    COptimiseDlg dialog(host_, [this] { RunOptimiseSequence(); });
     dialog.DoModal(hwnd());
 }
 

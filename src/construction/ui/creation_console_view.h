@@ -33,7 +33,7 @@ class CreationConsoleView final : public app::CScreenView, private CellWatcher {
     std::string LabelText() const;
     int Repaints() const { return host_.Repaints(); }
 
-    // The run sequences (also reached by their messages).
+    // The run sequences (also reached from their dialogs).
     void RunAutoCreateSequence();
     void RunOptimiseSequence();
 
@@ -41,7 +41,6 @@ class CreationConsoleView final : public app::CScreenView, private CellWatcher {
     bool OnPaint() override;
     bool OnSize(UINT type, int width, int height) override;
     bool OnSetCursor(HWND window, UINT hitTest, UINT mouseMessage) override;
-    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     void OnDestroy() override;
 
   private:

@@ -6,27 +6,20 @@
 
 #include "app/display_fonts.h"
 #include "app/screen_opener.h"
-#include "base/host.h"
 #include "base/screen_types.h"
 #include "base/window_messages.h"
 #include "construction/board_closing.h"
 #include "construction/board_piece_rows.h"
-#include "construction/front_screen.h"
 #include "construction/piece_lists.h"
 #include "construction/piece_shape.h"
 #include "construction/ui/board_cursor.h"
-#include "display/ui/sheet_font.h"
 #include "construction/ui/board_names.h"
-#include "construction/ui/display_mode_dlg.h"
-#include "display/ui/rule_line_style_dlg.h"
 #include "construction/ui/screen_metrics.h"
 #include "construction_ids.h"
 #include "data/settings.h"
 #include "data/span_sync.h"
+#include "display/ui/sheet_font.h"
 #include "framework/cursors.h"
-#include "framework/dc_ops.h"
-#include "framework/gdi.h"
-#include "framework/gdi_canvas.h"
 #include "framework/list_columns.h"
 #include "framework/resources.h"
 #include "framework/window_ops.h"
@@ -43,7 +36,7 @@ std::vector<ManualBoardView*>& Boards() {
 
 }  // namespace
 
-ManualBoardView::ManualBoardView() : app::CScreenView(IDD_MANUAL_BOARD, SCREEN_MANUAL) {
+ManualBoardView::ManualBoardView() : BoardView(IDD_MANUAL_BOARD, SCREEN_MANUAL) {
     BindCommands();
 }
 
@@ -79,13 +72,6 @@ void ManualBoardView::BindCommands() {
         ID_BOARD_WEEK_ONE, [this] { SetWeek(0); }, week(0));
     OnCommandId(
         ID_BOARD_WEEK_TWO, [this] { SetWeek(1); }, week(1));
-    OnCommandId(ID_BOARD_DISPLAY_MODE, [this] { OnDisplayMode(); });
-    OnCommandId(ID_BOARD_RULE_LINES, [this] { OnRuleLines(); });
-    OnCommandId(ID_BOARD_FONT_DIALOG, [this] {
-        if (ChooseBoardFont(hwnd())) RelayAll();
-    });
-    OnCommandId(ID_BOARD_FONT_LARGER, [this] { StepFont(true); });
-    OnCommandId(ID_BOARD_FONT_SMALLER, [this] { StepFont(false); });
     OnCommandId(
         ID_BOARD_ATTRIBUTES, [this] { ToggleAttributes(); },
         [this](fw::CommandState& s) { s.SetCheck(popup_ != nullptr); });
@@ -93,12 +79,9 @@ void ManualBoardView::BindCommands() {
 }
 
 void ManualBoardView::OnInitialUpdate() {
-    app::CScreenView::OnInitialUpdate();
-    sheet_.SetScreen(ScreenType());
+    BoardView::OnInitialUpdate();
     list_.Attach(hwnd(), IDC_MANUAL_PIECES);
     entity_.Attach(hwnd(), IDC_BOARD_ENTITY);
-    scroll_.Attach(hwnd(), IDC_BOARD_VSCROLL, IDC_BOARD_HSCROLL);
-    UseBoardFont(hwnd());
     app::SetControlDisplayFont(hwnd(), IDC_MANUAL_PIECES);
     app::SetControlDisplayFont(hwnd(), IDC_BOARD_ENTITY);
     app::SetControlDisplayFont(hwnd(), IDC_MANUAL_ENTITY_LABEL);
@@ -189,7 +172,6 @@ void ManualBoardView::RefillList() {
 
 void ManualBoardView::LayOut() {
     if (!initialised_) return;
-    const RECT client = ClientRect();
     const int cw = CharWidth(), lh = RowHeight();
     list_.Move(2 * cw, lh, 85 * cw, 13 * lh);
     // A small board font makes the list narrower than its columns: they
@@ -200,58 +182,17 @@ void ManualBoardView::LayOut() {
         fw::SetListColumnWidth(list_.hwnd(), column, widths[static_cast<std::size_t>(column)]);
     fw::WindowRef(Item(IDC_MANUAL_ENTITY_LABEL)).Move(2 * cw, lh * 31 / 2, 10 * cw, lh * 3 / 2);
     entity_.Move(13 * cw, lh * 31 / 2, 12 * cw, 10 * lh);
-    // The scroll bars keep their room at the right and bottom edges.
-    sheet_.Place(
-        2 * cw, 18 * lh,
-        std::max(0, static_cast<int>(client.right) - 6 * cw - fw::SystemMetric(SM_CXVSCROLL)),
-        std::max(0, static_cast<int>(client.bottom) - 21 * lh - fw::SystemMetric(SM_CYHSCROLL)),
-        board_.shownWeek());
-    scroll_.Place(sheet_);
-}
-
-POINT ManualBoardView::CellCentre(const BoardCell& cell) const {
-    const CanvasRect r = sheet_.CellRect(cell);
-    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    PlaceSheet(18 * lh, 21, board_.shownWeek());
 }
 
 RECT ManualBoardView::ListRect() const {
     return list_.RectInParent();
 }
 
-bool ManualBoardView::OnPaint() {
-    fw::PaintDC dc(hwnd());
-    if (!initialised_) return true;
-    fw::SelectGuard font(dc.get(), app::g_displayFont);
-    fw::DcOps(dc.get()).SetTransparent();
-    fw::GdiCanvas canvas(dc.get());
-    BringScreenToFront(SCREEN_MANUAL);
+void ManualBoardView::PaintBoard(Canvas& canvas) {
     sheet_.LoadRuleLines(ManualBoardTemplateName(board_.mode()));
     sheet_.Paint(canvas, board_.shownWeek(),
                  board_.mode() == ManualBoard::kAllClasses ? 0 : board_.entity());
-    return true;
-}
-
-bool ManualBoardView::OnSize(UINT type, int width, int height) {
-    LayOut();
-    if (initialised_) Invalidate();
-    return app::CScreenView::OnSize(type, width, height);
-}
-
-bool ManualBoardView::OnMouseButton(UINT message, int x, int y) {
-    if (!initialised_) return false;
-    switch (message) {
-        case WM_LBUTTONDOWN:
-            OnPress(x, y);
-            return true;
-        case WM_LBUTTONUP:
-            OnRelease(x, y);
-            return true;
-        case WM_RBUTTONDOWN:
-            OnRightPress(x, y);
-            return true;
-        default:
-            return false;
-    }
 }
 
 bool ManualBoardView::OnMouseMove(UINT, int x, int y) {
@@ -264,16 +205,6 @@ bool ManualBoardView::OnMouseMove(UINT, int x, int y) {
     return true;
 }
 
-bool ManualBoardView::OnHScroll(int code, int position, HWND control) {
-    if (scroll_.OnScroll(false, code, position, control, sheet_)) Invalidate();
-    return true;
-}
-
-bool ManualBoardView::OnVScroll(int code, int position, HWND control) {
-    if (scroll_.OnScroll(true, code, position, control, sheet_)) Invalidate();
-    return true;
-}
-
 bool ManualBoardView::OnCaptureChanged(HWND newCapture) {
     // Esc or another window took the mouse: the pick ends unmoved.
     if (newCapture != hwnd()) {
@@ -283,27 +214,19 @@ bool ManualBoardView::OnCaptureChanged(HWND newCapture) {
     return false;
 }
 
-// The program's own messages from the rule-line dialog and the popup,
-// which no typed hook knows.
+// The popup asks to be closed with the program's own message, which no
+// typed hook knows.
 bool ManualBoardView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    switch (message) {
-        case WM_USER_SHEET_RULES_CHANGED:
-        case WM_USER_ENTITY_RULES_CHANGED:
-            if (ruleStyles_ != nullptr) ApplyRuleLines(*ruleStyles_);
-            result = 0;
-            return true;
-        case WM_USER_POPUP_CLOSED:
-            if (popup_ != nullptr) ToggleAttributes();
-            result = 0;
-            return true;
-        default:
-            break;
+    if (message == WM_USER_POPUP_CLOSED) {
+        if (popup_ != nullptr) ToggleAttributes();
+        result = 0;
+        return true;
     }
-    return app::CScreenView::OnMessage(message, wParam, lParam, result);
+    return BoardView::OnMessage(message, wParam, lParam, result);
 }
 
 bool ManualBoardView::OnNotify(const NMHDR& header, LRESULT& result) {
-    if (header.idFrom != IDC_MANUAL_PIECES) return app::CScreenView::OnNotify(header, result);
+    if (header.idFrom != IDC_MANUAL_PIECES) return BoardView::OnNotify(header, result);
     // The list has selected whatever row the mouse touched; the choice
     // decides which row stands selected.
     auto rowPiece = [this](int row) { return row >= 0 ? static_cast<int>(list_.RowData(row)) : 0; };
@@ -318,7 +241,7 @@ bool ManualBoardView::OnNotify(const NMHDR& header, LRESULT& result) {
         case LVN_BEGINDRAG:
             break;
         default:
-            return app::CScreenView::OnNotify(header, result);
+            return BoardView::OnNotify(header, result);
     }
     const auto& item = reinterpret_cast<const NMLISTVIEW&>(header);
     EndPick();
@@ -334,24 +257,25 @@ bool ManualBoardView::OnNotify(const NMHDR& header, LRESULT& result) {
     return true;
 }
 
-void ManualBoardView::OnPress(int x, int y) {
-    if (board_.entity() <= 0 || picking_) return;
+bool ManualBoardView::OnPress(int x, int y) {
+    if (board_.entity() <= 0 || picking_) return true;
     BoardCell cell;
-    if (!sheet_.HitTest(x, y, &cell)) return;
+    if (!sheet_.HitTest(x, y, &cell)) return true;
     const int chosen = ChosenPiece();
     if (chosen > 0) {
         board_.Place(chosen, cell.row, cell.day, cell.period);
         TellPopup(cell);
         RefreshAll();
-        return;
+        return true;
     }
-    if (board_.PieceAt(cell.row, cell.day, cell.period) == 0) return;
+    if (board_.PieceAt(cell.row, cell.day, cell.period) == 0) return true;
     pressed_ = cell;
     picking_ = true;
     drag_.Press(hwnd(), POINT{x, y});
+    return true;
 }
 
-void ManualBoardView::OnRelease(int x, int y) {
+bool ManualBoardView::OnRelease(int x, int y) {
     if (listPiece_ > 0) {
         const int piece = listPiece_;
         listPiece_ = 0;
@@ -360,35 +284,37 @@ void ManualBoardView::OnRelease(int x, int y) {
         if (sheet_.HitTest(x, y, &to)) board_.Place(piece, to.row, to.day, to.period);
         // A carried row is not a chosen one; a chosen row carried stays chosen.
         RefreshAll();
-        return;
+        return true;
     }
-    if (!picking_) return;
+    if (!picking_) return true;
     const BoardCell from = pressed_;
     const bool dragged = drag_.Release(POINT{x, y}).has_value();
     picking_ = false;
-    if (!dragged) return;
+    if (!dragged) return true;
     const RECT list = ListRect();
     if (x >= list.left && x < list.right && y >= list.top && y < list.bottom) {
         board_.TakeOut(from.row, from.day, from.period);
     } else {
         BoardCell to;
-        if (!sheet_.HitTest(x, y, &to)) return;
+        if (!sheet_.HitTest(x, y, &to)) return true;
         board_.Move(from.row, from.day, from.period, to.row, to.day, to.period);
     }
     RefreshAll();
+    return true;
 }
 
-void ManualBoardView::OnRightPress(int x, int y) {
+bool ManualBoardView::OnRightPress(int x, int y) {
     BoardCell cell;
-    if (board_.entity() <= 0 || !sheet_.HitTest(x, y, &cell)) return;
+    if (board_.entity() <= 0 || !sheet_.HitTest(x, y, &cell)) return true;
     const int piece = board_.TakeOut(cell.row, cell.day, cell.period);
-    if (piece == 0) return;
+    if (piece == 0) return true;
     TellPopup(BoardCell{});
     // The piece taken out is the one chosen next: a click puts it back.
     choice_.Choose(piece);
     RefillList();
     list_.Focus();
     RefreshAll();
+    return true;
 }
 
 void ManualBoardView::ToggleAttributes() {
@@ -433,18 +359,6 @@ void ManualBoardView::EndPick() {
     picking_ = false;
 }
 
-void ManualBoardView::OnRuleLines() {
-    RuleLineStyles styles(sheet_.Layout());
-    ruleStyles_ = &styles;
-    CRuleLineStyleDlg dialog(hwnd(), styles, board_.mode() != 0 ? 1 : 0);
-    dialog.DoModal(hwnd());
-    ruleStyles_ = nullptr;
-    // Closed either way, the styles stand as the clicks left them.
-    if (!ApplyRuleLines(styles))
-        CurrentHost().ShowText("テンプレートの書き込みに失敗しました。", "罫線",
-                               MessageIcon::kWarning);
-}
-
 bool ManualBoardView::ApplyRuleLines(const RuleLineStyles& styles) {
     SheetLayoutRec changed = sheet_.Layout();
     styles.CopyTo(changed);
@@ -457,17 +371,9 @@ bool ManualBoardView::ApplyRuleLines(const RuleLineStyles& styles) {
 }
 
 void ManualBoardView::OnDisplayMode() {
-    CDisplayModeDlg dialog;
     static constexpr int kMode[] = {1, 0, 0};
     static constexpr int kSkipped[] = {2, 2, 3};
-    dialog.SetLayout(sheet_.Layout(), kMode[board_.mode()], kSkipped[board_.mode()]);
-    if (dialog.DoModal(hwnd()) != IDOK) return;
-    sheet_.SetLayout(dialog.Result());
-    Invalidate();
-}
-
-void ManualBoardView::StepFont(bool enlarge) {
-    if (StepBoardFont(hwnd(), enlarge)) RelayAll();
+    if (ChooseDisplayMode(kMode[board_.mode()], kSkipped[board_.mode()])) Invalidate();
 }
 
 void ManualBoardView::RelayAll() {
@@ -500,7 +406,7 @@ void ManualBoardView::OnDestroy() {
     auto& boards = Boards();
     boards.erase(std::remove(boards.begin(), boards.end(), this), boards.end());
     if (boards.empty()) RestoreStandardDisplayFont(hwnd());
-    app::CScreenView::OnDestroy();
+    BoardView::OnDestroy();
 }
 
 }  // namespace kvr::ui

@@ -10,21 +10,17 @@
 #include <memory>
 #include <vector>
 
-#include "app/screen_view.h"
-#include "base/canvas.h"
 #include "construction/manual_board.h"
 #include "construction/manual_piece_choice.h"
-#include "construction/ui/board_scroll.h"
-#include "construction/ui/board_sheet.h"
+#include "construction/ui/board_view.h"
 #include "construction/ui/piece_attribute_dlg.h"
 #include "framework/combo_box.h"
 #include "framework/drag_tracker.h"
 #include "framework/report_list.h"
-#include "sheet/rule_style_rows.h"
 
 namespace kvr::ui {
 
-class ManualBoardView final : public app::CScreenView {
+class ManualBoardView final : public BoardView {
   public:
     ManualBoardView();
     ~ManualBoardView() override;
@@ -32,9 +28,6 @@ class ManualBoardView final : public app::CScreenView {
     void OnInitialUpdate() override;
 
     const ManualBoard& Board() const { return board_; }
-    const BoardSheet& Sheet() const { return sheet_; }
-    // The centre of a shown cell in client coordinates.
-    POINT CellCentre(const BoardCell& cell) const;
     // The list's rectangle in the view's client coordinates.
     RECT ListRect() const;
     fw::ReportList& List() { return list_; }
@@ -44,13 +37,21 @@ class ManualBoardView final : public app::CScreenView {
     CPieceAttributeDlg* AttributePopup() const { return popup_.get(); }
 
   protected:
-    bool OnPaint() override;
-    bool OnSize(UINT type, int width, int height) override;
-    bool OnMouseButton(UINT message, int x, int y) override;
+    void LayOut() override;
+    void PaintBoard(Canvas& canvas) override;
+    // A click on a cell puts the chosen piece there, else picks up the
+    // placed one; a right click takes it out.
+    bool OnPress(int x, int y) override;
+    bool OnRelease(int x, int y) override;
+    bool OnRightPress(int x, int y) override;
+    void OnDisplayMode() override;
+    void OnBoardFontChanged() override { RelayAll(); }
+    // 罫線変更: the styles change on the board and in its template with
+    // every click of the dialog.
+    int RuleLineMode() const override { return board_.mode() != 0 ? 1 : 0; }
+    bool ApplyRuleLines(const RuleLineStyles& styles) override;
     bool OnNotify(const NMHDR& header, LRESULT& result) override;
     bool OnMouseMove(UINT keys, int x, int y) override;
-    bool OnHScroll(int code, int position, HWND control) override;
-    bool OnVScroll(int code, int position, HWND control) override;
     bool OnCaptureChanged(HWND newCapture) override;
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     void OnDestroy() override;
@@ -61,17 +62,6 @@ class ManualBoardView final : public app::CScreenView {
     void SetWeek(int week);
     void ChooseEntity();
     void RefillList();
-    void LayOut();
-    void OnPress(int x, int y);
-    void OnRelease(int x, int y);
-    void OnRightPress(int x, int y);
-    void OnDisplayMode();
-    // 罫線変更: the styles change on the board and in its template with
-    // every click of the dialog.
-    void OnRuleLines();
-    bool ApplyRuleLines(const RuleLineStyles& styles);
-    // 拡大 and 縮小: the board font one point larger or smaller.
-    void StepFont(bool enlarge);
     // Every open manual board laid out again with the board font.
     void RelayAll();
     void EndPick();
@@ -85,14 +75,9 @@ class ManualBoardView final : public app::CScreenView {
     int SheetKindOfMode() const;
 
     ManualBoard board_;
-    BoardSheet sheet_;
-    BoardScrollBars scroll_;
     fw::ReportList list_;
     fw::ComboBox entity_;
     fw::DragTracker drag_;
-    bool initialised_ = false;
-    // The styles the open rule-line dialog edits.
-    RuleLineStyles* ruleStyles_ = nullptr;
     // A placed piece picked on the grid, or a row of the list carried to
     // the grid (listPiece_ its piece).
     bool picking_ = false;

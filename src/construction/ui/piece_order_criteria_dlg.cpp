@@ -1,5 +1,7 @@
 #include "construction/ui/piece_order_criteria_dlg.h"
 
+#include <utility>
+
 #include "app/display_fonts.h"
 #include "app/window_layout.h"
 #include "construction/piece_order_marks.h"
@@ -46,8 +48,8 @@ int CodeListModeOf(int kind) {
 
 }  // namespace
 
-CPieceOrderCriteriaDlg::CPieceOrderCriteriaDlg(int mode, HWND screen)
-    : fw::Dialog(IDD_PIECE_ORDER_CRITERIA), mode_(mode), screen_(screen) {}
+CPieceOrderCriteriaDlg::CPieceOrderCriteriaDlg(int mode, std::function<void()> changed)
+    : fw::Dialog(IDD_PIECE_ORDER_CRITERIA), mode_(mode), changed_(std::move(changed)) {}
 
 int CPieceOrderCriteriaDlg::CriteriaCount() const {
     return mode_ == kOrderModeMove ? static_cast<int>(std::size(kMoveRows))
@@ -163,7 +165,7 @@ void CPieceOrderCriteriaDlg::ApplyEntity(int row) {
 }
 
 void CPieceOrderCriteriaDlg::Changed() {
-    if (screen_ != nullptr) fw::WindowRef(screen_).Send(WM_USER_ORDER_CHANGED, 0);
+    if (changed_) changed_();
     Invalidate(false);
 }
 
@@ -216,7 +218,7 @@ bool CPieceOrderCriteriaDlg::OnCommand(int id, int code, HWND control) {
             return true;
         case IDC_CRITERIA_TO_FRONT:
             g_orderInsertPos = 0;
-            if (screen_ != nullptr) fw::WindowRef(screen_).Send(WM_USER_ORDER_TO_FRONT, 0);
+            if (changed_) changed_();
             return true;
         case IDC_CRITERIA_EXIT:
         case IDCANCEL:

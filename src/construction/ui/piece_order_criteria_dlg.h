@@ -5,11 +5,11 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 #include "app_rules/code_list_table.h"
 #include "app_rules/list_table.h"
-#include "base/window_messages.h"
 #include "controls/list_scroll_bar.h"
 #include "framework/dialog.h"
 
@@ -22,7 +22,9 @@ inline constexpr int kOrderModeRelease = 3;
 
 class CPieceOrderCriteriaDlg final : public fw::Dialog {
   public:
-    CPieceOrderCriteriaDlg(int mode, HWND screen);
+    // changed runs whenever the order or the insert position changed, so
+    // that the screen shows it while the dialog stays open.
+    CPieceOrderCriteriaDlg(int mode, std::function<void()> changed);
 
     int Mode() const { return mode_; }
     // The criteria rows of the mode.
@@ -53,7 +55,7 @@ class CPieceOrderCriteriaDlg final : public fw::Dialog {
     void Changed();
 
     int mode_;
-    HWND screen_;
+    std::function<void()> changed_;
     int shownKind_ = 0;
     bool listJustShown_ = false;
     CPlainListTable criteria_;

@@ -138,19 +138,6 @@ bool PieceOrderView::OnVScroll(int code, int position, HWND control) {
     return true;
 }
 
-// The criteria dialog's own messages, which no typed hook knows.
-bool PieceOrderView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    switch (message) {
-        case WM_USER_ORDER_CHANGED:
-        case WM_USER_ORDER_TO_FRONT:
-            Repaint();
-            result = 0;
-            return true;
-        default:
-            return app::CScreenView::OnMessage(message, wParam, lParam, result);
-    }
-}
-
 void PieceOrderView::OnDestroy() {
     mode_ = 0;
     app::CScreenView::OnDestroy();
@@ -160,7 +147,7 @@ void PieceOrderView::RunCriteria(int mode) {
     mode_ = mode;
     caption_.SetAttr(BUTTON_ATTR_LOOK, mode == kOrderModeMove ? 0 : 9);
     Repaint();
-    CPieceOrderCriteriaDlg dialog(mode, hwnd());
+    CPieceOrderCriteriaDlg dialog(mode, [this] { Repaint(); });
     dialog.DoModal(hwnd());
     mode_ = 0;
     Repaint();

@@ -33,7 +33,6 @@ class PieceOrderView final : public app::CScreenView {
     bool OnSize(UINT type, int width, int height) override;
     bool OnMouseButton(UINT message, int x, int y) override;
     bool OnVScroll(int code, int position, HWND control) override;
-    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     void OnDestroy() override;
 
   private:

@@ -6,17 +6,12 @@
 // on a cell does is the board's own.
 #pragma once
 
-#include <windows.h>
-
-#include "app/screen_view.h"
 #include "base/sheet_layout_rec.h"
-#include "construction/ui/board_scroll.h"
-#include "construction/ui/board_sheet.h"
-#include "sheet/rule_style_rows.h"
+#include "construction/ui/board_view.h"
 
 namespace kvr::ui {
 
-class CSheetBoardView : public app::CScreenView {
+class CSheetBoardView : public BoardView {
   public:
     // sharedLayout: the layout every board of the kind draws with (kept
     // while no board is open); displayMode: the display dialog's mode.
@@ -24,10 +19,7 @@ class CSheetBoardView : public app::CScreenView {
 
     void OnInitialUpdate() override;
 
-    const BoardSheet& Sheet() const { return sheet_; }
     int ShownWeek() const { return week_; }
-    // The centre of a shown cell in client coordinates.
-    POINT CellCentre(const BoardCell& cell) const;
 
   protected:
     // The shown week when the board opens: 0 first, 1 second, 2 the cycle.
@@ -41,30 +33,19 @@ class CSheetBoardView : public app::CScreenView {
     // The sheet laid out again, repainted at once.
     void Refresh();
 
-    bool OnPaint() override;
-    bool OnSize(UINT type, int width, int height) override;
-    bool OnMouseButton(UINT message, int x, int y) override;
-    bool OnHScroll(int code, int position, HWND control) override;
-    bool OnVScroll(int code, int position, HWND control) override;
-    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    void LayOut() override;
+    void PaintBoard(Canvas& canvas) override;
+    bool OnPress(int x, int y) override;
+    void OnSheetScrolled() override;
+    void OnDisplayMode() override;
+    void OnBoardFontChanged() override { Refresh(); }
+    bool ApplyRuleLines(const RuleLineStyles& styles) override;
     void OnDestroy() override;
 
   private:
-    void Scroll(bool vertical, int code, int position, HWND control);
-    void BindCommands();
-    void LayOut();
-    void OnDisplayMode();
-    void OnRuleLines();
-    void ApplyRuleLines(const RuleLineStyles& styles);
-
     SheetLayoutRec& shared_;
     int displayMode_;
-    BoardSheet sheet_;
-    BoardScrollBars scroll_;
     int week_ = 0;
-    bool initialised_ = false;
-    // The styles the open rule-line dialog edits.
-    RuleLineStyles* ruleStyles_ = nullptr;
 };
 
 }  // namespace kvr::ui

@@ -5,7 +5,6 @@
 #include "app/screen_opener.h"
 #include "app_rules/environment_file.h"
 #include "base/screen_types.h"
-#include "base/window_messages.h"
 #include "conditions_ids.h"
 #include "construction/subject_pair_editing.h"
 #include "construction/ui/screen_metrics.h"
@@ -137,21 +136,13 @@ bool SubjectPairsView::OnVScroll(int code, int position, HWND control) {
 }
 
 // The subject picker's own message, which no typed hook knows.
-bool SubjectPairsView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    switch (message) {
-        case WM_USER_PAIR_PICKED:
-            RowsChanged();
-            UpdateNow();
-            result = 0;
-            return true;
-        default:
-            return app::CScreenView::OnMessage(message, wParam, lParam, result);
-    }
-}
-
 void SubjectPairsView::OnNew() {
     {
-        CSubjectPickDlg picker(hwnd());
+        // Every pick shows in the list at once; the picker stays open.
+        CSubjectPickDlg picker([this] {
+            RowsChanged();
+            UpdateNow();
+        });
         picker.DoModal(hwnd());
     }
     if (DropIncompletePairCondition()) RowsChanged();

@@ -1,8 +1,9 @@
 #include "construction/ui/subject_pick_dlg.h"
 
+#include <utility>
+
 #include "app/display_fonts.h"
 #include "app/window_layout.h"
-#include "base/window_messages.h"
 #include "conditions_ids.h"
 #include "construction/ui/screen_metrics.h"
 #include "controls/list_scroll_message.h"
@@ -14,7 +15,8 @@
 
 namespace kvr::ui {
 
-CSubjectPickDlg::CSubjectPickDlg(HWND parent) : fw::Dialog(IDD_SUBJECT_PICK), parent_(parent) {}
+CSubjectPickDlg::CSubjectPickDlg(std::function<void()> picked)
+    : fw::Dialog(IDD_SUBJECT_PICK), picked_(std::move(picked)) {}
 
 bool CSubjectPickDlg::OnInitDialog() {
     bar_.Attach(Item(IDC_PICK_BAR));
@@ -91,8 +93,8 @@ void CSubjectPickDlg::PickRow(int row) {
     if (result == PairPick::kTableFull) {
         fw::MessageBoxSjis(hwnd(), "科目間条件はこれ以上登録できません。", "科目間条件設定",
                            MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
-    } else if (result != PairPick::kNoSubject && parent_ != nullptr) {
-        fw::WindowRef(parent_).Send(WM_USER_PAIR_PICKED, 0);
+    } else if (result != PairPick::kNoSubject && picked_) {
+        picked_();
     }
     Focus();
 }

@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <functional>
+
 #include "app_rules/code_list_table.h"
 #include "construction/subject_pair_editing.h"
 #include "controls/list_scroll_bar.h"
@@ -15,7 +17,8 @@ namespace kvr::ui {
 
 class CSubjectPickDlg final : public fw::Dialog {
   public:
-    explicit CSubjectPickDlg(HWND parent);
+    // picked runs after every pick that began or completed a condition.
+    explicit CSubjectPickDlg(std::function<void()> picked);
 
     const CCodeListTable& List() const { return list_; }
     bool WaitingForB() const { return picker_.WaitingForB(); }
@@ -35,7 +38,7 @@ class CSubjectPickDlg final : public fw::Dialog {
     void LayOut();
     void PlaceButtons();
 
-    HWND parent_;
+    std::function<void()> picked_;
     SubjectPairPicker picker_;
     CCodeListTable list_;
     controls::ListScrollBar bar_;

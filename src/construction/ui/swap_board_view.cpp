@@ -6,29 +6,23 @@
 
 #include "app/display_fonts.h"
 #include "app/screen_opener.h"
-#include "base/host.h"
+#include "app/view_canvas.h"
 #include "base/screen_types.h"
 #include "base/window_messages.h"
 #include "construction/board_closing.h"
 #include "construction/board_piece_rows.h"
-#include "construction/front_screen.h"
 #include "construction/piece_lists.h"
 #include "construction/piece_shape.h"
 #include "construction/swap_advice.h"
 #include "construction/ui/board_cursor.h"
 #include "construction/ui/board_names.h"
 #include "construction/ui/console_return.h"
-#include "construction/ui/display_mode_dlg.h"
 #include "construction/ui/screen_metrics.h"
 #include "construction_ids.h"
 #include "data/settings.h"
 #include "data/span_sync.h"
-#include "display/ui/rule_line_style_dlg.h"
 #include "display/ui/sheet_font.h"
 #include "framework/buttons.h"
-#include "framework/dc_ops.h"
-#include "framework/gdi.h"
-#include "framework/gdi_canvas.h"
 #include "framework/program_module.h"
 #include "framework/resource_popup_menu.h"
 #include "framework/resources.h"
@@ -58,7 +52,7 @@ void Frame(Canvas& canvas, const CanvasRect& r, Colour colour) {
 
 }  // namespace
 
-SwapBoardView::SwapBoardView() : app::CScreenView(IDD_SWAP_BOARD, SCREEN_SWAP_BOARD) {
+SwapBoardView::SwapBoardView() : BoardView(IDD_SWAP_BOARD, SCREEN_SWAP_BOARD) {
     BindCommands();
 }
 
@@ -109,13 +103,6 @@ void SwapBoardView::BindCommands() {
             Invalidate();
         },
         [this](fw::CommandState& s) { s.SetCheck(advice_); });
-    OnCommandId(ID_BOARD_DISPLAY_MODE, [this] { OnDisplayMode(); });
-    OnCommandId(ID_BOARD_RULE_LINES, [this] { OnRuleLines(); });
-    OnCommandId(ID_BOARD_FONT_DIALOG, [this] {
-        if (ChooseBoardFont(hwnd())) Relay();
-    });
-    OnCommandId(ID_BOARD_FONT_LARGER, [this] { StepFont(true); });
-    OnCommandId(ID_BOARD_FONT_SMALLER, [this] { StepFont(false); });
     OnCommandId(
         ID_BOARD_ATTRIBUTES,
         [this] {
@@ -136,13 +123,10 @@ void SwapBoardView::BindCommands() {
 }
 
 void SwapBoardView::OnInitialUpdate() {
-    app::CScreenView::OnInitialUpdate();
-    sheet_.SetScreen(ScreenType());
+    BoardView::OnInitialUpdate();
     entity_.Attach(hwnd(), IDC_BOARD_ENTITY);
-    scroll_.Attach(hwnd(), IDC_BOARD_VSCROLL, IDC_BOARD_HSCROLL);
     pieces_.Attach(hwnd(), IDC_SWAP_PIECES);
     placesBar_.Attach(Item(IDC_SWAP_PLACES_SCROLL));
-    UseBoardFont(hwnd());
     for (int id : {IDC_BOARD_ENTITY, IDC_SWAP_PIECES, IDC_SWAP_REASONS})
         app::SetControlDisplayFont(hwnd(), id);
     initialised_ = true;
@@ -274,18 +258,11 @@ std::string SwapBoardView::ReasonText() const {
 
 void SwapBoardView::LayOut() {
     if (!initialised_) return;
-    const RECT client = ClientRect();
     const int cw = CharWidth(), lh = RowHeight();
     entity_.Move(2 * cw, lh * 17 / 2, 12 * cw, 10 * lh);
     pieces_.Move(16 * cw, lh * 17 / 2, 61 * cw, 10 * lh);
     fw::WindowRef(Item(IDC_SWAP_REASONS)).Move(2 * cw, lh * 23 / 2, 80 * cw, 7 * lh);
-    // The scroll bars keep their room at the right and bottom edges.
-    sheet_.Place(
-        2 * cw, 19 * lh,
-        std::max(0, static_cast<int>(client.right) - 6 * cw - fw::SystemMetric(SM_CXVSCROLL)),
-        std::max(0, static_cast<int>(client.bottom) - 21 * lh - fw::SystemMetric(SM_CYHSCROLL)),
-        board_.shownWeek());
-    scroll_.Place(sheet_);
+    PlaceSheet(19 * lh, 21, board_.shownWeek());
     PlacePlacesBar();
 }
 
@@ -313,11 +290,6 @@ void SwapBoardView::OnPlacesScroll(int code, int position) {
     firstPlace_ = first;
     placesBar_.SetPosition(firstPlace_);
     Invalidate();
-}
-
-POINT SwapBoardView::CellCentre(const BoardCell& cell) const {
-    const CanvasRect r = sheet_.CellRect(cell);
-    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
 int SwapBoardView::PlaceAt(int x, int y) const {
@@ -351,19 +323,12 @@ void SwapBoardView::PaintHolding(Canvas& canvas) {
     }
 }
 
-bool SwapBoardView::OnPaint() {
-    fw::PaintDC dc(hwnd());
-    if (!initialised_) return true;
-    fw::SelectGuard font(dc.get(), app::g_displayFont);
-    fw::DcOps(dc.get()).SetTransparent();
-    fw::GdiCanvas canvas(dc.get());
-    BringScreenToFront(SCREEN_SWAP_BOARD);
+void SwapBoardView::PaintBoard(Canvas& canvas) {
     PaintLabels(canvas);
     PaintHolding(canvas);
     sheet_.LoadRuleLines(SwapBoardTemplateName(board_.mode()));
     sheet_.Paint(canvas, board_.shownWeek(), 0);
     if (!adviceColours_.empty()) sheet_.PaintHeadings(canvas, board_.shownWeek(), adviceColours_);
-    return true;
 }
 
 void SwapBoardView::AdviseForHand() {
@@ -377,37 +342,9 @@ void SwapBoardView::AdviseForHand() {
 
 void SwapBoardView::PaintAdvice() {
     if (adviceColours_.empty()) return;
-    fw::ClientDC dc(hwnd());
-    fw::SelectGuard font(dc.get(), app::g_displayFont);
-    fw::DcOps(dc.get()).SetTransparent();
-    fw::GdiCanvas canvas(dc.get());
-    sheet_.PaintHeadings(canvas, board_.shownWeek(), adviceColours_);
-}
-
-bool SwapBoardView::OnSize(UINT type, int width, int height) {
-    LayOut();
-    if (initialised_) Invalidate();
-    return app::CScreenView::OnSize(type, width, height);
-}
-
-bool SwapBoardView::OnMouseButton(UINT message, int x, int y) {
-    if (!initialised_) return false;
-    switch (message) {
-        case WM_LBUTTONDOWN:
-            OnPress(x, y);
-            return true;
-        case WM_LBUTTONUP:
-            OnRelease(x, y);
-            return true;
-        case WM_LBUTTONDBLCLK:
-            OnDoubleClick(x, y);
-            return true;
-        case WM_RBUTTONDOWN:
-            OnRightPress(x, y);
-            return true;
-        default:
-            return false;
-    }
+    app::WithClientCanvas(hwnd(), app::g_displayFont, [this](Canvas& canvas) {
+        sheet_.PaintHeadings(canvas, board_.shownWeek(), adviceColours_);
+    });
 }
 
 bool SwapBoardView::OnMouseMove(UINT, int x, int y) {
@@ -416,15 +353,9 @@ bool SwapBoardView::OnMouseMove(UINT, int x, int y) {
 }
 
 bool SwapBoardView::OnHScroll(int code, int position, HWND control) {
-    if (control == placesBar_.hwnd() && placesBar_.hwnd() != nullptr)
-        OnPlacesScroll(code, static_cast<short>(position));
-    else if (scroll_.OnScroll(false, code, position, control, sheet_))
-        Invalidate();
-    return true;
-}
-
-bool SwapBoardView::OnVScroll(int code, int position, HWND control) {
-    if (scroll_.OnScroll(true, code, position, control, sheet_)) Invalidate();
+    if (control != placesBar_.hwnd() || placesBar_.hwnd() == nullptr)
+        return BoardView::OnHScroll(code, position, control);
+    OnPlacesScroll(code, static_cast<short>(position));
     return true;
 }
 
@@ -433,15 +364,10 @@ bool SwapBoardView::OnCaptureChanged(HWND newCapture) {
     return false;
 }
 
-// The program's own messages from the rule-line dialog, the popup and the
-// moves dialog, which no typed hook knows.
+// The program's own messages from the popup and the moves dialog, which no
+// typed hook knows.
 bool SwapBoardView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
-        case WM_USER_SHEET_RULES_CHANGED:
-        case WM_USER_ENTITY_RULES_CHANGED:
-            if (ruleStyles_ != nullptr) ApplyRuleLines(*ruleStyles_);
-            result = 0;
-            return true;
         case WM_USER_POPUP_CLOSED:
             ClosePopup();
             result = 0;
@@ -453,7 +379,7 @@ bool SwapBoardView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
         default:
             break;
     }
-    return app::CScreenView::OnMessage(message, wParam, lParam, result);
+    return BoardView::OnMessage(message, wParam, lParam, result);
 }
 
 void SwapBoardView::ShowAttributes(bool open) {
@@ -513,19 +439,19 @@ void SwapBoardView::CloseMoves() {
     moves_.reset();
 }
 
-void SwapBoardView::OnPress(int x, int y) {
-    if (picking_) return;
+bool SwapBoardView::OnPress(int x, int y) {
+    if (picking_) return true;
     const int place = PlaceAt(x, y);
     BoardCell cell;
     if (place >= 0) {
-        if (board_.place(place) == 0) return;
+        if (board_.place(place) == 0) return true;
         picked_ = BoardCell{};
         pickedPlace_ = place;
         const CanvasRect r = PlaceRect(place);
         image_.Begin(hwnd(), RECT{r.left, r.top, r.right, r.bottom});
     } else if (sheet_.HitTest(x, y, &cell)) {
         const int piece = board_.PieceAt(cell.row, cell.day, cell.period);
-        if (piece == 0 || !board_.CanPick(cell.day, cell.period)) return;
+        if (piece == 0 || !board_.CanPick(cell.day, cell.period)) return true;
         // A consecutive piece moves as the block the cell belongs to.
         cell.period =
             board_.BlockStartPeriod(piece, cell.row, board_.GridDay(cell.day), cell.period);
@@ -540,10 +466,11 @@ void SwapBoardView::OnPress(int x, int y) {
         const CanvasRect r = sheet_.CellRect(cell);
         image_.Begin(hwnd(), RECT{r.left, r.top, r.right, r.bottom});
     } else {
-        return;
+        return true;
     }
     picking_ = true;
     drag_.Press(hwnd(), POINT{x, y});
+    return true;
 }
 
 void SwapBoardView::OnMove(int x, int y) {
@@ -575,8 +502,8 @@ void SwapBoardView::ShowReasons(int x, int y) {
     if (text != ReasonText()) SetItemText(IDC_SWAP_REASONS, text);
 }
 
-void SwapBoardView::OnRelease(int x, int y) {
-    if (!picking_) return;
+bool SwapBoardView::OnRelease(int x, int y) {
+    if (!picking_) return true;
     image_.End();
     const bool dragged = drag_.Release(POINT{x, y}).has_value();
     const BoardCell from = picked_;
@@ -589,7 +516,7 @@ void SwapBoardView::OnRelease(int x, int y) {
             AdviseForHand();
             Invalidate();
         }
-        return;
+        return true;
     }
     const int place = PlaceAt(x, y);
     BoardCell to;
@@ -602,12 +529,13 @@ void SwapBoardView::OnRelease(int x, int y) {
         else
             board_.DropGridOnGrid(from.row, from.day, from.period, to.row, to.day, to.period);
     } else {
-        return;
+        return true;
     }
     AfterChange();
+    return true;
 }
 
-void SwapBoardView::OnDoubleClick(int x, int y) {
+bool SwapBoardView::OnDoubleClick(int x, int y) {
     EndPick();
     const int place = PlaceAt(x, y);
     BoardCell cell;
@@ -616,18 +544,20 @@ void SwapBoardView::OnDoubleClick(int x, int y) {
     } else if (sheet_.HitTest(x, y, &cell)) {
         board_.DoubleClickGrid(cell.row, cell.day, cell.period);
     } else {
-        return;
+        return true;
     }
     AfterChange();
+    return true;
 }
 
-void SwapBoardView::OnRightPress(int x, int y) {
+bool SwapBoardView::OnRightPress(int x, int y) {
     BoardCell cell;
-    if (!sheet_.HitTest(x, y, &cell)) return;
+    if (!sheet_.HitTest(x, y, &cell)) return true;
     current_ = cell;
     ShowAttributes(false);
     // The commands come back to this view along the usual route.
     fw::ShowResourcePopupMenu(hwnd(), fw::ProgramModule(), IDR_SWAP_CONTEXT, ToScreen(POINT{x, y}));
+    return true;
 }
 
 void SwapBoardView::EndPick() {
@@ -649,18 +579,6 @@ void SwapBoardView::AfterChange() {
     UpdateNow();
 }
 
-void SwapBoardView::OnRuleLines() {
-    RuleLineStyles styles(sheet_.Layout());
-    ruleStyles_ = &styles;
-    CRuleLineStyleDlg dialog(hwnd(), styles, 0);
-    dialog.DoModal(hwnd());
-    ruleStyles_ = nullptr;
-    // Closed either way, the styles stand as the clicks left them.
-    if (!ApplyRuleLines(styles))
-        CurrentHost().ShowText("テンプレートの書き込みに失敗しました。", "罫線",
-                               MessageIcon::kWarning);
-}
-
 bool SwapBoardView::ApplyRuleLines(const RuleLineStyles& styles) {
     SheetLayoutRec changed = sheet_.Layout();
     styles.CopyTo(changed);
@@ -673,15 +591,7 @@ bool SwapBoardView::ApplyRuleLines(const RuleLineStyles& styles) {
 }
 
 void SwapBoardView::OnDisplayMode() {
-    CDisplayModeDlg dialog;
-    dialog.SetLayout(sheet_.Layout(), 1, board_.mode() == SwapBoard::kTeacherMode ? 3 : 2);
-    if (dialog.DoModal(hwnd()) != IDOK) return;
-    sheet_.SetLayout(dialog.Result());
-    Invalidate();
-}
-
-void SwapBoardView::StepFont(bool enlarge) {
-    if (StepBoardFont(hwnd(), enlarge)) Relay();
+    if (ChooseDisplayMode(1, board_.mode() == SwapBoard::kTeacherMode ? 3 : 2)) Invalidate();
 }
 
 void SwapBoardView::Relay() {
@@ -702,7 +612,7 @@ void SwapBoardView::OnDestroy() {
         ReturnToConsoleWhenGone(*this);
     }
     initialised_ = false;
-    app::CScreenView::OnDestroy();
+    BoardView::OnDestroy();
 }
 
 }  // namespace kvr::ui

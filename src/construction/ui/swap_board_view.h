@@ -10,22 +10,18 @@
 #include <memory>
 #include <vector>
 
-#include "app/screen_view.h"
-#include "base/canvas.h"
 #include "construction/swap_board.h"
-#include "construction/ui/board_scroll.h"
-#include "construction/ui/board_sheet.h"
+#include "construction/ui/board_view.h"
 #include "construction/ui/piece_attribute_dlg.h"
 #include "construction/ui/piece_moves_dlg.h"
 #include "controls/list_scroll_bar.h"
 #include "framework/combo_box.h"
 #include "framework/drag_image.h"
 #include "framework/drag_tracker.h"
-#include "sheet/rule_style_rows.h"
 
 namespace kvr::ui {
 
-class SwapBoardView final : public app::CScreenView {
+class SwapBoardView final : public BoardView {
   public:
     SwapBoardView();
     ~SwapBoardView() override;
@@ -33,8 +29,6 @@ class SwapBoardView final : public app::CScreenView {
     void OnInitialUpdate() override;
 
     const SwapBoard& Board() const { return board_; }
-    const BoardSheet& Sheet() const { return sheet_; }
-    POINT CellCentre(const BoardCell& cell) const;
     // The hand cell and holding place i (0-based), in client coordinates;
     // the places before the first shown one lie left of the first cell.
     CanvasRect HandRect() const;
@@ -57,12 +51,20 @@ class SwapBoardView final : public app::CScreenView {
     CPieceMovesDlg* MovesDialog() const { return moves_.get(); }
 
   protected:
-    bool OnPaint() override;
-    bool OnSize(UINT type, int width, int height) override;
-    bool OnMouseButton(UINT message, int x, int y) override;
+    void LayOut() override;
+    void PaintBoard(Canvas& canvas) override;
+    bool OnPress(int x, int y) override;
+    bool OnRelease(int x, int y) override;
+    bool OnDoubleClick(int x, int y) override;
+    bool OnRightPress(int x, int y) override;
+    void OnDisplayMode() override;
+    void OnBoardFontChanged() override { Relay(); }
+    // 罫線変更: the styles change on the board and in its template with
+    // every click of the dialog.
+    bool ApplyRuleLines(const RuleLineStyles& styles) override;
     bool OnMouseMove(UINT keys, int x, int y) override;
+    // The holding places' bar, else the sheet's.
     bool OnHScroll(int code, int position, HWND control) override;
-    bool OnVScroll(int code, int position, HWND control) override;
     bool OnCaptureChanged(HWND newCapture) override;
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     void OnDestroy() override;
@@ -76,26 +78,14 @@ class SwapBoardView final : public app::CScreenView {
     void SyncChoosers();
     void PlacePlacesBar();
     void OnPlacesScroll(int code, int position);
-    // 拡大 and 縮小: the board font one point larger or smaller.
-    void StepFont(bool enlarge);
     // The board laid out again with the board font.
     void Relay();
     void SetWeek(int week);
     void ChooseEntity();
     void ChoosePiece();
     void RefillChooser();
-    void LayOut();
     int PlaceAt(int x, int y) const;
-    void OnPress(int x, int y);
     void OnMove(int x, int y);
-    void OnRelease(int x, int y);
-    void OnDoubleClick(int x, int y);
-    void OnRightPress(int x, int y);
-    void OnDisplayMode();
-    // 罫線変更: the styles change on the board and in its template with
-    // every click of the dialog.
-    void OnRuleLines();
-    bool ApplyRuleLines(const RuleLineStyles& styles);
     void EndPick();
     void AfterChange();
     void PaintHolding(Canvas& canvas);
@@ -110,17 +100,12 @@ class SwapBoardView final : public app::CScreenView {
     void CloseMoves();
 
     SwapBoard board_;
-    BoardSheet sheet_;
-    BoardScrollBars scroll_;
     fw::ComboBox entity_;
     fw::ComboBox pieces_;
     controls::ListScrollBar placesBar_;
     int firstPlace_ = 0;
     fw::DragTracker drag_;
     fw::DragImage image_;
-    bool initialised_ = false;
-    // The styles the open rule-line dialog edits.
-    RuleLineStyles* ruleStyles_ = nullptr;
     bool advice_ = false;
     // The source of the drag: a grid cell, or a holding place (pickedPlace_ >= 0).
     bool picking_ = false;

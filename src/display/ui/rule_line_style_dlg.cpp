@@ -1,5 +1,7 @@
 #include "display/ui/rule_line_style_dlg.h"
 
+#include <utility>
+
 #include "base/paint_globals.h"
 #include "construction_ids.h"
 #include "framework/dc_ops.h"
@@ -20,8 +22,9 @@ void Line(HDC dc, int left, int right, int y) {
 
 }  // namespace
 
-CRuleLineStyleDlg::CRuleLineStyleDlg(HWND owner, RuleLineStyles& styles, int mode)
-    : fw::Dialog(IDD_RULE_LINE_STYLE), owner_(owner), styles_(styles), mode_(mode) {}
+CRuleLineStyleDlg::CRuleLineStyleDlg(RuleLineStyles& styles, int mode,
+                                     std::function<void()> changed)
+    : fw::Dialog(IDD_RULE_LINE_STYLE), styles_(styles), mode_(mode), changed_(std::move(changed)) {}
 
 bool CRuleLineStyleDlg::OnInitDialog() {
     // Sheets without item lines, or without an item kind, get no buttons
@@ -49,9 +52,7 @@ bool CRuleLineStyleDlg::OnCommand(int id, int code, HWND control) {
     if (kei >= 0 && (code == BN_CLICKED || code == BN_DOUBLECLICKED)) {
         styles_.Advance(kei);
         fw::WindowRef(Item(id)).Invalidate();
-        if (owner_ != nullptr)
-            fw::WindowRef(owner_).Send(mode_ == 1 ? WM_USER_ENTITY_RULES_CHANGED
-                                                  : WM_USER_SHEET_RULES_CHANGED);
+        if (changed_) changed_();
         return true;
     }
     return fw::Dialog::OnCommand(id, code, control);

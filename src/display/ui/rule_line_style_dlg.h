@@ -5,7 +5,8 @@
 
 #include <windows.h>
 
-#include "base/window_messages.h"
+#include <functional>
+
 #include "framework/dialog.h"
 #include "sheet/rule_style_rows.h"
 
@@ -14,8 +15,9 @@ namespace kvr::ui {
 class CRuleLineStyleDlg : public fw::Dialog {
   public:
     // mode: 0 all nine lines, 1 without the item lines (per-entity sheets),
-    // 2 without the item-kind line. styles is edited in place.
-    CRuleLineStyleDlg(HWND owner, RuleLineStyles& styles, int mode);
+    // 2 without the item-kind line. styles is edited in place; changed runs
+    // after every click.
+    CRuleLineStyleDlg(RuleLineStyles& styles, int mode, std::function<void()> changed);
     bool GetChanged() const { return styles_.Changed(); }
 
   protected:
@@ -27,9 +29,9 @@ class CRuleLineStyleDlg : public fw::Dialog {
     int KeiOf(int buttonId) const;
     void DrawSample(const DRAWITEMSTRUCT& item) const;
 
-    HWND owner_;
     RuleLineStyles& styles_;
     int mode_;
+    std::function<void()> changed_;
 };
 
 }  // namespace kvr::ui

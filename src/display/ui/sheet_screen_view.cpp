@@ -11,7 +11,6 @@
 #include "app_rules/sheet_change_load.h"
 #include "base/host.h"
 #include "base/paint_globals.h"
-#include "base/window_messages.h"
 #include "construction/front_screen.h"
 #include "construction/sheet_change_files.h"
 #include "data/data_paths.h"
@@ -181,25 +180,15 @@ void SheetScreenView::SetWeek(int week) {
     Refresh();
 }
 
-bool SheetScreenView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    if (message == WM_USER_SHEET_RULES_CHANGED || message == WM_USER_ENTITY_RULES_CHANGED) {
-        if (ruleStyles_ != nullptr) {
-            ruleStyles_->CopyTo(Layout());
-            Invalidate();
-            UpdateNow();
-        }
-        result = 0;
-        return true;
-    }
-    return app::CScreenView::OnMessage(message, wParam, lParam, result);
-}
-
 void SheetScreenView::OnRuleLines() {
     RuleLineStyles styles(Layout());
-    ruleStyles_ = &styles;
-    ui::CRuleLineStyleDlg dialog(hwnd(), styles, RuleLineDialogMode());
+    // Every click shows on the sheet while the dialog is open.
+    ui::CRuleLineStyleDlg dialog(styles, RuleLineDialogMode(), [this, &styles] {
+        styles.CopyTo(Layout());
+        Invalidate();
+        UpdateNow();
+    });
     dialog.DoModal(hwnd());
-    ruleStyles_ = nullptr;
     styles.CopyTo(Layout());
     Refresh();
     if (IsComparison()) {

@@ -16,7 +16,6 @@
 #include "framework/print_preview.h"
 #include "framework/print_protocol.h"
 #include "framework/print_question.h"
-#include "sheet/rule_style_rows.h"
 
 namespace kvr::display {
 
@@ -82,7 +81,6 @@ class SheetScreenView : public app::CScreenView, public fw::Printable, private f
 
     bool OnPaint() override;
     bool OnSize(UINT type, int width, int height) override;
-    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     void OnDestroy() override;
     // The sheet's character grid from the display font, and the font the
     // boards draw with chosen; the subclass opens its sheet after.
@@ -111,7 +109,6 @@ class SheetScreenView : public app::CScreenView, public fw::Printable, private f
     void OnOrder();
 
     fw::PrintPreview preview_;
-    RuleLineStyles* ruleStyles_ = nullptr;
     // While printing: the layout as the screen had it.
     SheetLayoutRec printLayout_{};
     bool started_ = false;

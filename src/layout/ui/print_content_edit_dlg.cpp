@@ -346,12 +346,9 @@ bool CPrintContentEditDlg::OnSize(UINT, int, int) {
     return false;
 }
 
-bool CPrintContentEditDlg::OnMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
-    if (message != WM_GETMINMAXINFO) return false;
-    auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
-    info->ptMinTrackSize.x = std::max<LONG>(info->ptMinTrackSize.x, 300);
-    info->ptMinTrackSize.y = std::max<LONG>(info->ptMinTrackSize.y, 300);
-    result = 0;
+bool CPrintContentEditDlg::OnGetMinMaxInfo(MINMAXINFO& limits) {
+    limits.ptMinTrackSize.x = std::max<LONG>(limits.ptMinTrackSize.x, 300);
+    limits.ptMinTrackSize.y = std::max<LONG>(limits.ptMinTrackSize.y, 300);
     return true;
 }
 

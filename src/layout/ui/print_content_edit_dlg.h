@@ -31,7 +31,7 @@ class CPrintContentEditDlg : public fw::Dialog, public fw::HelpTopicSource {
     bool OnVScroll(int code, int position, HWND control) override;
     bool OnHScroll(int code, int position, HWND control) override;
     bool OnSize(UINT type, int width, int height) override;
-    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    bool OnGetMinMaxInfo(MINMAXINFO& limits) override;
     void OnOK() override;
     void OnCancel() override;
 

@@ -1,6 +1,7 @@
 #include "master/ui/add_piece_subject_dlg.h"
 
 #include <string>
+#include <utility>
 
 #include "app/display_fonts.h"
 #include "app/view_canvas.h"
@@ -43,8 +44,13 @@ const char* AddPieceDialogTitle(int mode) {
     }
 }
 
-CAddPieceSubjectDlg::CAddPieceSubjectDlg(HWND owner, int screenType, int mode)
-    : fw::Dialog(IDD_ADD_PIECE_SUBJECT), owner_(owner), screenType_(screenType), mode_(mode) {}
+CAddPieceSubjectDlg::CAddPieceSubjectDlg(HWND owner, int screenType, int mode,
+                                         std::function<void()> added)
+    : fw::Dialog(IDD_ADD_PIECE_SUBJECT),
+      owner_(owner),
+      screenType_(screenType),
+      mode_(mode),
+      added_(std::move(added)) {}
 
 bool CAddPieceSubjectDlg::OnInitDialog() {
     SetText(AddPieceDialogTitle(mode_));
@@ -180,7 +186,7 @@ void CAddPieceSubjectDlg::OnRegister() {
     const std::string caption = OwnerTitle(owner_);
     request.caption = caption;
     if (AddPieces(request) != 0) return;
-    if (owner_ != nullptr) fw::WindowRef(owner_).Send(WM_USER_PIECES_ADDED);
+    if (added_) added_();
     Focus();
     ClearRowFlags(kClassFlags);
     ShowPickState();

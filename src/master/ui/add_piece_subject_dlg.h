@@ -6,10 +6,10 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <vector>
 
 #include "app_rules/code_list_table.h"
-#include "base/window_messages.h"
 #include "controls/list_scroll_bar.h"
 #include "framework/dialog.h"
 #include "master/ui/subject_pick_list_table.h"
@@ -19,8 +19,8 @@ namespace kvr::master_ui {
 class CAddPieceSubjectDlg : public fw::Dialog {
   public:
     // owner: the detail screen's view; screenType 308 or 309; mode an
-    // AddPieceMode.
-    CAddPieceSubjectDlg(HWND owner, int screenType, int mode);
+    // AddPieceMode; added runs after each registration that added pieces.
+    CAddPieceSubjectDlg(HWND owner, int screenType, int mode, std::function<void()> added);
 
     const CSubjectPickListTable& Subjects() const { return subjects_; }
     const CCodeListTable& Classes() const { return classes_; }
@@ -48,6 +48,7 @@ class CAddPieceSubjectDlg : public fw::Dialog {
     HWND owner_;
     int screenType_;
     int mode_;
+    std::function<void()> added_;
     CSubjectPickListTable subjects_;
     CCodeListTable classes_;
     controls::ListScrollBar subjectBar_;

@@ -119,15 +119,10 @@ void CCourseDetailView::ToggleSubject(int subject) {
     ToggleCourseSubject(subject);
 }
 
-bool CCourseDetailView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    if (message == WM_USER_MEMBER_SUBJECT_ADDED) {
-        table_.UpdateScrollRange(bar_);
-        UpdateValues();
-        Invalidate(false);
-        result = 0;
-        return true;
-    }
-    return CElectiveSubjectsScreen::OnMessage(message, wParam, lParam, result);
+void CCourseDetailView::OnSubjectAdded() {
+    table_.UpdateScrollRange(bar_);
+    UpdateValues();
+    Invalidate(false);
 }
 
 void CCourseDetailView::OnAddSubjects() {
@@ -137,7 +132,7 @@ void CCourseDetailView::OnAddSubjects() {
         CurrentHost().ShowText("これ以上は設定できません。", kCaption, MessageIcon::kInformation);
         return;
     }
-    CPickSubjectDlg picker(hwnd(), kScreenType, head);
+    CPickSubjectDlg picker(hwnd(), kScreenType, head, [this] { OnSubjectAdded(); });
     picker.SetOpeningPlace(MeasureSetupFont(hwnd()).charWidth * 38, 0);
     picker.Run();
     UpdateValues();

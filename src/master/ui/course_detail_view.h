@@ -33,10 +33,10 @@ class CCourseDetailView : public CElectiveSubjectsScreen {
   protected:
     std::string DocumentTitle() const override;
     bool OnPaint() override;
-    // The member picker's own message, sent by this program.
-    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
   private:
+    // The member picker added a subject: the table shows it at once.
+    void OnSubjectAdded();
     int Head() const;
     void LayoutLabels() override;
     void UpdateValues() override;

@@ -176,16 +176,11 @@ bool CElectiveGroupDetailView::OnMouseButton(UINT message, int x, int y) {
     return true;
 }
 
-bool CElectiveGroupDetailView::OnMessage(UINT message, WPARAM, LPARAM, LRESULT& result) {
-    if (message == WM_USER_GROUP_SUBJECT_ADDED) {
-        subjects_.SetAttr(LIST_ATTR_ROWS, static_cast<int>(ElectiveGroupMemberRows(group_).size()));
-        subjects_.UpdateScrollRange(rowsBar_);
-        UpdateGroupValues();
-        Invalidate(false);
-        result = 0;
-        return true;
-    }
-    return false;
+void CElectiveGroupDetailView::OnSubjectAdded() {
+    subjects_.SetAttr(LIST_ATTR_ROWS, static_cast<int>(ElectiveGroupMemberRows(group_).size()));
+    subjects_.UpdateScrollRange(rowsBar_);
+    UpdateGroupValues();
+    Invalidate(false);
 }
 
 bool CElectiveGroupDetailView::OnVScroll(int code, int position, HWND control) {
@@ -201,7 +196,7 @@ bool CElectiveGroupDetailView::OnHScroll(int code, int position, HWND control) {
 }
 
 void CElectiveGroupDetailView::OnAddSubject() {
-    CPickSubjectDlg picker(hwnd(), kPickForElectiveGroup, group_);
+    CPickSubjectDlg picker(hwnd(), kPickForElectiveGroup, group_, [this] { OnSubjectAdded(); });
     picker.SetOpeningPlace(MeasureSetupFont(hwnd()).charWidth * 38, 0);
     picker.Run();
     FinishMemberPicking(kPickForElectiveGroup);

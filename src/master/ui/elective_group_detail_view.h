@@ -41,10 +41,10 @@ class CElectiveGroupDetailView : public CPrintedScreenView {
     bool OnMouseButton(UINT message, int x, int y) override;
     bool OnVScroll(int code, int position, HWND control) override;
     bool OnHScroll(int code, int position, HWND control) override;
-    // The member picker's own message, sent by this program.
-    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
   private:
+    // The member picker added a subject: the table shows it at once.
+    void OnSubjectAdded();
     void LayoutLabels();
     void UpdateGroupValues();
     void LayoutSubjectTable();

@@ -84,7 +84,7 @@ void COtherNameDlg::OnRegister() {
     m_abbreviation = fields_[1].GetText();
     RenameOtherName(m_entryIndex, m_name, m_abbreviation);
     EndDialog(IDOK);
-    if (m_screen != nullptr) fw::WindowRef(m_screen).Post(WM_USER_NAMES_CHANGED);
+    if (m_changed) m_changed();
 }
 
 void COtherNameDlg::OnOK() {

@@ -4,11 +4,11 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 #include "base/field_box.h"
 #include "base/painted_widgets.h"
-#include "base/window_messages.h"
 #include "controls/shared_edit.h"
 #include "framework/dialog.h"
 
@@ -21,7 +21,8 @@ class COtherNameDlg : public fw::Dialog {
     int m_entryIndex = -1;  // 0-based dictionary position
     std::string m_name;
     std::string m_abbreviation;
-    HWND m_screen = nullptr;
+    // Runs once the changed name is stored.
+    std::function<void()> m_changed;
 
     const CFieldBox& Field(int n) const { return fields_[n]; }
 

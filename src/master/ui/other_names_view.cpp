@@ -91,20 +91,17 @@ void COtherNamesView::OnDoubleClickRow(int row) {
     dialog.m_entryIndex = position;
     dialog.m_name = offer.name;
     dialog.m_abbreviation = offer.abbreviation;
-    dialog.m_screen = hwnd();
+    dialog.m_changed = [this] { OnNamesChanged(); };
     dialog.DoModal(hwnd());
     Invalidate(false);
 }
 
-bool COtherNamesView::OnMessage(UINT message, WPARAM, LPARAM, LRESULT& result) {
-    if (message != WM_USER_NAMES_CHANGED) return false;
+void COtherNamesView::OnNamesChanged() {
     list_.UpdateScrollRange(bar_);
     Invalidate(false);
     SyncReservedNames();
     // Every open grid heading shows the new labels.
     if (HWND frame = fw::TopLevelWindow(hwnd())) fw::InvalidateWithDescendants(frame);
-    result = 0;
-    return true;
 }
 
 bool COtherNamesView::OnVScroll(int code, int position, HWND control) {

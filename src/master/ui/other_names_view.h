@@ -26,11 +26,11 @@ class COtherNamesView final : public app::CScreenView {
     bool OnSize(UINT type, int width, int height) override;
     bool OnMouseButton(UINT message, int x, int y) override;
     bool OnVScroll(int code, int position, HWND control) override;
-    // The name dialog's own message, posted by this program.
-    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     bool OnSetCursor(HWND window, UINT hitTest, UINT message) override;
 
   private:
+    // A name was renamed: it shows here and wherever the reserved names do.
+    void OnNamesChanged();
     void LayoutList();
 
     CNameCodeListTable list_;

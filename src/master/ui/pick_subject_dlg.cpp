@@ -1,6 +1,7 @@
 #include "master/ui/pick_subject_dlg.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/view_canvas.h"
 #include "base/help_topics.h"
@@ -23,8 +24,12 @@ constexpr int kVisibleRows = 15;
 
 }  // namespace
 
-CPickSubjectDlg::CPickSubjectDlg(HWND owner, int purpose, int target)
-    : fw::Dialog(IDD_PICK_SUBJECT), owner_(owner), purpose_(purpose), target_(target) {}
+CPickSubjectDlg::CPickSubjectDlg(HWND owner, int purpose, int target, std::function<void()> added)
+    : fw::Dialog(IDD_PICK_SUBJECT),
+      owner_(owner),
+      purpose_(purpose),
+      target_(target),
+      added_(std::move(added)) {}
 
 void CPickSubjectDlg::SetOpeningPlace(int x, int y) {
     x_ = x;
@@ -99,11 +104,7 @@ bool CPickSubjectDlg::OnVScroll(int code, int position, HWND control) {
 void CPickSubjectDlg::AddCurrentSubject() {
     if (table_.rowCount <= 0) return;
     const int subject = table_.RecordOfRow(table_.currentRow, MarkedOnly());
-    if (AddPickedMember(purpose_, target_, subject) == 0 && owner_ != nullptr) {
-        fw::WindowRef(owner_).Send(purpose_ == SCREEN_ELECTIVE_GROUP_DETAIL
-                                       ? WM_USER_GROUP_SUBJECT_ADDED
-                                       : WM_USER_MEMBER_SUBJECT_ADDED);
-    }
+    if (AddPickedMember(purpose_, target_, subject) == 0 && added_) added_();
     Focus();
 }
 

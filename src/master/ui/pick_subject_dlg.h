@@ -6,8 +6,9 @@
 
 #include <windows.h>
 
+#include <functional>
+
 #include "base/screen_types.h"
-#include "base/window_messages.h"
 #include "controls/list_scroll_bar.h"
 #include "framework/dialog.h"
 #include "framework/help_key.h"
@@ -19,8 +20,8 @@ class CPickSubjectDlg : public fw::Dialog, public fw::HelpTopicSource {
   public:
     // purpose: the opener's screen type (306, 806 or 808). target: the special
     // subject's or course's 1-based head row, or the elective group's 0-based
-    // number.
-    CPickSubjectDlg(HWND owner, int purpose, int target);
+    // number. added runs after every added member.
+    CPickSubjectDlg(HWND owner, int purpose, int target, std::function<void()> added);
 
     // Where the dialog opens: x, y in pixels; 0 or less for none.
     void SetOpeningPlace(int x, int y);
@@ -46,6 +47,7 @@ class CPickSubjectDlg : public fw::Dialog, public fw::HelpTopicSource {
     HWND owner_;
     int purpose_;
     int target_;
+    std::function<void()> added_;
     int x_ = 0;
     int y_ = 0;
     CSubjectPickListTable table_;

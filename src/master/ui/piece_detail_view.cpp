@@ -222,15 +222,6 @@ bool CPieceDetailView::OnMouseButton(UINT message, int x, int y) {
     return true;
 }
 
-bool CPieceDetailView::OnMessage(UINT message, WPARAM, LPARAM, LRESULT& result) {
-    if (message == WM_USER_PIECES_ADDED) {
-        Refresh();
-        result = 0;
-        return true;
-    }
-    return false;
-}
-
 bool CPieceDetailView::OnVScroll(int code, int position, HWND control) {
     if (controls::ScrollByHook(list_, bar_, code, position, control)) Invalidate(false);
     return true;
@@ -265,7 +256,8 @@ void CPieceDetailView::OnAdd(int what) {
         CurrentHost().ShowText("科目がありません。", DocumentTitle(), MessageIcon::kInformation);
         return;
     }
-    CAddPieceSubjectDlg dialog(hwnd(), ScreenType(), mode);
+    // The pieces of every registration show at once; the dialog stays.
+    CAddPieceSubjectDlg dialog(hwnd(), ScreenType(), mode, [this] { Refresh(); });
     dialog.DoModal(fw::TopLevelWindow(hwnd()));
 }
 

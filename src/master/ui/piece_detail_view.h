@@ -42,8 +42,6 @@ class CPieceDetailView : public CPrintedScreenView {
     bool OnSize(UINT type, int width, int height) override;
     bool OnMouseButton(UINT message, int x, int y) override;
     bool OnVScroll(int code, int position, HWND control) override;
-    // The piece dialog's own message, sent by this program.
-    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     void OnDestroy() override;
 
   private:

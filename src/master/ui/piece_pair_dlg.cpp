@@ -1,6 +1,7 @@
 #include "master/ui/piece_pair_dlg.h"
 
 #include <string>
+#include <utility>
 
 #include "data/name_dictionary.h"
 #include "data/school_class_rec.h"
@@ -18,8 +19,8 @@ constexpr int kPieceCombos[2] = {IDC_PAIR_FIRST_PIECE, IDC_PAIR_SECOND_PIECE};
 
 }  // namespace
 
-CPiecePairAttributeDlg::CPiecePairAttributeDlg(HWND owner)
-    : fw::Dialog(IDD_PIECE_PAIR), owner_(owner) {}
+CPiecePairAttributeDlg::CPiecePairAttributeDlg(std::function<void()> added)
+    : fw::Dialog(IDD_PIECE_PAIR), added_(std::move(added)) {}
 
 bool CPiecePairAttributeDlg::OnInitDialog() {
     fw::CentreOnOwner(hwnd());
@@ -57,7 +58,7 @@ int CPiecePairAttributeDlg::ChosenPiece(int side) const {
 
 void CPiecePairAttributeDlg::OnRegister() {
     if (RegisterPiecePair(ChosenPiece(0), ChosenPiece(1)) != 0) return;
-    if (owner_ != nullptr) fw::WindowRef(owner_).Send(WM_USER_PIECE_PAIR_ADDED);
+    if (added_) added_();
     for (int side = 0; side < 2; ++side) {
         classCombos_[side].Select(fw::ComboBox::kNone);
         pieceCombos_[side].Select(fw::ComboBox::kNone);

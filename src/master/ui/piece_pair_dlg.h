@@ -4,9 +4,9 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <vector>
 
-#include "base/window_messages.h"
 #include "framework/combo_box.h"
 #include "framework/dialog.h"
 #include "master/piece_pair_rules.h"
@@ -15,7 +15,8 @@ namespace kvr::master_ui {
 
 class CPiecePairAttributeDlg : public fw::Dialog {
   public:
-    explicit CPiecePairAttributeDlg(HWND owner);
+    // added runs after every stored pair.
+    explicit CPiecePairAttributeDlg(std::function<void()> added);
 
   protected:
     bool OnInitDialog() override;
@@ -26,7 +27,7 @@ class CPiecePairAttributeDlg : public fw::Dialog {
     int ChosenPiece(int side) const;
     void OnRegister();
 
-    HWND owner_;
+    std::function<void()> added_;
     fw::ComboBox classCombos_[2];
     fw::ComboBox pieceCombos_[2];
     std::vector<PairPieceChoice> choices_[2];

@@ -83,23 +83,17 @@ bool CPiecePairsView::OnMouseButton(UINT message, int x, int y) {
     return true;
 }
 
-bool CPiecePairsView::OnMessage(UINT message, WPARAM, LPARAM, LRESULT& result) {
-    if (message == WM_USER_PIECE_PAIR_ADDED) {
-        LayoutPairs();
-        Invalidate(false);
-        result = 0;
-        return true;
-    }
-    return false;
-}
-
 bool CPiecePairsView::OnVScroll(int code, int position, HWND control) {
     if (controls::ScrollByHook(pairs_, bar_, code, position, control)) Invalidate(false);
     return true;
 }
 
 void CPiecePairsView::OnNewPair() {
-    CPiecePairAttributeDlg dialog(hwnd());
+    // Every stored pair shows at once; the dialog stays for the next.
+    CPiecePairAttributeDlg dialog([this] {
+        LayoutPairs();
+        Invalidate(false);
+    });
     dialog.DoModal(hwnd());
     LayoutPairs();
     Invalidate();

@@ -27,8 +27,6 @@ class CPiecePairsView : public app::CScreenView {
     bool OnSize(UINT type, int width, int height) override;
     bool OnMouseButton(UINT message, int x, int y) override;
     bool OnVScroll(int code, int position, HWND control) override;
-    // The pair dialog's own message, sent by this program.
-    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
   private:
     void LayoutPairs();

@@ -151,16 +151,11 @@ bool CSpecialSubjectDetailView::OnMouseButton(UINT message, int x, int y) {
     return true;
 }
 
-bool CSpecialSubjectDetailView::OnMessage(UINT message, WPARAM, LPARAM, LRESULT& result) {
-    if (message == WM_USER_MEMBER_SUBJECT_ADDED) {
-        members_.SetAttr(LIST_ATTR_ROWS, CountSpecialSubjectMemberRows(head_));
-        members_.UpdateScrollRange(bar_);
-        FillPanel();
-        Invalidate(false);
-        result = 0;
-        return true;
-    }
-    return false;
+void CSpecialSubjectDetailView::OnMemberAdded() {
+    members_.SetAttr(LIST_ATTR_ROWS, CountSpecialSubjectMemberRows(head_));
+    members_.UpdateScrollRange(bar_);
+    FillPanel();
+    Invalidate(false);
 }
 
 bool CSpecialSubjectDetailView::OnVScroll(int code, int position, HWND control) {
@@ -175,7 +170,8 @@ void CSpecialSubjectDetailView::OnAddMember() {
                                MessageIcon::kInformation);
         return;
     }
-    CPickSubjectDlg picker(hwnd(), SCREEN_SPECIAL_SUBJECT_DETAIL, head_);
+    CPickSubjectDlg picker(hwnd(), SCREEN_SPECIAL_SUBJECT_DETAIL, head_,
+                           [this] { OnMemberAdded(); });
     picker.SetOpeningPlace(MeasureSetupFont(hwnd()).charWidth * 38, 0);
     picker.Run();
     FinishMemberPicking(kPickForSpecialSubject);

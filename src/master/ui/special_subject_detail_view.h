@@ -38,10 +38,10 @@ class CSpecialSubjectDetailView : public CPrintedScreenView {
     bool OnSize(UINT type, int width, int height) override;
     bool OnMouseButton(UINT message, int x, int y) override;
     bool OnVScroll(int code, int position, HWND control) override;
-    // The member picker's own message, sent by this program.
-    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
   private:
+    // The member picker added a member: the list shows it at once.
+    void OnMemberAdded();
     void LayoutPanel();
     void FillPanel();
     void LayoutMembers();
