@@ -5,10 +5,10 @@
 
 #include "app/display_fonts.h"
 #include "app/rule_lines.h"
+#include "app/view_canvas.h"
 #include "app/window_layout.h"
 #include "data/settings.h"
 #include "framework/dc_ops.h"
-#include "framework/gdi.h"
 #include "framework/gdi_shapes.h"
 #include "framework/outer_size.h"
 #include "pickers_ids.h"
@@ -95,55 +95,54 @@ bool CCalendarDlg::OnCommand(int id, int code, HWND control) {
 }
 
 bool CCalendarDlg::OnPaint() {
-    fw::PaintDC paint(hwnd());
-    HDC dc = paint.get();
-    const fw::DcOps ops(dc);
-    const int cw = g_charWidth, lh = g_rowHeight;
-    fw::SelectGuard font(dc, g_displayFont);
-    ops.SetTransparent();
+    PaintCanvas(hwnd(), g_displayFont, [&](fw::GdiCanvas& canvas) {
+        HDC dc = canvas.dc();
+        const fw::DcOps ops(dc);
+        const int cw = g_charWidth, lh = g_rowHeight;
 
-    static const char* const kHeads[7] = {"日", "月", "火", "水", "木", "金", "土"};
-    for (int k = 0; k < 7; ++k) {
-        const RECT cell{(k + 2) * 4 * cw, 2 * lh, (k + 3) * 4 * cw, 2 * lh + HalfLines(3)};
-        HeadingCell(dc, cell, kHeads[k]);
-    }
-    for (int k = 0; k < 6; ++k) {
-        const int top = HalfLines(7 + 3 * k);
-        const RECT cell{4 * cw, top, 8 * cw, top + HalfLines(3)};
-        HeadingCell(dc, cell, std::to_string(k + 1));
-    }
-    const RECT titleCell{8 * cw, lh, 36 * cw, 2 * lh};
-    HeadingCell(dc, titleCell, "");
-    ArrowCell(dc, RECT{6 * cw, lh, 8 * cw, 2 * lh}, true);
-    ArrowCell(dc, RECT{36 * cw, lh, 38 * cw, 2 * lh}, false);
-
-    const RECT area{8 * cw, HalfLines(7), 36 * cw, HalfLines(25)};
-    ops.FillStock(area, WHITE_BRUSH);
-    const int selectedTop = HalfLines(7 + 3 * (calendar_.row - 1));
-    const RECT selected{8 * cw, selectedTop, 36 * cw, selectedTop + HalfLines(3)};
-    ops.FillSolid(selected, 0xFFFF00);
-    for (int halves : {7, 10, 13, 16, 19, 22, 25}) {
-        const int y = HalfLines(halves) - (halves == 7 ? 1 : 0);
-        DrawRuleLine(dc, 8 * cw, y, 36 * cw, y, RGB(0, 0, 0), 1);
-    }
-    for (int k = 0; k <= 7; ++k)
-        DrawRuleLine(dc, 8 * cw + k * 4 * cw, HalfLines(7) - 1, 8 * cw + k * 4 * cw, HalfLines(25),
-                     RGB(0, 0, 0), 1);
-
-    char title[32];
-    std::snprintf(title, sizeof title, "%4d年%2d月", calendar_.year, calendar_.month);
-    ops.SetTextColour(RGB(0, 0, 0));
-    ops.TextAt(17 * cw, lh + 1, title);
-    const MonthMatrix& m = calendar_.matrix;
-    for (int r = 0; r < 6; ++r) {
-        for (int c = 0; c < 7; ++c) {
-            // April's first row leaves the days of March out.
-            if (calendar_.month == 4 && r == 0 && c < m.firstWeekday) continue;
-            char number[8];
-            std::snprintf(number, sizeof number, "%2d", m.cells[r][c]);
-            ops.TextAt((9 + 4 * c) * cw, 4 * lh + HalfLines(3 * r), number);
+        static const char* const kHeads[7] = {"日", "月", "火", "水", "木", "金", "土"};
+        for (int k = 0; k < 7; ++k) {
+            const RECT cell{(k + 2) * 4 * cw, 2 * lh, (k + 3) * 4 * cw, 2 * lh + HalfLines(3)};
+            HeadingCell(dc, cell, kHeads[k]);
         }
-    }
+        for (int k = 0; k < 6; ++k) {
+            const int top = HalfLines(7 + 3 * k);
+            const RECT cell{4 * cw, top, 8 * cw, top + HalfLines(3)};
+            HeadingCell(dc, cell, std::to_string(k + 1));
+        }
+        const RECT titleCell{8 * cw, lh, 36 * cw, 2 * lh};
+        HeadingCell(dc, titleCell, "");
+        ArrowCell(dc, RECT{6 * cw, lh, 8 * cw, 2 * lh}, true);
+        ArrowCell(dc, RECT{36 * cw, lh, 38 * cw, 2 * lh}, false);
+
+        const RECT area{8 * cw, HalfLines(7), 36 * cw, HalfLines(25)};
+        ops.FillStock(area, WHITE_BRUSH);
+        const int selectedTop = HalfLines(7 + 3 * (calendar_.row - 1));
+        const RECT selected{8 * cw, selectedTop, 36 * cw, selectedTop + HalfLines(3)};
+        ops.FillSolid(selected, 0xFFFF00);
+        for (int halves : {7, 10, 13, 16, 19, 22, 25}) {
+            const int y = HalfLines(halves) - (halves == 7 ? 1 : 0);
+            DrawRuleLine(dc, 8 * cw, y, 36 * cw, y, RGB(0, 0, 0), 1);
+        }
+        for (int k = 0; k <= 7; ++k)
+            DrawRuleLine(dc, 8 * cw + k * 4 * cw, HalfLines(7) - 1, 8 * cw + k * 4 * cw,
+                         HalfLines(25), RGB(0, 0, 0), 1);
+
+        char title[32];
+        std::snprintf(title, sizeof title, "%4d年%2d月", calendar_.year, calendar_.month);
+        ops.SetTextColour(RGB(0, 0, 0));
+        ops.TextAt(17 * cw, lh + 1, title);
+        const MonthMatrix& m = calendar_.matrix;
+        for (int r = 0; r < 6; ++r) {
+            for (int c = 0; c < 7; ++c) {
+                // April's first row leaves the days of March out.
+                if (calendar_.month == 4 && r == 0 && c < m.firstWeekday) continue;
+                char number[8];
+                std::snprintf(number, sizeof number, "%2d", m.cells[r][c]);
+                ops.TextAt((9 + 4 * c) * cw, 4 * lh + HalfLines(3 * r), number);
+            }
+        }
+    });
     return true;
 }
 

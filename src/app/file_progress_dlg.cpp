@@ -3,8 +3,8 @@
 #include "app/display_fonts.h"
 #include "app/edition.h"
 #include "app/set_cursor.h"
+#include "app/view_canvas.h"
 #include "app/window_layout.h"
-#include "framework/dc_ops.h"
 #include "framework/gdi_canvas.h"
 #include "framework/resources.h"
 #include "framework/transparent_bitmap.h"
@@ -69,15 +69,13 @@ void CFileProgressDlg::DrawPicture(HDC dc) const {
 }
 
 bool CFileProgressDlg::OnPaint() {
-    fw::PaintDC dc(hwnd());
-    fw::SelectGuard font(dc.get(), g_displayFont);
-    fw::DcOps(dc.get()).SetTransparent();
-    fw::GdiCanvas canvas(dc.get());
-    const FileProgressGeometry geometry = Geometry();
-    geometry.DrawEmpty(canvas);
-    DrawPicture(dc.get());
-    // A repaint keeps the progress already shown.
-    if (done_ > 0) geometry.DrawStep(canvas, done_);
+    PaintCanvas(hwnd(), g_displayFont, [&](fw::GdiCanvas& canvas) {
+        const FileProgressGeometry geometry = Geometry();
+        geometry.DrawEmpty(canvas);
+        DrawPicture(canvas.dc());
+        // A repaint keeps the progress already shown.
+        if (done_ > 0) geometry.DrawStep(canvas, done_);
+    });
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/view_canvas.h"
 #include "app_rules/school_calendar.h"
 #include "framework/dc_ops.h"
 #include "framework/gdi_making.h"
@@ -60,57 +61,56 @@ bool CPopupCalendarDlg::OnInitDialog() {
 }
 
 bool CPopupCalendarDlg::OnPaint() {
-    fw::PaintDC paint(hwnd());
-    HDC dc = paint.get();
-    const fw::DcOps ops(dc);
-    const int cw = charWidth_, lh = lineHeight_;
-    ops.FillSystem(ClientRect(), COLOR_BTNFACE);
-    fw::SelectGuard select(dc, font_.get());
-    ops.SetTransparent();
+    PaintCanvas(hwnd(), font_.get(), [&](fw::GdiCanvas& canvas) {
+        HDC dc = canvas.dc();
+        const fw::DcOps ops(dc);
+        const int cw = charWidth_, lh = lineHeight_;
+        ops.FillSystem(ClientRect(), COLOR_BTNFACE);
 
-    const int arrowWidth = 2 * cw + cw / 2;
-    const RECT previous{2, 2, 2 + arrowWidth, 2 + lh};
-    const RECT next{21 * cw, 2, 21 * cw + arrowWidth, 2 + lh};
-    for (const RECT& cell : {previous, next}) {
-        ops.FillSystem(cell, COLOR_BTNFACE);
-        ops.Edge(cell, EDGE_RAISED, BF_RECT);
-    }
-    if (calendar_.HasPrevious()) fw::FillArrowTriangle(dc, previous, true, 3);
-    if (calendar_.HasNext()) fw::FillArrowTriangle(dc, next, false, 3);
-
-    char title[32];
-    std::snprintf(title, sizeof title, "%4d年%2d月", calendar_.year, calendar_.month);
-    TextAt(dc, 7 * cw, 1, title, RGB(0, 0, 0));
-    static const char* const kHeads[7] = {"日", "月", "火", "水", "木", "金", "土"};
-    for (int k = 0; k < 7; ++k)
-        TextAt(dc, 2 * cw + k * 3 * cw, lh + 4, kHeads[k], k == 0 ? kSundayRed : RGB(0, 0, 0));
-    {
-        fw::Pen black = fw::SolidPen(1, RGB(0, 0, 0));
-        fw::Pen white = fw::SolidPen(1, RGB(255, 255, 255));
-        const int y = 2 * lh + 7;
-        fw::SelectGuard pen(dc, black.get());
-        ops.Line(cw, y, 23 * cw, y);
-        fw::SelectGuard pen2(dc, white.get());
-        ops.Line(cw, y + 1, 23 * cw, y + 1);
-    }
-
-    const MonthMatrix matrix = BuildMonthMatrix(calendar_.month, calendar_.year);
-    for (int r = 0; r < 6; ++r) {
-        for (int c = 0; c < 7; ++c) {
-            const int x = 2 * cw + c * 3 * cw;
-            const int y = (lh + 2) * (r + 2) + 5;
-            const bool ofMonth = calendar_.DayAt(c, r) != 0;
-            COLORREF colour = !ofMonth ? kOtherMonth : c == 0 ? kSundayRed : kDayBlue;
-            if (ofMonth && r == calendar_.highlightRow && c == calendar_.highlightColumn) {
-                const RECT cell{x, y, x + 3 * cw, y + lh + 2};
-                ops.FillStock(cell, BLACK_BRUSH);
-                colour = RGB(255, 255, 255);
-            }
-            char number[8];
-            std::snprintf(number, sizeof number, "%2d", matrix.cells[r][c]);
-            TextAt(dc, x, y, number, colour);
+        const int arrowWidth = 2 * cw + cw / 2;
+        const RECT previous{2, 2, 2 + arrowWidth, 2 + lh};
+        const RECT next{21 * cw, 2, 21 * cw + arrowWidth, 2 + lh};
+        for (const RECT& cell : {previous, next}) {
+            ops.FillSystem(cell, COLOR_BTNFACE);
+            ops.Edge(cell, EDGE_RAISED, BF_RECT);
         }
-    }
+        if (calendar_.HasPrevious()) fw::FillArrowTriangle(dc, previous, true, 3);
+        if (calendar_.HasNext()) fw::FillArrowTriangle(dc, next, false, 3);
+
+        char title[32];
+        std::snprintf(title, sizeof title, "%4d年%2d月", calendar_.year, calendar_.month);
+        TextAt(dc, 7 * cw, 1, title, RGB(0, 0, 0));
+        static const char* const kHeads[7] = {"日", "月", "火", "水", "木", "金", "土"};
+        for (int k = 0; k < 7; ++k)
+            TextAt(dc, 2 * cw + k * 3 * cw, lh + 4, kHeads[k], k == 0 ? kSundayRed : RGB(0, 0, 0));
+        {
+            fw::Pen black = fw::SolidPen(1, RGB(0, 0, 0));
+            fw::Pen white = fw::SolidPen(1, RGB(255, 255, 255));
+            const int y = 2 * lh + 7;
+            fw::SelectGuard pen(dc, black.get());
+            ops.Line(cw, y, 23 * cw, y);
+            fw::SelectGuard pen2(dc, white.get());
+            ops.Line(cw, y + 1, 23 * cw, y + 1);
+        }
+
+        const MonthMatrix matrix = BuildMonthMatrix(calendar_.month, calendar_.year);
+        for (int r = 0; r < 6; ++r) {
+            for (int c = 0; c < 7; ++c) {
+                const int x = 2 * cw + c * 3 * cw;
+                const int y = (lh + 2) * (r + 2) + 5;
+                const bool ofMonth = calendar_.DayAt(c, r) != 0;
+                COLORREF colour = !ofMonth ? kOtherMonth : c == 0 ? kSundayRed : kDayBlue;
+                if (ofMonth && r == calendar_.highlightRow && c == calendar_.highlightColumn) {
+                    const RECT cell{x, y, x + 3 * cw, y + lh + 2};
+                    ops.FillStock(cell, BLACK_BRUSH);
+                    colour = RGB(255, 255, 255);
+                }
+                char number[8];
+                std::snprintf(number, sizeof number, "%2d", matrix.cells[r][c]);
+                TextAt(dc, x, y, number, colour);
+            }
+        }
+    });
     return true;
 }
 

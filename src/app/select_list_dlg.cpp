@@ -2,6 +2,7 @@
 
 #include "app/display_fonts.h"
 #include "app/sort_items_dlg.h"
+#include "app/view_canvas.h"
 #include "app/window_layout.h"
 #include "app_rules/pick_list_rows.h"
 #include "app_rules/row_flags.h"
@@ -12,9 +13,6 @@
 #include "data/span_sync.h"
 #include "data/work_areas.h"
 #include "datasets/timetable_file_ops.h"
-#include "framework/dc_ops.h"
-#include "framework/gdi.h"
-#include "framework/gdi_canvas.h"
 #include "pickers_ids.h"
 
 namespace kvr::app {
@@ -105,19 +103,18 @@ bool CSelectListDlg::OnInitDialog() {
 }
 
 void CSelectListDlg::LayoutLists() {
-    fw::ClientDC dc(hwnd());
-    fw::SelectGuard font(dc.get(), ListFont(hwnd()));
-    const RECT client = ClientRect();
-    fw::GdiCanvas canvas(dc.get());
-    list_.LayoutForModeFixed(canvas, client.left, client.top, client.right, client.bottom - 12,
-                             listBar_);
-    if (groupMode_ > 0) {
-        // The mode gives the column, heading and rows; the lines are fixed.
-        groups_.LayoutForMode(canvas, client.left, client.top, client.right, client.bottom - 48,
-                              groupBar_);
-        groups_.LayoutFixed(canvas, client.left, client.top, client.right, client.bottom - 48,
-                            groupBar_);
-    }
+    WithClientCanvas(hwnd(), ListFont(hwnd()), [&](Canvas& canvas) {
+        const RECT client = ClientRect();
+        list_.LayoutForModeFixed(canvas, client.left, client.top, client.right, client.bottom - 12,
+                                 listBar_);
+        if (groupMode_ > 0) {
+            // The mode gives the column, heading and rows; the lines are fixed.
+            groups_.LayoutForMode(canvas, client.left, client.top, client.right, client.bottom - 48,
+                                  groupBar_);
+            groups_.LayoutFixed(canvas, client.left, client.top, client.right, client.bottom - 48,
+                                groupBar_);
+        }
+    });
 }
 
 void CSelectListDlg::ShowButtons(bool fixed) {
@@ -161,17 +158,15 @@ bool CSelectListDlg::OnSize(UINT, int, int) {
 }
 
 bool CSelectListDlg::OnPaint() {
-    fw::PaintDC paint(hwnd());
-    fw::SelectGuard font(paint.get(), ListFont(hwnd()));
-    fw::DcOps(paint.get()).SetTransparent();
-    fw::GdiCanvas canvas(paint.get());
-    list_.DrawHeaderFixed(canvas);
-    list_.DrawRows(canvas);
-    list_.FillEmptyRows(canvas);
-    if (groupMode_ > 0) {
-        groups_.DrawHeaderFixed(canvas);
-        groups_.DrawRows(canvas);
-    }
+    PaintCanvas(hwnd(), ListFont(hwnd()), [&](Canvas& canvas) {
+        list_.DrawHeaderFixed(canvas);
+        list_.DrawRows(canvas);
+        list_.FillEmptyRows(canvas);
+        if (groupMode_ > 0) {
+            groups_.DrawHeaderFixed(canvas);
+            groups_.DrawRows(canvas);
+        }
+    });
     return true;
 }
 

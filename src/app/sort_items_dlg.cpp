@@ -1,13 +1,11 @@
 #include "app/sort_items_dlg.h"
 
 #include "app/display_fonts.h"
+#include "app/view_canvas.h"
 #include "app/window_layout.h"
 #include "base/host.h"
 #include "base/screen_types.h"
 #include "controls/list_scroll_message.h"
-#include "framework/dc_ops.h"
-#include "framework/gdi.h"
-#include "framework/gdi_canvas.h"
 #include "pickers_ids.h"
 
 namespace kvr::app {
@@ -43,11 +41,10 @@ bool CSortItemsDlg::OnInitDialog() {
 }
 
 void CSortItemsDlg::Layout() {
-    fw::ClientDC dc(hwnd());
-    fw::SelectGuard font(dc.get(), SortListFont(hwnd()));
-    const RECT client = ClientRect();
-    fw::GdiCanvas canvas(dc.get());
-    table_.Layout(canvas, client.left, client.top, client.right, client.bottom - 48, bar_);
+    WithClientCanvas(hwnd(), SortListFont(hwnd()), [&](Canvas& canvas) {
+        const RECT client = ClientRect();
+        table_.Layout(canvas, client.left, client.top, client.right, client.bottom - 48, bar_);
+    });
 }
 
 void CSortItemsDlg::PlaceButtons() {
@@ -61,12 +58,10 @@ bool CSortItemsDlg::OnSize(UINT, int, int) {
 }
 
 bool CSortItemsDlg::OnPaint() {
-    fw::PaintDC paint(hwnd());
-    fw::SelectGuard font(paint.get(), SortListFont(hwnd()));
-    fw::DcOps(paint.get()).SetTransparent();
-    fw::GdiCanvas canvas(paint.get());
-    table_.DrawHeaderFixed(canvas);
-    table_.DrawRows(canvas);
+    PaintCanvas(hwnd(), SortListFont(hwnd()), [&](Canvas& canvas) {
+        table_.DrawHeaderFixed(canvas);
+        table_.DrawRows(canvas);
+    });
     return true;
 }
 

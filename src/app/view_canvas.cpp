@@ -21,7 +21,7 @@ void WithClientCanvas(HWND window, HGDIOBJ font, const std::function<void(Canvas
     draw(canvas);
 }
 
-void PaintCanvas(HWND window, HGDIOBJ font, const std::function<void(Canvas&)>& draw) {
+void PaintCanvas(HWND window, HGDIOBJ font, const std::function<void(fw::GdiCanvas&)>& draw) {
     fw::PaintDC paint(window);
     fw::SelectGuard selected(paint.get(), font);
     fw::DcOps(paint.get()).SetTransparent();

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "base/canvas.h"
+#include "framework/gdi_canvas.h"
 
 namespace kvr::app {
 
@@ -16,6 +17,8 @@ HGDIOBJ DisplayFont(HWND view);
 // Runs draw on a canvas over the window's client area.
 void WithClientCanvas(HWND window, HGDIOBJ font, const std::function<void(Canvas&)>& draw);
 // Runs draw on the window's paint context, the update region validated.
-void PaintCanvas(HWND window, HGDIOBJ font, const std::function<void(Canvas&)>& draw);
+// The few screens that hand the context on (tooltips, bitmaps) take the
+// GDI canvas itself.
+void PaintCanvas(HWND window, HGDIOBJ font, const std::function<void(fw::GdiCanvas&)>& draw);
 
 }  // namespace kvr::app

@@ -5,17 +5,14 @@
 #include "app/calendar_dlg.h"
 #include "app/display_fonts.h"
 #include "app/main_frame.h"
+#include "app/view_canvas.h"
 #include "app/win_host.h"
 #include "base/host.h"
 #include "base/screen_types.h"
 #include "calendar/ui/unit_actual_dlg.h"
 #include "calendar_ids.h"
-#include "controls/list_scroll_message.h"
 #include "data/data_paths.h"
 #include "data/settings.h"
-#include "framework/dc_ops.h"
-#include "framework/gdi.h"
-#include "framework/gdi_canvas.h"
 #include "framework/window_ops.h"
 #include "hours/hours_over_spans.h"
 
@@ -36,7 +33,7 @@ int Down(double n) {
 
 }  // namespace
 
-CActualInputView::CActualInputView() : CScreenView(IDD_ACTUAL_INPUT, SCREEN_ACTUAL_INPUT) {
+CActualInputView::CActualInputView() : PaintedListView(IDD_ACTUAL_INPUT, SCREEN_ACTUAL_INPUT) {
     OnCommandId(ID_TERM_RESULTS, [this] { OpenTermResults(); });
 }
 
@@ -67,19 +64,18 @@ void CActualInputView::OnInitialUpdate() {
     for (int k = 0; k < 6; ++k) table_.SetAttr(LIST_ATTR_COLUMN_WIDTH, kColumnWidths[k], k);
     table_.SetHeadings("クラス@予定&時間数@実績&時間数@予定&累計@実績&累計@差異@");
     initialised_ = true;
-    LayOut();
+    LayoutList();
 }
 
-void CActualInputView::LayOut() {
+void CActualInputView::LayoutList() {
     if (!initialised_) return;
     table_.SetAttr(LIST_ATTR_ROWS, static_cast<int>(input_.Classes().size()));
     table_.top = Down(5);
     table_.left = Across(1);
     const RECT client = ClientRect();
-    fw::ClientDC dc(hwnd());
-    fw::SelectGuard font(dc.get(), app::g_displayFont);
-    fw::GdiCanvas canvas(dc.get());
-    table_.Layout(canvas, client.left, client.top, client.right, client.bottom - Down(6), bar_);
+    app::WithClientCanvas(hwnd(), app::g_displayFont, [&](Canvas& canvas) {
+        table_.Layout(canvas, client.left, client.top, client.right, client.bottom - Down(6), bar_);
+    });
     Invalidate();
 }
 
@@ -98,28 +94,21 @@ std::array<std::string, 6> CActualInputView::RowTexts(int row) const {
 }
 
 bool CActualInputView::OnPaint() {
-    fw::PaintDC paint(hwnd());
-    if (!initialised_) return true;
-    fw::SelectGuard font(paint.get(), app::g_displayFont);
-    fw::DcOps(paint.get()).SetTransparent();
-    fw::GdiCanvas canvas(paint.get());
-    const CanvasRect label{Across(2), Down(3), Across(25), Down(3) + Down(1) + 4};
-    canvas.FillRect(label, 0xFFFFFF);
-    canvas.Text(label.left + 2, label.top + 2, input_.WeekLabel(), 0xFF0000);
-    table_.DrawHeader(canvas);
-    const int rows = static_cast<int>(input_.Classes().size());
-    for (int row = table_.firstRow; row < rows && table_.IsRowVisible(row); ++row) {
-        const std::array<std::string, 6> texts = RowTexts(row);
-        for (int k = 0; k < 6; ++k)
-            table_.DrawCell(canvas, k, row, texts[static_cast<std::size_t>(k)]);
-    }
-    table_.FillEmptyRows(canvas);
+    app::PaintCanvas(hwnd(), app::g_displayFont, [&](Canvas& canvas) {
+        if (!initialised_) return;
+        const CanvasRect label{Across(2), Down(3), Across(25), Down(3) + Down(1) + 4};
+        canvas.FillRect(label, 0xFFFFFF);
+        canvas.Text(label.left + 2, label.top + 2, input_.WeekLabel(), 0xFF0000);
+        table_.DrawHeader(canvas);
+        const int rows = static_cast<int>(input_.Classes().size());
+        for (int row = table_.firstRow; row < rows && table_.IsRowVisible(row); ++row) {
+            const std::array<std::string, 6> texts = RowTexts(row);
+            for (int k = 0; k < 6; ++k)
+                table_.DrawCell(canvas, k, row, texts[static_cast<std::size_t>(k)]);
+        }
+        table_.FillEmptyRows(canvas);
+    });
     return true;
-}
-
-bool CActualInputView::OnSize(UINT type, int width, int height) {
-    LayOut();
-    return CScreenView::OnSize(type, width, height);
 }
 
 void CActualInputView::PickWeek() {
@@ -164,7 +153,7 @@ bool CActualInputView::OnCommand(int id, int code, HWND control) {
             if (changed) {
                 table_.firstRow = 0;
                 table_.currentRow = 0;
-                LayOut();
+                LayoutList();
             }
         }
         return true;
@@ -174,21 +163,6 @@ bool CActualInputView::OnCommand(int id, int code, HWND control) {
         return true;
     }
     return CScreenView::OnCommand(id, code, control);
-}
-
-bool CActualInputView::OnMouseButton(UINT message, int x, int y) {
-    if (!initialised_) return false;
-    if (message != WM_LBUTTONDOWN && message != WM_LBUTTONDBLCLK) return false;
-    const int row = table_.HitTest(x, y);
-    Invalidate();
-    if (message == WM_LBUTTONDBLCLK && row >= 0) OpenUnits(row);
-    return true;
-}
-
-bool CActualInputView::OnVScroll(int code, int position, HWND control) {
-    if (control != bar_.hwnd() || control == nullptr) return false;
-    if (controls::ScrollByHook(table_, bar_, code, position, control)) Invalidate();
-    return true;
 }
 
 void CActualInputView::OnDestroy() {

@@ -6,10 +6,10 @@
 
 #include <windows.h>
 
+#include "app/painted_list_view.h"
 #include "app/screen_view.h"
 #include "app_rules/list_table.h"
 #include "calendar/result_input.h"
-#include "controls/list_scroll_bar.h"
 #include "framework/combo_box.h"
 
 namespace kvr::calendar_ui {
@@ -17,7 +17,7 @@ namespace kvr::calendar_ui {
 // What the term results screen opened last was handed.
 extern TermResultsHandOver g_termResultsHandOver;
 
-class CActualInputView final : public app::CScreenView {
+class CActualInputView final : public app::PaintedListView<app::CScreenView> {
   public:
     CActualInputView();
 
@@ -30,14 +30,15 @@ class CActualInputView final : public app::CScreenView {
 
   protected:
     bool OnPaint() override;
-    bool OnSize(UINT type, int width, int height) override;
     bool OnCommand(int id, int code, HWND control) override;
-    bool OnMouseButton(UINT message, int x, int y) override;
-    bool OnVScroll(int code, int position, HWND control) override;
     void OnDestroy() override;
 
   private:
-    void LayOut();
+    CListTable& ShownList() override { return table_; }
+    void LayoutList() override;
+    // A double click on a class opens its units.
+    void OnListRow(int row) override { OpenUnits(row); }
+    void RepaintList() override { Invalidate(); }
     void PickWeek();
     void OpenUnits(int row);
     void OpenTermResults();
@@ -45,7 +46,6 @@ class CActualInputView final : public app::CScreenView {
     ResultInput input_;
     fw::ComboBox teachers_;
     fw::ComboBox subjects_;
-    controls::ListScrollBar bar_;
     CPlainListTable table_;
     bool initialised_ = false;
 };

@@ -5,6 +5,7 @@
 #include "app/display_fonts.h"
 #include "app/main_frame.h"
 #include "app/show_message.h"
+#include "app/view_canvas.h"
 #include "app/win_host.h"
 #include "app_rules/calendar_data.h"
 #include "base/fixed_field.h"
@@ -218,12 +219,11 @@ void CCurriculumView::LayOut() {
 }
 
 bool CCurriculumView::OnPaint() {
-    fw::PaintDC paint(hwnd());
-    if (!initialised_) return true;
-    fw::SelectGuard font(paint.get(), app::g_displayFont);
-    fw::DcOps(paint.get()).SetTransparent();
-    fw::GdiCanvas canvas(paint.get());
-    DrawCurriculumChart(canvas, layout_, columns_, g_curriculumItems, Units(), Rows(), g_termDates);
+    app::PaintCanvas(hwnd(), app::g_displayFont, [&](Canvas& canvas) {
+        if (!initialised_) return;
+        DrawCurriculumChart(canvas, layout_, columns_, g_curriculumItems, Units(), Rows(),
+                            g_termDates);
+    });
     return true;
 }
 

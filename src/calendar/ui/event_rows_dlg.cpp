@@ -4,15 +4,13 @@
 #include <utility>
 
 #include "app/display_fonts.h"
+#include "app/view_canvas.h"
 #include "app/win_host.h"
 #include "base/fixed_field.h"
 #include "calendar/ui/display_font_of.h"
 #include "calendar_ids.h"
 #include "data/event_rec.h"
 #include "data/tables.h"
-#include "framework/dc_ops.h"
-#include "framework/gdi.h"
-#include "framework/gdi_canvas.h"
 #include "framework/window_ops.h"
 
 namespace kvr::calendar_ui {
@@ -39,25 +37,22 @@ void CEventRowsDlg::SetUpList(const char* heading, int width, bool flags) {
     }
     table_.top = 8;
     table_.left = 8;
-    fw::ClientDC dc(hwnd());
-    fw::SelectGuard font(dc.get(), DisplayFontOf(hwnd()));
-    fw::GdiCanvas canvas(dc.get());
-    const RECT client = ClientRect();
-    // The rows and their bar end above the buttons, which they would cover.
-    const RECT button = fw::WindowRef(Item(buttonId_)).RectInParent();
-    const int bottom = std::min<int>(client.bottom, button.top) - 8;
-    table_.Layout(canvas, client.left, client.top, client.right, bottom, bar_);
+    app::WithClientCanvas(hwnd(), DisplayFontOf(hwnd()), [&](Canvas& canvas) {
+        const RECT client = ClientRect();
+        // The rows and their bar end above the buttons, which they would cover.
+        const RECT button = fw::WindowRef(Item(buttonId_)).RectInParent();
+        const int bottom = std::min<int>(client.bottom, button.top) - 8;
+        table_.Layout(canvas, client.left, client.top, client.right, bottom, bar_);
+    });
 }
 
 bool CEventRowsDlg::OnPaint() {
-    fw::PaintDC paint(hwnd());
-    fw::SelectGuard font(paint.get(), DisplayFontOf(hwnd()));
-    fw::DcOps(paint.get()).SetTransparent();
-    fw::GdiCanvas canvas(paint.get());
-    table_.DrawHeader(canvas);
-    for (int row = 0; row < RowCount(); ++row)
-        if (table_.IsRowVisible(row)) table_.DrawCell(canvas, 0, row, RowText(row));
-    table_.FillEmptyRows(canvas);
+    app::PaintCanvas(hwnd(), DisplayFontOf(hwnd()), [&](Canvas& canvas) {
+        table_.DrawHeader(canvas);
+        for (int row = 0; row < RowCount(); ++row)
+            if (table_.IsRowVisible(row)) table_.DrawCell(canvas, 0, row, RowText(row));
+        table_.FillEmptyRows(canvas);
+    });
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/display_fonts.h"
 #include "app/show_message.h"
+#include "app/view_canvas.h"
 #include "app/win_host.h"
 #include "base/screen_types.h"
 #include "calendar/ui/display_font_of.h"
@@ -14,9 +15,6 @@
 #include "data/data_paths.h"
 #include "data/master_data_files.h"
 #include "data/tables.h"
-#include "framework/dc_ops.h"
-#include "framework/gdi.h"
-#include "framework/gdi_canvas.h"
 #include "framework/keyboard_state.h"
 #include "framework/sjis_text.h"
 #include "framework/top_level_window.h"
@@ -159,11 +157,7 @@ bool CEventView::OnSize(UINT type, int width, int height) {
 }
 
 bool CEventView::OnPaint() {
-    fw::PaintDC paint(hwnd());
-    fw::SelectGuard font(paint.get(), DisplayFontOf(hwnd()));
-    fw::DcOps(paint.get()).SetTransparent();
-    fw::GdiCanvas canvas(paint.get());
-    Paint(canvas);
+    app::PaintCanvas(hwnd(), DisplayFontOf(hwnd()), [&](Canvas& canvas) { Paint(canvas); });
     return true;
 }
 

@@ -5,12 +5,10 @@
 #include <utility>
 
 #include "app/display_fonts.h"
+#include "app/view_canvas.h"
 #include "app/win_host.h"
 #include "calendar/ui/display_font_of.h"
 #include "calendar_ids.h"
-#include "framework/dc_ops.h"
-#include "framework/gdi.h"
-#include "framework/gdi_canvas.h"
 #include "framework/window_ops.h"
 
 namespace kvr::calendar_ui {
@@ -35,49 +33,46 @@ bool CTargetClassDlg::OnInitDialog() {
     table_.SetAttr(LIST_ATTR_ROWS, static_cast<int>(names_.size()));
     table_.SetAttr(LIST_ATTR_FLAG_MODE, 1);
     table_.SelectOwnFlagArray(choice_.flags.data(), static_cast<int>(choice_.flags.size()));
-    fw::ClientDC dc(hwnd());
-    fw::SelectGuard font(dc.get(), DisplayFontOf(hwnd()));
-    fw::GdiCanvas canvas(dc.get());
-    const FontMetrics m = canvas.Metrics();
-    const int cw = m.averageCharWidth > 0 ? m.averageCharWidth : 8;
-    const int lh = m.height + m.externalLeading;
-    table_.top = 2 * lh;
-    table_.left = (monthMode_ ? 6 : 15) * cw;
-    table_.Layout(canvas, 0, 2 * lh, 0, 14 * lh + 5 * lh, bar_);
-    if (monthMode_) {
-        PlaceMonths(cw, lh);
-        // The months and their arrows stand right of the list up to 46
-        // characters: a display font wider than the template's keeps them
-        // inside the dialog.
-        const RECT outer = BoundsOnScreen(), client = ClientRect();
-        const int wide = 47 * cw;
-        if (client.right < wide)
-            SetPosition(nullptr, 0, 0, outer.right - outer.left + wide - client.right,
-                        outer.bottom - outer.top, SWP_NOMOVE | SWP_NOZORDER);
-        fw::WindowRef(Item(IDC_TARGET_START_SPIN))
-            .SetPosition(nullptr, 44 * cw, 2 * lh, 2 * cw, 2 * lh, SWP_NOZORDER);
-        fw::WindowRef(Item(IDC_TARGET_END_SPIN))
-            .SetPosition(nullptr, 44 * cw, 4 * lh, 2 * cw, 2 * lh, SWP_NOZORDER);
-    } else {
-        fw::WindowRef(Item(IDC_TARGET_START_SPIN)).Hide();
-        fw::WindowRef(Item(IDC_TARGET_END_SPIN)).Hide();
-    }
+    app::WithClientCanvas(hwnd(), DisplayFontOf(hwnd()), [&](Canvas& canvas) {
+        const FontMetrics m = canvas.Metrics();
+        const int cw = m.averageCharWidth > 0 ? m.averageCharWidth : 8;
+        const int lh = m.height + m.externalLeading;
+        table_.top = 2 * lh;
+        table_.left = (monthMode_ ? 6 : 15) * cw;
+        table_.Layout(canvas, 0, 2 * lh, 0, 14 * lh + 5 * lh, bar_);
+        if (monthMode_) {
+            PlaceMonths(cw, lh);
+            // The months and their arrows stand right of the list up to 46
+            // characters: a display font wider than the template's keeps them
+            // inside the dialog.
+            const RECT outer = BoundsOnScreen(), client = ClientRect();
+            const int wide = 47 * cw;
+            if (client.right < wide)
+                SetPosition(nullptr, 0, 0, outer.right - outer.left + wide - client.right,
+                            outer.bottom - outer.top, SWP_NOMOVE | SWP_NOZORDER);
+            fw::WindowRef(Item(IDC_TARGET_START_SPIN))
+                .SetPosition(nullptr, 44 * cw, 2 * lh, 2 * cw, 2 * lh, SWP_NOZORDER);
+            fw::WindowRef(Item(IDC_TARGET_END_SPIN))
+                .SetPosition(nullptr, 44 * cw, 4 * lh, 2 * cw, 2 * lh, SWP_NOZORDER);
+        } else {
+            fw::WindowRef(Item(IDC_TARGET_START_SPIN)).Hide();
+            fw::WindowRef(Item(IDC_TARGET_END_SPIN)).Hide();
+        }
+    });
     return true;
 }
 
 bool CTargetClassDlg::OnPaint() {
-    fw::PaintDC paint(hwnd());
-    fw::SelectGuard font(paint.get(), DisplayFontOf(hwnd()));
-    fw::DcOps(paint.get()).SetTransparent();
-    fw::GdiCanvas canvas(paint.get());
-    table_.DrawHeader(canvas);
-    for (int row = 0; row < static_cast<int>(names_.size()); ++row) {
-        if (!table_.IsRowVisible(row)) continue;
-        table_.DrawCell(canvas, 0, row, choice_.FlagText(row));
-        table_.DrawCell(canvas, 1, row, names_[static_cast<std::size_t>(row)]);
-    }
-    table_.FillEmptyRows(canvas);
-    if (monthMode_) DrawMonths(canvas);
+    app::PaintCanvas(hwnd(), DisplayFontOf(hwnd()), [&](Canvas& canvas) {
+        table_.DrawHeader(canvas);
+        for (int row = 0; row < static_cast<int>(names_.size()); ++row) {
+            if (!table_.IsRowVisible(row)) continue;
+            table_.DrawCell(canvas, 0, row, choice_.FlagText(row));
+            table_.DrawCell(canvas, 1, row, names_[static_cast<std::size_t>(row)]);
+        }
+        table_.FillEmptyRows(canvas);
+        if (monthMode_) DrawMonths(canvas);
+    });
     return true;
 }
 

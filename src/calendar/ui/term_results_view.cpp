@@ -5,6 +5,7 @@
 
 #include "app/display_fonts.h"
 #include "app/show_message.h"
+#include "app/view_canvas.h"
 #include "app/win_host.h"
 #include "app_rules/calendar_data.h"
 #include "base/host.h"
@@ -13,7 +14,6 @@
 #include "calendar/ui/actual_input_view.h"
 #include "calendar_ids.h"
 #include "framework/dc_ops.h"
-#include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "framework/scroll_request.h"
 #include "framework/top_level_window.h"
@@ -83,12 +83,11 @@ void CTermResultsView::OnInitialUpdate() {
 }
 
 bool CTermResultsView::OnPaint() {
-    fw::PaintDC paint(hwnd());
-    if (!initialised_) return true;
-    fw::SelectGuard font(paint.get(), app::g_displayFont);
-    fw::DcOps(paint.get()).SetTransparent();
-    fw::GdiCanvas canvas(paint.get());
-    DrawTermResultsSheet(canvas, handOver_, g_termDates, Geometry(), first_, kVisibleRows, true);
+    app::PaintCanvas(hwnd(), app::g_displayFont, [&](Canvas& canvas) {
+        if (!initialised_) return;
+        DrawTermResultsSheet(canvas, handOver_, g_termDates, Geometry(), first_, kVisibleRows,
+                             true);
+    });
     return true;
 }
 

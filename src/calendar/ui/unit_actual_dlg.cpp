@@ -4,12 +4,10 @@
 #include <string>
 
 #include "app/display_fonts.h"
+#include "app/view_canvas.h"
 #include "app/win_host.h"
 #include "calendar_ids.h"
 #include "controls/list_scroll_message.h"
-#include "framework/dc_ops.h"
-#include "framework/gdi.h"
-#include "framework/gdi_canvas.h"
 #include "framework/window_ops.h"
 
 namespace kvr::calendar_ui {
@@ -41,43 +39,40 @@ bool CUnitActualDlg::OnInitDialog() {
     table_.top = Down(5);
     table_.left = Across(2);
     const RECT client = ClientRect();
-    fw::ClientDC dc(hwnd());
-    fw::SelectGuard font(dc.get(), app::g_displayFont);
-    fw::GdiCanvas canvas(dc.get());
-    table_.Layout(canvas, client.left, client.top, client.right, client.bottom - Down(5), bar_);
+    app::WithClientCanvas(hwnd(), app::g_displayFont, [&](Canvas& canvas) {
+        table_.Layout(canvas, client.left, client.top, client.right, client.bottom - Down(5), bar_);
+    });
     return true;
 }
 
 bool CUnitActualDlg::OnPaint() {
-    fw::PaintDC paint(hwnd());
-    fw::SelectGuard font(paint.get(), app::g_displayFont);
-    fw::DcOps(paint.get()).SetTransparent();
-    fw::GdiCanvas canvas(paint.get());
-    const std::string& className = input_.Classes()[static_cast<std::size_t>(classIndex_)];
-    canvas.Text(Across(2), Down(1), input_.WeekLabel(), 0);
-    canvas.Text(Across(32), Down(1), className.substr(0, 8), 0);
-    canvas.Text(Across(2), Down(3), input_.SubjectText(), 0);
-    table_.DrawHeader(canvas);
-    for (int row = table_.firstRow; row < session_.Rows() && table_.IsRowVisible(row); ++row) {
-        const std::array<std::string, 4> texts = session_.RowTexts(row);
-        for (int k = 0; k < 4; ++k)
-            table_.DrawCell(canvas, k, row, texts[static_cast<std::size_t>(k)]);
-    }
-    table_.FillEmptyRows(canvas);
-    // The framed total under the 実績 column.
-    const int y = table_.top + table_.totalHeight + 2;
-    const int left = table_.ColumnX(2);
-    const int right = table_.ColumnX(3) + kColumnWidths[3] * table_.charWidth;
-    canvas.FillRect({left, y, right, y + table_.lineHeight}, 0xFFFFFF);
-    const int bottom = y + table_.lineHeight;
-    canvas.Line(left, y, right, y, 0, LineStyle::kSolid);
-    canvas.Line(left, bottom, right + 1, bottom, 0, LineStyle::kSolid);
-    canvas.Line(left, y, left, bottom, 0, LineStyle::kSolid);
-    canvas.Line(right, y, right, bottom, 0, LineStyle::kSolid);
-    canvas.Text(left + 2, y + 1, "合 計", 0);
-    char total[16];
-    std::snprintf(total, sizeof total, "%4d", session_.Total());
-    canvas.Text(table_.ColumnX(3) + 2, y + 1, total, 0xFF0000);
+    app::PaintCanvas(hwnd(), app::g_displayFont, [&](Canvas& canvas) {
+        const std::string& className = input_.Classes()[static_cast<std::size_t>(classIndex_)];
+        canvas.Text(Across(2), Down(1), input_.WeekLabel(), 0);
+        canvas.Text(Across(32), Down(1), className.substr(0, 8), 0);
+        canvas.Text(Across(2), Down(3), input_.SubjectText(), 0);
+        table_.DrawHeader(canvas);
+        for (int row = table_.firstRow; row < session_.Rows() && table_.IsRowVisible(row); ++row) {
+            const std::array<std::string, 4> texts = session_.RowTexts(row);
+            for (int k = 0; k < 4; ++k)
+                table_.DrawCell(canvas, k, row, texts[static_cast<std::size_t>(k)]);
+        }
+        table_.FillEmptyRows(canvas);
+        // The framed total under the 実績 column.
+        const int y = table_.top + table_.totalHeight + 2;
+        const int left = table_.ColumnX(2);
+        const int right = table_.ColumnX(3) + kColumnWidths[3] * table_.charWidth;
+        canvas.FillRect({left, y, right, y + table_.lineHeight}, 0xFFFFFF);
+        const int bottom = y + table_.lineHeight;
+        canvas.Line(left, y, right, y, 0, LineStyle::kSolid);
+        canvas.Line(left, bottom, right + 1, bottom, 0, LineStyle::kSolid);
+        canvas.Line(left, y, left, bottom, 0, LineStyle::kSolid);
+        canvas.Line(right, y, right, bottom, 0, LineStyle::kSolid);
+        canvas.Text(left + 2, y + 1, "合 計", 0);
+        char total[16];
+        std::snprintf(total, sizeof total, "%4d", session_.Total());
+        canvas.Text(table_.ColumnX(3) + 2, y + 1, total, 0xFF0000);
+    });
     return true;
 }
 

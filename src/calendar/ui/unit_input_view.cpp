@@ -3,15 +3,12 @@
 #include <string>
 
 #include "app/display_fonts.h"
+#include "app/view_canvas.h"
 #include "app/win_host.h"
 #include "base/screen_types.h"
 #include "calendar/ui/unit_edit_dlg.h"
 #include "calendar_ids.h"
-#include "controls/list_scroll_message.h"
 #include "framework/colour_dialog.h"
-#include "framework/dc_ops.h"
-#include "framework/gdi.h"
-#include "framework/gdi_canvas.h"
 #include "framework/window_ops.h"
 
 namespace kvr::calendar_ui {
@@ -29,7 +26,7 @@ int UnitGridDown(double n) {
 
 }  // namespace
 
-CUnitInputView::CUnitInputView() : CScreenView(IDD_UNIT_INPUT, SCREEN_UNIT_INPUT) {
+CUnitInputView::CUnitInputView() : PaintedListView(IDD_UNIT_INPUT, SCREEN_UNIT_INPUT) {
     OnCommandId(ID_UNIT_NEW, [this] { NewUnit(); });
     OnCommandId(
         ID_UNIT_DELETE, [this] { DeleteUnit(); },
@@ -64,20 +61,19 @@ void CUnitInputView::OnInitialUpdate() {
         table_.SetAttr(LIST_ATTR_COLUMN_WIDTH, kUnitInputColumnWidths[k], k);
     table_.SetHeadings("Ｎｏ@単元名@略&号@時&間@累計&時数@表示色@");
     initialised_ = true;
-    LayOut();
+    LayoutList();
 }
 
-void CUnitInputView::LayOut() {
+void CUnitInputView::LayoutList() {
     if (!initialised_) return;
     table_.SetAttr(LIST_ATTR_ROWS, input_.Rows());
     table_.top = UnitGridDown(3);
     table_.left = UnitGridAcross(5);
     const RECT client = ClientRect();
-    fw::ClientDC dc(hwnd());
-    fw::SelectGuard font(dc.get(), app::g_displayFont);
-    fw::GdiCanvas canvas(dc.get());
-    table_.Layout(canvas, client.left, client.top, client.right, client.bottom - UnitGridDown(3),
-                  bar_);
+    app::WithClientCanvas(hwnd(), app::g_displayFont, [&](Canvas& canvas) {
+        table_.Layout(canvas, client.left, client.top, client.right,
+                      client.bottom - UnitGridDown(3), bar_);
+    });
     Invalidate();
 }
 
@@ -92,31 +88,24 @@ RECT CUnitInputView::SwatchRect(int row) const {
 }
 
 bool CUnitInputView::OnPaint() {
-    fw::PaintDC paint(hwnd());
-    if (!initialised_) return true;
-    fw::SelectGuard font(paint.get(), app::g_displayFont);
-    fw::DcOps(paint.get()).SetTransparent();
-    fw::GdiCanvas canvas(paint.get());
-    table_.DrawHeader(canvas);
-    const int rows = input_.Rows();
-    for (int row = table_.firstRow; row < rows && table_.IsRowVisible(row); ++row) {
-        const std::array<std::string, 5> texts = input_.RowTexts(row);
-        for (int k = 0; k < 5; ++k)
-            table_.DrawCell(canvas, k, row, texts[static_cast<std::size_t>(k)]);
-        table_.DrawCell(canvas, kColourColumn, row, "");
-        const UnitNode* unit = const_cast<UnitInput&>(input_).Unit(row);
-        const RECT r = SwatchRect(row);
-        if (unit != nullptr && r.right > r.left)
-            canvas.FillRect({r.left, r.top, r.right, r.bottom},
-                            MakeColour(unit->red, unit->green, unit->blue));
-    }
-    table_.FillEmptyRows(canvas);
+    app::PaintCanvas(hwnd(), app::g_displayFont, [&](Canvas& canvas) {
+        if (!initialised_) return;
+        table_.DrawHeader(canvas);
+        const int rows = input_.Rows();
+        for (int row = table_.firstRow; row < rows && table_.IsRowVisible(row); ++row) {
+            const std::array<std::string, 5> texts = input_.RowTexts(row);
+            for (int k = 0; k < 5; ++k)
+                table_.DrawCell(canvas, k, row, texts[static_cast<std::size_t>(k)]);
+            table_.DrawCell(canvas, kColourColumn, row, "");
+            const UnitNode* unit = const_cast<UnitInput&>(input_).Unit(row);
+            const RECT r = SwatchRect(row);
+            if (unit != nullptr && r.right > r.left)
+                canvas.FillRect({r.left, r.top, r.right, r.bottom},
+                                MakeColour(unit->red, unit->green, unit->blue));
+        }
+        table_.FillEmptyRows(canvas);
+    });
     return true;
-}
-
-bool CUnitInputView::OnSize(UINT type, int width, int height) {
-    LayOut();
-    return CScreenView::OnSize(type, width, height);
 }
 
 void CUnitInputView::ChooseTeacher(int index) {
@@ -125,14 +114,14 @@ void CUnitInputView::ChooseTeacher(int index) {
     for (const SubjectChoice& subject : input_.Subjects()) subjects_.AddItem(subject.text);
     table_.firstRow = 0;
     table_.currentRow = 0;
-    LayOut();
+    LayoutList();
 }
 
 void CUnitInputView::ChooseSubject(int index) {
     if (!input_.ChooseSubject(index)) return;
     table_.firstRow = 0;
     table_.currentRow = 0;
-    LayOut();
+    LayoutList();
 }
 
 void CUnitInputView::NewUnit() {
@@ -141,14 +130,14 @@ void CUnitInputView::NewUnit() {
         true, [this](const std::string& name, const std::string& abbrev, const std::string& hours) {
             app::WinHost host;
             if (!input_.Register(name, abbrev, hours, host)) return false;
-            LayOut();
+            LayoutList();
             table_.SetCurrentRow(input_.currentRow);
             table_.UpdateScrollRange(bar_);
             UpdateNow();
             return true;
         });
     dialog.DoModal(hwnd());
-    LayOut();
+    LayoutList();
 }
 
 void CUnitInputView::ChangeUnit(int row, int column) {
@@ -178,7 +167,7 @@ void CUnitInputView::DeleteUnit() {
     input_.currentRow = table_.currentRow;
     app::WinHost host;
     if (!input_.Delete(host)) return;
-    LayOut();
+    LayoutList();
     table_.SetCurrentRow(input_.currentRow);
 }
 
@@ -224,25 +213,13 @@ bool CUnitInputView::OnMouseButton(UINT message, int x, int y) {
 
 bool CUnitInputView::OnMouseMove(UINT, int x, int y) {
     if (dragSource_ < 0 || !HasCapture()) return false;
-    // Over the first or last row in view the list scrolls by one.
-    const int bodyTop = table_.top + 2 * table_.lineHeight;
-    const int bodyBottom = bodyTop + table_.visibleRows * table_.lineHeight;
-    int first = table_.firstRow;
-    if (y < bodyTop + table_.lineHeight && first > 0) --first;
-    if (y >= bodyBottom - table_.lineHeight && first + table_.visibleRows < table_.rowCount)
-        ++first;
+    const int first = FirstRowWhileDragging(table_, y);
     if (first != table_.firstRow) {
         table_.firstRow = first;
         table_.UpdateScrollRange(bar_);
     }
     table_.HitTest(x, y);
     Invalidate();
-    return true;
-}
-
-bool CUnitInputView::OnVScroll(int code, int position, HWND control) {
-    if (control != bar_.hwnd() || control == nullptr) return false;
-    if (controls::ScrollByHook(table_, bar_, code, position, control)) Invalidate();
     return true;
 }
 

@@ -6,15 +6,15 @@
 
 #include <windows.h>
 
+#include "app/painted_list_view.h"
 #include "app/screen_view.h"
 #include "app_rules/list_table.h"
 #include "calendar/unit_input.h"
-#include "controls/list_scroll_bar.h"
 #include "framework/combo_box.h"
 
 namespace kvr::calendar_ui {
 
-class CUnitInputView final : public app::CScreenView {
+class CUnitInputView final : public app::PaintedListView<app::CScreenView> {
   public:
     static constexpr int kColourColumn = 5;
 
@@ -33,21 +33,21 @@ class CUnitInputView final : public app::CScreenView {
 
   protected:
     bool OnPaint() override;
-    bool OnSize(UINT type, int width, int height) override;
     bool OnCommand(int id, int code, HWND control) override;
+    // A press starts dragging its row to a new place in the run.
     bool OnMouseButton(UINT message, int x, int y) override;
     bool OnMouseMove(UINT keys, int x, int y) override;
-    bool OnVScroll(int code, int position, HWND control) override;
     void OnDestroy() override;
 
   private:
-    void LayOut();
+    CListTable& ShownList() override { return table_; }
+    void LayoutList() override;
+    void RepaintList() override { Invalidate(); }
     void ChangeUnit(int row, int column);
 
     UnitInput input_;
     fw::ComboBox teachers_;
     fw::ComboBox subjects_;
-    controls::ListScrollBar bar_;
     CPlainListTable table_;
     int dragSource_ = -1;
     bool initialised_ = false;

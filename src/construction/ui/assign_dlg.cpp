@@ -1,6 +1,7 @@
 #include "construction/ui/assign_dlg.h"
 
 #include "app/display_fonts.h"
+#include "app/view_canvas.h"
 #include "app/window_layout.h"
 #include "app_rules/row_flags.h"
 #include "base/host.h"
@@ -11,9 +12,6 @@
 #include "data/tables.h"
 #include "data/work_areas.h"
 #include "framework/button_state.h"
-#include "framework/dc_ops.h"
-#include "framework/gdi.h"
-#include "framework/gdi_canvas.h"
 #include "framework/window_ops.h"
 
 namespace kvr::ui {
@@ -70,13 +68,10 @@ bool CAssignDlg::OnInitDialog() {
     list_.top = 12;
     list_.left = 12;
     const RECT client = ClientRect();
-    {
-        fw::ClientDC dc(hwnd());
-        fw::SelectGuard font(dc.get(), SmallFont(hwnd()));
-        fw::GdiCanvas canvas(dc.get());
+    app::WithClientCanvas(hwnd(), SmallFont(hwnd()), [&](Canvas& canvas) {
         list_.LayoutForModeFixed(canvas, client.left, client.top, client.right, client.bottom - 12,
                                  bar_);
-    }
+    });
     // The headings stand from the left edge of the first scope button.
     const RECT radio = fw::WindowRef(Item(IDC_ASSIGN_WHOLE_PIECE)).RectInParent();
     const int headingLeft = radio.left;
@@ -98,24 +93,23 @@ bool CAssignDlg::OnInitDialog() {
 }
 
 bool CAssignDlg::OnPaint() {
-    fw::PaintDC paint(hwnd());
-    fw::SelectGuard font(paint.get(), SmallFont(hwnd()));
-    fw::DcOps(paint.get()).SetTransparent();
-    fw::GdiCanvas canvas(paint.get());
-    for (CPaintedButton& heading : headings_) heading.Draw(canvas);
-    list_.DrawHeaderFixed(canvas);
-    // Marked rows keep the plain background; a busy teacher or a full room
-    // is red whether marked or not.
-    const Colour normalText = list_.textColour;
-    list_.flaggedBack = list_.backColour;
-    const int rows = list_.RowCountForMode();
-    for (int row = list_.firstRow; row < rows && list_.IsRowVisible(row); ++row) {
-        const Colour text = RowBusy(row) ? kBusyText : normalText;
-        list_.textColour = list_.flaggedText = text;
-        list_.DrawCell(canvas, 0, row, AssignRowText(mode_, row + 1, list_.GetRowFlag(row) == 1));
-    }
-    list_.textColour = normalText;
-    list_.FillEmptyRows(canvas);
+    app::PaintCanvas(hwnd(), SmallFont(hwnd()), [&](Canvas& canvas) {
+        for (CPaintedButton& heading : headings_) heading.Draw(canvas);
+        list_.DrawHeaderFixed(canvas);
+        // Marked rows keep the plain background; a busy teacher or a full room
+        // is red whether marked or not.
+        const Colour normalText = list_.textColour;
+        list_.flaggedBack = list_.backColour;
+        const int rows = list_.RowCountForMode();
+        for (int row = list_.firstRow; row < rows && list_.IsRowVisible(row); ++row) {
+            const Colour text = RowBusy(row) ? kBusyText : normalText;
+            list_.textColour = list_.flaggedText = text;
+            list_.DrawCell(canvas, 0, row,
+                           AssignRowText(mode_, row + 1, list_.GetRowFlag(row) == 1));
+        }
+        list_.textColour = normalText;
+        list_.FillEmptyRows(canvas);
+    });
     return true;
 }
 

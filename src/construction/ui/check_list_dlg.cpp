@@ -1,12 +1,10 @@
 #include "construction/ui/check_list_dlg.h"
 
 #include "app/display_fonts.h"
+#include "app/view_canvas.h"
 #include "app/window_layout.h"
 #include "construction/ui/screen_metrics.h"
 #include "controls/list_scroll_message.h"
-#include "framework/dc_ops.h"
-#include "framework/gdi.h"
-#include "framework/gdi_canvas.h"
 #include "piece_prep_ids.h"
 
 namespace kvr::ui {
@@ -46,12 +44,11 @@ void CCheckListDlg::LayOut() {
     list_.SetAttr(LIST_ATTR_ROWS, Rows());
     list_.top = RowHeight();
     list_.left = 2 * CharWidth();
-    fw::ClientDC dc(hwnd());
-    fw::SelectGuard font(dc.get(), app::g_displayFont);
-    fw::GdiCanvas canvas(dc.get());
-    const RECT client = ClientRect();
-    list_.Layout(canvas, client.left, client.top, client.right,
-                 client.bottom - bottomRows_ * RowHeight(), bar_);
+    app::WithClientCanvas(hwnd(), app::g_displayFont, [&](Canvas& canvas) {
+        const RECT client = ClientRect();
+        list_.Layout(canvas, client.left, client.top, client.right,
+                     client.bottom - bottomRows_ * RowHeight(), bar_);
+    });
 }
 
 void CCheckListDlg::Reload() {
@@ -61,23 +58,21 @@ void CCheckListDlg::Reload() {
 }
 
 bool CCheckListDlg::OnPaint() {
-    fw::PaintDC paint(hwnd());
-    fw::SelectGuard font(paint.get(), app::g_displayFont);
-    fw::DcOps(paint.get()).SetTransparent();
-    fw::GdiCanvas canvas(paint.get());
-    list_.DrawHeader(canvas);
-    const int rows = Rows();
-    const int first = list_.firstRow < 0 ? 0 : list_.firstRow;
-    for (int row = first; row < rows && list_.IsRowVisible(row); ++row) {
-        for (int column = 0; column < list_.columnCount; ++column) {
-            std::string text;
-            Colour colour = 0;
-            Cell(row, column, &text, &colour);
-            list_.textColour = colour;
-            list_.DrawCell(canvas, column, row, text);
+    app::PaintCanvas(hwnd(), app::g_displayFont, [&](Canvas& canvas) {
+        list_.DrawHeader(canvas);
+        const int rows = Rows();
+        const int first = list_.firstRow < 0 ? 0 : list_.firstRow;
+        for (int row = first; row < rows && list_.IsRowVisible(row); ++row) {
+            for (int column = 0; column < list_.columnCount; ++column) {
+                std::string text;
+                Colour colour = 0;
+                Cell(row, column, &text, &colour);
+                list_.textColour = colour;
+                list_.DrawCell(canvas, column, row, text);
+            }
         }
-    }
-    list_.FillEmptyRows(canvas);
+        list_.FillEmptyRows(canvas);
+    });
     return true;
 }
 

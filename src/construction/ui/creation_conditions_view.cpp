@@ -6,14 +6,12 @@
 #include "app/display_fonts.h"
 #include "app/screen_opener.h"
 #include "app/set_cursor.h"
+#include "app/view_canvas.h"
 #include "base/screen_types.h"
 #include "conditions_ids.h"
 #include "construction/ui/screen_metrics.h"
 #include "controls/num_input_dlg.h"
 #include "framework/button_state.h"
-#include "framework/dc_ops.h"
-#include "framework/gdi.h"
-#include "framework/gdi_canvas.h"
 #include "framework/gdi_stock.h"
 #include "framework/window_ops.h"
 #include "labels/engine_settings.h"
@@ -48,18 +46,17 @@ void CreationConditionsView::OnInitialUpdate() {
 }
 
 void CreationConditionsView::MeasureAndLayOut() {
-    fw::ClientDC dc(hwnd());
-    fw::SelectGuard font(dc.get(), app::g_displayFont);
-    fw::GdiCanvas canvas(dc.get());
-    const int height = canvas.Metrics().height;
-    layout_ = ConditionsLayout{CharWidth(), RowHeight(), height > 0 ? height : RowHeight()};
-    for (int cell = 0; cell < kConditionCells; ++cell) {
-        const CanvasRect r = layout_.CellRect(cell);
-        CPaintedButton& button = cells_[cell];
-        button.SetRect(r.left, r.top, r.right - 1, r.bottom - 1);
-        button.SetColour(BUTTON_COLOUR_BACK, Face());
-        button.SetColour(BUTTON_COLOUR_TEXT, kBlack);
-    }
+    app::WithClientCanvas(hwnd(), app::g_displayFont, [&](Canvas& canvas) {
+        const int height = canvas.Metrics().height;
+        layout_ = ConditionsLayout{CharWidth(), RowHeight(), height > 0 ? height : RowHeight()};
+        for (int cell = 0; cell < kConditionCells; ++cell) {
+            const CanvasRect r = layout_.CellRect(cell);
+            CPaintedButton& button = cells_[cell];
+            button.SetRect(r.left, r.top, r.right - 1, r.bottom - 1);
+            button.SetColour(BUTTON_COLOUR_BACK, Face());
+            button.SetColour(BUTTON_COLOUR_TEXT, kBlack);
+        }
+    });
 }
 
 void CreationConditionsView::ShowValues() {
@@ -94,31 +91,24 @@ int CreationConditionsView::NameMark(int condition) const {
 }
 
 bool CreationConditionsView::OnPaint() {
-    fw::PaintDC dc(hwnd());
-    if (!initialised_) return true;
-    fw::SelectGuard font(dc.get(), app::g_displayFont);
-    fw::DcOps(dc.get()).SetTransparent();
-    fw::GdiCanvas canvas(dc.get());
-    PaintConditionTables(canvas, layout_, Face(), CellNumber(kConsiderCell),
-                         CellNumber(kAbsoluteCell));
-    for (CPaintedButton& cell : cells_) cell.Draw(canvas);
+    app::PaintCanvas(hwnd(), app::g_displayFont, [&](Canvas& canvas) {
+        if (!initialised_) return;
+        PaintConditionTables(canvas, layout_, Face(), CellNumber(kConsiderCell),
+                             CellNumber(kAbsoluteCell));
+        for (CPaintedButton& cell : cells_) cell.Draw(canvas);
+    });
     return true;
 }
 
 void CreationConditionsView::PaintCell(int cell) {
-    fw::ClientDC dc(hwnd());
-    fw::SelectGuard font(dc.get(), app::g_displayFont);
-    fw::DcOps(dc.get()).SetTransparent();
-    fw::GdiCanvas canvas(dc.get());
-    cells_[cell].Draw(canvas);
+    app::WithClientCanvas(hwnd(), app::g_displayFont,
+                          [&](Canvas& canvas) { cells_[cell].Draw(canvas); });
 }
 
 void CreationConditionsView::RepaintNames() {
-    fw::ClientDC dc(hwnd());
-    fw::SelectGuard font(dc.get(), app::g_displayFont);
-    fw::DcOps(dc.get()).SetTransparent();
-    fw::GdiCanvas canvas(dc.get());
-    PaintConditionNames(canvas, layout_, CellNumber(kConsiderCell), CellNumber(kAbsoluteCell));
+    app::WithClientCanvas(hwnd(), app::g_displayFont, [&](Canvas& canvas) {
+        PaintConditionNames(canvas, layout_, CellNumber(kConsiderCell), CellNumber(kAbsoluteCell));
+    });
 }
 
 bool CreationConditionsView::OnMouseButton(UINT message, int x, int y) {

@@ -6,6 +6,7 @@
 #include "app/display_fonts.h"
 #include "app/screen_opener.h"
 #include "app/set_cursor.h"
+#include "app/view_canvas.h"
 #include "base/mark_colours.h"
 #include "base/painted_widgets.h"
 #include "base/screen_types.h"
@@ -29,9 +30,6 @@
 #include "datasets/timetable_file_ops.h"
 #include "datasets/ui/timetable_file_commands.h"
 #include "framework/cursors.h"
-#include "framework/dc_ops.h"
-#include "framework/gdi.h"
-#include "framework/gdi_canvas.h"
 #include "framework/gdi_stock.h"
 #include "framework/message_box.h"
 #include "labels/engine_settings.h"
@@ -162,13 +160,11 @@ std::string CreationConsoleView::LabelText() const {
 }
 
 bool CreationConsoleView::OnPaint() {
-    fw::PaintDC dc(hwnd());
-    if (!initialised_) return true;
-    fw::SelectGuard font(dc.get(), app::g_displayFont);
-    fw::DcOps(dc.get()).SetTransparent();
-    fw::GdiCanvas canvas(dc.get());
-    BringScreenToFront(SCREEN_TIMETABLE_CREATION);
-    Paint(canvas);
+    app::PaintCanvas(hwnd(), app::g_displayFont, [&](Canvas& canvas) {
+        if (!initialised_) return;
+        BringScreenToFront(SCREEN_TIMETABLE_CREATION);
+        Paint(canvas);
+    });
     return true;
 }
 
@@ -205,29 +201,27 @@ void CreationConsoleView::PaintLabel(Canvas& canvas) {
 
 void CreationConsoleView::FlushChangedCells() {
     if (!initialised_ || !IsAlive()) return;
-    fw::ClientDC dc(hwnd());
-    fw::SelectGuard font(dc.get(), app::g_displayFont);
-    fw::DcOps(dc.get()).SetTransparent();
-    fw::GdiCanvas canvas(dc.get());
-    const int cells = g_cellsPerCycle > 0 ? g_cellsPerCycle : 1;
-    const Colour face = Face();
-    for (int index : changed_) {
-        const int state = pendingState_[index];
-        pendingState_[index] = kNoChange;
-        const Colour colour = ProgressCellColour(state, face);
-        if (paintedColour_[index] == colour) continue;
-        const int cls = (index - 1) / cells + 1;
-        const int inCycle = (index - 1) % cells;
-        const int day = inCycle / g_periodsPerDay + 1;
-        const int period = inCycle % g_periodsPerDay + 1;
-        const int first = g_weekMode == 3 && g_targetWeek == 1 ? g_firstWeekDays + 1 : 1;
-        if (day < first || day >= first + ProgressMapDays(g_targetWeek)) continue;
-        paintedColour_[index] = colour;
-        DrawProgressCell(canvas, g_targetWeek, cls, day, period, state, face);
-    }
-    changed_.clear();
-    PaintStatistics(canvas, true);
-    PaintLabel(canvas);
+    app::WithClientCanvas(hwnd(), app::g_displayFont, [&](Canvas& canvas) {
+        const int cells = g_cellsPerCycle > 0 ? g_cellsPerCycle : 1;
+        const Colour face = Face();
+        for (int index : changed_) {
+            const int state = pendingState_[index];
+            pendingState_[index] = kNoChange;
+            const Colour colour = ProgressCellColour(state, face);
+            if (paintedColour_[index] == colour) continue;
+            const int cls = (index - 1) / cells + 1;
+            const int inCycle = (index - 1) % cells;
+            const int day = inCycle / g_periodsPerDay + 1;
+            const int period = inCycle % g_periodsPerDay + 1;
+            const int first = g_weekMode == 3 && g_targetWeek == 1 ? g_firstWeekDays + 1 : 1;
+            if (day < first || day >= first + ProgressMapDays(g_targetWeek)) continue;
+            paintedColour_[index] = colour;
+            DrawProgressCell(canvas, g_targetWeek, cls, day, period, state, face);
+        }
+        changed_.clear();
+        PaintStatistics(canvas, true);
+        PaintLabel(canvas);
+    });
 }
 
 bool CreationConsoleView::OnSize(UINT type, int width, int height) {

@@ -9,6 +9,7 @@
 #include "app/display_fonts.h"
 #include "app/screen_opener.h"
 #include "app/show_message.h"
+#include "app/view_canvas.h"
 #include "base/host.h"
 #include "base/screen_types.h"
 #include "construction/hours_dates.h"
@@ -24,9 +25,6 @@
 #include "data/tables.h"
 #include "data/teacher_rec.h"
 #include "framework/cursors.h"
-#include "framework/dc_ops.h"
-#include "framework/gdi.h"
-#include "framework/gdi_canvas.h"
 #include "framework/sjis_text.h"
 #include "framework/top_level_window.h"
 #include "framework/window_ops.h"
@@ -196,14 +194,11 @@ void HoursCalcView::LayOut() {
     table_.SetAttr(LIST_ATTR_ROWS, static_cast<int>(list_.rows.size()));
     table_.top = Down(6);
     table_.left = Across(settings.subjectNameLength + 4);
-    {
-        fw::ClientDC dc(hwnd());
-        fw::SelectGuard font(dc.get(), app::g_displayFont);
-        fw::GdiCanvas canvas(dc.get());
+    app::WithClientCanvas(hwnd(), app::g_displayFont, [&](Canvas& canvas) {
         const int bar = columnBar_.BarWidth();
         table_.Layout(canvas, client.left, client.top, client.right, client.bottom - bar - 2,
                       rowBar_);
-    }
+    });
     columnBar_.Move(table_.left, table_.top + table_.totalHeight + 1, table_.totalWidth + 1,
                     columnBar_.BarWidth());
     LabelRows();
@@ -267,11 +262,9 @@ void HoursCalcView::ShowDates() {
                           list_.range.endDay};
     for (int i = 0; i < kDateBoxes; ++i) dateBoxes_[i].SetAttr(FIELD_ATTR_VALUE, values[i]);
     // The boxes show the new dates at once, not at the next paint.
-    fw::ClientDC dc(hwnd());
-    fw::SelectGuard font(dc.get(), app::g_displayFont);
-    fw::DcOps(dc.get()).SetTransparent();
-    fw::GdiCanvas canvas(dc.get());
-    for (CFieldBox& box : dateBoxes_) box.Draw(canvas);
+    app::WithClientCanvas(hwnd(), app::g_displayFont, [&](Canvas& canvas) {
+        for (CFieldBox& box : dateBoxes_) box.Draw(canvas);
+    });
 }
 
 void HoursCalcView::DrawList(Canvas& canvas) {
@@ -291,12 +284,10 @@ void HoursCalcView::DrawList(Canvas& canvas) {
 }
 
 bool HoursCalcView::OnPaint() {
-    fw::PaintDC paint(hwnd());
-    if (!initialised_) return true;
-    fw::SelectGuard font(paint.get(), app::g_displayFont);
-    fw::DcOps(paint.get()).SetTransparent();
-    fw::GdiCanvas canvas(paint.get());
-    DrawList(canvas);
+    app::PaintCanvas(hwnd(), app::g_displayFont, [&](Canvas& canvas) {
+        if (!initialised_) return;
+        DrawList(canvas);
+    });
     return true;
 }
 

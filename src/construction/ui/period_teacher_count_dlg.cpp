@@ -4,14 +4,12 @@
 #include <cstdio>
 
 #include "app/display_fonts.h"
+#include "app/view_canvas.h"
 #include "app/window_layout.h"
 #include "base/paint_globals.h"
 #include "construction/piece_checks.h"
 #include "construction/ui/screen_metrics.h"
 #include "data/settings.h"
-#include "framework/dc_ops.h"
-#include "framework/gdi.h"
-#include "framework/gdi_canvas.h"
 #include "framework/window_ops.h"
 #include "piece_prep_ids.h"
 #include "sheet/per_entity_sheet.h"
@@ -120,30 +118,28 @@ bool CPeriodTeacherCountCheckDlg::OnInitDialog() {
 }
 
 bool CPeriodTeacherCountCheckDlg::OnPaint() {
-    fw::PaintDC paint(hwnd());
-    fw::SelectGuard font(paint.get(), app::g_displayFont);
-    fw::DcOps(paint.get()).SetTransparent();
-    fw::GdiCanvas canvas(paint.get());
-    SheetGridScope grid;
-    const SheetLayoutRec layout = Layout();
-    const int top = 2 * RowHeight();
-    const int left = 2 * CharWidth();
-    const int cw = CharWidth();
-    const int lineStep = RowHeight() + 1;
-    const int width = ((layout.ml + layout.mm) * layout.xx + layout.ml + 6) * cw;
-    const int height = (layout.ksu * layout.yy + 1) * lineStep;
-    canvas.FillRect({left, GridTop(), left + width, top + height}, kWhite);
-    // The dialog draws for its own window, with no screen behind the sheet.
-    DrawPerEntitySheetHeadings(SheetDrawContext{}, canvas, layout, top, left, 0);
-    for (int column = 0; column < layout.xx; ++column) {
-        const int x = left + (column * (layout.mm + layout.ml) + 2 * layout.ml + 4) * cw;
-        for (int period = 1; period <= layout.yy; ++period) {
-            const int y = top + ((period - 1) * layout.ksu + 1) * lineStep;
-            const Colour colour = CellColour(column, period);
-            canvas.Text(x, y, TeacherLine(column, period), colour);
-            canvas.Text(x + 2 * cw, y + lineStep, ClassLine(column, period), colour);
+    app::PaintCanvas(hwnd(), app::g_displayFont, [&](Canvas& canvas) {
+        SheetGridScope grid;
+        const SheetLayoutRec layout = Layout();
+        const int top = 2 * RowHeight();
+        const int left = 2 * CharWidth();
+        const int cw = CharWidth();
+        const int lineStep = RowHeight() + 1;
+        const int width = ((layout.ml + layout.mm) * layout.xx + layout.ml + 6) * cw;
+        const int height = (layout.ksu * layout.yy + 1) * lineStep;
+        canvas.FillRect({left, GridTop(), left + width, top + height}, kWhite);
+        // The dialog draws for its own window, with no screen behind the sheet.
+        DrawPerEntitySheetHeadings(SheetDrawContext{}, canvas, layout, top, left, 0);
+        for (int column = 0; column < layout.xx; ++column) {
+            const int x = left + (column * (layout.mm + layout.ml) + 2 * layout.ml + 4) * cw;
+            for (int period = 1; period <= layout.yy; ++period) {
+                const int y = top + ((period - 1) * layout.ksu + 1) * lineStep;
+                const Colour colour = CellColour(column, period);
+                canvas.Text(x, y, TeacherLine(column, period), colour);
+                canvas.Text(x + 2 * cw, y + lineStep, ClassLine(column, period), colour);
+            }
         }
-    }
+    });
     return true;
 }
 

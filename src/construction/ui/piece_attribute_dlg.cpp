@@ -1,13 +1,11 @@
 #include "construction/ui/piece_attribute_dlg.h"
 
 #include "app/display_fonts.h"
+#include "app/view_canvas.h"
 #include "app/window_layout.h"
 #include "base/window_messages.h"
 #include "construction_ids.h"
 #include "data/settings.h"
-#include "framework/dc_ops.h"
-#include "framework/gdi.h"
-#include "framework/gdi_canvas.h"
 #include "framework/window_ops.h"
 
 namespace kvr::ui {
@@ -50,29 +48,28 @@ void CPieceAttributeDlg::ShowCell(int cls, int teacher, int day, int period, int
 }
 
 bool CPieceAttributeDlg::OnPaint() {
-    fw::PaintDC dc(hwnd());
-    fw::SelectGuard font(dc.get(),
-                         app::g_smallFont != nullptr ? app::g_smallFont : app::g_displayFont);
-    fw::DcOps(dc.get()).SetTransparent();
-    fw::GdiCanvas canvas(dc.get());
-    const RECT client = ClientRect();
-    const FontMetrics metrics = canvas.Metrics();
-    const int lh = metrics.height > 0 ? metrics.height + metrics.externalLeading : 14;
-    const int x = (client.right - 108) / 2;
-    // The small font gives every byte of Shift-JIS the same width.
-    const int cw = metrics.averageCharWidth > 0 ? metrics.averageCharWidth : 7;
-    if (lines_.empty()) return true;
-    // The heading, then the labels row by row, each in its violation's colour.
-    canvas.Text(x, 0, lines_[0], kAttributeBlack);
-    std::vector<int> rowX;
-    for (int k = 0; k < kAttributeLabelCount; ++k) {
-        const auto row = static_cast<std::size_t>(kAttributeLabelRows[k]);
-        if (rowX.size() <= row) rowX.resize(row + 1, x);
-        const std::string_view text = kAttributeLabelTexts[k];
-        const int y = static_cast<int>(row + 1) * lh;
-        canvas.Text(rowX[row], y, text, texts_.colours[static_cast<std::size_t>(k)]);
-        rowX[row] += static_cast<int>(text.size()) * cw;
-    }
+    app::PaintCanvas(
+        hwnd(), app::g_smallFont != nullptr ? app::g_smallFont : app::g_displayFont,
+        [&](Canvas& canvas) {
+            const RECT client = ClientRect();
+            const FontMetrics metrics = canvas.Metrics();
+            const int lh = metrics.height > 0 ? metrics.height + metrics.externalLeading : 14;
+            const int x = (client.right - 108) / 2;
+            // The small font gives every byte of Shift-JIS the same width.
+            const int cw = metrics.averageCharWidth > 0 ? metrics.averageCharWidth : 7;
+            if (lines_.empty()) return;
+            // The heading, then the labels row by row, each in its violation's colour.
+            canvas.Text(x, 0, lines_[0], kAttributeBlack);
+            std::vector<int> rowX;
+            for (int k = 0; k < kAttributeLabelCount; ++k) {
+                const auto row = static_cast<std::size_t>(kAttributeLabelRows[k]);
+                if (rowX.size() <= row) rowX.resize(row + 1, x);
+                const std::string_view text = kAttributeLabelTexts[k];
+                const int y = static_cast<int>(row + 1) * lh;
+                canvas.Text(rowX[row], y, text, texts_.colours[static_cast<std::size_t>(k)]);
+                rowX[row] += static_cast<int>(text.size()) * cw;
+            }
+        });
     return true;
 }
 

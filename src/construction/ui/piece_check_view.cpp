@@ -5,6 +5,7 @@
 #include "app/display_fonts.h"
 #include "app/screen_opener.h"
 #include "app/show_message.h"
+#include "app/view_canvas.h"
 #include "base/screen_types.h"
 #include "construction/piece_checks.h"
 #include "construction/special_subject_pieces.h"
@@ -13,9 +14,6 @@
 #include "construction/ui/screen_metrics.h"
 #include "construction/ui/student_selection_check.h"
 #include "data/settings.h"
-#include "framework/dc_ops.h"
-#include "framework/gdi.h"
-#include "framework/gdi_canvas.h"
 #include "framework/gdi_stock.h"
 #include "framework/window_ops.h"
 #include "piece_prep_ids.h"
@@ -111,17 +109,15 @@ Colour PieceCheckView::StatusColour(int row) const {
 }
 
 bool PieceCheckView::OnPaint() {
-    fw::PaintDC paint(hwnd());
-    if (!initialised_) return true;
-    fw::SelectGuard font(paint.get(), app::g_displayFont);
-    fw::DcOps(paint.get()).SetTransparent();
-    fw::GdiCanvas canvas(paint.get());
-    for (int row = 0; row < kRows; ++row) {
-        if (!HasStatus(row)) continue;
-        cells_[row].SetText(StatusText(row));
-        cells_[row].SetColour(BUTTON_COLOUR_TEXT, StatusColour(row));
-        cells_[row].Draw(canvas);
-    }
+    app::PaintCanvas(hwnd(), app::g_displayFont, [&](Canvas& canvas) {
+        if (!initialised_) return;
+        for (int row = 0; row < kRows; ++row) {
+            if (!HasStatus(row)) continue;
+            cells_[row].SetText(StatusText(row));
+            cells_[row].SetColour(BUTTON_COLOUR_TEXT, StatusColour(row));
+            cells_[row].Draw(canvas);
+        }
+    });
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/display_fonts.h"
+#include "app/view_canvas.h"
 #include "app/window_layout.h"
 #include "base/painted_widgets.h"
 #include "base/window_messages.h"
@@ -10,9 +11,6 @@
 #include "construction/ui/screen_metrics.h"
 #include "construction_ids.h"
 #include "data/settings.h"
-#include "framework/dc_ops.h"
-#include "framework/gdi.h"
-#include "framework/gdi_canvas.h"
 #include "framework/gdi_stock.h"
 #include "framework/window_ops.h"
 
@@ -64,11 +62,7 @@ CanvasRect CPieceMovesDlg::CellRect(int day, int period) const {
 }
 
 bool CPieceMovesDlg::OnPaint() {
-    fw::PaintDC dc(hwnd());
-    fw::SelectGuard font(dc.get(), app::g_displayFont);
-    fw::DcOps(dc.get()).SetTransparent();
-    fw::GdiCanvas canvas(dc.get());
-    Paint(canvas);
+    app::PaintCanvas(hwnd(), app::g_displayFont, [&](Canvas& canvas) { Paint(canvas); });
     return true;
 }
 

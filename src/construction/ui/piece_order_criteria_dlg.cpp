@@ -3,13 +3,11 @@
 #include <utility>
 
 #include "app/display_fonts.h"
+#include "app/view_canvas.h"
 #include "app/window_layout.h"
 #include "construction/piece_order_marks.h"
 #include "construction/ui/screen_metrics.h"
 #include "controls/list_scroll_message.h"
-#include "framework/dc_ops.h"
-#include "framework/gdi.h"
-#include "framework/gdi_canvas.h"
 #include "framework/window_ops.h"
 #include "piece_prep_ids.h"
 
@@ -81,23 +79,22 @@ bool CPieceOrderCriteriaDlg::OnInitDialog() {
 }
 
 void CPieceOrderCriteriaDlg::LayOut() {
-    fw::ClientDC dc(hwnd());
-    fw::SelectGuard font(dc.get(), app::g_displayFont);
-    fw::GdiCanvas canvas(dc.get());
-    const RECT client = ClientRect();
-    const int top = RowHeight();
-    const int left = 2 * CharWidth();
-    const int bottom = client.bottom - 3 * RowHeight();
-    if (shownKind_ != 0) {
-        entities_.top = top;
-        entities_.left = left;
-        entities_.LayoutForMode(canvas, client.left, client.top, client.right,
-                                bottom + 3 * RowHeight(), bar_, RowHeight());
-    } else {
-        criteria_.top = top;
-        criteria_.left = left;
-        criteria_.Layout(canvas, client.left, client.top, client.right, bottom, bar_);
-    }
+    app::WithClientCanvas(hwnd(), app::g_displayFont, [&](Canvas& canvas) {
+        const RECT client = ClientRect();
+        const int top = RowHeight();
+        const int left = 2 * CharWidth();
+        const int bottom = client.bottom - 3 * RowHeight();
+        if (shownKind_ != 0) {
+            entities_.top = top;
+            entities_.left = left;
+            entities_.LayoutForMode(canvas, client.left, client.top, client.right,
+                                    bottom + 3 * RowHeight(), bar_, RowHeight());
+        } else {
+            criteria_.top = top;
+            criteria_.left = left;
+            criteria_.Layout(canvas, client.left, client.top, client.right, bottom, bar_);
+        }
+    });
 }
 
 void CPieceOrderCriteriaDlg::PlaceButtons() {
@@ -114,21 +111,19 @@ void CPieceOrderCriteriaDlg::PlaceButtons() {
 }
 
 bool CPieceOrderCriteriaDlg::OnPaint() {
-    fw::PaintDC paint(hwnd());
-    fw::SelectGuard font(paint.get(), app::g_displayFont);
-    fw::DcOps(paint.get()).SetTransparent();
-    fw::GdiCanvas canvas(paint.get());
-    if (shownKind_ != 0) {
-        entities_.DrawHeader(canvas);
-        entities_.DrawRows(canvas);
-        entities_.FillEmptyRows(canvas);
-    } else {
-        criteria_.DrawHeader(canvas);
-        for (int row = 0; row < CriteriaCount(); ++row) {
-            criteria_.DrawCell(canvas, 0, row, CriterionText(row));
+    app::PaintCanvas(hwnd(), app::g_displayFont, [&](Canvas& canvas) {
+        if (shownKind_ != 0) {
+            entities_.DrawHeader(canvas);
+            entities_.DrawRows(canvas);
+            entities_.FillEmptyRows(canvas);
+        } else {
+            criteria_.DrawHeader(canvas);
+            for (int row = 0; row < CriteriaCount(); ++row) {
+                criteria_.DrawCell(canvas, 0, row, CriterionText(row));
+            }
+            criteria_.FillEmptyRows(canvas);
         }
-        criteria_.FillEmptyRows(canvas);
-    }
+    });
     return true;
 }
 

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "app/display_fonts.h"
-#include "app/environment_dlg.h"
 #include "app/screen_opener.h"
+#include "app/view_canvas.h"
 #include "app_rules/environment_file.h"
 #include "base/screen_types.h"
 #include "construction/piece_order.h"
@@ -13,12 +13,8 @@
 #include "construction/piece_order_rows.h"
 #include "construction/ui/piece_order_criteria_dlg.h"
 #include "construction/ui/screen_metrics.h"
-#include "controls/list_scroll_message.h"
 #include "data/tables.h"
 #include "data/work_areas.h"
-#include "framework/dc_ops.h"
-#include "framework/gdi.h"
-#include "framework/gdi_canvas.h"
 #include "framework/gdi_stock.h"
 #include "framework/window_ops.h"
 #include "piece_prep_ids.h"
@@ -38,7 +34,7 @@ std::string InsertPositionText() {
 
 }  // namespace
 
-PieceOrderView::PieceOrderView() : app::CScreenView(IDD_PIECE_ORDER, SCREEN_PIECE_ORDER) {
+PieceOrderView::PieceOrderView() : PaintedListView(IDD_PIECE_ORDER, SCREEN_PIECE_ORDER) {
     OnCommandId(ID_ORDER_MOVE, [this] { RunCriteria(kOrderModeMove); });
     OnCommandId(ID_ORDER_SELECT, [this] { RunCriteria(kOrderModeSelect); });
     OnCommandId(ID_ORDER_RELEASE, [this] { RunCriteria(kOrderModeRelease); });
@@ -63,11 +59,11 @@ void PieceOrderView::OnInitialUpdate() {
     mode_ = 0;
     caption_.SetColour(BUTTON_COLOUR_BACK, static_cast<Colour>(fw::SystemColour(COLOR_BTNFACE)));
     initialised_ = true;
-    LayOut();
-    Repaint();
+    LayoutList();
+    RepaintList();
 }
 
-void PieceOrderView::LayOut() {
+void PieceOrderView::LayoutList() {
     if (!initialised_) return;
     const auto widths = PieceOrderColumnWidths(g_nameDisplayLength);
     list_.SetAttr(LIST_ATTR_COLUMNS, kPieceOrderColumns);
@@ -76,66 +72,47 @@ void PieceOrderView::LayOut() {
     list_.SetAttr(LIST_ATTR_ROWS, g_pieceOrderCount);
     list_.top = 3 * RowHeight();
     list_.left = 2 * CharWidth();
-    fw::ClientDC dc(hwnd());
-    fw::SelectGuard font(dc.get(), app::g_displayFont);
-    fw::GdiCanvas canvas(dc.get());
-    const RECT client = ClientRect();
-    list_.Layout(canvas, client.left, client.top, client.right, client.bottom - RowHeight(), bar_);
-    caption_.SetRect(2 * CharWidth(), RowHeight(), 2 * CharWidth() + 16 * CharWidth() - 1,
-                     RowHeight() + RowHeight() * 3 / 2 - 1);
+    app::WithClientCanvas(hwnd(), app::g_displayFont, [&](Canvas& canvas) {
+        const RECT client = ClientRect();
+        list_.Layout(canvas, client.left, client.top, client.right, client.bottom - RowHeight(),
+                     bar_);
+        caption_.SetRect(2 * CharWidth(), RowHeight(), 2 * CharWidth() + 16 * CharWidth() - 1,
+                         RowHeight() + RowHeight() * 3 / 2 - 1);
+    });
 }
 
 std::string PieceOrderView::CaptionText() const {
     return mode_ == kOrderModeMove ? InsertPositionText() : std::string();
 }
 
-void PieceOrderView::Repaint() {
+void PieceOrderView::RepaintList() {
     Invalidate();
 }
 
 bool PieceOrderView::OnPaint() {
-    fw::PaintDC paint(hwnd());
-    if (!initialised_) return true;
-    fw::SelectGuard font(paint.get(), app::g_displayFont);
-    fw::DcOps(paint.get()).SetTransparent();
-    if (app::g_nameLengthChanged != 0) {
-        app::g_nameLengthChanged = 0;
-        LayOut();
-    }
-    fw::GdiCanvas canvas(paint.get());
-    list_.DrawHeader(canvas);
-    const int first = list_.firstRow < 0 ? 0 : list_.firstRow;
-    for (int row = first; row < g_pieceOrderCount && list_.IsRowVisible(row); ++row) {
-        const PieceOrderRow cells = FormatPieceOrderRow(row, g_nameDisplayLength);
-        ++formattedRows_;
-        list_.textColour = cells.pending ? kPieceOrderBlue : kBlack;
-        for (int c = 0; c < kPieceOrderColumns; ++c) list_.DrawCell(canvas, c, row, cells.cells[c]);
-    }
-    list_.FillEmptyRows(canvas);
-    if (mode_ == kOrderModeMove) {
-        caption_.SetText(InsertPositionText());
-        caption_.Draw(canvas);
-    }
+    app::PaintCanvas(hwnd(), app::g_displayFont, [&](Canvas& canvas) {
+        if (!initialised_) return;
+        FollowNameLength();
+        list_.DrawHeader(canvas);
+        const int first = list_.firstRow < 0 ? 0 : list_.firstRow;
+        for (int row = first; row < g_pieceOrderCount && list_.IsRowVisible(row); ++row) {
+            const PieceOrderRow cells = FormatPieceOrderRow(row, g_nameDisplayLength);
+            ++formattedRows_;
+            list_.textColour = cells.pending ? kPieceOrderBlue : kBlack;
+            for (int c = 0; c < kPieceOrderColumns; ++c)
+                list_.DrawCell(canvas, c, row, cells.cells[c]);
+        }
+        list_.FillEmptyRows(canvas);
+        if (mode_ == kOrderModeMove) {
+            caption_.SetText(InsertPositionText());
+            caption_.Draw(canvas);
+        }
+    });
     return true;
 }
 
-bool PieceOrderView::OnSize(UINT type, int width, int height) {
-    LayOut();
-    if (initialised_) Repaint();
-    return app::CScreenView::OnSize(type, width, height);
-}
-
-bool PieceOrderView::OnMouseButton(UINT message, int x, int y) {
-    if (!initialised_ || message != WM_LBUTTONDOWN) return false;
-    const int row = list_.HitTest(x, y);
-    if (row < 0 || row >= g_pieceOrderCount) return true;
-    if (TogglePieceRelease(g_pieceOrder[row])) Repaint();
-    return true;
-}
-
-bool PieceOrderView::OnVScroll(int code, int position, HWND control) {
-    if (controls::ScrollByHook(list_, bar_, code, position, control)) Repaint();
-    return true;
+void PieceOrderView::OnListRow(int row) {
+    if (row < g_pieceOrderCount) TogglePieceRelease(g_pieceOrder[row]);
 }
 
 void PieceOrderView::OnDestroy() {
@@ -146,11 +123,11 @@ void PieceOrderView::OnDestroy() {
 void PieceOrderView::RunCriteria(int mode) {
     mode_ = mode;
     caption_.SetAttr(BUTTON_ATTR_LOOK, mode == kOrderModeMove ? 0 : 9);
-    Repaint();
-    CPieceOrderCriteriaDlg dialog(mode, [this] { Repaint(); });
+    RepaintList();
+    CPieceOrderCriteriaDlg dialog(mode, [this] { RepaintList(); });
     dialog.DoModal(hwnd());
     mode_ = 0;
-    Repaint();
+    RepaintList();
 }
 
 }  // namespace kvr::ui

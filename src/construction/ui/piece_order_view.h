@@ -7,14 +7,14 @@
 
 #include <string>
 
+#include "app/painted_list_view.h"
 #include "app/screen_view.h"
 #include "app_rules/list_table.h"
 #include "base/painted_widgets.h"
-#include "controls/list_scroll_bar.h"
 
 namespace kvr::ui {
 
-class PieceOrderView final : public app::CScreenView {
+class PieceOrderView final : public app::PaintedListView<app::CScreenView> {
   public:
     PieceOrderView();
 
@@ -30,18 +30,18 @@ class PieceOrderView final : public app::CScreenView {
 
   protected:
     bool OnPaint() override;
-    bool OnSize(UINT type, int width, int height) override;
-    bool OnMouseButton(UINT message, int x, int y) override;
-    bool OnVScroll(int code, int position, HWND control) override;
     void OnDestroy() override;
 
   private:
     void RunCriteria(int mode);
-    void LayOut();
-    void Repaint();
+    CListTable& ShownList() override { return list_; }
+    void LayoutList() override;
+    // A press on a row selects or releases its piece.
+    ListActs RowActs() const override { return ListActs::kOnPress; }
+    void OnListRow(int row) override;
+    void RepaintList() override;
 
     CPlainListTable list_;
-    controls::ListScrollBar bar_;
     CPaintedButton caption_;
     int mode_ = 0;
     bool initialised_ = false;

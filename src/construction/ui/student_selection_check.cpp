@@ -1,12 +1,10 @@
 #include "construction/ui/student_selection_check.h"
 
 #include "app/display_fonts.h"
+#include "app/view_canvas.h"
 #include "app/window_layout.h"
 #include "construction/ui/screen_metrics.h"
 #include "controls/list_scroll_message.h"
-#include "framework/dc_ops.h"
-#include "framework/gdi.h"
-#include "framework/gdi_canvas.h"
 #include "piece_prep_ids.h"
 
 namespace kvr::ui {
@@ -24,23 +22,20 @@ bool CStudentSelectionCheckDlg::OnInitDialog() {
     list_.SetAttr(LIST_ATTR_LEFT, 2 * CharWidth());
     list_.SetAttr(LIST_ATTR_CURSOR_MODE, 0);
     const RECT client = ClientRect();
-    fw::ClientDC dc(hwnd());
-    fw::SelectGuard font(dc.get(), app::g_displayFont);
-    fw::GdiCanvas canvas(dc.get());
-    list_.Layout(canvas, client.left, client.top, client.right,
-                 client.bottom - (RowHeight() / 2 + 4 * CharWidth()), bar_);
+    app::WithClientCanvas(hwnd(), app::g_displayFont, [&](Canvas& canvas) {
+        list_.Layout(canvas, client.left, client.top, client.right,
+                     client.bottom - (RowHeight() / 2 + 4 * CharWidth()), bar_);
+    });
     return true;
 }
 
 bool CStudentSelectionCheckDlg::OnPaint() {
-    fw::PaintDC paint(hwnd());
-    fw::SelectGuard font(paint.get(), app::g_displayFont);
-    fw::DcOps(paint.get()).SetTransparent();
-    fw::GdiCanvas canvas(paint.get());
-    list_.currentRow = -1;
-    list_.DrawHeader(canvas);
-    list_.DrawRows(canvas);
-    list_.FillEmptyRows(canvas);
+    app::PaintCanvas(hwnd(), app::g_displayFont, [&](Canvas& canvas) {
+        list_.currentRow = -1;
+        list_.DrawHeader(canvas);
+        list_.DrawRows(canvas);
+        list_.FillEmptyRows(canvas);
+    });
     return true;
 }
 

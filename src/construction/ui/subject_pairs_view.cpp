@@ -1,19 +1,15 @@
 #include "construction/ui/subject_pairs_view.h"
 
 #include "app/display_fonts.h"
-#include "app/environment_dlg.h"
 #include "app/screen_opener.h"
+#include "app/view_canvas.h"
 #include "app_rules/environment_file.h"
 #include "base/screen_types.h"
 #include "conditions_ids.h"
 #include "construction/subject_pair_editing.h"
 #include "construction/ui/screen_metrics.h"
 #include "construction/ui/subject_pick_dlg.h"
-#include "controls/list_scroll_message.h"
 #include "data/tables.h"
-#include "framework/dc_ops.h"
-#include "framework/gdi.h"
-#include "framework/gdi_canvas.h"
 #include "framework/message_box.h"
 #include "framework/window_ops.h"
 
@@ -31,7 +27,7 @@ constexpr int kFormButtons[] = {IDC_PAIR_NEW_BUTTON, IDC_PAIR_DELETE_BUTTON, IDC
 }  // namespace
 
 SubjectPairsView::SubjectPairsView()
-    : app::CScreenView(IDD_SUBJECT_PAIRS, SCREEN_SUBJECT_PAIR_CONDITIONS) {
+    : PaintedListView(IDD_SUBJECT_PAIRS, SCREEN_SUBJECT_PAIR_CONDITIONS) {
     OnCommandId(ID_PAIR_NEW, [this] { OnNew(); });
     OnCommandId(
         ID_PAIR_DELETE, [this] { OnDelete(); },
@@ -46,15 +42,15 @@ void SubjectPairsView::OnInitialUpdate() {
     list_.cursorMode = 0;
     list_.top = RowHeight();
     list_.left = 2 * CharWidth();
-    LayOut();
+    LayoutList();
     HideButtons();
     fw::WindowRef(Item(IDC_PAIR_END_DELETE)).Enable(FALSE);
     fw::WindowRef(Item(IDC_PAIR_COMBO)).Hide();
     initialised_ = true;
-    Redraw();
+    RepaintList();
 }
 
-void SubjectPairsView::LayOut() {
+void SubjectPairsView::LayoutList() {
     const int nameLength = NameLength();
     list_.SetAttr(LIST_ATTR_COLUMNS, kPairColumns);
     const int widths[kPairColumns] = {nameLength, 10, nameLength, 14, 10};
@@ -62,11 +58,11 @@ void SubjectPairsView::LayOut() {
         list_.SetAttr(LIST_ATTR_COLUMN_WIDTH, widths[column], column);
     list_.SetHeadings(PairConditionHeadings());
     list_.SetAttr(LIST_ATTR_ROWS, g_subjectPairConditionCount);
-    fw::ClientDC dc(hwnd());
-    fw::SelectGuard font(dc.get(), app::g_displayFont);
-    fw::GdiCanvas canvas(dc.get());
-    const RECT client = ClientRect();
-    list_.Layout(canvas, client.left, client.top, client.right, client.bottom - RowHeight(), bar_);
+    app::WithClientCanvas(hwnd(), app::g_displayFont, [&](Canvas& canvas) {
+        const RECT client = ClientRect();
+        list_.Layout(canvas, client.left, client.top, client.right, client.bottom - RowHeight(),
+                     bar_);
+    });
 }
 
 void SubjectPairsView::HideButtons() {
@@ -81,58 +77,35 @@ void SubjectPairsView::RowsChanged() {
     list_.SetAttr(LIST_ATTR_ROWS, g_subjectPairConditionCount);
     list_.UpdateScrollRange(bar_);
     if (list_.currentRow < 0) list_.currentRow = 0;
-    Redraw();
-}
-
-void SubjectPairsView::Redraw() {
-    Invalidate(false);
+    RepaintList();
 }
 
 bool SubjectPairsView::OnPaint() {
-    fw::PaintDC dc(hwnd());
-    if (!initialised_) return true;
-    fw::SelectGuard font(dc.get(), app::g_displayFont);
-    fw::DcOps(dc.get()).SetTransparent();
-    if (app::g_nameLengthChanged != 0) {
-        app::g_nameLengthChanged = 0;
-        LayOut();
-    }
-    fw::GdiCanvas canvas(dc.get());
-    list_.DrawHeader(canvas);
-    for (int row = list_.firstRow; row < list_.rowCount && row < list_.firstRow + list_.visibleRows;
-         ++row) {
-        for (int column = 0; column < kPairColumns; ++column)
-            list_.DrawCell(canvas, column, row, CellText(row, column));
-    }
-    list_.FillEmptyRows(canvas);
+    app::PaintCanvas(hwnd(), app::g_displayFont, [&](Canvas& canvas) {
+        if (!initialised_) return;
+        FollowNameLength();
+        list_.DrawHeader(canvas);
+        for (int row = list_.firstRow;
+             row < list_.rowCount && row < list_.firstRow + list_.visibleRows; ++row) {
+            for (int column = 0; column < kPairColumns; ++column)
+                list_.DrawCell(canvas, column, row, CellText(row, column));
+        }
+        list_.FillEmptyRows(canvas);
+    });
     return true;
 }
 
-bool SubjectPairsView::OnSize(UINT type, int width, int height) {
+bool SubjectPairsView::OnSize(UINT, int, int) {
     if (initialised_ && Item(IDC_PAIR_EXIT) != nullptr) {
-        LayOut();
+        LayoutList();
         HideButtons();
         Invalidate();
     }
-    return app::CScreenView::OnSize(type, width, height);
+    return false;
 }
 
-bool SubjectPairsView::OnMouseButton(UINT message, int x, int y) {
-    if (!initialised_) return false;
-    if (message == WM_LBUTTONDOWN) {
-        if (list_.HitTest(x, y) >= 0) Redraw();
-        return false;
-    }
-    if (message != WM_LBUTTONDBLCLK) return false;
-    const int row = list_.HitTest(x, y);
-    if (row >= 0 && list_.currentColumn == kPairLevelColumn && CyclePairConditionLevel(row + 1))
-        Redraw();
-    return true;
-}
-
-bool SubjectPairsView::OnVScroll(int code, int position, HWND control) {
-    if (controls::ScrollByHook(list_, bar_, code, position, control)) Redraw();
-    return true;
+void SubjectPairsView::OnListRow(int row) {
+    if (list_.currentColumn == kPairLevelColumn) CyclePairConditionLevel(row + 1);
 }
 
 // The subject picker's own message, which no typed hook knows.
@@ -154,7 +127,7 @@ void SubjectPairsView::OnDelete() {
     list_.cursorMode = 1;
     const int row = list_.currentRow;
     if (row >= 0 && row < list_.rowCount) {
-        Redraw();
+        RepaintList();
         UpdateNow();
         if (fw::MessageBoxSjis(hwnd(), "削除してよろしいですか", "科目間条件設定",
                                MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) == IDYES &&

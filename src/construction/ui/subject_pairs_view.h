@@ -7,13 +7,13 @@
 
 #include <string>
 
+#include "app/painted_list_view.h"
 #include "app/screen_view.h"
 #include "app_rules/list_table.h"
-#include "controls/list_scroll_bar.h"
 
 namespace kvr::ui {
 
-class SubjectPairsView final : public app::CScreenView {
+class SubjectPairsView final : public app::PaintedListView<app::CScreenView> {
   public:
     SubjectPairsView();
 
@@ -29,19 +29,19 @@ class SubjectPairsView final : public app::CScreenView {
 
   protected:
     bool OnPaint() override;
+    // The form's buttons stay hidden whatever the size.
     bool OnSize(UINT type, int width, int height) override;
-    bool OnMouseButton(UINT message, int x, int y) override;
-    bool OnVScroll(int code, int position, HWND control) override;
 
   private:
-    void LayOut();
+    CListTable& ShownList() override { return list_; }
+    void LayoutList() override;
+    // A double click on the level column cycles the condition's level.
+    void OnListRow(int row) override;
     void HideButtons();
     void RowsChanged();
-    void Redraw();
     void EndDelete();
 
     CPlainListTable list_;
-    controls::ListScrollBar bar_;
     bool initialised_ = false;
     bool deleting_ = false;
 };

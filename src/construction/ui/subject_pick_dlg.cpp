@@ -3,13 +3,11 @@
 #include <utility>
 
 #include "app/display_fonts.h"
+#include "app/view_canvas.h"
 #include "app/window_layout.h"
 #include "conditions_ids.h"
 #include "construction/ui/screen_metrics.h"
 #include "controls/list_scroll_message.h"
-#include "framework/dc_ops.h"
-#include "framework/gdi.h"
-#include "framework/gdi_canvas.h"
 #include "framework/message_box.h"
 #include "framework/window_ops.h"
 
@@ -31,14 +29,13 @@ bool CSubjectPickDlg::OnInitDialog() {
 }
 
 void CSubjectPickDlg::LayOut() {
-    fw::ClientDC dc(hwnd());
-    fw::SelectGuard font(dc.get(), app::g_displayFont);
-    fw::GdiCanvas canvas(dc.get());
-    const RECT client = ClientRect();
-    const int rh = RowHeight();
-    // The mode's layout keeps three rows free below; the list ends one row up.
-    list_.LayoutForMode(canvas, client.left, client.top, client.right, client.bottom + 2 * rh, bar_,
-                        rh);
+    app::WithClientCanvas(hwnd(), app::g_displayFont, [&](Canvas& canvas) {
+        const RECT client = ClientRect();
+        const int rh = RowHeight();
+        // The mode's layout keeps three rows free below; the list ends one row up.
+        list_.LayoutForMode(canvas, client.left, client.top, client.right, client.bottom + 2 * rh,
+                            bar_, rh);
+    });
 }
 
 void CSubjectPickDlg::PlaceButtons() {
@@ -55,13 +52,11 @@ bool CSubjectPickDlg::OnSize(UINT, int, int) {
 }
 
 bool CSubjectPickDlg::OnPaint() {
-    fw::PaintDC dc(hwnd());
-    fw::SelectGuard font(dc.get(), app::g_displayFont);
-    fw::DcOps(dc.get()).SetTransparent();
-    fw::GdiCanvas canvas(dc.get());
-    list_.DrawHeader(canvas);
-    list_.DrawRows(canvas);
-    list_.FillEmptyRows(canvas);
+    app::PaintCanvas(hwnd(), app::g_displayFont, [&](Canvas& canvas) {
+        list_.DrawHeader(canvas);
+        list_.DrawRows(canvas);
+        list_.FillEmptyRows(canvas);
+    });
     return true;
 }
 

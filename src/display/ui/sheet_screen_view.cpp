@@ -6,6 +6,7 @@
 
 #include "app/display_fonts.h"
 #include "app/select_list_dlg.h"
+#include "app/view_canvas.h"
 #include "app_rules/environment_file.h"
 #include "app_rules/save_all_master_data.h"
 #include "app_rules/sheet_change_load.h"
@@ -154,18 +155,16 @@ void SheetScreenView::Refresh() {
 }
 
 bool SheetScreenView::OnPaint() {
-    fw::PaintDC dc(hwnd());
-    if (!started_) return true;
-    BringScreenToFront(ScreenType());
-    fw::WindowRef(ParentHandle()).SetText(FrameCaption());
-    fw::SelectGuard font(dc.get(), app::g_displayFont);
-    fw::DcOps(dc.get()).SetTransparent();
-    fw::GdiCanvas canvas(dc.get());
-    if (fw::AreaToolTips* tips = CellToolTips()) {
-        tips->Clear();
-        canvas.SetToolTips(tips);
-    }
-    PaintSheet(canvas);
+    app::PaintCanvas(hwnd(), app::g_displayFont, [&](fw::GdiCanvas& canvas) {
+        if (!started_) return;
+        BringScreenToFront(ScreenType());
+        fw::WindowRef(ParentHandle()).SetText(FrameCaption());
+        if (fw::AreaToolTips* tips = CellToolTips()) {
+            tips->Clear();
+            canvas.SetToolTips(tips);
+        }
+        PaintSheet(canvas);
+    });
     return true;
 }
 

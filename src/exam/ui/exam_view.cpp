@@ -1,6 +1,7 @@
 #include "exam/ui/exam_view.h"
 
 #include "app/display_fonts.h"
+#include "app/view_canvas.h"
 #include "app_rules/environment_file.h"
 #include "base/host.h"
 #include "base/screen_types.h"
@@ -17,9 +18,6 @@
 #include "exam/ui/supervision_condition_dlg.h"
 #include "exam/ui/supervision_count_dlg.h"
 #include "exam_ids.h"
-#include "framework/dc_ops.h"
-#include "framework/gdi.h"
-#include "framework/gdi_canvas.h"
 #include "framework/message_line.h"
 #include "framework/scroll_bar_control.h"
 #include "framework/window_ops.h"
@@ -143,12 +141,10 @@ bool CExamView::OnCommand(int id, int code, HWND control) {
 
 bool CExamView::OnPaint() {
     board_.codes.Follow();
-    fw::PaintDC paint(hwnd());
-    fw::SelectGuard font(paint.get(), app::g_displayFont);
-    fw::DcOps(paint.get()).SetTransparent();
-    fw::GdiCanvas canvas(paint.get());
-    const exam::ExamGeometry g = Geometry();
-    exam::PaintExamGrid(canvas, g, board_, exam::ScreenBlock(g, board_));
+    app::PaintCanvas(hwnd(), app::g_displayFont, [&](Canvas& canvas) {
+        const exam::ExamGeometry g = Geometry();
+        exam::PaintExamGrid(canvas, g, board_, exam::ScreenBlock(g, board_));
+    });
     return true;
 }
 

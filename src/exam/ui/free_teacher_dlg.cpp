@@ -2,13 +2,11 @@
 
 #include "app/display_fonts.h"
 #include "app/sort_items_dlg.h"
+#include "app/view_canvas.h"
 #include "app/window_layout.h"
 #include "base/screen_types.h"
 #include "exam/free_teachers.h"
 #include "exam_ids.h"
-#include "framework/dc_ops.h"
-#include "framework/gdi.h"
-#include "framework/gdi_canvas.h"
 
 namespace kvr::exam_ui {
 
@@ -39,30 +37,27 @@ void CFreeTeacherDlg::Build() {
     const int H = app::g_rowHeight;
     table_.left = 2 * W;
     table_.top = 2 * H;
-    fw::ClientDC dc(hwnd());
-    fw::SelectGuard font(dc.get(), app::g_displayFont);
-    fw::GdiCanvas canvas(dc.get());
-    const RECT client = ClientRect();
-    table_.Layout(canvas, client.left, client.top, client.right, client.bottom - 5 * H, bar_);
+    app::WithClientCanvas(hwnd(), app::g_displayFont, [&](Canvas& canvas) {
+        const RECT client = ClientRect();
+        table_.Layout(canvas, client.left, client.top, client.right, client.bottom - 5 * H, bar_);
+    });
     Invalidate();
 }
 
 bool CFreeTeacherDlg::OnPaint() {
-    fw::PaintDC paint(hwnd());
-    fw::SelectGuard font(paint.get(), app::g_displayFont);
-    fw::DcOps(paint.get()).SetTransparent();
-    fw::GdiCanvas canvas(paint.get());
-    canvas.Text(app::g_charWidth, app::g_rowHeight / 2, exam::FreeListTitle(day_, period_, absent_),
-                0);
-    table_.DrawHeader(canvas);
-    for (int row = 0; row < static_cast<int>(list_.size()); ++row) {
-        if (!table_.IsRowVisible(row)) continue;
-        const std::vector<std::string> cells =
-            exam::FreeListRowTexts(row, list_[static_cast<std::size_t>(row)]);
-        for (int c = 0; c < 7; ++c)
-            table_.DrawCell(canvas, c, row, cells[static_cast<std::size_t>(c)]);
-    }
-    table_.FillEmptyRows(canvas);
+    app::PaintCanvas(hwnd(), app::g_displayFont, [&](Canvas& canvas) {
+        canvas.Text(app::g_charWidth, app::g_rowHeight / 2,
+                    exam::FreeListTitle(day_, period_, absent_), 0);
+        table_.DrawHeader(canvas);
+        for (int row = 0; row < static_cast<int>(list_.size()); ++row) {
+            if (!table_.IsRowVisible(row)) continue;
+            const std::vector<std::string> cells =
+                exam::FreeListRowTexts(row, list_[static_cast<std::size_t>(row)]);
+            for (int c = 0; c < 7; ++c)
+                table_.DrawCell(canvas, c, row, cells[static_cast<std::size_t>(c)]);
+        }
+        table_.FillEmptyRows(canvas);
+    });
     return true;
 }
 

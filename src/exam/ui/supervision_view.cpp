@@ -1,6 +1,7 @@
 #include "exam/ui/supervision_view.h"
 
 #include "app/display_fonts.h"
+#include "app/view_canvas.h"
 #include "base/screen_types.h"
 #include "controls/num_input_dlg.h"
 #include "data/tables.h"
@@ -9,9 +10,6 @@
 #include "exam/supervision_counters.h"
 #include "exam/ui/free_teacher_dlg.h"
 #include "exam_ids.h"
-#include "framework/dc_ops.h"
-#include "framework/gdi.h"
-#include "framework/gdi_canvas.h"
 #include "framework/window_ops.h"
 #include "master/attribute_rules.h"
 #include "master/ui/timetable_attr_dlg.h"
@@ -28,56 +26,37 @@ constexpr int kCountColumn = 23;
 }  // namespace
 
 CSupervisionView::CSupervisionView()
-    : CScreenView(IDD_SUPERVISION_SEARCH, SCREEN_SUPERVISION_SEARCH) {}
+    : PaintedListView(IDD_SUPERVISION_SEARCH, SCREEN_SUPERVISION_SEARCH) {}
 
 void CSupervisionView::OnInitialUpdate() {
     CScreenView::OnInitialUpdate();
     bar_.Attach(Item(IDC_SUPERVISION_BAR));
     list_.SetKind(MASTER_LIST_TEACHER_DUTY);
-    initialised_ = true;
-    Layout();
-}
-
-void CSupervisionView::Layout() {
-    if (!initialised_) return;
-    list_.left = 2 * app::g_charWidth;
-    list_.top = app::g_rowHeight;
-    fw::ClientDC dc(hwnd());
-    fw::SelectGuard font(dc.get(), app::g_displayFont);
-    fw::GdiCanvas canvas(dc.get());
-    const RECT client = ClientRect();
-    list_.Layout(canvas, 2 * app::g_charWidth, app::g_rowHeight, client.right, client.bottom, bar_);
+    LayoutList();
     Invalidate();
 }
 
-bool CSupervisionView::OnSize(UINT type, int width, int height) {
-    Layout();
-    return app::CScreenView::OnSize(type, width, height);
+void CSupervisionView::LayoutList() {
+    list_.left = 2 * app::g_charWidth;
+    list_.top = app::g_rowHeight;
+    app::WithClientCanvas(hwnd(), app::g_displayFont, [&](Canvas& canvas) {
+        const RECT client = ClientRect();
+        list_.Layout(canvas, 2 * app::g_charWidth, app::g_rowHeight, client.right, client.bottom,
+                     bar_);
+    });
 }
 
 bool CSupervisionView::OnPaint() {
-    fw::PaintDC paint(hwnd());
-    fw::SelectGuard font(paint.get(), app::g_displayFont);
-    fw::DcOps(paint.get()).SetTransparent();
-    fw::GdiCanvas canvas(paint.get());
-    list_.DrawHeader(canvas);
-    list_.DrawRows(canvas);
+    app::PaintCanvas(hwnd(), app::g_displayFont, [&](Canvas& canvas) {
+        list_.DrawHeader(canvas);
+        list_.DrawRows(canvas);
+    });
     return true;
 }
 
-bool CSupervisionView::OnVScroll(int code, int thumb, HWND control) {
-    if (list_.OnVScroll(code, static_cast<short>(thumb), bar_.FromControl(control), bar_) != 0)
-        Invalidate(false);
-    return true;
-}
-
-bool CSupervisionView::OnMouseButton(UINT message, int x, int y) {
-    if (message != WM_LBUTTONDOWN) return false;
-    const int row = list_.HitTest(x, y);
-    if (row < 0 || row >= g_teacherCount) return true;
-    Invalidate(false);
-    OnColumn(row, list_.ColumnCode(list_.GetAttr(LIST_ATTR_CURRENT_COLUMN)));
-    return true;
+void CSupervisionView::OnListRow(int row) {
+    if (row < g_teacherCount)
+        OnColumn(row, list_.ColumnCode(list_.GetAttr(LIST_ATTR_CURRENT_COLUMN)));
 }
 
 void CSupervisionView::OnColumn(int row, int code) {

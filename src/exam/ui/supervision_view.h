@@ -5,13 +5,13 @@
 
 #include <windows.h>
 
+#include "app/painted_list_view.h"
 #include "app/screen_view.h"
-#include "controls/list_scroll_bar.h"
 #include "master/painted_master_lists.h"
 
 namespace kvr::exam_ui {
 
-class CSupervisionView final : public app::CScreenView {
+class CSupervisionView final : public app::PaintedListView<app::CScreenView> {
   public:
     CSupervisionView();
 
@@ -20,17 +20,16 @@ class CSupervisionView final : public app::CScreenView {
 
   protected:
     bool OnPaint() override;
-    bool OnSize(UINT type, int width, int height) override;
-    bool OnMouseButton(UINT message, int x, int y) override;
-    bool OnVScroll(int code, int position, HWND control) override;
 
   private:
-    void Layout();
+    CListTable& ShownList() override { return list_; }
+    void LayoutList() override;
+    // A press on a row answers the column it hit.
+    ListActs RowActs() const override { return ListActs::kOnPress; }
+    void OnListRow(int row) override;
     void OnColumn(int row, int code);
 
     CMasterListTable list_;
-    controls::ListScrollBar bar_;
-    bool initialised_ = false;
 };
 
 }  // namespace kvr::exam_ui

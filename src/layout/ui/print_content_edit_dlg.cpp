@@ -6,16 +6,14 @@
 #include <vector>
 
 #include "app/display_fonts.h"
+#include "app/view_canvas.h"
 #include "base/help_topics.h"
 #include "base/host.h"
 #include "base/rule_line.h"
 #include "data/span_sync.h"
 #include "framework/button_state.h"
 #include "framework/buttons.h"
-#include "framework/dc_ops.h"
 #include "framework/edit_text.h"
-#include "framework/gdi.h"
-#include "framework/gdi_canvas.h"
 #include "framework/keyboard_state.h"
 #include "framework/message_line.h"
 #include "framework/scroll_bar_control.h"
@@ -125,49 +123,49 @@ void CPrintContentEditDlg::UpdateBars() {
 }
 
 bool CPrintContentEditDlg::OnPaint() {
-    fw::PaintDC dc(hwnd());
-    fw::SelectGuard font(dc.get(), app::g_smallFont);
-    fw::DcOps(dc.get()).SetTransparent();
-    fw::GdiCanvas canvas(dc.get());
-    const PrintEditorArea area = Area();
-    const int cw = PrintEditorArea::kCharWidth, lh = PrintEditorArea::kLineHeight;
-    const CanvasRect frame{PrintEditorArea::kLeft - 1, PrintEditorArea::kTop - 1,
-                           PrintEditorArea::kLeft + area.shownChars * cw + 1,
-                           PrintEditorArea::kTop + area.shownLines * lh + 1};
-    canvas.FillRect(frame, kWhite);
-    DrawRuleLine(canvas, frame.left, frame.top, frame.right, frame.top, kBlack, 1);
-    DrawRuleLine(canvas, frame.left, frame.bottom, frame.right, frame.bottom, kBlack, 1);
-    DrawRuleLine(canvas, frame.left, frame.top, frame.left, frame.bottom, kBlack, 1);
-    DrawRuleLine(canvas, frame.right, frame.top, frame.right, frame.bottom, kBlack, 1);
-    const std::vector<std::string>& lines = editor_.Lines();
-    for (int i = 0; i < area.shownLines; ++i) {
-        const int line = area.firstLine + i;
-        const std::string& text = lines[static_cast<std::size_t>(line)];
-        const std::string shown =
-            text.substr(std::min(text.size(), static_cast<std::size_t>(area.firstChar)),
-                        static_cast<std::size_t>(area.shownChars));
-        canvas.Text(PrintEditorArea::kLeft, PrintEditorArea::kTop + i * lh, shown, kBlack);
-    }
-    // The inner borders as the edit will print them (dotted as the layout
-    // has them), each with its marker.
-    for (int pass = 0; pass < 2; ++pass) {
-        const bool horizontal = pass == 0;
-        for (int b = 0; b < editor_.BorderCount(horizontal); ++b) {
-            const CanvasRect marker = area.Marker(horizontal, b);
-            if (marker.right <= marker.left) continue;
-            const int code = editor_.BorderStyle(horizontal, b);
-            const int style = code == 0 ? 2 : code - 1;
-            if (horizontal) {
-                const int y = marker.top + lh / 2;
-                if (code != 1) DrawRuleLine(canvas, frame.left, y, frame.right, y, kBlack, style);
-                canvas.Text(marker.left, marker.top, "Ｖ", kMarkerInk);
-            } else {
-                const int x = marker.left + cw;
-                if (code != 1) DrawRuleLine(canvas, x, frame.top, x, frame.bottom, kBlack, style);
-                canvas.Text(marker.left, marker.top, "v", kMarkerInk);
+    app::PaintCanvas(hwnd(), app::g_smallFont, [&](Canvas& canvas) {
+        const PrintEditorArea area = Area();
+        const int cw = PrintEditorArea::kCharWidth, lh = PrintEditorArea::kLineHeight;
+        const CanvasRect frame{PrintEditorArea::kLeft - 1, PrintEditorArea::kTop - 1,
+                               PrintEditorArea::kLeft + area.shownChars * cw + 1,
+                               PrintEditorArea::kTop + area.shownLines * lh + 1};
+        canvas.FillRect(frame, kWhite);
+        DrawRuleLine(canvas, frame.left, frame.top, frame.right, frame.top, kBlack, 1);
+        DrawRuleLine(canvas, frame.left, frame.bottom, frame.right, frame.bottom, kBlack, 1);
+        DrawRuleLine(canvas, frame.left, frame.top, frame.left, frame.bottom, kBlack, 1);
+        DrawRuleLine(canvas, frame.right, frame.top, frame.right, frame.bottom, kBlack, 1);
+        const std::vector<std::string>& lines = editor_.Lines();
+        for (int i = 0; i < area.shownLines; ++i) {
+            const int line = area.firstLine + i;
+            const std::string& text = lines[static_cast<std::size_t>(line)];
+            const std::string shown =
+                text.substr(std::min(text.size(), static_cast<std::size_t>(area.firstChar)),
+                            static_cast<std::size_t>(area.shownChars));
+            canvas.Text(PrintEditorArea::kLeft, PrintEditorArea::kTop + i * lh, shown, kBlack);
+        }
+        // The inner borders as the edit will print them (dotted as the layout
+        // has them), each with its marker.
+        for (int pass = 0; pass < 2; ++pass) {
+            const bool horizontal = pass == 0;
+            for (int b = 0; b < editor_.BorderCount(horizontal); ++b) {
+                const CanvasRect marker = area.Marker(horizontal, b);
+                if (marker.right <= marker.left) continue;
+                const int code = editor_.BorderStyle(horizontal, b);
+                const int style = code == 0 ? 2 : code - 1;
+                if (horizontal) {
+                    const int y = marker.top + lh / 2;
+                    if (code != 1)
+                        DrawRuleLine(canvas, frame.left, y, frame.right, y, kBlack, style);
+                    canvas.Text(marker.left, marker.top, "Ｖ", kMarkerInk);
+                } else {
+                    const int x = marker.left + cw;
+                    if (code != 1)
+                        DrawRuleLine(canvas, x, frame.top, x, frame.bottom, kBlack, style);
+                    canvas.Text(marker.left, marker.top, "v", kMarkerInk);
+                }
             }
         }
-    }
+    });
     return true;
 }
 

@@ -10,8 +10,6 @@
 #include "base/screen_types.h"
 #include "controls/list_scroll_message.h"
 #include "data/tables.h"
-#include "framework/gdi.h"
-#include "framework/gdi_canvas.h"
 #include "kvr2014_ids.h"
 #include "master/course_detail.h"
 #include "master/elective_subject_cells.h"
@@ -68,7 +66,7 @@ void CCourseDetailView::UpdateValues() {
     values_[1].SetText(CourseMemberCountValue(head));
 }
 
-void CCourseDetailView::LayoutTable() {
+void CCourseDetailView::LayoutList() {
     const SetupMetrics m = MeasureSetupFont(hwnd());
     RECT client = ClientRect();
     subjects_ = ElectiveSubjectRows();
@@ -95,7 +93,7 @@ std::vector<std::string> CCourseDetailView::RowTexts(int row) const {
 bool CCourseDetailView::OnPaint() {
     EnterScreenType(kScreenType);
     // Other screens may have changed the subjects while this one stood.
-    if (ElectiveSubjectRows() != subjects_) LayoutTable();
+    if (ElectiveSubjectRows() != subjects_) LayoutList();
     app::PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
         box_.Draw(canvas);
         UpdateValues();

@@ -40,7 +40,7 @@ class CCourseDetailView : public CElectiveSubjectsScreen {
     int Head() const;
     void LayoutLabels() override;
     void UpdateValues() override;
-    void LayoutTable() override;
+    void LayoutList() override;
     void ToggleSubject(int subject) override;
 
     CPaintedButton box_;

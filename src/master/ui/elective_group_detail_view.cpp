@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/environment_dlg.h"
 #include "app/main_frame.h"
 #include "app/screen_opener.h"
 #include "app/view_canvas.h"
@@ -17,8 +16,6 @@
 #include "data/settings.h"
 #include "data/tables.h"
 #include "elective_groups_ids.h"
-#include "framework/gdi.h"
-#include "framework/gdi_canvas.h"
 #include "kvr2014_ids.h"
 #include "master/elective_group_detail.h"
 #include "master/member_pick.h"
@@ -50,7 +47,7 @@ constexpr BoxCell kValueCells[3] = {{13, 33, 2}, {43, 49, 2}, {13, 23, 5}};
 }  // namespace
 
 CElectiveGroupDetailView::CElectiveGroupDetailView()
-    : CPrintedScreenView(IDD_ELECTIVE_GROUP_DETAIL, kElectiveGroupDetailScreenType) {
+    : PaintedListView(IDD_ELECTIVE_GROUP_DETAIL, kElectiveGroupDetailScreenType) {
     SetReturnCommand(kElectiveGroupDetailOpenListCommand);
     OnCommandId(ID_RECORD_NEW, [this] { OnAddSubject(); });
     OnCommandId(ID_RECORD_DELETE, [this] { OnDeleteSubject(); });
@@ -61,12 +58,11 @@ CElectiveGroupDetailView::CElectiveGroupDetailView()
 void CElectiveGroupDetailView::OnInitialUpdate() {
     CScreenView::OnInitialUpdate();
     group_ = g_currentElectiveGroup;
-    rowsBar_.Attach(Item(IDC_ELECTIVE_ROWS_BAR));
+    bar_.Attach(Item(IDC_ELECTIVE_ROWS_BAR));
     framesBar_.Attach(Item(IDC_ELECTIVE_FRAMES_BAR));
     LayoutLabels();
     UpdateGroupValues();
-    LayoutSubjectTable();
-    laidOut_ = true;
+    LayoutList();
 }
 
 void CElectiveGroupDetailView::LayoutLabels() {
@@ -91,7 +87,7 @@ void CElectiveGroupDetailView::UpdateGroupValues() {
     values_[2].SetText(head.totalUnits);
 }
 
-void CElectiveGroupDetailView::LayoutSubjectTable() {
+void CElectiveGroupDetailView::LayoutList() {
     const SetupMetrics m = MeasureSetupFont(hwnd());
     RECT client = ClientRect();
     const ElectiveGroupHeadValues head = ElectiveGroupHead(group_);
@@ -112,7 +108,7 @@ void CElectiveGroupDetailView::LayoutSubjectTable() {
         subjects_.SetAttr(LIST_ATTR_COLUMNS, fixed + visible);
         subjects_.SetAttr(LIST_ATTR_ROWS, static_cast<int>(ElectiveGroupMemberRows(group_).size()));
         subjects_.Layout(canvas, 2 * m.charWidth, m.rowHeight, client.right, client.bottom - margin,
-                         rowsBar_, framesBar_);
+                         bar_, framesBar_);
     });
 }
 
@@ -142,20 +138,9 @@ void CElectiveGroupDetailView::DrawMemberRows(Canvas& canvas) {
     subjects_.FillEmptyRows(canvas);
 }
 
-bool CElectiveGroupDetailView::OnSize(UINT, int, int) {
-    if (laidOut_) {
-        LayoutSubjectTable();
-        Invalidate();
-    }
-    return false;
-}
-
 bool CElectiveGroupDetailView::OnPaint() {
     EnterScreenType(kElectiveGroupDetailScreenType);
-    if (app::g_nameLengthChanged != 0) {
-        LayoutSubjectTable();
-        app::g_nameLengthChanged = 0;
-    }
+    FollowNameLength();
     app::PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
         box_.Draw(canvas);
         for (auto& label : labels_) label.Draw(canvas);
@@ -178,14 +163,9 @@ bool CElectiveGroupDetailView::OnMouseButton(UINT message, int x, int y) {
 
 void CElectiveGroupDetailView::OnSubjectAdded() {
     subjects_.SetAttr(LIST_ATTR_ROWS, static_cast<int>(ElectiveGroupMemberRows(group_).size()));
-    subjects_.UpdateScrollRange(rowsBar_);
+    subjects_.UpdateScrollRange(bar_);
     UpdateGroupValues();
     Invalidate(false);
-}
-
-bool CElectiveGroupDetailView::OnVScroll(int code, int position, HWND control) {
-    if (controls::ScrollByHook(subjects_, rowsBar_, code, position, control)) Invalidate(false);
-    return true;
 }
 
 bool CElectiveGroupDetailView::OnHScroll(int code, int position, HWND control) {
@@ -208,7 +188,7 @@ void CElectiveGroupDetailView::OnDeleteSubject() {
     if (!CurrentHost().AskYesNo("削除してもよろしいですか。", "選択群科目の削除")) return;
     if (DeleteElectiveGroupSubject(group_, subjects_.currentRow) < 0) return;
     subjects_.SetAttr(LIST_ATTR_ROWS, static_cast<int>(ElectiveGroupMemberRows(group_).size()));
-    subjects_.UpdateScrollRange(rowsBar_);
+    subjects_.UpdateScrollRange(bar_);
     UpdateGroupValues();
     Invalidate();
 }
@@ -217,7 +197,7 @@ void CElectiveGroupDetailView::OnEditGroup() {
     CElectiveGroupDlg dialog(group_);
     if (dialog.DoModal(hwnd()) != IDOK) return;
     UpdateGroupValues();
-    LayoutSubjectTable();
+    LayoutList();
     Invalidate();
 }
 

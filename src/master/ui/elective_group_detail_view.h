@@ -9,17 +9,17 @@
 
 #include <array>
 
+#include "app/painted_list_view.h"
 #include "base/painted_widgets.h"
 #include "base/screen_types.h"
 #include "controls/band_scroll_bar.h"
-#include "controls/list_scroll_bar.h"
 #include "master/elective_subject_list_table.h"
 #include "master/ui/master_list_printer.h"
 #include "master/ui/printed_screen_view.h"
 
 namespace kvr::master_ui {
 
-class CElectiveGroupDetailView : public CPrintedScreenView {
+class CElectiveGroupDetailView : public app::PaintedListView<CPrintedScreenView> {
   public:
     CElectiveGroupDetailView();
 
@@ -37,9 +37,8 @@ class CElectiveGroupDetailView : public CPrintedScreenView {
   protected:
     std::string DocumentTitle() const override;
     bool OnPaint() override;
-    bool OnSize(UINT type, int width, int height) override;
+    // A press flips a frame cell or a heading boundary rather than picking a row.
     bool OnMouseButton(UINT message, int x, int y) override;
-    bool OnVScroll(int code, int position, HWND control) override;
     bool OnHScroll(int code, int position, HWND control) override;
 
   private:
@@ -47,16 +46,15 @@ class CElectiveGroupDetailView : public CPrintedScreenView {
     void OnSubjectAdded();
     void LayoutLabels();
     void UpdateGroupValues();
-    void LayoutSubjectTable();
+    CListTable& ShownList() override { return subjects_; }
+    void LayoutList() override;
     void DrawMemberRows(Canvas& canvas);
 
     int group_ = -1;
-    bool laidOut_ = false;
     CPaintedButton box_;
     std::array<CPaintedButton, 3> labels_;
     std::array<CPaintedButton, 3> values_;
     CElectiveSubjectListTable subjects_;
-    controls::ListScrollBar rowsBar_;
     controls::BandScrollBar framesBar_;
     MasterListPrinter printer_{SCREEN_ELECTIVE_GROUP_DETAIL};
 };

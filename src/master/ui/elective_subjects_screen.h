@@ -8,13 +8,13 @@
 
 #include <vector>
 
+#include "app/painted_list_view.h"
 #include "app_rules/list_table.h"
-#include "controls/list_scroll_bar.h"
 #include "master/ui/printed_screen_view.h"
 
 namespace kvr::master_ui {
 
-class CElectiveSubjectsScreen : public CPrintedScreenView {
+class CElectiveSubjectsScreen : public app::PaintedListView<CPrintedScreenView> {
   public:
     // sortCaption heads the question before sorting.
     CElectiveSubjectsScreen(int templateId, int screenType, const char* sortCaption);
@@ -26,21 +26,19 @@ class CElectiveSubjectsScreen : public CPrintedScreenView {
   protected:
     virtual void LayoutLabels() = 0;
     virtual void UpdateValues() = 0;
-    virtual void LayoutTable() = 0;
     // Ticks or unticks the subject (its row in the subject table).
     virtual void ToggleSubject(int subject) = 0;
 
-    bool OnSize(UINT type, int width, int height) override;
-    bool OnMouseButton(UINT message, int x, int y) override;
-    bool OnVScroll(int code, int position, HWND control) override;
-
     // The subject-table rows of the table's rows, as last laid out.
     std::vector<int> subjects_;
-    controls::ListScrollBar bar_;
 
   private:
+    CListTable& ShownList() override { return Table(); }
+    // A press on a row ticks or unticks its subject.
+    ListActs RowActs() const override { return ListActs::kOnPress; }
+    void OnListRow(int row) override;
+
     const char* sortCaption_;
-    bool laidOut_ = false;
 };
 
 }  // namespace kvr::master_ui

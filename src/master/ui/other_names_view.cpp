@@ -8,12 +8,9 @@
 #include "app/set_cursor.h"
 #include "app/view_canvas.h"
 #include "base/screen_types.h"
-#include "controls/list_scroll_message.h"
 #include "data/name_dict_entry.h"
 #include "data/name_dictionary.h"
 #include "data/tables.h"
-#include "framework/gdi.h"
-#include "framework/gdi_canvas.h"
 #include "framework/window_ops.h"
 #include "framework/window_relatives.h"
 #include "kvr2014_ids.h"
@@ -29,7 +26,7 @@ constexpr int kOtherNamesBar = 456;
 
 }  // namespace
 
-COtherNamesView::COtherNamesView() : CScreenView(IDD_OTHER_NAMES, kOtherNamesScreen) {}
+COtherNamesView::COtherNamesView() : PaintedListView(IDD_OTHER_NAMES, kOtherNamesScreen) {}
 
 void COtherNamesView::OnInitialUpdate() {
     CScreenView::OnInitialUpdate();
@@ -50,33 +47,12 @@ void COtherNamesView::LayoutList() {
     });
 }
 
-bool COtherNamesView::OnSize(UINT, int, int) {
-    if (list_.lineHeight == 0) return false;
-    LayoutList();
-    Invalidate();
-    return false;
-}
-
 bool COtherNamesView::OnPaint() {
     app::PaintCanvas(hwnd(), app::DisplayFont(hwnd()), [&](Canvas& canvas) {
         list_.DrawHeader(canvas);
         list_.DrawRows(canvas);
     });
     return true;
-}
-
-bool COtherNamesView::OnMouseButton(UINT message, int x, int y) {
-    if (message == WM_LBUTTONDOWN) {
-        if (list_.HitTest(x, y) >= 0) Invalidate(false);
-        return true;
-    }
-    if (message == WM_LBUTTONDBLCLK) {
-        const int row = list_.HitTest(x, y);
-        if (row < 0) return false;
-        OnDoubleClickRow(row);
-        return true;
-    }
-    return false;
 }
 
 void COtherNamesView::OnDoubleClickRow(int row) {
@@ -102,11 +78,6 @@ void COtherNamesView::OnNamesChanged() {
     SyncReservedNames();
     // Every open grid heading shows the new labels.
     if (HWND frame = fw::TopLevelWindow(hwnd())) fw::InvalidateWithDescendants(frame);
-}
-
-bool COtherNamesView::OnVScroll(int code, int position, HWND control) {
-    if (controls::ScrollByHook(list_, bar_, code, position, control)) Invalidate(false);
-    return true;
 }
 
 bool COtherNamesView::OnSetCursor(HWND window, UINT hitTest, UINT message) {

@@ -5,13 +5,14 @@
 
 #include <windows.h>
 
+#include "app/painted_list_view.h"
 #include "app/screen_view.h"
 #include "controls/list_scroll_bar.h"
 #include "master/painted_master_lists.h"
 
 namespace kvr::master_ui {
 
-class COtherNamesView final : public app::CScreenView {
+class COtherNamesView final : public app::PaintedListView<app::CScreenView> {
   public:
     COtherNamesView();
 
@@ -23,18 +24,16 @@ class COtherNamesView final : public app::CScreenView {
 
   protected:
     bool OnPaint() override;
-    bool OnSize(UINT type, int width, int height) override;
-    bool OnMouseButton(UINT message, int x, int y) override;
-    bool OnVScroll(int code, int position, HWND control) override;
     bool OnSetCursor(HWND window, UINT hitTest, UINT message) override;
 
   private:
     // A name was renamed: it shows here and wherever the reserved names do.
     void OnNamesChanged();
-    void LayoutList();
+    CListTable& ShownList() override { return list_; }
+    void LayoutList() override;
+    void OnListRow(int row) override { OnDoubleClickRow(row); }
 
     CNameCodeListTable list_;
-    controls::ListScrollBar bar_;
 };
 
 }  // namespace kvr::master_ui

@@ -8,10 +8,7 @@
 #include "app/view_canvas.h"
 #include "base/screen_types.h"
 #include "construction/front_screen.h"
-#include "controls/list_scroll_message.h"
 #include "data/span_sync.h"
-#include "framework/gdi.h"
-#include "framework/gdi_canvas.h"
 #include "framework/window_ops.h"
 #include "kvr2014_ids.h"
 #include "master/piece_counts.h"
@@ -43,7 +40,7 @@ int DetailCommandOf(int countsType) {
 }
 
 CPieceCountsView::CPieceCountsView(int screenType)
-    : CPrintedScreenView(IDD_PIECE_COUNTS, screenType), printer_(screenType) {}
+    : PaintedListView(IDD_PIECE_COUNTS, screenType), printer_(screenType) {}
 
 void CPieceCountsView::OnInitialUpdate() {
     CScreenView::OnInitialUpdate();
@@ -72,13 +69,6 @@ void CPieceCountsView::LayoutList() {
     });
 }
 
-bool CPieceCountsView::OnSize(UINT, int, int) {
-    if (list_.lineHeight == 0) return false;
-    LayoutList();
-    Invalidate();
-    return false;
-}
-
 bool CPieceCountsView::OnPaint() {
     BringScreenToFront(ScreenType());
     app::PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
@@ -88,28 +78,9 @@ bool CPieceCountsView::OnPaint() {
     return true;
 }
 
-bool CPieceCountsView::OnMouseButton(UINT message, int x, int y) {
-    if (message == WM_LBUTTONDOWN) {
-        if (list_.HitTest(x, y) >= 0) Invalidate(false);
-        return true;
-    }
-    if (message == WM_LBUTTONDBLCLK) {
-        const int row = list_.HitTest(x, y);
-        if (row < 0) return false;
-        OpenDetail(row);
-        return true;
-    }
-    return false;
-}
-
-void CPieceCountsView::OpenDetail(int row) {
+void CPieceCountsView::OnListRow(int row) {
     g_pieceDetailRow = row + 1;
     app::ReplaceScreen(hwnd(), DetailCommandOf(ScreenType()));
-}
-
-bool CPieceCountsView::OnVScroll(int code, int position, HWND control) {
-    if (controls::ScrollByHook(list_, bar_, code, position, control)) Invalidate(false);
-    return true;
 }
 
 std::string CPieceCountsView::DocumentTitle() const {

@@ -6,14 +6,14 @@
 
 #include <windows.h>
 
-#include "controls/list_scroll_bar.h"
+#include "app/painted_list_view.h"
 #include "master/ui/piece_count_list_table.h"
 #include "master/ui/piece_list_printer.h"
 #include "master/ui/printed_screen_view.h"
 
 namespace kvr::master_ui {
 
-class CPieceCountsView : public CPrintedScreenView {
+class CPieceCountsView : public app::PaintedListView<CPrintedScreenView> {
   public:
     explicit CPieceCountsView(int screenType);
 
@@ -24,16 +24,14 @@ class CPieceCountsView : public CPrintedScreenView {
   protected:
     std::string DocumentTitle() const override;
     bool OnPaint() override;
-    bool OnSize(UINT type, int width, int height) override;
-    bool OnMouseButton(UINT message, int x, int y) override;
-    bool OnVScroll(int code, int position, HWND control) override;
 
   private:
-    void LayoutList();
-    void OpenDetail(int row);
+    CListTable& ShownList() override { return list_; }
+    void LayoutList() override;
+    // A double click opens the row's detail screen.
+    void OnListRow(int row) override;
 
     CPieceCountListTable list_;
-    controls::ListScrollBar bar_;
     PieceListPrinter printer_;
 };
 

@@ -1,19 +1,15 @@
 #include "master/ui/piece_detail_view.h"
 
 #include "app/display_fonts.h"
-#include "app/environment_dlg.h"
 #include "app/main_frame.h"
 #include "app/screen_opener.h"
 #include "app/view_canvas.h"
 #include "base/host.h"
 #include "construction/front_screen.h"
 #include "construction/piece_lists.h"
-#include "controls/list_scroll_message.h"
 #include "data/settings.h"
 #include "data/span_sync.h"
 #include "framework/buttons.h"
-#include "framework/gdi.h"
-#include "framework/gdi_canvas.h"
 #include "framework/window_ops.h"
 #include "framework/window_relatives.h"
 #include "framework/window_text.h"
@@ -75,7 +71,7 @@ const char* PieceDetailTitle(int screenType) {
 }
 
 CPieceDetailView::CPieceDetailView(int screenType)
-    : CPrintedScreenView(IDD_PIECE_DETAIL, screenType), printer_(screenType) {
+    : PaintedListView(IDD_PIECE_DETAIL, screenType), printer_(screenType) {
     const auto addable = [this](fw::CommandState& state) {
         state.Enable(ScreenType() != kPieceDetailOfRoom);
     };
@@ -193,37 +189,16 @@ void CPieceDetailView::Refresh() {
     Invalidate();
 }
 
-bool CPieceDetailView::OnSize(UINT, int, int) {
-    if (list_.lineHeight == 0) return false;
-    LayoutList();
-    Invalidate();
-    return false;
-}
-
 bool CPieceDetailView::OnPaint() {
     BringScreenToFront(ScreenType());
     app::PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
-        if (app::g_nameLengthChanged != 0) {
-            app::g_nameLengthChanged = 0;
-            LayoutList();
-        }
+        FollowNameLength();
         frame_.Draw(canvas);
         for (CPaintedButton& label : labels_) label.Draw(canvas);
         for (CPaintedButton& value : values_) value.Draw(canvas);
         list_.DrawHeader(canvas);
         list_.DrawRows(canvas);
     });
-    return true;
-}
-
-bool CPieceDetailView::OnMouseButton(UINT message, int x, int y) {
-    if (message != WM_LBUTTONDOWN) return false;
-    if (list_.HitTest(x, y) >= 0) Invalidate(false);
-    return true;
-}
-
-bool CPieceDetailView::OnVScroll(int code, int position, HWND control) {
-    if (controls::ScrollByHook(list_, bar_, code, position, control)) Invalidate(false);
     return true;
 }
 

@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "app/painted_list_view.h"
 #include "base/painted_widgets.h"
-#include "controls/list_scroll_bar.h"
 #include "master/ui/piece_list_printer.h"
 #include "master/ui/piece_list_table.h"
 #include "master/ui/printed_screen_view.h"
 
 namespace kvr::master_ui {
 
-class CPieceDetailView : public CPrintedScreenView {
+class CPieceDetailView : public app::PaintedListView<CPrintedScreenView> {
   public:
     explicit CPieceDetailView(int screenType);
 
@@ -39,19 +39,18 @@ class CPieceDetailView : public CPrintedScreenView {
   protected:
     std::string DocumentTitle() const override;
     bool OnPaint() override;
-    bool OnSize(UINT type, int width, int height) override;
-    bool OnMouseButton(UINT message, int x, int y) override;
-    bool OnVScroll(int code, int position, HWND control) override;
     void OnDestroy() override;
 
   private:
     int BaseMode() const;
-    void LayoutList();
+    CListTable& ShownList() override { return list_; }
+    void LayoutList() override;
+    // A press only moves the cursor: the commands act on the current row.
+    ListActs RowActs() const override { return ListActs::kOnPress; }
     void LayoutPanel();
     void Refresh();
 
     CPieceListTable list_;
-    controls::ListScrollBar bar_;
     CPaintedButton frame_;
     std::vector<CPaintedButton> labels_;
     std::vector<CPaintedButton> values_;

@@ -5,10 +5,7 @@
 #include "app_rules/screen_entry.h"
 #include "base/host.h"
 #include "base/screen_types.h"
-#include "controls/list_scroll_message.h"
 #include "data/piece_pairs.h"
-#include "framework/gdi.h"
-#include "framework/gdi_canvas.h"
 #include "kvr2014_ids.h"
 #include "master/piece_pair_rules.h"
 #include "master/ui/piece_pair_dlg.h"
@@ -22,7 +19,7 @@ constexpr int kScreenType = SCREEN_PIECE_PAIR_ATTRIBUTES;
 
 }  // namespace
 
-CPiecePairsView::CPiecePairsView() : CScreenView(IDD_PIECE_PAIRS, kScreenType) {
+CPiecePairsView::CPiecePairsView() : PaintedListView(IDD_PIECE_PAIRS, kScreenType) {
     OnCommandId(ID_RECORD_NEW, [this] { OnNewPair(); });
     OnCommandId(
         ID_RECORD_DELETE, [this] { OnDeletePair(); },
@@ -32,11 +29,10 @@ CPiecePairsView::CPiecePairsView() : CScreenView(IDD_PIECE_PAIRS, kScreenType) {
 void CPiecePairsView::OnInitialUpdate() {
     CScreenView::OnInitialUpdate();
     bar_.Attach(Item(IDC_PAIR_LIST_BAR));
-    LayoutPairs();
-    laidOut_ = true;
+    LayoutList();
 }
 
-void CPiecePairsView::LayoutPairs() {
+void CPiecePairsView::LayoutList() {
     const SetupMetrics m = MeasureSetupFont(hwnd());
     RECT client = ClientRect();
     const int widths[7] = {8, g_nameDisplayLength, 8, 2, 8, g_nameDisplayLength, 8};
@@ -49,14 +45,6 @@ void CPiecePairsView::LayoutPairs() {
     WithSetupCanvas(hwnd(), [&](Canvas& canvas) {
         pairs_.Layout(canvas, 0, 0, 0, client.bottom - m.rowHeight, bar_);
     });
-}
-
-bool CPiecePairsView::OnSize(UINT, int, int) {
-    if (laidOut_) {
-        LayoutPairs();
-        Invalidate();
-    }
-    return false;
 }
 
 bool CPiecePairsView::OnPaint() {
@@ -74,28 +62,18 @@ bool CPiecePairsView::OnPaint() {
     return true;
 }
 
-bool CPiecePairsView::OnMouseButton(UINT message, int x, int y) {
-    if (message != WM_LBUTTONDOWN && message != WM_LBUTTONDBLCLK) return false;
-    const int row = pairs_.HitTest(x, y);
-    if (row >= 0 && row < pairs_.rowCount && message == WM_LBUTTONDBLCLK)
-        TogglePiecePairRelation(row + 1);
-    Invalidate(false);
-    return true;
-}
-
-bool CPiecePairsView::OnVScroll(int code, int position, HWND control) {
-    if (controls::ScrollByHook(pairs_, bar_, code, position, control)) Invalidate(false);
-    return true;
+void CPiecePairsView::OnListRow(int row) {
+    TogglePiecePairRelation(row + 1);
 }
 
 void CPiecePairsView::OnNewPair() {
     // Every stored pair shows at once; the dialog stays for the next.
     CPiecePairAttributeDlg dialog([this] {
-        LayoutPairs();
+        LayoutList();
         Invalidate(false);
     });
     dialog.DoModal(hwnd());
-    LayoutPairs();
+    LayoutList();
     Invalidate();
 }
 
@@ -103,7 +81,7 @@ void CPiecePairsView::OnDeletePair() {
     if (pairs_.rowCount <= 0) return;
     if (!CurrentHost().AskYesNo("削除してもよろしいですか。", "コマ間属性設定")) return;
     DissolvePiecePair(pairs_.currentRow + 1);
-    LayoutPairs();
+    LayoutList();
     Invalidate();
 }
 

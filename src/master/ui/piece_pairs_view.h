@@ -6,13 +6,13 @@
 
 #include <windows.h>
 
+#include "app/painted_list_view.h"
 #include "app/screen_view.h"
 #include "app_rules/list_table.h"
-#include "controls/list_scroll_bar.h"
 
 namespace kvr::master_ui {
 
-class CPiecePairsView : public app::CScreenView {
+class CPiecePairsView : public app::PaintedListView<app::CScreenView> {
   public:
     CPiecePairsView();
 
@@ -24,16 +24,14 @@ class CPiecePairsView : public app::CScreenView {
 
   protected:
     bool OnPaint() override;
-    bool OnSize(UINT type, int width, int height) override;
-    bool OnMouseButton(UINT message, int x, int y) override;
-    bool OnVScroll(int code, int position, HWND control) override;
 
   private:
-    void LayoutPairs();
+    CListTable& ShownList() override { return pairs_; }
+    void LayoutList() override;
+    // A double click switches the pair's relation.
+    void OnListRow(int row) override;
 
-    bool laidOut_ = false;
     CListTable pairs_;
-    controls::ListScrollBar bar_;
 };
 
 }  // namespace kvr::master_ui

@@ -9,12 +9,9 @@
 #include "app_rules/screen_entry.h"
 #include "base/host.h"
 #include "base/screen_types.h"
-#include "controls/list_scroll_message.h"
 #include "data/settings.h"
 #include "data/special_subjects.h"
 #include "data/tables.h"
-#include "framework/gdi.h"
-#include "framework/gdi_canvas.h"
 #include "kvr2014_ids.h"
 #include "master/member_pick.h"
 #include "master/special_subject_list.h"
@@ -47,7 +44,7 @@ constexpr PanelCell kPanel[7] = {
 }  // namespace
 
 CSpecialSubjectDetailView::CSpecialSubjectDetailView()
-    : CPrintedScreenView(IDD_SPECIAL_SUBJECT_DETAIL, kSpecialSubjectDetailScreenType) {
+    : PaintedListView(IDD_SPECIAL_SUBJECT_DETAIL, kSpecialSubjectDetailScreenType) {
     SetReturnCommand(kOpenListCommand);
     OnCommandId(
         ID_RECORD_NEW, [this] { OnAddMember(); },
@@ -68,8 +65,7 @@ void CSpecialSubjectDetailView::OnInitialUpdate() {
     bar_.Attach(Item(IDC_MEMBER_LIST_BAR));
     LayoutPanel();
     FillPanel();
-    LayoutMembers();
-    laidOut_ = true;
+    LayoutList();
 }
 
 void CSpecialSubjectDetailView::LayoutPanel() {
@@ -101,7 +97,7 @@ void CSpecialSubjectDetailView::FillPanel() {
         values_[k].SetText(texts[k]);
 }
 
-void CSpecialSubjectDetailView::LayoutMembers() {
+void CSpecialSubjectDetailView::LayoutList() {
     const SetupMetrics m = MeasureSetupFont(hwnd());
     RECT client = ClientRect();
     members_.SetAttr(LIST_ATTR_TOP, m.rowHeight * 6);
@@ -114,14 +110,6 @@ void CSpecialSubjectDetailView::LayoutMembers() {
     WithSetupCanvas(hwnd(), [&](Canvas& canvas) {
         members_.Layout(canvas, 0, 0, 0, client.bottom - m.rowHeight / 2, bar_);
     });
-}
-
-bool CSpecialSubjectDetailView::OnSize(UINT, int, int) {
-    if (laidOut_) {
-        LayoutMembers();
-        Invalidate();
-    }
-    return false;
 }
 
 bool CSpecialSubjectDetailView::OnPaint() {
@@ -145,22 +133,11 @@ bool CSpecialSubjectDetailView::OnPaint() {
     return true;
 }
 
-bool CSpecialSubjectDetailView::OnMouseButton(UINT message, int x, int y) {
-    if (message != WM_LBUTTONDOWN && message != WM_LBUTTONDBLCLK) return false;
-    if (members_.HitTest(x, y) >= 0) Invalidate(false);
-    return true;
-}
-
 void CSpecialSubjectDetailView::OnMemberAdded() {
     members_.SetAttr(LIST_ATTR_ROWS, CountSpecialSubjectMemberRows(head_));
     members_.UpdateScrollRange(bar_);
     FillPanel();
     Invalidate(false);
-}
-
-bool CSpecialSubjectDetailView::OnVScroll(int code, int position, HWND control) {
-    if (controls::ScrollByHook(members_, bar_, code, position, control)) Invalidate(false);
-    return true;
 }
 
 void CSpecialSubjectDetailView::OnAddMember() {

@@ -9,16 +9,16 @@
 
 #include <array>
 
+#include "app/painted_list_view.h"
 #include "app_rules/list_table.h"
 #include "base/painted_widgets.h"
 #include "base/screen_types.h"
-#include "controls/list_scroll_bar.h"
 #include "master/ui/master_list_printer.h"
 #include "master/ui/printed_screen_view.h"
 
 namespace kvr::master_ui {
 
-class CSpecialSubjectDetailView : public CPrintedScreenView {
+class CSpecialSubjectDetailView : public app::PaintedListView<CPrintedScreenView> {
   public:
     CSpecialSubjectDetailView();
 
@@ -35,24 +35,20 @@ class CSpecialSubjectDetailView : public CPrintedScreenView {
   protected:
     std::string DocumentTitle() const override;
     bool OnPaint() override;
-    bool OnSize(UINT type, int width, int height) override;
-    bool OnMouseButton(UINT message, int x, int y) override;
-    bool OnVScroll(int code, int position, HWND control) override;
 
   private:
     // The member picker added a member: the list shows it at once.
     void OnMemberAdded();
     void LayoutPanel();
     void FillPanel();
-    void LayoutMembers();
+    CListTable& ShownList() override { return members_; }
+    void LayoutList() override;
 
     int head_ = 0;
-    bool laidOut_ = false;
     CPaintedButton frame_;
     std::array<CPaintedButton, 7> labels_;
     std::array<CPaintedButton, 7> values_;
     CListTable members_;
-    controls::ListScrollBar bar_;
     MasterListPrinter printer_{SCREEN_SPECIAL_SUBJECT_DETAIL};
 };
 

@@ -12,8 +12,6 @@
 #include "data/name_dictionary.h"
 #include "data/student_rec.h"
 #include "data/tables.h"
-#include "framework/gdi.h"
-#include "framework/gdi_canvas.h"
 #include "kvr2014_ids.h"
 #include "master/elective_subject_cells.h"
 #include "master/student_subjects.h"
@@ -73,7 +71,7 @@ void CStudentSubjectsView::UpdateValues() {
     for (std::size_t k = 0; k < values_.size(); ++k) values_[k].SetText(texts[k]);
 }
 
-void CStudentSubjectsView::LayoutTable() {
+void CStudentSubjectsView::LayoutList() {
     const SetupMetrics m = MeasureSetupFont(hwnd());
     RECT client = ClientRect();
     subjects_ = ElectiveSubjectRows();
@@ -103,7 +101,7 @@ std::vector<std::string> CStudentSubjectsView::RowTexts(int row, bool* clash) co
 
 bool CStudentSubjectsView::OnPaint() {
     EnterScreenType(kStudentSubjectsScreenType);
-    if (ElectiveSubjectRows() != subjects_) LayoutTable();
+    if (ElectiveSubjectRows() != subjects_) LayoutList();
     app::PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
         box_.Draw(canvas);
         UpdateValues();

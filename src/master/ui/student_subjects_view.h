@@ -41,7 +41,7 @@ class CStudentSubjectsView : public CElectiveSubjectsScreen {
     int Head() const;
     void LayoutLabels() override;
     void UpdateValues() override;
-    void LayoutTable() override;
+    void LayoutList() override;
     void ToggleSubject(int subject) override;
 
     CPaintedButton box_;
