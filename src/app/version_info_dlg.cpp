@@ -10,7 +10,6 @@
 namespace kvr::app {
 
 namespace {
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 }  // namespace
 

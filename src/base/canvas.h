@@ -18,6 +18,9 @@ constexpr Colour MakeColour(int r, int g, int b) {
     return static_cast<Colour>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
 
+inline constexpr Colour kBlack = MakeColour(0, 0, 0);
+inline constexpr Colour kWhite = MakeColour(255, 255, 255);
+
 enum class LineStyle { kSolid, kDotted };
 
 struct CanvasRect {

@@ -6,9 +6,6 @@
 
 namespace kvr {
 
-constexpr Colour kWhite = 0xFFFFFF;
-constexpr Colour kBlack = 0x000000;
-
 // Returns 1 (the line was drawn, or there was nothing to draw). Any other
 // style draws the line with the pen the context already holds.
 int DrawRuleLine(Canvas& canvas, int x1, int y1, int x2, int y2, Colour colour, int style);

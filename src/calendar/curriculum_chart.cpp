@@ -13,8 +13,6 @@ namespace kvr {
 
 namespace {
 
-constexpr Colour kBlack = 0x000000;
-constexpr Colour kWhite = 0xFFFFFF;
 constexpr Colour kFace = MakeColour(212, 208, 200);
 
 void Frame(Canvas& canvas, const CanvasRect& r) {

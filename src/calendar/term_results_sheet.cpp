@@ -10,8 +10,6 @@ namespace kvr {
 namespace {
 
 constexpr const char* kTermLabels[4] = {"   １学期  ", "   ２学期  ", "   ３学期  ", "    年間   "};
-constexpr Colour kBlack = 0x000000;
-constexpr Colour kWhite = 0xFFFFFF;
 
 }  // namespace
 

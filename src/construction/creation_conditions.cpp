@@ -13,8 +13,6 @@ namespace kvr {
 
 namespace {
 
-constexpr Colour kBlack = MakeColour(0, 0, 0);
-constexpr Colour kWhite = MakeColour(255, 255, 255);
 constexpr Colour kRowLine = MakeColour(128, 128, 128);
 constexpr int kConditionRows = 15;
 

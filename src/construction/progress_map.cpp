@@ -16,9 +16,7 @@ CanvasRect g_progressMapRect;
 
 namespace {
 
-constexpr Colour kBlack = MakeColour(0, 0, 0);
 constexpr Colour kGrey = MakeColour(128, 128, 128);
-constexpr Colour kWhite = MakeColour(255, 255, 255);
 constexpr Colour kGreen = MakeColour(0, 255, 0);
 
 int DayOffset(int week) {

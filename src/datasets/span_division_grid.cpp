@@ -12,7 +12,7 @@ namespace {
 constexpr int kWidths[kDivisionGridColumns] = {22, 8, 8, 12, 12, 12, 6};
 constexpr GridColour kBlue = 0xFF0000;  // 0x00BBGGRR
 constexpr GridColour kRed = 0x0000FF;
-constexpr GridColour kBlack = 0x000000;
+constexpr GridColour kGridBlack = 0x000000;
 constexpr int kRightAligned = 0x22 | 0x04;  // right, v-centred, one line
 
 std::string Number(std::int32_t value) {
@@ -118,7 +118,7 @@ void FillDivisionGrid(SelectGridModel& grid, const SpanDivision& division, int g
     for (int r = 1; r <= kDivisionSubjectRows; ++r) {
         const int row = DivisionRowOfGridRow(division, group, v, r);
         const int state = row >= 0 ? division.RowState(row) : -1;
-        const GridColour colour = state == 0 ? kBlue : state > 0 ? kRed : kBlack;
+        const GridColour colour = state == 0 ? kBlue : state > 0 ? kRed : kGridBlack;
         for (int c = 0; c < kDivisionGridColumns; ++c) {
             std::string text;
             if (row >= 0) {

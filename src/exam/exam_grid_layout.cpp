@@ -19,8 +19,6 @@ namespace kvr::exam {
 
 namespace {
 
-constexpr Colour kBlack = MakeColour(0, 0, 0);
-constexpr Colour kWhite = MakeColour(255, 255, 255);
 constexpr Colour kBlue = MakeColour(0, 0, 255);
 
 int LowerLineChars(const ExamBoard& board) {

@@ -9,8 +9,6 @@ namespace kvr {
 
 namespace {
 
-constexpr Colour kBlack = MakeColour(0, 0, 0);
-constexpr Colour kWhite = MakeColour(255, 255, 255);
 constexpr Colour kGrey = MakeColour(128, 128, 128);
 
 const char* EntityName(SheetEntity entity) {

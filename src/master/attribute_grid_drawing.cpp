@@ -10,8 +10,6 @@ namespace kvr {
 
 namespace {
 
-constexpr Colour kBlack = MakeColour(0, 0, 0);
-constexpr Colour kWhite = MakeColour(255, 255, 255);
 constexpr Colour kRed = MakeColour(255, 0, 0);
 constexpr Colour kBlue = MakeColour(0, 0, 255);
 

@@ -11,9 +11,6 @@ namespace kvr {
 
 namespace {
 
-constexpr Colour kBlack = MakeColour(0, 0, 0);
-constexpr Colour kWhite = MakeColour(255, 255, 255);
-
 bool ShowsPairing() {
     return g_weekMode == 2;
 }

@@ -22,7 +22,6 @@ using app::CFileProgressDlg;
 using app::CProgressDlg;
 
 constexpr COLORREF kBlue = RGB(0, 0, 255);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 class Owner {
   public:

@@ -25,8 +25,6 @@ namespace kvr::calendar_ui {
 
 namespace {
 
-constexpr Colour kBlack = 0x000000;
-constexpr Colour kWhite = 0xFFFFFF;
 constexpr Colour kBlue = MakeColour(0, 0, 255);
 constexpr Colour kRed = MakeColour(255, 0, 0);
 constexpr Colour kFace = MakeColour(212, 208, 200);

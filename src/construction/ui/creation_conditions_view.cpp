@@ -20,9 +20,7 @@ namespace kvr::ui {
 
 namespace {
 
-constexpr Colour kBlack = MakeColour(0, 0, 0);
-
-Colour Face() {
+Colour ConditionsFace() {
     return static_cast<Colour>(fw::SystemColour(COLOR_BTNFACE));
 }
 
@@ -53,7 +51,7 @@ void CreationConditionsView::MeasureAndLayOut() {
             const CanvasRect r = layout_.CellRect(cell);
             CPaintedButton& button = cells_[cell];
             button.SetRect(r.left, r.top, r.right - 1, r.bottom - 1);
-            button.SetColour(BUTTON_COLOUR_BACK, Face());
+            button.SetColour(BUTTON_COLOUR_BACK, ConditionsFace());
             button.SetColour(BUTTON_COLOUR_TEXT, kBlack);
         }
     });
@@ -93,7 +91,7 @@ int CreationConditionsView::NameMark(int condition) const {
 bool CreationConditionsView::OnPaint() {
     app::PaintCanvas(hwnd(), app::g_displayFont, [&](Canvas& canvas) {
         if (!initialised_) return;
-        PaintConditionTables(canvas, layout_, Face(), CellNumber(kConsiderCell),
+        PaintConditionTables(canvas, layout_, ConditionsFace(), CellNumber(kConsiderCell),
                              CellNumber(kAbsoluteCell));
         for (CPaintedButton& cell : cells_) cell.Draw(canvas);
     });

@@ -38,13 +38,11 @@ namespace kvr::ui {
 
 namespace {
 
-constexpr Colour kBlack = MakeColour(0, 0, 0);
 // A cell without a change waiting, and one whose painted colour is not known.
 constexpr int kNoChange = INT_MIN;
 constexpr Colour kUnknownColour = 0xFFFFFFFFu;
-constexpr Colour kWhite = MakeColour(255, 255, 255);
 
-Colour Face() {
+Colour ConsoleFace() {
     return static_cast<Colour>(fw::SystemColour(COLOR_BTNFACE));
 }
 
@@ -69,7 +67,7 @@ void DrawCell(Canvas& canvas, const CanvasRect& r, std::string_view text, Colour
               bool interiorOnly = false) {
     CPaintedButton cell;
     cell.SetRect(r.left, r.top, r.right - 1, r.bottom - 1);
-    cell.SetColour(BUTTON_COLOUR_BACK, Face());
+    cell.SetColour(BUTTON_COLOUR_BACK, ConsoleFace());
     cell.SetColour(BUTTON_COLOUR_TEXT, colour);
     cell.SetText(text);
     if (interiorOnly)
@@ -170,8 +168,8 @@ bool CreationConsoleView::OnPaint() {
 
 void CreationConsoleView::Paint(Canvas& canvas) {
     ResetChangedCells();
-    DrawProgressMapFrame(canvas, MapRect(), g_targetWeek, Face());
-    DrawProgressMap(canvas, g_targetWeek, Face());
+    DrawProgressMapFrame(canvas, MapRect(), g_targetWeek, ConsoleFace());
+    DrawProgressMap(canvas, g_targetWeek, ConsoleFace());
     PaintStatistics(canvas);
     PaintLabel(canvas);
 }
@@ -195,7 +193,7 @@ void CreationConsoleView::PaintLabel(Canvas& canvas) {
     const RECT client = ClientRect();
     const int cw = CharWidth(), rh = RowHeight();
     const CanvasRect area{client.right - 25 * cw, 7 * rh, client.right - 3 * cw, 9 * rh};
-    canvas.FillRect(area, Face());
+    canvas.FillRect(area, ConsoleFace());
     if (running_) canvas.Text(area.left, area.top, host_.Label(), kBlack);
 }
 
@@ -203,7 +201,7 @@ void CreationConsoleView::FlushChangedCells() {
     if (!initialised_ || !IsAlive()) return;
     app::WithClientCanvas(hwnd(), app::g_displayFont, [&](Canvas& canvas) {
         const int cells = g_cellsPerCycle > 0 ? g_cellsPerCycle : 1;
-        const Colour face = Face();
+        const Colour face = ConsoleFace();
         for (int index : changed_) {
             const int state = pendingState_[index];
             pendingState_[index] = kNoChange;

@@ -20,7 +20,6 @@ namespace {
 
 constexpr Colour kBlue = MakeColour(0, 0, 255);
 constexpr Colour kRed = MakeColour(255, 0, 0);
-constexpr Colour kWhite = MakeColour(255, 255, 255);
 // A cell is "%3d " over "/%3d" two characters further right.
 constexpr int kCellChars = 6;
 

@@ -24,7 +24,6 @@ namespace kvr::ui {
 namespace {
 
 constexpr Colour kPieceOrderBlue = MakeColour(0, 0, 255);
-constexpr Colour kBlack = MakeColour(0, 0, 0);
 
 std::string InsertPositionText() {
     char text[16];

@@ -40,8 +40,6 @@ constexpr int kSlotStep = 129;
 constexpr int kPreviewInset = 8;
 constexpr int kZoomBarGap = 2;
 constexpr int kLastFirst = kMaxListedTemplates - kSlots;  // 11
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 int ScreenDpi(int index) {
     const fw::ClientDC screen(nullptr);
