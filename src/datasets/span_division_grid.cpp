@@ -81,6 +81,11 @@ void MoveDivisionCursor(const SpanDivision& division, int group, DivisionKey key
     const int vLimit = DivisionVerticalLimit(division, group);
     // The last column with something to edit: the blank one after the last span.
     const int lastColumn = std::min(5, 2 + division.EntryCount() - c.h);
+    if (c.column < 2 || c.column > 5 || c.row < 1 || c.row > kDivisionDatesRow) {
+        c.column = 2;
+        c.row = 1;
+        return;
+    }
     switch (key) {
         case DivisionKey::kLeft:
             if (c.column == 3 && c.h > 0)
@@ -107,6 +112,28 @@ void MoveDivisionCursor(const SpanDivision& division, int group, DivisionKey key
                 ++c.row;
             break;
     }
+}
+
+DivisionEdit DivisionEditOf(const SpanDivision& division, int group, const DivisionCursor& cell) {
+    DivisionEdit edit;
+    if (cell.column < 2 || cell.column > 5 || cell.row < 0 || cell.row > kDivisionDatesRow)
+        return edit;
+    edit.entry = DivisionEntryOfColumn(cell.column, cell.h);
+    if (edit.entry >= division.EntryCount()) {
+        edit.kind = DivisionEditKind::kAddSpan;
+    } else if (edit.entry > 0 && cell.row == kDivisionWeeksRow) {
+        edit.kind = DivisionEditKind::kWeeks;
+        edit.maximum = 99;
+    } else if (edit.entry > 0 && cell.row == kDivisionDatesRow) {
+        edit.kind = DivisionEditKind::kDates;
+    } else {
+        edit.row = DivisionRowOfGridRow(division, group, cell.v, cell.row);
+        if (edit.row >= 0) {
+            edit.kind = DivisionEditKind::kValue;
+            edit.maximum = edit.entry == 0 ? 999 : 99;
+        }
+    }
+    return edit;
 }
 
 void FillDivisionGrid(SelectGridModel& grid, const SpanDivision& division, int group, int v,

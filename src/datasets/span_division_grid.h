@@ -35,9 +35,23 @@ enum class DivisionKey { kLeft, kRight, kUp, kDown };
 // An arrow key: the cell moves between columns 2 and 5 and rows 1 and 14;
 // past the third or fifth column the span columns scroll, up to the column
 // after the last span, and past the first or last subject row the subject
-// rows scroll.
+// rows scroll. Without a current cell there (none yet, or a heading
+// clicked) the key makes the annual column's first row current.
 void MoveDivisionCursor(const SpanDivision& division, int group, DivisionKey key,
                         DivisionCursor& cursor);
+
+// What editing a cell starts, by a double click or by Enter on the current
+// cell.
+enum class DivisionEditKind { kNothing, kAddSpan, kWeeks, kDates, kValue };
+struct DivisionEdit {
+    DivisionEditKind kind = DivisionEditKind::kNothing;
+    int entry = -1;
+    // The subject row of a value.
+    int row = -1;
+    // The keypad's largest number for weeks and values.
+    int maximum = 0;
+};
+DivisionEdit DivisionEditOf(const SpanDivision& division, int group, const DivisionCursor& cell);
 
 // The largest positions of the scroll bars.
 int DivisionVerticalLimit(const SpanDivision& division, int group);

@@ -236,5 +236,83 @@ TEST_F(Division, TheArrowsMoveTheCellAndScrollTheSpansAndRows) {
     EXPECT_EQ(first.h, 0);
 }
 
+// What a double click or Enter on a cell starts: the annual and span values
+// of the subject rows shown, a span's weeks and dates, a new span from the
+// blank column after the last one, and nothing elsewhere.
+TEST_F(Division, EditingACellStartsWhatItsColumnAndRowHold) {
+    SpanDivision division;
+    division.Load(data.path());
+    ASSERT_GT(division.AddSpan("0401", "0731"), 0);
+    ASSERT_GT(division.AddSpan("0901", "1231"), 0);
+    const std::vector<int> rows = division.GroupRows(0);
+    ASSERT_GE(rows.size(), 2u);
+    // A grade whose rows leave blank ones below them.
+    int sparse = -1;
+    for (int group = 0; group < 3 && sparse < 0; ++group)
+        if (division.GroupRows(group).size() < kDivisionSubjectRows) sparse = group;
+    ASSERT_GE(sparse, 0);
+    const int blankRow = static_cast<int>(division.GroupRows(sparse).size()) + 1;
+    using K = DivisionEditKind;
+    struct Case {
+        int group;
+        DivisionCursor cell;  // column, row, v, h
+        K kind;
+        int entry;
+        int row;
+        int maximum;
+    };
+    const Case cases[] = {
+        {0, {2, 1, 0, 0}, K::kValue, 0, rows[0], 999},
+        {0, {3, 1, 0, 0}, K::kValue, 1, rows[0], 99},
+        {0, {4, 2, 0, 0}, K::kValue, 2, rows[1], 99},
+        {0, {2, 1, 1, 0}, K::kValue, 0, rows[1], 999},
+        {0, {3, 1, 0, 1}, K::kValue, 2, rows[0], 99},
+        {0, {3, kDivisionWeeksRow, 0, 0}, K::kWeeks, 1, -1, 99},
+        {0, {4, kDivisionDatesRow, 0, 0}, K::kDates, 2, -1, 0},
+        {0, {5, 1, 0, 0}, K::kAddSpan, 3, -1, 0},
+        {0, {5, kDivisionDatesRow, 0, 0}, K::kAddSpan, 3, -1, 0},
+        {0, {4, 1, 0, 1}, K::kAddSpan, 3, -1, 0},
+        {0, {3, kDivisionSumRow, 0, 0}, K::kNothing, 1, -1, 0},
+        {0, {2, kDivisionWeeksRow, 0, 0}, K::kNothing, 0, -1, 0},
+        {0, {2, kDivisionDatesRow, 0, 0}, K::kNothing, 0, -1, 0},
+        {0, {3, 0, 0, 0}, K::kNothing, 1, -1, 0},
+        {sparse, {3, blankRow, 0, 0}, K::kNothing, 1, -1, 0},
+        {0, {0, 1, 0, 0}, K::kNothing, -1, -1, 0},
+        {0, {1, 1, 0, 0}, K::kNothing, -1, -1, 0},
+        {0, {6, 1, 0, 0}, K::kNothing, -1, -1, 0},
+        {0, {-1, -1, 0, 0}, K::kNothing, -1, -1, 0},  // no current cell
+    };
+    for (const Case& c : cases) {
+        const DivisionEdit edit = DivisionEditOf(division, c.group, c.cell);
+        const std::string where = std::to_string(c.cell.column) + "," + std::to_string(c.cell.row) +
+                                  " v" + std::to_string(c.cell.v) + " h" + std::to_string(c.cell.h);
+        EXPECT_EQ(edit.kind, c.kind) << where;
+        if (c.kind == K::kNothing) continue;
+        EXPECT_EQ(edit.entry, c.entry) << where;
+        EXPECT_EQ(edit.row, c.row) << where;
+        EXPECT_EQ(edit.maximum, c.maximum) << where;
+    }
+}
+
+// Without a current cell in the editable columns and rows any arrow makes
+// the annual column's first row current, the scroll positions unchanged.
+TEST_F(Division, AnArrowWithoutACurrentCellStartsAtTheAnnualColumn) {
+    SpanDivision division;
+    division.Load(data.path());
+    ASSERT_GT(division.AddSpan("0401", "0731"), 0);
+    for (const DivisionKey key :
+         {DivisionKey::kLeft, DivisionKey::kRight, DivisionKey::kUp, DivisionKey::kDown}) {
+        for (const auto& [column, row] :
+             {std::pair{-1, -1}, std::pair{3, 0}, std::pair{0, 4}, std::pair{6, 2}}) {
+            DivisionCursor cursor{column, row, 0, 0};
+            MoveDivisionCursor(division, 0, key, cursor);
+            EXPECT_EQ(cursor.column, 2) << column << "," << row;
+            EXPECT_EQ(cursor.row, 1) << column << "," << row;
+            EXPECT_EQ(cursor.h, 0);
+            EXPECT_EQ(cursor.v, 0);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kvr::test

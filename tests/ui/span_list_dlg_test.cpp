@@ -17,6 +17,7 @@
 #include "app_rules/startup_loader.h"
 #include "base/host.h"
 #include "base/window_messages.h"
+#include "common_controls_ids.h"
 #include "data/data_model.h"
 #include "data/data_paths.h"
 #include "data/settings.h"
@@ -360,6 +361,58 @@ TEST_F(SpanListDialog, TheDivisionGridMovesWithTheArrowsAndEditsOnEnter) {
     EXPECT_EQ(column, 3);
     EXPECT_EQ(row, 2);
     EXPECT_EQ(question, "期間を追加しますか？");
+}
+
+// Enter belongs to the grid: with no current cell yet it does nothing, and
+// never runs the division through the default button; on a cell of the
+// annual column it opens the keypad, whose number the subject row takes.
+TEST_F(SpanListDialog, EnterOnTheDivisionGridEditsItsCellAndNeverRunsTheDivision) {
+    app::WinHost host;
+    ScopedHost scoped(host);
+    datasets::CSpanDivisionDlg division;
+    HWND dialog = nullptr, grid = nullptr;
+    std::vector<HWND> before;
+    std::string boxAfterEnter;
+    ModalScript script({
+        [&] {
+            dialog = FindDialog("期間分割");
+            if (dialog == nullptr) return false;
+            grid = FindControl(dialog, IDC_DIVISION_GRID);
+            before = DialogWindows();
+            PostKey(grid, VK_RETURN);
+            return true;
+        },
+        [&] {
+            if (HWND box = NewDialogWindow(before)) {
+                boxAfterEnter = StaticTexts(box).empty() ? "?" : StaticTexts(box).back();
+                PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                return false;
+            }
+            PostMessageW(dialog, WM_USER_GRID_CLICK, IDC_DIVISION_GRID, 2 * 65536 + 1);
+            PostKey(grid, VK_RETURN);
+            return true;
+        },
+        [&] {
+            HWND pad = FindDialog("数値入力");
+            if (pad == nullptr) return false;
+            for (int id : {IDC_NUM_DIGIT1 + 3, IDC_NUM_DIGIT1 + 1})
+                SendMessageW(pad, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+            Press(pad, IDOK);
+            return true;
+        },
+        [&] {
+            if (FindDialog("数値入力") != nullptr) return false;
+            Press(dialog, IDCANCEL);
+            return true;
+        },
+        AnswerNewBox(before, IDYES, nullptr),
+    });
+    EXPECT_EQ(division.DoModal(frame->hwnd()), IDCANCEL);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(boxAfterEnter, "");
+    const std::vector<int> rows = division.Division().GroupRows(0);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(division.Division().Entry(0).values[rows[0]], 42);
 }
 
 TEST_F(SpanListDialog, TheOfferAsksFirstAndANoDividesNothing) {

@@ -170,7 +170,7 @@ bool CSpanDivisionDlg::OnMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& r
         // The keys go on with the cell clicked.
         fw::WindowRef(grid_.hwnd()).Focus();
     } else {
-        Edit(column, row);
+        Edit(DivisionCursor{column, row, v_, h_});
     }
     result = 0;
     return true;
@@ -186,9 +186,12 @@ bool CSpanDivisionDlg::PreTranslateMessage(MSG& message) {
 bool CSpanDivisionDlg::GridKey(UINT key) {
     DivisionCursor cursor;
     grid_.GetCurrentCell(&cursor.column, &cursor.row);
+    cursor.v = v_;
+    cursor.h = h_;
+    // Enter belongs to the grid even without a current cell, so that it
+    // never runs the division by the default button.
     if (key == VK_RETURN) {
-        if (cursor.column < 2 || cursor.column > 5 || cursor.row < 1) return false;
-        Edit(cursor.column, cursor.row);
+        Edit(cursor);
         return true;
     }
     DivisionKey move;
@@ -208,13 +211,6 @@ bool CSpanDivisionDlg::GridKey(UINT key) {
         default:
             return false;
     }
-    // Without a current cell the keys start at the annual column's first row.
-    if (cursor.column < 2 || cursor.column > 5 || cursor.row < 1) {
-        grid_.SetCurrentCell(2, 1);
-        return true;
-    }
-    cursor.v = v_;
-    cursor.h = h_;
     MoveDivisionCursor(division_, group_, move, cursor);
     v_ = cursor.v;
     h_ = cursor.h;
@@ -247,25 +243,31 @@ void CSpanDivisionDlg::AddSpan() {
     division_.AddSpan(input.m_dates.substr(0, 4), input.m_dates.substr(4, 4));
 }
 
-void CSpanDivisionDlg::Edit(int column, int row) {
-    const int entry = DivisionEntryOfColumn(column, h_);
-    if (entry < 0) return;
-    if (entry >= division_.EntryCount()) {
-        AddSpan();
-    } else if (entry > 0 && row == kDivisionWeeksRow) {
-        division_.SetWeeks(entry, Keypad(column, row, 99));
-    } else if (entry > 0 && row == kDivisionDatesRow) {
-        const SpanDivisionEntry& span = division_.Entry(entry);
-        CSpanInputDlg input(span.start + span.end, true);
-        const INT_PTR result = input.DoModal(hwnd());
-        if (result == IDOK)
-            division_.MoveSpan(entry, input.m_dates.substr(0, 4), input.m_dates.substr(4, 4));
-        else if (result == IDC_SPAN_INPUT_DELETE)
-            division_.RemoveSpan(entry);
-    } else {
-        const int subject = DivisionRowOfGridRow(division_, group_, v_, row);
-        if (subject >= 0)
-            division_.SetValue(entry, subject, Keypad(column, row, entry == 0 ? 999 : 99));
+void CSpanDivisionDlg::Edit(const DivisionCursor& cell) {
+    const DivisionEdit edit = DivisionEditOf(division_, group_, cell);
+    switch (edit.kind) {
+        case DivisionEditKind::kNothing:
+            return;
+        case DivisionEditKind::kAddSpan:
+            AddSpan();
+            break;
+        case DivisionEditKind::kWeeks:
+            division_.SetWeeks(edit.entry, Keypad(cell.column, cell.row, edit.maximum));
+            break;
+        case DivisionEditKind::kDates: {
+            const SpanDivisionEntry& span = division_.Entry(edit.entry);
+            CSpanInputDlg input(span.start + span.end, true);
+            const INT_PTR result = input.DoModal(hwnd());
+            if (result == IDOK)
+                division_.MoveSpan(edit.entry, input.m_dates.substr(0, 4),
+                                   input.m_dates.substr(4, 4));
+            else if (result == IDC_SPAN_INPUT_DELETE)
+                division_.RemoveSpan(edit.entry);
+            break;
+        }
+        case DivisionEditKind::kValue:
+            division_.SetValue(edit.entry, edit.row, Keypad(cell.column, cell.row, edit.maximum));
+            break;
     }
     Refresh();
 }

@@ -9,6 +9,7 @@
 
 #include "controls/cell_grid_ctrl.h"
 #include "datasets/span_division.h"
+#include "datasets/span_division_grid.h"
 #include "framework/dialog.h"
 #include "framework/scroll_bar_control.h"
 #include "framework/tab_control.h"
@@ -54,7 +55,7 @@ class CSpanDivisionDlg : public fw::Dialog {
   private:
     bool GridKey(UINT key);
     void Refresh();
-    void Edit(int column, int row);
+    void Edit(const DivisionCursor& cell);
     void AddSpan();
     int Keypad(int column, int row, int maximum);
     static int Step(int code, int position, int now, int page, int limit);
