@@ -11,6 +11,8 @@
 #include "app_rules/calendar_data.h"
 #include "app_rules/master_save_guard.h"
 #include "app_rules/startup_loader.h"
+#include "construction/partner_placement.h"
+#include "construction/penalty.h"
 #include "data/data_model.h"
 #include "data/data_paths.h"
 #include "data/grids.h"
@@ -197,6 +199,32 @@ TEST_F(SpanListEdit, AChangeFromTheListRescoresTheBoardFirst) {
     ASSERT_EQ(ChangeSpanTo(1, "05010731", CycleOfRadio(0, 5), true), 1);
     EXPECT_EQ(g_classCellFlags[0], 0);
     EXPECT_EQ(g_rebuildNeeded, 1);  // the lessons were read again
+}
+
+// The board of the current span is rescored when the span is changed from
+// the list, not emptied: a lesson on it stays where it stands, with its
+// penalty in place of a stale one.
+TEST_F(SpanListEdit, AChangeFromTheListKeepsTheBoardAtItsFreshScore) {
+    ASSERT_EQ(AddSpan("05010731", CycleOfRadio(0, 5)), 1);
+    ASSERT_EQ(RunSpan(1), 1);
+    const int cells = g_classCount * g_cellsPerCycle;
+    int placed = -1, penalty = -1;
+    for (int piece = 1; piece <= g_pieceCount && placed < 0; ++piece) {
+        for (int day = 1; day <= g_daysPerCycle && placed < 0; ++day) {
+            penalty = EvaluatePlacementWithPartner(piece, day, 1);
+            if (penalty < 0) continue;
+            ASSERT_EQ(PutPieceWithPartner(piece, day, 1, penalty, 0), 0);
+            for (int i = 0; i < cells && placed < 0; ++i)
+                if (g_classGrid[i] == piece) placed = i;
+        }
+    }
+    ASSERT_GE(placed, 0) << "some lesson of the sample fits the span's board";
+    const int piece = g_classGrid[placed];
+    ASSERT_EQ(g_classCellState[placed], penalty);
+    g_classCellState[placed] = penalty + 50;  // a score gone stale
+    ASSERT_EQ(ChangeSpanTo(1, "05010731", CycleOfRadio(0, 5), true), 1);
+    EXPECT_EQ(g_classGrid[placed], piece);
+    EXPECT_EQ(g_classCellState[placed], penalty);
 }
 
 TEST_F(SpanListEdit, TheCurrentSpanAndTheWholeYearCannotBeDeletedAnotherGoesWithItsFolder) {
