@@ -365,7 +365,8 @@ TEST_F(SpanListDialog, TheDivisionGridMovesWithTheArrowsAndEditsOnEnter) {
 
 // Enter belongs to the grid: with no current cell yet it does nothing, and
 // never runs the division through the default button; on a cell of the
-// annual column it opens the keypad, whose number the subject row takes.
+// annual column it opens the keypad, whose number the subject row takes
+// and the cell shows.
 TEST_F(SpanListDialog, EnterOnTheDivisionGridEditsItsCellAndNeverRunsTheDivision) {
     app::WinHost host;
     ScopedHost scoped(host);
@@ -413,6 +414,7 @@ TEST_F(SpanListDialog, EnterOnTheDivisionGridEditsItsCellAndNeverRunsTheDivision
     const std::vector<int> rows = division.Division().GroupRows(0);
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(division.Division().Entry(0).values[rows[0]], 42);
+    EXPECT_EQ(division.GridControl().Grid().Cell(2, 1)->text, "42 ");
 }
 
 TEST_F(SpanListDialog, TheOfferAsksFirstAndANoDividesNothing) {
