@@ -63,6 +63,22 @@ class SpanListDialog : public DataFolderTest {
         FreeYearLists();
         FreeDataModel();
     }
+    // The division dialog once a step finds it: its grid and the windows
+    // open then.
+    struct DivisionWindows {
+        HWND dialog = nullptr, grid = nullptr;
+        std::vector<HWND> before;
+        bool Find() {
+            dialog = FindDialog("期間分割");
+            if (dialog == nullptr) return false;
+            grid = FindControl(dialog, IDC_DIVISION_GRID);
+            before = DialogWindows();
+            return true;
+        }
+        void ClickCell(int column, int row) const {
+            PostMessageW(dialog, WM_USER_GRID_CLICK, IDC_DIVISION_GRID, column * 65536 + row);
+        }
+    };
     // A step that waits for a calendar over the entry dialog and closes it
     // by a click outside it: the opening date is taken.
     ModalScript::Step DismissCalendar(std::vector<HWND>* before) {
@@ -322,39 +338,31 @@ TEST_F(SpanListDialog, TheDivisionGridMovesWithTheArrowsAndEditsOnEnter) {
     app::WinHost host;
     ScopedHost scoped(host);
     datasets::CSpanDivisionDlg division;
-    HWND dialog = nullptr, grid = nullptr;
-    std::vector<HWND> before;
+    DivisionWindows shown;
     int column = 0, row = 0;
     std::string question;
-    const auto key = [&](UINT vk) {
-        PostMessageW(grid, WM_KEYDOWN, vk, 1);
-        PostMessageW(grid, WM_KEYUP, vk, 0xC0000001);
-    };
     ModalScript script({
         [&] {
-            dialog = FindDialog("期間分割");
-            if (dialog == nullptr) return false;
-            grid = FindControl(dialog, IDC_DIVISION_GRID);
-            before = DialogWindows();
-            PostMessageW(dialog, WM_USER_GRID_CLICK, IDC_DIVISION_GRID, 2 * 65536 + 1);
-            key(VK_RIGHT);
-            key(VK_DOWN);
+            if (!shown.Find()) return false;
+            shown.ClickCell(2, 1);
+            PostKey(shown.grid, VK_RIGHT);
+            PostKey(shown.grid, VK_DOWN);
             return true;
         },
         [&] {
             column = division.GridControl().Grid().currentColumn;
             row = division.GridControl().Grid().currentRow;
-            key(VK_UP);
-            key(VK_RETURN);
+            PostKey(shown.grid, VK_UP);
+            PostKey(shown.grid, VK_RETURN);
             return true;
         },
-        AnswerNewBox(before, IDNO, &question),
+        AnswerNewBox(shown.before, IDNO, &question),
         [&] {
-            if (NewDialogWindow(before) != nullptr) return false;
-            Press(dialog, IDCANCEL);
+            if (NewDialogWindow(shown.before) != nullptr) return false;
+            Press(shown.dialog, IDCANCEL);
             return true;
         },
-        AnswerNewBox(before, IDYES, nullptr),
+        AnswerNewBox(shown.before, IDYES, nullptr),
     });
     EXPECT_EQ(division.DoModal(frame->hwnd()), IDCANCEL);
     EXPECT_TRUE(script.Finished());
@@ -371,26 +379,22 @@ TEST_F(SpanListDialog, EnterOnTheDivisionGridEditsItsCellAndNeverRunsTheDivision
     app::WinHost host;
     ScopedHost scoped(host);
     datasets::CSpanDivisionDlg division;
-    HWND dialog = nullptr, grid = nullptr;
-    std::vector<HWND> before;
+    DivisionWindows shown;
     std::string boxAfterEnter;
     ModalScript script({
         [&] {
-            dialog = FindDialog("期間分割");
-            if (dialog == nullptr) return false;
-            grid = FindControl(dialog, IDC_DIVISION_GRID);
-            before = DialogWindows();
-            PostKey(grid, VK_RETURN);
+            if (!shown.Find()) return false;
+            PostKey(shown.grid, VK_RETURN);
             return true;
         },
         [&] {
-            if (HWND box = NewDialogWindow(before)) {
+            if (HWND box = NewDialogWindow(shown.before)) {
                 boxAfterEnter = StaticTexts(box).empty() ? "?" : StaticTexts(box).back();
                 PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
                 return false;
             }
-            PostMessageW(dialog, WM_USER_GRID_CLICK, IDC_DIVISION_GRID, 2 * 65536 + 1);
-            PostKey(grid, VK_RETURN);
+            shown.ClickCell(2, 1);
+            PostKey(shown.grid, VK_RETURN);
             return true;
         },
         [&] {
@@ -403,10 +407,10 @@ TEST_F(SpanListDialog, EnterOnTheDivisionGridEditsItsCellAndNeverRunsTheDivision
         },
         [&] {
             if (FindDialog("数値入力") != nullptr) return false;
-            Press(dialog, IDCANCEL);
+            Press(shown.dialog, IDCANCEL);
             return true;
         },
-        AnswerNewBox(before, IDYES, nullptr),
+        AnswerNewBox(shown.before, IDYES, nullptr),
     });
     EXPECT_EQ(division.DoModal(frame->hwnd()), IDCANCEL);
     EXPECT_TRUE(script.Finished());
