@@ -25,6 +25,7 @@
 #include "data/span_sync.h"
 #include "data_folder_fixture.h"
 #include "datasets/span_bar_layout.h"
+#include "datasets/span_division_grid.h"
 #include "datasets/ui/data_set_screens.h"
 #include "datasets/ui/import_export_dlg.h"
 #include "datasets/ui/span_division_dlg.h"
@@ -419,6 +420,52 @@ TEST_F(SpanListDialog, EnterOnTheDivisionGridEditsItsCellAndNeverRunsTheDivision
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(division.Division().Entry(0).values[rows[0]], 42);
     EXPECT_EQ(division.GridControl().Grid().Cell(2, 1)->text, "42 ");
+}
+
+// Past the last subject row shown, the down arrow scrolls the rows: the
+// current cell stays on the last row, which now shows the next subject
+// name, and the scroll bar follows.
+TEST_F(SpanListDialog, TheDivisionGridScrollsItsRowsWithTheDownArrow) {
+    {
+        // Twelve more first-grade subject names, so that the rows scroll.
+        std::ofstream names(folder_ / "KVRLCOB0.DAT", std::ios::binary | std::ios::app);
+        for (int n = 100; n < 112; ++n) {
+            const std::string name = "subject" + std::to_string(n);
+            names << "L00000" << n << "1," << name << std::string(20 - name.size(), ' ')
+                  << ",  1,  1,sb\r\n";
+        }
+    }
+    app::WinHost host;
+    ScopedHost scoped(host);
+    datasets::CSpanDivisionDlg division;
+    DivisionWindows shown;
+    int row = 0, position = -1;
+    std::string lastName;
+    ModalScript script({
+        [&] {
+            if (!shown.Find()) return false;
+            shown.ClickCell(2, 1);
+            for (int i = 0; i < kDivisionSubjectRows; ++i) PostKey(shown.grid, VK_DOWN);
+            return true;
+        },
+        [&] {
+            row = division.GridControl().Grid().currentRow;
+            lastName = division.GridControl().Grid().Cell(0, kDivisionSubjectRows)->text;
+            position = GetScrollPos(FindControl(shown.dialog, IDC_DIVISION_VSCROLL), SB_CTL);
+            Press(shown.dialog, IDCANCEL);
+            return true;
+        },
+        AnswerNewBox(shown.before, IDYES, nullptr),
+    });
+    EXPECT_EQ(division.DoModal(frame->hwnd()), IDCANCEL);
+    EXPECT_TRUE(script.Finished());
+    const std::vector<int> rows = division.Division().GroupRows(0);
+    ASSERT_GT(rows.size(), static_cast<std::size_t>(kDivisionSubjectRows));
+    std::string expected(division.Division().Row(rows[kDivisionSubjectRows]).name, 20);
+    expected.erase(expected.find_last_not_of(' ') + 1);
+    EXPECT_EQ(row, kDivisionSubjectRows);
+    EXPECT_EQ(position, 1);
+    EXPECT_EQ(lastName, expected);
 }
 
 TEST_F(SpanListDialog, TheOfferAsksFirstAndANoDividesNothing) {
