@@ -77,15 +77,15 @@ int DivisionHorizontalLimit(const SpanDivision& division) {
 
 void MoveDivisionCursor(const SpanDivision& division, int group, DivisionKey key,
                         DivisionCursor& c) {
-    const int hLimit = DivisionHorizontalLimit(division);
-    const int vLimit = DivisionVerticalLimit(division, group);
-    // The last column with something to edit: the blank one after the last span.
-    const int lastColumn = std::min(5, 2 + division.EntryCount() - c.h);
     if (c.column < 2 || c.column > 5 || c.row < 1 || c.row > kDivisionDatesRow) {
         c.column = 2;
         c.row = 1;
         return;
     }
+    const int hLimit = DivisionHorizontalLimit(division);
+    const int vLimit = DivisionVerticalLimit(division, group);
+    // The last column with something to edit: the blank one after the last span.
+    const int lastColumn = std::min(5, 2 + division.EntryCount() - c.h);
     switch (key) {
         case DivisionKey::kLeft:
             if (c.column == 3 && c.h > 0)
