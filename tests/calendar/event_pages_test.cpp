@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "data/school_year_days.h"
 #include "data/settings.h"
 #include "data/tables.h"
+#include "display/list_output.h"
+#include "list_device_recorder.h"
 #include "master_model_builder.h"
 #include "model_fixture.h"
 
@@ -170,6 +173,50 @@ TEST_F(Pages, TheEventTableListsTheMonthsStartingEvents) {
     EXPECT_EQ(lines[0], " 始業式                4月 7日  4月 7日  1 3        全校");
     EXPECT_EQ(lines[1].substr(52), "1-1");
     EXPECT_TRUE(EventTableLines(6).empty());
+}
+
+// Every page of the table is a list page: the stamp line with its page
+// number, the school, the title in the title's columns and the column heads
+// as the second header line, then the page's share of the lines.
+TEST_F(Pages, TheEventTablePagesStandUnderTheListPageHeader) {
+    AddEvent("始業式", 4, 7, 4, 7);
+    AddEvent("入学式", 4, 8, 4, 8);
+    AddEvent("遠足", 4, 20, 4, 20);
+    const std::vector<std::string> lines = EventTableLines(4);
+    ASSERT_EQ(lines.size(), 3u);
+    std::tm stamp{};
+    stamp.tm_year = 126;
+    stamp.tm_mon = 3;
+    stamp.tm_mday = 7;
+    stamp.tm_hour = 9;
+    stamp.tm_min = 5;
+    g_listStampTime = &stamp;
+    g_listCharWidth = 10;
+    g_listLineHeight = 20;
+    g_listLinesPerPage = 0;
+    g_schoolName = "第一中学校";
+    const auto header = [](int page) {
+        return "☆　  Kavelo　                     日付 26/ 4/ 7   時刻  9: 5       　　頁    " +
+               std::to_string(page) +
+               "\n\n第一中学校\n\n"
+               "                         行　事  情 報 一 覧      （ 4 月開始分）\n\n\n"
+               "       行事名　        開始日 　終了日　 実施時限 　対象\n";
+    };
+    for (int page : {1, 2}) {
+        SCOPED_TRACE(page);
+        RecordingListDevice device;
+        ResetListOutput();
+        ASSERT_EQ(PrintEventTablePage(device, 4, lines, page, 2), 0);
+        const std::string body = page == 1 ? lines[0] + "\n" + lines[1] + "\n" : lines[2] + "\n";
+        EXPECT_EQ(device.PageText(0, 10, 20), header(page) + body);
+    }
+    // A line the printer refuses ends the page.
+    RecordingListDevice refusing;
+    refusing.refuseFrom = 4;  // the title
+    ResetListOutput();
+    EXPECT_EQ(PrintEventTablePage(refusing, 4, lines, 1, 2), -1);
+    g_listStampTime = nullptr;
+    g_schoolName.clear();
 }
 
 }  // namespace
