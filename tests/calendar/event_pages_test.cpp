@@ -17,6 +17,7 @@
 #include "data/settings.h"
 #include "data/tables.h"
 #include "display/list_output.h"
+#include "fixed_list_stamp.h"
 #include "list_device_recorder.h"
 #include "master_model_builder.h"
 #include "model_fixture.h"
@@ -184,12 +185,7 @@ TEST_F(Pages, TheEventTablePagesStandUnderTheListPageHeader) {
     AddEvent("遠足", 4, 20, 4, 20);
     const std::vector<std::string> lines = EventTableLines(4);
     ASSERT_EQ(lines.size(), 3u);
-    std::tm stamp{};
-    stamp.tm_year = 126;
-    stamp.tm_mon = 3;
-    stamp.tm_mday = 7;
-    stamp.tm_hour = 9;
-    stamp.tm_min = 5;
+    static const std::tm stamp = FixedListStamp();
     g_listStampTime = &stamp;
     g_listCharWidth = 10;
     g_listLineHeight = 20;
