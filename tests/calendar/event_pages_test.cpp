@@ -176,6 +176,19 @@ TEST_F(Pages, TheEventTableListsTheMonthsStartingEvents) {
     EXPECT_TRUE(EventTableLines(6).empty());
 }
 
+TEST(EventTablePaging, APageHoldsThePaperLess20MmInListLinesLessTheHeader) {
+    struct Case {
+        int pageHeight, dpiY, lineHeight, lines;
+    } const cases[] = {
+        {7016, 600, 100, 57},  // A4 at 600 dpi: (7016 - 472) / 100 - 8
+        {1169, 100, 20, 46},   // A4 at 100 dpi: (1169 - 78) / 20 - 8
+        {400, 100, 50, 1},     // a header taller than the paper still gives a line
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EventTableLinesPerPage(c.pageHeight, c.dpiY, c.lineHeight), c.lines)
+            << c.pageHeight << " " << c.lineHeight;
+}
+
 // Every page of the table is a list page: the stamp line with its page
 // number, the school, the title in the title's columns and the column heads
 // as the second header line, then the page's share of the lines.
