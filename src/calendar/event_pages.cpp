@@ -337,6 +337,15 @@ std::vector<std::string> EventTableLines(int month) {
     return lines;
 }
 
+int MmToDots(int mm, int dpi) {
+    return static_cast<int>(static_cast<long long>(mm) * dpi * 10 / 254);
+}
+
+int EventTableLinesPerPage(int pageHeight, int dpiY, int lineHeight) {
+    const int usable = pageHeight - MmToDots(20, dpiY);
+    return std::max(usable / std::max(lineHeight, 1) - 8, 1);
+}
+
 int PrintEventTablePage(ListDevice& device, int month, const std::vector<std::string>& lines,
                         int page, int linesPerPage) {
     const std::string title = EventTableTitle(month);

@@ -61,6 +61,12 @@ void DrawMonthlyPage(Canvas& canvas, const EventPrintFormatRec& rec, int page,
 std::string EventTableTitle(int month);
 std::string EventTableColumnHeads();
 std::vector<std::string> EventTableLines(int month);
+// Millimetres in dots of a printer of resolution dpi, truncated.
+int MmToDots(int mm, int dpi);
+// The event table's lines a page: the physical page height (dots) less
+// 20 mm, in list lines of lineHeight, less the eight of the page header;
+// at least one.
+int EventTableLinesPerPage(int pageHeight, int dpiY, int lineHeight);
 // One page of the event table on the text-list printer: the list page
 // header with the table's title and column heads, then the page's lines
 // (linesPerPage of them from the page's first). 0, or -1 as soon as a line

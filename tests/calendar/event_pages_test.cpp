@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@
 #include "data/school_year_days.h"
 #include "data/settings.h"
 #include "data/tables.h"
+#include "display/list_output.h"
+#include "fixed_list_stamp.h"
+#include "list_device_recorder.h"
 #include "master_model_builder.h"
 #include "model_fixture.h"
 
@@ -170,6 +174,58 @@ TEST_F(Pages, TheEventTableListsTheMonthsStartingEvents) {
     EXPECT_EQ(lines[0], " 始業式                4月 7日  4月 7日  1 3        全校");
     EXPECT_EQ(lines[1].substr(52), "1-1");
     EXPECT_TRUE(EventTableLines(6).empty());
+}
+
+TEST(EventTablePaging, APageHoldsThePaperLess20MmInListLinesLessTheHeader) {
+    struct Case {
+        int pageHeight, dpiY, lineHeight, lines;
+    } const cases[] = {
+        {7016, 600, 100, 57},  // A4 at 600 dpi: (7016 - 472) / 100 - 8
+        {1169, 100, 20, 46},   // A4 at 100 dpi: (1169 - 78) / 20 - 8
+        {400, 100, 50, 1},     // a header taller than the paper still gives a line
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EventTableLinesPerPage(c.pageHeight, c.dpiY, c.lineHeight), c.lines)
+            << c.pageHeight << " " << c.lineHeight;
+}
+
+// Every page of the table is a list page: the stamp line with its page
+// number, the school, the title in the title's columns and the column heads
+// as the second header line, then the page's share of the lines.
+TEST_F(Pages, TheEventTablePagesStandUnderTheListPageHeader) {
+    AddEvent("始業式", 4, 7, 4, 7);
+    AddEvent("入学式", 4, 8, 4, 8);
+    AddEvent("遠足", 4, 20, 4, 20);
+    const std::vector<std::string> lines = EventTableLines(4);
+    ASSERT_EQ(lines.size(), 3u);
+    static const std::tm stamp = FixedListStamp();
+    g_listStampTime = &stamp;
+    g_listCharWidth = 10;
+    g_listLineHeight = 20;
+    g_listLinesPerPage = 0;
+    g_schoolName = "第一中学校";
+    const auto header = [](int page) {
+        return "☆　  Kavelo　                     日付 26/ 4/ 7   時刻  9: 5       　　頁    " +
+               std::to_string(page) +
+               "\n\n第一中学校\n\n"
+               "                         行　事  情 報 一 覧      （ 4 月開始分）\n\n\n"
+               "       行事名　        開始日 　終了日　 実施時限 　対象\n";
+    };
+    for (int page : {1, 2}) {
+        SCOPED_TRACE(page);
+        RecordingListDevice device;
+        ResetListOutput();
+        ASSERT_EQ(PrintEventTablePage(device, 4, lines, page, 2), 0);
+        const std::string body = page == 1 ? lines[0] + "\n" + lines[1] + "\n" : lines[2] + "\n";
+        EXPECT_EQ(device.PageText(0, 10, 20), header(page) + body);
+    }
+    // A line the printer refuses ends the page.
+    RecordingListDevice refusing;
+    refusing.refuseFrom = 4;  // the title
+    ResetListOutput();
+    EXPECT_EQ(PrintEventTablePage(refusing, 4, lines, 1, 2), -1);
+    g_listStampTime = nullptr;
+    g_schoolName.clear();
 }
 
 }  // namespace

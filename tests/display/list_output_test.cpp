@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/settings.h"
+#include "fixed_list_stamp.h"
 #include "list_device_recorder.h"
 
 namespace kvr::test {
@@ -17,12 +18,7 @@ namespace {
 class ListOutputTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        stamp_ = {};
-        stamp_.tm_year = 126;
-        stamp_.tm_mon = 3;
-        stamp_.tm_mday = 7;
-        stamp_.tm_hour = 9;
-        stamp_.tm_min = 5;
+        stamp_ = FixedListStamp();
         g_listStampTime = &stamp_;
         g_listCharWidth = 10;
         g_listLineHeight = 20;

@@ -8,6 +8,7 @@
 #include "../data/model_fixture.h"
 #include "data/settings.h"
 #include "display/list_output.h"
+#include "fixed_list_stamp.h"
 
 namespace kvr::test {
 
@@ -29,18 +30,8 @@ class ListPagesTest : public ModelTest {
     }
 
   private:
-    static std::tm FixedStamp() {
-        std::tm t{};
-        t.tm_year = 126;
-        t.tm_mon = 3;
-        t.tm_mday = 7;
-        t.tm_hour = 9;
-        t.tm_min = 5;
-        return t;
-    }
-
     const char* school_;
-    std::tm stamp_ = FixedStamp();
+    std::tm stamp_ = FixedListStamp();
 };
 
 }  // namespace kvr::test

@@ -17,6 +17,7 @@
 #include "data/tables.h"
 #include "data/work_areas.h"
 #include "display/list_output.h"
+#include "fixed_list_stamp.h"
 #include "sheet/export_lines.h"
 #include "sheet/template_kinds.h"
 #include "sheet_sample_fixture.h"
@@ -131,12 +132,7 @@ TEST_F(TimetableExportTest, OneCharacterCellsHeadTheirDaysWithLetters) {
 }
 
 TEST_F(TimetableExportTest, TheTitleBlockHeadsTheFirstPageOrEveryPage) {
-    std::tm when{};
-    when.tm_year = 126;
-    when.tm_mon = 3;
-    when.tm_mday = 7;
-    when.tm_hour = 9;
-    when.tm_min = 5;
+    const std::tm when = test::FixedListStamp();
     g_listStampTime = &when;
     page.ctl = "一学期";
     SheetLayoutRec layout = Layout(502, 1);

@@ -847,34 +847,6 @@ TEST_F(CreationConsole, AbnormalListPrintsTheSameEntriesOnThePrinter) {
     RemovePdfs();
 }
 
-struct SayingSearch {
-    std::string text;
-    HWND found = nullptr;
-};
-
-BOOL CALLBACK MatchSaying(HWND window, LPARAM param) {
-    auto* search = reinterpret_cast<SayingSearch*>(param);
-    if (!IsWindowVisible(window)) return TRUE;
-    for (const std::string& shown : StaticTexts(window)) {
-        if (shown == search->text) {
-            search->found = window;
-            return FALSE;
-        }
-    }
-    return TRUE;
-}
-
-// A step that presses id in the box of this thread that says text.
-ModalScript::Step PressInBoxSaying(std::string text, int id) {
-    return [text = std::move(text), id] {
-        SayingSearch search{text};
-        EnumThreadWindows(GetCurrentThreadId(), &MatchSaying, reinterpret_cast<LPARAM>(&search));
-        if (search.found == nullptr) return false;
-        Press(search.found, id);
-        return true;
-    };
-}
-
 // Without a default printer (the prefix's "Device" setting gone for the
 // test's time) the list's 印字 says so and asks nothing.
 TEST_F(CreationConsole, AbnormalListPrintWithoutAPrinterSaysSoAndTheListStays) {
@@ -901,10 +873,8 @@ TEST_F(CreationConsole, AbnormalListPrintWithoutAPrinterSaysSoAndTheListStays) {
             HWND dialog = FindBox("異常コマリスト", IDC_ABN_LIST);
             if (dialog == nullptr) return false;
             stayed = true;
-            SayingSearch question{"印字してもよろしいですか。"};
-            EnumThreadWindows(GetCurrentThreadId(), &MatchSaying,
-                              reinterpret_cast<LPARAM>(&question));
-            if (question.found != nullptr) asked = question.text;
+            if (FindBoxSaying("印字してもよろしいですか。") != nullptr)
+                asked = "印字してもよろしいですか。";
             Press(dialog, IDC_ABN_EXIT);
             return true;
         },

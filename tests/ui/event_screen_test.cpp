@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +34,7 @@
 #include "data/school_year_days.h"
 #include "data/settings.h"
 #include "data/tables.h"
+#include "default_printer_removed.h"
 #include "frame_fixture.h"
 #include "framework/sjis_text.h"
 #include "framework/tool_bar.h"
@@ -590,6 +592,47 @@ TEST_F(EventScreen, TheFormatDialogsEndAndItsCloseBoxBothWriteTheAnnualFile) {
     for (int i = 0; i <= kFormatStartMonth; ++i)
         EXPECT_EQ(read.values[i], after.values[i]) << "field " << i;
     EXPECT_EQ(read.title, after.title);
+}
+
+// The printer gone while the dialog is open: 終 了 says so and the dialog
+// stays; closed then by its close box, the edits and the month range that
+// 終 了 handed over are the record's and the file's, not memory's alone.
+TEST_F(EventScreen, TheFormatDialogsEndWithoutAPrinterStaysAndItsCloseBoxWritesTheEdits) {
+    KVR_NEED_PDF_PRINTER();
+    ASSERT_NE(Open(), nullptr);
+    const fs::path file = folder_ / "KVRPRNEY.DAT";
+    fs::remove(file);
+    std::unique_ptr<DefaultPrinterRemoved> removed;
+    bool stayed = false;
+    {
+        ModalScript script(
+            {OnFormatDialog([&](HWND dialog) {
+                 TypeInto(dialog, IDC_EF_MONTHS, "2");
+                 TypeInto(dialog, IDC_EF_END, "9");
+                 removed = std::make_unique<DefaultPrinterRemoved>();
+                 PressButton(dialog, IDC_EF_CLOSE);
+             }),
+             PressInBoxSaying("プリンタドライバが見つかりませんでした。", IDOK), [&] {
+                 // Once the message has gone, the dialog is still there.
+                 HWND dialog = FindDialog("書式");
+                 if (FindBoxSaying("プリンタドライバが見つかりませんでした。") != nullptr)
+                     return false;
+                 stayed = dialog != nullptr;
+                 if (stayed) PostMessageW(dialog, WM_CLOSE, 0, 0);
+                 return true;
+             }});
+        SendCommand(view_->hwnd(), ID_EVENT_ANNUAL_FORMAT);
+        EXPECT_TRUE(script.Finished());
+    }
+    ASSERT_NE(removed, nullptr);
+    if (!removed->Gone()) GTEST_SKIP() << "a printer is still found";
+    removed.reset();
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(view_->AnnualFormat().values[kFormatMonthsPerPage], 2);
+    EXPECT_EQ(view_->AnnualFormat().values[kFormatEndMonth], 9);
+    EventPrintFormatRec written = DefaultEventFormat(true, {"x", -1});
+    ASSERT_EQ(ReadEventPrintFormat(folder_.string(), "KVRPRNEY", written, true), 0);
+    EXPECT_EQ(written.values[kFormatMonthsPerPage], 2);
 }
 
 TEST_F(EventScreen, TheFormatDialogsPrintRefusesTheDefaultsMonthsPerPage) {

@@ -91,6 +91,42 @@ ModalScript::Step AnswerAnyBox(int button, SeenBox* seen) {
     };
 }
 
+namespace {
+
+struct SayingSearch {
+    const std::string& text;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK MatchSaying(HWND window, LPARAM param) {
+    auto* search = reinterpret_cast<SayingSearch*>(param);
+    if (!IsWindowVisible(window)) return TRUE;
+    for (const std::string& shown : StaticTexts(window)) {
+        if (shown == search->text) {
+            search->found = window;
+            return FALSE;
+        }
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+HWND FindBoxSaying(const std::string& text) {
+    SayingSearch search{text};
+    EnumThreadWindows(GetCurrentThreadId(), &MatchSaying, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+ModalScript::Step PressInBoxSaying(std::string text, int id) {
+    return [text = std::move(text), id] {
+        HWND box = FindBoxSaying(text);
+        if (box == nullptr) return false;
+        PostMessageW(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+        return true;
+    };
+}
+
 SeenBox AnswerCommand(HWND window, int command, const std::string& caption, int button) {
     SeenBox seen;
     ModalScript script({AnswerBox(caption, button, &seen)});

@@ -46,6 +46,10 @@ struct SeenBox {
 ModalScript::Step AnswerBox(std::string caption, int button, SeenBox* seen);
 // The same for the first message box of this thread, whatever its caption.
 ModalScript::Step AnswerAnyBox(int button, SeenBox* seen);
+// The shown window of this thread with a static text saying text; null when none.
+HWND FindBoxSaying(const std::string& text);
+// A step that waits for the box saying text and presses the button with this id.
+ModalScript::Step PressInBoxSaying(std::string text, int id);
 // Sends the command to the window and answers the message box with this
 // caption that it raises with button; what the box showed.
 SeenBox AnswerCommand(HWND window, int command, const std::string& caption, int button);

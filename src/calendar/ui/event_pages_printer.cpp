@@ -19,10 +19,6 @@ namespace kvr::calendar_ui {
 
 namespace {
 
-int MmToDots(int mm, int dpi) {
-    return static_cast<int>(static_cast<long long>(mm) * dpi * 10 / 254);
-}
-
 int PrinterHeight(int displayHeight, int dpiY) {
     const int screenDpi = app::g_screenDpiY > 0 ? app::g_screenDpiY : 96;
     return (displayHeight != 0 ? displayHeight : -16) * dpiY / screenDpi;
@@ -132,9 +128,8 @@ void EventPagesPrinter::OnBeginPrinting(HDC dc, fw::PrintInfo& info) {
         tableFont_ = app::PrintFontOf(dpiY);
         const FontMetrics list = canvas.SelectOwnFont(tableFont_.face, tableFont_.height);
         canvas.RestoreFont();
-        const int listHeight = std::max(list.height + list.externalLeading, 1);
-        const int page = ops.DeviceCaps(PHYSICALHEIGHT) - MmToDots(20, dpiY);
-        linesPerPage_ = std::max(page / listHeight - 8, 1);
+        linesPerPage_ = EventTableLinesPerPage(ops.DeviceCaps(PHYSICALHEIGHT), dpiY,
+                                               list.height + list.externalLeading);
         const int count = static_cast<int>(tableLines_.size());
         info.maxPage = (count + linesPerPage_ - 1) / linesPerPage_;
     }
