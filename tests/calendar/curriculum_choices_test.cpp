@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "data/data_paths.h"
 #include "data/native_path.h"
@@ -64,6 +65,17 @@ TEST_F(Choices, TeachersKeepTheirRecordsPastANamelessOne) {
     ASSERT_EQ(teachers.size(), 2u);
     EXPECT_EQ(teachers[1].record, 3);
     EXPECT_EQ(teachers[1].name, std::string("佐藤    "));
+}
+
+// A name cut to the combo's bytes ends on a whole character.
+TEST_F(Choices, TeacherNamesAreCutAtACharacterBoundary) {
+    AddTeacher("T000000004");
+    AddName("T000000004", "A佐藤太郎");  // nine bytes
+    for (const auto& [bytes, name] : {std::pair{8, "A佐藤太 "}, std::pair{10, "A佐藤太郎 "}}) {
+        const std::vector<TeacherChoice> teachers = TeacherChoices(bytes);
+        ASSERT_EQ(teachers.size(), 3u);
+        EXPECT_EQ(teachers[2].name, std::string(name)) << bytes;
+    }
 }
 
 TEST_F(Choices, ClassesMatchOnTheWholeSubjectCode) {
