@@ -484,6 +484,16 @@ TEST_F(UnitScreen, TheCurriculumChartDrawsAndPrintsTheUnitsAsBars) {
     EXPECT_NE(text.find(Utf8("４月")), std::string::npos) << text;
     EXPECT_NE(text.find(Utf8("年間指導計画")), std::string::npos) << text;
     EXPECT_GT(PixelsNear(pdf, 200, 30, 30), 20);
+    // The painted cells print in three quarters of the print font: the
+    // month heading's glyphs against the title's.
+    const std::vector<Word> words = PageWords(pdf, 1);
+    const auto height = [&](const char* sjis) {
+        for (const Word& word : words)
+            if (word.text.find(Utf8(sjis)) != std::string::npos) return word.yMax - word.yMin;
+        return 0.0;
+    };
+    ASSERT_GT(height("年間指導計画"), 0.0);
+    EXPECT_NEAR(height("４月") / height("年間指導計画"), 0.75, 0.08);
     SettleQueue();
 }
 
@@ -525,6 +535,17 @@ TEST_F(UnitScreen, TheCurriculumResultsShowALessonBookedInTheResultsScreen) {
     PumpMessages(50);
     EXPECT_TRUE(IsWindowVisible(chart->Popup().hwnd()));
     EXPECT_EQ(chart->Popup().TipText(), "green[3]");
+    // The scroll bar stands right of the whole term block: the cells of the
+    // lessons held stay the chart's own.
+    ASSERT_EQ(g_curriculumItems.showTermHours, 1);
+    const int W = layout.charWidth;
+    const int termTop = layout.RowTop(0) + layout.lineHeight;
+    int covered = 0;
+    for (int at = layout.termLeft + 11 * W + 1; at < layout.termLeft + 16 * W; ++at)
+        if (ChildWindowFromPointEx(chart->hwnd(), POINT{at, termTop}, CWP_SKIPINVISIBLE) !=
+            chart->hwnd())
+            ++covered;
+    EXPECT_EQ(covered, 0);
 }
 
 }  // namespace
