@@ -220,11 +220,16 @@ void DrawCurriculumChart(Canvas& canvas, const ChartLayout& g, const WeekColumns
                     units[static_cast<std::size_t>(cell.unit)].abbrev.c_str(),
                     ToField(units[static_cast<std::size_t>(cell.unit)].name, 30).c_str());
                 if (items.showHours == 1) label += "[" + std::to_string(cell.hours) + "]";
+                // Too long for the week: cut and from the column's left;
+                // else centred in the column.
+                const int columnLeft = g.chartLeft + cell.column * cw;
+                int labelLeft = columnLeft + 2;
                 if (static_cast<int>(label.size()) > items.weekLength)
                     label = ToField(label, items.weekLength);
+                else
+                    labelLeft = columnLeft + (cw - static_cast<int>(label.size()) * W) / 2;
                 const int mean = (unit.red + unit.green + unit.blue) / 3;
-                canvas.Text(g.chartLeft + cell.column * cw + 2, cellTop + 1, label,
-                            mean < 129 ? kWhite : kBlack);
+                canvas.Text(labelLeft, cellTop + 1, label, mean < 129 ? kWhite : kBlack);
             }
         }
         if (items.showTermHours == 1) {

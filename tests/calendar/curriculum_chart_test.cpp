@@ -156,6 +156,25 @@ TEST_F(Chart, ResultsKeepTheirUnitsLineAndSitInTheirWeeksColumn) {
     }
     EXPECT_EQ(greenCells, 2);  // weeks 3 and 4 on the first line
     EXPECT_TRUE(heldTerm1);    // every hour of weeks 1-4, the unknown unit's too
+
+    // A cell's label centred in its week's column; one longer than the week
+    // cut to it from the column's left.
+    items.unitLabel = 2;
+    items.showHours = 0;
+    units[0].name = "abc";
+    units[1].name = "abcdefgh";
+    RecordingCanvas labels;
+    DrawCurriculumChart(labels, layout, columns, items, units, rows, "040107200901123001010331");
+    const auto labelLeft = [&](const std::string& text, int top) {
+        for (const RecordingCanvas::Op& op : labels.ops)
+            if (op.kind == RecordingCanvas::Op::Kind::kText && op.text == text &&
+                op.rect.top == top)
+                return op.rect.left - layout.chartLeft;
+        return -1;
+    };
+    const int line0 = layout.RowTop(0) + 40 + 1;  // week 1's first line
+    EXPECT_EQ(labelLeft("abc", line0), (40 - 3 * 8) / 2);
+    EXPECT_EQ(labelLeft("abcde", line0 + 16), 2);
 }
 
 // What differs between the two charts' pictures, and the labels and cells
