@@ -525,9 +525,10 @@ TEST_F(UnitScreen, TheCurriculumResultsShowALessonBookedInTheResultsScreen) {
     PumpMessages(50);
     const ChartLayout& layout = chart->Layout();
     ASSERT_GT(layout.visibleColumns, 2);
-    // Week 2 is the second column; its first line of results 2.5 lines down.
+    // Week 2 is the second column; its first line of results 2.5 lines down,
+    // its label centred one pixel below the cell's top.
     const int x = layout.chartLeft + layout.columnWidth + layout.columnWidth / 2;
-    const int y = layout.RowTop(0) + 3 * layout.lineHeight;
+    const int y = layout.RowTop(0) + 5 * layout.lineHeight / 2;
     EXPECT_EQ(ClientPixel(chart->hwnd(), x, y), RGB(20, 160, 20));
     // A click on the lessons held names their unit and hours.
     MousePress(chart->hwnd(), POINT{x, y});
