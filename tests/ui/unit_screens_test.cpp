@@ -540,6 +540,8 @@ TEST_F(UnitScreen, TheCurriculumResultsShowALessonBookedInTheResultsScreen) {
     // lessons held stay the chart's own.
     ASSERT_EQ(g_curriculumItems.showTermHours, 1);
     const int W = layout.charWidth;
+    // The key to the bar labels above the chart: its cell's left edge.
+    EXPECT_EQ(ClientPixel(chart->hwnd(), 2 * W, 4 * layout.lineHeight), RGB(0, 0, 0));
     const int termTop = layout.RowTop(0) + layout.lineHeight;
     int covered = 0;
     for (int at = layout.termLeft + 11 * W + 1; at < layout.termLeft + 16 * W; ++at)
