@@ -22,13 +22,18 @@ void Frame(Canvas& canvas, const CanvasRect& r) {
     canvas.Line(r.right, r.top, r.right, r.bottom, kBlack, LineStyle::kSolid);
 }
 
-// A painted cell, its text in the layout's cell font when it has one.
+// Text of the cells, in the layout's cell font when it has one.
+void CellText(Canvas& canvas, const ChartLayout& g, int x, int y, std::string_view text) {
+    if (g.cellFontHeight != 0) canvas.SelectOwnFont(g.cellFace, g.cellFontHeight);
+    canvas.Text(x, y, text, kBlack);
+    if (g.cellFontHeight != 0) canvas.RestoreFont();
+}
+
+// A painted cell with its text.
 void Cell(Canvas& canvas, const ChartLayout& g, const CanvasRect& r, std::string_view text) {
     canvas.FillRect(r, kFace);
     Frame(canvas, r);
-    if (g.cellFontHeight != 0) canvas.SelectOwnFont(g.cellFace, g.cellFontHeight);
-    canvas.Text(r.left + 2, r.top + 1, text, kBlack);
-    if (g.cellFontHeight != 0) canvas.RestoreFont();
+    CellText(canvas, g, r.left + 2, r.top + 1, text);
 }
 
 std::string Label(const CurriculumItemSettings& items, const std::vector<ChartUnit>& units,
@@ -84,9 +89,16 @@ ChartLayout LayOutChart(const CurriculumItemSettings& items, const WeekColumns& 
     return layout;
 }
 
-int BarLabelLeft(int barLeft, int barRight, int labelWidth) {
-    if (labelWidth < barRight - barLeft - 4) return barLeft + (barRight - barLeft - labelWidth) / 2;
-    return barLeft + 1;
+int ChartLayout::TermBlockWidth() const {
+    return (results ? 16 : 12) * charWidth + (results ? 1 : 0);
+}
+
+BarLabel PlaceBarLabel(std::string_view label, int barLeft, int barRight, int charWidth) {
+    const int W = std::max(charWidth, 1);
+    const int width = static_cast<int>(label.size()) * W;
+    if (width < barRight - barLeft - 4)
+        return {barLeft + (barRight - barLeft - width) / 2, std::string(label)};
+    return {barLeft + 1, ToField(label, std::max((barRight - barLeft) / W, 0))};
 }
 
 std::vector<ChartUnit> ChartUnits(const char* teacher, const char* subject) {
@@ -165,7 +177,7 @@ void DrawCurriculumChart(Canvas& canvas, const ChartLayout& g, const WeekColumns
         if (g.results) {
             const int x = g.left + W + items.classLength * W;
             Cell(canvas, g, {x, top, x + 8 * W, top + g.rowPitch}, "計画");
-            canvas.Text(x + 2, top + 3 * L + 1, "実績", kBlack);
+            CellText(canvas, g, x + 2, top + 3 * L + 1, "実績");
         }
         const int* lessons = rows.lessons[static_cast<std::size_t>(row)];
         const UnitBarRow barRow =
@@ -183,12 +195,9 @@ void DrawCurriculumChart(Canvas& canvas, const ChartLayout& g, const WeekColumns
             if (colour != kWhite && end > x) {
                 const std::string label =
                     Label(items, units, barRow.firstUnit + static_cast<int>(b));
-                const int fit = (end - x) / W;
-                std::string shown = label;
-                if (static_cast<int>(shown.size()) > fit) shown = ToField(label, std::max(fit, 0));
+                const BarLabel shown = PlaceBarLabel(label, x, end, W);
                 const int mean = (unit.red + unit.green + unit.blue) / 3;
-                canvas.Text(BarLabelLeft(x, end, static_cast<int>(shown.size()) * W), barTop + 1,
-                            shown, mean <= 128 ? kWhite : kBlack);
+                canvas.Text(shown.left, barTop + 1, shown.text, mean <= 128 ? kWhite : kBlack);
             }
             x = end;
         }
@@ -211,37 +220,53 @@ void DrawCurriculumChart(Canvas& canvas, const ChartLayout& g, const WeekColumns
                     units[static_cast<std::size_t>(cell.unit)].abbrev.c_str(),
                     ToField(units[static_cast<std::size_t>(cell.unit)].name, 30).c_str());
                 if (items.showHours == 1) label += "[" + std::to_string(cell.hours) + "]";
+                // Too long for the week: cut and from the column's left;
+                // else centred in the column.
+                const int columnLeft = g.chartLeft + cell.column * cw;
+                int labelLeft = columnLeft + 2;
                 if (static_cast<int>(label.size()) > items.weekLength)
                     label = ToField(label, items.weekLength);
+                else
+                    labelLeft = columnLeft + (cw - static_cast<int>(label.size()) * W) / 2;
                 const int mean = (unit.red + unit.green + unit.blue) / 3;
-                canvas.Text(g.chartLeft + cell.column * cw + 2, cellTop + 1, label,
-                            mean < 129 ? kWhite : kBlack);
+                canvas.Text(labelLeft, cellTop + 1, label, mean < 129 ? kWhite : kBlack);
             }
         }
         if (items.showTermHours == 1) {
             const std::array<int, 3> sums = PlannedByTerm(lessons, termDates24);
             static const char* const kTerms[3] = {"１", "２", "３"};
+            // A term a third of the row high; the results set the plan and
+            // the lessons held side by side in cells of their own.
+            const int pitch = g.rowPitch / 3;
             for (int t = 0; t < 3; ++t) {
-                const int y = top + t * L;
-                Cell(canvas, g, {g.termLeft, y, planLeft, y + L}, kTerms[t]);
+                const int y = top + t * pitch;
+                Cell(canvas, g, {g.termLeft, y, planLeft, y + pitch}, kTerms[t]);
                 char text[16];
-                std::snprintf(text, sizeof text, "%4d", sums[static_cast<std::size_t>(t)]);
-                canvas.Text(planLeft + 2, y + 1, text, kBlack);
-                if (g.results && rows.teacher != nullptr) {
-                    const ResultKey key{rows.teacher, rows.subject, name.c_str()};
-                    std::snprintf(text, sizeof text, "%4d",
-                                  ResultsByTerm(key, termDates24)[static_cast<std::size_t>(t)]);
-                    canvas.Text(planLeft + 5 * W + 2, y + 1, text, kBlack);
+                if (!g.results) {
+                    std::snprintf(text, sizeof text, "%4d", sums[static_cast<std::size_t>(t)]);
+                    canvas.Text(planLeft + 2, y + 1, text, kBlack);
+                    continue;
+                }
+                std::array<int, 3> held{};
+                if (rows.teacher != nullptr)
+                    held = ResultsByTerm({rows.teacher, rows.subject, name.c_str()}, termDates24);
+                for (int k = 0; k < 2; ++k) {
+                    const int x = planLeft + k * 5 * W;
+                    Cell(canvas, g, {x, y, x + 5 * W, y + pitch}, "");
+                    std::snprintf(text, sizeof text, "%5d",
+                                  (k == 0 ? sums : held)[static_cast<std::size_t>(t)]);
+                    CellText(canvas, g, x - W, y + L, text);
                 }
             }
         }
     }
     if (items.showTermHours == 1) {
-        Cell(canvas, g, {g.termLeft, g.chartTop - L, planLeft, g.chartTop}, "学期");
-        Cell(canvas, g, {planLeft, g.chartTop - L, planLeft + 5 * W, g.chartTop}, "計画");
+        // The results' headings two lines high, the display's one.
+        const int headTop = g.chartTop - (g.results ? 2 : 1) * L;
+        Cell(canvas, g, {g.termLeft, headTop, planLeft, g.chartTop}, "学期");
+        Cell(canvas, g, {planLeft, headTop, planLeft + 5 * W, g.chartTop}, "計画");
         if (g.results)
-            Cell(canvas, g, {planLeft + 5 * W, g.chartTop - L, planLeft + 10 * W + 1, g.chartTop},
-                 "実績");
+            Cell(canvas, g, {planLeft + 5 * W, headTop, planLeft + 10 * W + 1, g.chartTop}, "実績");
     }
     if (g.results)
         Cell(canvas, g, {g.left + 2 * W, g.top + 2 * L, g.left + 24 * W, g.monthLine - L / 2},

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/canvas.h"
@@ -52,6 +53,9 @@ struct ChartLayout {
     int cellFontHeight = 0;
 
     int RowTop(int r) const { return chartTop + r * rowPitch; }
+    // The term block's width from termLeft: labels and plan, and the
+    // results' lessons held.
+    int TermBlockWidth() const;
 };
 
 // The layout in an area width × height, the window's columns clamped so
@@ -60,9 +64,13 @@ ChartLayout LayOutChart(const CurriculumItemSettings& items, const WeekColumns& 
                         int charWidth, int lineHeight, int left, int top, int width, int height,
                         int scrollBarWidth, int firstColumn, int firstRow, bool results = false);
 
-// Where a bar's label starts: centred when it fits the bar with room to
-// spare, else at the bar's left edge.
-int BarLabelLeft(int barLeft, int barRight, int labelWidth);
+// A bar's label as drawn: centred when it fits the bar with room to spare,
+// else from the bar's left edge cut to the whole characters that fit.
+struct BarLabel {
+    int left = 0;
+    std::string text;
+};
+BarLabel PlaceBarLabel(std::string_view label, int barLeft, int barRight, int charWidth);
 // The results chart's explanation of its bar labels.
 inline constexpr char kResultsLabelKey[] = "単元名[時間数(累計)]";
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/fixed_field.h"
 #include "calendar/target_classes.h"
 #include "data/name_dictionary.h"
 #include "data/piece_links.h"
@@ -66,7 +67,9 @@ std::vector<TeacherChoice> TeacherChoices(int nameBytes) {
     for (int row = 1; row <= g_teacherCount; ++row) {
         char name[32] = {};
         if (GetNameByCode(g_teachers[row - 1].code, name) < 0) continue;
-        choices.push_back({row, std::string(name, static_cast<std::size_t>(nameBytes))});
+        // Cut at a character boundary, as every name cut for the combos:
+        // none ends in half a character.
+        choices.push_back({row, ToField(std::string_view(name, 10), nameBytes)});
     }
     return choices;
 }
@@ -99,8 +102,8 @@ std::vector<SubjectChoice> SubjectChoices(int teacher, bool onePerSpecial) {
                 SubjectChoice choice;
                 std::memcpy(choice.code.data(), code, 10);
                 const int name = FindSubjectNameByCode(code, g_subjectNameCount);
-                choice.text =
-                    name >= 1 ? std::string(g_subjectNames[name - 1].name, 8) : std::string(8, ' ');
+                choice.text = ToField(
+                    name >= 1 ? std::string_view(g_subjectNames[name - 1].name, 20) : "", 8);
                 choices.push_back(choice);
             }
             return onePerSpecial;

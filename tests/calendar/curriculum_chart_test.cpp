@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 
 #include "calendar/actual_results.h"
+#include "calendar/result_weeks.h"
 #include "calendar_fixture.h"
 #include "data/school_year_days.h"
 #include "model_fixture.h"
@@ -148,12 +150,31 @@ TEST_F(Chart, ResultsKeepTheirUnitsLineAndSitInTheirWeeksColumn) {
         if (op.kind == RecordingCanvas::Op::Kind::kFill && op.colour == MakeColour(0, 255, 0) &&
             op.rect.top == layout.RowTop(0) + 40)
             ++greenCells;
-        if (op.kind == RecordingCanvas::Op::Kind::kText && op.text == "  12" &&
-            op.rect.left == layout.termLeft + 11 * 8 + 2)
+        if (op.kind == RecordingCanvas::Op::Kind::kText && op.text == "   12" &&
+            op.rect.left == layout.termLeft + 10 * 8 && op.rect.top == layout.RowTop(0) + 16)
             heldTerm1 = true;
     }
     EXPECT_EQ(greenCells, 2);  // weeks 3 and 4 on the first line
     EXPECT_TRUE(heldTerm1);    // every hour of weeks 1-4, the unknown unit's too
+
+    // A cell's label centred in its week's column; one longer than the week
+    // cut to it from the column's left.
+    items.unitLabel = 2;
+    items.showHours = 0;
+    units[0].name = "abc";
+    units[1].name = "abcdefgh";
+    RecordingCanvas labels;
+    DrawCurriculumChart(labels, layout, columns, items, units, rows, "040107200901123001010331");
+    const auto labelLeft = [&](const std::string& text, int top) {
+        for (const RecordingCanvas::Op& op : labels.ops)
+            if (op.kind == RecordingCanvas::Op::Kind::kText && op.text == text &&
+                op.rect.top == top)
+                return op.rect.left - layout.chartLeft;
+        return -1;
+    };
+    const int line0 = layout.RowTop(0) + 40 + 1;  // week 1's first line
+    EXPECT_EQ(labelLeft("abc", line0), (40 - 3 * 8) / 2);
+    EXPECT_EQ(labelLeft("abcde", line0 + 16), 2);
 }
 
 // What differs between the two charts' pictures, and the labels and cells
@@ -161,8 +182,22 @@ TEST_F(Chart, ResultsKeepTheirUnitsLineAndSitInTheirWeeksColumn) {
 // chart's key to its labels, its term labels narrower, and on paper every
 // painted cell in a smaller font than the bars.
 TEST_F(Chart, LabelsCentreInTheirBarsAndTheResultsChartExplainsThem) {
-    EXPECT_EQ(BarLabelLeft(100, 200, 40), 130);  // room to spare: centred
-    EXPECT_EQ(BarLabelLeft(100, 140, 37), 101);  // too tight: from the left
+    // Centred only when the whole label has room to spare; otherwise from
+    // the bar's left, cut to the characters that fit, even when the cut
+    // label would then have room.
+    struct LabelCase {
+        const char* label;
+        int barRight;  // the bar from 100
+        int left;
+        const char* shown;
+    };
+    for (const LabelCase& c :
+         {LabelCase{"abcde", 200, 130, "abcde"}, LabelCase{"abcde", 141, 101, "abcde"},
+          LabelCase{"abcdefghij", 145, 101, "abcde"}, LabelCase{"ab一二", 140, 101, "ab一 "}}) {
+        const BarLabel placed = PlaceBarLabel(c.label, 100, c.barRight, 8);
+        EXPECT_EQ(placed.left, c.left) << c.label;
+        EXPECT_EQ(placed.text, c.shown) << c.label;
+    }
     const WeekColumns columns = BuildWeekColumns({});
     items.unitLabel = 1;
     items.showHours = 0;
@@ -192,8 +227,12 @@ TEST_F(Chart, LabelsCentreInTheirBarsAndTheResultsChartExplainsThem) {
             if (op.text == "ab") {
                 EXPECT_EQ(fontHeight, 0);
                 ASSERT_NE(red, nullptr);
-                EXPECT_EQ(op.rect.left, BarLabelLeft(red->left, red->right, 2 * 8));
+                EXPECT_EQ(op.rect.left, PlaceBarLabel("ab", red->left, red->right, 8).left);
                 EXPECT_GT(op.rect.left, red->left + 8);
+            }
+            // The results' row label on paper, its second line too.
+            if (op.text == "実績") {
+                EXPECT_EQ(fontHeight, 12);
             }
             if (op.text == kResultsLabelKey) {
                 key = true;
@@ -210,6 +249,67 @@ TEST_F(Chart, LabelsCentreInTheirBarsAndTheResultsChartExplainsThem) {
             }
         }
         EXPECT_EQ(key, results);
+    }
+}
+
+// The term block of each chart: a term a third of the row high (one line
+// of the display's rows, two of the results'), labels 7 or 6 characters
+// wide; the results set the plan and the lessons held in 5-character cells
+// of their own, each sum one character left of its cell and a line down,
+// under headings two lines high. The room kept for it reaches its right.
+TEST_F(Chart, TheTermBlockStacksTheTermsAThirdOfTheRowHigh) {
+    g_actualList.assign(1, PlaceholderResult());
+    rows.teacher = "T000000001";
+    rows.subject = "L000000001";
+    SetResultHours({rows.teacher, rows.subject, "1A        "}, "1   ", 2, 7);
+    const char* const dates = "040107200901123001010331";
+    const std::array<int, 3> planned = PlannedByTerm(lessons.data(), dates);
+    const WeekColumns columns = BuildWeekColumns({});
+    struct Case {
+        bool results;
+        int pitch, labelWidth, headingHeight, blockWidth;
+        const char* format;
+        int textDx, textDy;  // from the plan cell's top left
+    };
+    for (const Case& c : {Case{false, 16, 7 * 8, 16, 12 * 8, "%4d", 2, 1},
+                          Case{true, 32, 6 * 8, 32, 16 * 8 + 1, "%5d", -8, 16}}) {
+        SCOPED_TRACE(c.results);
+        const ChartLayout g =
+            LayOutChart(items, columns, 8, 16, 0, 0, 1000, 800, 16, 0, 0, c.results);
+        RecordingCanvas canvas;
+        DrawCurriculumChart(canvas, g, columns, items, units, rows, dates);
+        const auto filled = [&](int left, int top, int right, int bottom) {
+            return std::any_of(canvas.ops.begin(), canvas.ops.end(), [&](const auto& op) {
+                return op.kind == RecordingCanvas::Op::Kind::kFill && op.rect.left == left &&
+                       op.rect.top == top && op.rect.right == right && op.rect.bottom == bottom;
+            });
+        };
+        const auto written = [&](const std::string& text, int x, int y) {
+            return std::any_of(canvas.ops.begin(), canvas.ops.end(), [&](const auto& op) {
+                return op.kind == RecordingCanvas::Op::Kind::kText && op.text == text &&
+                       op.rect.left == x && op.rect.top == y;
+            });
+        };
+        const int plan = g.termLeft + c.labelWidth;
+        for (int t = 0; t < 3; ++t) {
+            SCOPED_TRACE(t);
+            const int y = g.RowTop(0) + t * c.pitch;
+            EXPECT_TRUE(filled(g.termLeft, y, plan, y + c.pitch));
+            char text[16];
+            std::snprintf(text, sizeof text, c.format, planned[static_cast<std::size_t>(t)]);
+            EXPECT_TRUE(written(text, plan + c.textDx, y + c.textDy)) << text;
+            if (!c.results) continue;
+            EXPECT_TRUE(filled(plan, y, plan + 40, y + c.pitch));
+            EXPECT_TRUE(filled(plan + 40, y, plan + 80, y + c.pitch));
+            std::snprintf(text, sizeof text, c.format, t == 0 ? 7 : 0);
+            EXPECT_TRUE(written(text, plan + 40 + c.textDx, y + c.textDy)) << text;
+        }
+        const int headTop = g.chartTop - c.headingHeight;
+        EXPECT_TRUE(filled(g.termLeft, headTop, plan, g.chartTop));
+        EXPECT_TRUE(filled(plan, headTop, plan + 40, g.chartTop));
+        EXPECT_EQ(filled(plan + 40, headTop, plan + 81, g.chartTop), c.results);
+        EXPECT_EQ(g.TermBlockWidth(), c.blockWidth);
+        EXPECT_EQ(g.termLeft + g.TermBlockWidth(), plan + (c.results ? 81 : 40));
     }
 }
 

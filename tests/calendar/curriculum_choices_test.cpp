@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "data/data_paths.h"
 #include "data/native_path.h"
@@ -64,6 +65,27 @@ TEST_F(Choices, TeachersKeepTheirRecordsPastANamelessOne) {
     ASSERT_EQ(teachers.size(), 2u);
     EXPECT_EQ(teachers[1].record, 3);
     EXPECT_EQ(teachers[1].name, std::string("佐藤    "));
+}
+
+// A name cut to the combo's bytes ends on a whole character: a teacher's,
+// and a special subject member's subject name.
+TEST_F(Choices, NamesAreCutAtACharacterBoundary) {
+    AddTeacher("T000000004");
+    AddName("T000000004", "A佐藤太郎");  // nine bytes
+    for (const auto& [bytes, name] : {std::pair{8, "A佐藤太 "}, std::pair{10, "A佐藤太郎 "}}) {
+        const std::vector<TeacherChoice> teachers = TeacherChoices(bytes);
+        ASSERT_EQ(teachers.size(), 3u);
+        EXPECT_EQ(teachers[2].name, std::string(name)) << bytes;
+    }
+    ASSERT_GT(AppendSubjectName("L000000015", "A国語表現", "現", 1, 1), 0);
+    Subject("L100000006", "T000000004", "L000000015");
+    AddSpecialSubject("J000000003", {"L100000006"});
+    Piece("P000000005", "J000000003", "C000000001");
+    for (const bool onePerSpecial : {false, true}) {
+        const std::vector<SubjectChoice> subjects = SubjectChoices(4, onePerSpecial);
+        ASSERT_EQ(subjects.size(), 1u);
+        EXPECT_EQ(subjects[0].text, "A国語表 ");
+    }
 }
 
 TEST_F(Choices, ClassesMatchOnTheWholeSubjectCode) {

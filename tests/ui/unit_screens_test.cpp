@@ -484,6 +484,16 @@ TEST_F(UnitScreen, TheCurriculumChartDrawsAndPrintsTheUnitsAsBars) {
     EXPECT_NE(text.find(Utf8("４月")), std::string::npos) << text;
     EXPECT_NE(text.find(Utf8("年間指導計画")), std::string::npos) << text;
     EXPECT_GT(PixelsNear(pdf, 200, 30, 30), 20);
+    // The painted cells print in three quarters of the print font: the
+    // month heading's glyphs against the title's.
+    const std::vector<Word> words = PageWords(pdf, 1);
+    const auto height = [&](const char* sjis) {
+        for (const Word& word : words)
+            if (word.text.find(Utf8(sjis)) != std::string::npos) return word.yMax - word.yMin;
+        return 0.0;
+    };
+    ASSERT_GT(height("年間指導計画"), 0.0);
+    EXPECT_NEAR(height("４月") / height("年間指導計画"), 0.75, 0.08);
     SettleQueue();
 }
 
@@ -515,9 +525,10 @@ TEST_F(UnitScreen, TheCurriculumResultsShowALessonBookedInTheResultsScreen) {
     PumpMessages(50);
     const ChartLayout& layout = chart->Layout();
     ASSERT_GT(layout.visibleColumns, 2);
-    // Week 2 is the second column; its first line of results 2.5 lines down.
+    // Week 2 is the second column; its first line of results 2.5 lines down,
+    // its label centred one pixel below the cell's top.
     const int x = layout.chartLeft + layout.columnWidth + layout.columnWidth / 2;
-    const int y = layout.RowTop(0) + 3 * layout.lineHeight;
+    const int y = layout.RowTop(0) + 5 * layout.lineHeight / 2;
     EXPECT_EQ(ClientPixel(chart->hwnd(), x, y), RGB(20, 160, 20));
     // A click on the lessons held names their unit and hours.
     MousePress(chart->hwnd(), POINT{x, y});
@@ -525,6 +536,19 @@ TEST_F(UnitScreen, TheCurriculumResultsShowALessonBookedInTheResultsScreen) {
     PumpMessages(50);
     EXPECT_TRUE(IsWindowVisible(chart->Popup().hwnd()));
     EXPECT_EQ(chart->Popup().TipText(), "green[3]");
+    // The scroll bar stands right of the whole term block: the cells of the
+    // lessons held stay the chart's own.
+    ASSERT_EQ(g_curriculumItems.showTermHours, 1);
+    const int W = layout.charWidth;
+    // The key to the bar labels above the chart: its cell's left edge.
+    EXPECT_EQ(ClientPixel(chart->hwnd(), 2 * W, 4 * layout.lineHeight), RGB(0, 0, 0));
+    const int termTop = layout.RowTop(0) + layout.lineHeight;
+    int covered = 0;
+    for (int at = layout.termLeft + 11 * W + 1; at < layout.termLeft + 16 * W; ++at)
+        if (ChildWindowFromPointEx(chart->hwnd(), POINT{at, termTop}, CWP_SKIPINVISIBLE) !=
+            chart->hwnd())
+            ++covered;
+    EXPECT_EQ(covered, 0);
 }
 
 }  // namespace

@@ -205,7 +205,7 @@ void CCurriculumView::LayOut() {
     const int rows = static_cast<int>(classes_.Shown().size());
     const int chartBottom = layout_.chartTop + layout_.visibleRows * layout_.rowPitch;
     const int right = layout_.chartLeft + layout_.visibleColumns * layout_.columnWidth;
-    const int termWidth = g_curriculumItems.showTermHours == 1 ? 12 * layout_.charWidth + 2 : 0;
+    const int termWidth = g_curriculumItems.showTermHours == 1 ? layout_.TermBlockWidth() + 2 : 0;
     vbar_.Move(right + termWidth + 2, layout_.chartTop, vbar_.BarWidth(),
                std::max(chartBottom - layout_.chartTop, 1));
     vbar_.SetRange(0, std::max(rows - layout_.visibleRows, 0));

@@ -84,17 +84,17 @@ void CTargetClassDlg::PlaceMonths(int cw, int lh) {
         monthLabels_[i].SetText(kLabels[i]);
         CFieldBox& box = monthBoxes_[i];
         box.SetRect(40 * cw, top + lh / 4, 44 * cw - 1, top + 2 * lh - lh / 4 - 1);
-        box.numeric = 1;
-        box.maxChars = 2;
-        box.minimum = 1;
-        box.maximum = 12;
+        box.SetAttr(FIELD_ATTR_MAX_CHARS, 2);
+        box.SetAttr(FIELD_ATTR_NUMERIC, 1);
+        box.SetAttr(FIELD_ATTR_MIN, 1);
+        box.SetAttr(FIELD_ATTR_MAX, 12);
         box.textColour = 0xFF0000;
     }
 }
 
 void CTargetClassDlg::DrawMonths(Canvas& canvas) {
-    monthBoxes_[0].value = choice_.startMonth;
-    monthBoxes_[1].value = choice_.endMonth;
+    monthBoxes_[0].SetAttr(FIELD_ATTR_VALUE, choice_.startMonth);
+    monthBoxes_[1].SetAttr(FIELD_ATTR_VALUE, choice_.endMonth);
     for (int i = 0; i < 2; ++i) {
         monthLabels_[i].Draw(canvas);
         monthBoxes_[i].Draw(canvas);
