@@ -91,13 +91,17 @@ int CPeriodTeacherCountCheckDlg::GridTop() const {
     return 2 * RowHeight() - 2;
 }
 
+int CPeriodTeacherCountCheckDlg::GridWidth(const SheetLayoutRec& layout) const {
+    return ((layout.ml + layout.mm) * layout.xx + layout.ml + 6) * CharWidth();
+}
+
 bool CPeriodTeacherCountCheckDlg::OnInitDialog() {
     app::CenterWindowOnScreen(hwnd());
     bar_.Attach(Item(IDC_PERIOD_DAY_BAR), true);
     // The bar sits under the grid; the grid is as wide as its shown days.
     const SheetLayoutRec layout = Layout();
     const int top = 2 * RowHeight();
-    const int gridWidth = ((layout.ml + layout.mm) * layout.xx + layout.ml + 6) * CharWidth();
+    const int gridWidth = GridWidth(layout);
     // The explanation line in the display font, one row high above the
     // grid: the template's own height in dialog units would reach over the
     // day headings.
@@ -124,7 +128,7 @@ bool CPeriodTeacherCountCheckDlg::OnPaint() {
         const int left = 2 * CharWidth();
         const int cw = CharWidth();
         const int lineStep = RowHeight() + 1;
-        const int width = ((layout.ml + layout.mm) * layout.xx + layout.ml + 6) * cw;
+        const int width = GridWidth(layout);
         const int height = (layout.ksu * layout.yy + 1) * lineStep;
         canvas.FillRect({left, GridTop(), left + width, top + height}, kWhite);
         // The dialog draws for its own window, with no screen behind the sheet.

@@ -40,6 +40,8 @@ class CPeriodTeacherCountCheckDlg final : public fw::Dialog {
 
   private:
     SheetLayoutRec Layout() const;
+    // The grid's width: its shown days' columns and the period headings.
+    int GridWidth(const SheetLayoutRec& layout) const;
     void ScrollTo(int first);
 
     int firstDay_ = 0;
