@@ -25,9 +25,9 @@ int OpenOld(CTextFileReader& reader, std::string_view folder, std::string_view b
     MakeDataFilePaths(folder, baseName);
     if (reader.Open(g_dataPath) != 0) return 1;
     std::string header;
-    if (reader.NextLine(&header) == 0) return 3;
+    if (reader.NextLine(&header) == 0) return kBadSpanFile;
     *version = CheckDataFileHeader(header);
-    return *version < 0 ? 3 : 0;
+    return *version < 0 ? kBadSpanFile : 0;
 }
 
 // Runs the rewrite of one file: the old lines are read first, then each is
@@ -145,17 +145,16 @@ int RewriteSpanSpecialSubjectFileAt(std::string_view folder, std::string_view ba
 int RewriteSpanAttributeFilesAt(std::string_view folder, std::string_view baseName, int weekMode,
                                 int alternateSaturday, int daysPerWeek, int periods) {
     if (g_envUpdate == kReadOnlyUpdate) return kNotWritten;
-    int result = RewriteAttributeFile(
+    const int first = RewriteAttributeFile(
         folder, baseName, BlockDays(weekMode, daysPerWeek, alternateSaturday, 0), periods);
+    if (first != kWritten) return first;
     const std::string second = SecondWeekBaseName(baseName);
-    if (weekMode == 0) {
-        MakeDataFilePaths(folder, second);
-        if (FileExists(g_dataPath)) RemoveFile(g_dataPath);
-        return result;
-    }
-    result = RewriteAttributeFile(folder, second,
-                                  BlockDays(weekMode, daysPerWeek, alternateSaturday, 1), periods);
-    return result;
+    MakeDataFilePaths(folder, second);
+    const bool twin = FileExists(g_dataPath);
+    if (weekMode == 0) return !twin || RemoveFile(g_dataPath) ? kWritten : kWriteFailed;
+    if (!twin) return kWritten;
+    return RewriteAttributeFile(folder, second,
+                                BlockDays(weekMode, daysPerWeek, alternateSaturday, 1), periods);
 }
 
 }  // namespace kvr

@@ -12,12 +12,17 @@
 
 namespace kvr {
 
+// The result of a rewrite of an empty file or one without a data-file
+// header: it is left as it is.
+inline constexpr int kBadSpanFile = 3;
+
 int RewriteSpanSubjectFileAt(std::string_view folder, std::string_view baseName, int weekMode,
                              int alternateSaturday);
 int RewriteSpanSpecialSubjectFileAt(std::string_view folder, std::string_view baseName,
                                     int weekMode, int alternateSaturday);
 // The twin of the second week is deleted in week mode 0 and rewritten
-// otherwise; the result of the last file rewritten.
+// otherwise (a twin that is not there is not made): 0 when every file there
+// was rewritten (or removed), else the first file's result or the twin's.
 int RewriteSpanAttributeFilesAt(std::string_view folder, std::string_view baseName, int weekMode,
                                 int alternateSaturday, int daysPerWeek, int periods);
 

@@ -43,7 +43,10 @@ bool PutInPlace(std::string_view folder, std::string_view staging) {
 
 }  // namespace
 
-bool RemoveStagingFolder(std::string_view staging) {
+namespace {
+
+// A folder and its files removed, the mark (if any) first.
+bool RemoveFolder(std::string_view staging) {
     if (!DirectoryExists(staging)) return !PathExists(staging);
     const std::string mark = JoinFolder(staging, kReadyMark);
     if (PathExists(mark) && (!RemoveFile(mark) || !SyncFolder(staging))) return false;
@@ -55,6 +58,32 @@ bool RemoveStagingFolder(std::string_view staging) {
     return fs::remove(FsPath(staging), ec) && !ec;
 }
 
+// Where a batch that was put in place goes before its files are removed:
+// a start that finds it knows the batch was finished, however far the
+// removal went.
+std::string PlacedFolder(std::string_view staging) {
+    return std::string(staging) + kPlacedSuffix;
+}
+
+// After the batch is in place the staging folder leaves its name in one
+// rename, so that no start ever finds it without its mark and takes the
+// batch for one never begun; its files go after.
+bool RetireStagingFolder(std::string_view folder, std::string_view staging) {
+    const std::string placed = PlacedFolder(staging);
+    if (!RemoveFolder(placed) || !RenameFile(staging, placed)) return false;
+    // From here the batch is in place whatever fails: what is left of the
+    // folder goes at a later start.
+    SyncFolder(folder);
+    RemoveFolder(placed);
+    return true;
+}
+
+}  // namespace
+
+bool RemoveStagingFolder(std::string_view staging) {
+    return RemoveFolder(staging);
+}
+
 bool CommitStagedFiles(std::string_view folder, std::string_view staging) {
     std::vector<std::string> paths;
     for (const std::string& name : FilesOf(staging)) paths.push_back(JoinFolder(staging, name));
@@ -62,19 +91,25 @@ bool CommitStagedFiles(std::string_view folder, std::string_view staging) {
     if (std::find(synced.synced.begin(), synced.synced.end(), false) != synced.synced.end())
         return false;
     if (!WriteFileOver(JoinFolder(staging, kReadyMark), "") || !SyncFolder(staging)) return false;
-    return PutInPlace(folder, staging) && RemoveStagingFolder(staging);
+    return PutInPlace(folder, staging) && RetireStagingFolder(folder, staging);
 }
 
 StagedBatch FinishStagedFiles(std::string_view folder, std::string_view staging) {
-    if (!DirectoryExists(staging)) return StagedBatch::kNone;
+    if (!DirectoryExists(staging)) {
+        // A batch put in place whose staging folder was being removed.
+        if (!DirectoryExists(PlacedFolder(staging))) return StagedBatch::kNone;
+        RemoveFolder(PlacedFolder(staging));
+        return StagedBatch::kFinished;
+    }
     if (!FileExists(JoinFolder(staging, kReadyMark))) {
         // The folder's files were never touched: a staging folder that
         // cannot go now goes at a later start.
         RemoveStagingFolder(staging);
         return StagedBatch::kDropped;
     }
-    return PutInPlace(folder, staging) && RemoveStagingFolder(staging) ? StagedBatch::kFinished
-                                                                       : StagedBatch::kFailed;
+    return PutInPlace(folder, staging) && RetireStagingFolder(folder, staging)
+               ? StagedBatch::kFinished
+               : StagedBatch::kFailed;
 }
 
 }  // namespace kvr

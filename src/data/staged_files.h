@@ -12,11 +12,15 @@ namespace kvr {
 
 // Where the shared-entry import builds the data set it puts in place.
 inline constexpr char kImportStagingFolder[] = "import_work";
+// The staging folder's name, with this added, once its batch is in place
+// and while its files are removed.
+inline constexpr char kPlacedSuffix[] = "_done";
 
 // Marks staging ready, puts each of its files in place of the folder's file
 // of that name (whole, through a temporary name and a move), removes the
 // folder's files the staging folder lacks (subfolders are not touched), and
-// then the staging folder. False when a step failed; the mark then stays
+// then the staging folder (renamed first, so that a start can tell a batch
+// put in place from one never begun). False when a step failed; the mark then stays
 // and the next start finishes the batch, unless the caller removes the
 // staging folder first.
 bool CommitStagedFiles(std::string_view folder, std::string_view staging);
@@ -27,7 +31,7 @@ bool RemoveStagingFolder(std::string_view staging);
 
 enum class StagedBatch {
     kNone,      // no staging folder
-    kFinished,  // the mark was there: the batch was put in place
+    kFinished,  // the mark was there, or the batch was in place: it is in place now
     kDropped,   // no mark: the unfinished staging folder was dropped
     kFailed,    // the batch could not be finished: the folder is part old, part new
 };

@@ -11,6 +11,7 @@
 #include "data/tables.h"
 #include "datasets/folder_work.h"
 #include "datasets/span_dates.h"
+#include "datasets/span_folder_swap.h"
 #include "datasets/span_list_edit.h"
 #include "datasets/span_list_file.h"
 
@@ -201,18 +202,19 @@ std::string SpanDivision::SpanLines() const {
 }
 
 int SpanDivision::Write(std::string_view folder) const {
-    std::vector<std::string> made;
+    // Each span folder is made whole under a working name; all of them take
+    // their names in the same step as the list names the spans, so that a
+    // division ended anywhere is done or not begun. A folder of a span's
+    // name already there keeps its other files, as the copies went over it.
+    std::vector<SpanFolderSwap> swaps;
     bool ok = true;
     for (int e = 1; e < EntryCount() && ok; ++e) {
         const std::string span = JoinFolder(folder, entries_[e].start + entries_[e].end);
-        if (!DirectoryExists(span)) {
-            if (!CreateFolder(span)) {
-                ok = false;
-                break;
-            }
-            made.push_back(span);
-        }
-        ok = CopyNamedFiles(folder, span, DivisionFolderFiles()).empty();
+        const std::string existing = DirectoryExists(span) ? span : std::string();
+        swaps.push_back({existing, span});
+        const std::string making = MakingFolderOf(span);
+        ok = BeginSpanFolder(span, existing) &&
+             CopyNamedFiles(folder, making, DivisionFolderFiles()).empty();
         if (!ok) break;
         std::vector<SubjectNameRec> table(rows_.begin(), rows_.end());
         for (std::size_t row = 0; row < table.size(); ++row)
@@ -221,8 +223,9 @@ int SpanDivision::Write(std::string_view folder) const {
         SubjectNameStandIn standIn(table);
         g_subjectNameCount = RowCount();
         g_subjectNamesModified = 1;
-        ok = WriteSubjectNameFile(span, kSubjectNameBase) == 0;
+        ok = WriteSubjectNameFile(making, kSubjectNameBase) == 0;
     }
+    bool listWritten = true;
     if (ok) {
         std::string list = "01,0401,0331\r\n";
         for (int e = 1; e < EntryCount(); ++e) {
@@ -232,11 +235,15 @@ int SpanDivision::Write(std::string_view folder) const {
             list += line;
         }
         // The list file tells of its own failure.
-        if (WriteSpanListBytes(JoinFolder(folder, kSpanListFileName), list) != 0) return 1;
-    } else {
-        Tell("期間のフォルダを作成できませんでした。", "期間分割", MessageIcon::kWarning);
+        ok = CommitSpanFolders(swaps, [&] {
+            listWritten = WriteSpanListBytes(JoinFolder(folder, kSpanListFileName), list) != 0;
+            return listWritten;
+        });
+        if (ok) return 1;
     }
-    for (const std::string& span : made) RemoveFolderWithFiles(span);
+    DropSpanFolders(swaps);
+    if (listWritten)
+        Tell("期間のフォルダを作成できませんでした。", "期間分割", MessageIcon::kWarning);
     return 0;
 }
 

@@ -61,8 +61,9 @@ class SpanDivision {
     // The span list as the confirmation lists it, "M/D-M/D" per line.
     std::string SpanLines() const;
     // Writes every span folder and the span list file into the data set's
-    // folder. A failure is told and what the division made is removed; 1
-    // written, 0 not.
+    // folder as one step (the folders made whole under working names take
+    // their names as the list is written). A failure is told and what the
+    // division made is removed; 1 written, 0 not.
     int Write(std::string_view folder) const;
 
   private:

@@ -9,6 +9,7 @@
 #include "base/host.h"
 #include "construction/rescore.h"
 #include "construction/timetable_files.h"
+#include "data/data_file_writer.h"
 #include "data/data_paths.h"
 #include "data/native_path.h"
 #include "data/pieces.h"
@@ -18,6 +19,8 @@
 #include "datasets/folder_work.h"
 #include "datasets/span_basic_settings.h"
 #include "datasets/span_dates.h"
+#include "datasets/span_folder_swap.h"
+#include "datasets/span_list_file.h"
 #include "datasets/span_select.h"
 
 namespace kvr {
@@ -56,12 +59,23 @@ int FileDaysOf(const SpanCycle& cycle) {
 }
 
 // Fits the subject, special-subject and attribute files of the folder to
-// the cycle.
-void FitFilesToCycle(const std::string& folder, const SpanCycle& cycle) {
-    RewriteSpanAttributeFilesAt(folder, "KVRATRB0", cycle.weekMode, cycle.sixDayWeeks,
-                                cycle.daysPerWeek, g_periodsPerDay);
-    RewriteSpanSpecialSubjectFileAt(folder, "KVRSPEB0", cycle.weekMode, cycle.sixDayWeeks);
-    RewriteSpanSubjectFileAt(folder, "KVRSBJB0", cycle.weekMode, cycle.sixDayWeeks);
+// the cycle: false when a file that is there could not be rewritten (one
+// that is no data file is left as it is).
+bool FitFilesToCycle(const std::string& folder, const SpanCycle& cycle) {
+    const int results[] = {
+        RewriteSpanAttributeFilesAt(folder, "KVRATRB0", cycle.weekMode, cycle.sixDayWeeks,
+                                    cycle.daysPerWeek, g_periodsPerDay),
+        RewriteSpanSpecialSubjectFileAt(folder, "KVRSPEB0", cycle.weekMode, cycle.sixDayWeeks),
+        RewriteSpanSubjectFileAt(folder, "KVRSBJB0", cycle.weekMode, cycle.sixDayWeeks),
+    };
+    const char* const bases[] = {"KVRATRB0", "KVRSPEB0", "KVRSBJB0"};
+    bool fitted = true;
+    for (std::size_t n = 0; n < std::size(bases); ++n) {
+        if (results[n] == kWritten || results[n] == kBadSpanFile) continue;
+        MakeDataFilePaths(folder, bases[n]);
+        if (results[n] != kNotWritten || FileExists(g_dataPath)) fitted = false;
+    }
+    return fitted;
 }
 
 void TakeCycle(SpanNode& node, const SpanCycle& cycle) {
@@ -216,7 +230,7 @@ int AddSpan(std::string_view dates, const SpanCycle& cycle) {
     if (!CreateFolder(making) ||
         !CopyNamedFiles(SpanFolderPath(g_currentSpan), making, names).empty())
         return fail(true);
-    FitFilesToCycle(making, cycle);
+    if (!FitFilesToCycle(making, cycle)) return fail(true);
     if (RewriteSpanBasicSettings(making, FileDaysOf(cycle), cycle.weekMode, cycle.sixDayWeeks) == 0)
         return fail(false);
     if (!existed && !RenameFolder(making, folder)) return fail(true);
@@ -270,29 +284,54 @@ int ChangeSpanTo(int n, std::string_view dates, const SpanCycle& cycle, bool fro
     SpanNode moved = *node;
     std::memcpy(moved.start, start.data(), 4);
     std::memcpy(moved.end, end.data(), 4);
+    TakeCycle(moved, cycle);
     const std::string newFolder = SpanFolderPath(&moved);
-    if (newFolder != oldFolder && !RenameFolder(oldFolder, newFolder)) {
-        TellSpanEdit("期間のフォルダの名前を変更できませんでした。\n期間は変更していません。",
-                     MessageIcon::kWarning);
+    // The span's folder is made anew from the old one's files under a
+    // working name, fitted to the new week, and takes the place of the old
+    // one in the same step as the list names the new dates: a program ended
+    // anywhere leaves the span as it was or changed, with its timetable.
+    const std::vector<SpanFolderSwap> swaps = {{oldFolder, newFolder}};
+    const std::string making = MakingFolderOf(newFolder);
+    auto fail = [&](bool tell) {
+        DropSpanFolders(swaps);
+        if (tell)
+            TellSpanEdit("期間のフォルダの名前を変更できませんでした。\n期間は変更していません。",
+                         MessageIcon::kWarning);
+        return 0;
+    };
+    if ((newFolder != oldFolder && PathExists(newFolder)) || !BeginSpanFolder(newFolder, oldFolder))
+        return fail(true);
+    if (!FitFilesToCycle(making, cycle)) return fail(true);
+    // The copy gets the data set's other settings and the span's cycle.
+    const std::string own = JoinFolder(making, "KVRBAS00.DAT");
+    const std::string dataSet = JoinFolder(SpanFolderPath(g_spanList), "KVRBAS00.DAT");
+    if (FileExists(dataSet) && !CopyFileReplacing(dataSet, own)) return fail(true);
+    if (RewriteSpanBasicSettings(making, FileDaysOf(cycle), cycle.weekMode, cycle.sixDayWeeks) == 0)
+        return fail(false);
+    const SpanNode kept = *node;
+    auto place = [node](const SpanNode& values) {
+        std::memcpy(node->start, values.start, 4);
+        std::memcpy(node->end, values.end, 4);
+        node->weekMode = values.weekMode;
+        node->alternateSaturday = values.alternateSaturday;
+        node->daysPerWeek = values.daysPerWeek;
+        Unlink(node);
+        InsertSorted(node);
+    };
+    place(moved);
+    const std::string list = JoinFolder(SpanFolderPath(g_spanList), kSpanListFileName);
+    if (!CommitSpanFolders(swaps, [&] { return WriteSpanListFile(list) == 1; })) {
+        place(kept);
+        DropSpanFolders(swaps);
+        TellSpanEdit("期間は変更していません。", MessageIcon::kWarning);
         return 0;
     }
-    std::memcpy(node->start, start.data(), 4);
-    std::memcpy(node->end, end.data(), 4);
-    TakeCycle(*node, cycle);
-    FitFilesToCycle(newFolder, cycle);
     if (fromList && node == g_currentSpan) {
         RescoreBoard();
         ApplySpanCycle(node);
     } else {
         ApplySpanSettings(node);
     }
-    // The copy gets the data set's other settings and the span's cycle.
-    const std::string own = JoinFolder(newFolder, "KVRBAS00.DAT");
-    const std::string dataSet = JoinFolder(SpanFolderPath(g_spanList), "KVRBAS00.DAT");
-    if (FileExists(dataSet)) CopyFileReplacing(dataSet, own);
-    RewriteSpanBasicSettings(newFolder, FileDaysOf(cycle), cycle.weekMode, cycle.sixDayWeeks);
-    Unlink(node);
-    InsertSorted(node);
     return 1;
 }
 

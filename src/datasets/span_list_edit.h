@@ -62,10 +62,11 @@ int AddSpan(std::string_view dates, const SpanCycle& cycle);
 // Asks and deletes span n (1 the first behind the whole year) with its
 // folder. Refused for the whole year and the current span.
 int DeleteSpan(int n);
-// New dates and cycle of span n: its folder is renamed first, and when that
-// fails nothing changes. The current span's settings follow its new cycle;
-// from the span list the board is rescored first and the lessons alone are
-// read again.
+// New dates and cycle of span n: its folder, made anew under its new name
+// and fitted to the cycle, takes the place of the old one as the span list
+// is written with the change; when anything fails before that nothing
+// changes. The current span's settings follow its new cycle; from the span
+// list the board is rescored first and the lessons alone are read again.
 int ChangeSpanTo(int n, std::string_view dates, const SpanCycle& cycle, bool fromList = false);
 // The whole year's cycle as the edit dialog chose it (its basic-settings
 // file already written).

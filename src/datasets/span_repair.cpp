@@ -12,6 +12,7 @@
 #include "data/span_list.h"
 #include "datasets/folder_work.h"
 #include "datasets/span_dates.h"
+#include "datasets/span_folder_swap.h"
 #include "datasets/span_list_edit.h"
 #include "datasets/span_list_file.h"
 
@@ -39,12 +40,52 @@ std::string Dates(const SpanNode& node) {
 
 std::string RepairSpanFolders() {
     if (g_spanList == nullptr || g_spanListUnread) return {};
+    // A list whose write was ended before its commit leaves its temporary
+    // file beside the whole list.
+    const std::string list = JoinFolder(g_baseDir, kSpanListFileName);
+    const std::string listTemporary = list.substr(0, list.size() - 4) + ".$$$";
+    if (FileExists(list) && FileExists(listTemporary)) RemoveFile(listTemporary);
     std::vector<std::string> folders;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(FsPath(g_baseDir), ec)) {
         if (entry.is_directory(ec)) folders.push_back(StoredName(entry.path().filename()));
     }
+    auto listed = [](std::string_view name) {
+        for (const SpanNode* node = g_spanList->next; node != nullptr; node = node->next) {
+            if (std::memcmp(node->start, name.data(), 4) == 0 &&
+                std::memcmp(node->end, name.data() + 4, 4) == 0)
+                return true;
+        }
+        return false;
+    };
     std::string text;
+    // A folder made anew for a span that the list names already: the list
+    // was written, the folder had yet to take its name.
+    for (const SpanNode* node = g_spanList->next; node != nullptr; node = node->next) {
+        const std::string folder = SpanFolderPath(node);
+        if (!DirectoryExists(folder) && DirectoryExists(MakingFolderOf(folder)) &&
+            RenameFolder(MakingFolderOf(folder), folder))
+            text +=
+                "期間 " + Dates(*node) + " は、途中で終わっていた変更を最後まで行いました。\r\n";
+    }
+    // A folder that a new one was to replace: gone once the list names the
+    // new one, else back under its own name.
+    const std::size_t by = std::string_view(kSpanFolderReplacedBy).size();
+    for (const std::string& name : folders) {
+        if (name.size() != 16 + by || name.compare(8, by, kSpanFolderReplacedBy) != 0) continue;
+        const std::string own = name.substr(0, 8), replacing = name.substr(8 + by);
+        if (!IsSpanFolderName(own) || !IsSpanFolderName(replacing)) continue;
+        const std::string path = JoinFolder(g_baseDir, name);
+        const bool taken = listed(replacing);
+        if (taken && DirectoryExists(JoinFolder(g_baseDir, replacing))) {
+            RemoveFolderWithFiles(path);
+        } else if ((!taken || replacing == own) && !PathExists(JoinFolder(g_baseDir, own)) &&
+                   RenameFolder(path, JoinFolder(g_baseDir, own))) {
+            text += "期間 " + SpanMonthDay(own.substr(0, 4)) + "-" + SpanMonthDay(own.substr(4)) +
+                    " は、途中で終わっていた変更を取り消しました。\r\n";
+            folders.push_back(own);
+        }
+    }
     for (const std::string& name : folders) {
         for (const char* working : {kSpanFolderMaking, kSpanFolderLeaving}) {
             if (EndsWith(name, working) && IsSpanFolderName(name.substr(0, 8)))
@@ -65,12 +106,9 @@ std::string RepairSpanFolders() {
         changed = true;
     }
     for (const std::string& name : folders) {
-        if (!IsSpanFolderName(name)) continue;
-        bool named = false;
-        for (const SpanNode* node = g_spanList->next; node != nullptr && !named; node = node->next)
-            named = std::memcmp(node->start, name.data(), 4) == 0 &&
-                    std::memcmp(node->end, name.data() + 4, 4) == 0;
-        if (named) continue;
+        if (!IsSpanFolderName(name) || listed(name) ||
+            !DirectoryExists(JoinFolder(g_baseDir, name)))
+            continue;
         SpanNode* node = new SpanNode{};
         std::memcpy(node->number, "00", 2);
         std::memcpy(node->start, name.data(), 4);
@@ -83,9 +121,11 @@ std::string RepairSpanFolders() {
         text += "期間 " + Dates(*node) + " を、そのフォルダから一覧に加えました。\r\n";
         changed = true;
     }
-    if (!changed) return {};
-    SortSpanList();
-    WriteSpanListFile(JoinFolder(g_baseDir, kSpanListFileName));
+    if (text.empty()) return {};
+    if (changed) {
+        SortSpanList();
+        WriteSpanListFile(list);
+    }
     text = "実施期間の変更が途中で終わっていたため、次のとおり直しました。\r\n" + text +
            "実施期間の一覧を確認してください。";
     CurrentHost().ShowText(text, "実施期間情報", MessageIcon::kWarning);

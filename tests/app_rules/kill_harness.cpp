@@ -3,18 +3,27 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <utility>
 
+#include "app_rules/calendar_data.h"
 #include "app_rules/master_save_guard.h"
 #include "base/host.h"
+#include "data/data_paths.h"
 #include "data/native_path.h"
 #include "datasets/data_set_choice.h"
 #include "datasets/shared_export.h"
 #include "datasets/shared_import.h"
+#include "datasets/span_dates.h"
+#include "datasets/span_division.h"
+#include "datasets/span_list_edit.h"
+#include "datasets/span_list_file.h"
+#include "datasets/span_repair.h"
 #include "model_fixture.h"
 #include "placed_cells.h"
 
@@ -143,6 +152,13 @@ struct Phase {
     // Data files missing after the step are a commit's to take back (an
     // import deletes kinds, which the next save makes anew).
     bool missingIsCut = true;
+    // What the next start says when it undid an unfinished step, and when
+    // it finished one: each only when the data set is as that says.
+    const char* saysUndone = nullptr;
+    const char* saysFinished = nullptr;
+    // Files outside the data files that the next start must leave whole,
+    // checked right after it: the number not whole, with a line for each.
+    std::function<int(std::vector<std::string>*)> checkAfterStart = nullptr;
 };
 
 int LineCount(const std::string& bytes) {
@@ -246,8 +262,14 @@ void NextStartAndSave(const std::string& folder, const Original& original, const
         ++figures->filesLost;
         return;
     }
-    std::string told = toldAlready;
-    for (const auto& shown : host.shown) told += shown.text + "\n";
+    std::string toldAtStart;
+    for (const auto& shown : host.shown) toldAtStart += shown.text + "\n";
+    const std::string told = toldAlready + toldAtStart;
+    if (phase.checkAfterStart) {
+        std::vector<std::string> lines;
+        figures->filesLost += phase.checkAfterStart(&lines);
+        for (const std::string& line : lines) fault(line);
+    }
     for (const std::string& name : missing) {
         if (told.find(name) == std::string::npos) {
             ++figures->untoldRecoveries;
@@ -271,6 +293,20 @@ void NextStartAndSave(const std::string& folder, const Original& original, const
     figures->filesLost += least.files;
     figures->recordsLost += least.records;
     for (const std::string& name : least.names) fault(name);
+    // Told undone or finished, the data set must be as of before the step or
+    // after it.
+    if (least.files == 0 && original.outcomes.size() == 2) {
+        const bool before = nearest == &original.outcomes.front();
+        const bool differ =
+            Differ(original.outcomes.front().files, original.outcomes.back().files).files > 0;
+        const char* wrong = before ? phase.saysFinished : phase.saysUndone;
+        if (differ && wrong != nullptr && toldAtStart.find(wrong) != std::string::npos) {
+            ++figures->untruthful;
+            fault(std::string("the next start said the step was ") +
+                  (before ? "finished" : "undone") + ", but the data set is as " +
+                  (before ? "before it" : "after it"));
+        }
+    }
     if (placed < nearest->placed) {
         figures->placementsLost += nearest->placed - placed;
         fault(std::to_string(nearest->placed - placed) + " placements were not loaded");
@@ -364,6 +400,40 @@ void AnsweringYes(const std::function<void()>& action) {
     action();
 }
 
+// The span list and every file of every folder inside the data set (span
+// folders, and whatever a span's change left), backups aside, by
+// "FOLDER/NAME".
+Files SpansOnDisk(const std::string& folder) {
+    Files files;
+    const fs::path list = fs::path(folder) / kSpanListFileName;
+    files[kSpanListFileName] = fs::exists(list) ? ReadBytes(list.string()) : "(none)";
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (!entry.is_directory()) continue;
+        const std::string name = entry.path().filename().string();
+        files[name + "/"] = "";
+        for (const auto& [file, bytes] : FolderFiles(entry.path().string())) {
+            std::string upper = file;
+            for (char& c : upper)
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            if (upper.size() > 4 && upper.compare(upper.size() - 4, 4, ".BAK") == 0) continue;
+            files[name + "/" + file] = bytes;
+        }
+    }
+    return files;
+}
+
+// The span list and folders are those of before the step or of after it,
+// whole.
+int SpansWhole(const std::string& folder, const Files& before, const Files& after,
+               std::vector<std::string>* lines) {
+    const Files now = SpansOnDisk(folder);
+    if (now == before || now == after) return 0;
+    const Difference fromBefore = Differ(before, now), fromAfter = Differ(after, now);
+    const Difference& d = fromBefore.files < fromAfter.files ? fromBefore : fromAfter;
+    for (const std::string& name : d.names) lines->push_back("span files: " + name);
+    return std::max(1, d.files);
+}
+
 SharedKindChoice Rooms() {
     SharedKindChoice choice{};
     choice[kSharedRooms] = true;
@@ -441,6 +511,54 @@ KillHarnessFigures RunKillHarness(const SampleSet& set, const std::string& workF
         return cutFiles;
     };
 
+    // The span phases' next start reads the span list and mends the span
+    // folders before anything else, as the program's start does.
+    auto startWithSpans = [&] {
+        const int started = startDataSet();
+        FreeYearLists();
+        LoadCalendarData();
+        RepairSpanFolders();
+        return started;
+    };
+    // A new data set divided into two spans with their own weekly hours.
+    SpanDivision division;
+    Refill(folder, sample);
+    startDataSet();
+    division.Load(folder);
+    division.AddSpan("0401", "0731");
+    division.AddSpan("0901", "0331");
+    for (int row = 0; row < division.RowCount(); ++row) {
+        division.SetValue(1, row, 2);
+        division.SetValue(2, row, row % 3);
+    }
+    auto divide = [&] { AnsweringYes([&] { division.Write(folder); }); };
+    // A span with its timetable, given new dates and another week.
+    auto withSpan = [&] {
+        startWithSpans();
+        AnsweringYes([] { AddSpan("05010731", CycleOfRadio(0, 5)); });
+        SetSpanTimetableName(*SpanAt(1), "A");
+        WriteSpanListFile(JoinFolder(folder, kSpanListFileName));
+    };
+    auto changeSpan = [&] {
+        AnsweringYes([&] {
+            ChangeSpanTo(1, "06010731", CycleOfRadio(1, 5));
+            // The span list dialog writes the list as it closes.
+            WriteSpanListFile(JoinFolder(folder, kSpanListFileName));
+        });
+    };
+    // The spans as a start sees them without the step and after it.
+    auto spansOf = [&](const std::function<void()>& prepare, const std::function<void()>& step) {
+        Refill(folder, sample);
+        prepare();
+        step();
+        AnsweringYes([&] { startWithSpans(); });
+        return SpansOnDisk(folder);
+    };
+    const Files undivided = spansOf(startDataSet, [] {});
+    const Files divided = spansOf(startDataSet, divide);
+    const Files unchanged = spansOf(withSpan, [] {});
+    const Files changed = spansOf(withSpan, changeSpan);
+
     std::vector<Phase> phases = {
         {"start", nothing, [&] { start(); }, start, {}, false, nullptr},
         {"save", [&] { start(); }, save, start, {}, false, nullptr},
@@ -461,7 +579,24 @@ KillHarnessFigures RunKillHarness(const SampleSet& set, const std::string& workF
          {},
          false,
          exportWhole},
+        {"span division", [&] { startDataSet(); }, divide, startWithSpans, {}, false, nullptr},
+        {"span change", withSpan, changeSpan, startWithSpans, {}, false, nullptr},
     };
+    for (Phase& phase : phases) {
+        const std::string name = phase.name;
+        if (name == "import") {
+            phase.saysUndone = "取り消しました";
+            phase.saysFinished = "最後まで行いました";
+        } else if (name == "span division") {
+            phase.checkAfterStart = [&](std::vector<std::string>* lines) {
+                return SpansWhole(folder, undivided, divided, lines);
+            };
+        } else if (name == "span change") {
+            phase.checkAfterStart = [&](std::vector<std::string>* lines) {
+                return SpansWhole(folder, unchanged, changed, lines);
+            };
+        }
+    }
     for (const Phase& phase : phases) {
         if (!options.phase.empty() && options.phase != phase.name) continue;
         const int before = figures.operations;

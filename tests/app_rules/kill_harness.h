@@ -2,9 +2,10 @@
 // timetable chosen at start-up and the work copy it writes), of a
 // whole-data-set save (in the high school with the elective groups' special
 // subjects and pieces), of a start that has data files to take back from
-// their backups, of a shared-entry import and of an export, or makes that
-// operation fail, and makes each read of a start fail once; then runs the
-// program's next start and a save, and counts what was lost. Kills are real:
+// their backups, of a shared-entry import, of an export, of a span division
+// and of a change of a span's dates and week, or makes that operation fail,
+// and makes each read of a start fail once; then runs the program's next
+// start and a save, and counts what was lost. Kills are real:
 // the step runs in a child process that ends on the spot, with no
 // destructor or clean-up running after it.
 #pragma once
@@ -29,6 +30,8 @@ struct KillHarnessFigures {
     int cutBackups = 0;               // backups after a kill that are no whole file of before
     int untoldRecoveries = 0;         // files missing after a kill that the next start did not name
     int leftovers = 0;                // temporary files still there after the next save
+    int untruthful = 0;               // next starts that told of a step undone that was done,
+                                      // or finished that was undone
     std::vector<std::string> faults;  // what went wrong, one line each (the first few)
 };
 
@@ -42,7 +45,8 @@ struct KillHarnessOptions {
     // The file system is taken to have no hard links: backups are copies.
     bool noHardLinks = false;
     // Only the step of that name ("" every one): "start", "save", "start with
-    // a read failing", "start after a cut commit", "import", "export".
+    // a read failing", "start after a cut commit", "import", "export", "span
+    // division", "span change".
     std::string phase;
 };
 

@@ -1,8 +1,9 @@
 // kill-harness [WRITE-STRIDE]: kills (and fails) the start, a whole-data-set
-// save, a start with backups to take back, an import and an export of each
-// sample at every file operation, fails each read of a start, with hard
-// links and without, runs the next start and a save after each, and prints
-// the figures. Exits non-zero when anything was lost.
+// save, a start with backups to take back, an import, an export, a span
+// division and a span change of each sample at every file operation, fails
+// each read of a start, with hard links and without, runs the next start and
+// a save after each, and prints the figures. Exits non-zero when anything was
+// lost.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -25,13 +26,14 @@ int main(int argc, char** argv) {
             std::printf(
                 "%s%s: %d file operations per start, %d per save, %d tried in all; %d kills, "
                 "%d failures injected; files lost %d, records lost %d, placements lost %d, "
-                "backups cut %d, recoveries untold %d, temporary files left %d\n",
+                "backups cut %d, recoveries untold %d, temporary files left %d, told "
+                "untruthfully %d\n",
                 set.name, noHardLinks ? " (no hard links)" : "", f.startOperations,
                 f.saveOperations, f.operations, f.kills, f.failures, f.filesLost, f.recordsLost,
-                f.placementsLost, f.cutBackups, f.untoldRecoveries, f.leftovers);
+                f.placementsLost, f.cutBackups, f.untoldRecoveries, f.leftovers, f.untruthful);
             for (const std::string& fault : f.faults) std::printf("  %s\n", fault.c_str());
             lost += f.filesLost + f.placementsLost + f.cutBackups + f.untoldRecoveries +
-                    f.leftovers + static_cast<int>(f.faults.size());
+                    f.leftovers + f.untruthful + static_cast<int>(f.faults.size());
         }
     }
     kvr::FreeDataModel();

@@ -21,6 +21,7 @@ void ExpectNothingLost(const KillHarnessFigures& figures, int fewestTried = 10) 
     EXPECT_EQ(figures.cutBackups, 0);
     EXPECT_EQ(figures.untoldRecoveries, 0);
     EXPECT_EQ(figures.leftovers, 0);
+    EXPECT_EQ(figures.untruthful, 0);
     for (const std::string& fault : figures.faults) ADD_FAILURE() << fault;
 }
 
@@ -42,8 +43,11 @@ TEST_F(KillHarness, NoStartOrSaveKilledOrFailingAnywhereLosesARecordOrPlacement)
 // A read failing once anywhere in a start costs no record at its save; a
 // start ended before it told of the files it took back from their backups
 // leaves that to the next; an import or an export ended anywhere leaves the
-// data set, and each exported file, whole. Fewer points than the full
-// harness, and the second sample only.
+// data set, and each exported file, whole, and the next start tells the
+// import finished or undone as the data set is; a span division or a
+// change of a span ended anywhere leaves the span list and every span
+// folder as before it or after it. Fewer points than the full harness, and
+// the second sample only.
 TEST_F(KillHarness, NoReadFailingImportExportOrRecoveryEndedAnywhereLosesARecord) {
     struct Case {
         const char* phase;
@@ -54,6 +58,8 @@ TEST_F(KillHarness, NoReadFailingImportExportOrRecoveryEndedAnywhereLosesARecord
         {"start after a cut commit", 3},
         {"import", 17},
         {"export", 7},
+        {"span division", 5},
+        {"span change", 5},
     };
     const SampleSet& set = SampleSets().back();
     for (const Case& c : cases) {
