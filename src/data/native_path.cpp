@@ -313,14 +313,13 @@ bool RenameFile(std::string_view from, std::string_view to) {
     return g_fileMover(FsPath(from), FsPath(to));
 }
 
-namespace {
-
-bool g_useHardLinks = true;
-
-// The temporary name a file is written under before it is moved over to.
 std::string TemporaryBeside(std::string_view to) {
     return std::string(to) + "$";
 }
+
+namespace {
+
+bool g_useHardLinks = true;
 
 // Closes the temporary file written for to and moves it over to, flushed
 // first when synced; a temporary file that does not make it is removed.

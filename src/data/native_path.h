@@ -51,6 +51,8 @@ bool CopyFileOver(std::string_view from, std::string_view to, bool synced = fals
 // Writes bytes in place of the file to the same way, through a temporary
 // name beside it ("to" and "$") flushed to the disk before the move.
 bool WriteFileOver(std::string_view to, std::string_view bytes);
+// The temporary name those two write a file to under before the move.
+std::string TemporaryBeside(std::string_view to);
 // A second name for a file: a hard link where the file system has them, else
 // a copy made under a name of its own and renamed, so that the new name
 // holds the whole file or nothing. The new name must not exist yet.

@@ -140,6 +140,22 @@ bool IsDataFolder(std::string_view dataFolder, std::string_view target) {
     return key(dataFolder) == key(target);
 }
 
+// An export ended half way leaves the temporary file of the file it was
+// writing beside it: none is ever read as an export file, and each goes
+// before the next export writes, whatever kinds it writes.
+void RemoveLeftTemporaries(std::string_view target) {
+    for (int k = 0; k < kSharedKinds; ++k) {
+        std::vector<std::string> names(SharedFilesOf(k).plain.begin(),
+                                       SharedFilesOf(k).plain.end());
+        for (const SharedExtract& e : SharedFilesOf(k).extracts)
+            names.push_back(SharedExtractName(e));
+        for (const std::string& name : names) {
+            const std::string temporary = TemporaryBeside(JoinFolder(target, name));
+            if (PathExists(temporary)) RemoveFile(temporary);
+        }
+    }
+}
+
 }  // namespace
 
 std::string SharedKindLines(const SharedKindChoice& kinds) {
@@ -232,6 +248,7 @@ int ExportSharedKinds(std::string_view dataFolder, std::string_view target,
                                          SharedKindLines(present),
                                      kCaption))
         return 0;
+    RemoveLeftTemporaries(target);
     bool failed = false;
     for (int k = 0; k < kSharedKinds && !failed; ++k) {
         if (!chosen[k]) continue;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <map>
 #include "app_rules/calendar_data.h"
@@ -17,6 +18,7 @@
 #include "data/tables.h"
 #include "datasets/shared_export.h"
 #include "datasets/shared_import.h"
+#include "failing_operation.h"
 #include "master_model_builder.h"
 #include "model_fixture.h"
 
@@ -116,6 +118,54 @@ TEST_F(SharedExport, RefusalsAndAFailedWrite) {
     host.answers = {true};
     EXPECT_EQ(ExportSharedKinds(data, out.File("missing"), Only(kSharedRooms)), 0);
     EXPECT_EQ(host.shown.back().text, "「書出し」処理に失敗しました。");
+}
+
+// An export ended at any of its file operations leaves the temporary file
+// it was writing ("NAME$") beside the files it wrote: the next export, of
+// another kind, removes every one, and such a file alone is no export file
+// that the next export asks before writing over.
+TEST_F(SharedExport, TheNextExportRemovesTheTemporaryFilesAnEndedOneLeft) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the kills need fork: the native and sanitizer builds run them";
+#endif
+    SharedKindChoice all;
+    all.fill(true);
+    auto step = [&] {
+        host.answers = {true, true};
+        ExportSharedKinds(data, target, all);
+    };
+    auto temporaries = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(target)) {
+            const std::string name = entry.path().filename().string();
+            if (name.back() == '$') names.push_back(name);
+        }
+        return names;
+    };
+    const int operations = CountFileOperations(step);
+    ASSERT_GT(operations, 10);
+    int leftBehind = 0;
+    for (int n = 1; n <= operations; ++n) {
+        SCOPED_TRACE("killed at " + std::to_string(n));
+        fs::remove_all(target);
+        fs::create_directory(target);
+        EXPECT_TRUE(RunFailingAt(n, true, step));
+        if (!temporaries().empty()) ++leftBehind;
+        host.answers = {true, true};
+        EXPECT_EQ(ExportSharedKinds(data, target, Only(kSharedSchool)), 1);
+        EXPECT_EQ(temporaries(), std::vector<std::string>{});
+    }
+    EXPECT_GT(leftBehind, 0);
+
+    fs::remove_all(target);
+    fs::create_directory(target);
+    WriteBytes(target + "/KVRROMB0.DAT$", "cut");
+    host.shown.clear();
+    host.answers = {true};
+    EXPECT_EQ(ExportSharedKinds(data, target, Only(kSharedRooms)), 1);
+    EXPECT_EQ(host.shown.back().text, "「書出し」が正常に完了しました。");
+    EXPECT_EQ(ReadBytes(target + "/KVRROMB0.DAT"), ReadBytes(data + "/KVRROMB0.DAT"));
+    EXPECT_FALSE(Exists(target + "/KVRROMB0.DAT$"));
 }
 
 std::map<std::string, std::string> DataFiles(const std::string& folder) {
