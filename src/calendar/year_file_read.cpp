@@ -1,6 +1,7 @@
 #include "calendar/year_file_read.h"
 
 #include "base/host.h"
+#include "data/checked_load.h"
 
 namespace kvr {
 
@@ -14,8 +15,12 @@ std::string YearFileShortText(std::string_view fileName, std::string_view what,
                "を読み込めませんでした。ほかのプログラムが使用中か、読み取りの権限がないか、"
                "読み取りの途中でエラーが起きました。\r\n";
     } else {
-        text = head + "に読めない行が" + std::to_string(load.linesPassedOver) +
-               "行ありました。この行は使用しません。\r\n";
+        if (load.linesPassedOver > 0)
+            text = head + "に読めない行が" + std::to_string(load.linesPassedOver) +
+                   "行ありました。この行は使用しません。\r\n";
+        if (load.cutShort)
+            text += head + "を最後まで読み込めませんでした。" +
+                    LoadTroubleText(LoadTrouble::kCutShort) + "\r\n";
     }
     return text + "ファイルを失わないよう、保存する前に確認します。";
 }

@@ -18,7 +18,8 @@ class Host;
 struct YearFileLoad {
     bool unreadable = false;  // there, but not opened or not read to its end
     int linesPassedOver = 0;  // lines holding something that is no entry
-    bool Short() const { return unreadable || linesPassedOver > 0; }
+    bool cutShort = false;    // the last line has no line end: the file was cut
+    bool Short() const { return unreadable || linesPassedOver > 0 || cutShort; }
 };
 
 // The entries of the file at path that parse gives, appended to nodes; what
@@ -33,9 +34,13 @@ YearFileLoad ReadYearFile(std::string_view path, Parse parse, std::vector<Node>*
     }
     std::string line;
     while (reader.NextLine(&line) == 1) {
+        const bool blank = line.find_first_not_of(" \t") == std::string::npos;
+        // Every line is written with its end: one without it was cut, and
+        // what it held may be read wrong (a number cut to its first digit).
+        if (!blank && !reader.LineEnded()) load.cutShort = true;
         if (std::optional<Node> node = parse(line)) {
             nodes->push_back(*node);
-        } else if (line.find_first_not_of(" \t") != std::string::npos) {
+        } else if (!blank) {
             ++load.linesPassedOver;
         }
     }

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/fixed_field.h"
 #include "calendar/actual_results.h"
@@ -71,6 +72,22 @@ TEST_F(Units, TheFileRoundTripsByteForByte) {
     EXPECT_EQ(g_unitList[2].blue, 3);
     ASSERT_TRUE(WriteUnitFile(folder.path(), host));
     EXPECT_EQ(ReadBytes(folder.File("tangen.dat")), bytes);
+}
+
+// The placeholder line stays in the file whatever hours it holds, as the
+// units without hours are dropped: the file keeps its first line.
+TEST_F(Units, APlaceholderOfNoHoursIsStillWritten) {
+    const std::string unit =
+        "T000000001,L000000001,1   ,one                           ,on,  3,  1,  2,  3,";
+    WriteBytes(folder.File("tangen.dat"), std::string(kPlaceholderLine) + "\r\n" + unit + "\r\n");
+    ReadUnitFile(folder.path());
+    ASSERT_EQ(g_unitList.size(), 2u);
+    g_unitList[0].hours = 0;
+    ASSERT_TRUE(WriteUnitFile(folder.path(), host));
+    const std::vector<std::string> lines = CrLfLines(ReadBytes(folder.File("tangen.dat")));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].substr(0, 27), std::string(kPlaceholderLine).substr(0, 27));
+    EXPECT_EQ(lines[1], unit);
 }
 
 TEST_F(Units, DamagedLinesKeepEverythingElseAndThePlaceholderComesFirst) {

@@ -1,6 +1,7 @@
-// The units' and the results' files that cannot be opened or read, or hold
-// lines that name no entry: told at start-up by name, and never written
-// over unless the user agrees to lose what was not read.
+// The units' and the results' files that cannot be opened or read, hold
+// lines that name no entry or end inside their last line: told at start-up
+// by name, and never written over unless the user agrees to lose what was
+// not read.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,7 +25,7 @@ constexpr char kResults[] =
     "T000000001,L000000001,1A        ,1   ,  3,  2,\r\n"
     "T000000001,L000000001,1A        ,2   ,  4,  1,\r\n";
 
-enum class Trouble { kCannotOpen, kReadFails, kDamagedLine };
+enum class Trouble { kCannotOpen, kReadFails, kDamagedLine, kCutLastLine };
 
 std::string g_file;
 Trouble g_trouble = Trouble::kCannotOpen;
@@ -55,25 +56,30 @@ TEST_F(YearFileLoads, AFileThatLoadedShortIsToldAndWrittenOverOnlyWithTheUsersYe
          [](const std::string& f, Host& h) { return WriteActualFile(f, h); }},
     };
     for (const File& file : files) {
-        for (const Trouble trouble :
-             {Trouble::kCannotOpen, Trouble::kReadFails, Trouble::kDamagedLine}) {
+        for (const Trouble trouble : {Trouble::kCannotOpen, Trouble::kReadFails,
+                                      Trouble::kDamagedLine, Trouble::kCutLastLine}) {
             SCOPED_TRACE(std::string(file.name) + " " + std::to_string(static_cast<int>(trouble)));
             std::string bytes = file.bytes;
             if (trouble == Trouble::kDamagedLine) bytes += "T000000001,L0000\r\n";
+            // Cut inside the last line's numbers: its hours and colour, or
+            // its week and hours, would read as other numbers.
+            if (trouble == Trouble::kCutLastLine) bytes.resize(bytes.size() - 12);
             WriteBytes(folder.File("tangen.dat"), kUnits);
             WriteBytes(folder.File("jiseki.dat"), kResults);
             WriteBytes(folder.File(file.name), bytes);
             g_file = file.name;
             g_trouble = trouble;
             host.shown.clear();
-            if (trouble != Trouble::kDamagedLine) SetFileOpHook(Refuse);
+            const bool hooked = trouble == Trouble::kCannotOpen || trouble == Trouble::kReadFails;
+            if (hooked) SetFileOpHook(Refuse);
             ReadYearLists(folder.path());
             SetFileOpHook(nullptr);
             ASSERT_EQ(host.shown.size(), 1u);
             EXPECT_NE(host.shown[0].text.find(file.name), std::string::npos);
-            EXPECT_NE(host.shown[0].text.find(trouble == Trouble::kDamagedLine ? "読めない行が1行"
-                                                                               : "読み込めません"),
-                      std::string::npos);
+            const char* told = trouble == Trouble::kDamagedLine ? "読めない行が1行"
+                               : trouble == Trouble::kCutLastLine ? "行の途中で終わっています"
+                                                                  : "読み込めません";
+            EXPECT_NE(host.shown[0].text.find(told), std::string::npos) << host.shown[0].text;
 
             // No: the file stays as it was.
             host.shown.clear();
