@@ -212,6 +212,12 @@ int DeleteTimetable(std::string_view name) {
 int SaveTimetable(std::string_view name) {
     std::string base;
     if (!Parse(name, NamedFileKind::kTimetable, BaseNameLimit(), &base)) return 0;
+    // Its backup would be the data file's.
+    if (IsDataFileName(TimetableModeFolder(), base)) {
+        CurrentHost().ShowText("「" + base + "」" + kDataFileNameText, kCaption,
+                               MessageIcon::kInformation);
+        return 0;
+    }
     if (TimetableWritesHeld()) {
         TellTimetableWritesHeld(true);
         return 0;

@@ -1,7 +1,10 @@
 #include "datasets/timetable_names.h"
 
 #include "base/dbcs.h"
+#include "data/attribute_file.h"
 #include "data/data_paths.h"
+#include "data/default_names.h"
+#include "data/native_path.h"
 
 namespace kvr {
 
@@ -129,6 +132,16 @@ std::size_t BaseNameLimit() {
 
 bool IsWorkCopyName(std::string_view base) {
     return base.size() >= 8 && SameLetters(base.substr(0, 8), "TEMP9999");
+}
+
+bool IsDataFileName(std::string_view folder, std::string_view base) {
+    if (FileExists(JoinFolder(folder, std::string(base) + ".DAT"))) return true;
+    for (const std::string& name : g_kindBaseNames) {
+        if (!name.empty() &&
+            (SameLetters(base, name) || SameLetters(base, SecondWeekBaseName(name))))
+            return true;
+    }
+    return false;
 }
 
 std::string ListedFileStem(std::string_view fileName) {

@@ -38,6 +38,16 @@ std::size_t BaseNameLimit();
 // Whether the first eight characters are "TEMP9999" in any case.
 bool IsWorkCopyName(std::string_view base);
 
+// Whether a timetable of the base name would share the backup (NAME.BAK) of
+// a data file: the folder holds a data file of that name, or the name is
+// one the program gives a kind's data file (or its second week's), which a
+// start takes back from its backup when the file is missing. Letters of any
+// case are the same, as on Windows.
+bool IsDataFileName(std::string_view folder, std::string_view base);
+inline constexpr char kDataFileNameText[] =
+    "はデータファイルの名前のため、時間割の名前には使えません。\r\n"
+    "別の名前を入力してください。";
+
 // Whether a name holds only characters a file name may hold; a second byte
 // of a double-byte character is never taken for a separator.
 bool IsPlainFileName(std::string_view name);

@@ -101,6 +101,34 @@ TEST_F(TimetableFiles, JapaneseNamesAreWrittenListedAndReadBackAsTyped) {
     EXPECT_TRUE(host.shown.empty());
 }
 
+// A timetable's backup is its name with ".BAK", as a data file's is: a
+// name of a data file in the folder, or of a kind's data file that is not
+// there, in letters of any case, is refused before anything is written, so
+// that no backup serves two files.
+TEST_F(TimetableFiles, ANameOfADataFileIsRefusedAndNothingIsWritten) {
+    ASSERT_EQ(SaveTimetable("plan"), 1);
+    const std::string classes = ReadBytes(data.File("KVRCLAB0.DAT"));
+    auto timetables = [&] {
+        int count = 0;
+        for (const auto& entry : fs::directory_iterator(data.path()))
+            count += entry.path().extension() == ".KVR" ? 1 : 0;
+        return count;
+    };
+    const int before = timetables();
+    for (const char* name : {"KVRCLAB0", "kvrclab0.kvr", "KVRPRN1-000", "KvrCrsB0", "KVRATRB2"}) {
+        host.shown.clear();
+        EXPECT_EQ(SaveTimetable(name), 0) << name;
+        ASSERT_EQ(host.shown.size(), 1u) << name;
+        EXPECT_NE(host.shown[0].text.find("データファイルの名前"), std::string::npos) << name;
+        EXPECT_EQ(Span(), "plan");
+    }
+    EXPECT_EQ(timetables(), before);
+    EXPECT_FALSE(Exists(data.File("KVRCLAB0.BAK")));
+    EXPECT_EQ(ReadBytes(data.File("KVRCLAB0.DAT")), classes);
+    // A name that only begins as one is a name of its own.
+    EXPECT_EQ(SaveTimetable("KVRCLAB0-2"), 1);
+}
+
 TEST_F(TimetableFiles, AMissingOrDamagedTimetableIsToldAndChangesNothing) {
     ASSERT_EQ(SaveTimetable("keep"), 1);
     const std::string work = ReadBytes(data.File("TEMP9999.KVR"));
