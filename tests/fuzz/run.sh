@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds a libFuzzer target for each file reader with clang and runs each for
-# a few seconds, seeded with the matching files of both sample data sets; as
-# many build steps and targets run at a time as there are processors.
+# a few seconds, seeded with the matching files of both sample data sets and
+# of the seeds a new data set is made from; as many build steps and targets
+# run at a time as there are processors.
 #   tests/fuzz/run.sh [SECONDS]        (default 5 per target)
 #   KVR_FUZZ_RUNS=N tests/fuzz/run.sh SECONDS   (N runs or SECONDS, whichever ends first)
 # 0 seconds only runs the seeds and the corpus kept from earlier runs.
@@ -62,7 +63,7 @@ stale() {
 }
 # A header change may change a record's layout, so every object depends on
 # every header.
-libs="base data labels construction sheet app_rules display hours layout calendar datasets"
+libs="base data labels construction sheet app_rules display hours layout calendar datasets master"
 headers=$(for lib in $libs; do ls "$root/src/$lib"/*.h; done 2>/dev/null; ls "$root"/tests/fuzz/*.h)
 objs=""
 pending=""
@@ -102,7 +103,7 @@ for target in "$root"/tests/fuzz/fuzz_*.cpp; do
     mkdir -p "$seed" "$out/corpus-$name"
     # shellcheck disable=SC2013
     for file in $(sed -n 's|^// Seed files: ||p' "$target"); do
-        for sample in junior-high high-school; do
+        for sample in junior-high high-school seeds; do
             if [ -f "$root/samples/$sample/$file" ]; then
                 cp "$root/samples/$sample/$file" "$seed/$sample-$file"
             fi
