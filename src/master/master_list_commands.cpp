@@ -7,6 +7,7 @@
 #include "data/code.h"
 #include "data/name_dictionary.h"
 #include "data/span_list.h"
+#include "data/tables.h"
 #include "master/master_list_kinds.h"
 #include "master/named_record.h"
 #include "master/span_edit_rules.h"

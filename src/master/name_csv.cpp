@@ -14,6 +14,9 @@ namespace kvr {
 
 namespace {
 
+// What a UTF-8 file may begin with; no Shift-JIS name file written here does.
+constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
+
 bool IsTrailByte(unsigned char b) {
     return b >= 0x40 && b <= 0xFC && b != 0x7F;
 }
@@ -40,7 +43,7 @@ bool IsCleanLine(std::string_view line) {
 NameCsvRead SplitNameCsvText(std::string_view bytes, std::vector<std::string>* lines) {
     lines->clear();
     // A UTF-8 file would give names of broken characters.
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") return NameCsvRead::kRefused;
+    if (bytes.substr(0, 3) == kUtf8Mark) return NameCsvRead::kRefused;
     std::size_t start = 0;
     while (start < bytes.size()) {
         const std::size_t end = bytes.find('\n', start);
@@ -143,7 +146,11 @@ bool WriteNameCsvFile(std::string_view path, const std::vector<std::string>& nam
     if (file == nullptr) return false;
     bool ok = true;
     for (const std::string& name : names) {
-        const std::string line = NameCsvLine(name);
+        std::string line = NameCsvLine(name);
+        // A first name whose Shift-JIS bytes begin as a UTF-8 byte-order mark
+        // would have the file refused as UTF-8: quoted, it reads back whole.
+        if (&name == &names.front() && line.compare(0, 3, kUtf8Mark) == 0)
+            line = "\"" + line.substr(0, line.size() - 2) + "\"\r\n";
         if (std::fwrite(line.data(), 1, line.size(), file) != line.size()) {
             ok = false;
             break;

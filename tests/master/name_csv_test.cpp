@@ -204,6 +204,22 @@ TEST_F(NameCsvTest, ANameHoldingACommaComesBackWhole) {
     EXPECT_EQ(std::vector<std::string>(after.begin() + 3, after.end()), before);
 }
 
+// A first name whose Shift-JIS bytes (a kanji and a half-width kana) begin
+// as a UTF-8 byte-order mark goes out quoted, so that the file is not
+// refused as UTF-8 and the name comes back.
+TEST_F(NameCsvTest, AFirstNameBeginningAsAByteOrderMarkComesBackWhole) {
+    const std::string name = "\xEF\xBB\xBF";
+    ASSERT_TRUE(CreateMasterRecord(208, name));
+    const std::string path = folder.File("t.csv");
+    ASSERT_TRUE(ExportNameCsv(208, path));
+    EXPECT_EQ(ReadBytes(path), "\"" + name + "       \"\r\n");
+    const std::vector<std::string> before = TeacherNames();
+    g_maxTeachers = 40;
+    ASSERT_EQ(ImportNameCsv(208, path), 1);
+    const std::vector<std::string> after = TeacherNames();
+    EXPECT_EQ(std::vector<std::string>(after.begin() + 1, after.end()), before);
+}
+
 TEST_F(NameCsvTest, AnExportThatCannotBeWrittenLeavesTheFileOfBefore) {
     ASSERT_TRUE(CreateMasterRecord(204, "職員会議"));
     const std::string path = folder.File("m.csv");
