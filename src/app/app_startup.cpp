@@ -96,6 +96,8 @@ int RunKvrProgram(HINSTANCE instance) {
         RepairSpanFolders();
         ReadYearLists(g_baseDir);
     }
+    // The span bar was painted before there was a span list to show.
+    if (g_mainFrame != nullptr) g_mainFrame->NavigationPane().SpanBar().Invalidate();
     g_spanTitleChanged = UpdateMainWindowTitle;
     UpdateMainWindowTitle();
     if (LoadChosenTimetable() != 1) {

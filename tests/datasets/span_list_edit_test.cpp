@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app_rules/calendar_data.h"
 #include "app_rules/master_save_guard.h"
 #include "app_rules/startup_loader.h"
+#include "construction/board_state.h"
 #include "construction/partner_placement.h"
 #include "construction/penalty.h"
 #include "data/data_model.h"
@@ -202,29 +204,45 @@ TEST_F(SpanListEdit, AChangeFromTheListRescoresTheBoardFirst) {
 }
 
 // The board of the current span is rescored when the span is changed from
-// the list, not emptied: a lesson on it stays where it stands, with its
-// penalty in place of a stale one.
+// the list, not emptied: a lesson on it stays where it stands, and the
+// statistics count it by its fresh penalty in place of a stale one. The
+// lesson is a second copy on a day that already has one, penalised, and
+// its stale score the good one it would have had alone.
 TEST_F(SpanListEdit, AChangeFromTheListKeepsTheBoardAtItsFreshScore) {
     ASSERT_EQ(AddSpan("05010731", CycleOfRadio(0, 5)), 1);
     ASSERT_EQ(RunSpan(1), 1);
     const int cells = g_classCount * g_cellsPerCycle;
+    auto cellOf = [&](int piece, int from) {
+        for (int i = from; i < cells; ++i)
+            if (g_classGrid[i] == piece) return i;
+        return -1;
+    };
     int placed = -1, penalty = -1;
     for (int piece = 1; piece <= g_pieceCount && placed < 0; ++piece) {
-        for (int day = 1; day <= g_daysPerCycle && placed < 0; ++day) {
-            penalty = EvaluatePlacementWithPartner(piece, day, 1);
-            if (penalty < 0) continue;
-            ASSERT_EQ(PutPieceWithPartner(piece, day, 1, penalty, 0), 0);
-            for (int i = 0; i < cells && placed < 0; ++i)
-                if (g_classGrid[i] == piece) placed = i;
+        if (EvaluatePlacementWithPartner(piece, 1, 1) != 0) continue;
+        ASSERT_EQ(PutPieceWithPartner(piece, 1, 1, 0, 0), 0);
+        const int first = cellOf(piece, 0);
+        for (int period = 3; period <= g_periodsPerDay && placed < 0; ++period) {
+            penalty = EvaluatePlacementWithPartner(piece, 1, period);
+            if (penalty < g_considerThreshold ||
+                PutPieceWithPartner(piece, 1, period, penalty, 0) != 0)
+                continue;
+            placed = cellOf(piece, first + 1);
         }
+        if (placed < 0) TakePieceWithPartner(piece, 1, 1, 0);
     }
-    ASSERT_GE(placed, 0) << "some lesson of the sample fits the span's board";
+    ASSERT_GE(placed, 0) << "some lesson of the sample is penalised twice on a day";
     const int piece = g_classGrid[placed];
     ASSERT_EQ(g_classCellState[placed], penalty);
-    g_classCellState[placed] = penalty + 50;  // a score gone stale
+    int* counters = g_placementStats[0][StatGroupOfPiece(piece)];
+    const std::vector<int> fresh(counters, counters + kStatCounters);
+    // A score gone stale: the cell and the statistics as if it were good.
+    g_classCellState[placed] = 0;
+    --counters[StatCounterOfState(penalty)];
+    ++counters[StatCounterOfState(0)];
     ASSERT_EQ(ChangeSpanTo(1, "05010731", CycleOfRadio(0, 5), true), 1);
     EXPECT_EQ(g_classGrid[placed], piece);
-    EXPECT_EQ(g_classCellState[placed], penalty);
+    EXPECT_EQ(std::vector<int>(counters, counters + kStatCounters), fresh);
 }
 
 TEST_F(SpanListEdit, TheCurrentSpanAndTheWholeYearCannotBeDeletedAnotherGoesWithItsFolder) {

@@ -28,9 +28,11 @@
 #include "construction/engine_random.h"
 #include "construction/partner_placement.h"
 #include "construction/penalty.h"
+#include "construction/piece_shape.h"
 #include "construction/placement.h"
 #include "construction/progress_map.h"
 #include "construction/rescore.h"
+#include "construction/timetable_files.h"
 #include "construction/ui/abnormal_list_dlg.h"
 #include "construction/ui/creation_console_view.h"
 #include "construction_ids.h"
@@ -39,6 +41,7 @@
 #include "data/grids.h"
 #include "data/settings.h"
 #include "data/tables.h"
+#include "data/work_areas.h"
 #include "datasets/timetable_file_ops.h"
 #include "datasets_ids.h"
 #include "default_printer_removed.h"
@@ -607,6 +610,42 @@ TEST_F(CreationConsole, InitialiseAsksKeepsConfirmedAndNoChangesNothing) {
     }
 }
 
+// The high-school sample's complete timetable cleared with 全コマ初期化
+// and created again: what the run could not place is what the console's
+// statistics count as undecided or impossible, row by row.
+TEST_F(CreationConsole, AClearedTimetableCreatedAgainCountsEveryPieceLeft) {
+    namespace fs = std::filesystem;
+    fs::remove_all(folder_);
+    fs::copy(fs::path(KVR_SAMPLES_DIR) / "high-school", folder_);
+    g_schoolKind = kHighSchoolEdition;
+    ASSERT_EQ(LoadStartupDataSet(), 1);
+    ASSERT_EQ(ReadTimetableFile(g_dataSetDir, kWorkTimetableName, 0), 0);
+    ui::CreationConsoleView* view = Open();
+    ASSERT_NE(view, nullptr);
+    {
+        ModalScript script({PressIn("コマ初期化", IDC_INIT_ALL), PressIn("コマ初期化", IDYES)},
+                           20000);
+        SendCommand(view->hwnd(), ID_CONSOLE_INITIALISE);
+        ASSERT_TRUE(script.Finished());
+    }
+    ASSERT_EQ(PlacedCells(), 0);
+    AutoCreate(view);
+    ASSERT_GT(PlacedCells(), 0);
+    int left[2] = {0, 0};
+    for (int piece = 1; piece <= g_pieceCount; ++piece) {
+        if (!IsPieceHead(piece)) continue;
+        int classes = 0;
+        for (int k = 1; PieceClassAt(piece, k) >= 0; ++k) classes += PieceClassAt(piece, k) > 0;
+        left[StatGroupOfPiece(piece)] +=
+            (g_remainingCounts[piece - 1] & 0xFF) * PieceLength(piece) * classes;
+    }
+    for (int row = 0; row < kStatsRows; ++row) {
+        const int shown = std::atoi(view->StatisticsCellText(row, 0).c_str()) +
+                          std::atoi(view->StatisticsCellText(row, 5).c_str());
+        EXPECT_EQ(shown, left[row]) << kStatsRowCaptions[row];
+    }
+}
+
 TEST_F(CreationConsole, ConfirmAllAndReleaseAll) {
     ui::CreationConsoleView* view = Open();
     ASSERT_NE(view, nullptr);
@@ -704,7 +743,7 @@ TEST_F(CreationConsole, AbnormalListShowsItsTextsWholeAndFollowsItsSize) {
     ASSERT_FALSE(ui::AbnormalListRows(1).empty());
     std::vector<std::string> cut;
     MINMAXINFO limits{};
-    RECT before{}, after{}, listBefore{}, listAfter{};
+    RECT before{}, after{}, listBefore{}, listAfter{}, group{}, radios[2]{};
     std::vector<ModalScript::Step> steps{
         [&] {
             HWND dialog = FindBox("異常コマリスト", IDC_ABN_LIST);
@@ -740,6 +779,10 @@ TEST_F(CreationConsole, AbnormalListShowsItsTextsWholeAndFollowsItsSize) {
             SendMessageW(dialog, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
             GetWindowRect(dialog, &before);
             GetWindowRect(list, &listBefore);
+            GetWindowRect(GetDlgItem(dialog, IDC_ABN_KIND_GROUP), &group);
+            for (int k = 0; k < 2; ++k)
+                GetWindowRect(GetDlgItem(dialog, k == 0 ? IDC_ABN_RED_YELLOW : IDC_ABN_RED_ONLY),
+                              &radios[k]);
             SetWindowPos(dialog, nullptr, 0, 0, before.right - before.left + 120,
                          before.bottom - before.top + 80, SWP_NOMOVE | SWP_NOZORDER);
             GetWindowRect(dialog, &after);
@@ -761,6 +804,13 @@ TEST_F(CreationConsole, AbnormalListShowsItsTextsWholeAndFollowsItsSize) {
     EXPECT_EQ(after.right - after.left, before.right - before.left + 120);
     EXPECT_EQ(listAfter.right - listAfter.left, listBefore.right - listBefore.left + 120);
     EXPECT_EQ(listAfter.bottom - listAfter.top, listBefore.bottom - listBefore.top + 80);
+    // The kind's radio buttons stand inside their group, above the list.
+    EXPECT_LE(group.bottom, listBefore.top);
+    for (const RECT& radio : radios) {
+        RECT inside{};
+        IntersectRect(&inside, &radio, &group);
+        EXPECT_TRUE(EqualRect(&inside, &radio));
+    }
 }
 
 // Printing the list while the kind shown has no rows says so in the

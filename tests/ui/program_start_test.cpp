@@ -414,6 +414,77 @@ TEST(ProgramStart, WhileTheDataSetChoiceIsOpenTheScreensAreaHoldsNothing) {
     EXPECT_EQ(program.WaitForExit(kStartTimeoutMs), 0);
 }
 
+// A window of the program inside parent with this control id and class.
+HWND FindChildOf(HWND parent, int id, const wchar_t* className) {
+    struct Search {
+        int id;
+        const wchar_t* className;
+        HWND found = nullptr;
+    } search{id, className};
+    EnumChildWindows(
+        parent,
+        [](HWND window, LPARAM param) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(param);
+            wchar_t name[64] = {};
+            GetClassNameW(window, name, 64);
+            if (GetDlgCtrlID(window) != s->id || lstrcmpiW(name, s->className) != 0) return TRUE;
+            s->found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// What the screen shows at a point of another program's window.
+COLORREF ShownPixel(HWND window, int x, int y) {
+    POINT at{x, y};
+    ClientToScreen(window, &at);
+    HDC screen = GetDC(nullptr);
+    const COLORREF colour = GetPixel(screen, at.x, at.y);
+    ReleaseDC(nullptr, screen);
+    return colour;
+}
+
+// With only the whole year in the span list the span bar shows its one
+// tab as soon as the data set is loaded, without waiting for another
+// repaint: blue, framed white as the current span, 30 pixels wide; and a
+// narrower bar keeps nothing of what it showed before beside the tab.
+TEST(ProgramStart, TheSpanBarShowsTheWholeYearTabOnceLoadedAndAfterAResize) {
+    Program program(L"ready");
+    ASSERT_TRUE(program.started());
+    HWND main = WaitForWindowStartingWith(kFramePrefix, kStartTimeoutMs);
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(RunDataSetChoice(false));
+    ASSERT_TRUE(program.WaitUntilLoaded(main));
+    HWND bar = FindChildOf(main, 267, L"KvrPaintedView");
+    ASSERT_NE(bar, nullptr);
+    auto expectWholeYearTab = [&](const char* when) {
+        PumpMessages(500);
+        RECT client{};
+        GetClientRect(bar, &client);
+        const int y = client.bottom / 2;
+        EXPECT_EQ(ShownPixel(bar, 5, y), RGB(0, 0, 0)) << when << ": the frame's left edge";
+        EXPECT_EQ(ShownPixel(bar, 6, y), RGB(255, 255, 255)) << when << ": the white frame";
+        EXPECT_EQ(ShownPixel(bar, 20, y), RGB(0, 0, 255)) << when << ": the tab's colour";
+        EXPECT_EQ(ShownPixel(bar, 34, y), RGB(0, 0, 0)) << when << ": the frame's right edge";
+        const COLORREF face = GetSysColor(COLOR_BTNFACE);
+        for (int x = 36; x < client.right; x += 3)
+            EXPECT_EQ(ShownPixel(bar, x, y), face) << when << ": beside the tab at " << x;
+    };
+    expectWholeYearTab("at start-up");
+    RECT bounds{};
+    GetWindowRect(bar, &bounds);
+    const int width = bounds.right - bounds.left;
+    MapWindowPoints(HWND_DESKTOP, GetParent(bar), reinterpret_cast<POINT*>(&bounds), 2);
+    for (int w : {width / 2, width}) {
+        SetWindowPos(bar, nullptr, bounds.left, bounds.top, w, bounds.bottom - bounds.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        expectWholeYearTab(w == width ? "wider again" : "narrower");
+    }
+    ASSERT_TRUE(AnswerExitQuestion(program, main, IDYES));
+    EXPECT_EQ(program.WaitForExit(10000), 0);
+}
+
 TEST(ProgramStart, WithoutItsEnvironmentFileItEndsWithoutAWindow) {
     Program program(L"bare");
     ASSERT_TRUE(program.started());

@@ -16,6 +16,7 @@
 #include "app_rules/calendar_data.h"
 #include "app_rules/startup_loader.h"
 #include "base/host.h"
+#include "base/screen_layout.h"
 #include "base/window_messages.h"
 #include "common_controls_ids.h"
 #include "data/data_model.h"
@@ -420,6 +421,52 @@ TEST_F(SpanListDialog, EnterOnTheDivisionGridEditsItsCellAndNeverRunsTheDivision
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(division.Division().Entry(0).values[rows[0]], 42);
     EXPECT_EQ(division.GridControl().Grid().Cell(2, 1)->text, "42 ");
+}
+
+// As the dialog opens the focus is on its grid, so that the first Enter a
+// teacher presses edits a cell and never runs the division; the dialog
+// stands in the middle of the screen, a third down it, as the program's
+// other dialogs do.
+TEST_F(SpanListDialog, TheDivisionOpensCentredWithEnterForItsGrid) {
+    app::WinHost host;
+    ScopedHost scoped(host);
+    datasets::CSpanDivisionDlg division;
+    DivisionWindows shown;
+    HWND focused = nullptr;
+    RECT placed{};
+    std::string boxAfterEnter;
+    ModalScript script({
+        [&] {
+            if (!shown.Find()) return false;
+            focused = GetFocus();
+            GetWindowRect(shown.dialog, &placed);
+            PostKey(GetFocus(), VK_RIGHT);
+            PostKey(GetFocus(), VK_RETURN);
+            return true;
+        },
+        [&] {
+            HWND box = NewDialogWindow(shown.before);
+            if (box == nullptr) return false;
+            boxAfterEnter = GetText(box);
+            Press(box, IDCANCEL);
+            return true;
+        },
+        [&] {
+            if (NewDialogWindow(shown.before) != nullptr) return false;
+            Press(shown.dialog, IDCANCEL);
+            return true;
+        },
+        AnswerNewBox(shown.before, IDYES, nullptr),
+    });
+    EXPECT_EQ(division.DoModal(frame->hwnd()), IDCANCEL);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(focused, shown.grid);
+    EXPECT_EQ(boxAfterEnter, "数値入力") << "Enter edits the grid's cell";
+    const PixelBox centred =
+        CenteredOnScreen(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+                         placed.right - placed.left, placed.bottom - placed.top);
+    EXPECT_EQ(placed.left, centred.x);
+    EXPECT_EQ(placed.top, centred.y);
 }
 
 // Past the last subject row shown, the down arrow scrolls the rows: the

@@ -436,6 +436,38 @@ TEST_F(SwapBoardWindow, TheChoosersWaitWhileAPieceIsInTheHandFromTheGridOrAPlace
     EXPECT_TRUE(choosers());
 }
 
+// The pixels of a rectangle of the window's client area, row by row.
+std::vector<COLORREF> Pixels(HWND window, const CanvasRect& r) {
+    std::vector<COLORREF> pixels;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) pixels.push_back(ClientPixel(window, x, y));
+    return pixels;
+}
+
+// A piece waiting in the holding area dragged onto an empty cell of its
+// class stands there, shown on the board as it was before, and its place
+// is emptied.
+TEST_F(SwapBoardWindow, APieceDraggedFromAPlaceOntoAnEmptyCellOfItsClassStandsThere) {
+    ui::SwapBoardView* view = Open();
+    ASSERT_NE(view, nullptr);
+    const ui::BoardCell cell = PlacedCell(*view);
+    ASSERT_NE(cell.row, 0);
+    const int piece = GetClassCellPiece(cell.row, cell.day, cell.period);
+    const CanvasRect r = view->Sheet().CellRect(cell);
+    const std::vector<COLORREF> standing = Pixels(view->hwnd(), r);
+    const POINT place = Centre(view->PlaceRect(0));
+    MouseDrag(view->hwnd(), view->CellCentre(cell), place);
+    ASSERT_EQ(view->Board().place(0), piece);
+    ASSERT_EQ(GetClassCellPiece(cell.row, cell.day, cell.period), 0);
+    ASSERT_NE(Pixels(view->hwnd(), r), standing) << "the emptied cell shows no piece";
+
+    MouseDrag(view->hwnd(), place, view->CellCentre(cell));
+    EXPECT_EQ(GetClassCellPiece(cell.row, cell.day, cell.period), piece);
+    EXPECT_EQ(view->Board().place(0), 0);
+    EXPECT_EQ(view->PlaceText(0), "1");
+    EXPECT_EQ(Pixels(view->hwnd(), r), standing) << "the board shows the piece put";
+}
+
 TEST_F(SwapBoardWindow, TheModeButtonsAskBeforeTheHistoryGoesAndANoKeepsTheMode) {
     ui::SwapBoardView* view = Open();
     ASSERT_NE(view, nullptr);

@@ -49,6 +49,8 @@ bool CAbnormalPieceListDlg::OnInitDialog() {
           std::pair{"授  業", 11}, std::pair{"備    考", 35}})
         columns.push_back({heading, width * cw});
     list_.SetColumns(columns);
+    for (int id : {IDC_ABN_KIND_GROUP, IDC_ABN_RED_YELLOW, IDC_ABN_RED_ONLY})
+        app::SetControlDisplayFont(hwnd(), id);
     fw::RadioGroup(hwnd(), IDC_ABN_RED_YELLOW, IDC_ABN_RED_ONLY).Check(0);
     Build();
     LayOut();
@@ -61,6 +63,11 @@ void CAbnormalPieceListDlg::LayOut() {
     const int cw = app::g_charWidth > 0 ? app::g_charWidth : 8;
     const int rh = app::g_rowHeight > 0 ? app::g_rowHeight : 16;
     const int left = 2 * cw, top = 4 * rh;
+    // The kind's group in the display font's rows above the list, so that
+    // the list's heading never covers it whatever the font.
+    fw::WindowRef(Item(IDC_ABN_KIND_GROUP)).Move(left, rh / 4, 30 * cw, top - rh / 2);
+    fw::WindowRef(Item(IDC_ABN_RED_YELLOW)).Move(left + cw, rh * 3 / 2, 14 * cw, rh + 2);
+    fw::WindowRef(Item(IDC_ABN_RED_ONLY)).Move(left + 15 * cw, rh * 3 / 2, 14 * cw, rh + 2);
     list_.Move(left, top, std::max(cw, static_cast<int>(client.right) - 2 * left),
                std::max(rh, static_cast<int>(client.bottom) - 7 * rh - top));
     app::PlaceBottomButton(hwnd(), Item(IDC_ABN_PRINT), 1, 2, 0);

@@ -504,12 +504,15 @@ void SwapBoardView::ShowReasons(int x, int y) {
 
 bool SwapBoardView::OnRelease(int x, int y) {
     if (!picking_) return true;
-    image_.End();
-    const bool dragged = drag_.Release(POINT{x, y}).has_value();
+    // The pick is over before the mouse is let go: letting it go tells of
+    // the lost capture, which would otherwise end the pick as cancelled and
+    // forget that it came from a holding place.
     const BoardCell from = picked_;
     const int fromPlace = pickedPlace_;
     picking_ = false;
     pickedPlace_ = -1;
+    image_.End();
+    const bool dragged = drag_.Release(POINT{x, y}).has_value();
     if (!dragged) {
         // A plain click moves nothing; the headings advise for the hand again.
         if (advice_) {

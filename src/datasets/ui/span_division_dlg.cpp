@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/win_host.h"
+#include "app/window_layout.h"
 #include "base/host.h"
 #include "base/num_input_pad.h"
 #include "base/window_messages.h"
@@ -107,8 +108,12 @@ bool CSpanDivisionDlg::OnInitDialog() {
     const int extraH = (outer.bottom - outer.top) - client.bottom;
     SetPosition(nullptr, 0, 0, width + bar + 28 + extraW, buttonsTop + 34 + extraH,
                 SWP_NOMOVE | SWP_NOZORDER);
+    app::CenterWindowOnScreen(hwnd());
     Refresh();
-    return true;
+    // Enter belongs to the grid from the start: the focus goes to it rather
+    // than to the first tab stop, which is the division's own 実行.
+    fw::WindowRef(grid_.hwnd()).Focus();
+    return false;
 }
 
 void CSpanDivisionDlg::Refresh() {
