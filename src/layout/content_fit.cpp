@@ -8,8 +8,8 @@
 #include "data/settings.h"
 #include "data/work_areas.h"
 #include "display/entity_pages.h"
+#include "sheet/room_rows.h"
 #include "sheet/sheet_fit.h"
-#include "sheet/sheet_geometry.h"
 
 namespace kvr {
 
@@ -119,11 +119,11 @@ int RoomRowsOfSheet(const ContentFitContext& c, int week) {
         for (int room : rooms) rows = std::max(rows, RoomTableLines(room, week));
         return rows;
     }
-    const int firstSlot = week == 1 && g_weekMode >= 1 ? g_firstWeekDays * c.periods : 0;
+    const int shownWeek = week == 1 && g_weekMode >= 1 ? 1 : 0;
     for (int slot = 0; slot < c.days * c.periods; ++slot) {
         const std::size_t at = static_cast<std::size_t>(slot);
         if (at < c.closedSlots.size() && c.closedSlots[at] != 0) continue;
-        rows += SlotSubRows(firstSlot + slot, rooms, 2);
+        rows += RoomSubRows(rooms, {CycleSlot(slot, shownWeek)});
     }
     return rows;
 }

@@ -99,7 +99,7 @@ int DrawComparedCell(const SheetDrawContext& ctx, int piece, int comparedPiece, 
 
 int DrawComparedTeacherRoomCell(const SheetDrawContext& ctx, int entity, int day, int period, int y,
                                 int x, int kind, const SheetLayoutRec& l, Canvas& canvas,
-                                int charPos) {
+                                int charPos, int roomLine) {
     const int count = kind == 1 ? g_teacherCount : g_roomCount;
     if (entity < 1 || entity > count) return -1;
     period = std::abs(period);
@@ -110,7 +110,8 @@ int DrawComparedTeacherRoomCell(const SheetDrawContext& ctx, int entity, int day
         EmitCompared(ctx, l, canvas, x, y, lines, kBlack, charPos, l.mm + l.ml + 1);
         return 0;
     }
-    const TeacherRoomCellTexts current = ComposeCellTexts(ctx, entity, day, period, l, kind, 0);
+    const TeacherRoomCellTexts current =
+        ComposeCellTexts(ctx, entity, day, period, l, kind, roomLine);
     // The compared texts: the compare grids put in place for the time of
     // the composition.
     const int cells = g_cellsPerCycle;
@@ -136,10 +137,11 @@ int DrawComparedTeacherRoomCell(const SheetDrawContext& ctx, int entity, int day
         const int kept = counts != nullptr ? counts[at] : 0;
         if (counts != nullptr)
             counts[at] = static_cast<int>(CollectSlotPieces(entity, kind, day, period).size());
-        compared = ComposeCellTexts(ctx, entity, day, period, l, kind, 0);
+        compared = ComposeCellTexts(ctx, entity, day, period, l, kind, roomLine);
         if (counts != nullptr) counts[at] = kept;
         swapGrids();
     }
+    if (!current.drawn && !compared.drawn) return 0;
     auto item = [&](const TeacherRoomCellTexts& t) {
         return l.kno1 == 1 ? t.cls : l.kno1 == 2 ? t.other : t.subject;
     };

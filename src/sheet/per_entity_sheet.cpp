@@ -10,6 +10,7 @@
 #include "data/tables.h"
 #include "sheet/class_cell.h"
 #include "sheet/export_lines.h"
+#include "sheet/room_rows.h"
 #include "sheet/sheet_common.h"
 #include "sheet/sheet_fit.h"
 #include "sheet/sheet_table.h"
@@ -45,19 +46,6 @@ double CellX(const SheetLayoutRec& l, double x0, int j) {
 
 double CellY(const SheetDrawContext& ctx, const SheetLayoutRec& l, double y0, int i) {
     return y0 + (i * l.ksu + 1) * SheetLineStep(ctx);
-}
-
-// Row slots of period row i of a room table: the most pieces the room
-// holds at that period on a shown day, at least 1.
-int RoomRowSlots(const SheetLayoutRec& l, int room, int i, int week) {
-    int h = 1;
-    for (int j = 0; j < l.xx; ++j)
-        h = std::max(h, GetRoomCellCount(room, ColumnDay(l, j, week), i + l.sy + 1));
-    return h;
-}
-
-bool GrowsRoomRows(const SheetDrawContext& ctx) {
-    return ctx.Printed() && !ctx.prinalto;
 }
 
 // Headings of a printed table stand lower by what the page renderer sets.
@@ -154,7 +142,7 @@ int DrawPerRoomSheetHeadings(const SheetDrawContext& ctx, Canvas& canvas, const 
     int line = 1;
     for (int e = 0; e < l.yy; ++e) {
         DrawPeriodHeading(canvas, l, ty + (line + (l.ksu == 1 ? 0 : 1)) * lineH, x0, e);
-        line += l.ksu * RoomRowSlots(l, room, e, week);
+        line += l.ksu * RoomTableRowSubRows(l, room, e, week);
     }
     return DrawPerRoomSheetRules(ctx, canvas, l, y0 - 2, x0, room, week);
 }
@@ -169,7 +157,7 @@ int DrawPerRoomSheetRules(const SheetDrawContext& ctx, Canvas& canvas, const She
     const int T = Trunc(y0);
     int lines = 1;
     for (int i = 0; i < l.yy; ++i) {
-        lines += l.ksu * RoomRowSlots(l, room, i, week);
+        lines += l.ksu * RoomTableRowSubRows(l, room, i, week);
         if (i == l.yy - 1) break;
         const int y = Trunc(y0 + lines * lineH);
         DrawRuleLine(canvas, L, y, R, y, kBlack,
@@ -236,7 +224,8 @@ int DrawPerTeacherRoomSheetCells(const SheetDrawContext& ctx, int entity, double
         if (ctx.Exporting()) ClearExportLines();
         const int period = i + l.sy + 1;
         // A printed room's period takes a row slot per piece meeting there.
-        const int slots = kind == 2 && GrowsRoomRows(ctx) ? RoomRowSlots(l, entity, i, week) : 1;
+        const int slots =
+            kind == 2 && RoomRowsGrow(ctx, 3) ? RoomTableRowSubRows(l, entity, i, week) : 1;
         for (int k = 0; k < slots; ++k) {
             for (int j = 0; j < l.xx; ++j) {
                 const int day = ColumnDay(l, j, week);
