@@ -12,6 +12,7 @@
 #include "data/work_areas.h"
 #include "display/entity_sheet_kinds.h"
 #include "sheet/compare_cells.h"
+#include "sheet/entity_table_geometry.h"
 #include "sheet/per_entity_export.h"
 #include "sheet/per_entity_sheet.h"
 #include "sheet/room_rows.h"
@@ -70,8 +71,9 @@ PageFrame FramePage(const SheetDrawContext& ctx, const SheetLayoutRec& layout,
     l.pat = l.pat % 100 + 100;
     const double cw = f.grid.charWidth;
     f.step = SheetLineStep(ctx);
-    f.tableWidth = TruncPages(((l.mm + l.ml) * l.xx + l.ml + 4) * cw);
-    f.gap = l.ml == 0 ? 0 : l.ml == 1 ? TruncPages(cw / 2) : TruncPages(cw);
+    const EntityTableGeometry table(ctx, l);
+    f.tableWidth = TruncPages(table.Width());
+    f.gap = table.RuleLeft(0);
     const double dpiX = device.referenceDpiX > 0 ? device.referenceDpiX : 96;
     const double dpiY = device.referenceDpiY > 0 ? device.referenceDpiY : 96;
     f.across = MillimetresToUnits(l.xds, dpiX);

@@ -8,6 +8,7 @@
 #include "data/settings.h"
 #include "data/work_areas.h"
 #include "display/entity_pages.h"
+#include "sheet/entity_table_geometry.h"
 #include "sheet/room_rows.h"
 #include "sheet/sheet_fit.h"
 
@@ -63,13 +64,14 @@ TablesFit FitPerEntity(const SheetLayoutRec& l, const PageSetupRec& page,
     const double w = c.metrics.charWidth;
     const double a = c.metrics.lineHeight + (c.forPrinter == 0 ? 1 : 0);
     if (page.col > 0) {
-        const double table = w * (c.days * (l.ml + l.mm) + 6) + c.metrics.dpiX * kInchPerMm * l.xds;
+        const double table =
+            w * EntityTableFitWidth(l, c.days) + c.metrics.dpiX * kInchPerMm * l.xds;
         if (table > 0) fit.across = NonNegative(w * page.col / table);
     }
     int n = c.periods;
     if (EntityOfSheetKind(c.sheetKind) == SheetEntity::kRoom) n = std::max(n, c.roomRows);
     const bool nameFits =
-        w * (l.ml + l.mc + TeacherNameExtra(l.mcf) + 1) < w * ((l.ml + l.mm) * l.xx + l.ml + 4);
+        w * (l.ml + l.mc + TeacherNameExtra(l.mcf) + 1) < w * EntityColumnEdge(l, l.xx);
     const int lines = page.til == 2 ? page.lin : page.lin - 4;
     const double t = c.metrics.dpiY * kInchPerMm;
     if (page.lin > 0) {

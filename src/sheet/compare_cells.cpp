@@ -13,6 +13,7 @@
 #include "labels/cell_labels.h"
 #include "labels/teacher_labels.h"
 #include "sheet/cell_runs.h"
+#include "sheet/entity_table_geometry.h"
 #include "sheet/export_lines.h"
 #include "sheet/sheet_fit.h"
 #include "sheet/teacher_room_cell.h"
@@ -154,7 +155,7 @@ int DrawPerClassCompareCells(const SheetDrawContext& ctx, int cls, double y0, do
                              const SheetLayoutRec& l, Canvas& canvas, int week) {
     if (g_compareLoaded != 1 || cls < 1 || cls > g_classCount || g_compareClassGrid == nullptr)
         return 0;
-    const double cw = g_sheetCharWidth;
+    const EntityTableGeometry g(ctx, l);
     for (int i = 0; i < l.yy; ++i) {
         const int period = i + l.sy + 1;
         for (int j = 0; j < l.xx; ++j) {
@@ -162,9 +163,7 @@ int DrawPerClassCompareCells(const SheetDrawContext& ctx, int cls, double y0, do
             const int piece = GetClassCellPiece(cls, day, period);
             const int compared = g_compareClassGrid[GridIndex(cls, day, period) - 1];
             if (piece == compared) continue;
-            DrawComparedCell(ctx, piece, compared,
-                             Trunc(x0 + (j * (l.mm + l.ml) + 2 * l.ml + 4) * cw),
-                             Trunc(y0 + (i * l.ksu + 1) * SheetLineStep(ctx)),
+            DrawComparedCell(ctx, piece, compared, g.CellX(x0, j), g.Y(y0, g.RowLine(i)),
                              GetClassCellState(cls, day, period), cls, l, canvas, day, period, 0);
         }
     }
@@ -177,7 +176,7 @@ int DrawPerTeacherRoomCompareCells(const SheetDrawContext& ctx, int entity, doub
     if (g_compareLoaded != 1 || compare == nullptr) return 0;
     const int count = kind == 1 ? g_teacherCount : g_roomCount;
     if (entity < 1 || entity > count) return 0;
-    const double cw = g_sheetCharWidth;
+    const EntityTableGeometry g(ctx, l);
     for (int i = 0; i < l.yy; ++i) {
         const int period = i + l.sy + 1;
         for (int j = 0; j < l.xx; ++j) {
@@ -185,9 +184,8 @@ int DrawPerTeacherRoomCompareCells(const SheetDrawContext& ctx, int entity, doub
             const int piece = kind == 1 ? GetTeacherCellPiece(entity, day, period)
                                         : GetRoomCellPiece(entity, day, period);
             if (piece == compare[GridIndex(entity, day, period) - 1]) continue;
-            DrawComparedTeacherRoomCell(
-                ctx, entity, day, period, Trunc(y0 + (i * l.ksu + 1) * SheetLineStep(ctx)),
-                Trunc(x0 + (j * (l.mm + l.ml) + 2 * l.ml + 4) * cw), kind, l, canvas, 0);
+            DrawComparedTeacherRoomCell(ctx, entity, day, period, g.Y(y0, g.RowLine(i)),
+                                        g.CellX(x0, j), kind, l, canvas, 0);
         }
     }
     return 0;

@@ -26,6 +26,11 @@ int SheetRuleInset(const SheetLayoutRec& l) {
                        : TruncGeometry(g_sheetCharWidth);
 }
 
+int SheetColumnEdge(const SheetLayoutRec& l, int c) {
+    if (l.ty != 2) return (l.ml + l.mm) * c + l.ml + l.mch;
+    return 2 * (l.ml + 2) + c * (l.mm + l.ml);
+}
+
 std::vector<int> SheetShownSlots(const SheetDrawContext& ctx, const SheetLayoutRec& l, int week) {
     std::vector<int> slots;
     for (int j = l.sx; j < l.sx + l.xx; ++j) {
@@ -112,7 +117,7 @@ int SheetGeometry::Top() const {
 
 int SheetGeometry::ColumnX(int c) const {
     const SheetLayoutRec& l = layout_;
-    if (TimeAcross()) return TruncGeometry(left_ + ((l.ml + l.mm) * c + l.ml + l.mch) * cw_ + off_);
+    if (TimeAcross()) return TruncGeometry(left_ + SheetColumnEdge(l, c) * cw_ + off_);
     const double h0 = 2 * (l.ml + 2) * cw_;
     return TruncGeometry(left_ + off_ + h0 + c * (l.mm + l.ml) * cw_);
 }

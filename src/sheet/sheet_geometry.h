@@ -106,6 +106,11 @@ class SheetGeometry {
 
 // The x of a vertical line after ml's inset.
 int SheetRuleInset(const SheetLayoutRec& layout);
+// In characters from the sheet's left edge, before the inset: the boundary
+// before slot column c time across (0 the name column's right edge) or
+// before entity column c time down (0 the slot headings' right edge). A
+// page's width in characters is taken from here.
+int SheetColumnEdge(const SheetLayoutRec& layout, int c);
 
 // The slot columns a sheet shows from sx, for the rules: on a printed page
 // the first week's attributes decide which are hidden.
