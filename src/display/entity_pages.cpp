@@ -12,8 +12,10 @@
 #include "data/work_areas.h"
 #include "display/entity_sheet_kinds.h"
 #include "sheet/compare_cells.h"
+#include "sheet/entity_table_geometry.h"
 #include "sheet/per_entity_export.h"
 #include "sheet/per_entity_sheet.h"
+#include "sheet/room_rows.h"
 #include "sheet/sheet_common.h"
 #include "sheet/sheet_fit.h"
 #include "sheet/student_rows.h"
@@ -69,8 +71,9 @@ PageFrame FramePage(const SheetDrawContext& ctx, const SheetLayoutRec& layout,
     l.pat = l.pat % 100 + 100;
     const double cw = f.grid.charWidth;
     f.step = SheetLineStep(ctx);
-    f.tableWidth = TruncPages(((l.mm + l.ml) * l.xx + l.ml + 4) * cw);
-    f.gap = l.ml == 0 ? 0 : l.ml == 1 ? TruncPages(cw / 2) : TruncPages(cw);
+    const EntityTableGeometry table(ctx, l);
+    f.tableWidth = TruncPages(table.Width());
+    f.gap = table.RuleLeft(0);
     const double dpiX = device.referenceDpiX > 0 ? device.referenceDpiX : 96;
     const double dpiY = device.referenceDpiY > 0 ? device.referenceDpiY : 96;
     f.across = MillimetresToUnits(l.xds, dpiX);
@@ -104,9 +107,11 @@ std::vector<std::vector<RoomTablePlace>> RoomPages(const PageFrame& f, const Pag
     return PaginateRoomTables(tables, f.layout.xsu, f.layout.ysu, height);
 }
 
-bool GrowsRoomTables(const EntitySheetKind& row) {
-    // The Prinalto room sheet prints tables of a fixed size.
-    return row.entityKind == 2 && !row.comparison && row.kind != SCREEN_PRINALTO_ROOM;
+// One-room tables grow where the room rows of the printer's context do,
+// for either room sheet; the comparison prints its tables one row a
+// period.
+bool GrowsRoomTables(const SheetDrawContext& ctx, const EntitySheetKind& row) {
+    return row.entityKind == 2 && !row.comparison && RoomRowsGrow(ctx, 3);
 }
 
 // The name box over a table and the entity's name, or the teacher's heading.
@@ -158,7 +163,7 @@ void DrawTable(Canvas& canvas, const PageFrame& f, int entity, double x, double 
     const double yH = yT + (f.twoLineHeading ? f.step : 0);
     const double t = TruncPages(yH + f.step);
     const int kind = f.entityKind;
-    const bool grows = GrowsRoomTables(*f.row);
+    const bool grows = GrowsRoomTables(f.ctx, *f.row);
     if (grows)
         DrawPerRoomSheetHeadings(f.ctx, canvas, l, t, x, entity, week);
     else
@@ -205,19 +210,6 @@ std::vector<int> ChosenEntities(int entityKind) {
     for (int i = 0; i < count; ++i)
         if (g_rowFlagArrays[array][i] == 1) chosen.push_back(i + 1);
     return chosen;
-}
-
-int RoomTableLines(int room, int week) {
-    const int days = SheetWeekDays(week);
-    const int offset = week == 1 ? g_firstWeekDays : 0;
-    int lines = 0;
-    for (int period = 1; period <= g_periodsPerDay; ++period) {
-        int most = 1;
-        for (int day = 1; day <= days; ++day)
-            most = std::max(most, GetRoomCellCount(room, day + offset, period));
-        lines += most;
-    }
-    return std::max(lines, g_periodsPerDay);
 }
 
 std::vector<std::vector<RoomTablePlace>> PaginateRoomTables(
@@ -271,7 +263,7 @@ int CountEntitySheetPages(const SheetLayoutRec& layout, const PageSetupRec& page
     const SheetDrawContext ctx = PrinterSheetContext();
     const PrintPageGlobals globals(ctx);
     const PageFrame f = FramePage(ctx, layout, page, week, 1, *row, device);
-    if (GrowsRoomTables(*row)) return std::max<int>(1, RoomPages(f, page, week).size());
+    if (GrowsRoomTables(ctx, *row)) return std::max<int>(1, RoomPages(f, page, week).size());
     const int perPage = std::max(1, layout.xsu) * std::max(1, layout.ysu);
     const int chosen = static_cast<int>(ChosenEntities(row->entityKind).size());
     return chosen > 0 ? (chosen - 1) / perPage + 1 : 1;
@@ -291,7 +283,7 @@ bool PrintEntitySheetPage(const SheetLayoutRec& layout, const PageSetupRec& page
         double x, y;
     };
     std::vector<Placed> tables;
-    if (GrowsRoomTables(*row)) {
+    if (GrowsRoomTables(ctx, *row)) {
         const auto pages = RoomPages(f, page, week);
         if (pageNumber >= 1 && pageNumber <= static_cast<int>(pages.size()))
             for (const RoomTablePlace& p : pages[static_cast<std::size_t>(pageNumber - 1)])

@@ -20,11 +20,6 @@ namespace kvr {
 int EntitySelectionArray(int entityKind);
 std::vector<int> ChosenEntities(int entityKind);
 
-// The lines of a printed room table: for every period the most pieces the
-// room holds at it on a shown day (at least one), and no fewer than the
-// periods of the day.
-int RoomTableLines(int room, int week);
-
 struct RoomTablePlace {
     int room = 0;    // 1-based
     int column = 0;  // 0-based on the page

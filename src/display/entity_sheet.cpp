@@ -10,6 +10,7 @@
 #include "display/display_sheet.h"
 #include "display/entity_pages.h"
 #include "sheet/compare_cells.h"
+#include "sheet/entity_table_geometry.h"
 #include "sheet/per_entity_sheet.h"
 #include "sheet/print_template_file.h"
 #include "sheet/sheet_common.h"
@@ -32,12 +33,6 @@ int LayoutKindOf(const EntitySheetKind& row) {
     static constexpr int kPlain[4] = {SCREEN_CLASS_TIMETABLE, SCREEN_TEACHER_TIMETABLE,
                                       SCREEN_ROOM_TIMETABLE, SCREEN_STUDENT_TIMETABLE};
     return row.comparison ? kPlain[row.entityKind] : row.kind;
-}
-
-int Gap(const SheetLayoutRec& l) {
-    return l.ml == 0   ? 0
-           : l.ml == 1 ? TruncEntity(g_sheetCharWidth / 2)
-                       : TruncEntity(g_sheetCharWidth);
 }
 
 }  // namespace
@@ -120,12 +115,10 @@ double EntitySheet::Top() const {
 }
 
 CanvasRect EntitySheet::Area() const {
-    const double cw = g_sheetCharWidth, lh = g_sheetLineHeight;
-    const SheetLayoutRec& l = layout_;
-    const int left = TruncEntity(Left()) + Gap(l);
-    return {left, TruncEntity(Top()) - 5,
-            left + TruncEntity(cw * (l.ml + (l.mm + l.ml) * l.xx + 4)),
-            TruncEntity(lh + l.yy * l.ksu * (lh + 1) + Top() + 1)};
+    const EntityTableGeometry g(DrawContext(), layout_);
+    const int left = TruncEntity(Left()) + g.RuleLeft(0);
+    return {left, TruncEntity(Top()) - 5, left + TruncEntity(g.Width()),
+            g.Y(Top(), g.RowLine(layout_.yy))};
 }
 
 void EntitySheet::Paint(Canvas& canvas) {

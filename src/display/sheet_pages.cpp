@@ -12,6 +12,7 @@
 #include "data/settings.h"
 #include "data/work_areas.h"
 #include "display/display_sheet.h"
+#include "sheet/room_rows.h"
 #include "sheet/sheet_common.h"
 #include "sheet/sheet_fit.h"
 #include "sheet/sheet_geometry.h"
@@ -171,15 +172,25 @@ SheetPage DecomposeSheetPage(const SheetLayoutRec& l, int week, int page, int se
 
 std::vector<SheetRowBlock> SplitRowsIntoPages(const std::vector<int>& heights, int rowsPerPage) {
     std::vector<SheetRowBlock> blocks;
-    int rows = 0;
+    rowsPerPage = std::max(1, rowsPerPage);
+    int rows = 0;  // the rows the last page has taken
     for (std::size_t i = 0; i < heights.size(); ++i) {
         const int height = std::max(1, heights[i]);
-        if (blocks.empty() || rows + height > rowsPerPage) {
-            blocks.push_back({static_cast<int>(i), 0});
-            rows = 0;
+        const int entity = static_cast<int>(i);
+        // An entity that fits a page stays whole on one; a taller one
+        // starts a page of its own and goes on over the next.
+        const bool fresh = height <= rowsPerPage ? rows + height > rowsPerPage : rows > 0;
+        for (int done = 0; done < height;) {
+            if (blocks.empty() || rows >= rowsPerPage || (done == 0 && fresh)) {
+                blocks.push_back({entity, 0, done});
+                rows = 0;
+            }
+            SheetRowBlock& block = blocks.back();
+            if (block.skipped + block.entities <= entity) ++block.entities;
+            const int taken = std::min(height - done, rowsPerPage - rows);
+            rows += taken;
+            done += taken;
         }
-        ++blocks.back().entities;
-        rows += height;
     }
     return blocks;
 }
@@ -190,7 +201,7 @@ std::vector<SheetPage> SplitSheetPages(const SheetLayoutRec& l, int week, int en
     const SheetPageCount count = CountSheetPages(l, week, selected);
     std::vector<SheetPage> pages;
     const SheetDrawContext ctx = PrinterSheetContext();
-    const bool grown = l.ty == 1 && l.ysu > 0 && PrintedRoomRowsGrow(ctx, entityKind + 1);
+    const bool grown = l.ty == 1 && l.ysu > 0 && RoomRowsGrow(ctx, entityKind + 1);
     const std::vector<int> rooms = grown ? SheetSelectedEntities(ctx, l) : std::vector<int>();
     if (rooms.empty()) {
         for (int p = 1; p <= count.count; ++p)
@@ -199,17 +210,18 @@ std::vector<SheetPage> SplitSheetPages(const SheetLayoutRec& l, int week, int en
     }
     for (int c = 0; c < count.across; ++c) {
         const SheetPage first = DecomposeSheetPage(l, week, c * count.down + 1, selected, all);
-        // The rooms grow with the busiest slot of the columns they print on.
-        SheetLayoutRec columns = l;
-        columns.sx = PageFirstSlot(first);
-        columns.xx = first.columns;
-        const std::vector<SheetRowBlock> blocks =
-            SplitRowsIntoPages(RoomRowHeights(columns, rooms, week), l.ysu);
+        // The rooms grow with the busiest slot of the columns they print
+        // on; the page's first column is a slot of the cycle already.
+        const std::vector<int> columns = CycleSlots(PageFirstSlot(first), first.columns);
+        std::vector<int> heights;
+        for (int room : rooms) heights.push_back(RoomSubRows({room}, columns));
+        const std::vector<SheetRowBlock> blocks = SplitRowsIntoPages(heights, l.ysu);
         for (std::size_t r = 0; r < blocks.size(); ++r) {
             SheetPage page = first;
             page.rowBlock = static_cast<int>(r);
             page.skipped = blocks[r].skipped;
             page.entities = blocks[r].entities;
+            page.firstSubRow = blocks[r].firstSubRow;
             pages.push_back(page);
         }
     }
@@ -223,7 +235,7 @@ int CountPrintedSheetPages(const SheetLayoutRec& layout, int week, int entityKin
 bool PrintAllSheetPage(const SheetLayoutRec& layout, const PageSetupRec& page, int week,
                        int pageNumber, int sheetKind, int entityKind, const PageDevice& device,
                        Canvas& canvas, SheetTableDrawer drawTable) {
-    const SheetDrawContext ctx = PrinterSheetContext();
+    SheetDrawContext ctx = PrinterSheetContext();
     const PrintPageGlobals globals(ctx);
     const SheetPageGrid grid = StretchPageGrid(page, device);
     g_sheetCharWidth = grid.charWidth;
@@ -244,6 +256,7 @@ bool PrintAllSheetPage(const SheetLayoutRec& layout, const PageSetupRec& page, i
     // The row-wise walk counts chosen entities, the transposed one starts
     // at a table position.
     l.sy = l.ty == 1 ? sheetPage.skipped : PositionAfterChosen(entityKind, sheetPage.skipped);
+    ctx.continuedSubRows = sheetPage.firstSubRow;
 
     const double lineStep = SheetLineStep(ctx);
     double y = grid.top;

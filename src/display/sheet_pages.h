@@ -68,17 +68,22 @@ struct SheetPage {
     int columns = 0;
     int skipped = 0;
     int entities = 0;
+    // The sub-rows of its first entity the pages before printed.
+    int firstSubRow = 0;
 };
 SheetPage DecomposeSheetPage(const SheetLayoutRec& layout, int week, int page, int selected,
                              int allEntities);
 
 // Rows of entities cut into pages of `rowsPerPage` rows: an entity row is
 // as many rows as its height, a page takes the entities whose rows fit,
-// and an entity taller than a page takes a page of its own. Each block is
-// the entities before it and how many it holds; no entity, no block.
+// and an entity taller than a page starts a page and goes on over the
+// next ones, whose rows it fills as far as it reaches. Each block is the
+// entities before it, how many it holds (whole or in part) and the rows
+// of its first entity printed before; no entity, no block.
 struct SheetRowBlock {
     int skipped = 0;
     int entities = 0;
+    int firstSubRow = 0;
 };
 std::vector<SheetRowBlock> SplitRowsIntoPages(const std::vector<int>& heights, int rowsPerPage);
 

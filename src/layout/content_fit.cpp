@@ -8,8 +8,9 @@
 #include "data/settings.h"
 #include "data/work_areas.h"
 #include "display/entity_pages.h"
+#include "sheet/entity_table_geometry.h"
+#include "sheet/room_rows.h"
 #include "sheet/sheet_fit.h"
-#include "sheet/sheet_geometry.h"
 
 namespace kvr {
 
@@ -63,13 +64,14 @@ TablesFit FitPerEntity(const SheetLayoutRec& l, const PageSetupRec& page,
     const double w = c.metrics.charWidth;
     const double a = c.metrics.lineHeight + (c.forPrinter == 0 ? 1 : 0);
     if (page.col > 0) {
-        const double table = w * (c.days * (l.ml + l.mm) + 6) + c.metrics.dpiX * kInchPerMm * l.xds;
+        const double table =
+            w * EntityTableFitWidth(l, c.days) + c.metrics.dpiX * kInchPerMm * l.xds;
         if (table > 0) fit.across = NonNegative(w * page.col / table);
     }
     int n = c.periods;
     if (EntityOfSheetKind(c.sheetKind) == SheetEntity::kRoom) n = std::max(n, c.roomRows);
     const bool nameFits =
-        w * (l.ml + l.mc + TeacherNameExtra(l.mcf) + 1) < w * ((l.ml + l.mm) * l.xx + l.ml + 4);
+        w * (l.ml + l.mc + TeacherNameExtra(l.mcf) + 1) < w * EntityColumnEdge(l, l.xx);
     const int lines = page.til == 2 ? page.lin : page.lin - 4;
     const double t = c.metrics.dpiY * kInchPerMm;
     if (page.lin > 0) {
@@ -119,11 +121,11 @@ int RoomRowsOfSheet(const ContentFitContext& c, int week) {
         for (int room : rooms) rows = std::max(rows, RoomTableLines(room, week));
         return rows;
     }
-    const int firstSlot = week == 1 && g_weekMode >= 1 ? g_firstWeekDays * c.periods : 0;
+    const int shownWeek = week == 1 && g_weekMode >= 1 ? 1 : 0;
     for (int slot = 0; slot < c.days * c.periods; ++slot) {
         const std::size_t at = static_cast<std::size_t>(slot);
         if (at < c.closedSlots.size() && c.closedSlots[at] != 0) continue;
-        rows += SlotSubRows(firstSlot + slot, rooms, 2);
+        rows += RoomSubRows(rooms, {CycleSlot(slot, shownWeek)});
     }
     return rows;
 }

@@ -4,7 +4,9 @@
 #include <cstdlib>
 
 #include "display/printer_units.h"
+#include "sheet/entity_table_geometry.h"
 #include "sheet/sheet_fit.h"
+#include "sheet/sheet_geometry.h"
 
 namespace kvr {
 
@@ -41,7 +43,7 @@ void ComputeGrid(SheetLayoutRec& l, PageSetupRec& page, int n, const ContentFitC
         l.yy = periods;
         int rows = periods;
         if (EntityOfSheetKind(c.sheetKind) == SheetEntity::kRoom) rows = std::max(rows, c.roomRows);
-        page.col = l.mch + l.ml + (l.ml + l.mm) * days + 1;
+        page.col = EntityColumnEdge(l, days) + 1;
         page.lin = l.ksu * rows + (titled ? 6 : 2);
         const int nameBox = l.mc + TeacherExtrasWidth(l.mcf) + l.ml + 1;
         if (nameBox > page.col) ++page.lin;
@@ -53,7 +55,8 @@ void ComputeGrid(SheetLayoutRec& l, PageSetupRec& page, int n, const ContentFitC
         l.mch = l.hou == 1 ? (l.mcf != 0 ? 2 : 1) : l.mc / 2;
         l.sy = 0;
         l.yy = days * periods;
-        page.col = (l.ml + l.mm) * n + 3 * l.ml + 4;
+        // One gap past the last entity column.
+        page.col = SheetColumnEdge(l, n) + l.ml;
         // roomRows counts the open slots; a closed one still printed is a
         // row of its own.
         const int rows = EntityOfSheetKind(c.sheetKind) == SheetEntity::kRoom
@@ -67,7 +70,7 @@ void ComputeGrid(SheetLayoutRec& l, PageSetupRec& page, int n, const ContentFitC
     l.mch = NameColumnWidth(l);
     l.xx = days * periods;
     l.sx = 0;
-    page.col = l.ml + (l.ml + l.mm) * counted + l.mch + 1;
+    page.col = SheetColumnEdge(l, counted) + 1;
     page.lin = l.ksu * n + (titled ? 4 : 2);
     l.xsu = days;
     l.ysu = n;

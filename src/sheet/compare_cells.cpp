@@ -13,6 +13,7 @@
 #include "labels/cell_labels.h"
 #include "labels/teacher_labels.h"
 #include "sheet/cell_runs.h"
+#include "sheet/entity_table_geometry.h"
 #include "sheet/export_lines.h"
 #include "sheet/sheet_fit.h"
 #include "sheet/teacher_room_cell.h"
@@ -99,7 +100,7 @@ int DrawComparedCell(const SheetDrawContext& ctx, int piece, int comparedPiece, 
 
 int DrawComparedTeacherRoomCell(const SheetDrawContext& ctx, int entity, int day, int period, int y,
                                 int x, int kind, const SheetLayoutRec& l, Canvas& canvas,
-                                int charPos) {
+                                int charPos, int roomLine) {
     const int count = kind == 1 ? g_teacherCount : g_roomCount;
     if (entity < 1 || entity > count) return -1;
     period = std::abs(period);
@@ -110,7 +111,8 @@ int DrawComparedTeacherRoomCell(const SheetDrawContext& ctx, int entity, int day
         EmitCompared(ctx, l, canvas, x, y, lines, kBlack, charPos, l.mm + l.ml + 1);
         return 0;
     }
-    const TeacherRoomCellTexts current = ComposeCellTexts(ctx, entity, day, period, l, kind, 0);
+    const TeacherRoomCellTexts current =
+        ComposeCellTexts(ctx, entity, day, period, l, kind, roomLine);
     // The compared texts: the compare grids put in place for the time of
     // the composition.
     const int cells = g_cellsPerCycle;
@@ -136,10 +138,11 @@ int DrawComparedTeacherRoomCell(const SheetDrawContext& ctx, int entity, int day
         const int kept = counts != nullptr ? counts[at] : 0;
         if (counts != nullptr)
             counts[at] = static_cast<int>(CollectSlotPieces(entity, kind, day, period).size());
-        compared = ComposeCellTexts(ctx, entity, day, period, l, kind, 0);
+        compared = ComposeCellTexts(ctx, entity, day, period, l, kind, roomLine);
         if (counts != nullptr) counts[at] = kept;
         swapGrids();
     }
+    if (!current.drawn && !compared.drawn) return 0;
     auto item = [&](const TeacherRoomCellTexts& t) {
         return l.kno1 == 1 ? t.cls : l.kno1 == 2 ? t.other : t.subject;
     };
@@ -152,7 +155,7 @@ int DrawPerClassCompareCells(const SheetDrawContext& ctx, int cls, double y0, do
                              const SheetLayoutRec& l, Canvas& canvas, int week) {
     if (g_compareLoaded != 1 || cls < 1 || cls > g_classCount || g_compareClassGrid == nullptr)
         return 0;
-    const double cw = g_sheetCharWidth;
+    const EntityTableGeometry g(ctx, l);
     for (int i = 0; i < l.yy; ++i) {
         const int period = i + l.sy + 1;
         for (int j = 0; j < l.xx; ++j) {
@@ -160,9 +163,7 @@ int DrawPerClassCompareCells(const SheetDrawContext& ctx, int cls, double y0, do
             const int piece = GetClassCellPiece(cls, day, period);
             const int compared = g_compareClassGrid[GridIndex(cls, day, period) - 1];
             if (piece == compared) continue;
-            DrawComparedCell(ctx, piece, compared,
-                             Trunc(x0 + (j * (l.mm + l.ml) + 2 * l.ml + 4) * cw),
-                             Trunc(y0 + (i * l.ksu + 1) * SheetLineStep(ctx)),
+            DrawComparedCell(ctx, piece, compared, g.CellX(x0, j), g.Y(y0, g.RowLine(i)),
                              GetClassCellState(cls, day, period), cls, l, canvas, day, period, 0);
         }
     }
@@ -175,7 +176,7 @@ int DrawPerTeacherRoomCompareCells(const SheetDrawContext& ctx, int entity, doub
     if (g_compareLoaded != 1 || compare == nullptr) return 0;
     const int count = kind == 1 ? g_teacherCount : g_roomCount;
     if (entity < 1 || entity > count) return 0;
-    const double cw = g_sheetCharWidth;
+    const EntityTableGeometry g(ctx, l);
     for (int i = 0; i < l.yy; ++i) {
         const int period = i + l.sy + 1;
         for (int j = 0; j < l.xx; ++j) {
@@ -183,9 +184,8 @@ int DrawPerTeacherRoomCompareCells(const SheetDrawContext& ctx, int entity, doub
             const int piece = kind == 1 ? GetTeacherCellPiece(entity, day, period)
                                         : GetRoomCellPiece(entity, day, period);
             if (piece == compare[GridIndex(entity, day, period) - 1]) continue;
-            DrawComparedTeacherRoomCell(
-                ctx, entity, day, period, Trunc(y0 + (i * l.ksu + 1) * SheetLineStep(ctx)),
-                Trunc(x0 + (j * (l.mm + l.ml) + 2 * l.ml + 4) * cw), kind, l, canvas, 0);
+            DrawComparedTeacherRoomCell(ctx, entity, day, period, g.Y(y0, g.RowLine(i)),
+                                        g.CellX(x0, j), kind, l, canvas, 0);
         }
     }
     return 0;

@@ -14,10 +14,11 @@ namespace kvr {
 int DrawComparedCell(const SheetDrawContext& ctx, int piece, int comparedPiece, int x, int y,
                      int state, int cls, const SheetLayoutRec& layout, Canvas& canvas, int day,
                      int period, int charPos);
-// kind 1 teacher, 2 room.
+// kind 1 teacher, 2 room; roomLine picks the piece of a printed room slot
+// in each timetable (a line neither timetable fills stays empty).
 int DrawComparedTeacherRoomCell(const SheetDrawContext& ctx, int entity, int day, int period, int y,
                                 int x, int kind, const SheetLayoutRec& layout, Canvas& canvas,
-                                int charPos);
+                                int charPos, int roomLine = 0);
 // The cells of one class, teacher or room whose piece differs.
 int DrawPerClassCompareCells(const SheetDrawContext& ctx, int cls, double y0, double x0,
                              const SheetLayoutRec& layout, Canvas& canvas, int week);

@@ -12,6 +12,7 @@
 #include "data/work_areas.h"
 #include "sheet/compare_cells.h"
 #include "sheet/export_lines.h"
+#include "sheet/room_rows.h"
 #include "sheet/sheet_common.h"
 #include "sheet/sheet_fit.h"
 #include "sheet/sheet_geometry.h"
@@ -56,7 +57,8 @@ const int* CompareGrid(int kind) {
 }
 
 void PaintDifference(const SheetDrawContext& ctx, const SheetLayoutRec& l, Canvas& canvas, int kind,
-                     int entity, int day, int period, int signedPeriod, int x, int y, int charPos) {
+                     int entity, int day, int period, int signedPeriod, int x, int y, int charPos,
+                     int roomLine = 0) {
     if (kind == 1) {
         const int compared = CompareGrid(1)[GridIndex(entity, day, period) - 1];
         DrawComparedCell(ctx, GetClassCellPiece(entity, day, period), compared, x, y,
@@ -64,7 +66,7 @@ void PaintDifference(const SheetDrawContext& ctx, const SheetLayoutRec& l, Canva
                          signedPeriod, charPos);
     } else {
         DrawComparedTeacherRoomCell(ctx, entity, day, signedPeriod, y, x, kind - 1, l, canvas,
-                                    charPos);
+                                    charPos, roomLine);
     }
 }
 
@@ -132,7 +134,6 @@ int DrawCompareSheetCells(const SheetDrawContext& ctx, SheetLayoutRec& l, Canvas
 int DrawCompareSheetTable(const SheetDrawContext& ctx, SheetLayoutRec& l, Canvas& canvas,
                           double top, double left, int kind, int week) {
     if (l.ty != 1) return DrawCompareTransposedSheetTable(ctx, l, canvas, top, left, kind, week);
-    const double lineH = SheetLineStep(ctx);
     const bool exporting = ctx.Exporting();
     if (exporting) ClearExportLines();
     const int columns = DrawSheetHeadings(ctx, l, canvas, top, left, week);
@@ -143,49 +144,61 @@ int DrawCompareSheetTable(const SheetDrawContext& ctx, SheetLayoutRec& l, Canvas
             WriteExportLine(k);
         }
     }
-    double y = TruncCompare(top + 2 * lineH);
-    int counter = 0, subRows = 0;
+    const SheetGeometry g(ctx, l, top, left, week);
+    if (RoomRowsGrow(ctx, kind)) {
+        // A printed room shows the current timetable alone.
+        DrawPrintedRoomRows(ctx, l, canvas, g, left, week);
+        return l.sy + g.RowCount();
+    }
+    int counter = 0, row = 0;
     const int count = kind >= 1 && kind <= 3 ? SheetEntityCount(kind) : 0;
     for (int entity = 1; entity <= count; ++entity) {
         if (!IsCompareRowShown(ctx, l, entity)) continue;
         ++counter;
         if (counter > l.sy + l.yy) break;
         if (counter <= l.sy) continue;
-        if (RoomRowsGrow(ctx, kind)) {
-            // A printed room shows the current timetable alone.
-            if (!DrawPrintedRoomRows(ctx, l, canvas, y, left, entity, week, subRows)) break;
-            continue;
-        }
-        DrawCompareSheetCells(ctx, l, canvas, y, left, entity, kind, week, 1, 0);
-        y += l.ksu * lineH;
+        DrawCompareSheetCells(ctx, l, canvas, g.TextY(row++), left, entity, kind, week, 1, 0);
     }
     return counter;
 }
 
-int DrawCompareTransposedSheetColumn(const SheetDrawContext& ctx, SheetLayoutRec& l, Canvas& canvas,
-                                     double top, double x, int entity, int kind, int week) {
+namespace {
+
+int DrawCompareColumnOn(const SheetDrawContext& ctx, SheetLayoutRec& l, Canvas& canvas,
+                        const SheetGeometry& g, double top, double x, int entity, int kind) {
     if (entity == 0) return 0;
     const bool last = entity < 0;
     entity = std::abs(entity);
     if (kind < 1 || kind > 3 || entity > SheetEntityCount(kind)) return 1;
     DrawTransposedColumnHeading(ctx, l, canvas, top, x, entity, kind, -1);
-    const double lineH = SheetLineStep(ctx);
-    double y = top + l.mch * lineH;
-    for (int j = l.sx; j < l.sx + l.xx; ++j) {
-        const int day = SlotDay(j, week), period = SlotPeriod(j);
-        if (IsHiddenSlot(ctx, l, day, period)) continue;
-        if (CompareCellDiffers(kind, entity, day, period))
+    // A grown slot row paints a differing room's pieces one a sub-row, the
+    // current and the compared timetable's n-th piece together.
+    const bool roomRows = RoomRowsGrow(ctx, kind);
+    for (int r = 0; r < g.RowCount(); ++r) {
+        const int slot = g.Slots()[static_cast<std::size_t>(r)];
+        const int day = SlotDay(slot, g.Week()), period = SlotPeriod(slot);
+        if (!CompareCellDiffers(kind, entity, day, period)) continue;
+        const int lines = roomRows ? g.RowHeight(r) : 1;
+        for (int k = 0; k < lines; ++k)
             PaintDifference(ctx, l, canvas, kind, entity, day, period, last ? -period : period,
-                            TruncCompare(x), TruncCompare(y), 0);
-        y += l.ksu * lineH;
+                            TruncCompare(x), g.TextY(g.RowStart(r) + k), 0, k);
     }
     return 0;
+}
+
+}  // namespace
+
+int DrawCompareTransposedSheetColumn(const SheetDrawContext& ctx, SheetLayoutRec& l, Canvas& canvas,
+                                     double top, double x, int entity, int kind, int week) {
+    return DrawCompareColumnOn(ctx, l, canvas, SheetGeometry(ctx, l, top, 0, week), top, x, entity,
+                               kind);
 }
 
 int DrawCompareTransposedSheetTable(const SheetDrawContext& ctx, SheetLayoutRec& l, Canvas& canvas,
                                     double top, double left, int kind, int week) {
     const double cw = g_sheetCharWidth;
-    DrawTransposedSheetHeadings(ctx, l, canvas, top, left, week);
+    const SheetGeometry g(ctx, l, top, left, week);
+    DrawTransposedHeadingsOn(l, canvas, g, left);
     double x = TruncCompare(left + (3 * l.ml + 4) * cw);
     const int count = kind >= 1 && kind <= 3 ? SheetEntityCount(kind) : 0;
     int counter = l.sy, reached = l.sy;
@@ -193,8 +206,7 @@ int DrawCompareTransposedSheetTable(const SheetDrawContext& ctx, SheetLayoutRec&
         if (!IsCompareRowShown(ctx, l, e)) continue;
         ++counter;
         if (counter > l.sy + l.yy) break;
-        DrawCompareTransposedSheetColumn(ctx, l, canvas, top, x, counter == l.sy + l.yy ? -e : e,
-                                         kind, week);
+        DrawCompareColumnOn(ctx, l, canvas, g, top, x, counter == l.sy + l.yy ? -e : e, kind);
         reached = e;
         x += TruncCompare((l.mm + l.ml) * cw);
     }

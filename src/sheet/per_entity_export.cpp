@@ -14,6 +14,7 @@
 #include "data/teacher_rec.h"
 #include "labels/cell_labels.h"
 #include "sheet/class_cell.h"
+#include "sheet/entity_table_geometry.h"
 #include "sheet/export_lines.h"
 #include "sheet/per_entity_sheet.h"
 #include "sheet/sheet_common.h"
@@ -29,7 +30,7 @@ namespace {
 // The table's left edge in the lines.
 constexpr int kLeft = 2;
 
-const char* EntityCode(int kind, int entity) {
+const char* TableEntityCode(int kind, int entity) {
     switch (kind) {
         case 1:
             return entity >= 1 && entity <= g_classCount ? g_classes[entity - 1].code : nullptr;
@@ -73,8 +74,8 @@ void WriteCell(const SheetDrawContext& ctx, const SheetLayoutRec& l, int kind, i
 
 void WriteCsvHeading(const SheetDrawContext& ctx, const SheetLayoutRec& l, int kind, int entity,
                      int days) {
-    const int width = days * (l.mm + l.ml) + l.ml + 4;
-    const std::string name = ToField(NameOfCode(EntityCode(kind, entity), false), l.mc);
+    const int width = EntityColumnEdge(l, days);
+    const std::string name = ToField(NameOfCode(TableEntityCode(kind, entity), false), l.mc);
     ClearExportLines();
     if (kind == 2) {
         const std::string bracket = TeacherHeadingExtras(ctx, l, entity);
@@ -97,7 +98,7 @@ void WriteCsvHeading(const SheetDrawContext& ctx, const SheetLayoutRec& l, int k
     }
     ClearExportLines();
     WriteExportDayHeadings(l, kLeft);
-    EndExportLine(0, kLeft + 4 + (l.mm - 2) / 2 + days * (l.ml + l.mm) + 2 * l.ml);
+    EndExportLine(0, kLeft + EntityDayLabelColumn(l, days));
     WriteExportLine(0);
 }
 
@@ -105,7 +106,7 @@ void WriteCsvHeading(const SheetDrawContext& ctx, const SheetLayoutRec& l, int k
 
 std::string PerEntityHeading(const SheetDrawContext& ctx, const SheetLayoutRec& l, int kind,
                              int entity) {
-    const char* code = EntityCode(kind, entity);
+    const char* code = TableEntityCode(kind, entity);
     if (code == nullptr) return {};
     std::string heading = ToField(NameOfCode(code, false), std::max(0, l.mc));
     if (kind == 2) heading += TeacherHeadingExtras(ctx, l, entity);
@@ -114,7 +115,7 @@ std::string PerEntityHeading(const SheetDrawContext& ctx, const SheetLayoutRec& 
 
 int WritePerEntityTableExport(const SheetDrawContext& ctx, const SheetLayoutRec& layout, int kind,
                               int entity, int week) {
-    if (!ctx.Exporting() || EntityCode(kind, entity) == nullptr) return 1;
+    if (!ctx.Exporting() || TableEntityCode(kind, entity) == nullptr) return 1;
     // The table as the print template lays it out: every shown day, every
     // period, no tooltips.
     SheetLayoutRec l = layout;
@@ -148,9 +149,8 @@ int WritePerEntityTableExport(const SheetDrawContext& ctx, const SheetLayoutRec&
         }
         PutExportText(0, kLeft, SheetPeriodLabel(p));
         for (int i = 0; i < days; ++i)
-            WriteCell(ctx, l, kind, entity, ShownDay(i, week), p,
-                      kLeft + i * (l.ml + l.mm) + 2 * l.ml + 4);
-        const int end = kLeft + days * (l.ml + l.mm) + 2 * l.ml + 4;
+            WriteCell(ctx, l, kind, entity, ShownDay(i, week), p, kLeft + EntityCellColumn(l, i));
+        const int end = kLeft + EntityCellColumn(l, days);
         for (int k = 0; k < 3; ++k) EndExportLine(k, end);
         for (int k = 0; k < ksu; ++k) WriteExportLine(k);
     }

@@ -9,7 +9,9 @@
 #include "data/settings.h"
 #include "data/tables.h"
 #include "sheet/class_cell.h"
+#include "sheet/entity_table_geometry.h"
 #include "sheet/export_lines.h"
+#include "sheet/room_rows.h"
 #include "sheet/sheet_common.h"
 #include "sheet/sheet_fit.h"
 #include "sheet/sheet_table.h"
@@ -24,10 +26,6 @@ int Trunc(double v) {
     return static_cast<int>(v);
 }
 
-double RuleOffset(const SheetLayoutRec& l) {
-    return l.ml == 2 ? g_sheetCharWidth : l.ml == 1 ? g_sheetCharWidth * 0.5 : 0.0;
-}
-
 // The day shown in day column i (0-based).
 int ColumnDay(const SheetLayoutRec& l, int i, int week) {
     return i + l.sx + 1 + (week == 1 ? g_firstWeekDays : 0);
@@ -39,27 +37,6 @@ std::string ColumnDayLabel(const SheetLayoutRec& l, int i) {
     return SheetDayLabel(i + l.sx + 1);
 }
 
-double CellX(const SheetLayoutRec& l, double x0, int j) {
-    return x0 + (j * (l.mm + l.ml) + 2 * l.ml + 4) * g_sheetCharWidth;
-}
-
-double CellY(const SheetDrawContext& ctx, const SheetLayoutRec& l, double y0, int i) {
-    return y0 + (i * l.ksu + 1) * SheetLineStep(ctx);
-}
-
-// Row slots of period row i of a room table: the most pieces the room
-// holds at that period on a shown day, at least 1.
-int RoomRowSlots(const SheetLayoutRec& l, int room, int i, int week) {
-    int h = 1;
-    for (int j = 0; j < l.xx; ++j)
-        h = std::max(h, GetRoomCellCount(room, ColumnDay(l, j, week), i + l.sy + 1));
-    return h;
-}
-
-bool GrowsRoomRows(const SheetDrawContext& ctx) {
-    return ctx.Printed() && !ctx.prinalto;
-}
-
 // Headings of a printed table stand lower by what the page renderer sets.
 double HeadingOffset(const SheetLayoutRec& l) {
     return l.pat >= 100 ? g_printHeadingOffset : 0.0;
@@ -67,16 +44,16 @@ double HeadingOffset(const SheetLayoutRec& l) {
 
 // The day names (letters when a cell is one character wide) across the
 // heading line at y.
-void DrawDayHeadings(Canvas& canvas, const SheetLayoutRec& l, double y, double x0) {
+void DrawDayHeadings(Canvas& canvas, const SheetLayoutRec& l, const EntityTableGeometry& g,
+                     double y, double x0) {
     const double cw = g_sheetCharWidth;
     for (int i = 0; i < l.xx; ++i) {
         if (l.mm == 1) {
-            canvas.Text(Trunc(x0 + (i * (l.ml + 1) + 2 * l.ml + 4) * cw), Trunc(y),
-                        std::string(1, SheetDayLetter(i + l.sx)), kBlack);
+            canvas.Text(g.CellX(x0, i), Trunc(y), std::string(1, SheetDayLetter(i + l.sx)), kBlack);
         } else {
-            canvas.Text(Trunc(CellX(l, x0, i)), Trunc(y), std::string(l.mm, ' '), kBlack);
-            canvas.Text(Trunc(x0 + (i * (l.mm + l.ml) + (l.mm - 2) / 2 + 2 * l.ml + 4) * cw),
-                        Trunc(y), ColumnDayLabel(l, i), kBlack);
+            canvas.Text(g.CellX(x0, i), Trunc(y), std::string(l.mm, ' '), kBlack);
+            canvas.Text(Trunc(x0 + EntityDayLabelColumn(l, i) * cw), Trunc(y), ColumnDayLabel(l, i),
+                        kBlack);
         }
     }
 }
@@ -88,17 +65,53 @@ void DrawPeriodHeading(Canvas& canvas, const SheetLayoutRec& l, double y, double
     canvas.Text(Trunc(x0 + (l.ml + 1) * cw), Trunc(y), SheetPeriodLabel(e + l.sy + 1), kBlack);
 }
 
+// The frame, the line under the headings, the lines between periods
+// (after the lunch period its own) and between days.
+void DrawTableRules(Canvas& canvas, const SheetLayoutRec& l, const EntityTableGeometry& g,
+                    double y0, double x0) {
+    const int L = g.RuleLeft(x0), R = g.RuleX(x0, l.xx);
+    const int T = Trunc(y0), B = g.Y(y0, g.RowLine(l.yy));
+    DrawRuleLine(canvas, L, T, R, T, kBlack, l.kei1);
+    DrawRuleLine(canvas, L, B, R, B, kBlack, l.kei1);
+    DrawRuleLine(canvas, L, T, L, B, kBlack, l.kei1);
+    DrawRuleLine(canvas, R, T, R, B, kBlack, l.kei1);
+    const int H = g.Y(y0, 1);
+    DrawRuleLine(canvas, L, H, R, H, kBlack, l.kei2);
+    for (int i = 1; i <= l.yy - 1; ++i) {
+        const int y = g.Y(y0, g.RowLine(i));
+        DrawRuleLine(canvas, L, y, R, y, kBlack, i + l.sy == g_lunchAfterPeriod ? l.kei4 : l.kei8);
+    }
+    const int P = g.RuleX(x0, 0);
+    DrawRuleLine(canvas, P, T, P, B, kBlack, l.kei3);
+    for (int j = 1; j <= l.xx - 1; ++j) {
+        const int x = g.RuleX(x0, j);
+        DrawRuleLine(canvas, x, T, x, B, kBlack, l.kei9);
+    }
+}
+
+// Day and period headings of a table, each period's label on its row's
+// first line (its second with more than one line a cell), then its rules.
+int DrawTableHeadings(Canvas& canvas, const SheetLayoutRec& l, const EntityTableGeometry& g,
+                      double y0, double x0) {
+    const double ty = y0 + HeadingOffset(l);
+    DrawDayHeadings(canvas, l, g, ty, x0);
+    for (int e = 0; e < l.yy; ++e)
+        DrawPeriodHeading(canvas, l, g.Y(ty, g.RowLine(e) + (l.ksu == 1 ? 0 : 1)), x0, e);
+    DrawTableRules(canvas, l, g, y0 - 2, x0);
+    return 0;
+}
+
 int DrawClassTableCells(const SheetDrawContext& ctx, int cls, int student, double y0, double x0,
                         const SheetLayoutRec& l, Canvas& canvas, int week, int exportOffset) {
+    const EntityTableGeometry g(ctx, l);
     for (int i = 0; i < l.yy; ++i) {
         if (ctx.Exporting()) ClearExportLines();
         const int period = i + l.sy + 1;
         for (int j = 0; j < l.xx; ++j) {
             const int day = ColumnDay(l, j, week);
-            DrawClassSheetCell(ctx, GetClassCellPiece(cls, day, period), Trunc(CellX(l, x0, j)),
-                               Trunc(CellY(ctx, l, y0, i)), GetClassCellState(cls, day, period),
-                               cls, l, canvas, day, period,
-                               exportOffset + j * (l.mm + l.ml) + 2 * l.ml + 4, student);
+            DrawClassSheetCell(ctx, GetClassCellPiece(cls, day, period), g.CellX(x0, j),
+                               g.Y(y0, g.RowLine(i)), GetClassCellState(cls, day, period), cls, l,
+                               canvas, day, period, exportOffset + EntityCellColumn(l, j), student);
         }
     }
     if (ctx.prinalto && !ctx.Exporting())
@@ -110,104 +123,40 @@ int DrawClassTableCells(const SheetDrawContext& ctx, int cls, int student, doubl
 
 int DrawPerEntitySheetHeadings(const SheetDrawContext& ctx, Canvas& canvas, const SheetLayoutRec& l,
                                double y0, double x0, int /*week*/) {
-    const double lineH = SheetLineStep(ctx);
-    const double ty = y0 + HeadingOffset(l);
-    DrawDayHeadings(canvas, l, ty, x0);
-    for (int e = 0; e < l.yy; ++e)
-        DrawPeriodHeading(canvas, l, ty + (l.ksu == 1 ? e + 1 : e * l.ksu + 2) * lineH, x0, e);
-    return DrawPerEntitySheetRules(ctx, canvas, l, y0 - 2, x0);
+    return DrawTableHeadings(canvas, l, EntityTableGeometry(ctx, l), y0, x0);
 }
 
 int DrawPerEntitySheetRules(const SheetDrawContext& ctx, Canvas& canvas, const SheetLayoutRec& l,
                             double y0, double x0) {
-    const double cw = g_sheetCharWidth;
-    const double lineH = SheetLineStep(ctx);
-    const double left = x0 + RuleOffset(l);
-    const int L = Trunc(left);
-    const int R = Trunc(left + ((l.ml + l.mm) * l.xx + l.ml + 4) * cw);
-    const int T = Trunc(y0);
-    const int B = Trunc(y0 + (l.ksu * l.yy + 1) * lineH);
-    DrawRuleLine(canvas, L, T, R, T, kBlack, l.kei1);
-    DrawRuleLine(canvas, L, B, R, B, kBlack, l.kei1);
-    DrawRuleLine(canvas, L, T, L, B, kBlack, l.kei1);
-    DrawRuleLine(canvas, R, T, R, B, kBlack, l.kei1);
-    const int H = Trunc(y0 + lineH);
-    DrawRuleLine(canvas, L, H, R, H, kBlack, l.kei2);
-    for (int i = 1; i <= l.yy - 1; ++i) {
-        const int y = Trunc(y0 + (1 + i * l.ksu) * lineH);
-        DrawRuleLine(canvas, L, y, R, y, kBlack, i + l.sy == g_lunchAfterPeriod ? l.kei4 : l.kei8);
-    }
-    const int P = Trunc(left + (l.ml + 4) * cw);
-    DrawRuleLine(canvas, P, T, P, B, kBlack, l.kei3);
-    for (int j = 1; j <= l.xx - 1; ++j) {
-        const int x = Trunc(left + (l.ml + 4 + j * (l.ml + l.mm)) * cw);
-        DrawRuleLine(canvas, x, T, x, B, kBlack, l.kei9);
-    }
+    DrawTableRules(canvas, l, EntityTableGeometry(ctx, l), y0, x0);
     return 0;
 }
 
 int DrawPerRoomSheetHeadings(const SheetDrawContext& ctx, Canvas& canvas, const SheetLayoutRec& l,
                              double y0, double x0, int room, int week) {
-    const double lineH = SheetLineStep(ctx);
-    const double ty = y0 + HeadingOffset(l);
-    DrawDayHeadings(canvas, l, ty, x0);
-    int line = 1;
-    for (int e = 0; e < l.yy; ++e) {
-        DrawPeriodHeading(canvas, l, ty + (line + (l.ksu == 1 ? 0 : 1)) * lineH, x0, e);
-        line += l.ksu * RoomRowSlots(l, room, e, week);
-    }
-    return DrawPerRoomSheetRules(ctx, canvas, l, y0 - 2, x0, room, week);
+    return DrawTableHeadings(canvas, l, EntityTableGeometry(ctx, l, room, week), y0, x0);
 }
 
 int DrawPerRoomSheetRules(const SheetDrawContext& ctx, Canvas& canvas, const SheetLayoutRec& l,
                           double y0, double x0, int room, int week) {
-    const double cw = g_sheetCharWidth;
-    const double lineH = SheetLineStep(ctx);
-    const double left = x0 + RuleOffset(l);
-    const int L = Trunc(left);
-    const int R = Trunc(left + ((l.ml + l.mm) * l.xx + l.ml + 4) * cw);
-    const int T = Trunc(y0);
-    int lines = 1;
-    for (int i = 0; i < l.yy; ++i) {
-        lines += l.ksu * RoomRowSlots(l, room, i, week);
-        if (i == l.yy - 1) break;
-        const int y = Trunc(y0 + lines * lineH);
-        DrawRuleLine(canvas, L, y, R, y, kBlack,
-                     i + 1 + l.sy == g_lunchAfterPeriod ? l.kei4 : l.kei8);
-    }
-    const int B = Trunc(y0 + lines * lineH);
-    DrawRuleLine(canvas, L, T, R, T, kBlack, l.kei1);
-    DrawRuleLine(canvas, L, B, R, B, kBlack, l.kei1);
-    DrawRuleLine(canvas, L, T, L, B, kBlack, l.kei1);
-    DrawRuleLine(canvas, R, T, R, B, kBlack, l.kei1);
-    const int H = Trunc(y0 + lineH);
-    DrawRuleLine(canvas, L, H, R, H, kBlack, l.kei2);
-    const int P = Trunc(left + (l.ml + 4) * cw);
-    DrawRuleLine(canvas, P, T, P, B, kBlack, l.kei3);
-    for (int j = 1; j <= l.xx - 1; ++j) {
-        const int x = Trunc(left + (l.ml + 4 + j * (l.ml + l.mm)) * cw);
-        DrawRuleLine(canvas, x, T, x, B, kBlack, l.kei9);
-    }
+    DrawTableRules(canvas, l, EntityTableGeometry(ctx, l, room, week), y0, x0);
     return 0;
 }
 
 int DrawPrinaltoCellRules(const SheetDrawContext& ctx, Canvas& canvas, const SheetLayoutRec& l,
                           int entity, double y0, double x0, int week) {
-    DrawPerEntitySheetRules(ctx, canvas, l, y0, x0);
+    const EntityTableGeometry g(ctx, l);
+    DrawTableRules(canvas, l, g, y0, x0);
     if (g_printEditStyle == nullptr || entity < 1) return 0;
-    const double cw = g_sheetCharWidth;
-    const double lineH = SheetLineStep(ctx);
-    const double left = x0 + RuleOffset(l);
     const Colour erase = ctx.Printed() ? kWhite : g_btnFaceColour;
     for (int i = 1; i <= l.yy - 1; ++i) {
-        const int y = Trunc(y0 + (1 + i * l.ksu) * lineH);
+        const int y = g.Y(y0, g.RowLine(i));
         const int style = i + l.sy == g_lunchAfterPeriod ? l.kei4 : l.kei8;
         for (int j = 0; j < l.xx; ++j) {
             const int day = ColumnDay(l, j, week);
             const int code = (g_printEditStyle[GridIndex(entity, day, i + l.sy + 1) - 1] >> 4) & 15;
             if (code == 0) continue;
-            const int x1 = Trunc(left + (l.ml + 4 + j * (l.ml + l.mm)) * cw);
-            const int x2 = Trunc(left + (l.ml + 4 + (j + 1) * (l.ml + l.mm)) * cw);
+            const int x1 = g.RuleX(x0, j), x2 = g.RuleX(x0, j + 1);
             DrawRuleLine(canvas, x1, y, x2, y, erase, style);
             if (code >= 2 && code <= 5) DrawRuleLine(canvas, x1, y, x2, y, kBlack, code - 1);
         }
@@ -230,21 +179,19 @@ int DrawPerStudentSheetCells(const SheetDrawContext& ctx, int student, double y0
 int DrawPerTeacherRoomSheetCells(const SheetDrawContext& ctx, int entity, double y0, double x0,
                                  int kind, const SheetLayoutRec& l, Canvas& canvas, int week,
                                  int exportOffset) {
-    const double lineH = SheetLineStep(ctx);
-    int line = 1;
+    // A printed room's period takes a row slot per piece meeting there.
+    const EntityTableGeometry g(ctx, l, kind == 2 && RoomRowsGrow(ctx, 3) ? entity : 0, week);
     for (int i = 0; i < l.yy; ++i) {
         if (ctx.Exporting()) ClearExportLines();
         const int period = i + l.sy + 1;
-        // A printed room's period takes a row slot per piece meeting there.
-        const int slots = kind == 2 && GrowsRoomRows(ctx) ? RoomRowSlots(l, entity, i, week) : 1;
+        const int slots = g.RowSubRows(i);
         for (int k = 0; k < slots; ++k) {
             for (int j = 0; j < l.xx; ++j) {
                 const int day = ColumnDay(l, j, week);
-                DrawTeacherRoomSheetCell(ctx, entity, day, period, Trunc(y0 + line * lineH),
-                                         Trunc(CellX(l, x0, j)), kind, l, canvas, slots, k,
-                                         exportOffset + j * (l.mm + l.ml) + 2 * l.ml + 4);
+                DrawTeacherRoomSheetCell(ctx, entity, day, period,
+                                         g.Y(y0, g.RowLine(i) + k * l.ksu), g.CellX(x0, j), kind, l,
+                                         canvas, slots, k, exportOffset + EntityCellColumn(l, j));
             }
-            line += l.ksu;
         }
     }
     if (ctx.prinalto && !ctx.Exporting())
@@ -253,16 +200,17 @@ int DrawPerTeacherRoomSheetCells(const SheetDrawContext& ctx, int entity, double
 }
 
 void WriteExportDayHeadings(const SheetLayoutRec& l, int offset) {
+    // The filed heading line has its labels three characters left of where
+    // the drawn table has them, and a comma before each day in a CSV.
     for (int i = 0; i < l.xx; ++i) {
         if (l.mm == 1) {
-            PutExportText(0, offset + 2 * l.ml + i * (l.ml + 1) + 1,
+            PutExportText(0, offset + EntityDayLabelColumn(l, i) - 3,
                           std::string(1, SheetDayLetter(i + l.sx)));
             continue;
         }
         if (g_filingType == 0 && l.ml != 0)
-            PutExportText(0, offset + 2 * l.ml + i * (l.ml + l.mm), ",");
-        PutExportText(0, offset + 2 * l.ml + (l.mm - 2) / 2 + i * (l.ml + l.mm) + 1,
-                      ColumnDayLabel(l, i));
+            PutExportText(0, offset + EntityCellColumn(l, i) - 4, ",");
+        PutExportText(0, offset + EntityDayLabelColumn(l, i) - 3, ColumnDayLabel(l, i));
     }
 }
 

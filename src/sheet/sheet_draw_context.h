@@ -21,6 +21,9 @@ struct SheetDrawContext {
     int screenType = -1;
     // The Prinalto mode: printed sheets whose cells and rules are edited.
     bool prinalto = false;
+    // A printed page that goes on with a room taller than a page: the
+    // sub-rows of its first room the pages before printed.
+    int continuedSubRows = 0;
 
     // What becomes of a cell: 0 drawn, 1 filed as lines, 2 tagged.
     int ExportFormat() const;

@@ -6,6 +6,7 @@
 #include "base/paint_globals.h"
 #include "data/grids.h"
 #include "data/settings.h"
+#include "sheet/room_rows.h"
 #include "sheet/sheet_common.h"
 #include "sheet/sheet_fit.h"
 
@@ -25,6 +26,11 @@ int SheetRuleInset(const SheetLayoutRec& l) {
                        : TruncGeometry(g_sheetCharWidth);
 }
 
+int SheetColumnEdge(const SheetLayoutRec& l, int c) {
+    if (l.ty != 2) return (l.ml + l.mm) * c + l.ml + l.mch;
+    return 2 * (l.ml + 2) + c * (l.mm + l.ml);
+}
+
 std::vector<int> SheetShownSlots(const SheetDrawContext& ctx, const SheetLayoutRec& l, int week) {
     std::vector<int> slots;
     for (int j = l.sx; j < l.sx + l.xx; ++j) {
@@ -40,47 +46,6 @@ std::vector<int> SheetSelectedEntities(const SheetDrawContext& ctx, const SheetL
     for (int e = 1; e <= count; ++e)
         if (IsEntityShown(ctx, l, e)) entities.push_back(e);
     return entities;
-}
-
-int RoomSubRows(int room, const std::vector<int>& slots, int week) {
-    int n = 1;
-    for (int j : slots) n = std::max(n, GetRoomCellCount(room, SlotDay(j, week), SlotPeriod(j)));
-    return n;
-}
-
-int SlotSubRows(int slot, const std::vector<int>& rooms, int week) {
-    int n = 1;
-    for (int room : rooms)
-        n = std::max(n, GetRoomCellCount(room, SlotDay(slot, week), SlotPeriod(slot)));
-    return n;
-}
-
-bool RoomRowsGrow(const SheetDrawContext& ctx, int kind) {
-    return ctx.Printed() && PrintedRoomRowsGrow(ctx, kind);
-}
-
-bool PrintedRoomRowsGrow(const SheetDrawContext& ctx, int kind) {
-    return kind == 3 && !ctx.prinalto && !ctx.Exporting();
-}
-
-std::vector<int> SheetSlotRange(const SheetLayoutRec& l) {
-    std::vector<int> slots;
-    for (int j = l.sx; j < l.sx + l.xx; ++j) slots.push_back(j);
-    return slots;
-}
-
-std::vector<int> RoomRowHeights(const SheetLayoutRec& l, const std::vector<int>& rooms, int week) {
-    const std::vector<int> slots = SheetSlotRange(l);
-    std::vector<int> heights;
-    for (int room : rooms) heights.push_back(RoomSubRows(room, slots, week));
-    return heights;
-}
-
-std::vector<int> SlotRowHeights(const std::vector<int>& slots, const std::vector<int>& rooms,
-                                int week) {
-    std::vector<int> heights;
-    for (int slot : slots) heights.push_back(SlotSubRows(slot, rooms, week));
-    return heights;
 }
 
 SheetGeometry::SheetGeometry(const SheetDrawContext& ctx, const SheetLayoutRec& layout, double top,
@@ -100,15 +65,46 @@ SheetGeometry::SheetGeometry(const SheetDrawContext& ctx, const SheetLayoutRec& 
         for (std::size_t k = static_cast<std::size_t>(firstSelected_);
              k < selected_.size() && static_cast<int>(entities_.size()) < layout_.yy; ++k)
             entities_.push_back(selected_[k]);
+    } else {
+        // The transposed walk starts after table position sy.
+        for (int e : selected_) {
+            if (e <= layout_.sy)
+                ++firstSelected_;
+            else if (static_cast<int>(entities_.size()) < layout_.yy)
+                entities_.push_back(e);
+        }
+    }
+    if (RoomRowsGrow(ctx, SheetEntityKind(layout_))) GrowRoomRows(ctx);
+}
+
+void SheetGeometry::GrowRoomRows(const SheetDrawContext& ctx) {
+    if (!TimeAcross()) {
+        // A slot row is as high as the fullest of the selected rooms there.
+        for (int slot : slots_)
+            heights_.push_back(RoomSubRows(selected_, {CycleSlot(slot, week_)}));
+        subRowCounts_ = heights_;
         return;
     }
-    // The transposed walk starts after table position sy.
-    for (int e : selected_) {
-        if (e <= layout_.sy)
-            ++firstSelected_;
-        else if (static_cast<int>(entities_.size()) < layout_.yy)
-            entities_.push_back(e);
+    // A room row grows with the room's busiest slot of the columns, hidden
+    // ones included. A page holds ysu sub-rows: a room taller than that
+    // goes on, past the sub-rows printed before, on the next page.
+    const std::vector<int> columns = LayoutCycleSlots(layout_, week_);
+    const int limit = layout_.ysu > 0 ? layout_.ysu : 0;
+    continued_ = std::max(0, ctx.continuedSubRows);
+    int rows = 0;
+    for (std::size_t i = 0; i < entities_.size(); ++i) {
+        const int n = RoomSubRows({entities_[i]}, columns);
+        int shown = i == 0 ? std::max(1, n - continued_) : n;
+        if (limit > 0 && rows + shown > limit) shown = limit - rows;
+        if (shown <= 0) {
+            entities_.resize(i);
+            break;
+        }
+        heights_.push_back(shown);
+        subRowCounts_.push_back(n);
+        rows += shown;
     }
+    if (heights_.size() < 1) continued_ = 0;
 }
 
 int SheetGeometry::Left() const {
@@ -121,7 +117,7 @@ int SheetGeometry::Top() const {
 
 int SheetGeometry::ColumnX(int c) const {
     const SheetLayoutRec& l = layout_;
-    if (TimeAcross()) return TruncGeometry(left_ + ((l.ml + l.mm) * c + l.ml + l.mch) * cw_ + off_);
+    if (TimeAcross()) return TruncGeometry(left_ + SheetColumnEdge(l, c) * cw_ + off_);
     const double h0 = 2 * (l.ml + 2) * cw_;
     return TruncGeometry(left_ + off_ + h0 + c * (l.mm + l.ml) * cw_);
 }
@@ -145,6 +141,27 @@ int SheetGeometry::RowStart(int i) const {
     int start = 0;
     for (int k = 0; k < i && k < static_cast<int>(heights_.size()); ++k) start += heights_[k];
     return start;
+}
+
+int SheetGeometry::RowHeight(int i) const {
+    if (heights_.empty()) return 1;
+    return i >= 0 && i < static_cast<int>(heights_.size()) ? heights_[static_cast<std::size_t>(i)]
+                                                           : 0;
+}
+
+int SheetGeometry::RowFirstSubRow(int i) const {
+    return i == 0 && !heights_.empty() ? continued_ : 0;
+}
+
+int SheetGeometry::RowSubRowCount(int i) const {
+    if (i >= 0 && i < static_cast<int>(subRowCounts_.size()))
+        return subRowCounts_[static_cast<std::size_t>(i)];
+    return RowHeight(i);
+}
+
+int SheetGeometry::TextY(int subRow) const {
+    const int headings = TimeAcross() ? 2 : layout_.mch;
+    return TruncGeometry(top_ + (layout_.ksu * subRow + headings) * lineH_);
 }
 
 int SheetGeometry::RowCount() const {

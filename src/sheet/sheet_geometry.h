@@ -31,6 +31,7 @@ class SheetGeometry {
                   double left, int week);
 
     bool TimeAcross() const { return layout_.ty == 1; }
+    int Week() const { return week_; }
 
     // The outer left rule and the top rule.
     int Left() const;
@@ -60,18 +61,32 @@ class SheetGeometry {
     // The number of selected entities before the first one in the window.
     int FirstSelected() const { return firstSelected_; }
 
-    // Room rows grown to sub-rows: the sub-rows each entity row (time
-    // across) or each slot row (time down) takes, in order. Without them
-    // every row is one.
+    // Room rows grown to sub-rows (where the room rows grow, the geometry
+    // counts them itself): the sub-rows each entity row (time across) or
+    // each slot row (time down) takes, in order. Without them every row is
+    // one.
     void SetRowHeights(std::vector<int> heights) { heights_ = std::move(heights); }
-    // The sub-row where row i starts; i = the row count gives the end.
+    // The rows: entity rows time across, shown slot rows time down.
+    int RowCount() const;
+    // The sub-rows row i takes, and the sub-row where it starts; i = the
+    // row count gives the end.
+    int RowHeight(int i) const;
     int RowStart(int i) const;
+    // A grown room row: the room's own sub-row that its first sub-row
+    // shows (a page that goes on with a room starts past the ones printed
+    // before), and the sub-rows the room has in all.
+    int RowFirstSubRow(int i) const;
+    int RowSubRowCount(int i) const;
+    // Where the text of a sub-row stands: its rows' top line, computed
+    // from the sheet's top as its rule is, so that no rounding gathers
+    // from row to row.
+    int TextY(int subRow) const;
 
     // The cell under a point; none outside the cells.
     std::optional<SheetCell> CellAt(int x, int y) const;
 
   private:
-    int RowCount() const;
+    void GrowRoomRows(const SheetDrawContext& ctx);
 
     SheetLayoutRec layout_;
     double top_;
@@ -85,10 +100,17 @@ class SheetGeometry {
     std::vector<int> entities_;
     int firstSelected_ = 0;
     std::vector<int> heights_;
+    std::vector<int> subRowCounts_;
+    int continued_ = 0;
 };
 
 // The x of a vertical line after ml's inset.
 int SheetRuleInset(const SheetLayoutRec& layout);
+// In characters from the sheet's left edge, before the inset: the boundary
+// before slot column c time across (0 the name column's right edge) or
+// before entity column c time down (0 the slot headings' right edge). A
+// page's width in characters is taken from here.
+int SheetColumnEdge(const SheetLayoutRec& layout, int c);
 
 // The slot columns a sheet shows from sx, for the rules: on a printed page
 // the first week's attributes decide which are hidden.
@@ -96,27 +118,5 @@ std::vector<int> SheetShownSlots(const SheetDrawContext& ctx, const SheetLayoutR
                                  int week);
 // The entities a sheet's selection shows, in table order.
 std::vector<int> SheetSelectedEntities(const SheetDrawContext& ctx, const SheetLayoutRec& layout);
-
-// The sub-rows a room takes on a printed all-rooms sheet: the most pieces
-// it holds in one of the given slots, at least 1.
-int RoomSubRows(int room, const std::vector<int>& slots, int week);
-// The sub-rows a slot row takes on a printed transposed all-rooms sheet:
-// the most pieces any of the rooms holds in it, at least 1.
-int SlotSubRows(int slot, const std::vector<int>& rooms, int week);
-// Whether the rows of a sheet of entity kind 1-4 grow to sub-rows where
-// pieces meet in a room: all-rooms sheets on a printed page, outside the
-// Prinalto mode and export. The pages are split before a page is drawn, so
-// the split asks whether they will grow once printed.
-bool RoomRowsGrow(const SheetDrawContext& ctx, int kind);
-bool PrintedRoomRowsGrow(const SheetDrawContext& ctx, int kind);
-// The slots sx ... sx + xx - 1, hidden or not.
-std::vector<int> SheetSlotRange(const SheetLayoutRec& layout);
-// Time across: each room row's sub-rows over the layout's slots (a room
-// taller than a page still prints whole, on a page of its own). Time down:
-// each slot row's sub-rows over the rooms.
-std::vector<int> RoomRowHeights(const SheetLayoutRec& layout, const std::vector<int>& rooms,
-                                int week);
-std::vector<int> SlotRowHeights(const std::vector<int>& slots, const std::vector<int>& rooms,
-                                int week);
 
 }  // namespace kvr

@@ -101,8 +101,9 @@ void DownHeadingRules(const SheetLayoutRec& l, Canvas& canvas, const SheetGeomet
 int TransposedEntityRules(const SheetDrawContext& ctx, SheetLayoutRec& l, Canvas& canvas,
                           const SheetGeometry& g, int B) {
     const std::vector<int>& selected = g.Selected();
-    if (ctx.Printed() && static_cast<int>(selected.size()) < l.sy + l.yy)
-        l.yy = static_cast<int>(selected.size()) - l.sy;
+    // sy is a table position here: a printed page keeps to the selected
+    // entities after it.
+    if (ctx.Printed()) l.yy = static_cast<int>(g.Entities().size());
     const int s = g.FirstSelected();
     for (int i = 1; i <= l.yy - 1; ++i) {
         const int x = g.ColumnX(i);
@@ -150,8 +151,7 @@ int DrawSheetEntityRules(const SheetDrawContext& ctx, SheetLayoutRec& l, Canvas&
     AcrossHeadingRules(l, canvas, g);
     const int L = g.Left(), R = g.ColumnX(static_cast<int>(g.Slots().size()));
     const std::vector<int>& selected = g.Selected();
-    if (ctx.Printed() && static_cast<int>(selected.size()) < l.yy)
-        l.yy = static_cast<int>(selected.size());
+    if (ctx.Printed()) l.yy = static_cast<int>(g.Entities().size());
     for (int i = 1; i <= l.yy - 1; ++i) {
         const int y = g.RowY(i);
         Rule(canvas, L, y, R, y, RowRuleStyle(l, selected, l.sy + i, l.sy + i + 1));
@@ -179,25 +179,22 @@ int DrawRoomSheetRules(const SheetDrawContext& ctx, SheetLayoutRec& l, Canvas& c
                        double left, int week) {
     if (l.ty != 1) return DrawTransposedRoomSheetRules(ctx, l, canvas, top, left, week);
     if (ctx.Printed()) l.yy = std::min(l.yy, l.ysu);
-    SheetGeometry g(ctx, l, top, left, week);
+    const SheetGeometry g(ctx, l, top, left, week);
     AcrossHeadingRules(l, canvas, g);
     const int L = g.Left(), R = g.ColumnX(static_cast<int>(g.Slots().size()));
-    const std::vector<int> rooms = g.Entities();
-    g.SetRowHeights(RoomRowHeights(l, rooms, week));
-    for (int k = 1; k < static_cast<int>(rooms.size()); ++k) {
+    const int rooms = g.RowCount();
+    for (int k = 1; k < rooms; ++k) {
         const int y = g.RowY(g.RowStart(k));
         Rule(canvas, L, y, R, y, l.kei5);
     }
-    AcrossFrameRules(ctx, l, canvas, g, g.RowY(g.RowStart(static_cast<int>(rooms.size()))), week,
-                     true);
+    AcrossFrameRules(ctx, l, canvas, g, g.RowY(g.RowStart(rooms)), week, true);
     return 0;
 }
 
 int DrawTransposedRoomSheetRules(const SheetDrawContext& ctx, SheetLayoutRec& l, Canvas& canvas,
                                  double top, double left, int week) {
-    SheetGeometry g(ctx, l, top, left, week);
-    // Sub-rows of every shown slot and the lines before each.
-    g.SetRowHeights(SlotRowHeights(g.Slots(), g.Selected(), week));
+    // The geometry grows every shown slot row to its sub-rows.
+    const SheetGeometry g(ctx, l, top, left, week);
     const int slots = static_cast<int>(g.Slots().size());
     const int B = g.RowY(g.RowStart(slots));
     DownHeadingRules(l, canvas, g, B);
@@ -219,8 +216,7 @@ int DrawEditedTransposedSheetRules(const SheetDrawContext& ctx, SheetLayoutRec& 
     const int L = g.Left();
     DownHeadingRules(l, canvas, g, B);
     const std::vector<int>& selected = g.Selected();
-    if (ctx.Printed() && static_cast<int>(selected.size()) < l.sy + l.yy)
-        l.yy = static_cast<int>(selected.size()) - l.sy;
+    if (ctx.Printed()) l.yy = static_cast<int>(g.Entities().size());
     // The columns of the transposed walk: table positions from sy on.
     std::vector<int> columns = g.Entities();
     if (static_cast<int>(columns.size()) > l.yy)
@@ -276,15 +272,13 @@ int DrawEditedSheetRules(const SheetDrawContext& ctx, SheetLayoutRec& l, Canvas&
     const int c = static_cast<int>(shownSlots.size());
     AcrossHeadingRules(l, canvas, g);
     const std::vector<int>& selected = g.Selected();
-    if (ctx.Printed() && static_cast<int>(selected.size()) < l.yy)
-        l.yy = static_cast<int>(selected.size());
+    if (ctx.Printed()) l.yy = static_cast<int>(g.Entities().size());
     AcrossFrameRules(ctx, l, canvas, g, g.RowY(l.yy), week, false);
     const int L = g.Left(), N = g.ColumnX(0);
-    // Row M shows the M-th entity of the window, the one drawn there; a
-    // printed page starts at the first selected one.
+    // Row M shows the M-th entity of the window, the one drawn there, on
+    // every printed page as on screen.
     const int count = SheetEntityCount(kind == 4 ? 1 : kind);
     auto entityAt = [&](int row) {
-        if (ctx.Printed()) return EntityAt(selected, row - 1);
         const int e = EntityAt(g.Entities(), row - 1);
         return e <= count ? e : 0;
     };

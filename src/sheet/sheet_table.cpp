@@ -17,6 +17,7 @@
 #include "labels/cell_labels.h"
 #include "sheet/class_cell.h"
 #include "sheet/export_lines.h"
+#include "sheet/room_rows.h"
 #include "sheet/sheet_common.h"
 #include "sheet/sheet_fit.h"
 #include "sheet/sheet_geometry.h"
@@ -292,25 +293,27 @@ int DrawSheetHeadings(const SheetDrawContext& ctx, const SheetLayoutRec& l, Canv
     return c;
 }
 
-bool DrawPrintedRoomRows(const SheetDrawContext& ctx, SheetLayoutRec& l, Canvas& canvas, double& y,
-                         double left, int room, int week, int& subRows) {
-    const double lineH = SheetLineStep(ctx);
-    // A printed room row grows with the room's busiest slot; the page split
-    // gives a room taller than the page a page of its own.
-    const int n = RoomRowHeights(l, {room}, week).front();
-    if (subRows > 0 && subRows + n > l.ysu) return false;
-    subRows += n;
-    for (int k = 0; k < n; ++k) {
-        DrawSheetCells(ctx, l, canvas, y, left, room, 3, week, n, k, -1);
-        y += TruncTable(l.ksu * lineH);
+void DrawPrintedRoomRows(const SheetDrawContext& ctx, SheetLayoutRec& l, Canvas& canvas,
+                         const SheetGeometry& g, double left, int week) {
+    const double cw = g_sheetCharWidth;
+    for (int i = 0; i < g.RowCount(); ++i) {
+        const int room = g.Entities()[static_cast<std::size_t>(i)];
+        const int n = g.RowSubRowCount(i);
+        for (int k = 0; k < g.RowHeight(i); ++k) {
+            const int subRow = g.RowFirstSubRow(i) + k;
+            const int y = g.TextY(g.RowStart(i) + k);
+            DrawSheetCells(ctx, l, canvas, y, left, room, 3, week, n, subRow, -1);
+            // A room going on from the page before is named again.
+            if (k == 0 && subRow > 0)
+                canvas.Text(TruncTable(left + l.ml * cw), y,
+                            ToField(SheetEntityName(l, 3, room), std::max(0, l.mch)), kBlack);
+        }
     }
-    return true;
 }
 
 int DrawSheetTable(const SheetDrawContext& ctx, SheetLayoutRec& l, Canvas& canvas, double top,
                    double left, int kind, int week) {
     if (l.ty != 1) return DrawTransposedSheetTable(ctx, l, canvas, top, left, kind, week);
-    const double lineH = SheetLineStep(ctx);
     KeepFirstColumn(ctx, l, week);
     if (ctx.Exporting()) ClearExportLines();
     const int c = DrawSheetHeadings(ctx, l, canvas, top, left, week);
@@ -321,25 +324,26 @@ int DrawSheetTable(const SheetDrawContext& ctx, SheetLayoutRec& l, Canvas& canva
         WriteExportLine(0);
         WriteExportLine(1);
     }
-    double y = TruncTable(top + 2 * lineH);
-    int counter = 0, subRows = 0;
+    const SheetGeometry g(ctx, l, top, left, week);
+    if (RoomRowsGrow(ctx, kind)) {
+        DrawPrintedRoomRows(ctx, l, canvas, g, left, week);
+        return l.sy + g.RowCount();
+    }
+    int counter = 0, row = 0;
     const int count = SheetEntityCount(kind);
     for (int entity = 1; entity <= count; ++entity) {
         if (!IsEntityShown(ctx, l, entity)) continue;
         ++counter;
         if (counter > l.sy + l.yy) break;
         if (counter <= l.sy) continue;
-        if (RoomRowsGrow(ctx, kind)) {
-            if (!DrawPrintedRoomRows(ctx, l, canvas, y, left, entity, week, subRows)) break;
-            continue;
-        }
+        const int y = g.TextY(row++);
         if (kind == 4) {
-            const int row = StudentSheetRow(entity);
-            DrawSheetCells(ctx, l, canvas, y, left, StudentSheetClass(row), kind, week, 1, 0, row);
+            const int student = StudentSheetRow(entity);
+            DrawSheetCells(ctx, l, canvas, y, left, StudentSheetClass(student), kind, week, 1, 0,
+                           student);
         } else {
             DrawSheetCells(ctx, l, canvas, y, left, entity, kind, week, 1, 0, -1);
         }
-        y += TruncTable(l.ksu * lineH);
     }
     return counter;
 }

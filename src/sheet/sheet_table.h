@@ -11,6 +11,8 @@
 
 namespace kvr {
 
+class SheetGeometry;
+
 // Headings at top, the shown rows below, from left; kind 1-4. Returns the
 // visible-row counter the walk reached.
 int DrawSheetTable(const SheetDrawContext& ctx, SheetLayoutRec& layout, Canvas& canvas, double top,
@@ -31,12 +33,11 @@ int DrawSheetCells(const SheetDrawContext& ctx, SheetLayoutRec& layout, Canvas& 
 void WriteXmlPieceHead(const SheetLayoutRec& layout, const std::string& name, int day, int period,
                        int week);
 
-// A room's row on a printed sheet, as many sub-rows as the room's busiest
-// shown slot holds pieces while the page's ysu sub-rows last (subRows
-// counts those taken): false, with nothing drawn, when it does not fit;
-// y moves past what was drawn.
-bool DrawPrintedRoomRows(const SheetDrawContext& ctx, SheetLayoutRec& layout, Canvas& canvas,
-                         double& y, double left, int room, int week, int& subRows);
+// The grown room rows of a printed sheet as its geometry lays them out: a
+// room's row takes as many sub-rows as its busiest shown slot holds
+// pieces, while the page's ysu sub-rows last.
+void DrawPrintedRoomRows(const SheetDrawContext& ctx, SheetLayoutRec& layout, Canvas& canvas,
+                         const SheetGeometry& geometry, double left, int week);
 
 // The name field of an entity row (name or abbreviation, mc bytes) and the
 // teacher extras of mcf ("" when none).

@@ -14,6 +14,7 @@
 #include "data/tables.h"
 #include "sheet/class_cell.h"
 #include "sheet/export_lines.h"
+#include "sheet/room_rows.h"
 #include "sheet/sheet_common.h"
 #include "sheet/sheet_fit.h"
 #include "sheet/sheet_geometry.h"
@@ -109,6 +110,14 @@ int DrawTransposedRowHeading(const SheetLayoutRec& l, Canvas& canvas, int y, int
 int DrawTransposedSheetColumn(const SheetDrawContext& ctx, SheetLayoutRec& l, Canvas& canvas,
                               double top, double x, int entity, int kind, int week,
                               int studentIndex) {
+    KeepFirstSlot(ctx, l, SheetWeekDays(week));
+    const SheetGeometry g(ctx, l, top, 0, week);
+    return DrawTransposedColumnOn(ctx, l, canvas, g, top, x, entity, kind, studentIndex);
+}
+
+int DrawTransposedColumnOn(const SheetDrawContext& ctx, SheetLayoutRec& l, Canvas& canvas,
+                           const SheetGeometry& g, double top, double x, int entity, int kind,
+                           int studentIndex) {
     if (entity == 0 && kind != 4) return 0;
     const bool last = entity < 0;
     entity = std::abs(entity);
@@ -116,32 +125,23 @@ int DrawTransposedSheetColumn(const SheetDrawContext& ctx, SheetLayoutRec& l, Ca
                   : entity > SheetEntityCount(kind))
         return 1;
     DrawTransposedColumnHeading(ctx, l, canvas, top, x, entity, kind, studentIndex);
-    const double lineH = SheetLineStep(ctx);
-    const int days = SheetWeekDays(week);
-    KeepFirstSlot(ctx, l, days);
-    double y = top + l.mch * lineH;
     const bool roomRows = RoomRowsGrow(ctx, kind);
-    const std::vector<int> rooms = roomRows ? SheetSelectedEntities(ctx, l) : std::vector<int>();
-    for (int j = l.sx; j < l.sx + l.xx; ++j) {
-        const int day = SlotDay(j, week), period = SlotPeriod(j);
-        if (IsHiddenSlot(ctx, l, day, period)) continue;
-        if (roomRows) {
-            // Every room's slot row is as high as the fullest room's; a
-            // room fills as many sub-rows as it has pieces there.
-            const int n = SlotSubRows(j, rooms, week);
-            const int own = std::max(1, GetRoomCellCount(entity, day, period));
-            for (int k = 0; k < n; ++k) {
-                if (k < own)
-                    DrawTeacherRoomSheetCell(ctx, entity, day, last ? -period : period,
-                                             TruncTransposed(y), TruncTransposed(x), 2, l, canvas,
-                                             n, k, 0);
-                y += l.ksu * lineH;
-            }
+    for (int r = 0; r < g.RowCount(); ++r) {
+        const int slot = g.Slots()[static_cast<std::size_t>(r)];
+        const int day = SlotDay(slot, g.Week()), period = SlotPeriod(slot);
+        const int signedPeriod = last ? -period : period;
+        if (!roomRows) {
+            PaintCell(ctx, l, canvas, TruncTransposed(x), g.TextY(g.RowStart(r)), entity, kind, day,
+                      signedPeriod, 0, studentIndex);
             continue;
         }
-        PaintCell(ctx, l, canvas, TruncTransposed(x), TruncTransposed(y), entity, kind, day,
-                  last ? -period : period, 0, studentIndex);
-        y += l.ksu * lineH;
+        // Every room's slot row is as high as the fullest room's; a room
+        // fills as many sub-rows as it has pieces there.
+        const int n = g.RowHeight(r);
+        const int own = std::max(1, GetRoomCellCount(entity, day, period));
+        for (int k = 0; k < n && k < own; ++k)
+            DrawTeacherRoomSheetCell(ctx, entity, day, signedPeriod, g.TextY(g.RowStart(r) + k),
+                                     TruncTransposed(x), 2, l, canvas, n, k, 0);
     }
     return 0;
 }
@@ -173,18 +173,19 @@ void DrawTransposedColumnHeading(const SheetDrawContext& ctx, const SheetLayoutR
 
 void DrawTransposedSheetHeadings(const SheetDrawContext& ctx, const SheetLayoutRec& l,
                                  Canvas& canvas, double top, double left, int week) {
-    const double lineH = SheetLineStep(ctx);
-    int y = TruncTransposed(top + l.mch * lineH);
+    DrawTransposedHeadingsOn(l, canvas, SheetGeometry(ctx, l, top, left, week), left);
+}
+
+void DrawTransposedHeadingsOn(const SheetLayoutRec& l, Canvas& canvas, const SheetGeometry& g,
+                              double left) {
+    // A heading stands at its row's text line, where its cells stand.
     int previousDay = -1;
-    const bool roomRows = RoomRowsGrow(ctx, SheetEntityKind(l));
-    const std::vector<int> rooms = roomRows ? SheetSelectedEntities(ctx, l) : std::vector<int>();
-    for (int j = l.sx; j < l.sx + l.xx; ++j) {
-        const int day = SlotDay(j, week), period = SlotPeriod(j);
-        if (IsHiddenSlot(ctx, l, day, period)) continue;
-        DrawTransposedRowHeading(l, canvas, y, TruncTransposed(left), day, period, 7, week,
-                                 day != previousDay ? 1 : 0);
+    for (int r = 0; r < g.RowCount(); ++r) {
+        const int slot = g.Slots()[static_cast<std::size_t>(r)];
+        const int day = SlotDay(slot, g.Week()), period = SlotPeriod(slot);
+        DrawTransposedRowHeading(l, canvas, g.TextY(g.RowStart(r)), TruncTransposed(left), day,
+                                 period, 7, g.Week(), day != previousDay ? 1 : 0);
         previousDay = day;
-        y += (roomRows ? SlotSubRows(j, rooms, week) : 1) * TruncTransposed(l.ksu * lineH);
     }
 }
 
@@ -192,18 +193,19 @@ int DrawTransposedSheetTable(const SheetDrawContext& ctx, SheetLayoutRec& l, Can
                              double top, double left, int kind, int week) {
     const double cw = g_sheetCharWidth;
     KeepFirstSlot(ctx, l, g_daysPerCycle);
-    DrawTransposedSheetHeadings(ctx, l, canvas, top, left, week);
+    KeepFirstSlot(ctx, l, SheetWeekDays(week));
+    const SheetGeometry g(ctx, l, top, left, week);
+    DrawTransposedHeadingsOn(l, canvas, g, left);
     double x = TruncTransposed(left + (3 * l.ml + 4) * cw);
     const std::vector<int> shown = WalkEntities(ctx, l, kind, false);
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const bool lastColumn = static_cast<int>(i) + 1 + l.sy == l.sy + l.yy;
         const ShownColumn column = ColumnOf(kind, shown[i]);
         if (kind == 4)
-            DrawTransposedSheetColumn(ctx, l, canvas, top, x, column.entity, kind, week,
-                                      column.student);
+            DrawTransposedColumnOn(ctx, l, canvas, g, top, x, column.entity, kind, column.student);
         else
-            DrawTransposedSheetColumn(ctx, l, canvas, top, x, lastColumn ? -shown[i] : shown[i],
-                                      kind, week, -1);
+            DrawTransposedColumnOn(ctx, l, canvas, g, top, x, lastColumn ? -shown[i] : shown[i],
+                                   kind, -1);
         x += TruncTransposed((l.mm + l.ml) * cw);
     }
     return shown.empty() ? l.sy : shown.back();

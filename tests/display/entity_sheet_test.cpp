@@ -20,6 +20,7 @@
 #include "display/entity_pages.h"
 #include "display/entity_sheet.h"
 #include "moved_piece.h"
+#include "sheet/room_rows.h"
 #include "sheet/sheet_common.h"
 #include "sheet/student_rows.h"
 #include "sheet/template_kinds.h"
@@ -229,7 +230,15 @@ TEST_F(EntitySheetTest, RoomPagesEndBeforeATablePassingTheGridAndHoldEachRoomOnc
 TEST_F(EntitySheetTest, EveryChosenRoomIsPrintedOnExactlyOnePage) {
     g_roomCellCount[GridIndex(1, 1, 1) - 1] = 3;
     g_roomCellCount[GridIndex(3, 2, 4) - 1] = 2;
-    for (int kind : {506, 518}) {
+    // Either room sheet grows its tables outside the Prinalto mode, whose
+    // rules are edited per cell and whose tables keep one row a period.
+    struct Case {
+        int kind;
+        int prinalto;
+        bool grows;
+    } cases[] = {{506, 0, true}, {518, 0, true}, {518, 1, false}, {506, 1, false}};
+    for (const auto& [kind, prinalto, grows] : cases) {
+        g_prinaltoMode = prinalto;
         SheetLayoutRec layout = Layout(kind);
         layout.xsu = 1;
         layout.ysu = 3;
@@ -253,8 +262,9 @@ TEST_F(EntitySheetTest, EveryChosenRoomIsPrintedOnExactlyOnePage) {
         EXPECT_EQ(seen[2], 1) << kind;
         EXPECT_EQ(seen[3], 1) << kind;
         EXPECT_EQ(seen[4], 0) << kind;
-        EXPECT_EQ(pages, kind == 518 ? 1 : pages) << kind;
+        EXPECT_EQ(pages, grows ? 2 : 1) << kind << " prinalto " << prinalto;
     }
+    g_prinaltoMode = 0;
 }
 
 TEST_F(EntitySheetTest, ComparisonPagesMarkOnlyTheMovedTeachersCells) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "layout/template_manager.h"
 #include "layout/template_pages.h"
 #include "sheet/print_template_file.h"
+#include "sheet/room_rows.h"
 #include "sheet/sheet_geometry.h"
 #include "sheet/sheet_table.h"
 #include "sheet/template_kinds.h"
@@ -136,37 +138,42 @@ TEST_F(RoomRowsTest, AutomaticTransposedRoomTemplateHasALineForEverySubRow) {
 
 // Rows of entities cut into pages: plain rows take a page's rows each,
 // grown rooms fill a page as far as their sub-rows fit, and a room taller
-// than a page takes one of its own.
+// than a page starts a page and goes on over the next ones.
 TEST(RoomPageSplit, RoomsFillAPageAsFarAsTheirRowsFit) {
-    using Blocks = std::vector<std::pair<int, int>>;
+    using Blocks = std::vector<std::tuple<int, int, int>>;
     struct Case {
         const char* name;
         std::vector<int> heights;
         int rowsPerPage;
-        Blocks blocks;  // rooms before the page, rooms on it
+        Blocks blocks;  // rooms before the page, rooms on it, first room's rows printed before
     } cases[] = {
-        {"no grown rooms", {1, 1, 1, 1, 1, 1}, 4, {{0, 4}, {4, 2}}},
+        {"no grown rooms", {1, 1, 1, 1, 1, 1}, 4, {{0, 4, 0}, {4, 2, 0}}},
         {"grown rooms pass a page",
          {2, 3, 1, 1, 4, 1},
          4,
-         {{0, 1}, {1, 2}, {3, 1}, {4, 1}, {5, 1}}},
-        {"grown rooms fill a page exactly", {2, 2, 3, 1}, 4, {{0, 2}, {2, 2}}},
-        {"a room taller than a page", {1, 6, 1}, 4, {{0, 1}, {1, 1}, {2, 1}}},
-        {"the first room taller than a page", {5, 1, 1}, 2, {{0, 1}, {1, 2}}},
+         {{0, 1, 0}, {1, 2, 0}, {3, 1, 0}, {4, 1, 0}, {5, 1, 0}}},
+        {"grown rooms fill a page exactly", {2, 2, 3, 1}, 4, {{0, 2, 0}, {2, 2, 0}}},
+        {"a room taller than a page", {1, 6, 1}, 4, {{0, 1, 0}, {1, 1, 0}, {1, 2, 4}}},
+        {"the first room taller than a page",
+         {5, 1, 1},
+         2,
+         {{0, 1, 0}, {0, 1, 2}, {0, 2, 4}, {2, 1, 0}}},
+        {"a room twice a page", {1, 4, 1}, 2, {{0, 1, 0}, {1, 1, 0}, {1, 1, 2}, {2, 1, 0}}},
         {"no room", {}, 4, {}},
     };
     for (const Case& c : cases) {
         Blocks blocks;
         for (const SheetRowBlock& b : SplitRowsIntoPages(c.heights, c.rowsPerPage))
-            blocks.emplace_back(b.skipped, b.entities);
+            blocks.emplace_back(b.skipped, b.entities, b.firstSubRow);
         EXPECT_EQ(blocks, c.blocks) << c.name;
     }
 }
 
 // A printed time-across all-rooms sheet whose grown rooms pass the rows
-// of a page: every room prints once in each block of days, in order, no
-// page holds more sub-rows than ysu unless one room alone does, and the
-// template manager counts the pages that print.
+// of a page: every room prints in each block of days, in order (a room
+// taller than a page named again on each page it goes on over), no page
+// holds more sub-rows than ysu, and the template manager counts the pages
+// that print.
 TEST_F(RoomRowsTest, AllRoomsPagesPrintEveryRoomWhole) {
     PageDevice device;
     device.font = {12, 0, 6};
@@ -180,32 +187,35 @@ TEST_F(RoomRowsTest, AllRoomsPagesPrintEveryRoomWhole) {
         layout.xsu = 2;
         layout.ysu = ysu;
         PageSetupRec page = DefaultPageSetup(505, "VL Gothic", 12);
+        page.til = 2;
         layout.sx = layout.dx;
         const std::vector<SheetPage> pages = SplitSheetPages(layout, 2, 2);
         const int across = CountSheetPages(layout, 2, g_roomCount).across;
         ASSERT_GT(static_cast<int>(pages.size()), across) << ysu;
+        const double lineHeight = StretchPageGrid(page, device).lineHeight;
         std::map<int, std::vector<int>> printedByBlock;  // rooms in print order
         for (int p = 1; p <= static_cast<int>(pages.size()); ++p) {
             const SheetPage& sheetPage = pages[static_cast<std::size_t>(p - 1)];
             RecordingCanvas canvas;
             ASSERT_TRUE(PrintAllSheetPage(layout, page, 2, p, 505, 2, device, canvas));
             std::vector<int> onPage;
-            for (const auto& op : canvas.ops)
+            int top = 1 << 30, bottom = 0;
+            for (const auto& op : canvas.ops) {
+                if (op.kind == RecordingCanvas::Op::Kind::kLine) {
+                    top = std::min(top, op.rect.top);
+                    bottom = std::max(bottom, op.rect.bottom);
+                }
                 for (int room = 1; room <= g_roomCount; ++room)
                     if (op.kind == RecordingCanvas::Op::Kind::kText &&
                         op.text == SheetEntityName(layout, 3, room))
                         onPage.push_back(room);
-            EXPECT_EQ(static_cast<int>(onPage.size()), sheetPage.entities) << ysu << " " << p;
-            SheetLayoutRec columns = layout;
-            columns.sx = sheetPage.firstColumn;
-            columns.xx = sheetPage.columns;
-            int rows = 0;
-            for (int h : RoomRowHeights(columns, onPage, 2)) rows += h;
-            if (onPage.size() > 1) {
-                EXPECT_LE(rows, ysu) << ysu << " " << p;
             }
+            EXPECT_EQ(static_cast<int>(onPage.size()), sheetPage.entities) << ysu << " " << p;
+            // A double rule lies a unit either side of its place.
+            EXPECT_LE(bottom - top, (layout.ksu * ysu + 2) * lineHeight + 2) << ysu << " " << p;
             std::vector<int>& printed = printedByBlock[sheetPage.columnBlock];
-            printed.insert(printed.end(), onPage.begin(), onPage.end());
+            for (int room : onPage)
+                if (printed.empty() || printed.back() != room) printed.push_back(room);
         }
         ASSERT_EQ(static_cast<int>(printedByBlock.size()), across) << ysu;
         std::vector<int> every;
@@ -218,20 +228,23 @@ TEST_F(RoomRowsTest, AllRoomsPagesPrintEveryRoomWhole) {
 }
 
 // The template manager counts a one-room sheet's pages as the printed
-// pages split the grown tables, so its preview and print reach the last.
+// pages split the grown tables, so its preview and print reach the last:
+// for either room sheet, whose tables both grow outside the Prinalto mode.
 TEST_F(RoomRowsTest, TemplateManagerCountsTheGrownRoomPages) {
-    TemplateDefaults defaults;
-    defaults.face = "ＭＳ 明朝";
-    TemplateEntry e = DefaultTemplateEntry(506, defaults);
-    e.layout.xsu = 1;
-    e.layout.ysu = 2;
-    e.page.lin = 30;  // two grown tables never share a page
-    const Counted counted = CountInTemplateManager(506, e.layout, e.page);
-    const TemplateEntry& entry = counted.entry;
-    const int perPage = entry.layout.xsu * entry.layout.ysu;
-    const int printed = CountEntitySheetPages(entry.layout, entry.page, 2, 506, PageDevice{});
-    ASSERT_GT(printed, (g_roomCount + perPage - 1) / perPage);
-    EXPECT_EQ(counted.pages, printed);
+    for (int kind : {506, 518}) {
+        TemplateDefaults defaults;
+        defaults.face = "ＭＳ 明朝";
+        TemplateEntry e = DefaultTemplateEntry(kind, defaults);
+        e.layout.xsu = 1;
+        e.layout.ysu = 2;
+        e.page.lin = 30;  // two grown tables never share a page
+        const Counted counted = CountInTemplateManager(kind, e.layout, e.page);
+        const TemplateEntry& entry = counted.entry;
+        const int perPage = entry.layout.xsu * entry.layout.ysu;
+        const int printed = CountEntitySheetPages(entry.layout, entry.page, 2, kind, PageDevice{});
+        EXPECT_GT(printed, (g_roomCount + perPage - 1) / perPage) << kind;
+        EXPECT_EQ(counted.pages, printed) << kind;
+    }
 }
 
 }  // namespace

@@ -236,8 +236,7 @@ TEST_F(SheetCellsTest, PrintedTransposedRoomSlotGrowsOneRowPerPiece) {
     FitSheetLayout(ctx, l, 1000, 700, 2);
     l.pat += 100;
     ctx.target = SheetTarget::kPrinter;
-    SheetGeometry g(ctx, l, 20, 0, 2);
-    g.SetRowHeights(SlotRowHeights(g.Slots(), g.Selected(), 2));
+    const SheetGeometry g(ctx, l, 20, 0, 2);
     ASSERT_EQ(g.RowStart(3) - g.RowStart(2), 2);
     RecordingCanvas canvas;
     SheetLayoutRec table = l;

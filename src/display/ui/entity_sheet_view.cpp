@@ -19,6 +19,7 @@
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "framework/window_ops.h"
+#include "sheet/entity_table_geometry.h"
 #include "sheet/sheet_common.h"
 
 namespace kvr::display {
@@ -88,12 +89,12 @@ void EntitySheetView::LayOut() {
         .Move(Trunc(33 * cw), Trunc(lh), Trunc(8 * cw), Trunc(1.5 * lh));
     list_.Move(Trunc(43 * cw), Trunc(lh), Trunc(10 * cw) + Trunc(2 * cw),
                Trunc(10 * (1.5 * lh - 4)));
-    const int barX = Trunc((l.mch + l.ml + (l.ml + l.mm) * l.xx) * cw + 2 * cw + g);
+    const int barX = Trunc(EntityColumnEdge(l, l.xx) * cw + 2 * cw + g);
     const int barTop = Trunc(3 * lh - 2 + 2 * (lh + 1));
     const int barBottom = Trunc(3 * lh + (lh + 1) * (l.yy * l.ksu + 2) - 2);
     periods_.Move(barX, barTop, fw::SystemMetric(SM_CXVSCROLL), std::max(0, barBottom - barTop));
-    const int dayLeft = Trunc(2 * cw + g + (l.mch + l.ml) * cw);
-    const int dayRight = Trunc(2 * cw + g + (l.mch + 2 * l.ml + (l.ml + l.mm) * l.xx) * cw);
+    const int dayLeft = Trunc(2 * cw + g + EntityColumnEdge(l, 0) * cw);
+    const int dayRight = Trunc(2 * cw + g + EntityCellColumn(l, l.xx) * cw);
     days_.Move(dayLeft, barBottom, std::max(0, dayRight - dayLeft), fw::SystemMetric(SM_CYHSCROLL));
     periods_.SetRange(0, sheet_.PeriodScrollLimit());
     periods_.SetPosition(l.sy);
