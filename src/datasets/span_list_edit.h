@@ -11,7 +11,8 @@
 namespace kvr {
 
 // A span's folder while it is made, and while it is removed: no span reads
-// either name, and the start-up removes what is left under them.
+// either name, and the start-up removes what is left under them (a folder
+// made whole for a span the list names already takes that span's name).
 inline constexpr char kSpanFolderMaking[] = ".new";
 inline constexpr char kSpanFolderLeaving[] = ".del";
 
