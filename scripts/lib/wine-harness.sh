@@ -30,6 +30,7 @@ kvr_wine_registry() {
         printf '"ＭＳ Ｐゴシック"="VL PGothic"\r\n'
         printf '"ＭＳ 明朝"="VL Gothic"\r\n'
         printf '"ＭＳ Ｐ明朝"="VL PGothic"\r\n'
+        printf '"MS P明朝"="VL PGothic"\r\n'
         printf '"MS Gothic"="VL Gothic"\r\n'
         printf '"MS PGothic"="VL PGothic"\r\n'
         printf '"MS Mincho"="VL Gothic"\r\n'

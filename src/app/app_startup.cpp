@@ -52,6 +52,8 @@ int LoadStartupData() {
         if (g_mainFrame != nullptr && g_mainFrame->IsAlive()) g_mainFrame->DestroyWindow();
         return 0;
     }
+    // Every print takes its font from this description.
+    DescribePrintFont(frame);
     FileProgressHost host(frame, 1, g_schoolKind == kHighSchoolEdition ? 20 : 16);
     ScopedHost scoped(host);
     if (frame != nullptr) fw::RedrawWithChildren(frame, false, true);

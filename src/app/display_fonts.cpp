@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "app/show_message.h"
+#include "app_rules/environment_file.h"
 #include "framework/dc_ops.h"
 #include "framework/gdi_making.h"
 #include "framework/gdi_stock.h"
@@ -81,10 +82,32 @@ fw::Font CreatePointFont(HWND window, LOGFONTW& logFont, const std::string& face
     return CreateHeightFont(window, logFont, face, points * dpiY / 72);
 }
 
-PrinterFont PrintFontOf(int dpiY) {
+std::string PrintFontFace() {
+    return g_fontFaceNames[g_printFontIndex == 1 ? 1 : 0];
+}
+
+int PrintFontPoints() {
+    return g_fontSizes[std::clamp(g_printFontSizeIndex, 0,
+                                  static_cast<int>(std::size(g_fontSizes)) - 1)];
+}
+
+void DescribePrintFont(HWND window) {
+    // Only the description is wanted: the prints make their fonts from it.
+    CreatePointFont(window, g_logFont, PrintFontFace(), PrintFontPoints());
+}
+
+LOGFONTW PrintLogFontFor(int dpiY) {
     const int screenDpi = g_screenDpiY > 0 ? g_screenDpiY : 96;
+    LOGFONTW description = g_logFont;
     const int height = g_logFont.lfHeight != 0 ? g_logFont.lfHeight : -16;
-    return {fw::ToSjis(g_logFont.lfFaceName), height * dpiY / screenDpi};
+    description.lfHeight = height * dpiY / screenDpi;
+    description.lfWidth = g_logFont.lfWidth * dpiY / screenDpi;
+    return description;
+}
+
+PrinterFont PrintFontOf(int dpiY) {
+    const LOGFONTW description = PrintLogFontFor(dpiY);
+    return {fw::ToSjis(description.lfFaceName), static_cast<int>(description.lfHeight)};
 }
 
 void InitDisplayFonts(HWND frame) {

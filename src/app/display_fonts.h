@@ -18,6 +18,12 @@ extern std::string g_displayFontName;
 extern int g_displayFontSize;
 // Faces of the print font index and of the small font ("ＭＳ ゴシック", "ＭＳ 明朝").
 extern const char* const g_fontFaceNames[2];
+// Sizes of the print font size index, in points.
+inline constexpr int g_fontSizes[7] = {8, 9, 10, 11, 12, 14, 16};
+// The print font the environment names: its face and its size in points
+// (an index out of range takes the nearest entry).
+std::string PrintFontFace();
+int PrintFontPoints();
 
 extern HFONT g_displayFont;
 extern HFONT g_smallFont;
@@ -41,9 +47,14 @@ struct PrinterFont {
     int height = 0;
 };
 PrinterFont PrintFontOf(int dpiY);
+// The whole description of the print font for such a printer.
+LOGFONTW PrintLogFontFor(int dpiY);
 
 // Makes (or makes again) both fonts and takes the metrics from frame's client area.
 void InitDisplayFonts(HWND frame);
+// Leaves the print font's description in g_logFont, in window's resolution,
+// as every print takes it.
+void DescribePrintFont(HWND window);
 // Replaces the display font (the display-font dialog) and measures it again;
 // the previous font is deleted.
 void ReplaceDisplayFont(fw::Font font, HWND frame);

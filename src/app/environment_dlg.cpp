@@ -18,7 +18,6 @@ int g_nameLengthChanged = 0;
 
 namespace {
 
-constexpr int kPrintSizes[] = {8, 9, 10, 11, 12, 14, 16};
 constexpr int kMinNameLength = 8;
 constexpr int kMaxNameLength = 20;
 
@@ -35,7 +34,7 @@ bool CEnvironmentDlg::OnInitDialog() {
     for (const char* name : g_fontFaceNames) face_.AddItem(name);
     face_.Select(ClampIndex(g_printFontIndex, 2));
     size_.Attach(hwnd(), IDC_ENV_PRINT_SIZE);
-    for (int points : kPrintSizes) size_.AddItem(std::to_string(points));
+    for (int points : g_fontSizes) size_.AddItem(std::to_string(points));
     size_.Select(ClampIndex(g_printFontSizeIndex, 7));
     fw::RadioGroup(hwnd(), IDC_ENV_COLOR_BLACK, IDC_ENV_COLOR_COLOR)
         .Check(g_printColorMode == 1 ? 1 : 0);
@@ -78,7 +77,7 @@ void CEnvironmentDlg::OnOK() {
     const int face = ClampIndex(face_.Selected(), 2);
     const int size = ClampIndex(size_.Selected(), 7);
     // The description of the chosen print font; the font itself is made where it prints.
-    CreatePointFont(hwnd(), g_logFont, g_fontFaceNames[face], kPrintSizes[size]);
+    CreatePointFont(hwnd(), g_logFont, g_fontFaceNames[face], g_fontSizes[size]);
     g_printFontIndex = face;
     g_printFontSizeIndex = size;
     g_printColorMode =

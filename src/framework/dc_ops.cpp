@@ -1,5 +1,6 @@
 #include "framework/dc_ops.h"
 
+#include <algorithm>
 #include <string>
 
 #include "framework/gdi.h"
@@ -105,6 +106,17 @@ TEXTMETRICW DcOps::TextMetrics() const {
     TEXTMETRICW metrics{};
     ::GetTextMetricsW(dc_, &metrics);
     return metrics;
+}
+
+int DcOps::CellCharWidth() const {
+    // Measured over many characters: a scaled context rounds each extent,
+    // which must not hide the fraction every character adds.
+    constexpr int kSample = 16;
+    std::string line;
+    for (int i = 0; i < kSample; ++i) line += "\x81\x40";  // the double-byte blank
+    const int wide = TextExtent(line).cx;
+    const int half = (wide + 2 * kSample - 1) / (2 * kSample);
+    return std::max(static_cast<int>(TextMetrics().tmAveCharWidth), half);
 }
 
 int DcOps::DeviceCaps(int index) const {

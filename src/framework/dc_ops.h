@@ -52,6 +52,11 @@ class DcOps {
     void TextAt(int x, int y, std::string_view sjis) const;
     SIZE TextExtent(std::string_view sjis) const;
     TEXTMETRICW TextMetrics() const;
+    // The width of one single-byte cell of a character grid in the selected
+    // font: its average width, or half the real advance of a double-byte
+    // character when that is wider, rounded up, so that a text of n cells
+    // stays within n widths in this context's units.
+    int CellCharWidth() const;
     int DeviceCaps(int index) const;
 
     // Copies a block from another context (a raster operation, SRCCOPY by default).

@@ -3,7 +3,11 @@
 
 #include <windows.h>
 
+#include <string>
+#include <string_view>
+
 #include "framework/gdi.h"
+#include "framework/sjis_text.h"
 
 namespace kvr::fw {
 
@@ -18,6 +22,16 @@ inline Pen MakePen(int style, int width, COLORREF colour) {
 }
 inline Font FontFrom(const LOGFONTW& description) {
     return Font(::CreateFontIndirectW(&description));
+}
+// A Japanese font of the face (Shift-JIS) whose cell is height pixels.
+inline Font FaceFont(std::string_view face, int height, bool bold) {
+    LOGFONTW description{};
+    description.lfHeight = height;
+    description.lfWeight = bold ? FW_BOLD : FW_NORMAL;
+    description.lfCharSet = SHIFTJIS_CHARSET;
+    const std::wstring wide = ToWide(face);
+    wide.copy(description.lfFaceName, LF_FACESIZE - 1);
+    return FontFrom(description);
 }
 // The description a font was made from, to make a variant of it.
 inline LOGFONTW DescriptionOf(HGDIOBJ font) {

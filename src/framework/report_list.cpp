@@ -60,6 +60,14 @@ void ReportList::SetColumns(std::span<const Column> columns) {
     }
 }
 
+void ReportList::WidenColumnToCells(int column) {
+    const LRESULT set = SendMessageW(hwnd(), LVM_GETCOLUMNWIDTH, column, 0);
+    // The list measures its own cells with its font and margins.
+    SendMessageW(hwnd(), LVM_SETCOLUMNWIDTH, column, MAKELPARAM(LVSCW_AUTOSIZE, 0));
+    if (SendMessageW(hwnd(), LVM_GETCOLUMNWIDTH, column, 0) < set)
+        SendMessageW(hwnd(), LVM_SETCOLUMNWIDTH, column, set);
+}
+
 int ReportList::ColumnCount() const {
     HWND header = reinterpret_cast<HWND>(SendMessageW(hwnd(), LVM_GETHEADER, 0, 0));
     return header != nullptr ? static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0)) : 0;

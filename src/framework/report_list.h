@@ -59,6 +59,9 @@ class ReportList : public Window {
 
     void SetColumns(std::span<const Column> columns);
     int ColumnCount() const;
+    // The column made wide enough for the cells it holds now in the list's
+    // font; never narrower than it was.
+    void WidenColumnToCells(int column);
 
     // The new row's index (added last), -1 on failure.
     int AddRow(std::span<const std::string> cells, std::intptr_t data = 0);

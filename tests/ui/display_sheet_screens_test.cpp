@@ -21,6 +21,7 @@
 #include "construction/rescore.h"
 #include "construction/timetable_files.h"
 #include "data/data_paths.h"
+#include "data/default_names.h"
 #include "data/grids.h"
 #include "data/settings.h"
 #include "data/span_list.h"
@@ -34,6 +35,7 @@
 #include "display_ids.h"
 #include "framework/message_pump.h"
 #include "framework/sjis_text.h"
+#include "framework/tool_bar.h"
 #include "modal_script.h"
 #include "print_format_ids.h"
 #include "print_pdf.h"
@@ -91,11 +93,12 @@ class DisplaySheetScreens : public BoardTest {
     void SetUp() override {
         BoardTest::SetUp();
         app::RegisterScreenViews({SCREEN_ALL_CLASSES_TIMETABLE, SCREEN_ALL_TEACHERS_TIMETABLE,
-                                  SCREEN_COMPARE_ALL_TEACHERS});
+                                  SCREEN_COMPARE_ALL_TEACHERS, SCREEN_PRINALTO_ALL_CLASSES_H});
         g_compareLoaded = 0;
     }
     void TearDown() override {
         g_compareLoaded = 0;
+        g_prinaltoMode = 0;
         FreeYearLists();
         BoardTest::TearDown();
     }
@@ -512,6 +515,98 @@ TEST_F(DisplaySheetScreens, ThePreviewComputesAnAutomaticTemplateFirst) {
     EXPECT_EQ(view->Sheet().Page().lin, computed.entry.page.lin);
     EXPECT_EQ(view->Sheet().Page().col, computed.entry.page.col);
     SettleQueue();
+}
+
+// The screen takes the template as the manager holds it when it closes:
+// an automatic one computed for the chosen classes, not the file as read.
+TEST_F(DisplaySheetScreens, TheScreenTakesTheManagersTemplateAsItClosed) {
+    KVR_NEED_PDF_PRINTER();
+    display::DisplaySheetView* view = Open(kAllClassesCommand);
+    ASSERT_NE(view, nullptr);
+    Template t = ScreenTemplate(view, 1, 2);
+    t.page.type = TEMPLATE_TYPE_AUTO;
+    ASSERT_EQ(WritePrintTemplate(g_baseDir, "KVRPRN1-001", t.layout, t.page), 0);
+    view->Sheet().SetTemplateFile("KVRPRN1-001.DAT");
+    const PreparedTemplate computed =
+        display::PrepareSheetPrinting(SCREEN_ALL_CLASSES_TIMETABLE, 0, "KVRPRN1-001.DAT");
+    ASSERT_GT(computed.pages, 0) << computed.message;
+    ASSERT_NE(std::make_pair(computed.entry.layout.xsu, computed.entry.layout.ysu),
+              std::make_pair(1, 2));
+    {
+        ModalScript script({[] {
+                               HWND manager = FindDialog("書式テンプレート管理");
+                               if (manager == nullptr) return false;
+                               PostMessageW(manager, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                                            0);
+                               return true;
+                           }},
+                           30000);
+        SendCommand(view->hwnd(), ID_SHEET_TEMPLATES);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(view->Sheet().TemplateFile(), "KVRPRN1-001.DAT");
+    const SheetLayoutRec& shown = view->Sheet().Layout();
+    EXPECT_EQ(shown.xsu, computed.entry.layout.xsu);
+    EXPECT_EQ(shown.ysu, computed.entry.layout.ysu);
+    EXPECT_EQ(view->Sheet().Page().lin, computed.entry.page.lin);
+    EXPECT_EQ(view->Sheet().Page().col, computed.entry.page.col);
+}
+
+// 書式設定 opens on the first day whatever day the screen started from;
+// the plain command edits copies that Cancel drops, the Prinalto screen's
+// own edits the screen's layout itself.
+TEST_F(DisplaySheetScreens, TheFormatOpensOnTheFirstDayAndThePrinaltoOneEditsTheScreensLayout) {
+    KVR_NEED_PDF_PRINTER();
+    const std::string firstDay = "１週" + g_dayLabels[1];
+    // Presses 開始曜日 (when asked), reads the caption, and leaves by button.
+    auto format = [](HWND view, int command, bool step, int button, std::string* caption) {
+        ModalScript script(
+            {[&] {
+                HWND dialog = FindDialog("書式");
+                if (dialog == nullptr) return false;
+                *caption = GetText(GetDlgItem(dialog, IDC_PF_START_DAY));
+                if (step)
+                    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDC_PF_START_DAY, BN_CLICKED),
+                                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDC_PF_START_DAY)));
+                PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+                return true;
+            }},
+            20000);
+        SendCommand(view, command);
+        EXPECT_TRUE(script.Finished());
+    };
+    std::string caption;
+    display::DisplaySheetView* view = Open(kAllClassesCommand);
+    ASSERT_NE(view, nullptr);
+    format(view->hwnd(), ID_SHEET_FORMAT, true, IDOK, &caption);
+    EXPECT_EQ(caption, firstDay);
+    EXPECT_EQ(view->Sheet().Layout().dx, 1);  // kept by OK
+    format(view->hwnd(), ID_SHEET_FORMAT, true, IDCANCEL, &caption);
+    EXPECT_EQ(caption, firstDay);
+    EXPECT_EQ(view->Sheet().Layout().dx, 0);  // Cancel dropped the copies' day
+    CloseActive();
+
+    g_prinaltoMode = 1;
+    view = Open(FindScreenType(SCREEN_PRINALTO_ALL_CLASSES_H)->command);
+    ASSERT_NE(view, nullptr);
+    format(view->hwnd(), ID_SHEET_PRINALTO_FORMAT, true, IDCANCEL, &caption);
+    EXPECT_EQ(caption, firstDay);
+    EXPECT_EQ(view->Sheet().Layout().dx, 1);  // the screen's own layout
+    format(view->hwnd(), ID_SHEET_PRINALTO_FORMAT, false, IDCANCEL, &caption);
+    EXPECT_EQ(caption, firstDay);
+}
+
+// 順序 belongs to the Prinalto printing: its button is greyed outside it.
+TEST_F(DisplaySheetScreens, TheOrderCommandIsEnabledInThePrinaltoModeOnly) {
+    display::DisplaySheetView* view = Open(FindScreenType(SCREEN_PRINALTO_ALL_CLASSES_H)->command);
+    ASSERT_NE(view, nullptr);
+    fw::ToolBar* bar = frame->ScreenToolBar(IDR_PRINALTO_SHEET_BAR);
+    ASSERT_NE(bar, nullptr);
+    for (const int mode : {0, 1, 0}) {
+        g_prinaltoMode = mode;
+        Idle();
+        EXPECT_EQ(bar->IsButtonEnabled(ID_SHEET_ORDER), mode == 1) << mode;
+    }
 }
 
 // Two sheet screens share the font they put in place: the first to close

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -436,6 +437,37 @@ TEST_F(EntitySheetScreens, TheFormatKeepsThePrintFontsSize) {
         EXPECT_TRUE(script.Finished());
     }
     EXPECT_EQ(view->Sheet().Page().lfHeight, height);
+}
+
+// The screen's own 書式設定 edits its layout itself: a change stays after
+// Cancel; the plain one edits copies that Cancel drops.
+TEST_F(EntitySheetScreens, TheOwnFormatEditsTheScreensLayoutAndThePlainOneCopies) {
+    KVR_NEED_PDF_PRINTER();
+    display::EntitySheetView* view = Open(kEntityClassTimetableCommand);
+    ASSERT_NE(view, nullptr);
+    struct Case {
+        int command;
+        bool kept;
+    };
+    for (const Case c : {Case{ID_SHEET_FORMAT, false}, Case{ID_SHEET_OWN_FORMAT, true}}) {
+        SCOPED_TRACE(c.command);
+        const int before = view->Sheet().Layout().mm;
+        int inDialog = before;
+        ModalScript script(
+            {[&] {
+                HWND dialog = FindDialog("書式");
+                if (dialog == nullptr) return false;
+                SendSpin(dialog, IDC_PF_ITEM_SPIN, 1);
+                inDialog = std::atoi(GetText(GetDlgItem(dialog, IDC_PF_ITEM_WIDTH)).c_str());
+                PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+                return true;
+            }},
+            20000);
+        SendCommand(view->hwnd(), c.command);
+        EXPECT_TRUE(script.Finished());
+        ASSERT_NE(inDialog, before);
+        EXPECT_EQ(view->Sheet().Layout().mm, c.kept ? inDialog : before);
+    }
 }
 
 }  // namespace

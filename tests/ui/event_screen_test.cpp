@@ -395,13 +395,8 @@ TEST_F(EventScreen, TheEventTablePrintsTheMonthsEventsAndThePreviewPagesThem) {
     RemovePdfs();
     WriteAnnualFormat(folder_);
     ASSERT_NE(Open(), nullptr);
-    // The program's print font, larger than the annual format's body font:
-    // the table is a text list and prints in it.
-    std::string pdf;
-    {
-        const PrintFontHeight larger(-18);
-        pdf = PrintForm(IDC_EVENT_KIND_TABLE);
-    }
+    // The table is a text list and prints in the program's print font.
+    const std::string pdf = PrintForm(IDC_EVENT_KIND_TABLE);
     ASSERT_FALSE(pdf.empty());
     EXPECT_EQ(PdfPages(pdf), 1);
     const std::string text = Packed(PdfText(pdf, 1));
@@ -415,7 +410,11 @@ TEST_F(EventScreen, TheEventTablePrintsTheMonthsEventsAndThePreviewPagesThem) {
         return word.text.find("Kavelo") != std::string::npos;
     });
     ASSERT_NE(stamp, words.end());
-    EXPECT_GT(stamp->yMax - stamp->yMin, 11.5);  // 13.5 points, the body font 10
+    // The print font the environment names, not the format's body font.
+    const Word* date = FindWord(words, Utf8("日付"));
+    ASSERT_NE(date, nullptr);
+    EXPECT_NEAR(date->xMax - date->xMin,
+                2 * DoubleByteWidthPoints("ＭＳ ゴシック", app::PrintFontPoints()), 0.5);
     // The title's pieces stand in their columns, which the reader may
     // interleave with the column heads below them.
     EXPECT_NE(text.find(Utf8("情報一覧")), std::string::npos) << text;

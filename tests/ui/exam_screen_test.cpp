@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -301,11 +302,13 @@ TEST_F(ExamScreen, PrintedPagesCarryTheStampAndTheCountsOnTheLastColumnBlock) {
     KVR_NEED_PDF_PRINTER();
     RemovePdfs();
     ASSERT_NE(Open(), nullptr);
-    for (int s = 0; s < 30; ++s) exam::AppendSlot("S" + std::to_string(s));
+    // Labels as wide as their column: eight single-byte cells.
+    for (int s = 0; s < 30; ++s) {
+        char label[16];
+        std::snprintf(label, sizeof label, "期末試%02d", s);
+        exam::AppendSlot(label);
+    }
     for (int c = 0; c < g_classCount; ++c) exam::SupervisorAt(c, c % 30) = 1 + c % g_teacherCount;
-    // The program's print font, larger than the old fixed one; the preview
-    // pages by it too.
-    const PrintFontHeight larger(-18);
     {
         ModalScript script({AnswerBox("試験時間割", IDYES, nullptr), AnswerPrintDialog});
         SendCommand(view_->hwnd(), ID_FILE_PRINT);
@@ -321,10 +324,36 @@ TEST_F(ExamScreen, PrintedPagesCarryTheStampAndTheCountsOnTheLastColumnBlock) {
             return word.text.find("Kavelo") != std::string::npos;
         });
         ASSERT_NE(stamp, words.end());
-        EXPECT_GT(stamp->yMax - stamp->yMin, 11.0);  // 13.5 points, the old font 9
+        // The print font the environment names, as start-up left it.
+        const Word* date = FindWord(words, Utf8("日付"));
+        ASSERT_NE(date, nullptr);
+        EXPECT_NEAR(date->xMax - date->xMin,
+                    2 * DoubleByteWidthPoints("ＭＳ ゴシック", app::PrintFontPoints()), 0.5);
     }
     for (int page = 1; page <= pages; ++page) {
         SCOPED_TRACE(page);
+        // Every label, name, heading and count stands between the column
+        // rules of the grid, none crossing one.
+        const GreyPage raster = RasterPage(pdf, page);
+        std::vector<VerticalRule> rules = VerticalRules(raster, 0, 20);
+        int longest = 0;
+        for (const VerticalRule& rule : rules) longest = std::max(longest, rule.pixels);
+        std::erase_if(rules,
+                      [&](const VerticalRule& rule) { return rule.pixels * 10 < longest * 9; });
+        EXPECT_GE(rules.size(), 3u);
+        const std::vector<Word> words = PageWords(pdf, page);
+        // The grid begins with the slot headings, under the stamp line.
+        double gridTop = 1e9;
+        for (const Word& word : words)
+            if (word.text.rfind(Utf8("期末試"), 0) == 0) gridTop = std::min(gridTop, word.yMin);
+        for (const Word& word : words) {
+            if (word.yMin < gridTop - 1) continue;
+            for (const VerticalRule& rule : rules) {
+                const double x = (rule.x + 0.5) * 72 / 100;
+                EXPECT_FALSE(word.xMin + 0.5 < x && x < word.xMax - 0.5)
+                    << word.text << " " << word.xMin << "-" << word.xMax << " crosses " << x;
+            }
+        }
         const std::string text = PdfText(pdf, page);
         EXPECT_NE(text.find(Utf8("☆")), std::string::npos) << text;
         EXPECT_NE(text.find("Kavelo"), std::string::npos) << text;

@@ -31,6 +31,8 @@ void FrameTest::SetUp() {
     app = std::make_unique<app::CKvrv8App>();
     frame = std::make_unique<app::CMainFrame>(GetModuleHandleW(nullptr));
     ASSERT_TRUE(frame->Create());
+    // What start-up leaves once the data set is chosen: the print font.
+    app::DescribePrintFont(frame->hwnd());
 }
 
 void FrameTest::TearDown() {

@@ -18,18 +18,6 @@
 
 namespace kvr::uitest {
 
-// The program's print font at another height while it lives.
-class PrintFontHeight {
-  public:
-    explicit PrintFontHeight(int height) : saved_(app::g_logFont) {
-        app::g_logFont.lfHeight = height;
-    }
-    ~PrintFontHeight() { app::g_logFont = saved_; }
-
-  private:
-    LOGFONTW saved_;
-};
-
 class FrameTest : public ::testing::Test {
   protected:
     void SetUp() override;

@@ -154,6 +154,81 @@ const Word* FindWord(const std::vector<Word>& words, const std::string& utf8) {
     return nullptr;
 }
 
+GreyPage RasterPage(const std::string& pdf, int page) {
+    const std::string base = PdfFolder() + "/raster";
+    RunTool("pdftoppm -r 100 -gray -aa no -aaVector no -f " + std::to_string(page) + " -l " +
+            std::to_string(page) + " -singlefile '" + pdf + "' '" + base + "'");
+    GreyPage grey;
+    std::ifstream in(Local(base + ".pgm"), std::ios::binary);
+    std::string magic;
+    int most = 0;
+    in >> magic >> grey.width >> grey.height >> most;
+    in.get();
+    if (magic != "P5" || grey.width <= 0 || grey.height <= 0) return GreyPage{};
+    grey.pixels.resize(static_cast<std::size_t>(grey.width) * grey.height);
+    in.read(grey.pixels.data(), static_cast<std::streamsize>(grey.pixels.size()));
+    if (!in) return GreyPage{};
+    return grey;
+}
+
+namespace {
+
+bool IsGrey(int level, int wanted) {
+    return level >= wanted - 12 && level <= wanted + 12;
+}
+
+}  // namespace
+
+std::vector<VerticalRule> VerticalRules(const GreyPage& page, int grey, int atLeast) {
+    std::vector<VerticalRule> rules;
+    for (int x = 0; x < page.width; ++x) {
+        int pixels = 0, gaps = 0, first = -1, last = -1;
+        for (int y = 0; y < page.height; ++y) {
+            if (!IsGrey(page.At(x, y), grey)) continue;
+            if (last >= 0 && y > last + 1 && y - last < 20) ++gaps;
+            if (first < 0) first = y;
+            last = y;
+            ++pixels;
+        }
+        if (pixels >= atLeast) rules.push_back({x, pixels, gaps});
+    }
+    return rules;
+}
+
+int HorizontalRules(const GreyPage& page, int grey, int atLeast) {
+    int rows = 0;
+    for (int y = 0; y < page.height; ++y) {
+        int run = 0, longest = 0;
+        for (int x = 0; x < page.width; ++x) {
+            run = IsGrey(page.At(x, y), grey) ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        if (longest >= atLeast) ++rows;
+    }
+    return rows;
+}
+
+double DoubleByteWidthPoints(std::string_view face, int points) {
+    // The face's em against its cell, read at a large size.
+    LOGFONTW description{};
+    description.lfHeight = 1000;
+    description.lfCharSet = DEFAULT_CHARSET;
+    const std::wstring wide = fw::ToWide(face);
+    wide.copy(description.lfFaceName, LF_FACESIZE - 1);
+    HFONT font = CreateFontIndirectW(&description);
+    HDC dc = CreateCompatibleDC(nullptr);
+    const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
+    HGDIOBJ previous = SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    DeleteObject(font);
+    if (metrics.tmHeight <= 0 || dpi <= 0) return 0;
+    const double cellPoints = (points * dpi / 72) * 72.0 / dpi;
+    return cellPoints * (metrics.tmHeight - metrics.tmInternalLeading) / metrics.tmHeight;
+}
+
 std::string PdfText(const std::string& pdf, int page) {
     return RunTool("pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" +
                    pdf + "' -");

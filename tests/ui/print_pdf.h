@@ -48,6 +48,31 @@ struct Word {
 std::vector<Word> PageWords(const std::string& pdf, int page);
 const Word* FindWord(const std::vector<Word>& words, const std::string& utf8);
 
+// The points a double-byte character of the face measures across on paper
+// for a font of `points` made as the program makes its point fonts: a
+// character cell of points x the screen's pixels an inch / 72 whole pixels.
+double DoubleByteWidthPoints(std::string_view face, int points);
+
+// A page of a PDF as grey levels (one byte a pixel) at 100 pixels an inch,
+// drawn without smoothing so that a rule keeps its own grey.
+struct GreyPage {
+    int width = 0, height = 0;
+    std::string pixels;
+    int At(int x, int y) const {
+        return static_cast<unsigned char>(pixels[static_cast<std::size_t>(y * width + x)]);
+    }
+};
+GreyPage RasterPage(const std::string& pdf, int page);
+// Columns that hold a vertical rule of the grey (within 12 levels) at least
+// atLeast pixels long: for each, the pixels of that grey it holds and the
+// gaps between them (a dotted rule has many).
+struct VerticalRule {
+    int x, pixels, gaps;
+};
+std::vector<VerticalRule> VerticalRules(const GreyPage& page, int grey, int atLeast);
+// Rows that hold a horizontal rule of the grey at least atLeast pixels long.
+int HorizontalRules(const GreyPage& page, int grey, int atLeast);
+
 }  // namespace kvr::uitest
 
 // Ends a printing test (or its fixture's SetUp) when the run has no PDF

@@ -8,6 +8,7 @@
 
 #include "child_program.h"
 #include "framework/sjis_text.h"
+#include "print_pdf.h"
 #include "ui_driver.h"
 
 namespace kvr::uitest {
@@ -482,6 +483,88 @@ TEST(ProgramStart, TheSpanBarShowsTheWholeYearTabOnceLoadedAndAfterAResize) {
         expectWholeYearTab(w == width ? "wider again" : "narrower");
     }
     ASSERT_TRUE(AnswerExitQuestion(program, main, IDYES));
+    EXPECT_EQ(program.WaitForExit(10000), 0);
+}
+
+// A visible dialog of the program that accept takes, whatever its caption.
+HWND WaitForDialogOf(const Program& program, bool (*accept)(HWND)) {
+    struct Search {
+        DWORD process;
+        bool (*accept)(HWND);
+        HWND found;
+    };
+    const ULONGLONG deadline = GetTickCount64() + kStartTimeoutMs;
+    for (;;) {
+        Search search{program.id(), accept, nullptr};
+        EnumWindows(
+            [](HWND window, LPARAM param) -> BOOL {
+                auto* s = reinterpret_cast<Search*>(param);
+                DWORD owner = 0;
+                GetWindowThreadProcessId(window, &owner);
+                wchar_t className[16] = {};
+                GetClassNameW(window, className, 16);
+                if (owner != s->process || !IsWindowVisible(window) ||
+                    lstrcmpW(className, L"#32770") != 0 || !s->accept(window))
+                    return TRUE;
+                s->found = window;
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        if (search.found != nullptr || GetTickCount64() >= deadline) return search.found;
+        PumpMessages(50);
+    }
+}
+
+// The program's 印刷 on its active screen: its question answered Yes and
+// the print dialog's OK; the PDF that came of it.
+std::string PrintActiveScreen(const Program& program, HWND main) {
+    RemovePdfs();
+    PostMessageW(main, WM_COMMAND, MAKEWPARAM(57607, 0), 0);  // 印刷
+    HWND question = WaitForDialogOf(
+        program, [](HWND box) { return BoxText(box) == "印字してもよろしいですか。"; });
+    if (question == nullptr) return {};
+    PostMessageW(question, WM_COMMAND, MAKEWPARAM(IDYES, BN_CLICKED), 0);
+    // The print dialog: the one with the printer's name box.
+    HWND print = WaitForDialogOf(program, [](HWND dialog) {
+        return GetDlgItem(dialog, 0x473) != nullptr && GetDlgItem(dialog, IDOK) != nullptr;
+    });
+    if (print == nullptr) return {};
+    PostMessageW(print, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    return WaitForPdf();
+}
+
+// Started as a user starts it, with 16 points as its print font in the
+// environment ("printfont" holds [PSIZE]=6): a master list and the exam
+// timetable print in that size, without 環境設定 opened first.
+TEST(ProgramStart, ListsAndTheExamTimetablePrintInTheConfiguredPrintFont) {
+    KVR_NEED_PDF_PRINTER();
+    Program program(L"printfont");
+    ASSERT_TRUE(program.started());
+    HWND main = WaitForWindowStartingWith(kFramePrefix, kStartTimeoutMs);
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(RunDataSetChoice(false));
+    ASSERT_TRUE(program.WaitUntilLoaded(main));
+    const double expected = 2 * DoubleByteWidthPoints("ＭＳ ゴシック", 16);
+    struct Screen {
+        const char* name;
+        int command;
+    };
+    for (const Screen screen : {Screen{"先生情報設定", 32777}, Screen{"試験時間割", 32807}}) {
+        SCOPED_TRACE(screen.name);
+        PostMessageW(main, WM_COMMAND, MAKEWPARAM(screen.command, 0), 0);
+        ASSERT_TRUE(program.WaitUntilLoaded(main));
+        const std::string pdf = PrintActiveScreen(program, main);
+        ASSERT_FALSE(pdf.empty());
+        // The page header's "日付": two double-byte characters.
+        const std::vector<Word> words = PageWords(pdf, 1);
+        const Word* date = FindWord(words, Utf8("日付"));
+        ASSERT_NE(date, nullptr);
+        EXPECT_NEAR(date->xMax - date->xMin, expected, 0.8);
+        SettleQueue();
+    }
+    RemovePdfs();
+    ASSERT_TRUE(AnswerExitQuestion(program, main, IDYES));
+    EXPECT_TRUE(WaitForClose(main));
     EXPECT_EQ(program.WaitForExit(10000), 0);
 }
 

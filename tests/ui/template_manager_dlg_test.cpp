@@ -8,6 +8,7 @@
 #include <commctrl.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "data/work_areas.h"
 #include "display/ui/sheet_print_dialogs.h"
 #include "framework/gdi_canvas.h"
+#include "framework/gdi_making.h"
 #include "framework/printer.h"
 #include "framework/sjis_text.h"
 #include "layout/template_fixture.h"
@@ -155,7 +157,9 @@ TEST_F(TemplateManagerDialog, ShowsEachTemplateCountsPagesAndRefusesAPageOutOfRa
         kManagerScriptTimeoutMs);
     display::TemplateManagerRequest request;
     request.templateFileName = "KVRPRN1-000.DAT";
-    EXPECT_EQ(display::OpenTemplateManager(request), "KVRPRN1-000.DAT");
+    const std::optional<display::ManagerChoice> chosen = display::OpenTemplateManager(request);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->fileName, "KVRPRN1-000.DAT");
     EXPECT_TRUE(script.Finished());
     EXPECT_TRUE(firstHasImage);
     EXPECT_TRUE(secondEnabled);
@@ -309,6 +313,40 @@ TEST_F(TemplateManagerDialog, StandardTemplateStaysAndAUserTemplateIsDeleted) {
     EXPECT_EQ(manager.GetTemplateFileName(), "KVRPRN1-000.DAT");
     ASSERT_NE(manager.Manager().Current(), nullptr);
     EXPECT_EQ(manager.Manager().Current()->page.uma, 20);  // the file's margin again
+}
+
+// An automatic template that cannot keep its settings on the page: the
+// manager says so over the preview in red, bold 14-pixel "MS P明朝".
+TEST_F(TemplateManagerDialog, AnAutomaticTemplateThatDidNotFitIsToldInItsOwnFont) {
+    KVR_NEED_PDF_PRINTER();
+    TemplateEntry e = DefaultTemplateEntry(501, TemplateDefaults{});
+    e.layout.ty = 1;
+    e.layout.mm = 8;
+    e.layout.ml = 1;
+    e.layout.mc = 8;
+    e.layout.ksu = 2;
+    e.page.type = TEMPLATE_TYPE_AUTO;
+    ASSERT_EQ(WritePrintTemplate(folder.path(), "KVRPRN1-002", e.layout, e.page), 0);
+    const fw::Font expected = fw::FaceFont("MS P明朝", 14, true);
+    const fw::Font plain = fw::FaceFont("MS P明朝", 14, false);
+    bool shown = false, shownPlain = true;
+    ModalScript script({FindManager,
+                        [&] {
+                            const std::string notice =
+                                "自動計算の結果、テンプレートの設定に納まりませんでした。";
+                            shown = ShowsText(g_manager, notice, expected.get());
+                            shownPlain = ShowsText(g_manager, notice, plain.get());
+                            PressTemplate(g_manager, IDCANCEL);
+                            return true;
+                        }},
+                       kManagerScriptTimeoutMs);
+    layout_ui::CPrintTemplateManagerDlg manager;
+    Prepare(manager, "KVRPRN1-002.DAT");
+    manager.DoModal(nullptr);
+    EXPECT_TRUE(script.Finished());
+    ASSERT_TRUE(manager.Manager().DidNotFit());
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(shownPlain);
 }
 
 TEST_F(TemplateManagerDialog, PrintsEveryPageOnTheTemplatesPaper) {

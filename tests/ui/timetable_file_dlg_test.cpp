@@ -22,6 +22,7 @@
 #include "data/span_list.h"
 #include "data_folder_fixture.h"
 #include "datasets/span_dates.h"
+#include "datasets/timetable_file_ops.h"
 #include "datasets/ui/data_set_screens.h"
 #include "datasets/ui/timetable_file_commands.h"
 #include "datasets/ui/timetable_file_dlg.h"
@@ -29,6 +30,7 @@
 #include "datasets_ids.h"
 #include "framework/sjis_text.h"
 #include "modal_script.h"
+#include "painted_text.h"
 #include "ui_driver.h"
 
 namespace kvr::uitest {
@@ -240,6 +242,37 @@ TEST_F(TimetableFileDialog, ClickingOffTheMarkInTheSpanChoiceLeavesTheSpanWithou
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(SpanTimetableName(*g_currentSpan), "");
     EXPECT_EQ(ReadAll(folder_ / "kvrkik00.dat"), "01,0401,0331,\r\n");
+}
+
+// The exam files' list shows the size, date and time of a file whole, not
+// cut short in a column narrower than its text.
+TEST_F(TimetableFileDialog, TheExamFileListShowsItsSizeDateAndTimeWhole) {
+    {
+        std::ofstream exam(folder_ / "Kimatsu.skn", std::ios::binary);
+        exam << "exam\r\n";
+    }
+    HWND dialog = nullptr;
+    std::vector<std::string> cells;
+    std::vector<std::string> unseen;
+    ModalScript script({[&] { return (dialog = FindDialog("試験時間割ファイル読込")) != nullptr; },
+                        [&] {
+                            HWND list = FindControl(dialog, IDC_TIMETABLE_FILE_LIST);
+                            for (int column = 1; column <= 3; ++column) {
+                                const std::string cell = ListCell(list, 0, column);
+                                cells.push_back(cell);
+                                const std::size_t first = cell.find_first_not_of(' ');
+                                if (first == std::string::npos ||
+                                    !ShowsText(list, cell.substr(first)))
+                                    unseen.push_back(cell);
+                            }
+                            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+                            return true;
+                        }});
+    datasets::RunTimetableFileDialog(frame->hwnd(), kLoadExamTimetable);
+    EXPECT_TRUE(script.Finished());
+    ASSERT_EQ(cells.size(), 3u);
+    EXPECT_EQ(cells[2].size(), 8u) << cells[2];  // hh:mm:ss
+    EXPECT_TRUE(unseen.empty()) << unseen.front();
 }
 
 }  // namespace

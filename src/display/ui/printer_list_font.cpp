@@ -1,28 +1,15 @@
 #include "display/ui/printer_list_font.h"
 
-#include <string>
-
+#include "app/display_fonts.h"
 #include "display/list_output.h"
 #include "framework/dc_ops.h"
 #include "framework/dc_text.h"
-#include "framework/sjis_text.h"
 
 namespace kvr::display {
 
-namespace {
-
-constexpr int kListFontPoints = 10;
-
-}  // namespace
-
 HFONT MakeListFont(HDC dc) {
-    LOGFONTW logFont{};
-    // MulDiv rounds the way the printer's own point sizes do.
-    logFont.lfHeight = -MulDiv(kListFontPoints, fw::DcOps(dc).DeviceCaps(LOGPIXELSY), 72);
-    logFont.lfCharSet = SHIFTJIS_CHARSET;
-    logFont.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
-    const std::wstring face = fw::ToWide("ＭＳ ゴシック");
-    face.copy(logFont.lfFaceName, LF_FACESIZE - 1);
+    // The program's print font, scaled from the screen to the context.
+    const LOGFONTW logFont = app::PrintLogFontFor(fw::DcOps(dc).DeviceCaps(LOGPIXELSY));
     // The caller owns the font and keeps it across the pages of its run.
     return CreateFontIndirectW(&logFont);
 }

@@ -7,8 +7,8 @@
 
 namespace kvr::display {
 
-// A fixed-pitch Japanese face, 10 points, at the context's density; null
-// when the context cannot make it.
+// The program's print font (what g_logFont describes) at the context's
+// density; null when the context cannot make it.
 HFONT MakeListFont(HDC dc);
 
 class PrinterListFont {

@@ -8,6 +8,7 @@
 #include "data/data_paths.h"
 #include "data/settings.h"
 #include "display/entity_sheet_kinds.h"
+#include "display/format_opening.h"
 #include "display/ui/sheet_page_drawing.h"
 #include "display/ui/sheet_print_dialogs.h"
 #include "framework/gdi_canvas.h"
@@ -29,6 +30,15 @@ bool ReloadTemplate(SheetFormatRequest& request) {
     if (ReadPrintTemplate(g_baseDir, base, *request.layout, *request.page) != 0) return false;
     if (IsPrinaltoAllSheet(request.sheetKind)) request.layout->ty = ty;
     return true;
+}
+
+// A template the manager made ready. A Prinalto screen keeps its own
+// direction.
+void TakeTemplate(SheetFormatRequest& request, const TemplateEntry& entry) {
+    const int ty = request.layout->ty;
+    *request.layout = entry.layout;
+    *request.page = entry.page;
+    if (IsPrinaltoAllSheet(request.sheetKind)) request.layout->ty = ty;
 }
 
 // The manager's pages are the screen's own printed pages.
@@ -54,6 +64,10 @@ SheetFormatOutcome RunSheetFormatCommand(HWND view, SheetFormatCommand command,
         case SheetFormatCommand::kFormat:
         case SheetFormatCommand::kPrinaltoFormat: {
             SheetPrintRequest format;
+            format.onOwnRecords = PrepareFormatLayout(
+                *request.layout,
+                {command == SheetFormatCommand::kPrinaltoFormat,
+                 FindEntitySheetKind(request.sheetKind) == nullptr, request.comparison});
             format.owner = view;
             format.sheetKind = request.sheetKind;
             format.week = request.week;
@@ -67,8 +81,9 @@ SheetFormatOutcome RunSheetFormatCommand(HWND view, SheetFormatCommand command,
                 ReloadTemplate(request);
                 return SheetFormatOutcome::kChanged;
             }
-            return outcome.result == IDOK ? SheetFormatOutcome::kChanged
-                                          : SheetFormatOutcome::kUnchanged;
+            // The start day went back, and the dialog may have changed the
+            // screen's own records whatever its answer.
+            return SheetFormatOutcome::kChanged;
         }
         case SheetFormatCommand::kTemplateManager:
         case SheetFormatCommand::kPrint: {
@@ -79,11 +94,14 @@ SheetFormatOutcome RunSheetFormatCommand(HWND view, SheetFormatCommand command,
             manager.templateFileName = *request.templateFile;
             manager.hideDelete = command == SheetFormatCommand::kPrint;
             manager.painter = PagePainter(request.entityKind);
-            const std::optional<std::string> chosen = OpenTemplateManager(manager);
+            const std::optional<ManagerChoice> chosen = OpenTemplateManager(manager);
             if (!chosen) return SheetFormatOutcome::kUnchanged;
-            if (!chosen->empty()) *request.templateFile = *chosen;
-            return ReloadTemplate(request) ? SheetFormatOutcome::kChanged
-                                           : SheetFormatOutcome::kUnchanged;
+            if (!chosen->fileName.empty()) *request.templateFile = chosen->fileName;
+            if (!chosen->entry) return SheetFormatOutcome::kUnchanged;
+            // The template as the manager last held it (an automatic one
+            // computed for the chosen entities), not the file read again.
+            TakeTemplate(request, *chosen->entry);
+            return SheetFormatOutcome::kChanged;
         }
         case SheetFormatCommand::kPreview: {
             // The manager unshown: an automatic template is computed for the
@@ -96,12 +114,8 @@ SheetFormatOutcome RunSheetFormatCommand(HWND view, SheetFormatCommand command,
             }
             // Only an automatic template is computed afresh; another shows
             // as the screen holds it.
-            if (prepared.pages > 0 && prepared.entry.page.type == TEMPLATE_TYPE_AUTO) {
-                const int ty = request.layout->ty;
-                *request.layout = prepared.entry.layout;
-                *request.page = prepared.entry.page;
-                if (IsPrinaltoAllSheet(request.sheetKind)) request.layout->ty = ty;
-            }
+            if (prepared.pages > 0 && prepared.entry.page.type == TEMPLATE_TYPE_AUTO)
+                TakeTemplate(request, prepared.entry);
             return SheetFormatOutcome::kShowPages;
         }
     }

@@ -13,7 +13,7 @@ namespace kvr::display {
 
 enum class SheetFormatCommand {
     kFormat,           // 490: the format dialog over copies of the layout and page
-    kPrinaltoFormat,   // 491: the format dialog on the layout itself
+    kPrinaltoFormat,   // 491 and 489: the format dialog on the layout itself
     kTemplateManager,  // 32989: the manager with its delete button
     kPrint,            // 57607: the manager without it, printing from there
     kPreview,          // 57609: the manager unshown, an automatic template computed
@@ -25,6 +25,7 @@ struct SheetFormatRequest {
     int sheetKind = 0;
     int entityKind = 0;
     int week = 0;
+    bool comparison = false;
     SheetLayoutRec* layout = nullptr;
     PageSetupRec* page = nullptr;
     std::string* templateFile = nullptr;

@@ -22,8 +22,10 @@ SheetPrintOutcome OpenSheetPrintFormat(const SheetPrintRequest& request) {
                                MessageIcon::kInformation);
         return outcome;
     }
-    SheetLayoutRec layout = *request.layout;
-    PageSetupRec page = *request.page;
+    SheetLayoutRec copiedLayout = *request.layout;
+    PageSetupRec copiedPage = *request.page;
+    SheetLayoutRec& layout = request.onOwnRecords ? *request.layout : copiedLayout;
+    PageSetupRec& page = request.onOwnRecords ? *request.page : copiedPage;
     layout_ui::CPrintFormatDlg dialog(layout, page);
     dialog.sheetKind = request.sheetKind;
     dialog.week = request.week;
@@ -35,13 +37,15 @@ SheetPrintOutcome OpenSheetPrintFormat(const SheetPrintRequest& request) {
     outcome.result = dialog.DoModal(request.owner);
     outcome.newTemplateName = dialog.NewTemplateName();
     if (outcome.result != IDOK) return outcome;
-    *request.layout = layout;
-    *request.page = page;
+    if (!request.onOwnRecords) {
+        *request.layout = copiedLayout;
+        *request.page = copiedPage;
+    }
     if (request.view != nullptr) request.view->Invalidate();
     return outcome;
 }
 
-std::optional<std::string> OpenTemplateManager(const TemplateManagerRequest& request) {
+std::optional<ManagerChoice> OpenTemplateManager(const TemplateManagerRequest& request) {
     layout_ui::CPrintTemplateManagerDlg manager;
     manager.folder = g_baseDir;
     const std::string refusal = manager.SetUpForSheet(request.sheetKind, g_prinaltoMode,
@@ -53,7 +57,9 @@ std::optional<std::string> OpenTemplateManager(const TemplateManagerRequest& req
     manager.SetHideDelete(request.hideDelete ? 1 : 0);
     manager.painter = request.painter;
     manager.DoModal(request.owner);
-    return manager.GetTemplateFileName();
+    ManagerChoice choice{manager.GetTemplateFileName(), std::nullopt};
+    if (const TemplateEntry* current = manager.Manager().Current()) choice.entry = *current;
+    return choice;
 }
 
 PreparedTemplate PrepareSheetPrinting(int sheetKind, int week,

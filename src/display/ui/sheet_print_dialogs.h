@@ -20,13 +20,15 @@ struct SheetPrintRequest {
     HWND owner = nullptr;
     // The screen's kind: a timetable sheet's or a comparison's.
     int sheetKind = SCREEN_ALL_CLASSES_TIMETABLE;
-    int week = 0;                                  // 0 first week, 1 second week, 2 all days
-    int weekMode = 0;                              // the screen's copy of the cycle mode
+    int week = 0;      // 0 first week, 1 second week, 2 all days
+    int weekMode = 0;  // the screen's copy of the cycle mode
     // The template in use, "KVRPRN1-000.DAT": OK writes it.
     std::string templateFileName;
-    // The screen's records: replaced by the edited copies on IDOK only.
+    // The screen's records: replaced by the edited copies on IDOK only,
+    // or edited in place.
     SheetLayoutRec* layout = nullptr;
     PageSetupRec* page = nullptr;
+    bool onOwnRecords = false;
     // Repainted after IDOK; none for a screen that repaints itself.
     fw::Window* view = nullptr;
 };
@@ -54,10 +56,17 @@ struct TemplateManagerRequest {
     layout_ui::SheetPagePainter painter;
 };
 
-// 書式テンプレート管理 and 印刷: the template file name the screen takes
-// afterwards; none after the manager refused the screen's kind or week
-// (it has said why).
-std::optional<std::string> OpenTemplateManager(const TemplateManagerRequest& request);
+// What the screen takes from the manager when it closes: the template's
+// file name (empty: the screen's stays) and the current entry, as the
+// manager made it ready, when there is one.
+struct ManagerChoice {
+    std::string fileName;
+    std::optional<TemplateEntry> entry;
+};
+
+// 書式テンプレート管理 and 印刷: none after the manager refused the
+// screen's kind or week (it has said why).
+std::optional<ManagerChoice> OpenTemplateManager(const TemplateManagerRequest& request);
 
 // The screens' printing set-up, the manager unshown: the template made
 // ready for the selected entities and its page count.

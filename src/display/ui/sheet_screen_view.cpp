@@ -58,13 +58,11 @@ void MeasureSheetGrid(HWND view) {
 }
 
 std::string StandardPrintFace() {
-    return app::g_fontFaceNames[g_printFontIndex == 1 ? 1 : 0];
+    return app::PrintFontFace();
 }
 
 int StandardPrintHeight() {
-    static constexpr int kPrintSizes[7] = {8, 9, 10, 11, 12, 14, 16};
-    const int size = kPrintSizes[std::clamp(g_printFontSizeIndex, 0, 6)];
-    return size * (app::g_screenDpiY > 0 ? app::g_screenDpiY : 96) / 72;
+    return app::PrintFontPoints() * (app::g_screenDpiY > 0 ? app::g_screenDpiY : 96) / 72;
 }
 
 std::string ComparedTimetableName() {
@@ -98,7 +96,10 @@ void SheetScreenView::BindCommands() {
     OnCommandId(ID_SHEET_OWN_FORMAT, [this] { OnFormat(SheetFormatCommand::kPrinaltoFormat); });
     OnCommandId(ID_SHEET_TEMPLATES, [this] { OnFormat(SheetFormatCommand::kTemplateManager); });
     OnCommandId(ID_SHEET_RULE_LINES, [this] { OnRuleLines(); });
-    OnCommandId(ID_SHEET_ORDER, [this] { OnOrder(); });
+    // The print order belongs to the Prinalto printing.
+    OnCommandId(
+        ID_SHEET_ORDER, [this] { OnOrder(); },
+        [](fw::CommandState& state) { state.Enable(g_prinaltoMode == 1); });
     OnCommandId(ID_SHEET_COMPARE, [this] { OnCompare(); });
     OnCommandId(ID_SHEET_EXPORT, [this] { OnExport(); });
     OnCommandId(ID_SHEET_DISPLAY_FONT, [this] {
@@ -223,7 +224,8 @@ SheetFormatOutcome SheetScreenView::OnFormat(SheetFormatCommand command) {
     std::string file = TemplateFile();
     // The comparison's layout file names its template.
     if (IsComparison()) file = std::string(LayoutFile()) + ".DAT";
-    SheetFormatRequest request{ScreenType(), EntityKind(), Week(), &Layout(), &Page(), &file};
+    SheetFormatRequest request{ScreenType(), EntityKind(), Week(), IsComparison(),
+                               &Layout(),    &Page(),      &file};
     const SheetFormatOutcome outcome = RunSheetFormatCommand(hwnd(), command, request);
     AfterDialog();
     if (outcome == SheetFormatOutcome::kUnchanged) {

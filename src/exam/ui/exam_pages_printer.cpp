@@ -23,19 +23,39 @@ bool ExamPagesPrinter::OnPreparePrinting(fw::PrintInfo& info) {
         app::ShowMessage(app::kMsgPrinterUnavailable);
         return false;
     }
-    const fw::DcOps ops(dc.get());
     screenDpiX_ = app::g_screenDpiX > 0 ? app::g_screenDpiX : 96;
     screenDpiY_ = app::g_screenDpiY > 0 ? app::g_screenDpiY : 96;
+    font_ = app::PrintFontOf(screenDpiY_);
+    PlanPages(dc.get());
+    if (!plan_.Fits()) {
+        CurrentHost().ShowText(exam::kPaperTooSmall, exam::kExamCaption, MessageIcon::kInformation);
+        return false;
+    }
+    info.minPage = 1;
+    info.maxPage = plan_.Pages();
+    return true;
+}
+
+void ExamPagesPrinter::OnBeginPrinting(HDC dc, fw::PrintInfo& info) {
+    // The grid is measured again in the context it prints in.
+    PlanPages(dc);
+    if (plan_.Fits()) info.maxPage = plan_.Pages();
+}
+
+void ExamPagesPrinter::PlanPages(HDC dc) {
+    const fw::DcOps ops(dc);
+    int charWidth = 0;
     FontMetrics metrics;
     {
-        fw::GdiCanvas canvas(dc.get());
-        fw::PageMapping mapping(dc.get(), screenDpiX_, screenDpiY_);
+        fw::GdiCanvas canvas(dc);
+        fw::PageMapping mapping(dc, screenDpiX_, screenDpiY_);
         // The program's print font in screen units: the mapping scales it.
-        font_ = app::PrintFontOf(screenDpiY_);
         metrics = canvas.SelectOwnFont(font_.face, font_.height);
+        // The columns hold their texts in the font they print in.
+        charWidth = ops.CellCharWidth();
         canvas.RestoreFont();
     }
-    geometry_ = exam::ComputeExamGeometry(board_, metrics.averageCharWidth,
+    geometry_ = exam::ComputeExamGeometry(board_, charWidth,
                                           metrics.height + metrics.externalLeading, 0, 0);
     geometry_.originY = 3 * geometry_.rowHeight;
     // Sizes on screen units, fitted into the paper's printer dots.
@@ -45,13 +65,6 @@ bool ExamPagesPrinter::OnPreparePrinting(fw::PrintInfo& info) {
     const int fitRows = ops.DeviceCaps(PHYSICALHEIGHT) / std::max(geometry_.RowPitch(), 1);
     plan_ = exam::PlanExamPages(g_examSlotCount, board_.RowCount(), fitColumns, fitRows, ratioX,
                                 ratioY);
-    if (!plan_.Fits()) {
-        CurrentHost().ShowText(exam::kPaperTooSmall, exam::kExamCaption, MessageIcon::kInformation);
-        return false;
-    }
-    info.minPage = 1;
-    info.maxPage = plan_.Pages();
-    return true;
 }
 
 void ExamPagesPrinter::OnPrint(HDC dc, fw::PrintInfo& info) {

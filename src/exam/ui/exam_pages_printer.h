@@ -17,9 +17,13 @@ class ExamPagesPrinter final : public fw::Printable {
     explicit ExamPagesPrinter(exam::ExamBoard& board) : board_(board) {}
 
     bool OnPreparePrinting(fw::PrintInfo& info) override;
+    void OnBeginPrinting(HDC dc, fw::PrintInfo& info) override;
     void OnPrint(HDC dc, fw::PrintInfo& info) override;
 
   private:
+    // The grid's geometry and pages with the print font in the context.
+    void PlanPages(HDC dc);
+
     exam::ExamBoard& board_;
     exam::ExamGeometry geometry_;
     exam::ExamPagePlan plan_;

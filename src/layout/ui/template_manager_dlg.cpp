@@ -226,6 +226,9 @@ bool CPrintTemplateManagerDlg::OnPaint() {
     const fw::PaintDC paint(hwnd());
     const fw::DcOps ops(paint.get());
     if (manager_.DidNotFit()) {
+        // The notice stands out in a face of its own, whatever the dialog's.
+        const fw::Font notice = fw::FaceFont("MS P明朝", 14, true);
+        const fw::SelectGuard keep(paint.get(), notice.get());
         ops.SetTransparent();
         ops.SetTextColour(RGB(255, 0, 0));
         ops.TextAt(260, 83, "自動計算の結果、テンプレートの設定に納まりませんでした。");
