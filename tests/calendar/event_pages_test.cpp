@@ -144,6 +144,46 @@ TEST_F(Pages, TheAnnualPageDrawsHeadsDaysAndEvents) {
     EXPECT_NE(Joined(second).find("16"), std::string::npos);
 }
 
+// The annual form's title and month heads stand in its heading font, at
+// that font's own character width, and the heading lines take its height;
+// the days and events keep the body font.
+TEST_F(Pages, TheAnnualPageHeadsInItsHeadingFont) {
+    AddEvent("始業式", 4, 7, 4, 7);
+    EventPrintFormatRec rec = DefaultEventFormat(true, {"x", 10});
+    rec.values[kFormatMonthsPerPage] = 3;
+    rec.values[kFormatDaysPerPage] = 15;
+    rec.values[kFormatEventsPerDay] = 1;
+    rec.title = "年間行事";
+    RecordingCanvas canvas;
+    canvas.ownFontMetrics = {40, 0, 15};
+    DrawAnnualPage(canvas, rec, 1, {100, 100, 10, 20, 44}, choice, {"Head", -50});
+    std::string face;
+    std::string inHeading, inBody;
+    std::vector<int> titleXs;
+    bool headRule = false, bodyRule = false;
+    for (const RecordingCanvas::Op& op : canvas.ops) {
+        using Kind = RecordingCanvas::Op::Kind;
+        if (op.kind == Kind::kSelectFont) {
+            face = op.text;
+            EXPECT_EQ(op.points.left, -50);
+        }
+        if (op.kind == Kind::kRestoreFont) face.clear();
+        if (op.kind == Kind::kLine && op.rect.top == op.rect.bottom) {
+            headRule = headRule || op.rect.top == 100 + 2 * 44;
+            bodyRule = bodyRule || op.rect.top == 100 + 3 * 44;
+        }
+        if (op.kind != Kind::kText) continue;
+        (face == "Head" ? inHeading : inBody) += op.text;
+        if (op.rect.top == 100) titleXs.push_back(op.rect.left);
+    }
+    EXPECT_EQ(inHeading, "年間行事 4月 5月 6月");
+    EXPECT_NE(inBody.find(" 7火始業式"), std::string::npos);
+    ASSERT_GE(titleXs.size(), 2u);
+    EXPECT_EQ(titleXs[1] - titleXs[0], 30);  // a two-byte character: two of 15
+    EXPECT_TRUE(headRule);
+    EXPECT_TRUE(bodyRule);
+}
+
 TEST_F(Pages, TheMonthlyPageJoinsTheDaysEventsWithinTheWidth) {
     AddEvent("始業式", 4, 7, 4, 7);
     AddEvent("入学式", 4, 7, 4, 7);
