@@ -55,6 +55,17 @@ class Pages : public ModelTest {
         }
         return all;
     }
+    // "年間行事", three months and fifteen days a page, one event a day: the
+    // 7 April 2026 (a Tuesday) event 始業式.
+    EventPrintFormatRec AnnualWithAnEvent() {
+        AddEvent("始業式", 4, 7, 4, 7);
+        EventPrintFormatRec rec = DefaultEventFormat(true, {"x", 10});
+        rec.values[kFormatMonthsPerPage] = 3;
+        rec.values[kFormatDaysPerPage] = 15;
+        rec.values[kFormatEventsPerDay] = 1;
+        rec.title = "年間行事";
+        return rec;
+    }
     EventPrintChoice choice;
 };
 
@@ -116,12 +127,7 @@ TEST_F(Pages, StartAndEndMarksTargetsAndTheirGrades) {
 }
 
 TEST_F(Pages, TheAnnualPageDrawsHeadsDaysAndEvents) {
-    AddEvent("始業式", 4, 7, 4, 7);
-    EventPrintFormatRec rec = DefaultEventFormat(true, {"x", 10});
-    rec.values[kFormatMonthsPerPage] = 3;
-    rec.values[kFormatDaysPerPage] = 15;
-    rec.values[kFormatEventsPerDay] = 1;
-    rec.title = "年間行事";
+    const EventPrintFormatRec rec = AnnualWithAnEvent();
     RecordingCanvas canvas;
     const EventPageGeometry geometry{100, 100, 10, 20, 20};
     DrawAnnualPage(canvas, rec, 1, geometry, choice);
@@ -148,12 +154,7 @@ TEST_F(Pages, TheAnnualPageDrawsHeadsDaysAndEvents) {
 // that font's own character width, and the heading lines take its height;
 // the days and events keep the body font.
 TEST_F(Pages, TheAnnualPageHeadsInItsHeadingFont) {
-    AddEvent("始業式", 4, 7, 4, 7);
-    EventPrintFormatRec rec = DefaultEventFormat(true, {"x", 10});
-    rec.values[kFormatMonthsPerPage] = 3;
-    rec.values[kFormatDaysPerPage] = 15;
-    rec.values[kFormatEventsPerDay] = 1;
-    rec.title = "年間行事";
+    const EventPrintFormatRec rec = AnnualWithAnEvent();
     RecordingCanvas canvas;
     canvas.ownFontMetrics = {40, 0, 15};
     DrawAnnualPage(canvas, rec, 1, {100, 100, 10, 20, 44}, choice, {"Head", -50});
