@@ -27,6 +27,11 @@ bool WinHost::AskYesNo(std::string_view text, std::string_view caption) {
                               MB_TASKMODAL | MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
+bool WinHost::AskYesNoWarning(std::string_view text, std::string_view caption) {
+    return fw::MessageBoxSjis(fw::ActiveWindow(), text, caption,
+                              MB_TASKMODAL | MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
+}
+
 void WinHost::BeginProgress(std::string_view text) {
     EndProgress();
     cancelRequested_ = false;

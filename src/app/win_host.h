@@ -18,6 +18,7 @@ class WinHost final : public Host {
     void ShowText(std::string_view text, std::string_view caption, MessageIcon icon) override;
     void ShowNumberedMessage(int number) override;
     bool AskYesNo(std::string_view text, std::string_view caption) override;
+    bool AskYesNoWarning(std::string_view text, std::string_view caption) override;
 
     void BeginProgress(std::string_view text) override;
     void StepProgress(int done, int total) override;

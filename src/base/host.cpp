@@ -36,6 +36,12 @@ bool RecordingHost::AskYesNo(std::string_view text, std::string_view caption) {
     return answer;
 }
 
+bool RecordingHost::AskYesNoWarning(std::string_view text, std::string_view caption) {
+    const bool answer = AskYesNo(text, caption);
+    shown.back().icon = MessageIcon::kWarning;
+    return answer;
+}
+
 void RecordingHost::BeginProgress(std::string_view text) {
     progressTexts.emplace_back(text);
     ++openProgress;

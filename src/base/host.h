@@ -23,6 +23,11 @@ class Host {
     virtual void ShowNumberedMessage(int number) = 0;
     // A task-modal Yes/No question; true only for Yes.
     virtual bool AskYesNo(std::string_view text, std::string_view caption) = 0;
+    // The same question with the exclamation icon, for one whose Yes
+    // destroys data; a host without icons asks it plainly.
+    virtual bool AskYesNoWarning(std::string_view text, std::string_view caption) {
+        return AskYesNo(text, caption);
+    }
 
     // Long runs: a progress window with a text, steps, a cancel request.
     virtual void BeginProgress(std::string_view text) = 0;
@@ -62,6 +67,8 @@ class RecordingHost final : public Host {
     void ShowText(std::string_view text, std::string_view caption, MessageIcon icon) override;
     void ShowNumberedMessage(int number) override;
     bool AskYesNo(std::string_view text, std::string_view caption) override;
+    // Kept as a question with the warning icon.
+    bool AskYesNoWarning(std::string_view text, std::string_view caption) override;
     void BeginProgress(std::string_view text) override;
     void StepProgress(int done, int total) override;
     bool IsCancelRequested() override;

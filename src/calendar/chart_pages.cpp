@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "calendar/curriculum_chart.h"
+#include "calendar/curriculum_format.h"
 #include "calendar/week_columns.h"
 
 namespace kvr {
@@ -37,6 +39,17 @@ int MonthsBetween(const WeekColumns& columns, int first, int last) {
     const int a = IndexOfMonth(first), b = IndexOfMonth(last);
     if (b < a) return -1;
     return DistinctMonthsBelow(columns, b + 1) - DistinctMonthsBelow(columns, a);
+}
+
+int PrintedMonthsPerPage(int monthsPerPage, int columnsPerPage, const CurriculumItemSettings& items,
+                         bool results) {
+    if (!results) return monthsPerPage;
+    // The class names and the row label ("計画", "実績") left of the chart
+    // and the term block right of it, in characters, as the chart lays them.
+    const int beside = kResultsLabelColumns + items.classLength + 1 +
+                       (items.showTermHours == 1 ? kResultsTermColumns : 1);
+    const int month = std::max(items.weekLength, 1) * 5;
+    return std::clamp((columnsPerPage - beside) / month, 1, std::max(monthsPerPage, 1));
 }
 
 ChartPagePlan::ChartPagePlan(const WeekColumns& columns, int selectedClasses, int classesPerPage,

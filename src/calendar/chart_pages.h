@@ -13,6 +13,14 @@ int MonthOrdinal(const WeekColumns& columns, int month);
 // month is no month or last lies before first in the school year.
 int MonthsBetween(const WeekColumns& columns, int first, int last);
 
+struct CurriculumItemSettings;
+
+// The months a printed page of a chart holds: the format's months per page,
+// for the results chart no more than fit the print width (columnsPerPage
+// characters) beside its row labels and its term block, five weeks a month.
+int PrintedMonthsPerPage(int monthsPerPage, int columnsPerPage, const CurriculumItemSettings& items,
+                         bool results);
+
 struct ChartPage {
     int firstColumn = 0;
     int columnCount = 0;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "app_rules/school_calendar.h"
 #include "base/fixed_field.h"
+#include "base/painted_widgets.h"
 #include "calendar/actual_results.h"
 #include "calendar/result_weeks.h"
 #include "calendar/unit_list.h"
@@ -22,8 +24,10 @@ void Frame(Canvas& canvas, const CanvasRect& r) {
     canvas.Line(r.right, r.top, r.right, r.bottom, kBlack, LineStyle::kSolid);
 }
 
-// Text of the cells, in the layout's cell font when it has one.
+// Text of the cells, in the layout's cell font when it has one. An empty
+// cell writes nothing: the printer's driver is given no empty text.
 void CellText(Canvas& canvas, const ChartLayout& g, int x, int y, std::string_view text) {
+    if (text.empty()) return;
     if (g.cellFontHeight != 0) canvas.SelectOwnFont(g.cellFace, g.cellFontHeight);
     canvas.Text(x, y, text, kBlack);
     if (g.cellFontHeight != 0) canvas.RestoreFont();
@@ -77,8 +81,10 @@ ChartLayout LayOutChart(const CurriculumItemSettings& items, const WeekColumns& 
     const int bottom = top + height - (W + L * 3 / 2);
     layout.visibleRows =
         std::max((bottom - (results ? layout.chartTop - L : last) - 2 * L) / layout.rowPitch, 0);
-    layout.chartLeft = left + ((results ? 8 : 0) + items.classLength + 1) * W + (results ? 1 : 0);
-    const int reserve = scrollBarWidth + (items.showTermHours == 1 ? (results ? 17 : 13) * W : W);
+    layout.chartLeft = left + ((results ? kResultsLabelColumns : 0) + items.classLength + 1) * W +
+                       (results ? 1 : 0);
+    const int reserve =
+        scrollBarWidth + (items.showTermHours == 1 ? (results ? kResultsTermColumns : 13) * W : W);
     const int count = static_cast<int>(columns.columns.size());
     layout.visibleColumns =
         std::clamp((left + width - reserve - layout.chartLeft) / layout.columnWidth, 0,
@@ -86,7 +92,27 @@ ChartLayout LayOutChart(const CurriculumItemSettings& items, const WeekColumns& 
     layout.firstColumn = std::clamp(firstColumn, 0, std::max(count - layout.visibleColumns, 0));
     layout.firstRow = std::max(firstRow, 0);
     layout.termLeft = layout.chartLeft + layout.visibleColumns * layout.columnWidth + 2;
+    layout.keyTop = top + 2 * L;
     return layout;
+}
+
+ChartChoiceRow ChartChoicePlaces(int charWidth, int lineHeight) {
+    const int W = std::max(charWidth, 1), L = std::max(lineHeight, 1);
+    const int bottom = L + L * 3 / 2;
+    return {{2 * W, L, 14 * W, bottom},
+            {14 * W + 2, L - 2, 26 * W + 2, bottom},
+            {28 * W, L, 40 * W, bottom},
+            {40 * W + 2, L - 2, 64 * W + 2, bottom}};
+}
+
+void DrawChartChoiceLabels(Canvas& canvas, const ChartChoiceRow& row) {
+    for (const auto& [rect, text] :
+         {std::pair{row.teacherLabel, " 先生 "}, std::pair{row.subjectLabel, " 科目 "}}) {
+        CPaintedButton label;
+        label.SetRect(rect.left, rect.top, rect.right - 1, rect.bottom - 1);
+        label.SetText(text);
+        label.Draw(canvas);
+    }
 }
 
 int ChartLayout::TermBlockWidth() const {
@@ -176,7 +202,7 @@ void DrawCurriculumChart(Canvas& canvas, const ChartLayout& g, const WeekColumns
              name.substr(0, static_cast<std::size_t>(std::max(items.classLength, 0))));
         if (g.results) {
             const int x = g.left + W + items.classLength * W;
-            Cell(canvas, g, {x, top, x + 8 * W, top + g.rowPitch}, "計画");
+            Cell(canvas, g, {x, top, x + kResultsLabelColumns * W, top + g.rowPitch}, "計画");
             CellText(canvas, g, x + 2, top + 3 * L + 1, "実績");
         }
         const int* lessons = rows.lessons[static_cast<std::size_t>(row)];
@@ -212,24 +238,23 @@ void DrawCurriculumChart(Canvas& canvas, const ChartLayout& g, const WeekColumns
                         cellLeft += slices[static_cast<std::size_t>(s)];
                 const int cellTop = top + (2 * cell.line + 5) * L / 2;
                 const BarUnit& unit = units[static_cast<std::size_t>(cell.unit)].bar;
-                canvas.FillRect(
-                    {cellLeft, cellTop, g.chartLeft + (cell.column + 1) * cw + 1, cellTop + L},
-                    MakeColour(unit.red, unit.green, unit.blue));
+                const int cellRight = g.chartLeft + (cell.column + 1) * cw + 1;
+                canvas.FillRect({cellLeft, cellTop, cellRight, cellTop + L},
+                                MakeColour(unit.red, unit.green, unit.blue));
                 std::string label = UnitBarLabel(
                     items.unitLabel, cell.unit + 1,
                     units[static_cast<std::size_t>(cell.unit)].abbrev.c_str(),
                     ToField(units[static_cast<std::size_t>(cell.unit)].name, 30).c_str());
                 if (items.showHours == 1) label += "[" + std::to_string(cell.hours) + "]";
-                // Too long for the week: cut and from the column's left;
-                // else centred in the column.
-                const int columnLeft = g.chartLeft + cell.column * cw;
-                int labelLeft = columnLeft + 2;
-                if (static_cast<int>(label.size()) > items.weekLength)
-                    label = ToField(label, items.weekLength);
-                else
-                    labelLeft = columnLeft + (cw - static_cast<int>(label.size()) * W) / 2;
+                // The label stands on its week's own part of the cell (a cell
+                // stretched back over empty weeks keeps it in its column),
+                // which in the first week starts at 1 April's weekday: white
+                // text beside the colour would vanish on the white chart.
+                const int ownLeft =
+                    cell.from == cell.column ? cellLeft : g.chartLeft + cell.column * cw + 1;
+                const BarLabel shown = PlaceBarLabel(label, ownLeft, cellRight, W);
                 const int mean = (unit.red + unit.green + unit.blue) / 3;
-                canvas.Text(labelLeft, cellTop + 1, label, mean < 129 ? kWhite : kBlack);
+                canvas.Text(shown.left, cellTop + 1, shown.text, mean < 129 ? kWhite : kBlack);
             }
         }
         if (items.showTermHours == 1) {
@@ -243,6 +268,7 @@ void DrawCurriculumChart(Canvas& canvas, const ChartLayout& g, const WeekColumns
                 Cell(canvas, g, {g.termLeft, y, planLeft, y + pitch}, kTerms[t]);
                 char text[16];
                 if (!g.results) {
+                    Cell(canvas, g, {planLeft, y, planLeft + 5 * W, y + pitch}, "");
                     std::snprintf(text, sizeof text, "%4d", sums[static_cast<std::size_t>(t)]);
                     canvas.Text(planLeft + 2, y + 1, text, kBlack);
                     continue;
@@ -269,7 +295,7 @@ void DrawCurriculumChart(Canvas& canvas, const ChartLayout& g, const WeekColumns
             Cell(canvas, g, {planLeft + 5 * W, headTop, planLeft + 10 * W + 1, g.chartTop}, "実績");
     }
     if (g.results)
-        Cell(canvas, g, {g.left + 2 * W, g.top + 2 * L, g.left + 24 * W, g.monthLine - L / 2},
+        Cell(canvas, g, {g.left + 2 * W, g.keyTop, g.left + 24 * W, g.monthLine - L / 2},
              kResultsLabelKey);
 }
 

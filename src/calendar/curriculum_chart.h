@@ -31,6 +31,11 @@ struct ChartRows {
     const char* subject = nullptr;
 };
 
+// The results chart's row labels ("計画", "実績") and the room its term
+// block keeps right of the chart, in characters.
+inline constexpr int kResultsLabelColumns = 8;
+inline constexpr int kResultsTermColumns = 17;
+
 struct ChartLayout {
     int charWidth = 8, lineHeight = 16;
     int left = 0, top = 0;  // of the area
@@ -46,6 +51,7 @@ struct ChartLayout {
     int visibleColumns = 0;
     int firstRow = 0;
     int termLeft = 0;      // the term block, when shown
+    int keyTop = 0;        // the results' explanation of the bar labels
     bool results = false;  // plan and lessons held: rows six lines high
     // The painted cells' own font on paper (a smaller one than the chart's);
     // none on the screen.
@@ -63,6 +69,15 @@ struct ChartLayout {
 ChartLayout LayOutChart(const CurriculumItemSettings& items, const WeekColumns& columns,
                         int charWidth, int lineHeight, int left, int top, int width, int height,
                         int scrollBarWidth, int firstColumn, int firstRow, bool results = false);
+
+// The choice row of the screen above the chart: the painted labels
+// " 先生 " and " 科目 " (raised cells a line and a half high) and the
+// combo boxes beside them (left, top and width; the box sizes its height).
+struct ChartChoiceRow {
+    CanvasRect teacherLabel, teacher, subjectLabel, subject;
+};
+ChartChoiceRow ChartChoicePlaces(int charWidth, int lineHeight);
+void DrawChartChoiceLabels(Canvas& canvas, const ChartChoiceRow& row);
 
 // A bar's label as drawn: centred when it fits the bar with room to spare,
 // else from the bar's left edge cut to the whole characters that fit.

@@ -175,11 +175,23 @@ void MonthlyPageAt(const EventPrintFormatRec& rec, const EventPrintChoice& choic
 }
 
 void DrawAnnualPage(Canvas& canvas, const EventPrintFormatRec& rec, int page,
-                    const EventPageGeometry& g, const EventPrintChoice& choice) {
+                    const EventPageGeometry& g, const EventPrintChoice& choice,
+                    const EventFormatFont& heading) {
     const AnnualPageRange range = AnnualPageAt(rec, page);
     const int titleOutput = rec.values[kFormatTitleOutput];
+    // The title and the month heads in the heading font, its characters no
+    // closer than its own width; a head centred in a width other than 0.
+    const auto headingText = [&](int x, int y, std::string_view text, int width) {
+        int pitch = g.charPitch;
+        if (heading.height != 0)
+            pitch = std::max(pitch,
+                             canvas.SelectOwnFont(heading.face, heading.height).averageCharWidth);
+        if (width != 0) x += (width - static_cast<int>(text.size()) * pitch) / 2;
+        SpacedText(canvas, x, y, text, pitch);
+        if (heading.height != 0) canvas.RestoreFont();
+    };
     if (titleOutput == 0 || (titleOutput == 1 && page == 1))
-        SpacedText(canvas, g.originX, g.originY, rec.title, g.charPitch);
+        headingText(g.originX, g.originY, rec.title, 0);
     const int perDay = rec.values[kFormatEventsPerDay] >= 1 ? rec.values[kFormatEventsPerDay] : 1;
     const int textLength = rec.values[kFormatTextLength];
     const int columnWidth = (textLength + 5) * g.charPitch;
@@ -200,9 +212,7 @@ void DrawAnnualPage(Canvas& canvas, const EventPrintFormatRec& rec, int page,
         const int left = g.originX + k * columnWidth;
         canvas.Line(left, headTop, left, bottom, kInk, LineStyle::kSolid);
         canvas.Line(left + labelWidth, bodyTop, left + labelWidth, bottom, kInk, LineStyle::kSolid);
-        const std::string head = Format2("%2d月", month);
-        SpacedText(canvas, left + (columnWidth - static_cast<int>(head.size()) * g.charPitch) / 2,
-                   headTop + 1, head, g.charPitch);
+        headingText(left, headTop + 1, Format2("%2d月", month), columnWidth);
         const int length = DaysInMonth(month, CalendarYear(month));
         for (int day = range.firstDay; day <= range.lastDay && day <= length; ++day) {
             const int top = bodyTop + (day - range.firstDay) * perDay * g.linePitch;

@@ -51,8 +51,11 @@ int MonthlyPageCount(const EventPrintFormatRec& rec, const EventPrintChoice& cho
 void MonthlyPageAt(const EventPrintFormatRec& rec, const EventPrintChoice& choice, int page,
                    int* month, int* firstDay);
 
+// The title and the month heads in the heading font (its height in printer
+// units; 0 keeps the body font the canvas has).
 void DrawAnnualPage(Canvas& canvas, const EventPrintFormatRec& rec, int page,
-                    const EventPageGeometry& geometry, const EventPrintChoice& choice);
+                    const EventPageGeometry& geometry, const EventPrintChoice& choice,
+                    const EventFormatFont& heading = {});
 void DrawMonthlyPage(Canvas& canvas, const EventPrintFormatRec& rec, int page,
                      const EventPageGeometry& geometry, const EventPrintChoice& choice);
 

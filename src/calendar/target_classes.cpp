@@ -1,5 +1,7 @@
 #include "calendar/target_classes.h"
 
+#include <algorithm>
+
 #include "base/host.h"
 #include "data/piece_links.h"
 #include "data/piece_rec.h"
@@ -88,6 +90,11 @@ int MarkSubjectsOfTeacher(int teacher, int* count) {
     for (char mark : g_subjectNameMarks) marked += mark == '1';
     *count = marked;
     return 0;
+}
+
+int TargetListRows(int lineHeight) {
+    const int L = std::max(lineHeight, 1);
+    return std::max((12 * L - 5 * (L + 1)) / (L + 2), 1);
 }
 
 }  // namespace kvr

@@ -38,6 +38,12 @@ class TargetClassChoice {
     int savedStart_ = 4, savedEnd_ = 3;
 };
 
+// The rows of 対象ｸﾗｽ選択's class list in view, for the dialog's line
+// height: the list's box runs from 2 to 14 lines down, of which five of the
+// list's lines (a pixel taller) go to its headings and edges; each row is
+// a list line and a pixel high. At least one.
+int TargetListRows(int lineHeight);
+
 // One mark byte per subject name and per special subject: '1' marked.
 extern std::vector<char> g_subjectNameMarks;
 extern std::vector<char> g_specialSubjectMarks;

@@ -346,7 +346,7 @@ int ImportSharedKinds(std::string_view dataFolder, std::string_view sourceFolder
         return 0;
     // The question and the checks come before the backup, so that a refused
     // import leaves the backup of the import before it.
-    if (!host.AskYesNo(
+    if (!host.AskYesNoWarning(
             "「読込」を行うと、既存の基礎情報を上書きし、既存のコマ情報・時間割を削除します。\n"
             "時間割データのバックアップを行った後、「読込」することをお勧めします。\n"
             "「読込」を開始しますか？",

@@ -157,24 +157,36 @@ TEST_F(Chart, ResultsKeepTheirUnitsLineAndSitInTheirWeeksColumn) {
     EXPECT_EQ(greenCells, 2);  // weeks 3 and 4 on the first line
     EXPECT_TRUE(heldTerm1);    // every hour of weeks 1-4, the unknown unit's too
 
-    // A cell's label centred in its week's column; one longer than the week
-    // cut to it from the column's left.
+    // A cell's label centred on its own coloured cell; one too long for it
+    // cut to it from the cell's left. The first week's cell starts at 1
+    // April's weekday (a Tuesday: one slice of 7 pixels in), so its labels
+    // stand right of that, inside the chart's left frame line.
     items.unitLabel = 2;
     items.showHours = 0;
     units[0].name = "abc";
     units[1].name = "abcdefgh";
     RecordingCanvas labels;
     DrawCurriculumChart(labels, layout, columns, items, units, rows, "040107200901123001010331");
-    const auto labelLeft = [&](const std::string& text, int top) {
+    // The label in the week column that starts at column (from the chart's left).
+    const auto labelLeft = [&](const std::string& text, int top, int column) {
         for (const RecordingCanvas::Op& op : labels.ops)
             if (op.kind == RecordingCanvas::Op::Kind::kText && op.text == text &&
-                op.rect.top == top)
+                op.rect.top == top && op.rect.left >= layout.chartLeft + column &&
+                op.rect.left < layout.chartLeft + column + 40)
                 return op.rect.left - layout.chartLeft;
         return -1;
     };
-    const int line0 = layout.RowTop(0) + 40 + 1;  // week 1's first line
-    EXPECT_EQ(labelLeft("abc", line0), (40 - 3 * 8) / 2);
-    EXPECT_EQ(labelLeft("abcde", line0 + 16), 2);
+    const int line0 = layout.RowTop(0) + 40 + 1;  // the first line
+    struct LabelCase {
+        const char* text;
+        int line;
+        int column;  // the week column's left, from the chart's left
+        int left;
+    };
+    for (const LabelCase& c :
+         {LabelCase{"abc", 0, 0, 8 + (33 - 24) / 2}, LabelCase{"abcd", 1, 0, 9},
+          LabelCase{"abc", 0, 40, 41 + (40 - 24) / 2}, LabelCase{"abcde", 1, 40, 42}})
+        EXPECT_EQ(labelLeft(c.text, line0 + 16 * c.line, c.column), c.left) << c.text;
 }
 
 // What differs between the two charts' pictures, and the labels and cells
@@ -193,7 +205,9 @@ TEST_F(Chart, LabelsCentreInTheirBarsAndTheResultsChartExplainsThem) {
     };
     for (const LabelCase& c :
          {LabelCase{"abcde", 200, 130, "abcde"}, LabelCase{"abcde", 141, 101, "abcde"},
-          LabelCase{"abcdefghij", 145, 101, "abcde"}, LabelCase{"ab一二", 140, 101, "ab一 "}}) {
+          LabelCase{"abcdefghij", 145, 101, "abcde"}, LabelCase{"ab一二", 140, 101, "ab一 "},
+          // Exactly 4 pixels to spare is no room: the edge between the two.
+          LabelCase{"abcde", 144, 101, "abcde"}, LabelCase{"abcde", 145, 102, "abcde"}}) {
         const BarLabel placed = PlaceBarLabel(c.label, 100, c.barRight, 8);
         EXPECT_EQ(placed.left, c.left) << c.label;
         EXPECT_EQ(placed.text, c.shown) << c.label;
@@ -254,8 +268,8 @@ TEST_F(Chart, LabelsCentreInTheirBarsAndTheResultsChartExplainsThem) {
 
 // The term block of each chart: a term a third of the row high (one line
 // of the display's rows, two of the results'), labels 7 or 6 characters
-// wide; the results set the plan and the lessons held in 5-character cells
-// of their own, each sum one character left of its cell and a line down,
+// wide; the plan in a 5-character cell of its own, and beside it the
+// results' lessons held in another, each sum one character left of its cell and a line down,
 // under headings two lines high. The room kept for it reaches its right.
 TEST_F(Chart, TheTermBlockStacksTheTermsAThirdOfTheRowHigh) {
     g_actualList.assign(1, PlaceholderResult());
@@ -298,8 +312,8 @@ TEST_F(Chart, TheTermBlockStacksTheTermsAThirdOfTheRowHigh) {
             char text[16];
             std::snprintf(text, sizeof text, c.format, planned[static_cast<std::size_t>(t)]);
             EXPECT_TRUE(written(text, plan + c.textDx, y + c.textDy)) << text;
-            if (!c.results) continue;
             EXPECT_TRUE(filled(plan, y, plan + 40, y + c.pitch));
+            if (!c.results) continue;
             EXPECT_TRUE(filled(plan + 40, y, plan + 80, y + c.pitch));
             std::snprintf(text, sizeof text, c.format, t == 0 ? 7 : 0);
             EXPECT_TRUE(written(text, plan + 40 + c.textDx, y + c.textDy)) << text;

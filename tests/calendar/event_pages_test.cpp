@@ -55,6 +55,17 @@ class Pages : public ModelTest {
         }
         return all;
     }
+    // "年間行事", three months and fifteen days a page, one event a day: the
+    // 7 April 2026 (a Tuesday) event 始業式.
+    EventPrintFormatRec AnnualWithAnEvent() {
+        AddEvent("始業式", 4, 7, 4, 7);
+        EventPrintFormatRec rec = DefaultEventFormat(true, {"x", 10});
+        rec.values[kFormatMonthsPerPage] = 3;
+        rec.values[kFormatDaysPerPage] = 15;
+        rec.values[kFormatEventsPerDay] = 1;
+        rec.title = "年間行事";
+        return rec;
+    }
     EventPrintChoice choice;
 };
 
@@ -116,12 +127,7 @@ TEST_F(Pages, StartAndEndMarksTargetsAndTheirGrades) {
 }
 
 TEST_F(Pages, TheAnnualPageDrawsHeadsDaysAndEvents) {
-    AddEvent("始業式", 4, 7, 4, 7);
-    EventPrintFormatRec rec = DefaultEventFormat(true, {"x", 10});
-    rec.values[kFormatMonthsPerPage] = 3;
-    rec.values[kFormatDaysPerPage] = 15;
-    rec.values[kFormatEventsPerDay] = 1;
-    rec.title = "年間行事";
+    const EventPrintFormatRec rec = AnnualWithAnEvent();
     RecordingCanvas canvas;
     const EventPageGeometry geometry{100, 100, 10, 20, 20};
     DrawAnnualPage(canvas, rec, 1, geometry, choice);
@@ -142,6 +148,41 @@ TEST_F(Pages, TheAnnualPageDrawsHeadsDaysAndEvents) {
     DrawAnnualPage(second, rec, 2, geometry, choice);
     EXPECT_EQ(Joined(second).find("年間行事"), std::string::npos);
     EXPECT_NE(Joined(second).find("16"), std::string::npos);
+}
+
+// The annual form's title and month heads stand in its heading font, at
+// that font's own character width, and the heading lines take its height;
+// the days and events keep the body font.
+TEST_F(Pages, TheAnnualPageHeadsInItsHeadingFont) {
+    const EventPrintFormatRec rec = AnnualWithAnEvent();
+    RecordingCanvas canvas;
+    canvas.ownFontMetrics = {40, 0, 15};
+    DrawAnnualPage(canvas, rec, 1, {100, 100, 10, 20, 44}, choice, {"Head", -50});
+    std::string face;
+    std::string inHeading, inBody;
+    std::vector<int> titleXs;
+    bool headRule = false, bodyRule = false;
+    for (const RecordingCanvas::Op& op : canvas.ops) {
+        using Kind = RecordingCanvas::Op::Kind;
+        if (op.kind == Kind::kSelectFont) {
+            face = op.text;
+            EXPECT_EQ(op.points.left, -50);
+        }
+        if (op.kind == Kind::kRestoreFont) face.clear();
+        if (op.kind == Kind::kLine && op.rect.top == op.rect.bottom) {
+            headRule = headRule || op.rect.top == 100 + 2 * 44;
+            bodyRule = bodyRule || op.rect.top == 100 + 3 * 44;
+        }
+        if (op.kind != Kind::kText) continue;
+        (face == "Head" ? inHeading : inBody) += op.text;
+        if (op.rect.top == 100) titleXs.push_back(op.rect.left);
+    }
+    EXPECT_EQ(inHeading, "年間行事 4月 5月 6月");
+    EXPECT_NE(inBody.find(" 7火始業式"), std::string::npos);
+    ASSERT_GE(titleXs.size(), 2u);
+    EXPECT_EQ(titleXs[1] - titleXs[0], 30);  // a two-byte character: two of 15
+    EXPECT_TRUE(headRule);
+    EXPECT_TRUE(bodyRule);
 }
 
 TEST_F(Pages, TheMonthlyPageJoinsTheDaysEventsWithinTheWidth) {

@@ -10,6 +10,8 @@
 
 #include "calendar/actual_results.h"
 #include "calendar/chart_pages.h"
+#include "calendar/curriculum_chart.h"
+#include "calendar/curriculum_format.h"
 #include "calendar/result_input.h"
 #include "calendar/term_results_sheet.h"
 #include "calendar/week_columns.h"
@@ -134,6 +136,43 @@ TEST_F(ResultWeeks, ChartPagesAreMonthBandsByClassBands) {
     EXPECT_EQ(MonthsBetween(summer, 7, 9), 2);
     // No month or class per page is taken as one.
     EXPECT_EQ(ChartPagePlan(columns, 2, 0, 0, 4, 5).PageCount(), 4);
+}
+
+// A printed page of the results chart holds no more months than fit its
+// print width beside the class names, the row labels and the term block;
+// the plan chart keeps the format's months.
+TEST_F(ResultWeeks, TheResultsChartsPagesKeepRoomForTheTermBlock) {
+    CurriculumItemSettings items;
+    struct Case {
+        int monthsPerPage, columnsPerPage, weekLength, showTermHours;
+        bool results;
+        int months;
+    };
+    for (const Case& c :
+         {Case{3, 84, 5, 1, false, 3}, Case{3, 84, 5, 1, true, 2}, Case{3, 84, 5, 0, true, 2},
+          Case{3, 134, 5, 1, true, 3}, Case{4, 134, 5, 1, true, 4}, Case{4, 133, 5, 1, true, 3},
+          Case{3, 84, 10, 1, true, 1}, Case{3, 20, 5, 1, true, 1}}) {
+        items.weekLength = c.weekLength;
+        items.showTermHours = c.showTermHours;
+        EXPECT_EQ(PrintedMonthsPerPage(c.monthsPerPage, c.columnsPerPage, items, c.results),
+                  c.months)
+            << c.columnsPerPage << " " << c.results;
+    }
+    // The default format (84 characters, 3 months) on every month band of
+    // the year: the term block ends inside the 84 characters.
+    items = CurriculumItemSettings{};
+    const WeekColumns columns = BuildWeekColumns({});
+    const ChartPagePlan plan(columns, 1, 5, PrintedMonthsPerPage(3, 84, items, true), 4, 3);
+    EXPECT_EQ(plan.PageCount(), 6);
+    for (int p = 1; p <= plan.PageCount(); ++p) {
+        const ChartPage page = plan.Page(p);
+        ChartLayout layout =
+            LayOutChart(items, columns, 10, 20, 0, 0, 1 << 20, 2000, 0, page.firstColumn, 0, true);
+        layout.visibleColumns = page.columnCount;
+        const int right =
+            layout.chartLeft + page.columnCount * layout.columnWidth + 2 + layout.TermBlockWidth();
+        EXPECT_LE(right, 84 * 10) << p;
+    }
 }
 
 TEST_F(ResultWeeks, TermResultsSetHeldAgainstThePlanHandedOver) {

@@ -207,6 +207,12 @@ TEST_F(SharedImport, RoomsComeFromTheSourceAndTheOtherKindsStayWhatTheyWere) {
     host.answers = {true, true};
     ASSERT_EQ(ImportSharedKinds(data, target, Only(kSharedRooms)), 1);
     EXPECT_EQ(host.shown.back().text, "読込が正常に完了しました。");
+    // The kinds are asked about; the last question, whose Yes deletes the
+    // pieces and timetables, warns.
+    std::vector<MessageIcon> questions;
+    for (const RecordingHost::Shown& shown : host.shown)
+        if (shown.kind == RecordingHost::Shown::Kind::kQuestion) questions.push_back(shown.icon);
+    EXPECT_EQ(questions, (std::vector<MessageIcon>{MessageIcon::kQuestion, MessageIcon::kWarning}));
     EXPECT_EQ(g_roomCount, rooms + 1);
     EXPECT_EQ(g_subjectNameCount, names);
     EXPECT_EQ(g_meetingCount, meetings);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "folder_dialog_driver.h"
 #include "framework/centre_window.h"
 #include "framework/clipboard.h"
 #include "framework/colour_dialog.h"
@@ -41,29 +42,6 @@ class Owner {
     HWND window_;
 };
 
-struct OwnedDialog {
-    HWND owner;
-    HWND found = nullptr;
-};
-
-BOOL CALLBACK MatchOwned(HWND window, LPARAM param) {
-    auto* search = reinterpret_cast<OwnedDialog*>(param);
-    wchar_t name[16] = {};
-    GetClassNameW(window, name, 16);
-    if (!IsWindowVisible(window) || std::wstring_view(name) != L"#32770" ||
-        GetWindow(window, GW_OWNER) != search->owner)
-        return TRUE;
-    search->found = window;
-    return FALSE;
-}
-
-// The visible dialog owned by owner, whatever its caption (the system names it).
-HWND FindOwnedDialog(HWND owner) {
-    OwnedDialog search{owner};
-    EnumThreadWindows(GetCurrentThreadId(), &MatchOwned, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 void Press(HWND dialog, int button) {
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));
@@ -81,33 +59,6 @@ ModalScript::Step OnOwnedDialog(HWND owner, std::function<void(HWND)> act) {
 
 void PressOk(HWND dialog) {
     Press(dialog, IDOK);
-}
-
-BOOL CALLBACK MatchTree(HWND window, LPARAM param) {
-    wchar_t name[32] = {};
-    GetClassNameW(window, name, 32);
-    if (std::wstring_view(name) != L"SysTreeView32") return TRUE;
-    *reinterpret_cast<HWND*>(param) = window;
-    return FALSE;
-}
-
-// The name the folder dialog's tree shows selected. The dialog shows itself
-// before it has gone down to the folder it was asked to select, so a step
-// that presses OK at once races it on a busy machine.
-std::string SelectedFolderName(HWND dialog) {
-    HWND tree = nullptr;
-    EnumChildWindows(dialog, &MatchTree, reinterpret_cast<LPARAM>(&tree));
-    if (tree == nullptr) return {};
-    wchar_t text[MAX_PATH] = {};
-    TVITEMW item{};
-    item.mask = TVIF_TEXT;
-    item.hItem = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
-    item.pszText = text;
-    item.cchTextMax = MAX_PATH;
-    if (item.hItem == nullptr ||
-        !SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item)))
-        return {};
-    return fw::ToSjis(text);
 }
 
 // A step that waits until the folder dialog owner owns has selected the

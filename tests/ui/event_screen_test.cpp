@@ -390,6 +390,56 @@ TEST_F(EventScreen, TheAnnualCalendarPrintsItsCountedPages) {
     RemovePdfs();
 }
 
+// The annual calendar's title and month heads print in the format's
+// heading font: here twice the body's size, the title's glyphs twice as
+// high as the events', the first day row lower by the taller heading lines.
+TEST_F(EventScreen, TheAnnualCalendarHeadsInTheHeadingFont) {
+    KVR_NEED_PDF_PRINTER();
+    RemovePdfs();
+    struct Printed {
+        double titleHeight = 0, eventHeight = 0, eventTop = 0;
+    };
+    const auto print = [&](const char* headingSize) {
+        {
+            std::ofstream out(folder_ / "KVRPRNEY.DAT", std::ios::binary);
+            out << "* KAVELO/2-DATA-FILE-TYPE=G\r\nmtd    3\r\ndyd   15\r\nevd    1\r\n"
+                   "ctl  Title\r\nFonN ＭＳ ゴシック\r\nFonS -13\r\nFoN2 ＭＳ ゴシック\r\nFoS2 "
+                << headingSize << "\r\n";
+        }
+        Printed printed;
+        if (Open() == nullptr) return printed;
+        const std::string pdf = PrintForm(IDC_EVENT_KIND_ANNUAL);
+        Command(ID_CLOSE_SCREEN);
+        PumpMessages(50);
+        if (pdf.empty()) return printed;
+        const std::vector<Word> words = PageWords(pdf, 1);
+        // The title is the page's top line.
+        double titleTop = 1e9;
+        for (const Word& word : words) {
+            if (word.yMin < titleTop) {
+                titleTop = word.yMin;
+                printed.titleHeight = word.yMax - word.yMin;
+            }
+            if (word.text.find(Utf8("始")) != std::string::npos && printed.eventHeight == 0) {
+                printed.eventHeight = word.yMax - word.yMin;
+                printed.eventTop = word.yMin;
+            }
+        }
+        SettleQueue();
+        RemovePdfs();
+        return printed;
+    };
+    const Printed plain = print("-13");
+    const Printed large = print("-26");
+    ASSERT_GT(plain.titleHeight, 0.0);
+    ASSERT_GT(plain.eventHeight, 0.0);
+    ASSERT_GT(large.titleHeight, 0.0);
+    EXPECT_NEAR(plain.titleHeight / plain.eventHeight, 1.0, 0.2);
+    EXPECT_NEAR(large.titleHeight / plain.titleHeight, 2.0, 0.3);
+    EXPECT_NEAR(large.eventHeight, plain.eventHeight, 0.5);
+    EXPECT_GT(large.eventTop, plain.eventTop + 10);
+}
+
 TEST_F(EventScreen, TheEventTablePrintsTheMonthsEventsAndThePreviewPagesThem) {
     KVR_NEED_PDF_PRINTER();
     RemovePdfs();

@@ -89,6 +89,44 @@ TEST(WinHost, ShowsRealBoxesAndOnlyYesProceeds) {
     }
 }
 
+// The icon a message box shows, or null.
+HICON BoxIcon(HWND box) {
+    for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT))
+        if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+            return reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
+    return nullptr;
+}
+
+// A question whose Yes destroys data carries the exclamation icon, a plain
+// one the question mark; both answer by their buttons.
+TEST(WinHost, AWarningQuestionShowsTheExclamationIcon) {
+    app::WinHost host;
+    ScopedHost scoped(host);
+    struct Case {
+        bool warning;
+        LPCWSTR icon;
+        int button;
+    };
+    for (const Case& c : {Case{true, IDI_EXCLAMATION, IDYES}, Case{true, IDI_EXCLAMATION, IDNO},
+                          Case{false, IDI_QUESTION, IDYES}}) {
+        HICON shown = nullptr;
+        ModalScript script({[&] {
+            HWND box = FindDialog("確認");
+            if (box == nullptr) return false;
+            shown = BoxIcon(box);
+            PostMessageW(box, WM_COMMAND, MAKEWPARAM(c.button, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(GetDlgItem(box, c.button)));
+            return true;
+        }});
+        const bool yes = c.warning ? CurrentHost().AskYesNoWarning("削除しますか。", "確認")
+                                   : CurrentHost().AskYesNo("削除しますか。", "確認");
+        EXPECT_TRUE(script.Finished());
+        EXPECT_EQ(yes, c.button == IDYES);
+        EXPECT_EQ(shown, LoadIconW(nullptr, c.icon)) << c.warning;
+    }
+}
+
 TEST(WinHost, ProgressShowsTheRunAndGoesAway) {
     app::WinHost host;
     host.BeginProgress("名簿を読み込んでいます");

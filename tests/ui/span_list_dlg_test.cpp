@@ -31,6 +31,7 @@
 #include "datasets/ui/import_export_dlg.h"
 #include "datasets/ui/span_division_dlg.h"
 #include "datasets_ids.h"
+#include "folder_dialog_driver.h"
 #include "framework/sjis_text.h"
 #include "modal_script.h"
 #include "ui_driver.h"
@@ -523,6 +524,45 @@ TEST_F(SpanListDialog, TheOfferAsksFirstAndANoDividesNothing) {
     EXPECT_EQ(seen.text, "期間分割を行いますか？");
     EXPECT_EQ(seen.caption, "期間分割");
     EXPECT_EQ(ReadAll(folder_ / "kvrkik00.dat"), "01,0401,0331,\r\n");
+}
+
+// 参照 opens the folder choice on the data set's folder: here one on the
+// drive that maps the whole file system, where the program's data sets lie.
+TEST_F(SpanListDialog, ExchangeBrowseOpensOnTheDataFolder) {
+    const std::string name = "kvr-browse-" + std::to_string(GetCurrentProcessId());
+    const std::string folder = "Z:\\tmp\\" + name;
+    CreateDirectoryW(fw::ToWide(folder).c_str(), nullptr);
+    g_baseDir = folder + "\\";
+    datasets::CImportExportDlg exchange("");
+    HWND dialog = nullptr;
+    std::string selected;
+    int polls = 0;
+    ModalScript script({
+        [&] {
+            dialog = FindDialog("読込/書込");
+            if (dialog == nullptr) return false;
+            Press(dialog, IDC_EXCHANGE_BROWSE);
+            return true;
+        },
+        [&] {
+            HWND browser = FindOwnedDialog(dialog);
+            if (browser == nullptr) return false;
+            // The tree goes down to the folder after the dialog shows.
+            selected = SelectedFolderName(browser);
+            if (selected != name && ++polls < 100) return false;
+            Press(browser, IDCANCEL);
+            return true;
+        },
+        [&] {
+            if (FindOwnedDialog(dialog) != nullptr) return false;
+            PostMessageW(dialog, WM_CLOSE, 0, 0);
+            return true;
+        },
+    });
+    exchange.DoModal(frame->hwnd());
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(selected, name);
+    RemoveDirectoryW(fw::ToWide(folder).c_str());
 }
 
 TEST_F(SpanListDialog, ExchangeWritesTheCheckedKindAndReadsItBack) {

@@ -94,6 +94,35 @@ TEST(TargetClassDialog, CancelGivesBackTheFlagsAndMonths) {
     EXPECT_EQ(dialog.Choice().endMonth, 3);
 }
 
+// The class list shows about six rows, its box ending by 14 lines down, and
+// scrolls to the rest, with the months shown or not.
+TEST(TargetClassDialog, TheClassListShowsAboutSixRows) {
+    for (const bool months : {true, false}) {
+        SCOPED_TRACE(months);
+        calendar_ui::CTargetClassDlg dialog(Classes(25), months);
+        int rows = 0, listBottom = 0, lineHeight = 0, barLast = -1;
+        ModalScript script({
+            FindTheDialog,
+            [&] {
+                const CListTable& table = dialog.Table();
+                rows = table.visibleRows;
+                lineHeight = table.lineHeight - 1;  // the dialog's line
+                listBottom = table.top + table.totalHeight;
+                int low = 0;
+                GetScrollRange(GetDlgItem(g_dialog, IDC_TARGET_BAR), SB_CTL, &low, &barLast);
+                Press(IDC_TARGET_CANCEL);
+                return true;
+            },
+        });
+        EXPECT_EQ(dialog.Run(nullptr), 2);
+        EXPECT_TRUE(script.Finished());
+        EXPECT_GE(rows, 5);
+        EXPECT_LE(rows, 7);
+        EXPECT_LE(listBottom, 14 * lineHeight);
+        EXPECT_EQ(barLast, 25 - rows);
+    }
+}
+
 // The months as the program's other dialogs show values: each in a field
 // box with its raised frame, beside a painted label cell.
 TEST(TargetClassDialog, TheMonthsArePaintedLabelsAndFieldBoxes) {

@@ -7,6 +7,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -549,6 +550,91 @@ TEST_F(UnitScreen, TheCurriculumResultsShowALessonBookedInTheResultsScreen) {
             chart->hwnd())
             ++covered;
     EXPECT_EQ(covered, 0);
+}
+
+// Both charts' " 先生 " and " 科目 " are raised cells a line and a half
+// high painted by the chart, no controls; the results chart's key to its bar
+// labels starts below them and below the combo boxes, where nothing covers it.
+TEST_F(UnitScreen, TheChartsChoiceLabelsArePaintedCellsAndTheKeyStandsBelowThem) {
+    for (const int command : {32801, 32904}) {
+        SCOPED_TRACE(command);
+        auto* chart = OpenScreen<calendar_ui::CCurriculumView>(command);
+        ASSERT_NE(chart, nullptr);
+        UpdateWindow(chart->hwnd());
+        PumpMessages(50);
+        HWND view = chart->hwnd();
+        const ChartLayout& layout = chart->Layout();
+        const int W = layout.charWidth, L = layout.lineHeight;
+        const int bottom = L + 3 * L / 2;
+        for (const int left : {2 * W, 28 * W}) {
+            const int x = left + 21 * W / 2;  // right of the text
+            EXPECT_EQ(ClientPixel(view, x, L), RGB(255, 255, 255)) << left;
+            EXPECT_EQ(ClientPixel(view, x, bottom - 1), RGB(128, 128, 128)) << left;
+            EXPECT_EQ(ChildWindowFromPointEx(view, POINT{x, L + L / 2}, CWP_SKIPINVISIBLE), view);
+        }
+        if (!chart->IsResults()) continue;
+        RECT combo{};
+        GetWindowRect(GetDlgItem(view, IDC_CURRICULUM_TEACHER), &combo);
+        MapWindowPoints(nullptr, view, reinterpret_cast<POINT*>(&combo), 2);
+        EXPECT_GT(layout.keyTop, combo.bottom);
+        EXPECT_GT(layout.keyTop, bottom);
+        EXPECT_LT(layout.keyTop + L, layout.monthLine);
+        // The key's frame under the teacher combo's columns shows.
+        const POINT under{20 * W, layout.keyTop};
+        EXPECT_EQ(ChildWindowFromPointEx(view, under, CWP_SKIPINVISIBLE), view);
+        EXPECT_EQ(ClientPixel(view, under.x, under.y), RGB(0, 0, 0));
+    }
+}
+
+// 804 printed on the default format (A4 portrait, 84 characters, three
+// months a page): every page holds the whole term block, "学期", "計画" and
+// "実績" over the terms, inside the paper's right margin; the pages take
+// the months that leave room for it, two a page.
+TEST_F(UnitScreen, TheResultsChartPrintsItsTermBlockInsideThePage) {
+    KVR_NEED_PDF_PRINTER();
+    g_curriculumFormats.fill(DefaultCurriculumFormat("ＭＳ ゴシック", 96));
+    ASSERT_TRUE(WriteCurriculumPrintFormat(g_baseDir, kResultsFormatFile));
+    g_curriculumFormats = {};
+    auto* chart = OpenScreen<calendar_ui::CCurriculumView>(32904);
+    ASSERT_NE(chart, nullptr);
+    ASSERT_TRUE(ChoosePairOfClasses(*chart, 1));
+    const CurriculumPrintFormatRec& format = g_curriculumFormats[0];
+    ASSERT_EQ(format.paper, 0);
+    ASSERT_EQ(format.orientation, 0);
+    ASSERT_EQ(format.monthsPerPage, 3);
+    RemovePdfs();
+    {
+        ModalScript script(
+            {OnTargetDialog([](HWND dialog, const auto&) { PostButton(dialog, IDC_TARGET_RUN); }),
+             AnswerAnyBox(IDYES, nullptr), AnswerPrintDialog});
+        SendCommand(chart->hwnd(), ID_FILE_PRINT);
+        EXPECT_TRUE(script.Finished());
+    }
+    const std::string pdf = WaitForPdf();
+    ASSERT_FALSE(pdf.empty());
+    const int pages = PdfPages(pdf);
+    const int classes = static_cast<int>(chart->Input().Classes().size());
+    const int classPages = (classes + format.classesPerPage - 1) / format.classesPerPage;
+    EXPECT_EQ(pages, 6 * classPages);
+    for (const int page : {1, pages}) {
+        SCOPED_TRACE(page);
+        const std::vector<Word> words = PageWords(pdf, page);
+        const Word* term = FindWord(words, Utf8("学期"));
+        ASSERT_NE(term, nullptr);
+        bool plan = false, held = false;
+        double right = 0;
+        for (const Word& word : words) {
+            right = std::max(right, word.xMax);
+            if (word.xMin <= term->xMax || word.yMin > term->yMax) continue;
+            plan = plan || word.text == Utf8("計画");
+            held = held || word.text == Utf8("実績");
+        }
+        EXPECT_TRUE(plan);
+        EXPECT_TRUE(held);
+        // A4 is 595 points wide, the right margin 10 mm (28 points).
+        EXPECT_LT(right, 595 - 28 + 2);
+    }
+    SettleQueue();
 }
 
 }  // namespace

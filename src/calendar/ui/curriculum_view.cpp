@@ -1,6 +1,7 @@
 #include "calendar/ui/curriculum_view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/display_fonts.h"
 #include "app/main_frame.h"
@@ -66,8 +67,10 @@ ChartPagePlan PagePlan(const CCurriculumView& view) {
     const CurriculumPrintFormatRec& format = g_curriculumFormats[0];
     const ChartClassChoice& classes = view.ClassChoice();
     return ChartPagePlan(view.Columns(), static_cast<int>(classes.Printed().size()),
-                         format.classesPerPage, format.monthsPerPage, classes.FirstMonth(),
-                         classes.LastMonth());
+                         format.classesPerPage,
+                         PrintedMonthsPerPage(format.monthsPerPage, format.columnsPerPage,
+                                              g_curriculumItems, view.IsResults()),
+                         classes.FirstMonth(), classes.LastMonth());
 }
 
 }  // namespace
@@ -149,24 +152,25 @@ void CCurriculumView::OnInitialUpdate() {
     subjects_.Attach(hwnd(), IDC_CURRICULUM_SUBJECT);
     vbar_.Attach(Item(IDC_CURRICULUM_VBAR));
     hbar_.Attach(Item(IDC_CURRICULUM_HBAR), true);
-    for (int id : {IDC_CURRICULUM_TEACHER, IDC_CURRICULUM_SUBJECT, IDC_CURRICULUM_TEACHER_LABEL,
-                   IDC_CURRICULUM_SUBJECT_LABEL})
+    for (int id : {IDC_CURRICULUM_TEACHER, IDC_CURRICULUM_SUBJECT})
         app::SetControlDisplayFont(hwnd(), id);
-    const int line = ChartDown(1);
+    // The labels are painted; the combos stand beside them, their lists
+    // eight lines long.
+    const ChartChoiceRow row = ChoiceRow();
     const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
-    fw::WindowRef(Item(IDC_CURRICULUM_TEACHER_LABEL))
-        .SetPosition(nullptr, ChartAcross(2), line, ChartAcross(12), line, flags);
-    fw::WindowRef(Item(IDC_CURRICULUM_TEACHER))
-        .SetPosition(nullptr, ChartAcross(14) + 2, line - 2, ChartAcross(12), line * 8, flags);
-    fw::WindowRef(Item(IDC_CURRICULUM_SUBJECT_LABEL))
-        .SetPosition(nullptr, ChartAcross(28), line, ChartAcross(12), line, flags);
-    fw::WindowRef(Item(IDC_CURRICULUM_SUBJECT))
-        .SetPosition(nullptr, ChartAcross(40) + 2, line - 2, ChartAcross(24), line * 8, flags);
+    for (const auto& [id, rect] : {std::pair{IDC_CURRICULUM_TEACHER, row.teacher},
+                                   std::pair{IDC_CURRICULUM_SUBJECT, row.subject}})
+        fw::WindowRef(Item(id)).SetPosition(nullptr, rect.left, rect.top, rect.right - rect.left,
+                                            ChartDown(8), flags);
     for (const TeacherChoice& teacher : input_.Teachers())
         teachers_.AddItem(teacher.name, teacher.record);
     columns_ = BuildWeekColumns(LongBreaks());
     initialised_ = true;
     LayOut();
+}
+
+ChartChoiceRow CCurriculumView::ChoiceRow() {
+    return ChartChoicePlaces(ChartAcross(1), ChartDown(1));
 }
 
 ChartRows CCurriculumView::RowsOf(const std::vector<int>& picked) const {
@@ -202,6 +206,13 @@ void CCurriculumView::LayOut() {
                           client.right, client.bottom, vbar_.BarWidth(), firstColumn_, firstRow_,
                           results_);
     firstColumn_ = layout_.firstColumn;
+    // The explanation of the bar labels starts below the choice row and its
+    // combo boxes, whose height follows their font.
+    int rowBottom = ChoiceRow().teacherLabel.bottom;
+    for (int id : {IDC_CURRICULUM_TEACHER, IDC_CURRICULUM_SUBJECT})
+        rowBottom =
+            std::max(rowBottom, static_cast<int>(fw::WindowRef(Item(id)).RectInParent().bottom));
+    layout_.keyTop = std::max(layout_.keyTop, rowBottom + 2);
     const int rows = static_cast<int>(classes_.Shown().size());
     const int chartBottom = layout_.chartTop + layout_.visibleRows * layout_.rowPitch;
     const int right = layout_.chartLeft + layout_.visibleColumns * layout_.columnWidth;
@@ -221,6 +232,7 @@ void CCurriculumView::LayOut() {
 bool CCurriculumView::OnPaint() {
     app::PaintCanvas(hwnd(), app::g_displayFont, [&](Canvas& canvas) {
         if (!initialised_) return;
+        DrawChartChoiceLabels(canvas, ChoiceRow());
         DrawCurriculumChart(canvas, layout_, columns_, g_curriculumItems, Units(), Rows(),
                             g_termDates);
     });

@@ -76,6 +76,7 @@ class CCurriculumView final : public app::CScreenView {
 
   private:
     void LayOut();
+    static ChartChoiceRow ChoiceRow();
     ChartRows RowsOf(const std::vector<int>& picked) const;
     void ClosePopup();
     // 対象ｸﾗｽ選択 over the shown classes, with the months when printing:

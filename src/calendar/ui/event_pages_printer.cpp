@@ -24,6 +24,12 @@ int PrinterHeight(int displayHeight, int dpiY) {
     return (displayHeight != 0 ? displayHeight : -16) * dpiY / screenDpi;
 }
 
+// The font of the annual form's title and month heads; a format without one
+// heads in its body font.
+const EventFormatFont& HeadingFontOf(const EventPrintFormatRec& format) {
+    return format.heading.face.empty() ? format.body : format.heading;
+}
+
 }  // namespace
 
 namespace {
@@ -75,7 +81,7 @@ bool MeasureEventFormat(const EventPrintFormatRec& format, FormatPrinter* printe
     canvas.RestoreFont();
     printer->lineHeight = body.height + body.externalLeading;
     printer->charWidth = body.averageCharWidth;
-    const EventFormatFont& heading = format.heading.face.empty() ? format.body : format.heading;
+    const EventFormatFont& heading = HeadingFontOf(format);
     FontMetrics head =
         canvas.SelectOwnFont(heading.face, PrinterHeight(heading.height, printer->dpiY));
     canvas.RestoreFont();
@@ -122,6 +128,14 @@ void EventPagesPrinter::OnBeginPrinting(HDC dc, fw::PrintInfo& info) {
     geometry_.linePitch = kind_ == 0 ? std::max(high / lines + 1, lineHeight) + 1
                                      : std::max((high + lines / 2) / lines - 1, lineHeight) + 1;
     geometry_.headingLineHeight = lineHeight;
+    if (kind_ == 0) {
+        // Only the annual form heads in a font of its own.
+        const EventFormatFont& heading = HeadingFontOf(format_);
+        headingFont_ = {heading.face, PrinterHeight(heading.height, dpiY)};
+        const FontMetrics head = canvas.SelectOwnFont(headingFont_.face, headingFont_.height);
+        canvas.RestoreFont();
+        geometry_.headingLineHeight = head.height + head.externalLeading;
+    }
     if (kind_ == 2) {
         // The table is a text list: the program's print font and the list
         // printer's line height.
@@ -150,7 +164,7 @@ void EventPagesPrinter::OnPrint(HDC dc, fw::PrintInfo& info) {
     }
     canvas.SelectOwnFont(format_.body.face, fontHeight_);
     if (kind_ == 0) {
-        DrawAnnualPage(canvas, format_, info.currentPage, geometry_, choice_);
+        DrawAnnualPage(canvas, format_, info.currentPage, geometry_, choice_, headingFont_);
     } else {
         DrawMonthlyPage(canvas, format_, info.currentPage, geometry_, choice_);
     }

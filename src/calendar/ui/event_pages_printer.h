@@ -44,6 +44,7 @@ class EventPagesPrinter final : public fw::Printable {
     int listMonth_;
     std::vector<std::string> tableLines_;
     EventPageGeometry geometry_;
+    EventFormatFont headingFont_;  // printer units, the annual form's only
     int fontHeight_ = 0;
     app::PrinterFont tableFont_;
     int linesPerPage_ = 1;

@@ -39,7 +39,8 @@ bool CTargetClassDlg::OnInitDialog() {
         const int lh = m.height + m.externalLeading;
         table_.top = 2 * lh;
         table_.left = (monthMode_ ? 6 : 15) * cw;
-        table_.Layout(canvas, 0, 2 * lh, 0, 14 * lh + 5 * lh, bar_);
+        // The list's box ends after its headings and the rows in view.
+        table_.Layout(canvas, 0, 2 * lh, 0, table_.top + (TargetListRows(lh) + 2) * (lh + 1), bar_);
         if (monthMode_) {
             PlaceMonths(cw, lh);
             // The months and their arrows stand right of the list up to 46
