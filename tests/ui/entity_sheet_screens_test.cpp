@@ -27,10 +27,10 @@
 #include "display/ui/entity_sheet_view.h"
 #include "display/ui/print_commands.h"
 #include "display_ids.h"
-#include "framework/sjis_text.h"
 #include "framework/window_ops.h"
 #include "layout/print_content_editor.h"
 #include "modal_script.h"
+#include "painted_text.h"
 #include "print_content_ids.h"
 #include "print_format_ids.h"
 #include "print_pdf.h"
@@ -447,85 +447,6 @@ TEST_F(EntitySheetScreens, TheFormatKeepsThePrintFontsSize) {
 namespace kvr::uitest {
 namespace {
 
-// The ink of a text in a font, black on white: the rows and columns of its
-// glyphs' pixels, relative to where the text is drawn.
-struct Glyphs {
-    std::vector<POINT> ink;
-    int width = 0;
-    int top = 0;
-    int bottom = 0;
-};
-
-Glyphs GlyphsOf(HWND window, const std::wstring& text, HFONT font) {
-    Glyphs g;
-    HDC dc = GetDC(window);
-    HDC memory = CreateCompatibleDC(dc);
-    HGDIOBJ oldFont = SelectObject(memory, font);
-    SIZE size{};
-    GetTextExtentPoint32W(memory, text.c_str(), static_cast<int>(text.size()), &size);
-    HBITMAP bitmap = CreateCompatibleBitmap(dc, size.cx, size.cy);
-    HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
-    const RECT box{0, 0, size.cx, size.cy};
-    FillRect(memory, &box, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    SetBkMode(memory, TRANSPARENT);
-    SetTextColor(memory, RGB(0, 0, 0));
-    TextOutW(memory, 0, 0, text.c_str(), static_cast<int>(text.size()));
-    g.width = size.cx;
-    g.top = size.cy;
-    for (int y = 0; y < size.cy; ++y)
-        for (int x = 0; x < size.cx; ++x) {
-            const COLORREF c = GetPixel(memory, x, y);
-            if (GetRValue(c) + GetGValue(c) + GetBValue(c) >= 300) continue;
-            g.ink.push_back({x, y});
-            g.top = std::min(g.top, y);
-            g.bottom = std::max(g.bottom, y);
-        }
-    SelectObject(memory, oldBitmap);
-    SelectObject(memory, oldFont);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(window, dc);
-    return g;
-}
-
-// Whether the window shows the text's glyphs whole with no rule line
-// across them: every glyph pixel inked where the text stands, and no row
-// between the glyphs' top and bottom inked all along the text (a line).
-bool ShowsGlyphsClear(HWND window, const std::string& sjis, HFONT font) {
-    UpdateWindow(window);
-    const Glyphs g = GlyphsOf(window, fw::ToWide(sjis), font);
-    if (g.ink.empty()) return false;
-    RECT client{};
-    GetClientRect(window, &client);
-    HDC dc = GetDC(window);
-    std::vector<std::vector<bool>> ink(static_cast<std::size_t>(client.bottom),
-                                       std::vector<bool>(static_cast<std::size_t>(client.right)));
-    for (int y = 0; y < client.bottom; ++y)
-        for (int x = 0; x < client.right; ++x) {
-            const COLORREF c = GetPixel(dc, x, y);
-            ink[y][x] = GetRValue(c) + GetGValue(c) + GetBValue(c) < 300;
-        }
-    ReleaseDC(window, dc);
-    for (int top = 0; top + g.bottom < client.bottom; ++top)
-        for (int left = 0; left + g.width < client.right; ++left) {
-            bool whole = true;
-            for (const POINT& p : g.ink)
-                if (!ink[top + p.y][left + p.x]) {
-                    whole = false;
-                    break;
-                }
-            if (!whole) continue;
-            bool crossed = false;
-            for (int y = top + g.top; y <= top + g.bottom && !crossed; ++y) {
-                bool line = true;
-                for (int x = left; x < left + g.width && line; ++x) line = ink[y][x];
-                crossed = line;
-            }
-            if (!crossed) return true;
-        }
-    return false;
-}
-
 // The one-entity screens show their day headings whole, clear of the
 // rules of the heading row, as the program's start-up font draws them.
 TEST_F(EntitySheetScreens, DayHeadingsShowWhole) {
@@ -541,7 +462,8 @@ TEST_F(EntitySheetScreens, DayHeadingsShowWhole) {
         ChooseEntry(view, 2);
         PumpMessages(50);
         for (int day = 1; day <= 5; ++day)
-            EXPECT_TRUE(ShowsGlyphsClear(view->hwnd(), SheetDayLabel(day), app::g_displayFont))
+            EXPECT_TRUE(
+                ShowsGlyphsClearOfLines(view->hwnd(), SheetDayLabel(day), app::g_displayFont))
                 << c.command << " day " << day;
         CloseActive();
     }
