@@ -35,6 +35,8 @@ struct FontMetrics {
     int height = 0;
     int externalLeading = 0;
     int averageCharWidth = 0;
+    // The blank rows at the top of the height that no glyph reaches.
+    int internalLeading = 0;
 };
 
 class Canvas {

@@ -51,7 +51,7 @@ FontMetrics GdiCanvas::Metrics() const {
     TEXTMETRICW tm{};
     if (!GetTextMetricsW(dc_, &tm)) return {};
     return {static_cast<int>(tm.tmHeight), static_cast<int>(tm.tmExternalLeading),
-            static_cast<int>(tm.tmAveCharWidth)};
+            static_cast<int>(tm.tmAveCharWidth), static_cast<int>(tm.tmInternalLeading)};
 }
 
 // --- ellipses, arcs, the context's pen, own fonts ---

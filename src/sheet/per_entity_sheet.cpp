@@ -37,9 +37,15 @@ std::string ColumnDayLabel(const SheetLayoutRec& l, int i) {
     return SheetDayLabel(i + l.sx + 1);
 }
 
-// Headings of a printed table stand lower by what the page renderer sets.
-double HeadingOffset(const SheetLayoutRec& l) {
-    return l.pat >= 100 ? g_printHeadingOffset : 0.0;
+// Headings of a printed table stand lower by what the page renderer sets,
+// in the free height of a grid line. On screen a line is the font's height
+// and one unit: the text keeps two units below the rule above it, so the
+// headings rise by the font's blank top rows (at most those two units),
+// and the rule under them passes below the glyphs, not through them.
+double HeadingOffset(const SheetDrawContext& ctx, const SheetLayoutRec& l, const Canvas& canvas) {
+    if (l.pat >= 100) return g_printHeadingOffset;
+    if (ctx.Printed()) return 0.0;
+    return -std::clamp(canvas.Metrics().internalLeading, 0, 2);
 }
 
 // The day names (letters when a cell is one character wide) across the
@@ -91,9 +97,9 @@ void DrawTableRules(Canvas& canvas, const SheetLayoutRec& l, const EntityTableGe
 
 // Day and period headings of a table, each period's label on its row's
 // first line (its second with more than one line a cell), then its rules.
-int DrawTableHeadings(Canvas& canvas, const SheetLayoutRec& l, const EntityTableGeometry& g,
-                      double y0, double x0) {
-    const double ty = y0 + HeadingOffset(l);
+int DrawTableHeadings(const SheetDrawContext& ctx, Canvas& canvas, const SheetLayoutRec& l,
+                      const EntityTableGeometry& g, double y0, double x0) {
+    const double ty = y0 + HeadingOffset(ctx, l, canvas);
     DrawDayHeadings(canvas, l, g, ty, x0);
     for (int e = 0; e < l.yy; ++e)
         DrawPeriodHeading(canvas, l, g.Y(ty, g.RowLine(e) + (l.ksu == 1 ? 0 : 1)), x0, e);
@@ -123,7 +129,7 @@ int DrawClassTableCells(const SheetDrawContext& ctx, int cls, int student, doubl
 
 int DrawPerEntitySheetHeadings(const SheetDrawContext& ctx, Canvas& canvas, const SheetLayoutRec& l,
                                double y0, double x0, int /*week*/) {
-    return DrawTableHeadings(canvas, l, EntityTableGeometry(ctx, l), y0, x0);
+    return DrawTableHeadings(ctx, canvas, l, EntityTableGeometry(ctx, l), y0, x0);
 }
 
 int DrawPerEntitySheetRules(const SheetDrawContext& ctx, Canvas& canvas, const SheetLayoutRec& l,
@@ -134,7 +140,7 @@ int DrawPerEntitySheetRules(const SheetDrawContext& ctx, Canvas& canvas, const S
 
 int DrawPerRoomSheetHeadings(const SheetDrawContext& ctx, Canvas& canvas, const SheetLayoutRec& l,
                              double y0, double x0, int room, int week) {
-    return DrawTableHeadings(canvas, l, EntityTableGeometry(ctx, l, room, week), y0, x0);
+    return DrawTableHeadings(ctx, canvas, l, EntityTableGeometry(ctx, l, room, week), y0, x0);
 }
 
 int DrawPerRoomSheetRules(const SheetDrawContext& ctx, Canvas& canvas, const SheetLayoutRec& l,

@@ -30,24 +30,24 @@ namespace {
 
 using Op = RecordingCanvas::Op;
 
+// The places of the lines across (their y) or down (their x), in order.
+std::vector<int> Rules(const RecordingCanvas& canvas, bool across) {
+    std::vector<int> at;
+    for (const Op& op : canvas.ops) {
+        if (op.kind != Op::Kind::kLine && op.kind != Op::Kind::kPenLine) continue;
+        if (across && op.rect.top == op.rect.bottom) at.push_back(op.rect.top);
+        if (!across && op.rect.left == op.rect.right) at.push_back(op.rect.left);
+    }
+    std::sort(at.begin(), at.end());
+    return at;
+}
+
 std::vector<int> HorizontalRules(const RecordingCanvas& canvas) {
-    std::vector<int> ys;
-    for (const Op& op : canvas.ops)
-        if ((op.kind == Op::Kind::kLine || op.kind == Op::Kind::kPenLine) &&
-            op.rect.top == op.rect.bottom)
-            ys.push_back(op.rect.top);
-    std::sort(ys.begin(), ys.end());
-    return ys;
+    return Rules(canvas, true);
 }
 
 std::vector<int> VerticalRules(const RecordingCanvas& canvas) {
-    std::vector<int> xs;
-    for (const Op& op : canvas.ops)
-        if ((op.kind == Op::Kind::kLine || op.kind == Op::Kind::kPenLine) &&
-            op.rect.left == op.rect.right)
-            xs.push_back(op.rect.left);
-    std::sort(xs.begin(), xs.end());
-    return xs;
+    return Rules(canvas, false);
 }
 
 std::vector<const Op*> Texts(const RecordingCanvas& canvas, const std::string& text) {

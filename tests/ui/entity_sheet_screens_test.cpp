@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/display_fonts.h"
 #include "app/screen_views.h"
 #include "app_rules/screen_entry.h"
 #include "base/canvas.h"
@@ -30,11 +31,13 @@
 #include "framework/window_ops.h"
 #include "layout/print_content_editor.h"
 #include "modal_script.h"
+#include "painted_text.h"
 #include "print_content_ids.h"
 #include "print_format_ids.h"
 #include "print_pdf.h"
 #include "sheet/print_content_store.h"
 #include "sheet/print_template_file.h"
+#include "sheet/sheet_common.h"
 #include "timetable_files_ids.h"
 #include "ui_driver.h"
 
@@ -467,6 +470,34 @@ TEST_F(EntitySheetScreens, TheOwnFormatEditsTheScreensLayoutAndThePlainOneCopies
         EXPECT_TRUE(script.Finished());
         ASSERT_NE(inDialog, before);
         EXPECT_EQ(view->Sheet().Layout().mm, c.kept ? inDialog : before);
+    }
+}
+
+}  // namespace
+}  // namespace kvr::uitest
+
+namespace kvr::uitest {
+namespace {
+
+// The one-entity screens show their day headings whole, clear of the
+// rules of the heading row, as the program's start-up font draws them.
+TEST_F(EntitySheetScreens, DayHeadingsShowWhole) {
+    struct Case {
+        int command;
+        int prinalto;
+    } cases[] = {{kEntityClassTimetableCommand, 0}, {kPrinaltoClassCommand, 1}};
+    app::RegisterScreenViews({SCREEN_PRINALTO_CLASS});
+    for (const Case& c : cases) {
+        g_prinaltoMode = c.prinalto;
+        display::EntitySheetView* view = Open(c.command);
+        ASSERT_NE(view, nullptr) << c.command;
+        ChooseEntry(view, 2);
+        PumpMessages(50);
+        for (int day = 1; day <= 5; ++day)
+            EXPECT_TRUE(
+                ShowsGlyphsClearOfLines(view->hwnd(), SheetDayLabel(day), app::g_displayFont))
+                << c.command << " day " << day;
+        CloseActive();
     }
 }
 

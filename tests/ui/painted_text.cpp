@@ -90,6 +90,39 @@ Ink TextInk(HWND window, const std::wstring& text, HFONT font, COLORREF backgrou
 
 }  // namespace
 
+bool ShowsGlyphsClearOfLines(HWND window, const std::string& sjis, HFONT font) {
+    const Picture picture = Painted(window);
+    if (picture.pixels.empty()) return false;
+    const COLORREF white = RGB(255, 255, 255);
+    // Against white: a light grey ground is no ink, a rule line is.
+    const Ink shown = InkOf(picture, white);
+    const Ink text = TextInk(window, fw::ToWide(sjis), font, white);
+    const int height = static_cast<int>(text.size());
+    const int width = height > 0 ? static_cast<int>(text[0].size()) : 0;
+    int top = height, bottom = -1;
+    for (int y = 0; y < height; ++y)
+        if (std::count(text[y].begin(), text[y].end(), true) > 0) {
+            top = std::min(top, y);
+            bottom = y;
+        }
+    if (bottom < 0) return false;
+    for (int at = 0; at + height <= picture.height; ++at)
+        for (int left = 0; left + width <= picture.width; ++left) {
+            bool whole = true;
+            for (int y = top; y <= bottom && whole; ++y)
+                for (int x = 0; x < width && whole; ++x)
+                    whole = !text[y][x] || shown[at + y][left + x];
+            if (!whole) continue;
+            bool crossed = false;
+            for (int y = top; y <= bottom && !crossed; ++y)
+                crossed =
+                    std::all_of(shown[at + y].begin() + left, shown[at + y].begin() + left + width,
+                                [](bool inked) { return inked; });
+            if (!crossed) return true;
+        }
+    return false;
+}
+
 bool ShowsText(HWND window, const std::string& sjis, HFONT font) {
     if (font == nullptr) font = reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
     const Picture picture = Painted(window);

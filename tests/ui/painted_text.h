@@ -12,5 +12,9 @@ namespace kvr::uitest {
 // The text (Shift-JIS) in font, black, somewhere whole in the window's
 // client area as it stands painted; font nullptr means the window's own.
 bool ShowsText(HWND window, const std::string& sjis, HFONT font = nullptr);
+// The text's glyphs whole somewhere in the window, whatever stands around
+// them, and no line drawn across them: no row between the glyphs' top and
+// bottom inked all along the text.
+bool ShowsGlyphsClearOfLines(HWND window, const std::string& sjis, HFONT font);
 
 }  // namespace kvr::uitest
