@@ -110,10 +110,13 @@ int UseNewDataSetFolder(std::string_view label) {
 }
 
 int LoadStartupTimetable() {
-    if (g_startupTimetableName.empty()) return 1;
     // The work copy may hold the last run's work and nothing else does: it
-    // is kept under a name before the load writes over it, or nothing loads.
-    if (!KeepUnsavedWorkBeforeStartupLoad(g_startupTimetableName)) return 1;
+    // is kept under a name before the load writes over it (or nothing
+    // loads), and before the first board's closing would.
+    if (g_startupTimetableName.empty()) {
+        KeepUnsavedWork({"起動の時に", ""});
+        return 1;
+    }
     const int loaded = LoadTimetable(g_startupTimetableName);
     if (loaded == 1) return 1;
     // Only a work copy that could not be written ends start-up; the other

@@ -17,6 +17,7 @@
 #include "data/tables.h"
 #include "datasets/shared_export.h"
 #include "datasets/shared_import.h"
+#include "datasets/work_copy_guard.h"
 #include "master_model_builder.h"
 #include "model_fixture.h"
 
@@ -222,6 +223,30 @@ TEST_F(SharedImport, AFailedStepBringsTheDataSetBackFromTheBackup) {
     FailFileOperationAt(0);
     EXPECT_EQ(host.shown.back().text, "既存情報の削除・更新に失敗しました。");
     EXPECT_EQ(DataFiles(data), before);
+}
+
+// The import deletes the timetables, the work copy too: work no named
+// timetable held is told to be in the backup, and is there.
+TEST_F(SharedImport, WorkOnlyTheWorkCopyHeldIsToldToBeInTheBackup) {
+    const std::string work = ReadBytes(std::string(KVR_SAMPLES_DIR) + "/junior-high/TEMP9999.KVR");
+    struct Case {
+        const char* name;
+        bool named;  // a timetable of the data set holds the work
+    };
+    for (const Case c : {Case{"saved under a name", true}, Case{"only in the work copy", false}}) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(data + "/TEMP9999.KVR", work);
+        if (c.named) WriteBytes(data + "/案一.KVR", work);
+        host.shown.clear();
+        host.answers = {true, true};
+        ASSERT_EQ(ImportSharedKinds(data, target, Only(kSharedRooms)), 1);
+        ASSERT_FALSE(host.shown.empty());
+        EXPECT_EQ(host.shown.back().text, "読込が正常に完了しました。");
+        const bool told = host.shown.size() >= 2 &&
+                          host.shown[host.shown.size() - 2].text == kUnsavedWorkBackedUpText;
+        EXPECT_EQ(told, !c.named);
+        EXPECT_EQ(ReadBytes(data + "/import_backup/TEMP9999.KVR"), work);
+    }
 }
 
 }  // namespace
