@@ -1025,15 +1025,17 @@ class UnsavedConsoleWork : public CreationConsole {
         AutoCreate(view);
         return PlacedCells() > 0 ? view : nullptr;
     }
-    // Clicks a tab of the pane where it stands.
-    void ClickTab(int index) {
+    // Clicks a tab of the pane where it stands; what the click leaves to be
+    // painted is painted when pump is set.
+    void ClickTab(int index, bool pump = true) {
         HWND tabs = FindControl(frame->NavigationPane().hwnd(), IDC_NAV_TAB);
         RECT rect{};
         SendMessageW(tabs, TCM_GETITEMRECT, index, reinterpret_cast<LPARAM>(&rect));
         Click(tabs, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-        PumpMessages(100);
+        if (pump) PumpMessages(100);
     }
-    std::string Bytes(const char* name) const { return ConsoleBytes(folder_ / name); }
+    // The file's bytes; its Shift-JIS name is the one the program writes.
+    std::string Bytes(const char* name) const { return ConsoleBytes(folder_ / fw::ToWide(name)); }
 };
 
 // 時間割読込 from the menu with the auto-created timetable still on the open
@@ -1089,7 +1091,7 @@ TEST_F(UnsavedConsoleWork, TheSwitchToPrinaltoClosesTheConsoleAsksAndKeepsTheWor
     ASSERT_EQ(Screens().size(), 1u) << "the console closed";
     const std::string work = Bytes("TEMP9999.KVR");
     EXPECT_NE(work, Bytes("CMPBASE.KVR"));
-    EXPECT_FALSE(fs::exists(folder_ / "未保存作業01.KVR"));
+    EXPECT_FALSE(fs::exists(folder_ / fw::ToWide("未保存作業01.KVR")));
 
     UpdateWindow(display);
     RECT pending{};
@@ -1099,9 +1101,14 @@ TEST_F(UnsavedConsoleWork, TheSwitchToPrinaltoClosesTheConsoleAsksAndKeepsTheWor
         ModalScript script({PressIn("時間割作成システム", IDYES, &asked),
                             PressIn("時間割作成システム", IDOK, &kept)},
                            60000);
-        ClickTab(1);
+        ClickTab(1, false);
         EXPECT_TRUE(script.Finished());
     }
+    RECT client{};
+    GetClientRect(display, &client);
+    ASSERT_TRUE(GetUpdateRect(display, &pending, FALSE));
+    EXPECT_TRUE(EqualRect(&pending, &client));
+    PumpMessages(100);
     EXPECT_EQ(asked, question);
     EXPECT_EQ(pane.CurrentTab(), NavTab::kPrinalto);
     EXPECT_NE(kept.find("「未保存作業01」として保存しました"), std::string::npos) << kept;
@@ -1110,10 +1117,6 @@ TEST_F(UnsavedConsoleWork, TheSwitchToPrinaltoClosesTheConsoleAsksAndKeepsTheWor
     // unsaved there.
     EXPECT_FALSE(WorkCopyHoldsUnsavedWork());
     EXPECT_EQ(PlacedCells(), 0);
-    RECT client{};
-    GetClientRect(display, &client);
-    ASSERT_TRUE(GetUpdateRect(display, &pending, FALSE));
-    EXPECT_TRUE(EqualRect(&pending, &client));
 }
 
 }  // namespace
