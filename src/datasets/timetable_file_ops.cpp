@@ -207,6 +207,9 @@ int DeleteTimetable(std::string_view name) {
         IsSpanTimetableFile(base + ".KVR", SpanTimetableName(*g_currentSpan))) {
         SetSpanTimetableName(*g_currentSpan, FirstTimetableIn(folder));
     }
+    // The deleted timetable may have been the only one holding the work
+    // copy's work: it is unsaved again, and kept before anything goes over it.
+    if (WorkCopyHoldsUnsavedWork()) g_timetableUnsaved = 1;
     return 1;
 }
 

@@ -153,7 +153,9 @@ bool KeepUnsavedWork(const WorkCopyStep& step) {
     // user's (a start, or a load that placed only part of its file).
     if (ScreenHas(g_currentScreenType, kNeedsTimetable) && !SaveWorkCopyOnLeave(g_dataSetDir))
         return false;
-    if (!WorkCopyHoldsUnsavedWork()) return true;
+    // In a run the work copy holds no unsaved work until a board hands
+    // changes on to it: the start kept what earlier runs left.
+    if ((!step.atStart && g_timetableUnsaved != 1) || !WorkCopyHoldsUnsavedWork()) return true;
     const std::string unsaved =
         "作業中の時間割 TEMP9999 には、名前を付けて保存していない変更がありました。\r\n";
     // The span's own timetable load lists the folder it is kept in.

@@ -27,16 +27,19 @@ std::string KeepWorkCopyUnderNewName(std::string_view folder);
 struct WorkCopyStep {
     std::string before;   // "時間割「A」を読み込む前に"
     std::string notDone;  // "時間割「A」は読み込まず、": the step is given up
+    // The start-up: the work copy may hold an earlier run's work, which no
+    // flag of this run tells of.
+    bool atStart = false;
 };
 
 // The one place every step that puts another timetable over the work copy
-// asks first. An open board still holding changes hands them on to the work
-// copy;
-// when the work copy then holds work no named timetable has, it is kept
-// under a new name in the current span's folder and the user is told which.
-// False when the changes or the copy could not be written (told): the step
-// must not go on. Nothing is done in the Prinalto mode or read-only, where
-// no work copy is written.
+// asks first. An open console or board still holding changes hands them on
+// to the work copy; when the work copy then holds work no named timetable
+// has (handed on in this run, or at the start from an earlier one), it is
+// kept under a new name in the current span's folder and the user is told
+// which. False when the changes or the copy could not be written (told):
+// the step must not go on. Nothing is done in the Prinalto mode or
+// read-only, where no work copy is written.
 bool KeepUnsavedWork(const WorkCopyStep& step);
 
 // After a shared-entry import, which deletes the timetables of the data set

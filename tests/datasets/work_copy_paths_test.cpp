@@ -79,6 +79,8 @@ class WorkCopyPaths : public ModelTest {
         g_baseDir = g_spanDir = g_dataSetDir = data.path();
         if (LoadStartupDataSet() != 1 || LoadCalendarData() != 1) return -1;
         g_startupTimetableName = chosen;
+        // A new run: nothing handed on yet.
+        g_timetableUnsaved = 0;
         return LoadStartupTimetable();
     }
     // The teacher takes the first placed piece out of its class cell. The
@@ -133,6 +135,12 @@ TEST_F(WorkCopyPaths, EachStepKeepsTheChangeUnderTheNameItTells) {
          "", "時間割「案一」を読み込む前に"},
         {"start with no timetable chosen", true, [](WorkCopyPaths& t) { return t.Start(""); }, "",
          "起動の時に"},
+        {"load after a start on the work copy itself", true,
+         [](WorkCopyPaths& t) {
+             if (t.Start("TEMP9999.KVR") != 1 || !t.KeptName().empty()) return 0;
+             return RunTimetableFileOperation(kLoadTimetable, kPlanOne);
+         },
+         "", "時間割「案一」を読み込む前に"},
         {"span bar switch", true, [](WorkCopyPaths&) { return SwitchSpan(1); }, "",
          "実施期間を切り替える前に"},
         {"span list's run", false, [](WorkCopyPaths&) { return RunSpan(1); }, "",

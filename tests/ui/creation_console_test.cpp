@@ -8,7 +8,6 @@
 
 #include <commctrl.h>
 
-#include <cstring>
 #include <cwchar>
 #include <filesystem>
 #include <fstream>
@@ -19,7 +18,6 @@
 #include "app/edition.h"
 #include "app/main_frame.h"
 #include "app/main_toolbars.h"
-#include "app/navigation_pane.h"
 #include "app/screen_views.h"
 #include "app_rules/startup_loader.h"
 #include "autocreate_run.h"
@@ -54,7 +52,7 @@
 #include "framework/window_text.h"
 #include "labels/engine_settings.h"
 #include "modal_script.h"
-#include "navigation_ids.h"
+#include "navigation_driver.h"
 #include "print_pdf.h"
 #include "sample_copy.h"
 #include "ui_driver.h"
@@ -1001,22 +999,9 @@ class UnsavedConsoleWork : public CreationConsole {
         // Entering Prinalto saves the master data into the copy.
         g_envUpdate = 1;
     }
-    // Double-clicks the item of the tab's tree where it stands.
-    void DoubleClickItem(NavTab tab, const std::string& text) {
-        app::CNavigationPaneDlg& pane = frame->NavigationPane();
-        HWND tree = pane.Tree(tab);
-        HTREEITEM item = pane.FindItem(tab, text);
-        ASSERT_NE(item, nullptr) << text;
-        SendMessageW(tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item));
-        RECT rect{};
-        std::memcpy(&rect, &item, sizeof item);
-        ASSERT_TRUE(SendMessageW(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&rect)));
-        DoubleClick(tree, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-        PumpMessages(200);
-    }
     // The console from the pane, and a timetable made on it automatically.
     ui::CreationConsoleView* WorkOnTheConsole() {
-        DoubleClickItem(NavTab::kKavelo, "時間割作成");
+        DoubleClickNavItem(frame->NavigationPane(), NavTab::kKavelo, "時間割作成");
         app::CChildFrame* screen = Active();
         auto* view =
             screen != nullptr ? dynamic_cast<ui::CreationConsoleView*>(screen->View()) : nullptr;
@@ -1024,15 +1009,6 @@ class UnsavedConsoleWork : public CreationConsole {
         EmptyBoard();
         AutoCreate(view);
         return PlacedCells() > 0 ? view : nullptr;
-    }
-    // Clicks a tab of the pane where it stands; what the click leaves to be
-    // painted is painted when pump is set.
-    void ClickTab(int index, bool pump = true) {
-        HWND tabs = FindControl(frame->NavigationPane().hwnd(), IDC_NAV_TAB);
-        RECT rect{};
-        SendMessageW(tabs, TCM_GETITEMRECT, index, reinterpret_cast<LPARAM>(&rect));
-        Click(tabs, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-        if (pump) PumpMessages(100);
     }
     // The file's bytes; its Shift-JIS name is the one the program writes.
     std::string Bytes(const char* name) const { return ConsoleBytes(folder_ / fw::ToWide(name)); }
@@ -1073,7 +1049,7 @@ TEST_F(UnsavedConsoleWork, ALoadDuringTheWorkKeepsTheWorkUnderTheNameItTells) {
 // the work in the work copy; Yes keeps the work under the name it tells,
 // and the display screen left open shows the emptied board.
 TEST_F(UnsavedConsoleWork, TheSwitchToPrinaltoClosesTheConsoleAsksAndKeepsTheWork) {
-    DoubleClickItem(NavTab::kKavelo, "全ｸﾗｽ時間割");
+    DoubleClickNavItem(frame->NavigationPane(), NavTab::kKavelo, "全ｸﾗｽ時間割");
     ASSERT_EQ(Screens().size(), 1u);
     HWND display = Screens()[0]->View()->hwnd();
     ASSERT_NE(WorkOnTheConsole(), nullptr);
@@ -1083,7 +1059,7 @@ TEST_F(UnsavedConsoleWork, TheSwitchToPrinaltoClosesTheConsoleAsksAndKeepsTheWor
     std::string asked;
     {
         ModalScript script({PressIn("時間割作成システム", IDNO, &asked)}, 60000);
-        ClickTab(1);
+        ClickNavTab(pane, 1);
         EXPECT_TRUE(script.Finished());
     }
     EXPECT_EQ(asked, question);
@@ -1101,7 +1077,7 @@ TEST_F(UnsavedConsoleWork, TheSwitchToPrinaltoClosesTheConsoleAsksAndKeepsTheWor
         ModalScript script({PressIn("時間割作成システム", IDYES, &asked),
                             PressIn("時間割作成システム", IDOK, &kept)},
                            60000);
-        ClickTab(1, false);
+        ClickNavTab(pane, 1, false);
         EXPECT_TRUE(script.Finished());
     }
     RECT client{};
