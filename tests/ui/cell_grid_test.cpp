@@ -37,7 +37,8 @@ class RecordingParent : public fw::Window {
 
   protected:
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
-        if (message != WM_USER_GRID_CLICK && message != WM_USER_GRID_DBLCLK) return false;
+        if (message != WM_USER_GRID_CLICK && message != WM_USER_GRID_DBLCLK)
+            return false;
         posted.push_back({message, wParam, lParam});
         result = 0;
         return true;
