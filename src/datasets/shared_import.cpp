@@ -371,8 +371,9 @@ int ImportSharedKinds(std::string_view dataFolder, std::string_view sourceFolder
     }
     // The import deletes every timetable of the data set, the work copy
     // too; the backup keeps them, and the user learns where work only the
-    // work copy held went.
-    const bool unsavedWork = WorkCopyHoldsUnsavedWork();
+    // work copy held went (work this run handed on, as the exit would offer
+    // to save; the start kept what earlier runs left).
+    const bool unsavedWork = ShouldOfferWorkCopySave();
     const std::string import = JoinFolder(data, "import");
     if (!CreateFolder(import) || !Backup(data)) {
         host.ShowText("既存のデータのバックアップに失敗しました。", kSharedImportCaption,

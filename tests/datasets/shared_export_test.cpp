@@ -10,6 +10,7 @@
 #include "app_rules/master_save_guard.h"
 #include "app_rules/startup_loader.h"
 #include "construction/board_state.h"
+#include "construction/timetable_files.h"
 #include "data/data_model.h"
 #include "data/data_paths.h"
 #include "data/native_path.h"
@@ -235,7 +236,9 @@ TEST_F(SharedImport, WorkOnlyTheWorkCopyHeldIsToldToBeInTheBackup) {
     };
     for (const Case c : {Case{"saved under a name", true}, Case{"only in the work copy", false}}) {
         SCOPED_TRACE(c.name);
+        // A board handed its work on to the work copy.
         WriteBytes(data + "/TEMP9999.KVR", work);
+        g_timetableUnsaved = 1;
         if (c.named) WriteBytes(data + "/案一.KVR", work);
         host.shown.clear();
         host.answers = {true, true};
@@ -247,6 +250,7 @@ TEST_F(SharedImport, WorkOnlyTheWorkCopyHeldIsToldToBeInTheBackup) {
         EXPECT_EQ(told, !c.named);
         EXPECT_EQ(ReadBytes(data + "/import_backup/TEMP9999.KVR"), work);
     }
+    g_timetableUnsaved = 0;
 }
 
 }  // namespace

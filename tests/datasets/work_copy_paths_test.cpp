@@ -66,6 +66,9 @@ class WorkCopyPaths : public ModelTest {
     }
     void TearDown() override {
         g_startupTimetableName.clear();
+        g_timetableUnsaved = 0;
+        g_timetableModified = 0;
+        g_currentScreenType = -1;
         FreeDataModel();
         FreeYearLists();
         ClearMasterDataSaveBlocks();
