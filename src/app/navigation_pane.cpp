@@ -8,6 +8,7 @@
 #include "app/main_frame.h"
 #include "app/program_settings.h"
 #include "app/screen_opener.h"
+#include "app/win_host.h"
 #include "app/wizard_dlg.h"
 #include "app_rules/save_all_master_data.h"
 #include "app_rules/screen_entry.h"
@@ -19,7 +20,9 @@
 #include "data/settings.h"
 #include "data/tables.h"
 #include "data/text_file_reader.h"
+#include "datasets/work_copy_guard.h"
 #include "framework/message_box.h"
+#include "framework/redraw.h"
 #include "navigation_ids.h"
 
 namespace kvr::app {
@@ -262,12 +265,6 @@ void CNavigationPaneDlg::OnTabChange() {
             stay();
             return;
         }
-        if (g_timetableUnsaved == 1 &&
-            fw::MessageBoxSjis(Owner(), "時間割データを保存していません。続けてよろしいですか。",
-                               "時間割作成システム", MB_YESNO | MB_ICONQUESTION) != IDYES) {
-            stay();
-            return;
-        }
     } else if (AnySheetChanged() &&
                fw::MessageBoxSjis(Owner(),
                                   "変更データがＳＰＵファイルに保存されていません。"
@@ -277,7 +274,13 @@ void CNavigationPaneDlg::OnTabChange() {
         stay();
         return;
     }
+    // The screens close first: a board that closes hands its work on to the
+    // work copy, and the question is about what it holds then.
     if (!Carry(choice_.LeaveTab())) {
+        stay();
+        return;
+    }
+    if (wanted == NavTab::kPrinalto && !LeaveWorkForSheets()) {
         stay();
         return;
     }
@@ -301,6 +304,20 @@ void CNavigationPaneDlg::OnTabChange() {
         g_prinaltoMode = 0;
     }
     tab_ = wanted;
+    // Screens left open show the board as it is now.
+    if (g_mainFrame != nullptr) fw::RedrawWithChildren(g_mainFrame->Client(), true, false);
+}
+
+bool CNavigationPaneDlg::LeaveWorkForSheets() {
+    if (g_timetableUnsaved == 1 &&
+        fw::MessageBoxSjis(Owner(), "時間割データを保存していません。続けてよろしいですか。",
+                           "時間割作成システム", MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return false;
+    // The print sheets write no work copy, but the board comes back empty
+    // and its next closing writes over it: work only it holds is kept.
+    WinHost host;
+    ScopedHost scoped(host);
+    return KeepUnsavedWork({"Prinalto に切り替える前に", "Prinalto には切り替えず、"});
 }
 
 void CNavigationPaneDlg::OnSharedEntryButton() {

@@ -51,6 +51,9 @@ class CNavigationPaneDlg : public fw::Dialog {
     void FillTree(NavTab tab);
     void ShowTree(NavTab tab);
     void OnTabChange();
+    // Before the print sheets take the board: asks when the timetable is not
+    // saved, then keeps work only the work copy holds. False to stay.
+    bool LeaveWorkForSheets();
     void OnSharedEntryButton();
     bool Carry(const NavAction& action);
     NavTab TabOfTree(HWND tree) const;

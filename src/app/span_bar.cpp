@@ -130,7 +130,7 @@ void CSpanBar::OnButtonDown(Button button, POINT at) {
     if (fw::MessageBoxSjis(hwnd(), "実施期間を変更しますか", "期間", MB_YESNO | MB_ICONQUESTION) !=
         IDYES)
         return;
-    SelectSpan(tab);
+    if (SwitchSpan(tab) == 0) return;
     SpansChanged();
 }
 

@@ -8,7 +8,7 @@ namespace kvr {
 int SaveWorkTimetableOnClose() {
     // A board leaves the way the console's 終了 does: the copy it writes is
     // not saved under a name.
-    return SaveWorkCopyOnLeave(g_dataSetDir, true) ? 0 : -1;
+    return SaveWorkCopyOnLeave(g_dataSetDir) ? 0 : -1;
 }
 
 }  // namespace kvr

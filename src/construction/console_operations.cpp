@@ -163,7 +163,7 @@ std::string StatisticsText(int row, int column, int shownWeek) {
     return text;
 }
 
-bool SaveWorkCopyOnLeave(std::string_view dataSetDir, bool byExit) {
+bool SaveWorkCopyOnLeave(std::string_view dataSetDir) {
     if (g_timetableModified != 1) return true;
     g_timetableBaseName = std::string(kWorkTimetableName);
     const int written = WriteTimetableFile(JoinFolder(dataSetDir, ""), kWorkTimetableName, 0);
@@ -176,7 +176,9 @@ bool SaveWorkCopyOnLeave(std::string_view dataSetDir, bool byExit) {
     }
     g_timetableModified = 0;
     g_tempTimetableSaved = 1;
-    if (byExit) g_timetableUnsaved = 1;
+    // The work copy now holds changes no named timetable need hold, however
+    // the board was left.
+    g_timetableUnsaved = 1;
     return true;
 }
 

@@ -64,8 +64,9 @@ std::string StatisticsText(int row, int column, int shownWeek);
 // Writes the work copy "TEMP9999" into the data-set root when the timetable
 // was changed since; nothing when it was not. On failure shows
 // "TEMP9999が書き込めませんでした。" (caption "終了") and keeps
-// g_timetableModified. True unless a write failed. byExit marks the 終了
-// command, which also marks the timetable as not saved under a name.
-bool SaveWorkCopyOnLeave(std::string_view dataSetDir, bool byExit);
+// g_timetableModified. True unless a write failed. A written work copy marks
+// the timetable as not saved under a name, whether the board was left by
+// 終了, by a switch to another board or by its window closing.
+bool SaveWorkCopyOnLeave(std::string_view dataSetDir);
 
 }  // namespace kvr

@@ -2,6 +2,7 @@
 
 #include "base/dbcs.h"
 #include "base/host.h"
+#include "construction/timetable_files.h"
 #include "data/basic_settings.h"
 #include "data/data_paths.h"
 #include "data/native_path.h"
@@ -110,11 +111,25 @@ int UseNewDataSetFolder(std::string_view label) {
 }
 
 int LoadStartupTimetable() {
-    if (g_startupTimetableName.empty()) return 1;
     // The work copy may hold the last run's work and nothing else does: it
-    // is kept under a name before the load writes over it, or nothing loads.
-    if (!KeepUnsavedWorkBeforeStartupLoad(g_startupTimetableName)) return 1;
+    // is kept under a name before the load writes over it (or nothing
+    // loads), and before the first board's closing would.
+    if (TrimTypedName(g_startupTimetableName).empty()) {
+        KeepUnsavedWork({"起動の時に", "", true});
+        return 1;
+    }
+    const ParsedFileName chosen = ParseTypedFileName(TrimTypedName(g_startupTimetableName),
+                                                     NamedFileKind::kTimetable, BaseNameLimit());
+    // A name the load refuses is told by the load.
+    const bool workCopy = chosen.message == 0 && IsWorkCopyName(chosen.base);
+    if (chosen.message == 0 && !workCopy &&
+        !KeepUnsavedWork({"時間割「" + chosen.base + "」を読み込む前に",
+                          "時間割「" + chosen.base + "」は読み込まず、", true}))
+        return 1;
     const int loaded = LoadTimetable(g_startupTimetableName);
+    // The work copy itself loaded: the board holds what no named timetable
+    // may hold, as a board handing it on would leave it.
+    if (loaded == 1 && workCopy && WorkCopyHoldsUnsavedWork()) g_timetableUnsaved = 1;
     if (loaded == 1) return 1;
     // Only a work copy that could not be written ends start-up; the other
     // refusals have told the user and leave the board empty.

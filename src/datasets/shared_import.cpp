@@ -21,6 +21,7 @@
 #include "data/staged_files.h"
 #include "data/tables.h"
 #include "datasets/folder_work.h"
+#include "datasets/work_copy_guard.h"
 
 namespace kvr {
 
@@ -368,6 +369,11 @@ int ImportSharedKinds(std::string_view dataFolder, std::string_view sourceFolder
             return 0;
         }
     }
+    // The import deletes every timetable of the data set, the work copy
+    // too; the backup keeps them, and the user learns where work only the
+    // work copy held went (work this run handed on, as the exit would offer
+    // to save; the start kept what earlier runs left).
+    const bool unsavedWork = ShouldOfferWorkCopySave();
     const std::string import = JoinFolder(data, "import");
     if (!CreateFolder(import) || !Backup(data)) {
         host.ShowText("既存のデータのバックアップに失敗しました。", kSharedImportCaption,
@@ -394,6 +400,8 @@ int ImportSharedKinds(std::string_view dataFolder, std::string_view sourceFolder
         return fail("既存情報の削除・更新に失敗しました。");
     }
     Reload();
+    if (unsavedWork)
+        host.ShowText(kUnsavedWorkBackedUpText, kSharedImportCaption, MessageIcon::kInformation);
     host.ShowText("読込が正常に完了しました。", kSharedImportCaption, MessageIcon::kInformation);
     return 1;
 }

@@ -348,7 +348,7 @@ void ChangeWholeYearCycleTo(const SpanCycle& cycle) {
 }
 
 int RunSpan(int n) {
-    if (SelectSpan(n) == 0) return 0;
+    if (SwitchSpan(n) == 0) return 0;
     g_rebuildNeeded = 0;
     RescoreBoard();
     return 1;

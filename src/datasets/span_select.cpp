@@ -16,6 +16,7 @@
 #include "data/subjects.h"
 #include "data/tables.h"
 #include "datasets/span_dates.h"
+#include "datasets/work_copy_guard.h"
 
 namespace kvr {
 
@@ -115,6 +116,12 @@ int SelectSpan(int n) {
     return 1;
 }
 
+int SwitchSpan(int n) {
+    if (SpanAt(n) == nullptr) return 0;
+    if (!KeepUnsavedWork({"実施期間を切り替える前に", "実施期間は切り替えず、"})) return 0;
+    return SelectSpan(n);
+}
+
 void ReloadCurrentSpanLessons() {
     std::string failed;
     {
@@ -136,6 +143,9 @@ namespace {
 
 // An empty board in the node's week.
 void ResetToSpanWeek(const SpanNode& node) {
+    // The board starts again empty, and its next closing writes the work
+    // copy; the span's settings are changed already whatever the answer.
+    KeepUnsavedWork({"実施期間の設定を変える前に", ""});
     g_rebuildNeeded = 0;
     g_timetableUnsaved = 0;
     g_timetableBuilt = 2;

@@ -21,6 +21,11 @@ extern void (*g_spanTitleChanged)();
 // a table back. 1 switched, 0 no node n.
 int SelectSpan(int n);
 
+// The user's switch to span n: work only the work copy holds is kept under
+// a name in the span it belongs to first (the next span's board would write
+// over it); 0 when it could not be kept (told) or there is no node n.
+int SwitchSpan(int n);
+
 // When node is the current span: the settings follow its week and the
 // lesson files are read again.
 void ApplySpanSettings(const SpanNode* node);

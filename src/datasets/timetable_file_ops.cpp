@@ -32,6 +32,7 @@
 #include "datasets/span_dates.h"
 #include "datasets/span_list_file.h"
 #include "datasets/timetable_names.h"
+#include "datasets/work_copy_guard.h"
 
 namespace kvr {
 
@@ -206,6 +207,9 @@ int DeleteTimetable(std::string_view name) {
         IsSpanTimetableFile(base + ".KVR", SpanTimetableName(*g_currentSpan))) {
         SetSpanTimetableName(*g_currentSpan, FirstTimetableIn(folder));
     }
+    // The deleted timetable may have been the only one holding the work
+    // copy's work: it is unsaved again, and kept before anything goes over it.
+    if (WorkCopyHoldsUnsavedWork()) g_timetableUnsaved = 1;
     return 1;
 }
 
@@ -260,6 +264,11 @@ int LoadTimetable(std::string_view name) {
                                kCaption, MessageIcon::kWarning);
         return 0;
     }
+    // The work copy is written over below: work only it holds is kept
+    // first, or nothing is loaded.
+    if (!IsWorkCopyName(base) && !KeepUnsavedWork({"時間割「" + base + "」を読み込む前に",
+                                                   "時間割「" + base + "」は読み込まず、"}))
+        return 0;
     RefreshPieceTables();
     TimetableReadReport read;
     if (ReadTimetableFile(folder, base, 1, &read) != 0) {

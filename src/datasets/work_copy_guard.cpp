@@ -10,12 +10,15 @@
 #include <vector>
 
 #include "base/host.h"
+#include "base/screen_types.h"
+#include "construction/console_operations.h"
 #include "construction/timetable_files.h"
 #include "data/data_paths.h"
 #include "data/grids.h"
 #include "data/native_path.h"
 #include "data/settings.h"
 #include "data/span_list.h"
+#include "data/span_sync.h"
 #include "data/text_file_reader.h"
 #include "datasets/named_file_list.h"
 #include "datasets/span_dates.h"
@@ -119,20 +122,20 @@ bool WorkCopyHoldsUnsavedWork() {
     return true;
 }
 
-std::string KeepWorkCopyUnderNewName() {
+std::string KeepWorkCopyUnderNewName(std::string_view folder) {
     for (int n = 1; n <= kKeptNames; ++n) {
         char number[8];
         std::snprintf(number, sizeof number, "%02d", n);
         const std::string base = kKeptPrefix + std::string(number);
-        if (FileExists(TimetablePath(g_dataSetDir, base, 0)) ||
-            FileExists(TimetablePath(g_dataSetDir, base, 1)))
+        if (FileExists(TimetablePath(folder, base, 0)) ||
+            FileExists(TimetablePath(folder, base, 1)))
             continue;
         std::vector<std::string> written;
         bool ok = true;
         for (int week = 0; week < 2 && ok; ++week) {
             const std::string from = TimetablePath(g_dataSetDir, kWorkTimetableName, week);
             if (!FileExists(from)) continue;
-            const std::string to = TimetablePath(g_dataSetDir, base, week);
+            const std::string to = TimetablePath(folder, base, week);
             ok = CopyFileOver(from, to);
             if (ok) written.push_back(to);
         }
@@ -143,25 +146,32 @@ std::string KeepWorkCopyUnderNewName() {
     return std::string();
 }
 
-bool KeepUnsavedWorkBeforeStartupLoad(std::string_view chosenName) {
-    const ParsedFileName chosen =
-        ParseTypedFileName(TrimTypedName(chosenName), NamedFileKind::kTimetable, BaseNameLimit());
-    // Loading the work copy itself, or a load that writes no work copy,
-    // overwrites nothing.
-    if (chosen.message != 0 || IsWorkCopyName(chosen.base) || !CanWriteWorkCopy()) return true;
-    if (!WorkCopyHoldsUnsavedWork()) return true;
+bool KeepUnsavedWork(const WorkCopyStep& step) {
+    if (!CanWriteWorkCopy()) return true;
+    // Changes the open console or board holds and has not handed on yet are
+    // work as well. Without such a screen the board holds no work of the
+    // user's (a start, or a load that placed only part of its file).
+    if (ScreenHas(g_currentScreenType, kNeedsTimetable) && !SaveWorkCopyOnLeave(g_dataSetDir))
+        return false;
+    // In a run the work copy holds no unsaved work until a board hands
+    // changes on to it: the start kept what earlier runs left.
+    if ((!step.atStart && g_timetableUnsaved != 1) || !WorkCopyHoldsUnsavedWork()) return true;
     const std::string unsaved =
         "作業中の時間割 TEMP9999 には、名前を付けて保存していない変更がありました。\r\n";
-    const std::string kept = KeepWorkCopyUnderNewName();
+    // The span's own timetable load lists the folder it is kept in.
+    const std::string folder = SpanFolderPath(g_currentSpan);
+    const std::string kept = KeepWorkCopyUnderNewName(folder);
     if (kept.empty()) {
-        CurrentHost().ShowText(unsaved + "別の名前で保存できなかったため、時間割「" + chosen.base +
-                                   "」は読み込まず、作業中の時間割をそのまま残しました。",
+        CurrentHost().ShowText(unsaved + "別の名前で保存できなかったため、" + step.notDone +
+                                   "作業中の時間割をそのまま残しました。",
                                "時間割作成システム", MessageIcon::kWarning);
         return false;
     }
-    CurrentHost().ShowText(unsaved + "時間割「" + chosen.base +
-                               "」を読み込む前に、この変更を時間割「" + kept +
-                               "」として保存しました。\r\n時間割読込で読み込めます。",
+    std::string where = "時間割読込で読み込めます。";
+    if (g_currentSpan != nullptr && g_currentSpan != g_spanList)
+        where = "実施期間" + SpanTitleSuffix(g_currentSpan) + " の" + where;
+    CurrentHost().ShowText(unsaved + step.before + "、この変更を時間割「" + kept +
+                               "」として保存しました。\r\n" + where,
                            "時間割作成システム", MessageIcon::kInformation);
     return true;
 }

@@ -1,8 +1,9 @@
 // The work copy TEMP9999 holds what the construction screens last handed
 // on. When no named timetable of the data set places the pieces as it does,
 // it is the only copy of the teacher's work: leaving the program offers to
-// save it under a name, and the start-up keeps it under a name of its own
-// before it loads another timetable over it.
+// save it under a name, and every step that puts another timetable in its
+// place (a load, the start-up, a span switch or change, the switch to the
+// print sheets) keeps it under a name of its own first.
 #pragma once
 
 #include <string>
@@ -16,16 +17,38 @@ namespace kvr {
 // pieces follow from the conditions and are not compared.
 bool WorkCopyHoldsUnsavedWork();
 
-// Copies the work copy (both weeks) into the root as a timetable of a name
-// no file has yet: "未保存作業01" to "未保存作業99". The name; "" when none is
-// free or a copy failed (nothing half-written is left).
-std::string KeepWorkCopyUnderNewName();
+// Copies the work copy (both weeks) into the folder as a timetable of a
+// name no file there has yet: "未保存作業01" to "未保存作業99". The name; ""
+// when none is free or a copy failed (nothing half-written is left).
+std::string KeepWorkCopyUnderNewName(std::string_view folder);
 
-// Before the start-up loads the chosen timetable over the work copy: when
-// the work copy holds unsaved work, it is kept under a new name and the user
-// is told which. False when it could not be kept (told): the chosen
-// timetable must then not be loaded.
-bool KeepUnsavedWorkBeforeStartupLoad(std::string_view chosenName);
+// What the user is told when the work copy is kept before a step that puts
+// another timetable in its place (or lets the next board's closing do so).
+struct WorkCopyStep {
+    std::string before;   // "時間割「A」を読み込む前に"
+    std::string notDone;  // "時間割「A」は読み込まず、": the step is given up
+    // The start-up: the work copy may hold an earlier run's work, which no
+    // flag of this run tells of.
+    bool atStart = false;
+};
+
+// The one place every step that puts another timetable over the work copy
+// asks first. An open console or board still holding changes hands them on
+// to the work copy; when the work copy then holds work no named timetable
+// has (handed on in this run, or at the start from an earlier one), it is
+// kept under a new name in the current span's folder and the user is told
+// which. False when the changes or the copy could not be written (told):
+// the step must not go on. Nothing is done in the Prinalto mode or
+// read-only, where no work copy is written.
+bool KeepUnsavedWork(const WorkCopyStep& step);
+
+// After a shared-entry import, which deletes the timetables of the data set
+// and keeps the folder as it was in its backup, when the work copy held work
+// no named timetable had.
+inline constexpr char kUnsavedWorkBackedUpText[] =
+    "作業中の時間割 TEMP9999 には、名前を付けて保存していない変更がありました。\r\n"
+    "読込で時間割は削除されたため、この変更は読込前のデータのバックアップ "
+    "(import_backup フォルダ) に TEMP9999.KVR として残してあります。";
 
 // At exit, with the screens closed: whether to offer saving the work copy
 // under a name (this run handed changes on to it that no named timetable

@@ -264,7 +264,7 @@ class WorkCopyTest : public ConsoleOperationsTest {
 
 TEST_F(WorkCopyTest, UnchangedTimetableWritesNothing) {
     g_timetableModified = 0;
-    EXPECT_TRUE(SaveWorkCopyOnLeave(folder_.string(), true));
+    EXPECT_TRUE(SaveWorkCopyOnLeave(folder_.string()));
     EXPECT_FALSE(WorkCopyExists());
 }
 
@@ -272,7 +272,7 @@ TEST_F(WorkCopyTest, ChangedTimetableIsWrittenAsTheWorkCopy) {
     Place(1, 1, 1);
     ASSERT_EQ(g_timetableModified, 1);
     g_timetableUnsaved = 0;
-    EXPECT_TRUE(SaveWorkCopyOnLeave(folder_.string(), true));
+    EXPECT_TRUE(SaveWorkCopyOnLeave(folder_.string()));
     EXPECT_TRUE(WorkCopyExists());
     EXPECT_EQ(g_timetableModified, 0);
     EXPECT_EQ(g_tempTimetableSaved, 1);
@@ -284,7 +284,7 @@ TEST_F(WorkCopyTest, UnwritableWorkCopyIsReportedAndTheChangeKept) {
     Place(1, 1, 1);
     const int update = g_envUpdate;
     g_envUpdate = kReadOnlyUpdate;
-    EXPECT_FALSE(SaveWorkCopyOnLeave(folder_.string(), false));
+    EXPECT_FALSE(SaveWorkCopyOnLeave(folder_.string()));
     g_envUpdate = update;
     EXPECT_EQ(g_timetableModified, 1);
     ASSERT_FALSE(host_.shown.empty());

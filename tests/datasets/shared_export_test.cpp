@@ -11,6 +11,7 @@
 #include "app_rules/master_save_guard.h"
 #include "app_rules/startup_loader.h"
 #include "construction/board_state.h"
+#include "construction/timetable_files.h"
 #include "data/data_model.h"
 #include "data/data_paths.h"
 #include "data/native_path.h"
@@ -18,6 +19,7 @@
 #include "data/tables.h"
 #include "datasets/shared_export.h"
 #include "datasets/shared_import.h"
+#include "datasets/work_copy_guard.h"
 #include "failing_operation.h"
 #include "master_model_builder.h"
 #include "model_fixture.h"
@@ -278,6 +280,33 @@ TEST_F(SharedImport, AFailedStepBringsTheDataSetBackFromTheBackup) {
     FailFileOperationAt(0);
     EXPECT_EQ(host.shown.back().text, "既存情報の削除・更新に失敗しました。");
     EXPECT_EQ(DataFiles(data), before);
+}
+
+// The import deletes the timetables, the work copy too: work no named
+// timetable held is told to be in the backup, and is there.
+TEST_F(SharedImport, WorkOnlyTheWorkCopyHeldIsToldToBeInTheBackup) {
+    const std::string work = ReadBytes(std::string(KVR_SAMPLES_DIR) + "/junior-high/TEMP9999.KVR");
+    struct Case {
+        const char* name;
+        bool named;  // a timetable of the data set holds the work
+    };
+    for (const Case c : {Case{"saved under a name", true}, Case{"only in the work copy", false}}) {
+        SCOPED_TRACE(c.name);
+        // A board handed its work on to the work copy.
+        WriteBytes(data + "/TEMP9999.KVR", work);
+        g_timetableUnsaved = 1;
+        if (c.named) WriteBytes(data + "/案一.KVR", work);
+        host.shown.clear();
+        host.answers = {true, true};
+        ASSERT_EQ(ImportSharedKinds(data, target, Only(kSharedRooms)), 1);
+        ASSERT_FALSE(host.shown.empty());
+        EXPECT_EQ(host.shown.back().text, "読込が正常に完了しました。");
+        const bool told = host.shown.size() >= 2 &&
+                          host.shown[host.shown.size() - 2].text == kUnsavedWorkBackedUpText;
+        EXPECT_EQ(told, !c.named);
+        EXPECT_EQ(ReadBytes(data + "/import_backup/TEMP9999.KVR"), work);
+    }
+    g_timetableUnsaved = 0;
 }
 
 }  // namespace

@@ -115,10 +115,10 @@ class StartupTimetable : public ModelTest {
             g_timetableModified = 1;
             SaveWorkTimetableOnClose();
             g_timetableModified = 1;
-            EXPECT_TRUE(SaveWorkCopyOnLeave(data.path(), false));
+            EXPECT_TRUE(SaveWorkCopyOnLeave(data.path()));
         }
         g_timetableModified = 1;
-        EXPECT_TRUE(SaveWorkCopyOnLeave(data.path(), true));
+        EXPECT_TRUE(SaveWorkCopyOnLeave(data.path()));
         RunTimetableFileOperation(kSaveTimetable, kChosen);
         RunTimetableFileOperation(kSaveTimetable, "新案.KVR");
         return Told();

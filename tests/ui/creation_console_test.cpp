@@ -1,7 +1,8 @@
 // The creation console driven as a teacher drives it: opened from its
 // command, automatic creation and optimisation run from their dialogs
 // with 中止 and its question, initialise and confirm with theirs, the
-// abnormal-piece list, and the work copy left on closing.
+// abnormal-piece list, the work copy left on closing, and the work kept
+// under a name before a load or the switch to Prinalto takes the board.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -15,6 +16,7 @@
 
 #include "app/display_fonts.h"
 #include "app/edition.h"
+#include "app/main_frame.h"
 #include "app/main_toolbars.h"
 #include "app/screen_views.h"
 #include "app_rules/startup_loader.h"
@@ -43,6 +45,9 @@
 #include "data/tables.h"
 #include "data/work_areas.h"
 #include "datasets/timetable_file_ops.h"
+#include "datasets/ui/data_set_screens.h"
+#include "datasets/ui/timetable_file_commands.h"
+#include "datasets/work_copy_guard.h"
 #include "datasets_ids.h"
 #include "default_printer_removed.h"
 #include "frame_fixture.h"
@@ -50,6 +55,7 @@
 #include "framework/window_text.h"
 #include "labels/engine_settings.h"
 #include "modal_script.h"
+#include "navigation_driver.h"
 #include "print_pdf.h"
 #include "sample_copy.h"
 #include "ui_driver.h"
@@ -1027,6 +1033,116 @@ TEST_F(CreationConsole, ClosingUnchangedWritesNothingAndAFailedWriteKeepsTheScre
     EXPECT_EQ(Screens().size(), 1u);
     EXPECT_EQ(g_timetableModified, 1);
     g_envUpdate = 1;
+}
+
+// The teacher's work on the console, on a data set started on CMPBASE: the
+// console and a display screen opened from the navigation pane, the menu's
+// load and the click on the Prinalto tab as a teacher gives them.
+class UnsavedConsoleWork : public CreationConsole {
+  protected:
+    void SetUp() override {
+        // The program hands the file commands to the shell before it is made.
+        datasets::RegisterDataSetScreens();
+        CreationConsole::SetUp();
+        app::RegisterScreenViews({SCREEN_TIMETABLE_CREATION, SCREEN_ALL_CLASSES_TIMETABLE});
+        fs::copy_file(folder_ / "TEMP9999.KVR", folder_ / "CMPBASE.KVR");
+        // Entering Prinalto saves the master data into the copy.
+        g_envUpdate = 1;
+    }
+    // The console from the pane, and a timetable made on it automatically.
+    ui::CreationConsoleView* WorkOnTheConsole() {
+        DoubleClickNavItem(frame->NavigationPane(), NavTab::kKavelo, "時間割作成");
+        app::CChildFrame* screen = Active();
+        auto* view =
+            screen != nullptr ? dynamic_cast<ui::CreationConsoleView*>(screen->View()) : nullptr;
+        if (view == nullptr) return nullptr;
+        EmptyBoard();
+        AutoCreate(view);
+        return PlacedCells() > 0 ? view : nullptr;
+    }
+    // The file's bytes; its Shift-JIS name is the one the program writes.
+    std::string Bytes(const char* name) const { return ConsoleBytes(folder_ / fw::ToWide(name)); }
+};
+
+// 時間割読込 from the menu with the auto-created timetable still on the open
+// console: the work is kept under the name the message gives before CMPBASE
+// is loaded over the work copy.
+TEST_F(UnsavedConsoleWork, ALoadDuringTheWorkKeepsTheWorkUnderTheNameItTells) {
+    ASSERT_NE(WorkOnTheConsole(), nullptr);
+    std::string kept;
+    {
+        ModalScript script({[] {
+                                HWND dialog = FindDialog("時間割読込");
+                                if (dialog == nullptr) return false;
+                                SetText(GetDlgItem(dialog, IDC_TIMETABLE_FILE_NAME), "CMPBASE.KVR");
+                                // Enter in the dialog, where the focus stands, is its OK.
+                                PostKey(GetFocus(), VK_RETURN);
+                                return true;
+                            },
+                            PressInBoxSaying("データの読込をしてもよろしいですか。", IDYES),
+                            PressIn("時間割作成システム", IDOK, &kept)},
+                           60000);
+        Command(datasets::kLoadTimetableCommand);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_NE(kept.find("時間割「CMPBASE」を読み込む前に"), std::string::npos) << kept;
+    EXPECT_NE(kept.find("「未保存作業01」として保存しました"), std::string::npos) << kept;
+    // The work copy held the auto-created timetable before the load.
+    const std::string work = Bytes("未保存作業01.KVR");
+    EXPECT_EQ(work, Bytes("TEMP9999.BAK"));
+    EXPECT_NE(work, Bytes("CMPBASE.KVR"));
+    EXPECT_EQ(Bytes("TEMP9999.KVR"), Bytes("CMPBASE.KVR"));
+}
+
+// The click on the Prinalto tab closes the console first, which hands its
+// work on to the work copy; then it asks. No stays on the first tab with
+// the work in the work copy; Yes keeps the work under the name it tells,
+// and the display screen left open shows the emptied board.
+TEST_F(UnsavedConsoleWork, TheSwitchToPrinaltoClosesTheConsoleAsksAndKeepsTheWork) {
+    DoubleClickNavItem(frame->NavigationPane(), NavTab::kKavelo, "全ｸﾗｽ時間割");
+    ASSERT_EQ(Screens().size(), 1u);
+    HWND display = Screens()[0]->View()->hwnd();
+    ASSERT_NE(WorkOnTheConsole(), nullptr);
+    app::CNavigationPaneDlg& pane = frame->NavigationPane();
+    const char* question = "時間割データを保存していません。続けてよろしいですか。";
+
+    std::string asked;
+    {
+        ModalScript script({PressIn("時間割作成システム", IDNO, &asked)}, 60000);
+        ClickNavTab(pane, 1);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(asked, question);
+    EXPECT_EQ(pane.CurrentTab(), NavTab::kKavelo);
+    ASSERT_EQ(Screens().size(), 1u) << "the console closed";
+    const std::string work = Bytes("TEMP9999.KVR");
+    EXPECT_NE(work, Bytes("CMPBASE.KVR"));
+    EXPECT_FALSE(fs::exists(folder_ / fw::ToWide("未保存作業01.KVR")));
+
+    UpdateWindow(display);
+    RECT pending{};
+    ASSERT_FALSE(GetUpdateRect(display, &pending, FALSE));
+    std::string kept;
+    {
+        ModalScript script({PressIn("時間割作成システム", IDYES, &asked),
+                            PressIn("時間割作成システム", IDOK, &kept)},
+                           60000);
+        ClickNavTab(pane, 1, false);
+        EXPECT_TRUE(script.Finished());
+    }
+    RECT client{};
+    GetClientRect(display, &client);
+    ASSERT_TRUE(GetUpdateRect(display, &pending, FALSE));
+    EXPECT_TRUE(EqualRect(&pending, &client));
+    PumpMessages(100);
+    EXPECT_EQ(asked, question);
+    EXPECT_EQ(pane.CurrentTab(), NavTab::kPrinalto);
+    EXPECT_NE(kept.find("「未保存作業01」として保存しました"), std::string::npos) << kept;
+    EXPECT_EQ(Bytes("未保存作業01.KVR"), work);
+    // The print sheets write no work copy: the exit from them finds nothing
+    // unsaved there.
+    EXPECT_FALSE(WorkCopyHoldsUnsavedWork());
+    EXPECT_EQ(PlacedCells(), 0);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "data/settings.h"
 #include "frame_fixture.h"
 #include "modal_script.h"
+#include "navigation_driver.h"
 #include "navigation_ids.h"
 #include "ui_driver.h"
 
@@ -28,19 +29,8 @@ std::vector<int> OpenTypes(const std::vector<app::CChildFrame*>& screens) {
     return types;
 }
 
-// Double-clicks the item with this text where it stands in the tree, as the
-// mouse would, and lets the posted command arrive.
 void DoubleClickItem(app::CNavigationPaneDlg& pane, const std::string& text) {
-    HWND tree = pane.Tree(NavTab::kKavelo);
-    HTREEITEM item = pane.FindItem(NavTab::kKavelo, text);
-    ASSERT_NE(item, nullptr) << text;
-    SendMessageW(tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item));
-    // The message takes the item in the rectangle it fills.
-    RECT rect{};
-    std::memcpy(&rect, &item, sizeof item);
-    ASSERT_TRUE(SendMessageW(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&rect)));
-    DoubleClick(tree, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-    PumpMessages(200);
+    DoubleClickNavItem(pane, NavTab::kKavelo, text);
 }
 
 TEST_F(NavigationPane, AnEntryOpensItsScreenAndTheNextOfItsGroupReplacesIt) {
@@ -60,13 +50,8 @@ TEST_F(NavigationPane, AnEntryOpensItsScreenAndTheNextOfItsGroupReplacesIt) {
     EXPECT_EQ(Caption(Active()), "普通科目情報設定");
 }
 
-// Clicks a tab of the pane where it stands, as the mouse would.
 void ClickTab(app::CNavigationPaneDlg& pane, int index) {
-    HWND tabs = FindControl(pane.hwnd(), IDC_NAV_TAB);
-    RECT rect{};
-    SendMessageW(tabs, TCM_GETITEMRECT, index, reinterpret_cast<LPARAM>(&rect));
-    Click(tabs, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-    PumpMessages(100);
+    ClickNavTab(pane, index);
 }
 
 TEST_F(NavigationPane, LeavingPrinaltoWithUnsavedSheetChangesAsksFirst) {

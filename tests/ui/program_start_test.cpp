@@ -27,6 +27,8 @@ std::wstring ExeIn(const wchar_t* name) {
     return FolderOf(name) + L"\\" + fw::ToWide(KVR_PROGRAM_NAME);
 }
 
+std::string BoxText(HWND box);
+
 // The program started in one of the working folders the test's fixture made:
 // "ready" holds the settings files and the junior-high data set, "bare" the
 // program alone.
@@ -39,9 +41,20 @@ class Program : public ChildProgram {
     // the program) is gone. The program went idle once already on the data
     // set choice, so an idle wait would return at once, and the loading
     // window may not have been made yet when the choice closes.
-    bool WaitUntilLoaded(HWND frame) {
+    // A folder's first start without a timetable chosen keeps the sample's
+    // work copy, which no named timetable holds, and says so: the message is
+    // answered and its text kept in told.
+    bool WaitUntilLoaded(HWND frame, std::string* told = nullptr) {
         const ULONGLONG deadline = GetTickCount64() + kStartTimeoutMs;
         while (GetTickCount64() < deadline) {
+            if (HWND box = FindDialog("時間割作成システム", frame)) {
+                const std::string text = BoxText(box);
+                if (text.find("「未保存作業") != std::string::npos) {
+                    if (told != nullptr) *told = text;
+                    PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                    WaitForClose(box);
+                }
+            }
             DWORD_PTR answer = 0;
             const ULONGLONG left = deadline - GetTickCount64();
             if (SendMessageTimeoutW(frame, WM_NULL, 0, 0, SMTO_NORMAL, static_cast<UINT>(left),

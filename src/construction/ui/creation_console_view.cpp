@@ -344,14 +344,14 @@ void CreationConsoleView::SwitchTo(int command) {
     // console stays with the timetable still marked changed.
     {
         ScopedHost scoped(host_);
-        if (!SaveWorkCopyOnLeave(g_dataSetDir, false)) return;
+        if (!SaveWorkCopyOnLeave(g_dataSetDir)) return;
     }
     app::ReplaceScreen(hwnd(), command);
 }
 
 void CreationConsoleView::OnExit() {
     ScopedHost scoped(host_);
-    if (!SaveWorkCopyOnLeave(g_dataSetDir, true)) return;
+    if (!SaveWorkCopyOnLeave(g_dataSetDir)) return;
     app::CloseScreenFrame(hwnd());
 }
 
@@ -360,7 +360,7 @@ void CreationConsoleView::OnDestroy() {
         ScopedHost scoped(host_);
         // A failed write has been reported; the main frame still learns
         // that the screen went.
-        SaveWorkCopyOnLeave(g_dataSetDir, false);
+        SaveWorkCopyOnLeave(g_dataSetDir);
     }
     StopWatchingCells(this);
     initialised_ = false;
