@@ -13,12 +13,21 @@ namespace {
 // the one before it when another window asks while the first waits.
 std::vector<HWND> g_openBoxes;
 
-// Notes the first window made after a box was asked: the box itself.
+// Whether a window being made is a dialog of its own: the box's window.
+bool IsTopLevelDialog(const CREATESTRUCTW& create) {
+    if ((create.style & WS_CHILD) != 0) return false;
+    // The dialog class comes as its atom or by name.
+    constexpr ULONG_PTR kDialogAtom = 0x8002;
+    if (IS_INTRESOURCE(create.lpszClass))
+        return reinterpret_cast<ULONG_PTR>(create.lpszClass) == kDialogAtom;
+    return lstrcmpiW(create.lpszClass, L"#32770") == 0;
+}
+
+// Notes the first dialog made after a box was asked: the box itself.
 LRESULT CALLBACK NoteBoxWindow(int code, WPARAM wParam, LPARAM lParam) {
     if (code == HCBT_CREATEWND && !g_openBoxes.empty() && g_openBoxes.back() == nullptr) {
         const auto* create = reinterpret_cast<const CBT_CREATEWNDW*>(lParam);
-        if ((create->lpcs->style & WS_CHILD) == 0)
-            g_openBoxes.back() = reinterpret_cast<HWND>(wParam);
+        if (IsTopLevelDialog(*create->lpcs)) g_openBoxes.back() = reinterpret_cast<HWND>(wParam);
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
