@@ -34,7 +34,6 @@
 #include "construction/placement.h"
 #include "construction/progress_map.h"
 #include "construction/rescore.h"
-#include "construction/timetable_files.h"
 #include "construction/ui/abnormal_list_dlg.h"
 #include "construction/ui/creation_console_view.h"
 #include "construction_ids.h"
@@ -625,7 +624,9 @@ TEST_F(CreationConsole, AClearedTimetableCreatedAgainCountsEveryPieceLeft) {
     fs::copy(fs::path(KVR_SAMPLES_DIR) / "high-school", folder_);
     g_schoolKind = kHighSchoolEdition;
     ASSERT_EQ(LoadStartupDataSet(), 1);
-    ASSERT_EQ(ReadTimetableFile(g_dataSetDir, kWorkTimetableName, 0), 0);
+    // The sample's complete timetable, loaded by name as a teacher loads it.
+    fs::copy_file(folder_ / "TEMP9999.KVR", folder_ / "KANSEI.KVR");
+    ASSERT_EQ(LoadTimetable("KANSEI.KVR"), 1);
     ui::CreationConsoleView* view = Open();
     ASSERT_NE(view, nullptr);
     {

@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+#include "app/wizard_dlg.h"
 #include "app_rules/startup_loader.h"
 #include "data/data_model.h"
 #include "data/data_paths.h"
@@ -17,6 +18,7 @@
 #include "data/tables.h"
 #include "frame_fixture.h"
 #include "framework/sjis_text.h"
+#include "framework/window_text.h"
 #include "modal_script.h"
 #include "sample_copy.h"
 
@@ -77,6 +79,56 @@ TEST_F(ProgramExit, NoKeepsTheProgramAndYesWritesOnlyTheEditedKind) {
     EXPECT_EQ(after.at("KVRTEAB0.DAT"), before.at("KVRTEAB0.DAT"));
     EXPECT_EQ(after.size(), before.size() + 1);
     for (const auto& [name, bytes] : before) EXPECT_EQ(after.at(name), bytes) << name;
+}
+
+// A question of the main frame asked while the wizard's own question waits
+// for its answer: once it is answered the wizard's question is in front
+// again, where the next key the teacher presses reaches it.
+TEST_F(ProgramExit, TheWizardsQuestionComesBackToTheFrontAfterAnotherIsAnswered) {
+    app::OpenWizard();
+    ASSERT_NE(app::WizardWindow(), nullptr);
+    const std::string wizardQuestion =
+        "ウィザード機能を終了してよろしいですか。\nウイザード機能はメニューより選択できます。";
+    HWND waiting = nullptr, activeAfter = nullptr;
+    std::string asked;
+    {
+        ModalScript script({[&] {
+                                waiting = FindBoxSaying(wizardQuestion);
+                                if (waiting == nullptr) return false;
+                                // The teacher turns to the main window and asks to leave.
+                                SetForegroundWindow(frame->hwnd());
+                                PostMessageW(frame->hwnd(), WM_CLOSE, 0, 0);
+                                return true;
+                            },
+                            [&] {
+                                HWND exit = FindBoxSaying("終了してよろしいですか。");
+                                if (exit == nullptr) return false;
+                                asked = fw::GetWindowTextSjis(exit);
+                                PostMessageW(exit, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED), 0);
+                                return true;
+                            },
+                            [&] {
+                                if (FindBoxSaying("終了してよろしいですか。") != nullptr)
+                                    return false;
+                                activeAfter = GetActiveWindow();
+                                // Behind another window the question would not see the key:
+                                // it is answered No then, so that the test goes on to tell.
+                                if (activeAfter == waiting)
+                                    PostKey(GetFocus(), VK_RETURN);
+                                else
+                                    PostMessageW(waiting, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED),
+                                                 0);
+                                return true;
+                            }},
+                           20000);
+        SendMessageW(app::WizardWindow()->hwnd(), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(asked, "時間割作成システム");
+    EXPECT_EQ(activeAfter, waiting);
+    EXPECT_EQ(app::g_wizardShown, 0) << "Enter answered the wizard's question";
+    EXPECT_TRUE(frame->IsAlive());
+    app::DeleteWizard();
 }
 
 }  // namespace

@@ -133,13 +133,20 @@ bool AnswerExitQuestion(const Program& program, HWND main, int answer) {
     return WaitForClose(box);
 }
 
+// The program started with the data set of its folder chosen as it is
+// offered, and loaded: its main window.
+void StartWithTheDataSet(Program& program, HWND* main) {
+    ASSERT_TRUE(program.started());
+    *main = WaitForWindowStartingWith(kFramePrefix, kStartTimeoutMs);
+    ASSERT_NE(*main, nullptr);
+    ASSERT_TRUE(RunDataSetChoice(false));
+    ASSERT_TRUE(program.WaitUntilLoaded(*main));
+}
+
 TEST(ProgramStart, ShowsTheMainWindowMaximisedAndClosesCleanly) {
     Program program(L"ready");
-    ASSERT_TRUE(program.started());
-    HWND main = WaitForWindowStartingWith(kFramePrefix, kStartTimeoutMs);
-    ASSERT_NE(main, nullptr);
-    ASSERT_TRUE(RunDataSetChoice(false));
-    ASSERT_TRUE(program.WaitUntilLoaded(main));
+    HWND main = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithTheDataSet(program, &main));
     EXPECT_TRUE(IsZoomed(main));
     const std::string caption = GetText(main);
     EXPECT_EQ(caption, "Kavelo中学校 Ver.17 通年");
@@ -465,11 +472,8 @@ COLORREF ShownPixel(HWND window, int x, int y) {
 // narrower bar keeps nothing of what it showed before beside the tab.
 TEST(ProgramStart, TheSpanBarShowsTheWholeYearTabOnceLoadedAndAfterAResize) {
     Program program(L"ready");
-    ASSERT_TRUE(program.started());
-    HWND main = WaitForWindowStartingWith(kFramePrefix, kStartTimeoutMs);
-    ASSERT_NE(main, nullptr);
-    ASSERT_TRUE(RunDataSetChoice(false));
-    ASSERT_TRUE(program.WaitUntilLoaded(main));
+    HWND main = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithTheDataSet(program, &main));
     HWND bar = FindChildOf(main, 267, L"KvrPaintedView");
     ASSERT_NE(bar, nullptr);
     auto expectWholeYearTab = [&](const char* when) {

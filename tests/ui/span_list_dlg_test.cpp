@@ -81,6 +81,15 @@ class SpanListDialog : public DataFolderTest {
         void ClickCell(int column, int row) const {
             PostMessageW(dialog, WM_USER_GRID_CLICK, IDC_DIVISION_GRID, column * 65536 + row);
         }
+        // A step that leaves the division once no other window stands over
+        // it; its question follows.
+        ModalScript::Step LeaveWhenAlone() {
+            return [this] {
+                if (NewDialogWindow(before) != nullptr) return false;
+                Press(dialog, IDCANCEL);
+                return true;
+            };
+        }
     };
     // A step that waits for a calendar over the entry dialog and closes it
     // by a click outside it: the opening date is taken.
@@ -360,11 +369,7 @@ TEST_F(SpanListDialog, TheDivisionGridMovesWithTheArrowsAndEditsOnEnter) {
             return true;
         },
         AnswerNewBox(shown.before, IDNO, &question),
-        [&] {
-            if (NewDialogWindow(shown.before) != nullptr) return false;
-            Press(shown.dialog, IDCANCEL);
-            return true;
-        },
+        shown.LeaveWhenAlone(),
         AnswerNewBox(shown.before, IDYES, nullptr),
     });
     EXPECT_EQ(division.DoModal(frame->hwnd()), IDCANCEL);
@@ -452,11 +457,7 @@ TEST_F(SpanListDialog, TheDivisionOpensCentredWithEnterForItsGrid) {
             Press(box, IDCANCEL);
             return true;
         },
-        [&] {
-            if (NewDialogWindow(shown.before) != nullptr) return false;
-            Press(shown.dialog, IDCANCEL);
-            return true;
-        },
+        shown.LeaveWhenAlone(),
         AnswerNewBox(shown.before, IDYES, nullptr),
     });
     EXPECT_EQ(division.DoModal(frame->hwnd()), IDCANCEL);
