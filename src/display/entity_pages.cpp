@@ -95,15 +95,18 @@ double TableRowHeight(const PageFrame& f) {
     return TruncPages(f.down + l.ksu * l.yy * f.step + 2 * f.step);
 }
 
-double RoomTableHeight(const PageFrame& f, int room, int week) {
-    return TruncPages(f.layout.ksu * RoomTableLines(room, week) * f.step + f.down + 2 * f.step);
-}
-
 std::vector<std::vector<RoomTablePlace>> RoomPages(const PageFrame& f, const PageSetupRec& page,
                                                    int week) {
-    std::vector<RoomTableSize> tables;
-    for (int room : ChosenEntities(2)) tables.push_back({room, RoomTableHeight(f, room, week)});
+    const RoomTableFrame frame{f.layout.ksu, f.step, f.down};
     const double height = page.lin * f.grid.lineHeight - f.titleShift;
+    std::vector<RoomTableSize> tables;
+    for (int room : ChosenEntities(2)) {
+        std::vector<int> rowLines;
+        for (int row = 0; row < f.layout.yy; ++row)
+            rowLines.push_back(RoomTableRowSubRows(f.layout, room, row, week));
+        for (const RoomTableSize& part : CutRoomTable(room, rowLines, frame, height))
+            tables.push_back(part);
+    }
     return PaginateRoomTables(tables, f.layout.xsu, f.layout.ysu, height);
 }
 
@@ -157,9 +160,15 @@ std::string TableHeading(const PageFrame& f, int entity) {
     return PerEntityHeading(f.ctx, f.layout, kind, which);
 }
 
-// One table with its frame, headings, name and cells at (x, yT).
-void DrawTable(Canvas& canvas, const PageFrame& f, int entity, double x, double yT, int week) {
-    const SheetLayoutRec& l = f.layout;
+// One table with its frame, headings, name and cells at (x, yT): its
+// period rows firstRow ... firstRow + rows - 1, or all of them (rows 0).
+void DrawTable(Canvas& canvas, const PageFrame& f, int entity, double x, double yT, int week,
+               int firstRow, int rows) {
+    SheetLayoutRec l = f.layout;
+    if (rows > 0) {
+        l.sy = firstRow;
+        l.yy = rows;
+    }
     const double yH = yT + (f.twoLineHeading ? f.step : 0);
     const double t = TruncPages(yH + f.step);
     const int kind = f.entityKind;
@@ -221,7 +230,7 @@ std::vector<std::vector<RoomTablePlace>> PaginateRoomTables(
     double rowTop = 0;
     double rowHeight = 0;
     for (const RoomTableSize& table : tables) {
-        bool newPage = pages.empty() || placed == perPage;
+        bool newPage = pages.empty() || placed == perPage || table.continued;
         if (!newPage && placed % across == 0) {
             // A new row of tables starts below the tallest of the last row.
             const double next = rowTop + rowHeight;
@@ -240,11 +249,40 @@ std::vector<std::vector<RoomTablePlace>> PaginateRoomTables(
             rowTop = 0;
             rowHeight = 0;
         }
-        pages.back().push_back({table.room, placed % across, placed / across, rowTop});
+        pages.back().push_back(
+            {table.room, placed % across, placed / across, rowTop, table.firstRow, table.rows});
         rowHeight = std::max(rowHeight, table.height);
         ++placed;
     }
     return pages;
+}
+
+double RoomTableFrame::Height(int lines) const {
+    return TruncPages(ksu * lines * step + gap + 2 * step);
+}
+
+std::vector<RoomTableSize> CutRoomTable(int room, const std::vector<int>& rowLines,
+                                        const RoomTableFrame& frame, double height) {
+    int lines = 0;
+    for (int n : rowLines) lines += n;
+    const int rows = static_cast<int>(rowLines.size());
+    if (frame.Height(lines) <= height) return {{room, frame.Height(lines)}};
+    std::vector<RoomTableSize> parts;
+    for (int first = 0; first < rows;) {
+        int taken = 0;
+        int partLines = 0;
+        // A part holds one row at least, then the rows that still fit.
+        while (first + taken < rows &&
+               (taken == 0 ||
+                frame.Height(partLines + rowLines[static_cast<std::size_t>(first + taken)]) <=
+                    height)) {
+            partLines += rowLines[static_cast<std::size_t>(first + taken)];
+            ++taken;
+        }
+        parts.push_back({room, frame.Height(partLines), first, taken, first > 0});
+        first += taken;
+    }
+    return parts;
 }
 
 bool TeacherHeadingOnTwoLines(const SheetLayoutRec& l, double tableWidth, double charWidth) {
@@ -281,13 +319,16 @@ bool PrintEntitySheetPage(const SheetLayoutRec& layout, const PageSetupRec& page
     struct Placed {
         int entity;
         double x, y;
+        int firstRow = 0;
+        int rows = 0;
     };
     std::vector<Placed> tables;
     if (GrowsRoomTables(ctx, *row)) {
         const auto pages = RoomPages(f, page, week);
         if (pageNumber >= 1 && pageNumber <= static_cast<int>(pages.size()))
             for (const RoomTablePlace& p : pages[static_cast<std::size_t>(pageNumber - 1)])
-                tables.push_back({p.room, left + p.column * (f.across + f.tableWidth), top + p.y});
+                tables.push_back({p.room, left + p.column * (f.across + f.tableWidth), top + p.y,
+                                  p.firstRow, p.rows});
     } else {
         const int across = std::max(1, layout.xsu);
         const int perPage = across * std::max(1, layout.ysu);
@@ -305,7 +346,8 @@ bool PrintEntitySheetPage(const SheetLayoutRec& layout, const PageSetupRec& page
             canvas.Text(TruncPages(tables.front().x), TruncPages(tables.front().y - f.titleShift),
                         title, kBlack);
     }
-    for (const Placed& t : tables) DrawTable(canvas, f, t.entity, t.x, t.y, week);
+    for (const Placed& t : tables)
+        DrawTable(canvas, f, t.entity, t.x, t.y, week, t.firstRow, t.rows);
     return true;
 }
 
