@@ -248,6 +248,39 @@ TEST_F(PrintedRoomRowsTest, ARoomTallerThanAPageGoesOnOverTheNextPage) {
         EXPECT_EQ(pagesOfRoom[static_cast<std::size_t>(room)], 1) << room;
 }
 
+// Time down, two days a page, a room holding three pieces in every period
+// of the first day: the pages of days are cut where the grown slot rows
+// reach the page's rows, every slot prints once, within the margins, and
+// the page count is the pages that print.
+TEST_F(PrintedRoomRowsTest, TimeDownPagesAreCutByTheirGrownRows) {
+    for (int room = 1; room <= g_roomCount; ++room)
+        for (int day = 1; day <= g_daysPerCycle; ++day)
+            for (int period = 1; period <= g_periodsPerDay; ++period)
+                SetRoomCount(room, day, period, std::min(1, GetRoomCellCount(room, day, period)));
+    for (int period = 1; period <= g_periodsPerDay; ++period) SetRoomCount(1, 1, period, 3);
+    SheetLayoutRec l = Layout(SCREEN_ALL_ROOMS_TIMETABLE, 2);
+    l.ysu = 2;
+    page.lin = PrintedNameColumnWidth(l) + l.ksu * l.ysu * g_periodsPerDay + 1;
+    const SheetPageGrid grid = StretchPageGrid(page, device);
+    const int bottom = static_cast<int>(grid.top + page.lin * grid.lineHeight) + 1;
+    const int pages = CountPrintedSheetPages(l, 2, 2);
+    // Day 1's first four periods; its last two with day 2; days 3 and 4;
+    // day 5.
+    ASSERT_EQ(g_daysPerCycle, 5);
+    ASSERT_EQ(g_periodsPerDay, 6);
+    EXPECT_EQ(pages, 4);
+    std::vector<int> labels(static_cast<std::size_t>(g_periodsPerDay) + 1, 0);
+    for (int p = 1; p <= pages; ++p) {
+        const RecordingCanvas canvas = Print(l, p, SCREEN_ALL_ROOMS_TIMETABLE, 2);
+        for (const Op& op : canvas.ops) EXPECT_LE(op.rect.bottom, bottom) << "page " << p;
+        for (int period = 1; period <= g_periodsPerDay; ++period)
+            labels[static_cast<std::size_t>(period)] +=
+                static_cast<int>(Texts(canvas, SheetPeriodLabel(period)).size());
+    }
+    for (int period = 1; period <= g_periodsPerDay; ++period)
+        EXPECT_EQ(labels[static_cast<std::size_t>(period)], g_daysPerCycle) << period;
+}
+
 // The second week of a two-week cycle, all rooms printed: the first room
 // grows on the sixth day of the cycle, the page split measures it there,
 // and every room prints.
