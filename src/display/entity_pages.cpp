@@ -160,14 +160,17 @@ std::string TableHeading(const PageFrame& f, int entity) {
     return PerEntityHeading(f.ctx, f.layout, kind, which);
 }
 
-// One table with its frame, headings, name and cells at (x, yT): its
-// period rows firstRow ... firstRow + rows - 1, or all of them (rows 0).
-void DrawTable(Canvas& canvas, const PageFrame& f, int entity, double x, double yT, int week,
-               int firstRow, int rows) {
-    SheetLayoutRec l = f.layout;
-    if (rows > 0) {
-        l.sy = firstRow;
-        l.yy = rows;
+// One table with its frame, headings, name and cells at (x, yT), or the
+// part of it a page holds.
+void DrawTable(Canvas& canvas, const PageFrame& page, int entity, double x, double yT, int week,
+               const RoomTablePart& part) {
+    PageFrame f = page;
+    SheetLayoutRec& l = f.layout;
+    if (part.rows > 0) {
+        l.sy = part.firstRow;
+        l.yy = part.rows;
+        f.ctx.continuedSubRows = part.firstSubRow;
+        f.ctx.subRowsShown = part.subRows;
     }
     const double yH = yT + (f.twoLineHeading ? f.step : 0);
     const double t = TruncPages(yH + f.step);
@@ -249,8 +252,7 @@ std::vector<std::vector<RoomTablePlace>> PaginateRoomTables(
             rowTop = 0;
             rowHeight = 0;
         }
-        pages.back().push_back(
-            {table.room, placed % across, placed / across, rowTop, table.firstRow, table.rows});
+        pages.back().push_back({table.room, placed % across, placed / across, rowTop, table.part});
         rowHeight = std::max(rowHeight, table.height);
         ++placed;
     }
@@ -267,19 +269,30 @@ std::vector<RoomTableSize> CutRoomTable(int room, const std::vector<int>& rowLin
     for (int n : rowLines) lines += n;
     const int rows = static_cast<int>(rowLines.size());
     if (frame.Height(lines) <= height) return {{room, frame.Height(lines)}};
+    // The most lines a part holds (one at least).
+    int pageLines = 1;
+    while (pageLines < lines && frame.Height(pageLines + 1) <= height) ++pageLines;
+    auto rowLinesOf = [&](int r) { return rowLines[static_cast<std::size_t>(r)]; };
     std::vector<RoomTableSize> parts;
     for (int first = 0; first < rows;) {
+        if (rowLinesOf(first) > pageLines) {
+            // A period row taller than a page goes on by its sub-rows.
+            for (int done = 0; done < rowLinesOf(first); done += pageLines) {
+                const int shown = std::min(pageLines, rowLinesOf(first) - done);
+                parts.push_back(
+                    {room, frame.Height(shown), {first, 1, done, shown}, first > 0 || done > 0});
+            }
+            ++first;
+            continue;
+        }
         int taken = 0;
         int partLines = 0;
-        // A part holds one row at least, then the rows that still fit.
-        while (first + taken < rows &&
-               (taken == 0 ||
-                frame.Height(partLines + rowLines[static_cast<std::size_t>(first + taken)]) <=
-                    height)) {
-            partLines += rowLines[static_cast<std::size_t>(first + taken)];
+        while (first + taken < rows && rowLinesOf(first + taken) <= pageLines &&
+               partLines + rowLinesOf(first + taken) <= pageLines) {
+            partLines += rowLinesOf(first + taken);
             ++taken;
         }
-        parts.push_back({room, frame.Height(partLines), first, taken, first > 0});
+        parts.push_back({room, frame.Height(partLines), {first, taken, 0, 0}, first > 0});
         first += taken;
     }
     return parts;
@@ -319,16 +332,15 @@ bool PrintEntitySheetPage(const SheetLayoutRec& layout, const PageSetupRec& page
     struct Placed {
         int entity;
         double x, y;
-        int firstRow = 0;
-        int rows = 0;
+        RoomTablePart part = {};
     };
     std::vector<Placed> tables;
     if (GrowsRoomTables(ctx, *row)) {
         const auto pages = RoomPages(f, page, week);
         if (pageNumber >= 1 && pageNumber <= static_cast<int>(pages.size()))
             for (const RoomTablePlace& p : pages[static_cast<std::size_t>(pageNumber - 1)])
-                tables.push_back({p.room, left + p.column * (f.across + f.tableWidth), top + p.y,
-                                  p.firstRow, p.rows});
+                tables.push_back(
+                    {p.room, left + p.column * (f.across + f.tableWidth), top + p.y, p.part});
     } else {
         const int across = std::max(1, layout.xsu);
         const int perPage = across * std::max(1, layout.ysu);
@@ -346,8 +358,7 @@ bool PrintEntitySheetPage(const SheetLayoutRec& layout, const PageSetupRec& page
             canvas.Text(TruncPages(tables.front().x), TruncPages(tables.front().y - f.titleShift),
                         title, kBlack);
     }
-    for (const Placed& t : tables)
-        DrawTable(canvas, f, t.entity, t.x, t.y, week, t.firstRow, t.rows);
+    for (const Placed& t : tables) DrawTable(canvas, f, t.entity, t.x, t.y, week, t.part);
     return true;
 }
 

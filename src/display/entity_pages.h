@@ -20,15 +20,22 @@ namespace kvr {
 int EntitySelectionArray(int entityKind);
 std::vector<int> ChosenEntities(int entityKind);
 
+// The part of a room table a page holds: its period rows (0-based first,
+// count; 0 rows the whole table) and, of a period row taller than a page,
+// the sub-rows before and on the page (0 all).
+struct RoomTablePart {
+    int firstRow = 0;
+    int rows = 0;
+    int firstSubRow = 0;
+    int subRows = 0;
+    bool operator==(const RoomTablePart&) const = default;
+};
 struct RoomTablePlace {
     int room = 0;    // 1-based
     int column = 0;  // 0-based on the page
     int row = 0;
     double y = 0;  // below the page's first row of tables
-    // The period rows (0-based first, count) of the part placed; 0 rows the
-    // whole table.
-    int firstRow = 0;
-    int rows = 0;
+    RoomTablePart part = {};
 };
 // The rooms with their table heights, placed page by page: a row of tables
 // is as tall as its tallest; a page takes at most across x down tables and
@@ -38,8 +45,7 @@ struct RoomTablePlace {
 struct RoomTableSize {
     int room = 0;
     double height = 0;
-    int firstRow = 0;
-    int rows = 0;
+    RoomTablePart part = {};
     bool continued = false;
 };
 std::vector<std::vector<RoomTablePlace>> PaginateRoomTables(
@@ -55,8 +61,9 @@ struct RoomTableFrame {
 };
 // A room table whose period rows take rowLines sub-rows each: whole when
 // it fits a page of height, else cut into parts of whole period rows that
-// each fill a page as far as they fit (a period row taller than a page
-// stands alone on one), every part with its own heading.
+// each fill a page as far as they fit, a period row taller than a page
+// starting a part of its own and going on over the next by its sub-rows;
+// every part with its own heading.
 std::vector<RoomTableSize> CutRoomTable(int room, const std::vector<int>& rowLines,
                                         const RoomTableFrame& frame, double height);
 
