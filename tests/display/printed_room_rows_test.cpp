@@ -264,8 +264,9 @@ TEST_F(PrintedRoomRowsTest, ARoomTallerThanAPageGoesOnOverTheNextPage) {
 
 // Time down, two days a page, a room holding three pieces in every period
 // of the first day: the pages of days are cut where the grown slot rows
-// reach the page's rows, every slot prints once, within the margins, and
-// the page count is the pages that print.
+// reach the page's rows, every slot prints once, within the margins, a
+// day going on over a page named again there, and the page count is the
+// pages that print.
 TEST_F(PrintedRoomRowsTest, TimeDownPagesAreCutByTheirGrownRows) {
     OnePieceASlot();
     for (int period = 1; period <= g_periodsPerDay; ++period) SetRoomCount(1, 1, period, 3);
@@ -279,13 +280,17 @@ TEST_F(PrintedRoomRowsTest, TimeDownPagesAreCutByTheirGrownRows) {
     ASSERT_EQ(g_periodsPerDay, 6);
     EXPECT_EQ(pages.size(), 4u);
     std::vector<int> labels(static_cast<std::size_t>(g_periodsPerDay) + 1, 0);
+    int dayOneNamed = 0;
     for (const RecordingCanvas& canvas : pages) {
+        dayOneNamed += static_cast<int>(Texts(canvas, SheetDayLabel(1)).size());
         for (int period = 1; period <= g_periodsPerDay; ++period)
             labels[static_cast<std::size_t>(period)] +=
                 static_cast<int>(Texts(canvas, SheetPeriodLabel(period)).size());
     }
     for (int period = 1; period <= g_periodsPerDay; ++period)
         EXPECT_EQ(labels[static_cast<std::size_t>(period)], g_daysPerCycle) << period;
+    // Day 1 is named again on the page it goes on over.
+    EXPECT_EQ(dayOneNamed, 2);
 }
 
 // The second week of a two-week cycle, all rooms printed: the first room
