@@ -95,15 +95,18 @@ double TableRowHeight(const PageFrame& f) {
     return TruncPages(f.down + l.ksu * l.yy * f.step + 2 * f.step);
 }
 
-double RoomTableHeight(const PageFrame& f, int room, int week) {
-    return TruncPages(f.layout.ksu * RoomTableLines(room, week) * f.step + f.down + 2 * f.step);
-}
-
 std::vector<std::vector<RoomTablePlace>> RoomPages(const PageFrame& f, const PageSetupRec& page,
                                                    int week) {
-    std::vector<RoomTableSize> tables;
-    for (int room : ChosenEntities(2)) tables.push_back({room, RoomTableHeight(f, room, week)});
+    const RoomTableFrame frame{f.layout.ksu, f.step, f.down};
     const double height = page.lin * f.grid.lineHeight - f.titleShift;
+    std::vector<RoomTableSize> tables;
+    for (int room : ChosenEntities(2)) {
+        std::vector<int> rowLines;
+        for (int row = 0; row < f.layout.yy; ++row)
+            rowLines.push_back(RoomTableRowSubRows(f.layout, room, row, week));
+        for (const RoomTableSize& part : CutRoomTable(room, rowLines, frame, height))
+            tables.push_back(part);
+    }
     return PaginateRoomTables(tables, f.layout.xsu, f.layout.ysu, height);
 }
 
@@ -157,9 +160,18 @@ std::string TableHeading(const PageFrame& f, int entity) {
     return PerEntityHeading(f.ctx, f.layout, kind, which);
 }
 
-// One table with its frame, headings, name and cells at (x, yT).
-void DrawTable(Canvas& canvas, const PageFrame& f, int entity, double x, double yT, int week) {
-    const SheetLayoutRec& l = f.layout;
+// One table with its frame, headings, name and cells at (x, yT), or the
+// part of it a page holds.
+void DrawTable(Canvas& canvas, const PageFrame& page, int entity, double x, double yT, int week,
+               const RoomTablePart& part) {
+    PageFrame f = page;
+    SheetLayoutRec& l = f.layout;
+    if (part.rows > 0) {
+        l.sy = part.firstRow;
+        l.yy = part.rows;
+        f.ctx.continuedSubRows = part.firstSubRow;
+        f.ctx.subRowsShown = part.subRows;
+    }
     const double yH = yT + (f.twoLineHeading ? f.step : 0);
     const double t = TruncPages(yH + f.step);
     const int kind = f.entityKind;
@@ -221,7 +233,7 @@ std::vector<std::vector<RoomTablePlace>> PaginateRoomTables(
     double rowTop = 0;
     double rowHeight = 0;
     for (const RoomTableSize& table : tables) {
-        bool newPage = pages.empty() || placed == perPage;
+        bool newPage = pages.empty() || placed == perPage || table.continued;
         if (!newPage && placed % across == 0) {
             // A new row of tables starts below the tallest of the last row.
             const double next = rowTop + rowHeight;
@@ -240,11 +252,50 @@ std::vector<std::vector<RoomTablePlace>> PaginateRoomTables(
             rowTop = 0;
             rowHeight = 0;
         }
-        pages.back().push_back({table.room, placed % across, placed / across, rowTop});
+        pages.back().push_back({table.room, placed % across, placed / across, rowTop, table.part});
         rowHeight = std::max(rowHeight, table.height);
         ++placed;
     }
     return pages;
+}
+
+double RoomTableFrame::Height(int lines) const {
+    return TruncPages(ksu * lines * step + gap + 2 * step);
+}
+
+std::vector<RoomTableSize> CutRoomTable(int room, const std::vector<int>& rowLines,
+                                        const RoomTableFrame& frame, double height) {
+    int lines = 0;
+    for (int n : rowLines) lines += n;
+    const int rows = static_cast<int>(rowLines.size());
+    if (frame.Height(lines) <= height) return {{room, frame.Height(lines)}};
+    // The most lines a part holds (one at least).
+    int pageLines = 1;
+    while (pageLines < lines && frame.Height(pageLines + 1) <= height) ++pageLines;
+    auto rowLinesOf = [&](int r) { return rowLines[static_cast<std::size_t>(r)]; };
+    std::vector<RoomTableSize> parts;
+    for (int first = 0; first < rows;) {
+        if (rowLinesOf(first) > pageLines) {
+            // A period row taller than a page goes on by its sub-rows.
+            for (int done = 0; done < rowLinesOf(first); done += pageLines) {
+                const int shown = std::min(pageLines, rowLinesOf(first) - done);
+                parts.push_back(
+                    {room, frame.Height(shown), {first, 1, done, shown}, first > 0 || done > 0});
+            }
+            ++first;
+            continue;
+        }
+        int taken = 0;
+        int partLines = 0;
+        while (first + taken < rows && rowLinesOf(first + taken) <= pageLines &&
+               partLines + rowLinesOf(first + taken) <= pageLines) {
+            partLines += rowLinesOf(first + taken);
+            ++taken;
+        }
+        parts.push_back({room, frame.Height(partLines), {first, taken, 0, 0}, first > 0});
+        first += taken;
+    }
+    return parts;
 }
 
 bool TeacherHeadingOnTwoLines(const SheetLayoutRec& l, double tableWidth, double charWidth) {
@@ -281,13 +332,15 @@ bool PrintEntitySheetPage(const SheetLayoutRec& layout, const PageSetupRec& page
     struct Placed {
         int entity;
         double x, y;
+        RoomTablePart part = {};
     };
     std::vector<Placed> tables;
     if (GrowsRoomTables(ctx, *row)) {
         const auto pages = RoomPages(f, page, week);
         if (pageNumber >= 1 && pageNumber <= static_cast<int>(pages.size()))
             for (const RoomTablePlace& p : pages[static_cast<std::size_t>(pageNumber - 1)])
-                tables.push_back({p.room, left + p.column * (f.across + f.tableWidth), top + p.y});
+                tables.push_back(
+                    {p.room, left + p.column * (f.across + f.tableWidth), top + p.y, p.part});
     } else {
         const int across = std::max(1, layout.xsu);
         const int perPage = across * std::max(1, layout.ysu);
@@ -305,7 +358,7 @@ bool PrintEntitySheetPage(const SheetLayoutRec& layout, const PageSetupRec& page
             canvas.Text(TruncPages(tables.front().x), TruncPages(tables.front().y - f.titleShift),
                         title, kBlack);
     }
-    for (const Placed& t : tables) DrawTable(canvas, f, t.entity, t.x, t.y, week);
+    for (const Placed& t : tables) DrawTable(canvas, f, t.entity, t.x, t.y, week, t.part);
     return true;
 }
 

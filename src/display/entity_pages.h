@@ -20,22 +20,52 @@ namespace kvr {
 int EntitySelectionArray(int entityKind);
 std::vector<int> ChosenEntities(int entityKind);
 
+// The part of a room table a page holds: its period rows (0-based first,
+// count; 0 rows the whole table) and, of a period row taller than a page,
+// the sub-rows before and on the page (0 all).
+struct RoomTablePart {
+    int firstRow = 0;
+    int rows = 0;
+    int firstSubRow = 0;
+    int subRows = 0;
+    bool operator==(const RoomTablePart&) const = default;
+};
 struct RoomTablePlace {
     int room = 0;    // 1-based
     int column = 0;  // 0-based on the page
     int row = 0;
     double y = 0;  // below the page's first row of tables
+    RoomTablePart part = {};
 };
 // The rooms with their table heights, placed page by page: a row of tables
 // is as tall as its tallest; a page takes at most across x down tables and
 // ends before a table that would reach below height, unless the table
-// starts the page. Every room lands on exactly one page.
+// starts the page. Every table lands on exactly one page; the part that
+// goes on with a table cut before it starts a page.
 struct RoomTableSize {
     int room = 0;
     double height = 0;
+    RoomTablePart part = {};
+    bool continued = false;
 };
 std::vector<std::vector<RoomTablePlace>> PaginateRoomTables(
     const std::vector<RoomTableSize>& tables, int across, int down, double height);
+
+// The height of a printed room table over a number of lines: ksu lines a
+// sub-row, the heading and name lines and the gap below the table.
+struct RoomTableFrame {
+    int ksu = 1;
+    double step = 0;
+    int gap = 0;
+    double Height(int lines) const;
+};
+// A room table whose period rows take rowLines sub-rows each: whole when
+// it fits a page of height, else cut into parts of whole period rows that
+// each fill a page as far as they fit, a period row taller than a page
+// starting a part of its own and going on over the next by its sub-rows;
+// every part with its own heading.
+std::vector<RoomTableSize> CutRoomTable(int room, const std::vector<int>& rowLines,
+                                        const RoomTableFrame& frame, double height);
 
 // Whether a teacher table's heading takes two lines: its extras do not fit
 // beside the name in the table's width.

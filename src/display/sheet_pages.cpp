@@ -195,12 +195,100 @@ std::vector<SheetRowBlock> SplitRowsIntoPages(const std::vector<int>& heights, i
     return blocks;
 }
 
+std::vector<SheetSlotBlock> SplitDaysIntoPages(const std::vector<int>& heights, int slotsPerDay,
+                                               int rowsPerPage) {
+    std::vector<SheetSlotBlock> blocks;
+    slotsPerDay = std::max(1, slotsPerDay);
+    rowsPerPage = std::max(1, rowsPerPage);
+    const int count = static_cast<int>(heights.size());
+    auto height = [&](int s) { return std::max(0, heights[static_cast<std::size_t>(s)]); };
+    int rows = 0;  // the rows the last page has taken
+    for (int day = 0; day < count; day += slotsPerDay) {
+        const int end = std::min(count, day + slotsPerDay);
+        int dayRows = 0;
+        for (int s = day; s < end; ++s) dayRows += height(s);
+        if (dayRows <= rowsPerPage) {
+            if (blocks.empty() || rows + dayRows > rowsPerPage) {
+                blocks.push_back({day, 0});
+                rows = 0;
+            }
+            blocks.back().count += end - day;
+            rows += dayRows;
+            continue;
+        }
+        // A day taller than a page starts a page of its own and goes on
+        // over the next ones, a slot row whole on one.
+        for (int s = day; s < end; ++s) {
+            const bool fresh =
+                s == day ? blocks.empty() || rows > 0 : rows > 0 && rows + height(s) > rowsPerPage;
+            if (fresh) {
+                blocks.push_back({s, 0});
+                rows = 0;
+            }
+            ++blocks.back().count;
+            rows += height(s);
+        }
+    }
+    return blocks;
+}
+
+namespace {
+
+// A printed time-down room sheet whose slot rows grow: each block of days
+// cut where its grown rows reach the page's ysu days of periods, with its
+// blocks of entities; none when no slot grows, whose pages are the plain
+// ones.
+std::vector<SheetPage> SplitGrownSlotPages(const SheetLayoutRec& l, int week, int entityKind,
+                                           const SheetDrawContext& ctx) {
+    const int selected = SelectedSheetEntities(entityKind);
+    const int all = SheetEntitiesOfKind(entityKind);
+    const std::vector<int> rooms = SheetSelectedEntities(ctx, l);
+    const int periods = std::max(1, g_periodsPerDay);
+    const SheetPage first = DecomposeSheetPage(l, week, 1, selected, all);
+    const int start = first.firstColumn;
+    const int limit = PageColumnLimit(week);
+    if (rooms.empty() || start >= limit) return {};
+    // The page's first column is a slot of the cycle already.
+    SheetLayoutRec range = l;
+    range.sx = start;
+    range.xx = limit - start;
+    const std::vector<int> shown = SheetShownSlots(ctx, range, 2);
+    std::vector<int> heights;
+    bool grows = false;
+    for (int slot = start; slot < limit; ++slot) {
+        const bool drawn = std::find(shown.begin(), shown.end(), slot) != shown.end();
+        heights.push_back(drawn ? RoomSubRows(rooms, {slot}) : 0);
+        grows = grows || heights.back() > 1;
+    }
+    if (!grows) return {};
+    const int down = CountSheetPages(l, week, selected).down;
+    std::vector<SheetPage> pages;
+    const std::vector<SheetSlotBlock> blocks =
+        SplitDaysIntoPages(heights, periods, l.ysu * periods);
+    for (std::size_t c = 0; c < blocks.size(); ++c) {
+        for (int r = 0; r < down; ++r) {
+            SheetPage page = DecomposeSheetPage(l, week, r + 1, selected, all);
+            page.columnBlock = static_cast<int>(c);
+            page.firstColumn = start + blocks[c].first;
+            page.columns = blocks[c].count;
+            pages.push_back(page);
+        }
+    }
+    return pages;
+}
+
+}  // namespace
+
 std::vector<SheetPage> SplitSheetPages(const SheetLayoutRec& l, int week, int entityKind) {
     const int selected = SelectedSheetEntities(entityKind);
     const int all = SheetEntitiesOfKind(entityKind);
     const SheetPageCount count = CountSheetPages(l, week, selected);
     std::vector<SheetPage> pages;
     const SheetDrawContext ctx = PrinterSheetContext();
+    if (l.ty == 2 && l.ysu > 0 && RoomRowsGrow(ctx, entityKind + 1)) {
+        pages = SplitGrownSlotPages(l, week, entityKind, ctx);
+        if (!pages.empty()) return pages;
+    }
     const bool grown = l.ty == 1 && l.ysu > 0 && RoomRowsGrow(ctx, entityKind + 1);
     const std::vector<int> rooms = grown ? SheetSelectedEntities(ctx, l) : std::vector<int>();
     if (rooms.empty()) {

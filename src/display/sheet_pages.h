@@ -87,11 +87,26 @@ struct SheetRowBlock {
 };
 std::vector<SheetRowBlock> SplitRowsIntoPages(const std::vector<int>& heights, int rowsPerPage);
 
+// Slot rows cut into pages of `rowsPerPage` rows, a day of `slotsPerDay`
+// slots at a time: a slot row is as many rows as its height (0 a slot not
+// shown), a page takes the whole days that fit, and a day taller than a
+// page starts a page and is cut between its slots where the page ends.
+// Each block is its first slot (0-based) and how many slots it holds; no
+// slot, no block.
+struct SheetSlotBlock {
+    int first = 0;
+    int count = 0;
+};
+std::vector<SheetSlotBlock> SplitDaysIntoPages(const std::vector<int>& heights, int slotsPerDay,
+                                               int rowsPerPage);
+
 // Every page of an all-entities sheet as printed (sx = dx), in print
 // order: each block of day columns with its blocks of entities. A printed
 // time-across room sheet grows its rooms to sub-rows (the busiest slot of
 // the page's columns), so its pages are cut by those rows, ysu a page;
-// other sheets take ysu (time down xsu) entities a page. Drawing, the page
+// time down, its slot rows grow (the busiest of the rooms there), so its
+// pages of days are cut by those rows, ysu days of periods a page; other
+// sheets take ysu (time down xsu) entities a page. Drawing, the page
 // count and the preview all take the pages from here.
 std::vector<SheetPage> SplitSheetPages(const SheetLayoutRec& layout, int week, int entityKind);
 int CountPrintedSheetPages(const SheetLayoutRec& layout, int week, int entityKind);

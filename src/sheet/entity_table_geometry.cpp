@@ -1,5 +1,7 @@
 #include "sheet/entity_table_geometry.h"
 
+#include <algorithm>
+
 #include "base/paint_globals.h"
 #include "sheet/room_rows.h"
 #include "sheet/sheet_fit.h"
@@ -40,6 +42,13 @@ EntityTableGeometry::EntityTableGeometry(const SheetDrawContext& ctx, const Shee
                          : 0.0) {
     for (int i = 0; i < l.yy; ++i)
         subRows_.push_back(room > 0 ? RoomTableRowSubRows(l, room, i, week) : 1);
+    subRowCounts_ = subRows_;
+    if (room > 0 && !subRows_.empty()) {
+        // A period row taller than a page goes on over the next pages.
+        firstSubRow_ = std::clamp(ctx.continuedSubRows, 0, subRows_[0] - 1);
+        subRows_[0] -= firstSubRow_;
+        if (ctx.subRowsShown > 0) subRows_[0] = std::min(subRows_[0], ctx.subRowsShown);
+    }
 }
 
 int EntityTableGeometry::RuleLeft(double x0) const {
@@ -68,6 +77,16 @@ int EntityTableGeometry::RowLine(int i) const {
 int EntityTableGeometry::RowSubRows(int i) const {
     return i >= 0 && i < static_cast<int>(subRows_.size()) ? subRows_[static_cast<std::size_t>(i)]
                                                            : 1;
+}
+
+int EntityTableGeometry::RowFirstSubRow(int i) const {
+    return i == 0 ? firstSubRow_ : 0;
+}
+
+int EntityTableGeometry::RowSubRowCount(int i) const {
+    return i >= 0 && i < static_cast<int>(subRowCounts_.size())
+               ? subRowCounts_[static_cast<std::size_t>(i)]
+               : 1;
 }
 
 int EntityTableGeometry::Y(double y0, int line) const {

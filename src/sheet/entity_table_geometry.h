@@ -44,9 +44,13 @@ class EntityTableGeometry {
     double Width() const;
 
     // Down, in lines below the top of the heading line: where period row i
-    // starts (i = yy: the table's height), the sub-rows it takes.
+    // starts (i = yy: the table's height), the sub-rows it takes; of a
+    // printed part of a table, the first row's sub-rows printed before and
+    // the sub-rows the row holds in all.
     int RowLine(int i) const;
     int RowSubRows(int i) const;
+    int RowFirstSubRow(int i) const;
+    int RowSubRowCount(int i) const;
     // A line's place below y0.
     int Y(double y0, int line) const;
     double LineStep() const { return lineH_; }
@@ -57,6 +61,8 @@ class EntityTableGeometry {
     double lineH_;
     double inset_;
     std::vector<int> subRows_;
+    std::vector<int> subRowCounts_;
+    int firstSubRow_ = 0;
 };
 
 }  // namespace kvr

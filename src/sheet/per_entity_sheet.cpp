@@ -190,13 +190,14 @@ int DrawPerTeacherRoomSheetCells(const SheetDrawContext& ctx, int entity, double
     for (int i = 0; i < l.yy; ++i) {
         if (ctx.Exporting()) ClearExportLines();
         const int period = i + l.sy + 1;
-        const int slots = g.RowSubRows(i);
-        for (int k = 0; k < slots; ++k) {
+        const int slots = g.RowSubRowCount(i);
+        const int first = g.RowFirstSubRow(i);
+        for (int k = 0; k < g.RowSubRows(i); ++k) {
             for (int j = 0; j < l.xx; ++j) {
                 const int day = ColumnDay(l, j, week);
-                DrawTeacherRoomSheetCell(ctx, entity, day, period,
-                                         g.Y(y0, g.RowLine(i) + k * l.ksu), g.CellX(x0, j), kind, l,
-                                         canvas, slots, k, exportOffset + EntityCellColumn(l, j));
+                DrawTeacherRoomSheetCell(
+                    ctx, entity, day, period, g.Y(y0, g.RowLine(i) + k * l.ksu), g.CellX(x0, j),
+                    kind, l, canvas, slots, first + k, exportOffset + EntityCellColumn(l, j));
             }
         }
     }

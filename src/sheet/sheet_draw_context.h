@@ -22,8 +22,12 @@ struct SheetDrawContext {
     // The Prinalto mode: printed sheets whose cells and rules are edited.
     bool prinalto = false;
     // A printed page that goes on with a room taller than a page: the
-    // sub-rows of its first room the pages before printed.
+    // sub-rows of its first room (of a one-room table, its first period
+    // row) the pages before printed ...
     int continuedSubRows = 0;
+    // ... and, of a one-room table's period row that goes on past the
+    // page, the sub-rows the page shows (0 all that are left).
+    int subRowsShown = 0;
 
     // What becomes of a cell: 0 drawn, 1 filed as lines, 2 tagged.
     int ExportFormat() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -265,6 +266,110 @@ TEST_F(EntitySheetTest, EveryChosenRoomIsPrintedOnExactlyOnePage) {
         EXPECT_EQ(pages, grows ? 2 : 1) << kind << " prinalto " << prinalto;
     }
     g_prinaltoMode = 0;
+}
+
+TEST_F(EntitySheetTest, ARoomTableTallerThanAPageIsCutBetweenItsPeriodRows) {
+    // Ten units a line, no gap: a table is ten units a line and twenty of
+    // heading, so a page of 60 holds four lines.
+    const RoomTableFrame frame{1, 10, 0};
+    using Parts = std::vector<std::tuple<int, int, int, int>>;
+    struct Case {
+        const char* what;
+        std::vector<int> rowLines;
+        double height;
+        Parts parts;  // first row, rows (0 the whole table), first sub-row, sub-rows
+    } cases[] = {
+        {"fits", {1, 2, 1}, 60, {{0, 0, 0, 0}}},
+        {"two pages", {2, 2, 2, 2}, 60, {{0, 2, 0, 0}, {2, 2, 0, 0}}},
+        {"as far as it fits", {1, 3, 1, 1, 1}, 60, {{0, 2, 0, 0}, {2, 3, 0, 0}}},
+        {"a row taller than a page",
+         {1, 9, 1},
+         60,
+         {{0, 1, 0, 0}, {1, 1, 0, 4}, {1, 1, 4, 4}, {1, 1, 8, 1}, {2, 1, 0, 0}}},
+        {"a row taller than a page first", {6, 1}, 60, {{0, 1, 0, 4}, {0, 1, 4, 2}, {1, 1, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        Parts got;
+        for (const RoomTableSize& t : CutRoomTable(4, c.rowLines, frame, c.height)) {
+            const RoomTablePart& p = t.part;
+            got.emplace_back(p.firstRow, p.rows, p.firstSubRow, p.subRows);
+            EXPECT_EQ(t.room, 4) << c.what;
+            EXPECT_EQ(t.continued, p.firstRow > 0 || p.firstSubRow > 0) << c.what;
+            int lines = p.subRows;
+            for (int r = p.firstRow; p.subRows == 0 && r < p.firstRow + p.rows; ++r)
+                lines += c.rowLines[static_cast<std::size_t>(r)];
+            if (p.rows == 0) {
+                for (int n : c.rowLines) lines += n;
+            }
+            EXPECT_EQ(t.height, frame.Height(lines)) << c.what;
+            EXPECT_LE(t.height, c.height) << c.what;
+        }
+        EXPECT_EQ(got, c.parts) << c.what;
+    }
+    // The part that goes on starts a page, though the page has room.
+    const auto pages =
+        PaginateRoomTables({{1, 30, {0, 2}, false}, {1, 30, {2, 2}, true}, {2, 20}}, 2, 2, 100);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0].size(), 1u);
+    EXPECT_EQ(pages[1].size(), 2u);
+    EXPECT_TRUE((pages[1][0].part == RoomTablePart{2, 2}));
+}
+
+// A one-room table that holds more lines than a page: its period rows go
+// on over the next pages under its name and day headings again (a period
+// row taller than a page by its sub-rows, labelled on each page it goes on
+// over), no page prints past its bottom margin, and the page count is the
+// pages printed.
+TEST_F(EntitySheetTest, ARoomTableTallerThanAPageGoesOnOverTheNextPage) {
+    ChooseOnly(10, {1});
+    char code[11] = {};
+    char name[21] = {};
+    std::memcpy(code, g_rooms[0].code, 10);
+    GetNameByCode(code, name);
+    const std::string roomName(name, 6);
+    page.til = 2;
+    page.lin = 20;
+    const SheetPageGrid grid = StretchPageGrid(page, device);
+    const int bottom = static_cast<int>(grid.top + page.lin * grid.lineHeight) + 1;
+    const int tallPeriod = 3;
+    for (int tallPieces : {4, 30}) {
+        for (int period = 1; period <= g_periodsPerDay; ++period)
+            g_roomCellCount[GridIndex(1, 1, period) - 1] = period == tallPeriod ? tallPieces : 4;
+        for (int kind : {506, 518}) {
+            SheetLayoutRec layout = Layout(kind);
+            layout.xsu = 1;
+            layout.ysu = 3;
+            layout.ksu = 1;
+            const int pages = CountEntitySheetPages(layout, page, 2, kind, device);
+            ASSERT_GE(pages, 2) << kind;
+            std::vector<int> labels(static_cast<std::size_t>(g_periodsPerDay) + 1, 0);
+            int named = 0;
+            for (int n = 1; n <= pages; ++n) {
+                RecordingCanvas canvas;
+                ASSERT_TRUE(PrintEntitySheetPage(layout, page, 2, n, kind, device, canvas));
+                for (const auto& op : canvas.ops)
+                    EXPECT_LE(op.rect.bottom, bottom) << kind << " " << tallPieces << " page " << n;
+                const auto texts = PageTexts(layout, kind, n);
+                EXPECT_FALSE(texts.empty()) << kind << " page " << n;
+                if (!Has(texts, roomName)) continue;
+                ++named;
+                for (int period = 1; period <= g_periodsPerDay; ++period)
+                    for (const auto& op : texts)
+                        if (op.text == SheetPeriodLabel(period))
+                            ++labels[static_cast<std::size_t>(period)];
+            }
+            EXPECT_GE(named, 2) << kind;
+            for (int period = 1; period <= g_periodsPerDay; ++period) {
+                const int seen = labels[static_cast<std::size_t>(period)];
+                if (period == tallPeriod && tallPieces > page.lin) {
+                    EXPECT_GE(seen, 2) << kind << " period " << period;
+                } else {
+                    EXPECT_EQ(seen, 1) << kind << " " << tallPieces << " period " << period;
+                }
+            }
+            EXPECT_TRUE(PageTexts(layout, kind, pages + 1).empty()) << kind;
+        }
+    }
 }
 
 TEST_F(EntitySheetTest, ComparisonPagesMarkOnlyTheMovedTeachersCells) {

@@ -98,6 +98,27 @@ class PrintedRoomRowsTest : public SheetSampleTest {
                                       drawer));
         return canvas;
     }
+    // No room holds more than one piece in a slot.
+    void OnePieceASlot() {
+        for (int room = 1; room <= g_roomCount; ++room)
+            for (int day = 1; day <= g_daysPerCycle; ++day)
+                for (int period = 1; period <= g_periodsPerDay; ++period)
+                    SetRoomCount(room, day, period,
+                                 std::min(1, GetRoomCellCount(room, day, period)));
+    }
+    // Every page the all-rooms sheet counts, none printing past its bottom
+    // margin.
+    std::vector<RecordingCanvas> PrintEveryRoomPage(const SheetLayoutRec& l) {
+        const SheetPageGrid grid = StretchPageGrid(page, device);
+        const int bottom = static_cast<int>(grid.top + page.lin * grid.lineHeight) + 1;
+        std::vector<RecordingCanvas> pages;
+        const int count = CountPrintedSheetPages(l, 2, 2);
+        for (int p = 1; p <= count; ++p) {
+            pages.push_back(Print(l, p, SCREEN_ALL_ROOMS_TIMETABLE, 2));
+            for (const Op& op : pages.back().ops) EXPECT_LE(op.rect.bottom, bottom) << "page " << p;
+        }
+        return pages;
+    }
     PageSetupRec page;
     PageDevice device;
 };
@@ -222,23 +243,16 @@ TEST_F(PrintedRoomRowsTest, PrinaltoSegmentsOfALaterPageFollowItsOwnClasses) {
 // rows go on over the next page, named again there, and no page prints
 // past its bottom margin.
 TEST_F(PrintedRoomRowsTest, ARoomTallerThanAPageGoesOnOverTheNextPage) {
-    for (int room = 1; room <= g_roomCount; ++room)
-        for (int day = 1; day <= g_daysPerCycle; ++day)
-            for (int period = 1; period <= g_periodsPerDay; ++period)
-                SetRoomCount(room, day, period, std::min(1, GetRoomCellCount(room, day, period)));
+    OnePieceASlot();
     SetRoomCount(1, 1, 1, 5);
     SheetLayoutRec l = Layout(SCREEN_ALL_ROOMS_TIMETABLE, 1);
     l.ysu = 3;
     l.xsu = g_daysPerCycle;
     page.lin = l.ksu * l.ysu + 2;
-    const SheetPageGrid grid = StretchPageGrid(page, device);
-    const int bottom = static_cast<int>(grid.top + page.lin * grid.lineHeight) + 1;
-    const int pages = CountPrintedSheetPages(l, 2, 2);
-    ASSERT_GE(pages, 3);
+    const std::vector<RecordingCanvas> pages = PrintEveryRoomPage(l);
+    ASSERT_GE(pages.size(), 3u);
     std::vector<int> pagesOfRoom(static_cast<std::size_t>(g_roomCount) + 1, 0);
-    for (int p = 1; p <= pages; ++p) {
-        const RecordingCanvas canvas = Print(l, p, SCREEN_ALL_ROOMS_TIMETABLE, 2);
-        for (const Op& op : canvas.ops) EXPECT_LE(op.rect.bottom, bottom) << "page " << p;
+    for (const RecordingCanvas& canvas : pages) {
         for (int room = 1; room <= g_roomCount; ++room)
             if (!Texts(canvas, SheetEntityName(l, 3, room)).empty())
                 ++pagesOfRoom[static_cast<std::size_t>(room)];
@@ -246,6 +260,37 @@ TEST_F(PrintedRoomRowsTest, ARoomTallerThanAPageGoesOnOverTheNextPage) {
     EXPECT_EQ(pagesOfRoom[1], 2);
     for (int room = 2; room <= g_roomCount; ++room)
         EXPECT_EQ(pagesOfRoom[static_cast<std::size_t>(room)], 1) << room;
+}
+
+// Time down, two days a page, a room holding three pieces in every period
+// of the first day: the pages of days are cut where the grown slot rows
+// reach the page's rows, every slot prints once, within the margins, a
+// day going on over a page named again there, and the page count is the
+// pages that print.
+TEST_F(PrintedRoomRowsTest, TimeDownPagesAreCutByTheirGrownRows) {
+    OnePieceASlot();
+    for (int period = 1; period <= g_periodsPerDay; ++period) SetRoomCount(1, 1, period, 3);
+    SheetLayoutRec l = Layout(SCREEN_ALL_ROOMS_TIMETABLE, 2);
+    l.ysu = 2;
+    page.lin = PrintedNameColumnWidth(l) + l.ksu * l.ysu * g_periodsPerDay + 1;
+    const std::vector<RecordingCanvas> pages = PrintEveryRoomPage(l);
+    // Day 1's first four periods; its last two with day 2; days 3 and 4;
+    // day 5.
+    ASSERT_EQ(g_daysPerCycle, 5);
+    ASSERT_EQ(g_periodsPerDay, 6);
+    EXPECT_EQ(pages.size(), 4u);
+    std::vector<int> labels(static_cast<std::size_t>(g_periodsPerDay) + 1, 0);
+    int dayOneNamed = 0;
+    for (const RecordingCanvas& canvas : pages) {
+        dayOneNamed += static_cast<int>(Texts(canvas, SheetDayLabel(1)).size());
+        for (int period = 1; period <= g_periodsPerDay; ++period)
+            labels[static_cast<std::size_t>(period)] +=
+                static_cast<int>(Texts(canvas, SheetPeriodLabel(period)).size());
+    }
+    for (int period = 1; period <= g_periodsPerDay; ++period)
+        EXPECT_EQ(labels[static_cast<std::size_t>(period)], g_daysPerCycle) << period;
+    // Day 1 is named again on the page it goes on over.
+    EXPECT_EQ(dayOneNamed, 2);
 }
 
 // The second week of a two-week cycle, all rooms printed: the first room

@@ -169,6 +169,32 @@ TEST(RoomPageSplit, RoomsFillAPageAsFarAsTheirRowsFit) {
     }
 }
 
+// Time down, days of slot rows cut into pages: whole days as far as their
+// grown rows fit a page, a day taller than a page cut between its slots.
+TEST(RoomPageSplit, DaysFillAPageAsFarAsTheirGrownRowsFit) {
+    using Blocks = std::vector<std::pair<int, int>>;
+    struct Case {
+        const char* name;
+        std::vector<int> heights;
+        int slotsPerDay;
+        int rowsPerPage;
+        Blocks blocks;  // first slot, slots
+    } cases[] = {
+        {"no grown slots", {1, 1, 1, 1, 1, 1}, 2, 4, {{0, 4}, {4, 2}}},
+        {"a grown day goes to the next page", {1, 1, 2, 1, 1, 1}, 2, 4, {{0, 2}, {2, 2}, {4, 2}}},
+        {"a day taller than a page", {1, 1, 3, 2, 1, 1}, 2, 4, {{0, 2}, {2, 1}, {3, 3}}},
+        {"a slot taller than a page", {5, 1, 1, 1}, 2, 4, {{0, 1}, {1, 3}}},
+        {"slots not shown take no rows", {2, 0, 2, 0, 1, 1}, 2, 4, {{0, 4}, {4, 2}}},
+        {"no slot", {}, 2, 4, {}},
+    };
+    for (const Case& c : cases) {
+        Blocks blocks;
+        for (const SheetSlotBlock& b : SplitDaysIntoPages(c.heights, c.slotsPerDay, c.rowsPerPage))
+            blocks.emplace_back(b.first, b.count);
+        EXPECT_EQ(blocks, c.blocks) << c.name;
+    }
+}
+
 // A printed time-across all-rooms sheet whose grown rooms pass the rows
 // of a page: every room prints in each block of days, in order (a room
 // taller than a page named again on each page it goes on over), no page
