@@ -43,7 +43,8 @@ HWND FindDialogOf(DWORD process, std::string_view caption, bool (*accept)(HWND))
             wchar_t className[16] = {};
             GetClassNameW(window, className, 16);
             if (owner != s->process || !IsWindowVisible(window) ||
-                lstrcmpW(className, L"#32770") != 0 || GetText(window) != s->caption ||
+                lstrcmpW(className, L"#32770") != 0 ||
+                (!s->caption.empty() && GetText(window) != s->caption) ||
                 (s->accept != nullptr && !s->accept(window)))
                 return TRUE;
             s->found = window;

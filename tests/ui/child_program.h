@@ -27,7 +27,8 @@ class ChildProgram {
 };
 
 // A visible dialog of the process with exactly this caption (another
-// program's window may carry the same one); accept narrows the choice.
+// program's window may carry the same one), or with any caption when caption
+// is empty; accept narrows the choice.
 HWND FindDialogOf(DWORD process, std::string_view caption, bool (*accept)(HWND) = nullptr);
 
 }  // namespace kvr::uitest

@@ -116,6 +116,17 @@ class DisplaySheetScreens : public BoardTest {
         t.layout.ysu = ysu;
         return t;
     }
+    // The screen on an automatic template file of one column and two rows,
+    // and what printing computes of that template for the chosen classes.
+    static PreparedTemplate OnAutomaticTemplate(display::DisplaySheetView* view) {
+        Template t = ScreenTemplate(view, 1, 2);
+        t.page.type = TEMPLATE_TYPE_AUTO;
+        if (WritePrintTemplate(g_baseDir, "KVRPRN1-001", t.layout, t.page) != 0) return {};
+        view->Sheet().SetTemplateFile("KVRPRN1-001.DAT");
+        view->Sheet().Layout() = t.layout;
+        view->Sheet().Page() = t.page;
+        return display::PrepareSheetPrinting(SCREEN_ALL_CLASSES_TIMETABLE, 0, "KVRPRN1-001.DAT");
+    }
     // The board with one teacher's piece moved is saved as HIKAKU; the board
     // is the work copy again after. Teacher 0 when that could not be done.
     static MovedPiece SaveMovedTimetable() {
@@ -493,14 +504,7 @@ TEST_F(DisplaySheetScreens, ThePreviewComputesAnAutomaticTemplateFirst) {
     KVR_NEED_PDF_PRINTER();
     display::DisplaySheetView* view = Open(kAllClassesCommand);
     ASSERT_NE(view, nullptr);
-    Template t = ScreenTemplate(view, 1, 2);
-    t.page.type = TEMPLATE_TYPE_AUTO;
-    ASSERT_EQ(WritePrintTemplate(g_baseDir, "KVRPRN1-001", t.layout, t.page), 0);
-    view->Sheet().SetTemplateFile("KVRPRN1-001.DAT");
-    view->Sheet().Layout() = t.layout;
-    view->Sheet().Page() = t.page;
-    const PreparedTemplate computed =
-        display::PrepareSheetPrinting(SCREEN_ALL_CLASSES_TIMETABLE, 0, "KVRPRN1-001.DAT");
+    const PreparedTemplate computed = OnAutomaticTemplate(view);
     ASSERT_GT(computed.pages, 0) << computed.message;
     ASSERT_NE(std::make_pair(computed.entry.layout.xsu, computed.entry.layout.ysu),
               std::make_pair(1, 2));
@@ -523,12 +527,7 @@ TEST_F(DisplaySheetScreens, TheScreenTakesTheManagersTemplateAsItClosed) {
     KVR_NEED_PDF_PRINTER();
     display::DisplaySheetView* view = Open(kAllClassesCommand);
     ASSERT_NE(view, nullptr);
-    Template t = ScreenTemplate(view, 1, 2);
-    t.page.type = TEMPLATE_TYPE_AUTO;
-    ASSERT_EQ(WritePrintTemplate(g_baseDir, "KVRPRN1-001", t.layout, t.page), 0);
-    view->Sheet().SetTemplateFile("KVRPRN1-001.DAT");
-    const PreparedTemplate computed =
-        display::PrepareSheetPrinting(SCREEN_ALL_CLASSES_TIMETABLE, 0, "KVRPRN1-001.DAT");
+    const PreparedTemplate computed = OnAutomaticTemplate(view);
     ASSERT_GT(computed.pages, 0) << computed.message;
     ASSERT_NE(std::make_pair(computed.entry.layout.xsu, computed.entry.layout.ysu),
               std::make_pair(1, 2));

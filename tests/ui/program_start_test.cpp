@@ -505,29 +505,10 @@ TEST(ProgramStart, TheSpanBarShowsTheWholeYearTabOnceLoadedAndAfterAResize) {
 
 // A visible dialog of the program that accept takes, whatever its caption.
 HWND WaitForDialogOf(const Program& program, bool (*accept)(HWND)) {
-    struct Search {
-        DWORD process;
-        bool (*accept)(HWND);
-        HWND found;
-    };
     const ULONGLONG deadline = GetTickCount64() + kStartTimeoutMs;
     for (;;) {
-        Search search{program.id(), accept, nullptr};
-        EnumWindows(
-            [](HWND window, LPARAM param) -> BOOL {
-                auto* s = reinterpret_cast<Search*>(param);
-                DWORD owner = 0;
-                GetWindowThreadProcessId(window, &owner);
-                wchar_t className[16] = {};
-                GetClassNameW(window, className, 16);
-                if (owner != s->process || !IsWindowVisible(window) ||
-                    lstrcmpW(className, L"#32770") != 0 || !s->accept(window))
-                    return TRUE;
-                s->found = window;
-                return FALSE;
-            },
-            reinterpret_cast<LPARAM>(&search));
-        if (search.found != nullptr || GetTickCount64() >= deadline) return search.found;
+        HWND found = FindDialogOf(program.id(), "", accept);
+        if (found != nullptr || GetTickCount64() >= deadline) return found;
         PumpMessages(50);
     }
 }
