@@ -127,6 +127,15 @@ class DisplaySheetScreens : public BoardTest {
         view->Sheet().Page() = t.page;
         return display::PrepareSheetPrinting(SCREEN_ALL_CLASSES_TIMETABLE, 0, "KVRPRN1-001.DAT");
     }
+    // The screen lays its sheet out as the computed template does.
+    static void ExpectShowsTemplate(display::DisplaySheetView* view,
+                                    const PreparedTemplate& computed) {
+        const SheetLayoutRec& shown = view->Sheet().Layout();
+        EXPECT_EQ(shown.xsu, computed.entry.layout.xsu);
+        EXPECT_EQ(shown.ysu, computed.entry.layout.ysu);
+        EXPECT_EQ(view->Sheet().Page().lin, computed.entry.page.lin);
+        EXPECT_EQ(view->Sheet().Page().col, computed.entry.page.col);
+    }
     // The board with one teacher's piece moved is saved as HIKAKU; the board
     // is the work copy again after. Teacher 0 when that could not be done.
     static MovedPiece SaveMovedTimetable() {
@@ -513,11 +522,7 @@ TEST_F(DisplaySheetScreens, ThePreviewComputesAnAutomaticTemplateFirst) {
     EXPECT_TRUE(view->Preview().IsOpen());
     view->Preview().Close();
     PumpMessages(20);
-    const SheetLayoutRec& shown = view->Sheet().Layout();
-    EXPECT_EQ(shown.xsu, computed.entry.layout.xsu);
-    EXPECT_EQ(shown.ysu, computed.entry.layout.ysu);
-    EXPECT_EQ(view->Sheet().Page().lin, computed.entry.page.lin);
-    EXPECT_EQ(view->Sheet().Page().col, computed.entry.page.col);
+    ExpectShowsTemplate(view, computed);
     SettleQueue();
 }
 
@@ -544,11 +549,7 @@ TEST_F(DisplaySheetScreens, TheScreenTakesTheManagersTemplateAsItClosed) {
         EXPECT_TRUE(script.Finished());
     }
     EXPECT_EQ(view->Sheet().TemplateFile(), "KVRPRN1-001.DAT");
-    const SheetLayoutRec& shown = view->Sheet().Layout();
-    EXPECT_EQ(shown.xsu, computed.entry.layout.xsu);
-    EXPECT_EQ(shown.ysu, computed.entry.layout.ysu);
-    EXPECT_EQ(view->Sheet().Page().lin, computed.entry.page.lin);
-    EXPECT_EQ(view->Sheet().Page().col, computed.entry.page.col);
+    ExpectShowsTemplate(view, computed);
 }
 
 // 書式設定 opens on the first day whatever day the screen started from;
