@@ -136,7 +136,10 @@ int RewriteSpanSpecialSubjectFileAt(std::string_view folder, std::string_view ba
             writer.WriteLine(line);
             return;
         }
-        ParseSpecialSubjectLine(&rec, line, v);
+        // Nothing but the attribute is fitted: the extra hours of the second
+        // week stay as the file holds them, for the reader of the span's
+        // cycle to take or pass over, whatever the current cycle is.
+        ParseSpecialSubjectLineOfWeek(&rec, line, v, 3);
         rec.attribute = AttributeForWeek(rec.attribute, weekMode, alternateSaturday);
         writer.WriteLine(FormatSpecialSubjectLine(rec));
     });

@@ -175,6 +175,11 @@ int WriteSubjectFile(std::string_view folder, std::string_view baseName) {
 }
 
 void ParseSpecialSubjectLine(SpecialSubjectRec* rec, std::string_view line, int version) {
+    ParseSpecialSubjectLineOfWeek(rec, line, version, g_weekMode);
+}
+
+void ParseSpecialSubjectLineOfWeek(SpecialSubjectRec* rec, std::string_view line, int version,
+                                   int weekMode) {
     const bool old = version == kOldLayoutVersion;
     const SpecialColumns& c = old ? kSpecialOld : kSpecialNew;
     const LineFields f(line);
@@ -187,7 +192,7 @@ void ParseSpecialSubjectLine(SpecialSubjectRec* rec, std::string_view line, int 
     rec->consecutiveLength = f.Number(c.length, 3);
     rec->hours = f.Number(c.hours, 3);
     const int extra = f.Number(c.extra, 3);
-    if (g_weekMode != 3) {
+    if (weekMode != 3) {
         rec->extraWeek2Hours = 0;
     } else if (old) {
         rec->extraWeek2Hours = extra >= 0 && extra <= rec->hours ? extra : 0;

@@ -21,6 +21,10 @@ std::string FormatSubjectLine(const SubjectRec& rec);
 int ReadSpecialSubjectFile(std::string_view folder, std::string_view baseName);
 int WriteSpecialSubjectFile(std::string_view folder, std::string_view baseName);
 void ParseSpecialSubjectLine(SpecialSubjectRec* rec, std::string_view line, int version);
+// The same for a file of a cycle other than the current one: the extra hours
+// of the second week are kept only in the variable two-week cycle (3).
+void ParseSpecialSubjectLineOfWeek(SpecialSubjectRec* rec, std::string_view line, int version,
+                                   int weekMode);
 void ParseSpecialSubjectContLine(SpecialSubjectRec* rec, std::string_view line);
 std::string FormatSpecialSubjectLine(const SpecialSubjectRec& rec);
 

@@ -65,10 +65,12 @@ void Tell(std::string_view text, std::string_view caption,
 }  // namespace
 
 const std::vector<std::string>& DivisionFolderFiles() {
+    // The spans keep the data set's week: a two-week one's second week of
+    // attributes goes with the first.
     static const std::vector<std::string> files = {
         "kvrbas00.dat", "kvrcodb0.dat", "kvrmeeb0.dat", "kvraffb0.dat",
-        "kvratrb0.dat", "kvrgrab0.dat", "kvrclab0.dat", "kvrromb0.dat",
-        "kvrteab0.dat", "kvrrulb0.dat", "kvrsbjb0.dat",
+        "kvratrb0.dat", "kvratrb2.dat", "kvrgrab0.dat", "kvrclab0.dat",
+        "kvrromb0.dat", "kvrteab0.dat", "kvrrulb0.dat", "kvrsbjb0.dat",
     };
     return files;
 }

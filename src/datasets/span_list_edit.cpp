@@ -58,19 +58,24 @@ int FileDaysOf(const SpanCycle& cycle) {
     return cycle.sixDayWeeks == 1 ? 6 : 5;
 }
 
+// The files a span's cycle shapes, fitted in this order: the attribute
+// files, the special subjects and the subjects. Every other file of the
+// folder (the subject areas among them) is the copy it was made as.
+constexpr const char* kFittedBases[] = {"KVRATRB0", "KVRSPEB0", "KVRLESB0"};
+
 // Fits the subject, special-subject and attribute files of the folder to
 // the cycle: false when a file that is there could not be rewritten (one
 // that is no data file is left as it is).
 bool FitFilesToCycle(const std::string& folder, const SpanCycle& cycle) {
+    const char* const* bases = kFittedBases;
     const int results[] = {
-        RewriteSpanAttributeFilesAt(folder, "KVRATRB0", cycle.weekMode, cycle.sixDayWeeks,
+        RewriteSpanAttributeFilesAt(folder, bases[0], cycle.weekMode, cycle.sixDayWeeks,
                                     cycle.daysPerWeek, g_periodsPerDay),
-        RewriteSpanSpecialSubjectFileAt(folder, "KVRSPEB0", cycle.weekMode, cycle.sixDayWeeks),
-        RewriteSpanSubjectFileAt(folder, "KVRSBJB0", cycle.weekMode, cycle.sixDayWeeks),
+        RewriteSpanSpecialSubjectFileAt(folder, bases[1], cycle.weekMode, cycle.sixDayWeeks),
+        RewriteSpanSubjectFileAt(folder, bases[2], cycle.weekMode, cycle.sixDayWeeks),
     };
-    const char* const bases[] = {"KVRATRB0", "KVRSPEB0", "KVRSBJB0"};
     bool fitted = true;
-    for (std::size_t n = 0; n < std::size(bases); ++n) {
+    for (std::size_t n = 0; n < std::size(results); ++n) {
         if (results[n] == kWritten || results[n] == kBadSpanFile) continue;
         MakeDataFilePaths(folder, bases[n]);
         if (results[n] != kNotWritten || FileExists(g_dataPath)) fitted = false;

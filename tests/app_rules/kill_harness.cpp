@@ -11,11 +11,13 @@
 #include <map>
 #include <utility>
 
+#include "../datasets/span_folder_records.h"
 #include "app_rules/calendar_data.h"
 #include "app_rules/master_save_guard.h"
 #include "base/host.h"
 #include "data/data_paths.h"
 #include "data/native_path.h"
+#include "data/settings.h"
 #include "datasets/data_set_choice.h"
 #include "datasets/shared_export.h"
 #include "datasets/shared_import.h"
@@ -159,6 +161,9 @@ struct Phase {
     // Files outside the data files that the next start must leave whole,
     // checked right after it: the number not whole, with a line for each.
     std::function<int(std::vector<std::string>*)> checkAfterStart = nullptr;
+    // The step leaves the data set's own files as they were (it works on
+    // the span folders only): its state of after is checked for that.
+    bool keepsDataSet = false;
 };
 
 int LineCount(const std::string& bytes) {
@@ -341,6 +346,15 @@ void TryEveryOperation(const SampleSet& set, const std::string& folder, const st
     ClearMasterDataSaveBlocks();
     original.outcomes.push_back(Measure(phase.start, folder));
 
+    if (phase.keepsDataSet) {
+        const Difference d =
+            Differ(original.outcomes.front().files, original.outcomes.back().files);
+        for (const std::string& name : d.names) {
+            if (figures->faults.size() < 20)
+                figures->faults.push_back(std::string(set.name) + " " + phase.name +
+                                          ": the state after the step: the data set's " + name);
+        }
+    }
     const int count = static_cast<int>(operations.size());
     figures->operations += count;
     int writes = 0;
@@ -532,13 +546,16 @@ KillHarnessFigures RunKillHarness(const SampleSet& set, const std::string& workF
         division.SetValue(2, row, row % 3);
     }
     auto divide = [&] { AnsweringYes([&] { division.Write(folder); }); };
-    // A span with its timetable, given new dates and another week.
-    auto withSpan = [&] {
+    // A span with its timetable, given new dates and another week. The
+    // files the span was made from, when asked for.
+    auto makeSpan = [&](FolderBytes* madeFrom) {
         startWithSpans();
+        if (madeFrom != nullptr) *madeFrom = ReadFolderBytes(folder);
         AnsweringYes([] { AddSpan("05010731", CycleOfRadio(0, 5)); });
         SetSpanTimetableName(*SpanAt(1), "A");
         WriteSpanListFile(JoinFolder(folder, kSpanListFileName));
     };
+    auto withSpan = [&] { makeSpan(nullptr); };
     auto changeSpan = [&] {
         AnsweringYes([&] {
             ChangeSpanTo(1, "06010731", CycleOfRadio(1, 5));
@@ -554,10 +571,44 @@ KillHarnessFigures RunKillHarness(const SampleSet& set, const std::string& workF
         AnsweringYes([&] { startWithSpans(); });
         return SpansOnDisk(folder);
     };
+    // Each state of after a step is itself checked record by record against
+    // the files it was made from, so that a step that loses records cannot
+    // pass for whole by agreeing with itself.
+    std::vector<std::string> afterFaults;
+    auto checkFolder = [&](const FolderBytes& expected, const std::string& span) {
+        for (const std::string& fault :
+             RecordFaults(expected, ReadFolderBytes(folder + "/" + span), span))
+            afterFaults.push_back("the state after the step: " + fault);
+    };
+    FolderBytes dividedFrom, madeFrom, changedFrom;
     const Files undivided = spansOf(startDataSet, [] {});
-    const Files divided = spansOf(startDataSet, divide);
-    const Files unchanged = spansOf(withSpan, [] {});
-    const Files changed = spansOf(withSpan, changeSpan);
+    const Files divided = spansOf(startDataSet, [&] {
+        dividedFrom = ReadFolderBytes(folder);
+        divide();
+    });
+    for (int entry = 1; entry < division.EntryCount(); ++entry) {
+        const SpanDivisionEntry& span = division.Entry(entry);
+        FolderBytes expected = OnlyFiles(dividedFrom, DivisionFiles());
+        std::map<std::string, int> hours;
+        for (int row = 0; row < division.RowCount(); ++row)
+            hours[std::string(division.Row(row).code, 10)] = span.values[row];
+        expected["KVRLCOB0.DAT"] = WithSubjectUnits(dividedFrom.at("KVRLCOB0.DAT"), hours);
+        checkFolder(expected, span.start + span.end);
+    }
+    const Files unchanged = spansOf([&] { makeSpan(&madeFrom); }, [] {});
+    checkFolder(FittedToCycle(OnlyFiles(madeFrom, SpanAddFiles()), {0, 1, 5}, g_periodsPerDay),
+                "05010731");
+    const Files changed = spansOf(withSpan, [&] {
+        changedFrom = ReadFolderBytes(folder + "/05010731");
+        changedFrom["KVRBAS00.DAT"] = ReadFolderBytes(folder).at("KVRBAS00.DAT");
+        changeSpan();
+    });
+    checkFolder(FittedToCycle(changedFrom, {1, 1, g_daysPerCycle}, g_periodsPerDay), "06010731");
+    const bool spanPhases =
+        options.phase.empty() || options.phase == "span division" || options.phase == "span change";
+    for (const std::string& fault : afterFaults) {
+        if (spanPhases && figures.faults.size() < 20) figures.faults.push_back(fault);
+    }
 
     std::vector<Phase> phases = {
         {"start", nothing, [&] { start(); }, start, {}, false, nullptr},
@@ -588,10 +639,12 @@ KillHarnessFigures RunKillHarness(const SampleSet& set, const std::string& workF
             phase.saysUndone = "取り消しました";
             phase.saysFinished = "最後まで行いました";
         } else if (name == "span division") {
+            phase.keepsDataSet = true;
             phase.checkAfterStart = [&](std::vector<std::string>* lines) {
                 return SpansWhole(folder, undivided, divided, lines);
             };
         } else if (name == "span change") {
+            phase.keepsDataSet = true;
             phase.checkAfterStart = [&](std::vector<std::string>* lines) {
                 return SpansWhole(folder, unchanged, changed, lines);
             };

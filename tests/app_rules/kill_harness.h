@@ -5,7 +5,9 @@
 // their backups, of a shared-entry import, of an export, of a span division
 // and of a change of a span's dates and week, or makes that operation fail,
 // and makes each read of a start fail once; then runs the program's next
-// start and a save, and counts what was lost. Kills are real:
+// start and a save, and counts what was lost. The state of after a span
+// step, which every try is compared with, is itself first checked record by
+// record against the files the step made it from. Kills are real:
 // the step runs in a child process that ends on the spot, with no
 // destructor or clean-up running after it.
 #pragma once

@@ -76,6 +76,22 @@ TEST_F(SpanRewrites, OldLayoutLinesComeOutInTheCurrentLayout) {
               "JCONT     ,          ,  0,  0,L100200000,  0,  0,  0,  0,     \r\n");
 }
 
+// A span of the variable two-week cycle fitted while the current span has
+// another cycle keeps its special subjects' second-week hours: the fitting
+// takes nothing from the file but attributes.
+TEST_F(SpanRewrites, TheSecondWeeksHoursStayWhateverTheCurrentCycle) {
+    TempFolder span;
+    const std::string lines =
+        "J000100000,選択      ,  2,  1,          ,  1,  3, -2,  5,選   \r\n"
+        "JCONT     ,          ,  0,  0,L100200000,  0,  0,  0,  0,     \r\n";
+    for (const int current : {0, 1, 3}) {
+        g_weekMode = current;
+        WriteDataFile(span.File("KVRSPEB0.DAT"), lines);
+        ASSERT_EQ(RewriteSpanSpecialSubjectFileAt(span.path(), "KVRSPEB0", 3, 1), 0);
+        EXPECT_EQ(Body(ReadBytes(span.File("KVRSPEB0.DAT"))), lines) << current;
+    }
+}
+
 TEST_F(SpanRewrites, ReadOnlyMissingAndDamagedFilesAreLeftAlone) {
     TempFolder span;
     WriteDataFile(span.File("KVRLESB0.DAT"), "anything\r\n", 'Z');
