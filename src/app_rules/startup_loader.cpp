@@ -106,6 +106,9 @@ const char* OverflowMessage(int loadNumber) {
 
 void ApplyCycleDays() {
     if (g_weekMode == 0) {
+        // As the switch into the whole year sets them: a weekly data set's
+        // cycle is its week, whatever span the program was in before.
+        g_daysPerCycleSaved = g_daysPerCycle;
         g_firstWeekDays = g_sixDayWeeks == 1 ? 6 : 5;
         return;
     }

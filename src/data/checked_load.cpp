@@ -7,6 +7,7 @@
 #include "data/block_allocator.h"
 #include "data/data_file_writer.h"
 #include "data/data_paths.h"
+#include "data/default_names.h"
 #include "data/file_header.h"
 #include "data/master_data_files.h"
 #include "data/native_path.h"
@@ -171,6 +172,30 @@ bool RecoverDataFile(std::string_view folder, std::string_view baseName, Checked
     RemoveFile(restoring);
     out->notRecovered.push_back(name + ".DAT");
     return false;
+}
+
+int DropSaveLeftovers(std::string_view folder) {
+    const std::string data = g_dataPath, bak = g_bakPath, tmp = g_tmpPath;
+    std::vector<std::string> names;
+    for (int n = 1; n <= 20; ++n) {
+        const std::string name = MasterDataBaseName(n);
+        if (name.empty()) continue;
+        names.push_back(name);
+        if (n == kAttributeLoad) names.push_back(SecondWeekBaseName(name));
+    }
+    names.push_back(g_basicSettingsName);
+    int dropped = 0;
+    for (const std::string& name : names) {
+        MakeDataFilePaths(folder, name);
+        if (!FileExists(g_dataPath)) continue;
+        for (const std::string& left : {g_tmpPath, TemporaryBeside(g_bakPath)}) {
+            if (FileExists(left) && RemoveFile(left)) ++dropped;
+        }
+    }
+    g_dataPath = data;
+    g_bakPath = bak;
+    g_tmpPath = tmp;
+    return dropped;
 }
 
 std::string EarlierRecoveryText(const std::vector<std::string>& names) {

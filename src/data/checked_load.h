@@ -52,6 +52,16 @@ std::vector<std::string> MasterDataFileNames(int loadNumber);
 // one rename, so that the data file appears whole or not at all; the backup
 // stays. Fills the lists of out; true when the data file is there now.
 bool RecoverDataFile(std::string_view folder, std::string_view baseName, CheckedLoad* out);
+// What a save ended half way leaves beside a data file that is there: the
+// file's temporary ("NAME.$$$"), which never took its place, and the
+// unfinished copy of its backup ("NAME.BAK$", where the disk has no hard
+// links). The data file is whole, the one of before that save, as the
+// data set's own saves leave it when they write the kind again: both go,
+// for every kind's file (the second week's attributes and the basic
+// settings too). Beside a missing data file nothing goes: the temporary
+// may be the only copy, for the start to name. The number removed.
+int DropSaveLeftovers(std::string_view folder);
+
 // What the user is told of the files of out taken back or left unused.
 std::string RecoveryText(const CheckedLoad& load);
 

@@ -7,6 +7,7 @@
 
 #include "app_rules/calendar_data.h"
 #include "base/host.h"
+#include "data/checked_load.h"
 #include "data/data_paths.h"
 #include "data/native_path.h"
 #include "data/span_list.h"
@@ -45,6 +46,10 @@ std::string RepairSpanFolders() {
     const std::string list = JoinFolder(g_baseDir, kSpanListFileName);
     const std::string listTemporary = list.substr(0, list.size() - 4) + ".$$$";
     if (FileExists(list) && FileExists(listTemporary)) RemoveFile(listTemporary);
+    // So does the unfinished copy of its backup, where the disk has no hard
+    // links.
+    const std::string backupCopy = TemporaryBeside(list.substr(0, list.size() - 4) + ".bak");
+    if (FileExists(list) && FileExists(backupCopy)) RemoveFile(backupCopy);
     std::vector<std::string> folders;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(FsPath(g_baseDir), ec)) {
@@ -121,6 +126,10 @@ std::string RepairSpanFolders() {
         text += "期間 " + Dates(*node) + " を、そのフォルダから一覧に加えました。\r\n";
         changed = true;
     }
+    // Saves of a span's files ended half way (a change of the current span
+    // saves its lessons again) leave their temporaries beside them.
+    for (const SpanNode* node = g_spanList; node != nullptr; node = node->next)
+        DropSaveLeftovers(SpanFolderPath(node));
     if (text.empty()) return {};
     if (changed) {
         SortSpanList();

@@ -7,6 +7,7 @@
 #include "base/host.h"
 #include "construction/board_state.h"
 #include "construction/timetable_files.h"
+#include "data/checked_load.h"
 #include "data/data_paths.h"
 #include "data/grids.h"
 #include "data/master_data_files.h"
@@ -96,6 +97,9 @@ int SelectSpan(int n) {
     std::string failed;
     {
         SpanFolders folders(SpanFolderPath(node), true);
+        // A save of this span's files ended half way (a change of the span
+        // while it was current) left its temporaries beside them.
+        DropSaveLeftovers(g_spanDir);
         for (int k = 2; k <= 15; ++k) LoadKind(k, &failed);
         if (g_schoolKind == kHighSchoolEdition) {
             g_courseCount = 0;

@@ -26,6 +26,7 @@
 #include "datasets/span_list_edit.h"
 #include "datasets/span_list_file.h"
 #include "datasets/span_repair.h"
+#include "datasets/span_select.h"
 #include "model_fixture.h"
 #include "placed_cells.h"
 
@@ -316,11 +317,22 @@ void NextStartAndSave(const std::string& folder, const Original& original, const
         figures->placementsLost += nearest->placed - placed;
         fault(std::to_string(nearest->placed - placed) + " placements were not loaded");
     }
+    // Temporary files of a save ("NAME.$$$") and unfinished copies ("NAME$",
+    // a backup's where the disk has no hard links), in the data set's folder
+    // and in every span folder ("MMDDMMDD").
+    std::vector<fs::path> folders = {folder};
     for (const auto& entry : fs::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
-        if (name.find(".$$$") != std::string::npos) {
+        if (entry.is_directory() && name.size() == 8 &&
+            name.find_first_not_of("0123456789") == std::string::npos)
+            folders.push_back(entry.path());
+    }
+    for (const fs::path& at : folders) {
+        for (const auto& entry : fs::directory_iterator(at)) {
+            const std::string name = entry.path().filename().string();
+            if (!entry.is_regular_file() || name.empty() || name.back() != '$') continue;
             ++figures->leftovers;
-            fault(name + " was left behind");
+            fault(fs::relative(entry.path(), folder).string() + " was left behind");
         }
     }
 }
@@ -554,6 +566,8 @@ KillHarnessFigures RunKillHarness(const SampleSet& set, const std::string& workF
         AnsweringYes([] { AddSpan("05010731", CycleOfRadio(0, 5)); });
         SetSpanTimetableName(*SpanAt(1), "A");
         WriteSpanListFile(JoinFolder(folder, kSpanListFileName));
+        // The span is current: its change reads and saves its lessons again.
+        AnsweringYes([] { SelectSpan(1); });
     };
     auto withSpan = [&] { makeSpan(nullptr); };
     auto changeSpan = [&] {

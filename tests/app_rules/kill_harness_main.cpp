@@ -1,9 +1,9 @@
-// kill-harness [WRITE-STRIDE]: kills (and fails) the start, a whole-data-set
+// kill-harness [WRITE-STRIDE [STEP]]: kills (and fails) the start, a whole-data-set
 // save, a start with backups to take back, an import, an export, a span
 // division and a span change of each sample at every file operation, fails
 // each read of a start, with hard links and without, runs the next start and
 // a save after each, and prints the figures. Exits non-zero when anything was
-// lost.
+// lost. STEP names one step alone ("span change", "span division", ...).
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     using namespace kvr::test;
     KillHarnessOptions options;
     if (argc > 1) options.writeStride = std::max(1, std::atoi(argv[1]));
+    if (argc > 2) options.phase = argv[2];
     ResetModelSettings();
     int lost = 0;
     for (const bool noHardLinks : {false, true}) {

@@ -10,6 +10,7 @@
 
 #include "app_rules/master_save_guard.h"
 #include "app_rules/startup_loader.h"
+#include "construction/board_state.h"
 #include "data/data_model.h"
 #include "data/data_paths.h"
 #include "data/grids.h"
@@ -261,8 +262,11 @@ TEST(CycleDays, FollowTheWeekModeAndSaturday) {
         g_weekMode = c.weekMode;
         g_sixDayWeeks = c.sixDays;
         g_daysPerCycle = c.days;
+        g_daysPerCycleSaved = 11;  // as a two-week span of the program's run left it
         ApplyCycleDays();
         EXPECT_EQ(g_daysPerCycle, c.wantDays) << c.weekMode << c.sixDays;
+        // The cycle an export names and an import is held against.
+        EXPECT_EQ(g_daysPerCycleSaved, c.wantDays) << c.weekMode << c.sixDays;
         EXPECT_EQ(g_firstWeekDays, c.wantFirstWeek) << c.weekMode << c.sixDays;
     }
     ResetModelSettings();

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -345,6 +346,48 @@ TEST_F(SpanListEdit, ASpanChangeEndedAnywhereIsMendedAtTheNextStart) {
         }
     }
     EXPECT_GT(mended, 0);
+}
+
+// A change of the current span ended while its lessons were saved again
+// leaves temporaries in its folder, and a list write without hard links the
+// unfinished copy of the list's backup: the next start removes them, and so
+// does the next switch into the span, and the data files stay as they are.
+// A temporary beside a missing data file may be its only copy: it stays.
+TEST_F(SpanListEdit, LeftoversOfASaveEndedHalfWayGoAtTheNextStartOrSwitch) {
+    ASSERT_EQ(AddSpan("05010731", CycleOfRadio(0, 5)), 1);
+    ASSERT_EQ(WriteSpanListFile(data.File("kvrkik00.dat")), 1);
+    const std::string span = data.File("05010731");
+    const std::vector<std::string> left = {"KVRLESB0.$$$", "KVRSPEB0.$$$", "KVRLESB0.BAK$",
+                                           "KVRATRB2.$$$", "KVRBAS00.$$$"};
+    auto leave = [&] {
+        for (const std::string& name : left) WriteBytes(JoinFolder(span, name), "cut");
+        WriteBytes(JoinFolder(span, "KVREVTB0.$$$"), "only copy");  // no KVREVTB0.DAT
+        WriteBytes(data.File("kvrkik00.bak$"), "cut");
+    };
+    auto expectGone = [&] {
+        for (const std::string& name : left) EXPECT_FALSE(Exists(JoinFolder(span, name))) << name;
+        EXPECT_TRUE(Exists(JoinFolder(span, "KVREVTB0.$$$")));
+    };
+    WriteBytes(JoinFolder(span, "KVRATRB2.DAT"), ReadBytes(JoinFolder(span, "KVRATRB0.DAT")));
+    ASSERT_FALSE(Exists(JoinFolder(span, "KVREVTB0.DAT")));
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(span))
+        files[entry.path().filename().string()] = ReadBytes(entry.path().string());
+
+    leave();
+    FreeYearLists();
+    ASSERT_EQ(LoadCalendarData(), 1);
+    EXPECT_EQ(RepairSpanFolders(), "");  // nothing to tell: no data was in them
+    expectGone();
+    EXPECT_FALSE(Exists(data.File("kvrkik00.bak$")));
+    EXPECT_TRUE(Exists(data.File("kvrkik00.dat")));
+
+    fs::remove(JoinFolder(span, "KVREVTB0.$$$"));
+    leave();
+    ASSERT_EQ(SwitchSpan(1), 1);
+    expectGone();
+    for (const auto& [name, bytes] : files)
+        EXPECT_EQ(ReadBytes(JoinFolder(span, name)), bytes) << name;
 }
 
 TEST_F(SpanListEdit, TheBarGivesEverySpanAUnitAndSharesTheRestByDays) {
