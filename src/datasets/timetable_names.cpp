@@ -141,7 +141,11 @@ bool IsDataFileName(std::string_view folder, std::string_view base) {
             (SameLetters(base, name) || SameLetters(base, SecondWeekBaseName(name))))
             return true;
     }
-    return false;
+    for (const char* name : kOtherDataFileNames) {
+        if (SameLetters(base, name)) return true;
+    }
+    return base.size() >= std::size(kPrintFileNamePrefix) - 1 &&
+           SameLetters(base.substr(0, std::size(kPrintFileNamePrefix) - 1), kPrintFileNamePrefix);
 }
 
 std::string ListedFileStem(std::string_view fileName) {

@@ -38,11 +38,25 @@ std::size_t BaseNameLimit();
 // Whether the first eight characters are "TEMP9999" in any case.
 bool IsWorkCopyName(std::string_view base);
 
+// The names, besides the master-data kinds', the program gives files of a
+// data set's folders whose backup is NAME.BAK, as a timetable's is: the span
+// list, the annual credits, the term settings, the teaching units, the
+// results, the two curriculum formats and the environment file (in the
+// program's folder, where a data set may stand too).
+inline constexpr const char* kOtherDataFileNames[] = {
+    "kvrkik00", "kvrylnb0", "gakibo", "tangen", "jiseki", "print1", "prinr1", "kvrdefs8",
+};
+// Every print template ("KVRPRN<n>-<ttt>"), template selection
+// ("KVRPRN-SEL-<n>"), old layout and event print format ("KVRPRNEY",
+// "KVRPRNEM") has a name beginning with this.
+inline constexpr char kPrintFileNamePrefix[] = "KVRPRN";
+
 // Whether a timetable of the base name would share the backup (NAME.BAK) of
 // a data file: the folder holds a data file of that name, or the name is
-// one the program gives a kind's data file (or its second week's), which a
-// start takes back from its backup when the file is missing. Letters of any
-// case are the same, as on Windows.
+// one the program gives a data file (a kind's, its second week's, or one of
+// the names above), whether or not that file is there yet: once the program
+// makes it, the two would take each other's backup. Letters of any case are
+// the same, as on Windows.
 bool IsDataFileName(std::string_view folder, std::string_view base);
 inline constexpr char kDataFileNameText[] =
     "はデータファイルの名前のため、時間割の名前には使えません。\r\n"

@@ -3,11 +3,23 @@
 
 #include <string>
 
+#include "calendar/actual_results.h"
+#include "calendar/curriculum_format.h"
+#include "calendar/unit_list.h"
 #include "data/data_paths.h"
+#include "datasets/annual_credits.h"
+#include "datasets/span_list_file.h"
 #include "datasets/timetable_names.h"
+#include "model_fixture.h"
+#include "sheet/template_kinds.h"
 
 namespace kvr::test {
 namespace {
+
+class DataFileNames : public ModelTest {
+  protected:
+    TempFolder folder;
+};
 
 TEST(TypedName, BlanksAfterTheExtensionGoAndANameWithoutOneEndsAtItsBlank) {
     EXPECT_EQ(TrimTypedName("a.kvr  "), "a.kvr");
@@ -73,6 +85,50 @@ TEST(TypedName, TheWorkCopyAndTheSpansTimetableAreKnownInAnyCase) {
     EXPECT_TRUE(IsSpanTimetableFile("Zenki.KVR", "zenki"));
     EXPECT_FALSE(IsSpanTimetableFile("Zenki2.KVR", "zenki"));
     EXPECT_FALSE(IsSpanTimetableFile("Zenki.KVR", ""));
+}
+
+// A timetable takes the backup NAME.BAK: every name the program gives a
+// data file is refused, whether that file stands in the folder yet or not
+// (the folder here holds nothing), in letters of any case; a name that only
+// begins or ends as one is a name of its own.
+TEST_F(DataFileNames, EveryNameTheProgramGivesADataFileIsRefused) {
+    auto stem = [](std::string_view file) { return std::string(file.substr(0, file.find('.'))); };
+    struct Case {
+        std::string name;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"KVRCLAB0", true},
+        {"kvrlesb0", true},
+        {"KVRATRB2", true},
+        {"KVRBAS00", true},
+        {"KVRPRN1-001", true},
+        {"kvrprn17-123", true},
+        {StandardTemplateBaseName(3), true},
+        {stem(SelectionFileName(2)), true},
+        {"KVRPRNEY", true},
+        {"KVRPRNEM", true},
+        {"KVRPRN1C", true},
+        {"gakibo", true},
+        {"GAKIBO", true},
+        {stem(kUnitFileName), true},
+        {stem(kActualFileName), true},
+        {"Jiseki", true},
+        {stem(kPlanFormatFile), true},
+        {stem(kResultsFormatFile), true},
+        {stem(kSpanListFileName), true},
+        {stem(kAnnualCreditFileName), true},
+        {"KVRDEFS8", true},
+        {"jiseki2", false},
+        {"gakib", false},
+        {"tangen-1", false},
+        {"KVRPR", false},
+        {"XKVRPRN1-001", false},
+        {"前期案", false},
+        {"print", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsDataFileName(folder.path(), c.name), c.refused) << c.name;
 }
 
 }  // namespace
