@@ -1,8 +1,10 @@
 #!/bin/sh
 # Builds a libFuzzer target for each file reader with clang and runs each for
 # a few seconds, seeded with the matching files of both sample data sets and
-# of the seeds a new data set is made from; as many build steps and targets
-# run at a time as there are processors.
+# of the seeds a new data set is made from, and with the files of its own
+# folder under tests/fuzz/seeds (real files of the formats the samples do not
+# hold, written by the program's writers or the medium's script); as many
+# build steps and targets run at a time as there are processors.
 #   tests/fuzz/run.sh [SECONDS]        (default 5 per target)
 #   KVR_FUZZ_RUNS=N tests/fuzz/run.sh SECONDS   (N runs or SECONDS, whichever ends first)
 # 0 seconds only runs the seeds and the corpus kept from earlier runs.
@@ -64,11 +66,15 @@ stale() {
 # A header change may change a record's layout, so every object depends on
 # every header.
 libs="base data labels construction sheet app_rules display hours layout calendar datasets master"
-headers=$(for lib in $libs; do ls "$root/src/$lib"/*.h; done 2>/dev/null; ls "$root"/tests/fuzz/*.h)
+headers=$(for lib in $libs setup; do ls "$root/src/$lib"/*.h; done 2>/dev/null; ls "$root"/tests/fuzz/*.h)
+# Of the installer only its portable rules, as its CMake list names them (the
+# rest is Windows code).
+setup_sources=$(sed -n '/kvr_add_library(kvr_setup_rules/,/)/p' "$root/src/setup/CMakeLists.txt" |
+    grep -o '[a-z_]*\.cpp' | sed "s|^|$root/src/setup/|")
 objs=""
 pending=""
 # shellcheck disable=SC2086
-for src in $(for lib in $libs; do ls "$root/src/$lib"/*.cpp; done) "$root/tests/fuzz/fuzz_model.cpp"; do
+for src in $(for lib in $libs; do ls "$root/src/$lib"/*.cpp; done) $setup_sources "$root/tests/fuzz/fuzz_model.cpp"; do
     obj="$out/$(basename "$(dirname "$src")")_$(basename "$src" .cpp).o"
     # shellcheck disable=SC2086
     if stale "$obj" "$src" $headers; then pending="$pending $src $obj"; fi
@@ -109,6 +115,9 @@ for target in "$root"/tests/fuzz/fuzz_*.cpp; do
             fi
         done
     done
+    if [ -d "$root/tests/fuzz/seeds/$name" ]; then
+        cp "$root/tests/fuzz/seeds/$name"/* "$seed/"
+    fi
 done
 if [ -n "$pending" ]; then
     export lib
