@@ -175,6 +175,8 @@ bool RecoverDataFile(std::string_view folder, std::string_view baseName, Checked
 }
 
 int DropSaveLeftovers(std::string_view folder) {
+    // A data set opened read-only is not written, not even to tidy it.
+    if (g_envUpdate == kReadOnlyUpdate) return 0;
     const std::string data = g_dataPath, bak = g_bakPath, tmp = g_tmpPath;
     std::vector<std::string> names;
     for (int n = 1; n <= 20; ++n) {

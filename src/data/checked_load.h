@@ -59,7 +59,8 @@ bool RecoverDataFile(std::string_view folder, std::string_view baseName, Checked
 // data set's own saves leave it when they write the kind again: both go,
 // for every kind's file (the second week's attributes and the basic
 // settings too). Beside a missing data file nothing goes: the temporary
-// may be the only copy, for the start to name. The number removed.
+// may be the only copy, for the start to name; in read-only mode nothing
+// goes. The number removed.
 int DropSaveLeftovers(std::string_view folder);
 
 // What the user is told of the files of out taken back or left unused.

@@ -16,6 +16,7 @@
 #include "construction/board_state.h"
 #include "construction/partner_placement.h"
 #include "construction/penalty.h"
+#include "data/checked_load.h"
 #include "data/data_model.h"
 #include "data/data_paths.h"
 #include "data/grids.h"
@@ -375,6 +376,11 @@ TEST_F(SpanListEdit, LeftoversOfASaveEndedHalfWayGoAtTheNextStartOrSwitch) {
         files[entry.path().filename().string()] = ReadBytes(entry.path().string());
 
     leave();
+    // A data set opened read-only is not written, not even to tidy it.
+    g_envUpdate = kReadOnlyUpdate;
+    EXPECT_EQ(DropSaveLeftovers(span), 0);
+    for (const std::string& name : left) EXPECT_TRUE(Exists(JoinFolder(span, name))) << name;
+    g_envUpdate = 1;
     FreeYearLists();
     ASSERT_EQ(LoadCalendarData(), 1);
     EXPECT_EQ(RepairSpanFolders(), "");  // nothing to tell: no data was in them
