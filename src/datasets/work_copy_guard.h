@@ -14,7 +14,8 @@ namespace kvr {
 // Whether the work copy in the data set's root places a piece and no named
 // timetable of the root or of a span folder places the same pieces in the
 // same cells with the same confirmations and blocks. The scores of placed
-// pieces follow from the conditions and are not compared.
+// pieces follow from the conditions and are not compared, nor lines that
+// place nothing when loaded (a piece deleted since, a line cut short).
 bool WorkCopyHoldsUnsavedWork();
 
 // Copies the work copy (both weeks) into the folder as a timetable of a
