@@ -169,8 +169,17 @@ bool KeepUnsavedWork(const WorkCopyStep& step) {
         return false;
     }
     std::string where = "時間割読込で読み込めます。";
-    if (g_currentSpan != nullptr && g_currentSpan != g_spanList)
+    const SpanNode* next = step.next != nullptr ? step.next : g_currentSpan;
+    if (SpanFolderPath(next) != folder) {
+        // After the step 時間割読込 lists another span's folder.
+        const std::string suffix = SpanTitleSuffix(g_currentSpan);
+        const std::string span = suffix.front() == ' ' ? suffix.substr(1) : suffix;
+        const std::string dates =
+            span.size() > 2 && span.front() == '(' ? span.substr(1, span.size() - 2) : span;
+        where = "実施期間を「" + dates + "」に切り替えると、" + where;
+    } else if (g_currentSpan != nullptr && g_currentSpan != g_spanList) {
         where = "実施期間" + SpanTitleSuffix(g_currentSpan) + " の" + where;
+    }
     CurrentHost().ShowText(unsaved + step.before + "、この変更を時間割「" + kept +
                                "」として保存しました。\r\n" + where,
                            "時間割作成システム", MessageIcon::kInformation);
