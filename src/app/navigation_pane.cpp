@@ -12,14 +12,13 @@
 #include "app/wizard_dlg.h"
 #include "app_rules/save_all_master_data.h"
 #include "app_rules/screen_entry.h"
-#include "construction/remaining_counts.h"
 #include "construction/timetable_files.h"
 #include "data/data_paths.h"
 #include "data/grids.h"
-#include "data/master_data_files.h"
 #include "data/settings.h"
 #include "data/tables.h"
 #include "data/text_file_reader.h"
+#include "datasets/sheets_mode.h"
 #include "datasets/work_copy_guard.h"
 #include "framework/message_box.h"
 #include "framework/redraw.h"
@@ -49,15 +48,6 @@ int SpanListLines() {
     std::string line;
     while (reader.NextLine(&line) == 1) ++lines;
     return lines;
-}
-
-void ClearBoard() {
-    ClearPlacements(0);
-    InitRemainingCounts(0);
-    if (g_weekMode > 1) {
-        ClearPlacements(1);
-        InitRemainingCounts(1);
-    }
 }
 
 bool AnySheetChanged() {
@@ -286,12 +276,7 @@ void CNavigationPaneDlg::OnTabChange() {
     }
     if (wanted == NavTab::kPrinalto) {
         fw::WindowRef(Item(IDC_NAV_SHARED_ENTRY)).Enable(false);
-        for (int n = 2; n <= 20; ++n) {
-            int* flag = MasterDataModifiedFlag(n);
-            if (flag != nullptr && flag != &g_subjectAreasModified) *flag = 1;
-        }
-        g_timetableName.clear();
-        ClearBoard();
+        EnterSheetsMode();
         SaveAllMasterData();
         ShowTree(NavTab::kPrinalto);
         g_rebuildNeeded = 0;
@@ -299,7 +284,7 @@ void CNavigationPaneDlg::OnTabChange() {
     } else {
         fw::WindowRef(Item(IDC_NAV_SHARED_ENTRY)).Enable(true);
         ShowTree(NavTab::kKavelo);
-        ClearBoard();
+        ClearBoardForSheets();
         for (int n = 1; n <= 9; ++n) g_sheetChanged[n] = 0;
         g_prinaltoMode = 0;
     }
@@ -309,7 +294,7 @@ void CNavigationPaneDlg::OnTabChange() {
 }
 
 bool CNavigationPaneDlg::LeaveWorkForSheets() {
-    if (g_timetableUnsaved == 1 &&
+    if (SheetsSwitchAsks() &&
         fw::MessageBoxSjis(Owner(), "時間割データを保存していません。続けてよろしいですか。",
                            "時間割作成システム", MB_YESNO | MB_ICONQUESTION) != IDYES)
         return false;

@@ -2,10 +2,9 @@
 
 #include "base/screen_types.h"
 #include "construction/board_state.h"
+#include "construction/pending_rebuild.h"
 #include "construction/piece_order.h"
 #include "construction/rescore.h"
-#include "construction/timetable_files.h"
-#include "data/data_paths.h"
 #include "data/exam_timetable.h"
 #include "data/span_sync.h"
 #include "data/tables.h"
@@ -27,24 +26,7 @@ void EnterScreenType(int type) {
         g_screenEntryResult = BuildPieceOrder();
         g_timetableBuilt = 1;
     }
-    switch (g_rebuildNeeded) {
-        case 1:
-            RefreshAvailabilityAndBoard();
-            break;
-        case 2:
-            g_screenEntryResult = RelinkAndRescoreBoard();
-            break;
-        case 3:
-            g_screenEntryResult = ResetTimetableBuild();
-            g_rebuildNeeded = 0;
-            if (g_tempTimetableSaved == 1) {
-                ReadTimetableFile(g_dataSetDir, kWorkTimetableName, 1);
-                RescoreBoard();
-            }
-            break;
-        default:
-            break;
-    }
+    RunPendingRebuild(&g_screenEntryResult);
 }
 
 CloseQuestion CloseQuestionFor(int type) {

@@ -6,6 +6,7 @@
 #include "base/dbcs.h"
 #include "base/host.h"
 #include "construction/board_state.h"
+#include "construction/pending_rebuild.h"
 #include "construction/piece_order.h"
 #include "construction/relink.h"
 #include "construction/remaining_counts.h"
@@ -118,6 +119,9 @@ int WriteTimetableFile(std::string_view folder, std::string_view baseName, int) 
         TellTimetableWritesHeld(false);
         return kTimetableWriteHeld;
     }
+    // Grids still naming pieces by the rows of before a master-data edit
+    // are put right first.
+    BringGridsUpToDate();
     const bool workCopy = SameLetters(baseName, kWorkTimetableName);
     const int total = g_daysPerCycle * g_periodsPerDay * g_classCount;
     CurrentHost().BeginProgress(workCopy ? kWorkCopyText : kWriteText);

@@ -122,7 +122,9 @@ int SelectSpan(int n) {
 
 int SwitchSpan(int n) {
     if (SpanAt(n) == nullptr) return 0;
-    if (!KeepUnsavedWork({"実施期間を切り替える前に", "実施期間は切り替えず、"})) return 0;
+    WorkCopyStep step{"実施期間を切り替える前に", "実施期間は切り替えず、"};
+    step.next = SpanAt(n);
+    if (!KeepUnsavedWork(step)) return 0;
     return SelectSpan(n);
 }
 

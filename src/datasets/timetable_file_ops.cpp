@@ -286,18 +286,11 @@ int LoadTimetable(std::string_view name) {
     g_timetableBuilt = 2;
     g_rebuildNeeded = 0;
     g_timetableUnsaved = 0;
-    if (read.dropped > 0 || read.cutShort) {
-        // What was placed is shown; the files keep the lines it lacks.
-        CurrentHost().ShowText(file + "の " + std::to_string(read.dropped) + " 行 (全 " +
-                                   std::to_string(read.lines) +
-                                   " 行) は、コマやクラスが見つからないか行が欠けているため、"
-                                   "置けませんでした。" +
-                                   (read.cutShort ? "ファイルは行の途中で終わっています。" : "") +
-                                   "\r\n作業用の時間割 TEMP9999 は書き換えていません。",
-                               kCaption, MessageIcon::kWarning);
-        return 1;
-    }
-    // In read-only mode no work copy can be written; the load stands.
+    // In read-only mode no work copy can be written; the load stands. A
+    // load that placed only part of its file is written too: the rebuild
+    // after the next master-data edit reads the work copy back, and must
+    // find what the board shows (the work copy was kept above when it held
+    // work of its own).
     if (g_prinaltoMode == 0 && g_envUpdate != kReadOnlyUpdate) {
         g_timetableBaseName = std::string(kWorkTimetableName);
         if (WriteTimetableFile(g_dataSetDir, kWorkTimetableName, 0) != 0) {
@@ -306,6 +299,18 @@ int LoadTimetable(std::string_view name) {
                                    MessageIcon::kInformation);
             return 0;
         }
+    }
+    if (read.dropped > 0 || read.cutShort) {
+        // What was placed is shown; the timetable file keeps the lines it lacks.
+        CurrentHost().ShowText(
+            file + "の " + std::to_string(read.dropped) + " 行 (全 " + std::to_string(read.lines) +
+                " 行) は、コマやクラスが見つからないか行が欠けているため、"
+                "置けませんでした。" +
+                (read.cutShort ? "ファイルは行の途中で終わっています。" : "") +
+                (IsWorkCopyName(base)
+                     ? "\r\n作業用の時間割 TEMP9999 は、置けた分だけで書き直しました。"
+                     : "\r\n置けなかった行は、時間割ファイルにそのまま残してあります。"),
+            kCaption, MessageIcon::kWarning);
     }
     g_tempTimetableSaved = 1;
     return 1;

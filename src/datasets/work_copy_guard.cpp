@@ -2,16 +2,15 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <optional>
-#include <system_error>
 #include <vector>
 
+#include "app_rules/master_save_guard.h"
 #include "base/host.h"
 #include "base/screen_types.h"
 #include "construction/console_operations.h"
+#include "construction/relink.h"
 #include "construction/timetable_files.h"
 #include "data/data_paths.h"
 #include "data/grids.h"
@@ -19,6 +18,7 @@
 #include "data/settings.h"
 #include "data/span_list.h"
 #include "data/span_sync.h"
+#include "data/tables.h"
 #include "data/text_file_reader.h"
 #include "datasets/named_file_list.h"
 #include "datasets/span_dates.h"
@@ -31,9 +31,20 @@ namespace {
 constexpr char kKeptPrefix[] = "未保存作業";
 constexpr int kKeptNames = 99;
 
-// Where a timetable line holds the state of its class cell.
+// Where a timetable line holds its piece and the state of its class cell.
+constexpr std::size_t kPieceColumn = 5;
 constexpr std::size_t kStateColumn = 24;
 constexpr std::size_t kStateWidth = 3;
+
+// Whether a line places its piece when the file is loaded: a line naming a
+// piece deleted since, or cut too short, places nothing, so a timetable
+// loaded in part and the work copy written from it hold the same work.
+// With the piece table not read whole every line counts.
+bool PlacesAPiece(const std::string& line) {
+    if (g_pieceCount <= 0 || IsMasterDataSaveBlocked(9)) return true;
+    return line.size() >= kStateColumn + kStateWidth &&
+           FindPiecePosition(line.data() + kPieceColumn) != 0;
+}
 
 // The placements of one week's file, sorted, so that a class order of
 // another day compares equal; a placed piece's score becomes 0.
@@ -56,7 +67,7 @@ std::optional<Placements> ReadPlacements(const std::string& path) {
             continue;
         }
         while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
-        if (line.empty()) continue;
+        if (line.empty() || !PlacesAPiece(line)) continue;
         if (line.size() >= kStateColumn + kStateWidth) {
             int state = 0;
             const std::string field = line.substr(kStateColumn, kStateWidth);
@@ -73,15 +84,6 @@ std::optional<Placements> ReadPlacements(const std::string& path) {
 struct Timetable {
     std::array<Placements, 2> weeks;
 };
-
-// The size of a week's file; the same placements make a file of the same
-// size, so a file of another size need not be read.
-std::uintmax_t FileSize(std::string_view folder, std::string_view base, int week) {
-    std::error_code error;
-    const std::uintmax_t size =
-        std::filesystem::file_size(FsPath(TimetablePath(folder, base, week)), error);
-    return error ? 0 : size;
-}
 
 std::optional<Timetable> ReadTimetable(std::string_view folder, std::string_view base) {
     Timetable timetable;
@@ -110,11 +112,10 @@ bool CanWriteWorkCopy() {
 bool WorkCopyHoldsUnsavedWork() {
     const std::optional<Timetable> work = ReadTimetable(g_dataSetDir, kWorkTimetableName);
     if (!work || (work->weeks[0].empty() && work->weeks[1].empty())) return false;
-    const std::uintmax_t workSize = FileSize(g_dataSetDir, kWorkTimetableName, 0);
     for (const std::string& folder : TimetableFolders()) {
         for (const NamedFileRow& row : ListNamedFiles(folder, "kvr")) {
             const std::string base = ListedFileStem(row.fileName);
-            if (IsWorkCopyName(base) || FileSize(folder, base, 0) != workSize) continue;
+            if (IsWorkCopyName(base)) continue;
             const std::optional<Timetable> named = ReadTimetable(folder, base);
             if (named && named->weeks == work->weeks) return false;
         }
@@ -168,8 +169,17 @@ bool KeepUnsavedWork(const WorkCopyStep& step) {
         return false;
     }
     std::string where = "時間割読込で読み込めます。";
-    if (g_currentSpan != nullptr && g_currentSpan != g_spanList)
+    const SpanNode* next = step.next != nullptr ? step.next : g_currentSpan;
+    if (SpanFolderPath(next) != folder) {
+        // After the step 時間割読込 lists another span's folder.
+        const std::string suffix = SpanTitleSuffix(g_currentSpan);
+        const std::string span = suffix.front() == ' ' ? suffix.substr(1) : suffix;
+        const std::string dates =
+            span.size() > 2 && span.front() == '(' ? span.substr(1, span.size() - 2) : span;
+        where = "実施期間を「" + dates + "」に切り替えると、" + where;
+    } else if (g_currentSpan != nullptr && g_currentSpan != g_spanList) {
         where = "実施期間" + SpanTitleSuffix(g_currentSpan) + " の" + where;
+    }
     CurrentHost().ShowText(unsaved + step.before + "、この変更を時間割「" + kept +
                                "」として保存しました。\r\n" + where,
                            "時間割作成システム", MessageIcon::kInformation);

@@ -11,10 +11,13 @@
 
 namespace kvr {
 
+struct SpanNode;
+
 // Whether the work copy in the data set's root places a piece and no named
 // timetable of the root or of a span folder places the same pieces in the
 // same cells with the same confirmations and blocks. The scores of placed
-// pieces follow from the conditions and are not compared.
+// pieces follow from the conditions and are not compared, nor lines that
+// place nothing when loaded (a piece deleted since, a line cut short).
 bool WorkCopyHoldsUnsavedWork();
 
 // Copies the work copy (both weeks) into the folder as a timetable of a
@@ -30,6 +33,10 @@ struct WorkCopyStep {
     // The start-up: the work copy may hold an earlier run's work, which no
     // flag of this run tells of.
     bool atStart = false;
+    // The span current after the step (a span switch), whose folder the
+    // timetable load then lists; null for the current one. The user is told
+    // which span to switch to when the work is kept elsewhere.
+    const SpanNode* next = nullptr;
 };
 
 // The one place every step that puts another timetable over the work copy

@@ -49,11 +49,18 @@ std::size_t LineStart(const std::string& bytes, int n) {
 
 std::string g_failingName;
 int g_reads = 0;
-// Reading the chosen timetable fails at its second block, once its header
-// was found whole: in the middle of placing its lines.
+int g_openings = 0;
+// Reading the chosen timetable fails at the second block of its third
+// opening: the start compares the work copy with every named timetable (the
+// first), checks the chosen file's header (the second), then places its
+// lines and fails in the middle of them.
 bool FailSecondRead(FileOp op, std::string_view path) {
-    if (op != FileOp::kRead || path.find(g_failingName) == std::string_view::npos) return true;
-    return ++g_reads != 4;
+    if (path.find(g_failingName) == std::string_view::npos) return true;
+    if (op == FileOp::kOpenRead) {
+        ++g_openings;
+        g_reads = 0;
+    }
+    return op != FileOp::kRead || g_openings != 3 || ++g_reads != 2;
 }
 
 class StartupTimetable : public ModelTest {
@@ -135,12 +142,17 @@ TEST_F(StartupTimetable, AWholeTimetableIsPlacedAndBecomesTheWorkCopySilently) {
     EXPECT_EQ(Told(), "");
 }
 
-TEST_F(StartupTimetable, ATimetableThatCannotBePlacedWholeIsToldAndWrittenNowhere) {
+// A timetable refused whole leaves the work copy as it was; one placed in
+// part is a load like any other: the work copy holds what the board shows,
+// for the rebuild after the next master-data edit to read back. The chosen
+// file is never rewritten.
+TEST_F(StartupTimetable, ATimetableThatCannotBePlacedWholeIsToldAndItsFileKept) {
     struct Case {
         const char* name;
         std::function<void(const TempFolder& data, const std::string& sample)> damage;
-        const char* told;  // a part of what the user is told
-        int placed;        // placements on the board
+        const char* told;      // a part of what the user is told
+        int placed;            // placements on the board
+        bool partial = false;  // placed in part: the work copy holds what was placed
     };
     const Case cases[] = {
         {"missing piece file",
@@ -160,11 +172,11 @@ TEST_F(StartupTimetable, ATimetableThatCannotBePlacedWholeIsToldAndWrittenNowher
                  bytes.replace(LineStart(bytes, n) + 5, 10, "P999999998");
              WriteBytes(data.File(kChosen), bytes);
          },
-         "3 行", kSamplePlacements - 3},
+         "3 行", kSamplePlacements - 3, true},
         {"read error mid-file",
          [](const TempFolder&, const std::string&) {
              g_failingName = kChosen;
-             g_reads = 0;
+             g_reads = g_openings = 0;
              SetFileOpHook(FailSecondRead);
          },
          "エラー", 0},
@@ -175,12 +187,12 @@ TEST_F(StartupTimetable, ATimetableThatCannotBePlacedWholeIsToldAndWrittenNowher
              bytes.erase(start + 12, bytes.find('\r', start) - start - 12);
              WriteBytes(data.File(kChosen), bytes);
          },
-         "1 行", kSamplePlacements - 1},
+         "1 行", kSamplePlacements - 1, true},
         {"cut at the end",
          [](const TempFolder& data, const std::string& sample) {
              WriteBytes(data.File(kChosen), sample.substr(0, sample.size() - 20));
          },
-         "行の途中", kSamplePlacements - 1},
+         "行の途中", kSamplePlacements - 1, true},
     };
     ASSERT_GT(sample.size(), kReadBlock);
     for (const Case& c : cases) {
@@ -192,11 +204,18 @@ TEST_F(StartupTimetable, ATimetableThatCannotBePlacedWholeIsToldAndWrittenNowher
         for (int start = 1; start <= 2; ++start) {
             SCOPED_TRACE(start);
             host.shown.clear();
-            g_reads = 0;
+            g_reads = g_openings = 0;
             EXPECT_EQ(Start(), 1);
             EXPECT_NE(Told().find(c.told), std::string::npos) << Told();
             EXPECT_EQ(PlacedClassCells(), c.placed);
             EXPECT_EQ(ReadBytes(data.File(kChosen)), chosen);
+            // The work copy held nothing unsaved: nothing is kept of it.
+            EXPECT_FALSE(Exists(data.File("未保存作業01.KVR")));
+            if (c.partial) {
+                EXPECT_EQ(CrLfLines(ReadBytes(data.File("TEMP9999.KVR"))).size(),
+                          static_cast<std::size_t>(c.placed) + 1);
+                continue;
+            }
             EXPECT_EQ(ReadBytes(data.File("TEMP9999.KVR")), workCopy);
             EXPECT_FALSE(Exists(data.File("TEMP9999.BAK")));
         }
@@ -222,7 +241,7 @@ TEST_F(StartupTimetable, AfterARefusedLoadNoCloseOrSaveWritesTheTimetable) {
         {"read error mid-file",
          [](const TempFolder&) {
              g_failingName = kChosen;
-             g_reads = 0;
+             g_reads = g_openings = 0;
              SetFileOpHook(FailSecondRead);
          },
          "エラー"},

@@ -13,6 +13,7 @@
 #include "app_rules/screen_entry.h"
 #include "app_rules/sheet_change_load.h"
 #include "app_rules/startup_loader.h"
+#include "base/screen_types.h"
 #include "construction/sheet_change_files.h"
 #include "construction/timetable_files.h"
 #include "data/data_model.h"
@@ -140,6 +141,52 @@ TEST_F(TimetableFiles, AMissingOrDamagedTimetableIsToldAndChangesNothing) {
         EXPECT_EQ(Span(), "keep");
         EXPECT_EQ(ReadBytes(data.File("TEMP9999.KVR")), work);
     }
+}
+
+// The board's cells, by the grid's piece rows.
+std::vector<int> ClassCells() {
+    std::vector<int> cells;
+    for (int cls = 1; cls <= g_classCount; ++cls)
+        for (int day = 1; day <= g_daysPerCycle; ++day)
+            for (int period = 1; period <= g_periodsPerDay; ++period)
+                cells.push_back(GetClassCellPiece(cls, day, period));
+    return cells;
+}
+
+// A timetable saved before a piece was deleted loads without it, as a normal
+// load: the work copy (kept under a name first, as it held work of its own)
+// holds what the board shows, so the rebuild after the next master-data
+// edit shows the same board and a save writes it.
+TEST_F(TimetableFiles, ALoadThatSkipsLinesWritesTheWorkCopyItShows) {
+    ASSERT_EQ(LoadTimetable("TEMP9999.KVR"), 1);
+    ASSERT_EQ(SaveTimetable("before"), 1);
+    std::string old = ReadBytes(data.File("before.KVR"));
+    const std::size_t line = old.find("\r\n    ,P") + 2;
+    old.replace(line + 5, 10, "P999999998");
+    WriteBytes(data.File("old.KVR"), old);
+    // Work of the user's that no named timetable holds.
+    std::string work = ReadBytes(data.File("TEMP9999.KVR"));
+    work.erase(work.rfind("\r\n    ,", work.size() - 3) + 2);
+    WriteBytes(data.File("TEMP9999.KVR"), work);
+    g_timetableUnsaved = 1;
+
+    host.shown.clear();
+    ASSERT_EQ(LoadTimetable("old.kvr"), 1);
+    EXPECT_EQ(ReadBytes(data.File("未保存作業01.KVR")), work);
+    ASSERT_EQ(host.shown.size(), 2u);
+    EXPECT_NE(host.shown[1].text.find("の 1 行 (全 "), std::string::npos);
+    EXPECT_EQ(host.shown[1].text.find("書き換えていません"), std::string::npos);
+    EXPECT_EQ(ReadBytes(data.File("old.KVR")), old);
+    const std::vector<int> shown = ClassCells();
+    std::string placed = old;
+    placed.erase(line, old.find("\r\n", line) + 2 - line);
+    EXPECT_EQ(ReadBytes(data.File("TEMP9999.KVR")), placed);
+
+    g_rebuildNeeded = 3;
+    EnterScreenType(SCREEN_ALL_CLASSES_TIMETABLE);
+    EXPECT_EQ(ClassCells(), shown);
+    ASSERT_EQ(SaveTimetable("after"), 1);
+    EXPECT_EQ(ReadBytes(data.File("after.KVR")), ReadBytes(data.File("TEMP9999.KVR")));
 }
 
 TEST_F(TimetableFiles, AFailedSaveLeavesTheSpansTimetableAsItWas) {

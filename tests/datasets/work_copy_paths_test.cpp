@@ -27,10 +27,12 @@
 #include "data/span_sync.h"
 #include "data/tables.h"
 #include "datasets/data_set_choice.h"
+#include "datasets/sheets_mode.h"
 #include "datasets/span_dates.h"
 #include "datasets/span_list_edit.h"
 #include "datasets/span_select.h"
 #include "datasets/timetable_file_ops.h"
+#include "datasets/work_copy_guard.h"
 #include "master_model_builder.h"
 #include "model_fixture.h"
 #include "placed_cells.h"
@@ -126,6 +128,9 @@ TEST_F(WorkCopyPaths, EachStepKeepsTheChangeUnderTheNameItTells) {
         std::function<int(WorkCopyPaths&)> step;  // 1 done
         const char* folder;                       // where the kept name lives
         const char* where;                        // a part of what is told
+        // The span named to switch to when the load lists another folder
+        // after the step; null when it lists the kept name's.
+        const char* place = nullptr;
     };
     const Case cases[] = {
         {"load after a board closed", true,
@@ -145,9 +150,11 @@ TEST_F(WorkCopyPaths, EachStepKeepsTheChangeUnderTheNameItTells) {
          },
          "", "時間割「案一」を読み込む前に"},
         {"span bar switch", true, [](WorkCopyPaths&) { return SwitchSpan(1); }, "",
-         "実施期間を切り替える前に"},
+         "実施期間を切り替える前に",
+         "実施期間を「通年」に切り替えると、時間割読込で読み込めます。"},
         {"span list's run", false, [](WorkCopyPaths&) { return RunSpan(1); }, "",
-         "実施期間を切り替える前に"},
+         "実施期間を切り替える前に",
+         "実施期間を「通年」に切り替えると、時間割読込で読み込めます。"},
         {"whole year's cycle set again", true,
          [](WorkCopyPaths&) {
              ApplySpanCycle(g_spanList);
@@ -155,7 +162,8 @@ TEST_F(WorkCopyPaths, EachStepKeepsTheChangeUnderTheNameItTells) {
          },
          "", "実施期間の設定を変える前に"},
         {"switch back from a span", true, [](WorkCopyPaths&) { return SwitchSpan(0); },
-         kHalfYearFolder, "実施期間 (04/01-09/30) の"},
+         kHalfYearFolder, "実施期間を切り替える前に",
+         "実施期間を「04/01-09/30」に切り替えると、時間割読込で読み込めます。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -178,6 +186,10 @@ TEST_F(WorkCopyPaths, EachStepKeepsTheChangeUnderTheNameItTells) {
         EXPECT_EQ(c.step(*this), 1) << Told();
         g_currentScreenType = -1;
         EXPECT_NE(Told().find(c.where), std::string::npos) << Told();
+        if (c.place != nullptr)
+            EXPECT_NE(Told().find(c.place), std::string::npos) << Told();
+        else
+            EXPECT_EQ(Told().find("に切り替えると"), std::string::npos) << Told();
         const std::string kept = KeptName();
         ASSERT_FALSE(kept.empty()) << Told();
         const std::string folder = c.folder[0] == '\0' ? data.path() : data.File(c.folder);
@@ -245,6 +257,52 @@ TEST_F(WorkCopyPaths, DeletingTheTimetableThatHeldTheWorkLeavesItToBeKept) {
     host.shown.clear();
     EXPECT_EQ(RunTimetableFileOperation(kLoadTimetable, kPlanOne), 1);
     EXPECT_EQ(ReadBytes(data.File(KeptName() + ".KVR")), changed) << Told();
+}
+
+// The switch to the print sheets asks only about work the work copy holds
+// and no named timetable does: not after a start on the work copy that a
+// named timetable holds, nor once the work was kept under a name; and it
+// leaves no timetable nor sheet-change set current.
+TEST_F(WorkCopyPaths, TheSwitchToTheSheetsAsksOnlyAboutWorkNoNamedTimetableHolds) {
+    struct Case {
+        const char* name;
+        std::function<void(WorkCopyPaths&)> before;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"start on the work copy a named timetable holds",
+         [](WorkCopyPaths& t) { ASSERT_EQ(t.Start("TEMP9999.KVR"), 1); }, false},
+        {"a board's change handed on",
+         [](WorkCopyPaths& t) {
+             t.Change();
+             ASSERT_TRUE(SaveWorkCopyOnLeave(t.data.path()));
+         },
+         true},
+        {"the change kept under a name by an earlier switch",
+         [](WorkCopyPaths& t) {
+             t.Change();
+             ASSERT_TRUE(SaveWorkCopyOnLeave(t.data.path()));
+             ASSERT_TRUE(KeepUnsavedWork({"Prinalto に切り替える前に", ""}));
+             ASSERT_FALSE(t.KeptName().empty());
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(Start(kPlanOne), 1);
+        c.before(*this);
+        EXPECT_EQ(SheetsSwitchAsks(), c.asks);
+        g_sheetChangeName = "前期";
+        g_timetableName = "案一";
+        EnterSheetsMode();
+        EXPECT_EQ(g_sheetChangeName, "");
+        EXPECT_EQ(g_timetableName, "");
+        EXPECT_EQ(PlacedClassCells(), 0);
+        for (const auto& entry : fs::directory_iterator(FsPath(data.path())))
+            if (StoredName(entry.path().filename()).find("未保存作業") == 0)
+                fs::remove(entry.path());
+        WriteBytes(data.File("TEMP9999.KVR"), ReadBytes(data.File(kPlanOne)));
+    }
 }
 
 }  // namespace

@@ -41,9 +41,9 @@ class Program : public ChildProgram {
     // the program) is gone. The program went idle once already on the data
     // set choice, so an idle wait would return at once, and the loading
     // window may not have been made yet when the choice closes.
-    // A folder's first start without a timetable chosen keeps the sample's
-    // work copy, which no named timetable holds, and says so: the message is
-    // answered and its text kept in told.
+    // A start that keeps the work copy under a name of its own (work no
+    // named timetable holds) says so: the message is answered and its text
+    // kept in told.
     bool WaitUntilLoaded(HWND frame, std::string* told = nullptr) {
         const ULONGLONG deadline = GetTickCount64() + kStartTimeoutMs;
         while (GetTickCount64() < deadline) {

@@ -1,0 +1,39 @@
+#include "construction/pending_rebuild.h"
+
+#include "construction/board_state.h"
+#include "construction/rescore.h"
+#include "construction/timetable_files.h"
+#include "data/data_paths.h"
+#include "data/tables.h"
+
+namespace kvr {
+
+bool BringGridsUpToDate(int* result) {
+    if (g_rebuildNeeded != 3) return false;
+    const int out = ResetTimetableBuild();
+    g_rebuildNeeded = 0;
+    if (g_tempTimetableSaved == 1) {
+        ReadTimetableFile(g_dataSetDir, kWorkTimetableName, 1);
+        RescoreBoard();
+    }
+    if (result != nullptr) *result = out;
+    return true;
+}
+
+bool RunPendingRebuild(int* result) {
+    switch (g_rebuildNeeded) {
+        case 1:
+            // Only the blocked times changed: nothing to count.
+            RefreshAvailabilityAndBoard();
+            return true;
+        case 2: {
+            const int out = RelinkAndRescoreBoard();
+            if (result != nullptr) *result = out;
+            return true;
+        }
+        default:
+            return BringGridsUpToDate(result);
+    }
+}
+
+}  // namespace kvr
