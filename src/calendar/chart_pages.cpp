@@ -43,11 +43,12 @@ int MonthsBetween(const WeekColumns& columns, int first, int last) {
 
 int PrintedMonthsPerPage(int monthsPerPage, int columnsPerPage, const CurriculumItemSettings& items,
                          bool results) {
-    if (!results) return monthsPerPage;
-    // The class names and the row label ("計画", "実績") left of the chart
-    // and the term block right of it, in characters, as the chart lays them.
-    const int beside = kResultsLabelColumns + items.classLength + 1 +
-                       (items.showTermHours == 1 ? kResultsTermColumns : 1);
+    // The class names (and the results' row labels "計画", "実績") left of
+    // the chart and the term block right of it, in characters, as the
+    // chart lays them.
+    const int termColumns = results ? kResultsTermColumns : kPlanTermColumns;
+    const int beside = (results ? kResultsLabelColumns : 0) + items.classLength + 1 +
+                       (items.showTermHours == 1 ? termColumns : 1);
     const int month = std::max(items.weekLength, 1) * 5;
     return std::clamp((columnsPerPage - beside) / month, 1, std::max(monthsPerPage, 1));
 }

@@ -16,8 +16,8 @@ int MonthsBetween(const WeekColumns& columns, int first, int last);
 struct CurriculumItemSettings;
 
 // The months a printed page of a chart holds: the format's months per page,
-// for the results chart no more than fit the print width (columnsPerPage
-// characters) beside its row labels and its term block, five weeks a month.
+// but no more than fit the print width (columnsPerPage characters) beside
+// the chart's row labels and its term block, five weeks a month.
 int PrintedMonthsPerPage(int monthsPerPage, int columnsPerPage, const CurriculumItemSettings& items,
                          bool results);
 

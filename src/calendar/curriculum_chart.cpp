@@ -84,7 +84,8 @@ ChartLayout LayOutChart(const CurriculumItemSettings& items, const WeekColumns& 
     layout.chartLeft = left + ((results ? kResultsLabelColumns : 0) + items.classLength + 1) * W +
                        (results ? 1 : 0);
     const int reserve =
-        scrollBarWidth + (items.showTermHours == 1 ? (results ? kResultsTermColumns : 13) * W : W);
+        scrollBarWidth +
+        (items.showTermHours == 1 ? (results ? kResultsTermColumns : kPlanTermColumns) * W : W);
     const int count = static_cast<int>(columns.columns.size());
     layout.visibleColumns =
         std::clamp((left + width - reserve - layout.chartLeft) / layout.columnWidth, 0,

@@ -32,9 +32,11 @@ struct ChartRows {
 };
 
 // The results chart's row labels ("計画", "実績") and the room its term
-// block keeps right of the chart, in characters.
+// block keeps right of the chart, in characters; the plan chart's term
+// block ("学期", "計画") keeps less.
 inline constexpr int kResultsLabelColumns = 8;
 inline constexpr int kResultsTermColumns = 17;
+inline constexpr int kPlanTermColumns = 13;
 
 struct ChartLayout {
     int charWidth = 8, lineHeight = 16;

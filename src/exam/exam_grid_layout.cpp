@@ -112,6 +112,11 @@ struct BlockIndex {
 
 }  // namespace
 
+int PrintedColumnCharWidth(int measured, const FontMetrics& font) {
+    const int em = font.height - font.internalLeading;
+    return std::max(measured, (em + 1) / 2);
+}
+
 ExamGeometry ComputeExamGeometry(const ExamBoard& board, int charWidth, int rowHeight,
                                  int clientWidth, int clientHeight) {
     ExamGeometry g;

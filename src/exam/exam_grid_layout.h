@@ -31,6 +31,12 @@ struct ExamGeometry {
     int RowTop(int line) const { return RowsTop() + line * RowPitch(); }
 };
 
+// One character column of the printed grid: the cell width the device
+// measures, but at least half the font's em (its height less the internal
+// leading, rounded up), which a double-byte character prints across even
+// where the driver reports a narrower extent, as large print fonts do.
+int PrintedColumnCharWidth(int measured, const FontMetrics& font);
+
 // The screen's layout for a client area of the given size.
 ExamGeometry ComputeExamGeometry(const ExamBoard& board, int charWidth, int rowHeight,
                                  int clientWidth, int clientHeight);

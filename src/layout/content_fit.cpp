@@ -82,18 +82,25 @@ TablesFit FitPerEntity(const SheetLayoutRec& l, const PageSetupRec& page,
     return fit;
 }
 
+}  // namespace
+
+int SheetTitleLines(const PageSetupRec& page) {
+    return page.til == 2 ? 0 : 3;
+}
+
+namespace {
+
 TablesFit FitAllEntities(const SheetLayoutRec& l, const PageSetupRec& page,
                          const ContentFitContext& c) {
     TablesFit fit;
     int* dayCount = nullptr;
     if (l.ty == 2) {
         fit.across = Quotient(page.col - 3 * l.ml - 4, l.ml + l.mm);
-        fit.down =
-            Quotient(page.til == 2 ? page.lin - l.mch : page.lin - l.mch - 2, l.ksu * c.periods);
+        fit.down = Quotient(page.lin - l.mch - SheetTitleLines(page), l.ksu * c.periods);
         dayCount = &fit.down;
     } else {
         fit.across = DaysAcross(l, c, page.col - l.mch - 2);
-        fit.down = Quotient(page.til == 2 ? page.lin - 2 : page.lin - 4, l.ksu);
+        fit.down = Quotient(page.lin - 2 - SheetTitleLines(page), l.ksu);
         dayCount = &fit.across;
     }
     *dayCount = std::max(std::min({*dayCount, c.days, c.days - l.dx}), 0);

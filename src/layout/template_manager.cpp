@@ -75,6 +75,7 @@ std::string TemplateManager::Refresh(const ManagedSheet& sheet, PrinterSeam& pri
         didNotFit_ = true;
         FitTablesToPage(entry->layout, entry->page, context, printer);
     }
+    CutTablesToPrintedPage(entry->layout, entry->page, context);
     const std::string_view refusal = CheckPrintable(entry->layout, sheetKind_, sheet.registered);
     if (!refusal.empty()) return std::string(refusal);
     pages_ = ComputePageCount(entry->layout, sheetKind_, sheet.selected, context.days);

@@ -62,7 +62,7 @@ void ComputeGrid(SheetLayoutRec& l, PageSetupRec& page, int n, const ContentFitC
         const int rows = EntityOfSheetKind(c.sheetKind) == SheetEntity::kRoom
                              ? std::max(counted, c.roomRows + counted - OpenSlots(c))
                              : counted;
-        page.lin = rows * l.ksu + l.mch + (titled ? 2 : 0);
+        page.lin = rows * l.ksu + l.mch + SheetTitleLines(page);
         l.xsu = n;
         l.ysu = days;
         return;
@@ -71,7 +71,7 @@ void ComputeGrid(SheetLayoutRec& l, PageSetupRec& page, int n, const ContentFitC
     l.xx = days * periods;
     l.sx = 0;
     page.col = SheetColumnEdge(l, counted) + 1;
-    page.lin = l.ksu * n + (titled ? 4 : 2);
+    page.lin = l.ksu * n + 2 + SheetTitleLines(page);
     l.xsu = days;
     l.ysu = n;
 }
@@ -138,6 +138,15 @@ int FitTablesToPage(SheetLayoutRec& l, PageSetupRec& page, const ContentFitConte
     const int down = l.ysu;
     CutTablesToFit(l, FitRowsColumns(l, page, onPrinter));
     return l.xsu == across && l.ysu == down ? 1 : 0;
+}
+
+void CutTablesToPrintedPage(SheetLayoutRec& l, const PageSetupRec& page,
+                            const ContentFitContext& c) {
+    if (IsPerEntitySheetKind(c.sheetKind)) return;
+    SheetLayoutRec measured = l;
+    const TablesFit fit = FitRowsColumns(measured, page, c);
+    if (l.xsu > fit.across) l.xsu = std::max(1, fit.across);
+    if (l.ysu > fit.down) l.ysu = std::max(1, fit.down);
 }
 
 int ComputePageCount(SheetLayoutRec& l, int sheetKind, int selected, int days) {

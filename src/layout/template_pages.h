@@ -28,6 +28,14 @@ int AutoCalculateTemplate(SheetLayoutRec& layout, PageSetupRec& page, int select
 int FitTablesToPage(SheetLayoutRec& layout, PageSetupRec& page, const ContentFitContext& context,
                     PrinterSeam& printer);
 
+// An all-entities sheet printed as stored could take more days or entities
+// a page than its lines and characters hold (a template keeps what it was
+// given, and only the format dialog cuts it): the printed pages take no
+// more than fit, and never fewer than one. Nothing else changes; a count
+// of 0 stays 0 for CheckPrintable to refuse.
+void CutTablesToPrintedPage(SheetLayoutRec& layout, const PageSetupRec& page,
+                            const ContentFitContext& context);
+
 // Pages of `selected` entities over `days` days; sets sx to dx. 0 where a
 // count of tables is 0.
 int ComputePageCount(SheetLayoutRec& layout, int sheetKind, int selected, int days);

@@ -138,9 +138,8 @@ TEST_F(ResultWeeks, ChartPagesAreMonthBandsByClassBands) {
     EXPECT_EQ(ChartPagePlan(columns, 2, 0, 0, 4, 5).PageCount(), 4);
 }
 
-// A printed page of the results chart holds no more months than fit its
-// print width beside the class names, the row labels and the term block;
-// the plan chart keeps the format's months.
+// A printed page of either chart holds no more months than fit its print
+// width beside the class names, the results' row labels and the term block.
 TEST_F(ResultWeeks, TheResultsChartsPagesKeepRoomForTheTermBlock) {
     CurriculumItemSettings items;
     struct Case {
@@ -149,9 +148,10 @@ TEST_F(ResultWeeks, TheResultsChartsPagesKeepRoomForTheTermBlock) {
         int months;
     };
     for (const Case& c :
-         {Case{3, 84, 5, 1, false, 3}, Case{3, 84, 5, 1, true, 2}, Case{3, 84, 5, 0, true, 2},
-          Case{3, 134, 5, 1, true, 3}, Case{4, 134, 5, 1, true, 4}, Case{4, 133, 5, 1, true, 3},
-          Case{3, 84, 10, 1, true, 1}, Case{3, 20, 5, 1, true, 1}}) {
+         {Case{3, 84, 5, 1, false, 2}, Case{3, 97, 5, 1, false, 3}, Case{3, 96, 5, 1, false, 2},
+          Case{3, 84, 5, 0, false, 2}, Case{3, 85, 5, 0, false, 3}, Case{3, 84, 5, 1, true, 2},
+          Case{3, 84, 5, 0, true, 2}, Case{3, 134, 5, 1, true, 3}, Case{4, 134, 5, 1, true, 4},
+          Case{4, 133, 5, 1, true, 3}, Case{3, 84, 10, 1, true, 1}, Case{3, 20, 5, 1, true, 1}}) {
         items.weekLength = c.weekLength;
         items.showTermHours = c.showTermHours;
         EXPECT_EQ(PrintedMonthsPerPage(c.monthsPerPage, c.columnsPerPage, items, c.results),
@@ -159,19 +159,22 @@ TEST_F(ResultWeeks, TheResultsChartsPagesKeepRoomForTheTermBlock) {
             << c.columnsPerPage << " " << c.results;
     }
     // The default format (84 characters, 3 months) on every month band of
-    // the year: the term block ends inside the 84 characters.
+    // the year, for both charts: the term block ends inside the 84
+    // characters.
     items = CurriculumItemSettings{};
     const WeekColumns columns = BuildWeekColumns({});
-    const ChartPagePlan plan(columns, 1, 5, PrintedMonthsPerPage(3, 84, items, true), 4, 3);
-    EXPECT_EQ(plan.PageCount(), 6);
-    for (int p = 1; p <= plan.PageCount(); ++p) {
-        const ChartPage page = plan.Page(p);
-        ChartLayout layout =
-            LayOutChart(items, columns, 10, 20, 0, 0, 1 << 20, 2000, 0, page.firstColumn, 0, true);
-        layout.visibleColumns = page.columnCount;
-        const int right =
-            layout.chartLeft + page.columnCount * layout.columnWidth + 2 + layout.TermBlockWidth();
-        EXPECT_LE(right, 84 * 10) << p;
+    for (const bool results : {false, true}) {
+        const ChartPagePlan plan(columns, 1, 5, PrintedMonthsPerPage(3, 84, items, results), 4, 3);
+        EXPECT_EQ(plan.PageCount(), 6) << results;
+        for (int p = 1; p <= plan.PageCount(); ++p) {
+            const ChartPage page = plan.Page(p);
+            ChartLayout layout = LayOutChart(items, columns, 10, 20, 0, 0, 1 << 20, 2000, 0,
+                                             page.firstColumn, 0, results);
+            layout.visibleColumns = page.columnCount;
+            const int right = layout.chartLeft + page.columnCount * layout.columnWidth + 2 +
+                              layout.TermBlockWidth();
+            EXPECT_LE(right, 84 * 10) << p << " " << results;
+        }
     }
 }
 

@@ -25,6 +25,22 @@ TEST(ExamPages, SixtyClassesAndThirtySlotsMakeNinePagesColumnBlocksFirst) {
     }
 }
 
+// A printed column's character is half the print font's em at least: a
+// 16-point font whose driver reports 16 pixels for a double-byte character
+// that prints 17 across gets 9-pixel columns; where the measure already
+// holds the em (the 11-point font) it stays.
+TEST(ExamPages, PrintedColumnsHoldHalfTheFontsEmAtLeast) {
+    struct Case {
+        int measured;
+        FontMetrics font;
+        int width;
+    };
+    for (const Case& c : {Case{8, {21, 0, 8, 4}, 9}, Case{6, {14, 0, 5, 3}, 6},
+                          Case{7, {12, 0, 6, 2}, 7}, Case{10, {0, 0, 0, 0}, 10}}) {
+        EXPECT_EQ(exam::PrintedColumnCharWidth(c.measured, c.font), c.width) << c.font.height;
+    }
+}
+
 TEST(ExamPages, LastBlocksHoldTheRestAndRatiosBelowOneCountAsOne) {
     const exam::ExamPagePlan plan = exam::PlanExamPages(11, 21, 24, 48, 2, 0);
     EXPECT_EQ(plan.slotsPerPage, 10);

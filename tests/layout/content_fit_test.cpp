@@ -37,11 +37,11 @@ TEST(ContentFitTest, AllEntitySheetCountsDaysAcrossAndEntitiesDown) {
     const TablesFit fit = FitRowsColumns(l, Grid(60, 80, 0), c);
     EXPECT_EQ(l.mch, 8);
     EXPECT_EQ(fit.across, 2);  // 70 characters / 30 a day
-    EXPECT_EQ(fit.down, 28);   // (60 - 4) / 2
+    EXPECT_EQ(fit.down, 27);   // (60 - 2 heading - 3 title) / 2
     EXPECT_EQ(FitRowsColumns(l, Grid(60, 80, 2), c).down, 29);
     CutTablesToFit(l, fit);
     EXPECT_EQ(l.xsu, 2);
-    EXPECT_EQ(l.ysu, 28);
+    EXPECT_EQ(l.ysu, 27);
 }
 
 TEST(ContentFitTest, LaterFirstDayShortensTheDays) {

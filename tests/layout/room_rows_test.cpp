@@ -214,6 +214,7 @@ TEST_F(RoomRowsTest, AllRoomsPagesPrintEveryRoomWhole) {
         layout.ysu = ysu;
         PageSetupRec page = DefaultPageSetup(505, "VL Gothic", 12);
         page.til = 2;
+        page.col = 140;  // two days of periods across
         layout.sx = layout.dx;
         const std::vector<SheetPage> pages = SplitSheetPages(layout, 2, 2);
         const int across = CountSheetPages(layout, 2, g_roomCount).across;

@@ -16,6 +16,8 @@ void WriteAllClassesTemplate(const std::string& folder, const std::string& base,
     e.layout.xsu = xsu;
     e.layout.ysu = 3;
     e.page.uma = 20;
+    // Two days of periods across the page.
+    e.page.col = 140;
     e.page.type = type;
     e.page.title = title;
     ASSERT_EQ(WritePrintTemplate(folder, base, e.layout, e.page), 0);

@@ -42,7 +42,7 @@ TEST(TemplatePagesTest, AutomaticTemplateTakesTheLargestFontThatFits) {
     FakePrinter printer;
     EXPECT_EQ(AutoCalculateTemplate(t.layout, t.page, 3, FiveDays(), printer), kAutoFitted);
     EXPECT_EQ(t.page.col, 65);  // 2 x 30 periods + name 4 + 1
-    EXPECT_EQ(t.page.lin, 7);   // 3 classes + 4
+    EXPECT_EQ(t.page.lin, 8);   // 3 classes + 2 heading + 3 title
     EXPECT_EQ(t.layout.xsu, 5);
     EXPECT_EQ(t.layout.ysu, 3);
     EXPECT_EQ(t.layout.xx, 30);
@@ -68,7 +68,7 @@ TEST(TemplatePagesTest, TooNarrowTemplateIsRedoneWithAbbreviationsThenFitted) {
     // The template's own 16-pixel font: 100 printer pixels a line.
     EXPECT_EQ(FitTablesToPage(t.layout, t.page, FiveDays(), printer), 0);
     EXPECT_EQ(t.page.col, 85);   // 180 mm at 50 pixels a character
-    EXPECT_EQ(t.page.lin, 44);   // 20 x 2 + 4 lines fit 58
+    EXPECT_EQ(t.page.lin, 45);   // 20 x 2 + 5 lines fit 58
     EXPECT_EQ(t.layout.xsu, 2);  // (85 - 8 - 2) / 36
     EXPECT_EQ(t.layout.ysu, 20);
     EXPECT_EQ(FitTablesToPage(t.layout, t.page, FiveDays(), printer), 1);

@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/display_fonts.h"
 #include "app/screen_views.h"
 #include "app/sort_items_dlg.h"
+#include "app_rules/environment_file.h"
 #include "app_rules/screen_entry.h"
 #include "base/screen_types.h"
 #include "data/data_model.h"
@@ -34,6 +36,7 @@
 #include "exam/ui/supervision_view.h"
 #include "exam_ids.h"
 #include "frame_fixture.h"
+#include "framework/sjis_text.h"
 #include "framework/tool_bar.h"
 #include "master/ui/timetable_attr_dlg.h"
 #include "modal_script.h"
@@ -298,9 +301,46 @@ TEST_F(ExamScreen, UpdatingAddsSupervisionsAndTheClosingSaveWritesTheCounters) {
     EXPECT_EQ(g_teachers[0].supervision[exam::kExamResults], before + 2);
 }
 
+// The print font as the program's start-up takes it: the environment file
+// of the settings folder read with [PSIZE] = sizeIndex (into 環境設定's
+// sizes), then the print font described from it. The values before come
+// back at the end.
+class ConfiguredPrintFont {
+  public:
+    ConfiguredPrintFont(HWND frame, const fs::path& folder, int sizeIndex)
+        : frame_(frame), before_(CurrentEnvironmentValues()), folder_(folder) {
+        fs::create_directories(folder_);
+        SetSettingsFolder(fw::ToSjis(folder_.wstring()));
+        const std::string env = SettingsPath("kvrdefs8.env");
+        {
+            std::ofstream out(fs::path(fw::ToWide(env)), std::ios::binary | std::ios::trunc);
+            out << "[PATH]=" << g_baseDir << "\r\n[FONTNAME]=" << g_envFontName
+                << "\r\n[UPDATE]=TRUE\r\n[PFONT]=" << g_printFontIndex
+                << "\r\n[PSIZE]=" << sizeIndex << "\r\n";
+        }
+        ok_ = ReadEnvironmentFile(env) == 1;
+        app::DescribePrintFont(frame_);
+    }
+    ~ConfiguredPrintFont() {
+        SetSettingsFolder("");
+        ApplyEnvironmentValues(before_);
+        app::DescribePrintFont(frame_);
+        fs::remove_all(folder_);
+    }
+    bool ok() const { return ok_; }
+
+  private:
+    HWND frame_;
+    EnvironmentValues before_;
+    fs::path folder_;
+    bool ok_ = false;
+};
+
+// Printed at the sample's print font and at the largest size 環境設定
+// offers, every label, name, heading and count stands inside its column,
+// touching no rule.
 TEST_F(ExamScreen, PrintedPagesCarryTheStampAndTheCountsOnTheLastColumnBlock) {
     KVR_NEED_PDF_PRINTER();
-    RemovePdfs();
     ASSERT_NE(Open(), nullptr);
     // Labels as wide as their column: eight single-byte cells.
     for (int s = 0; s < 30; ++s) {
@@ -309,70 +349,84 @@ TEST_F(ExamScreen, PrintedPagesCarryTheStampAndTheCountsOnTheLastColumnBlock) {
         exam::AppendSlot(label);
     }
     for (int c = 0; c < g_classCount; ++c) exam::SupervisorAt(c, c % 30) = 1 + c % g_teacherCount;
-    {
-        ModalScript script({AnswerBox("試験時間割", IDYES, nullptr), AnswerPrintDialog});
-        SendCommand(view_->hwnd(), ID_FILE_PRINT);
-        EXPECT_TRUE(script.Finished());
-    }
-    const std::string pdf = WaitForPdf();
-    ASSERT_FALSE(pdf.empty());
-    const int pages = PdfPages(pdf);
-    ASSERT_GE(pages, 2);
-    {
-        const std::vector<Word> words = PageWords(pdf, 1);
-        const auto stamp = std::find_if(words.begin(), words.end(), [](const Word& word) {
-            return word.text.find("Kavelo") != std::string::npos;
-        });
-        ASSERT_NE(stamp, words.end());
-        // The print font the environment names, as start-up left it.
-        const Word* date = FindWord(words, Utf8("日付"));
-        ASSERT_NE(date, nullptr);
-        EXPECT_NEAR(date->xMax - date->xMin,
-                    2 * DoubleByteWidthPoints("ＭＳ ゴシック", app::PrintFontPoints()), 0.5);
-    }
-    for (int page = 1; page <= pages; ++page) {
-        SCOPED_TRACE(page);
-        // Every label, name, heading and count stands between the column
-        // rules of the grid, none crossing one.
-        const GreyPage raster = RasterPage(pdf, page);
-        std::vector<VerticalRule> rules = VerticalRules(raster, 0, 20);
-        int longest = 0;
-        for (const VerticalRule& rule : rules) longest = std::max(longest, rule.pixels);
-        std::erase_if(rules,
-                      [&](const VerticalRule& rule) { return rule.pixels * 10 < longest * 9; });
-        EXPECT_GE(rules.size(), 3u);
-        const std::vector<Word> words = PageWords(pdf, page);
-        // The grid begins with the slot headings, under the stamp line.
-        double gridTop = 1e9;
-        for (const Word& word : words)
-            if (word.text.rfind(Utf8("期末試"), 0) == 0) gridTop = std::min(gridTop, word.yMin);
-        for (const Word& word : words) {
-            if (word.yMin < gridTop - 1) continue;
-            for (const VerticalRule& rule : rules) {
-                const double x = (rule.x + 0.5) * 72 / 100;
-                EXPECT_FALSE(word.xMin + 0.5 < x && x < word.xMax - 0.5)
-                    << word.text << " " << word.xMin << "-" << word.xMax << " crosses " << x;
-            }
+    const int largest = static_cast<int>(std::size(app::g_fontSizes)) - 1;
+    for (const int sizeIndex : {g_printFontSizeIndex, largest}) {
+        SCOPED_TRACE(sizeIndex);
+        RemovePdfs();
+        const ConfiguredPrintFont font(frame->hwnd(), folder_ / "settings", sizeIndex);
+        ASSERT_TRUE(font.ok());
+        ASSERT_EQ(app::PrintFontPoints(), app::g_fontSizes[sizeIndex]);
+        {
+            ModalScript script({AnswerBox("試験時間割", IDYES, nullptr), AnswerPrintDialog});
+            SendCommand(view_->hwnd(), ID_FILE_PRINT);
+            EXPECT_TRUE(script.Finished());
         }
-        const std::string text = PdfText(pdf, page);
-        EXPECT_NE(text.find(Utf8("☆")), std::string::npos) << text;
-        EXPECT_NE(text.find("Kavelo"), std::string::npos) << text;
-        EXPECT_NE(text.find(std::to_string(page)), std::string::npos) << text;
-    }
-    const std::string last = PdfText(pdf, pages);
-    EXPECT_NE(last.find(Utf8("計")), std::string::npos) << last;
-    if (pages > 1) {
-        EXPECT_EQ(PdfText(pdf, 1).find(Utf8("計")), std::string::npos);
-    }
-    SettleQueue();
-    RemovePdfs();
+        const std::string pdf = WaitForPdf();
+        ASSERT_FALSE(pdf.empty());
+        const int pages = PdfPages(pdf);
+        ASSERT_GE(pages, 2);
+        {
+            const std::vector<Word> words = PageWords(pdf, 1);
+            const auto stamp = std::find_if(words.begin(), words.end(), [](const Word& word) {
+                return word.text.find("Kavelo") != std::string::npos;
+            });
+            ASSERT_NE(stamp, words.end());
+            // The print font the environment names, as start-up left it
+            // (within what the 16-point print of the program's start shows).
+            const Word* date = FindWord(words, Utf8("日付"));
+            ASSERT_NE(date, nullptr);
+            EXPECT_NEAR(date->xMax - date->xMin,
+                        2 * DoubleByteWidthPoints("ＭＳ ゴシック", app::PrintFontPoints()), 0.8);
+        }
+        int names = 0;
+        for (int page = 1; page <= pages; ++page) {
+            SCOPED_TRACE(page);
+            // Every label, name, heading and count stands between the column
+            // rules of the grid, crossing or touching none.
+            const GreyPage raster = RasterPage(pdf, page);
+            std::vector<VerticalRule> rules = VerticalRules(raster, 0, 20);
+            int longest = 0;
+            for (const VerticalRule& rule : rules) longest = std::max(longest, rule.pixels);
+            std::erase_if(rules,
+                          [&](const VerticalRule& rule) { return rule.pixels * 10 < longest * 9; });
+            EXPECT_GE(rules.size(), 3u);
+            const std::vector<Word> words = PageWords(pdf, page);
+            // The grid begins with the slot headings, under the stamp line.
+            double gridTop = 1e9;
+            for (const Word& word : words)
+                if (word.text.rfind(Utf8("期末試"), 0) == 0) gridTop = std::min(gridTop, word.yMin);
+            for (const Word& word : words) {
+                if (word.yMin < gridTop - 1) continue;
+                ++names;
+                for (const VerticalRule& rule : rules) {
+                    // The rule's pixel column at 100 pixels an inch.
+                    const double left = rule.x * 72.0 / 100, right = (rule.x + 1) * 72.0 / 100;
+                    EXPECT_FALSE(word.xMin < right && left < word.xMax)
+                        << word.text << " " << word.xMin << "-" << word.xMax << " meets " << left
+                        << "-" << right;
+                }
+            }
+            const std::string text = PdfText(pdf, page);
+            EXPECT_NE(text.find(Utf8("☆")), std::string::npos) << text;
+            EXPECT_NE(text.find("Kavelo"), std::string::npos) << text;
+            EXPECT_NE(text.find(std::to_string(page)), std::string::npos) << text;
+        }
+        EXPECT_GT(names, g_classCount);
+        const std::string last = PdfText(pdf, pages);
+        EXPECT_NE(last.find(Utf8("計")), std::string::npos) << last;
+        if (pages > 1) {
+            EXPECT_EQ(PdfText(pdf, 1).find(Utf8("計")), std::string::npos);
+        }
+        SettleQueue();
+        RemovePdfs();
 
-    SendCommand(view_->hwnd(), ID_FILE_PRINT_PREVIEW);
-    const bool previewed = view_->Preview().IsOpen();
-    const int previewPages = previewed ? view_->Preview().LastPage() : 0;
-    if (previewed) view_->Preview().Close();
-    ASSERT_TRUE(previewed);
-    EXPECT_EQ(previewPages, pages);
+        SendCommand(view_->hwnd(), ID_FILE_PRINT_PREVIEW);
+        const bool previewed = view_->Preview().IsOpen();
+        const int previewPages = previewed ? view_->Preview().LastPage() : 0;
+        if (previewed) view_->Preview().Close();
+        ASSERT_TRUE(previewed);
+        EXPECT_EQ(previewPages, pages);
+    }
 }
 
 class SupervisionSearch : public FrameTest {

@@ -586,18 +586,11 @@ TEST_F(UnitScreen, TheChartsChoiceLabelsArePaintedCellsAndTheKeyStandsBelowThem)
     }
 }
 
-// 804 printed on the default format (A4 portrait, 84 characters, three
-// months a page): every page holds the whole term block, "学期", "計画" and
-// "実績" over the terms, inside the paper's right margin; the pages take
-// the months that leave room for it, two a page.
-TEST_F(UnitScreen, TheResultsChartPrintsItsTermBlockInsideThePage) {
-    KVR_NEED_PDF_PRINTER();
-    g_curriculumFormats.fill(DefaultCurriculumFormat("ＭＳ ゴシック", 96));
-    ASSERT_TRUE(WriteCurriculumPrintFormat(g_baseDir, kResultsFormatFile));
-    g_curriculumFormats = {};
-    auto* chart = OpenScreen<calendar_ui::CCurriculumView>(32904);
-    ASSERT_NE(chart, nullptr);
-    ASSERT_TRUE(ChoosePairOfClasses(*chart, 1));
+// A chart printed on the default format (A4 portrait, 84 characters, three
+// months a page): every page holds the whole term block, "学期" and "計画"
+// (and the results' "実績") over the terms, inside the paper's right
+// margin; the pages take the months that leave room for it, two a page.
+void ExpectTermBlockInsideEveryPage(calendar_ui::CCurriculumView* chart, bool results) {
     const CurriculumPrintFormatRec& format = g_curriculumFormats[0];
     ASSERT_EQ(format.paper, 0);
     ASSERT_EQ(format.orientation, 0);
@@ -630,11 +623,33 @@ TEST_F(UnitScreen, TheResultsChartPrintsItsTermBlockInsideThePage) {
             held = held || word.text == Utf8("実績");
         }
         EXPECT_TRUE(plan);
-        EXPECT_TRUE(held);
+        EXPECT_EQ(held, results);
         // A4 is 595 points wide, the right margin 10 mm (28 points).
         EXPECT_LT(right, 595 - 28 + 2);
     }
     SettleQueue();
+}
+
+TEST_F(UnitScreen, TheResultsChartPrintsItsTermBlockInsideThePage) {
+    KVR_NEED_PDF_PRINTER();
+    g_curriculumFormats.fill(DefaultCurriculumFormat("ＭＳ ゴシック", 96));
+    ASSERT_TRUE(WriteCurriculumPrintFormat(g_baseDir, kResultsFormatFile));
+    g_curriculumFormats = {};
+    auto* chart = OpenScreen<calendar_ui::CCurriculumView>(32904);
+    ASSERT_NE(chart, nullptr);
+    ASSERT_TRUE(ChoosePairOfClasses(*chart, 1));
+    ExpectTermBlockInsideEveryPage(chart, true);
+}
+
+TEST_F(UnitScreen, ThePlanChartPrintsItsTermBlockInsideThePage) {
+    KVR_NEED_PDF_PRINTER();
+    g_curriculumFormats.fill(DefaultCurriculumFormat("ＭＳ ゴシック", 96));
+    ASSERT_TRUE(WriteCurriculumPrintFormat(g_baseDir, kPlanFormatFile));
+    g_curriculumFormats = {};
+    auto* chart = OpenScreen<calendar_ui::CCurriculumView>(32801);
+    ASSERT_NE(chart, nullptr);
+    ASSERT_TRUE(ChoosePairOfClasses(*chart, 1));
+    ExpectTermBlockInsideEveryPage(chart, false);
 }
 
 }  // namespace

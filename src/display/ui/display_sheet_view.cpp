@@ -20,6 +20,7 @@
 #include "framework/gdi.h"
 #include "framework/gdi_canvas.h"
 #include "framework/window_ops.h"
+#include "layout/template_pages.h"
 #include "sheet/compare_table.h"
 #include "sheet/print_template_file.h"
 
@@ -174,14 +175,22 @@ bool DisplaySheetView::CheckPrintable(bool printing) {
     return false;
 }
 
-int DisplaySheetView::CountPages(HDC, const SheetLayoutRec& layout) {
+// The layout as its pages print: no more days and entities a page than
+// the page holds, as the template manager counts them.
+SheetLayoutRec DisplaySheetView::PrintedLayout(const SheetLayoutRec& layout) const {
     SheetLayoutRec l = layout;
+    CutTablesToPrintedPage(l, sheet_.Page(), SheetFitContext(sheet_.Kind(), sheet_.Week(), {}, 1));
+    return l;
+}
+
+int DisplaySheetView::CountPages(HDC, const SheetLayoutRec& layout) {
+    SheetLayoutRec l = PrintedLayout(layout);
     l.sx = l.dx;
     return CountPrintedSheetPages(l, sheet_.Week(), sheet_.EntityKind());
 }
 
 void DisplaySheetView::DrawPage(HDC dc, const SheetLayoutRec& layout, int page) {
-    DrawSheetPageOnDc(dc, layout, sheet_.Page(), sheet_.Week(), page, sheet_.Kind(),
+    DrawSheetPageOnDc(dc, PrintedLayout(layout), sheet_.Page(), sheet_.Week(), page, sheet_.Kind(),
                       sheet_.EntityKind(),
                       sheet_.Row().comparison ? DrawCompareSheetTable : nullptr);
 }

@@ -42,6 +42,7 @@ class DisplaySheetView final : public SheetScreenView {
     bool CheckPrintable(bool printing) override;
     std::string ExportRefusal() const override;
     int CountPages(HDC dc, const SheetLayoutRec& layout) override;
+    SheetLayoutRec PrintedLayout(const SheetLayoutRec& layout) const;
     void DrawPage(HDC dc, const SheetLayoutRec& layout, int page) override;
 
     std::string FrameCaption() const override;

@@ -52,7 +52,7 @@ void ExamPagesPrinter::PlanPages(HDC dc) {
         // The program's print font in screen units: the mapping scales it.
         metrics = canvas.SelectOwnFont(font_.face, font_.height);
         // The columns hold their texts in the font they print in.
-        charWidth = ops.CellCharWidth();
+        charWidth = exam::PrintedColumnCharWidth(ops.CellCharWidth(), metrics);
         canvas.RestoreFont();
     }
     geometry_ = exam::ComputeExamGeometry(board_, charWidth,
