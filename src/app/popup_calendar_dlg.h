@@ -18,6 +18,9 @@ class CPopupCalendarDlg : public fw::Dialog {
 
     int Month() const { return calendar_.month; }
     int Day() const { return calendar_.day; }
+    // Whether a day was picked: a click outside, or another window taking
+    // over, picks none, so a field left empty stays empty.
+    bool Picked() const { return calendar_.confirmed != 0; }
     const PopupCalendar& Calendar() const { return calendar_; }
     int CharWidth() const { return charWidth_; }
     int LineHeight() const { return lineHeight_; }

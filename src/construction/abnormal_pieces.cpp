@@ -286,6 +286,17 @@ std::vector<std::string> AbnormalScreenColumns(const std::string& line) {
     return columns;
 }
 
+std::vector<int> AbnormalColumnWidths() {
+    std::vector<int> widths{4, 4, 8, 10, 34};
+    if (g_weekMode == 3) widths.insert(widths.begin(), 4);
+    return widths;
+}
+
+std::string AbnormalColumnHeadings() {
+    const std::string common = "曜&日@時&限@クラス@授  業@備    考@";
+    return g_weekMode == 3 ? "週&目@" + common : common;
+}
+
 std::vector<std::string> AbnormalPrintLines(const std::vector<AbnormalItem>& items) {
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < items.size(); ++i) {

@@ -58,6 +58,10 @@ std::vector<std::string> AbnormalScreenLines(const std::vector<AbnormalItem>& it
 
 // The screen columns of a line (with or without the week column).
 std::vector<std::string> AbnormalScreenColumns(const std::string& line);
+// The painted list's column widths in characters and its two-line heading
+// text, with the week column in week mode 3.
+std::vector<int> AbnormalColumnWidths();
+std::string AbnormalColumnHeadings();
 
 // The printed entries: up to four offenders per item and, when there are
 // five or more, a line "５つ以上が異常です"; an empty line after each piece.

@@ -4,25 +4,46 @@
 
 namespace kvr::fw {
 
+namespace {
+
+RECT WorkAreaOf(HMONITOR screen) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(screen, &monitor);
+    return monitor.rcWork;
+}
+
+// Moves window to (x, y), kept inside the work area.
+void MoveInside(HWND window, const RECT& work, int x, int y) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    x = std::max<int>(work.left, std::min<int>(x, work.right - width));
+    y = std::max<int>(work.top, std::min<int>(y, work.bottom - height));
+    SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace
+
 void CentreOnOwner(HWND window) {
     RECT rect{};
     GetWindowRect(window, &rect);
     HWND owner = GetWindow(window, GW_OWNER);
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof(monitor);
-    GetMonitorInfoW(MonitorFromWindow(owner != nullptr ? owner : window, MONITOR_DEFAULTTONEAREST),
-                    &monitor);
-    const RECT work = monitor.rcWork;
+    const RECT work =
+        WorkAreaOf(MonitorFromWindow(owner != nullptr ? owner : window, MONITOR_DEFAULTTONEAREST));
     RECT around = work;
     if (owner != nullptr && IsWindowVisible(owner) && !IsIconic(owner))
         GetWindowRect(owner, &around);
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
-    int x = around.left + ((around.right - around.left) - width) / 2;
-    int y = around.top + ((around.bottom - around.top) - height) / 2;
-    x = std::max<int>(work.left, std::min<int>(x, work.right - width));
-    y = std::max<int>(work.top, std::min<int>(y, work.bottom - height));
-    SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    MoveInside(window, work, around.left + ((around.right - around.left) - width) / 2,
+               around.top + ((around.bottom - around.top) - height) / 2);
+}
+
+void PlaceAtOnScreen(HWND window, POINT topLeft) {
+    MoveInside(window, WorkAreaOf(MonitorFromPoint(topLeft, MONITOR_DEFAULTTONEAREST)), topLeft.x,
+               topLeft.y);
 }
 
 }  // namespace kvr::fw

@@ -14,6 +14,7 @@
 #include <iterator>
 #include <string>
 
+#include "../construction/two_week_sample.h"
 #include "app/display_fonts.h"
 #include "app/edition.h"
 #include "app/main_frame.h"
@@ -55,6 +56,7 @@
 #include "labels/engine_settings.h"
 #include "modal_script.h"
 #include "navigation_driver.h"
+#include "painted_text.h"
 #include "print_pdf.h"
 #include "sample_copy.h"
 #include "ui_driver.h"
@@ -549,6 +551,69 @@ TEST_F(CreationConsole, TheAutoCreateDialogsWeekReachesTheConsoleWhileItIsOpen) 
     EXPECT_EQ(g_targetWeek, 1) << "取消 leaves the week shown";
 }
 
+// A control's client area as shown in its window and as it paints itself
+// alone: equal when nothing else is drawn over it.
+bool ShowsAsItPaints(HWND control) {
+    RECT client{};
+    GetClientRect(control, &client);
+    HDC dc = GetDC(control);
+    HDC shown = CreateCompatibleDC(dc), own = CreateCompatibleDC(dc);
+    HBITMAP shownBits = CreateCompatibleBitmap(dc, client.right, client.bottom);
+    HBITMAP ownBits = CreateCompatibleBitmap(dc, client.right, client.bottom);
+    HGDIOBJ oldShown = SelectObject(shown, shownBits), oldOwn = SelectObject(own, ownBits);
+    BitBlt(shown, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
+    // What the control leaves unpainted (the gap between its buttons)
+    // stays as shown.
+    BitBlt(own, 0, 0, client.right, client.bottom, shown, 0, 0, SRCCOPY);
+    SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(own), PRF_CLIENT);
+    int differing = 0;
+    for (int y = 0; y < client.bottom; ++y)
+        for (int x = 0; x < client.right; ++x)
+            differing += GetPixel(shown, x, y) != GetPixel(own, x, y) ? 1 : 0;
+    SelectObject(shown, oldShown);
+    SelectObject(own, oldOwn);
+    DeleteObject(shownBits);
+    DeleteObject(ownBits);
+    DeleteDC(shown);
+    DeleteDC(own);
+    ReleaseDC(control, dc);
+    return client.right > 0 && differing == 0;
+}
+
+// In a two-week cycle the dialog shows its 対象 group beside the stop
+// count, clear of the count's spin buttons.
+TEST_F(CreationConsole, TheWeekGroupOfATwoWeekCycleLeavesTheStopCountsSpinInSight) {
+    test::CopyTwoWeekSample(folder_);
+    ASSERT_EQ(LoadStartupDataSet(), 1);
+    ASSERT_EQ(g_weekMode, 3);
+    ui::CreationConsoleView* view = Open();
+    ASSERT_NE(view, nullptr);
+    bool groupShown = false, spinWhole = false;
+    RECT spin{}, group{};
+    std::vector<ModalScript::Step> steps{
+        [&] {
+            HWND dialog = FindBox("自動作成", IDC_AC_SPIN);
+            if (dialog == nullptr || !IsWindowVisible(dialog)) return false;
+            UpdateWindow(dialog);
+            groupShown = IsWindowVisible(GetDlgItem(dialog, IDC_AC_WEEK_GROUP)) != 0;
+            spinWhole = ShowsAsItPaints(GetDlgItem(dialog, IDC_AC_SPIN));
+            GetWindowRect(GetDlgItem(dialog, IDC_AC_SPIN), &spin);
+            GetWindowRect(GetDlgItem(dialog, IDC_AC_WEEK_GROUP), &group);
+            Press(dialog, IDC_AC_CANCEL);
+            return true;
+        },
+    };
+    {
+        ModalScript script(steps, 20000);
+        SendCommand(view->hwnd(), ID_CONSOLE_AUTO_CREATE);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_TRUE(groupShown);
+    EXPECT_TRUE(spinWhole);
+    RECT overlap{};
+    EXPECT_FALSE(IntersectRect(&overlap, &spin, &group));
+}
+
 TEST_F(CreationConsole, StopCountOutsideItsRangeStartsNothing) {
     ui::CreationConsoleView* view = Open();
     ASSERT_NE(view, nullptr);
@@ -713,7 +778,7 @@ TEST_F(CreationConsole, AbnormalListSwitchesBetweenRedAndYellowAndRedOnly) {
     int rows1 = -1, rows2 = -1;
     std::vector<ModalScript::Step> steps{
         [&] {
-            HWND dialog = FindBox("異常コマリスト", IDC_ABN_LIST);
+            HWND dialog = FindBox("異常コマリスト", IDC_ABN_BAR);
             if (dialog == nullptr) return false;
             auto* list = dynamic_cast<ui::CAbnormalPieceListDlg*>(fw::Window::FromHandle(dialog));
             rows1 = list != nullptr ? list->RowCount() : -2;
@@ -732,10 +797,10 @@ TEST_F(CreationConsole, AbnormalListSwitchesBetweenRedAndYellowAndRedOnly) {
     EXPECT_EQ(rows2, static_cast<int>(red));
 }
 
-// Every heading and cell of the list shows whole (two classes are told
-// apart); the dialog keeps a smallest size and lays its list out again when
-// it is resized.
-TEST_F(CreationConsole, AbnormalListShowsItsTextsWholeAndFollowsItsSize) {
+// The list is painted with the two-line headings of the painted lists,
+// each heading and the first row's class shown whole; the dialog keeps a
+// smallest size and lays its list out again when it is resized.
+TEST_F(CreationConsole, AbnormalListPaintsItsHeadingsWholeAndFollowsItsSize) {
     ui::CreationConsoleView* view = Open();
     ASSERT_NE(view, nullptr);
     EmptyBoard();
@@ -747,45 +812,40 @@ TEST_F(CreationConsole, AbnormalListShowsItsTextsWholeAndFollowsItsSize) {
         ++marked;
     }
     g_conditionPriority[9] = g_considerThreshold;
-    ASSERT_FALSE(ui::AbnormalListRows(1).empty());
-    std::vector<std::string> cut;
+    const std::vector<std::vector<std::string>> rows = ui::AbnormalListRows(1);
+    ASSERT_FALSE(rows.empty());
+    // Each line of each heading as its cell shows it, and the first row's
+    // class in its cell.
+    const std::vector<std::string> headings{"曜", "日", "時", "限", "クラス", "授  業", "備    考"};
+    std::string firstClass = rows[0][2];
+    while (!firstClass.empty() && firstClass.back() == ' ') firstClass.pop_back();
+    ASSERT_FALSE(firstClass.empty());
+    std::vector<std::string> missing;
     MINMAXINFO limits{};
-    RECT before{}, after{}, listBefore{}, listAfter{}, group{}, radios[2]{};
+    RECT before{}, after{}, barBefore{}, barAfter{}, group{}, radios[2]{};
+    POINT tableTop{};
+    int lineHeight = 0;
     std::vector<ModalScript::Step> steps{
         [&] {
-            HWND dialog = FindBox("異常コマリスト", IDC_ABN_LIST);
+            HWND dialog = FindBox("異常コマリスト", IDC_ABN_BAR);
             if (dialog == nullptr) return false;
-            HWND list = GetDlgItem(dialog, IDC_ABN_LIST);
-            HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
-            const int columns = static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
-            const int rows = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
-            for (int c = 0; c < columns; ++c) {
-                const int width = static_cast<int>(SendMessageW(list, LVM_GETCOLUMNWIDTH, c, 0));
-                for (int r = -1; r < rows; ++r) {
-                    wchar_t text[128] = {};
-                    if (r < 0) {
-                        HDITEMW item{};
-                        item.mask = HDI_TEXT;
-                        item.pszText = text;
-                        item.cchTextMax = 128;
-                        SendMessageW(header, HDM_GETITEMW, c, reinterpret_cast<LPARAM>(&item));
-                    } else {
-                        LVITEMW item{};
-                        item.iSubItem = c;
-                        item.pszText = text;
-                        item.cchTextMax = 128;
-                        SendMessageW(list, LVM_GETITEMTEXTW, r, reinterpret_cast<LPARAM>(&item));
-                    }
-                    const int needed = static_cast<int>(
-                        SendMessageW(list, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(text)));
-                    // The margins a heading and a cell keep around their text.
-                    if (needed + (r < 0 ? 6 : 12) > width)
-                        cut.push_back(std::to_string(c) + ":" + fw::ToSjis(text));
-                }
-            }
+            auto* list = dynamic_cast<ui::CAbnormalPieceListDlg*>(fw::Window::FromHandle(dialog));
+            if (list == nullptr) return false;
+            const COLORREF headingBack = g_schoolKind == kJuniorHighEdition
+                                             ? RGB(0xA4, 0xC8, 0xF0)
+                                             : GetSysColor(COLOR_BTNFACE);
+            for (const std::string& heading : headings)
+                if (!ShowsTextOn(dialog, heading, app::g_displayFont, headingBack))
+                    missing.push_back(heading);
+            if (!ShowsTextOn(dialog, firstClass, app::g_displayFont, RGB(255, 255, 255)))
+                missing.push_back(firstClass);
+            tableTop = {list->Table().left, list->Table().top};
+            lineHeight = list->Table().lineHeight;
+            ClientToScreen(dialog, &tableTop);
+            HWND bar = GetDlgItem(dialog, IDC_ABN_BAR);
             SendMessageW(dialog, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
             GetWindowRect(dialog, &before);
-            GetWindowRect(list, &listBefore);
+            GetWindowRect(bar, &barBefore);
             GetWindowRect(GetDlgItem(dialog, IDC_ABN_KIND_GROUP), &group);
             for (int k = 0; k < 2; ++k)
                 GetWindowRect(GetDlgItem(dialog, k == 0 ? IDC_ABN_RED_YELLOW : IDC_ABN_RED_ONLY),
@@ -793,7 +853,7 @@ TEST_F(CreationConsole, AbnormalListShowsItsTextsWholeAndFollowsItsSize) {
             SetWindowPos(dialog, nullptr, 0, 0, before.right - before.left + 120,
                          before.bottom - before.top + 80, SWP_NOMOVE | SWP_NOZORDER);
             GetWindowRect(dialog, &after);
-            GetWindowRect(list, &listAfter);
+            GetWindowRect(bar, &barAfter);
             Press(dialog, IDC_ABN_EXIT);
             return true;
         },
@@ -803,16 +863,18 @@ TEST_F(CreationConsole, AbnormalListShowsItsTextsWholeAndFollowsItsSize) {
         SendCommand(view->hwnd(), ID_CONSOLE_ABNORMAL);
         EXPECT_TRUE(script.Finished());
     }
-    std::string cutTexts;
-    for (const std::string& text : cut) cutTexts += text + "\n";
-    EXPECT_EQ(cutTexts, "");
+    std::string missingTexts;
+    for (const std::string& text : missing) missingTexts += text + "\n";
+    EXPECT_EQ(missingTexts, "");
     EXPECT_EQ(limits.ptMinTrackSize.x, 75 * app::g_charWidth);
     EXPECT_EQ(limits.ptMinTrackSize.y, 14 * app::g_rowHeight);
     EXPECT_EQ(after.right - after.left, before.right - before.left + 120);
-    EXPECT_EQ(listAfter.right - listAfter.left, listBefore.right - listBefore.left + 120);
-    EXPECT_EQ(listAfter.bottom - listAfter.top, listBefore.bottom - listBefore.top + 80);
+    // The list's rows grow with the height, whole rows at a time, the bar
+    // beside them.
+    EXPECT_GT(barAfter.bottom, barBefore.bottom + 80 - lineHeight);
+    EXPECT_LE(barAfter.bottom, barBefore.bottom + 80 + lineHeight);
     // The kind's radio buttons stand inside their group, above the list.
-    EXPECT_LE(group.bottom, listBefore.top);
+    EXPECT_LE(group.bottom, tableTop.y);
     for (const RECT& radio : radios) {
         RECT inside{};
         IntersectRect(&inside, &radio, &group);
@@ -842,7 +904,7 @@ TEST_F(CreationConsole, AbnormalListPrintWithNoRowsSaysSoInTheNumberedMessage) {
     SeenBox told;
     const std::vector<ModalScript::Step> steps{
         [&] {
-            list = FindBox("異常コマリスト", IDC_ABN_LIST);
+            list = FindBox("異常コマリスト", IDC_ABN_BAR);
             if (list == nullptr) return false;
             SendMessageW(GetDlgItem(list, IDC_ABN_RED_ONLY), BM_CLICK, 0, 0);
             Press(list, IDC_ABN_PRINT);
@@ -927,7 +989,7 @@ TEST_F(CreationConsole, AbnormalListPrintWithoutAPrinterSaysSoAndTheListStays) {
         PressIn("異常コマリスト", IDC_ABN_PRINT),
         PressInBoxSaying("プリンタドライバが見つかりませんでした。", IDOK),
         [&] {
-            HWND dialog = FindBox("異常コマリスト", IDC_ABN_LIST);
+            HWND dialog = FindBox("異常コマリスト", IDC_ABN_BAR);
             if (dialog == nullptr) return false;
             stayed = true;
             if (FindBoxSaying("印字してもよろしいですか。") != nullptr)

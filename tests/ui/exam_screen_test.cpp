@@ -38,6 +38,7 @@
 #include "frame_fixture.h"
 #include "framework/sjis_text.h"
 #include "framework/tool_bar.h"
+#include "kvr2014_ids.h"
 #include "master/ui/timetable_attr_dlg.h"
 #include "modal_script.h"
 #include "print_pdf.h"
@@ -507,6 +508,32 @@ TEST_F(SupervisionSearch, ConfirmingAFreeTeacherCountsOneMoreSupervisionAtOnce) 
     EXPECT_EQ(question.text, "確定してよろしいですか。");
     EXPECT_EQ(g_teachers[free[0]].supervision[exam::kSelfStudy], 6);
     EXPECT_EQ(g_teachersModified, 1);
+}
+
+// 属性 and 授業 on a row open the teacher's timetable grid with its
+// top-left corner at the list's left edge, two row heights below its top.
+TEST_F(SupervisionSearch, TheTimetableGridOfARowOpensAtTheListsLeftEdgeTwoRowsDown) {
+    ASSERT_NE(Open(), nullptr);
+    const CMasterListTable& list = view_->List();
+    POINT expected{list.left, list.top + 2 * app::g_rowHeight};
+    ClientToScreen(view_->hwnd(), &expected);
+    for (const int column : {6, 7}) {  // 属性, 授業
+        SCOPED_TRACE(column);
+        ASSERT_TRUE(list.ColumnCode(column) == 2 || list.ColumnCode(column) == 22);
+        RECT opened{-1, -1, -1, -1};
+        ModalScript script({[&opened] {
+            HWND shown = FindDialog("時間割属性");
+            if (shown == nullptr || !IsWindowVisible(shown)) return false;
+            GetWindowRect(shown, &opened);
+            PostMessageW(shown, WM_COMMAND, MAKEWPARAM(IDC_ATTR_CLOSE, BN_CLICKED), 0);
+            return true;
+        }});
+        const int y = list.top + 2 * list.lineHeight + (1 - list.firstRow) * list.lineHeight + 3;
+        Click(view_->hwnd(), list.ColumnX(column) + 3, y);
+        EXPECT_TRUE(script.Finished());
+        EXPECT_EQ(opened.left, expected.x);
+        EXPECT_EQ(opened.top, expected.y);
+    }
 }
 
 TEST_F(SupervisionSearch, ALessonPickedFromARowListsTheFreeTeachersSortedAndCountsTheChoice) {

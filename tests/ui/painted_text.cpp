@@ -1,6 +1,7 @@
 #include "painted_text.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -123,11 +124,19 @@ bool ShowsGlyphsClearOfLines(HWND window, const std::string& sjis, HFONT font) {
     return false;
 }
 
-bool ShowsText(HWND window, const std::string& sjis, HFONT font) {
-    if (font == nullptr) font = reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
-    const Picture picture = Painted(window);
-    if (picture.pixels.empty()) return false;
-    const COLORREF background = Commonest(picture.pixels);
+namespace {
+
+// Whether a pixel is near a colour, as a ground around glyphs is.
+bool Near(COLORREF a, COLORREF b) {
+    return std::abs(GetRValue(a) - GetRValue(b)) + std::abs(GetGValue(a) - GetGValue(b)) +
+               std::abs(GetBValue(a) - GetBValue(b)) <=
+           48;
+}
+
+// The text found in the picture; with onGround, only where the pixels
+// around its glyphs are of the background colour.
+bool Shows(HWND window, const Picture& picture, const std::string& sjis, HFONT font,
+           COLORREF background, bool onGround = false) {
     const Ink shown = InkOf(picture, background);
     const Ink text = TextInk(window, fw::ToWide(sjis), font, background);
     const int height = static_cast<int>(text.size());
@@ -143,9 +152,34 @@ bool ShowsText(HWND window, const std::string& sjis, HFONT font) {
             for (int y = 0; y < height && wrong <= allowed; ++y)
                 for (int x = 0; x < width; ++x)
                     wrong += shown[top + y][left + x] != text[y][x] ? 1 : 0;
-            if (wrong <= allowed) return true;
+            if (wrong > allowed) continue;
+            if (!onGround) return true;
+            int off = 0;
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    off +=
+                        !text[y][x] && !Near(picture.pixels[(top + y) * picture.width + left + x],
+                                             background)
+                            ? 1
+                            : 0;
+            if (off <= width * height / 10) return true;
         }
     return false;
+}
+
+}  // namespace
+
+bool ShowsText(HWND window, const std::string& sjis, HFONT font) {
+    if (font == nullptr) font = reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
+    const Picture picture = Painted(window);
+    if (picture.pixels.empty()) return false;
+    return Shows(window, picture, sjis, font, Commonest(picture.pixels));
+}
+
+bool ShowsTextOn(HWND window, const std::string& sjis, HFONT font, COLORREF ground) {
+    const Picture picture = Painted(window);
+    if (picture.pixels.empty()) return false;
+    return Shows(window, picture, sjis, font, ground, true);
 }
 
 }  // namespace kvr::uitest

@@ -12,6 +12,8 @@ namespace kvr::uitest {
 // The text (Shift-JIS) in font, black, somewhere whole in the window's
 // client area as it stands painted; font nullptr means the window's own.
 bool ShowsText(HWND window, const std::string& sjis, HFONT font = nullptr);
+// The same on a ground of its own colour, such as a painted cell's back.
+bool ShowsTextOn(HWND window, const std::string& sjis, HFONT font, COLORREF ground);
 // The text's glyphs whole somewhere in the window, whatever stands around
 // them, and no line drawn across them: no row between the glyphs' top and
 // bottom inked all along the text.

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/popup_calendar_dlg.h"
 #include "app/win_host.h"
 #include "app_rules/calendar_data.h"
 #include "app_rules/startup_loader.h"
@@ -91,13 +92,23 @@ class SpanListDialog : public DataFolderTest {
             };
         }
     };
-    // A step that waits for a calendar over the entry dialog and closes it
-    // by a click outside it: the opening date is taken.
-    ModalScript::Step DismissCalendar(std::vector<HWND>* before) {
+    // A calendar's grid cell (column, row) as the mouse finds it.
+    static LPARAM CalendarCell(HWND popup, int column, int row) {
+        auto* calendar = dynamic_cast<app::CPopupCalendarDlg*>(fw::Window::FromHandle(popup));
+        if (calendar == nullptr) return 0;
+        const int cw = calendar->CharWidth(), lh = calendar->LineHeight();
+        return MAKELPARAM(2 * cw + column * 3 * cw + cw, (lh + 2) * (row + 2) + 5 + lh / 2);
+    }
+    // A step that waits for a calendar over the entry dialog and
+    // double-clicks the day it opened on.
+    ModalScript::Step PickOpeningDay(std::vector<HWND>* before) {
         return [before] {
             HWND popup = NewDialogWindow(*before);
-            if (popup == nullptr) return false;
-            PostMessageW(popup, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(-20, -20));
+            auto* calendar = dynamic_cast<app::CPopupCalendarDlg*>(fw::Window::FromHandle(popup));
+            if (calendar == nullptr) return false;
+            const PopupCalendar& shown = calendar->Calendar();
+            PostMessageW(popup, WM_LBUTTONDBLCLK, MK_LBUTTON,
+                         CalendarCell(popup, shown.highlightColumn, shown.highlightRow));
             return true;
         };
     }
@@ -124,14 +135,14 @@ TEST_F(SpanListDialog, ANewSpanIsListedGetsItsFolderAndRunningItMakesItCurrent) 
             Press(entry, IDC_SPAN_PICK_START);
             return true;
         },
-        DismissCalendar(&beforeCalendar),
+        PickOpeningDay(&beforeCalendar),
         [&] {
             if (NewDialogWindow(beforeCalendar) != nullptr) return false;
             startText = GetText(FindControl(entry, IDC_SPAN_START));
             Press(entry, IDC_SPAN_PICK_END);
             return true;
         },
-        DismissCalendar(&beforeCalendar),
+        PickOpeningDay(&beforeCalendar),
         [&] {
             if (NewDialogWindow(beforeCalendar) != nullptr) return false;
             endText = GetText(FindControl(entry, IDC_SPAN_END));
@@ -182,6 +193,74 @@ TEST_F(SpanListDialog, ANewSpanIsListedGetsItsFolderAndRunningItMakesItCurrent) 
     EXPECT_TRUE(again.Finished());
     EXPECT_EQ(refusal, "この期間は現在対象となっているために\n削除することはできません。");
     EXPECT_TRUE(fs::is_directory(folder_ / "04010401"));
+}
+
+// A day clicked once and a click outside the calendar: the calendar closes
+// and the date stays as it was, empty or not; a double click picks the day.
+TEST_F(SpanListDialog, AClickOutsideTheCalendarLeavesTheDateAsItWas) {
+    HWND list = nullptr, entry = nullptr;
+    std::vector<HWND> beforeEntry, beforeCalendar;
+    std::string emptyEnd, pickedStart, keptStart;
+    // A step that clicks a day of the calendar once, then outside it.
+    const auto clickDayThenOutside = [&beforeCalendar] {
+        HWND popup = NewDialogWindow(beforeCalendar);
+        if (popup == nullptr ||
+            dynamic_cast<app::CPopupCalendarDlg*>(fw::Window::FromHandle(popup)) == nullptr)
+            return false;
+        PostMessageW(popup, WM_LBUTTONDOWN, MK_LBUTTON, CalendarCell(popup, 3, 2));
+        PostMessageW(popup, WM_LBUTTONUP, 0, CalendarCell(popup, 3, 2));
+        PostMessageW(popup, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(-20, -20));
+        return true;
+    };
+    ModalScript script({
+        [&] {
+            HWND dialog = FindDialog("実施期間入力");
+            if (dialog == nullptr) return false;
+            list = FindControl(dialog, IDC_SPAN_LIST);
+            beforeEntry = DialogWindows();
+            Press(dialog, IDC_SPAN_NEW);
+            return true;
+        },
+        [&] {
+            entry = NewDialogWindow(beforeEntry);
+            if (entry == nullptr) return false;
+            beforeCalendar = DialogWindows();
+            Press(entry, IDC_SPAN_PICK_END);
+            return true;
+        },
+        clickDayThenOutside,
+        [&] {
+            if (NewDialogWindow(beforeCalendar) != nullptr) return false;
+            emptyEnd = GetText(FindControl(entry, IDC_SPAN_END));
+            Press(entry, IDC_SPAN_PICK_START);
+            return true;
+        },
+        PickOpeningDay(&beforeCalendar),
+        [&] {
+            if (NewDialogWindow(beforeCalendar) != nullptr) return false;
+            pickedStart = GetText(FindControl(entry, IDC_SPAN_START));
+            Press(entry, IDC_SPAN_PICK_START);
+            return true;
+        },
+        clickDayThenOutside,
+        [&] {
+            if (NewDialogWindow(beforeCalendar) != nullptr) return false;
+            keptStart = GetText(FindControl(entry, IDC_SPAN_START));
+            Press(entry, IDCANCEL);
+            return true;
+        },
+        [&] {
+            if (IsWindow(entry)) return false;
+            Press(GetParent(list), IDC_SPAN_CLOSE);
+            return true;
+        },
+    });
+    Command(kSpansCommand);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(emptyEnd, "  月  日");
+    EXPECT_EQ(pickedStart, " 4月 1日");
+    EXPECT_EQ(keptStart, " 4月 1日");
+    EXPECT_FALSE(fs::is_directory(folder_ / "04010401"));
 }
 
 // The bar with a span 0401-0731 beside the whole year.
@@ -309,13 +388,13 @@ TEST_F(SpanListDialog, TheDivisionAddsASpanThroughTheGridAndWritesItsFolder) {
             Press(input, IDC_SPAN_PICK_START);
             return true;
         },
-        DismissCalendar(&beforeCalendar),
+        PickOpeningDay(&beforeCalendar),
         [&] {
             if (NewDialogWindow(beforeCalendar) != nullptr) return false;
             Press(input, IDC_SPAN_PICK_END);
             return true;
         },
-        DismissCalendar(&beforeCalendar),
+        PickOpeningDay(&beforeCalendar),
         [&] {
             if (NewDialogWindow(beforeCalendar) != nullptr) return false;
             Press(input, IDOK);

@@ -45,6 +45,7 @@ void CTermSettingsDlg::Pick(int slot) {
     app::CPopupCalendarDlg calendar(edit.left - 65, edit.bottom + 5, terms_.Month(slot),
                                     terms_.Day(slot), hwnd());
     calendar.DoModal(hwnd());
+    if (!calendar.Picked()) return;
     app::WinHost host;
     terms_.Pick(slot, calendar.Month(), calendar.Day(), host);
     ShowDates();

@@ -4,6 +4,7 @@
 
 #include "app/display_fonts.h"
 #include "app/show_message.h"
+#include "app/view_canvas.h"
 #include "app/window_layout.h"
 #include "construction/abnormal_pieces.h"
 #include "construction_ids.h"
@@ -12,7 +13,6 @@
 #include "display/ui/list_job.h"
 #include "display/ui/printer_metrics.h"
 #include "framework/buttons.h"
-#include "framework/list_columns.h"
 #include "framework/message_box.h"
 #include "framework/window_ops.h"
 #include "labels/engine_settings.h"
@@ -40,25 +40,34 @@ std::vector<std::vector<std::string>> AbnormalListRows(int kind) {
 
 bool CAbnormalPieceListDlg::OnInitDialog() {
     app::CenterWindowOnScreen(hwnd());
-    list_.Attach(hwnd(), IDC_ABN_LIST);
-    const int cw = app::g_charWidth > 0 ? app::g_charWidth : 8;
-    std::vector<fw::ReportList::Column> columns;
-    if (g_weekMode == 3) columns.push_back({"週目", 5 * cw});
-    for (const auto& [heading, width] :
-         {std::pair{"曜日", 5}, std::pair{"時限", 5}, std::pair{"クラス", 9},
-          std::pair{"授  業", 11}, std::pair{"備    考", 35}})
-        columns.push_back({heading, width * cw});
-    list_.SetColumns(columns);
+    bar_.Attach(Item(IDC_ABN_BAR));
+    const std::vector<int> widths = AbnormalColumnWidths();
+    table_.SetAttr(LIST_ATTR_COLUMNS, static_cast<int>(widths.size()));
+    for (std::size_t c = 0; c < widths.size(); ++c)
+        table_.SetAttr(LIST_ATTR_COLUMN_WIDTH, widths[c], static_cast<int>(c));
+    table_.SetHeadings(AbnormalColumnHeadings());
+    table_.SetAttr(LIST_ATTR_CURSOR_MODE, -1);
     for (int id : {IDC_ABN_KIND_GROUP, IDC_ABN_RED_YELLOW, IDC_ABN_RED_ONLY})
         app::SetControlDisplayFont(hwnd(), id);
     fw::RadioGroup(hwnd(), IDC_ABN_RED_YELLOW, IDC_ABN_RED_ONLY).Check(0);
     Build();
+    laidOut_ = true;
     LayOut();
+    // The columns whole beside the scroll bar: the dialog widens where its
+    // template is narrower than the list in the display font.
+    const RECT client = ClientRect();
+    const int needed = table_.left + table_.totalWidth + bar_.BarWidth() + table_.left;
+    if (client.right < needed) {
+        const RECT box = BoundsOnScreen();
+        SetPosition(nullptr, 0, 0, box.right - box.left + needed - client.right,
+                    box.bottom - box.top, SWP_NOMOVE | SWP_NOZORDER);
+        app::CenterWindowOnScreen(hwnd());
+    }
     return true;
 }
 
 void CAbnormalPieceListDlg::LayOut() {
-    if (list_.hwnd() == nullptr) return;
+    if (!laidOut_) return;
     const RECT client = ClientRect();
     const int cw = app::g_charWidth > 0 ? app::g_charWidth : 8;
     const int rh = app::g_rowHeight > 0 ? app::g_rowHeight : 16;
@@ -68,8 +77,11 @@ void CAbnormalPieceListDlg::LayOut() {
     fw::WindowRef(Item(IDC_ABN_KIND_GROUP)).Move(left, rh / 4, 30 * cw, top - rh / 2);
     fw::WindowRef(Item(IDC_ABN_RED_YELLOW)).Move(left + cw, rh * 3 / 2, 14 * cw, rh + 2);
     fw::WindowRef(Item(IDC_ABN_RED_ONLY)).Move(left + 15 * cw, rh * 3 / 2, 14 * cw, rh + 2);
-    list_.Move(left, top, std::max(cw, static_cast<int>(client.right) - 2 * left),
-               std::max(rh, static_cast<int>(client.bottom) - 7 * rh - top));
+    table_.left = left;
+    table_.top = top;
+    app::WithClientCanvas(hwnd(), app::g_displayFont, [&](Canvas& canvas) {
+        table_.Layout(canvas, left, top, client.right, client.bottom - 7 * rh, bar_);
+    });
     app::PlaceBottomButton(hwnd(), Item(IDC_ABN_PRINT), 1, 2, 0);
     app::PlaceBottomButton(hwnd(), Item(IDC_ABN_EXIT), 0, 2, 0);
     Invalidate();
@@ -78,6 +90,33 @@ void CAbnormalPieceListDlg::LayOut() {
 bool CAbnormalPieceListDlg::OnSize(UINT type, int width, int height) {
     LayOut();
     return fw::Dialog::OnSize(type, width, height);
+}
+
+bool CAbnormalPieceListDlg::OnPaint() {
+    app::PaintCanvas(hwnd(), app::g_displayFont, [&](Canvas& canvas) {
+        table_.DrawHeader(canvas);
+        for (int row = 0; row < RowCount(); ++row) {
+            if (!table_.IsRowVisible(row)) continue;
+            const std::vector<std::string>& cells = rows_[static_cast<std::size_t>(row)];
+            for (std::size_t c = 0; c < cells.size(); ++c)
+                table_.DrawCell(canvas, static_cast<int>(c), row, cells[c]);
+        }
+        table_.FillEmptyRows(canvas);
+    });
+    return true;
+}
+
+bool CAbnormalPieceListDlg::OnMouseButton(UINT message, int x, int y) {
+    if (message != WM_LBUTTONDOWN) return false;
+    if (table_.HitTest(x, y) < 0) return false;
+    Invalidate(false);
+    return true;
+}
+
+bool CAbnormalPieceListDlg::OnVScroll(int code, int position, HWND control) {
+    if (table_.OnVScroll(code, static_cast<short>(position), bar_.FromControl(control), bar_) != 0)
+        Invalidate(false);
+    return true;
 }
 
 bool CAbnormalPieceListDlg::OnGetMinMaxInfo(MINMAXINFO& limits) {
@@ -129,12 +168,11 @@ void CAbnormalPieceListDlg::SetKind(int kind) {
 }
 
 void CAbnormalPieceListDlg::Build() {
-    list_.SetRedraw(false);
-    list_.Clear();
-    for (const std::vector<std::string>& row : AbnormalListRows(kind_)) list_.AddRow(row);
-    // Every heading and cell whole: two classes must be told apart.
-    fw::FitListColumnsToTexts(list_.hwnd());
-    list_.SetRedraw(true);
+    rows_ = AbnormalListRows(kind_);
+    table_.SetAttr(LIST_ATTR_ROWS, RowCount());
+    table_.SetAttr(LIST_ATTR_FIRST_ROW, 0);
+    if (laidOut_) table_.UpdateScrollRange(bar_);
+    Invalidate();
 }
 
 }  // namespace kvr::ui

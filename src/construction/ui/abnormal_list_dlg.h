@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app_rules/list_table.h"
+#include "controls/list_scroll_bar.h"
 #include "framework/dialog.h"
-#include "framework/report_list.h"
 
 namespace kvr::ui {
 
@@ -19,8 +20,11 @@ class CAbnormalPieceListDlg final : public fw::Dialog {
     CAbnormalPieceListDlg();
 
     int Kind() const { return kind_; }
-    int RowCount() const { return list_.RowCount(); }
-    std::string Cell(int row, int column) const { return list_.CellText(row, column); }
+    int RowCount() const { return static_cast<int>(rows_.size()); }
+    std::string Cell(int row, int column) const {
+        return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    }
+    const CListTable& Table() const { return table_; }
     // The threshold of a display kind.
     static int Threshold(int kind);
 
@@ -29,6 +33,9 @@ class CAbnormalPieceListDlg final : public fw::Dialog {
     bool OnCommand(int id, int code, HWND control) override;
     bool OnSize(UINT type, int width, int height) override;
     bool OnGetMinMaxInfo(MINMAXINFO& limits) override;
+    bool OnPaint() override;
+    bool OnMouseButton(UINT message, int x, int y) override;
+    bool OnVScroll(int code, int position, HWND control) override;
 
   private:
     // The list between the kind choice and the buttons, the buttons in the
@@ -38,7 +45,10 @@ class CAbnormalPieceListDlg final : public fw::Dialog {
     void OnPrint();
     void Build();
 
-    fw::ReportList list_;
+    CListTable table_;
+    controls::ListScrollBar bar_;
+    std::vector<std::vector<std::string>> rows_;
+    bool laidOut_ = false;
     int kind_ = 1;
 };
 

@@ -106,6 +106,8 @@ bool BoardView::ChooseDisplayMode(int mode, int skipped) {
     dialog.SetLayout(sheet_.Layout(), mode, skipped);
     if (dialog.DoModal(hwnd()) != IDOK) return false;
     sheet_.SetLayout(dialog.Result());
+    // The grid grows or shrinks with the items shown: its bars follow its edge.
+    scroll_.Place(sheet_);
     return true;
 }
 

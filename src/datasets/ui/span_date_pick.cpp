@@ -20,7 +20,7 @@ void PickSpanDate(HWND dialog, int buttonId, std::string* dates, int at) {
     const RECT button = fw::WindowRef(fw::WindowRef(dialog).ItemHandle(buttonId)).BoundsOnScreen();
     app::CPopupCalendarDlg calendar(button.left - 65, button.bottom + 5, month, day, dialog);
     calendar.DoModal(dialog);
-    dates->replace(at, 4, PickedMmdd(calendar.Month(), calendar.Day()));
+    if (calendar.Picked()) dates->replace(at, 4, PickedMmdd(calendar.Month(), calendar.Day()));
 }
 
 }  // namespace kvr::datasets

@@ -59,12 +59,17 @@ void CSupervisionView::OnListRow(int row) {
         OnColumn(row, list_.ColumnCode(list_.GetAttr(LIST_ATTR_CURRENT_COLUMN)));
 }
 
+POINT CSupervisionView::PickerPosition() const {
+    return ToScreen(POINT{list_.left, list_.top + 2 * app::g_rowHeight});
+}
+
 void CSupervisionView::OnColumn(int row, int code) {
     if (code == kAttributeColumn || code == kLessonColumn) {
         master_ui::CTimetableAttrDlg dialog;
         dialog.m_gridKind =
             code == kAttributeColumn ? ATTR_GRID_TEACHER_VIEW : ATTR_GRID_TEACHER_PICK;
         dialog.m_entityIndex = row + 1;
+        dialog.m_screenPosition = PickerPosition();
         const INT_PTR result = dialog.DoModal(hwnd());
         if (code == kLessonColumn && result == IDOK) {
             CFreeTeacherDlg free(row, dialog.m_pickedDay, dialog.m_pickedPeriod);
@@ -76,7 +81,7 @@ void CSupervisionView::OnColumn(int row, int code) {
         pad.maximum = 99;
         pad.allowNegative = 0;
         pad.value = g_teachers[row].supervision[exam::kSelfStudy];
-        const POINT point = ToScreen(POINT{list_.left, list_.top + 2 * app::g_rowHeight});
+        const POINT point = PickerPosition();
         pad.x = point.x;
         pad.y = point.y;
         pad.charWidth = app::g_charWidth;

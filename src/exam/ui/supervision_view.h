@@ -28,6 +28,9 @@ class CSupervisionView final : public app::PaintedListView<app::CScreenView> {
     ListActs RowActs() const override { return ListActs::kOnPress; }
     void OnListRow(int row) override;
     void OnColumn(int row, int code);
+    // Where the dialogs a column opens stand: at the list's left edge, two
+    // rows below its top.
+    POINT PickerPosition() const;
 
     CMasterListTable list_;
 };

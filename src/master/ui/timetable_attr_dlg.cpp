@@ -35,7 +35,10 @@ bool CTimetableAttrDlg::OnInitDialog() {
     const int height = layout_.rowHeight * 3 / 2 + 4;
     shown.SetPosition(nullptr, (layout_.Width() - width) / 2,
                       layout_.Height() - height - layout_.rowHeight, width, height, SWP_NOZORDER);
-    fw::CentreOnOwner(hwnd());
+    if (m_screenPosition)
+        fw::PlaceAtOnScreen(hwnd(), *m_screenPosition);
+    else
+        fw::CentreOnOwner(hwnd());
     return true;
 }
 

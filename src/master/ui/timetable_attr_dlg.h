@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <optional>
+
 #include "framework/dialog.h"
 #include "framework/help_key.h"
 #include "master/attribute_grid_drawing.h"
@@ -19,6 +21,9 @@ class CTimetableAttrDlg : public fw::Dialog, public fw::HelpTopicSource {
     int m_entityIndex = 0;
     int m_pickedDay = 0;
     int m_pickedPeriod = 0;
+    // Where a caller wants the grid's top-left corner on the screen; the
+    // dialog is centred on its owner without one.
+    std::optional<POINT> m_screenPosition;
 
     const AttrGridLayout& Layout() const { return layout_; }
 
