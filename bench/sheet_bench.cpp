@@ -49,7 +49,9 @@
 #include "school_generator.h"
 #include "sheet/export_lines.h"
 #include "sheet/print_content_store.h"
+#include "sheet/room_rows.h"
 #include "sheet/sheet_change_records.h"
+#include "sheet/sheet_draw_context.h"
 #include "sheet/sheet_fit.h"
 #include "sheet/sheet_rules.h"
 #include "sheet/sheet_table.h"
@@ -93,14 +95,15 @@ void PrepareSchool() {
 
 void BM_TeacherSheetScreenAtLastTeacher(benchmark::State& state) {
     PrepareSchool();
+    const SheetDrawContext screen = ScreenSheetContext(503);
     SheetLayoutRec layout = DefaultSheetLayout(503, g_daysPerCycle, g_periodsPerDay);
-    FitSheetLayout(layout, 1024, 768, 2);
+    FitSheetLayout(screen, layout, 1024, 768, 2);
     layout.sy = g_teacherCount - layout.yy;
     RecordingCanvas canvas;
     for (auto _ : state) {
         canvas.ops.clear();
-        DrawSheetTable(layout, canvas, 20, 0, 2, 2);
-        DrawSheetEntityRules(layout, canvas, 20, 0, 2);
+        DrawSheetTable(screen, layout, canvas, 20, 0, 2, 2);
+        DrawSheetEntityRules(screen, layout, canvas, 20, 0, 2);
         benchmark::DoNotOptimize(canvas.ops.data());
     }
     state.counters["ops"] = static_cast<double>(canvas.ops.size());
@@ -109,14 +112,15 @@ BENCHMARK(BM_TeacherSheetScreenAtLastTeacher)->Unit(benchmark::kMicrosecond);
 
 void BM_TeacherSheetEveryRowAndSlot(benchmark::State& state) {
     PrepareSchool();
+    const SheetDrawContext screen = ScreenSheetContext(503);
     SheetLayoutRec layout = DefaultSheetLayout(503, g_daysPerCycle, g_periodsPerDay);
-    FitSheetLayout(layout, 1e9, 1e9, 2);
+    FitSheetLayout(screen, layout, 1e9, 1e9, 2);
     layout.yy = g_teacherCount;
     RecordingCanvas canvas;
     for (auto _ : state) {
         canvas.ops.clear();
-        DrawSheetTable(layout, canvas, 20, 0, 2, 2);
-        DrawSheetEntityRules(layout, canvas, 20, 0, 2);
+        DrawSheetTable(screen, layout, canvas, 20, 0, 2, 2);
+        DrawSheetEntityRules(screen, layout, canvas, 20, 0, 2);
         benchmark::DoNotOptimize(canvas.ops.data());
     }
     state.counters["ops"] = static_cast<double>(canvas.ops.size());

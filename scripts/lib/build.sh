@@ -9,14 +9,36 @@ export CCACHE_BASEDIR="$kvr_root"
 # debug information, and no second clone would ever hit.
 export CCACHE_NOHASHDIR=1
 
-# kvr_build NAME [cmake options...]: build/NAME, reconfigured only when it has
-# never been configured, so a second run rebuilds only what changed.
+# kvr_options_cached DIR [cmake options...]: whether every -DNAME=VALUE of
+# the options already stands in the tree's cache.
+kvr_options_cached() {
+    local cache="$1/CMakeCache.txt"
+    shift
+    local option name value
+    for option in "$@"; do
+        case $option in
+        -D*=*)
+            name=${option#-D}
+            value=${name#*=}
+            name=${name%%=*}
+            awk -v n="$name" -v v="$value" '
+                { k = substr($0, 1, index($0, "=") - 1); sub(/:.*/, "", k) }
+                k == n && substr($0, index($0, "=") + 1) == v { found = 1 }
+                END { exit !found }' "$cache" 2>/dev/null || return 1
+            ;;
+        esac
+    done
+}
+
+# kvr_build NAME [cmake options...]: build/NAME, configured when it has never
+# been or when an option given here is not yet in its cache (a tree made
+# before the option), so a second run rebuilds only what changed.
 kvr_build() {
     local name=$1
     shift
     local dir="$kvr_root/build/$name"
     mkdir -p "$kvr_root/build"
-    if [ ! -f "$dir/build.ninja" ]; then
+    if [ ! -f "$dir/build.ninja" ] || ! kvr_options_cached "$dir" "$@"; then
         cmake -S "$kvr_root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" \
             >"$dir.configure.log" 2>&1 || {
             cat "$dir.configure.log"
@@ -27,7 +49,9 @@ kvr_build() {
     return "${PIPESTATUS[0]}"
 }
 
-kvr_build_native() { kvr_build native; }
+# The benchmarks build with the native tree, so that a change that breaks
+# one fails the build (the test run runs none of them).
+kvr_build_native() { kvr_build native -DKVR_BENCHMARKS=ON; }
 kvr_build_sanitize() { kvr_build sanitize -DKVR_SANITIZE=ON; }
 kvr_build_windows() { kvr_build windows -DCMAKE_TOOLCHAIN_FILE="$kvr_root/cmake/mingw-w64.cmake"; }
 
