@@ -352,7 +352,7 @@ bool PrintAllSheetPage(const SheetLayoutRec& layout, const PageSetupRec& page, i
         std::string title = ToField(page.ctl, PageSetupRec::kPrintedTitleBytes);
         title.erase(title.find_last_not_of(' ') + 1);
         if (!title.empty()) canvas.Text(Trunc(grid.left), Trunc(grid.top), title, kBlack);
-        y += 3 * lineStep;
+        y += SheetTitleLines(page) * lineStep;
     }
     const int entityCode = entityKind + 1;
     {

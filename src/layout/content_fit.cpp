@@ -82,14 +82,6 @@ TablesFit FitPerEntity(const SheetLayoutRec& l, const PageSetupRec& page,
     return fit;
 }
 
-}  // namespace
-
-int SheetTitleLines(const PageSetupRec& page) {
-    return page.til == 2 ? 0 : 3;
-}
-
-namespace {
-
 TablesFit FitAllEntities(const SheetLayoutRec& l, const PageSetupRec& page,
                          const ContentFitContext& c) {
     TablesFit fit;

@@ -50,11 +50,6 @@ struct TablesFit {
 ContentFitContext SheetFitContext(int sheetKind, int week, const PrintGridMetrics& metrics,
                                   int forPrinter);
 
-// The lines an all-entities sheet's title takes above it: the first page
-// starts three lines down when the template prints a title (til 0 or 1),
-// written or not.
-int SheetTitleLines(const PageSetupRec& page);
-
 // The greatest xsu and ysu (sets mch). Never negative.
 TablesFit FitRowsColumns(SheetLayoutRec& layout, const PageSetupRec& page,
                          const ContentFitContext& context);

@@ -31,6 +31,10 @@ double SheetLineStep(const SheetDrawContext& ctx) {
     return ctx.Printed() ? g_sheetLineHeight : g_sheetLineHeight + 1.0;
 }
 
+int SheetTitleLines(const PageSetupRec& page) {
+    return page.til == 2 ? 0 : 3;
+}
+
 int TeacherExtrasWidth(int mcf) {
     int e = 0;
     if (mcf & 1) e = 2;

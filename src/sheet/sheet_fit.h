@@ -12,6 +12,10 @@ namespace kvr {
 int SheetWeekDays(int week);
 // The line height the sheet routines step by: one unit more on screen.
 double SheetLineStep(const SheetDrawContext& ctx);
+// The lines an all-entities sheet's printed title takes above it: a page
+// that carries the title (til 0, or 1 on the first page) starts three lines
+// down, the title written or not.
+int SheetTitleLines(const PageSetupRec& page);
 // Characters the teacher heading extras of mcf take, parentheses included.
 int TeacherExtrasWidth(int mcf);
 

@@ -633,6 +633,42 @@ TEST_F(DisplaySheetScreens, TheLastSheetScreenToCloseBringsTheStandardFontBack) 
     EXPECT_EQ(height(), standard);
 }
 
+// Prinalto 全先生（縦：時間）printed on the sample's standard template,
+// which asks for every day on a page: a page takes the days its lines hold
+// (four of the five), so every teacher prints on two pages, the second
+// block of pages holding Friday; no text runs past the bottom margin.
+TEST_F(DisplaySheetScreens, ThePrinaltoTimeDownTeachersPrintEveryDayWithinThePage) {
+    KVR_NEED_PDF_PRINTER();
+    app::RegisterScreenViews({SCREEN_PRINALTO_ALL_TEACHERS_V});
+    g_prinaltoMode = 1;
+    display::DisplaySheetView* view = Open(FindScreenType(SCREEN_PRINALTO_ALL_TEACHERS_V)->command);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->Sheet().TemplateFile(), "KVRPRN13-000.DAT");
+    ASSERT_EQ(view->Sheet().Layout().ty, 2);
+    ASSERT_GT(view->Sheet().Layout().ysu, g_daysPerCycle);
+    ASSERT_EQ(g_daysPerCycle, 5);
+    RemovePdfs();
+    EXPECT_TRUE(PrintFromTemplateManager(view->hwnd()));
+    const std::string pdf = WaitForPdf();
+    ASSERT_FALSE(pdf.empty());
+    const int teachers = SelectedSheetEntities(1);
+    ASSERT_GT(teachers, 0);
+    ASSERT_EQ(PdfPages(pdf), 2 * teachers);
+    const std::string monday = Utf8(g_dayLabels[1]);
+    const std::string friday = Utf8(g_dayLabels[5]);
+    for (int page = 1; page <= 2 * teachers; ++page) {
+        SCOPED_TRACE(page);
+        // A4 is 842 points high, the bottom margin 10 mm (28 points).
+        for (const Word& word : PageWords(pdf, page))
+            EXPECT_LT(word.yMax, 842 - 28 + 2) << word.text;
+        std::string text = PdfText(pdf, page);
+        text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+        EXPECT_EQ(text.find(monday) != std::string::npos, page <= teachers) << text;
+        EXPECT_EQ(text.find(friday) != std::string::npos, page > teachers) << text;
+    }
+    SettleQueue();
+}
+
 TEST_F(DisplaySheetScreens, TheTemplateManagerPrintsTheScreensOwnPages) {
     KVR_NEED_PDF_PRINTER();
     display::DisplaySheetView* view = Open(kAllClassesCommand);

@@ -478,9 +478,11 @@ TEST_F(UnitScreen, TheCurriculumChartDrawsAndPrintsTheUnitsAsBars) {
     EXPECT_EQ(question.text, "印字してもよろしいですか。");
     const std::string pdf = WaitForPdf();
     ASSERT_FALSE(pdf.empty());
-    // Three months a page: April to March in four month bands, by bands of five classes.
+    // Two of the format's three months a page, the term block keeping the
+    // room of the third: April to March in six month bands, by bands of
+    // five classes.
     const int classes = static_cast<int>(view->Input().Classes().size());
-    EXPECT_EQ(PdfPages(pdf), 4 * ((classes + 4) / 5));
+    EXPECT_EQ(PdfPages(pdf), 6 * ((classes + 4) / 5));
     const std::string text = PdfText(pdf, 1);
     EXPECT_NE(text.find(Utf8("４月")), std::string::npos) << text;
     EXPECT_NE(text.find(Utf8("年間指導計画")), std::string::npos) << text;
