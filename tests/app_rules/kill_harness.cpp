@@ -537,8 +537,9 @@ KillHarnessFigures RunKillHarness(const SampleSet& set, const std::string& workF
         return cutFiles;
     };
 
-    // The span phases' next start reads the span list and mends the span
-    // folders before anything else, as the program's start does.
+    // The span phases' next start, and the import's (which ends by reading
+    // the span list again, making it anew when it is missing), reads the
+    // span list and mends the span folders as the program's start does.
     auto startWithSpans = [&] {
         const int started = startDataSet();
         FreeYearLists();
@@ -632,7 +633,7 @@ KillHarnessFigures RunKillHarness(const SampleSet& set, const std::string& workF
         {"import",
          [&] { startDataSet(); },
          [&] { AnsweringYes([&] { ImportSharedKinds(folder, source, Rooms()); }); },
-         startDataSet,
+         startWithSpans,
          {},
          false,
          nullptr,
