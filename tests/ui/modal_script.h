@@ -12,12 +12,15 @@ namespace kvr::uitest {
 
 // Runs each step on a timer tick until it returns true, then the next step.
 // After timeoutMs it gives up and cancels the dialogs this thread still shows,
-// so that the modal loop under test returns. One script at a time.
+// so that the modal loop under test returns. One script at a time. The
+// default leaves room for a machine that is slow or busy (the folder browser
+// alone has taken over ten seconds to open there): a passing script never
+// waits for it.
 class ModalScript {
   public:
     using Step = std::function<bool()>;
 
-    explicit ModalScript(std::vector<Step> steps, int timeoutMs = 10000);
+    explicit ModalScript(std::vector<Step> steps, int timeoutMs = 30000);
     ~ModalScript();
     ModalScript(const ModalScript&) = delete;
     ModalScript& operator=(const ModalScript&) = delete;
