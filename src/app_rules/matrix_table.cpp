@@ -127,7 +127,14 @@ int CMatrixTable::DrawCell(Canvas& canvas, int column, int row, std::string_view
     canvas.FillRect({x + 1, y + 1, x + width + 1, y + lineHeight}, back);
     const std::size_t cut = DbcsSafeLength(
         text, std::min(text.size(), static_cast<std::size_t>(std::max(dataColumnWidth, 0))));
-    if (cut > 0) canvas.Text(x + 1 + padding, y + 1, text.substr(0, cut), fore);
+    if (cut == 0) return 0;
+    const std::string_view shown = text.substr(0, cut);
+    // A proportional font may draw the characters wider than the average
+    // width the cell is measured by: the text then ends at the cell's end,
+    // never under the next cell or the scroll bar after the last.
+    const int end = x + 1 + width - padding;
+    const int textX = std::max(x + 1, std::min(x + 1 + padding, end - canvas.TextWidth(shown)));
+    canvas.Text(textX, y + 1, shown, fore);
     return 0;
 }
 

@@ -123,7 +123,9 @@ void MatrixTableModel::Layout(const MatrixMetrics& m, int l, int t, int right, i
     visibleColumns = std::min(visibleColumns, std::max(columnCount, 1));
     totalHeight = h * (visibleRows + 2);
 
-    vBar->x = l + fixedBandWidth + ColumnPitch() * visibleColumns;
+    // After the last cell's last pixel: the band starts one pixel into
+    // its first column's pitch, so the bar does too.
+    vBar->x = l + fixedBandWidth + 1 + ColumnPitch() * visibleColumns;
     vBar->y = t + 2 * h;
     vBar->width = m.vBarWidth;
     vBar->height = h * visibleRows + 1;

@@ -50,6 +50,11 @@ class Canvas {
     virtual void Text(int x, int y, std::string_view sjis, Colour colour) = 0;
     // The metrics of the font the text is drawn in.
     virtual FontMetrics Metrics() const = 0;
+    // How wide the text draws in that font: its bytes at the average
+    // character width where nothing measures glyphs.
+    virtual int TextWidth(std::string_view sjis) const {
+        return static_cast<int>(sjis.size()) * Metrics().averageCharWidth;
+    }
 
     // --- sheet drawing: opaque text and cell tooltips ---
     // Text on a filled background of its own extent (inverse headings).

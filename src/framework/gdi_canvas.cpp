@@ -34,6 +34,14 @@ void GdiCanvas::Text(int x, int y, std::string_view sjis, Colour colour) {
     SetTextColor(dc_, previousColour);
 }
 
+int GdiCanvas::TextWidth(std::string_view sjis) const {
+    const std::wstring wide = ToWide(sjis);
+    SIZE size{};
+    if (!GetTextExtentPoint32W(dc_, wide.c_str(), static_cast<int>(wide.size()), &size))
+        return Canvas::TextWidth(sjis);
+    return static_cast<int>(size.cx);
+}
+
 // --- sheet drawing ---
 void GdiCanvas::OpaqueText(int x, int y, std::string_view sjis, Colour colour, Colour background) {
     const std::wstring wide = ToWide(sjis);

@@ -23,6 +23,7 @@ class GdiCanvas final : public Canvas {
     void FillRect(const CanvasRect& rect, Colour colour) override;
     void Text(int x, int y, std::string_view sjis, Colour colour) override;
     FontMetrics Metrics() const override;
+    int TextWidth(std::string_view sjis) const override;
     // --- sheet drawing ---
     void OpaqueText(int x, int y, std::string_view sjis, Colour colour, Colour background) override;
     // Cell tooltips go to tips once given; without, the canvas drops them.

@@ -132,9 +132,12 @@ int DrawPerEntitySheetHeadings(const SheetDrawContext& ctx, Canvas& canvas, cons
     return DrawTableHeadings(ctx, canvas, l, EntityTableGeometry(ctx, l), y0, x0);
 }
 
+// The rules stand where the headings of the table at y0 put them, two
+// units above the cells' text, so that rules drawn again over the cells
+// fall on the same lines and never through the heading glyphs.
 int DrawPerEntitySheetRules(const SheetDrawContext& ctx, Canvas& canvas, const SheetLayoutRec& l,
                             double y0, double x0) {
-    DrawTableRules(canvas, l, EntityTableGeometry(ctx, l), y0, x0);
+    DrawTableRules(canvas, l, EntityTableGeometry(ctx, l), y0 - 2, x0);
     return 0;
 }
 
@@ -145,7 +148,7 @@ int DrawPerRoomSheetHeadings(const SheetDrawContext& ctx, Canvas& canvas, const 
 
 int DrawPerRoomSheetRules(const SheetDrawContext& ctx, Canvas& canvas, const SheetLayoutRec& l,
                           double y0, double x0, int room, int week) {
-    DrawTableRules(canvas, l, EntityTableGeometry(ctx, l, room, week), y0, x0);
+    DrawTableRules(canvas, l, EntityTableGeometry(ctx, l, room, week), y0 - 2, x0);
     return 0;
 }
 

@@ -51,7 +51,7 @@ TEST_F(MatrixDrawing, LayoutMovesBothBars) {
     EXPECT_EQ(hBar.y, (t.visibleRows + 2) * 13);
     EXPECT_EQ(hBar.width, 490);
     EXPECT_EQ(hBar.height, 16);
-    EXPECT_EQ(vBar.x, 49 + 490);
+    EXPECT_EQ(vBar.x, 49 + 1 + 490);  // past the last cell's fill (up to 539)
     EXPECT_EQ(vBar.y, 26);
     EXPECT_EQ(vBar.maximum, 0);  // four rows fit
 }

@@ -350,7 +350,8 @@ TEST_F(SheetCellsTest, RowRulesFollowGradesAndLunch) {
     for (const auto& op : per.ops)
         if (op.rect.top == op.rect.bottom && op.style == LineStyle::kDotted) {
             ++dotted;
-            EXPECT_EQ(op.rect.top, static_cast<int>((1 + 4 * one.ksu) * SheetLineStep(ctx)));
+            // Two units above the cells, as the headings draw them.
+            EXPECT_EQ(op.rect.top, static_cast<int>(-2 + (1 + 4 * one.ksu) * SheetLineStep(ctx)));
         }
     EXPECT_EQ(dotted, 1);
 }

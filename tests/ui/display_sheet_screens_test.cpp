@@ -37,11 +37,13 @@
 #include "framework/sjis_text.h"
 #include "framework/tool_bar.h"
 #include "modal_script.h"
+#include "painted_text.h"
 #include "print_format_ids.h"
 #include "print_pdf.h"
 #include "recorded_help.h"
 #include "sheet/compare_table.h"
 #include "sheet/print_template_file.h"
+#include "sheet/sheet_common.h"
 #include "sheet/sheet_table.h"
 #include "sheet/template_kinds.h"
 #include "ui_driver.h"
@@ -401,6 +403,30 @@ TEST_F(DisplaySheetScreens, ACancelledCompareLoadsNothingAgain) {
     EXPECT_EQ(Caption(Active()), "全先生比較時間割 ：HIKAKU");
     EXPECT_TRUE(CompareCellDiffers(2, moved.teacher, moved.day, 2));
     EXPECT_TRUE(CompareCellDiffers(2, moved.teacher, moved.day, 3));
+}
+
+// The all-entities screens show their day headings whole, clear of the
+// rules of the heading rows, as the program's start-up font draws them.
+TEST_F(DisplaySheetScreens, DayHeadingsShowWhole) {
+    app::RegisterScreenViews({SCREEN_ALL_ROOMS_TIMETABLE});
+    for (const int command : {kAllClassesCommand, kAllTeachersCommand, kAllRoomsCommand}) {
+        display::DisplaySheetView* view = Open(command);
+        ASSERT_NE(view, nullptr) << command;
+        PumpMessages(50);
+        // The days whose first period the screen shows carry a heading.
+        const SheetLayoutRec& layout = view->Sheet().Layout();
+        int shown = 0;
+        for (int day = 1; day <= 5; ++day) {
+            const int column = (day - 1) * g_periodsPerDay;
+            if (column < layout.sx || column >= layout.sx + layout.xx) continue;
+            ++shown;
+            EXPECT_TRUE(
+                ShowsGlyphsClearOfLines(view->hwnd(), SheetDayLabel(day), app::g_displayFont))
+                << command << " day " << day;
+        }
+        EXPECT_GT(shown, 0) << command;
+        CloseActive();
+    }
 }
 
 TEST_F(DisplaySheetScreens, AComparisonHidesItsEntityBarWhenNoRowFits) {

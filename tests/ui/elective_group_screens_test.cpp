@@ -42,6 +42,7 @@
 #include "master_model_builder.h"
 #include "modal_script.h"
 #include "model_fixture.h"
+#include "painted_text.h"
 #include "print_pdf.h"
 #include "sample_screen_fixture.h"
 #include "special_subjects_ids.h"
@@ -396,6 +397,27 @@ TEST_F(ElectiveGroupScreens, TheDetailPrintsTheGroupWithAMarkPerFrameOnThePdfPri
     }
     SettleQueue();
     RemovePdfs();
+}
+
+// The counts of every column, the last one beside the vertical scroll bar
+// included, show whole inside their cells as the screen's font draws them.
+TEST_F(ElectiveGroupScreens, TheSelectionListsCountsShowWholeBesideTheScrollBar) {
+    auto* detail = OpenDetail();
+    ASSERT_NE(detail, nullptr);
+    SendCommand(detail->hwnd(), ID_SELECTION_STATUS);
+    PumpMessages(100);
+    ASSERT_NE(Active(), nullptr);
+    auto* list = dynamic_cast<master_ui::CSelectionListView*>(Active()->View());
+    ASSERT_NE(list, nullptr);
+    UpdateWindow(list->hwnd());
+    ASSERT_EQ(list->Matrix().visibleColumns, 3);
+    // The first row is the cursor's (cyan), the second plain white.
+    const HFONT font = reinterpret_cast<HFONT>(SendMessageW(list->hwnd(), WM_GETFONT, 0, 0));
+    EXPECT_TRUE(ShowsTextOn(list->hwnd(), "1", font, RGB(0, 255, 255)));
+    EXPECT_TRUE(ShowsTextOn(list->hwnd(), "3", font, RGB(0, 255, 255)));
+    EXPECT_TRUE(ShowsTextOn(list->hwnd(), "2", font, RGB(255, 255, 255)));
+    SendMessageW(Active()->hwnd(), WM_CLOSE, 0, 0);
+    PumpMessages(100);
 }
 
 TEST_F(ElectiveGroupScreens, TheSelectionListCountsPairsAndListsTheStudentsOfACell) {

@@ -92,6 +92,10 @@ ModalScript::Step SaveAs(std::string path) {
 }
 constexpr int kCompareTeacherCommand = 32840;
 constexpr int kPrinaltoClassCommand = 32827;
+constexpr int kTeacherTimetableCommand = 32793;
+constexpr int kRoomTimetableCommand = 32795;
+constexpr int kPrinaltoTeacherCommand = 32828;
+constexpr int kPrinaltoRoomCommand = 32829;
 
 class EntitySheetScreens : public BoardTest {
   protected:
@@ -485,8 +489,12 @@ TEST_F(EntitySheetScreens, DayHeadingsShowWhole) {
     struct Case {
         int command;
         int prinalto;
-    } cases[] = {{kEntityClassTimetableCommand, 0}, {kPrinaltoClassCommand, 1}};
-    app::RegisterScreenViews({SCREEN_PRINALTO_CLASS});
+    } cases[] = {{kEntityClassTimetableCommand, 0}, {kTeacherTimetableCommand, 0},
+                 {kRoomTimetableCommand, 0},        {kPrinaltoClassCommand, 1},
+                 {kPrinaltoTeacherCommand, 1},      {kPrinaltoRoomCommand, 1}};
+    app::RegisterScreenViews({SCREEN_TEACHER_TIMETABLE, SCREEN_ROOM_TIMETABLE,
+                              SCREEN_PRINALTO_CLASS, SCREEN_PRINALTO_TEACHER,
+                              SCREEN_PRINALTO_ROOM});
     for (const Case& c : cases) {
         g_prinaltoMode = c.prinalto;
         display::EntitySheetView* view = Open(c.command);

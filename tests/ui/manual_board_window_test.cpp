@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "../construction/two_week_sample.h"
 #include "app/display_fonts.h"
 #include "app/main_toolbars.h"
@@ -26,6 +29,8 @@
 #include "kvr2014_ids.h"
 #include "modal_script.h"
 #include "mouse_drag.h"
+#include "painted_text.h"
+#include "sheet/sheet_common.h"
 #include "ui_driver.h"
 
 namespace kvr::uitest {
@@ -390,6 +395,102 @@ TEST_F(ManualBoardWindow, TheFontDialogReplacesTheFontOfEveryBoard) {
 // The sample as a variable two-week cycle with no timetable: each week's
 // list shows that week's units and copies, and a click on the second week's
 // first day places into the cycle's sixth.
+// Where the painted grid ends: the last inked column along row y from x,
+// and the last inked row down column x from y, before the limits.
+int LastInkedColumn(HWND window, int x, int y, int limit) {
+    HDC dc = GetDC(window);
+    int last = -1;
+    for (; x < limit; ++x) {
+        const COLORREF c = GetPixel(dc, x, y);
+        if (c != CLR_INVALID && GetRValue(c) + GetGValue(c) + GetBValue(c) < 300) last = x;
+    }
+    ReleaseDC(window, dc);
+    return last;
+}
+
+int LastInkedRow(HWND window, int x, int y, int limit) {
+    HDC dc = GetDC(window);
+    int last = -1;
+    for (; y < limit; ++y) {
+        const COLORREF c = GetPixel(dc, x, y);
+        if (c != CLR_INVALID && GetRValue(c) + GetGValue(c) + GetBValue(c) < 300) last = y;
+    }
+    ReleaseDC(window, dc);
+    return last;
+}
+
+// 表示変更 to another number of items per cell: the grid is drawn again
+// and both scroll bars stand at its new right and bottom edges.
+TEST_F(ManualBoardWindow, TheScrollBarsFollowTheGridWhenTheItemsShownChange) {
+    ui::ManualBoardView* view = Open();
+    ASSERT_NE(view, nullptr);
+    for (const int mode : {ID_BOARD_CLASSES, ID_BOARD_ALL_CLASSES}) {
+        SendCommand(view->hwnd(), mode);
+        PumpMessages(20);
+        if (mode == ID_BOARD_CLASSES) ChooseEntity(view, 1);
+        for (const int items : {IDC_DM_LINES_THREE, IDC_DM_LINES_TWO}) {
+            SCOPED_TRACE(std::to_string(mode) + " items " + std::to_string(items));
+            ModalScript script({[items] {
+                HWND dialog = FindDialog("表示モード設定");
+                if (dialog == nullptr) return false;
+                SendMessageW(GetDlgItem(dialog, items), BM_CLICK, 0, 0);
+                PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDC_DM_EXIT, BN_CLICKED), 0);
+                return true;
+            }});
+            SendCommand(view->hwnd(), ID_BOARD_DISPLAY_MODE);
+            ASSERT_TRUE(script.Finished());
+            PumpMessages(20);
+            UpdateWindow(view->hwnd());
+            RECT vertical{}, horizontal{};
+            HWND vBar = GetDlgItem(view->hwnd(), IDC_BOARD_VSCROLL);
+            HWND hBar = GetDlgItem(view->hwnd(), IDC_BOARD_HSCROLL);
+            GetWindowRect(vBar, &vertical);
+            GetWindowRect(hBar, &horizontal);
+            MapWindowPoints(nullptr, view->hwnd(), reinterpret_cast<POINT*>(&vertical), 2);
+            MapWindowPoints(nullptr, view->hwnd(), reinterpret_cast<POINT*>(&horizontal), 2);
+            const CanvasRect cells = view->Sheet().CellsArea();
+            const int midX = (cells.left + cells.right) / 2;
+            const int midY = (cells.top + cells.bottom) / 2;
+            // The frame's right and bottom lines as painted, and the bars
+            // just past them (the frame may stand a rule's width inside the
+            // cells' area).
+            const int right = LastInkedColumn(view->hwnd(), midX, midY, vertical.left);
+            const int bottom = LastInkedRow(view->hwnd(), midX, midY, horizontal.top);
+            constexpr int kNear = 4;
+            EXPECT_LE(vertical.left - right, kNear);
+            EXPECT_LE(horizontal.top - bottom, kNear);
+            EXPECT_LE(std::abs(vertical.bottom - bottom), kNear);
+            EXPECT_LE(std::abs(horizontal.right - right), kNear);
+        }
+    }
+}
+
+// Every mode of the board shows its day headings whole, clear of the
+// rules of the heading row, as the program's start-up font draws them.
+TEST_F(ManualBoardWindow, TheDayHeadingsShowWholeInEveryMode) {
+    ui::ManualBoardView* view = Open();
+    ASSERT_NE(view, nullptr);
+    for (const int mode : {ID_BOARD_CLASSES, ID_BOARD_TEACHERS, ID_BOARD_ALL_CLASSES}) {
+        SendCommand(view->hwnd(), mode);
+        PumpMessages(20);
+        if (mode != ID_BOARD_ALL_CLASSES) ChooseEntity(view, 1);
+        UpdateWindow(view->hwnd());
+        // The days whose first column the grid shows carry a heading.
+        const SheetLayoutRec& layout = view->Sheet().Layout();
+        const int perDay = mode == ID_BOARD_ALL_CLASSES ? g_periodsPerDay : 1;
+        int shown = 0;
+        for (int day = 1; day <= 5; ++day) {
+            const int column = (day - 1) * perDay;
+            if (column < layout.sx || column >= layout.sx + layout.xx) continue;
+            ++shown;
+            EXPECT_TRUE(
+                ShowsGlyphsClearOfLines(view->hwnd(), SheetDayLabel(day), app::g_displayFont))
+                << mode << " day " << day;
+        }
+        EXPECT_GT(shown, 0) << mode;
+    }
+}
+
 class ManualBoardTwoWeeks : public ManualBoardWindow {
   protected:
     void SetUp() override {
