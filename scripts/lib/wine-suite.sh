@@ -53,11 +53,12 @@ meaning() {
 # The processes of this prefix (the Wine server, Wine's own and any program
 # still ending), found by the prefix in their environment.
 prefix_processes() {
-    local pid cmd
-    for pid in $(pgrep -u "$(id -u)" 2>/dev/null); do
+    [ -n "${WINEPREFIX:-}" ] || return 0
+    local file pid cmd
+    for file in $(grep -lzxF "WINEPREFIX=$WINEPREFIX" /proc/[0-9]*/environ 2>/dev/null); do
+        pid=${file#/proc/}
+        pid=${pid%/environ}
         [ "$pid" = $$ ] && continue
-        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=${WINEPREFIX:-}" ||
-            continue
         cmd=$(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)
         case $cmd in "" | *wine-suite.sh* | *pgrep*) continue ;; esac
         echo "    $pid $cmd"

@@ -53,7 +53,13 @@ check wine_message 0 2 'echo "wine: could not load kernel32.dll, status c0000135
 grep -q 'Wine printed "wine: could not load kernel32.dll' "$folder/notes" ||
     fail "what Wine printed is not in the notes"
 
+# A process of the prefix still running (the server, one still ending) is named.
+export WINEPREFIX="$folder/prefix"
+WINEPREFIX="$WINEPREFIX" sleep 60 &
+lingering=$!
 check never_starts 1 2 'exit 1' 'exit 1'
+kill "$lingering"
+grep -q "$lingering sleep 60" "$folder/notes" || fail "the prefix's process is not named"
 [ "$(grep -c 'ended with status 1' "$folder/notes")" -eq 2 ] || fail "both attempts are not noted"
 grep -q 'ended with status 1' "$folder/output" || fail "the log of the red suite does not say why"
 echo "wine-suite: every case as expected"
