@@ -13,6 +13,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 
-# The harness (scripts/wine-harness) exports WINEPREFIX and DISPLAY before ctest runs.
+# The harness (scripts/lib/wine-harness.sh) exports WINEPREFIX and DISPLAY
+# before ctest runs. Each test program runs through scripts/lib/wine-suite.sh,
+# which tells Wine failing to start a program from a failing test.
 find_program(KVR_WINE_PROGRAM NAMES wine64 wine)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${KVR_WINE_PROGRAM})
+set(CMAKE_CROSSCOMPILING_EMULATOR
+    ${CMAKE_CURRENT_LIST_DIR}/../scripts/lib/wine-suite.sh ${KVR_WINE_PROGRAM})

@@ -1,6 +1,7 @@
 # The Wine harness: one throw-away prefix, one wineserver and (without a
 # display of the user's own) one Xvfb per run; everything it started is
-# stopped by process id at the end. Sourced by scripts/run and scripts/test.
+# stopped at the end (the server and the prefix's processes by wineserver -k,
+# the rest by process id). Sourced by scripts/run and scripts/test.
 #
 #   kvr_wine_start [--headless]   sets WINEPREFIX, DISPLAY, WINEDEBUG
 #   kvr_wine_stop
@@ -9,7 +10,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/cups-harness.sh"
 
 kvr_wine_dir=""
 kvr_xvfb_pid=""
-kvr_wineserver_pid=""
 kvr_wine_home=""
 
 # Writes the registry settings of the prefix as a .reg file (UTF-16, as
@@ -100,9 +100,10 @@ CONF
 
     # Wine finds its printers when the prefix boots.
     kvr_cups_start "$kvr_wine_dir"
+    # What wine-suite.sh found when Wine could not start a suite.
+    export KVR_WINE_NOTES="$kvr_wine_dir/notes.log"
 
-    wineserver -f -p >/dev/null 2>&1 &
-    kvr_wineserver_pid=$!
+    kvr_wine_server
     wineboot -i >/dev/null 2>&1
     # The caption buttons' glyphs come from Marlett, which Wine does not find
     # in its own font folder here.
@@ -111,20 +112,28 @@ CONF
     wine regedit /S "$(winepath -w "$kvr_wine_dir/settings.reg" 2>/dev/null)" >/dev/null 2>&1
     # Later programs pick up the settings once the boot-time processes are gone.
     wineserver -k >/dev/null 2>&1
-    wait "$kvr_wineserver_pid" 2>/dev/null
-    wineserver -f -p >/dev/null 2>&1 &
-    kvr_wineserver_pid=$!
+    wineserver -w >/dev/null 2>&1
+    kvr_wine_server
     # Wine's own background processes start with the first program and keep
     # its output open; started here, they cannot hold a test runner's pipes
     # open after its test has ended.
     wine cmd.exe /c exit >/dev/null 2>&1 </dev/null
 }
 
+# kvr_wine_server: the prefix's server, persistent, started before any
+# program and ready when this returns (without -f it forks and its first
+# process ends once the server listens). A program that found no server
+# would start one of its own: Debian's wrapper gives it -p0, and it shuts
+# down, ending every process of the prefix, as soon as one suite has ended
+# and before the next has begun.
+kvr_wine_server() {
+    wineserver -p >/dev/null 2>&1 </dev/null
+}
+
 kvr_wine_stop() {
     if [ -n "$kvr_wine_dir" ]; then
         wineserver -k >/dev/null 2>&1
-        [ -n "$kvr_wineserver_pid" ] && kill "$kvr_wineserver_pid" 2>/dev/null
-        [ -n "$kvr_wineserver_pid" ] && wait "$kvr_wineserver_pid" 2>/dev/null
+        wineserver -w >/dev/null 2>&1
     fi
     kvr_cups_stop
     if [ -n "$kvr_wine_dir" ]; then
@@ -136,8 +145,7 @@ kvr_wine_stop() {
     fi
     kvr_wine_dir=""
     kvr_xvfb_pid=""
-    kvr_wineserver_pid=""
-    unset FONTCONFIG_FILE
+        unset FONTCONFIG_FILE
     [ -n "$kvr_wine_home" ] && export HOME="$kvr_wine_home"
     kvr_wine_home=""
 }

@@ -24,9 +24,9 @@ struct DataSetDialogSlots {
                        std::function<void(const std::function<void()>& work)> hosted,
                        std::function<void()> redrawScreens)>
         registerCommands;
-    // The timetable file manager's save over the frame, with the program's
-    // host in charge.
-    std::function<void(HWND frame)> saveTimetable;
+    // The timetable file manager's save (the menu's 時間割保存) over a window
+    // (the frame, the wizard), with the program's host in charge.
+    std::function<void(HWND owner)> saveTimetable;
     // The span list over the frame (no screen is open); sharedEntry: shared
     // entry is on.
     std::function<void(HWND frame, bool sharedEntry)> spans;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/data_set_dialogs.h"
 #include "app/kvr_app.h"
 #include "app/main_frame.h"
 #include "app/window_layout.h"
@@ -31,7 +32,6 @@ constexpr WPARAM kWizardStartWord = 3034;
 constexpr COLORREF kGuideBackground = RGB(255, 255, 224);
 
 std::unique_ptr<CWizardDlg> g_wizard;
-WizardSaveDialog g_saveDialog = nullptr;
 
 struct StepText {
     const char* title;
@@ -115,7 +115,7 @@ void CWizardDlg::ShowStep() {
         SetItemText(IDC_WIZARD_BACK, "最初から");
         SetItemText(IDC_WIZARD_NEXT, "続きから");
     } else if (step.saveDialog) {
-        if (g_saveDialog != nullptr) g_saveDialog(hwnd());
+        RunSaveDialog();
     } else if (step.command != 0 && MainFrameWindow() != nullptr) {
         fw::WindowRef(MainFrameWindow()).Post(WM_COMMAND, MAKEWPARAM(step.command, 0));
     }
@@ -126,6 +126,16 @@ void CWizardDlg::ShowStep() {
     fw::ScrollBarControl(Item(IDC_WIZARD_SCROLL)).SetRangePageAndPosition(0, scrollMax_, 0, 0);
     Invalidate();
     CenterWindowOnScreen(hwnd());
+}
+
+void CWizardDlg::RunSaveDialog() {
+    if (!DataSetDialogs().saveTimetable) return;
+    // The menu's 時間割保存 over the wizard, which waits for it with the frame.
+    const fw::WindowRef frame(MainFrameWindow());
+    const bool frameEnabled = frame.IsAlive() && frame.IsEnabled();
+    if (frameEnabled) frame.Enable(false);
+    DataSetDialogs().saveTimetable(hwnd());
+    if (frameEnabled) frame.Enable(true);
 }
 
 void CWizardDlg::OnBack() {
@@ -285,10 +295,6 @@ void ShowWizardAtStartup() {
         return;
     }
     OpenWizard();
-}
-
-void SetWizardSaveDialog(WizardSaveDialog dialog) {
-    g_saveDialog = dialog;
 }
 
 }  // namespace kvr::app

@@ -33,6 +33,7 @@ class CWizardDlg : public fw::Dialog {
     void OnBack();
     void OnNext();
     void OnAlwaysStart();
+    void RunSaveDialog();
     RECT GuideArea() const;
     int GuideHeight() const;
 
@@ -51,10 +52,5 @@ void OpenWizard();
 void DeleteWizard();
 // At start-up: the wizard when the environment asks for it.
 void ShowWizardAtStartup();
-
-// Runs the timetable save dialog for the step that saves; none until the
-// timetable files have their dialog.
-using WizardSaveDialog = void (*)(HWND owner);
-void SetWizardSaveDialog(WizardSaveDialog dialog);
 
 }  // namespace kvr::app

@@ -85,6 +85,12 @@ class WindowOps {
     }
 
     void Focus() const { ::SetFocus(h()); }
+    // The focus, taken only while the window's top-level window is the
+    // active one: a screen that opens while another window of the program
+    // is in front (the wizard) does not pull its frame over that window.
+    void FocusIfActive() const {
+        if (::GetActiveWindow() == ::GetAncestor(h(), GA_ROOT)) ::SetFocus(h());
+    }
     bool HasFocus() const { return ::GetFocus() == h(); }
     LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
         return ::SendMessageW(h(), message, wParam, lParam);

@@ -100,4 +100,11 @@ void SystemMouseRightClick(HWND window, POINT point) {
     SendMouse(point, MOUSEEVENTF_RIGHTDOWN | MOUSEEVENTF_RIGHTUP);
 }
 
+void SystemMouseClick(HWND window, POINT point) {
+    ClientToScreen(window, &point);
+    SendMouse(point, 0);
+    SendMouse(point, MOUSEEVENTF_LEFTDOWN);
+    SendMouse(point, MOUSEEVENTF_LEFTUP);
+}
+
 }  // namespace kvr::uitest

@@ -29,5 +29,8 @@ void SystemMouseDrag(HWND fromWindow, POINT from, HWND toWindow, POINT to, int s
 // window's client coordinates: a control that follows the button itself (a
 // list's right click) sees it as from a hand.
 void SystemMouseRightClick(HWND window, POINT point);
+// A left click of the system's mouse at point, in the window's client
+// coordinates: it reaches whatever window stands there on the screen.
+void SystemMouseClick(HWND window, POINT point);
 
 }  // namespace kvr::uitest

@@ -8,6 +8,7 @@
 
 #include "child_program.h"
 #include "framework/sjis_text.h"
+#include "mouse_drag.h"
 #include "print_pdf.h"
 #include "ui_driver.h"
 
@@ -564,6 +565,148 @@ TEST(ProgramStart, ListsAndTheExamTimetablePrintInTheConfiguredPrintFont) {
     ASSERT_TRUE(AnswerExitQuestion(program, main, IDYES));
     EXPECT_TRUE(WaitForClose(main));
     EXPECT_EQ(program.WaitForExit(10000), 0);
+}
+
+// The shown top-level windows of the process that stand above the window
+// and overlap it, but for those it owns (its own questions and dialogs),
+// each as its caption.
+std::vector<std::string> WindowsOver(DWORD process, HWND window) {
+    struct Search {
+        DWORD process;
+        HWND window;
+        RECT area;
+        bool reached = false;
+        std::vector<std::string> over;
+    } search{process, window, {}, false, {}};
+    GetWindowRect(window, &search.area);
+    // Top-level windows come in their order on the screen, the front one
+    // first.
+    EnumWindows(
+        [](HWND shown, LPARAM data) -> BOOL {
+            auto& s = *reinterpret_cast<Search*>(data);
+            if (shown == s.window) {
+                s.reached = true;
+                return FALSE;
+            }
+            DWORD owner = 0;
+            GetWindowThreadProcessId(shown, &owner);
+            if (owner != s.process || !IsWindowVisible(shown) || IsIconic(shown)) return TRUE;
+            for (HWND up = GetWindow(shown, GW_OWNER); up != nullptr; up = GetWindow(up, GW_OWNER))
+                if (up == s.window) return TRUE;
+            RECT at{}, common{};
+            GetWindowRect(shown, &at);
+            if (IntersectRect(&common, &at, &s.area)) s.over.push_back(GetText(shown));
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    if (!search.reached) search.over.push_back("(the window is not shown)");
+    return search.over;
+}
+
+// The window of another program's thread that has the keyboard focus.
+HWND FocusOf(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
+    return info.hwndFocus;
+}
+
+// A key pressed on the window that has the focus in window's thread.
+void PressKeyOnFocus(HWND window, UINT key) {
+    HWND focus = FocusOf(window);
+    PressKey(focus != nullptr ? focus : window, key);
+}
+
+// Text typed into the window that has the focus.
+void TypeOnFocus(HWND window, const std::wstring& text) {
+    HWND focus = FocusOf(window);
+    for (wchar_t c : text) PostMessageW(focus != nullptr ? focus : window, WM_CHAR, c, 1);
+}
+
+// Waits until the program's frame answers and has had time to open what a
+// step posted to it.
+void Settle(HWND main) {
+    PumpMessages(300);
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_NORMAL, kStartTimeoutMs, &answer);
+    PumpMessages(300);
+}
+
+// The wizard walked from its first step to its last with its own buttons,
+// clicked with the mouse where they stand on the screen: at every step it
+// stays in front of the frame and the screens the step opens, and the save
+// step opens the timetable save dialog, whose name is written.
+TEST(ProgramStart, TheWizardStaysInFrontAtEveryStepAndItsSaveStepSaves) {
+    const std::wstring saved = L"ready\\data\\WIZARD1.KVR";
+    DeleteFileW(saved.c_str());
+    Program program(L"ready");
+    HWND main = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithTheDataSet(program, &main));
+    PostMessageW(main, WM_COMMAND, MAKEWPARAM(32910, 0), 0);  // 表示 > ｳｨｻﾞｰﾄﾞ機能
+    HWND wizard = WaitForBoxOf(program, "ウィザード");
+    ASSERT_NE(wizard, nullptr);
+    Settle(main);
+    HWND title = FindControl(wizard, 1120);
+    const char* const titles[] = {
+        "",
+        "手順１　学校情報の設定",
+        "手順２　科目名称の設定",
+        "手順３　教科情報の設定",
+        "手順４　学年情報の設定",
+        "手順５　クラス情報の設定",
+        "手順６　先生情報の設定",
+        "手順７　普通科目情報の設定",
+        "手順８　先生別コマの設定",
+        "手順９　時間割の作成",
+        "手順１０　時間割の保存",
+        "手順１１　全先生時間割の表示",
+    };
+    bool dialogSeen = false;
+    for (int step = 1; step <= 11; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        // "最初から" on the start page, then "次へ".
+        HWND button = FindControl(wizard, step == 1 ? 414 : 415);
+        ASSERT_NE(button, nullptr);
+        RECT face{};
+        GetClientRect(button, &face);
+        SystemMouseClick(button, {face.right / 2, face.bottom / 2});
+        if (step == 10) {
+            // The save dialog over the wizard: Tab from the list to the name,
+            // the name typed, Enter, and Enter again on the question's Yes.
+            HWND dialog = WaitForBoxOf(program, "時間割保存");
+            ASSERT_NE(dialog, nullptr);
+            dialogSeen = true;
+            PumpMessages(300);
+            PressKeyOnFocus(dialog, VK_TAB);
+            PumpMessages(200);
+            TypeOnFocus(dialog, L"WIZARD1");
+            PumpMessages(200);
+            EXPECT_EQ(GetText(FindControl(dialog, 1022)), "WIZARD1");  // the name box
+            PressKeyOnFocus(dialog, VK_RETURN);
+            HWND question = WaitForDialogOf(program, [](HWND box) {
+                return BoxText(box) == "データの書込をしてもよろしいですか。";
+            });
+            ASSERT_NE(question, nullptr);
+            PressKeyOnFocus(question, VK_RETURN);
+            EXPECT_TRUE(WaitForClose(question));
+            EXPECT_TRUE(WaitForClose(dialog));
+        }
+        Settle(main);
+        EXPECT_EQ(GetText(title), titles[step]);
+        EXPECT_TRUE(IsWindowVisible(wizard));
+        EXPECT_TRUE(IsWindowEnabled(wizard));
+        const std::vector<std::string> over = WindowsOver(program.id(), wizard);
+        std::string names;
+        for (const std::string& name : over) names += "[" + name + "] ";
+        EXPECT_TRUE(over.empty()) << "over the wizard: " << names;
+    }
+    EXPECT_TRUE(dialogSeen);
+    EXPECT_FALSE(IsWindowVisible(FindControl(wizard, 415))) << "the last step has no 次へ";
+    EXPECT_TRUE(FileThere(saved));
+    ASSERT_TRUE(AnswerExitQuestion(program, main, IDYES));
+    EXPECT_EQ(program.WaitForExit(kStartTimeoutMs), 0);
+    DeleteFileW(saved.c_str());
+    DeleteFileW(L"ready\\data\\WIZARD1.KV2");
 }
 
 TEST(ProgramStart, WithoutItsEnvironmentFileItEndsWithoutAWindow) {

@@ -33,10 +33,10 @@ void RegisterDataSetScreens() {
         ScopedHost scoped(host);
         return n == 0 ? ChangeWholeYearCycle(parent) : ChangeSpan(n, parent);
     };
-    slots.saveTimetable = [](HWND frame) {
+    slots.saveTimetable = [](HWND owner) {
         app::WinHost host;
         ScopedHost scoped(host);
-        RunTimetableFileCommand(frame, kSaveTimetable);
+        RunTimetableFileCommand(owner, kSaveTimetable);
     };
     slots.registerCommands = [](fw::CommandTarget& target, std::function<HWND()> owner,
                                 HostedRun hosted, std::function<void()> redrawScreens) {

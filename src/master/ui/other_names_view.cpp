@@ -35,7 +35,7 @@ void COtherNamesView::OnInitialUpdate() {
     list_.left = 2 * app::g_charWidth;
     bar_.Create(hwnd(), kOtherNamesBar);
     LayoutList();
-    if (bar_.hwnd() != nullptr) fw::WindowRef(bar_.hwnd()).Focus();
+    if (bar_.hwnd() != nullptr) fw::WindowRef(bar_.hwnd()).FocusIfActive();
 }
 
 void COtherNamesView::LayoutList() {

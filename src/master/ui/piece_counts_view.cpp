@@ -56,7 +56,7 @@ void CPieceCountsView::OnInitialUpdate() {
     list_.firstRow = start;
     list_.currentRow = start;
     LayoutList();
-    if (bar_.hwnd() != nullptr) fw::WindowRef(bar_.hwnd()).Focus();
+    if (bar_.hwnd() != nullptr) fw::WindowRef(bar_.hwnd()).FocusIfActive();
 }
 
 void CPieceCountsView::LayoutList() {
