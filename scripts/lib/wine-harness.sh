@@ -145,7 +145,7 @@ kvr_wine_stop() {
     fi
     kvr_wine_dir=""
     kvr_xvfb_pid=""
-        unset FONTCONFIG_FILE
+    unset FONTCONFIG_FILE
     [ -n "$kvr_wine_home" ] && export HOME="$kvr_wine_home"
     kvr_wine_home=""
 }
