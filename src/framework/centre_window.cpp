@@ -4,6 +4,17 @@
 
 namespace kvr::fw {
 
+namespace {
+
+RECT WorkAreaOf(HWND window) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    return monitor.rcWork;
+}
+
+}  // namespace
+
 void CentreOnOwner(HWND window) {
     RECT rect{};
     GetWindowRect(window, &rect);
@@ -22,6 +33,18 @@ void CentreOnOwner(HWND window) {
     int y = around.top + ((around.bottom - around.top) - height) / 2;
     x = std::max<int>(work.left, std::min<int>(x, work.right - width));
     y = std::max<int>(work.top, std::min<int>(y, work.bottom - height));
+    SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void KeepInsideWorkArea(HWND window) {
+    RECT rect{};
+    if (!GetWindowRect(window, &rect)) return;
+    const RECT work = WorkAreaOf(window);
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    const int x = std::max<int>(work.left, std::min<int>(rect.left, work.right - width));
+    const int y = std::max<int>(work.top, std::min<int>(rect.top, work.bottom - height));
+    if (x == rect.left && y == rect.top) return;
     SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

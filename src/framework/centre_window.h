@@ -1,4 +1,5 @@
-// Placing a dialog in the middle of its owner, kept on the owner's monitor.
+// Placing a dialog in the middle of its owner, kept on the owner's monitor,
+// and keeping a window on the screen.
 #pragma once
 
 #include <windows.h>
@@ -8,5 +9,9 @@ namespace kvr::fw {
 // Centres window on its owner (the screen's work area when it has none or the
 // owner is minimised), moved back inside the work area where it would stick out.
 void CentreOnOwner(HWND window);
+// Moves window the least that brings it whole onto its monitor's work area
+// (its top-left corner first when it is larger); where it already lies whole
+// it stays.
+void KeepInsideWorkArea(HWND window);
 
 }  // namespace kvr::fw
