@@ -46,14 +46,25 @@ void PlaceBottomButtonFixed(HWND view, HWND button, int slot, int count, int mod
     Place(button, BottomButtonFixedBox(client.right, client.bottom, slot, count, mode));
 }
 
-void CenterWindowOnScreen(HWND window) {
+namespace {
+
+void PlaceOnScreen(HWND window, PixelBox (*place)(int, int, int, int)) {
     const fw::WindowRef target(window);
     if (!target.IsAlive()) return;
     const RECT rect = target.BoundsOnScreen();
-    const PixelBox box =
-        CenteredOnScreen(fw::SystemMetric(SM_CXSCREEN), fw::SystemMetric(SM_CYSCREEN),
-                         rect.right - rect.left, rect.bottom - rect.top);
+    const PixelBox box = place(fw::SystemMetric(SM_CXSCREEN), fw::SystemMetric(SM_CYSCREEN),
+                               rect.right - rect.left, rect.bottom - rect.top);
     target.SetPosition(nullptr, box.x, box.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace
+
+void CenterWindowOnScreen(HWND window) {
+    PlaceOnScreen(window, &CenteredOnScreen);
+}
+
+void CentreWindowInMiddleOfScreen(HWND window) {
+    PlaceOnScreen(window, &InMiddleOfScreen);
 }
 
 }  // namespace kvr::app

@@ -12,6 +12,8 @@ void PlaceBottomButton(HWND view, HWND button, int slot, int count, int mode);
 void PlaceBottomButtonFixed(HWND view, HWND button, int slot, int count, int mode);
 // Centred across the screen and a third down it; size and z-order unchanged.
 void CenterWindowOnScreen(HWND window);
+// Centred across the screen and down it; size and z-order unchanged.
+void CentreWindowInMiddleOfScreen(HWND window);
 // The 9-point "ＭＳ Ｐゴシック" every bottom button shares (made once).
 HFONT BottomButtonFont();
 

@@ -29,4 +29,9 @@ PixelBox CenteredOnScreen(int screenWidth, int screenHeight, int windowWidth, in
             windowHeight};
 }
 
+PixelBox InMiddleOfScreen(int screenWidth, int screenHeight, int windowWidth, int windowHeight) {
+    return {(screenWidth - windowWidth) / 2, (screenHeight - windowHeight) / 2, windowWidth,
+            windowHeight};
+}
+
 }  // namespace kvr

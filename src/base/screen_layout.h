@@ -21,5 +21,7 @@ PixelBox BottomButtonFixedBox(int clientWidth, int clientHeight, int slot, int c
 
 // The top-left corner of a window centred across and at a third down the screen.
 PixelBox CenteredOnScreen(int screenWidth, int screenHeight, int windowWidth, int windowHeight);
+// The same in the very middle: as much room above the window as below it.
+PixelBox InMiddleOfScreen(int screenWidth, int screenHeight, int windowWidth, int windowHeight);
 
 }  // namespace kvr

@@ -46,4 +46,16 @@ void PlaceAtOnScreen(HWND window, POINT topLeft) {
                topLeft.y);
 }
 
+void KeepInsideWorkArea(HWND window) {
+    RECT rect{};
+    if (!GetWindowRect(window, &rect)) return;
+    const RECT work = WorkAreaOf(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST));
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    const int x = std::max<int>(work.left, std::min<int>(rect.left, work.right - width));
+    const int y = std::max<int>(work.top, std::min<int>(rect.top, work.bottom - height));
+    if (x == rect.left && y == rect.top) return;
+    MoveInside(window, work, x, y);
+}
+
 }  // namespace kvr::fw

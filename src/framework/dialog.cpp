@@ -1,5 +1,6 @@
 #include "framework/dialog.h"
 
+#include "framework/centre_window.h"
 #include "framework/message_pump.h"
 #include "framework/window_text.h"
 
@@ -45,6 +46,9 @@ INT_PTR Dialog::DoModal(HWND owner) {
         modal_ = false;
         return -1;
     }
+    // Where the template or the dialog itself put it, a dialog may stand
+    // partly off the screen, its buttons out of the mouse's reach.
+    KeepInsideWorkArea(hwnd());
     const bool disableOwner = owner != nullptr && IsWindowEnabled(owner);
     if (disableOwner) EnableWindow(owner, FALSE);
     if (!ended_) ShowWindow(hwnd(), SW_SHOW);
@@ -69,6 +73,7 @@ bool Dialog::CreateModeless(HWND owner) {
     if (CreateDialogParamW(instance_, MAKEINTRESOURCEW(templateId_), owner,
                            &Window::StaticDialogProc, reinterpret_cast<LPARAM>(this)) == nullptr)
         return false;
+    KeepInsideWorkArea(hwnd());
     ShowWindow(hwnd(), SW_SHOW);
     return true;
 }

@@ -45,5 +45,12 @@ TEST(ScreenLayout, CentredAcrossAndAThirdDown) {
     EXPECT_EQ(CenteredOnScreen(800, 600, 900, 690), (PixelBox{-50, -30, 900, 690}));
 }
 
+TEST(ScreenLayout, InTheMiddleAsMuchRoomAboveAsBelow) {
+    // 363 high on 768: 202 above, 203 below (not 135 and 270, a third down).
+    EXPECT_EQ(InMiddleOfScreen(1024, 768, 600, 363), (PixelBox{212, 202, 600, 363}));
+    EXPECT_EQ(InMiddleOfScreen(1024, 768, 1024, 768), (PixelBox{0, 0, 1024, 768}));
+    EXPECT_EQ(InMiddleOfScreen(800, 600, 900, 690), (PixelBox{-50, -45, 900, 690}));
+}
+
 }  // namespace
 }  // namespace kvr

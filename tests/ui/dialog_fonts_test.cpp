@@ -1,6 +1,6 @@
 // The fonts the program's dialog templates name, read from the templates
 // themselves: each must show Japanese, or the dialog's texts come out as
-// boxes.
+// boxes; and the size each template gives its dialog, within the screen.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -102,6 +102,66 @@ TEST(DialogFonts, EveryDialogTemplateNamesAFontThatShowsJapanese) {
         EXPECT_TRUE(ShowsText(font.face, japanese))
             << "dialog " << fw::ToSjis(font.dialog) << ": " << fw::ToSjis(font.face);
     }
+}
+
+struct DialogTemplate {
+    std::wstring dialog;
+    std::vector<BYTE> bytes;
+};
+
+BOOL CALLBACK CollectTemplate(HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR param) {
+    auto* templates = reinterpret_cast<std::vector<DialogTemplate>*>(param);
+    HRSRC found = FindResourceW(module, name, type);
+    HGLOBAL loaded = found != nullptr ? LoadResource(module, found) : nullptr;
+    const BYTE* data = loaded != nullptr ? static_cast<const BYTE*>(LockResource(loaded)) : nullptr;
+    if (data == nullptr) return TRUE;
+    DialogTemplate dialog;
+    dialog.dialog = IS_INTRESOURCE(name) ? std::to_wstring(reinterpret_cast<ULONG_PTR>(name))
+                                         : std::wstring(name);
+    dialog.bytes.assign(data, data + SizeofResource(module, found));
+    templates->push_back(std::move(dialog));
+    return TRUE;
+}
+
+INT_PTR CALLBACK NoDialogProc(HWND, UINT, WPARAM, LPARAM) {
+    return FALSE;
+}
+
+// Every dialog of the program, made by the system from its template in its
+// own font (without its controls, and hidden), is no larger than the
+// screen: none reaches past its edges wherever it is put. Form views, the
+// templates of child windows, fill their frames and scroll instead.
+TEST(DialogSizes, EveryDialogTemplateFitsTheScreen) {
+    std::vector<DialogTemplate> templates;
+    EnumResourceNamesW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(5), &CollectTemplate,
+                       reinterpret_cast<LONG_PTR>(&templates));
+    ASSERT_GT(templates.size(), 50u) << "the program's dialogs are linked into the test";
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    int made = 0;
+    for (DialogTemplate& dialog : templates) {
+        auto* words = reinterpret_cast<WORD*>(dialog.bytes.data());
+        const bool extended = words[0] == 1 && words[1] == 0xFFFF;
+        // The style, and the item count: no controls are made.
+        auto* style = reinterpret_cast<DWORD*>(extended ? words + 6 : words);
+        WORD* items = extended ? words + 8 : words + 4;
+        if ((*style & WS_CHILD) != 0) continue;
+        *style &= ~static_cast<DWORD>(WS_VISIBLE);
+        *items = 0;
+        HWND window = CreateDialogIndirectParamW(
+            GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(dialog.bytes.data()),
+            nullptr, &NoDialogProc, 0);
+        ASSERT_NE(window, nullptr) << fw::ToSjis(dialog.dialog);
+        ++made;
+        RECT rect{};
+        GetWindowRect(window, &rect);
+        DestroyWindow(window);
+        EXPECT_LE(rect.right - rect.left, screenWidth) << "dialog " << fw::ToSjis(dialog.dialog);
+        EXPECT_LE(rect.bottom - rect.top, screenHeight)
+            << "dialog " << fw::ToSjis(dialog.dialog) << ": " << rect.right - rect.left << " x "
+            << rect.bottom - rect.top;
+    }
+    EXPECT_GT(made, 50);
 }
 
 }  // namespace

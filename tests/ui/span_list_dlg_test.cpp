@@ -7,6 +7,7 @@
 
 #include <commctrl.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,7 +18,6 @@
 #include "app_rules/calendar_data.h"
 #include "app_rules/startup_loader.h"
 #include "base/host.h"
-#include "base/screen_layout.h"
 #include "base/window_messages.h"
 #include "common_controls_ids.h"
 #include "data/data_model.h"
@@ -543,11 +543,14 @@ TEST_F(SpanListDialog, TheDivisionOpensCentredWithEnterForItsGrid) {
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(focused, shown.grid);
     EXPECT_EQ(boxAfterEnter, "数値入力") << "Enter edits the grid's cell";
-    const PixelBox centred =
-        CenteredOnScreen(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
-                         placed.right - placed.left, placed.bottom - placed.top);
-    EXPECT_EQ(placed.left, centred.x);
-    EXPECT_EQ(placed.top, centred.y);
+    // Centred at the size it opened with, across and down: as much room
+    // left as right and above as below, to the pixel the halving leaves.
+    const int right = GetSystemMetrics(SM_CXSCREEN) - placed.right;
+    const int below = GetSystemMetrics(SM_CYSCREEN) - placed.bottom;
+    EXPECT_GT(placed.left, 0);
+    EXPECT_GT(placed.top, 0);
+    EXPECT_LE(std::abs(placed.left - right), 1) << placed.left << " left, " << right << " right";
+    EXPECT_LE(std::abs(placed.top - below), 1) << placed.top << " above, " << below << " below";
 }
 
 // Past the last subject row shown, the down arrow scrolls the rows: the

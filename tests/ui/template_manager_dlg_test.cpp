@@ -280,6 +280,41 @@ TEST_F(TemplateManagerDialog, PreviewAndZoomLeaveTheTemplateStripShown) {
     EXPECT_TRUE(captionShownZoomed);
 }
 
+// On a 1024 x 768 screen the whole dialog shows, its bottom row of buttons
+// within the mouse's reach, and the template pictures keep their top.
+TEST_F(TemplateManagerDialog, FitsTheScreenWithItsButtonsOnIt) {
+    KVR_NEED_PDF_PRINTER();
+    RECT window{}, client{}, firstButton{};
+    std::vector<RECT> buttons;
+    ModalScript script({FindManager,
+                        [&] {
+                            GetWindowRect(g_manager, &window);
+                            GetClientRect(g_manager, &client);
+                            firstButton = RectIn(g_manager, IDC_TM_TEMPLATE_1);
+                            for (int id : {IDC_TM_PRINT, IDC_TM_EDIT, IDC_TM_DELETE, IDCANCEL})
+                                buttons.push_back(RectIn(g_manager, id));
+                            PressTemplate(g_manager, IDCANCEL);
+                            return true;
+                        }},
+                       kManagerScriptTimeoutMs);
+    OpenOnTheStandardTemplate();
+    EXPECT_TRUE(script.Finished());
+    const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    EXPECT_GE(window.left, screen.left);
+    EXPECT_GE(window.top, screen.top);
+    EXPECT_LE(window.right, screen.right);
+    EXPECT_LE(window.bottom, screen.bottom)
+        << window.right - window.left << " x " << window.bottom - window.top;
+    ASSERT_EQ(buttons.size(), 4u);
+    for (const RECT& at : buttons) {
+        EXPECT_GT(at.right, at.left);
+        EXPECT_LE(at.bottom, client.bottom);
+        EXPECT_GE(at.top, firstButton.bottom);
+    }
+    EXPECT_EQ(firstButton.top, 530);
+    EXPECT_EQ(firstButton.bottom - firstButton.top, 115);
+}
+
 TEST_F(TemplateManagerDialog, StandardTemplateStaysAndAUserTemplateIsDeleted) {
     KVR_NEED_PDF_PRINTER();
     SeenBox kept, question;

@@ -108,7 +108,8 @@ bool CSpanDivisionDlg::OnInitDialog() {
     const int extraH = (outer.bottom - outer.top) - client.bottom;
     SetPosition(nullptr, 0, 0, width + bar + 28 + extraW, buttonsTop + 34 + extraH,
                 SWP_NOMOVE | SWP_NOZORDER);
-    app::CenterWindowOnScreen(hwnd());
+    // At the size it has now, in the very middle of the screen.
+    app::CentreWindowInMiddleOfScreen(hwnd());
     Refresh();
     // Enter belongs to the grid from the start: the focus goes to it rather
     // than to the first tab stop, which is the division's own 実行.

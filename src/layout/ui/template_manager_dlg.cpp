@@ -8,6 +8,7 @@
 #include "base/paint_globals.h"
 #include "data/grids.h"
 #include "data/settings.h"
+#include "framework/client_area_size.h"
 #include "framework/dc_ops.h"
 #include "framework/gdi_canvas.h"
 #include "framework/gdi_making.h"
@@ -35,6 +36,10 @@ namespace {
 constexpr int kSlots = 5;
 constexpr int kSlotX = 25;
 constexpr int kSlotStep = 129;
+// The template buttons' top in the client area. The dialog's height
+// follows from it and from the buttons' own height, the pictures' size,
+// and keeps the dialog and its bottom row on a 768-pixel screen.
+constexpr int kSlotTop = 530;
 // The picture's distance from its frame and its buttons, and the zoom bars'
 // from the picture.
 constexpr int kPreviewInset = 8;
@@ -78,10 +83,10 @@ bool CPrintTemplateManagerDlg::OnInitDialog() {
     tips_.Create(hwnd());
     tips_.SetDelays(500, 1000, 10000);
     tips_.SetMaxWidth(500);
+    LayOutAroundTheStrip();
     for (int i = 0; i < kMaxListedTemplates; ++i) {
         const fw::WindowRef button(Item(IDC_TM_TEMPLATE_1 + i));
-        button.Move(kSlotX + kSlotStep * (i % kSlots), SlotTop(), kThumbnailWidth,
-                    kThumbnailHeight);
+        button.Move(kSlotX + kSlotStep * (i % kSlots), kSlotTop, kThumbnailWidth, kThumbnailHeight);
     }
     FillTemplateList();
     RefreshCurrentTemplate(false);
@@ -113,8 +118,7 @@ void CPrintTemplateManagerDlg::ShowStrip() {
             button.Hide();
             continue;
         }
-        button.Move(kSlotX + kSlotStep * (i - first_), SlotTop(), kThumbnailWidth,
-                    kThumbnailHeight);
+        button.Move(kSlotX + kSlotStep * (i - first_), kSlotTop, kThumbnailWidth, kThumbnailHeight);
         button.Show();
         button.Enable(i < listed);
         fw::SetButtonImage(button.hwnd(),
@@ -160,13 +164,40 @@ void CPrintTemplateManagerDlg::ShowPageFields() {
     SetItemText(IDC_TM_PAGES, "/" + std::to_string(manager_.PageCount()));
 }
 
-int CPrintTemplateManagerDlg::SlotTop() const {
-    // Below the caption of the strip's frame, in whatever font the dialog has.
-    const RECT frame = fw::WindowRef(Item(IDC_TM_STRIP_BOX)).RectInParent();
+void CPrintTemplateManagerDlg::LayOutAroundTheStrip() {
+    // The strip's caption stands above the buttons in whatever font the
+    // dialog has; the rest keeps its place across.
     const fw::ClientDC dc(hwnd());
     const fw::SelectGuard font(dc.get(),
                                reinterpret_cast<HFONT>(fw::WindowRef(hwnd()).Send(WM_GETFONT)));
-    return frame.top + fw::DcOps(dc.get()).TextMetrics().tmHeight + kPreviewInset / 2;
+    const int caption = fw::DcOps(dc.get()).TextMetrics().tmHeight + kPreviewInset / 2;
+    const int barHeight = fw::SystemMetric(SM_CYHSCROLL);
+    const int barTop = kSlotTop + kThumbnailHeight + kPreviewInset / 2;
+
+    const fw::WindowRef stripBox(Item(IDC_TM_STRIP_BOX));
+    RECT frame = stripBox.RectInParent();
+    frame.top = kSlotTop - caption;
+    frame.bottom = barTop + barHeight + kPreviewInset;
+    stripBox.Move(frame);
+
+    const fw::WindowRef bar(Item(IDC_TM_STRIP));
+    const RECT across = bar.RectInParent();
+    bar.Move(across.left, barTop, across.right - across.left, barHeight);
+
+    const fw::WindowRef imageBox(Item(IDC_TM_IMAGE_BOX));
+    RECT image = imageBox.RectInParent();
+    image.bottom = frame.top - kZoomBarGap;
+    imageBox.Move(image);
+
+    const int buttonsTop = frame.bottom + kPreviewInset;
+    int buttonsBottom = buttonsTop;
+    for (int id : {IDC_TM_PRINT, IDC_TM_EDIT, IDC_TM_DELETE, IDCANCEL}) {
+        const fw::WindowRef button(Item(id));
+        const RECT at = button.RectInParent();
+        button.Move(at.left, buttonsTop, at.right - at.left, at.bottom - at.top);
+        buttonsBottom = std::max<int>(buttonsBottom, buttonsTop + (at.bottom - at.top));
+    }
+    fw::SizeForClientArea(hwnd(), ClientRect().right, buttonsBottom + kPreviewInset);
 }
 
 RECT CPrintTemplateManagerDlg::PreviewArea() const {

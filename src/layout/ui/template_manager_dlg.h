@@ -67,8 +67,10 @@ class CPrintTemplateManagerDlg : public fw::Dialog {
     void DeleteTemplate();
     ManagedSheet Sheet() const;
     RECT PreviewArea() const;
-    // The top of the template buttons inside the strip's frame.
-    int SlotTop() const;
+    // The strip's frame, its bar, the picture's frame above it, the buttons
+    // under it and the dialog's height, laid out from the template buttons'
+    // fixed top.
+    void LayOutAroundTheStrip();
     // The zoom and its two bars: whole page, or a third moved by the bars.
     void SetZoom(bool zoomed);
     void ScrollZoom(bool vertical, int code, int position);
