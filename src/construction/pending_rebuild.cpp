@@ -9,7 +9,7 @@
 namespace kvr {
 
 bool BringGridsUpToDate(int* result) {
-    if (g_rebuildNeeded != 3) return false;
+    if (g_rebuildNeeded != 3 || g_gridRowsMoved != 1) return false;
     const int out = ResetTimetableBuild();
     g_rebuildNeeded = 0;
     if (g_tempTimetableSaved == 1) {
