@@ -12,6 +12,7 @@
 #include "app_rules/environment_file.h"
 #include "app_rules/wizard_steps.h"
 #include "base/window_messages.h"
+#include "data/grids.h"
 #include "framework/dc_ops.h"
 #include "framework/gdi.h"
 #include "framework/gdi_making.h"
@@ -114,6 +115,8 @@ void CWizardDlg::ShowStep() {
         always_.SetChecked(g_wizardAtStartup == 1);
         SetItemText(IDC_WIZARD_BACK, "最初から");
         SetItemText(IDC_WIZARD_NEXT, "続きから");
+    } else if (!WizardStepOpens(step, g_prinaltoMode)) {
+        // The Prinalto tab opens none of the steps' screens.
     } else if (step.saveDialog) {
         RunSaveDialog();
     } else if (step.command != 0 && MainFrameWindow() != nullptr) {

@@ -63,4 +63,8 @@ std::vector<int> WizardStepScreens() {
             SCREEN_ALL_TEACHERS_TIMETABLE};
 }
 
+bool WizardStepOpens(const WizardStep& step, int prinaltoMode) {
+    return prinaltoMode != 1 && (step.command != 0 || step.saveDialog);
+}
+
 }  // namespace kvr

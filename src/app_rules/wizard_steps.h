@@ -22,6 +22,13 @@ struct WizardStep {
 // The row of a step; a step outside 0 to 11 is step 1's.
 const WizardStep& WizardStepOf(int step);
 
+// Whether the step opens its screen or the save dialog with the Prinalto
+// tab shown or not. Every step's screen belongs to the construction tab;
+// the Prinalto tab offers only what its own tree offers, and the creation
+// console opened there would hand its board on to the work copy, which the
+// print sheets leave alone.
+bool WizardStepOpens(const WizardStep& step, int prinaltoMode);
+
 // "Next": from the start page to the step the user stopped at (step 1 when
 // none is stored or the stored one is outside 1 to 11), else one step on.
 int WizardNextStep(int current, int savedStep);

@@ -8,8 +8,10 @@
 
 namespace kvr {
 
-bool BringGridsUpToDate(int* result) {
-    if (g_rebuildNeeded != 3) return false;
+namespace {
+
+// The fresh build with the work copy read back by piece codes.
+bool FullRebuild(int* result) {
     const int out = ResetTimetableBuild();
     g_rebuildNeeded = 0;
     if (g_tempTimetableSaved == 1) {
@@ -18,6 +20,13 @@ bool BringGridsUpToDate(int* result) {
     }
     if (result != nullptr) *result = out;
     return true;
+}
+
+}  // namespace
+
+bool BringGridsUpToDate(int* result) {
+    if (g_rebuildNeeded != 3 || g_gridRowsMoved != 1) return false;
+    return FullRebuild(result);
 }
 
 bool RunPendingRebuild(int* result) {
@@ -31,8 +40,10 @@ bool RunPendingRebuild(int* result) {
             if (result != nullptr) *result = out;
             return true;
         }
+        case 3:
+            return FullRebuild(result);
         default:
-            return BringGridsUpToDate(result);
+            return false;
     }
 }
 

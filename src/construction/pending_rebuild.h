@@ -14,11 +14,13 @@ namespace kvr {
 // left to place plus unresolved references).
 bool RunPendingRebuild(int* result = nullptr);
 
-// The full rebuild only, when it is pending: what every writer, comparer and
-// exporter of the timetable runs first, so that each cell names the piece
-// that stands there. A lower level changes no piece's row and is left to the
-// next screen (a rescore there may change a cell's state, not its piece).
-// True when it ran; *result as above.
+// The full rebuild only, when it is pending after a row delete: what every
+// writer, comparer and exporter of the timetable runs first, so that each
+// cell names the piece that stands there. Without a row delete the grids
+// name every piece rightly and a board's changes not handed on yet are
+// written as they stand; a lower level changes no piece's row and is left
+// to the next screen (a rescore there may change a cell's state, not its
+// piece). True when it ran; *result as above.
 bool BringGridsUpToDate(int* result = nullptr);
 
 }  // namespace kvr

@@ -239,6 +239,7 @@ int RecountPlacementStats() {
 }
 
 int ResetTimetableBuild() {
+    g_gridRowsMoved = 0;
     const int missing = RelinkPieces();
     RebuildAvailability();
     ClearPlacements(0);

@@ -152,6 +152,7 @@ int ReadTimetableFile(std::string_view folder, std::string_view baseName, int pr
 }
 
 void RefreshPieceTables() {
+    g_gridRowsMoved = 0;
     RelinkPieces();
     ClearPlacements(0);
     if (g_weekMode == 3) ClearPlacements(1);

@@ -42,7 +42,7 @@ int AppendClass(const SchoolClassRec& rec) {
 int DeleteClass(int n) {
     if (kClasses.DeleteClearing(n) != 0) return -1;
     g_attributesModified = 1;
-    RequestFullRebuild();
+    RequestRebuildAfterRowsMoved();
     // Events hold their classes by position, like the grids: their marks
     // follow the rows. The event screens still read the file again, which
     // names classes by code and so agrees.

@@ -95,7 +95,7 @@ int AppendPiece(const PieceRec& rec) {
 
 int DeletePieceRow(int n) {
     if (TableDelete(PieceTable(), n) != 0) return -1;
-    RequestFullRebuild();
+    RequestRebuildAfterRowsMoved();
     return 0;
 }
 

@@ -39,7 +39,7 @@ int AppendRoom(const RoomRec& rec) {
 int DeleteRoom(int n) {
     if (kRooms.DeleteClearing(n) != 0) return -1;
     g_attributesModified = 1;
-    RequestFullRebuild();
+    RequestRebuildAfterRowsMoved();
     return 0;
 }
 int FindRoomByCode(const char* code) {

@@ -97,7 +97,7 @@ int DeleteTeacher(int n) {
     // The vacated last rows keep their values until an append zeroes them.
     if (kTeachers.Delete(n) != 0) return -1;
     g_attributesModified = 1;
-    RequestFullRebuild();
+    RequestRebuildAfterRowsMoved();
     return 0;
 }
 int FindTeacherByCode(const char* code) {

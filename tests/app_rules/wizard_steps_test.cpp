@@ -40,5 +40,16 @@ TEST(WizardSteps, EachStepOpensItsScreenOrTheSaveDialog) {
     for (int s = 0; s <= kWizardLastStep; ++s) EXPECT_EQ(WizardStepOf(s).step, s);
 }
 
+// On the Prinalto tab no step opens its screen or the save dialog: the
+// creation console there would write the work copy without keeping the work
+// it held.
+TEST(WizardSteps, OnThePrinaltoTabNoStepOpensAnything) {
+    for (int s = 1; s <= kWizardLastStep; ++s) {
+        EXPECT_TRUE(WizardStepOpens(WizardStepOf(s), 0)) << s;
+        EXPECT_FALSE(WizardStepOpens(WizardStepOf(s), 1)) << s;
+    }
+    EXPECT_FALSE(WizardStepOpens(WizardStepOf(0), 0));
+}
+
 }  // namespace
 }  // namespace kvr

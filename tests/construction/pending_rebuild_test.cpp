@@ -152,6 +152,30 @@ TEST_P(PendingRebuildTest, NothingPendingLeavesTheBoardAsItIs) {
     EXPECT_TRUE(ReadCells((work_ / "SAVED.KVR").string(), 1) == before);
 }
 
+// A piece appended (the assignment board's split) moves no row: a board
+// holding changes not handed on yet is written as it stands, not rebuilt
+// from the work copy of before them.
+TEST_P(PendingRebuildTest, AnAppendedPieceLeavesTheBoardToBeWrittenAsItStands) {
+    const std::filesystem::path sample = std::filesystem::path(KVR_SAMPLES_DIR) / GetParam();
+    LoadBoard(sample.string() + "/");
+    std::filesystem::copy_file(sample / "TEMP9999.KVR", work_ / "TEMP9999.KVR");
+    g_dataSetDir = work_.string() + "/";
+    g_tempTimetableSaved = 1;
+    g_rebuildNeeded = 0;
+    // The board's change: a lesson taken off.
+    bool taken = false;
+    for (int cls = 1; cls <= g_classCount && !taken; ++cls) taken = TakePlacedPieceAt(cls, 1, 1);
+    ASSERT_TRUE(taken);
+    const PlacedCells board = BoardCells();
+    PieceRec copy = g_pieces[0];
+    ASSERT_EQ(AppendPiece(copy), 0);
+    EXPECT_EQ(g_rebuildNeeded, 3);
+    EXPECT_FALSE(BringGridsUpToDate());
+    ASSERT_EQ(WriteTimetableFile(work_.string() + "/", "SAVED", 0), 0);
+    EXPECT_TRUE(ReadCells((work_ / "SAVED.KVR").string(), 1) == board);
+    checkAtEnd_ = false;
+}
+
 INSTANTIATE_TEST_SUITE_P(Samples, PendingRebuildTest, test::SampleDataSets(), test::SampleTestName);
 
 }  // namespace

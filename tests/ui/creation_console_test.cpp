@@ -44,6 +44,7 @@
 #include "data/settings.h"
 #include "data/tables.h"
 #include "data/work_areas.h"
+#include "datasets/data_set_choice.h"
 #include "datasets/timetable_file_ops.h"
 #include "datasets/ui/data_set_screens.h"
 #include "datasets/ui/timetable_file_commands.h"
@@ -1206,6 +1207,52 @@ TEST_F(UnsavedConsoleWork, TheSwitchToPrinaltoClosesTheConsoleAsksAndKeepsTheWor
     // unsaved there.
     EXPECT_FALSE(WorkCopyHoldsUnsavedWork());
     EXPECT_EQ(PlacedCells(), 0);
+}
+
+// The program started on the sample's timetable, nothing touched: the
+// clicks on the Prinalto tab ask nothing and keep nothing, there and back
+// and there again. On a data set whose work copy no named timetable holds
+// the first click asks and keeps it under a name; once kept, the next asks
+// nothing and keeps nothing more.
+TEST_F(UnsavedConsoleWork, TheSwitchToPrinaltoAsksOnlyAboutWorkNoNamedTimetableHolds) {
+    app::CNavigationPaneDlg& pane = frame->NavigationPane();
+    auto start = [&] {
+        ASSERT_EQ(LoadStartupDataSet(), 1);
+        g_startupTimetableName = "TEMP9999.KVR";
+        ASSERT_EQ(LoadStartupTimetable(), 1);
+        g_startupDone = 1;
+    };
+    // Every box the clicks bring up, answered Yes (or OK).
+    auto clickThereAndBack = [&](std::vector<std::string>* told) {
+        for (int tab : {1, 0, 1}) {
+            std::string first, second;
+            {
+                ModalScript script({PressIn("時間割作成システム", IDYES, &first),
+                                    PressIn("時間割作成システム", IDOK, &second)},
+                                   3000);
+                ClickNavTab(pane, tab);
+            }
+            for (const std::string* text : {&first, &second})
+                if (!text->empty()) told->push_back(*text);
+        }
+        ClickNavTab(pane, 0);
+    };
+    fs::remove(folder_ / "CMPBASE.KVR");
+    ASSERT_NO_FATAL_FAILURE(start());
+    std::vector<std::string> told;
+    clickThereAndBack(&told);
+    EXPECT_TRUE(told.empty()) << told.front();
+    EXPECT_FALSE(fs::exists(folder_ / fw::ToWide("未保存作業01.KVR")));
+
+    // The work copy held by no named timetable.
+    fs::remove(folder_ / "SAMPLE.KVR");
+    ASSERT_NO_FATAL_FAILURE(start());
+    told.clear();
+    clickThereAndBack(&told);
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0], "時間割データを保存していません。続けてよろしいですか。");
+    EXPECT_NE(told[1].find("「未保存作業01」として保存しました"), std::string::npos) << told[1];
+    EXPECT_FALSE(fs::exists(folder_ / fw::ToWide("未保存作業02.KVR")));
 }
 
 }  // namespace

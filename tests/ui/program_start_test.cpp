@@ -103,6 +103,10 @@ std::string BoxText(HWND box) {
     return text;
 }
 
+bool FileThereAt(const std::wstring& path) {
+    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
 // Answers the data-set choice the program opens over its frame: markFirst
 // marks the first timetable of the list (by the keyboard, as the list is
 // another process's), then 実行 (240).
@@ -190,6 +194,38 @@ TEST(ProgramStart, EscOnTheDataSetChoiceEndsTheProgramAndSavesNothing) {
     ASSERT_NE(dialog, nullptr);
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     EXPECT_EQ(program.WaitForExit(kStartTimeoutMs), 0);
+}
+
+// A newcomer's first start of each bundled sample, its timetable marked in
+// the data-set choice as the run script marks it: nothing is told of unsaved
+// work, no 未保存作業 file is written, and leaving asks only its own question.
+TEST(ProgramStart, AFreshSampleStartsWithNothingUnsaved) {
+    for (const wchar_t* name : {L"fresh-jh", L"fresh-hs"}) {
+        // The first start as a newcomer runs it, nothing marked; the second
+        // with the sample's timetable marked, as the run script marks it.
+        for (const bool markFirst : {false, true}) {
+            SCOPED_TRACE(fw::ToSjis(name) + (markFirst ? " marked" : " unmarked"));
+            Program program(name);
+            ASSERT_TRUE(program.started());
+            HWND main = WaitForWindowStartingWith(kFramePrefix, kStartTimeoutMs);
+            ASSERT_NE(main, nullptr);
+            ASSERT_TRUE(RunDataSetChoice(markFirst));
+            std::string told;
+            ASSERT_TRUE(program.WaitUntilLoaded(main, &told));
+            EXPECT_EQ(told, "");
+            const std::wstring kept =
+                std::wstring(name) + L"\\data\\" + fw::ToWide("未保存作業01.KVR");
+            EXPECT_FALSE(FileThereAt(kept));
+            ASSERT_TRUE(AnswerExitQuestion(program, main, IDYES));
+            const int exitCode = program.WaitForExit(10000);
+            if (HWND offer = FindBoxOf(program, kAppCaption); exitCode != 0 && offer != nullptr) {
+                ADD_FAILURE() << BoxText(offer);
+                PostMessageW(offer, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED), 0);
+                program.WaitForExit(10000);
+            }
+            EXPECT_EQ(exitCode, 0);
+        }
+    }
 }
 
 TEST(ProgramStart, TheMarkedTimetableIsLoadedAndWrittenAsTheWorkCopy) {

@@ -45,6 +45,8 @@ class TimetableFileDialog : public DataFolderTest {
         datasets::RegisterDataSetScreens();
         DataFolderTest::SetUp();
         CopySample("junior-high");
+        // A data set whose one timetable is the work copy.
+        fs::remove(folder_ / "SAMPLE.KVR");
         g_schoolKind = kJuniorHighEdition;
         g_baseDir = g_spanDir = g_dataSetDir = Folder();
         g_envUpdate = 1;

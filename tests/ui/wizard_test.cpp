@@ -7,6 +7,7 @@
 #include "app_rules/environment_file.h"
 #include "frame_fixture.h"
 #include "modal_script.h"
+#include "navigation_driver.h"
 #include "navigation_ids.h"
 #include "ui_driver.h"
 
@@ -52,6 +53,26 @@ TEST_F(Wizard, GoesOnFromTheStepItWasLeftAt) {
     ClickButton(FindControl(app::WizardWindow()->hwnd(), IDC_WIZARD_NEXT));
     PumpMessages(200);
     EXPECT_EQ(app::WizardWindow()->Step(), 7);
+}
+
+// With the Prinalto tab shown the wizard's steps open none of the
+// construction tab's screens: the creation console of step 9 would hand its
+// board on to the work copy there.
+TEST_F(Wizard, OnThePrinaltoTabTheStepsOpenNoScreen) {
+    ClickNavTab(frame->NavigationPane(), 1);
+    ASSERT_EQ(frame->NavigationPane().CurrentTab(), NavTab::kPrinalto);
+    g_wizardStep = 9;
+    app::OpenWizard();
+    app::CWizardDlg* wizard = app::WizardWindow();
+    ASSERT_NE(wizard, nullptr);
+    ClickButton(FindControl(wizard->hwnd(), IDC_WIZARD_NEXT));
+    PumpMessages(200);
+    EXPECT_EQ(wizard->Step(), 9);
+    EXPECT_TRUE(Screens().empty());
+    ClickButton(FindControl(wizard->hwnd(), IDC_WIZARD_BACK));
+    PumpMessages(200);
+    EXPECT_EQ(wizard->Step(), 8);
+    EXPECT_TRUE(Screens().empty());
 }
 
 }  // namespace
