@@ -112,51 +112,62 @@ class SpanListDialog : public DataFolderTest {
             return true;
         };
     }
+    // The steps that open a new span's entry from the span list and press
+    // one of its calendar buttons.
+    struct EntrySteps {
+        HWND list = nullptr;
+        HWND entry = nullptr;
+        std::vector<HWND> beforeEntry, beforeCalendar;
+    };
+    static std::vector<ModalScript::Step> OpenEntryAndPress(EntrySteps* at, int button) {
+        return {
+            [at] {
+                HWND dialog = FindDialog("実施期間入力");
+                if (dialog == nullptr) return false;
+                at->list = FindControl(dialog, IDC_SPAN_LIST);
+                at->beforeEntry = DialogWindows();
+                Press(dialog, IDC_SPAN_NEW);
+                return true;
+            },
+            [at, button] {
+                at->entry = NewDialogWindow(at->beforeEntry);
+                if (at->entry == nullptr) return false;
+                at->beforeCalendar = DialogWindows();
+                Press(at->entry, button);
+                return true;
+            },
+        };
+    }
+    // A step that waits for the calendar to close, reads the entry's field
+    // and presses the entry's button.
+    static ModalScript::Step ReadOnceClosed(EntrySteps* at, int field, std::string* text,
+                                            int button) {
+        return [at, field, text, button] {
+            if (NewDialogWindow(at->beforeCalendar) != nullptr) return false;
+            *text = GetText(FindControl(at->entry, field));
+            Press(at->entry, button);
+            return true;
+        };
+    }
 };
 
 TEST_F(SpanListDialog, ANewSpanIsListedGetsItsFolderAndRunningItMakesItCurrent) {
-    HWND list = nullptr, entry = nullptr;
-    std::vector<HWND> beforeEntry, beforeCalendar;
+    EntrySteps at;
     std::string wholeYear, startText, endText, added;
-    ModalScript script({
-        [&] {
-            HWND dialog = FindDialog("実施期間入力");
-            if (dialog == nullptr) return false;
-            list = FindControl(dialog, IDC_SPAN_LIST);
-            wholeYear = ListCell(list, 0, 1);
-            beforeEntry = DialogWindows();
-            Press(dialog, IDC_SPAN_NEW);
-            return true;
-        },
-        [&] {
-            entry = NewDialogWindow(beforeEntry);
-            if (entry == nullptr) return false;
-            beforeCalendar = DialogWindows();
-            Press(entry, IDC_SPAN_PICK_START);
-            return true;
-        },
-        PickOpeningDay(&beforeCalendar),
-        [&] {
-            if (NewDialogWindow(beforeCalendar) != nullptr) return false;
-            startText = GetText(FindControl(entry, IDC_SPAN_START));
-            Press(entry, IDC_SPAN_PICK_END);
-            return true;
-        },
-        PickOpeningDay(&beforeCalendar),
-        [&] {
-            if (NewDialogWindow(beforeCalendar) != nullptr) return false;
-            endText = GetText(FindControl(entry, IDC_SPAN_END));
-            Press(entry, IDC_SPAN_ENTRY_RUN);
-            return true;
-        },
-        [&] {
-            if (IsWindow(entry)) return false;
-            added = ListCell(list, 1, 1);
-            SelectListRow(list, 1);
-            Press(GetParent(list), IDC_SPAN_RUN);
-            return true;
-        },
+    std::vector<ModalScript::Step> steps = OpenEntryAndPress(&at, IDC_SPAN_PICK_START);
+    steps.push_back(PickOpeningDay(&at.beforeCalendar));
+    steps.push_back(ReadOnceClosed(&at, IDC_SPAN_START, &startText, IDC_SPAN_PICK_END));
+    steps.push_back(PickOpeningDay(&at.beforeCalendar));
+    steps.push_back(ReadOnceClosed(&at, IDC_SPAN_END, &endText, IDC_SPAN_ENTRY_RUN));
+    steps.push_back([&] {
+        if (IsWindow(at.entry)) return false;
+        wholeYear = ListCell(at.list, 0, 1);
+        added = ListCell(at.list, 1, 1);
+        SelectListRow(at.list, 1);
+        Press(GetParent(at.list), IDC_SPAN_RUN);
+        return true;
     });
+    ModalScript script(std::move(steps));
     Command(kSpansCommand);
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(wholeYear, " 通 年");
@@ -198,12 +209,11 @@ TEST_F(SpanListDialog, ANewSpanIsListedGetsItsFolderAndRunningItMakesItCurrent) 
 // A day clicked once and a click outside the calendar: the calendar closes
 // and the date stays as it was, empty or not; a double click picks the day.
 TEST_F(SpanListDialog, AClickOutsideTheCalendarLeavesTheDateAsItWas) {
-    HWND list = nullptr, entry = nullptr;
-    std::vector<HWND> beforeEntry, beforeCalendar;
+    EntrySteps at;
     std::string emptyEnd, pickedStart, keptStart;
     // A step that clicks a day of the calendar once, then outside it.
-    const auto clickDayThenOutside = [&beforeCalendar] {
-        HWND popup = NewDialogWindow(beforeCalendar);
+    const auto clickDayThenOutside = [&at] {
+        HWND popup = NewDialogWindow(at.beforeCalendar);
         if (popup == nullptr ||
             dynamic_cast<app::CPopupCalendarDlg*>(fw::Window::FromHandle(popup)) == nullptr)
             return false;
@@ -212,49 +222,19 @@ TEST_F(SpanListDialog, AClickOutsideTheCalendarLeavesTheDateAsItWas) {
         PostMessageW(popup, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(-20, -20));
         return true;
     };
-    ModalScript script({
-        [&] {
-            HWND dialog = FindDialog("実施期間入力");
-            if (dialog == nullptr) return false;
-            list = FindControl(dialog, IDC_SPAN_LIST);
-            beforeEntry = DialogWindows();
-            Press(dialog, IDC_SPAN_NEW);
-            return true;
-        },
-        [&] {
-            entry = NewDialogWindow(beforeEntry);
-            if (entry == nullptr) return false;
-            beforeCalendar = DialogWindows();
-            Press(entry, IDC_SPAN_PICK_END);
-            return true;
-        },
-        clickDayThenOutside,
-        [&] {
-            if (NewDialogWindow(beforeCalendar) != nullptr) return false;
-            emptyEnd = GetText(FindControl(entry, IDC_SPAN_END));
-            Press(entry, IDC_SPAN_PICK_START);
-            return true;
-        },
-        PickOpeningDay(&beforeCalendar),
-        [&] {
-            if (NewDialogWindow(beforeCalendar) != nullptr) return false;
-            pickedStart = GetText(FindControl(entry, IDC_SPAN_START));
-            Press(entry, IDC_SPAN_PICK_START);
-            return true;
-        },
-        clickDayThenOutside,
-        [&] {
-            if (NewDialogWindow(beforeCalendar) != nullptr) return false;
-            keptStart = GetText(FindControl(entry, IDC_SPAN_START));
-            Press(entry, IDCANCEL);
-            return true;
-        },
-        [&] {
-            if (IsWindow(entry)) return false;
-            Press(GetParent(list), IDC_SPAN_CLOSE);
-            return true;
-        },
+    std::vector<ModalScript::Step> steps = OpenEntryAndPress(&at, IDC_SPAN_PICK_END);
+    steps.push_back(clickDayThenOutside);
+    steps.push_back(ReadOnceClosed(&at, IDC_SPAN_END, &emptyEnd, IDC_SPAN_PICK_START));
+    steps.push_back(PickOpeningDay(&at.beforeCalendar));
+    steps.push_back(ReadOnceClosed(&at, IDC_SPAN_START, &pickedStart, IDC_SPAN_PICK_START));
+    steps.push_back(clickDayThenOutside);
+    steps.push_back(ReadOnceClosed(&at, IDC_SPAN_START, &keptStart, IDCANCEL));
+    steps.push_back([&] {
+        if (IsWindow(at.entry)) return false;
+        Press(GetParent(at.list), IDC_SPAN_CLOSE);
+        return true;
     });
+    ModalScript script(std::move(steps));
     Command(kSpansCommand);
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(emptyEnd, "  月  日");

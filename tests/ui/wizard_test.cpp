@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <filesystem>
+
 #include "app/wizard_dlg.h"
 #include "app_rules/environment_file.h"
+#include "data/data_model.h"
 #include "frame_fixture.h"
 #include "modal_script.h"
 #include "navigation_driver.h"
 #include "navigation_ids.h"
+#include "sample_copy.h"
 #include "ui_driver.h"
 
 namespace kvr::uitest {
@@ -55,10 +59,30 @@ TEST_F(Wizard, GoesOnFromTheStepItWasLeftAt) {
     EXPECT_EQ(app::WizardWindow()->Step(), 7);
 }
 
+// The wizard over a data set of the test's own: a switch of the tab saves
+// the master data, and must not write into a folder an earlier test named.
+class WizardOverADataSet : public Wizard {
+  protected:
+    void SetUp() override {
+        Wizard::SetUp();
+        folder_ = TestCopyFolder("wizard");
+        ASSERT_NO_FATAL_FAILURE(LoadJuniorHighCopy(folder_));
+    }
+    void TearDown() override {
+        g_startupDone = 0;
+        Wizard::TearDown();
+        FreeDataModel();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    std::filesystem::path folder_;
+};
+
 // With the Prinalto tab shown the wizard's steps open none of the
 // construction tab's screens: the creation console of step 9 would hand its
 // board on to the work copy there.
-TEST_F(Wizard, OnThePrinaltoTabTheStepsOpenNoScreen) {
+TEST_F(WizardOverADataSet, OnThePrinaltoTabTheStepsOpenNoScreen) {
     ClickNavTab(frame->NavigationPane(), 1);
     ASSERT_EQ(frame->NavigationPane().CurrentTab(), NavTab::kPrinalto);
     g_wizardStep = 9;
