@@ -455,15 +455,8 @@ TEST_F(EventScreen, TheEventTablePrintsTheMonthsEventsAndThePreviewPagesThem) {
     EXPECT_NE(text.find("Kavelo"), std::string::npos) << text;
     EXPECT_NE(text.find(Utf8("頁")), std::string::npos) << text;
     EXPECT_NE(text.find(Utf8(Packed(g_schoolName))), std::string::npos) << text;
-    const std::vector<Word> words = PageWords(pdf, 1);
-    const auto stamp = std::find_if(words.begin(), words.end(), [](const Word& word) {
-        return word.text.find("Kavelo") != std::string::npos;
-    });
-    ASSERT_NE(stamp, words.end());
     // The print font the environment names, not the format's body font.
-    const Word* date = FindWord(words, Utf8("日付"));
-    ASSERT_NE(date, nullptr);
-    EXPECT_NEAR(date->xMax - date->xMin,
+    EXPECT_NEAR(HeaderDateWidth(PageWords(pdf, 1)),
                 2 * DoubleByteWidthPoints("ＭＳ ゴシック", app::PrintFontPoints()), 0.5);
     // The title's pieces stand in their columns, which the reader may
     // interleave with the column heads below them.

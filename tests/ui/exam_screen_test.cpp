@@ -367,16 +367,9 @@ TEST_F(ExamScreen, PrintedPagesCarryTheStampAndTheCountsOnTheLastColumnBlock) {
         const int pages = PdfPages(pdf);
         ASSERT_GE(pages, 2);
         {
-            const std::vector<Word> words = PageWords(pdf, 1);
-            const auto stamp = std::find_if(words.begin(), words.end(), [](const Word& word) {
-                return word.text.find("Kavelo") != std::string::npos;
-            });
-            ASSERT_NE(stamp, words.end());
             // The print font the environment names, as start-up left it
             // (within what the 16-point print of the program's start shows).
-            const Word* date = FindWord(words, Utf8("日付"));
-            ASSERT_NE(date, nullptr);
-            EXPECT_NEAR(date->xMax - date->xMin,
+            EXPECT_NEAR(HeaderDateWidth(PageWords(pdf, 1)),
                         2 * DoubleByteWidthPoints("ＭＳ ゴシック", app::PrintFontPoints()), 0.8);
         }
         int names = 0;

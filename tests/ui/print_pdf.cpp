@@ -208,6 +208,15 @@ int HorizontalRules(const GreyPage& page, int grey, int atLeast) {
     return rows;
 }
 
+double HeaderDateWidth(const std::vector<Word>& words) {
+    const bool stamped = std::any_of(words.begin(), words.end(), [](const Word& word) {
+        return word.text.find("Kavelo") != std::string::npos;
+    });
+    const Word* date = FindWord(words, Utf8("日付"));
+    if (!stamped || date == nullptr) return -1;
+    return date->xMax - date->xMin;
+}
+
 double DoubleByteWidthPoints(std::string_view face, int points) {
     // The face's em against its cell, read at a large size.
     LOGFONTW description{};

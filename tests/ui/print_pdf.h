@@ -47,6 +47,9 @@ struct Word {
 // One page's words with their boxes in points (pdftotext -bbox).
 std::vector<Word> PageWords(const std::string& pdf, int page);
 const Word* FindWord(const std::vector<Word>& words, const std::string& utf8);
+// The width in points of the "日付" of a list page's header, the stamp line
+// with "Kavelo" standing on the page too; -1 when either is missing.
+double HeaderDateWidth(const std::vector<Word>& words);
 
 // The points a double-byte character of the face measures across on paper
 // for a font of `points` made as the program makes its point fonts: a
