@@ -610,9 +610,10 @@ TEST_F(SpanListDialog, ExchangeBrowseOpensOnTheDataFolder) {
         [&] {
             HWND browser = FindOwnedDialog(dialog);
             if (browser == nullptr) return false;
-            // The tree goes down to the folder after the dialog shows.
+            // The tree goes down to the folder after the dialog shows, once
+            // it has read the drive's root: seconds on a busy machine.
             selected = SelectedFolderName(browser);
-            if (selected != name && ++polls < 100) return false;
+            if (selected != name && ++polls < 600) return false;
             Press(browser, IDCANCEL);
             return true;
         },
