@@ -51,6 +51,11 @@ kvr_wine_registry() {
     } | iconv -f UTF-8 -t UTF-16LE | { printf '\xff\xfe'; cat; }
 }
 
+# kvr_screen_picture FILE.png: what the X screen shows, as a PNG.
+kvr_screen_picture() {
+    python3 "$(dirname "${BASH_SOURCE[0]}")/screen_shot.py" 2>/dev/null | pnmtopng >"$1" 2>/dev/null
+}
+
 kvr_wine_start() {
     kvr_wine_dir=$(mktemp -d /tmp/kvr-wine.XXXXXX)
     export WINEPREFIX="$kvr_wine_dir/prefix"

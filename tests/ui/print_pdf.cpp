@@ -27,13 +27,6 @@ bool UnderCi() {
     return !value.empty() && value != "false" && value != "0";
 }
 
-// A Unix path as this process opens it.
-std::string Local(const std::string& unixPath) {
-    std::string path = "Z:" + unixPath;
-    std::replace(path.begin(), path.end(), '/', '\\');
-    return path;
-}
-
 std::vector<std::string> PdfFiles() {
     std::vector<std::string> names;
     WIN32_FIND_DATAW found;
@@ -75,40 +68,6 @@ std::string WaitForPdf(int timeoutMs) {
         if (PdfPages(latest) > 0) return latest;
     }
     return {};
-}
-
-// Runs a Linux program; its output's bytes. Wine does not wait for a Unix
-// process, so the program's output is taken once its file has been renamed
-// into place.
-std::string RunTool(const std::string& commandLine) {
-    static int serial = 0;
-    const std::string out = PdfFolder() + "/tool" + std::to_string(++serial) + ".out";
-    const std::string line = "/bin/sh -c \"" + commandLine + " > '" + out + ".part' 2>&1; mv '" +
-                             out + ".part' '" + out + "'\"";
-    std::wstring wide = fw::ToWide(line);
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessW(fw::ToWide(Local("/bin/sh")).c_str(), wide.data(), nullptr, nullptr, FALSE,
-                        0, nullptr, nullptr, &startup, &process)) {
-        return "cannot start";
-    }
-    CloseHandle(process.hProcess);
-    CloseHandle(process.hThread);
-    const std::wstring path = fw::ToWide(Local(out));
-    for (int waited = 0; waited < 60000; waited += 20) {
-        if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) break;
-        Sleep(20);
-    }
-    std::string text;
-    {
-        std::ifstream in(Local(out), std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        text = bytes.str();
-    }
-    DeleteFileW(path.c_str());
-    return text;
 }
 
 // UTF-8 of a Shift-JIS literal, as the poppler tools print text.

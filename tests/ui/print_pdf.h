@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "linux_tool.h"
+
 namespace kvr::uitest {
 
 // The queue's output folder (a Unix path); empty without a print server.
@@ -19,13 +21,9 @@ std::string PdfFolder();
 bool UnderCi();
 inline constexpr const char* kNoPdfPrinter =
     "the run has no PDF printer (cupsd, cups-pdf and root are needed)";
-// A Unix path as this process opens it.
-std::string Local(const std::string& unixPath);
 std::vector<std::string> PdfFiles();
 // Unless KVR_KEEP_PDF is set.
 void RemovePdfs();
-// Runs a Linux shell command line; its output.
-std::string RunTool(const std::string& commandLine);
 // Once the queue holds no job.
 void WaitForIdleQueue(int timeoutMs = 30000);
 // The latest job's PDF once all of it is written; empty when none came.

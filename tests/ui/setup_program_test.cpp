@@ -16,8 +16,10 @@
 #include "framework/shell_link.h"
 #include "framework/sjis_text.h"
 #include "framework/special_folders.h"
+#include "mouse_drag.h"
 #include "setup/setup_texts.h"
 #include "ui_driver.h"
+#include "x_screen.h"
 
 namespace kvr::uitest {
 namespace {
@@ -397,6 +399,69 @@ TEST_P(SetupProgram, InstallsStartsAndUninstallsWithoutATrace) {
 // program's locale, that of a Japanese Windows (ui_setup_link_tests runs it
 // so). Its questions answer はい and いいえ, and the links, opened by the
 // shell as a double click opens them, start the installed program.
+// The question before the copy as the teacher sees it: the screen the X
+// server lights shows the box as the installer paints it, its text and both
+// buttons, and the system's mouse answers it.
+TEST_P(SetupProgram, TheQuestionBeforeTheCopyShowsOnTheScreenAndTheMouseAnswersIt) {
+    ChildProgram setup(medium_ / L"setup.exe", medium_);
+    ASSERT_TRUE(setup.started());
+    HWND copy = ToCopyPage(setup);
+    ASSERT_NE(copy, nullptr);
+    HWND start = GetDlgItem(copy, 1000);
+    RECT client{};
+    GetClientRect(start, &client);
+    SystemMouseClick(start, POINT{client.right / 2, client.bottom / 2});
+
+    HWND box = WaitFor(setup, kTitle, false);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(BoxText(box), "C:\\" + edition_ + "にｲﾝｽﾄｰﾙしてよろしいですか。");
+    HWND yes = GetDlgItem(box, IDYES);
+    HWND no = GetDlgItem(box, IDNO);
+    ASSERT_NE(yes, nullptr);
+    ASSERT_NE(no, nullptr);
+    RECT boxRect{};
+    GetWindowRect(box, &boxRect);
+    const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    for (HWND button : {yes, no}) {
+        EXPECT_TRUE(IsWindowVisible(button) && IsWindowEnabled(button));
+        RECT buttonRect{};
+        GetWindowRect(button, &buttonRect);
+        RECT inside{};
+        IntersectRect(&inside, &buttonRect, &boxRect);
+        EXPECT_TRUE(EqualRect(&inside, &buttonRect)) << "a button out of its box";
+    }
+    RECT onScreen{};
+    IntersectRect(&onScreen, &boxRect, &screen);
+    EXPECT_TRUE(EqualRect(&onScreen, &boxRect)) << "the box off the screen";
+
+    PumpMessages(500);
+    const ScreenPicture painted = ReadWineScreen();
+    const auto shown = ReadXScreen(KVR_SCREEN_READER);
+    ASSERT_TRUE(shown.has_value()) << "the X screen could not be read";
+    ASSERT_EQ(shown->width, painted.width);
+    ASSERT_EQ(shown->height, painted.height);
+    // Frame, face, the question's ink and the buttons' edges at least.
+    EXPECT_GE(ColoursIn(painted, boxRect), 4);
+    const int differing = DifferingPixels(painted, *shown, boxRect);
+    if (differing != 0) {
+        SavePicture(painted, KvrBuildPath("tests/ui/setup-question-painted.png"));
+        SavePicture(*shown, KvrBuildPath("tests/ui/setup-question-shown.png"));
+    }
+    EXPECT_EQ(differing, 0) << "of "
+                            << (boxRect.right - boxRect.left) * (boxRect.bottom - boxRect.top)
+                            << " pixels of the box, the screen shows otherwise";
+
+    GetClientRect(no, &client);
+    SystemMouseClick(no, POINT{client.right / 2, client.bottom / 2});
+    EXPECT_TRUE(WaitForClose(box));
+    // Answered No: nothing is copied and the start button can be pressed again.
+    PumpMessages(300);
+    EXPECT_FALSE(fs::exists(folder_));
+    EXPECT_TRUE(IsWindowEnabled(start));
+    Press(copy, IDCANCEL);
+    EXPECT_TRUE(Ended(setup));
+}
+
 TEST_P(SetupProgram, ThroughItsLinkTheInstalledProgramStarts) {
     if (GetACP() != 932) GTEST_SKIP() << "run by ui_setup_link_tests, in the program's locale";
     ChildProgram setup(medium_ / L"setup.exe", medium_);

@@ -1,0 +1,54 @@
+#include "linux_tool.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "framework/sjis_text.h"
+
+namespace kvr::uitest {
+
+std::string Local(const std::string& unixPath) {
+    std::string path = "Z:" + unixPath;
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
+// Wine does not wait for a Unix process, so the program's output is taken
+// once its file has been renamed into place. The file is named for this
+// process: suites run side by side.
+std::string RunTool(const std::string& commandLine) {
+    static int serial = 0;
+    const std::string out = "/tmp/kvr-tool-" + std::to_string(GetCurrentProcessId()) + "-" +
+                            std::to_string(++serial) + ".out";
+    const std::string line = "/bin/sh -c \"" + commandLine + " > '" + out + ".part' 2>&1; mv '" +
+                             out + ".part' '" + out + "'\"";
+    std::wstring wide = fw::ToWide(line);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(fw::ToWide(Local("/bin/sh")).c_str(), wide.data(), nullptr, nullptr, FALSE,
+                        0, nullptr, nullptr, &startup, &process)) {
+        return "cannot start";
+    }
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    const std::wstring path = fw::ToWide(Local(out));
+    for (int waited = 0; waited < 60000; waited += 20) {
+        if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) break;
+        Sleep(20);
+    }
+    std::string text;
+    {
+        std::ifstream in(Local(out), std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        text = bytes.str();
+    }
+    DeleteFileW(path.c_str());
+    return text;
+}
+
+}  // namespace kvr::uitest

@@ -1,0 +1,110 @@
+#include "x_screen.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <string>
+
+#include "linux_tool.h"
+#include "png_writer.h"
+
+namespace kvr::uitest {
+
+namespace {
+
+std::optional<ScreenPicture> ParsePpm(const std::string& bytes) {
+    // "P6\n<width> <height>\n255\n" and the pixels.
+    ScreenPicture picture;
+    int maxValue = 0;
+    int consumed = 0;
+    if (std::sscanf(bytes.c_str(), "P6 %d %d %d%n", &picture.width, &picture.height, &maxValue,
+                    &consumed) != 3 ||
+        maxValue != 255 || picture.width <= 0 || picture.height <= 0)
+        return std::nullopt;
+    const std::size_t start = static_cast<std::size_t>(consumed) + 1;
+    const std::size_t size = static_cast<std::size_t>(picture.width) * picture.height * 3;
+    if (bytes.size() < start + size) return std::nullopt;
+    picture.rgb.assign(bytes.begin() + static_cast<std::ptrdiff_t>(start),
+                       bytes.begin() + static_cast<std::ptrdiff_t>(start + size));
+    return picture;
+}
+
+}  // namespace
+
+COLORREF ScreenPicture::At(int x, int y) const {
+    const std::size_t at = (static_cast<std::size_t>(y) * width + x) * 3;
+    return RGB(rgb[at], rgb[at + 1], rgb[at + 2]);
+}
+
+std::optional<ScreenPicture> ReadXScreen(const std::string& reader) {
+    return ParsePpm(RunTool("python3 '" + reader + "' 2>/dev/null"));
+}
+
+ScreenPicture ReadWineScreen() {
+    ScreenPicture picture;
+    picture.width = GetSystemMetrics(SM_CXSCREEN);
+    picture.height = GetSystemMetrics(SM_CYSCREEN);
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = picture.width;
+    info.bmiHeader.biHeight = -picture.height;  // top-down rows
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap != nullptr && bits != nullptr) {
+        HGDIOBJ previous = SelectObject(memory, bitmap);
+        BitBlt(memory, 0, 0, picture.width, picture.height, screen, 0, 0, SRCCOPY);
+        GdiFlush();
+        SelectObject(memory, previous);
+        const auto* pixels = static_cast<const std::uint8_t*>(bits);
+        const std::size_t count = static_cast<std::size_t>(picture.width) * picture.height;
+        picture.rgb.resize(count * 3);
+        for (std::size_t i = 0; i < count; ++i) {
+            picture.rgb[i * 3] = pixels[i * 4 + 2];
+            picture.rgb[i * 3 + 1] = pixels[i * 4 + 1];
+            picture.rgb[i * 3 + 2] = pixels[i * 4];
+        }
+    }
+    if (bitmap != nullptr) DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return picture;
+}
+
+namespace {
+
+// The area within both pictures.
+RECT Within(const ScreenPicture& picture, const RECT& area) {
+    return RECT{std::max(area.left, 0L), std::max(area.top, 0L),
+                std::min(area.right, static_cast<LONG>(picture.width)),
+                std::min(area.bottom, static_cast<LONG>(picture.height))};
+}
+
+}  // namespace
+
+int DifferingPixels(const ScreenPicture& one, const ScreenPicture& other, const RECT& area) {
+    const RECT inside = Within(other, Within(one, area));
+    int differing = 0;
+    for (LONG y = inside.top; y < inside.bottom; ++y)
+        for (LONG x = inside.left; x < inside.right; ++x)
+            if (one.At(x, y) != other.At(x, y)) ++differing;
+    return differing;
+}
+
+int ColoursIn(const ScreenPicture& picture, const RECT& area) {
+    const RECT inside = Within(picture, area);
+    std::set<COLORREF> colours;
+    for (LONG y = inside.top; y < inside.bottom; ++y)
+        for (LONG x = inside.left; x < inside.right; ++x) colours.insert(picture.At(x, y));
+    return static_cast<int>(colours.size());
+}
+
+bool SavePicture(const ScreenPicture& picture, const std::string& path) {
+    return WritePng(path, picture.width, picture.height, picture.rgb);
+}
+
+}  // namespace kvr::uitest
