@@ -406,25 +406,33 @@ TEST_F(DisplaySheetScreens, ACancelledCompareLoadsNothingAgain) {
 }
 
 // The all-entities screens show their day headings whole, clear of the
-// rules of the heading rows, as the program's start-up font draws them.
+// rules of the heading rows, as the program's start-up font draws them and
+// at every size 拡大 and 縮小 step to where the glyphs fit their line.
 TEST_F(DisplaySheetScreens, DayHeadingsShowWhole) {
     app::RegisterScreenViews({SCREEN_ALL_ROOMS_TIMETABLE});
     for (const int command : {kAllClassesCommand, kAllTeachersCommand, kAllRoomsCommand}) {
         display::DisplaySheetView* view = Open(command);
         ASSERT_NE(view, nullptr) << command;
         PumpMessages(50);
-        // The days whose first period the screen shows carry a heading.
-        const SheetLayoutRec& layout = view->Sheet().Layout();
-        int shown = 0;
-        for (int day = 1; day <= 5; ++day) {
-            const int column = (day - 1) * g_periodsPerDay;
-            if (column < layout.sx || column >= layout.sx + layout.xx) continue;
-            ++shown;
-            EXPECT_TRUE(
-                ShowsGlyphsClearOfLines(view->hwnd(), SheetDayLabel(day), app::g_displayFont))
-                << command << " day " << day;
-        }
-        EXPECT_GT(shown, 0) << command;
+        auto headingsWhole = [&](int points) {
+            if (points > 0 && points < kSmallestWholeHeadingPoints) return;
+            UpdateWindow(view->hwnd());
+            // The days whose first period the screen shows carry a heading.
+            const SheetLayoutRec& layout = view->Sheet().Layout();
+            int shown = 0;
+            for (int day = 1; day <= 5; ++day) {
+                const int column = (day - 1) * g_periodsPerDay;
+                if (column < layout.sx || column >= layout.sx + layout.xx) continue;
+                ++shown;
+                EXPECT_TRUE(
+                    ShowsGlyphsClearOfLines(view->hwnd(), SheetDayLabel(day), app::g_displayFont))
+                    << command << " day " << day << " at " << points << " pt";
+            }
+            EXPECT_GT(shown, 0) << command << " at " << points << " pt";
+        };
+        headingsWhole(0);
+        StepThroughBoardFontSizes(view->hwnd(), ID_SHEET_FONT_SMALLER, ID_SHEET_FONT_LARGER,
+                                  headingsWhole);
         CloseActive();
     }
 }

@@ -484,7 +484,8 @@ namespace kvr::uitest {
 namespace {
 
 // The one-entity screens show their day headings whole, clear of the
-// rules of the heading row, as the program's start-up font draws them.
+// rules of the heading row, as the program's start-up font draws them and
+// at every size 拡大 and 縮小 step to where the glyphs fit their line.
 TEST_F(EntitySheetScreens, DayHeadingsShowWhole) {
     struct Case {
         int command;
@@ -501,10 +502,20 @@ TEST_F(EntitySheetScreens, DayHeadingsShowWhole) {
         ASSERT_NE(view, nullptr) << c.command;
         ChooseEntry(view, 2);
         PumpMessages(50);
-        for (int day = 1; day <= 5; ++day)
-            EXPECT_TRUE(
-                ShowsGlyphsClearOfLines(view->hwnd(), SheetDayLabel(day), app::g_displayFont))
-                << c.command << " day " << day;
+        auto headingsWhole = [&](int points) {
+            UpdateWindow(view->hwnd());
+            // The chooser above the sheet draws in the sheet's font.
+            EXPECT_EQ(fw::WindowRef(view->List().hwnd()).CurrentFont(), app::g_displayFont)
+                << c.command << " at " << points << " pt";
+            if (points > 0 && points < kSmallestWholeHeadingPoints) return;
+            for (int day = 1; day <= 5; ++day)
+                EXPECT_TRUE(
+                    ShowsGlyphsClearOfLines(view->hwnd(), SheetDayLabel(day), app::g_displayFont))
+                    << c.command << " day " << day << " at " << points << " pt";
+        };
+        headingsWhole(0);
+        StepThroughBoardFontSizes(view->hwnd(), ID_SHEET_FONT_SMALLER, ID_SHEET_FONT_LARGER,
+                                  headingsWhole);
         CloseActive();
     }
 }

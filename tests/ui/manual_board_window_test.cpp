@@ -466,7 +466,8 @@ TEST_F(ManualBoardWindow, TheScrollBarsFollowTheGridWhenTheItemsShownChange) {
 }
 
 // Every mode of the board shows its day headings whole, clear of the
-// rules of the heading row, as the program's start-up font draws them.
+// rules of the heading row, as the program's start-up font draws them and
+// at every size 拡大 and 縮小 step to where the glyphs fit their line.
 TEST_F(ManualBoardWindow, TheDayHeadingsShowWholeInEveryMode) {
     ui::ManualBoardView* view = Open();
     ASSERT_NE(view, nullptr);
@@ -474,20 +475,26 @@ TEST_F(ManualBoardWindow, TheDayHeadingsShowWholeInEveryMode) {
         SendCommand(view->hwnd(), mode);
         PumpMessages(20);
         if (mode != ID_BOARD_ALL_CLASSES) ChooseEntity(view, 1);
-        UpdateWindow(view->hwnd());
-        // The days whose first column the grid shows carry a heading.
-        const SheetLayoutRec& layout = view->Sheet().Layout();
-        const int perDay = mode == ID_BOARD_ALL_CLASSES ? g_periodsPerDay : 1;
-        int shown = 0;
-        for (int day = 1; day <= 5; ++day) {
-            const int column = (day - 1) * perDay;
-            if (column < layout.sx || column >= layout.sx + layout.xx) continue;
-            ++shown;
-            EXPECT_TRUE(
-                ShowsGlyphsClearOfLines(view->hwnd(), SheetDayLabel(day), app::g_displayFont))
-                << mode << " day " << day;
-        }
-        EXPECT_GT(shown, 0) << mode;
+        auto headingsWhole = [&](int points) {
+            if (points > 0 && points < kSmallestWholeHeadingPoints) return;
+            UpdateWindow(view->hwnd());
+            // The days whose first column the grid shows carry a heading.
+            const SheetLayoutRec& layout = view->Sheet().Layout();
+            const int perDay = mode == ID_BOARD_ALL_CLASSES ? g_periodsPerDay : 1;
+            int shown = 0;
+            for (int day = 1; day <= 5; ++day) {
+                const int column = (day - 1) * perDay;
+                if (column < layout.sx || column >= layout.sx + layout.xx) continue;
+                ++shown;
+                EXPECT_TRUE(
+                    ShowsGlyphsClearOfLines(view->hwnd(), SheetDayLabel(day), app::g_displayFont))
+                    << mode << " day " << day << " at " << points << " pt";
+            }
+            EXPECT_GT(shown, 0) << mode << " at " << points << " pt";
+        };
+        headingsWhole(0);
+        StepThroughBoardFontSizes(view->hwnd(), ID_BOARD_FONT_SMALLER, ID_BOARD_FONT_LARGER,
+                                  headingsWhole);
     }
 }
 

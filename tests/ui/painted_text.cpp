@@ -114,11 +114,17 @@ bool ShowsGlyphsClearOfLines(HWND window, const std::string& sjis, HFONT font) {
                 for (int x = 0; x < width && whole; ++x)
                     whole = !text[y][x] || shown[at + y][left + x];
             if (!whole) continue;
+            // A row inked right across where the glyphs' own row is not: a
+            // rule through them. A stroke as wide as the text (木 at a few
+            // points) inks its row whole by itself and tells nothing.
+            auto allInked = [](auto from, auto to) {
+                return std::all_of(from, to, [](bool inked) { return inked; });
+            };
             bool crossed = false;
             for (int y = top; y <= bottom && !crossed; ++y)
                 crossed =
-                    std::all_of(shown[at + y].begin() + left, shown[at + y].begin() + left + width,
-                                [](bool inked) { return inked; });
+                    !allInked(text[y].begin(), text[y].end()) &&
+                    allInked(shown[at + y].begin() + left, shown[at + y].begin() + left + width);
             if (!crossed) return true;
         }
     return false;

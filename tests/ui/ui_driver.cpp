@@ -245,4 +245,19 @@ void SendSpin(HWND dialog, int id, int delta) {
     SendMessageW(dialog, WM_NOTIFY, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&change));
 }
 
+void StepThroughBoardFontSizes(HWND view, int smaller, int larger,
+                               const std::function<void(int points)>& check) {
+    // The board font keeps to 4-16 points: 12 steps down reach 4 from any size.
+    constexpr int kSmallest = 4;
+    constexpr int kLargest = 16;
+    for (int step = kSmallest; step < kLargest; ++step) SendCommand(view, smaller);
+    PumpMessages(20);
+    for (int points = kSmallest;; ++points) {
+        check(points);
+        if (points == kLargest) break;
+        SendCommand(view, larger);
+        PumpMessages(20);
+    }
+}
+
 }  // namespace kvr::uitest

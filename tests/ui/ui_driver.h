@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,14 @@ void SendCommand(HWND window, int id);
 void ClickButton(HWND button);
 // A press on a dialog's up-down control as it tells the dialog (UDN_DELTAPOS).
 void SendSpin(HWND dialog, int id, int delta);
+// 縮小 (the command smaller) down to the smallest board font, then 拡大
+// (larger) a point at a time up to the largest, check called at each size
+// with its points (4 ... 16).
+void StepThroughBoardFontSizes(HWND view, int smaller, int larger,
+                               const std::function<void(int points)>& check);
+// Below this size a heading's glyphs fill their whole line, the bottom row
+// on the rule under it: headings are looked at whole from here up.
+constexpr int kSmallestWholeHeadingPoints = 6;
 // Presses OK in a visible dialog of this process that has one (the common
 // print dialog): false while there is none yet.
 bool AnswerPrintDialog();

@@ -85,6 +85,11 @@ void EntitySheetView::LayOut() {
     const double cw = g_sheetCharWidth, lh = g_sheetLineHeight;
     const int g = l.ml == 0 ? 0 : l.ml == 1 ? Trunc(cw / 2) : Trunc(cw);
     const fw::WindowRef form(hwnd());
+    // 拡大 and 縮小, here or on a board, put a new display font in place and
+    // delete the one the list was given: left so, the list would draw in
+    // the system's font, taller than its place above the sheet.
+    if (fw::WindowRef(list_.hwnd()).CurrentFont() != app::g_displayFont)
+        list_.SetFont(app::g_displayFont);
     fw::WindowRef(form.ItemHandle(IDC_ENTITY_KIND_LABEL))
         .Move(Trunc(33 * cw), Trunc(lh), Trunc(8 * cw), Trunc(1.5 * lh));
     list_.Move(Trunc(43 * cw), Trunc(lh), Trunc(10 * cw) + Trunc(2 * cw),
