@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 #include "app/show_message.h"
 #include "app_rules/environment_file.h"
@@ -33,6 +34,10 @@ namespace {
 // The fonts made here; the globals above point into them.
 fw::Font g_ownedDisplayFont;
 fw::Font g_ownedSmallFont;
+// Display fonts put aside by a replacement: the controls of screens already
+// open keep drawing with the font they were given, and a deleted one would
+// leave them in the system's font.
+std::vector<fw::Font> g_replacedDisplayFonts;
 
 bool NamesSystemFont(const std::string& face) {
     static constexpr char kSystem[] = "SYSTEM";
@@ -130,6 +135,7 @@ void InitDisplayFonts(HWND frame) {
 void ReplaceDisplayFont(fw::Font font, HWND frame) {
     if (!font) return;
     g_displayFont = font.get();
+    if (g_ownedDisplayFont) g_replacedDisplayFonts.push_back(std::move(g_ownedDisplayFont));
     g_ownedDisplayFont = std::move(font);
     MeasureDisplayFont(frame);
 }
@@ -143,6 +149,7 @@ void FreeDisplayFonts() {
     g_smallFont = nullptr;
     g_ownedDisplayFont.Reset();
     g_ownedSmallFont.Reset();
+    g_replacedDisplayFonts.clear();
 }
 
 namespace {

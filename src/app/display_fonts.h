@@ -55,8 +55,9 @@ void InitDisplayFonts(HWND frame);
 // Leaves the print font's description in g_logFont, in window's resolution,
 // as every print takes it.
 void DescribePrintFont(HWND window);
-// Replaces the display font (the display-font dialog) and measures it again;
-// the previous font is deleted.
+// Replaces the display font (the display-font dialog, a board's 拡大 and 縮小)
+// and measures it again; the previous font stays made until the fonts are
+// freed, for the controls that still have it.
 void ReplaceDisplayFont(fw::Font font, HWND frame);
 // Measures the display font's metrics again (after the environment dialog).
 void MeasureDisplayFontMetrics(HWND frame);

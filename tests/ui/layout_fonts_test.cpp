@@ -228,6 +228,33 @@ TEST(Fonts, DisplayFontsAndTheirMetrics) {
     DestroyWindow(frame);
 }
 
+// A board's 拡大 puts a new display font in place while the controls of
+// other screens still draw with the one they were given: that one stays a
+// font, not a deleted object that would leave them in the system's font.
+TEST(Fonts, AReplacedDisplayFontStaysForTheControlsThatHaveIt) {
+    HWND frame = CreateWindowExW(0, L"STATIC", L"frame", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200,
+                                 nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    app::g_displayFontName = "ＭＳ ゴシック";
+    app::g_displayFontSize = 12;
+    app::InitDisplayFonts(frame);
+    HWND edit = CreateWindowExW(0, L"EDIT", L"", WS_CHILD, 0, 0, 50, 20, frame,
+                                reinterpret_cast<HMENU>(5), GetModuleHandleW(nullptr), nullptr);
+    app::SetControlDisplayFont(frame, 5);
+    const HFONT given = app::g_displayFont;
+    for (const int points : {13, 14}) {
+        LOGFONTW description{};
+        app::ReplaceDisplayFont(app::CreatePointFont(frame, description, "ＭＳ ゴシック", points),
+                                frame);
+    }
+    EXPECT_NE(app::g_displayFont, given);
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)), given);
+    EXPECT_EQ(GetObjectType(given), static_cast<DWORD>(OBJ_FONT));
+    app::FreeDisplayFonts();
+    EXPECT_NE(GetObjectType(given), static_cast<DWORD>(OBJ_FONT));
+    app::InitDisplayFonts(frame);
+    DestroyWindow(frame);
+}
+
 TEST(RuleLines, DrawOnARealContextAndRestoreThePen) {
     HDC screen = GetDC(nullptr);
     fw::MemoryDC dc(screen);
