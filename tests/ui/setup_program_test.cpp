@@ -6,6 +6,7 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,6 +18,7 @@
 #include "framework/sjis_text.h"
 #include "framework/special_folders.h"
 #include "mouse_drag.h"
+#include "painted_text.h"
 #include "setup/setup_texts.h"
 #include "ui_driver.h"
 #include "x_screen.h"
@@ -442,6 +444,23 @@ TEST_P(SetupProgram, TheQuestionBeforeTheCopyShowsOnTheScreenAndTheMouseAnswersI
     ASSERT_EQ(shown->height, painted.height);
     // Frame, face, the question's ink and the buttons' edges at least.
     EXPECT_GE(ColoursIn(painted, boxRect), 4);
+    // The question, in the font boxes write with: its start, which the box
+    // keeps on its first line however it wraps the rest.
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    HFONT boxFont = CreateFontIndirectW(&metrics.lfMessageFont);
+    EXPECT_TRUE(ScreenAreaShowsText(shown->rgb, shown->width, boxRect, "C:\\" + edition_, boxFont,
+                                    GetSysColor(COLOR_BTNFACE)));
+    DeleteObject(boxFont);
+    // The buttons with their words on them, drawn, not flat.
+    for (HWND button : {yes, no}) {
+        EXPECT_FALSE(GetText(button).empty());
+        RECT buttonRect{};
+        GetWindowRect(button, &buttonRect);
+        EXPECT_GE(ColoursIn(*shown, buttonRect), 3);
+    }
+    // What Wine holds of the box is what the X screen shows of it.
     const int differing = DifferingPixels(painted, *shown, boxRect);
     if (differing != 0) {
         SavePicture(painted, KvrBuildPath("tests/ui/setup-question-painted.png"));
