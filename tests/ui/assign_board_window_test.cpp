@@ -281,6 +281,22 @@ TEST_F(SheetBoardWindow, ConfirmationClicksToggleTheWholeLessonAndBack) {
     EXPECT_NE(GetClassCellState(cell.row, cell.day, cell.period), -1);
 }
 
+// The assignment and confirmation boards' day headings.
+TEST_F(SheetBoardWindow, TheDayHeadingsShowWhole) {
+    auto* view = OpenBoard<ui::AssignBoardView>(kAssignCommand);
+    ASSERT_NE(view, nullptr);
+    ExpectDayHeadingsWhole(
+        view->hwnd(), [&]() -> const SheetLayoutRec& { return view->Sheet().Layout(); },
+        g_periodsPerDay, ID_BOARD_FONT_SMALLER, ID_BOARD_FONT_LARGER, "割当");
+    CloseActive();
+    CloseActive();  // the console it gave way to
+    auto* confirm = OpenBoard<ui::PartialConfirmView>(kPartialConfirmCommand);
+    ASSERT_NE(confirm, nullptr);
+    ExpectDayHeadingsWhole(
+        confirm->hwnd(), [&]() -> const SheetLayoutRec& { return confirm->Sheet().Layout(); },
+        g_periodsPerDay, ID_BOARD_FONT_SMALLER, ID_BOARD_FONT_LARGER, "部分確定");
+}
+
 TEST_F(SheetBoardWindow, RuleLinesReachTheBoardAtOnceAndTheNextBoardOfItsKind) {
     auto* view = OpenBoard<ui::AssignBoardView>(kAssignCommand);
     ASSERT_NE(view, nullptr);

@@ -17,8 +17,10 @@
 #include "data/tables.h"
 #include "framework/sjis_text.h"
 #include "modal_script.h"
+#include "painted_text.h"
 #include "print_format_ids.h"
 #include "sample_copy.h"
+#include "sheet/sheet_common.h"
 #include "ui_driver.h"
 
 namespace kvr::uitest {
@@ -105,6 +107,29 @@ std::vector<int> BoardTest::ClassStates() {
         for (int d = 1; d <= g_daysPerCycle; ++d)
             for (int p = 1; p <= g_periodsPerDay; ++p) states.push_back(GetClassCellState(c, d, p));
     return states;
+}
+
+void BoardTest::ExpectDayHeadingsWhole(HWND view,
+                                       const std::function<const SheetLayoutRec&()>& layout,
+                                       int perDay, int smaller, int larger,
+                                       const std::string& what) {
+    auto headingsWhole = [&](int points) {
+        if (points > 0 && points < kSmallestWholeHeadingPoints) return;
+        const std::string size = points > 0 ? std::to_string(points) + " pt" : "its first size";
+        UpdateWindow(view);
+        const SheetLayoutRec& shown = layout();
+        int headed = 0;
+        for (int day = 1; day <= 5; ++day) {
+            const int column = (day - 1) * perDay;
+            if (column < shown.sx || column >= shown.sx + shown.xx) continue;
+            ++headed;
+            EXPECT_TRUE(ShowsGlyphsClearOfLines(view, SheetDayLabel(day), app::g_displayFont))
+                << what << ", day " << day << " at " << size;
+        }
+        EXPECT_GT(headed, 0) << what << " at " << size;
+    };
+    headingsWhole(0);
+    StepThroughBoardFontSizes(view, smaller, larger, headingsWhole);
 }
 
 }  // namespace kvr::uitest

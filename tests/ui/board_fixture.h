@@ -7,8 +7,11 @@
 #include <windows.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "base/sheet_layout_rec.h"
 
 #include "display/ui/print_commands.h"
 #include "frame_fixture.h"
@@ -40,6 +43,15 @@ class BoardTest : public FrameTest {
     // goes to deleteShown.
     static bool PrintFromTemplateManager(HWND view, bool* deleteShown = nullptr,
                                          int command = display::kPrintCommand);
+    // The day headings a board or sheet screen shows (the days whose first
+    // column is in its layout, perDay columns a day), whole and clear of the
+    // rules of the heading row: at the size it opened with, then at every
+    // size 縮小 (the command smaller) and 拡大 (larger) step to where the
+    // glyphs fit their line.
+    static void ExpectDayHeadingsWhole(HWND view,
+                                       const std::function<const SheetLayoutRec&()>& layout,
+                                       int perDay, int smaller, int larger,
+                                       const std::string& what);
     // The class grid's pieces, one per cell of the cycle, in class order.
     static std::vector<int> ClassPieces();
     static std::vector<int> ClassStates();

@@ -414,25 +414,9 @@ TEST_F(DisplaySheetScreens, DayHeadingsShowWhole) {
         display::DisplaySheetView* view = Open(command);
         ASSERT_NE(view, nullptr) << command;
         PumpMessages(50);
-        auto headingsWhole = [&](int points) {
-            if (points > 0 && points < kSmallestWholeHeadingPoints) return;
-            UpdateWindow(view->hwnd());
-            // The days whose first period the screen shows carry a heading.
-            const SheetLayoutRec& layout = view->Sheet().Layout();
-            int shown = 0;
-            for (int day = 1; day <= 5; ++day) {
-                const int column = (day - 1) * g_periodsPerDay;
-                if (column < layout.sx || column >= layout.sx + layout.xx) continue;
-                ++shown;
-                EXPECT_TRUE(
-                    ShowsGlyphsClearOfLines(view->hwnd(), SheetDayLabel(day), app::g_displayFont))
-                    << command << " day " << day << " at " << points << " pt";
-            }
-            EXPECT_GT(shown, 0) << command << " at " << points << " pt";
-        };
-        headingsWhole(0);
-        StepThroughBoardFontSizes(view->hwnd(), ID_SHEET_FONT_SMALLER, ID_SHEET_FONT_LARGER,
-                                  headingsWhole);
+        ExpectDayHeadingsWhole(
+            view->hwnd(), [&]() -> const SheetLayoutRec& { return view->Sheet().Layout(); },
+            g_periodsPerDay, ID_SHEET_FONT_SMALLER, ID_SHEET_FONT_LARGER, std::to_string(command));
         CloseActive();
     }
 }

@@ -475,26 +475,10 @@ TEST_F(ManualBoardWindow, TheDayHeadingsShowWholeInEveryMode) {
         SendCommand(view->hwnd(), mode);
         PumpMessages(20);
         if (mode != ID_BOARD_ALL_CLASSES) ChooseEntity(view, 1);
-        auto headingsWhole = [&](int points) {
-            if (points > 0 && points < kSmallestWholeHeadingPoints) return;
-            UpdateWindow(view->hwnd());
-            // The days whose first column the grid shows carry a heading.
-            const SheetLayoutRec& layout = view->Sheet().Layout();
-            const int perDay = mode == ID_BOARD_ALL_CLASSES ? g_periodsPerDay : 1;
-            int shown = 0;
-            for (int day = 1; day <= 5; ++day) {
-                const int column = (day - 1) * perDay;
-                if (column < layout.sx || column >= layout.sx + layout.xx) continue;
-                ++shown;
-                EXPECT_TRUE(
-                    ShowsGlyphsClearOfLines(view->hwnd(), SheetDayLabel(day), app::g_displayFont))
-                    << mode << " day " << day << " at " << points << " pt";
-            }
-            EXPECT_GT(shown, 0) << mode << " at " << points << " pt";
-        };
-        headingsWhole(0);
-        StepThroughBoardFontSizes(view->hwnd(), ID_BOARD_FONT_SMALLER, ID_BOARD_FONT_LARGER,
-                                  headingsWhole);
+        ExpectDayHeadingsWhole(
+            view->hwnd(), [&]() -> const SheetLayoutRec& { return view->Sheet().Layout(); },
+            mode == ID_BOARD_ALL_CLASSES ? g_periodsPerDay : 1, ID_BOARD_FONT_SMALLER,
+            ID_BOARD_FONT_LARGER, "mode " + std::to_string(mode));
     }
 }
 

@@ -116,6 +116,22 @@ TEST_F(SwapBoardWindow, OpensOnAllClassesWithEmptyHoldingPlacesNumbered) {
     EXPECT_TRUE(SaveWindowPng(frame->hwnd(), KVR_SWAP_BOARD_PICTURE));
 }
 
+// The swap board's day headings, in each of its modes.
+TEST_F(SwapBoardWindow, TheDayHeadingsShowWholeInEveryMode) {
+    ui::SwapBoardView* view = Open();
+    ASSERT_NE(view, nullptr);
+    for (const int mode : {ID_BOARD_CLASSES, ID_BOARD_TEACHERS}) {
+        SendCommand(view->hwnd(), mode);
+        PumpMessages(20);
+        const int kind = view->Sheet().Kind();
+        const bool allEntities = kind == ui::kSheetAllClasses || kind == ui::kSheetAllTeachers;
+        ExpectDayHeadingsWhole(
+            view->hwnd(), [&]() -> const SheetLayoutRec& { return view->Sheet().Layout(); },
+            allEntities ? g_periodsPerDay : 1, ID_BOARD_FONT_SMALLER, ID_BOARD_FONT_LARGER,
+            "mode " + std::to_string(mode));
+    }
+}
+
 // Whether the board painted anything dark inside the rectangle, its frame
 // left out: text drawn there.
 bool HasTextInside(HWND window, const CanvasRect& r) {
