@@ -5,7 +5,7 @@ kvr_required_packages=(
     cmake ninja-build ccache g++ clang-format clang libclang-rt-14-dev
     googletest libgtest-dev libbenchmark-dev
     g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
-    wine wine64 xvfb xauth x11-apps netpbm python3
+    wine wine64 xvfb xauth netpbm python3
     fonts-ipafont-gothic fonts-ipafont-mincho fonts-wine
     cups printer-driver-cups-pdf poppler-utils fonts-vlgothic
     libxml2-utils xsltproc
