@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/sjis_text.h"
-#include "png_writer.h"
+#include "x_screen.h"
 
 namespace kvr::uitest {
 
@@ -179,46 +179,11 @@ bool SaveWindowPng(HWND window, const std::string& path) {
     // A maximised window reaches past the screen's edges by its border; the
     // screen holds only what is on it.
     const RECT screenRect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    IntersectRect(&rect, &rect, &screenRect);
-    const int width = rect.right - rect.left;
-    const int height = rect.bottom - rect.top;
-    if (width <= 0 || height <= 0) return false;
-
+    if (!IntersectRect(&rect, &rect, &screenRect)) return false;
     RedrawWindow(window, nullptr, nullptr,
                  RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top-down rows
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    bool ok = false;
-    if (bitmap != nullptr && bits != nullptr) {
-        HGDIOBJ previous = SelectObject(memory, bitmap);
-        ok = BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY) != FALSE;
-        GdiFlush();
-        SelectObject(memory, previous);
-        if (ok) {
-            const auto* pixels = static_cast<const std::uint8_t*>(bits);
-            std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) *
-                                          static_cast<std::size_t>(height) * 3);
-            for (std::size_t i = 0, n = rgb.size() / 3; i < n; ++i) {
-                rgb[i * 3] = pixels[i * 4 + 2];
-                rgb[i * 3 + 1] = pixels[i * 4 + 1];
-                rgb[i * 3 + 2] = pixels[i * 4];
-            }
-            ok = WritePng(path, width, height, rgb);
-        }
-    }
-    if (bitmap != nullptr) DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    return ok;
+    const ScreenPicture picture = ReadWineScreen(rect);
+    return !picture.rgb.empty() && SavePicture(picture, path);
 }
 
 bool AnswerPrintDialog() {

@@ -40,10 +40,11 @@ std::optional<ScreenPicture> ReadXScreen(const std::string& reader) {
     return ParsePpm(RunTool("python3 '" + reader + "' 2>/dev/null"));
 }
 
-ScreenPicture ReadWineScreen() {
+ScreenPicture ReadWineScreen(const RECT& area) {
     ScreenPicture picture;
-    picture.width = GetSystemMetrics(SM_CXSCREEN);
-    picture.height = GetSystemMetrics(SM_CYSCREEN);
+    picture.width = area.right - area.left;
+    picture.height = area.bottom - area.top;
+    if (picture.width <= 0 || picture.height <= 0) return {};
     HDC screen = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(screen);
     BITMAPINFO info{};
@@ -55,15 +56,17 @@ ScreenPicture ReadWineScreen() {
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    bool read = false;
     if (bitmap != nullptr && bits != nullptr) {
         HGDIOBJ previous = SelectObject(memory, bitmap);
-        BitBlt(memory, 0, 0, picture.width, picture.height, screen, 0, 0, SRCCOPY);
+        read = BitBlt(memory, 0, 0, picture.width, picture.height, screen, area.left, area.top,
+                      SRCCOPY) != FALSE;
         GdiFlush();
         SelectObject(memory, previous);
         const auto* pixels = static_cast<const std::uint8_t*>(bits);
         const std::size_t count = static_cast<std::size_t>(picture.width) * picture.height;
         picture.rgb.resize(count * 3);
-        for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t i = 0; read && i < count; ++i) {
             picture.rgb[i * 3] = pixels[i * 4 + 2];
             picture.rgb[i * 3 + 1] = pixels[i * 4 + 1];
             picture.rgb[i * 3 + 2] = pixels[i * 4];
@@ -72,7 +75,11 @@ ScreenPicture ReadWineScreen() {
     if (bitmap != nullptr) DeleteObject(bitmap);
     DeleteDC(memory);
     ReleaseDC(nullptr, screen);
-    return picture;
+    return read ? picture : ScreenPicture{};
+}
+
+ScreenPicture ReadWineScreen() {
+    return ReadWineScreen(RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
 }
 
 namespace {

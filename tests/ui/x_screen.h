@@ -24,8 +24,10 @@ struct ScreenPicture {
 // What the X server shows, read by the Linux program reader (the path of its
 // script) run outside Wine; nothing when it gave no picture.
 std::optional<ScreenPicture> ReadXScreen(const std::string& reader);
-// What Wine holds for the same screen.
+// What Wine holds for the same screen, or for an area of it; an empty
+// picture when it could not be read.
 ScreenPicture ReadWineScreen();
+ScreenPicture ReadWineScreen(const RECT& area);
 
 // Pixels of the area that differ between the two pictures.
 int DifferingPixels(const ScreenPicture& one, const ScreenPicture& other, const RECT& area);
