@@ -8,9 +8,17 @@ namespace kvr::fw {
 
 namespace {
 
+// Asked twice: Wine's tree matches each folder on the way by the entry it
+// read when it listed the folder's parent, times included, and the first
+// walk down is itself what brings a folder's access time up to date when
+// nobody has read it since it last changed. That walk stops above the start;
+// the second finds every entry as the tree holds it. On Windows the second
+// request finds the folder already selected.
 int CALLBACK SelectStart(HWND dialog, UINT message, LPARAM, LPARAM start) {
-    if (message == BFFM_INITIALIZED && start != 0)
+    if (message == BFFM_INITIALIZED && start != 0) {
         SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, start);
+        SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, start);
+    }
     return 0;
 }
 

@@ -48,6 +48,25 @@ void Press(HWND dialog, int id) {
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
 }
 
+// Dates the folder's last reading days back, as for a folder nobody has
+// looked into since before its last change.
+bool SetAccessedDaysAgo(const std::wstring& folder, int days) {
+    HANDLE handle = CreateFileW(folder.c_str(), FILE_WRITE_ATTRIBUTES,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return false;
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
+    ULARGE_INTEGER then{};
+    then.LowPart = now.dwLowDateTime;
+    then.HighPart = now.dwHighDateTime;
+    then.QuadPart -= static_cast<ULONGLONG>(days) * 24 * 3600 * 10'000'000ULL;
+    const FILETIME accessed{then.LowPart, then.HighPart};
+    const bool set = SetFileTime(handle, nullptr, &accessed, nullptr) != 0;
+    CloseHandle(handle);
+    return set;
+}
+
 class SpanListDialog : public DataFolderTest {
   protected:
     void SetUp() override {
@@ -589,12 +608,19 @@ TEST_F(SpanListDialog, TheOfferAsksFirstAndANoDividesNothing) {
     EXPECT_EQ(ReadAll(folder_ / "kvrkik00.dat"), "01,0401,0331,\r\n");
 }
 
-// 参照 opens the folder choice on the data set's folder: here one on the
-// drive that maps the whole file system, where the program's data sets lie.
+// 参照 opens the folder choice on the data set's folder, here one whose
+// parent has not been read since it last changed, as a teacher's data folder
+// mostly is: the reading that opens the choice brings the parent's access
+// time up to date under the tree's feet. The folder lies on the prefix's own
+// drive; the drive that maps the machine's root changes all the time while
+// the other suites run.
 TEST_F(SpanListDialog, ExchangeBrowseOpensOnTheDataFolder) {
     const std::string name = "kvr-browse-" + std::to_string(GetCurrentProcessId());
-    const std::string folder = "Z:\\tmp\\" + name;
-    CreateDirectoryW(fw::ToWide(folder).c_str(), nullptr);
+    wchar_t temp[MAX_PATH] = {};
+    ASSERT_NE(GetTempPathW(MAX_PATH, temp), 0u);
+    const std::string folder = fw::ToSjis(temp) + name;
+    ASSERT_TRUE(CreateDirectoryW(fw::ToWide(folder).c_str(), nullptr));
+    ASSERT_TRUE(SetAccessedDaysAgo(temp, 2));
     g_baseDir = folder + "\\";
     datasets::CImportExportDlg exchange("");
     HWND dialog = nullptr;
@@ -610,10 +636,10 @@ TEST_F(SpanListDialog, ExchangeBrowseOpensOnTheDataFolder) {
         [&] {
             HWND browser = FindOwnedDialog(dialog);
             if (browser == nullptr) return false;
-            // The tree goes down to the folder after the dialog shows, once
-            // it has read the drive's root: seconds on a busy machine.
+            // The tree has gone down to the folder before the dialog shows;
+            // a few ticks more let a late change of selection be seen.
             selected = SelectedFolderName(browser);
-            if (selected != name && ++polls < 600) return false;
+            if (selected != name && ++polls < 20) return false;
             Press(browser, IDCANCEL);
             return true;
         },
