@@ -13,14 +13,16 @@ RECT WorkAreaOf(HMONITOR screen) {
     return monitor.rcWork;
 }
 
-// Moves window to (x, y), kept inside the work area.
+// Moves window to (x, y), kept inside the work area; where that is where
+// it stands, it is left alone.
 void MoveInside(HWND window, const RECT& work, int x, int y) {
     RECT rect{};
-    GetWindowRect(window, &rect);
+    if (!GetWindowRect(window, &rect)) return;
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
     x = std::max<int>(work.left, std::min<int>(x, work.right - width));
     y = std::max<int>(work.top, std::min<int>(y, work.bottom - height));
+    if (x == rect.left && y == rect.top) return;
     SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -49,13 +51,8 @@ void PlaceAtOnScreen(HWND window, POINT topLeft) {
 void KeepInsideWorkArea(HWND window) {
     RECT rect{};
     if (!GetWindowRect(window, &rect)) return;
-    const RECT work = WorkAreaOf(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST));
-    const int width = rect.right - rect.left;
-    const int height = rect.bottom - rect.top;
-    const int x = std::max<int>(work.left, std::min<int>(rect.left, work.right - width));
-    const int y = std::max<int>(work.top, std::min<int>(rect.top, work.bottom - height));
-    if (x == rect.left && y == rect.top) return;
-    MoveInside(window, work, x, y);
+    MoveInside(window, WorkAreaOf(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST)), rect.left,
+               rect.top);
 }
 
 }  // namespace kvr::fw

@@ -188,17 +188,14 @@ bool ShowsTextOn(HWND window, const std::string& sjis, HFONT font, COLORREF grou
     return Shows(window, picture, sjis, font, ground, true);
 }
 
-bool ScreenAreaShowsText(const std::vector<std::uint8_t>& rgb, int width, const RECT& area,
-                         const std::string& sjis, HFONT font, COLORREF ground) {
+bool ScreenAreaShowsText(const ScreenPicture& screen, const RECT& area, const std::string& sjis,
+                         HFONT font, COLORREF ground) {
     Picture picture;
     picture.width = area.right - area.left;
     picture.height = area.bottom - area.top;
     if (picture.width <= 0 || picture.height <= 0) return false;
     for (LONG y = area.top; y < area.bottom; ++y)
-        for (LONG x = area.left; x < area.right; ++x) {
-            const std::size_t at = (static_cast<std::size_t>(y) * width + x) * 3;
-            picture.pixels.push_back(RGB(rgb[at], rgb[at + 1], rgb[at + 2]));
-        }
+        for (LONG x = area.left; x < area.right; ++x) picture.pixels.push_back(screen.At(x, y));
     return Shows(nullptr, picture, sjis, font, ground);
 }
 

@@ -5,9 +5,9 @@
 
 #include <windows.h>
 
-#include <cstdint>
 #include <string>
-#include <vector>
+
+#include "x_screen.h"
 
 namespace kvr::uitest {
 
@@ -20,9 +20,8 @@ bool ShowsTextOn(HWND window, const std::string& sjis, HFONT font, COLORREF grou
 // them, and no line drawn across them: no row between the glyphs' top and
 // bottom inked all along the text.
 bool ShowsGlyphsClearOfLines(HWND window, const std::string& sjis, HFONT font);
-// The text in font on ground somewhere in an area of a picture of the
-// screen (rows of rgb bytes, width pixels a row).
-bool ScreenAreaShowsText(const std::vector<std::uint8_t>& rgb, int width, const RECT& area,
-                         const std::string& sjis, HFONT font, COLORREF ground);
+// The text in font on ground somewhere in an area of a picture of the screen.
+bool ScreenAreaShowsText(const ScreenPicture& screen, const RECT& area, const std::string& sjis,
+                         HFONT font, COLORREF ground);
 
 }  // namespace kvr::uitest

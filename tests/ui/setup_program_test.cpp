@@ -450,7 +450,7 @@ TEST_P(SetupProgram, TheQuestionBeforeTheCopyShowsOnTheScreenAndTheMouseAnswersI
     metrics.cbSize = sizeof metrics;
     SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
     HFONT boxFont = CreateFontIndirectW(&metrics.lfMessageFont);
-    EXPECT_TRUE(ScreenAreaShowsText(shown->rgb, shown->width, boxRect, "C:\\" + edition_, boxFont,
+    EXPECT_TRUE(ScreenAreaShowsText(*shown, boxRect, "C:\\" + edition_, boxFont,
                                     GetSysColor(COLOR_BTNFACE)));
     DeleteObject(boxFont);
     // The buttons with their words on them, drawn, not flat.
