@@ -14,6 +14,7 @@
 #include "data/master_data_files.h"
 #include "data/piece_rec.h"
 #include "data/pieces.h"
+#include "data/row_delete_watch.h"
 #include "data/settings.h"
 #include "data/span_list.h"
 #include "data/span_sync.h"
@@ -61,6 +62,9 @@ void UseFolder(const std::string& folder) {
 // from the groups as they now are, in memory: the save writes them with the
 // rest, so that each file is written once, with its final content.
 void RemakeElectiveGroupSubjects() {
+    // The pieces made again take the codes they had: the board keeps their
+    // places across the whole remake, not across the deletes alone.
+    const RowDeleteScope scope;
     g_rebuildNeeded = 3;
     for (int n = 1; n <= g_specialSubjectCount;) {
         if (std::strncmp(g_specialSubjects[n - 1].code, "JX", 2) == 0) {

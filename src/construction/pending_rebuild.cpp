@@ -1,33 +1,11 @@
 #include "construction/pending_rebuild.h"
 
 #include "construction/board_state.h"
+#include "construction/kept_placements.h"
 #include "construction/rescore.h"
-#include "construction/timetable_files.h"
-#include "data/data_paths.h"
 #include "data/tables.h"
 
 namespace kvr {
-
-namespace {
-
-// The fresh build with the work copy read back by piece codes.
-bool FullRebuild(int* result) {
-    const int out = ResetTimetableBuild();
-    g_rebuildNeeded = 0;
-    if (g_tempTimetableSaved == 1) {
-        ReadTimetableFile(g_dataSetDir, kWorkTimetableName, 1);
-        RescoreBoard();
-    }
-    if (result != nullptr) *result = out;
-    return true;
-}
-
-}  // namespace
-
-bool BringGridsUpToDate(int* result) {
-    if (g_rebuildNeeded != 3 || g_gridRowsMoved != 1) return false;
-    return FullRebuild(result);
-}
 
 bool RunPendingRebuild(int* result) {
     switch (g_rebuildNeeded) {
@@ -40,8 +18,15 @@ bool RunPendingRebuild(int* result) {
             if (result != nullptr) *result = out;
             return true;
         }
-        case 3:
-            return FullRebuild(result);
+        case 3: {
+            // The board built anew from the tables keeps what stands on it:
+            // the grids name every piece rightly at every moment, and the
+            // work copy may be older than the board.
+            const int out = KeptPlacements::Take().RebuildBoard();
+            g_rebuildNeeded = 0;
+            if (result != nullptr) *result = out;
+            return true;
+        }
         default:
             return false;
     }

@@ -30,7 +30,7 @@ Colour ByLevel(int level) {
     return kAttributeRed;
 }
 
-int Priority(int condition) {
+int AttributePriority(int condition) {
     return condition >= 1 && condition <= kConditionLimit ? g_conditionPriority[condition] : 0;
 }
 
@@ -47,9 +47,9 @@ Colour LabelColour(int k, int piece, int state, int day, int period) {
                        ? kAttributeRed
                        : kAttributeYellow;
         case 15:
-            return ByLevel(Priority(15));
+            return ByLevel(AttributePriority(15));
         default:
-            return ByLevel(Priority(k + 1));
+            return ByLevel(AttributePriority(k + 1));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "data/piece_links.h"
 #include "data/piece_rec.h"
 #include "data/pieces.h"
+#include "data/row_delete_watch.h"
 #include "data/settings.h"
 #include "data/student_rec.h"
 #include "data/students.h"
@@ -151,6 +152,7 @@ PieceErrorMarks PieceErrorMarksOfRow(int row) {
 int DeleteErrorPieces() {
     if (g_pieces == nullptr) return 0;
     int deleted = 0;
+    const RowDeleteScope scope;
     // From the last block up, so that the rows still to look at keep their
     // numbers.
     int end = g_pieceCount;

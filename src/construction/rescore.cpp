@@ -6,6 +6,7 @@
 #include "construction/availability.h"
 #include "construction/board_state.h"
 #include "construction/class_day_subjects.h"
+#include "construction/kept_placements.h"
 #include "construction/partner_placement.h"
 #include "construction/penalty.h"
 #include "construction/penalty_checks.h"
@@ -239,7 +240,7 @@ int RecountPlacementStats() {
 }
 
 int ResetTimetableBuild() {
-    g_gridRowsMoved = 0;
+    KeepBoardAcrossRowDeletes();
     const int missing = RelinkPieces();
     RebuildAvailability();
     ClearPlacements(0);

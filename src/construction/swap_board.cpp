@@ -81,7 +81,29 @@ std::string TwoBytes(const std::string& label) {
 
 }  // namespace
 
-SwapBoard::SwapBoard() : shownWeek_(g_weekMode == 1 ? 2 : 0) {}
+SwapBoard::SwapBoard() : shownWeek_(g_weekMode == 1 ? 2 : 0) {
+    WatchRowDeletes(this);
+}
+
+SwapBoard::~SwapBoard() {
+    StopWatchingRowDeletes(this);
+}
+
+void SwapBoard::AfterRowsMoved(const RowMoves& moves) {
+    const RowMap& pieces = moves.pieces;
+    hand_ = pieces(hand_);
+    for (int& piece : places_) piece = pieces(piece);
+    for (int& piece : saved_.places) piece = pieces(piece);
+    saved_.hand = pieces(saved_.hand);
+    for (int i = 0; i < blockerCount_; ++i)
+        blockerPieces_[static_cast<std::size_t>(i)] =
+            pieces(blockerPieces_[static_cast<std::size_t>(i)]);
+    // The history follows the rows; a step whose piece or row is gone can
+    // be neither undone nor redone, and the steps around it would then
+    // undo a different week: the history starts again.
+    const RowMap& rows = mode_ == kTeacherMode ? moves.teachers : moves.classes;
+    if (!history_.Follow(pieces, rows)) history_.Clear();
+}
 
 void SwapBoard::SetMode(int mode) {
     if (mode == mode_) return;

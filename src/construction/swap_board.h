@@ -11,12 +11,17 @@
 #include <vector>
 
 #include "construction/swap_history.h"
+#include "data/row_delete_watch.h"
 
 namespace kvr {
 
 enum class StepDirection { kUser, kRedo, kUndo };
 
-class SwapBoard {
+// The board names pieces, classes and teachers by their rows in its hand,
+// holding area and history: it follows every delete of rows while it
+// exists, so that a delete made elsewhere while it is open loses none of
+// the pieces the teacher holds aside.
+class SwapBoard : private RowDeleteWatcher {
   public:
     static constexpr int kHoldingSlots = 20;
     static constexpr int kMaxBlockers = 18;
@@ -26,6 +31,9 @@ class SwapBoard {
     // A fresh board: class mode, empty holding area, hand and history, the
     // whole cycle shown in week mode 1, else the first week.
     SwapBoard();
+    ~SwapBoard() override;
+    SwapBoard(const SwapBoard&) = delete;
+    SwapBoard& operator=(const SwapBoard&) = delete;
 
     int mode() const { return mode_; }
     // A change of mode empties the history.
@@ -99,6 +107,8 @@ class SwapBoard {
     int DoMoveStep(UndoEntryRec& step, StepDirection direction);
 
   private:
+    void AfterRowsMoved(const RowMoves& moves) override;
+
     struct Saved {
         std::array<int, kHoldingSlots> places;
         int hand;

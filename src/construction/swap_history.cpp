@@ -1,6 +1,7 @@
 #include "construction/swap_history.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "base/host.h"
 
@@ -42,6 +43,19 @@ void SwapHistory::Commit(const std::vector<UndoEntryRec>& run, HistoryWarning wo
 void SwapHistory::Clear() {
     entries_.clear();
     cursor_ = 0;
+}
+
+bool SwapHistory::Follow(const RowMap& pieces, const RowMap& rows) {
+    std::vector<UndoEntryRec> moved = entries_;
+    for (UndoEntryRec& entry : moved) {
+        const int piece = pieces(entry.piece);
+        const int row = rows(entry.row);
+        if ((entry.piece > 0 && piece < 1) || (entry.row > 0 && row < 1)) return false;
+        entry.piece = piece;
+        entry.row = row;
+    }
+    entries_ = std::move(moved);
+    return true;
 }
 
 const UndoEntryRec* SwapHistory::ToUndo() const {

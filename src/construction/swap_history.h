@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "data/row_delete_watch.h"
+
 namespace kvr {
 
 enum SwapOperation {
@@ -45,6 +47,9 @@ class SwapHistory {
     // limit (with one warning per board).
     void Commit(const std::vector<UndoEntryRec>& run, HistoryWarning wording);
     void Clear();
+    // Every step names its piece and row by where a delete moved them:
+    // false, nothing changed, when a step's piece or row is gone.
+    bool Follow(const RowMap& pieces, const RowMap& rows);
 
     // The entry an undo reverses, an redo repeats; nullptr when none.
     const UndoEntryRec* ToUndo() const;

@@ -6,7 +6,7 @@
 #include "base/dbcs.h"
 #include "base/host.h"
 #include "construction/board_state.h"
-#include "construction/pending_rebuild.h"
+#include "construction/kept_placements.h"
 #include "construction/piece_order.h"
 #include "construction/relink.h"
 #include "construction/remaining_counts.h"
@@ -65,24 +65,30 @@ bool SameLetters(std::string_view a, std::string_view b) {
            });
 }
 
+// Every class cell the file of the pass holds, in the file's order.
+template <class Each>
+void ForEachCellOfPass(int pass, Each each) {
+    int first = 0, last = 0;
+    DaysOfPass(pass, &first, &last);
+    for (int cls = 1; cls <= g_classCount; ++cls) {
+        for (int day = first; day <= last; ++day) {
+            for (int period = 1; period <= g_periodsPerDay; ++period) each(cls, day, period);
+        }
+    }
+}
+
 int WritePass(std::string_view folder, std::string_view baseName, int pass, int* done, int total) {
     SetShownDayCount(pass);
     MakeTimetableFilePaths(folder, baseName, pass);
     DataFileWriter writer;
     if (writer.BeginAtPaths() != kWritten) return kNotWritten;
     writer.WriteHeader();
-    int first = 0, last = 0;
-    DaysOfPass(pass, &first, &last);
     std::string line;
-    for (int cls = 1; cls <= g_classCount; ++cls) {
-        for (int day = first; day <= last; ++day) {
-            for (int period = 1; period <= g_periodsPerDay; ++period) {
-                if (FormatTimetableLine(cls, day, period, &line) == 0) writer.WriteLine(line);
-                *done = std::min(*done + 1, total);
-                CurrentHost().StepProgress(*done, total);
-            }
-        }
-    }
+    ForEachCellOfPass(pass, [&](int cls, int day, int period) {
+        if (FormatTimetableLine(cls, day, period, &line) == 0) writer.WriteLine(line);
+        *done = std::min(*done + 1, total);
+        CurrentHost().StepProgress(*done, total);
+    });
     return writer.Finish();
 }
 
@@ -119,9 +125,6 @@ int WriteTimetableFile(std::string_view folder, std::string_view baseName, int) 
         TellTimetableWritesHeld(false);
         return kTimetableWriteHeld;
     }
-    // Grids still naming pieces by the rows of before a master-data edit
-    // are put right first.
-    BringGridsUpToDate();
     const bool workCopy = SameLetters(baseName, kWorkTimetableName);
     const int total = g_daysPerCycle * g_periodsPerDay * g_classCount;
     CurrentHost().BeginProgress(workCopy ? kWorkCopyText : kWriteText);
@@ -151,14 +154,38 @@ int ReadTimetableFile(std::string_view folder, std::string_view baseName, int pr
     return result;
 }
 
-void RefreshPieceTables() {
-    g_gridRowsMoved = 0;
-    RelinkPieces();
+int TimetablePassCount() {
+    return Passes();
+}
+
+std::vector<std::string> TimetableLinesOfPass(int pass) {
+    std::vector<std::string> lines;
+    std::string line;
+    ForEachCellOfPass(pass, [&](int cls, int day, int period) {
+        if (FormatTimetableLine(cls, day, period, &line) == 0) lines.push_back(line);
+    });
+    return lines;
+}
+
+int PutTimetableLines(const std::vector<std::string>& lines, int pass) {
+    SetShownDayCount(pass);
+    int dropped = 0;
+    for (const std::string& line : lines) {
+        if (ParseTimetableLine(line, pass) != 0) ++dropped;
+    }
+    SetShownDayCount(0);
+    return dropped;
+}
+
+int RefreshPieceTables() {
+    KeepBoardAcrossRowDeletes();
+    const int missing = RelinkPieces();
     ClearPlacements(0);
     if (g_weekMode == 3) ClearPlacements(1);
     BuildPieceOrder();
     InitRemainingCounts(0);
     if (g_weekMode == 3) InitRemainingCounts(1);
+    return missing;
 }
 
 int OpenTimetableByName(std::string_view folderName, std::string_view fileName) {
@@ -174,12 +201,7 @@ int OpenTimetableByName(std::string_view folderName, std::string_view fileName) 
     }
     g_timetableBaseName = std::string(stem);
     g_timetableName = std::string(stem);
-    g_relinkErrorCount = RelinkPieces();
-    ClearPlacements(0);
-    if (g_weekMode == 3) ClearPlacements(1);
-    BuildPieceOrder();
-    InitRemainingCounts(0);
-    if (g_weekMode == 3) InitRemainingCounts(1);
+    g_relinkErrorCount = RefreshPieceTables();
     const std::string folder = JoinFolder(JoinFolder(g_baseDir, folderName), "");
     const int read = ReadTimetableFile(folder, stem, 0);
     RescoreBoard();

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kvr {
 
@@ -37,8 +38,17 @@ inline constexpr int kTimetableReadFailed = 3;
 int ReadTimetableFile(std::string_view folder, std::string_view baseName, int progress,
                       TimetableReadReport* report = nullptr);
 
-// Empties the board and gets the pieces ready for a timetable to be loaded.
-void RefreshPieceTables();
+// A timetable held in memory as its files hold it: the files it takes (1,
+// or 2 for the week modes with a second file), the lines of the board as it
+// stands for each, and their placing on the board as a read of the file
+// places them (the lines that placed nothing are counted).
+int TimetablePassCount();
+std::vector<std::string> TimetableLinesOfPass(int pass);
+int PutTimetableLines(const std::vector<std::string>& lines, int pass);
+
+// Empties the board and gets the pieces ready for a timetable to be loaded:
+// the number of references not resolved.
+int RefreshPieceTables();
 // Loads folderName\fileName (".kvr" in any case) from under g_baseDir and
 // rescores: 1 loaded; 0 refused with message 73 (not ".KVR") or 74 (name
 // too long), or when the file could not be read (the board is then empty).

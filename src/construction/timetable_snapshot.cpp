@@ -6,7 +6,6 @@
 
 #include "base/host.h"
 #include "construction/board_state.h"
-#include "construction/pending_rebuild.h"
 #include "construction/timetable_line.h"
 #include "construction/week_cells.h"
 #include "data/data_paths.h"
@@ -98,7 +97,6 @@ int WriteTimetableSaveFile(int, int, std::string_view path, int progress) {
 int WriteTimetableSaveFileAt(std::string_view path, int progress, const std::tm& when) {
     // A read-only data set touches no file, its snapshot included.
     if (g_envUpdate == kReadOnlyUpdate) return 1;
-    BringGridsUpToDate();
     SnapshotWriter writer(path);
     if (!writer.IsOpen()) return -2;
     writer.Line(HeadLine(when));

@@ -9,6 +9,7 @@
 #include "data/event_file.h"
 #include "data/gridded_table.h"
 #include "data/rebuild_requests.h"
+#include "data/row_delete_watch.h"
 #include "data/school_class_rec.h"
 #include "data/structure_kinds.h"
 #include "data/table_ops.h"
@@ -40,9 +41,10 @@ int AppendClass(const SchoolClassRec& rec) {
     return kClasses.Append(rec);
 }
 int DeleteClass(int n) {
+    const RowDeleteScope scope;
     if (kClasses.DeleteClearing(n) != 0) return -1;
     g_attributesModified = 1;
-    RequestRebuildAfterRowsMoved();
+    RequestFullRebuild();
     // Events hold their classes by position, like the grids: their marks
     // follow the rows. The event screens still read the file again, which
     // names classes by code and so agrees.

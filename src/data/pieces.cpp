@@ -8,6 +8,7 @@
 #include "data/piece_pairs.h"
 #include "data/piece_rec.h"
 #include "data/rebuild_requests.h"
+#include "data/row_delete_watch.h"
 #include "data/school_class_rec.h"
 #include "data/settings.h"
 #include "data/special_subject_rec.h"
@@ -94,13 +95,17 @@ int AppendPiece(const PieceRec& rec) {
 }
 
 int DeletePieceRow(int n) {
+    const RowDeleteScope scope;
     if (TableDelete(PieceTable(), n) != 0) return -1;
-    RequestRebuildAfterRowsMoved();
+    RequestFullRebuild();
     return 0;
 }
 
 int DeletePiece(int n) {
     if (!IsRow(n)) return -1;
+    // The head and its class rows go as one delete: the board is put right
+    // once the table holds whole pieces again.
+    const RowDeleteScope scope;
     if (!IsHead(n)) {
         // A class row alone: find its head, give back this class's hours and
         // keep the head's count of class rows true.

@@ -12,15 +12,6 @@ inline void RequestFullRebuild() {
     g_rebuildNeeded = 3;
 }
 
-// A piece, class, teacher or room row was deleted: the rows after it moved
-// up, and the grids name them by their old positions until the full rebuild
-// puts every piece back by its code. A row appended moves nothing, and a
-// board holding changes not handed on is still written as it stands.
-inline void RequestRebuildAfterRowsMoved() {
-    g_rebuildNeeded = 3;
-    g_gridRowsMoved = 1;
-}
-
 // Raises the level to at least this one; a pending higher level stays.
 inline void RaiseRebuildNeeded(int level) {
     if (g_rebuildNeeded < level) g_rebuildNeeded = level;

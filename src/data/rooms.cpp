@@ -8,6 +8,7 @@
 #include "data/gridded_table.h"
 #include "data/rebuild_requests.h"
 #include "data/room_rec.h"
+#include "data/row_delete_watch.h"
 #include "data/structure_kinds.h"
 #include "data/table_ops.h"
 #include "data/tables.h"
@@ -37,9 +38,10 @@ int AppendRoom(const RoomRec& rec) {
     return kRooms.Append(rec);
 }
 int DeleteRoom(int n) {
+    const RowDeleteScope scope;
     if (kRooms.DeleteClearing(n) != 0) return -1;
     g_attributesModified = 1;
-    RequestRebuildAfterRowsMoved();
+    RequestFullRebuild();
     return 0;
 }
 int FindRoomByCode(const char* code) {

@@ -43,7 +43,6 @@ int g_electiveGroupClassCount = 0, g_electiveGroupClassesModified = 0;
 
 int g_attributesModified = 0;
 int g_rebuildNeeded = 0;
-int g_gridRowsMoved = 0;
 int g_relinkNeeded = 0;
 int g_eventsReloadPending = 0;
 

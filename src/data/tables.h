@@ -74,8 +74,6 @@ extern int g_attributesModified;
 // What the timetable side must redo before its screens open (0-3), and
 // whether the next save of all master data must resolve the code links.
 extern int g_rebuildNeeded;
-// 1 from a row delete until the grids are built again (rebuild_requests.h).
-extern int g_gridRowsMoved;
 extern int g_relinkNeeded;
 // The event and unit screens read the event file again when they open.
 extern int g_eventsReloadPending;

@@ -16,7 +16,7 @@ namespace kvr {
 
 namespace {
 
-constexpr const char* kCaption = "先生情報";
+constexpr const char* kTeacherCaption = "先生情報";
 constexpr const char* kPartTimeMark = "非";
 constexpr const char* kFullTimeMark = "常";
 
@@ -163,7 +163,7 @@ std::string FormatTeacherLine(const TeacherRec& rec) {
 }
 
 int ReadTeacherFile(std::string_view folder, std::string_view baseName) {
-    return ReadNamedRecordLines(folder, baseName, kCaption, g_teachers, g_teacherCount,
+    return ReadNamedRecordLines(folder, baseName, kTeacherCaption, g_teachers, g_teacherCount,
                                 g_maxTeachers, g_teachersModified, IsTeacherLine, ParseTeacherLine);
 }
 

@@ -7,6 +7,7 @@
 #include "data/entity_rows.h"
 #include "data/gridded_table.h"
 #include "data/rebuild_requests.h"
+#include "data/row_delete_watch.h"
 #include "data/settings.h"
 #include "data/structure_kinds.h"
 #include "data/table_ops.h"
@@ -94,10 +95,11 @@ int AppendTeacher(const TeacherRec& rec) {
     return kTeachers.Append(rec);
 }
 int DeleteTeacher(int n) {
+    const RowDeleteScope scope;
     // The vacated last rows keep their values until an append zeroes them.
     if (kTeachers.Delete(n) != 0) return -1;
     g_attributesModified = 1;
-    RequestRebuildAfterRowsMoved();
+    RequestFullRebuild();
     return 0;
 }
 int FindTeacherByCode(const char* code) {

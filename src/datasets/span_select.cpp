@@ -88,7 +88,8 @@ int SelectSpan(int n) {
     g_timetableBuilt = 2;
     g_rebuildNeeded = 1;
     g_timetableUnsaved = 0;
-    g_tempTimetableSaved = 1;
+    // The work copy in the data set's root is not this span's board.
+    g_tempTimetableSaved = 0;
     TakeWeekOf(*node);
     // Subject areas are shared by every span and are not read again.
     for (int s = 2; s <= 19; ++s) {
@@ -125,7 +126,9 @@ int SwitchSpan(int n) {
     WorkCopyStep step{"実施期間を切り替える前に", "実施期間は切り替えず、"};
     step.next = SpanAt(n);
     if (!KeepUnsavedWork(step)) return 0;
-    return SelectSpan(n);
+    if (SelectSpan(n) == 0) return 0;
+    StartSpanWorkCopy();
+    return 1;
 }
 
 void ReloadCurrentSpanLessons() {

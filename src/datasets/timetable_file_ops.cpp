@@ -287,10 +287,9 @@ int LoadTimetable(std::string_view name) {
     g_rebuildNeeded = 0;
     g_timetableUnsaved = 0;
     // In read-only mode no work copy can be written; the load stands. A
-    // load that placed only part of its file is written too: the rebuild
-    // after the next master-data edit reads the work copy back, and must
-    // find what the board shows (the work copy was kept above when it held
-    // work of its own).
+    // load that placed only part of its file is written too: the work copy
+    // is what the board shows (it was kept above when it held work of its
+    // own).
     if (g_prinaltoMode == 0 && g_envUpdate != kReadOnlyUpdate) {
         g_timetableBaseName = std::string(kWorkTimetableName);
         if (WriteTimetableFile(g_dataSetDir, kWorkTimetableName, 0) != 0) {

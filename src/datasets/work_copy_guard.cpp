@@ -9,6 +9,7 @@
 #include "app_rules/master_save_guard.h"
 #include "base/host.h"
 #include "base/screen_types.h"
+#include "construction/board_state.h"
 #include "construction/console_operations.h"
 #include "construction/relink.h"
 #include "construction/timetable_files.h"
@@ -145,6 +146,21 @@ std::string KeepWorkCopyUnderNewName(std::string_view folder) {
         return std::string();
     }
     return std::string();
+}
+
+bool StartSpanWorkCopy() {
+    g_tempTimetableSaved = 0;
+    if (!CanWriteWorkCopy()) return true;
+    g_timetableBaseName = std::string(kWorkTimetableName);
+    const int written = WriteTimetableFile(g_dataSetDir, kWorkTimetableName, 0);
+    if (written == kTimetableWriteHeld) return true;
+    if (written != 0) {
+        CurrentHost().ShowText("TEMP9999が書き込めませんでした。", "実施期間",
+                               MessageIcon::kInformation);
+        return false;
+    }
+    g_tempTimetableSaved = 1;
+    return true;
 }
 
 bool KeepUnsavedWork(const WorkCopyStep& step) {

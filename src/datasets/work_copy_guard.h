@@ -49,6 +49,13 @@ struct WorkCopyStep {
 // read-only, where no work copy is written.
 bool KeepUnsavedWork(const WorkCopyStep& step);
 
+// After a switch of the span: the work copy becomes the board of the span
+// now current (empty until a timetable is loaded there), so that nothing
+// takes another span's placements for this span's. False, and told, when
+// it could not be written; nothing is written in the Prinalto mode or
+// read-only.
+bool StartSpanWorkCopy();
+
 // After a shared-entry import, which deletes the timetables of the data set
 // and keeps the folder as it was in its backup, when the work copy held work
 // no named timetable had.

@@ -5,7 +5,6 @@
 
 #include "base/host.h"
 #include "construction/board_state.h"
-#include "construction/pending_rebuild.h"
 #include "construction/rescore.h"
 #include "construction/timetable_files.h"
 #include "construction/timetable_snapshot.h"
@@ -80,9 +79,7 @@ CompareLoad LoadComparedTimetable(std::string_view name, std::string_view folder
     if (head.find_first_not_of(' ') == std::string_view::npos) return CompareLoad::kNoName;
     const std::string stem(name.substr(0, name.find(' ')));
 
-    // The current timetable is put aside and read back by piece codes: its
-    // grids must name the pieces by the rows of now.
-    BringGridsUpToDate();
+    // The current timetable is put aside and read back by piece codes.
     const TimetableIdentity identity;
     const std::string snapshot = JoinFolder(g_baseDir, kSnapshotName);
     RemoveFile(snapshot);

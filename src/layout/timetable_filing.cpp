@@ -3,7 +3,6 @@
 #include <cctype>
 
 #include "base/paint_globals.h"
-#include "construction/pending_rebuild.h"
 #include "data/native_path.h"
 #include "display/export_file.h"
 #include "layout/content_fit.h"
@@ -87,9 +86,6 @@ const char* FilingRefusal(int sheetKind, const SheetLayoutRec& l, int maxAcross,
 }
 
 TimetableFileResult WriteTimetableFile(const TimetableFileRequest& r) {
-    // A sheet left open over a master-data edit still shows the grids of
-    // before it: the file names every piece by what it is now.
-    BringGridsUpToDate();
     const bool xml = r.format == 2 && r.mode == TimetableFileMode::kExport;
     if (xml && IsReservedName(r.path)) return TimetableFileResult::kReservedName;
     SheetLayoutRec layout = r.layout;

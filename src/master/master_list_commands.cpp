@@ -6,6 +6,7 @@
 #include "base/screen_types.h"
 #include "data/code.h"
 #include "data/name_dictionary.h"
+#include "data/row_delete_watch.h"
 #include "data/span_list.h"
 #include "data/tables.h"
 #include "master/master_list_kinds.h"
@@ -33,6 +34,8 @@ bool DeleteNamedRecord(const MasterListKind& kind, int record) {
         return false;
     }
     const char* c = code.c_str();
+    // The references and the record go as one delete.
+    const RowDeleteScope scope;
     named.clearRefs(c);
     NoteSpanSyncDeleted(c);
     named.drop(record, c);

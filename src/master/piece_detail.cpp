@@ -8,6 +8,7 @@
 #include "data/code.h"
 #include "data/piece_rec.h"
 #include "data/pieces.h"
+#include "data/row_delete_watch.h"
 #include "data/tables.h"
 
 namespace kvr {
@@ -127,6 +128,7 @@ int DeleteAllListedPieces(const PieceList& list) {
     }
     int deleted = 0;
     int previous = 0;
+    const RowDeleteScope scope;
     for (int piece : rows) {
         if (piece == previous) continue;
         previous = piece;

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "construction/board_state.h"
+#include "construction/kept_placements.h"
 #include "construction/placement.h"
 #include "construction/rescore.h"
 #include "construction/timetable_files.h"
@@ -349,6 +350,13 @@ void EngineTest::Remember() {
             initialUndecided_[w][g] = g_placementStats[w][g][kStatUndecided];
     }
     g_timetableModified = 0;
+}
+
+void EngineTest::RememberCopiesOfTheTables() {
+    const KeptPlacements kept = KeptPlacements::Take();
+    ResetTimetableBuild();
+    Remember();
+    kept.RebuildBoard();
 }
 
 std::vector<int> EngineTest::BoardSnapshot() const {

@@ -57,6 +57,9 @@ class EngineTest : public ::testing::Test {
     void Build();
     // Takes the board as it is now as the start the check compares with.
     void Remember();
+    // After rows were added or deleted: the copies of the tables as they are
+    // now become the start the check compares with, the board kept.
+    void RememberCopiesOfTheTables();
     // LoadDataSet and Build for the sample data set of folder, then its work
     // timetable read onto the board and rescored.
     void LoadBoard(const std::string& folder);

@@ -6,6 +6,7 @@
 // was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -23,6 +24,7 @@
 #include "data/data_paths.h"
 #include "data/grids.h"
 #include "data/native_path.h"
+#include "data/pieces.h"
 #include "data/settings.h"
 #include "data/span_sync.h"
 #include "data/tables.h"
@@ -208,6 +210,25 @@ TEST_F(WorkCopyPaths, EachStepKeepsTheChangeUnderTheNameItTells) {
         WriteBytes(data.File("TEMP9999.KVR"), ReadBytes(data.File(kPlanOne)));
         ASSERT_EQ(Start(kPlanOne), 1);
     }
+}
+
+// After a switch into a span the work copy is that span's own board, empty
+// until a timetable is loaded there: a delete and a save there write the
+// span's placements, none of the whole year's.
+TEST_F(WorkCopyPaths, ASpansSaveAfterADeleteHoldsOnlyTheSpansPlacements) {
+    ASSERT_EQ(SwitchSpan(1), 1);
+    ASSERT_EQ(PlacedClassCells(), 0);
+    const auto placements = [](const std::string& bytes) {
+        // The header line, then one line per placed class cell.
+        return std::count(bytes.begin(), bytes.end(), '\n') - 1;
+    };
+    EXPECT_EQ(placements(ReadBytes(data.File("TEMP9999.KVR"))), 0);
+    ASSERT_EQ(DeletePiece(g_pieceCount / 2), 0);
+    ASSERT_EQ(RunTimetableFileOperation(kSaveTimetable, "期間案"), 1);
+    const std::string saved = ReadBytes(data.File(std::string(kHalfYearFolder) + "/期間案.KVR"));
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(placements(saved), 0);
+    EXPECT_EQ(PlacedClassCells(), 0);
 }
 
 // A work copy that cannot be kept stops the step, which leaves the work
