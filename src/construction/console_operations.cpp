@@ -163,17 +163,22 @@ std::string StatisticsText(int row, int column, int shownWeek) {
     return text;
 }
 
-bool SaveWorkCopyOnLeave(std::string_view dataSetDir) {
-    if (g_timetableModified != 1) return true;
+int WriteBoardAsWorkCopy(std::string_view dataSetDir, const char* caption) {
     g_timetableBaseName = std::string(kWorkTimetableName);
     const int written = WriteTimetableFile(JoinFolder(dataSetDir, ""), kWorkTimetableName, 0);
+    if (written != 0 && written != kTimetableWriteHeld) {
+        CurrentHost().ShowText("TEMP9999が書き込めませんでした。", caption,
+                               MessageIcon::kInformation);
+    }
+    return written;
+}
+
+bool SaveWorkCopyOnLeave(std::string_view dataSetDir) {
+    if (g_timetableModified != 1) return true;
+    const int written = WriteBoardAsWorkCopy(dataSetDir, "終了");
     // Held writes were told of; leaving must not wait for a mended data set.
     if (written == kTimetableWriteHeld) return true;
-    if (written != 0) {
-        CurrentHost().ShowText("TEMP9999が書き込めませんでした。", "終了",
-                               MessageIcon::kInformation);
-        return false;
-    }
+    if (written != 0) return false;
     g_timetableModified = 0;
     g_tempTimetableSaved = 1;
     // The work copy now holds changes no named timetable need hold, however

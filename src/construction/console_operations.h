@@ -69,4 +69,9 @@ std::string StatisticsText(int row, int column, int shownWeek);
 // 終了, by a switch to another board or by its window closing.
 bool SaveWorkCopyOnLeave(std::string_view dataSetDir);
 
+// Writes the board as the work copy "TEMP9999" into the data-set root: the
+// result of WriteTimetableFile; a failure other than held writes (which
+// were told of) shows "TEMP9999が書き込めませんでした。" with the caption.
+int WriteBoardAsWorkCopy(std::string_view dataSetDir, const char* caption);
+
 }  // namespace kvr

@@ -151,16 +151,9 @@ std::string KeepWorkCopyUnderNewName(std::string_view folder) {
 bool StartSpanWorkCopy() {
     g_tempTimetableSaved = 0;
     if (!CanWriteWorkCopy()) return true;
-    g_timetableBaseName = std::string(kWorkTimetableName);
-    const int written = WriteTimetableFile(g_dataSetDir, kWorkTimetableName, 0);
-    if (written == kTimetableWriteHeld) return true;
-    if (written != 0) {
-        CurrentHost().ShowText("TEMP9999が書き込めませんでした。", "実施期間",
-                               MessageIcon::kInformation);
-        return false;
-    }
-    g_tempTimetableSaved = 1;
-    return true;
+    const int written = WriteBoardAsWorkCopy(g_dataSetDir, "実施期間");
+    if (written == 0) g_tempTimetableSaved = 1;
+    return written == 0 || written == kTimetableWriteHeld;
 }
 
 bool KeepUnsavedWork(const WorkCopyStep& step) {
