@@ -254,6 +254,8 @@ TEST_P(KeptPlacementsTest, AnAutomaticRunSurvivesADeleteMadeWhileTheConsoleIsOpe
         for (int period = 1; period <= g_periodsPerDay; ++period) TakePlacedPieceAt(cls, 2, period);
     }
     const PlacedCells emptied = BoardCells();
+    // The console's own choice, whatever an earlier test left.
+    g_autoCreateOption = 1;
     ASSERT_EQ(RunAutoCreate(0), 0);
     const PlacedCells run = BoardCells();
     ASSERT_GT(run.size(), emptied.size());
