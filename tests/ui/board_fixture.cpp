@@ -40,7 +40,7 @@ void BoardTest::SetUp() {
     app::InitDisplayFonts(frame->hwnd());
     app::RegisterScreenViews({SCREEN_MANUAL, SCREEN_SWAP_BOARD});
     folder_ = TestCopyFolder("board");
-    ASSERT_NO_FATAL_FAILURE(LoadJuniorHighCopy(folder_));
+    ASSERT_NO_FATAL_FAILURE(LoadSampleCopy(folder_, sample_, edition_));
     // The program builds the pieces when a timetable screen is first
     // entered, emptying the grids; built here, before the working copy is
     // read, the first board of a run finds the timetable as the later ones.

@@ -1,6 +1,6 @@
 // The construction boards made inside the test on a copy of the junior-high
-// sample with its working timetable on the board, their screens maximised
-// so that the grid and the holding area have room.
+// sample (or another a fixture names) with its working timetable on the board, their screens
+// maximised so that the grid and the holding area have room.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/sheet_layout_rec.h"
+#include "data/settings.h"
 
 #include "display/ui/print_commands.h"
 #include "frame_fixture.h"
@@ -58,6 +59,9 @@ class BoardTest : public FrameTest {
     std::filesystem::path WorkCopy() const { return folder_ / "TEMP9999.KVR"; }
 
     std::filesystem::path folder_;
+    // The sample a derived fixture sets up instead, in its constructor.
+    std::string sample_ = "junior-high";
+    int edition_ = kJuniorHighEdition;
 };
 
 }  // namespace kvr::uitest

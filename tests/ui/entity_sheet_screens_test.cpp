@@ -446,18 +446,19 @@ TEST_F(EntitySheetScreens, TheFormatKeepsThePrintFontsSize) {
     EXPECT_EQ(view->Sheet().Page().lfHeight, height);
 }
 
-// The screen's own 書式設定 edits its layout itself: a change stays after
-// Cancel; the plain one edits copies that Cancel drops.
-TEST_F(EntitySheetScreens, TheOwnFormatEditsTheScreensLayoutAndThePlainOneCopies) {
+// Either 書式設定 of a one-entity screen, the plain one and its own: the
+// item width stepped in the dialog reaches the screen on OK only.
+TEST_F(EntitySheetScreens, EitherFormatKeepsItsChangeOnOkOnly) {
     KVR_NEED_PDF_PRINTER();
     display::EntitySheetView* view = Open(kEntityClassTimetableCommand);
     ASSERT_NE(view, nullptr);
     struct Case {
         int command;
-        bool kept;
+        int button;
     };
-    for (const Case c : {Case{ID_SHEET_FORMAT, false}, Case{ID_SHEET_OWN_FORMAT, true}}) {
-        SCOPED_TRACE(c.command);
+    for (const Case c : {Case{ID_SHEET_FORMAT, IDCANCEL}, Case{ID_SHEET_OWN_FORMAT, IDCANCEL},
+                         Case{ID_SHEET_FORMAT, IDOK}, Case{ID_SHEET_OWN_FORMAT, IDOK}}) {
+        SCOPED_TRACE(std::to_string(c.command) + " " + std::to_string(c.button));
         const int before = view->Sheet().Layout().mm;
         int inDialog = before;
         ModalScript script(
@@ -466,14 +467,14 @@ TEST_F(EntitySheetScreens, TheOwnFormatEditsTheScreensLayoutAndThePlainOneCopies
                 if (dialog == nullptr) return false;
                 SendSpin(dialog, IDC_PF_ITEM_SPIN, 1);
                 inDialog = std::atoi(GetText(GetDlgItem(dialog, IDC_PF_ITEM_WIDTH)).c_str());
-                PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+                PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(c.button, BN_CLICKED), 0);
                 return true;
             }},
             20000);
         SendCommand(view->hwnd(), c.command);
         EXPECT_TRUE(script.Finished());
         ASSERT_NE(inDialog, before);
-        EXPECT_EQ(view->Sheet().Layout().mm, c.kept ? inDialog : before);
+        EXPECT_EQ(view->Sheet().Layout().mm, c.button == IDOK ? inDialog : before);
     }
 }
 
