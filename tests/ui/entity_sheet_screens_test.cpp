@@ -25,12 +25,15 @@
 #include "data/work_areas.h"
 #include "default_printer_removed.h"
 #include "display/entity_pages.h"
+#include "display/ui/display_sheet_view.h"
 #include "display/ui/entity_sheet_view.h"
 #include "display/ui/print_commands.h"
 #include "display_ids.h"
 #include "framework/window_ops.h"
 #include "layout/print_content_editor.h"
+#include "linux_tool.h"
 #include "modal_script.h"
+#include "mouse_drag.h"
 #include "painted_text.h"
 #include "print_content_ids.h"
 #include "print_format_ids.h"
@@ -38,6 +41,7 @@
 #include "sheet/print_content_store.h"
 #include "sheet/print_template_file.h"
 #include "sheet/sheet_common.h"
+#include "sheet/sheet_table.h"
 #include "timetable_files_ids.h"
 #include "ui_driver.h"
 
@@ -400,6 +404,85 @@ TEST_F(EntitySheetScreens, AnXmlExportOfTheShownClassNamesItsStyleSheet) {
     EXPECT_EQ(text.find("1年2組"), std::string::npos);
     EXPECT_TRUE(fs::exists(folder_ / "week.xsl"));
     EXPECT_TRUE(fs::exists(folder_ / "style.css"));
+}
+
+// 時間割の書き出し from Prinalto 全先生（横）: the XML choice takes the mouse
+// and the keyboard as the CSV one does, and the file written is XML whose
+// style sheet, copied beside it, turns it into the table.
+TEST_F(EntitySheetScreens, ThePrinaltoSheetsXmlChoiceTakesMouseAndKeysAndWritesXml) {
+    app::RegisterScreenViews({SCREEN_PRINALTO_ALL_TEACHERS_H});
+    g_prinaltoMode = 1;
+    auto* view = OpenBoard<display::DisplaySheetView>(
+        FindScreenType(SCREEN_PRINALTO_ALL_TEACHERS_H)->command);
+    ASSERT_NE(view, nullptr);
+    // A folder both sides see: the style sheet is read back by xsltproc.
+    const std::string unixFolder = "/tmp/kvr-xml-" + std::to_string(GetCurrentProcessId());
+    const fs::path folder = Local(unixFolder);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path xml = folder / "teachers.XML";
+    SeenBox done;
+    // The two choices after each step: a click on XML, one on CSV, the
+    // down arrow on the choice that has the focus.
+    std::vector<std::pair<UINT, UINT>> checks;
+    {
+        ModalScript script({[&checks] {
+                                HWND dialog = FindDialog("ファイル形式選択");
+                                if (dialog == nullptr) return false;
+                                const auto state = [dialog] {
+                                    return std::pair{IsDlgButtonChecked(dialog, IDC_EXPORT_CSV),
+                                                     IsDlgButtonChecked(dialog, IDC_EXPORT_XML)};
+                                };
+                                for (int id : {IDC_EXPORT_XML, IDC_EXPORT_CSV}) {
+                                    SystemMouseClick(GetDlgItem(dialog, id), {8, 6});
+                                    PumpMessages(100);
+                                    checks.push_back(state());
+                                }
+                                // The key goes through the dialog's own pump, as a key does.
+                                HWND focus = GetFocus();
+                                const UINT scan = MapVirtualKeyW(VK_DOWN, MAPVK_VK_TO_VSC);
+                                PostMessageW(focus, WM_KEYDOWN, VK_DOWN,
+                                             static_cast<LPARAM>(1 | (scan << 16)));
+                                PostMessageW(focus, WM_KEYUP, VK_DOWN,
+                                             static_cast<LPARAM>(1 | (scan << 16) | (3u << 30)));
+                                return true;
+                            },
+                            [&checks] {
+                                HWND dialog = FindDialog("ファイル形式選択");
+                                if (dialog == nullptr) return false;
+                                checks.emplace_back(IsDlgButtonChecked(dialog, IDC_EXPORT_CSV),
+                                                    IsDlgButtonChecked(dialog, IDC_EXPORT_XML));
+                                return true;
+                            },
+                            Press("ファイル形式選択", IDOK), SaveAs(xml.string()),
+                            AnswerBox("書式設定", IDOK, &done)},
+                           20000);
+        SendCommand(view->hwnd(), ID_SHEET_EXPORT);
+        EXPECT_TRUE(script.Finished());
+    }
+    g_prinaltoMode = 0;
+    const std::vector<std::pair<UINT, UINT>> expected = {
+        {BST_UNCHECKED, BST_CHECKED}, {BST_CHECKED, BST_UNCHECKED}, {BST_UNCHECKED, BST_CHECKED}};
+    EXPECT_EQ(checks, expected);
+    EXPECT_EQ(done.text, "ファイリングが終了しました。");
+    const std::string text = ReadBytes(xml);
+    EXPECT_EQ(text.find("<?xml version=\"1.0\" encoding=\"Shift_JIS\" ?>\r\n"
+                        "<?xml-stylesheet type=\"text/xsl\" href=\"teachers.xsl\" ?>\r\n"
+                        "<table>\r\n"),
+              0u)
+        << text.substr(0, 200);
+    ASSERT_TRUE(fs::exists(folder / "teachers.xsl"));
+    EXPECT_TRUE(fs::exists(folder / "style.css"));
+    // The browser's view: the style sheet makes an HTML table of it, with
+    // the teachers' names.
+    const std::string html =
+        RunTool("xsltproc '" + unixFolder + "/teachers.xsl' '" + unixFolder + "/teachers.XML'");
+    EXPECT_NE(html.find("<table"), std::string::npos) << html.substr(0, 400);
+    std::string teacher = SheetEntityName(view->Sheet().Layout(), 2, 1);
+    teacher.erase(teacher.find_last_not_of(' ') + 1);
+    ASSERT_FALSE(teacher.empty());
+    EXPECT_NE(html.find(Utf8(teacher)), std::string::npos) << html.substr(0, 400);
+    fs::remove_all(folder);
 }
 
 TEST_F(EntitySheetScreens, FilingWritesTheSheetSeparatedByBlanks) {
