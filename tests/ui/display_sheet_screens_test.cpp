@@ -17,10 +17,13 @@
 #include "app/screen_views.h"
 #include "app_rules/calendar_data.h"
 #include "app_rules/environment_file.h"
+#include "app_rules/screen_entry.h"
+#include "app_rules/sheet_change_load.h"
 #include "base/canvas.h"
 #include "base/screen_types.h"
 #include "board_fixture.h"
 #include "construction/rescore.h"
+#include "construction/sheet_change_files.h"
 #include "construction/timetable_files.h"
 #include "construction_ids.h"
 #include "data/data_paths.h"
@@ -30,6 +33,9 @@
 #include "data/span_list.h"
 #include "data/tables.h"
 #include "datasets/span_select.h"
+#include "datasets/timetable_file_ops.h"
+#include "datasets/ui/data_set_screens.h"
+#include "datasets/ui/timetable_file_commands.h"
 #include "datasets_ids.h"
 #include "display/sheet_pages.h"
 #include "display/ui/display_sheet_view.h"
@@ -45,7 +51,9 @@
 #include "print_pdf.h"
 #include "recorded_help.h"
 #include "sheet/compare_table.h"
+#include "sheet/print_content_store.h"
 #include "sheet/print_template_file.h"
+#include "sheet/sheet_change_records.h"
 #include "sheet/sheet_common.h"
 #include "sheet/sheet_table.h"
 #include "sheet/template_kinds.h"
@@ -621,6 +629,75 @@ TEST_F(DisplaySheetScreens, TheFormatOpensOnTheFirstDayAndThePrinaltoOneEditsThe
     format(view->hwnd(), ID_SHEET_PRINALTO_FORMAT, true, IDCANCEL, &caption);
     EXPECT_EQ(caption, firstDay);
     EXPECT_EQ(view->Sheet().Layout().dx, 1);
+}
+
+class SheetChangeLoad : public DisplaySheetScreens {
+  protected:
+    void SetUp() override {
+        // The program hands the file commands to the shell before it is made.
+        datasets::RegisterDataSetScreens();
+        DisplaySheetScreens::SetUp();
+    }
+    void TearDown() override {
+        for (int& flag : g_sheetChanged) flag = 0;
+        PrintContentStore::Clear();
+        DisplaySheetScreens::TearDown();
+    }
+    // One edited cell of the all-classes sheet: the first lesson of the
+    // class, its block reading text (short enough for the cell's width).
+    static void EditFirstLesson(int cls, const std::string& text) {
+        PrintContentStore::Clear();
+        ClearSheetCellMarks(SCREEN_PRINALTO_ALL_CLASSES_H);
+        for (int day = 1; day <= g_daysPerCycle; ++day)
+            for (int period = 1; period <= g_periodsPerDay; ++period)
+                if (GetClassCellPiece(cls, day, period) != 0) {
+                    ASSERT_EQ(PrintContentStore::Add({0, 1, 1, cls, 'C', day, period}, {text}), 1);
+                    ApplyPrintContentEdit(4, cls, day, period, 1, 0, {});
+                    return;
+                }
+        FAIL() << "no lesson of class " << cls;
+    }
+    static bool Shows(display::DisplaySheetView* view, const std::string& text) {
+        for (const std::string& shown : PaintedTexts(view))
+            if (shown.find(text) != std::string::npos) return true;
+        return false;
+    }
+};
+
+// SPUﾌｧｲﾙ読込 with Prinalto 全クラス（横）open and an edit of it not saved:
+// the teacher agrees to lose it, chooses a saved set, and the open sheet
+// shows that set's edit at once and no more the one given up.
+TEST_F(SheetChangeLoad, TheOpenSheetShowsTheLoadedSetAtOnce) {
+    g_prinaltoMode = 1;
+    ASSERT_NO_FATAL_FAILURE(EditFirstLesson(1, "保存版"));
+    ASSERT_EQ(WriteSheetChangeHead(g_dataSetDir, "SAVED"), 0);
+    ASSERT_EQ(WriteSheetChangeFile(g_dataSetDir, "SAVED", 1), 0);
+    PrintContentStore::Clear();
+    display::DisplaySheetView* view = Open(FindScreenType(SCREEN_PRINALTO_ALL_CLASSES_H)->command);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NO_FATAL_FAILURE(EditFirstLesson(2, "破棄版"));
+    g_sheetChanged[1] = 1;
+    ASSERT_TRUE(Shows(view, "破棄版"));
+
+    SeenBox lost;
+    {
+        ModalScript script({AnswerBox("Prinalto", IDYES, &lost), ChooseTimetable("SAVED.SPU"),
+                            PressInBoxSaying("データの読込をしてもよろしいですか。", IDYES)},
+                           20000);
+        Command(datasets::kLoadSheetChangesCommand);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(lost.text,
+              "変更データがＳＰＵファイルに保存されていません。時間割を読込んでもよろしいですか。");
+    EXPECT_EQ(g_sheetChangeName, "SAVED");
+    EXPECT_TRUE(Shows(view, "保存版"));
+    EXPECT_FALSE(Shows(view, "破棄版"));
+    // Closing puts nothing of the lost edit into the work set.
+    CloseActive();
+    const fs::path work = fs::path(fw::ToWide(g_dataSetDir)) / "TEMP9999.SP1";
+    if (fs::exists(work)) {
+        EXPECT_EQ(FileBytes(work).find("破棄版"), std::string::npos);
+    }
 }
 
 class HighSchoolSheetScreens : public DisplaySheetScreens {
