@@ -214,6 +214,56 @@ TEST_F(EntitySheetScreens, TwoClassesAPagePrintEachClassOnce) {
     SettleQueue();
 }
 
+// Prinalto 教室別 with 全部 in a two-week cycle on the default A4 portrait
+// template: a table of ten days is wider than the page, so the rooms print
+// in blocks of the days that fit. Every word stands inside the page, every
+// day of both weeks heads every room, and the PDF has the pages the
+// template manager counts.
+TEST_F(EntitySheetScreens, APrinaltoRoomSheetOfBothWeeksPrintsEveryDayInsideThePage) {
+    KVR_NEED_PDF_PRINTER();
+    ASSERT_NO_FATAL_FAILURE(SwitchToTwoWeeks());
+    ASSERT_EQ(g_daysPerCycle, 10);
+    app::RegisterScreenViews({SCREEN_PRINALTO_ROOM});
+    g_prinaltoMode = 1;
+    display::EntitySheetView* view = Open(kPrinaltoRoomCommand);
+    ASSERT_NE(view, nullptr);
+    SendCommand(view->hwnd(), ID_SHEET_WEEK_ALL);
+    ASSERT_EQ(view->Sheet().Week(), 2);
+    const PageSetupRec page = view->Sheet().Page();
+    ASSERT_EQ(page.siz, 0);
+    ASSERT_EQ(page.ang, 0);
+    const int rooms = static_cast<int>(ChosenEntities(2).size());
+    ASSERT_GT(rooms, 0);
+    const int counted =
+        CountEntitySheetPages(view->Sheet().Layout(), page, 2, SCREEN_PRINALTO_ROOM, PageDevice{});
+    RemovePdfs();
+    EXPECT_TRUE(PrintFromTemplateManager(view->hwnd()));
+    const std::string pdf = WaitForPdf();
+    g_prinaltoMode = 0;
+    ASSERT_FALSE(pdf.empty());
+    const int pages = PdfPages(pdf);
+    EXPECT_EQ(pages, counted);
+    std::vector<int> headed(11, 0);
+    for (int p = 1; p <= pages; ++p) {
+        SCOPED_TRACE(p);
+        for (const Word& word : PageWords(pdf, p)) {
+            // A4 is 595 points wide.
+            EXPECT_LE(word.xMax, 595.0) << word.text;
+            for (int day = 1; day <= 10; ++day)
+                if (word.text == Utf8(SheetDayLabel(day))) ++headed[static_cast<std::size_t>(day)];
+        }
+    }
+    // A label the two weeks share heads every room once for each of its days
+    // (a room taller than a page heads its parts again).
+    for (int day = 1; day <= 10; ++day) {
+        int sharing = 0;
+        for (int other = 1; other <= 10; ++other)
+            sharing += SheetDayLabel(other) == SheetDayLabel(day) ? 1 : 0;
+        EXPECT_GE(headed[static_cast<std::size_t>(day)], sharing * rooms) << day;
+    }
+    SettleQueue();
+}
+
 // The printed (Prinalto) class sheet: a click opens the print-content
 // editor; the edit closes into the work set, comes back when the screen
 // opens again and is printed.
