@@ -338,7 +338,7 @@ void BM_AllTeachersClipboardPage(benchmark::State& state) {
     RecordingCanvas canvas;
     for (auto _ : state) {
         canvas.ops.clear();
-        DrawClipboardPage(layout, page, 503, 2, device, canvas);
+        DrawClipboardPage(layout, page, 503, 2, device, canvas, "");
         benchmark::DoNotOptimize(canvas.ops.data());
     }
     state.counters["ops"] = static_cast<double>(canvas.ops.size());

@@ -7,6 +7,7 @@
 
 #include "app_rules/master_save_guard.h"
 #include "app_rules/screen_entry.h"
+#include "app_rules/sheet_change_load.h"
 #include "base/host.h"
 #include "base/screen_types.h"
 #include "construction/board_state.h"
@@ -421,7 +422,12 @@ int RunTimetableFileOperation(int mode, std::string_view name) {
         case kSaveSheetChanges:
             return SaveSheetChanges(name);
         case kLoadSheetChanges:
-            return LoadSheetChangeName(name);
+            if (LoadSheetChangeName(name) != 1) return 0;
+            // The open printed sheet shows the loaded set at once: the edits
+            // the teacher agreed to discard go from memory with its marks.
+            if (g_prinaltoMode == 1 && g_currentScreenType != -1)
+                OpenSheetChanges(g_currentScreenType, g_sheetChangeName);
+            return 1;
         case kDeleteExamTimetable:
             return DeleteExamTimetable(name);
         case kSaveExamTimetable:

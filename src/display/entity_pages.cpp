@@ -1,6 +1,7 @@
 #include "display/entity_pages.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "base/fixed_field.h"
@@ -52,7 +53,7 @@ struct PageFrame {
 
 PageFrame FramePage(const SheetDrawContext& ctx, const SheetLayoutRec& layout,
                     const PageSetupRec& page, int week, int pageNumber, const EntitySheetKind& row,
-                    const PageDevice& device) {
+                    const PageDevice& device, const EntityDayBlock& days = {}) {
     PageFrame f;
     f.ctx = ctx;
     f.row = &row;
@@ -67,6 +68,10 @@ PageFrame FramePage(const SheetDrawContext& ctx, const SheetLayoutRec& layout,
     l.sy = 0;
     l.mch = 4;
     l.xx = SheetWeekDays(week);
+    if (days.count > 0) {
+        l.sx = days.first;
+        l.xx = days.count;
+    }
     l.yy = g_periodsPerDay;
     l.pat = l.pat % 100 + 100;
     const double cw = f.grid.charWidth;
@@ -207,7 +212,50 @@ void DrawTable(Canvas& canvas, const PageFrame& page, int entity, double x, doub
     }
 }
 
+// The pages of one block of days: its tables, as many pages as they fill.
+int PagesOfDays(const PageFrame& f, const PageSetupRec& page, int week) {
+    if (GrowsRoomTables(f.ctx, *f.row)) return std::max<int>(1, RoomPages(f, page, week).size());
+    const int perPage = std::max(1, f.layout.xsu) * std::max(1, f.layout.ysu);
+    const int chosen = static_cast<int>(ChosenEntities(f.entityKind).size());
+    return chosen > 0 ? (chosen - 1) / perPage + 1 : 1;
+}
+
+// A printed page: its block of days and its place among that block's pages.
+struct EntityPage {
+    EntityDayBlock days;
+    int index = 0;  // 0-based within the block
+};
+
+std::vector<EntityPage> SplitEntityPages(const SheetDrawContext& ctx, const SheetLayoutRec& layout,
+                                         const PageSetupRec& page, int week,
+                                         const EntitySheetKind& row, const PageDevice& device) {
+    const PageFrame whole = FramePage(ctx, layout, page, week, 1, row, device);
+    std::vector<EntityPage> pages;
+    for (const EntityDayBlock& days :
+         SplitDaysAcross(whole.layout.xx, page.col * whole.grid.charWidth, [&](int count) {
+             const PageFrame f = FramePage(ctx, layout, page, week, 1, row, device, {0, count});
+             return f.gap + f.tableWidth;
+         })) {
+        const PageFrame f = FramePage(ctx, layout, page, week, 1, row, device, days);
+        const int n = PagesOfDays(f, page, week);
+        for (int i = 0; i < n; ++i) pages.push_back({days, i});
+    }
+    return pages;
+}
+
 }  // namespace
+
+std::vector<EntityDayBlock> SplitDaysAcross(int days, double width,
+                                            const std::function<double(int)>& tableWidth) {
+    if (days <= 0) return {{0, 0}};
+    // The most days a table holds within the width, one at least.
+    int perPage = days;
+    while (perPage > 1 && tableWidth(perPage) > width) --perPage;
+    std::vector<EntityDayBlock> blocks;
+    for (int first = 0; first < days; first += perPage)
+        blocks.push_back({first, std::min(perPage, days - first)});
+    return blocks;
+}
 
 int EntitySelectionArray(int entityKind) {
     static constexpr int kArrays[4] = {8, 9, 10, 13};
@@ -313,20 +361,22 @@ int CountEntitySheetPages(const SheetLayoutRec& layout, const PageSetupRec& page
     if (row == nullptr) return 1;
     const SheetDrawContext ctx = PrinterSheetContext();
     const PrintPageGlobals globals(ctx);
-    const PageFrame f = FramePage(ctx, layout, page, week, 1, *row, device);
-    if (GrowsRoomTables(ctx, *row)) return std::max<int>(1, RoomPages(f, page, week).size());
-    const int perPage = std::max(1, layout.xsu) * std::max(1, layout.ysu);
-    const int chosen = static_cast<int>(ChosenEntities(row->entityKind).size());
-    return chosen > 0 ? (chosen - 1) / perPage + 1 : 1;
+    return static_cast<int>(SplitEntityPages(ctx, layout, page, week, *row, device).size());
 }
 
 bool PrintEntitySheetPage(const SheetLayoutRec& layout, const PageSetupRec& page, int week,
-                          int pageNumber, int sheetKind, const PageDevice& device, Canvas& canvas) {
+                          int pageNumber, int sheetKind, const PageDevice& device, Canvas& canvas,
+                          const PageTitleBlock& titleBlock) {
     const EntitySheetKind* row = FindEntitySheetKind(sheetKind);
     if (row == nullptr) return false;
     const SheetDrawContext ctx = PrinterSheetContext();
     const PrintPageGlobals globals(ctx);
-    const PageFrame f = FramePage(ctx, layout, page, week, pageNumber, *row, device);
+    const std::vector<EntityPage> pages = SplitEntityPages(ctx, layout, page, week, *row, device);
+    if (pageNumber < 1 || pageNumber > static_cast<int>(pages.size())) return true;
+    const EntityPage& at = pages[static_cast<std::size_t>(pageNumber - 1)];
+    const PageFrame f = FramePage(ctx, layout, page, week, pageNumber, *row, device, at.days);
+    // The page's place among the pages of its days.
+    const int blockPage = at.index + 1;
     const double top = f.grid.top + f.titleShift;
     const double left = f.grid.left;
     struct Placed {
@@ -336,28 +386,24 @@ bool PrintEntitySheetPage(const SheetLayoutRec& layout, const PageSetupRec& page
     };
     std::vector<Placed> tables;
     if (GrowsRoomTables(ctx, *row)) {
-        const auto pages = RoomPages(f, page, week);
-        if (pageNumber >= 1 && pageNumber <= static_cast<int>(pages.size()))
-            for (const RoomTablePlace& p : pages[static_cast<std::size_t>(pageNumber - 1)])
+        const auto roomPages = RoomPages(f, page, week);
+        if (blockPage <= static_cast<int>(roomPages.size()))
+            for (const RoomTablePlace& p : roomPages[static_cast<std::size_t>(blockPage - 1)])
                 tables.push_back(
                     {p.room, left + p.column * (f.across + f.tableWidth), top + p.y, p.part});
     } else {
         const int across = std::max(1, layout.xsu);
         const int perPage = across * std::max(1, layout.ysu);
         const std::vector<int> chosen = ChosenEntities(row->entityKind);
-        const int first = (pageNumber - 1) * perPage;
+        const int first = (blockPage - 1) * perPage;
         for (int u = 0; u < perPage && first + u < static_cast<int>(chosen.size()); ++u)
             tables.push_back({chosen[static_cast<std::size_t>(first + u)],
                               left + (u % across) * (f.across + f.tableWidth),
                               top + TruncPages((u / across) * TableRowHeight(f))});
     }
-    if (f.titled && !tables.empty()) {
-        std::string title = ToField(page.ctl, PageSetupRec::kPrintedTitleBytes);
-        title.erase(title.find_last_not_of(' ') + 1);
-        if (!title.empty())
-            canvas.Text(TruncPages(tables.front().x), TruncPages(tables.front().y - f.titleShift),
-                        title, kBlack);
-    }
+    if (f.titled && !tables.empty())
+        DrawPageTitle(canvas, tables.front().x, tables.front().y - f.titleShift, page, pageNumber,
+                      f.step, titleBlock);
     for (const Placed& t : tables) DrawTable(canvas, f, t.entity, t.x, t.y, week, t.part);
     return true;
 }

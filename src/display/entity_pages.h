@@ -6,6 +6,7 @@
 // headings and names with the cells that differ from the compared timetable.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "base/canvas.h"
@@ -67,6 +68,20 @@ struct RoomTableFrame {
 std::vector<RoomTableSize> CutRoomTable(int room, const std::vector<int>& rowLines,
                                         const RoomTableFrame& frame, double height);
 
+// The days of a table a page holds: a cycle's days (week 2 of a two-week
+// cycle takes them all) may make a table wider than the page, and then the
+// tables go over the pages in blocks of as many days as fit the width
+// (one at least), as the time-down sheets cut their days: every block of
+// days prints every chosen table. tableWidth gives a table's width over a
+// number of days, its inset included.
+struct EntityDayBlock {
+    int first = 0;  // 0-based day column of the week shown
+    int count = 0;  // 0: every day of the week shown
+    bool operator==(const EntityDayBlock&) const = default;
+};
+std::vector<EntityDayBlock> SplitDaysAcross(int days, double width,
+                                            const std::function<double(int)>& tableWidth);
+
 // Whether a teacher table's heading takes two lines: its extras do not fit
 // beside the name in the table's width.
 bool TeacherHeadingOnTwoLines(const SheetLayoutRec& layout, double tableWidth, double charWidth);
@@ -78,6 +93,7 @@ int CountEntitySheetPages(const SheetLayoutRec& layout, const PageSetupRec& page
 // One page; false, with nothing drawn, for a kind that is no such sheet.
 // The caller sets the grid's character extra on the target first.
 bool PrintEntitySheetPage(const SheetLayoutRec& layout, const PageSetupRec& page, int week,
-                          int pageNumber, int sheetKind, const PageDevice& device, Canvas& canvas);
+                          int pageNumber, int sheetKind, const PageDevice& device, Canvas& canvas,
+                          const PageTitleBlock& titleBlock = {});
 
 }  // namespace kvr

@@ -2,14 +2,22 @@
 
 namespace kvr {
 
-bool PrepareFormatLayout(SheetLayoutRec& layout, const FormatOpening& opening) {
+FormatDraft::FormatDraft(const SheetLayoutRec& screenLayout, const PageSetupRec& screenPage,
+                         const FormatOpening& opening)
+    : layout(screenLayout), page(screenPage) {
     layout.dx = 0;
     if (opening.allEntities && (!opening.ownCommand || opening.comparison)) {
         layout.xds = 0;
         layout.yds = 0;
     }
-    // A comparison has no template to keep apart: its format is its own.
-    return opening.ownCommand || opening.comparison;
+}
+
+bool FormatDraft::CloseInto(bool confirmed, SheetLayoutRec& screenLayout,
+                            PageSetupRec& screenPage) const {
+    if (!confirmed) return false;
+    screenLayout = layout;
+    screenPage = page;
+    return true;
 }
 
 }  // namespace kvr

@@ -1,6 +1,6 @@
 // How a timetable sheet screen opens its print-format dialog: on copies of
-// its layout and page setup that only OK keeps, or on the records
-// themselves, and what of the layout goes back to its start before.
+// its layout and page setup, prepared as its command opens them, that the
+// screen takes only when the teacher confirms.
 #pragma once
 
 #include "base/sheet_layout_rec.h"
@@ -16,9 +16,21 @@ struct FormatOpening {
     bool comparison = false;
 };
 
-// The dialog always opens on the first day; the all-entities sheets' plain
-// command and their comparison also drop the gaps between tables. Returns
-// whether the dialog works on the screen's own records.
-bool PrepareFormatLayout(SheetLayoutRec& layout, const FormatOpening& opening);
+// The records the dialog edits. The dialog always opens on the first day;
+// the all-entities sheets' plain command and their comparison also drop
+// the gaps between tables.
+struct FormatDraft {
+    FormatDraft(const SheetLayoutRec& screenLayout, const PageSetupRec& screenPage,
+                const FormatOpening& opening);
+
+    // OK hands the edited records to the screen; anything else leaves the
+    // screen's as they were, whatever the dialog did to the draft (a
+    // cancelled format must never reach a template the screen writes
+    // later). Returns whether the screen's records were replaced.
+    bool CloseInto(bool confirmed, SheetLayoutRec& screenLayout, PageSetupRec& screenPage) const;
+
+    SheetLayoutRec layout;
+    PageSetupRec page;
+};
 
 }  // namespace kvr

@@ -12,6 +12,7 @@
 #include "data/settings.h"
 #include "data/work_areas.h"
 #include "display/display_sheet.h"
+#include "display/sheet_title_lines.h"
 #include "sheet/room_rows.h"
 #include "sheet/sheet_common.h"
 #include "sheet/sheet_fit.h"
@@ -320,9 +321,22 @@ int CountPrintedSheetPages(const SheetLayoutRec& layout, int week, int entityKin
     return static_cast<int>(SplitSheetPages(layout, week, entityKind).size());
 }
 
+void DrawPageTitle(Canvas& canvas, double x, double y, const PageSetupRec& page, int pageNumber,
+                   double lineStep, const PageTitleBlock& block) {
+    std::string title = ToField(page.ctl, PageSetupRec::kPrintedTitleBytes);
+    title.erase(title.find_last_not_of(' ') + 1);
+    if (block.stamped) {
+        DrawSheetTitleLines(canvas, Trunc(y), Trunc(x), pageNumber, page.til, title,
+                            block.companyName, static_cast<float>(lineStep), 1, 2);
+        return;
+    }
+    if (!title.empty()) canvas.Text(Trunc(x), Trunc(y), title, kBlack);
+}
+
 bool PrintAllSheetPage(const SheetLayoutRec& layout, const PageSetupRec& page, int week,
                        int pageNumber, int sheetKind, int entityKind, const PageDevice& device,
-                       Canvas& canvas, SheetTableDrawer drawTable) {
+                       Canvas& canvas, SheetTableDrawer drawTable,
+                       const PageTitleBlock& titleBlock) {
     SheetDrawContext ctx = PrinterSheetContext();
     const PrintPageGlobals globals(ctx);
     const SheetPageGrid grid = StretchPageGrid(page, device);
@@ -349,9 +363,7 @@ bool PrintAllSheetPage(const SheetLayoutRec& layout, const PageSetupRec& page, i
     const double lineStep = SheetLineStep(ctx);
     double y = grid.top;
     if (page.til == 0 || (page.til == 1 && pageNumber == 1)) {
-        std::string title = ToField(page.ctl, PageSetupRec::kPrintedTitleBytes);
-        title.erase(title.find_last_not_of(' ') + 1);
-        if (!title.empty()) canvas.Text(Trunc(grid.left), Trunc(grid.top), title, kBlack);
+        DrawPageTitle(canvas, grid.left, grid.top, page, pageNumber, lineStep, titleBlock);
         y += SheetTitleLines(page) * lineStep;
     }
     const int entityCode = entityKind + 1;

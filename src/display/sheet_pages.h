@@ -6,6 +6,7 @@
 // all decompose a sheet here.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "base/canvas.h"
@@ -139,6 +140,18 @@ class PrintPageGlobals {
     SheetModeScope mode_;
 };
 
+// What stands in a page's title room: the template's title, as paper
+// pages print it, or (the clipboard picture) the whole title block: the
+// stamp of date, time and page, the school name and the title, one line
+// each within the same room, so that the tables stand where they print.
+struct PageTitleBlock {
+    bool stamped = false;
+    std::string companyName;
+};
+// The title of a page whose title setting shows it, at (x, y).
+void DrawPageTitle(Canvas& canvas, double x, double y, const PageSetupRec& page, int pageNumber,
+                   double lineStep, const PageTitleBlock& block);
+
 // Draws the rows and headings of a table; DrawSheetTable or the
 // comparison's.
 using SheetTableDrawer = int (*)(const SheetDrawContext&, SheetLayoutRec&, Canvas&, double, double,
@@ -150,6 +163,7 @@ using SheetTableDrawer = int (*)(const SheetDrawContext&, SheetLayoutRec&, Canva
 // caller sets StretchPageGrid's character extra on the target first.
 bool PrintAllSheetPage(const SheetLayoutRec& layout, const PageSetupRec& page, int week,
                        int pageNumber, int sheetKind, int entityKind, const PageDevice& device,
-                       Canvas& canvas, SheetTableDrawer drawTable = nullptr);
+                       Canvas& canvas, SheetTableDrawer drawTable = nullptr,
+                       const PageTitleBlock& titleBlock = {});
 
 }  // namespace kvr

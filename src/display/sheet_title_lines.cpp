@@ -26,7 +26,8 @@ std::string ComposeSheetStampLine(const char* date10, const char* time5, int pag
 }
 
 int DrawSheetTitleLines(Canvas& canvas, int y, int x, int page, int titleMode,
-                        std::string_view title, std::string_view companyName, float lineStep) {
+                        std::string_view title, std::string_view companyName, float lineStep,
+                        int companyLine, int titleAt) {
     if (!(titleMode == 0 || (titleMode == 1 && page == 1))) return 0;
     char date[10];
     char time[5];
@@ -36,11 +37,11 @@ int DrawSheetTitleLines(Canvas& canvas, int y, int x, int page, int titleMode,
         FormatNowDateTime(date, time);
     }
     canvas.Text(x, y, ComposeSheetStampLine(date, time, page), 0);
-    canvas.Text(x, static_cast<int>(static_cast<float>(y) + 3 * lineStep),
+    canvas.Text(x, static_cast<int>(static_cast<float>(y) + companyLine * lineStep),
                 companyName.substr(0, DbcsSafeLength(companyName, 32)), 0);
     std::string titleLine = "  ";
     titleLine += title.substr(0, DbcsSafeLength(title, 50));
-    canvas.Text(x, static_cast<int>(static_cast<float>(y) + 5 * lineStep), titleLine, 0);
+    canvas.Text(x, static_cast<int>(static_cast<float>(y) + titleAt * lineStep), titleLine, 0);
     return 0;
 }
 

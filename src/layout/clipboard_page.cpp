@@ -31,13 +31,17 @@ bool IsClipboardSheetKind(int sheetKind) {
 }
 
 bool DrawClipboardPage(const SheetLayoutRec& layout, const PageSetupRec& page, int sheetKind,
-                       int week, const PageDevice& device, Canvas& canvas) {
+                       int week, const PageDevice& device, Canvas& canvas,
+                       std::string_view companyName) {
     if (!IsClipboardSheetKind(sheetKind)) return false;
-    // The clipboard takes the first printed page.
+    // The clipboard takes the first printed page, its title block whole as
+    // filing writes it.
+    const PageTitleBlock title{true, std::string(companyName)};
     const DisplaySheetKind* all = FindDisplaySheetKind(sheetKind);
-    return all != nullptr ? PrintAllSheetPage(layout, page, week, 1, sheetKind, all->entityKind,
-                                              device, canvas)
-                          : PrintEntitySheetPage(layout, page, week, 1, sheetKind, device, canvas);
+    return all != nullptr
+               ? PrintAllSheetPage(layout, page, week, 1, sheetKind, all->entityKind, device,
+                                   canvas, nullptr, title)
+               : PrintEntitySheetPage(layout, page, week, 1, sheetKind, device, canvas, title);
 }
 
 }  // namespace kvr

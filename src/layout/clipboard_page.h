@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "base/canvas.h"
 #include "base/sheet_layout_rec.h"
@@ -29,10 +30,13 @@ std::string ClipboardFitMessage(const SheetLayoutRec& layout, const TablesFit& f
 // and the one-entity sheets with their comparisons.
 bool IsClipboardSheetKind(int sheetKind);
 
-// Draws the first page of the kind as it prints, the printing globals set
-// for the page and given back; false, with nothing drawn, for another kind.
-// The caller sets the grid's character extra on the target first.
+// Draws the first page of the kind as it prints, with the whole title block
+// (stamp, the school's name and the title) where the page keeps its title,
+// the printing globals set for the page and given back; false, with nothing
+// drawn, for another kind. The caller sets the grid's character extra on
+// the target first.
 bool DrawClipboardPage(const SheetLayoutRec& layout, const PageSetupRec& page, int sheetKind,
-                       int week, const PageDevice& device, Canvas& canvas);
+                       int week, const PageDevice& device, Canvas& canvas,
+                       std::string_view companyName);
 
 }  // namespace kvr

@@ -29,6 +29,8 @@
 #include "datasets/timetable_file_ops.h"
 #include "master_model_builder.h"
 #include "model_fixture.h"
+#include "sheet/print_content_store.h"
+#include "sheet/sheet_change_records.h"
 
 namespace kvr::test {
 namespace {
@@ -420,6 +422,72 @@ TEST_F(TimetableFiles, TwoChangedSheetsAskTwiceAndTheFirstNoEnds) {
     host.answers = {false};
     EXPECT_FALSE(ConfirmUnsavedSheetChanges());
     EXPECT_EQ(host.shown.size(), 1u);
+    g_prinaltoMode = 0;
+}
+
+// SPUﾌｧｲﾙ読込 with the Prinalto 全クラス（横）sheet open and an edit of it
+// not saved, which the teacher agreed to discard: the loaded set's edit
+// takes its place in memory at once, and the discarded one never reaches
+// the work set afterwards.
+TEST_F(TimetableFiles, ALoadedSheetChangeSetReplacesTheOpenSheetsEdits) {
+    ASSERT_EQ(ReadTimetableFile(g_dataSetDir, "TEMP9999", 0), 0);
+    const auto firstLesson = [](int cls) {
+        for (int day = 1; day <= g_daysPerCycle; ++day)
+            for (int period = 1; period <= g_periodsPerDay; ++period)
+                if (GetClassCellPiece(cls, day, period) != 0) return std::pair{day, period};
+        return std::pair{0, 0};
+    };
+    const auto [savedDay, savedPeriod] = firstLesson(1);
+    const auto [droppedDay, droppedPeriod] = firstLesson(2);
+    ASSERT_GT(savedDay, 0);
+    ASSERT_GT(droppedDay, 0);
+    const auto edit = [](int cls, int day, int period, const std::string& text) {
+        PrintContentStore::Clear();
+        ClearSheetCellMarks(510);
+        ASSERT_EQ(PrintContentStore::Add({0, 1, 1, cls, 'C', day, period}, {text}), 1);
+        ApplyPrintContentEdit(4, cls, day, period, 1, 0, {});
+    };
+    const auto mark = [](int cls, int day, int period) {
+        return g_printEditIndex[GridIndex(cls, day, period) - 1];
+    };
+    const auto holds = [](const std::string& text) {
+        for (int r = 0; r < BlockLineCount(1); ++r)
+            if (PrintContentStore::Line(1, r).find(text) != std::string::npos) return true;
+        return false;
+    };
+    edit(1, savedDay, savedPeriod, "保存した修正");
+    ASSERT_EQ(WriteSheetChangeHead(data.path(), "saved"), 0);
+    ASSERT_EQ(WriteSheetChangeFile(data.path(), "saved", 1), 0);
+
+    g_prinaltoMode = 1;
+    g_currentScreenType = SCREEN_PRINALTO_ALL_CLASSES_H;
+    edit(2, droppedDay, droppedPeriod, "捨てる修正");
+    g_sheetChanged[1] = 1;
+    ASSERT_EQ(PutSheetChangesAside(1), 0);
+    ASSERT_EQ(mark(2, droppedDay, droppedPeriod), 1);
+
+    ASSERT_EQ(RunTimetableFileOperation(kLoadSheetChanges, "saved.spu"), 1);
+    EXPECT_EQ(g_sheetChangeName, "saved");
+    EXPECT_EQ(g_sheetChanged[1], 0);
+    ASSERT_EQ(PrintContentStore::Count(), 1);
+    EXPECT_TRUE(holds("保存した修正"));
+    EXPECT_EQ(mark(1, savedDay, savedPeriod), 1);
+    EXPECT_EQ(mark(2, droppedDay, droppedPeriod), 0);
+
+    // The next edit of the sheet puts the work set aside without the
+    // discarded one.
+    g_sheetChanged[1] = 1;
+    ASSERT_EQ(PutSheetChangesAside(1), 0);
+    const std::string work = ReadBytes(data.File("TEMP9999.SP1"));
+    EXPECT_EQ(work.find("捨てる修正"), std::string::npos);
+    EXPECT_NE(work.find("保存した修正"), std::string::npos);
+
+    // Without a printed sheet open the name alone changes.
+    g_currentScreenType = SCREEN_ALL_CLASSES_TIMETABLE;
+    g_sheetChanged[1] = 0;
+    ASSERT_EQ(RunTimetableFileOperation(kLoadSheetChanges, "saved.spu"), 1);
+    EXPECT_EQ(PrintContentStore::Count(), 1);
+    g_currentScreenType = -1;
     g_prinaltoMode = 0;
 }
 

@@ -18,6 +18,7 @@
 #include "data/settings.h"
 #include "data/tables.h"
 #include "data/work_areas.h"
+#include "display/entity_pages.h"
 #include "display/sheet_pages.h"
 #include "sheet/compare_table.h"
 #include "sheet/sheet_common.h"
@@ -339,6 +340,54 @@ TEST_F(SecondWeekRoomPagesTest, EveryRoomPrints) {
             if (!Texts(canvas, SheetEntityName(l, 3, room)).empty()) printed.insert(room);
     }
     EXPECT_EQ(printed, (std::set<int>{1, 2, 3}));
+}
+
+// Prinalto 教室別 with 全部 on the default A4 portrait template: ten days
+// make a table wider than the page, so the tables go over the pages in
+// blocks of the days that fit. Every room shows every day of both weeks
+// once, nothing stands past the page's right margin, and the page count
+// is the pages that print.
+TEST_F(SecondWeekRoomPagesTest, AllDaysOfBothWeeksPrintWithinThePage) {
+    g_prinaltoMode = 1;
+    for (int i = 0; i < g_rowFlagLengths[10]; ++i) g_rowFlagArrays[10][i] = 1;
+    const int kind = SCREEN_PRINALTO_ROOM;
+    const SheetLayoutRec l = DefaultSheetLayout(kind, 10, 6);
+    const PageSetupRec page = DefaultPageSetup(kind, "VL Gothic", 12);
+    ASSERT_EQ(page.siz, 0);
+    ASSERT_EQ(page.ang, 0);
+    // Ten days of mm + ml columns and the period column do not fit col.
+    ASSERT_GT(10 * (l.mm + l.ml) + l.ml + 4, page.col);
+    PageDevice device;
+    device.font = {12, 0, 6};
+    const SheetPageGrid grid = StretchPageGrid(page, device);
+    const double right = grid.left + page.col * grid.charWidth;
+    std::set<std::string> labels;
+    for (int day = 1; day <= 10; ++day) labels.insert(SheetDayLabel(day));
+    const int pages = CountEntitySheetPages(l, page, 2, kind, device);
+    ASSERT_GE(pages, 2);
+    int day = 0;
+    for (int p = 1; p <= pages; ++p) {
+        SCOPED_TRACE(p);
+        RecordingCanvas canvas;
+        ASSERT_TRUE(PrintEntitySheetPage(l, page, 2, p, kind, device, canvas));
+        bool tables = false;
+        for (const Op& op : canvas.ops) {
+            if (op.kind == Op::Kind::kText) {
+                EXPECT_LE(op.rect.left + static_cast<double>(op.text.size()) * grid.charWidth,
+                          right + grid.charWidth)
+                    << op.text;
+                tables = tables || op.text.find("室") != std::string::npos;
+            } else if (op.kind == Op::Kind::kLine || op.kind == Op::Kind::kPenLine) {
+                EXPECT_LE(op.rect.right, right + 1);
+            }
+        }
+        EXPECT_TRUE(tables) << "a page without a table";
+        for (const Op& op : canvas.ops)
+            if (op.kind == Op::Kind::kText && labels.count(op.text) != 0) ++day;
+    }
+    // Three rooms, each with every day of the cycle headed once.
+    EXPECT_EQ(day, 3 * 10);
+    g_prinaltoMode = 0;
 }
 
 }  // namespace

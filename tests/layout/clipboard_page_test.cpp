@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <string>
 #include <vector>
 
 #include "base/paint_globals.h"
 #include "data/settings.h"
 #include "data/work_areas.h"
+#include "display/list_output.h"
 #include "layout/compare_items.h"
 #include "layout/page_grid.h"
 #include "layout/preview_zoom.h"
@@ -75,7 +77,7 @@ class ClipboardSampleTest : public SheetSampleTest {
     std::vector<std::string> Texts(const SheetLayoutRec& layout, const PageSetupRec& page,
                                    int kind) {
         RecordingCanvas canvas;
-        EXPECT_TRUE(DrawClipboardPage(layout, page, kind, 2, device, canvas)) << kind;
+        EXPECT_TRUE(DrawClipboardPage(layout, page, kind, 2, device, canvas, "")) << kind;
         std::vector<std::string> texts;
         for (const auto& op : canvas.ops)
             if (op.kind == RecordingCanvas::Op::Kind::kText) texts.push_back(op.text);
@@ -102,7 +104,7 @@ TEST_F(ClipboardSampleTest, AOneEntitySheetCopiesTheTablesOfItsFirstPageAndTheTi
         page.ctl = "学期時間割";
         page.til = 0;
         const std::vector<std::string> texts = Texts(layout, page, c.kind);
-        EXPECT_TRUE(Has(texts, "学期時間割")) << c.kind;
+        EXPECT_TRUE(Has(texts, "  学期時間割")) << c.kind;
         const int onPage = c.across * c.down;
         ASSERT_GT(SheetEntityCount(c.tableKind), onPage) << c.kind;
         for (int entity = 1; entity <= onPage + 1; ++entity) {
@@ -121,7 +123,7 @@ TEST_F(ClipboardSampleTest, TheAllClassesSheetIsCopiedAndAnotherKindDrawsNothing
     for (int kind : {0, 599, 610}) {
         RecordingCanvas canvas;
         EXPECT_FALSE(IsClipboardSheetKind(kind)) << kind;
-        EXPECT_FALSE(DrawClipboardPage(layout, page, kind, 2, device, canvas)) << kind;
+        EXPECT_FALSE(DrawClipboardPage(layout, page, kind, 2, device, canvas, "")) << kind;
         EXPECT_TRUE(canvas.ops.empty()) << kind;
     }
     // The printing form is given back for the screen.
@@ -158,6 +160,55 @@ TEST(PreviewZoom, AThirdOfThePageMovedByTenths) {
         EXPECT_EQ(r.right, c.source.right);
         EXPECT_EQ(r.bottom, c.source.bottom);
     }
+}
+
+// The picture carries the title block as filing writes it: the stamp of
+// date, time and page 1, the school's name and the title, one line each in
+// the room the printed page keeps for its title, above every table text;
+// without a title (til 2) none of it.
+TEST_F(ClipboardSampleTest, ThePictureCarriesTheTitleBlockAboveItsTables) {
+    std::tm stamp{};
+    stamp.tm_year = 126;
+    stamp.tm_mon = 3;
+    stamp.tm_mday = 7;
+    stamp.tm_hour = 9;
+    stamp.tm_min = 5;
+    g_listStampTime = &stamp;
+    const std::string stampLine = "☆　  Kavelo　           日付 26/ 4/ 7   時刻  9: 5    　頁    1";
+    for (const int kind : {501, 502, 518}) {
+        for (const int til : {0, 1, 2}) {
+            SCOPED_TRACE(std::to_string(kind) + " til " + std::to_string(til));
+            SheetLayoutRec layout = DefaultSheetLayout(kind, g_daysPerCycle, g_periodsPerDay);
+            PageSetupRec page = DefaultPageSetup(kind, "VL Gothic", 12);
+            page.ctl = "学期時間割";
+            page.til = til;
+            RecordingCanvas canvas;
+            ASSERT_TRUE(DrawClipboardPage(layout, page, kind, 2, device, canvas, "県立第一高校"));
+            int stampTop = -1, schoolTop = -1, titleTop = -1, tableTop = 1 << 30;
+            for (const auto& op : canvas.ops) {
+                if (op.kind != RecordingCanvas::Op::Kind::kText) continue;
+                if (op.text.rfind(stampLine, 0) == 0)
+                    stampTop = op.rect.top;
+                else if (op.text == "県立第一高校")
+                    schoolTop = op.rect.top;
+                else if (op.text == "  学期時間割")
+                    titleTop = op.rect.top;
+                else
+                    tableTop = std::min(tableTop, static_cast<int>(op.rect.top));
+            }
+            if (til == 2) {
+                EXPECT_EQ(stampTop, -1);
+                EXPECT_EQ(schoolTop, -1);
+                EXPECT_EQ(titleTop, -1);
+                continue;
+            }
+            ASSERT_GE(stampTop, 0);
+            EXPECT_LT(stampTop, schoolTop);
+            EXPECT_LT(schoolTop, titleTop);
+            EXPECT_LT(titleTop, tableTop);
+        }
+    }
+    g_listStampTime = nullptr;
 }
 
 }  // namespace

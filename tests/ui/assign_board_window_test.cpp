@@ -334,26 +334,7 @@ class TwoWeekConfirmWindow : public SheetBoardWindow {
     void SetUp() override {
         SheetBoardWindow::SetUp();
         if (HasFatalFailure()) return;
-        const std::filesystem::path basics = folder_ / "KVRBAS00.DAT";
-        std::ifstream in(basics, std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        in.close();
-        // Line 20 holds the week mode.
-        std::size_t at = 0;
-        for (int line = 1; line < 20; ++line) at = text.find('\n', at) + 1;
-        ASSERT_EQ(text.substr(at, 4), "   0");
-        text.replace(at, 4, "   3");
-        std::ofstream(basics, std::ios::binary | std::ios::trunc) << text;
-        FreeDataModel();
-        g_envUpdate = 1;
-        ASSERT_EQ(LoadStartupDataSet(), 1);
-        ASSERT_EQ(g_weekMode, 3);
-        ResetTimetableBuild();
-        g_rebuildNeeded = 0;
-        // The sample has no second-week file: the first week is read alone.
-        ASSERT_LE(ReadTimetableFile(g_dataSetDir, kWorkTimetableName, 0), 1);
-        RelinkAndRescoreBoard();
-        g_timetableModified = 0;
+        ASSERT_NO_FATAL_FAILURE(SwitchToTwoWeeks());
     }
 };
 

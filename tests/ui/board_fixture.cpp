@@ -1,4 +1,9 @@
 #include "board_fixture.h"
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "app/screen_views.h"
 #include "base/screen_types.h"
 
@@ -40,7 +45,7 @@ void BoardTest::SetUp() {
     app::InitDisplayFonts(frame->hwnd());
     app::RegisterScreenViews({SCREEN_MANUAL, SCREEN_SWAP_BOARD});
     folder_ = TestCopyFolder("board");
-    ASSERT_NO_FATAL_FAILURE(LoadJuniorHighCopy(folder_));
+    ASSERT_NO_FATAL_FAILURE(LoadSampleCopy(folder_, sample_, edition_));
     // The program builds the pieces when a timetable screen is first
     // entered, emptying the grids; built here, before the working copy is
     // read, the first board of a run finds the timetable as the later ones.
@@ -58,6 +63,28 @@ void BoardTest::TearDown() {
     FrameTest::TearDown();
     FreeDataModel();
     fs::remove_all(folder_);
+}
+
+void BoardTest::SwitchToTwoWeeks() {
+    const fs::path basics = folder_ / "KVRBAS00.DAT";
+    std::ifstream in(basics, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    // Line 20 holds the week mode.
+    std::size_t at = 0;
+    for (int line = 1; line < 20; ++line) at = text.find('\n', at) + 1;
+    ASSERT_EQ(text.substr(at, 4), "   0");
+    text.replace(at, 4, "   3");
+    std::ofstream(basics, std::ios::binary | std::ios::trunc) << text;
+    FreeDataModel();
+    g_envUpdate = 1;
+    ASSERT_EQ(LoadStartupDataSet(), 1);
+    ASSERT_EQ(g_weekMode, 3);
+    ResetTimetableBuild();
+    g_rebuildNeeded = 0;
+    ASSERT_LE(ReadTimetableFile(g_dataSetDir, kWorkTimetableName, 0), 1);
+    RelinkAndRescoreBoard();
+    g_timetableModified = 0;
 }
 
 bool BoardTest::PrintFromTemplateManager(HWND view, bool* deleteShown, int command) {

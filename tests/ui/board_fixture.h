@@ -1,6 +1,6 @@
 // The construction boards made inside the test on a copy of the junior-high
-// sample with its working timetable on the board, their screens maximised
-// so that the grid and the holding area have room.
+// sample (or another a fixture names) with its working timetable on the board, their screens
+// maximised so that the grid and the holding area have room.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/sheet_layout_rec.h"
+#include "data/settings.h"
 
 #include "display/ui/print_commands.h"
 #include "frame_fixture.h"
@@ -37,6 +38,10 @@ class BoardTest : public FrameTest {
         return view;
     }
     void CloseActive();
+    // The copy again in week mode 3, two weeks of five days, its working
+    // timetable on the board (the sample has no second-week file: the first
+    // week is read alone).
+    void SwitchToTwoWeeks();
     // 印刷 (or another command opening the template manager) of a sheet
     // screen: the manager's 印刷 answered Yes prints the template's pages,
     // and キャンセル closes it. Whether the manager showed its delete button
@@ -58,6 +63,9 @@ class BoardTest : public FrameTest {
     std::filesystem::path WorkCopy() const { return folder_ / "TEMP9999.KVR"; }
 
     std::filesystem::path folder_;
+    // The sample a derived fixture sets up instead, in its constructor.
+    std::string sample_ = "junior-high";
+    int edition_ = kJuniorHighEdition;
 };
 
 }  // namespace kvr::uitest

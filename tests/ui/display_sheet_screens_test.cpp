@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
@@ -15,11 +17,15 @@
 #include "app/screen_views.h"
 #include "app_rules/calendar_data.h"
 #include "app_rules/environment_file.h"
+#include "app_rules/screen_entry.h"
+#include "app_rules/sheet_change_load.h"
 #include "base/canvas.h"
 #include "base/screen_types.h"
 #include "board_fixture.h"
 #include "construction/rescore.h"
+#include "construction/sheet_change_files.h"
 #include "construction/timetable_files.h"
+#include "construction_ids.h"
 #include "data/data_paths.h"
 #include "data/default_names.h"
 #include "data/grids.h"
@@ -27,6 +33,9 @@
 #include "data/span_list.h"
 #include "data/tables.h"
 #include "datasets/span_select.h"
+#include "datasets/timetable_file_ops.h"
+#include "datasets/ui/data_set_screens.h"
+#include "datasets/ui/timetable_file_commands.h"
 #include "datasets_ids.h"
 #include "display/sheet_pages.h"
 #include "display/ui/display_sheet_view.h"
@@ -42,7 +51,9 @@
 #include "print_pdf.h"
 #include "recorded_help.h"
 #include "sheet/compare_table.h"
+#include "sheet/print_content_store.h"
 #include "sheet/print_template_file.h"
+#include "sheet/sheet_change_records.h"
 #include "sheet/sheet_common.h"
 #include "sheet/sheet_table.h"
 #include "sheet/template_kinds.h"
@@ -78,6 +89,11 @@ HWND FindFileDialog() {
         },
         reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+std::string FileBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 ModalScript::Step ChooseTimetable(std::string name) {
@@ -601,17 +617,195 @@ TEST_F(DisplaySheetScreens, TheFormatOpensOnTheFirstDayAndThePrinaltoOneEditsThe
     EXPECT_EQ(view->Sheet().Layout().dx, 1);  // kept by OK
     format(view->hwnd(), ID_SHEET_FORMAT, true, IDCANCEL, &caption);
     EXPECT_EQ(caption, firstDay);
-    EXPECT_EQ(view->Sheet().Layout().dx, 0);  // Cancel dropped the copies' day
+    EXPECT_EQ(view->Sheet().Layout().dx, 1);  // Cancel leaves the screen's day
     CloseActive();
 
     g_prinaltoMode = 1;
     view = Open(FindScreenType(SCREEN_PRINALTO_ALL_CLASSES_H)->command);
     ASSERT_NE(view, nullptr);
+    format(view->hwnd(), ID_SHEET_PRINALTO_FORMAT, true, IDOK, &caption);
+    EXPECT_EQ(caption, firstDay);
+    EXPECT_EQ(view->Sheet().Layout().dx, 1);
     format(view->hwnd(), ID_SHEET_PRINALTO_FORMAT, true, IDCANCEL, &caption);
     EXPECT_EQ(caption, firstDay);
-    EXPECT_EQ(view->Sheet().Layout().dx, 1);  // the screen's own layout
-    format(view->hwnd(), ID_SHEET_PRINALTO_FORMAT, false, IDCANCEL, &caption);
-    EXPECT_EQ(caption, firstDay);
+    EXPECT_EQ(view->Sheet().Layout().dx, 1);
+}
+
+class SheetChangeLoad : public DisplaySheetScreens {
+  protected:
+    void SetUp() override {
+        // The program hands the file commands to the shell before it is made.
+        datasets::RegisterDataSetScreens();
+        DisplaySheetScreens::SetUp();
+    }
+    void TearDown() override {
+        for (int& flag : g_sheetChanged) flag = 0;
+        PrintContentStore::Clear();
+        DisplaySheetScreens::TearDown();
+    }
+    // One edited cell of the all-classes sheet: the first lesson of the
+    // class, its block reading text (short enough for the cell's width).
+    static void EditFirstLesson(int cls, const std::string& text) {
+        PrintContentStore::Clear();
+        ClearSheetCellMarks(SCREEN_PRINALTO_ALL_CLASSES_H);
+        for (int day = 1; day <= g_daysPerCycle; ++day)
+            for (int period = 1; period <= g_periodsPerDay; ++period)
+                if (GetClassCellPiece(cls, day, period) != 0) {
+                    ASSERT_EQ(PrintContentStore::Add({0, 1, 1, cls, 'C', day, period}, {text}), 1);
+                    ApplyPrintContentEdit(4, cls, day, period, 1, 0, {});
+                    return;
+                }
+        FAIL() << "no lesson of class " << cls;
+    }
+    static bool Shows(display::DisplaySheetView* view, const std::string& text) {
+        for (const std::string& shown : PaintedTexts(view))
+            if (shown.find(text) != std::string::npos) return true;
+        return false;
+    }
+};
+
+// SPUﾌｧｲﾙ読込 with Prinalto 全クラス（横）open and an edit of it not saved:
+// the teacher agrees to lose it, chooses a saved set, and the open sheet
+// shows that set's edit at once and no more the one given up.
+TEST_F(SheetChangeLoad, TheOpenSheetShowsTheLoadedSetAtOnce) {
+    g_prinaltoMode = 1;
+    ASSERT_NO_FATAL_FAILURE(EditFirstLesson(1, "保存版"));
+    ASSERT_EQ(WriteSheetChangeHead(g_dataSetDir, "SAVED"), 0);
+    ASSERT_EQ(WriteSheetChangeFile(g_dataSetDir, "SAVED", 1), 0);
+    PrintContentStore::Clear();
+    display::DisplaySheetView* view = Open(FindScreenType(SCREEN_PRINALTO_ALL_CLASSES_H)->command);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NO_FATAL_FAILURE(EditFirstLesson(2, "破棄版"));
+    g_sheetChanged[1] = 1;
+    ASSERT_TRUE(Shows(view, "破棄版"));
+
+    SeenBox lost;
+    {
+        ModalScript script({AnswerBox("Prinalto", IDYES, &lost), ChooseTimetable("SAVED.SPU"),
+                            PressInBoxSaying("データの読込をしてもよろしいですか。", IDYES)},
+                           20000);
+        Command(datasets::kLoadSheetChangesCommand);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(lost.text,
+              "変更データがＳＰＵファイルに保存されていません。時間割を読込んでもよろしいですか。");
+    EXPECT_EQ(g_sheetChangeName, "SAVED");
+    EXPECT_TRUE(Shows(view, "保存版"));
+    EXPECT_FALSE(Shows(view, "破棄版"));
+    // Closing puts nothing of the lost edit into the work set.
+    CloseActive();
+    const fs::path work = fs::path(fw::ToWide(g_dataSetDir)) / "TEMP9999.SP1";
+    if (fs::exists(work)) {
+        EXPECT_EQ(FileBytes(work).find("破棄版"), std::string::npos);
+    }
+}
+
+class HighSchoolSheetScreens : public DisplaySheetScreens {
+  protected:
+    HighSchoolSheetScreens() {
+        sample_ = "high-school";
+        edition_ = kHighSchoolEdition;
+    }
+};
+
+// The teacher's steps on Prinalto 全クラス（横）: 書式設定 with the top and
+// left margins pushed until one line and one character are left, then
+// キャンセル; 罫線変更 with one style changed; 終了. The template file is
+// the one before with that one style changed, line for line.
+TEST_F(HighSchoolSheetScreens, ACancelledFormatNeverReachesTheTemplate) {
+    KVR_NEED_PDF_PRINTER();
+    g_prinaltoMode = 1;
+    display::DisplaySheetView* view = Open(FindScreenType(SCREEN_PRINALTO_ALL_CLASSES_H)->command);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->Sheet().TemplateFile(), "KVRPRN9-000.DAT");
+    const fs::path path = folder_ / "KVRPRN9-000.DAT";
+    const std::string before = FileBytes(path);
+    ASSERT_FALSE(before.empty());
+    SheetLayoutRec filedLayout;
+    PageSetupRec filedPage;
+    ASSERT_EQ(ReadPrintTemplate(g_baseDir, "KVRPRN9-000", filedLayout, filedPage), 0);
+    const SheetLayoutRec shownLayout = view->Sheet().Layout();
+    const PageSetupRec shownPage = view->Sheet().Page();
+
+    std::string lines, columns, across, down;
+    {
+        ModalScript script(
+            {[&] {
+                HWND dialog = FindDialog("書式");
+                if (dialog == nullptr) return false;
+                for (int i = 0; i < 400 && GetText(GetDlgItem(dialog, IDC_PF_LINES)) != "1"; ++i)
+                    SendSpin(dialog, IDC_PF_TOP_SPIN, 1);
+                for (int i = 0; i < 400 && GetText(GetDlgItem(dialog, IDC_PF_COLS)) != "1"; ++i)
+                    SendSpin(dialog, IDC_PF_LEFT_SPIN, 1);
+                lines = GetText(GetDlgItem(dialog, IDC_PF_LINES));
+                columns = GetText(GetDlgItem(dialog, IDC_PF_COLS));
+                across = GetText(GetDlgItem(dialog, IDC_PF_ACROSS));
+                down = GetText(GetDlgItem(dialog, IDC_PF_DOWN));
+                PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+                return true;
+            }},
+            30000);
+        SendCommand(view->hwnd(), ID_SHEET_PRINALTO_FORMAT);
+        ASSERT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(lines, "1");
+    EXPECT_EQ(columns, "1");
+    EXPECT_EQ(down, "0");
+    EXPECT_EQ(view->Sheet().Layout(), shownLayout);
+    EXPECT_EQ(view->Sheet().Page(), shownPage);
+    EXPECT_EQ(FileBytes(path), before);
+
+    {
+        HWND dialog = nullptr;
+        ModalScript script({[&] { return (dialog = FindDialog("罫線")) != nullptr; },
+                            [&] {
+                                SendMessageW(FindControl(dialog, IDC_RULE_FRAME), BM_CLICK, 0, 0);
+                                PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                                return true;
+                            }});
+        SendCommand(view->hwnd(), ID_SHEET_RULE_LINES);
+        ASSERT_TRUE(script.Finished());
+    }
+    ASSERT_NE(view->Sheet().Layout().Kei(0), shownLayout.Kei(0));
+    // The tables the window holds across and down go with the screen's
+    // layout into every template it writes, as they did before.
+    const int shownXx = view->Sheet().Layout().xx;
+    const int shownYy = view->Sheet().Layout().yy;
+    SendCommand(view->hwnd(), ID_SHEET_END);
+    PumpMessages(50);
+
+    // Line for line: only the frame's style differs, and the window's fit.
+    const auto split = [](const std::string& bytes) {
+        std::vector<std::string> out;
+        std::size_t start = 0;
+        for (std::size_t end; (end = bytes.find('\n', start)) != std::string::npos; start = end + 1)
+            out.push_back(bytes.substr(start, end - start));
+        return out;
+    };
+    const std::vector<std::string> was = split(before);
+    const std::vector<std::string> now = split(FileBytes(path));
+    ASSERT_EQ(now.size(), was.size());
+    for (std::size_t i = 0; i < was.size(); ++i) {
+        SCOPED_TRACE(was[i]);
+        if (was[i].rfind("kei1 ", 0) == 0)
+            EXPECT_NE(now[i], was[i]);
+        else if (was[i].rfind("xx ", 0) == 0 || was[i].rfind("yy ", 0) == 0)
+            EXPECT_EQ(std::atoi(now[i].c_str() + 2), was[i][0] == 'x' ? shownXx : shownYy);
+        else
+            EXPECT_EQ(now[i], was[i]);
+    }
+    // Record for record: the page as filed, the layout with the new style.
+    SheetLayoutRec layout;
+    PageSetupRec page;
+    ASSERT_EQ(ReadPrintTemplate(g_baseDir, "KVRPRN9-000", layout, page), 0);
+    EXPECT_EQ(page, filedPage);
+    EXPECT_NE(layout.kei1, filedLayout.kei1);
+    filedLayout.kei1 = layout.kei1;
+    filedLayout.xx = shownXx;
+    filedLayout.yy = shownYy;
+    EXPECT_EQ(layout, filedLayout);
+    EXPECT_GT(page.lin, 1);
+    EXPECT_GT(layout.ysu, 0);
 }
 
 // 順序 belongs to the Prinalto printing: its button is greyed outside it.

@@ -25,12 +25,15 @@
 #include "data/work_areas.h"
 #include "default_printer_removed.h"
 #include "display/entity_pages.h"
+#include "display/ui/display_sheet_view.h"
 #include "display/ui/entity_sheet_view.h"
 #include "display/ui/print_commands.h"
 #include "display_ids.h"
 #include "framework/window_ops.h"
 #include "layout/print_content_editor.h"
+#include "linux_tool.h"
 #include "modal_script.h"
+#include "mouse_drag.h"
 #include "painted_text.h"
 #include "print_content_ids.h"
 #include "print_format_ids.h"
@@ -38,6 +41,7 @@
 #include "sheet/print_content_store.h"
 #include "sheet/print_template_file.h"
 #include "sheet/sheet_common.h"
+#include "sheet/sheet_table.h"
 #include "timetable_files_ids.h"
 #include "ui_driver.h"
 
@@ -207,6 +211,56 @@ TEST_F(EntitySheetScreens, TwoClassesAPagePrintEachClassOnce) {
     EXPECT_NE(third.find(Utf8("3年1組")), std::string::npos) << third;
     EXPECT_NE(third.find(Utf8("3年2組")), std::string::npos) << third;
     EXPECT_EQ(third.find(Utf8("1年1組")), std::string::npos) << third;
+    SettleQueue();
+}
+
+// Prinalto 教室別 with 全部 in a two-week cycle on the default A4 portrait
+// template: a table of ten days is wider than the page, so the rooms print
+// in blocks of the days that fit. Every word stands inside the page, every
+// day of both weeks heads every room, and the PDF has the pages the
+// template manager counts.
+TEST_F(EntitySheetScreens, APrinaltoRoomSheetOfBothWeeksPrintsEveryDayInsideThePage) {
+    KVR_NEED_PDF_PRINTER();
+    ASSERT_NO_FATAL_FAILURE(SwitchToTwoWeeks());
+    ASSERT_EQ(g_daysPerCycle, 10);
+    app::RegisterScreenViews({SCREEN_PRINALTO_ROOM});
+    g_prinaltoMode = 1;
+    display::EntitySheetView* view = Open(kPrinaltoRoomCommand);
+    ASSERT_NE(view, nullptr);
+    SendCommand(view->hwnd(), ID_SHEET_WEEK_ALL);
+    ASSERT_EQ(view->Sheet().Week(), 2);
+    const PageSetupRec page = view->Sheet().Page();
+    ASSERT_EQ(page.siz, 0);
+    ASSERT_EQ(page.ang, 0);
+    const int rooms = static_cast<int>(ChosenEntities(2).size());
+    ASSERT_GT(rooms, 0);
+    const int counted =
+        CountEntitySheetPages(view->Sheet().Layout(), page, 2, SCREEN_PRINALTO_ROOM, PageDevice{});
+    RemovePdfs();
+    EXPECT_TRUE(PrintFromTemplateManager(view->hwnd()));
+    const std::string pdf = WaitForPdf();
+    g_prinaltoMode = 0;
+    ASSERT_FALSE(pdf.empty());
+    const int pages = PdfPages(pdf);
+    EXPECT_EQ(pages, counted);
+    std::vector<int> headed(11, 0);
+    for (int p = 1; p <= pages; ++p) {
+        SCOPED_TRACE(p);
+        for (const Word& word : PageWords(pdf, p)) {
+            // A4 is 595 points wide.
+            EXPECT_LE(word.xMax, 595.0) << word.text;
+            for (int day = 1; day <= 10; ++day)
+                if (word.text == Utf8(SheetDayLabel(day))) ++headed[static_cast<std::size_t>(day)];
+        }
+    }
+    // A label the two weeks share heads every room once for each of its days
+    // (a room taller than a page heads its parts again).
+    for (int day = 1; day <= 10; ++day) {
+        int sharing = 0;
+        for (int other = 1; other <= 10; ++other)
+            sharing += SheetDayLabel(other) == SheetDayLabel(day) ? 1 : 0;
+        EXPECT_GE(headed[static_cast<std::size_t>(day)], sharing * rooms) << day;
+    }
     SettleQueue();
 }
 
@@ -402,6 +456,85 @@ TEST_F(EntitySheetScreens, AnXmlExportOfTheShownClassNamesItsStyleSheet) {
     EXPECT_TRUE(fs::exists(folder_ / "style.css"));
 }
 
+// 時間割の書き出し from Prinalto 全先生（横）: the XML choice takes the mouse
+// and the keyboard as the CSV one does, and the file written is XML whose
+// style sheet, copied beside it, turns it into the table.
+TEST_F(EntitySheetScreens, ThePrinaltoSheetsXmlChoiceTakesMouseAndKeysAndWritesXml) {
+    app::RegisterScreenViews({SCREEN_PRINALTO_ALL_TEACHERS_H});
+    g_prinaltoMode = 1;
+    auto* view = OpenBoard<display::DisplaySheetView>(
+        FindScreenType(SCREEN_PRINALTO_ALL_TEACHERS_H)->command);
+    ASSERT_NE(view, nullptr);
+    // A folder both sides see: the style sheet is read back by xsltproc.
+    const std::string unixFolder = "/tmp/kvr-xml-" + std::to_string(GetCurrentProcessId());
+    const fs::path folder = Local(unixFolder);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path xml = folder / "teachers.XML";
+    SeenBox done;
+    // The two choices after each step: a click on XML, one on CSV, the
+    // down arrow on the choice that has the focus.
+    std::vector<std::pair<UINT, UINT>> checks;
+    {
+        ModalScript script({[&checks] {
+                                HWND dialog = FindDialog("ファイル形式選択");
+                                if (dialog == nullptr) return false;
+                                const auto state = [dialog] {
+                                    return std::pair{IsDlgButtonChecked(dialog, IDC_EXPORT_CSV),
+                                                     IsDlgButtonChecked(dialog, IDC_EXPORT_XML)};
+                                };
+                                for (int id : {IDC_EXPORT_XML, IDC_EXPORT_CSV}) {
+                                    SystemMouseClick(GetDlgItem(dialog, id), {8, 6});
+                                    PumpMessages(100);
+                                    checks.push_back(state());
+                                }
+                                // The key goes through the dialog's own pump, as a key does.
+                                HWND focus = GetFocus();
+                                const UINT scan = MapVirtualKeyW(VK_DOWN, MAPVK_VK_TO_VSC);
+                                PostMessageW(focus, WM_KEYDOWN, VK_DOWN,
+                                             static_cast<LPARAM>(1 | (scan << 16)));
+                                PostMessageW(focus, WM_KEYUP, VK_DOWN,
+                                             static_cast<LPARAM>(1 | (scan << 16) | (3u << 30)));
+                                return true;
+                            },
+                            [&checks] {
+                                HWND dialog = FindDialog("ファイル形式選択");
+                                if (dialog == nullptr) return false;
+                                checks.emplace_back(IsDlgButtonChecked(dialog, IDC_EXPORT_CSV),
+                                                    IsDlgButtonChecked(dialog, IDC_EXPORT_XML));
+                                return true;
+                            },
+                            Press("ファイル形式選択", IDOK), SaveAs(xml.string()),
+                            AnswerBox("書式設定", IDOK, &done)},
+                           20000);
+        SendCommand(view->hwnd(), ID_SHEET_EXPORT);
+        EXPECT_TRUE(script.Finished());
+    }
+    g_prinaltoMode = 0;
+    const std::vector<std::pair<UINT, UINT>> expected = {
+        {BST_UNCHECKED, BST_CHECKED}, {BST_CHECKED, BST_UNCHECKED}, {BST_UNCHECKED, BST_CHECKED}};
+    EXPECT_EQ(checks, expected);
+    EXPECT_EQ(done.text, "ファイリングが終了しました。");
+    const std::string text = ReadBytes(xml);
+    EXPECT_EQ(text.find("<?xml version=\"1.0\" encoding=\"Shift_JIS\" ?>\r\n"
+                        "<?xml-stylesheet type=\"text/xsl\" href=\"teachers.xsl\" ?>\r\n"
+                        "<table>\r\n"),
+              0u)
+        << text.substr(0, 200);
+    ASSERT_TRUE(fs::exists(folder / "teachers.xsl"));
+    EXPECT_TRUE(fs::exists(folder / "style.css"));
+    // The browser's view: the style sheet makes an HTML table of it, with
+    // the teachers' names.
+    const std::string html =
+        RunTool("xsltproc '" + unixFolder + "/teachers.xsl' '" + unixFolder + "/teachers.XML'");
+    EXPECT_NE(html.find("<table"), std::string::npos) << html.substr(0, 400);
+    std::string teacher = SheetEntityName(view->Sheet().Layout(), 2, 1);
+    teacher.erase(teacher.find_last_not_of(' ') + 1);
+    ASSERT_FALSE(teacher.empty());
+    EXPECT_NE(html.find(Utf8(teacher)), std::string::npos) << html.substr(0, 400);
+    fs::remove_all(folder);
+}
+
 TEST_F(EntitySheetScreens, FilingWritesTheSheetSeparatedByBlanks) {
     KVR_NEED_PDF_PRINTER();
     display::EntitySheetView* view = Open(kEntityClassTimetableCommand);
@@ -446,18 +579,19 @@ TEST_F(EntitySheetScreens, TheFormatKeepsThePrintFontsSize) {
     EXPECT_EQ(view->Sheet().Page().lfHeight, height);
 }
 
-// The screen's own 書式設定 edits its layout itself: a change stays after
-// Cancel; the plain one edits copies that Cancel drops.
-TEST_F(EntitySheetScreens, TheOwnFormatEditsTheScreensLayoutAndThePlainOneCopies) {
+// Either 書式設定 of a one-entity screen, the plain one and its own: the
+// item width stepped in the dialog reaches the screen on OK only.
+TEST_F(EntitySheetScreens, EitherFormatKeepsItsChangeOnOkOnly) {
     KVR_NEED_PDF_PRINTER();
     display::EntitySheetView* view = Open(kEntityClassTimetableCommand);
     ASSERT_NE(view, nullptr);
     struct Case {
         int command;
-        bool kept;
+        int button;
     };
-    for (const Case c : {Case{ID_SHEET_FORMAT, false}, Case{ID_SHEET_OWN_FORMAT, true}}) {
-        SCOPED_TRACE(c.command);
+    for (const Case c : {Case{ID_SHEET_FORMAT, IDCANCEL}, Case{ID_SHEET_OWN_FORMAT, IDCANCEL},
+                         Case{ID_SHEET_FORMAT, IDOK}, Case{ID_SHEET_OWN_FORMAT, IDOK}}) {
+        SCOPED_TRACE(std::to_string(c.command) + " " + std::to_string(c.button));
         const int before = view->Sheet().Layout().mm;
         int inDialog = before;
         ModalScript script(
@@ -466,14 +600,14 @@ TEST_F(EntitySheetScreens, TheOwnFormatEditsTheScreensLayoutAndThePlainOneCopies
                 if (dialog == nullptr) return false;
                 SendSpin(dialog, IDC_PF_ITEM_SPIN, 1);
                 inDialog = std::atoi(GetText(GetDlgItem(dialog, IDC_PF_ITEM_WIDTH)).c_str());
-                PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+                PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(c.button, BN_CLICKED), 0);
                 return true;
             }},
             20000);
         SendCommand(view->hwnd(), c.command);
         EXPECT_TRUE(script.Finished());
         ASSERT_NE(inDialog, before);
-        EXPECT_EQ(view->Sheet().Layout().mm, c.kept ? inDialog : before);
+        EXPECT_EQ(view->Sheet().Layout().mm, c.button == IDOK ? inDialog : before);
     }
 }
 

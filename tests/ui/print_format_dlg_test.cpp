@@ -67,15 +67,17 @@ void ChoosePaper(int index) {
                  reinterpret_cast<LPARAM>(combo));
 }
 
-// The pixels of every second row and column of a bitmap that are not white.
-int InkedPixels(const fw::Bitmap& bitmap) {
+// The pixels of every second row and column of a bitmap that are not
+// white, in its rows from top to bottom (all of them by default).
+int InkedPixels(const fw::Bitmap& bitmap, int top = 0, int bottom = -1) {
     BITMAP info{};
     if (!bitmap || GetObjectW(bitmap.get(), sizeof info, &info) == 0) return -1;
     HDC screen = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(screen);
     HGDIOBJ old = SelectObject(memory, bitmap.get());
     int inked = 0;
-    for (int y = 0; y < info.bmHeight; y += 2)
+    if (bottom < 0 || bottom > info.bmHeight) bottom = info.bmHeight;
+    for (int y = top; y < bottom; y += 2)
         for (int x = 0; x < info.bmWidth; x += 2)
             inked += (GetPixel(memory, x, y) & 0xFFFFFF) != 0xFFFFFF;
     SelectObject(memory, old);
@@ -461,6 +463,28 @@ TEST_F(PrintFormatDialog, ClipboardTakesTheFirstPageAsABitmapOnlyWhenAgreed) {
     EXPECT_EQ(info.bmWidth, 630);
     EXPECT_EQ(info.bmHeight, 891);
     EXPECT_GT(InkedPixels(bitmap), 100);
+}
+
+// The picture carries the title block: with no title text, the room the
+// page keeps for its title still holds the stamp of date, time and page.
+TEST_F(PrintFormatDialog, ThePictureCarriesTheTitleBlockInItsTitleRoom) {
+    page.siz = 0;
+    page.ang = 0;
+    page.til = 0;
+    page.ctl.clear();
+    layout.xsu = 1;
+    layout.ysu = 1;
+    RecordingHost host;
+    ScopedHost scoped(host);
+    CopyPage(host, true);
+    ASSERT_FALSE(host.shown.empty());
+    ASSERT_EQ(host.shown.back().text, "クリップボードへの編集が終了しました。");
+    // Three pixels a millimetre: the top margin, then the grid's lines.
+    const int top = page.uma * 3;
+    const double line = (page.yln - page.uma - page.dma - 10) * 3.0 / page.lin;
+    const fw::Bitmap bitmap = fw::GetClipboardBitmap(nullptr);
+    EXPECT_EQ(InkedPixels(bitmap, 0, top), 0);
+    EXPECT_GT(InkedPixels(bitmap, top, top + static_cast<int>(line)), 20);
 }
 
 TEST_F(PrintFormatDialog, AOneClassSheetCopiesTheTablesOfTheChosenClasses) {

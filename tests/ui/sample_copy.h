@@ -24,16 +24,21 @@ inline std::filesystem::path TestCopyFolder(const std::string& prefix) {
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
 }
 
-// Copies the sample into folder (made afresh)
-// and loads it there.
-inline void LoadJuniorHighCopy(const std::filesystem::path& folder) {
+// Copies a sample ("junior-high", "high-school") of its edition into
+// folder (made afresh) and loads it there.
+inline void LoadSampleCopy(const std::filesystem::path& folder, const std::string& sample,
+                           int edition) {
     namespace fs = std::filesystem;
     fs::remove_all(folder);
-    fs::copy(fs::path(KVR_SAMPLES_DIR) / "junior-high", folder);
-    g_schoolKind = kJuniorHighEdition;
+    fs::copy(fs::path(KVR_SAMPLES_DIR) / sample, folder);
+    g_schoolKind = edition;
     g_baseDir = g_spanDir = g_dataSetDir = fw::ToSjis(folder.wstring());
     g_envUpdate = 1;
     ASSERT_EQ(LoadStartupDataSet(), 1);
+}
+
+inline void LoadJuniorHighCopy(const std::filesystem::path& folder) {
+    LoadSampleCopy(folder, "junior-high", kJuniorHighEdition);
 }
 
 }  // namespace kvr::uitest

@@ -64,10 +64,9 @@ SheetFormatOutcome RunSheetFormatCommand(HWND view, SheetFormatCommand command,
         case SheetFormatCommand::kFormat:
         case SheetFormatCommand::kPrinaltoFormat: {
             SheetPrintRequest format;
-            format.onOwnRecords = PrepareFormatLayout(
-                *request.layout,
-                {command == SheetFormatCommand::kPrinaltoFormat,
-                 FindEntitySheetKind(request.sheetKind) == nullptr, request.comparison});
+            format.opening = {command == SheetFormatCommand::kPrinaltoFormat,
+                              FindEntitySheetKind(request.sheetKind) == nullptr,
+                              request.comparison};
             format.owner = view;
             format.sheetKind = request.sheetKind;
             format.week = request.week;
@@ -81,9 +80,8 @@ SheetFormatOutcome RunSheetFormatCommand(HWND view, SheetFormatCommand command,
                 ReloadTemplate(request);
                 return SheetFormatOutcome::kChanged;
             }
-            // The start day went back, and the dialog may have changed the
-            // screen's own records whatever its answer.
-            return SheetFormatOutcome::kChanged;
+            return outcome.result == IDOK ? SheetFormatOutcome::kChanged
+                                          : SheetFormatOutcome::kUnchanged;
         }
         case SheetFormatCommand::kTemplateManager:
         case SheetFormatCommand::kPrint: {

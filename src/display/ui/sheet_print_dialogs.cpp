@@ -22,11 +22,8 @@ SheetPrintOutcome OpenSheetPrintFormat(const SheetPrintRequest& request) {
                                MessageIcon::kInformation);
         return outcome;
     }
-    SheetLayoutRec copiedLayout = *request.layout;
-    PageSetupRec copiedPage = *request.page;
-    SheetLayoutRec& layout = request.onOwnRecords ? *request.layout : copiedLayout;
-    PageSetupRec& page = request.onOwnRecords ? *request.page : copiedPage;
-    layout_ui::CPrintFormatDlg dialog(layout, page);
+    FormatDraft draft(*request.layout, *request.page, request.opening);
+    layout_ui::CPrintFormatDlg dialog(draft.layout, draft.page);
     dialog.sheetKind = request.sheetKind;
     dialog.week = request.week;
     dialog.weekMode = request.weekMode;
@@ -36,11 +33,7 @@ SheetPrintOutcome OpenSheetPrintFormat(const SheetPrintRequest& request) {
     ReadPrinterMargins(printer, &dialog.printerMinimum);
     outcome.result = dialog.DoModal(request.owner);
     outcome.newTemplateName = dialog.NewTemplateName();
-    if (outcome.result != IDOK) return outcome;
-    if (!request.onOwnRecords) {
-        *request.layout = copiedLayout;
-        *request.page = copiedPage;
-    }
+    if (!draft.CloseInto(outcome.result == IDOK, *request.layout, *request.page)) return outcome;
     if (request.view != nullptr) request.view->Invalidate();
     return outcome;
 }

@@ -10,6 +10,7 @@
 
 #include "base/screen_types.h"
 #include "base/sheet_layout_rec.h"
+#include "display/format_opening.h"
 #include "framework/window.h"
 #include "layout/template_manager.h"
 #include "layout/ui/template_manager_dlg.h"
@@ -24,11 +25,11 @@ struct SheetPrintRequest {
     int weekMode = 0;  // the screen's copy of the cycle mode
     // The template in use, "KVRPRN1-000.DAT": OK writes it.
     std::string templateFileName;
-    // The screen's records: replaced by the edited copies on IDOK only,
-    // or edited in place.
+    // The screen's records: replaced by the edited copies on IDOK only.
     SheetLayoutRec* layout = nullptr;
     PageSetupRec* page = nullptr;
-    bool onOwnRecords = false;
+    // How the screen's command prepares the copies.
+    FormatOpening opening;
     // Repainted after IDOK; none for a screen that repaints itself.
     fw::Window* view = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "layout/ui/clipboard_render.h"
 
+#include "app/program_settings.h"
 #include "base/host.h"
 #include "display/sheet_pages.h"
 #include "framework/clipboard.h"
@@ -31,7 +32,7 @@ void DrawFirstPage(HDC dc, const SheetLayoutRec& layout, const PageSetupRec& pag
     device.font = canvas.Metrics();
     fw::SetTextSpacing(dc, StretchPageGrid(page, device).charExtra);
     fw::DcOps(dc).SetTransparent();
-    DrawClipboardPage(layout, page, sheetKind, week, device, canvas);
+    DrawClipboardPage(layout, page, sheetKind, week, device, canvas, app::g_companyName);
     fw::SetTextSpacing(dc, 0);
 }
 
