@@ -87,8 +87,8 @@ bool RemoveStagingFolder(std::string_view staging) {
 bool CommitStagedFiles(std::string_view folder, std::string_view staging) {
     std::vector<std::string> paths;
     for (const std::string& name : FilesOf(staging)) paths.push_back(JoinFolder(staging, name));
-    const SyncedFiles synced = SyncFilesAndRemove(paths, {});
-    if (std::find(synced.synced.begin(), synced.synced.end(), false) != synced.synced.end())
+    const std::vector<bool> synced = SyncFiles(paths);
+    if (std::find(synced.begin(), synced.end(), false) != synced.end())
         return false;
     if (!WriteFileOver(JoinFolder(staging, kReadyMark), "") || !SyncFolder(staging)) return false;
     return PutInPlace(folder, staging) && RetireStagingFolder(folder, staging);
