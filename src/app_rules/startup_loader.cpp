@@ -181,6 +181,39 @@ bool FinishInterruptedImport(StartupLoadReport* out) {
     return false;
 }
 
+// A change of the whole year's week cycle ended half way is finished or
+// undone before the basic settings are read; one that can be neither
+// leaves the data set unloaded, so that no save writes it.
+bool FinishInterruptedCycleChange(StartupLoadReport* out) {
+    Host& host = CurrentHost();
+    switch (FinishStagedDataFiles(g_baseDir, JoinFolder(g_baseDir, kCycleStagingFolder))) {
+        case StagedBatch::kNone:
+            return true;
+        case StagedBatch::kFinished:
+            out->cycleChangeFinished = true;
+            host.ShowText(
+                "前回の通年のサイクルの変更が途中で終わっていたため、最後まで行いました。\r\n"
+                "内容を確認してください。",
+                kStartupCaption, MessageIcon::kInformation);
+            return true;
+        case StagedBatch::kDropped:
+            out->cycleChangeDropped = true;
+            host.ShowText(
+                "前回の通年のサイクルの変更が途中で終わっていたため、取り消しました。\r\n"
+                "データは変更の前のままです。",
+                kStartupCaption, MessageIcon::kInformation);
+            return true;
+        case StagedBatch::kFailed:
+            break;
+    }
+    out->problem = std::string(
+                       "前回の通年のサイクルの変更が途中で終わっていて、最後まで行うことができませ"
+                       "んでした。\r\nデータフォルダの ") +
+                   kCycleStagingFolder + " に変更の後のファイルがあります。";
+    host.ShowText(out->problem, kStartupCaption, MessageIcon::kError);
+    return false;
+}
+
 }  // namespace
 
 int LoadStartupDataSet(StartupLoadReport* report) {
@@ -202,7 +235,8 @@ int LoadStartupDataSet(StartupLoadReport* report) {
         host.ShowText(out.problem, kStartupCaption, MessageIcon::kError);
         return 0;
     }
-    if (!FinishInterruptedImport(&out)) return 0;
+    if (!FinishInterruptedImport(&out) || !FinishInterruptedCycleChange(&out)) return 0;
+    DropDataSetLeftovers(g_dataSetDir.empty() ? g_baseDir : g_dataSetDir);
     const std::vector<std::string> noted = NotedRecoveries(g_spanDir);
     ReadBasicSettingsFile(g_baseDir, g_basicSettingsName);
     if (LastBasicSettingsDamage().Any()) {
@@ -252,6 +286,10 @@ int LoadStartupDataSet(StartupLoadReport* report) {
         out.recovered.insert(out.recovered.end(), load.recovered.begin(), load.recovered.end());
         out.leftoverTemps.insert(out.leftoverTemps.end(), load.leftoverTemps.begin(),
                                  load.leftoverTemps.end());
+        for (std::size_t t = 0; t < load.keptTemps.size(); ++t) {
+            if (!load.keptTemps[t].empty())
+                out.keptNotes.push_back(load.leftoverTemps[t] + kKeptNoteMark + load.keptTemps[t]);
+        }
         if (!load.recovered.empty() || !load.leftoverTemps.empty())
             host.ShowText(RecoveryText(load), kStartupCaption, MessageIcon::kInformation);
         if (load.trouble != LoadTrouble::kNone) {
@@ -291,7 +329,9 @@ int LoadStartupDataSet(StartupLoadReport* report) {
     host.EndProgress();
     // Files an earlier start took back and may have ended before telling.
     for (const std::string& name : noted) {
-        if (std::find(out.recovered.begin(), out.recovered.end(), name) == out.recovered.end())
+        const std::vector<std::string>& told =
+            name.find(kKeptNoteMark) == std::string::npos ? out.recovered : out.keptNotes;
+        if (std::find(told.begin(), told.end(), name) == told.end())
             out.earlierRecovered.push_back(name);
     }
     if (!out.earlierRecovered.empty())

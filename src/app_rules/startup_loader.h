@@ -37,6 +37,8 @@ struct StartupLoadReport {
     // interrupted save that were found and not used.
     std::vector<std::string> recovered;
     std::vector<std::string> leftoverTemps;
+    // Those kept for the user to check, as the recovery note names them.
+    std::vector<std::string> keptNotes;
     // Data files an earlier start took back and ended before it was done.
     std::vector<std::string> earlierRecovered;
     // The basic-settings file could not be read, or held damaged lines.
@@ -45,6 +47,9 @@ struct StartupLoadReport {
     // (before it had begun to change the data set) dropped.
     bool importFinished = false;
     bool importDropped = false;
+    // So was a change of the whole year's week cycle.
+    bool cycleChangeFinished = false;
+    bool cycleChangeDropped = false;
     int deletedCodes = 0;
     std::string problem;  // why nothing was loaded
 };

@@ -1,6 +1,8 @@
 #include "data/checked_load.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "base/dbcs.h"
 #include "data/attribute_file.h"
@@ -13,6 +15,7 @@
 #include "data/native_path.h"
 #include "data/opened_file.h"
 #include "data/settings.h"
+#include "data/staged_files.h"
 
 namespace kvr {
 
@@ -142,6 +145,16 @@ void NoteRecovery(std::string_view folder, const std::string& fileName) {
     WriteFileOver(RecoveryNotePath(folder), text);
 }
 
+// The first free name of "NAME.CHK", "NAME.CH1" to "NAME.CH9" in the
+// folder; "" when every one is taken.
+std::string FreeCheckName(std::string_view folder, const std::string& name) {
+    for (const char last : std::string_view("K123456789")) {
+        const std::string kept = name + ".CH" + last;
+        if (!PathExists(JoinFolder(folder, kept))) return kept;
+    }
+    return {};
+}
+
 }  // namespace
 
 std::vector<std::string> NotedRecoveries(std::string_view folder) {
@@ -160,7 +173,19 @@ bool RecoverDataFile(std::string_view folder, std::string_view baseName, Checked
     const std::string tmp = g_tmpPath;
     if (PathExists(data)) return true;
     const std::string name(baseName);
-    if (FileExists(tmp)) out->leftoverTemps.push_back(name + ".$$$");
+    if (FileExists(tmp)) {
+        // Noted before it moves, so that a start ended before it told the
+        // user leaves the telling to the next one.
+        std::string kept = FreeCheckName(folder, name);
+        if (!kept.empty()) NoteRecovery(folder, name + ".$$$" + kKeptNoteMark + kept);
+        if (!kept.empty() && !RenameFile(tmp, JoinFolder(folder, kept))) kept.clear();
+        out->leftoverTemps.push_back(name + ".$$$");
+        out->keptTemps.push_back(kept);
+        if (kept.empty()) {
+            out->notRecovered.push_back(name + ".DAT");
+            return false;
+        }
+    }
     if (!FileExists(bak)) return false;
     NoteRecovery(folder, name + ".DAT");
     const std::string restoring = tmp + "R";
@@ -200,12 +225,67 @@ int DropSaveLeftovers(std::string_view folder) {
     return dropped;
 }
 
+namespace {
+
+bool EndsWithText(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// A file of the folder whose name ends in '$' and is a leftover of a write
+// ended half way.
+bool IsWriteLeftover(std::string_view folder, const std::string& name) {
+    if (name.empty() || name.back() != '$' || EndsWithText(name, ".SK$")) return false;
+    if (!EndsWithText(name, ".$$$")) return true;
+    const std::string stem = name.substr(0, name.size() - 4);
+    // The temporary of a data file is its kind's to tell of, or to remove.
+    if (FileExists(JoinFolder(folder, stem + ".DAT"))) return false;
+    return FileExists(JoinFolder(folder, stem + ".KVR")) ||
+           (EndsWithText(stem, ".KV2") && FileExists(JoinFolder(folder, stem)));
+}
+
+int DropLeftoversIn(std::string_view folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(FsPath(folder), ec)) {
+        if (entry.is_regular_file(ec)) names.push_back(StoredName(entry.path().filename()));
+    }
+    int dropped = 0;
+    for (const std::string& name : names) {
+        if (IsWriteLeftover(folder, name) && RemoveFile(JoinFolder(folder, name))) ++dropped;
+    }
+    return dropped;
+}
+
+}  // namespace
+
+int DropDataSetLeftovers(std::string_view folder) {
+    if (g_envUpdate == kReadOnlyUpdate) return 0;
+    int dropped = DropLeftoversIn(folder);
+    for (const char* work : {kImportWorkFolder, kImportBackupFolder, kImportBackupMakingFolder}) {
+        const std::string at = JoinFolder(folder, work);
+        if (DirectoryExists(at)) dropped += DropLeftoversIn(at);
+    }
+    return dropped;
+}
+
 std::string EarlierRecoveryText(const std::vector<std::string>& names) {
-    std::string text =
-        "前回の起動が途中で終わっていました。その起動では、次のファイルをバックアップから元に戻しま"
-        "した。\r\n";
-    for (const std::string& name : names) text += name + "\r\n";
-    return text + "内容を確認してください。";
+    std::string recovered, kept;
+    for (const std::string& name : names) {
+        const std::size_t mark = name.find(kKeptNoteMark);
+        if (mark == std::string::npos) {
+            recovered += name + "\r\n";
+        } else {
+            kept += "保存の途中で残ったファイル " + name.substr(0, mark) +
+                    " は、完全でないおそれがあるため使わず、" + name.substr(mark + 1) +
+                    " として残しました。\r\n";
+        }
+    }
+    std::string text = "前回の起動が途中で終わっていました。";
+    if (!recovered.empty())
+        text += "その起動では、次のファイルをバックアップから元に戻しました。\r\n" + recovered;
+    else
+        text += "\r\n";
+    return text + kept + "内容を確認してください。";
 }
 
 std::string RecoveryText(const CheckedLoad& load) {
@@ -215,9 +295,12 @@ std::string RecoveryText(const CheckedLoad& load) {
         text += "前回の保存が途中で終わっていたため、" + name + " をバックアップ " + stem +
                 ".BAK から元に戻しました。\r\n";
     }
-    for (const std::string& name : load.leftoverTemps) {
-        text += "保存の途中で残ったファイル " + name +
-                " は、完全でないおそれがあるため使っていません。\r\n";
+    for (std::size_t n = 0; n < load.leftoverTemps.size(); ++n) {
+        const std::string& kept = n < load.keptTemps.size() ? load.keptTemps[n] : std::string();
+        text += "保存の途中で残ったファイル " + load.leftoverTemps[n] +
+                (kept.empty() ? " は、完全でないおそれがあるため使っていません。\r\n"
+                              : " は、完全でないおそれがあるため使わず、" + kept +
+                                    " として残しました。\r\n");
     }
     return text + "内容を確認してください。";
 }

@@ -38,8 +38,11 @@ struct CheckedLoad {
     // Data files that were missing while their backup could not be taken back.
     std::vector<std::string> notRecovered;
     // Temporary files ("NAME.$$$") of an interrupted save that were found
-    // beside a missing data file: never read, only named.
+    // beside a missing data file: never read, only named, and kept for the
+    // user under the name beside them in keptTemps ("NAME.CHK"), where no
+    // save and no clean-up of the program removes them.
     std::vector<std::string> leftoverTemps;
+    std::vector<std::string> keptTemps;
 };
 
 inline constexpr int kUnreadableResult = 3;
@@ -50,7 +53,11 @@ std::vector<std::string> MasterDataFileNames(int loadNumber);
 
 // Takes a missing data file back from its backup, by a name of its own and
 // one rename, so that the data file appears whole or not at all; the backup
-// stays. Fills the lists of out; true when the data file is there now.
+// stays. A temporary file beside the missing data file is first moved to a
+// name of its own for the user to check; while it cannot be, the data file
+// is not taken back either (its kind then stays off the disk, so that no
+// save replaces the temporary). Fills the lists of out; true when the data
+// file is there now.
 bool RecoverDataFile(std::string_view folder, std::string_view baseName, CheckedLoad* out);
 // What a save ended half way leaves beside a data file that is there: the
 // file's temporary ("NAME.$$$"), which never took its place, and the
@@ -63,6 +70,18 @@ bool RecoverDataFile(std::string_view folder, std::string_view baseName, Checked
 // goes. The number removed.
 int DropSaveLeftovers(std::string_view folder);
 
+// What writes ended half way leave in the data set's own folder besides the
+// data files' leftovers: a timetable's temporary ("NAME.$$$" beside
+// "NAME.KVR", "NAME.KV2.$$$" beside "NAME.KV2"), which never took its place,
+// and the unfinished copies made under a name of their own ("NAME$": a
+// work copy kept, a backup, a file written whole), there and in the
+// import's folders, which are never the only copy of anything. All go; a
+// temporary beside a missing file stays, as does the mark of an exam pair
+// still to be finished ("NAME.SK$") and whatever the user was told to
+// check (kept under a name of its own). Nothing in read-only mode. The
+// number removed.
+int DropDataSetLeftovers(std::string_view folder);
+
 // What the user is told of the files of out taken back or left unused.
 std::string RecoveryText(const CheckedLoad& load);
 
@@ -70,7 +89,11 @@ std::string RecoveryText(const CheckedLoad& load);
 // its folder, and the note is cleared once a start has ended: a start ended
 // before it could tell the user leaves it to the next one.
 inline constexpr char kRecoveryNoteName[] = "KVRRECOV.TXT";
-// The data files ("NAME.DAT") noted in the folder, in the order taken back.
+// A temporary file kept for the user to check is noted as "NAME.$$$", this
+// mark and the name it was kept under.
+inline constexpr char kKeptNoteMark[] = ">";
+// The data files ("NAME.DAT") noted in the folder, in the order taken back,
+// and the temporary files kept.
 std::vector<std::string> NotedRecoveries(std::string_view folder);
 void ClearRecoveryNote(std::string_view folder);
 // What the user is told of files an earlier, unfinished start took back.

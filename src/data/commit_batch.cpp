@@ -50,26 +50,6 @@ struct CommitBatch::State {
         queue.push_back(std::move(q));
     }
 
-    // The backup each file is about to replace goes as soon as the file is
-    // on the disk, as its commit would remove it just before making the new
-    // one, but alongside the other files' flushes: dropping a file's blocks
-    // can make the disk wait. Only a kind's first file of the round is so
-    // taken ahead; the kind's later ones keep their backups until their own
-    // commit, which an earlier file failing leaves out.
-    std::vector<std::string> BackupsToRemove(const std::vector<Queued>& taken) const {
-        std::vector<std::string> backups;
-        std::vector<bool> partSeen(parts.size(), false);
-        for (const Queued& q : taken) {
-            if (q.tmp.empty()) continue;
-            const bool first = !partSeen[q.part];
-            partSeen[q.part] = true;
-            const bool remove = first && !parts[q.part].failed && FileExists(q.tmp) &&
-                                FileExists(q.data) && FileExists(q.bak);
-            backups.push_back(remove ? q.bak : std::string());
-        }
-        return backups;
-    }
-
     void CommitQueued() {
         if (queue.empty() || committing) return;
         committing = true;
@@ -79,8 +59,7 @@ struct CommitBatch::State {
         for (const Queued& q : taken) {
             if (!q.tmp.empty()) tmps.push_back(q.tmp);
         }
-        const std::vector<std::string> backups = BackupsToRemove(taken);
-        const SyncedFiles flushed = SyncFilesAndRemove(tmps, backups);
+        const std::vector<bool> flushed = SyncFiles(tmps);
         std::size_t file = 0;
         std::vector<std::string> folders;
         for (const Queued& q : taken) {
@@ -89,10 +68,7 @@ struct CommitBatch::State {
                 if (!part.failed && q.after) q.after();
                 continue;
             }
-            // A backup that could not be removed fails the commit, as it
-            // would within it.
-            const std::size_t n = file++;
-            const bool ready = flushed.synced[n] && (backups[n].empty() || flushed.removed[n]);
+            const bool ready = flushed[file++];
             if (part.failed) {
                 // A writer stops at its first failed file: this one would
                 // never have been written.

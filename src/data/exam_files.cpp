@@ -172,10 +172,7 @@ std::string PairMark(std::string_view folder, std::string_view name) {
 // be made again, and a failed one keeps the temporary file for the retry.
 bool CommitPart(const std::string& data, const std::string& bak, const std::string& tmp) {
     if (!FileExists(tmp)) return true;
-    if (PathExists(data)) {
-        if (PathExists(bak) && !RemoveFile(bak)) return false;
-        if (!LinkOrCopyFile(data, bak)) return false;
-    }
+    if (PathExists(data) && !LinkOrCopyFileOver(data, bak)) return false;
     return RenameFile(tmp, data);
 }
 
@@ -194,6 +191,12 @@ void FinishPair(std::string_view folder, std::string_view name) {
     // A mark never made whole (its own temporary file) marks nothing.
     const std::string markMaking = PairMark(folder, name) + "$";
     if (FileExists(markMaking)) RemoveFile(markMaking);
+    // A new backup that had yet to move over the old one: the old one stands.
+    for (const int part : {kNamePart, kTimetablePart}) {
+        MakeExamTimetablePaths(folder, name, part);
+        const std::string backupMaking = TemporaryBeside(g_bakPath);
+        if (FileExists(backupMaking)) RemoveFile(backupMaking);
+    }
     if (FileExists(PairMark(folder, name))) {
         CommitMarkedPair(folder, name);
         return;
@@ -265,9 +268,9 @@ int WriteExamTimetableFile(std::string_view folder, std::string_view name) {
             MakeExamTimetablePaths(folder, name, part);
             temps.push_back(g_tmpPath);
         }
-        const SyncedFiles synced = SyncFilesAndRemove(temps, {});
-        const bool marked = synced.synced[0] && synced.synced[1] &&
-                            WriteFileOver(PairMark(folder, name), "") && SyncFolder(folder);
+        const std::vector<bool> synced = SyncFiles(temps);
+        const bool marked = synced[0] && synced[1] && WriteFileOver(PairMark(folder, name), "") &&
+                            SyncFolder(folder);
         if (!marked) result = kWriteFailed;
         // A marked pair that could not be put in place is tried once more.
         if (marked && !CommitMarkedPair(folder, name)) FinishPair(folder, name);

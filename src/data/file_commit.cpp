@@ -9,10 +9,11 @@ namespace kvr {
 namespace {
 
 // The backup takes a second name of the data file (a link, or a copy), so
-// the data file itself never leaves its name.
+// the data file itself never leaves its name; the new backup is made under
+// a name of its own and moved over the old one, so that a data file that
+// had a backup has one at every instant.
 bool MakeBackup(std::string_view dataPath, std::string_view bakPath) {
-    if (FileExists(bakPath) && !RemoveFile(bakPath)) return false;
-    return LinkOrCopyFile(dataPath, bakPath);
+    return LinkOrCopyFileOver(dataPath, bakPath);
 }
 
 }  // namespace

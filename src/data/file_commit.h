@@ -23,8 +23,8 @@ enum CommitResult {
 // backup becomes the data file again when the data file is missing).
 int CommitDataFile(std::string_view dataPath, std::string_view bakPath, std::string_view tmpPath);
 // The rest of a commit, for a temporary file whose flush to the disk was
-// tried already (synced: it succeeded, and the backup's removal, if made
-// ahead, too); otherwise the commit fails before anything else is touched.
+// tried already (synced: it succeeded); otherwise the commit fails before
+// anything else is touched.
 int CommitFlushedFile(std::string_view dataPath, std::string_view bakPath, std::string_view tmpPath,
                       bool synced);
 

@@ -405,6 +405,22 @@ bool LinkOrCopyFile(std::string_view from, std::string_view to) {
     return CopyUnderNewName(from, to);
 }
 
+bool LinkOrCopyFileOver(std::string_view from, std::string_view to) {
+    if (!g_useHardLinks) return CopyFileOver(from, to, true);
+    if (InjectedFailure(FileOp::kLink, to)) return false;
+    const std::string temp = TemporaryBeside(to);
+    std::error_code ec;
+    fs::remove(FsPath(temp), ec);
+    fs::create_hard_link(FsPath(from), FsPath(temp), ec);
+    // Where the file system turns the link down after all, a copy serves.
+    if (ec) return CopyFileOver(from, to, true);
+    const bool moved = RenameFile(temp, to);
+    // A move onto another name of the same file leaves both names: the
+    // backup was that file already.
+    fs::remove(FsPath(temp), ec);
+    return moved;
+}
+
 void UseHardLinks(bool use) {
     g_useHardLinks = use;
 }
@@ -453,26 +469,18 @@ void RunTogether(std::size_t count, std::size_t threads, const Step& step) {
 
 }  // namespace
 
-SyncedFiles SyncFilesAndRemove(const std::vector<std::string>& storedPaths,
-                               const std::vector<std::string>& removeAfter) {
+std::vector<bool> SyncFiles(const std::vector<std::string>& storedPaths) {
     const std::size_t count = storedPaths.size();
-    SyncedFiles out{std::vector<bool>(count, false), std::vector<bool>(count, false)};
-    auto toRemove = [&](std::size_t n) {
-        return n < removeAfter.size() && !removeAfter[n].empty();
-    };
+    std::vector<bool> out(count, false);
 #ifdef _WIN32
-    for (std::size_t n = 0; n < count; ++n) {
-        out.synced[n] = SyncFile(storedPaths[n]);
-        if (out.synced[n] && toRemove(n)) out.removed[n] = RemoveFile(removeAfter[n]);
-    }
+    for (std::size_t n = 0; n < count; ++n) out[n] = SyncFile(storedPaths[n]);
 #else
     // Each operation is asked for in order, as one by one, before any waits.
     std::vector<int> fds(count, -1);
-    std::vector<std::string> removing(count);
     for (std::size_t n = 0; n < count; ++n) {
         if (!AllowFileOp(FileOp::kSync, storedPaths[n])) continue;
         if (g_skipDiskSync) {
-            out.synced[n] = FileExists(storedPaths[n]);
+            out[n] = FileExists(storedPaths[n]);
         } else {
             fds[n] = ::open(NativePath(storedPaths[n]).c_str(), O_RDONLY);
 #ifdef __linux__
@@ -481,29 +489,17 @@ SyncedFiles SyncFilesAndRemove(const std::vector<std::string>& storedPaths,
 #endif
         }
     }
-    for (std::size_t n = 0; n < count; ++n) {
-        if ((fds[n] >= 0 || out.synced[n]) && toRemove(n) &&
-            !InjectedFailure(FileOp::kRemove, removeAfter[n]))
-            removing[n] = NativePath(removeAfter[n]);
-    }
-    // Each file is waited for, and then its backup removed, on one of a few
-    // threads: the system joins the waits made at the same time into a few
-    // waits of the disk, where one after the other each would wait alone.
-    std::vector<char> synced(count, 0), removed(count, 0);
-    for (std::size_t n = 0; n < count; ++n) synced[n] = out.synced[n] ? 1 : 0;
+    // Each file is waited for on one of a few threads: the system joins the
+    // waits made at the same time into a few waits of the disk, where one
+    // after the other each would wait alone.
+    std::vector<char> synced(count, 0);
+    for (std::size_t n = 0; n < count; ++n) synced[n] = out[n] ? 1 : 0;
     RunTogether(count, g_skipDiskSync ? 1 : kMostWaitingThreads, [&](std::size_t n) {
-        if (fds[n] >= 0) {
-            const bool done = ::fsync(fds[n]) == 0;
-            synced[n] = ::close(fds[n]) == 0 && done ? 1 : 0;
-        }
-        std::error_code ec;
-        if (synced[n] != 0 && !removing[n].empty())
-            removed[n] = fs::remove(fs::path(removing[n]), ec) && !ec ? 1 : 0;
+        if (fds[n] < 0) return;
+        const bool done = ::fsync(fds[n]) == 0;
+        synced[n] = ::close(fds[n]) == 0 && done ? 1 : 0;
     });
-    for (std::size_t n = 0; n < count; ++n) {
-        out.synced[n] = synced[n] != 0;
-        out.removed[n] = removed[n] != 0;
-    }
+    for (std::size_t n = 0; n < count; ++n) out[n] = synced[n] != 0;
 #endif
     return out;
 }

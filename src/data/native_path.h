@@ -57,20 +57,17 @@ std::string TemporaryBeside(std::string_view to);
 // a copy made under a name of its own and renamed, so that the new name
 // holds the whole file or nothing. The new name must not exist yet.
 bool LinkOrCopyFile(std::string_view from, std::string_view to);
+// The same second name in place of the file of that name, if any: made
+// under a temporary name beside it ("to" and "$") and moved over it, so
+// that to is at every instant the old file or the new one, never missing.
+bool LinkOrCopyFileOver(std::string_view from, std::string_view to);
 // Forces the file's bytes to the disk before anything is made to depend on
 // them (a commit renames it over the data file only after this).
 bool SyncFile(std::string_view storedPath);
-// SyncFile for many files at once, each followed, once its bytes are on
-// the disk, by RemoveFile of removeAfter[n] when that is not empty (the
-// backup the file is about to replace; dropping a file's blocks can make the
-// disk wait too). The files are waited for together, so the disk waits
-// about once for them all rather than once for each. One answer per path.
-struct SyncedFiles {
-    std::vector<bool> synced;
-    std::vector<bool> removed;
-};
-SyncedFiles SyncFilesAndRemove(const std::vector<std::string>& storedPaths,
-                               const std::vector<std::string>& removeAfter);
+// SyncFile for many files at once: the files are waited for together, so
+// the disk waits about once for them all rather than once for each. One
+// answer per path.
+std::vector<bool> SyncFiles(const std::vector<std::string>& storedPaths);
 // Forces the folder's entries (the names renamed into it) to the disk, where
 // the system keeps them apart from the files' bytes; on Windows the program's
 // mover (SetFileMover) writes the rename through and this does nothing.

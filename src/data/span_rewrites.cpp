@@ -105,7 +105,7 @@ int AttributeForWeek(int attribute, int weekMode, int alternateSaturday) {
 }
 
 int RewriteSpanSubjectFileAt(std::string_view folder, std::string_view baseName, int weekMode,
-                             int alternateSaturday) {
+                             int alternateSaturday, bool dropWeekTwoHours) {
     return Rewrite(folder, baseName, [&](DataFileWriter& writer, const std::string& line, int v) {
         if (v < 0) return;
         SubjectRec rec;
@@ -118,12 +118,13 @@ int RewriteSpanSubjectFileAt(std::string_view folder, std::string_view baseName,
         if (!IsLongEnough(line, v) || !IsSubjectHeadLine(line, v)) return;
         ParseSubjectLine(&rec, line, v);
         rec.attribute = AttributeForWeek(rec.attribute, weekMode, alternateSaturday);
+        if (dropWeekTwoHours) rec.extraWeek2Hours = 0;
         writer.WriteLine(FormatSubjectLine(rec));
     });
 }
 
 int RewriteSpanSpecialSubjectFileAt(std::string_view folder, std::string_view baseName,
-                                    int weekMode, int alternateSaturday) {
+                                    int weekMode, int alternateSaturday, bool dropWeekTwoHours) {
     return Rewrite(folder, baseName, [&](DataFileWriter& writer, const std::string& line, int v) {
         if (v < 0 || line.size() <= 1) return;
         SpecialSubjectRec rec;
@@ -136,10 +137,10 @@ int RewriteSpanSpecialSubjectFileAt(std::string_view folder, std::string_view ba
             writer.WriteLine(line);
             return;
         }
-        // Nothing but the attribute is fitted: the extra hours of the second
-        // week stay as the file holds them, for the reader of the span's
-        // cycle to take or pass over, whatever the current cycle is.
-        ParseSpecialSubjectLineOfWeek(&rec, line, v, 3);
+        // Nothing but the attribute is fitted unless asked: the extra hours
+        // of the second week stay as the file holds them, for the reader of
+        // the span's cycle to take or pass over, whatever the current cycle is.
+        ParseSpecialSubjectLineOfWeek(&rec, line, v, dropWeekTwoHours ? weekMode : 3);
         rec.attribute = AttributeForWeek(rec.attribute, weekMode, alternateSaturday);
         writer.WriteLine(FormatSpecialSubjectLine(rec));
     });

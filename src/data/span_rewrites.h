@@ -16,10 +16,13 @@ namespace kvr {
 // header: it is left as it is.
 inline constexpr int kBadSpanFile = 3;
 
+// dropWeekTwoHours: the extra hours of the second week are cleared too, as
+// a current span's lessons read again in a week without them are saved.
 int RewriteSpanSubjectFileAt(std::string_view folder, std::string_view baseName, int weekMode,
-                             int alternateSaturday);
+                             int alternateSaturday, bool dropWeekTwoHours = false);
 int RewriteSpanSpecialSubjectFileAt(std::string_view folder, std::string_view baseName,
-                                    int weekMode, int alternateSaturday);
+                                    int weekMode, int alternateSaturday,
+                                    bool dropWeekTwoHours = false);
 // The twin of the second week is deleted in week mode 0 and rewritten
 // otherwise (a twin that is not there is not made): 0 when every file there
 // was rewritten (or removed), else the first file's result or the twin's.

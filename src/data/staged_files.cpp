@@ -6,8 +6,11 @@
 #include <system_error>
 #include <vector>
 
+#include "data/block_allocator.h"
 #include "data/data_paths.h"
+#include "data/file_commit.h"
 #include "data/native_path.h"
+#include "data/opened_file.h"
 
 namespace kvr {
 
@@ -78,23 +81,9 @@ bool RetireStagingFolder(std::string_view folder, std::string_view staging) {
     return true;
 }
 
-}  // namespace
+using PutBatch = bool (*)(std::string_view folder, std::string_view staging);
 
-bool RemoveStagingFolder(std::string_view staging) {
-    return RemoveFolder(staging);
-}
-
-bool CommitStagedFiles(std::string_view folder, std::string_view staging) {
-    std::vector<std::string> paths;
-    for (const std::string& name : FilesOf(staging)) paths.push_back(JoinFolder(staging, name));
-    const SyncedFiles synced = SyncFilesAndRemove(paths, {});
-    if (std::find(synced.synced.begin(), synced.synced.end(), false) != synced.synced.end())
-        return false;
-    if (!WriteFileOver(JoinFolder(staging, kReadyMark), "") || !SyncFolder(staging)) return false;
-    return PutInPlace(folder, staging) && RetireStagingFolder(folder, staging);
-}
-
-StagedBatch FinishStagedFiles(std::string_view folder, std::string_view staging) {
+StagedBatch FinishBatch(std::string_view folder, std::string_view staging, PutBatch put) {
     if (!DirectoryExists(staging)) {
         // A batch put in place whose staging folder was being removed.
         if (!DirectoryExists(PlacedFolder(staging))) return StagedBatch::kNone;
@@ -104,12 +93,110 @@ StagedBatch FinishStagedFiles(std::string_view folder, std::string_view staging)
     if (!FileExists(JoinFolder(staging, kReadyMark))) {
         // The folder's files were never touched: a staging folder that
         // cannot go now goes at a later start.
-        RemoveStagingFolder(staging);
+        RemoveFolder(staging);
         return StagedBatch::kDropped;
     }
-    return PutInPlace(folder, staging) && RetireStagingFolder(folder, staging)
-               ? StagedBatch::kFinished
-               : StagedBatch::kFailed;
+    return put(folder, staging) && RetireStagingFolder(folder, staging) ? StagedBatch::kFinished
+                                                                        : StagedBatch::kFailed;
+}
+
+}  // namespace
+
+bool RemoveStagingFolder(std::string_view staging) {
+    return RemoveFolder(staging);
+}
+
+bool CommitStagedFiles(std::string_view folder, std::string_view staging) {
+    std::vector<std::string> paths;
+    for (const std::string& name : FilesOf(staging)) paths.push_back(JoinFolder(staging, name));
+    const std::vector<bool> synced = SyncFiles(paths);
+    if (std::find(synced.begin(), synced.end(), false) != synced.end()) return false;
+    if (!WriteFileOver(JoinFolder(staging, kReadyMark), "") || !SyncFolder(staging)) return false;
+    return PutInPlace(folder, staging) && RetireStagingFolder(folder, staging);
+}
+
+StagedBatch FinishStagedFiles(std::string_view folder, std::string_view staging) {
+    return FinishBatch(folder, staging, PutInPlace);
+}
+
+namespace {
+
+// The whole bytes of a file; false when it cannot be read.
+bool ReadWhole(const std::string& path, std::string* bytes) {
+    char* block = nullptr;
+    std::int64_t size = 0;
+    if (LoadWholeFile(path, 0, &block, &size) != 0) return false;
+    bytes->assign(block, static_cast<std::size_t>(size));
+    FreeBlock(block);
+    return true;
+}
+
+bool SameBytes(const std::string& a, const std::string& b) {
+    std::string x, y;
+    return ReadWhole(a, &x) && ReadWhole(b, &y) && x == y;
+}
+
+// The names the mark of a batch of data files lists.
+std::vector<std::string> MarkedNames(std::string_view staging) {
+    std::string text;
+    std::vector<std::string> names;
+    if (!ReadWhole(JoinFolder(staging, kReadyMark), &text)) return names;
+    std::string name;
+    for (const char c : text) {
+        if (c == '\n') {
+            if (!name.empty()) names.push_back(name);
+            name.clear();
+        } else if (c != '\r') {
+            name += c;
+        }
+    }
+    if (!name.empty()) names.push_back(name);
+    return names;
+}
+
+// Each marked file put in place through a commit of its own; each step can
+// be made again after a kill, and a file already in place is passed over.
+bool PutDataFilesInPlace(std::string_view folder, std::string_view staging) {
+    const std::vector<std::string> names = MarkedNames(staging);
+    if (names.empty()) return false;
+    bool placed = false;
+    for (const std::string& name : names) {
+        const std::string staged = JoinFolder(staging, name);
+        const std::string data = JoinFolder(folder, name);
+        const std::string stem = data.substr(0, data.rfind('.'));
+        if (!FileExists(staged)) {
+            if (PathExists(data) && !RemoveFile(data)) return false;
+            continue;
+        }
+        if (FileExists(data) && SameBytes(staged, data)) continue;
+        const std::string tmp = stem + ".$$$";
+        if (!CopyFileOver(staged, tmp, true) ||
+            CommitFlushedFile(data, stem + ".BAK", tmp, true) != kCommitted)
+            return false;
+        placed = true;
+    }
+    return !placed || SyncFolder(folder);
+}
+
+}  // namespace
+
+bool CommitStagedDataFiles(std::string_view folder, std::string_view staging,
+                           const std::vector<std::string>& names) {
+    std::vector<std::string> paths;
+    std::string mark;
+    for (const std::string& name : names) {
+        mark += name + "\r\n";
+        const std::string staged = JoinFolder(staging, name);
+        if (FileExists(staged)) paths.push_back(staged);
+    }
+    const std::vector<bool> synced = SyncFiles(paths);
+    if (std::find(synced.begin(), synced.end(), false) != synced.end()) return false;
+    if (!WriteFileOver(JoinFolder(staging, kReadyMark), mark) || !SyncFolder(staging)) return false;
+    return PutDataFilesInPlace(folder, staging) && RetireStagingFolder(folder, staging);
+}
+
+StagedBatch FinishStagedDataFiles(std::string_view folder, std::string_view staging) {
+    return FinishBatch(folder, staging, PutDataFilesInPlace);
 }
 
 }  // namespace kvr

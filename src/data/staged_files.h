@@ -6,12 +6,22 @@
 // without it removes the folder, and the folder's files are those of before.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace kvr {
 
-// Where the shared-entry import builds the data set it puts in place.
+// Where the shared-entry import builds the data set it puts in place, the
+// folder it works the extracts in, and where it keeps the data set of before
+// it (made anew beside the old one first).
 inline constexpr char kImportStagingFolder[] = "import_work";
+inline constexpr char kImportWorkFolder[] = "import";
+inline constexpr char kImportBackupFolder[] = "import_backup";
+inline constexpr char kImportBackupMakingFolder[] = "import_backup_new";
+// Where a change of the whole year's week cycle builds the data set's files
+// it rewrites.
+inline constexpr char kCycleStagingFolder[] = "cycle_work";
 // The staging folder's name, with this added, once its batch is in place
 // and while its files are removed.
 inline constexpr char kPlacedSuffix[] = "_done";
@@ -37,5 +47,19 @@ enum class StagedBatch {
 };
 // For the start: finishes or drops what an interrupted batch left.
 StagedBatch FinishStagedFiles(std::string_view folder, std::string_view staging);
+
+// A batch of some data files of a folder ("NAME.DAT", as names lists them):
+// each one staging holds is committed in place of the folder's file of that
+// name as a save commits it (the file it replaces becomes its backup), and
+// each one staging lacks is removed from the folder (its backup stays). The
+// mark names the files, so that a start finishes the batch from it alone;
+// a file already as staged is not committed again, so that its backup stays
+// the file of before. False when a step failed: the mark then stays, unless
+// nothing was marked yet (the staging folder is then the caller's to remove).
+bool CommitStagedDataFiles(std::string_view folder, std::string_view staging,
+                           const std::vector<std::string>& names);
+// For the start: finishes or drops what an interrupted batch of data files
+// left.
+StagedBatch FinishStagedDataFiles(std::string_view folder, std::string_view staging);
 
 }  // namespace kvr

@@ -273,8 +273,8 @@ std::string SettingsDifferences(const std::string& path) {
 // The backup is made anew beside the old one, which goes only once the new
 // one is whole.
 bool Backup(const std::string& data) {
-    const std::string backup = JoinFolder(data, "import_backup");
-    const std::string fresh = JoinFolder(data, "import_backup_new");
+    const std::string backup = JoinFolder(data, kImportBackupFolder);
+    const std::string fresh = JoinFolder(data, kImportBackupMakingFolder);
     RemoveFolderWithFiles(fresh);
     if (!CreateFolder(fresh) || !CopyAllFiles(data, fresh)) {
         RemoveFolderWithFiles(fresh);
@@ -286,7 +286,7 @@ bool Backup(const std::string& data) {
 
 void Restore(const std::string& data) {
     EmptyFolder(data);
-    CopyAllFiles(JoinFolder(data, "import_backup"), data);
+    CopyAllFiles(JoinFolder(data, kImportBackupFolder), data);
 }
 
 void Reload() {
@@ -374,7 +374,7 @@ int ImportSharedKinds(std::string_view dataFolder, std::string_view sourceFolder
     // work copy held went (work this run handed on, as the exit would offer
     // to save; the start kept what earlier runs left).
     const bool unsavedWork = ShouldOfferWorkCopySave();
-    const std::string import = JoinFolder(data, "import");
+    const std::string import = JoinFolder(data, kImportWorkFolder);
     if (!CreateFolder(import) || !Backup(data)) {
         host.ShowText("既存のデータのバックアップに失敗しました。", kSharedImportCaption,
                       MessageIcon::kError);

@@ -3,18 +3,22 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "app_rules/calendar_data.h"
+#include "app_rules/master_save_guard.h"
 #include "base/host.h"
 #include "construction/rescore.h"
 #include "construction/timetable_files.h"
 #include "data/data_file_writer.h"
 #include "data/data_paths.h"
+#include "data/master_data_files.h"
 #include "data/native_path.h"
 #include "data/pieces.h"
 #include "data/settings.h"
 #include "data/span_rewrites.h"
+#include "data/staged_files.h"
 #include "data/tables.h"
 #include "datasets/folder_work.h"
 #include "datasets/span_basic_settings.h"
@@ -58,6 +62,12 @@ int FileDaysOf(const SpanCycle& cycle) {
     return cycle.sixDayWeeks == 1 ? 6 : 5;
 }
 
+// The data set's own files a change of the whole year's cycle rewrites, by
+// their names on disk.
+const std::vector<std::string> kWholeYearCycleFiles = {
+    "KVRBAS00.DAT", "KVRATRB0.DAT", "KVRATRB2.DAT", "KVRSPEB0.DAT", "KVRLESB0.DAT",
+};
+
 // The files a span's cycle shapes, fitted in this order: the attribute
 // files, the special subjects and the subjects. Every other file of the
 // folder (the subject areas among them) is the copy it was made as.
@@ -65,14 +75,18 @@ constexpr const char* kFittedBases[] = {"KVRATRB0", "KVRSPEB0", "KVRLESB0"};
 
 // Fits the subject, special-subject and attribute files of the folder to
 // the cycle: false when a file that is there could not be rewritten (one
-// that is no data file is left as it is).
-bool FitFilesToCycle(const std::string& folder, const SpanCycle& cycle) {
+// that is no data file is left as it is). The folder of the current span
+// loses the extra hours of the second week in a cycle without one, as its
+// lessons read again are saved: the files are whole as the change leaves
+// them before the change is made, not after.
+bool FitFilesToCycle(const std::string& folder, const SpanCycle& cycle, bool current) {
     const char* const* bases = kFittedBases;
+    const bool drop = current && cycle.weekMode != 3;
     const int results[] = {
         RewriteSpanAttributeFilesAt(folder, bases[0], cycle.weekMode, cycle.sixDayWeeks,
                                     cycle.daysPerWeek, g_periodsPerDay),
-        RewriteSpanSpecialSubjectFileAt(folder, bases[1], cycle.weekMode, cycle.sixDayWeeks),
-        RewriteSpanSubjectFileAt(folder, bases[2], cycle.weekMode, cycle.sixDayWeeks),
+        RewriteSpanSpecialSubjectFileAt(folder, bases[1], cycle.weekMode, cycle.sixDayWeeks, drop),
+        RewriteSpanSubjectFileAt(folder, bases[2], cycle.weekMode, cycle.sixDayWeeks, drop),
     };
     bool fitted = true;
     for (std::size_t n = 0; n < std::size(results); ++n) {
@@ -235,7 +249,7 @@ int AddSpan(std::string_view dates, const SpanCycle& cycle) {
     if (!CreateFolder(making) ||
         !CopyNamedFiles(SpanFolderPath(g_currentSpan), making, names).empty())
         return fail(true);
-    if (!FitFilesToCycle(making, cycle)) return fail(true);
+    if (!FitFilesToCycle(making, cycle, false)) return fail(true);
     if (RewriteSpanBasicSettings(making, FileDaysOf(cycle), cycle.weekMode, cycle.sixDayWeeks) == 0)
         return fail(false);
     if (!existed && !RenameFolder(making, folder)) return fail(true);
@@ -306,7 +320,7 @@ int ChangeSpanTo(int n, std::string_view dates, const SpanCycle& cycle, bool fro
     };
     if ((newFolder != oldFolder && PathExists(newFolder)) || !BeginSpanFolder(newFolder, oldFolder))
         return fail(true);
-    if (!FitFilesToCycle(making, cycle)) return fail(true);
+    if (!FitFilesToCycle(making, cycle, node == g_currentSpan)) return fail(true);
     // The copy gets the data set's other settings and the span's cycle.
     const std::string own = JoinFolder(making, "KVRBAS00.DAT");
     const std::string dataSet = JoinFolder(SpanFolderPath(g_spanList), "KVRBAS00.DAT");
@@ -340,16 +354,48 @@ int ChangeSpanTo(int n, std::string_view dates, const SpanCycle& cycle, bool fro
     return 1;
 }
 
-int WriteWholeYearCycle(const SpanCycle& cycle) {
-    return RewriteSpanBasicSettings(SpanFolderPath(g_spanList), FileDaysOf(cycle), cycle.weekMode,
-                                    cycle.sixDayWeeks);
-}
-
-void ChangeWholeYearCycleTo(const SpanCycle& cycle) {
-    if (g_spanList == nullptr) return;
+int ChangeWholeYearCycleTo(const SpanCycle& cycle) {
+    if (g_spanList == nullptr) return 0;
+    // The data set's files the cycle shapes are made anew in a folder of
+    // their own and put in place as one batch, so that a program ended
+    // anywhere leaves every one of them of the old cycle or of the new one
+    // (the start finishes a batch that was marked and drops one that was
+    // not).
+    const std::string folder = SpanFolderPath(g_spanList);
+    const std::string staging = JoinFolder(folder, kCycleStagingFolder);
+    auto fail = [&](bool tell) {
+        RemoveStagingFolder(staging);
+        if (tell)
+            TellSpanEdit("通年のサイクルのファイルを作成できませんでした。\n変更していません。",
+                         MessageIcon::kWarning);
+        return 0;
+    };
+    if (!RemoveStagingFolder(staging) || !CreateFolder(staging) ||
+        !CopyNamedFiles(folder, staging, kWholeYearCycleFiles).empty())
+        return fail(true);
+    if (!FitFilesToCycle(staging, cycle, g_currentSpan == g_spanList)) return fail(true);
+    if (RewriteSpanBasicSettings(staging, FileDaysOf(cycle), cycle.weekMode, cycle.sixDayWeeks) ==
+        0)
+        return fail(false);
+    if (!CommitStagedDataFiles(folder, staging, kWholeYearCycleFiles)) {
+        // Tried once more as the next start would: dropped when it was never
+        // marked, else finished if it can be.
+        const StagedBatch batch = FinishStagedDataFiles(folder, staging);
+        if (batch == StagedBatch::kDropped) return fail(true);
+        if (batch == StagedBatch::kFailed) {
+            // Marked but not in place: the next start puts it in place, and
+            // until then nothing of this run is written over those files.
+            for (const int kind : {7, 8, 13}) BlockMasterDataSave(SaveNumberOfLoad(kind));
+            TellSpanEdit(
+                "通年のサイクルの変更を最後まで行うことができませんでした。\n"
+                "プログラムを終了し、もう一度起動してください。起動するときに最後まで行います。",
+                MessageIcon::kWarning);
+            return 0;
+        }
+    }
     TakeCycle(*g_spanList, cycle);
-    FitFilesToCycle(SpanFolderPath(g_spanList), cycle);
     ApplySpanSettings(g_spanList);
+    return 1;
 }
 
 int RunSpan(int n) {

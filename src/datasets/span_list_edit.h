@@ -69,11 +69,12 @@ int DeleteSpan(int n);
 // changes. The current span's settings follow its new cycle; from the span
 // list the board is rescored first and the lessons alone are read again.
 int ChangeSpanTo(int n, std::string_view dates, const SpanCycle& cycle, bool fromList = false);
-// The whole year's cycle as the edit dialog chose it (its basic-settings
-// file already written).
-void ChangeWholeYearCycleTo(const SpanCycle& cycle);
-// Writes the cycle into the data set's own basic-settings file.
-int WriteWholeYearCycle(const SpanCycle& cycle);
+// The whole year's cycle as the edit dialog chose it: the data set's own
+// basic settings, attribute, special-subject and subject files fitted to it
+// in one step; the whole year's settings follow it when it is current. 1
+// done; 0 not (nothing changed, or the next start finishes the change: the
+// message says which).
+int ChangeWholeYearCycleTo(const SpanCycle& cycle);
 // Makes span n current as the list dialog's run does: the board is rescored.
 int RunSpan(int n);
 

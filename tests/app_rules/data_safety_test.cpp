@@ -359,7 +359,8 @@ TEST_F(DataSafety, ADataFileLeftMissingByAnInterruptedCommitComesBackFromItsBack
     EXPECT_EQ(report.leftoverTemps, std::vector<std::string>{"KVRTEAB0.$$$"});
     std::string told;
     for (const auto& shown : host.shown) told += shown.text;
-    for (const char* name : {"KVRTEAB0.DAT", "KVRTEAB0.BAK", "KVRTEAB0.$$$", "KVRPIEB0.DAT"})
+    for (const char* name :
+         {"KVRTEAB0.DAT", "KVRTEAB0.BAK", "KVRTEAB0.$$$", "KVRTEAB0.CHK", "KVRPIEB0.DAT"})
         EXPECT_NE(told.find(name), std::string::npos) << name;
     for (int n = 2; n <= 16; ++n) EXPECT_FALSE(report.saveBlocked[n]) << n;
 
@@ -368,6 +369,45 @@ TEST_F(DataSafety, ADataFileLeftMissingByAnInterruptedCommitComesBackFromItsBack
     for (const auto& [name, bytes] : original) EXPECT_EQ(after.at(name), bytes) << name;
     EXPECT_EQ(after.count("KVRTEAB0.$$$"), 0u);
     EXPECT_EQ(after.at("KVRTEAB0.BAK"), original.at("KVRTEAB0.DAT"));
+    // The file the user was told to check is there as it was, through the
+    // next start's clean-up too, and a second one is kept beside it.
+    const std::string half = original.at("KVRTEAB0.DAT").substr(0, 100);
+    EXPECT_EQ(after.at("KVRTEAB0.CHK"), half);
+    fs::rename(data.File("KVRTEAB0.DAT"), data.File("KVRTEAB0.BAK"));
+    WriteBytes(data.File("KVRTEAB0.$$$"), "second");
+    ASSERT_EQ(StartProgram(data.path(), set.schoolKind, &report), 1);
+    EXPECT_EQ(DropSaveLeftovers(data.path()), 0);
+    SaveEverything();
+    EXPECT_EQ(ReadBytes(data.File("KVRTEAB0.CHK")), half);
+    EXPECT_EQ(ReadBytes(data.File("KVRTEAB0.CH1")), "second");
+}
+
+// A timetable's save, a keep of the work copy and an import ended half way
+// leave their temporaries in the data set and the import's folders: the
+// next start removes them, and keeps a temporary beside a missing file, an
+// exam pair's mark and what the user was told to check.
+TEST_F(DataSafety, WhatWritesEndedHalfWayLeftInTheDataSetGoesAtTheNextStart) {
+    const SampleSet& set = SampleSets()[0];
+    TempFolder data;
+    CopyDataFiles(SampleSetFolder(set), data.path());
+    WriteBytes(data.File("SAMPLE.KVR"), "timetable");
+    WriteBytes(data.File("SAMPLE.KV2"), "second week");
+    fs::create_directories(data.File("import"));
+    fs::create_directories(data.File("import_backup_new"));
+    const std::vector<std::string> leftovers = {
+        "SAMPLE.$$$",           "SAMPLE.KV2.$$$",
+        "未保存作業01.KVR$",    "SAMPLE.BAK$",
+        "import/KVRROMB0.DAT$", "import_backup_new/KVRROMB0.DAT$",
+        "KVRRECOV.TXT$",        "import_backup_new/SAMPLE.KVR$",
+    };
+    const std::vector<std::string> kept = {
+        "NEW.$$$", "EXAM.SK$", "EXAM.SKN.$$$", "KVRROMB0.CHK", "import/KVRROMB0.DAT",
+    };
+    for (const std::string& name : leftovers) WriteBytes(data.File(name), "left");
+    for (const std::string& name : kept) WriteBytes(data.File(name), "kept");
+    ASSERT_EQ(StartProgram(data.path(), set.schoolKind), 1);
+    for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(data.File(name))) << name;
+    for (const std::string& name : kept) EXPECT_EQ(ReadBytes(data.File(name)), "kept") << name;
 }
 
 bool RefuseLinks(FileOp op, std::string_view) {

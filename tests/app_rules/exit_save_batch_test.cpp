@@ -86,7 +86,9 @@ TEST_F(ExitSaveBatch, EveryFileIsFlushedBeforeAnyReplacesItsDataFile) {
             }
         }
         EXPECT_EQ(rounds, 1);
-        EXPECT_EQ(syncs, renames);
+        // Each file's new backup moves over the old one, then the file over
+        // the data file.
+        EXPECT_EQ(2 * syncs, renames);
         EXPECT_GT(syncs, 12);
     }
 }
@@ -172,7 +174,8 @@ TEST_F(ExitSaveBatch, EachFileIsPutInPlaceOnceAndItsBackupIsTheFileOfBeforeTheSa
         static std::map<std::string, int> renames;
         renames.clear();
         SetFileOpHook([](FileOp op, std::string_view path) {
-            if (op == FileOp::kRename) ++renames[std::string(path.substr(path.size() - 12))];
+            if (op == FileOp::kRename && path.substr(path.size() - 4) == ".DAT")
+                ++renames[std::string(path.substr(path.size() - 12))];
             return true;
         });
         EXPECT_EQ(SaveEverything(), 0);

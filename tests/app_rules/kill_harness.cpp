@@ -165,6 +165,9 @@ struct Phase {
     // The step leaves the data set's own files as they were (it works on
     // the span folders only): its state of after is checked for that.
     bool keepsDataSet = false;
+    // Files prepare leaves, by name with their bytes, that the next start
+    // must tell the user to check and keep (under a name it tells).
+    const std::map<std::string, std::string>* toldToCheck = nullptr;
 };
 
 int LineCount(const std::string& bytes) {
@@ -191,6 +194,18 @@ int CutBackups(const std::string& folder, const Original& original) {
         if (!whole) ++cut;
     }
     return cut;
+}
+
+// The backups of the data set's folder by name.
+std::vector<std::string> BackupsIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file() && name.size() > 4 &&
+            name.compare(name.size() - 4, 4, ".BAK") == 0)
+            names.push_back(name);
+    }
+    return names;
 }
 
 // Files of after that are not as outcome has them, and the record lines
@@ -236,12 +251,19 @@ Outcome Measure(const std::function<int()>& start, const std::string& folder) {
 // into figures what did not come through.
 // toldAlready: what the step said before it failed (a killed step says
 // nothing that reaches the user for sure).
+// backups: those the data set had before the step, every one of which
+// must still be there.
 void NextStartAndSave(const std::string& folder, const Original& original, const Phase& phase,
                       const std::string& what, const std::string& toldAlready,
-                      KillHarnessFigures* figures) {
+                      const std::vector<std::string>& backups, KillHarnessFigures* figures) {
     auto fault = [&](const std::string& text) {
         if (figures->faults.size() < 20) figures->faults.push_back(what + ": " + text);
     };
+    for (const std::string& name : backups) {
+        if (fs::exists(fs::path(folder) / name)) continue;
+        ++figures->lostBackups;
+        fault(name + " had a backup and has none");
+    }
     if (const int cut = CutBackups(folder, original); cut > 0) {
         figures->cutBackups += cut;
         fault(std::to_string(cut) + " backups are not whole");
@@ -305,6 +327,7 @@ void NextStartAndSave(const std::string& folder, const Original& original, const
         const bool before = nearest == &original.outcomes.front();
         const bool differ =
             Differ(original.outcomes.front().files, original.outcomes.back().files).files > 0;
+        if (differ) ++(before ? figures->foundBefore : figures->foundAfter);
         const char* wrong = before ? phase.saysFinished : phase.saysUndone;
         if (differ && wrong != nullptr && toldAtStart.find(wrong) != std::string::npos) {
             ++figures->untruthful;
@@ -318,21 +341,31 @@ void NextStartAndSave(const std::string& folder, const Original& original, const
         fault(std::to_string(nearest->placed - placed) + " placements were not loaded");
     }
     // Temporary files of a save ("NAME.$$$") and unfinished copies ("NAME$",
-    // a backup's where the disk has no hard links), in the data set's folder
-    // and in every span folder ("MMDDMMDD").
+    // a backup's, a work copy's, an import's), in the data set's folder and
+    // in every folder inside it (the span folders, the import's), unless the
+    // user was told of them.
     std::vector<fs::path> folders = {folder};
     for (const auto& entry : fs::directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
-        if (entry.is_directory() && name.size() == 8 &&
-            name.find_first_not_of("0123456789") == std::string::npos)
-            folders.push_back(entry.path());
+        if (entry.is_directory()) folders.push_back(entry.path());
     }
     for (const fs::path& at : folders) {
         for (const auto& entry : fs::directory_iterator(at)) {
             const std::string name = entry.path().filename().string();
             if (!entry.is_regular_file() || name.empty() || name.back() != '$') continue;
+            if (told.find(name) != std::string::npos) continue;
             ++figures->leftovers;
             fault(fs::relative(entry.path(), folder).string() + " was left behind");
+        }
+    }
+    // Every file the user was told to check is there still, as it was.
+    const std::map<std::string, std::string> none;
+    for (const auto& [name, bytes] : phase.toldToCheck != nullptr ? *phase.toldToCheck : none) {
+        bool found = false;
+        for (const auto& [file, held] : FolderFiles(folder))
+            found = found || (held == bytes && told.find(file) != std::string::npos);
+        if (!found) {
+            ++figures->filesLost;
+            fault(name + ", which the start told the user to check, is gone");
         }
     }
 }
@@ -378,6 +411,7 @@ void TryEveryOperation(const SampleSet& set, const std::string& folder, const st
             if ((kill && (!options.kill || phase.reads)) || (!kill && !options.fail)) continue;
             Refill(folder, sample);
             phase.prepare();
+            const std::vector<std::string> backups = BackupsIn(folder);
             std::string toldAlready;
             const std::string what = std::string(set.name) + " " + phase.name +
                                      (kill ? " killed at " : " failing at ") +
@@ -413,7 +447,7 @@ void TryEveryOperation(const SampleSet& set, const std::string& folder, const st
                 ++figures->failures;
                 for (const auto& shown : host.shown) toldAlready += shown.text + "\n";
             }
-            NextStartAndSave(folder, original, phase, what, toldAlready, figures);
+            NextStartAndSave(folder, original, phase, what, toldAlready, backups, figures);
         }
     }
 }
@@ -498,11 +532,17 @@ KillHarnessFigures RunKillHarness(const SampleSet& set, const std::string& workF
     };
     // A data set as an interrupted commit of an earlier build left it: two
     // data files only in their backups.
-    const std::vector<std::string> cut = {"KVRTEAB0.DAT", "KVRPIEB0.DAT"};
+    // The room file's temporary holds one more room than its backup.
+    const std::vector<std::string> cut = {"KVRTEAB0.DAT", "KVRPIEB0.DAT", "KVRROMB0.DAT"};
+    std::map<std::string, std::string> cutTemporaries;
     auto cutCommits = [&] {
         for (const std::string& name : cut)
             fs::rename(fs::path(folder) / name,
                        fs::path(folder) / (name.substr(0, name.size() - 4) + ".BAK"));
+        const std::string rooms = ReadBytes(folder + "/KVRROMB0.BAK");
+        const std::string lastRoom = rooms.substr(rooms.rfind('\n', rooms.size() - 2) + 1);
+        cutTemporaries["KVRROMB0.$$$"] = rooms + lastRoom;
+        WriteBytes(folder + "/KVRROMB0.$$$", cutTemporaries["KVRROMB0.$$$"]);
     };
     // An export of every kind to import from, with an earlier export's
     // files in the folder it writes to.
@@ -561,16 +601,31 @@ KillHarnessFigures RunKillHarness(const SampleSet& set, const std::string& workF
     auto divide = [&] { AnsweringYes([&] { division.Write(folder); }); };
     // A span with its timetable, given new dates and another week. The
     // files the span was made from, when asked for.
-    auto makeSpan = [&](FolderBytes* madeFrom) {
+    auto makeSpanOf = [&](int radio, FolderBytes* madeFrom) {
         startWithSpans();
         if (madeFrom != nullptr) *madeFrom = ReadFolderBytes(folder);
-        AnsweringYes([] { AddSpan("05010731", CycleOfRadio(0, 5)); });
+        AnsweringYes([&] { AddSpan("05010731", CycleOfRadio(radio, 5)); });
         SetSpanTimetableName(*SpanAt(1), "A");
         WriteSpanListFile(JoinFolder(folder, kSpanListFileName));
         // The span is current: its change reads and saves its lessons again.
         AnsweringYes([] { SelectSpan(1); });
     };
+    auto makeSpan = [&](FolderBytes* madeFrom) { makeSpanOf(0, madeFrom); };
     auto withSpan = [&] { makeSpan(nullptr); };
+    // The lessons of a folder given extra hours of the second week.
+    auto giveWeekTwoHours = [&](const std::string& at) {
+        for (const bool special : {false, true}) {
+            const std::string path = at + (special ? "/KVRSPEB0.DAT" : "/KVRLESB0.DAT");
+            WriteBytes(path, WithWeekTwoHours(ReadBytes(path), special, special ? 1 : 2));
+        }
+    };
+    // A span of the variable two-week cycle whose lessons have extra hours
+    // of the second week, current.
+    auto withTwoWeekSpan = [&] {
+        makeSpanOf(3, nullptr);
+        giveWeekTwoHours(folder + "/05010731");
+        AnsweringYes([] { SelectSpan(1); });
+    };
     auto changeSpan = [&] {
         AnsweringYes([&] {
             ChangeSpanTo(1, "06010731", CycleOfRadio(1, 5));
@@ -619,8 +674,78 @@ KillHarnessFigures RunKillHarness(const SampleSet& set, const std::string& workF
         changeSpan();
     });
     checkFolder(FittedToCycle(changedFrom, {1, 1, g_daysPerCycle}, g_periodsPerDay), "06010731");
-    const bool spanPhases =
-        options.phase.empty() || options.phase == "span division" || options.phase == "span change";
+    // A current span's lessons lose the extra hours of the second week in a
+    // cycle without one: the fitted files are the change's own.
+    const Files unchangedTwoWeeks = spansOf(withTwoWeekSpan, [] {});
+    FolderBytes twoWeeksFrom;
+    const Files changedTwoWeeks = spansOf(withTwoWeekSpan, [&] {
+        twoWeeksFrom = ReadFolderBytes(folder + "/05010731");
+        twoWeeksFrom["KVRBAS00.DAT"] = ReadFolderBytes(folder).at("KVRBAS00.DAT");
+        changeSpan();
+    });
+    checkFolder(FittedToCycle(twoWeeksFrom, {1, 1, g_daysPerCycle, true}, g_periodsPerDay),
+                "06010731");
+    // The whole year's cycle: a weekly data set made one of the variable
+    // two-week cycle, and one of that cycle, with a second week's attributes
+    // and extra hours of the second week, made weekly again. Every data
+    // file has its backup first.
+    const std::vector<std::string> cycleFiles = {"KVRBAS00.DAT", "KVRATRB0.DAT", "KVRATRB2.DAT",
+                                                 "KVRSPEB0.DAT", "KVRLESB0.DAT"};
+    auto cycleFilesOnDisk = [&] {
+        Files files;
+        for (const auto& [name, bytes] : OnlyFiles(ReadFolderBytes(folder), cycleFiles))
+            files[name] = bytes;
+        return files;
+    };
+    auto changeCycle = [&](int radio) {
+        AnsweringYes([&] { ChangeWholeYearCycleTo(CycleOfRadio(radio, 5)); });
+    };
+    auto savedWeekly = [&] {
+        AnsweringYes([&] { startWithSpans(); });
+        SaveEverything();
+        ClearMasterDataSaveBlocks();
+    };
+    auto savedTwoWeeks = [&] {
+        savedWeekly();
+        changeCycle(3);
+        WriteBytes(folder + "/KVRATRB2.DAT", ReadBytes(folder + "/KVRATRB0.DAT"));
+        giveWeekTwoHours(folder);
+        savedWeekly();
+    };
+    // The cycle files without the step and after it, and the after state
+    // checked against the files it was made from.
+    struct CycleStep {
+        std::function<void()> prepare;
+        int radio;
+        Files before, after;
+    };
+    CycleStep toTwoWeeks{savedWeekly, 3, {}, {}}, toOneWeek{savedTwoWeeks, 0, {}, {}};
+    for (CycleStep* c : {&toTwoWeeks, &toOneWeek}) {
+        Refill(folder, sample);
+        c->prepare();
+        const FolderBytes from = ReadFolderBytes(folder);
+        c->before = cycleFilesOnDisk();
+        changeCycle(c->radio);
+        const SpanCycle cycle = CycleOfRadio(c->radio, 5);
+        const FolderBytes expected = FittedToCycle(
+            OnlyFiles(from, cycleFiles),
+            {cycle.weekMode, cycle.sixDayWeeks, cycle.daysPerWeek, true}, g_periodsPerDay);
+        for (const std::string& fault :
+             RecordFaults(expected, OnlyFiles(ReadFolderBytes(folder), cycleFiles), "."))
+            afterFaults.push_back("the state after the cycle change: " + fault);
+        c->after = cycleFilesOnDisk();
+    }
+    auto cycleWhole = [&](const CycleStep& c, std::vector<std::string>* lines) {
+        const Files now = cycleFilesOnDisk();
+        if (now == c.before || now == c.after) return 0;
+        const Difference fromBefore = Differ(c.before, now), fromAfter = Differ(c.after, now);
+        const Difference& d = fromBefore.files < fromAfter.files ? fromBefore : fromAfter;
+        for (const std::string& name : d.names) lines->push_back("cycle files: " + name);
+        return std::max(1, d.files);
+    };
+    const bool spanPhases = options.phase.empty() || options.phase == "span division" ||
+                            options.phase.rfind("span change", 0) == 0 ||
+                            options.phase.rfind("cycle change", 0) == 0;
     for (const std::string& fault : afterFaults) {
         if (spanPhases && figures.faults.size() < 20) figures.faults.push_back(fault);
     }
@@ -647,10 +772,27 @@ KillHarnessFigures RunKillHarness(const SampleSet& set, const std::string& workF
          exportWhole},
         {"span division", [&] { startDataSet(); }, divide, startWithSpans, {}, false, nullptr},
         {"span change", withSpan, changeSpan, startWithSpans, {}, false, nullptr},
+        {"span change from two weeks",
+         withTwoWeekSpan,
+         changeSpan,
+         startWithSpans,
+         {},
+         false,
+         nullptr},
+        {"cycle change", savedWeekly, [&] { changeCycle(3); }, startWithSpans, {}, false, nullptr},
+        {"cycle change to one week",
+         savedTwoWeeks,
+         [&] { changeCycle(0); },
+         startWithSpans,
+         {},
+         false,
+         nullptr},
     };
     for (Phase& phase : phases) {
         const std::string name = phase.name;
-        if (name == "import") {
+        if (name == "start after a cut commit") {
+            phase.toldToCheck = &cutTemporaries;
+        } else if (name == "import") {
             phase.saysUndone = "取り消しました";
             phase.saysFinished = "最後まで行いました";
         } else if (name == "span division") {
@@ -662,6 +804,18 @@ KillHarnessFigures RunKillHarness(const SampleSet& set, const std::string& workF
             phase.keepsDataSet = true;
             phase.checkAfterStart = [&](std::vector<std::string>* lines) {
                 return SpansWhole(folder, unchanged, changed, lines);
+            };
+        } else if (name == "span change from two weeks") {
+            phase.keepsDataSet = true;
+            phase.checkAfterStart = [&](std::vector<std::string>* lines) {
+                return SpansWhole(folder, unchangedTwoWeeks, changedTwoWeeks, lines);
+            };
+        } else if (name.rfind("cycle change", 0) == 0) {
+            const CycleStep& c = name == "cycle change" ? toTwoWeeks : toOneWeek;
+            phase.saysUndone = "取り消しました";
+            phase.saysFinished = "最後まで行いました";
+            phase.checkAfterStart = [&](std::vector<std::string>* lines) {
+                return cycleWhole(c, lines);
             };
         }
     }

@@ -30,10 +30,13 @@ struct KillHarnessFigures {
     int recordsLost = 0;              // record lines those files lack
     int placementsLost = 0;           // placements the next start did not put on the board
     int cutBackups = 0;               // backups after a kill that are no whole file of before
+    int lostBackups = 0;              // backups there before the step and gone after it
     int untoldRecoveries = 0;         // files missing after a kill that the next start did not name
     int leftovers = 0;                // temporary files still there after the next save
     int untruthful = 0;               // next starts that told of a step undone that was done,
                                       // or finished that was undone
+    int foundBefore = 0;              // next starts after which the data set was as before the
+    int foundAfter = 0;               // step, and as after it (where the two differ)
     std::vector<std::string> faults;  // what went wrong, one line each (the first few)
 };
 
@@ -48,7 +51,8 @@ struct KillHarnessOptions {
     bool noHardLinks = false;
     // Only the step of that name ("" every one): "start", "save", "start with
     // a read failing", "start after a cut commit", "import", "export", "span
-    // division", "span change".
+    // division", "span change", "span change from two weeks", "cycle
+    // change", "cycle change to one week".
     std::string phase;
 };
 

@@ -19,6 +19,7 @@ void ExpectNothingLost(const KillHarnessFigures& figures, int fewestTried = 10) 
     EXPECT_EQ(figures.filesLost, 0);
     EXPECT_EQ(figures.placementsLost, 0);
     EXPECT_EQ(figures.cutBackups, 0);
+    EXPECT_EQ(figures.lostBackups, 0);
     EXPECT_EQ(figures.untoldRecoveries, 0);
     EXPECT_EQ(figures.leftovers, 0);
     EXPECT_EQ(figures.untruthful, 0);
@@ -46,8 +47,10 @@ TEST_F(KillHarness, NoStartOrSaveKilledOrFailingAnywhereLosesARecordOrPlacement)
 // data set, and each exported file, whole, and the next start tells the
 // import finished or undone as the data set is; a span division or a
 // change of a span ended anywhere leaves the span list and every span
-// folder as before it or after it. Fewer points than the full harness, and
-// the second sample only.
+// folder as before it or after it; a change of the whole year's cycle
+// ended anywhere leaves the data set's files all of the old cycle or all of
+// the new one, and the next start tells which it made of it. Fewer points
+// than the full harness, and the second sample only.
 TEST_F(KillHarness, NoReadFailingImportExportOrRecoveryEndedAnywhereLosesARecord) {
     struct Case {
         const char* phase;
@@ -60,6 +63,9 @@ TEST_F(KillHarness, NoReadFailingImportExportOrRecoveryEndedAnywhereLosesARecord
         {"export", 7},
         {"span division", 5},
         {"span change", 5},
+        {"span change from two weeks", 7},
+        {"cycle change", 5},
+        {"cycle change to one week", 5},
     };
     const SampleSet& set = SampleSets().back();
     for (const Case& c : cases) {

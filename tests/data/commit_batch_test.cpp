@@ -102,8 +102,9 @@ TEST_F(CommitBatchTest, EveryFileReachesTheDiskBeforeTheFirstReplacesItsDataFile
         EXPECT_FALSE(batch.Failed(1));
         EXPECT_FALSE(batch.Failed(2));
     }
-    // Three flushes, then each file's backup and rename in the order written,
-    // then the folder, so that the renames stand on the disk.
+    // Three flushes, then each file's backup (a link moved over the old
+    // backup) and rename in the order written, then the folder, so that the
+    // renames stand on the disk.
     std::vector<FileOp> ops;
     std::vector<std::string> renamed;
     for (const SeenOp& seen : g_seen) {
@@ -112,9 +113,11 @@ TEST_F(CommitBatchTest, EveryFileReachesTheDiskBeforeTheFirstReplacesItsDataFile
         if (seen.op == FileOp::kRename) renamed.push_back(seen.path.substr(seen.path.size() - 12));
     }
     EXPECT_EQ(ops, (std::vector<FileOp>{FileOp::kSync, FileOp::kSync, FileOp::kSync, FileOp::kLink,
-                                        FileOp::kRename, FileOp::kLink, FileOp::kRename,
-                                        FileOp::kLink, FileOp::kRename, FileOp::kSyncFolder}));
-    EXPECT_EQ(renamed, (std::vector<std::string>{"KVRAAAB0.DAT", "KVRBBBB0.DAT", "KVRCCCB0.DAT"}));
+                                        FileOp::kRename, FileOp::kRename, FileOp::kLink,
+                                        FileOp::kRename, FileOp::kRename, FileOp::kLink,
+                                        FileOp::kRename, FileOp::kRename, FileOp::kSyncFolder}));
+    EXPECT_EQ(renamed, (std::vector<std::string>{"KVRAAAB0.BAK", "KVRAAAB0.DAT", "KVRBBBB0.BAK",
+                                                 "KVRBBBB0.DAT", "KVRCCCB0.BAK", "KVRCCCB0.DAT"}));
     for (const char* name : {"KVRAAAB0", "KVRBBBB0"}) {
         EXPECT_EQ(Dat(name), std::string(kHeader) + "a\r\n");
         EXPECT_EQ(Bak(name), "old");
@@ -128,16 +131,22 @@ TEST_F(CommitBatchTest, EveryFileReachesTheDiskBeforeTheFirstReplacesItsDataFile
 // Each step of a commit failing for the first file of a kind of two files:
 // that kind is failed and keeps both its data files and its flag, the
 // other kind is saved, and only the only copy of new bytes stays behind.
+// The data file keeps a whole backup throughout: the old one until the new
+// one is moved over it.
 TEST_F(CommitBatchTest, AFileThatCannotBePutInPlaceFailsItsOwnKindAndStopsItsLaterFiles) {
     struct Case {
         FileOp op;
         const char* name;  // the path the operation names
         bool hadData;
+        const char* backup;  // the first file's backup after
     };
     const Case cases[] = {
-        {FileOp::kSync, "KVRAAAB0.$$$", true},  {FileOp::kRemove, "KVRAAAB0.BAK", true},
-        {FileOp::kLink, "KVRAAAB0.BAK", true},  {FileOp::kRename, "KVRAAAB0.DAT", true},
-        {FileOp::kSync, "KVRAAAB0.$$$", false}, {FileOp::kRename, "KVRAAAB0.DAT", false},
+        {FileOp::kSync, "KVRAAAB0.$$$", true, "older"},
+        {FileOp::kLink, "KVRAAAB0.BAK", true, "older"},
+        {FileOp::kRename, "KVRAAAB0.BAK", true, "older"},
+        {FileOp::kRename, "KVRAAAB0.DAT", true, "old"},
+        {FileOp::kSync, "KVRAAAB0.$$$", false, "-"},
+        {FileOp::kRename, "KVRAAAB0.DAT", false, "-"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + (c.hadData ? "" : " without a data file"));
@@ -163,9 +172,8 @@ TEST_F(CommitBatchTest, AFileThatCannotBePutInPlaceFailsItsOwnKindAndStopsItsLat
         EXPECT_EQ(flagB, 0);
         EXPECT_EQ(Dat("KVRAAAB0"), c.hadData ? "old" : "-");
         EXPECT_EQ(Tmp("KVRAAAB0"), c.hadData ? "-" : std::string(kHeader) + "a\r\n");
-        if (c.op == FileOp::kSync || c.op == FileOp::kRemove) {
-            EXPECT_EQ(Bak("KVRAAAB0"), c.hadData ? "older" : "-");
-        }
+        EXPECT_EQ(Bak("KVRAAAB0"), c.backup);
+        EXPECT_FALSE(std::filesystem::exists(folder.File("KVRAAAB0.BAK$")));
         // The kind's second file is left as it was, backup included.
         EXPECT_EQ(Dat("KVRBBBB0"), "old");
         EXPECT_EQ(Bak("KVRBBBB0"), "older");

@@ -76,11 +76,18 @@ TEST(FileMoverTest, ACommitMovesThroughTheInstalledMover) {
         SetFileMover(RecordingMover);
         const int result = CommitDataFile(dat, bak, tmp);
         SetFileMover(nullptr);
-        ASSERT_EQ(g_moves.size(), 1u);
-        EXPECT_EQ(g_moves[0].first, FsPath(tmp));
-        EXPECT_EQ(g_moves[0].second, FsPath(dat));
+        // The new backup moves over the old one first, then the new file
+        // over the data file; a refused move stops the commit there.
+        ASSERT_EQ(g_moves.size(), refuses ? 1u : 2u);
+        EXPECT_EQ(g_moves[0].first, FsPath(TemporaryBeside(bak)));
+        EXPECT_EQ(g_moves[0].second, FsPath(bak));
+        if (!refuses) {
+            EXPECT_EQ(g_moves[1].first, FsPath(tmp));
+            EXPECT_EQ(g_moves[1].second, FsPath(dat));
+        }
         EXPECT_EQ(result, refuses ? kCommitFailed : kCommitted);
         EXPECT_EQ(test::ReadBytes(dat), refuses ? "old" : "new");
+        EXPECT_FALSE(std::filesystem::exists(TemporaryBeside(bak)));
     }
     // The default is back: a commit moves without the recorder.
     g_moves.clear();

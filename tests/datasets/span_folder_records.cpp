@@ -59,11 +59,32 @@ int KeptAttribute(int attribute, const WeekCycle& cycle) {
     return time > limit ? 0 : attribute;
 }
 
-std::string WithAttribute(std::string line, std::size_t column, const WeekCycle& cycle) {
+std::string WithNumber(std::string line, std::size_t column, int value) {
     char field[8];
-    std::snprintf(field, sizeof field, "%3d", KeptAttribute(Number(line, column), cycle));
+    std::snprintf(field, sizeof field, "%3d", value);
     line.replace(column, 3, field);
     return line;
+}
+
+std::string WithAttribute(const std::string& line, std::size_t column, const WeekCycle& cycle) {
+    return WithNumber(line, column, KeptAttribute(Number(line, column), cycle));
+}
+
+// The columns of the extra hours of the second week.
+constexpr std::size_t kSubjectExtra = 75, kSpecialExtra = 49;
+
+bool IsSubjectHead(const std::string& line) {
+    return line.size() > 81 && line[0] == 'L' && line[37] == 'T' && line[48] == 'R';
+}
+
+bool IsSpecialHead(const std::string& line) {
+    return line.size() > 55 && line[0] == 'J' && line[1] != 'C' && line[52] == ',';
+}
+
+// Lessons of a current folder read again without a second week keep none
+// of its extra hours.
+bool DropsWeekTwo(const WeekCycle& cycle) {
+    return cycle.current && cycle.weekMode != 3;
 }
 
 std::string FittedSubjects(const std::string& bytes, const WeekCycle& cycle) {
@@ -72,8 +93,9 @@ std::string FittedSubjects(const std::string& bytes, const WeekCycle& cycle) {
         const std::string& line = lines[n];
         if (n == 0 || line.compare(0, 5, "LCONT") == 0) {
             out.push_back(line);
-        } else if (line.size() > 81 && line[0] == 'L' && line[37] == 'T' && line[48] == 'R') {
-            out.push_back(WithAttribute(line, 71, cycle));
+        } else if (IsSubjectHead(line)) {
+            const std::string fitted = WithAttribute(line, 71, cycle);
+            out.push_back(DropsWeekTwo(cycle) ? WithNumber(fitted, kSubjectExtra, 0) : fitted);
         }
     }
     return Joined(out);
@@ -84,9 +106,12 @@ std::string FittedSpecialSubjects(const std::string& bytes, const WeekCycle& cyc
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const std::string& line = lines[n];
         if (n > 0 && line.size() <= 1) continue;
-        const bool head = n > 0 && line[0] == 'J' && line[1] != 'C';
-        out.push_back(head && line.size() > 55 && line[52] == ',' ? WithAttribute(line, 53, cycle)
-                                                                  : line);
+        if (n == 0 || !IsSpecialHead(line)) {
+            out.push_back(line);
+            continue;
+        }
+        const std::string fitted = WithAttribute(line, 53, cycle);
+        out.push_back(DropsWeekTwo(cycle) ? WithNumber(fitted, kSpecialExtra, 0) : fitted);
     }
     return Joined(out);
 }
@@ -205,6 +230,16 @@ std::string WithSubjectUnits(const std::string& subjectNames,
         char units[8];
         std::snprintf(units, sizeof units, "%3d", found->second);
         lines[n].replace(36, 3, units);
+    }
+    return Joined(lines);
+}
+
+std::string WithWeekTwoHours(const std::string& bytes, bool special, int hours) {
+    std::vector<std::string> lines = Lines(bytes);
+    for (std::size_t n = 1; n < lines.size(); ++n) {
+        if (!(special ? IsSpecialHead(lines[n]) : IsSubjectHead(lines[n]))) continue;
+        lines[n] = WithNumber(lines[n], special ? kSpecialExtra : kSubjectExtra, hours);
+        break;
     }
     return Joined(lines);
 }

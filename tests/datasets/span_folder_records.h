@@ -29,6 +29,10 @@ struct WeekCycle {
     int weekMode = 0;
     int sixDayWeeks = 1;
     int daysPerWeek = 5;
+    // The folder is the current span's (or the current whole year's): its
+    // lessons read again in a cycle without a second week lose the extra
+    // hours of the second week.
+    bool current = false;
 };
 
 // The files as fitting them to the cycle leaves them: in the subject and
@@ -37,6 +41,9 @@ struct WeekCycle {
 // second week's file gone in a weekly cycle), the basic settings with the
 // cycle's days, week mode and six-day flag. Every other file as it was.
 FolderBytes FittedToCycle(FolderBytes files, const WeekCycle& cycle, int periods);
+// The subject file's (special false) or special-subject file's bytes with
+// the first head line given that many extra hours of the second week.
+std::string WithWeekTwoHours(const std::string& bytes, bool special, int hours);
 // The basic-settings bytes with the cycle's lines.
 std::string WithCycleLines(const std::string& basicSettings, const WeekCycle& cycle);
 

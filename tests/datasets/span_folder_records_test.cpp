@@ -131,8 +131,7 @@ TEST_P(SpanFolderRecords, TheWholeYearsNewWeekKeepsEveryRecordOfTheDataSet) {
         SCOPED_TRACE(radio);
         const FolderBytes before = ReadFolderBytes(data.path());
         const SpanCycle cycle = CycleOfRadio(radio, 5);
-        ASSERT_EQ(WriteWholeYearCycle(cycle), 1);
-        ChangeWholeYearCycleTo(cycle);
+        ASSERT_EQ(ChangeWholeYearCycleTo(cycle), 1);
         ExpectFolder(FittedToCycle(before, Week(cycle), g_periodsPerDay), data.path());
     }
     // The next start has every subject area of the sample.

@@ -131,7 +131,6 @@ bool CSpanEditDlg::OnInitDialog() {
 bool CSpanEditDlg::OnCommand(int id, int code, HWND control) {
     if (code == BN_CLICKED && id == IDC_SPAN_RUN) {
         m_result = CycleOfRadio(cycle_.Radio(), cycle_.Days());
-        WriteWholeYearCycle(m_result);
         EndDialog(IDOK);
         return true;
     }

@@ -136,8 +136,7 @@ void CSpanListDlg::OnDestroy() {
 int ChangeWholeYearCycle(HWND parent) {
     CSpanEditDlg edit;
     if (edit.DoModal(parent) != IDOK) return 0;
-    ChangeWholeYearCycleTo(edit.m_result);
-    return 1;
+    return ChangeWholeYearCycleTo(edit.m_result);
 }
 
 int ChangeSpan(int n, HWND parent, bool fromList) {
