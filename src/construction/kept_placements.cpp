@@ -61,7 +61,7 @@ int KeptPlacements::RebuildBoard() const {
 
 void KeepBoardAcrossRowDeletes() {
     static BoardKeeper keeper;
-    WatchRowDeletes(&keeper);
+    WatchRowDeletesFirst(&keeper);
 }
 
 }  // namespace kvr

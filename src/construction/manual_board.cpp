@@ -9,6 +9,7 @@
 #include "construction/week_cells.h"
 #include "data/grids.h"
 #include "data/piece_links.h"
+#include "data/row_delete_watch.h"
 #include "data/settings.h"
 
 namespace kvr {
@@ -37,6 +38,11 @@ bool HasTeacher(int piece, int teacher) {
 }  // namespace
 
 ManualBoard::ManualBoard() : shownWeek_(g_weekMode == 1 ? 2 : 0) {}
+
+void ManualBoard::Follow(const RowMoves& moves) {
+    // The one-teacher and all-classes modes both choose a teacher.
+    entity_ = mode_ == kOneClass ? moves.classes(entity_) : moves.teachers(entity_);
+}
 
 void ManualBoard::SetMode(int mode) {
     mode_ = mode;

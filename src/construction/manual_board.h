@@ -6,6 +6,8 @@
 
 namespace kvr {
 
+struct RowMoves;
+
 class ManualBoard {
   public:
     static constexpr int kAllClasses = 0;
@@ -20,6 +22,9 @@ class ManualBoard {
     void SetMode(int mode);
     int entity() const { return entity_; }
     void SetEntity(int entity) { entity_ = entity; }
+    // After a delete of rows elsewhere: the chosen class or teacher follows
+    // its row, none when it was deleted.
+    void Follow(const RowMoves& moves);
     int shownWeek() const { return shownWeek_; }
     void SetShownWeek(int week) { shownWeek_ = week; }
 

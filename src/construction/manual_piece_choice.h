@@ -6,6 +6,8 @@
 
 namespace kvr {
 
+class RowMap;
+
 class ManualPieceChoice {
   public:
     // The chosen piece; 0 for none.
@@ -23,6 +25,9 @@ class ManualPieceChoice {
     int BeginDrag(int piece) const { return chosen_ > 0 ? chosen_ : piece; }
     // A piece taken out of the grid is chosen, as by a click.
     void Choose(int piece) { chosen_ = piece > 0 ? piece : 0; }
+    // After a delete of piece rows elsewhere: the chosen piece follows its
+    // row, nothing chosen when it was deleted.
+    void Follow(const RowMap& pieces);
     // Another entity, week or mode: nothing chosen.
     void Clear() { chosen_ = 0; }
 

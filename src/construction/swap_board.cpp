@@ -105,6 +105,10 @@ void SwapBoard::AfterRowsMoved(const RowMoves& moves) {
     if (!history_.Follow(pieces, rows)) history_.Clear();
 }
 
+int SwapBoard::EntityAfter(const RowMoves& moves, int entity) const {
+    return mode_ == kTeacherMode ? moves.teachers(entity) : moves.classes(entity);
+}
+
 void SwapBoard::SetMode(int mode) {
     if (mode == mode_) return;
     mode_ = mode;

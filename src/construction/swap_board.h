@@ -41,6 +41,9 @@ class SwapBoard : private RowDeleteWatcher {
     // Before a change of mode by the mode buttons: with steps in the
     // history the user is asked whether they may go; false keeps the mode.
     bool ConfirmClearHistory() const;
+    // The entity chosen for the piece chooser (1-based, a class or a teacher
+    // by the mode) after a delete of rows elsewhere; 0 when it was deleted.
+    int EntityAfter(const RowMoves& moves, int entity) const;
     int shownWeek() const { return shownWeek_; }
     // A change of week empties the history; the holding area and the hand
     // are emptied in any case.

@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
 #include "data/code.h"
+#include "data/exam_timetable.h"
 #include "data/grids.h"
 #include "data/piece_rec.h"
 #include "data/room_rec.h"
 #include "data/school_class_rec.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
+#include "data/work_areas.h"
 
 namespace kvr {
 
@@ -55,9 +58,34 @@ struct TakenCodes {
 int g_depth = 0;
 TakenCodes g_before;
 
-std::vector<RowDeleteWatcher*>& Watchers() {
-    static std::vector<RowDeleteWatcher*> watchers;
+// Who put right what others read hear first, the screens' followers last.
+enum class Turn { kFirst, kCore, kLast };
+
+struct Watching {
+    RowDeleteWatcher* watcher;
+    Turn turn;
+};
+
+std::vector<Watching>& Watchers() {
+    static std::vector<Watching> watchers;
     return watchers;
+}
+
+void Watch(RowDeleteWatcher* watcher, Turn turn) {
+    auto& watchers = Watchers();
+    for (const Watching& w : watchers) {
+        if (w.watcher == watcher) return;
+    }
+    auto at = watchers.begin();
+    while (at != watchers.end() && at->turn <= turn) ++at;
+    watchers.insert(at, {watcher, turn});
+}
+
+// A watcher may stop watching while it is told.
+std::vector<RowDeleteWatcher*> WatchersNow() {
+    std::vector<RowDeleteWatcher*> now;
+    for (const Watching& w : Watchers()) now.push_back(w.watcher);
+    return now;
 }
 
 // Rows of an entity grid follow their records; the rows left at the end
@@ -96,6 +124,63 @@ void FollowCompareGrids(const RowMoves& moves) {
     FollowPieces(g_compareRoomGrid, moves.rooms.oldCount(), moves.pieces);
 }
 
+// The program-wide arrays of chosen rows whose entries stand for the rows
+// of one table: the screens' and the print selection's classes, teachers
+// and rooms.
+void FollowRowFlags(const RowMoves& moves) {
+    struct Follows {
+        int kind;
+        const RowMap& rows;
+    };
+    const Follows follows[] = {
+        {2, moves.classes},  {5, moves.classes},  {8, moves.classes},
+        {3, moves.teachers}, {6, moves.teachers}, {9, moves.teachers},
+        {4, moves.rooms},    {7, moves.rooms},    {10, moves.rooms},
+    };
+    for (const Follows& f : follows) {
+        int* flags = g_rowFlagArrays[f.kind];
+        const int length = g_rowFlagLengths[f.kind];
+        if (flags == nullptr || !f.rows.Moved()) continue;
+        const int rows = std::min(f.rows.oldCount(), length);
+        int kept = 0;
+        for (int old = 1; old <= rows; ++old) {
+            const int now = f.rows(old);
+            if (now < 1) continue;
+            kept = now;
+            flags[now - 1] = flags[old - 1];
+        }
+        // The rows that moved up leave their entries to rows not in use,
+        // which a row added later finds chosen, as a new table's rows are.
+        std::fill(flags + kept, flags + rows, 1);
+    }
+}
+
+// The exam timetable holds a row of slots per class and the supervising
+// teachers by their positions.
+void FollowExamCells(const RowMoves& moves) {
+    if (g_examSubjects == nullptr || g_examSupervisors == nullptr) return;
+    const RowMap& classes = moves.classes;
+    for (int* cells : {g_examSubjects, g_examSupervisors}) {
+        if (!classes.Moved()) break;
+        int kept = 0;
+        for (int old = 1; old <= classes.oldCount(); ++old) {
+            const int now = classes(old);
+            if (now < 1) continue;
+            kept = now;
+            if (now == old) continue;
+            std::copy(cells + ExamCellIndex(old - 1, 0), cells + ExamCellIndex(old, 0),
+                      cells + ExamCellIndex(now - 1, 0));
+        }
+        std::fill(cells + ExamCellIndex(kept, 0), cells + ExamCellIndex(classes.oldCount(), 0), 0);
+    }
+    if (!moves.teachers.Moved()) return;
+    const int rows = std::max(classes.oldCount(), g_classCount);
+    for (int* cell = g_examSupervisors; cell != g_examSupervisors + ExamCellIndex(rows, 0);
+         ++cell) {
+        if (*cell > 0) *cell = moves.teachers(*cell);
+    }
+}
+
 }  // namespace
 
 bool RowMap::Moved() const {
@@ -106,23 +191,35 @@ bool RowMap::Moved() const {
 }
 
 void WatchRowDeletes(RowDeleteWatcher* watcher) {
-    auto& watchers = Watchers();
-    if (std::find(watchers.begin(), watchers.end(), watcher) == watchers.end())
-        watchers.push_back(watcher);
+    Watch(watcher, Turn::kCore);
+}
+
+void WatchRowDeletesFirst(RowDeleteWatcher* watcher) {
+    Watch(watcher, Turn::kFirst);
 }
 
 void StopWatchingRowDeletes(const RowDeleteWatcher* watcher) {
-    auto& watchers = Watchers();
-    watchers.erase(std::remove(watchers.begin(), watchers.end(), watcher), watchers.end());
+    std::erase_if(Watchers(), [watcher](const Watching& w) { return w.watcher == watcher; });
+}
+
+RowDeleteFollower::RowDeleteFollower(std::function<void(const RowMoves&)> follow)
+    : follow_(std::move(follow)) {
+    Watch(this, Turn::kLast);
+}
+
+RowDeleteFollower::~RowDeleteFollower() {
+    StopWatchingRowDeletes(this);
+}
+
+void RowDeleteFollower::AfterRowsMoved(const RowMoves& moves) {
+    if (follow_) follow_(moves);
 }
 
 RowDeleteScope::RowDeleteScope() {
     if (g_depth++ > 0) return;
     g_before = {CodesOf(g_pieces, g_pieceCount), CodesOf(g_classes, g_classCount),
                 CodesOf(g_teachers, g_teacherCount), CodesOf(g_rooms, g_roomCount)};
-    // A watcher may stop watching while it is told.
-    const std::vector<RowDeleteWatcher*> watchers = Watchers();
-    for (RowDeleteWatcher* watcher : watchers) watcher->BeforeRowsMove();
+    for (RowDeleteWatcher* watcher : WatchersNow()) watcher->BeforeRowsMove();
 }
 
 RowDeleteScope::~RowDeleteScope() {
@@ -134,8 +231,9 @@ RowDeleteScope::~RowDeleteScope() {
     g_before = {};
     if (!moves.Moved()) return;
     FollowCompareGrids(moves);
-    const std::vector<RowDeleteWatcher*> watchers = Watchers();
-    for (RowDeleteWatcher* watcher : watchers) watcher->AfterRowsMoved(moves);
+    FollowRowFlags(moves);
+    FollowExamCells(moves);
+    for (RowDeleteWatcher* watcher : WatchersNow()) watcher->AfterRowsMoved(moves);
 }
 
 }  // namespace kvr

@@ -7,6 +7,7 @@
 // its last, with where every row of before went.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 namespace kvr {
@@ -47,9 +48,26 @@ class RowDeleteWatcher {
     virtual void AfterRowsMoved(const RowMoves& moves) = 0;
 };
 
-// Watchers hear in the order they started watching.
+// Watchers hear in the order they started watching, after the ones that
+// watch first: those put right what the others read (the board).
 void WatchRowDeletes(RowDeleteWatcher* watcher);
+void WatchRowDeletesFirst(RowDeleteWatcher* watcher);
 void StopWatchingRowDeletes(const RowDeleteWatcher* watcher);
+
+// A watcher for as long as it lives that hands each delete's moves on, once
+// everything in the core has followed them: what a screen shows of rows (its
+// lists and choosers) is filled again from there.
+class RowDeleteFollower final : public RowDeleteWatcher {
+  public:
+    explicit RowDeleteFollower(std::function<void(const RowMoves&)> follow);
+    ~RowDeleteFollower() override;
+    RowDeleteFollower(const RowDeleteFollower&) = delete;
+    RowDeleteFollower& operator=(const RowDeleteFollower&) = delete;
+    void AfterRowsMoved(const RowMoves& moves) override;
+
+  private:
+    std::function<void(const RowMoves&)> follow_;
+};
 
 // Brackets one delete, however many rows and tables it takes: scopes nest,
 // and only the outermost one tells the watchers. Every function that

@@ -5,6 +5,7 @@
 #include "base/paint_globals.h"
 #include "base/screen_types.h"
 #include "data/grids.h"
+#include "data/row_delete_watch.h"
 #include "data/settings.h"
 #include "data/work_areas.h"
 #include "display/display_sheet.h"
@@ -83,6 +84,25 @@ void EntitySheet::Rederive() {
     if (position_ >= 0) shown_ = EntityAfterChoice(list_, position_, shown_);
     const int count = SheetEntityCount(row_->entityKind + 1);
     if (shown_ > count) shown_ = 0;
+}
+
+void EntitySheet::Follow(const RowMoves& moves) {
+    if (row_ == nullptr) return;
+    const RowMap* rows = row_->entityKind == 0   ? &moves.classes
+                         : row_->entityKind == 1 ? &moves.teachers
+                         : row_->entityKind == 2 ? &moves.rooms
+                                                 : nullptr;
+    if (rows != nullptr) shown_ = (*rows)(shown_);
+    FillList();
+    if (shown_ > SheetEntityCount(row_->entityKind + 1)) shown_ = 0;
+    position_ = -1;
+    for (std::size_t n = 0; n < list_.size() && shown_ > 0; ++n) {
+        if (list_[n].entity == shown_) {
+            position_ = static_cast<int>(n);
+            break;
+        }
+    }
+    if (position_ < 0) shown_ = 0;
 }
 
 void EntitySheet::Fit(double clientWidth, double clientHeight) {

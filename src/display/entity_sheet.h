@@ -18,6 +18,8 @@
 
 namespace kvr {
 
+struct RowMoves;
+
 class EntitySheet : public SheetRecords {
   public:
     // The kind's built-in layout and page, then its template (the one the
@@ -43,6 +45,10 @@ class EntitySheet : public SheetRecords {
     // After a dialog: the shown entity from the position last chosen, the
     // list refilled first (the dialog may have changed the tables).
     void Rederive();
+    // After a delete of rows elsewhere: the list refilled, the entity shown
+    // followed to its row and its place in the list; nothing shown when it
+    // was deleted.
+    void Follow(const RowMoves& moves);
 
     // The table fitted to the client area; the day bar scrolls sx, the
     // period bar sy; each bar's largest position.

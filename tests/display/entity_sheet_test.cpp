@@ -9,10 +9,13 @@
 
 #include "base/canvas.h"
 #include "base/paint_globals.h"
+#include "data/code.h"
+#include "data/deletion_cascade.h"
 #include "data/grids.h"
 #include "data/name_dict_entry.h"
 #include "data/name_dictionary.h"
 #include "data/room_rec.h"
+#include "data/row_delete_watch.h"
 #include "data/school_class_rec.h"
 #include "data/settings.h"
 #include "data/tables.h"
@@ -457,6 +460,30 @@ TEST_F(EntitySheetTest, ExportNeedsAShownEntityAndPutsTheSelectionBack) {
     }
     EXPECT_EQ(std::vector<int>(g_rowFlagArrays[9], g_rowFlagArrays[9] + g_rowFlagLengths[9]),
               before);
+}
+
+// A class deleted on another screen: the list loses it, the class shown
+// stays shown by what it is at its new place in the list, and the shown
+// class deleted leaves nothing shown.
+TEST_F(EntitySheetTest, TheShownClassFollowsADeleteMadeElsewhere) {
+    EntitySheet sheet;
+    sheet.Open(502, "", "VL Gothic", 12);
+    const RowDeleteFollower follower([&sheet](const RowMoves& moves) { sheet.Follow(moves); });
+    ASSERT_GE(g_classCount, 4);
+    sheet.Choose(3);
+    const std::string shown(CodeText(g_classes[sheet.Shown() - 1].code));
+    std::vector<std::string> names = Names(sheet.List());
+    names.erase(names.begin());
+    ASSERT_EQ(DeleteClassWithRefs(1), 0);
+    EXPECT_EQ(Names(sheet.List()), names);
+    ASSERT_GT(sheet.Shown(), 0);
+    EXPECT_EQ(std::string(CodeText(g_classes[sheet.Shown() - 1].code)), shown);
+    EXPECT_EQ(sheet.ListPosition(), 2);
+    EXPECT_EQ(sheet.List()[2].entity, sheet.Shown());
+
+    ASSERT_EQ(DeleteClassWithRefs(sheet.Shown()), 0);
+    EXPECT_EQ(sheet.Shown(), 0);
+    EXPECT_EQ(sheet.ListPosition(), -1);
 }
 
 TEST_F(EntitySheetTest, TheBarsScrollDaysAndPeriodsWithinTheWeek) {

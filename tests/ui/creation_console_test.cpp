@@ -12,8 +12,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
+#include "../construction/board_cells.h"
 #include "../construction/two_week_sample.h"
 #include "app/display_fonts.h"
 #include "app/edition.h"
@@ -51,6 +53,7 @@
 #include "datasets/work_copy_guard.h"
 #include "datasets_ids.h"
 #include "default_printer_removed.h"
+#include "delete_elsewhere_steps.h"
 #include "frame_fixture.h"
 #include "framework/sjis_text.h"
 #include "framework/window_text.h"
@@ -74,29 +77,6 @@ std::string ConsoleBytes(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-struct BoxSearch {
-    std::string caption;
-    int item;
-    HWND found = nullptr;
-};
-
-BOOL CALLBACK MatchBox(HWND window, LPARAM param) {
-    auto* search = reinterpret_cast<BoxSearch*>(param);
-    if (!IsWindowVisible(window) || fw::GetWindowTextSjis(window) != search->caption ||
-        GetDlgItem(window, search->item) == nullptr)
-        return TRUE;
-    search->found = window;
-    return FALSE;
-}
-
-// A window of this thread with this caption and a control with this id
-// (a question and the dialog behind it may share their caption).
-HWND FindBox(const std::string& caption, int item) {
-    BoxSearch search{caption, item};
-    EnumThreadWindows(GetCurrentThreadId(), &MatchBox, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 void Press(HWND window, int id) {
     PostMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
 }
@@ -104,7 +84,7 @@ void Press(HWND window, int id) {
 // A step that presses id in the window with this caption that has it.
 ModalScript::Step PressIn(std::string caption, int id, std::string* text = nullptr) {
     return [caption = std::move(caption), id, text] {
-        HWND box = FindBox(caption, id);
+        HWND box = FindBoxWith(caption, id);
         if (box == nullptr) return false;
         if (text != nullptr) {
             for (const std::string& shown : StaticTexts(box))
@@ -151,6 +131,16 @@ class CreationConsole : public FrameTest {
         ModalScript script(steps, 60000);
         SendCommand(view->hwnd(), ID_CONSOLE_AUTO_CREATE);
         EXPECT_TRUE(script.Finished());
+    }
+    // The console with an automatic run from an empty board: the timetable
+    // changed and not yet written. Null when either failed.
+    ui::CreationConsoleView* OpenWithARun() {
+        ui::CreationConsoleView* view = Open();
+        if (view == nullptr) return nullptr;
+        EmptyBoard();
+        g_timetableModified = 0;
+        AutoCreate(view);
+        return g_timetableModified == 1 ? view : nullptr;
     }
     int PlacedCells() const {
         int placed = 0;
@@ -310,7 +300,7 @@ std::vector<ModalScript::Step> FileManagerSteps(int mode, std::string name) {
     const std::string caption = TimetableModeCaption(mode);
     return {
         [caption, name] {
-            HWND dialog = FindBox(caption, IDC_TIMETABLE_FILE_NAME);
+            HWND dialog = FindBoxWith(caption, IDC_TIMETABLE_FILE_NAME);
             if (dialog == nullptr) return false;
             SetText(GetDlgItem(dialog, IDC_TIMETABLE_FILE_NAME), name);
             Press(dialog, IDOK);
@@ -365,6 +355,41 @@ TEST_F(CreationConsole, SaveLoadAndDeleteGoThroughTheTimetableFileManager) {
         EXPECT_TRUE(script.Finished());
     }
     EXPECT_FALSE(fs::exists(folder_ / "Zenki.KVR"));
+}
+
+// A piece deleted in the class piece screen while the console holds an
+// automatic run: the run stays on the board, 時間割保存 writes it without the
+// deleted piece's cells, and closing the console writes the same work copy.
+TEST_F(CreationConsole, APieceDeletedElsewhereKeepsTheRunForTheSaveAndTheWorkCopy) {
+    RegisterPieceDeleteScreens();
+    ui::CreationConsoleView* view = OpenWithARun();
+    ASSERT_NE(view, nullptr);
+    const kvr::PlacedCells run = BoardCells();
+    ASSERT_FALSE(run.empty());
+    std::set<std::string> placed;
+    for (const auto& [cell, piece] : run) placed.insert(piece);
+    // A placed piece of the second class.
+    const std::string deleted = DeleteClassPiece(
+        *frame, 2, [&placed](int piece) { return placed.count(PieceCodeOf(piece)) != 0; });
+    ASSERT_FALSE(deleted.empty());
+    kvr::PlacedCells expected = run;
+    std::erase_if(expected, [&deleted](const auto& cell) { return cell.second == deleted; });
+    ASSERT_LT(expected.size(), run.size());
+    ASSERT_EQ(Active() != nullptr ? Active()->View() : nullptr, view) << "back in the console";
+    EXPECT_EQ(BoardCells(), expected);
+
+    {
+        ModalScript script(FileManagerSteps(kSaveTimetable, "Kept"), 20000);
+        SendCommand(view->hwnd(), ID_CONSOLE_SAVE);
+        EXPECT_TRUE(script.Finished());
+    }
+    ASSERT_TRUE(fs::exists(folder_ / "Kept.KVR"));
+    EXPECT_EQ(ReadCells((folder_ / "Kept.KVR").string(), 1), expected);
+
+    SendMessageW(Active()->hwnd(), WM_CLOSE, 0, 0);
+    PumpMessages(50);
+    ASSERT_TRUE(Screens().empty());
+    EXPECT_EQ(ReadCells((folder_ / "TEMP9999.KVR").string(), 1), expected);
 }
 
 TEST_F(CreationConsole, AutoCreateFillsTheMapInItsColoursAndTheCounters) {
@@ -449,7 +474,7 @@ TEST_F(CreationConsole, ACellChangedSeveralTimesBetweenPaintsShowsItsLastColour)
 std::vector<ModalScript::Step> RunAndStop(bool answer, std::string* asked) {
     return {
         [] {
-            HWND dialog = FindBox("自動作成", IDC_AC_RUN);
+            HWND dialog = FindBoxWith("自動作成", IDC_AC_RUN);
             if (dialog == nullptr) return false;
             Press(dialog, IDC_AC_RUN);
             Press(dialog, IDC_AC_STOP);
@@ -472,7 +497,7 @@ TEST_F(CreationConsole, StopDuringTheRunAsksAndNoRunsOn) {
     EXPECT_EQ(asked, "自動作成を中止しますか。");
     EXPECT_FALSE(view->IsRunning());
     EXPECT_GT(PlacedCells(), 0) << "the run went on to the end";
-    EXPECT_EQ(FindBox("自動作成", IDC_AC_RUN), nullptr) << "the dialog closed after the run";
+    EXPECT_EQ(FindBoxWith("自動作成", IDC_AC_RUN), nullptr) << "the dialog closed after the run";
 }
 
 TEST_F(CreationConsole, StopDuringTheRunAndYesStopsWithTheBoardAsItStood) {
@@ -506,7 +531,7 @@ TEST_F(CreationConsole, StopDuringOptimisationAsksItsOwnQuestion) {
     std::string asked;
     std::vector<ModalScript::Step> steps{
         [&] {
-            HWND box = FindBox("最適化 ", IDC_OPT_YES);
+            HWND box = FindBoxWith("最適化 ", IDC_OPT_YES);
             if (box == nullptr) return false;
             Press(box, IDC_OPT_YES);
             Press(box, IDC_OPT_STOP);
@@ -533,7 +558,7 @@ TEST_F(CreationConsole, TheAutoCreateDialogsWeekReachesTheConsoleWhileItIsOpen) 
     std::string statistics;
     std::vector<ModalScript::Step> steps{
         [&] {
-            HWND dialog = FindBox("自動作成", IDC_AC_WEEK_TWO);
+            HWND dialog = FindBoxWith("自動作成", IDC_AC_WEEK_TWO);
             if (dialog == nullptr) return false;
             SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDC_AC_WEEK_TWO, BN_CLICKED), 0);
             shownWhileOpen = g_targetWeek;
@@ -593,7 +618,7 @@ TEST_F(CreationConsole, TheWeekGroupOfATwoWeekCycleLeavesTheStopCountsSpinInSigh
     RECT spin{}, group{};
     std::vector<ModalScript::Step> steps{
         [&] {
-            HWND dialog = FindBox("自動作成", IDC_AC_SPIN);
+            HWND dialog = FindBoxWith("自動作成", IDC_AC_SPIN);
             if (dialog == nullptr || !IsWindowVisible(dialog)) return false;
             UpdateWindow(dialog);
             groupShown = IsWindowVisible(GetDlgItem(dialog, IDC_AC_WEEK_GROUP)) != 0;
@@ -622,7 +647,7 @@ TEST_F(CreationConsole, StopCountOutsideItsRangeStartsNothing) {
     std::string refused;
     std::vector<ModalScript::Step> steps{
         [&] {
-            HWND dialog = FindBox("自動作成", IDC_AC_RUN);
+            HWND dialog = FindBoxWith("自動作成", IDC_AC_RUN);
             if (dialog == nullptr) return false;
             SetText(GetDlgItem(dialog, IDC_AC_STOP_COUNT), "1000");
             Press(dialog, IDC_AC_RUN);
@@ -779,7 +804,7 @@ TEST_F(CreationConsole, AbnormalListSwitchesBetweenRedAndYellowAndRedOnly) {
     int rows1 = -1, rows2 = -1;
     std::vector<ModalScript::Step> steps{
         [&] {
-            HWND dialog = FindBox("異常コマリスト", IDC_ABN_BAR);
+            HWND dialog = FindBoxWith("異常コマリスト", IDC_ABN_BAR);
             if (dialog == nullptr) return false;
             auto* list = dynamic_cast<ui::CAbnormalPieceListDlg*>(fw::Window::FromHandle(dialog));
             rows1 = list != nullptr ? list->RowCount() : -2;
@@ -828,7 +853,7 @@ TEST_F(CreationConsole, AbnormalListPaintsItsHeadingsWholeAndFollowsItsSize) {
     int lineHeight = 0;
     std::vector<ModalScript::Step> steps{
         [&] {
-            HWND dialog = FindBox("異常コマリスト", IDC_ABN_BAR);
+            HWND dialog = FindBoxWith("異常コマリスト", IDC_ABN_BAR);
             if (dialog == nullptr) return false;
             auto* list = dynamic_cast<ui::CAbnormalPieceListDlg*>(fw::Window::FromHandle(dialog));
             if (list == nullptr) return false;
@@ -905,7 +930,7 @@ TEST_F(CreationConsole, AbnormalListPrintWithNoRowsSaysSoInTheNumberedMessage) {
     SeenBox told;
     const std::vector<ModalScript::Step> steps{
         [&] {
-            list = FindBox("異常コマリスト", IDC_ABN_BAR);
+            list = FindBoxWith("異常コマリスト", IDC_ABN_BAR);
             if (list == nullptr) return false;
             SendMessageW(GetDlgItem(list, IDC_ABN_RED_ONLY), BM_CLICK, 0, 0);
             Press(list, IDC_ABN_PRINT);
@@ -990,7 +1015,7 @@ TEST_F(CreationConsole, AbnormalListPrintWithoutAPrinterSaysSoAndTheListStays) {
         PressIn("異常コマリスト", IDC_ABN_PRINT),
         PressInBoxSaying("プリンタドライバが見つかりませんでした。", IDOK),
         [&] {
-            HWND dialog = FindBox("異常コマリスト", IDC_ABN_BAR);
+            HWND dialog = FindBoxWith("異常コマリスト", IDC_ABN_BAR);
             if (dialog == nullptr) return false;
             stayed = true;
             if (FindBoxSaying("印字してもよろしいですか。") != nullptr)
@@ -1019,12 +1044,8 @@ std::string RunnersTimetable(const fs::path& folder) {
 }
 
 TEST_F(CreationConsole, ClosingAfterAChangeWritesTheRunnersTimetable) {
-    ui::CreationConsoleView* view = Open();
+    ui::CreationConsoleView* view = OpenWithARun();
     ASSERT_NE(view, nullptr);
-    EmptyBoard();
-    g_timetableModified = 0;
-    AutoCreate(view);
-    ASSERT_EQ(g_timetableModified, 1);
     app::CChildFrame* screen = Active();
     SendMessageW(screen->hwnd(), WM_CLOSE, 0, 0);
     PumpMessages(50);

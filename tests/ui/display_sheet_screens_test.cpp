@@ -10,9 +10,11 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "../construction/board_cells.h"
 #include "app/display_fonts.h"
 #include "app/screen_views.h"
 #include "app_rules/calendar_data.h"
@@ -32,11 +34,13 @@
 #include "data/settings.h"
 #include "data/span_list.h"
 #include "data/tables.h"
+#include "data/teacher_rec.h"
 #include "datasets/span_select.h"
 #include "datasets/timetable_file_ops.h"
 #include "datasets/ui/data_set_screens.h"
 #include "datasets/ui/timetable_file_commands.h"
 #include "datasets_ids.h"
+#include "delete_elsewhere_steps.h"
 #include "display/sheet_pages.h"
 #include "display/ui/display_sheet_view.h"
 #include "display/ui/print_commands.h"
@@ -163,6 +167,17 @@ class DisplaySheetScreens : public BoardTest {
         if (ReadTimetableFile(g_dataSetDir, kWorkTimetableName, 0) != 0) return {};
         RelinkAndRescoreBoard();
         return moved;
+    }
+    // 全先生比較時間割 compared with the board with one teacher's piece moved
+    // (in *moved): the screen, null when any step failed.
+    display::DisplaySheetView* CompareWithMovedPiece(MovedPiece* moved) {
+        *moved = SaveMovedTimetable();
+        if (moved->teacher == 0) return nullptr;
+        display::DisplaySheetView* view = Open(kCompareAllTeachersCommand);
+        // The spans are read, the whole year shown, as at start-up.
+        if (view == nullptr || LoadCalendarData() != 1) return nullptr;
+        Compare(view->hwnd(), ChooseTimetable("HIKAKU.KVR"));
+        return g_compareLoaded == 1 ? view : nullptr;
     }
     // 比較, the file dialog answered by the step.
     static void Compare(HWND view, ModalScript::Step answer) {
@@ -399,13 +414,9 @@ TEST_F(DisplaySheetScreens, CompareShowsTheMovedPieceAndKeepsTheTimetable) {
 // 比較 cancelled in the file dialog loads nothing: not even the timetable
 // compared before, though its file has changed since.
 TEST_F(DisplaySheetScreens, ACancelledCompareLoadsNothingAgain) {
-    const MovedPiece moved = SaveMovedTimetable();
-    ASSERT_NE(moved.teacher, 0);
-    display::DisplaySheetView* view = Open(kCompareAllTeachersCommand);
+    MovedPiece moved;
+    display::DisplaySheetView* view = CompareWithMovedPiece(&moved);
     ASSERT_NE(view, nullptr);
-    ASSERT_EQ(LoadCalendarData(), 1);
-    Compare(view->hwnd(), ChooseTimetable("HIKAKU.KVR"));
-    ASSERT_EQ(g_compareLoaded, 1);
     ASSERT_TRUE(CompareCellDiffers(2, moved.teacher, moved.day, 2));
     // The compared file now holds the timetable of the board.
     ASSERT_EQ(WriteTimetableFile(g_baseDir, "HIKAKU", 0), 0);
@@ -491,6 +502,127 @@ TEST_F(DisplaySheetScreens, PrintedPagesFollowTheTemplate) {
 // Rooms that hold three pieces in the first slot print on three sub-rows:
 // with four rows a page, the first day's pages take one room each, and
 // every room prints in every day's block of pages.
+// 印刷 on a comparison, its question answered Yes and the print dialog's OK.
+void PrintComparison(HWND view) {
+    ModalScript script(
+        {AnswerBox("時間割比較表示", IDYES, nullptr), [] { return AnswerPrintDialog(); }}, 30000);
+    SendCommand(view, display::kPrintCommand);
+    EXPECT_TRUE(script.Finished());
+}
+
+// Every page of a PDF as its text, the blanks of the stretched grid left out.
+std::vector<std::string> PdfPageTexts(const std::string& pdf) {
+    std::vector<std::string> pages;
+    for (int p = 1; p <= PdfPages(pdf); ++p) {
+        std::string text = PdfText(pdf, p);
+        text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+        pages.push_back(text);
+    }
+    return pages;
+}
+
+// A placed piece of the third class deleted in the piece screen while
+// 全クラス時間割 stays open: back on it, the screen and its print name every
+// lesson as the screen opened afresh does, with no "*****" among them.
+TEST_F(DisplaySheetScreens, AnOpenSheetShowsAndPrintsAsReopenedAfterADeleteElsewhere) {
+    KVR_NEED_PDF_PRINTER();
+    RegisterPieceDeleteScreens();
+    display::DisplaySheetView* view = Open(kAllClassesCommand);
+    ASSERT_NE(view, nullptr);
+    PumpMessages(50);
+    const PlacedCells before = BoardCells();
+    const std::string deleted = DeleteClassPiece(*frame, 3, [](int piece) {
+        for (int d = 1; d <= g_daysPerCycle; ++d)
+            for (int p = 1; p <= g_periodsPerDay; ++p)
+                if (GetClassCellPiece(3, d, p) == piece) return true;
+        return false;
+    });
+    ASSERT_FALSE(deleted.empty());
+    PlacedCells expected = before;
+    std::erase_if(expected, [&deleted](const auto& cell) { return cell.second == deleted; });
+    ASSERT_LT(expected.size(), before.size());
+    ASSERT_EQ(Active() != nullptr ? Active()->View() : nullptr, view);
+    EXPECT_EQ(BoardCells(), expected);
+
+    const std::vector<std::string> shown = PaintedTexts(view);
+    RemovePdfs();
+    ASSERT_TRUE(PrintFromTemplateManager(view->hwnd()));
+    const std::string printed = WaitForPdf();
+    ASSERT_FALSE(printed.empty());
+    const std::vector<std::string> pages = PdfPageTexts(printed);
+    SettleQueue();
+    CloseActive();
+
+    view = Open(kAllClassesCommand);
+    ASSERT_NE(view, nullptr);
+    PumpMessages(50);
+    EXPECT_EQ(shown, PaintedTexts(view));
+    RemovePdfs();
+    ASSERT_TRUE(PrintFromTemplateManager(view->hwnd()));
+    const std::string reprinted = WaitForPdf();
+    ASSERT_FALSE(reprinted.empty());
+    EXPECT_EQ(pages, PdfPageTexts(reprinted));
+    for (const std::string& text : shown) EXPECT_EQ(text.find("*****"), std::string::npos) << text;
+    for (const std::string& page : pages) EXPECT_EQ(page.find("*****"), std::string::npos) << page;
+    SettleQueue();
+}
+
+// A comparison open while a piece is deleted elsewhere: the cells that agree
+// stay empty on the screen and on paper, exactly as after 比較 again.
+TEST_F(DisplaySheetScreens, AComparisonKeepsAgreeingCellsEmptyAfterADeleteElsewhere) {
+    KVR_NEED_PDF_PRINTER();
+    RegisterPieceDeleteScreens();
+    MovedPiece moved;
+    display::DisplaySheetView* view = CompareWithMovedPiece(&moved);
+    ASSERT_NE(view, nullptr);
+    // The moved teacher's two cells differ, every other cell agrees.
+    const auto differing = [] {
+        std::set<std::tuple<std::string, int, int>> cells;
+        for (int t = 1; t <= g_teacherCount; ++t)
+            for (int d = 1; d <= g_daysPerCycle; ++d)
+                for (int p = 1; p <= g_periodsPerDay; ++p)
+                    if (CompareCellDiffers(2, t, d, p))
+                        cells.insert({Trimmed(std::string(g_teachers[t - 1].code, 10)), d, p});
+        return cells;
+    };
+    const std::string movedTeacher = Trimmed(std::string(g_teachers[moved.teacher - 1].code, 10));
+    const std::set<std::tuple<std::string, int, int>> expected = {{movedTeacher, moved.day, 2},
+                                                                  {movedTeacher, moved.day, 3}};
+    ASSERT_EQ(differing(), expected);
+    // A placed piece of the third class away from the moved teacher's cells.
+    const std::string deleted = DeleteClassPiece(*frame, 3, [&moved](int piece) {
+        bool placed = false;
+        for (int d = 1; d <= g_daysPerCycle; ++d)
+            for (int p = 1; p <= g_periodsPerDay; ++p) {
+                if (GetClassCellPiece(3, d, p) != piece) continue;
+                placed = true;
+                if (d == moved.day && (p == 2 || p == 3)) return false;
+            }
+        return placed;
+    });
+    ASSERT_FALSE(deleted.empty());
+    ASSERT_EQ(Active() != nullptr ? Active()->View() : nullptr, view);
+    EXPECT_EQ(differing(), expected);
+    const std::vector<std::string> shown = PaintedTexts(view);
+    RemovePdfs();
+    PrintComparison(view->hwnd());
+    const std::string printed = WaitForPdf();
+    ASSERT_FALSE(printed.empty());
+    const std::vector<std::string> pages = PdfPageTexts(printed);
+    SettleQueue();
+
+    // 比較 again reads the compared timetable afresh.
+    Compare(view->hwnd(), ChooseTimetable("HIKAKU.KVR"));
+    EXPECT_EQ(differing(), expected);
+    EXPECT_EQ(shown, PaintedTexts(view));
+    RemovePdfs();
+    PrintComparison(view->hwnd());
+    const std::string reprinted = WaitForPdf();
+    ASSERT_FALSE(reprinted.empty());
+    EXPECT_EQ(pages, PdfPageTexts(reprinted));
+    SettleQueue();
+}
+
 TEST_F(DisplaySheetScreens, AllRoomsPrintEveryGrownRoom) {
     KVR_NEED_PDF_PRINTER();
     app::RegisterScreenViews({SCREEN_ALL_ROOMS_TIMETABLE});

@@ -9,20 +9,29 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "../construction/board_cells.h"
 #include "app/display_fonts.h"
 #include "app/screen_views.h"
 #include "app/sort_items_dlg.h"
 #include "app_rules/environment_file.h"
 #include "app_rules/screen_entry.h"
 #include "base/screen_types.h"
+#include "construction/board_state.h"
+#include "construction/rescore.h"
+#include "construction/timetable_files.h"
 #include "data/data_model.h"
 #include "data/exam_timetable.h"
 #include "data/grids.h"
 #include "data/master_data_files.h"
+#include "data/piece_links.h"
+#include "data/piece_rec.h"
 #include "data/settings.h"
+#include "data/subject_rec.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
 #include "datasets/timetable_file_ops.h"
@@ -39,6 +48,8 @@
 #include "framework/sjis_text.h"
 #include "framework/tool_bar.h"
 #include "kvr2014_ids.h"
+#include "master/attribute_rules.h"
+#include "master/ui/master_list_view.h"
 #include "master/ui/timetable_attr_dlg.h"
 #include "modal_script.h"
 #include "print_pdf.h"
@@ -594,6 +605,140 @@ TEST_F(SupervisionSearch, ALessonPickedFromARowListsTheFreeTeachersSortedAndCoun
     EXPECT_EQ(sorted[1], 5);
     EXPECT_EQ(question.text, "確定してよろしいですか。");
     EXPECT_EQ(g_teachers[3].supervision[exam::kSelfStudy], 1);
+}
+
+// A teacher deleted in 先生情報設定 while 自習監督検索 stays open: back on it,
+// its list holds the teachers left, the teacher who shared the deleted
+// teacher's lessons has 授 only where a lesson of theirs still stands, and
+// at a deleted lesson's time the free teachers include them.
+TEST_F(SupervisionSearch, ATeacherDeletedElsewhereLeavesOnlyTheLessonsThatExistMarked) {
+    app::RegisterScreenViews({SCREEN_TEACHER_INFO});
+    // The board as a timetable screen leaves it: the sample's timetable.
+    ResetTimetableBuild();
+    ASSERT_EQ(ReadTimetableFile(g_dataSetDir, kWorkTimetableName, 0), 0);
+    RelinkAndRescoreBoard();
+    g_timetableModified = 0;
+    ASSERT_NE(Open(), nullptr);
+    // A lesson two teachers give together: the teacher of its subject is
+    // deleted, and the subject's pieces with them.
+    int absent = 0, partner = 0;
+    for (int t = 1; t <= g_teacherCount && partner == 0; ++t)
+        for (int d = 1; d <= g_daysPerCycle && partner == 0; ++d)
+            for (int p = 1; p <= g_periodsPerDay && partner == 0; ++p) {
+                const int piece = GetTeacherCellPiece(t, d, p);
+                if (piece <= 0) continue;
+                const int subject = g_pieces[piece - 1].subjectIndex;
+                if (subject < 1 || g_subjects[subject - 1].teacherIndex == t) continue;
+                if (GetTeacherCellPiece(g_subjects[subject - 1].teacherIndex, d, p) != piece)
+                    continue;
+                absent = g_subjects[subject - 1].teacherIndex;
+                partner = t;
+            }
+    ASSERT_GT(partner, 0);
+    const std::string absentCode = Trimmed(std::string(g_teachers[absent - 1].code, 10));
+    const std::string partnerCode = Trimmed(std::string(g_teachers[partner - 1].code, 10));
+    // The pieces the partner teaches, by code, and where each stands: a
+    // teacher's cell shows one of the pieces standing there.
+    std::set<std::string> partnerPieces;
+    for (int piece = 1; piece <= g_pieceCount; ++piece) {
+        int teacher = 0;
+        for (int k = 1; GetPieceTeacher(k, piece, &teacher) != -1; ++k)
+            if (teacher == partner) partnerPieces.insert(PieceCodeOf(piece));
+    }
+    const PlacedCells before = BoardCells();
+    const std::set<std::string> piecesBefore = PieceCodes();
+    Command(32777);
+    auto* teachers = dynamic_cast<master_ui::CMasterListView*>(Active()->View());
+    ASSERT_NE(teachers, nullptr);
+    teachers->List().SelectRow(absent - 1);
+    SetFocus(teachers->List().hwnd());
+    {
+        ModalScript script({AnswerAnyBox(IDYES, nullptr)});
+        PressKey(GetFocus(), VK_DELETE);
+        PumpMessages(50);
+        EXPECT_TRUE(script.Finished());
+    }
+    SendMessageW(Active()->hwnd(), WM_CLOSE, 0, 0);
+    PumpMessages(50);
+    ASSERT_EQ(Active() != nullptr ? Active()->View() : nullptr, view_);
+    int absentNow = 0, partnerNow = 0;
+    for (int t = 1; t <= g_teacherCount; ++t) {
+        const std::string code = Trimmed(std::string(g_teachers[t - 1].code, 10));
+        if (code == absentCode) absentNow = t;
+        if (code == partnerCode) partnerNow = t;
+    }
+    ASSERT_EQ(absentNow, 0) << "the teacher was not deleted";
+    ASSERT_GT(partnerNow, 0);
+    EXPECT_EQ(view_->List().rowCount, g_teacherCount);
+
+    // The partner's lessons: where a piece of theirs stood that was not
+    // deleted; the times that had only deleted ones are free.
+    std::set<std::string> deleted;
+    const std::set<std::string> piecesAfter = PieceCodes();
+    for (const std::string& code : piecesBefore)
+        if (piecesAfter.count(code) == 0) deleted.insert(code);
+    ASSERT_FALSE(deleted.empty());
+    std::set<std::pair<int, int>> lessons, freed;
+    for (const auto& [cell, piece] : before) {
+        if (partnerPieces.count(piece) == 0) continue;
+        (deleted.count(piece) != 0 ? freed : lessons)
+            .insert({std::get<1>(cell), std::get<2>(cell)});
+    }
+    for (const auto& time : lessons) freed.erase(time);
+    ASSERT_FALSE(freed.empty());
+
+    // 授業 on a row: the grid of the row's teacher, read, then a time picked
+    // (none when at is 0), and the free teachers the pick lists.
+    const CMasterListTable& list = view_->List();
+    const int lesson = 7;
+    ASSERT_EQ(list.ColumnCode(lesson), 22);
+    const auto pickOnRow = [&](int teacher, std::pair<int, int> at,
+                               std::set<std::pair<int, int>>* marked, std::vector<int>* listed) {
+        std::vector<ModalScript::Step> steps{[=] {
+            HWND shown = FindDialog("時間割属性");
+            auto* pick = dynamic_cast<master_ui::CTimetableAttrDlg*>(fw::Window::FromHandle(shown));
+            if (pick == nullptr || !IsWindowVisible(shown)) return false;
+            for (int d = 1; d <= g_daysPerCycle && marked != nullptr; ++d)
+                for (int p = 1; p <= g_periodsPerDay; ++p)
+                    if (AttrCellMark(pick->m_gridKind, teacher, d, p).text == "授")
+                        marked->insert({d, p});
+            if (at.first == 0) {
+                PostMessageW(shown, WM_COMMAND, MAKEWPARAM(IDC_ATTR_CLOSE, BN_CLICKED), 0);
+                return true;
+            }
+            const CanvasRect cell = pick->Layout().Cell(at.first, at.second);
+            PostMessageW(shown, WM_LBUTTONDOWN, MK_LBUTTON,
+                         MAKELPARAM(cell.left + 2, cell.top + 2));
+            return true;
+        }};
+        if (listed != nullptr)
+            steps.push_back([listed] {
+                HWND shown = FindDialog("空き先生情報");
+                auto* free = dynamic_cast<exam_ui::CFreeTeacherDlg*>(fw::Window::FromHandle(shown));
+                if (free == nullptr) return false;
+                *listed = free->List();
+                PostMessageW(shown, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+                return true;
+            });
+        ModalScript script(steps);
+        const int y =
+            list.top + 2 * list.lineHeight + (teacher - 1 - list.firstRow) * list.lineHeight + 3;
+        Click(view_->hwnd(), list.ColumnX(lesson) + 3, y);
+        EXPECT_TRUE(script.Finished());
+    };
+    // The partner's grid marks the lessons left.
+    std::set<std::pair<int, int>> marked;
+    pickOnRow(partnerNow, {0, 0}, &marked, nullptr);
+    EXPECT_EQ(marked, lessons);
+    // Another teacher's lesson at a freed time: the partner is free for it.
+    const std::pair<int, int> at = *freed.begin();
+    int other = 0;
+    for (int t = 1; t <= g_teacherCount && other == 0; ++t)
+        if (t != partnerNow && GetTeacherCellPiece(t, at.first, at.second) > 0) other = t;
+    ASSERT_GT(other, 0);
+    std::vector<int> listed;
+    pickOnRow(other, at, nullptr, &listed);
+    EXPECT_NE(std::find(listed.begin(), listed.end(), partnerNow - 1), listed.end());
 }
 
 }  // namespace

@@ -8,8 +8,12 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 
+#include "../construction/board_cells.h"
 #include "../construction/two_week_sample.h"
 #include "app/display_fonts.h"
 #include "app/main_toolbars.h"
@@ -18,6 +22,7 @@
 #include "base/screen_types.h"
 #include "board_fixture.h"
 #include "construction/board_state.h"
+#include "construction/piece_lists.h"
 #include "construction/piece_shape.h"
 #include "construction/rescore.h"
 #include "construction/ui/manual_board_view.h"
@@ -26,6 +31,9 @@
 #include "data/grids.h"
 #include "data/settings.h"
 #include "data/tables.h"
+#include "datasets/ui/data_set_screens.h"
+#include "datasets/ui/timetable_file_commands.h"
+#include "delete_elsewhere_steps.h"
 #include "kvr2014_ids.h"
 #include "modal_script.h"
 #include "mouse_drag.h"
@@ -153,6 +161,93 @@ TEST_F(ManualBoardWindow, ARowThenCellsPlaceCopiesUntilNoneIsLeftOnEveryBoard) {
         EXPECT_TRUE(script.Finished());
     }
     EXPECT_EQ(none.text, "コマがありません。");
+}
+
+// The board in the program's shell, which has the timetable file commands.
+class ManualBoardInTheProgram : public ManualBoardWindow {
+  protected:
+    void SetUp() override {
+        // The program hands the file commands to the shell before it is made.
+        datasets::RegisterDataSetScreens();
+        ManualBoardWindow::SetUp();
+    }
+};
+
+// Two lessons of the first class taken off the board, not yet handed on,
+// and a piece of another class deleted in the piece screen: back on the
+// board both cells stay empty, the class chosen again shows them so with
+// the copies the two pieces had left, and 時間割保存 writes the board as the
+// teacher left it without the deleted piece's cells.
+TEST_F(ManualBoardInTheProgram, LessonsTakenOffStayOffAcrossAPieceOfAnotherClassDeletedElsewhere) {
+    RegisterPieceDeleteScreens();
+    ui::ManualBoardView* view = Open();
+    ASSERT_NE(view, nullptr);
+    ChooseEntity(view, 1);
+    // The first placed cells of two different single-period pieces of the class.
+    std::vector<ui::BoardCell> off;
+    std::set<int> offPieces;
+    for (int d = 1; d <= g_daysPerCycle && off.size() < 2; ++d)
+        for (int p = 1; p <= g_periodsPerDay && off.size() < 2; ++p) {
+            const int piece = GetClassCellPiece(1, d, p);
+            if (piece <= 0 || offPieces.count(piece) != 0 || PieceLength(piece) != 1 ||
+                FirstPieceClass(piece) != 1 || LastPieceClass(piece) != 1)
+                continue;
+            off.push_back({0, d, p});
+            offPieces.insert(piece);
+        }
+    ASSERT_EQ(off.size(), 2u);
+    for (const ui::BoardCell& cell : off) {
+        MouseRightClick(view->hwnd(), view->CellCentre(cell));
+        ASSERT_EQ(GetClassCellPiece(1, cell.day, cell.period), 0);
+    }
+    // The copies each has left to place, by code.
+    std::map<std::string, std::string> left;
+    for (int piece : offPieces) left[PieceCodeOf(piece)] = Remaining(view, piece);
+    ASSERT_EQ(g_timetableUnsaved, 0) << "nothing handed on yet";
+    const PlacedCells worked = BoardCells();
+    const std::string classOne = Trimmed(std::string(g_classes[0].code, 10));
+    std::set<std::string> ofClassOne;
+    for (const auto& [cell, piece] : worked)
+        if (std::get<0>(cell) == classOne) ofClassOne.insert(piece);
+
+    const std::string deleted = DeleteClassPiece(*frame, 3, [&](int piece) {
+        const std::string code = PieceCodeOf(piece);
+        if (ofClassOne.count(code) != 0) return false;
+        for (const auto& [cell, placed] : worked)
+            if (placed == code) return true;
+        return false;
+    });
+    ASSERT_FALSE(deleted.empty());
+    PlacedCells expected = worked;
+    std::erase_if(expected, [&deleted](const auto& cell) { return cell.second == deleted; });
+    ASSERT_LT(expected.size(), worked.size());
+    ASSERT_EQ(Active() != nullptr ? Active()->View() : nullptr, view) << "back on the board";
+    EXPECT_EQ(BoardCells(), expected);
+    // The list as it stands, then with the class chosen again: each piece
+    // taken off shows the copies it had left.
+    const auto expectTakenOff = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (const ui::BoardCell& cell : off)
+            EXPECT_EQ(view->Board().PieceAt(0, cell.day, cell.period), 0)
+                << cell.day << cell.period;
+        EXPECT_EQ(view->List().RowCount(), CollectClassPieces(1, 1));
+        for (const auto& [code, copies] : left) {
+            int piece = 0;
+            for (int n = 1; n <= g_pieceCount && piece == 0; ++n)
+                if (PieceCodeOf(n) == code) piece = n;
+            ASSERT_GT(piece, 0) << code;
+            ASSERT_GE(RowOf(view, piece), 0) << code;
+            EXPECT_EQ(Remaining(view, piece), copies) << code;
+        }
+    };
+    expectTakenOff("back on the board");
+    ChooseEntity(view, 2);
+    ChooseEntity(view, 1);
+    expectTakenOff("the class chosen again");
+
+    ASSERT_TRUE(SaveTimetableAs(frame->hwnd(), datasets::kSaveTimetableCommand, "Kept"));
+    ASSERT_TRUE(std::filesystem::exists(folder_ / "Kept.KVR"));
+    EXPECT_EQ(ReadCells((folder_ / "Kept.KVR").string(), 1), expected);
 }
 
 TEST_F(ManualBoardWindow, AnOccupiedCellRefusesThePieceAndADragOntoTheListTakesItOut) {

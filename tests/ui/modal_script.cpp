@@ -70,6 +70,26 @@ void CALLBACK ModalScript::Tick(HWND, UINT, UINT_PTR, DWORD) {
     script->running_ = false;
 }
 
+HWND FindBoxWith(const std::string& caption, int item) {
+    struct Search {
+        const std::string& caption;
+        int item;
+        HWND found = nullptr;
+    } search{caption, item};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM param) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(param);
+            if (!IsWindowVisible(window) || fw::GetWindowTextSjis(window) != s->caption ||
+                GetDlgItem(window, s->item) == nullptr)
+                return TRUE;
+            s->found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 ModalScript::Step AnswerBox(std::string caption, int button, SeenBox* seen) {
     return [caption = std::move(caption), button, seen]() {
         HWND box = FindDialog(caption);

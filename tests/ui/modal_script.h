@@ -49,6 +49,9 @@ struct SeenBox {
 ModalScript::Step AnswerBox(std::string caption, int button, SeenBox* seen);
 // The same for the first message box of this thread, whatever its caption.
 ModalScript::Step AnswerAnyBox(int button, SeenBox* seen);
+// The shown window of this thread with the caption and a control of the id
+// (a question and the dialog behind it may share their caption); null when none.
+HWND FindBoxWith(const std::string& caption, int item);
 // The shown window of this thread with a static text saying text; null when none.
 HWND FindBoxSaying(const std::string& text);
 // A step that waits for the box saying text and presses the button with this id.

@@ -14,6 +14,7 @@
 #include "base/window_messages.h"
 #include "construction/board_state.h"
 #include "construction/ui/console_host.h"
+#include "data/row_delete_watch.h"
 
 namespace kvr::ui {
 
@@ -79,6 +80,11 @@ class CreationConsoleView final : public app::CScreenView, private CellWatcher {
     std::vector<int> pendingState_;
     std::vector<Colour> paintedColour_;
     std::vector<std::string> shownStats_;
+    // A delete on another screen rebuilt the board: the map and the counts
+    // are painted again whole, not from the cells a run changed.
+    RowDeleteFollower follower_{[this](const RowMoves&) {
+        if (initialised_ && IsAlive()) Invalidate();
+    }};
 };
 
 }  // namespace kvr::ui

@@ -118,10 +118,25 @@ void ManualBoardView::SetMode(int mode) {
     }};
     list_.Clear();
     list_.SetColumns(columns);
-    entity_.Clear();
-    for (const std::string& name : BoardEntityNames(mode == ManualBoard::kOneClass ? 1 : 2))
-        entity_.AddItem(name);
+    FillEntities();
     LayOut();
+    Invalidate();
+}
+
+void ManualBoardView::FillEntities() {
+    entity_.Clear();
+    for (const std::string& name :
+         BoardEntityNames(board_.mode() == ManualBoard::kOneClass ? 1 : 2))
+        entity_.AddItem(name);
+}
+
+void ManualBoardView::FollowRows(const RowMoves& moves) {
+    board_.Follow(moves);
+    choice_.Follow(moves.pieces);
+    if (!initialised_) return;
+    FillEntities();
+    entity_.Select(board_.entity() - 1);
+    RefillList();
     Invalidate();
 }
 

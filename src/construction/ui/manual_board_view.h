@@ -14,6 +14,7 @@
 #include "construction/manual_piece_choice.h"
 #include "construction/ui/board_view.h"
 #include "construction/ui/piece_attribute_dlg.h"
+#include "data/row_delete_watch.h"
 #include "framework/combo_box.h"
 #include "framework/drag_tracker.h"
 #include "framework/report_list.h"
@@ -62,6 +63,11 @@ class ManualBoardView final : public BoardView {
     void SetWeek(int week);
     void ChooseEntity();
     void RefillList();
+    // The classes or teachers of the mode into the chooser.
+    void FillEntities();
+    // A delete made on another screen: the entity and the piece chosen, the
+    // chooser and the list follow.
+    void FollowRows(const RowMoves& moves);
     // Every open manual board laid out again with the board font.
     void RelayAll();
     void EndPick();
@@ -85,6 +91,7 @@ class ManualBoardView final : public BoardView {
     int listPiece_ = 0;
     ManualPieceChoice choice_;
     std::unique_ptr<CPieceAttributeDlg> popup_;
+    RowDeleteFollower follower_{[this](const RowMoves& moves) { FollowRows(moves); }};
 };
 
 }  // namespace kvr::ui

@@ -137,12 +137,29 @@ void SwapBoardView::SetMode(int mode) {
     EndPick();
     board_.SetMode(mode);
     sheet_.SetKind(mode == SwapBoard::kTeacherMode ? kSheetAllTeachers : kSheetAllClasses);
-    entity_.Clear();
-    for (const std::string& name : BoardEntityNames(mode == SwapBoard::kTeacherMode ? 2 : 1))
-        entity_.AddItem(name);
+    FillEntities();
     pieces_.Clear();
     CheckModeButtons();
     SyncChoosers();
+    LayOut();
+    Invalidate();
+}
+
+void SwapBoardView::FillEntities() {
+    entity_.Clear();
+    for (const std::string& name :
+         BoardEntityNames(board_.mode() == SwapBoard::kTeacherMode ? 2 : 1))
+        entity_.AddItem(name);
+}
+
+void SwapBoardView::FollowRows(const RowMoves& moves) {
+    if (!initialised_) return;
+    const int entity = board_.EntityAfter(moves, entity_.Selected() + 1);
+    FillEntities();
+    entity_.Select(entity - 1);
+    pieces_.Clear();
+    if (entity > 0) RefillChooser();
+    AdviseForHand();
     LayOut();
     Invalidate();
 }

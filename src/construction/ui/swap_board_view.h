@@ -15,6 +15,7 @@
 #include "construction/ui/piece_attribute_dlg.h"
 #include "construction/ui/piece_moves_dlg.h"
 #include "controls/list_scroll_bar.h"
+#include "data/row_delete_watch.h"
 #include "framework/combo_box.h"
 #include "framework/drag_image.h"
 #include "framework/drag_tracker.h"
@@ -84,6 +85,11 @@ class SwapBoardView final : public BoardView {
     void ChooseEntity();
     void ChoosePiece();
     void RefillChooser();
+    // The classes or teachers of the mode into the entity chooser.
+    void FillEntities();
+    // A delete made on another screen: the choosers, the advice and the
+    // grid follow (the board's own state followed it already).
+    void FollowRows(const RowMoves& moves);
     int PlaceAt(int x, int y) const;
     void OnMove(int x, int y);
     void EndPick();
@@ -115,6 +121,7 @@ class SwapBoardView final : public BoardView {
     std::vector<int> adviceColours_;
     std::unique_ptr<CPieceAttributeDlg> popup_;
     std::unique_ptr<CPieceMovesDlg> moves_;
+    RowDeleteFollower follower_{[this](const RowMoves& moves) { FollowRows(moves); }};
 };
 
 }  // namespace kvr::ui

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include "controls/list_scroll_bar.h"
+#include "data/row_delete_watch.h"
 #include "display/display_sheet.h"
 #include "display/ui/sheet_screen_view.h"
 
@@ -61,6 +62,13 @@ class DisplaySheetView final : public SheetScreenView {
     controls::ListScrollBar vertical_;
     controls::ListScrollBar horizontal_;
     fw::AreaToolTips tips_;
+    // A delete on another screen may change the rows of the sheet: its bars
+    // and cells are laid out and painted again.
+    RowDeleteFollower follower_{[this](const RowMoves&) {
+        if (!Started()) return;
+        LayOut();
+        Invalidate();
+    }};
 };
 
 }  // namespace kvr::display

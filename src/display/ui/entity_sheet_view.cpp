@@ -66,6 +66,15 @@ void EntitySheetView::FillList() {
     if (chosen >= 0 && chosen < list_.Count()) list_.Select(chosen);
 }
 
+void EntitySheetView::FollowRows(const RowMoves& moves) {
+    sheet_.Follow(moves);
+    if (!Started()) return;
+    FillList();
+    list_.Select(sheet_.ListPosition());
+    LayOut();
+    Invalidate();
+}
+
 void EntitySheetView::Choose() {
     sheet_.Choose(list_.Selected());
     Invalidate();

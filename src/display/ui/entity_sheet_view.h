@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include "controls/list_scroll_bar.h"
+#include "data/row_delete_watch.h"
 #include "display/entity_sheet.h"
 #include "display/ui/sheet_screen_view.h"
 #include "framework/combo_box.h"
@@ -58,11 +59,14 @@ class EntitySheetView final : public SheetScreenView {
     void FillList();
     void Choose();
     void Scroll(bool periods, int code, int position);
+    // A delete made on another screen: the list and the entity shown follow.
+    void FollowRows(const RowMoves& moves);
 
     EntitySheet sheet_;
     fw::ComboBox list_;
     controls::ListScrollBar periods_;
     controls::ListScrollBar days_;
+    RowDeleteFollower follower_{[this](const RowMoves& moves) { FollowRows(moves); }};
 };
 
 }  // namespace kvr::display

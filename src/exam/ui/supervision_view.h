@@ -7,6 +7,7 @@
 
 #include "app/painted_list_view.h"
 #include "app/screen_view.h"
+#include "data/row_delete_watch.h"
 #include "master/painted_master_lists.h"
 
 namespace kvr::exam_ui {
@@ -33,6 +34,13 @@ class CSupervisionView final : public app::PaintedListView<app::CScreenView> {
     POINT PickerPosition() const;
 
     CMasterListTable list_;
+    // A teacher deleted on another screen: the list is laid out again over
+    // the teachers left.
+    RowDeleteFollower follower_{[this](const RowMoves&) {
+        if (hwnd() == nullptr) return;
+        LayoutList();
+        Invalidate();
+    }};
 };
 
 }  // namespace kvr::exam_ui

@@ -1,0 +1,121 @@
+#include "delete_elsewhere_steps.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/child_frame.h"
+#include "app/screen_views.h"
+#include "base/screen_types.h"
+#include "construction/piece_lists.h"
+#include "data/piece_rec.h"
+#include "data/tables.h"
+#include "datasets/timetable_file_ops.h"
+#include "datasets_ids.h"
+#include "master/piece_detail.h"
+#include "master/ui/piece_counts_view.h"
+#include "master/ui/piece_detail_view.h"
+#include "modal_script.h"
+#include "pieces_ids.h"
+#include "ui_driver.h"
+
+namespace kvr::uitest {
+
+namespace {
+
+constexpr int kPiecesByClassCommand = 32783;
+
+// The centre of a body row of a painted list.
+POINT PieceListRowCentre(const CListTable& list, int row) {
+    return {list.left + 3 * list.charWidth,
+            list.top + (row - list.firstRow + 2) * list.lineHeight + list.lineHeight / 2};
+}
+
+template <class View>
+View* ActiveScreenView(app::CMainFrame& frame) {
+    auto* screen = dynamic_cast<app::CChildFrame*>(frame.ActiveChild());
+    return screen != nullptr ? dynamic_cast<View*>(screen->View()) : nullptr;
+}
+
+void CloseActiveScreen(app::CMainFrame& frame) {
+    if (fw::MdiChild* screen = frame.ActiveChild()) SendMessageW(screen->hwnd(), WM_CLOSE, 0, 0);
+    PumpMessages(100);
+}
+
+std::string TrimmedCode(std::string text) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+void RegisterPieceDeleteScreens() {
+    app::RegisterScreenViews({SCREEN_PIECES_BY_CLASS, SCREEN_PIECES_BY_CLASS_DETAIL});
+}
+
+std::string DeleteClassPiece(app::CMainFrame& frame, int cls,
+                             const std::function<bool(int piece)>& choose) {
+    SendMessageW(frame.hwnd(), WM_COMMAND, MAKEWPARAM(kPiecesByClassCommand, 0), 0);
+    PumpMessages(50);
+    auto* counts = ActiveScreenView<master_ui::CPieceCountsView>(frame);
+    EXPECT_NE(counts, nullptr) << "クラス別コマ設定 did not open";
+    if (counts == nullptr) return {};
+    const POINT classRow = PieceListRowCentre(counts->List(), cls - 1);
+    DoubleClick(counts->hwnd(), classRow.x, classRow.y);
+    PumpMessages(100);
+    auto* detail = ActiveScreenView<master_ui::CPieceDetailView>(frame);
+    EXPECT_NE(detail, nullptr) << "詳細 did not open";
+    if (detail == nullptr) {
+        CloseActiveScreen(frame);
+        return {};
+    }
+    EXPECT_EQ(g_pieceDetailRow, cls);
+    std::string code;
+    const bool detailed = detail->List().IsDetailed();
+    for (int row = 0; row < detail->List().CountRows() && code.empty(); ++row) {
+        const int index = ListedPieceOfRow(g_pieceLists[0], row, detailed);
+        if (index < 0) continue;
+        const int piece = g_pieceLists[0].pieces[static_cast<std::size_t>(index)];
+        if (!choose(piece)) continue;
+        const POINT at = PieceListRowCentre(detail->List(), row);
+        Click(detail->hwnd(), at.x, at.y);
+        EXPECT_EQ(detail->List().currentRow, row);
+        const std::string chosen = TrimmedCode(std::string(g_pieces[piece - 1].code, 10));
+        const int before = g_pieceCount;
+        SeenBox question;
+        ModalScript script({AnswerBox("クラス別コマ設定（詳細）", IDYES, &question)});
+        SendCommand(detail->hwnd(), ID_PIECE_DELETE);
+        EXPECT_TRUE(script.Finished());
+        EXPECT_EQ(question.text, "削除してもよろしいですか。");
+        if (g_pieceCount < before) code = chosen;
+    }
+    EXPECT_FALSE(code.empty()) << "no piece of class " << cls << " was deleted";
+    // Closing the detail brings the counts back; closing those, the screen
+    // the teacher came from.
+    CloseActiveScreen(frame);
+    if (ActiveScreenView<master_ui::CPieceCountsView>(frame) != nullptr) CloseActiveScreen(frame);
+    return code;
+}
+
+bool SaveTimetableAs(HWND window, int command, const std::string& name) {
+    const std::string caption = TimetableModeCaption(kSaveTimetable);
+    ModalScript script({[caption, name] {
+                            HWND dialog = FindBoxWith(caption, IDC_TIMETABLE_FILE_NAME);
+                            if (dialog == nullptr) return false;
+                            SetText(GetDlgItem(dialog, IDC_TIMETABLE_FILE_NAME), name);
+                            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                            return true;
+                        },
+                        [caption] {
+                            // The question shares the manager's caption.
+                            HWND box = FindBoxWith(caption, IDYES);
+                            if (box == nullptr) return false;
+                            PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDYES, BN_CLICKED), 0);
+                            return true;
+                        }},
+                       20000);
+    SendCommand(window, command);
+    return script.Finished();
+}
+
+}  // namespace kvr::uitest
