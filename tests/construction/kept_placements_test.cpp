@@ -5,6 +5,7 @@
 // holding area and history) follows. The expected cells are the cells of
 // before the delete, by piece code.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -100,7 +101,8 @@ class KeptPlacementsTest : public EngineTest, public ::testing::WithParamInterfa
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        work_ = fs::temp_directory_path() / ("kvr_kept_placements_" + std::string(GetParam()));
+        work_ = fs::temp_directory_path() /
+                ("kvr_kept_placements_" + std::string(GetParam()) + "_" + std::to_string(getpid()));
         fs::remove_all(work_);
         fs::create_directories(work_);
     }

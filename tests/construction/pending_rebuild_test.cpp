@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -28,7 +29,7 @@ class PendingRebuildTest : public EngineTest, public ::testing::WithParamInterfa
     void SetUp() override {
         EngineTest::SetUp();
         work_ = std::filesystem::temp_directory_path() /
-                ("kvr_pending_rebuild_" + std::string(GetParam()));
+                ("kvr_pending_rebuild_" + std::string(GetParam()) + "_" + std::to_string(getpid()));
         std::filesystem::remove_all(work_);
         std::filesystem::create_directories(work_);
     }
