@@ -33,10 +33,12 @@
 #include "display/ui/print_commands.h"
 #include "display/ui/sheet_print_dialogs.h"
 #include "display_ids.h"
+#include "framework/dialog_bar.h"
 #include "framework/message_pump.h"
 #include "framework/sjis_text.h"
 #include "framework/tool_bar.h"
 #include "modal_script.h"
+#include "mouse_drag.h"
 #include "painted_text.h"
 #include "print_format_ids.h"
 #include "print_pdf.h"
@@ -60,6 +62,26 @@ constexpr int kAllTeachersCommand = 32792;
 constexpr int kAllRoomsCommand = 32794;
 constexpr int kClassTimetableCommand = 32791;
 constexpr int kCompareAllTeachersCommand = 32839;
+
+// Keys pressed and let go on the system's keyboard, in order, the first
+// held while the rest are pressed: they reach whatever window has the focus.
+void SystemKeys(std::initializer_list<WORD> keys) {
+    std::vector<INPUT> inputs;
+    for (WORD key : keys) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+        inputs.push_back(input);
+    }
+    for (auto key = keys.end(); key != keys.begin();) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = *--key;
+        input.ki.dwFlags = KEYEVENTF_KEYUP;
+        inputs.push_back(input);
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
 
 // The dialog of this thread that holds the timetable name box.
 HWND FindFileDialog() {
@@ -322,6 +344,49 @@ TEST_F(DisplaySheetScreens, FontStepsStopAtSixteenAndFourAndLeakNothing) {
         CloseActive();
     }
     EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), closed + 2);
+}
+
+// The frame's keys work whatever has the focus: after a click on the week
+// bar's ２週目 the focus is the bar's, and Ctrl+P opens the print as the
+// menu's 印刷 does.
+TEST_F(DisplaySheetScreens, CtrlPAfterAClickOnTheWeekBarOpensThePrint) {
+    // A two-week cycle, whose screens show the week bar.
+    struct WeekModeKept {
+        int mode = g_weekMode;
+        ~WeekModeKept() { g_weekMode = mode; }
+    } kept;
+    g_weekMode = 2;
+    display::DisplaySheetView* view = Open(kAllClassesCommand);
+    ASSERT_NE(view, nullptr);
+    fw::DialogBar* bar = frame->DialogBarById(IDD_BAR_DISPLAY);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(IsWindowVisible(bar->hwnd()));
+    HWND second = GetDlgItem(bar->hwnd(), ID_SHEET_WEEK_TWO);
+    ASSERT_NE(second, nullptr);
+    SetForegroundWindow(frame->hwnd());
+    RECT button{};
+    GetClientRect(second, &button);
+    SystemMouseClick(second, POINT{button.right / 2, button.bottom / 2});
+    PumpMessages(100);
+    const HWND focus = GetFocus();
+    EXPECT_TRUE(focus == bar->hwnd() || IsChild(bar->hwnd(), focus)) << "the bar has no focus";
+
+    bool opened = false;
+    ModalScript script({[&] {
+        HWND manager = FindDialog("書式テンプレート管理");
+        if (manager == nullptr) return false;
+        opened = true;
+        PostMessageW(manager, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        return true;
+    }});
+    SystemKeys({VK_CONTROL, 'P'});
+    // The program's own loop: its keys pass the frame on their way.
+    for (int i = 0; i < 100 && !opened; ++i) {
+        fw::PumpWaitingMessages();
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    }
+    EXPECT_TRUE(opened) << "Ctrl+P opened no print";
+    EXPECT_TRUE(script.Finished());
 }
 
 TEST_F(DisplaySheetScreens, PreviewTellsWhatIsMissing) {
