@@ -34,6 +34,7 @@
 #include "display/ui/sheet_print_dialogs.h"
 #include "display_ids.h"
 #include "framework/dialog_bar.h"
+#include "framework/gdi_object_count.h"
 #include "framework/message_pump.h"
 #include "framework/sjis_text.h"
 #include "framework/tool_bar.h"
@@ -327,23 +328,24 @@ TEST_F(DisplaySheetScreens, FontStepsStopAtSixteenAndFourAndLeakNothing) {
     EXPECT_EQ(g_fontSizeChg, 4);
     // A handle lost per step would pass the margin of two within three
     // steps: ten show it, and each step repaints the whole sheet.
-    const DWORD before = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    const int before = fw::GdiObjectCount();
+    ASSERT_GT(before, 0);
     for (int i = 0; i < 10; ++i) {
         SendCommand(view->hwnd(), ID_SHEET_FONT_LARGER);
         SendCommand(view->hwnd(), ID_SHEET_FONT_SMALLER);
     }
     PumpMessages(20);
-    EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), before + 2);
+    EXPECT_LE(fw::GdiObjectCount(), before + 2);
 
     // Screens opened and closed give back what they made (five show a
     // handle lost per screen past the margin).
     CloseActive();
-    const DWORD closed = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    const int closed = fw::GdiObjectCount();
     for (int i = 0; i < 5; ++i) {
         ASSERT_NE(Open(kAllClassesCommand), nullptr);
         CloseActive();
     }
-    EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), closed + 2);
+    EXPECT_LE(fw::GdiObjectCount(), closed + 2);
 }
 
 // The frame's keys work whatever has the focus: after a click on the week
