@@ -27,6 +27,7 @@
 #include "data/span_list.h"
 #include "data/tables.h"
 #include "datasets/span_select.h"
+#include "datasets/timetable_file_ops.h"
 #include "datasets_ids.h"
 #include "display/sheet_pages.h"
 #include "display/ui/display_sheet_view.h"
@@ -38,6 +39,7 @@
 #include "framework/message_pump.h"
 #include "framework/sjis_text.h"
 #include "framework/tool_bar.h"
+#include "master/ui/master_list_view.h"
 #include "modal_script.h"
 #include "mouse_drag.h"
 #include "painted_text.h"
@@ -50,6 +52,7 @@
 #include "sheet/sheet_table.h"
 #include "sheet/template_kinds.h"
 #include "ui_driver.h"
+#include "x_screen.h"
 
 #include "../sheet/moved_piece.h"
 
@@ -63,6 +66,8 @@ constexpr int kAllTeachersCommand = 32792;
 constexpr int kAllRoomsCommand = 32794;
 constexpr int kClassTimetableCommand = 32791;
 constexpr int kCompareAllTeachersCommand = 32839;
+constexpr int kTeacherInfoCommand = 32777;
+constexpr int kClassInfoCommand = 32806;
 
 // Keys pressed and let go on the system's keyboard, in order, the first
 // held while the rest are pressed: they reach whatever window has the focus.
@@ -118,7 +123,8 @@ class DisplaySheetScreens : public BoardTest {
     void SetUp() override {
         BoardTest::SetUp();
         app::RegisterScreenViews({SCREEN_ALL_CLASSES_TIMETABLE, SCREEN_ALL_TEACHERS_TIMETABLE,
-                                  SCREEN_COMPARE_ALL_TEACHERS, SCREEN_PRINALTO_ALL_CLASSES_H});
+                                  SCREEN_COMPARE_ALL_TEACHERS, SCREEN_PRINALTO_ALL_CLASSES_H,
+                                  SCREEN_TEACHER_INFO, SCREEN_CLASS_INFO});
         g_compareLoaded = 0;
     }
     void TearDown() override {
@@ -389,6 +395,64 @@ TEST_F(DisplaySheetScreens, CtrlPAfterAClickOnTheWeekBarOpensThePrint) {
     }
     EXPECT_TRUE(opened) << "Ctrl+P opened no print";
     EXPECT_TRUE(script.Finished());
+}
+
+// The first sheet screen opened after a master row was deleted (the
+// timetable is rebuilt behind a progress window as it opens): the screen as
+// the X server shows it holds the sheet a full repaint draws, not a window
+// left blank.
+TEST_F(DisplaySheetScreens, TheFirstSheetOpenedAfterADeletePaintsItsSheet) {
+    const struct {
+        const char* what;
+        int listCommand;
+        int sheetCommand;
+    } cases[] = {{"a teacher deleted, all classes", kTeacherInfoCommand, kAllClassesCommand},
+                 {"a class deleted, all teachers", kClassInfoCommand, kAllTeachersCommand}};
+    // The timetable as start-up loads it, its work copy written: the
+    // rebuild after a delete reads that copy back.
+    ASSERT_EQ(LoadTimetable("SAMPLE.KVR"), 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Command(c.listCommand);
+        ASSERT_NE(Active(), nullptr);
+        auto* list = dynamic_cast<master_ui::CMasterListView*>(Active()->View());
+        ASSERT_NE(list, nullptr);
+        list->List().SelectRow(list->List().RowCount() - 1);
+        SeenBox question;
+        {
+            ModalScript script({AnswerAnyBox(IDYES, &question)});
+            PressKey(list->List().hwnd(), VK_DELETE);
+            for (int i = 0; i < 50 && !script.Finished(); ++i) PumpMessages(20);
+            EXPECT_TRUE(script.Finished());
+        }
+        CloseActive();
+        ASSERT_TRUE(Screens().empty());
+        ASSERT_EQ(g_rebuildNeeded, 3);
+
+        display::DisplaySheetView* view = Open(c.sheetCommand);
+        ASSERT_NE(view, nullptr);
+        PumpMessages(500);
+        RECT area{};
+        GetClientRect(view->hwnd(), &area);
+        MapWindowPoints(view->hwnd(), nullptr, reinterpret_cast<POINT*>(&area), 2);
+        const auto first = ReadXScreen(KVR_SCREEN_READER);
+        ASSERT_TRUE(first.has_value()) << "the X screen could not be read";
+        RedrawWindow(view->hwnd(), nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        PumpMessages(500);
+        const auto repainted = ReadXScreen(KVR_SCREEN_READER);
+        ASSERT_TRUE(repainted.has_value());
+        // The sheet: its rules, headings and cells in several colours.
+        EXPECT_GE(ColoursIn(*repainted, area), 4);
+        const int differing = DifferingPixels(*first, *repainted, area);
+        if (differing != 0) {
+            SavePicture(*first, KvrBuildPath("tests/ui/sheet-after-delete-first.png"));
+            SavePicture(*repainted, KvrBuildPath("tests/ui/sheet-after-delete-repainted.png"));
+        }
+        EXPECT_EQ(differing, 0) << "of " << (area.right - area.left) * (area.bottom - area.top)
+                                << " pixels, the first paint shows otherwise";
+        CloseActive();
+    }
 }
 
 TEST_F(DisplaySheetScreens, PreviewTellsWhatIsMissing) {
