@@ -7,6 +7,7 @@
 #include "app/show_message.h"
 #include "app_rules/environment_file.h"
 #include "framework/dc_ops.h"
+#include "framework/fonts_in_use.h"
 #include "framework/gdi_making.h"
 #include "framework/gdi_stock.h"
 #include "framework/sjis_text.h"
@@ -34,9 +35,9 @@ namespace {
 // The fonts made here; the globals above point into them.
 fw::Font g_ownedDisplayFont;
 fw::Font g_ownedSmallFont;
-// Display fonts put aside by a replacement: the controls of screens already
-// open keep drawing with the font they were given, and a deleted one would
-// leave them in the system's font.
+// Display fonts put aside by a replacement while controls of screens already
+// open still draw with them: a deleted one would leave them in the system's
+// font.
 std::vector<fw::Font> g_replacedDisplayFonts;
 
 bool NamesSystemFont(const std::string& face) {
@@ -137,6 +138,10 @@ void ReplaceDisplayFont(fw::Font font, HWND frame) {
     g_displayFont = font.get();
     if (g_ownedDisplayFont) g_replacedDisplayFonts.push_back(std::move(g_ownedDisplayFont));
     g_ownedDisplayFont = std::move(font);
+    // A font put aside lives as long as a control still draws with it; the
+    // others go now, or every step of 拡大 and 縮小 would keep one more.
+    std::erase_if(g_replacedDisplayFonts,
+                  [](const fw::Font& kept) { return !fw::WindowsUseFont(kept.get()); });
     MeasureDisplayFont(frame);
 }
 

@@ -56,8 +56,8 @@ void InitDisplayFonts(HWND frame);
 // as every print takes it.
 void DescribePrintFont(HWND window);
 // Replaces the display font (the display-font dialog, a board's 拡大 and 縮小)
-// and measures it again; the previous font stays made until the fonts are
-// freed, for the controls that still have it.
+// and measures it again; a font replaced earlier stays made only while a
+// window still has it.
 void ReplaceDisplayFont(fw::Font font, HWND frame);
 // Measures the display font's metrics again (after the environment dialog).
 void MeasureDisplayFontMetrics(HWND frame);

@@ -17,6 +17,12 @@ class SharedEdit final : public fw::Window, public FieldEdit {
   public:
     // Makes the hidden edit, child of parent; the fonts are the owner's.
     bool Create(HWND parent, int id, HFONT displayFont, HFONT smallFont);
+    // The owner's fonts after it changed them (a screen whose display font
+    // can be replaced while it is open gives the current one each time).
+    void SetFonts(HFONT displayFont, HFONT smallFont) {
+        displayFont_ = displayFont;
+        smallFont_ = smallFont;
+    }
 
     void Begin(const Place& place, int limitBytes, std::string_view text, Font font) override;
     std::string Text(int maxBytes) const override;

@@ -1,6 +1,7 @@
 #include "framework/dialog.h"
 
 #include "framework/centre_window.h"
+#include "framework/mdi_frame.h"
 #include "framework/message_pump.h"
 #include "framework/window_text.h"
 
@@ -96,7 +97,18 @@ bool Dialog::SetItemText(int id, std::string_view sjis) {
 bool Dialog::PreTranslateMessage(MSG& message) {
     if (message.message < WM_KEYFIRST || message.message > WM_KEYLAST || keysToParent_)
         return false;
+    // The dialog's keyboard handling takes every key, the frame's
+    // accelerators among them: a bar, a pane or a view inside the frame lets
+    // the frame see the key first.
+    if (MdiFrame* frame = EnclosingFrame()) {
+        if (frame->TranslateFrameKeys(message)) return true;
+    }
     return IsDialogMessageW(hwnd(), &message) != FALSE;
+}
+
+MdiFrame* Dialog::EnclosingFrame() const {
+    if ((GetWindowLongPtrW(hwnd(), GWL_STYLE) & WS_CHILD) == 0) return nullptr;
+    return dynamic_cast<MdiFrame*>(Window::FromHandle(GetAncestor(hwnd(), GA_ROOT)));
 }
 
 bool Dialog::OnCommand(int id, int code, HWND control) {

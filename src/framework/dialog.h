@@ -11,6 +11,8 @@
 
 namespace kvr::fw {
 
+class MdiFrame;
+
 class Dialog : public Window {
   public:
     explicit Dialog(int templateId, HINSTANCE instance = nullptr);
@@ -31,13 +33,16 @@ class Dialog : public Window {
     std::string ItemText(int id) const;
     bool SetItemText(int id, std::string_view sjis);
 
-    // Gives keyboard navigation (Tab, Enter, Esc) to the dialog.
+    // Gives keyboard navigation (Tab, Enter, Esc) to the dialog, after the
+    // accelerators of the frame it lies in, if any.
     bool PreTranslateMessage(MSG& message) override;
     // A page inside another dialog: its keys go to the dialog around it,
     // which navigates through the page as through its own controls.
     void LeaveKeysToParent() { keysToParent_ = true; }
 
   protected:
+    // The frame a child dialog lies in; none for a dialog of its own.
+    MdiFrame* EnclosingFrame() const;
     // Return true to let the system give the first control the focus.
     virtual bool OnInitDialog() { return true; }
     virtual void OnOK() { EndDialog(IDOK); }

@@ -1,7 +1,5 @@
 #include "framework/form_view.h"
 
-#include "framework/mdi_frame.h"
-
 namespace kvr::fw {
 
 FormView::FormView(int templateId, HINSTANCE instance) : Dialog(templateId, instance) {}
@@ -15,20 +13,6 @@ bool FormView::CreateInFrame(HWND frame) {
     MoveWindow(hwnd(), 0, 0, client.right, client.bottom, TRUE);
     RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     return true;
-}
-
-MdiFrame* FormView::MainFrame() const {
-    for (HWND window = GetParent(hwnd()); window != nullptr; window = GetParent(window)) {
-        if (auto* frame = dynamic_cast<MdiFrame*>(Window::FromHandle(window))) return frame;
-    }
-    return nullptr;
-}
-
-bool FormView::PreTranslateMessage(MSG& message) {
-    if (MdiFrame* frame = MainFrame()) {
-        if (frame->TranslateFrameKeys(message)) return true;
-    }
-    return Dialog::PreTranslateMessage(message);
 }
 
 bool FormView::OnCommand(int id, int code, HWND control) {

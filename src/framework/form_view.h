@@ -10,8 +10,6 @@
 
 namespace kvr::fw {
 
-class MdiFrame;
-
 class FormView : public Dialog, public CommandTarget {
   public:
     explicit FormView(int templateId, HINSTANCE instance = nullptr);
@@ -21,15 +19,10 @@ class FormView : public Dialog, public CommandTarget {
     // Called once, after the frame is shown.
     virtual void OnInitialUpdate() {}
 
-    // The frame's accelerators first: the dialog's keyboard handling would
-    // otherwise take every key.
-    bool PreTranslateMessage(MSG& message) override;
-
   protected:
     void OnOK() override {}
     void OnCancel() override {}
     bool OnCommand(int id, int code, HWND control) override;
-    MdiFrame* MainFrame() const;
 };
 
 }  // namespace kvr::fw

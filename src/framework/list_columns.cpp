@@ -12,14 +12,6 @@ void SetListColumnWidth(HWND list, int column, int width) {
     SendMessageW(list, LVM_SETCOLUMNWIDTH, column, MAKELPARAM(width, 0));
 }
 
-void FitListColumnsToTexts(HWND list) {
-    HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
-    const int columns =
-        header != nullptr ? static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0)) : 0;
-    for (int column = 0; column < columns; ++column)
-        SendMessageW(list, LVM_SETCOLUMNWIDTH, column, MAKELPARAM(LVSCW_AUTOSIZE_USEHEADER, 0));
-}
-
 int ListRoomForColumns(HWND list) {
     RECT client{};
     GetClientRect(list, &client);

@@ -60,12 +60,41 @@ void ReportList::SetColumns(std::span<const Column> columns) {
     }
 }
 
+namespace {
+
+// The width a heading's text needs in the heading bar's own font, with the
+// margins the bar leaves either side of it.
+int HeadingWidth(HWND header, int column) {
+    wchar_t text[128] = {};
+    HDITEMW item{};
+    item.mask = HDI_TEXT;
+    item.pszText = text;
+    item.cchTextMax = static_cast<int>(std::size(text));
+    if (header == nullptr ||
+        SendMessageW(header, HDM_GETITEMW, column, reinterpret_cast<LPARAM>(&item)) == 0)
+        return 0;
+    HDC dc = GetDC(header);
+    const HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageW(header, WM_GETFONT, 0, 0));
+    const HGDIOBJ previous = font != nullptr ? SelectObject(dc, font) : nullptr;
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text, lstrlenW(text), &size);
+    if (previous != nullptr) SelectObject(dc, previous);
+    ReleaseDC(header, dc);
+    // The bar keeps three edges clear each side of the text.
+    return size.cx + 2 * 3 * GetSystemMetrics(SM_CXEDGE) + 2;
+}
+
+}  // namespace
+
 void ReportList::WidenColumnToCells(int column) {
     const LRESULT set = SendMessageW(hwnd(), LVM_GETCOLUMNWIDTH, column, 0);
     // The list measures its own cells with its font and margins.
     SendMessageW(hwnd(), LVM_SETCOLUMNWIDTH, column, MAKELPARAM(LVSCW_AUTOSIZE, 0));
-    if (SendMessageW(hwnd(), LVM_GETCOLUMNWIDTH, column, 0) < set)
-        SendMessageW(hwnd(), LVM_SETCOLUMNWIDTH, column, set);
+    const LRESULT cells = SendMessageW(hwnd(), LVM_GETCOLUMNWIDTH, column, 0);
+    HWND header = reinterpret_cast<HWND>(SendMessageW(hwnd(), LVM_GETHEADER, 0, 0));
+    const LRESULT width =
+        std::max({set, cells, static_cast<LRESULT>(HeadingWidth(header, column))});
+    if (width != cells) SendMessageW(hwnd(), LVM_SETCOLUMNWIDTH, column, width);
 }
 
 int ReportList::ColumnCount() const {

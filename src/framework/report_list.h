@@ -60,7 +60,8 @@ class ReportList : public Window {
     void SetColumns(std::span<const Column> columns);
     int ColumnCount() const;
     // The column made wide enough for the cells it holds now in the list's
-    // font; never narrower than it was.
+    // font and for its heading in the heading bar's; never narrower than it
+    // was.
     void WidenColumnToCells(int column);
 
     // The new row's index (added last), -1 on failure.

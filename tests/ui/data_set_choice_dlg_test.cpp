@@ -60,6 +60,42 @@ TEST_F(DataSetChoiceDialog, AFolderWithoutDataIsRefusedAndEscEndsTheChoice) {
     EXPECT_TRUE(stayed);
 }
 
+// A fresh installation's choice, its folder holding no data set and its
+// list no timetable: every column as wide as it was designed, its heading
+// whole in the heading bar's picture.
+TEST_F(DataSetChoiceDialog, AnEmptyListShowsEveryHeadingWholeAtItsWidth) {
+    g_baseDir = fw::ToSjis(folder_.wstring());
+    const struct {
+        const char* heading;
+        int width;
+    } columns[] = {{"ﾌｧｲﾙ名", 80}, {"ｻｲｽﾞ", 50}, {"日付", 70}, {"時間", 60}, {"対象", 40}};
+    int rows = -1;
+    std::vector<int> widths;
+    std::vector<std::string> unseen;
+    ModalScript script({[&] {
+        HWND dialog = FindDialog("データ設定");
+        if (dialog == nullptr) return false;
+        HWND list = FindControl(dialog, IDC_DATASET_LIST);
+        HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+        UpdateWindow(header);
+        rows = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+        for (int column = 0; column < 5; ++column) {
+            widths.push_back(static_cast<int>(SendMessageW(list, LVM_GETCOLUMNWIDTH, column, 0)));
+            if (!ShowsText(header, columns[column].heading))
+                unseen.push_back(columns[column].heading);
+        }
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        return true;
+    }});
+    EXPECT_EQ(datasets::RunDataSetChoice(frame->hwnd(), nullptr, nullptr), IDCANCEL);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(rows, 0);
+    ASSERT_EQ(widths.size(), 5u);
+    for (int column = 0; column < 5; ++column)
+        EXPECT_GE(widths[column], columns[column].width) << columns[column].heading;
+    EXPECT_TRUE(unseen.empty()) << unseen.front() << " is cut";
+}
+
 TEST_F(DataSetChoiceDialog, TheTitleChangeRewritesItsLineAndRunTakesTheFolder) {
     CopySample("junior-high");
     const std::string folder = fw::ToSjis(folder_.wstring());

@@ -46,10 +46,14 @@
 #include "display/ui/print_commands.h"
 #include "display/ui/sheet_print_dialogs.h"
 #include "display_ids.h"
+#include "framework/dialog_bar.h"
+#include "framework/gdi_object_count.h"
 #include "framework/message_pump.h"
 #include "framework/sjis_text.h"
 #include "framework/tool_bar.h"
+#include "master/ui/master_list_view.h"
 #include "modal_script.h"
+#include "mouse_drag.h"
 #include "painted_text.h"
 #include "print_format_ids.h"
 #include "print_pdf.h"
@@ -62,6 +66,7 @@
 #include "sheet/sheet_table.h"
 #include "sheet/template_kinds.h"
 #include "ui_driver.h"
+#include "x_screen.h"
 
 #include "../sheet/moved_piece.h"
 
@@ -75,6 +80,28 @@ constexpr int kAllTeachersCommand = 32792;
 constexpr int kAllRoomsCommand = 32794;
 constexpr int kClassTimetableCommand = 32791;
 constexpr int kCompareAllTeachersCommand = 32839;
+constexpr int kTeacherInfoCommand = 32777;
+constexpr int kClassInfoCommand = 32806;
+
+// Keys pressed and let go on the system's keyboard, in order, the first
+// held while the rest are pressed: they reach whatever window has the focus.
+void SystemKeys(std::initializer_list<WORD> keys) {
+    std::vector<INPUT> inputs;
+    for (WORD key : keys) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+        inputs.push_back(input);
+    }
+    for (auto key = keys.end(); key != keys.begin();) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = *--key;
+        input.ki.dwFlags = KEYEVENTF_KEYUP;
+        inputs.push_back(input);
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
 
 // The dialog of this thread that holds the timetable name box.
 HWND FindFileDialog() {
@@ -115,7 +142,8 @@ class DisplaySheetScreens : public BoardTest {
     void SetUp() override {
         BoardTest::SetUp();
         app::RegisterScreenViews({SCREEN_ALL_CLASSES_TIMETABLE, SCREEN_ALL_TEACHERS_TIMETABLE,
-                                  SCREEN_COMPARE_ALL_TEACHERS, SCREEN_PRINALTO_ALL_CLASSES_H});
+                                  SCREEN_COMPARE_ALL_TEACHERS, SCREEN_PRINALTO_ALL_CLASSES_H,
+                                  SCREEN_TEACHER_INFO, SCREEN_CLASS_INFO});
         g_compareLoaded = 0;
     }
     void TearDown() override {
@@ -336,23 +364,125 @@ TEST_F(DisplaySheetScreens, FontStepsStopAtSixteenAndFourAndLeakNothing) {
     EXPECT_EQ(g_fontSizeChg, 4);
     // A handle lost per step would pass the margin of two within three
     // steps: ten show it, and each step repaints the whole sheet.
-    const DWORD before = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    const int before = fw::GdiObjectCount();
+    ASSERT_GT(before, 0);
     for (int i = 0; i < 10; ++i) {
         SendCommand(view->hwnd(), ID_SHEET_FONT_LARGER);
         SendCommand(view->hwnd(), ID_SHEET_FONT_SMALLER);
     }
     PumpMessages(20);
-    EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), before + 2);
+    EXPECT_LE(fw::GdiObjectCount(), before + 2);
 
     // Screens opened and closed give back what they made (five show a
     // handle lost per screen past the margin).
     CloseActive();
-    const DWORD closed = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    const int closed = fw::GdiObjectCount();
     for (int i = 0; i < 5; ++i) {
         ASSERT_NE(Open(kAllClassesCommand), nullptr);
         CloseActive();
     }
-    EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), closed + 2);
+    EXPECT_LE(fw::GdiObjectCount(), closed + 2);
+}
+
+// The frame's keys work whatever has the focus: after a click on the week
+// bar's ２週目 the focus is the bar's, and Ctrl+P opens the print as the
+// menu's 印刷 does.
+TEST_F(DisplaySheetScreens, CtrlPAfterAClickOnTheWeekBarOpensThePrint) {
+    // A two-week cycle, whose screens show the week bar.
+    struct WeekModeKept {
+        int mode = g_weekMode;
+        ~WeekModeKept() { g_weekMode = mode; }
+    } kept;
+    g_weekMode = 2;
+    display::DisplaySheetView* view = Open(kAllClassesCommand);
+    ASSERT_NE(view, nullptr);
+    fw::DialogBar* bar = frame->DialogBarById(IDD_BAR_DISPLAY);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(IsWindowVisible(bar->hwnd()));
+    HWND second = GetDlgItem(bar->hwnd(), ID_SHEET_WEEK_TWO);
+    ASSERT_NE(second, nullptr);
+    SetForegroundWindow(frame->hwnd());
+    RECT button{};
+    GetClientRect(second, &button);
+    SystemMouseClick(second, POINT{button.right / 2, button.bottom / 2});
+    PumpMessages(100);
+    const HWND focus = GetFocus();
+    EXPECT_TRUE(focus == bar->hwnd() || IsChild(bar->hwnd(), focus)) << "the bar has no focus";
+
+    bool opened = false;
+    ModalScript script({[&] {
+        HWND manager = FindDialog("書式テンプレート管理");
+        if (manager == nullptr) return false;
+        opened = true;
+        PostMessageW(manager, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        return true;
+    }});
+    SystemKeys({VK_CONTROL, 'P'});
+    // The program's own loop: its keys pass the frame on their way.
+    for (int i = 0; i < 100 && !opened; ++i) {
+        fw::PumpWaitingMessages();
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    }
+    EXPECT_TRUE(opened) << "Ctrl+P opened no print";
+    EXPECT_TRUE(script.Finished());
+}
+
+// The first sheet screen opened after a master row was deleted (the
+// timetable is rebuilt behind a progress window as it opens): the screen as
+// the X server shows it holds the sheet a full repaint draws, not a window
+// left blank.
+TEST_F(DisplaySheetScreens, TheFirstSheetOpenedAfterADeletePaintsItsSheet) {
+    const struct {
+        const char* what;
+        int listCommand;
+        int sheetCommand;
+    } cases[] = {{"a teacher deleted, all classes", kTeacherInfoCommand, kAllClassesCommand},
+                 {"a class deleted, all teachers", kClassInfoCommand, kAllTeachersCommand}};
+    // The timetable as start-up loads it, its work copy written: the
+    // rebuild after a delete reads that copy back.
+    ASSERT_EQ(LoadTimetable("SAMPLE.KVR"), 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Command(c.listCommand);
+        ASSERT_NE(Active(), nullptr);
+        auto* list = dynamic_cast<master_ui::CMasterListView*>(Active()->View());
+        ASSERT_NE(list, nullptr);
+        list->List().SelectRow(list->List().RowCount() - 1);
+        SeenBox question;
+        {
+            ModalScript script({AnswerAnyBox(IDYES, &question)});
+            PressKey(list->List().hwnd(), VK_DELETE);
+            for (int i = 0; i < 50 && !script.Finished(); ++i) PumpMessages(20);
+            EXPECT_TRUE(script.Finished());
+        }
+        CloseActive();
+        ASSERT_TRUE(Screens().empty());
+        ASSERT_EQ(g_rebuildNeeded, 3);
+
+        display::DisplaySheetView* view = Open(c.sheetCommand);
+        ASSERT_NE(view, nullptr);
+        PumpMessages(500);
+        RECT area{};
+        GetClientRect(view->hwnd(), &area);
+        MapWindowPoints(view->hwnd(), nullptr, reinterpret_cast<POINT*>(&area), 2);
+        const auto first = ReadXScreen(KVR_SCREEN_READER);
+        ASSERT_TRUE(first.has_value()) << "the X screen could not be read";
+        RedrawWindow(view->hwnd(), nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        PumpMessages(500);
+        const auto repainted = ReadXScreen(KVR_SCREEN_READER);
+        ASSERT_TRUE(repainted.has_value());
+        // The sheet: its rules, headings and cells in several colours.
+        EXPECT_GE(ColoursIn(*repainted, area), 4);
+        const int differing = DifferingPixels(*first, *repainted, area);
+        if (differing != 0) {
+            SavePicture(*first, KvrBuildPath("tests/ui/sheet-after-delete-first.png"));
+            SavePicture(*repainted, KvrBuildPath("tests/ui/sheet-after-delete-repainted.png"));
+        }
+        EXPECT_EQ(differing, 0) << "of " << (area.right - area.left) * (area.bottom - area.top)
+                                << " pixels, the first paint shows otherwise";
+        CloseActive();
+    }
 }
 
 TEST_F(DisplaySheetScreens, PreviewTellsWhatIsMissing) {

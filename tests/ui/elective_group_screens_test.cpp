@@ -47,6 +47,7 @@
 #include "sample_screen_fixture.h"
 #include "special_subjects_ids.h"
 #include "ui_driver.h"
+#include "x_screen.h"
 
 namespace kvr::uitest {
 namespace {
@@ -222,6 +223,64 @@ TEST_F(ElectiveGroupScreens, TheSettingsDialogRefusesBadUnitsAndNoClassThenAddsA
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].mask, 0b011);
     EXPECT_EQ(rows[2].mask, 0b100);
+}
+
+// The class list as the dialog comes up, before any click: its cursor on
+// the first class in blue, the chosen classes flagged, the others plain;
+// no class looks chosen that is not. A click then flags the class under
+// the cursor, which stays blue only while its class is not chosen.
+TEST_F(ElectiveGroupScreens, TheSettingsDialogsClassListShowsItsCursorBlueAndOnlyTheChosenFlagged) {
+    auto* view = OpenDetail();
+    ASSERT_NE(view, nullptr);
+    using Dlg = master_ui::CElectiveGroupDlg;
+    // The back of each visible class row at the cell's right end, clear of
+    // its text, as the screen shows it.
+    const auto rowBacks = [](HWND box, Dlg& dialog) {
+        const CListTable& list = dialog.Classes();
+        std::vector<COLORREF> backs;
+        for (int row = list.firstRow; row < g_classCount && list.IsRowVisible(row); ++row) {
+            POINT at{list.left + list.totalWidth - 3,
+                     list.top + (row - list.firstRow + 2) * list.lineHeight + list.lineHeight / 2};
+            ClientToScreen(box, &at);
+            const ScreenPicture picture = ReadWineScreen(RECT{at.x, at.y, at.x + 1, at.y + 1});
+            backs.push_back(picture.rgb.empty() ? CLR_INVALID : picture.At(0, 0));
+        }
+        return backs;
+    };
+    std::vector<COLORREF> before, after;
+    std::vector<bool> chosen;
+    bool firstChosenAfter = false;
+    ModalScript script({[&] {
+        HWND box = FindDialog("選択情報群設定");
+        auto* dialog = box != nullptr ? dynamic_cast<Dlg*>(fw::Window::FromHandle(box)) : nullptr;
+        if (dialog == nullptr) return false;
+        RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        before = rowBacks(box, *dialog);
+        for (int row = 0; row < static_cast<int>(before.size()); ++row)
+            chosen.push_back(dialog->ClassChosen(row));
+        // The first class flipped by a click on it.
+        const CListTable& list = dialog->Classes();
+        Click(box, list.left + 6, list.top + 2 * list.lineHeight + list.lineHeight / 2);
+        UpdateWindow(box);
+        after = rowBacks(box, *dialog);
+        firstChosenAfter = dialog->ClassChosen(0);
+        PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        return true;
+    }});
+    SendCommand(view->hwnd(), ID_ELECTIVE_GROUP_RENAME);
+    EXPECT_TRUE(script.Finished());
+    ASSERT_GE(before.size(), 2u);
+    ASSERT_EQ(after.size(), before.size());
+    constexpr COLORREF kBlue = RGB(0, 0, 255), kWhite = RGB(255, 255, 255),
+                       kFlagged = RGB(255, 255, 0), kBlack = RGB(0, 0, 0);
+    // The cursor: blue on a class not chosen, the flag's reverse on a chosen one.
+    EXPECT_EQ(before[0], chosen[0] ? kBlack : kBlue);
+    EXPECT_EQ(firstChosenAfter, !chosen[0]);
+    EXPECT_EQ(after[0], firstChosenAfter ? kBlack : kBlue);
+    for (std::size_t row = 1; row < before.size(); ++row) {
+        EXPECT_EQ(before[row], chosen[row] ? kFlagged : kWhite) << "row " << row;
+        EXPECT_EQ(after[row], before[row]) << "row " << row;
+    }
 }
 
 TEST_F(ElectiveGroupScreens, DeleteRemovesTheCurrentMemberAfterTheQuestion) {

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kStepMs = 10;
 
-LPARAM At(POINT point) {
+LPARAM MouseLParam(POINT point) {
     return MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y));
 }
 
@@ -21,29 +21,29 @@ void PlaceCursor(HWND window, POINT point) {
     SetCursorPos(point.x, point.y);
 }
 
-void Post(HWND window, UINT message, WPARAM keys, POINT point) {
+void PostMouse(HWND window, UINT message, WPARAM keys, POINT point) {
     PlaceCursor(window, point);
-    PostMessageW(window, message, keys, At(point));
+    PostMessageW(window, message, keys, MouseLParam(point));
     PumpMessages(kStepMs);
 }
 
 }  // namespace
 
 void MousePress(HWND window, POINT point) {
-    Post(window, WM_MOUSEMOVE, 0, point);
-    Post(window, WM_LBUTTONDOWN, MK_LBUTTON, point);
+    PostMouse(window, WM_MOUSEMOVE, 0, point);
+    PostMouse(window, WM_LBUTTONDOWN, MK_LBUTTON, point);
 }
 
 void MouseMoveHeld(HWND window, POINT from, POINT to, int steps) {
     if (steps < 1) steps = 1;
     for (int i = 1; i <= steps; ++i) {
         const POINT at{from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps};
-        Post(window, WM_MOUSEMOVE, MK_LBUTTON, at);
+        PostMouse(window, WM_MOUSEMOVE, MK_LBUTTON, at);
     }
 }
 
 void MouseRelease(HWND window, POINT point) {
-    Post(window, WM_LBUTTONUP, 0, point);
+    PostMouse(window, WM_LBUTTONUP, 0, point);
 }
 
 void MouseDrag(HWND window, POINT from, POINT to, int steps) {
@@ -53,16 +53,16 @@ void MouseDrag(HWND window, POINT from, POINT to, int steps) {
 }
 
 void MouseRightClick(HWND window, POINT point) {
-    Post(window, WM_MOUSEMOVE, 0, point);
-    Post(window, WM_RBUTTONDOWN, MK_RBUTTON, point);
-    Post(window, WM_RBUTTONUP, 0, point);
+    PostMouse(window, WM_MOUSEMOVE, 0, point);
+    PostMouse(window, WM_RBUTTONDOWN, MK_RBUTTON, point);
+    PostMouse(window, WM_RBUTTONUP, 0, point);
 }
 
 void MouseDoubleClick(HWND window, POINT point) {
-    Post(window, WM_LBUTTONDOWN, MK_LBUTTON, point);
-    Post(window, WM_LBUTTONUP, 0, point);
-    Post(window, WM_LBUTTONDBLCLK, MK_LBUTTON, point);
-    Post(window, WM_LBUTTONUP, 0, point);
+    PostMouse(window, WM_LBUTTONDOWN, MK_LBUTTON, point);
+    PostMouse(window, WM_LBUTTONUP, 0, point);
+    PostMouse(window, WM_LBUTTONDBLCLK, MK_LBUTTON, point);
+    PostMouse(window, WM_LBUTTONUP, 0, point);
 }
 
 namespace {

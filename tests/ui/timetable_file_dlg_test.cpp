@@ -277,5 +277,66 @@ TEST_F(TimetableFileDialog, TheExamFileListShowsItsSizeDateAndTimeWhole) {
     EXPECT_TRUE(unseen.empty()) << unseen.front();
 }
 
+// The sheet-change sets list the timetable each belongs to whole, not cut
+// so that it reads as another; the work set's delete is refused in a box
+// that shows its sentence whole on one line.
+TEST_F(TimetableFileDialog, TheSheetChangeListNamesItsTimetablesWholeAndARefusalKeepsToOneLine) {
+    const std::string timetable = "令和八年度二学期最終確定時間割";
+    {
+        std::ofstream set(folder_ / "TEMP9999.SPU", std::ios::binary);
+        set << "KVRSPU\r\n" << timetable << "\r\n";
+    }
+    const std::string refusal = "このファイルはシステムで使用するため削除できません。";
+    HWND dialog = nullptr;
+    std::string cell;
+    bool cellShown = false, refusalShown = false, stayed = false;
+    ModalScript script({[&] { return (dialog = FindDialog("ＳＰＵファイル削除")) != nullptr; },
+                        [&] {
+                            HWND list = FindControl(dialog, IDC_TIMETABLE_FILE_LIST);
+                            cell = ListCell(list, 0, 4);
+                            // The column brought into view, as the list's bar brings it, and
+                            // back again.
+                            RECT column{};
+                            column.top = 4;
+                            column.left = LVIR_BOUNDS;
+                            SendMessageW(list, LVM_GETSUBITEMRECT, 0,
+                                         reinterpret_cast<LPARAM>(&column));
+                            const LONG across = std::max<LONG>(column.left, 0);
+                            SendMessageW(list, LVM_SCROLL, across, 0);
+                            UpdateWindow(list);
+                            cellShown = ShowsText(list, cell);
+                            SendMessageW(list, LVM_SCROLL, -across, 0);
+                            // The row clicked fills in its name.
+                            RECT row{};
+                            row.left = LVIR_BOUNDS;
+                            SendMessageW(list, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
+                            Click(list, row.left + 10, (row.top + row.bottom) / 2);
+                            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                            return true;
+                        },
+                        [&] {
+                            HWND box = FindBoxSaying(refusal);
+                            if (box == nullptr) return false;
+                            HWND text = GetDlgItem(box, 0xFFFF);
+                            UpdateWindow(box);
+                            refusalShown = text != nullptr && ShowsText(text, refusal);
+                            PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                            return true;
+                        },
+                        [&] {
+                            if (FindBoxSaying(refusal) != nullptr) return false;
+                            stayed = IsWindow(dialog) != FALSE;
+                            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+                            return true;
+                        }});
+    datasets::RunTimetableFileDialog(frame->hwnd(), kDeleteSheetChanges);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(cell, timetable + ".KVR");
+    EXPECT_TRUE(cellShown) << "the timetable's name is cut";
+    EXPECT_TRUE(refusalShown) << "the refusal does not show whole on one line";
+    EXPECT_TRUE(stayed);
+    EXPECT_TRUE(fs::exists(folder_ / "TEMP9999.SPU"));
+}
+
 }  // namespace
 }  // namespace kvr::uitest

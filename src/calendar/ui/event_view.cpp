@@ -129,6 +129,8 @@ void CEventView::BeginBoxEdit() {
     if (editor_.activeBox == kNoBox || editor_.mode == kEventView) return;
     editingBox_ = editor_.activeBox;
     const CanvasRect r = Layout().box(editingBox_);
+    // The display font may have been replaced since the screen opened.
+    edit_.SetFonts(app::g_displayFont, app::g_smallFont);
     edit_.Begin({r.left + 2, r.top + 2, r.right - r.left - 4, r.bottom - r.top - 4},
                 editingBox_ == kNameBox ? 20 : 2, editor_.BoxText(editingBox_),
                 FieldEdit::Font::kDisplay);

@@ -10,7 +10,6 @@
 #include "datasets_ids.h"
 #include "framework/cursors.h"
 #include "framework/folder_dialog.h"
-#include "framework/list_columns.h"
 #include "framework/message_box.h"
 #include "framework/program_folder.h"
 #include "framework/sjis_text.h"
@@ -65,9 +64,10 @@ void CDataSetChoiceDlg::FillTimetableList() {
                                                   rows[i].time, marked ? kMarkCell : kNoMarkCell};
         list_.AddRow(cells);
     }
-    // Saved timetables often carry long Japanese names: the columns follow
-    // their texts rather than keep widths that cut the names.
-    fw::FitListColumnsToTexts(list_.hwnd());
+    // Saved timetables often carry long Japanese names: the columns widen
+    // to their texts rather than cut them, and an empty list keeps its
+    // headings whole.
+    for (int column = 0; column < list_.ColumnCount(); ++column) list_.WidenColumnToCells(column);
     list_.SetRedraw(true);
     if (m_selectedRow >= list_.RowCount()) m_selectedRow = -1;
     if (m_selectedRow >= 0) list_.SelectRow(m_selectedRow);

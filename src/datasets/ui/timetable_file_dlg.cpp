@@ -85,8 +85,9 @@ void CTimetableFileDlg::FillFileList() {
                                                   fifth};
         list_.AddRow(cells);
     }
-    // Size, date and time show whole in whatever font the list has.
-    for (int column = 1; column <= 3; ++column) list_.WidenColumnToCells(column);
+    // Every cell shows whole in whatever font the list has: a timetable
+    // name cut short would read as another timetable.
+    for (int column = 0; column < list_.ColumnCount(); ++column) list_.WidenColumnToCells(column);
     list_.SetRedraw(true);
     if (m_selectedRow >= 0) {
         list_.SelectRow(m_selectedRow);

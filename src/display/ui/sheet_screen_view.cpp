@@ -128,6 +128,15 @@ void SheetScreenView::StartSheet() {
     ++g_openSheetScreens;
 }
 
+void SheetScreenView::SetStarted() {
+    started_ = true;
+    // A paint that came while the sheet was being opened (the messages a
+    // progress window lets through, after a delete rebuilt the timetable)
+    // drew nothing and left the window counted as painted: the whole sheet
+    // is drawn again now.
+    Invalidate();
+}
+
 bool SheetScreenView::EditsCells() const {
     return g_prinaltoMode == 1 && !IsComparison() && SheetIndexOfScreenType(ScreenType()) != 0;
 }

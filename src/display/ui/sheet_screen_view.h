@@ -86,7 +86,8 @@ class SheetScreenView : public app::CScreenView, public fw::Printable, private f
     // boards draw with chosen; the subclass opens its sheet after.
     void StartSheet();
     bool Started() const { return started_; }
-    void SetStarted() { started_ = true; }
+    // The sheet is open: from now on its paints draw it.
+    void SetStarted();
     // A printed (Prinalto) sheet edits what its cells print: its changes
     // are read as it opens, and put aside in the work set as it closes and
     // after its rule lines changed. False for a comparison or another mode.

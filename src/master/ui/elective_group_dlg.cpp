@@ -33,7 +33,6 @@ namespace {
 constexpr int kName = 0;
 constexpr int kUnits = 1;
 constexpr const char* kElectiveGroupCaption = "選択情報群設定";
-constexpr Colour kChosenText = 0x0000FF;  // red, BGR
 
 std::string UnitsText(int units) {
     char text[8];
@@ -95,6 +94,10 @@ bool CElectiveGroupDlg::OnInitDialog() {
     classes_.SetAttr(LIST_ATTR_TOP, 7 * h);
     classes_.SetAttr(LIST_ATTR_LEFT, 2 * w);
     classes_.SetAttr(LIST_ATTR_CURSOR_MODE, 0);
+    // The chosen classes are the list's flagged rows, in the flag colours;
+    // the cursor keeps its own, so the row under it never looks chosen.
+    classes_.SetAttr(LIST_ATTR_FLAG_MODE, 1);
+    classes_.SelectOwnFlagArray(chosen_.data(), static_cast<int>(chosen_.size()));
     RECT client = ClientRect();
     WithSetupCanvas(hwnd(), [&](Canvas& canvas) {
         classes_.Layout(canvas, 0, 0, client.right, client.bottom - 3 * h, bar_);
@@ -140,11 +143,8 @@ bool CElectiveGroupDlg::OnPaint() {
         for (auto& label : labels_) label.Draw(canvas);
         classes_.DrawHeader(canvas);
         for (int row = std::max(classes_.firstRow, 0);
-             row < g_classCount && classes_.IsRowVisible(row); ++row) {
-            classes_.textColour = ClassChosen(row) ? kChosenText : 0;
+             row < g_classCount && classes_.IsRowVisible(row); ++row)
             classes_.DrawCell(canvas, 0, row, ToField(NameOfCode(g_classes[row].code, false), 8));
-        }
-        classes_.textColour = 0;
         classes_.FillEmptyRows(canvas);
         for (auto& field : fields_) field.Draw(canvas);
     });
