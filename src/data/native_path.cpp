@@ -408,6 +408,11 @@ bool LinkOrCopyFile(std::string_view from, std::string_view to) {
 bool LinkOrCopyFileOver(std::string_view from, std::string_view to) {
     if (!g_useHardLinks) return CopyFileOver(from, to, true);
     if (InjectedFailure(FileOp::kLink, to)) return false;
+    // A file another program holds shut gets no new name: on Windows the
+    // name could then be neither moved nor taken back, and would be left.
+    std::FILE* held = OpenFile(from, "rb");
+    if (held == nullptr) return false;
+    std::fclose(held);
     const std::string temp = TemporaryBeside(to);
     std::error_code ec;
     fs::remove(FsPath(temp), ec);
