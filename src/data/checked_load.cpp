@@ -111,31 +111,10 @@ std::string RecoveryNotePath(std::string_view folder) {
     return JoinFolder(folder, kRecoveryNoteName);
 }
 
-// The lines of a small text file; none when it cannot be read.
-std::vector<std::string> NoteLines(const std::string& path) {
-    std::vector<std::string> lines;
-    char* block = nullptr;
-    std::int64_t size = 0;
-    if (LoadWholeFile(path, 0, &block, &size) != 0) return lines;
-    std::string line;
-    for (std::int64_t i = 0; i < size; ++i) {
-        const char c = block[i];
-        if (c == '\n') {
-            if (!line.empty()) lines.push_back(line);
-            line.clear();
-        } else if (c != '\r') {
-            line += c;
-        }
-    }
-    if (!line.empty()) lines.push_back(line);
-    FreeBlock(block);
-    return lines;
-}
-
 // The file's name is noted before it is taken back, so that a start ended
 // before it told the user leaves the telling to the next start.
 void NoteRecovery(std::string_view folder, const std::string& fileName) {
-    std::vector<std::string> names = NoteLines(RecoveryNotePath(folder));
+    std::vector<std::string> names = SmallFileLines(RecoveryNotePath(folder));
     for (const std::string& noted : names) {
         if (noted == fileName) return;
     }
@@ -158,7 +137,7 @@ std::string FreeCheckName(std::string_view folder, const std::string& name) {
 }  // namespace
 
 std::vector<std::string> NotedRecoveries(std::string_view folder) {
-    return NoteLines(RecoveryNotePath(folder));
+    return SmallFileLines(RecoveryNotePath(folder));
 }
 
 void ClearRecoveryNote(std::string_view folder) {

@@ -45,4 +45,30 @@ int LoadWholeFile(std::string_view storedPath, std::int64_t slack, char** block,
     return 0;
 }
 
+bool ReadWholeFile(std::string_view storedPath, std::string* bytes) {
+    char* block = nullptr;
+    std::int64_t size = 0;
+    if (LoadWholeFile(storedPath, 0, &block, &size) != 0) return false;
+    bytes->assign(block, static_cast<std::size_t>(size));
+    FreeBlock(block);
+    return true;
+}
+
+std::vector<std::string> SmallFileLines(std::string_view storedPath) {
+    std::vector<std::string> lines;
+    std::string bytes;
+    if (!ReadWholeFile(storedPath, &bytes)) return lines;
+    std::string line;
+    for (const char c : bytes) {
+        if (c == '\n') {
+            if (!line.empty()) lines.push_back(line);
+            line.clear();
+        } else if (c != '\r') {
+            line += c;
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
 }  // namespace kvr

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace kvr {
 
@@ -32,5 +34,11 @@ inline constexpr int kReadFailed = 3;
 // kReadFailed. *block is nullptr unless the result is 0.
 int LoadWholeFile(std::string_view storedPath, std::int64_t slack, char** block,
                   std::int64_t* size);
+
+// The whole bytes of a file; false when it cannot be read whole.
+bool ReadWholeFile(std::string_view storedPath, std::string* bytes);
+// The lines of a small text file (CR LF or LF), empty lines left out; none
+// when it cannot be read.
+std::vector<std::string> SmallFileLines(std::string_view storedPath);
 
 }  // namespace kvr

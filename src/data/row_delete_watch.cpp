@@ -88,22 +88,26 @@ std::vector<RowDeleteWatcher*> WatchersNow() {
     return now;
 }
 
-// Rows of an entity grid follow their records; the rows left at the end
-// are emptied.
-void FollowEntityRows(int* grid, const RowMap& map) {
-    const int cells = g_cellsPerCycle;
-    if (grid == nullptr || cells <= 0 || !map.Moved()) return;
+// The first rows rows of an array of rows of length values follow their
+// records; the rows left over at the end take the value left.
+void FollowRows(int* values, int length, int rows, const RowMap& map, int left) {
+    if (values == nullptr || length <= 0 || !map.Moved()) return;
     int kept = 0;
-    for (int old = 1; old <= map.oldCount(); ++old) {
+    for (int old = 1; old <= rows; ++old) {
         const int now = map(old);
         if (now < 1) continue;
         kept = now;
         if (now == old) continue;
         // Rows only move up, and in order: a forward copy never reads a row
         // it has written.
-        std::copy(grid + (old - 1) * cells, grid + old * cells, grid + (now - 1) * cells);
+        std::copy(values + (old - 1) * length, values + old * length, values + (now - 1) * length);
     }
-    std::fill(grid + kept * cells, grid + map.oldCount() * cells, 0);
+    std::fill(values + kept * length, values + rows * length, left);
+}
+
+// Rows of an entity grid follow their records; the rows left are emptied.
+void FollowEntityRows(int* grid, const RowMap& map) {
+    FollowRows(grid, g_cellsPerCycle, map.oldCount(), map, 0);
 }
 
 void FollowPieces(int* grid, int rows, const RowMap& pieces) {
@@ -138,20 +142,10 @@ void FollowRowFlags(const RowMoves& moves) {
         {4, moves.rooms},    {7, moves.rooms},    {10, moves.rooms},
     };
     for (const Follows& f : follows) {
-        int* flags = g_rowFlagArrays[f.kind];
-        const int length = g_rowFlagLengths[f.kind];
-        if (flags == nullptr || !f.rows.Moved()) continue;
-        const int rows = std::min(f.rows.oldCount(), length);
-        int kept = 0;
-        for (int old = 1; old <= rows; ++old) {
-            const int now = f.rows(old);
-            if (now < 1) continue;
-            kept = now;
-            flags[now - 1] = flags[old - 1];
-        }
         // The rows that moved up leave their entries to rows not in use,
         // which a row added later finds chosen, as a new table's rows are.
-        std::fill(flags + kept, flags + rows, 1);
+        FollowRows(g_rowFlagArrays[f.kind], 1,
+                   std::min(f.rows.oldCount(), g_rowFlagLengths[f.kind]), f.rows, 1);
     }
 }
 
@@ -160,19 +154,8 @@ void FollowRowFlags(const RowMoves& moves) {
 void FollowExamCells(const RowMoves& moves) {
     if (g_examSubjects == nullptr || g_examSupervisors == nullptr) return;
     const RowMap& classes = moves.classes;
-    for (int* cells : {g_examSubjects, g_examSupervisors}) {
-        if (!classes.Moved()) break;
-        int kept = 0;
-        for (int old = 1; old <= classes.oldCount(); ++old) {
-            const int now = classes(old);
-            if (now < 1) continue;
-            kept = now;
-            if (now == old) continue;
-            std::copy(cells + ExamCellIndex(old - 1, 0), cells + ExamCellIndex(old, 0),
-                      cells + ExamCellIndex(now - 1, 0));
-        }
-        std::fill(cells + ExamCellIndex(kept, 0), cells + ExamCellIndex(classes.oldCount(), 0), 0);
-    }
+    for (int* cells : {g_examSubjects, g_examSupervisors})
+        FollowRows(cells, kExamSlotsPerRow, classes.oldCount(), classes, 0);
     if (!moves.teachers.Moved()) return;
     const int rows = std::max(classes.oldCount(), g_classCount);
     for (int* cell = g_examSupervisors; cell != g_examSupervisors + ExamCellIndex(rows, 0);

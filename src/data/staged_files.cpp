@@ -6,7 +6,6 @@
 #include <system_error>
 #include <vector>
 
-#include "data/block_allocator.h"
 #include "data/data_paths.h"
 #include "data/file_commit.h"
 #include "data/native_path.h"
@@ -121,37 +120,14 @@ StagedBatch FinishStagedFiles(std::string_view folder, std::string_view staging)
 
 namespace {
 
-// The whole bytes of a file; false when it cannot be read.
-bool ReadWhole(const std::string& path, std::string* bytes) {
-    char* block = nullptr;
-    std::int64_t size = 0;
-    if (LoadWholeFile(path, 0, &block, &size) != 0) return false;
-    bytes->assign(block, static_cast<std::size_t>(size));
-    FreeBlock(block);
-    return true;
-}
-
 bool SameBytes(const std::string& a, const std::string& b) {
     std::string x, y;
-    return ReadWhole(a, &x) && ReadWhole(b, &y) && x == y;
+    return ReadWholeFile(a, &x) && ReadWholeFile(b, &y) && x == y;
 }
 
 // The names the mark of a batch of data files lists.
 std::vector<std::string> MarkedNames(std::string_view staging) {
-    std::string text;
-    std::vector<std::string> names;
-    if (!ReadWhole(JoinFolder(staging, kReadyMark), &text)) return names;
-    std::string name;
-    for (const char c : text) {
-        if (c == '\n') {
-            if (!name.empty()) names.push_back(name);
-            name.clear();
-        } else if (c != '\r') {
-            name += c;
-        }
-    }
-    if (!name.empty()) names.push_back(name);
-    return names;
+    return SmallFileLines(JoinFolder(staging, kReadyMark));
 }
 
 // Each marked file put in place through a commit of its own; each step can
