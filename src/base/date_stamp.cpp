@@ -28,15 +28,16 @@ void FormatDateTime(const std::tm& when, char* dateField, char* timeField) {
 
 std::tm LocalWriteTime(std::filesystem::file_time_type when) {
     // <chrono> itself cannot be compiled for Shift-JIS; <filesystem> brings the clocks.
+    // The file clock's own conversion: one taken through the two clocks' now()
+    // lands a second or two early and differs from one listing to the next.
     using namespace std::chrono;
-    const auto system = time_point_cast<system_clock::duration>(
-        when - std::filesystem::file_time_type::clock::now() + system_clock::now());
-    const std::time_t seconds = system_clock::to_time_t(system);
+    const auto system = floor<seconds>(file_clock::to_sys(when));
+    const std::time_t stamp = system_clock::to_time_t(system);
     std::tm local{};
 #if defined(_WIN32)
-    localtime_s(&local, &seconds);
+    localtime_s(&local, &stamp);
 #else
-    localtime_r(&seconds, &local);
+    localtime_r(&stamp, &local);
 #endif
     return local;
 }

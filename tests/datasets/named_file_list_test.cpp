@@ -1,8 +1,12 @@
 // The rows of the named-file lists.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
 #include <string>
 
+#include "data/native_path.h"
 #include "datasets/named_file_list.h"
 #include "model_fixture.h"
 
@@ -30,6 +34,33 @@ TEST(NamedFileList, OnlyTheKindsFilesAreListedInNameOrderAndTheSpansIsMarked) {
     EXPECT_EQ(MarkedRowOf(rows, "B"), 1);
     EXPECT_EQ(MarkedRowOf(rows, ""), -1);
     EXPECT_TRUE(ListNamedFiles(folder.File("none"), "kvr").empty());
+}
+
+// A file written late in a second is listed at that second, in every
+// listing: the time the teacher compares with the clock of the last save.
+TEST(NamedFileList, TheListedTimeIsTheSecondOfTheLastWrite) {
+    TempFolder folder;
+    const std::string path = folder.File("案.KVR");
+    WriteBytes(path, "1");
+    using namespace std::chrono;
+    const sys_seconds second = floor<seconds>(system_clock::now()) - hours(30);
+    std::filesystem::last_write_time(FsPath(path),
+                                     file_clock::from_sys(second + milliseconds(890)));
+    const std::time_t stamp = system_clock::to_time_t(second);
+    std::tm local{};
+#if defined(_WIN32)
+    localtime_s(&local, &stamp);
+#else
+    localtime_r(&stamp, &local);
+#endif
+    char expected[16];
+    std::snprintf(expected, sizeof expected, "%02d:%02d:%02d", local.tm_hour, local.tm_min,
+                  local.tm_sec);
+    for (int listing = 0; listing < 3; ++listing) {
+        const std::vector<NamedFileRow> rows = ListNamedFiles(folder.path(), "kvr");
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].time, expected) << "listing " << listing;
+    }
 }
 
 TEST(NamedFileList, ASheetChangeHeadNamesItsTimetableOrDashes) {
