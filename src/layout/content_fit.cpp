@@ -10,6 +10,7 @@
 #include "display/entity_pages.h"
 #include "sheet/entity_table_geometry.h"
 #include "sheet/room_rows.h"
+#include "sheet/sheet_common.h"
 #include "sheet/sheet_fit.h"
 
 namespace kvr {
@@ -275,10 +276,10 @@ int NextStartDay(int dx, int days) {
 
 std::string StartDayCaption(int dx, int week) {
     const bool second = week == 1 || (week == 2 && dx >= g_firstWeekDays);
+    // The day of the cycle, named as the sheet heads its column: a cycle
+    // without Saturday has no label slot of its sixth day.
     const int day = (week == 1 && g_weekMode >= 1 ? g_firstWeekDays : 0) + dx + 1;
-    std::string caption = second ? "２週" : "１週";
-    if (day >= 1 && day <= 14) caption += g_dayLabels[day];
-    return caption;
+    return (second ? "２週" : "１週") + SheetDayLabel(day);
 }
 
 namespace {

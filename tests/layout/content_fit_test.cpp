@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "data/default_names.h"
+#include "data/settings.h"
+#include "sheet/sheet_fit.h"
 
 namespace kvr {
 namespace {
@@ -233,6 +235,46 @@ TEST(ContentFitTest, AxesSwapOnlyOnAllEntitySheetsOutsidePrinalto) {
     EXPECT_EQ(NextStartDay(4, 5), 0);
     g_dayLabels[4] = "木";
     EXPECT_EQ(StartDayCaption(3, 0), "１週木");
+}
+
+// The start-day button names, in the order the clicks step through them,
+// the days of the week shown, each once: the second week of a cycle without
+// Saturday starts on Monday, not on the label slot of a sixth day.
+TEST(ContentFitTest, TheStartDayButtonStepsThroughTheShownWeeksDaysByName) {
+    const char* const labels[] = {"", "月", "火", "水", "木", "金", "土", "日"};
+    for (int day = 1; day <= 7; ++day) g_dayLabels[day] = labels[day];
+    for (int day = 1; day <= 5; ++day) g_dayLabels[day + 6] = g_dayLabels[day];
+    struct Case {
+        int weekMode, sixDays, firstWeekDays, daysPerCycle, week;
+        const char* captions;
+    };
+    const Case cases[] = {
+        {0, 0, 5, 5, 0, "１週月 １週火 １週水 １週木 １週金"},
+        {0, 1, 6, 6, 0, "１週月 １週火 １週水 １週木 １週金 １週土"},
+        {3, 0, 5, 10, 0, "１週月 １週火 １週水 １週木 １週金"},
+        {3, 0, 5, 10, 1, "２週月 ２週火 ２週水 ２週木 ２週金"},
+        {3, 0, 5, 10, 2, "１週月 １週火 １週水 １週木 １週金 ２週月 ２週火 ２週水 ２週木 ２週金"},
+        {2, 1, 6, 11, 1, "２週月 ２週火 ２週水 ２週木 ２週金"},
+        {2, 1, 6, 11, 2,
+         "１週月 １週火 １週水 １週木 １週金 １週土 ２週月 ２週火 ２週水 ２週木 ２週金"},
+    };
+    for (const Case& c : cases) {
+        g_weekMode = c.weekMode;
+        g_sixDayWeeks = c.sixDays;
+        g_firstWeekDays = c.firstWeekDays;
+        g_daysPerCycle = c.daysPerCycle;
+        std::string shown;
+        int dx = 0;
+        do {
+            shown += (shown.empty() ? "" : " ") + StartDayCaption(dx, c.week);
+            dx = NextStartDay(dx, SheetWeekDays(c.week));
+        } while (dx != 0);
+        EXPECT_EQ(shown, c.captions) << "week mode " << c.weekMode << ", week " << c.week;
+    }
+    g_weekMode = 0;
+    g_sixDayWeeks = 0;
+    g_firstWeekDays = 5;
+    g_daysPerCycle = 5;
 }
 
 }  // namespace
