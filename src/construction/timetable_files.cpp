@@ -126,6 +126,7 @@ int WriteTimetableFile(std::string_view folder, std::string_view baseName, int) 
         return kTimetableWriteHeld;
     }
     const bool workCopy = SameLetters(baseName, kWorkTimetableName);
+    if (workCopy && !MayWriteOverWorkCopy()) return kTimetableWriteHeld;
     const int total = g_daysPerCycle * g_periodsPerDay * g_classCount;
     CurrentHost().BeginProgress(workCopy ? kWorkCopyText : kWriteText);
     int done = 0;

@@ -15,7 +15,9 @@ extern int g_timetableUnsaved;
 
 inline constexpr std::string_view kWorkTimetableName = "TEMP9999";
 
-// Nothing written: the writes are held (see timetable_write_hold.h).
+// Nothing written, and the user told why: the writes are held, or the user
+// kept a work copy that holds work saved nowhere else (see
+// timetable_write_hold.h).
 inline constexpr int kTimetableWriteHeld = 3;
 
 // 0 written, 1 read-only or the temporary file could not be opened, 2 a

@@ -9,6 +9,7 @@ namespace {
 bool g_held = false;
 bool g_told = false;
 std::string g_reason;
+WorkCopyOverwriteCheck g_overwriteCheck = nullptr;
 
 }  // namespace
 
@@ -36,6 +37,14 @@ void TellTimetableWritesHeld(bool always) {
             "\r\nデータを直して読み込み直すまで、時間割は書き込みません。"
             "\r\n時間割ファイルと作業用の時間割 TEMP9999 は、そのまま残してあります。",
         "時間割ファイル", MessageIcon::kWarning);
+}
+
+void SetWorkCopyOverwriteCheck(WorkCopyOverwriteCheck check) {
+    g_overwriteCheck = check;
+}
+
+bool MayWriteOverWorkCopy() {
+    return g_overwriteCheck == nullptr || g_overwriteCheck();
 }
 
 }  // namespace kvr

@@ -111,11 +111,13 @@ int UseNewDataSetFolder(std::string_view label) {
 }
 
 int LoadStartupTimetable() {
+    ForgetKeptBackWorkCopy();
     // The work copy may hold the last run's work and nothing else does: it
     // is kept under a name before the load writes over it (or nothing
-    // loads), and before the first board's closing would.
+    // loads), and before the first board's closing would. Work that could
+    // not be kept is what the board shows, as the teacher is told.
     if (TrimTypedName(g_startupTimetableName).empty()) {
-        KeepUnsavedWork({"起動の時に", "", true});
+        if (!KeepUnsavedWork({"起動の時に", "", true})) ShowKeptBackWorkCopy();
         return 1;
     }
     const ParsedFileName chosen = ParseTypedFileName(TrimTypedName(g_startupTimetableName),
@@ -124,8 +126,10 @@ int LoadStartupTimetable() {
     const bool workCopy = chosen.message == 0 && IsWorkCopyName(chosen.base);
     if (chosen.message == 0 && !workCopy &&
         !KeepUnsavedWork({"時間割「" + chosen.base + "」を読み込む前に",
-                          "時間割「" + chosen.base + "」は読み込まず、", true}))
+                          "時間割「" + chosen.base + "」は読み込まず、", true})) {
+        ShowKeptBackWorkCopy();
         return 1;
+    }
     const int loaded = LoadTimetable(g_startupTimetableName);
     // The work copy itself loaded: the board holds what no named timetable
     // may hold, as a board handing it on would leave it.

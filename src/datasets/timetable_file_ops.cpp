@@ -240,11 +240,13 @@ bool LastTimetableLoadWroteNoWorkCopy() {
     return g_workCopyFailed;
 }
 
-int LoadTimetable(std::string_view name) {
-    g_workCopyFailed = false;
-    std::string base;
-    if (!Parse(name, NamedFileKind::kTimetable, BaseNameLimit(), &base)) return 0;
-    const std::string folder = TimetableModeFolder();
+namespace {
+
+// Places the folder's timetable on the board in place of what it shows and
+// makes it the span's. writeWorkCopy: the board is then written as the work
+// copy, which is kept under a name first when it holds work of its own;
+// otherwise the work copy is left as it is.
+int PlaceTimetable(const std::string& folder, const std::string& base, bool writeWorkCopy) {
     const std::string file = "時間割ファイル \"" + base + ".KVR\" ";
     // A file that is not there or is no timetable would leave an empty
     // board that the work copy then overwrites: nothing is touched.
@@ -267,8 +269,9 @@ int LoadTimetable(std::string_view name) {
     }
     // The work copy is written over below: work only it holds is kept
     // first, or nothing is loaded.
-    if (!IsWorkCopyName(base) && !KeepUnsavedWork({"時間割「" + base + "」を読み込む前に",
-                                                   "時間割「" + base + "」は読み込まず、"}))
+    if (writeWorkCopy && !IsWorkCopyName(base) &&
+        !KeepUnsavedWork(
+            {"時間割「" + base + "」を読み込む前に", "時間割「" + base + "」は読み込まず、"}))
         return 0;
     RefreshPieceTables();
     TimetableReadReport read;
@@ -287,32 +290,53 @@ int LoadTimetable(std::string_view name) {
     g_timetableBuilt = 2;
     g_rebuildNeeded = 0;
     g_timetableUnsaved = 0;
+    const bool cut = read.dropped > 0 || read.cutShort;
     // In read-only mode no work copy can be written; the load stands. A
     // load that placed only part of its file is written too: the work copy
     // is what the board shows (it was kept above when it held work of its
-    // own).
-    if (g_prinaltoMode == 0 && g_envUpdate != kReadOnlyUpdate) {
+    // own). The work copy loaded itself may be kept back as it is.
+    if (writeWorkCopy && g_prinaltoMode == 0 && g_envUpdate != kReadOnlyUpdate) {
         g_timetableBaseName = std::string(kWorkTimetableName);
-        if (WriteTimetableFile(g_dataSetDir, kWorkTimetableName, 0) != 0) {
+        const int written = WriteTimetableFile(g_dataSetDir, kWorkTimetableName, 0);
+        if (written != 0 && !(written == kTimetableWriteHeld && IsWorkCopyName(base))) {
             g_workCopyFailed = true;
             CurrentHost().ShowText("TEMP9999が書き込めませんでした。", "終了",
                                    MessageIcon::kInformation);
             return 0;
         }
     }
-    if (read.dropped > 0 || read.cutShort) {
+    if (cut) {
         // What was placed is shown; the timetable file keeps the lines it lacks.
         CurrentHost().ShowText(
             file + "の " + std::to_string(read.dropped) + " 行 (全 " + std::to_string(read.lines) +
                 " 行) は、コマやクラスが見つからないか行が欠けているため、"
                 "置けませんでした。" +
                 (read.cutShort ? "ファイルは行の途中で終わっています。" : "") +
-                (IsWorkCopyName(base)
+                (writeWorkCopy && IsWorkCopyName(base)
                      ? "\r\n作業用の時間割 TEMP9999 は、置けた分だけで書き直しました。"
                      : "\r\n置けなかった行は、時間割ファイルにそのまま残してあります。"),
             kCaption, MessageIcon::kWarning);
     }
     g_tempTimetableSaved = 1;
+    return 1;
+}
+
+}  // namespace
+
+int LoadTimetable(std::string_view name) {
+    g_workCopyFailed = false;
+    std::string base;
+    if (!Parse(name, NamedFileKind::kTimetable, BaseNameLimit(), &base)) return 0;
+    return PlaceTimetable(TimetableModeFolder(), base, true);
+}
+
+int ShowKeptBackWorkCopy() {
+    g_workCopyFailed = false;
+    if (PlaceTimetable(g_dataSetDir, std::string(kWorkTimetableName), false) != 1) return 0;
+    g_timetableBaseName = std::string(kWorkTimetableName);
+    // The board holds what no named timetable holds, as a board handing it
+    // on would leave it.
+    g_timetableUnsaved = 1;
     return 1;
 }
 

@@ -55,6 +55,10 @@ int SaveTimetable(std::string_view name);
 // work copy TEMP9999 (not in the Prinalto mode, not in read-only mode). A
 // file that is missing or no timetable file is told and changes nothing.
 int LoadTimetable(std::string_view name);
+// The work copy that could not be kept under a name, placed on the board
+// where the teacher sees it and made the span's timetable; the work copy is
+// not written.
+int ShowKeptBackWorkCopy();
 // Whether the last LoadTimetable failed because the work copy could not be
 // written (the timetable itself was loaded).
 bool LastTimetableLoadWroteNoWorkCopy();

@@ -13,6 +13,7 @@
 #include "construction/console_operations.h"
 #include "construction/relink.h"
 #include "construction/timetable_files.h"
+#include "construction/timetable_write_hold.h"
 #include "data/data_paths.h"
 #include "data/grids.h"
 #include "data/native_path.h"
@@ -108,7 +109,61 @@ bool CanWriteWorkCopy() {
     return g_prinaltoMode == 0 && g_envUpdate != kReadOnlyUpdate;
 }
 
+constexpr char kWorkCopyCaption[] = "時間割作成システム";
+constexpr char kWorkCopyUnsavedText[] =
+    "作業中の時間割 TEMP9999 には、名前を付けて保存していない変更がありました。\r\n";
+
+// The data set whose work copy is kept back; "" for none.
+std::string g_keptBackDataSet;
+
+// Tells where the work copy was kept, as the timetable load lists it after
+// the step; next is the span current then (null: the current one).
+void TellKept(const std::string& before, const std::string& kept, const std::string& folder,
+              const SpanNode* next) {
+    std::string where = "時間割読込で読み込めます。";
+    if (SpanFolderPath(next != nullptr ? next : g_currentSpan) != folder) {
+        // After the step 時間割読込 lists another span's folder.
+        const std::string suffix = SpanTitleSuffix(g_currentSpan);
+        const std::string span = suffix.front() == ' ' ? suffix.substr(1) : suffix;
+        const std::string dates =
+            span.size() > 2 && span.front() == '(' ? span.substr(1, span.size() - 2) : span;
+        where = "実施期間を「" + dates + "」に切り替えると、" + where;
+    } else if (g_currentSpan != nullptr && g_currentSpan != g_spanList) {
+        where = "実施期間" + SpanTitleSuffix(g_currentSpan) + " の" + where;
+    }
+    CurrentHost().ShowText(kWorkCopyUnsavedText + before + "、この変更を時間割「" + kept +
+                               "」として保存しました。\r\n" + where,
+                           kWorkCopyCaption, MessageIcon::kInformation);
+}
+
+bool MayWriteOverKeptBackWorkCopy() {
+    if (!WorkCopyKeptBack() || !WorkCopyHoldsUnsavedWork()) {
+        ForgetKeptBackWorkCopy();
+        return true;
+    }
+    // The folder may take the copy by now: a name freed, room made.
+    const std::string folder = SpanFolderPath(g_currentSpan);
+    const std::string kept = KeepWorkCopyUnderNewName(folder);
+    if (!kept.empty()) {
+        ForgetKeptBackWorkCopy();
+        TellKept("書き換える前に", kept, folder, nullptr);
+        return true;
+    }
+    if (!CurrentHost().AskYesNoWarning(kKeptBackQuestion, kWorkCopyCaption)) return false;
+    ForgetKeptBackWorkCopy();
+    return true;
+}
+
 }  // namespace
+
+bool WorkCopyKeptBack() {
+    return !g_keptBackDataSet.empty() && g_keptBackDataSet == g_dataSetDir;
+}
+
+void ForgetKeptBackWorkCopy() {
+    g_keptBackDataSet.clear();
+    SetWorkCopyOverwriteCheck(nullptr);
+}
 
 bool WorkCopyHoldsUnsavedWork() {
     const std::optional<Timetable> work = ReadTimetable(g_dataSetDir, kWorkTimetableName);
@@ -164,34 +219,30 @@ bool KeepUnsavedWork(const WorkCopyStep& step) {
     if (ScreenHas(g_currentScreenType, kNeedsTimetable) && !SaveWorkCopyOnLeave(g_dataSetDir))
         return false;
     // In a run the work copy holds no unsaved work until a board hands
-    // changes on to it: the start kept what earlier runs left.
-    if ((!step.atStart && g_timetableUnsaved != 1) || !WorkCopyHoldsUnsavedWork()) return true;
-    const std::string unsaved =
-        "作業中の時間割 TEMP9999 には、名前を付けて保存していない変更がありました。\r\n";
+    // changes on to it: the start kept what earlier runs left, unless it
+    // could not.
+    if (!step.atStart && !WorkCopyKeptBack() && g_timetableUnsaved != 1) return true;
+    if (!WorkCopyHoldsUnsavedWork()) {
+        ForgetKeptBackWorkCopy();
+        return true;
+    }
     // The span's own timetable load lists the folder it is kept in.
     const std::string folder = SpanFolderPath(g_currentSpan);
     const std::string kept = KeepWorkCopyUnderNewName(folder);
     if (kept.empty()) {
-        CurrentHost().ShowText(unsaved + "別の名前で保存できなかったため、" + step.notDone +
-                                   "作業中の時間割をそのまま残しました。",
-                               "時間割作成システム", MessageIcon::kWarning);
+        g_keptBackDataSet = g_dataSetDir;
+        SetWorkCopyOverwriteCheck(&MayWriteOverKeptBackWorkCopy);
+        CurrentHost().ShowText(
+            kWorkCopyUnsavedText + std::string("別の名前で保存できなかったため、") + step.notDone +
+                "作業中の時間割をそのまま残しました。" +
+                (step.atStart ? "\r\n画面には作業中の時間割 TEMP9999 を出します。"
+                                "時間割保存で名前を付けて保存してください。"
+                              : ""),
+            kWorkCopyCaption, MessageIcon::kWarning);
         return false;
     }
-    std::string where = "時間割読込で読み込めます。";
-    const SpanNode* next = step.next != nullptr ? step.next : g_currentSpan;
-    if (SpanFolderPath(next) != folder) {
-        // After the step 時間割読込 lists another span's folder.
-        const std::string suffix = SpanTitleSuffix(g_currentSpan);
-        const std::string span = suffix.front() == ' ' ? suffix.substr(1) : suffix;
-        const std::string dates =
-            span.size() > 2 && span.front() == '(' ? span.substr(1, span.size() - 2) : span;
-        where = "実施期間を「" + dates + "」に切り替えると、" + where;
-    } else if (g_currentSpan != nullptr && g_currentSpan != g_spanList) {
-        where = "実施期間" + SpanTitleSuffix(g_currentSpan) + " の" + where;
-    }
-    CurrentHost().ShowText(unsaved + step.before + "、この変更を時間割「" + kept +
-                               "」として保存しました。\r\n" + where,
-                           "時間割作成システム", MessageIcon::kInformation);
+    ForgetKeptBackWorkCopy();
+    TellKept(step.before, kept, folder, step.next);
     return true;
 }
 

@@ -47,7 +47,23 @@ struct WorkCopyStep {
 // which. False when the changes or the copy could not be written (told):
 // the step must not go on. Nothing is done in the Prinalto mode or
 // read-only, where no work copy is written.
+//
+// A work copy that could not be kept is kept back: until it is kept under a
+// name (tried again before each write over it), a named timetable holds its
+// work, or the user answers that it may go, no board is written over it.
 bool KeepUnsavedWork(const WorkCopyStep& step);
+// Whether the work copy is kept back so.
+bool WorkCopyKeptBack();
+// A data set opened afresh: its work copy is judged at its own start.
+void ForgetKeptBackWorkCopy();
+// Asked before a board is written over a work copy kept back, once the keep
+// was tried again and failed.
+inline constexpr char kKeptBackQuestion[] =
+    "作業中の時間割 TEMP9999 には、名前を付けて保存していない変更があります。\r\n"
+    "別の名前で保存できなかったため、書き換えるとこの変更は失われます。\r\n"
+    "TEMP9999 を書き換えてよろしいですか。\r\n"
+    "（いいえの場合は TEMP9999 をそのまま残し、画面の時間割は書き込みません。"
+    "時間割保存で名前を付けて保存できます。）";
 
 // After a switch of the span: the work copy becomes the board of the span
 // now current (empty until a timetable is loaded there), so that nothing

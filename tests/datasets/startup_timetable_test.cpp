@@ -14,9 +14,11 @@
 #include "app_rules/calendar_data.h"
 #include "app_rules/master_save_guard.h"
 #include "app_rules/startup_loader.h"
+#include "construction/auto_create.h"
 #include "construction/board_closing.h"
 #include "construction/board_state.h"
 #include "construction/console_operations.h"
+#include "construction/partner_placement.h"
 #include "data/data_model.h"
 #include "data/data_paths.h"
 #include "data/grids.h"
@@ -87,6 +89,7 @@ class StartupTimetable : public ModelTest {
     }
     void TearDown() override {
         SetFileOpHook(nullptr);
+        ForgetKeptBackWorkCopy();
         g_startupTimetableName.clear();
         FreeDataModel();
         ClearMasterDataSaveBlocks();
@@ -129,6 +132,23 @@ class StartupTimetable : public ModelTest {
         RunTimetableFileOperation(kSaveTimetable, kChosen);
         RunTimetableFileOperation(kSaveTimetable, "新案.KVR");
         return Told();
+    }
+    // A run that ends with work in the work copy and in no named timetable:
+    // the chosen timetable with a lesson taken off on the console. The
+    // placements the board held when the run ended.
+    int LeaveUnsavedWork() {
+        EXPECT_EQ(Start(), 1);
+        for (int cls = 1; cls <= g_classCount; ++cls) {
+            const int piece = GetClassCellPiece(cls, 1, 1);
+            if (piece <= 0) continue;
+            EXPECT_EQ(TakePieceWithPartner(piece, 1, 1, 0), 0);
+            g_timetableModified = 1;
+            EXPECT_TRUE(SaveWorkCopyOnLeave(data.path()));
+            EXPECT_TRUE(WorkCopyHoldsUnsavedWork());
+            return PlacedClassCells();
+        }
+        ADD_FAILURE() << "no placed piece on day 1, period 1";
+        return 0;
     }
     TempFolder data;
     std::string sample;
@@ -314,18 +334,94 @@ TEST_F(StartupTimetable, UnsavedWorkInTheWorkCopyIsKeptUnderANameBeforeTheLoad) 
     FreeYearLists();
 }
 
-TEST_F(StartupTimetable, AWorkCopyThatCannotBeKeptIsNotLoadedOver) {
-    fs::remove(FsPath(data.File(kEarlier)));
+// The folder refuses every copy of the work copy under a name of its own.
+void RefuseKeptCopies() {
     g_failingName = "未保存作業";
     SetFileOpHook([](FileOp op, std::string_view path) {
         return op != FileOp::kOpenWrite || path.find(g_failingName) == std::string_view::npos;
     });
+}
+
+// A work copy holding the last run's work that cannot be kept under a name
+// is what the start shows, and the chosen timetable is not loaded. No board
+// writes over it until it is kept (tried again before each write), saved
+// under a name or let go: an automatic run and the console's leaving keep
+// it, and the leaving after the folder takes the copy keeps it first.
+TEST_F(StartupTimetable, AWorkCopyThatCannotBeKeptIsShownAndNeverWrittenOverUnasked) {
+    const int workPlacements = LeaveUnsavedWork();
+    const std::string workCopy = ReadBytes(data.File("TEMP9999.KVR"));
+    RefuseKeptCopies();
+    host.shown.clear();
     ASSERT_EQ(Start(), 1);
-    EXPECT_NE(Told().find("読み込まず"), std::string::npos) << Told();
-    EXPECT_EQ(PlacedClassCells(), 0);
+    EXPECT_NE(Told().find("時間割「案一」は読み込まず"), std::string::npos) << Told();
+    EXPECT_NE(Told().find("画面には作業中の時間割 TEMP9999 を出します"), std::string::npos);
+    EXPECT_EQ(PlacedClassCells(), workPlacements);
+    EXPECT_EQ(g_timetableName, "TEMP9999");
     EXPECT_EQ(ReadBytes(data.File("TEMP9999.KVR")), workCopy);
     EXPECT_FALSE(Exists(data.File("未保存作業01.KVR")));
-    EXPECT_FALSE(Exists(data.File("TEMP9999.BAK")));
+    EXPECT_TRUE(WorkCopyKeptBack());
+
+    // 自動作成, then 終了 on the console; the teacher keeps the work copy.
+    g_autoCreateOption = 1;
+    ASSERT_EQ(RunAutoCreate(0), 0);
+    ASSERT_GT(PlacedClassCells(), workPlacements);
+    g_timetableModified = 1;
+    host.shown.clear();
+    host.answers = {false};
+    EXPECT_TRUE(SaveWorkCopyOnLeave(data.path()));
+    EXPECT_NE(Told().find(kKeptBackQuestion), std::string::npos) << Told();
+    EXPECT_EQ(ReadBytes(data.File("TEMP9999.KVR")), workCopy);
+    // A load is refused and leaves the board as it is.
+    const int shown = PlacedClassCells();
+    EXPECT_EQ(RunTimetableFileOperation(kLoadTimetable, kChosen), 0);
+    EXPECT_EQ(PlacedClassCells(), shown);
+    EXPECT_EQ(ReadBytes(data.File("TEMP9999.KVR")), workCopy);
+    // Leaving the program offers to save it.
+    EXPECT_TRUE(ShouldOfferWorkCopySave());
+
+    // The folder takes the copy now: the next leaving keeps it first.
+    SetFileOpHook(nullptr);
+    g_timetableModified = 1;
+    host.shown.clear();
+    EXPECT_TRUE(SaveWorkCopyOnLeave(data.path()));
+    EXPECT_NE(Told().find("「未保存作業01」として保存しました"), std::string::npos) << Told();
+    EXPECT_EQ(Told().find(kKeptBackQuestion), std::string::npos);
+    EXPECT_EQ(ReadBytes(data.File("未保存作業01.KVR")), workCopy);
+    EXPECT_NE(ReadBytes(data.File("TEMP9999.KVR")), workCopy);
+    EXPECT_FALSE(WorkCopyKeptBack());
+}
+
+// The two other ends of a kept-back work copy: the teacher saves what the
+// start shows under a name, or answers that the work copy may go. Either
+// way the next leaving writes without asking again.
+TEST_F(StartupTimetable, AKeptBackWorkCopySavedUnderANameOrLetGoIsWrittenOver) {
+    for (const bool save : {true, false}) {
+        SCOPED_TRACE(save ? "saved under a name" : "let go");
+        Prepare();
+        LeaveUnsavedWork();
+        const std::string workCopy = ReadBytes(data.File("TEMP9999.KVR"));
+        RefuseKeptCopies();
+        ASSERT_EQ(Start(), 1);
+        if (save) {
+            ASSERT_EQ(RunTimetableFileOperation(kSaveTimetable, "残す案.KVR"), 1);
+            // The board was the work copy: the named timetable holds its work.
+            EXPECT_FALSE(WorkCopyHoldsUnsavedWork());
+        }
+        g_autoCreateOption = 1;
+        ASSERT_EQ(RunAutoCreate(0), 0);
+        g_timetableModified = 1;
+        host.shown.clear();
+        host.answers = {true};
+        EXPECT_TRUE(SaveWorkCopyOnLeave(data.path()));
+        EXPECT_EQ(Told().find(kKeptBackQuestion) != std::string::npos, !save) << Told();
+        EXPECT_NE(ReadBytes(data.File("TEMP9999.KVR")), workCopy);
+        EXPECT_FALSE(WorkCopyKeptBack());
+        host.shown.clear();
+        g_timetableModified = 1;
+        EXPECT_TRUE(SaveWorkCopyOnLeave(data.path()));
+        EXPECT_EQ(Told(), "");
+        EXPECT_FALSE(Exists(data.File("未保存作業01.KVR")));
+    }
 }
 
 }  // namespace

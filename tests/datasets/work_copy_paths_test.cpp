@@ -69,6 +69,7 @@ class WorkCopyPaths : public ModelTest {
         ASSERT_GT(PlacedClassCells(), 0);
     }
     void TearDown() override {
+        ForgetKeptBackWorkCopy();
         g_startupTimetableName.clear();
         g_timetableUnsaved = 0;
         g_timetableModified = 0;
