@@ -47,12 +47,7 @@ TEST(NamedFileList, TheListedTimeIsTheSecondOfTheLastWrite) {
     std::filesystem::last_write_time(FsPath(path),
                                      file_clock::from_sys(second + milliseconds(890)));
     const std::time_t stamp = system_clock::to_time_t(second);
-    std::tm local{};
-#if defined(_WIN32)
-    localtime_s(&local, &stamp);
-#else
-    localtime_r(&stamp, &local);
-#endif
+    const std::tm local = *std::localtime(&stamp);
     char expected[16];
     std::snprintf(expected, sizeof expected, "%02d:%02d:%02d", local.tm_hour, local.tm_min,
                   local.tm_sec);
