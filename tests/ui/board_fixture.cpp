@@ -1,5 +1,6 @@
 #include "board_fixture.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -65,7 +66,28 @@ void BoardTest::TearDown() {
     fs::remove_all(folder_);
 }
 
-void BoardTest::SwitchToTwoWeeks() {
+namespace {
+
+// The work copy's lessons on the same days of the second week: each line
+// after the header names its day (three columns from the sixteenth) as the
+// second-week file of a five-day first week numbers it.
+void WriteSecondWeekAsFirst(const fs::path& folder) {
+    std::ifstream in(folder / "TEMP9999.KVR", std::ios::binary);
+    std::string line, written;
+    for (bool header = true; std::getline(in, line); header = false) {
+        if (!header && line.size() > 19 && line[15] == ',' && line[19] == ',') {
+            const std::string day = std::to_string(std::atoi(line.substr(16, 3).c_str()) + 5);
+            line.replace(16, 3, std::string(3 - day.size(), ' ') + day);
+        }
+        written += line + '\n';
+    }
+    std::ofstream(folder / "TEMP9999.KV2", std::ios::binary) << written;
+}
+
+}  // namespace
+
+void BoardTest::SwitchToTwoWeeks(bool secondWeekAsFirst) {
+    if (secondWeekAsFirst) WriteSecondWeekAsFirst(folder_);
     const fs::path basics = folder_ / "KVRBAS00.DAT";
     std::ifstream in(basics, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -82,7 +104,7 @@ void BoardTest::SwitchToTwoWeeks() {
     ASSERT_EQ(g_weekMode, 3);
     ResetTimetableBuild();
     g_rebuildNeeded = 0;
-    ASSERT_LE(ReadTimetableFile(g_dataSetDir, kWorkTimetableName, 0), 1);
+    ASSERT_LE(ReadTimetableFile(g_dataSetDir, kWorkTimetableName, 0), secondWeekAsFirst ? 0 : 1);
     RelinkAndRescoreBoard();
     g_timetableModified = 0;
 }

@@ -39,9 +39,10 @@ class BoardTest : public FrameTest {
     }
     void CloseActive();
     // The copy again in week mode 3, two weeks of five days, its working
-    // timetable on the board (the sample has no second-week file: the first
-    // week is read alone).
-    void SwitchToTwoWeeks();
+    // timetable on the board. The sample has no second-week file: the first
+    // week is read alone, or, asked, the second holds the first's lessons
+    // again, from a second-week file written beside the work copy.
+    void SwitchToTwoWeeks(bool secondWeekAsFirst = false);
     // 印刷 (or another command opening the template manager) of a sheet
     // screen: the manager's 印刷 answered Yes prints the template's pages,
     // and キャンセル closes it. Whether the manager showed its delete button

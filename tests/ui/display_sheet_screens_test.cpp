@@ -1160,5 +1160,194 @@ TEST_F(DisplaySheetScreens, TheTemplateManagerPrintsTheScreensOwnPages) {
     SettleQueue();
 }
 
+// 書式設定 of a sheet screen: the caption of 開始曜日 as the dialog opens and
+// after each press, pressed until it names `wanted` (or, wanted empty, until
+// it is back at the opening caption), at most a cycle's days; the dialog is
+// then left by `button`.
+std::vector<std::string> PressStartDayUntil(HWND view, const std::string& wanted, int button) {
+    std::vector<std::string> captions;
+    ModalScript script({[&] {
+        HWND dialog = FindDialog("書式");
+        if (dialog == nullptr) return false;
+        HWND startDay = GetDlgItem(dialog, IDC_PF_START_DAY);
+        captions.push_back(GetText(startDay));
+        for (int press = 1; press <= g_daysPerCycle; ++press) {
+            if (wanted.empty() ? press > 1 && captions.back() == captions.front()
+                               : captions.back() == wanted)
+                break;
+            ClickButton(startDay);
+            captions.push_back(GetText(startDay));
+        }
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+        return true;
+    }});
+    SendCommand(view, ID_SHEET_FORMAT);
+    EXPECT_TRUE(script.Finished());
+    return captions;
+}
+
+std::string JoinedUtf8(const std::vector<std::string>& texts) {
+    std::string joined;
+    for (const std::string& text : texts) joined += (joined.empty() ? "" : " ") + Utf8(text);
+    return joined;
+}
+
+// What a printed page of time-across tables shows of its days: the day
+// headings left to right, and the day and period headings over each text
+// standing in a cell (the column a text starts in, among the period
+// headings of the row under the days).
+struct PrintedDays {
+    std::vector<std::string> days;
+    std::set<std::pair<std::string, std::string>> cells;
+};
+
+PrintedDays ReadPrintedDays(const std::vector<Word>& words, const std::set<std::string>& dayNames,
+                            const std::set<std::string>& periodNames, int periodsPerDay) {
+    const auto byX = [](const Word& a, const Word& b) { return a.xMin < b.xMin; };
+    std::vector<Word> days, periods;
+    for (const Word& w : words)
+        if (dayNames.count(w.text) != 0) days.push_back(w);
+    if (days.empty()) return {};
+    std::sort(days.begin(), days.end(), byX);
+    double below = 0;
+    for (const Word& day : days) below = std::max(below, day.yMax);
+    double periodRow = 1e9;
+    for (const Word& w : words)
+        if (periodNames.count(w.text) != 0 && w.yMin > below)
+            periodRow = std::min(periodRow, w.yMin);
+    for (const Word& w : words)
+        if (periodNames.count(w.text) != 0 && std::abs(w.yMin - periodRow) < 1)
+            periods.push_back(w);
+    std::sort(periods.begin(), periods.end(), byX);
+    PrintedDays printed;
+    for (const Word& day : days) printed.days.push_back(day.text);
+    if (periods.empty()) return printed;
+    const double cellsBelow = periods.front().yMax;
+    for (const Word& w : words) {
+        if (w.yMin <= cellsBelow || w.xMin < periods.front().xMin - 1) continue;
+        std::size_t column = 0;
+        while (column + 1 < periods.size() && periods[column + 1].xMin <= w.xMin + 1) ++column;
+        const std::size_t day = column / static_cast<std::size_t>(periodsPerDay);
+        if (day < days.size()) printed.cells.insert({days[day].text, periods[column].text});
+    }
+    return printed;
+}
+
+// A cycle of two five-day weeks, the second holding the first's lessons:
+// 全クラス比較時間割 compared with the timetable saved without one lesson
+// of the first class on each day of the second week, on ２週目. In
+// 書式設定 開始曜日 names the second week's days 月 to 金, each once a
+// round, and opens on 月 every time; pressed until it names a day, OK and
+// 印刷 print the week from that day: its heading comes first, the days
+// follow in order to 金, and each printed day's lesson stands under that
+// day's heading and its period's.
+TEST_F(DisplaySheetScreens, ASecondWeekPrintsFromTheDayTheStartDayButtonNames) {
+    KVR_NEED_PDF_PRINTER();
+    ASSERT_NO_FATAL_FAILURE(SwitchToTwoWeeks(true));
+    ASSERT_EQ(g_sixDayWeeks, 0);
+    ASSERT_EQ(g_firstWeekDays, 5);
+    ASSERT_EQ(g_daysPerCycle, 10);
+    const std::vector<int> placed = ClassPieces();
+    // One lesson a day of the first class that stands in no other cell of
+    // its day (one period, no joined class), each day at another period,
+    // left out of the saved one.
+    struct Lesson {
+        int piece, day, period;
+    };
+    std::vector<Lesson> left;
+    std::set<int> periodsTaken;
+    for (int day = 6; day <= 10; ++day)
+        for (int period = 1; period <= g_periodsPerDay; ++period) {
+            const int piece = GetClassCellPiece(1, day, period);
+            if (piece <= 0 || GetClassCellState(1, day, period) == -1 ||
+                periodsTaken.count(period) != 0)
+                continue;
+            int cells = 0;
+            for (int c = 1; c <= g_classCount; ++c)
+                for (int p = 1; p <= g_periodsPerDay; ++p)
+                    cells += GetClassCellPiece(c, day, p) == piece;
+            if (cells != 1) continue;
+            ASSERT_NE(TakePiece(piece, day, period, 0), -1);
+            left.push_back({piece, day, period});
+            periodsTaken.insert(period);
+            break;
+        }
+    ASSERT_EQ(left.size(), 5u);
+    ASSERT_EQ(WriteTimetableFile(g_baseDir, "HIKAKU", 0), 0);
+    for (const Lesson& lesson : left)
+        ASSERT_EQ(PutPiece(lesson.piece, lesson.day, lesson.period, 0, 0), 0);
+    ASSERT_EQ(ClassPieces(), placed);
+
+    app::RegisterScreenViews({SCREEN_COMPARE_ALL_CLASSES});
+    display::DisplaySheetView* view = Open(ID_COMPARE_ALL_CLASSES);
+    ASSERT_NE(view, nullptr);
+    // The spans are read, the whole year shown, as at start-up.
+    ASSERT_EQ(LoadCalendarData(), 1);
+    Compare(view->hwnd(), ChooseTimetable("HIKAKU.KVR"));
+    ASSERT_EQ(g_compareLoaded, 1);
+    ASSERT_EQ(ClassPieces(), placed);
+    for (const Lesson& lesson : left)
+        ASSERT_TRUE(CompareCellDiffers(1, 1, lesson.day, lesson.period));
+    fw::DialogBar* bar = frame->DialogBarById(IDD_BAR_DISPLAY);
+    ASSERT_NE(bar, nullptr);
+    ClickButton(GetDlgItem(bar->hwnd(), ID_SHEET_WEEK_TWO));
+    PumpMessages(50);
+    ASSERT_EQ(view->Sheet().Week(), 1);
+
+    // The week's days by the names of the day table, and the periods'.
+    std::vector<std::string> names;
+    std::set<std::string> dayNames, periodNames;
+    for (int day = 1; day <= 5; ++day) {
+        names.push_back("２週" + g_dayLabels[day]);
+        dayNames.insert(Utf8(g_dayLabels[day]));
+    }
+    for (int period = 1; period <= g_periodsPerDay; ++period)
+        periodNames.insert(Utf8(g_periodLabels[period]));
+    std::vector<std::string> round = names;
+    round.push_back(names.front());
+    EXPECT_EQ(JoinedUtf8(PressStartDayUntil(view->hwnd(), "", IDCANCEL)), JoinedUtf8(round));
+
+    for (int start = 0; start < 5; ++start) {
+        SCOPED_TRACE(Utf8(names[static_cast<std::size_t>(start)]));
+        const std::vector<std::string> shown =
+            PressStartDayUntil(view->hwnd(), names[static_cast<std::size_t>(start)], IDOK);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(Utf8(shown.front()), Utf8(names.front()));
+        if (shown.back() != names[static_cast<std::size_t>(start)]) {
+            ADD_FAILURE() << "開始曜日 never named the day: " << JoinedUtf8(shown);
+            continue;
+        }
+        EXPECT_EQ(view->Sheet().Layout().dx, start);
+        RemovePdfs();
+        PrintComparison(view->hwnd());
+        const std::string pdf = WaitForPdf();
+        ASSERT_FALSE(pdf.empty());
+        std::vector<std::string> days;
+        std::set<std::pair<std::string, std::string>> cells;
+        const int pages = PdfPages(pdf);
+        for (int page = 1; page <= pages; ++page) {
+            const PrintedDays printed =
+                ReadPrintedDays(PageWords(pdf, page), dayNames, periodNames, g_periodsPerDay);
+            for (const std::string& day : printed.days)
+                if (days.empty() || days.back() != day) days.push_back(day);
+            cells.insert(printed.cells.begin(), printed.cells.end());
+        }
+        std::vector<std::string> week;
+        std::set<std::pair<std::string, std::string>> lessons;
+        for (int day = start + 1; day <= 5; ++day) week.push_back(Utf8(g_dayLabels[day]));
+        for (const Lesson& lesson : left)
+            if (lesson.day - 5 > start)
+                lessons.insert(
+                    {Utf8(g_dayLabels[lesson.day - 5]), Utf8(g_periodLabels[lesson.period])});
+        ASSERT_FALSE(days.empty());
+        EXPECT_EQ(days.front(), week.front()) << "the first printed day";
+        EXPECT_EQ(days, week);
+        EXPECT_EQ(cells, lessons);
+        // Its whole PDF came: the next print waits for no more than the queue.
+        WaitForIdleQueue();
+    }
+    SettleQueue();
+}
+
 }  // namespace
 }  // namespace kvr::uitest
