@@ -9,6 +9,7 @@
 #include "construction/piece_shape.h"
 #include "construction/remaining_counts.h"
 #include "construction/timetable_files.h"
+#include "construction/timetable_write_hold.h"
 #include "data/data_paths.h"
 #include "data/default_names.h"
 #include "data/grids.h"
@@ -177,7 +178,13 @@ bool SaveWorkCopyOnLeave(std::string_view dataSetDir) {
     if (g_timetableModified != 1) return true;
     const int written = WriteBoardAsWorkCopy(dataSetDir, "終了");
     // Held writes were told of; leaving must not wait for a mended data set.
-    if (written == kTimetableWriteHeld) return true;
+    // Held otherwise, the user chose to keep the work copy as it is: the
+    // board is not handed on, and the rest of the same leaving (the
+    // window's closing after 終了) does not ask again.
+    if (written == kTimetableWriteHeld) {
+        if (!TimetableWritesHeld()) g_timetableModified = 0;
+        return true;
+    }
     if (written != 0) return false;
     g_timetableModified = 0;
     g_tempTimetableSaved = 1;

@@ -371,6 +371,13 @@ TEST_F(StartupTimetable, AWorkCopyThatCannotBeKeptIsShownAndNeverWrittenOverUnas
     EXPECT_TRUE(SaveWorkCopyOnLeave(data.path()));
     EXPECT_NE(Told().find(kKeptBackQuestion), std::string::npos) << Told();
     EXPECT_EQ(ReadBytes(data.File("TEMP9999.KVR")), workCopy);
+    // The console's window closing after its 終了 is the same leaving: it
+    // asks nothing more and writes nothing.
+    host.shown.clear();
+    host.answers = {true};
+    EXPECT_TRUE(SaveWorkCopyOnLeave(data.path()));
+    EXPECT_EQ(Told(), "");
+    EXPECT_EQ(ReadBytes(data.File("TEMP9999.KVR")), workCopy);
     // A load is refused and leaves the board as it is.
     const int shown = PlacedClassCells();
     EXPECT_EQ(RunTimetableFileOperation(kLoadTimetable, kChosen), 0);

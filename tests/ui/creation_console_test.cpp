@@ -1,8 +1,10 @@
 // The creation console driven as a teacher drives it: opened from its
 // command, automatic creation and optimisation run from their dialogs
 // with 中止 and its question, initialise and confirm with theirs, the
-// abnormal-piece list, the work copy left on closing, and the work kept
-// under a name before a load or the switch to Prinalto takes the board.
+// abnormal-piece list, the work copy left on closing, the work kept
+// under a name before a load or the switch to Prinalto takes the board, and
+// a work copy no name can take, shown at the start and written over only
+// when the teacher says so.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -12,8 +14,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "../construction/board_cells.h"
 #include "../construction/two_week_sample.h"
@@ -22,6 +26,7 @@
 #include "app/main_frame.h"
 #include "app/main_toolbars.h"
 #include "app/screen_views.h"
+#include "app/startup_data_set.h"
 #include "app_rules/startup_loader.h"
 #include "autocreate_run.h"
 #include "base/mark_colours.h"
@@ -43,6 +48,7 @@
 #include "data/data_model.h"
 #include "data/data_paths.h"
 #include "data/grids.h"
+#include "data/school_class_rec.h"
 #include "data/settings.h"
 #include "data/tables.h"
 #include "data/work_areas.h"
@@ -1134,6 +1140,11 @@ class UnsavedConsoleWork : public CreationConsole {
         // Entering Prinalto saves the master data into the copy.
         g_envUpdate = 1;
     }
+    void TearDown() override {
+        // A work copy kept back is this data set's alone.
+        ForgetKeptBackWorkCopy();
+        CreationConsole::TearDown();
+    }
     // The console from the pane, and a timetable made on it automatically.
     ui::CreationConsoleView* WorkOnTheConsole() {
         DoubleClickNavItem(frame->NavigationPane(), NavTab::kKavelo, "時間割作成");
@@ -1274,6 +1285,199 @@ TEST_F(UnsavedConsoleWork, TheSwitchToPrinaltoAsksOnlyAboutWorkNoNamedTimetableH
     EXPECT_EQ(told[0], "時間割データを保存していません。続けてよろしいですか。");
     EXPECT_NE(told[1].find("「未保存作業01」として保存しました"), std::string::npos) << told[1];
     EXPECT_FALSE(fs::exists(folder_ / fw::ToWide("未保存作業02.KVR")));
+}
+
+// The files of the folder by name (as the program writes them) with their
+// bytes.
+std::map<std::string, std::string> FolderFiles(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        files[fw::ToSjis(entry.path().filename().wstring())] = ConsoleBytes(entry.path());
+    return files;
+}
+
+// A step that answers every box with this caption by button, however many
+// come, keeping what each showed; it never ends.
+ModalScript::Step AnswerEvery(std::string caption, int button, std::vector<SeenBox>* seen) {
+    return [caption = std::move(caption), button, seen] {
+        SeenBox one;
+        if (AnswerBox(caption, button, &one)()) seen->push_back(one);
+        return false;
+    };
+}
+
+// What the boxes said, one line each.
+std::string Said(const std::vector<SeenBox>& boxes) {
+    std::string said;
+    for (const SeenBox& box : boxes) said += box.text + "\n";
+    return said;
+}
+
+// A data set whose work copy holds work no named timetable holds (the
+// sample's timetable without the first class's first two lessons) while
+// every name 未保存作業01-99 is taken, started as the program starts it
+// once SAMPLE is marked in the data-set choice.
+class KeptBackWorkCopy : public UnsavedConsoleWork {
+  protected:
+    void SetUp() override {
+        UnsavedConsoleWork::SetUp();
+        fs::remove(folder_ / "CMPBASE.KVR");
+        const fs::path work = folder_ / "TEMP9999.KVR";
+        std::string lines = ConsoleBytes(work);
+        const std::size_t cut = lines.find('\n');
+        std::size_t end = cut;
+        for (int lesson = 0; lesson < 2 && end != std::string::npos; ++lesson)
+            end = lines.find('\n', end + 1);
+        ASSERT_NE(end, std::string::npos);
+        lines.erase(cut + 1, end - cut);
+        std::ofstream(work, std::ios::binary | std::ios::trunc) << lines;
+        for (int n = 1; n <= 99; ++n) {
+            const std::string name =
+                "未保存作業" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".KVR";
+            fs::copy_file(folder_ / "SAMPLE.KVR", folder_ / fw::ToWide(name));
+        }
+        shown_ = ReadCells(work.string(), 1);
+        const kvr::PlacedCells sample = ReadCells((folder_ / "SAMPLE.KVR").string(), 1);
+        removed_ = sample;
+        for (const auto& [cell, piece] : shown_) removed_.erase(cell);
+        ASSERT_EQ(removed_.size(), 2u);
+        ASSERT_EQ(shown_.size(), sample.size() - 2);
+        files_ = FolderFiles(folder_);
+
+        ASSERT_EQ(LoadStartupDataSet(), 1);
+        g_startupTimetableName = "SAMPLE.KVR";
+        int loaded = 0;
+        {
+            ModalScript script({PressIn("時間割作成システム", IDOK, &told_)}, 60000);
+            loaded = app::LoadChosenTimetable();
+            EXPECT_TRUE(script.Finished());
+        }
+        ASSERT_EQ(loaded, 1);
+        g_startupDone = 1;
+    }
+    // The console with an automatic run on the board the start showed.
+    ui::CreationConsoleView* RunOnTheConsole() {
+        ui::CreationConsoleView* view = Open();
+        if (view == nullptr) return nullptr;
+        AutoCreate(view);
+        return g_timetableModified == 1 && BoardCells() != shown_ ? view : nullptr;
+    }
+
+    std::string told_;
+    // The work copy's placements, and those of the sample it lacks.
+    kvr::PlacedCells shown_, removed_;
+    // The folder before the start.
+    std::map<std::string, std::string> files_;
+};
+
+constexpr char kUnsavedWorkCopy[] =
+    "作業中の時間割 TEMP9999 には、名前を付けて保存していない変更がありました。\r\n"
+    "別の名前で保存できなかったため、時間割「SAMPLE」は読み込まず、"
+    "作業中の時間割をそのまま残しました。";
+
+// The start says it loaded nothing and shows the work copy, which the board
+// and the console's map then show. An automatic run left with 終了 asks once,
+// with the warning icon, before it writes over the work copy; No, then the
+// exit with its offer declined, leave every file as the start found it.
+TEST_F(KeptBackWorkCopy, TheStartShowsItAndNoToTheLeavingsQuestionKeepsItAsItIs) {
+    EXPECT_EQ(told_, std::string(kUnsavedWorkCopy) +
+                         "\r\n画面には作業中の時間割 TEMP9999 を出します。"
+                         "時間割保存で名前を付けて保存してください。");
+    EXPECT_EQ(BoardCells(), shown_);
+
+    // The console's map shows the work copy: of the sample's cells, those
+    // the file places are coloured, the two lessons it lacks empty.
+    ui::CreationConsoleView* view = Open();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(BoardCells(), shown_);
+    UpdateWindow(view->hwnd());
+    const CanvasRect map = view->MapRect();
+    std::set<std::tuple<std::string, int, int>> coloured, placed;
+    for (const auto& [cell, piece] : shown_) placed.insert(cell);
+    for (int cls = 1; cls <= g_classCount; ++cls) {
+        const std::string code = Trimmed(std::string(g_classes[cls - 1].code, 10));
+        for (int day = 1; day <= ProgressMapDays(0); ++day) {
+            for (int period = 1; period <= g_periodsPerDay; ++period) {
+                if (!placed.contains({code, day, period}) &&
+                    !removed_.contains({code, day, period}))
+                    continue;
+                const CanvasRect cell = ProgressCellRect(map, 0, cls, day, period);
+                if (ClientPixel(view->hwnd(), (cell.left + cell.right) / 2,
+                                (cell.top + cell.bottom) / 2) != GetSysColor(COLOR_BTNFACE))
+                    coloured.insert({code, day, period});
+            }
+        }
+    }
+    EXPECT_EQ(coloured, placed);
+
+    // 自動作成 → 実行, then 終了: No leaves the console without a write.
+    AutoCreate(view);
+    ASSERT_EQ(g_timetableModified, 1);
+    EXPECT_NE(BoardCells(), shown_);
+    HWND console = view->hwnd();
+    std::vector<SeenBox> asked;
+    {
+        ModalScript script({AnswerEvery("時間割作成システム", IDNO, &asked)}, 20000);
+        SendCommand(console, ID_CONSOLE_EXIT);
+        PumpMessages(100);
+    }
+    ASSERT_EQ(asked.size(), 1u) << Said(asked);
+    EXPECT_EQ(asked[0].text, kKeptBackQuestion);
+    EXPECT_EQ(asked[0].icon, LoadIconW(nullptr, IDI_EXCLAMATION));
+    EXPECT_FALSE(IsWindow(console));
+    EXPECT_EQ(FolderFiles(folder_), files_);
+
+    // Leaving the program: its question Yes, the offer to save No.
+    SeenBox leave;
+    std::vector<SeenBox> offered;
+    {
+        ModalScript script({AnswerBox("時間割作成システム", IDYES, &leave),
+                            AnswerEvery("時間割作成システム", IDNO, &offered)},
+                           20000);
+        SendMessageW(frame->hwnd(), WM_CLOSE, 0, 0);
+        PumpMessages(100);
+    }
+    EXPECT_EQ(leave.text, "終了してよろしいですか。");
+    ASSERT_EQ(offered.size(), 1u) << Said(offered);
+    EXPECT_EQ(offered[0].text, kWorkCopySaveQuestion);
+    EXPECT_FALSE(frame->IsAlive());
+    EXPECT_EQ(FolderFiles(folder_), files_);
+}
+
+// 時間割読込 from the console over an automatic run: the question comes
+// first, with the warning icon; No loads nothing and says why, the board
+// keeps the run, and the console's 終了 after it asks nothing more.
+TEST_F(KeptBackWorkCopy, ALoadOverTheConsoleAsksAndNoLoadsNothing) {
+    ui::CreationConsoleView* view = RunOnTheConsole();
+    ASSERT_NE(view, nullptr);
+    const kvr::PlacedCells run = BoardCells();
+    SeenBox asked, refused;
+    {
+        std::vector<ModalScript::Step> steps = FileManagerSteps(kLoadTimetable, "SAMPLE.KVR");
+        steps.push_back(AnswerBox("時間割作成システム", IDNO, &asked));
+        steps.push_back(AnswerBox("時間割作成システム", IDOK, &refused));
+        // The file manager stays for another choice: closed.
+        steps.push_back(PressIn(TimetableModeCaption(kLoadTimetable), IDCANCEL));
+        ModalScript script(steps, 30000);
+        SendCommand(view->hwnd(), ID_CONSOLE_LOAD);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(asked.text, kKeptBackQuestion);
+    EXPECT_EQ(asked.icon, LoadIconW(nullptr, IDI_EXCLAMATION));
+    EXPECT_EQ(refused.text, kUnsavedWorkCopy);
+    EXPECT_EQ(BoardCells(), run);
+    EXPECT_EQ(FolderFiles(folder_), files_);
+
+    HWND console = view->hwnd();
+    std::vector<SeenBox> more;
+    {
+        ModalScript script({AnswerEvery("時間割作成システム", IDNO, &more)}, 20000);
+        SendCommand(console, ID_CONSOLE_EXIT);
+        PumpMessages(100);
+    }
+    EXPECT_TRUE(more.empty()) << Said(more);
+    EXPECT_FALSE(IsWindow(console));
+    EXPECT_EQ(FolderFiles(folder_), files_);
 }
 
 }  // namespace

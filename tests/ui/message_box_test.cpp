@@ -89,15 +89,6 @@ TEST(WinHost, ShowsRealBoxesAndOnlyYesProceeds) {
     }
 }
 
-// The icon a message box shows, or null.
-HICON BoxIcon(HWND box) {
-    for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
-         child = GetWindow(child, GW_HWNDNEXT))
-        if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
-            return reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
-    return nullptr;
-}
-
 // A question whose Yes destroys data carries the exclamation icon, a plain
 // one the question mark; both answer by their buttons.
 TEST(WinHost, AWarningQuestionShowsTheExclamationIcon) {

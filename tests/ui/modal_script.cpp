@@ -33,9 +33,18 @@ void Record(HWND box, SeenBox* seen) {
     seen->caption = fw::GetWindowTextSjis(box);
     for (const std::string& text : StaticTexts(box))
         if (!text.empty()) seen->text = text;
+    seen->icon = BoxIcon(box);
 }
 
 }  // namespace
+
+HICON BoxIcon(HWND box) {
+    for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT))
+        if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+            return reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
+    return nullptr;
+}
 
 ModalScript::ModalScript(std::vector<Step> steps, int timeoutMs)
     : steps_(std::move(steps)), deadline_(GetTickCount64() + static_cast<ULONGLONG>(timeoutMs)) {

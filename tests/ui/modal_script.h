@@ -42,7 +42,11 @@ struct SeenBox {
     bool found = false;
     std::string caption;
     std::string text;
+    HICON icon = nullptr;
 };
+
+// The icon a message box shows, or null.
+HICON BoxIcon(HWND box);
 
 // A step that waits for a message box (dialog) with this caption, records its
 // text and presses the button with this id.

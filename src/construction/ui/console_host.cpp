@@ -21,6 +21,10 @@ bool ConsoleHost::AskYesNo(std::string_view text, std::string_view caption) {
     return windows_.AskYesNo(text, caption);
 }
 
+bool ConsoleHost::AskYesNoWarning(std::string_view text, std::string_view caption) {
+    return windows_.AskYesNoWarning(text, caption);
+}
+
 void ConsoleHost::BeginProgress(std::string_view text) {
     if (!running_) windows_.BeginProgress(text);
 }

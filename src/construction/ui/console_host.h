@@ -25,6 +25,7 @@ class ConsoleHost final : public Host {
     void ShowText(std::string_view text, std::string_view caption, MessageIcon icon) override;
     void ShowNumberedMessage(int number) override;
     bool AskYesNo(std::string_view text, std::string_view caption) override;
+    bool AskYesNoWarning(std::string_view text, std::string_view caption) override;
     // Progress of the file writes goes to the progress window; that of the
     // runs becomes the console's "(%4d /%4d)" label.
     void BeginProgress(std::string_view text) override;

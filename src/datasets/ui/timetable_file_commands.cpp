@@ -22,6 +22,9 @@ class MessagesOnlyHost final : public Host {
     bool AskYesNo(std::string_view text, std::string_view caption) override {
         return messages_.AskYesNo(text, caption);
     }
+    bool AskYesNoWarning(std::string_view text, std::string_view caption) override {
+        return messages_.AskYesNoWarning(text, caption);
+    }
     void BeginProgress(std::string_view) override {}
     void StepProgress(int, int) override {}
     bool IsCancelRequested() override { return false; }
