@@ -73,17 +73,17 @@ def read_screen():
     shifts = [shift_of(image.red_mask), shift_of(image.green_mask), shift_of(image.blue_mask)]
     stride = image.bytes_per_line
     raw = ctypes.string_at(image.data, stride * height)
+    if any(shift % 8 for shift in shifts):
+        raise SystemExit("Only a screen with a byte a colour can be read.")
     little = image.byte_order == 0
+    # Each colour is one byte of the pixel's four: taken with one slice
+    # each, the picture is read at once, not pixel by pixel.
+    offsets = [shift // 8 if little else 3 - shift // 8 for shift in shifts]
+    if stride != width * 4:
+        raw = b"".join(raw[y * stride:y * stride + width * 4] for y in range(height))
     rgb = bytearray(width * height * 3)
-    out = 0
-    for y in range(height):
-        row = raw[y * stride:y * stride + width * 4]
-        for x in range(0, width * 4, 4):
-            pixel = int.from_bytes(row[x:x + 4], "little" if little else "big")
-            rgb[out] = (pixel >> shifts[0]) & 0xFF
-            rgb[out + 1] = (pixel >> shifts[1]) & 0xFF
-            rgb[out + 2] = (pixel >> shifts[2]) & 0xFF
-            out += 3
+    for colour, offset in enumerate(offsets):
+        rgb[colour::3] = raw[offset::4]
     x11.XCloseDisplay(display)
     return width, height, bytes(rgb)
 

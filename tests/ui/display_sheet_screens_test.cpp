@@ -83,26 +83,6 @@ constexpr int kCompareAllTeachersCommand = 32839;
 constexpr int kTeacherInfoCommand = 32777;
 constexpr int kClassInfoCommand = 32806;
 
-// Keys pressed and let go on the system's keyboard, in order, the first
-// held while the rest are pressed: they reach whatever window has the focus.
-void SystemKeys(std::initializer_list<WORD> keys) {
-    std::vector<INPUT> inputs;
-    for (WORD key : keys) {
-        INPUT input{};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = key;
-        inputs.push_back(input);
-    }
-    for (auto key = keys.end(); key != keys.begin();) {
-        INPUT input{};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = *--key;
-        input.ki.dwFlags = KEYEVENTF_KEYUP;
-        inputs.push_back(input);
-    }
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-}
-
 // The dialog of this thread that holds the timetable name box.
 HWND FindFileDialog() {
     struct Search {

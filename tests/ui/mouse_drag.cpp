@@ -78,6 +78,15 @@ void SendMouse(POINT screen, DWORD flags) {
     PumpMessages(kStepMs * 3);
 }
 
+// Press and release queued together: a list follows a right press, a scroll
+// bar's arrow a left one, in a loop of its own until the release arrives,
+// and pumping between the two would wait in that loop for ever.
+void SystemMouseClickQueued(HWND window, POINT point, DWORD buttonFlags) {
+    ClientToScreen(window, &point);
+    SendMouse(point, 0);
+    SendMouse(point, buttonFlags);
+}
+
 }  // namespace
 
 void SystemMouseDrag(HWND fromWindow, POINT from, HWND toWindow, POINT to, int steps) {
@@ -92,12 +101,7 @@ void SystemMouseDrag(HWND fromWindow, POINT from, HWND toWindow, POINT to, int s
 }
 
 void SystemMouseRightClick(HWND window, POINT point) {
-    ClientToScreen(window, &point);
-    SendMouse(point, 0);
-    // Press and release queued together: a list follows a right press in a
-    // loop of its own until the release arrives, and pumping between the
-    // two would wait in that loop for ever.
-    SendMouse(point, MOUSEEVENTF_RIGHTDOWN | MOUSEEVENTF_RIGHTUP);
+    SystemMouseClickQueued(window, point, MOUSEEVENTF_RIGHTDOWN | MOUSEEVENTF_RIGHTUP);
 }
 
 void SystemMouseClick(HWND window, POINT point) {
@@ -105,6 +109,21 @@ void SystemMouseClick(HWND window, POINT point) {
     SendMouse(point, 0);
     SendMouse(point, MOUSEEVENTF_LEFTDOWN);
     SendMouse(point, MOUSEEVENTF_LEFTUP);
+}
+
+void SystemMouseQuickClick(HWND window, POINT point) {
+    SystemMouseClickQueued(window, point, MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_LEFTUP);
+}
+
+void SystemMouseWheel(HWND window, POINT point, int notches) {
+    ClientToScreen(window, &point);
+    SendMouse(point, 0);
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = MOUSEEVENTF_WHEEL;
+    input.mi.mouseData = static_cast<DWORD>(notches * WHEEL_DELTA);
+    SendInput(1, &input, sizeof(input));
+    PumpMessages(kStepMs * 3);
 }
 
 }  // namespace kvr::uitest

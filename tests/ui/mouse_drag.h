@@ -32,5 +32,13 @@ void SystemMouseRightClick(HWND window, POINT point);
 // A left click of the system's mouse at point, in the window's client
 // coordinates: it reaches whatever window stands there on the screen.
 void SystemMouseClick(HWND window, POINT point);
+// The same click with press and release queued together: a control that
+// follows the button in a loop of its own (a scroll bar's arrow, a tree's
+// drag test) sees a click, where pumping between the two would wait in that
+// loop for ever.
+void SystemMouseQuickClick(HWND window, POINT point);
+// Turns the system's mouse wheel by notches (negative: towards the user)
+// with the mouse at point, in the window's client coordinates.
+void SystemMouseWheel(HWND window, POINT point, int notches);
 
 }  // namespace kvr::uitest

@@ -165,6 +165,24 @@ void PressKey(HWND window, UINT virtualKey) {
     PumpMessages(kPollMs);
 }
 
+void SystemKeys(std::initializer_list<WORD> keys) {
+    std::vector<INPUT> inputs;
+    for (WORD key : keys) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+        inputs.push_back(input);
+    }
+    for (auto key = keys.end(); key != keys.begin();) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = *--key;
+        input.ki.dwFlags = KEYEVENTF_KEYUP;
+        inputs.push_back(input);
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
 void SendCommand(HWND window, int id) {
     SendMessageW(window, WM_COMMAND, MAKEWPARAM(id, 0), 0);
 }

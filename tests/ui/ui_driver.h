@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,9 @@ bool SetText(HWND window, std::string_view text);
 void Click(HWND window, int x, int y);
 void DoubleClick(HWND window, int x, int y);
 void PressKey(HWND window, UINT virtualKey);
+// Keys pressed and let go on the system's keyboard, in order, the first
+// held while the rest are pressed: they reach whatever window has the focus.
+void SystemKeys(std::initializer_list<WORD> keys);
 void SendCommand(HWND window, int id);
 void ClickButton(HWND button);
 // A press on a dialog's up-down control as it tells the dialog (UDN_DELTAPOS).
