@@ -488,13 +488,9 @@ TEST_F(EntitySheetScreens, ThePrinaltoSheetsXmlChoiceTakesMouseAndKeysAndWritesX
                                     PumpMessages(100);
                                     checks.push_back(state());
                                 }
-                                // The key goes through the dialog's own pump, as a key does.
-                                HWND focus = GetFocus();
-                                const UINT scan = MapVirtualKeyW(VK_DOWN, MAPVK_VK_TO_VSC);
-                                PostMessageW(focus, WM_KEYDOWN, VK_DOWN,
-                                             static_cast<LPARAM>(1 | (scan << 16)));
-                                PostMessageW(focus, WM_KEYUP, VK_DOWN,
-                                             static_cast<LPARAM>(1 | (scan << 16) | (3u << 30)));
+                                // On the keyboard: the key reaches the choice with the focus
+                                // through the dialog's own pump.
+                                SystemKeys({VK_DOWN});
                                 return true;
                             },
                             [&checks] {
