@@ -54,6 +54,18 @@ constexpr int kEntityClassTimetableCommand = 32791;
 // The name box of the system's file dialogs: a combo box, or an edit.
 constexpr int kFileNameIds[2] = {0x47C, 0x480};
 
+// The export dialog's two choices as they show: CSV, XML.
+std::pair<UINT, UINT> ExportChoices(HWND dialog) {
+    return {IsDlgButtonChecked(dialog, IDC_EXPORT_CSV), IsDlgButtonChecked(dialog, IDC_EXPORT_XML)};
+}
+
+// The head of an XML export, which names the style sheet copied beside it.
+std::string XmlExportHead(const std::string& stem) {
+    return "<?xml version=\"1.0\" encoding=\"Shift_JIS\" ?>\r\n"
+           "<?xml-stylesheet type=\"text/xsl\" href=\"" +
+           stem + ".xsl\" ?>\r\n<table>\r\n";
+}
+
 std::string ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -429,8 +441,7 @@ TEST_F(EntitySheetScreens, AnXmlExportOfTheShownClassNamesItsStyleSheet) {
                                 if (dialog == nullptr) return false;
                                 for (int id : {IDC_EXPORT_XML, IDC_EXPORT_CSV, IDC_EXPORT_XML}) {
                                     ClickButton(GetDlgItem(dialog, id));
-                                    checks.emplace_back(IsDlgButtonChecked(dialog, IDC_EXPORT_CSV),
-                                                        IsDlgButtonChecked(dialog, IDC_EXPORT_XML));
+                                    checks.push_back(ExportChoices(dialog));
                                 }
                                 return true;
                             },
@@ -445,10 +456,7 @@ TEST_F(EntitySheetScreens, AnXmlExportOfTheShownClassNamesItsStyleSheet) {
     EXPECT_EQ(checks, oneAtATime);
     EXPECT_EQ(done.text, "ファイリングが終了しました。");
     const std::string text = ReadBytes(xml);
-    EXPECT_EQ(text.find("<?xml version=\"1.0\" encoding=\"Shift_JIS\" ?>\r\n"
-                        "<?xml-stylesheet type=\"text/xsl\" href=\"week.xsl\" ?>\r\n<table>\r\n"),
-              0u)
-        << text.substr(0, 200);
+    EXPECT_EQ(text.find(XmlExportHead("week")), 0u) << text.substr(0, 200);
     // Only the shown class.
     EXPECT_NE(text.find("1年1組"), std::string::npos);
     EXPECT_EQ(text.find("1年2組"), std::string::npos);
@@ -479,14 +487,10 @@ TEST_F(EntitySheetScreens, ThePrinaltoSheetsXmlChoiceTakesMouseAndKeysAndWritesX
         ModalScript script({[&checks] {
                                 HWND dialog = FindDialog("ファイル形式選択");
                                 if (dialog == nullptr) return false;
-                                const auto state = [dialog] {
-                                    return std::pair{IsDlgButtonChecked(dialog, IDC_EXPORT_CSV),
-                                                     IsDlgButtonChecked(dialog, IDC_EXPORT_XML)};
-                                };
                                 for (int id : {IDC_EXPORT_XML, IDC_EXPORT_CSV}) {
                                     SystemMouseClick(GetDlgItem(dialog, id), {8, 6});
                                     PumpMessages(100);
-                                    checks.push_back(state());
+                                    checks.push_back(ExportChoices(dialog));
                                 }
                                 // On the keyboard: the key reaches the choice with the focus
                                 // through the dialog's own pump.
@@ -496,8 +500,7 @@ TEST_F(EntitySheetScreens, ThePrinaltoSheetsXmlChoiceTakesMouseAndKeysAndWritesX
                             [&checks] {
                                 HWND dialog = FindDialog("ファイル形式選択");
                                 if (dialog == nullptr) return false;
-                                checks.emplace_back(IsDlgButtonChecked(dialog, IDC_EXPORT_CSV),
-                                                    IsDlgButtonChecked(dialog, IDC_EXPORT_XML));
+                                checks.push_back(ExportChoices(dialog));
                                 return true;
                             },
                             Press("ファイル形式選択", IDOK), SaveAs(xml.string()),
@@ -512,11 +515,7 @@ TEST_F(EntitySheetScreens, ThePrinaltoSheetsXmlChoiceTakesMouseAndKeysAndWritesX
     EXPECT_EQ(checks, expected);
     EXPECT_EQ(done.text, "ファイリングが終了しました。");
     const std::string text = ReadBytes(xml);
-    EXPECT_EQ(text.find("<?xml version=\"1.0\" encoding=\"Shift_JIS\" ?>\r\n"
-                        "<?xml-stylesheet type=\"text/xsl\" href=\"teachers.xsl\" ?>\r\n"
-                        "<table>\r\n"),
-              0u)
-        << text.substr(0, 200);
+    EXPECT_EQ(text.find(XmlExportHead("teachers")), 0u) << text.substr(0, 200);
     ASSERT_TRUE(fs::exists(folder / "teachers.xsl"));
     EXPECT_TRUE(fs::exists(folder / "style.css"));
     // The browser's view: the style sheet makes an HTML table of it, with

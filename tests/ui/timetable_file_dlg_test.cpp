@@ -38,6 +38,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A click on the list's first row, which fills in its name, then OK.
+void ClickFirstRowThenOk(HWND dialog, HWND list) {
+    RECT row{};
+    row.left = LVIR_BOUNDS;
+    SendMessageW(list, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
+    Click(list, row.left + 10, (row.top + row.bottom) / 2);
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+}
+
 class TimetableFileDialog : public DataFolderTest {
   protected:
     void SetUp() override {
@@ -232,12 +241,8 @@ TEST_F(TimetableFileDialog, ClickingOffTheMarkInTheSpanChoiceLeavesTheSpanWithou
     HWND dialog = nullptr;
     ModalScript script({[&] { return (dialog = FindDialog("期間時間割対象変更")) != nullptr; },
                         [&] {
-                            HWND list = FindControl(dialog, IDC_TIMETABLE_FILE_LIST);
-                            RECT cell{};
-                            cell.left = LVIR_BOUNDS;
-                            SendMessageW(list, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&cell));
-                            Click(list, cell.left + 10, (cell.top + cell.bottom) / 2);
-                            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                            ClickFirstRowThenOk(dialog,
+                                                FindControl(dialog, IDC_TIMETABLE_FILE_LIST));
                             return true;
                         }});
     datasets::RunTimetableFileDialog(frame->hwnd(), 10);
@@ -306,12 +311,7 @@ TEST_F(TimetableFileDialog, TheSheetChangeListNamesItsTimetablesWholeAndARefusal
                             UpdateWindow(list);
                             cellShown = ShowsText(list, cell);
                             SendMessageW(list, LVM_SCROLL, -across, 0);
-                            // The row clicked fills in its name.
-                            RECT row{};
-                            row.left = LVIR_BOUNDS;
-                            SendMessageW(list, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
-                            Click(list, row.left + 10, (row.top + row.bottom) / 2);
-                            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                            ClickFirstRowThenOk(dialog, list);
                             return true;
                         },
                         [&] {
