@@ -30,7 +30,7 @@ command -v clang++ >/dev/null || { echo "clang++ is needed (apt-get install clan
 jobs=$(nproc 2>/dev/null || echo 2)
 # Undefined behaviour must stop the run as an overrun does, not only be
 # printed.
-flags="-std=c++20 -O1 -g -Wall -Wextra -I$root/src -I$root/tests/fuzz"
+flags="-std=c++20 -O1 -gline-tables-only -Wall -Wextra -I$root -I$root/src -I$root/tests/fuzz"
 flags="$flags -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all"
 # The quotes stay in the word on purpose: they make the macro a string.
 # shellcheck disable=SC2089
@@ -47,7 +47,7 @@ fi
 # The timestamps below cannot see a change of flags: objects made with other
 # flags are thrown away.
 if [ "$(cat "$out/flags" 2>/dev/null)" != "$flags $model_flags" ]; then
-    rm -f "$out"/*.o "$out"/*.a
+    rm -f "$out"/*.o "$out"/*.a "$out"/batches/*.o
     printf '%s\n' "$flags $model_flags" >"$out/flags"
 fi
 # shellcheck disable=SC2090
@@ -67,19 +67,53 @@ stale() {
 # every header.
 libs="base data labels construction sheet app_rules display hours layout calendar datasets master"
 headers=$(for lib in $libs setup; do ls "$root/src/$lib"/*.h; done 2>/dev/null; ls "$root"/tests/fuzz/*.h)
-# Of the installer only its portable rules, as its CMake list names them (the
-# rest is Windows code).
-setup_sources=$(sed -n '/kvr_add_library(kvr_setup_rules/,/)/p' "$root/src/setup/CMakeLists.txt" |
-    grep -o '[a-z_]*\.cpp' | sed "s|^|$root/src/setup/|")
+# lib_sources FOLDER LIBRARY: the sources of one library, in the order its
+# CMake list names them (of the installer only its portable rules: the rest
+# is Windows code).
+lib_sources() {
+    sed -n "/kvr_add_library($2\$/,/)/p" "$root/src/$1/CMakeLists.txt" | grep -o '[A-Za-z0-9_]*\.cpp' |
+        awk '!seen[$0]++'
+}
+# Most of a compile is the standard headers, parsed again for every source:
+# the sources are compiled in the same batches of eight as the CMake trees
+# compile them (whose internal names tools/check_batch_names.py keeps
+# apart). A batch names its sources relative to the tree, so that a second
+# clone writes the same batch and hits the same cache entries.
+mkdir -p "$out/batches"
 objs=""
 pending=""
-# shellcheck disable=SC2086
-for src in $(for lib in $libs; do ls "$root/src/$lib"/*.cpp; done) $setup_sources "$root/tests/fuzz/fuzz_model.cpp"; do
-    obj="$out/$(basename "$(dirname "$src")")_$(basename "$src" .cpp).o"
-    # shellcheck disable=SC2086
-    if stale "$obj" "$src" $headers; then pending="$pending $src $obj"; fi
-    objs="$objs $obj"
+batch_size=8
+for lib in $libs setup; do
+    name=kvr_$lib
+    [ "$lib" = setup ] && name=kvr_setup_rules
+    index=0
+    set -- $(lib_sources "$lib" "$name")
+    while [ $# -gt 0 ]; do
+        batch="$out/batches/${lib}_$index.cpp"
+        content=""
+        sources=""
+        count=0
+        while [ $# -gt 0 ] && [ $count -lt $batch_size ]; do
+            content="$content#include \"src/$lib/$1\"
+"
+            sources="$sources $root/src/$lib/$1"
+            count=$((count + 1))
+            shift
+        done
+        # Rewritten only when its list changes, so that its object is not
+        # rebuilt for nothing.
+        [ "$(cat "$batch" 2>/dev/null)" = "$(printf '%s' "$content")" ] || printf '%s' "$content" >"$batch"
+        obj="$out/batches/${lib}_$index.o"
+        # shellcheck disable=SC2086
+        if stale "$obj" "$batch" $sources $headers; then pending="$pending $batch $obj"; fi
+        objs="$objs $obj"
+        index=$((index + 1))
+    done
 done
+obj="$out/fuzz_model.o"
+# shellcheck disable=SC2086
+if stale "$obj" "$root/tests/fuzz/fuzz_model.cpp" $headers; then pending="$pending $root/tests/fuzz/fuzz_model.cpp $obj"; fi
+objs="$objs $obj"
 if [ -n "$pending" ]; then
     # shellcheck disable=SC2086,SC2016
     printf '%s %s\n' $pending | xargs -n 2 -P "$jobs" sh -c '
