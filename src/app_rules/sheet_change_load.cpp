@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app_rules/print_content_keeper.h"
 #include "app_rules/save_all_master_data.h"
 #include "app_rules/screen_entry.h"
 #include "base/host.h"
@@ -92,6 +93,7 @@ int LoadSheetChanges(int sheetCode, std::string_view savedName) {
     g_printContentEditCount = 0;
     g_printContentTextUsed = 0;
     ClearSheetCellMarks(sheetCode);
+    KeepPrintContentAcrossRowDeletes();
     return ReadSheetChangeFile(folder, name, n);
 }
 
@@ -104,6 +106,7 @@ int OpenSheetChanges(int screenType, std::string_view savedName) {
     const bool work = g_sheetChanged[n] != 0;
     const std::string_view name = work ? kWorkSheetChangeName : savedName;
     if (name.empty()) return 1;
+    KeepPrintContentAcrossRowDeletes();
     return ReadSheetChangeFile(SheetSetFolder(work), name, n);
 }
 

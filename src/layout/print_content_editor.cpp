@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app_rules/print_content_keeper.h"
 #include "app_rules/screen_entry.h"
 #include "base/canvas.h"
 #include "base/dbcs.h"
@@ -261,7 +262,7 @@ int PrintContentEditor::Register() {
     edit.rows = rows_;
     edit.columns = columns_;
     if (IsNew()) {
-        const int entry = PrintContentStore::Add(edit, lines_);
+        const int entry = PrintContentStore::Add(SheetIndexOfGridKind(gridKind_), edit, lines_);
         if (entry == 0) {
             limited_ = true;
             return -1;
@@ -275,6 +276,7 @@ int PrintContentEditor::Register() {
     }
     g_sheetChanged[SheetIndexOfGridKind(gridKind_)] = 1;
     ApplyPrintContentEdit(gridKind_, entity_, day_, period_, changeKind_, entry_ - 1, styles_);
+    KeepPrintContentAcrossRowDeletes();
     openedKind_ = changeKind_;
     return 0;
 }

@@ -20,6 +20,8 @@ int Family(int gridKind) {
     return (gridKind - 1) % 3;
 }
 
+int g_sheet = 0;
+
 bool MapsReady() {
     return g_printEditIndex != nullptr && g_printEditStyle != nullptr;
 }
@@ -87,9 +89,15 @@ bool PrintContentStore::HasRoomFor(int bytes) {
            g_printContentTextUsed + bytes < kPrintContentTextBytes;
 }
 
-int PrintContentStore::Add(PrintContentEdit edit, const std::vector<std::string>& lines) {
+int PrintContentStore::Sheet() {
+    return g_sheet;
+}
+
+int PrintContentStore::Add(int sheet, PrintContentEdit edit,
+                           const std::vector<std::string>& lines) {
     const int bytes = BlockBytes(edit.rows, edit.columns);
     if (edit.rows < 1 || edit.columns < 1 || !HasRoomFor(bytes)) return 0;
+    g_sheet = sheet;
     edit.textOffset = g_printContentTextUsed;
     std::memset(g_printContentText + edit.textOffset, ' ', static_cast<std::size_t>(bytes));
     g_printContentTextUsed += bytes;
@@ -134,6 +142,7 @@ void PrintContentStore::SetLine(int entry, int r, std::string_view text) {
 void PrintContentStore::Clear() {
     g_printContentEditCount = 0;
     g_printContentTextUsed = 0;
+    g_sheet = 0;
 }
 
 int GridEntityCount(int gridKind) {

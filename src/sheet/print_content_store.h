@@ -36,9 +36,15 @@ class PrintContentStore {
     static int TextUsed();
     // Both limits left room for one more edit whose block takes bytes.
     static bool HasRoomFor(int bytes);
-    // Appends an entry with its block (lines cut or padded to the block);
-    // the 1-based entry, or 0 at a limit (nothing added).
-    static int Add(PrintContentEdit edit, const std::vector<std::string>& lines);
+    // Appends an entry of the sheet of index sheet (1-9) with its block
+    // (lines cut or padded to the block); the 1-based entry, or 0 at a
+    // limit (nothing added). The store holds the edits of one sheet at a
+    // time: the sheet of the last entry added names what kind of entity
+    // every entry's entity and the marks' rows are.
+    static int Add(int sheet, PrintContentEdit edit, const std::vector<std::string>& lines);
+    // The sheet index of the edits held, 0 when none was added since the
+    // store was emptied.
+    static int Sheet();
     static PrintContentEdit Entry(int entry);
     static void SetEntry(int entry, const PrintContentEdit& edit);
     // Line r of an entry's block ("" past the block or the buffer), and its

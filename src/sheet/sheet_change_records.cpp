@@ -217,7 +217,7 @@ int StoreSheetChangeEdit(int n, const SheetChangeRecord& record,
     edit.period = record.period;
     edit.rows = record.rows;
     edit.columns = record.columns;
-    const int entry = PrintContentStore::Add(edit, lines);
+    const int entry = PrintContentStore::Add(n, edit, lines);
     if (entry == 0) return -1;
     if (!record.found) return 0;
     const int gridKind = GridKindOfSheetIndex(n);

@@ -444,7 +444,7 @@ TEST_F(TimetableFiles, ALoadedSheetChangeSetReplacesTheOpenSheetsEdits) {
     const auto edit = [](int cls, int day, int period, const std::string& text) {
         PrintContentStore::Clear();
         ClearSheetCellMarks(510);
-        ASSERT_EQ(PrintContentStore::Add({0, 1, 1, cls, 'C', day, period}, {text}), 1);
+        ASSERT_EQ(PrintContentStore::Add(1, {0, 1, 1, cls, 'C', day, period}, {text}), 1);
         ApplyPrintContentEdit(4, cls, day, period, 1, 0, {});
     };
     const auto mark = [](int cls, int day, int period) {

@@ -319,7 +319,7 @@ TEST_F(PrintContentEdits, RecordsHoldOneStyleDigitOrOneTextLine) {
     wide.rows = 3;
     wide.columns = 2;
     wide.letter = 'C';
-    ASSERT_EQ(PrintContentStore::Add(wide, {}), 1);
+    ASSERT_EQ(PrintContentStore::Add(2, wide, {}), 1);
     const std::vector<std::string> wideText = SheetChangeTextLines(1);
     ASSERT_EQ(wideText.size(), 1u);
     EXPECT_EQ(wideText[0].size(), 1u + 462);
@@ -358,7 +358,7 @@ TEST_F(PrintContentEdits, SheetFilesReadBackToTheSameMarksAndTextsAndBytes) {
             editor.SetBorderStyle(false, b, 4, false);
         ASSERT_EQ(editor.Register(), 0);
         // A removed edit is not written.
-        PrintContentStore::Add(PrintContentEdit{0, 1, 1, 1, 'X', 1, 1}, {});
+        PrintContentStore::Add(c.n, PrintContentEdit{0, 1, 1, 1, 'X', 1, 1}, {});
         const std::vector<std::vector<int>> marks = MarkedClassCells();
         std::vector<int> styles(g_printEditStyle, g_printEditStyle + g_classCount * Cells());
         ASSERT_EQ(WriteSheetChangeFile(folder_, "T", c.n), 0);

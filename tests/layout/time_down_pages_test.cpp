@@ -11,6 +11,7 @@
 #include "base/canvas.h"
 #include "base/paint_globals.h"
 #include "base/screen_types.h"
+#include "data/grids.h"
 #include "data/settings.h"
 #include "display/sheet_pages.h"
 #include "layout/content_fit.h"

@@ -893,7 +893,8 @@ class SheetChangeLoad : public DisplaySheetScreens {
         for (int day = 1; day <= g_daysPerCycle; ++day)
             for (int period = 1; period <= g_periodsPerDay; ++period)
                 if (GetClassCellPiece(cls, day, period) != 0) {
-                    ASSERT_EQ(PrintContentStore::Add({0, 1, 1, cls, 'C', day, period}, {text}), 1);
+                    ASSERT_EQ(PrintContentStore::Add(1, {0, 1, 1, cls, 'C', day, period}, {text}),
+                              1);
                     ApplyPrintContentEdit(4, cls, day, period, 1, 0, {});
                     return;
                 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,8 @@
 #include "construction_ids.h"
 #include "data/data_paths.h"
 #include "data/grids.h"
+#include "data/name_dictionary.h"
+#include "data/school_class_rec.h"
 #include "data/settings.h"
 #include "data/tables.h"
 #include "data/work_areas.h"
@@ -32,6 +35,7 @@
 #include "framework/window_ops.h"
 #include "layout/print_content_editor.h"
 #include "linux_tool.h"
+#include "master/ui/master_list_view.h"
 #include "modal_script.h"
 #include "mouse_drag.h"
 #include "painted_text.h"
@@ -51,6 +55,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kEntityClassTimetableCommand = 32791;
+constexpr int kClassInfoCommand = 32806;
 // The name box of the system's file dialogs: a combo box, or an edit.
 constexpr int kFileNameIds[2] = {0x47C, 0x480};
 
@@ -138,6 +143,56 @@ class EntitySheetScreens : public BoardTest {
                 op.text.find_first_not_of(' ') != std::string::npos)
                 texts.push_back(op.text);
         return texts;
+    }
+    // A point of a sheet cell, (-1, -1) for none, and the cell.
+    struct SheetCell {
+        int x = -1, y = -1, day = 0, period = 0;
+    };
+    // The first cell shown of the class holding a piece, at the start of
+    // its run.
+    static SheetCell FindLessonCell(display::EntitySheetView* view, int cls) {
+        const RECT client = fw::WindowRef(view->hwnd()).ClientRect();
+        for (int y = 0; y < client.bottom; y += 3)
+            for (int x = 0; x < client.right; x += 3) {
+                int d = 0, p = 0;
+                if (!view->Sheet().CellAt(x, y, &d, &p) || GetClassCellPiece(cls, d, p) <= 0)
+                    continue;
+                if (p > 1 && GetClassCellPiece(cls, d, p - 1) == GetClassCellPiece(cls, d, p))
+                    continue;
+                return {x + 1, y + 1, d, p};
+            }
+        return {};
+    }
+    // A click into the cell opens the print-content editor; the text typed
+    // on its first line is registered. The editor's panel goes to panel.
+    static void EditCellText(display::EntitySheetView* view, const SheetCell& cell,
+                             const std::string& text, std::vector<std::string>* panel) {
+        HWND editor = nullptr;
+        ModalScript script(
+            {[&] { return (editor = FindDialog("印字内容修正")) != nullptr; },
+             [&] {
+                 *panel = StaticTexts(editor);
+                 Click(editor, PrintEditorArea::kLeft + 4, PrintEditorArea::kTop + 4);
+                 return true;
+             },
+             [&] {
+                 HWND edit = GetDlgItem(editor, IDC_PCE_LINE_EDIT);
+                 if (!IsWindowVisible(edit)) return false;
+                 SetText(edit, text);
+                 return true;
+             },
+             [&] {
+                 PostMessageW(editor, WM_COMMAND, MAKEWPARAM(IDC_PCE_REGISTER, BN_CLICKED), 0);
+                 return true;
+             }});
+        Click(view->hwnd(), cell.x, cell.y);
+        PumpMessages(30);
+        EXPECT_TRUE(script.Finished());
+    }
+    static bool ShowsText(display::EntitySheetView* view, const std::string& text) {
+        for (const std::string& t : PaintedTexts(view))
+            if (t.find(text) != std::string::npos) return true;
+        return false;
     }
     // The list closed on an entry, as the user leaves it.
     static void ChooseEntry(display::EntitySheetView* view, int position) {
@@ -291,52 +346,18 @@ TEST_F(EntitySheetScreens, APrinaltoClassEditIsKeptAndPrinted) {
     ASSERT_NE(view, nullptr);
     ChooseEntry(view, 2);
     ASSERT_EQ(view->Sheet().Shown(), 3);  // 2年1組
-    // A cell of the class holding a piece, at the start of its run.
-    int atX = -1, atY = -1, day = 0, period = 0;
-    const RECT client = fw::WindowRef(view->hwnd()).ClientRect();
-    for (int y = 0; y < client.bottom && atX < 0; y += 3)
-        for (int x = 0; x < client.right && atX < 0; x += 3) {
-            int d = 0, p = 0;
-            if (!view->Sheet().CellAt(x, y, &d, &p) || GetClassCellPiece(3, d, p) <= 0) continue;
-            if (p > 1 && GetClassCellPiece(3, d, p - 1) == GetClassCellPiece(3, d, p)) continue;
-            atX = x + 1, atY = y + 1, day = d, period = p;
-        }
-    ASSERT_GE(atX, 0);
-    HWND editor = nullptr;
+    const SheetCell cell = FindLessonCell(view, 3);
+    ASSERT_GE(cell.x, 0);
+    const int day = cell.day, period = cell.period;
     std::vector<std::string> panel;
-    {
-        ModalScript script(
-            {[&] { return (editor = FindDialog("印字内容修正")) != nullptr; },
-             [&] {
-                 panel = StaticTexts(editor);
-                 Click(editor, PrintEditorArea::kLeft + 4, PrintEditorArea::kTop + 4);
-                 return true;
-             },
-             [&] {
-                 HWND edit = GetDlgItem(editor, IDC_PCE_LINE_EDIT);
-                 if (!IsWindowVisible(edit)) return false;
-                 SetText(edit, "特別講座");
-                 return true;
-             },
-             [&] {
-                 PostMessageW(editor, WM_COMMAND, MAKEWPARAM(IDC_PCE_REGISTER, BN_CLICKED), 0);
-                 return true;
-             }});
-        Click(view->hwnd(), atX, atY);
-        PumpMessages(30);
-        EXPECT_TRUE(script.Finished());
-    }
+    ASSERT_NO_FATAL_FAILURE(EditCellText(view, cell, "特別講座", &panel));
     std::string joined;
     for (const std::string& t : panel) joined += t + "|";
     EXPECT_NE(joined.find("対象クラス"), std::string::npos) << joined;
     EXPECT_NE(joined.find(std::to_string(period) + "限目"), std::string::npos) << joined;
     EXPECT_EQ(g_sheetChanged[2], 1);
     EXPECT_NE(g_printEditIndex[GridIndex(3, day, period) - 1], 0);
-    const auto showsEdit = [](display::EntitySheetView* v) {
-        for (const std::string& t : PaintedTexts(v))
-            if (t.find("特別講座") != std::string::npos) return true;
-        return false;
-    };
+    const auto showsEdit = [](display::EntitySheetView* v) { return ShowsText(v, "特別講座"); };
     EXPECT_TRUE(showsEdit(view));
 
     CloseActive();
@@ -358,6 +379,118 @@ TEST_F(EntitySheetScreens, APrinaltoClassEditIsKeptAndPrinted) {
     for (int page = 1; page <= PdfPages(pdf); ++page) printed += PdfText(pdf, page);
     printed.erase(std::remove(printed.begin(), printed.end(), ' '), printed.end());
     EXPECT_NE(printed.find(Utf8("特別講座")), std::string::npos) << printed;
+    SettleQueue();
+    CloseActive();
+    g_prinaltoMode = 0;
+    for (int& flag : g_sheetChanged) flag = 0;
+    PrintContentStore::Clear();
+}
+
+// An edit of a cell of 2年2組 on the printed class sheet, then 1年1組
+// deleted in クラス情報設定 while the sheet stays open: the sheet still shows
+// the edit in 2年2組, closing it writes the work set naming 2年2組's cell
+// (not 3年1組's, the row 2年2組 had before), and the sheet opened again
+// prints the text on 2年2組's table.
+TEST_F(EntitySheetScreens, APrinaltoEditStaysWithItsClassAcrossAClassDeletedElsewhere) {
+    KVR_NEED_PDF_PRINTER();
+    app::RegisterScreenViews({SCREEN_PRINALTO_CLASS, SCREEN_CLASS_INFO});
+    g_prinaltoMode = 1;
+    g_timetableName = std::string(kWorkTimetableName);
+    PrintContentStore::Clear();
+    for (int& flag : g_sheetChanged) flag = 0;
+    const auto classCode = [](int row) { return std::string(g_classes[row - 1].code, 10); };
+    const auto className = [](int row) {
+        char name[24] = {};
+        GetNameByCode(g_classes[row - 1].code, name);
+        const std::string text(name);
+        return text.substr(0, text.find(' '));
+    };
+    ASSERT_EQ(className(4), "2年2組");
+    ASSERT_EQ(className(5), "3年1組");
+    const std::string edited = classCode(4), below = classCode(5);
+    display::EntitySheetView* view = Open(kPrinaltoClassCommand);
+    ASSERT_NE(view, nullptr);
+    ChooseEntry(view, 3);
+    ASSERT_EQ(view->Sheet().Shown(), 4);
+    const SheetCell cell = FindLessonCell(view, 4);
+    ASSERT_GE(cell.x, 0);
+    std::vector<std::string> panel;
+    ASSERT_NO_FATAL_FAILURE(EditCellText(view, cell, "特別講座", &panel));
+    ASSERT_TRUE(ShowsText(view, "特別講座"));
+    const auto record = [&cell](const std::string& code) {
+        return "7C" + code + static_cast<char>('0' + cell.day) +
+               static_cast<char>('0' + cell.period);
+    };
+
+    // クラス情報設定: the first class's row clicked, Delete pressed where the
+    // focus is, the question answered Yes, the screen closed again.
+    Command(kClassInfoCommand);
+    auto* classes =
+        Active() != nullptr ? dynamic_cast<master_ui::CMasterListView*>(Active()->View()) : nullptr;
+    ASSERT_NE(classes, nullptr);
+    HWND list = classes->List().hwnd();
+    RECT row{};
+    row.left = LVIR_LABEL;
+    SendMessageW(list, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
+    Click(list, row.left + 5, (row.top + row.bottom) / 2);
+    PumpMessages(20);
+    SeenBox question;
+    {
+        ModalScript script({AnswerAnyBox(IDYES, &question)});
+        PressKey(GetFocus(), VK_DELETE);
+        PumpMessages(50);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(question.text,
+              "他の期間で使用されている可能性がありますが\n削除してよろしいですか。");
+    ASSERT_EQ(g_classCount, 5);
+    ASSERT_EQ(classCode(3), edited);
+    CloseActive();
+    ASSERT_EQ(Active() != nullptr ? Active()->View() : nullptr, view) << "back on the sheet";
+    EXPECT_EQ(classCode(view->Sheet().Shown()), edited);
+    EXPECT_TRUE(ShowsText(view, "特別講座"));
+
+    CloseActive();
+    const std::string changes = ReadBytes(folder_ / "TEMP9999.SP2");
+    EXPECT_NE(changes.find(record(edited)), std::string::npos) << changes;
+    EXPECT_EQ(changes.find(record(below)), std::string::npos) << changes;
+
+    // Opened again from the work set and printed: the text stands on the
+    // table headed 2年2組.
+    PrintContentStore::Clear();
+    std::fill(g_printEditIndex, g_printEditIndex + g_cellsPerCycle * g_classCount, 0);
+    view = Open(kPrinaltoClassCommand);
+    ASSERT_NE(view, nullptr);
+    ChooseEntry(view, 2);
+    ASSERT_EQ(classCode(view->Sheet().Shown()), edited);
+    EXPECT_TRUE(ShowsText(view, "特別講座"));
+    RemovePdfs();
+    EXPECT_TRUE(PrintFromTemplateManager(view->hwnd()));
+    const std::string pdf = WaitForPdf();
+    ASSERT_FALSE(pdf.empty());
+    int pages = 0;
+    for (int page = 1; page <= PdfPages(pdf); ++page) {
+        // The page's lines of words, each by its top, left to right.
+        std::map<double, std::vector<Word>> lines;
+        for (const Word& word : PageWords(pdf, page)) lines[word.yMin].push_back(word);
+        std::map<double, std::string> texts;
+        for (auto& [top, words] : lines) {
+            std::sort(words.begin(), words.end(),
+                      [](const Word& a, const Word& b) { return a.xMin < b.xMin; });
+            for (const Word& word : words) texts[top] += word.text;
+        }
+        const auto edit = std::find_if(texts.begin(), texts.end(), [](const auto& line) {
+            return line.second.find(Utf8("特別講座")) != std::string::npos;
+        });
+        if (edit == texts.end()) continue;
+        ++pages;
+        // The table the text stands in is headed by the nearest class above.
+        std::string heading;
+        for (auto line = texts.begin(); line != edit; ++line)
+            if (line->second.find(Utf8("組")) != std::string::npos) heading = line->second;
+        EXPECT_EQ(heading, Utf8("2年2組")) << "page " << page;
+    }
+    EXPECT_EQ(pages, 1);
     SettleQueue();
     CloseActive();
     g_prinaltoMode = 0;
