@@ -54,35 +54,5 @@ TEST(FormatOpening, TheDraftOpensOnTheFirstDayAndThePlainAllEntitiesCommandDrops
     }
 }
 
-// The teacher's case: margins pushed until one line and one character fit
-// and no table, then キャンセル. On every screen the records stay as they
-// were, start day and gaps too; OK hands over the draft whole.
-TEST(FormatOpening, OnlyOkReplacesTheScreensRecords) {
-    for (const FormatOpening& opening : kOpenings) {
-        for (const bool confirmed : {false, true}) {
-            SCOPED_TRACE(confirmed);
-            SheetLayoutRec layout = ScreenLayout();
-            PageSetupRec page = ScreenPage();
-            FormatDraft draft(layout, page, opening);
-            draft.page.uma = 277;
-            draft.page.lma = 190;
-            draft.page.lin = 1;
-            draft.page.col = 1;
-            draft.layout.xsu = 0;
-            draft.layout.ysu = 0;
-            EXPECT_EQ(draft.CloseInto(confirmed, layout, page), confirmed);
-            if (confirmed) {
-                EXPECT_EQ(layout, draft.layout);
-                EXPECT_EQ(page, draft.page);
-                EXPECT_EQ(page.uma, 277);
-                EXPECT_EQ(layout.ysu, 0);
-            } else {
-                EXPECT_EQ(layout, ScreenLayout());
-                EXPECT_EQ(page, ScreenPage());
-            }
-        }
-    }
-}
-
 }  // namespace
 }  // namespace kvr

@@ -1374,6 +1374,18 @@ constexpr char kUnsavedWorkCopy[] =
     "作業中の時間割 TEMP9999 には、名前を付けて保存していない変更がありました。\r\n"
     "別の名前で保存できなかったため、時間割「SAMPLE」は読み込まず、"
     "作業中の時間割をそのまま残しました。";
+// Asked before a board is written over that work copy.
+constexpr char kWriteOverQuestion[] =
+    "作業中の時間割 TEMP9999 には、名前を付けて保存していない変更があります。\r\n"
+    "別の名前で保存できなかったため、書き換えるとこの変更は失われます。\r\n"
+    "TEMP9999 を書き換えてよろしいですか。\r\n"
+    "（いいえの場合は TEMP9999 をそのまま残し、画面の時間割は書き込みません。"
+    "時間割保存で名前を付けて保存できます。）";
+// Offered at the program's end.
+constexpr char kSaveUnderANameOffer[] =
+    "作業中の時間割には、名前を付けて保存していない変更があります。\r\n"
+    "時間割保存で名前を付けて保存しますか。\r\n"
+    "（保存しない場合は、次の起動時に別の名前で残します。）";
 
 // The start says it loaded nothing and shows the work copy, which the board
 // and the console's map then show. An automatic run left with 終了 asks once,
@@ -1422,7 +1434,7 @@ TEST_F(KeptBackWorkCopy, TheStartShowsItAndNoToTheLeavingsQuestionKeepsItAsItIs)
         PumpMessages(100);
     }
     ASSERT_EQ(asked.size(), 1u) << Said(asked);
-    EXPECT_EQ(asked[0].text, kKeptBackQuestion);
+    EXPECT_EQ(asked[0].text, kWriteOverQuestion);
     EXPECT_EQ(asked[0].icon, LoadIconW(nullptr, IDI_EXCLAMATION));
     EXPECT_FALSE(IsWindow(console));
     EXPECT_EQ(FolderFiles(folder_), files_);
@@ -1439,7 +1451,7 @@ TEST_F(KeptBackWorkCopy, TheStartShowsItAndNoToTheLeavingsQuestionKeepsItAsItIs)
     }
     EXPECT_EQ(leave.text, "終了してよろしいですか。");
     ASSERT_EQ(offered.size(), 1u) << Said(offered);
-    EXPECT_EQ(offered[0].text, kWorkCopySaveQuestion);
+    EXPECT_EQ(offered[0].text, kSaveUnderANameOffer);
     EXPECT_FALSE(frame->IsAlive());
     EXPECT_EQ(FolderFiles(folder_), files_);
 }
@@ -1462,7 +1474,7 @@ TEST_F(KeptBackWorkCopy, ALoadOverTheConsoleAsksAndNoLoadsNothing) {
         SendCommand(view->hwnd(), ID_CONSOLE_LOAD);
         EXPECT_TRUE(script.Finished());
     }
-    EXPECT_EQ(asked.text, kKeptBackQuestion);
+    EXPECT_EQ(asked.text, kWriteOverQuestion);
     EXPECT_EQ(asked.icon, LoadIconW(nullptr, IDI_EXCLAMATION));
     EXPECT_EQ(refused.text, kUnsavedWorkCopy);
     EXPECT_EQ(BoardCells(), run);

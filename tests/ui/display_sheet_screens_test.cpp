@@ -407,22 +407,38 @@ TEST_F(DisplaySheetScreens, CtrlPAfterAClickOnTheWeekBarOpensThePrint) {
     EXPECT_TRUE(script.Finished());
 }
 
-// The first sheet screen opened after a master row was deleted (the
-// timetable is rebuilt behind a progress window as it opens): the screen as
-// the X server shows it holds the sheet a full repaint draws, not a window
-// left blank.
+// The first sheet screen opened after a master row was deleted, from the
+// menu as the program opens it: the screen as the X server shows it holds
+// the sheet a full repaint draws, not a window left blank. The Prinalto
+// sheet reads the timetable its saved sheet changes were made on behind a
+// progress window, whose messages let a paint reach the screen while it
+// opens.
 TEST_F(DisplaySheetScreens, TheFirstSheetOpenedAfterADeletePaintsItsSheet) {
     const struct {
         const char* what;
         int listCommand;
-        int sheetCommand;
-    } cases[] = {{"a teacher deleted, all classes", kTeacherInfoCommand, kAllClassesCommand},
-                 {"a class deleted, all teachers", kClassInfoCommand, kAllTeachersCommand}};
-    // The timetable as start-up loads it, its work copy written: the
-    // rebuild after a delete reads that copy back.
+        int sheetScreen;
+        bool prinalto;
+    } cases[] = {
+        {"a teacher deleted, all classes", kTeacherInfoCommand, SCREEN_ALL_CLASSES_TIMETABLE,
+         false},
+        {"a class deleted, all teachers", kClassInfoCommand, SCREEN_ALL_TEACHERS_TIMETABLE, false},
+        {"a teacher deleted, Prinalto all classes on another timetable's changes",
+         kTeacherInfoCommand, SCREEN_PRINALTO_ALL_CLASSES_H, true},
+    };
+    // The timetable as start-up loads it, its work copy written.
     ASSERT_EQ(LoadTimetable("SAMPLE.KVR"), 1);
+    const std::string loaded = g_timetableName;
+    // Sheet changes saved while another timetable was loaded.
+    ASSERT_EQ(WriteTimetableFile(g_baseDir, "HIKAKU", 0), 0);
+    g_timetableName = "HIKAKU.KVR";
+    const int sheet = SheetIndexOfScreenType(SCREEN_PRINALTO_ALL_CLASSES_H);
+    ASSERT_EQ(WriteSheetChangeHead(g_dataSetDir, "SAVED"), 0);
+    ASSERT_EQ(WriteSheetChangeFile(g_dataSetDir, "SAVED", sheet), 0);
+    g_timetableName = loaded;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        g_prinaltoMode = 0;
         Command(c.listCommand);
         ASSERT_NE(Active(), nullptr);
         auto* list = dynamic_cast<master_ui::CMasterListView*>(Active()->View());
@@ -439,8 +455,17 @@ TEST_F(DisplaySheetScreens, TheFirstSheetOpenedAfterADeletePaintsItsSheet) {
         ASSERT_TRUE(Screens().empty());
         ASSERT_EQ(g_rebuildNeeded, 3);
 
-        display::DisplaySheetView* view = Open(c.sheetCommand);
+        if (c.prinalto) {
+            g_prinaltoMode = 1;
+            g_sheetChangeName = "SAVED";
+            g_sheetChanged[sheet] = 0;
+            ASSERT_NE(g_timetableName, "HIKAKU.KVR");
+        }
+        Command(FindScreenType(c.sheetScreen)->command);
+        ASSERT_NE(Active(), nullptr);
+        auto* view = dynamic_cast<display::DisplaySheetView*>(Active()->View());
         ASSERT_NE(view, nullptr);
+        if (c.prinalto) EXPECT_EQ(g_timetableName, "HIKAKU.KVR") << "the changes' timetable";
         PumpMessages(500);
         RECT area{};
         GetClientRect(view->hwnd(), &area);
@@ -454,13 +479,22 @@ TEST_F(DisplaySheetScreens, TheFirstSheetOpenedAfterADeletePaintsItsSheet) {
         ASSERT_TRUE(repainted.has_value());
         // The sheet: its rules, headings and cells in several colours.
         EXPECT_GE(ColoursIn(*repainted, area), 4);
-        const int differing = DifferingPixels(*first, *repainted, area);
+        // The sheet's own drawing: the scroll bars are controls of their
+        // own, which paint themselves.
+        int differing = DifferingPixels(*first, *repainted, area);
+        for (HWND bar = GetWindow(view->hwnd(), GW_CHILD); bar != nullptr;
+             bar = GetWindow(bar, GW_HWNDNEXT)) {
+            RECT own{};
+            if (IsWindowVisible(bar) && GetWindowRect(bar, &own) &&
+                IntersectRect(&own, &own, &area))
+                differing -= DifferingPixels(*first, *repainted, own);
+        }
         if (differing != 0) {
             SavePicture(*first, KvrBuildPath("tests/ui/sheet-after-delete-first.png"));
             SavePicture(*repainted, KvrBuildPath("tests/ui/sheet-after-delete-repainted.png"));
         }
         EXPECT_EQ(differing, 0) << "of " << (area.right - area.left) * (area.bottom - area.top)
-                                << " pixels, the first paint shows otherwise";
+                                << " pixels of the sheet, the first paint shows otherwise";
         CloseActive();
     }
 }

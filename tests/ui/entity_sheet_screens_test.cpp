@@ -283,9 +283,11 @@ TEST_F(EntitySheetScreens, TwoClassesAPagePrintEachClassOnce) {
 
 // Prinalto 教室別 with 全部 in a two-week cycle on the default A4 portrait
 // template: a table of ten days is wider than the page, so the rooms print
-// in blocks of the days that fit. Every word stands inside the page, every
-// day of both weeks heads every room, and the PDF has the pages the
-// template manager counts.
+// in blocks of the days that fit. A teacher reckons a room table's width in
+// characters (the rule inset, the name column and frame, then each day) and
+// counts the pages: each block of days fills pages of xsu x ysu tables. The
+// picture of every page stays inside its right margin, and every page holds
+// its rooms' names with the headings of its block's days, once a room.
 TEST_F(EntitySheetScreens, APrinaltoRoomSheetOfBothWeeksPrintsEveryDayInsideThePage) {
     KVR_NEED_PDF_PRINTER();
     ASSERT_NO_FATAL_FAILURE(SwitchToTwoWeeks());
@@ -297,36 +299,68 @@ TEST_F(EntitySheetScreens, APrinaltoRoomSheetOfBothWeeksPrintsEveryDayInsideTheP
     SendCommand(view->hwnd(), ID_SHEET_WEEK_ALL);
     ASSERT_EQ(view->Sheet().Week(), 2);
     const PageSetupRec page = view->Sheet().Page();
+    const SheetLayoutRec layout = view->Sheet().Layout();
     ASSERT_EQ(page.siz, 0);
     ASSERT_EQ(page.ang, 0);
-    const int rooms = static_cast<int>(ChosenEntities(2).size());
-    ASSERT_GT(rooms, 0);
-    const int counted =
-        CountEntitySheetPages(view->Sheet().Layout(), page, 2, SCREEN_PRINALTO_ROOM, PageDevice{});
+    // The sample's rooms, all of them chosen.
+    const std::vector<std::string> rooms = {"音楽室", "美術室", "理科室", "体育館", "技術室"};
+    ASSERT_EQ(ChosenEntities(2).size(), rooms.size());
+    // Both weeks run Monday to Friday.
+    const std::vector<std::string> labels = {"月", "火", "水", "木", "金",
+                                             "月", "火", "水", "木", "金"};
+
+    // The days a table holds within the page's characters: the rules stand
+    // half a character in for each step of the rule width.
+    const auto tableCharacters = [&](int days) {
+        return layout.ml / 2.0 + layout.ml + 4 + days * (layout.mm + layout.ml);
+    };
+    int perBlock = 10;
+    while (perBlock > 1 && tableCharacters(perBlock) > page.col) --perBlock;
+    ASSERT_LT(perBlock, 10) << "ten days fit the page: nothing to split";
+    const int blocks = (10 + perBlock - 1) / perBlock;
+    const int perPage = layout.xsu * layout.ysu;
+    ASSERT_GT(perPage, 0);
+    const int pagesPerBlock = (static_cast<int>(rooms.size()) + perPage - 1) / perPage;
+
     RemovePdfs();
     EXPECT_TRUE(PrintFromTemplateManager(view->hwnd()));
     const std::string pdf = WaitForPdf();
     g_prinaltoMode = 0;
     ASSERT_FALSE(pdf.empty());
     const int pages = PdfPages(pdf);
-    EXPECT_EQ(pages, counted);
-    std::vector<int> headed(11, 0);
+    EXPECT_EQ(pages, blocks * pagesPerBlock);
     for (int p = 1; p <= pages; ++p) {
         SCOPED_TRACE(p);
-        for (const Word& word : PageWords(pdf, p)) {
-            // A4 is 595 points wide.
-            EXPECT_LE(word.xMax, 595.0) << word.text;
-            for (int day = 1; day <= 10; ++day)
-                if (word.text == Utf8(SheetDayLabel(day))) ++headed[static_cast<std::size_t>(day)];
+        const int block = (p - 1) / pagesPerBlock;
+        const int firstRoom = (p - 1) % pagesPerBlock * perPage;
+        const int lastRoom = std::min(firstRoom + perPage, static_cast<int>(rooms.size()));
+        // The picture at 100 pixels an inch: nothing right of the margin.
+        const GreyPage picture = RasterPage(pdf, p);
+        ASSERT_GT(picture.width, 0);
+        const int margin = static_cast<int>((210 - page.rma) * 100 / 25.4) + 2;
+        int outside = 0;
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = margin; x < picture.width; ++x) outside += picture.At(x, y) < 128;
+        EXPECT_EQ(outside, 0) << "pixels inked right of the margin";
+
+        const std::vector<Word> words = PageWords(pdf, p);
+        std::string text;
+        for (const Word& word : words) text += word.text;
+        for (int r = 0; r < static_cast<int>(rooms.size()); ++r) {
+            int shown = 0;
+            for (std::size_t at = text.find(Utf8(rooms[r])); at != std::string::npos;
+                 at = text.find(Utf8(rooms[r]), at + 1))
+                ++shown;
+            EXPECT_EQ(shown, r >= firstRoom && r < lastRoom ? 1 : 0) << rooms[r];
         }
-    }
-    // A label the two weeks share heads every room once for each of its days
-    // (a room taller than a page heads its parts again).
-    for (int day = 1; day <= 10; ++day) {
-        int sharing = 0;
-        for (int other = 1; other <= 10; ++other)
-            sharing += SheetDayLabel(other) == SheetDayLabel(day) ? 1 : 0;
-        EXPECT_GE(headed[static_cast<std::size_t>(day)], sharing * rooms) << day;
+        for (const std::string label : {"月", "火", "水", "木", "金"}) {
+            int wanted = 0;
+            for (int d = block * perBlock; d < std::min(10, (block + 1) * perBlock); ++d)
+                wanted += labels[d] == label ? lastRoom - firstRoom : 0;
+            int headed = 0;
+            for (const Word& word : words) headed += word.text == Utf8(label) ? 1 : 0;
+            EXPECT_EQ(headed, wanted) << label;
+        }
     }
     SettleQueue();
 }

@@ -8,11 +8,16 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/program_settings.h"
 #include "app_rules/row_flags.h"
 #include "base/host.h"
 #include "data/data_model.h"
@@ -25,6 +30,7 @@
 #include "font_dialog_driver.h"
 #include "framework/clipboard.h"
 #include "framework/printer.h"
+#include "framework/sjis_text.h"
 #include "modal_script.h"
 #include "pickers_ids.h"
 #include "print_format_ids.h"
@@ -465,8 +471,101 @@ TEST_F(PrintFormatDialog, ClipboardTakesTheFirstPageAsABitmapOnlyWhenAgreed) {
     EXPECT_GT(InkedPixels(bitmap), 100);
 }
 
+// A picture's pixels, top row first.
+struct Pixels {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> rgb;
+    bool Inked(int x, int y) const {
+        return (rgb[static_cast<std::size_t>(y) * width + x] & 0xFFFFFF) != 0xFFFFFF;
+    }
+};
+
+Pixels PixelsOf(HBITMAP bitmap) {
+    Pixels p;
+    BITMAP info{};
+    if (bitmap == nullptr || GetObjectW(bitmap, sizeof info, &info) == 0) return p;
+    p.width = info.bmWidth;
+    p.height = info.bmHeight;
+    p.rgb.resize(static_cast<std::size_t>(p.width) * p.height);
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof(format.bmiHeader);
+    format.bmiHeader.biWidth = p.width;
+    format.bmiHeader.biHeight = -p.height;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    HDC screen = GetDC(nullptr);
+    GetDIBits(screen, bitmap, 0, static_cast<UINT>(p.height), p.rgb.data(), &format,
+              DIB_RGB_COLORS);
+    ReleaseDC(nullptr, screen);
+    return p;
+}
+
+// The text as GDI itself draws it in black on white: in the font, each
+// character followed by extra pixels, its cells whole.
+Pixels Drawn(const std::wstring& text, const LOGFONTW& font, int extra) {
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HFONT made = CreateFontIndirectW(&font);
+    HGDIOBJ oldFont = SelectObject(memory, made);
+    SetTextCharacterExtra(memory, extra);
+    SIZE size{};
+    GetTextExtentPoint32W(memory, text.c_str(), static_cast<int>(text.size()), &size);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(memory, &metrics);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, size.cx, metrics.tmHeight);
+    HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
+    PatBlt(memory, 0, 0, size.cx, metrics.tmHeight, WHITENESS);
+    SetBkMode(memory, TRANSPARENT);
+    SetTextColor(memory, RGB(0, 0, 0));
+    TextOutW(memory, 0, 0, text.c_str(), static_cast<int>(text.size()));
+    SelectObject(memory, oldBitmap);
+    SelectObject(memory, oldFont);
+    Pixels drawn = PixelsOf(bitmap);
+    DeleteObject(bitmap);
+    DeleteObject(made);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return drawn;
+}
+
+// Where the drawn text stands, inked and blank pixel for pixel, with its
+// top in rows [top, bottom) of the picture: its top-left corner, or
+// nothing.
+std::optional<POINT> Find(const Pixels& picture, const Pixels& text, int top, int bottom) {
+    for (int y = top; y < bottom && y + text.height <= picture.height; ++y)
+        for (int x = 0; x + text.width <= picture.width; ++x) {
+            bool same = true;
+            for (int ty = 0; ty < text.height && same; ++ty)
+                for (int tx = 0; tx < text.width && same; ++tx)
+                    same = picture.Inked(x + tx, y + ty) == text.Inked(tx, ty);
+            if (same) return POINT{x, y};
+        }
+    return std::nullopt;
+}
+
+// The text read in the picture, drawn in the font with whichever
+// character spacing the picture's line has.
+std::optional<POINT> Read(const Pixels& picture, const std::string& sjis, const LOGFONTW& font,
+                          int top, int bottom) {
+    for (int extra = 0; extra <= 20; ++extra)
+        if (const auto at = Find(picture, Drawn(fw::ToWide(sjis), font, extra), top, bottom))
+            return at;
+    return std::nullopt;
+}
+
+// Today as the title block's stamp writes it: yy/mm/dd.
+std::string StampDate() {
+    const std::time_t now = std::time(nullptr);
+    char date[16] = {};
+    std::strftime(date, sizeof date, "%y/%m/%d", std::localtime(&now));
+    return date;
+}
+
 // The picture carries the title block: with no title text, the room the
-// page keeps for its title still holds the stamp of date, time and page.
+// page keeps for its title holds the stamp with today's date and page 1,
+// and on the line below the school's name as the start-up read it.
 TEST_F(PrintFormatDialog, ThePictureCarriesTheTitleBlockInItsTitleRoom) {
     page.siz = 0;
     page.ang = 0;
@@ -474,17 +573,47 @@ TEST_F(PrintFormatDialog, ThePictureCarriesTheTitleBlockInItsTitleRoom) {
     page.ctl.clear();
     layout.xsu = 1;
     layout.ysu = 1;
+    const std::string school = "市立ソ表中学校";
+    const std::string settings = folder.File("Kavelo.ini");
+    test::WriteBytes(settings, "[Kavelo]\r\nCompany=" + school + "\r\n");
+    const std::string keptSchool = app::g_companyName;
+    app::ReadProgramSettings(fw::ToWide(settings));
     RecordingHost host;
     ScopedHost scoped(host);
+    const std::string dayBefore = StampDate();
     CopyPage(host, true);
+    const std::string dayAfter = StampDate();
+    app::g_companyName = keptSchool;
     ASSERT_FALSE(host.shown.empty());
     ASSERT_EQ(host.shown.back().text, "クリップボードへの編集が終了しました。");
     // Three pixels a millimetre: the top margin, then the grid's lines.
     const int top = page.uma * 3;
-    const double line = (page.yln - page.uma - page.dma - 10) * 3.0 / page.lin;
+    const int line = static_cast<int>((page.yln - page.uma - page.dma - 10) * 3.0 / page.lin);
     const fw::Bitmap bitmap = fw::GetClipboardBitmap(nullptr);
     EXPECT_EQ(InkedPixels(bitmap, 0, top), 0);
-    EXPECT_GT(InkedPixels(bitmap, top, top + static_cast<int>(line)), 20);
+    const Pixels picture = PixelsOf(bitmap.get());
+    ASSERT_GT(picture.width, 0);
+    // The page's font at the picture's three pixels a millimetre (its
+    // height is in pixels of a 96-dots-an-inch screen).
+    LOGFONTW font{};
+    font.lfHeight = static_cast<LONG>(std::lround(page.lfHeight * 3 * 25.4 / 96));
+    font.lfWeight = page.lfWeight;
+    font.lfCharSet = SHIFTJIS_CHARSET;
+    fw::ToWide(page.lfFaceName).copy(font.lfFaceName, LF_FACESIZE - 1);
+
+    // A text's cell may start above its ink: the first line's cell starts
+    // within a line of the margin.
+    std::optional<POINT> date = Read(picture, "日付 " + dayBefore, font, top - line, top + line);
+    if (!date && dayAfter != dayBefore)
+        date = Read(picture, "日付 " + dayAfter, font, top - line, top + line);
+    ASSERT_TRUE(date.has_value()) << "no date " << dayBefore << " on the title block's first line";
+    const auto pageOne = Read(picture, "頁    1", font, date->y, date->y + 1);
+    EXPECT_TRUE(pageOne.has_value()) << "no page 1 beside the date";
+    if (pageOne) {
+        EXPECT_GT(pageOne->x, date->x);
+    }
+    const auto name = Read(picture, school, font, date->y + line / 2, date->y + line * 3 / 2);
+    EXPECT_TRUE(name.has_value()) << "no school name on the line below the stamp";
 }
 
 TEST_F(PrintFormatDialog, AOneClassSheetCopiesTheTablesOfTheChosenClasses) {
