@@ -465,7 +465,9 @@ TEST_F(DisplaySheetScreens, TheFirstSheetOpenedAfterADeletePaintsItsSheet) {
         ASSERT_NE(Active(), nullptr);
         auto* view = dynamic_cast<display::DisplaySheetView*>(Active()->View());
         ASSERT_NE(view, nullptr);
-        if (c.prinalto) EXPECT_EQ(g_timetableName, "HIKAKU.KVR") << "the changes' timetable";
+        if (c.prinalto) {
+            EXPECT_EQ(g_timetableName, "HIKAKU.KVR") << "the changes' timetable";
+        }
         PumpMessages(500);
         RECT area{};
         GetClientRect(view->hwnd(), &area);
