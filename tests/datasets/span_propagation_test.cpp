@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app_rules/calendar_data.h"
 #include "app_rules/master_save_guard.h"
@@ -17,15 +18,20 @@
 #include "construction/board_state.h"
 #include "construction/rescore.h"
 #include "construction/timetable_files.h"
+#include "data/classes.h"
 #include "data/code.h"
 #include "data/data_model.h"
 #include "data/data_paths.h"
 #include "data/deletion_cascade.h"
+#include "data/exam_timetable.h"
 #include "data/grids.h"
 #include "data/name_dict_entry.h"
 #include "data/name_dictionary.h"
+#include "data/piece_rec.h"
 #include "data/room_rec.h"
 #include "data/rooms.h"
+#include "data/row_delete_watch.h"
+#include "data/school_class_rec.h"
 #include "data/settings.h"
 #include "data/span_sync.h"
 #include "data/subject_name_rec.h"
@@ -34,10 +40,13 @@
 #include "data/tables.h"
 #include "data/teacher_rec.h"
 #include "data/teachers.h"
+#include "data/work_areas.h"
 #include "datasets/span_dates.h"
 #include "datasets/span_propagation.h"
 #include "datasets/span_select.h"
+#include "display/timetable_compare.h"
 #include "master/master_cell_edit.h"
+#include "master/master_list_commands.h"
 #include "master/span_edit_rules.h"
 #include "master_model_builder.h"
 #include "model_fixture.h"
@@ -159,6 +168,159 @@ TEST_F(SpanPropagation, ARoomDeletedInTheWholeYearGoesFromEverySpanAndItsRowsHol
             EXPECT_TRUE(name == "KVRROMB0.DAT" || name == "KVRLESB0.DAT" ||
                         name == "KVRATRB0.DAT" || name == "KVRCODB0.DAT")
                 << folder << " " << name;
+    }
+}
+
+// What holds rows of the whole year, read by code: the compared timetable's
+// cells, the board's, the print selections of classes, teachers and rooms,
+// and the exam timetable's supervisors.
+struct HeldByCode {
+    std::map<std::string, std::string> compared, board;
+    std::set<std::string> chosen;
+    std::map<std::string, std::string> supervisors;
+    bool operator==(const HeldByCode&) const = default;
+};
+
+std::string PieceCodeAt(int row) {
+    return row >= 1 && row <= g_pieceCount ? std::string(CodeText(g_pieces[row - 1].code))
+                                           : std::string();
+}
+
+template <class Rec>
+std::string CodeOfRow(const Rec* rows, int count, int row) {
+    return row >= 1 && row <= count ? std::string(CodeText(rows[row - 1].code)) : std::string();
+}
+
+std::string ClassCode(int row) {
+    return CodeOfRow(g_classes, g_classCount, row);
+}
+std::string TeacherCode(int row) {
+    return CodeOfRow(g_teachers, g_teacherCount, row);
+}
+std::string RoomCode(int row) {
+    return CodeOfRow(g_rooms, g_roomCount, row);
+}
+
+HeldByCode ReadHeldByCode() {
+    HeldByCode held;
+    struct Grid {
+        const int* cells;
+        const int* board;
+        int rows;
+        std::string (*code)(int);
+        int selection;
+    };
+    const Grid grids[] = {
+        {g_compareClassGrid, g_classGrid, g_classCount, ClassCode, 8},
+        {g_compareTeacherGrid, g_teacherGrid, g_teacherCount, TeacherCode, 9},
+        {g_compareRoomGrid, g_roomGrid, g_roomCount, RoomCode, 10},
+    };
+    for (const Grid& grid : grids) {
+        for (int row = 1; row <= grid.rows; ++row) {
+            for (int cell = 0; cell < g_cellsPerCycle; ++cell) {
+                const std::string at = grid.code(row) + "/" + std::to_string(cell);
+                const int i = (row - 1) * g_cellsPerCycle + cell;
+                if (grid.cells[i] > 0) held.compared[at] = PieceCodeAt(grid.cells[i]);
+                if (grid.board[i] > 0) held.board[at] = PieceCodeAt(grid.board[i]);
+            }
+            if (g_rowFlagArrays[grid.selection][row - 1] == 1) held.chosen.insert(grid.code(row));
+        }
+    }
+    for (int cls = 0; cls < g_classCount; ++cls) {
+        for (int slot = 0; slot < g_examSlotCount; ++slot) {
+            const int teacher = g_examSupervisors[ExamCellIndex(cls, slot)];
+            if (teacher > 0)
+                held.supervisors[ClassCode(cls + 1) + "/" + std::to_string(slot)] =
+                    TeacherCode(teacher);
+        }
+    }
+    return held;
+}
+
+// What a teacher should see after the delete: everything held as before,
+// but the deleted entity's rows and the pieces that went with it.
+HeldByCode WithoutDeleted(HeldByCode held, const std::string& entity,
+                          const std::set<std::string>& piecesLeft) {
+    auto gone = [&](const auto& cell) {
+        return cell.first.rfind(entity + "/", 0) == 0 || cell.second == entity;
+    };
+    for (auto* cells : {&held.compared, &held.board}) {
+        std::erase_if(*cells, [&](const auto& cell) {
+            return gone(cell) || !piecesLeft.contains(cell.second);
+        });
+    }
+    std::erase_if(held.supervisors, gone);
+    held.chosen.erase(entity);
+    return held;
+}
+
+std::set<std::string> PieceCodes() {
+    std::set<std::string> codes;
+    for (int n = 0; n < g_pieceCount; ++n) codes.insert(std::string(CodeText(g_pieces[n].code)));
+    return codes;
+}
+
+// A teacher, a class and a room deleted in the whole year's list and carried
+// into both spans as the screen closes: the compared timetable, the board,
+// the print selections and the exam supervisors name by code what they named
+// before, and a screen's follower hears once, of the whole year's moves.
+TEST_F(SpanPropagation, ADeleteCarriedIntoTheSpansMovesTheWholeYearsRowsOnce) {
+    struct Case {
+        int screen;
+        int entityKind;  // 0 class, 1 teacher, 2 room
+    };
+    const Case cases[] = {{SCREEN_TEACHER_INFO, 1}, {SCREEN_CLASS_INFO, 0}, {SCREEN_ROOM_INFO, 2}};
+    fs::copy_file(std::string(KVR_SAMPLES_DIR) + "/junior-high/SAMPLE.KVR",
+                  data.File("SAMPLE.KVR"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        ASSERT_EQ(ReadTimetableFile(JoinFolder(data.path(), ""), "SAMPLE", 0), 0);
+        RescoreBoard();
+        g_timetableBuilt = 1;
+        ASSERT_EQ(LoadComparedTimetable("SAMPLE", ""), CompareLoad::kLoaded);
+        const int counts[] = {g_classCount, g_teacherCount, g_roomCount};
+        const int rows = counts[c.entityKind];
+        ASSERT_GE(rows, 3);
+        // The second row goes; the last is chosen alone and supervises.
+        for (int kind : {8, 9, 10}) std::fill_n(g_rowFlagArrays[kind], g_rowFlagLengths[kind], 0);
+        g_rowFlagArrays[8][g_classCount - 1] = 1;
+        g_rowFlagArrays[9][g_teacherCount - 1] = 1;
+        g_rowFlagArrays[10][g_roomCount - 1] = 1;
+        g_examSlotCount = 2;
+        g_examSupervisors[ExamCellIndex(g_classCount - 1, 1)] = g_teacherCount;
+        g_examSupervisors[ExamCellIndex(0, 0)] = 2;
+        const std::string deleted = c.entityKind == 0   ? ClassCode(2)
+                                    : c.entityKind == 1 ? TeacherCode(2)
+                                                        : RoomCode(2);
+        const HeldByCode before = ReadHeldByCode();
+        ASSERT_FALSE(before.compared.empty());
+        ASSERT_EQ(before.chosen.size(), 3u);
+
+        int told = 0;
+        RowMoves heard;
+        const RowDeleteFollower follower([&](const RowMoves& moves) {
+            ++told;
+            heard = moves;
+        });
+        g_currentScreenType = c.screen;
+        host.answers = {true};
+        ASSERT_TRUE(DeleteMasterRecord(c.screen, 2));
+        const std::set<std::string> piecesLeft = PieceCodes();
+        SaveOnScreenClosed(c.screen);
+
+        EXPECT_EQ(told, 1);
+        const RowMap* maps[] = {&heard.classes, &heard.teachers, &heard.rooms};
+        EXPECT_EQ(maps[c.entityKind]->oldCount(), rows);
+        EXPECT_EQ((*maps[c.entityKind])(2), 0);
+        EXPECT_EQ((*maps[c.entityKind])(rows), rows - 1);
+        EXPECT_EQ(g_currentSpan, g_spanList);
+        EXPECT_EQ(ReadHeldByCode(), WithoutDeleted(before, deleted, piecesLeft));
+        for (int n : {1, 2}) {
+            ASSERT_EQ(SelectSpan(n), 1);
+            int (*const find[])(const char*) = {FindClassByCode, FindTeacherByCode, FindRoomByCode};
+            EXPECT_LT(find[c.entityKind](deleted.c_str()), 1) << n;
+        }
+        ASSERT_EQ(SelectSpan(0), 1);
     }
 }
 
