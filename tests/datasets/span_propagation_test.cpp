@@ -44,7 +44,9 @@
 #include "datasets/span_dates.h"
 #include "datasets/span_propagation.h"
 #include "datasets/span_select.h"
+#include "display/entity_sheet.h"
 #include "display/timetable_compare.h"
+#include "held_rows.h"
 #include "master/master_cell_edit.h"
 #include "master/master_list_commands.h"
 #include "master/span_edit_rules.h"
@@ -171,93 +173,11 @@ TEST_F(SpanPropagation, ARoomDeletedInTheWholeYearGoesFromEverySpanAndItsRowsHol
     }
 }
 
-// What holds rows of the whole year, read by code: the compared timetable's
-// cells, the board's, the print selections of classes, teachers and rooms,
-// and the exam timetable's supervisors.
-struct HeldByCode {
-    std::map<std::string, std::string> compared, board;
-    std::set<std::string> chosen;
-    std::map<std::string, std::string> supervisors;
-    bool operator==(const HeldByCode&) const = default;
-};
-
-std::string PieceCodeAt(int row) {
-    return row >= 1 && row <= g_pieceCount ? std::string(CodeText(g_pieces[row - 1].code))
-                                           : std::string();
-}
-
-template <class Rec>
-std::string CodeOfRow(const Rec* rows, int count, int row) {
-    return row >= 1 && row <= count ? std::string(CodeText(rows[row - 1].code)) : std::string();
-}
-
-std::string ClassCode(int row) {
-    return CodeOfRow(g_classes, g_classCount, row);
-}
-std::string TeacherCode(int row) {
-    return CodeOfRow(g_teachers, g_teacherCount, row);
-}
-std::string RoomCode(int row) {
-    return CodeOfRow(g_rooms, g_roomCount, row);
-}
-
-HeldByCode ReadHeldByCode() {
-    HeldByCode held;
-    struct Grid {
-        const int* cells;
-        const int* board;
-        int rows;
-        std::string (*code)(int);
-        int selection;
-    };
-    const Grid grids[] = {
-        {g_compareClassGrid, g_classGrid, g_classCount, ClassCode, 8},
-        {g_compareTeacherGrid, g_teacherGrid, g_teacherCount, TeacherCode, 9},
-        {g_compareRoomGrid, g_roomGrid, g_roomCount, RoomCode, 10},
-    };
-    for (const Grid& grid : grids) {
-        for (int row = 1; row <= grid.rows; ++row) {
-            for (int cell = 0; cell < g_cellsPerCycle; ++cell) {
-                const std::string at = grid.code(row) + "/" + std::to_string(cell);
-                const int i = (row - 1) * g_cellsPerCycle + cell;
-                if (grid.cells[i] > 0) held.compared[at] = PieceCodeAt(grid.cells[i]);
-                if (grid.board[i] > 0) held.board[at] = PieceCodeAt(grid.board[i]);
-            }
-            if (g_rowFlagArrays[grid.selection][row - 1] == 1) held.chosen.insert(grid.code(row));
-        }
-    }
-    for (int cls = 0; cls < g_classCount; ++cls) {
-        for (int slot = 0; slot < g_examSlotCount; ++slot) {
-            const int teacher = g_examSupervisors[ExamCellIndex(cls, slot)];
-            if (teacher > 0)
-                held.supervisors[ClassCode(cls + 1) + "/" + std::to_string(slot)] =
-                    TeacherCode(teacher);
-        }
-    }
-    return held;
-}
-
-// What a teacher should see after the delete: everything held as before,
-// but the deleted entity's rows and the pieces that went with it.
-HeldByCode WithoutDeleted(HeldByCode held, const std::string& entity,
-                          const std::set<std::string>& piecesLeft) {
-    auto gone = [&](const auto& cell) {
-        return cell.first.rfind(entity + "/", 0) == 0 || cell.second == entity;
-    };
-    for (auto* cells : {&held.compared, &held.board}) {
-        std::erase_if(*cells, [&](const auto& cell) {
-            return gone(cell) || !piecesLeft.contains(cell.second);
-        });
-    }
-    std::erase_if(held.supervisors, gone);
-    held.chosen.erase(entity);
-    return held;
-}
-
-std::set<std::string> PieceCodes() {
-    std::set<std::string> codes;
-    for (int n = 0; n < g_pieceCount; ++n) codes.insert(std::string(CodeText(g_pieces[n].code)));
-    return codes;
+std::string CodeOfKindAt(int entityKind, int row) {
+    const char* code = entityKind == 0   ? g_classes[row - 1].code
+                       : entityKind == 1 ? g_teachers[row - 1].code
+                                         : g_rooms[row - 1].code;
+    return std::string(CodeText(code));
 }
 
 // A teacher, a class and a room deleted in the whole year's list and carried
@@ -274,38 +194,37 @@ TEST_F(SpanPropagation, ADeleteCarriedIntoTheSpansMovesTheWholeYearsRowsOnce) {
                   data.File("SAMPLE.KVR"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
-        ASSERT_EQ(ReadTimetableFile(JoinFolder(data.path(), ""), "SAMPLE", 0), 0);
-        RescoreBoard();
-        g_timetableBuilt = 1;
+        PutSampleOnTheBoard(data.path());
         ASSERT_EQ(LoadComparedTimetable("SAMPLE", ""), CompareLoad::kLoaded);
         const int counts[] = {g_classCount, g_teacherCount, g_roomCount};
         const int rows = counts[c.entityKind];
         ASSERT_GE(rows, 3);
-        // The second row goes; the last is chosen alone and supervises.
-        for (int kind : {8, 9, 10}) std::fill_n(g_rowFlagArrays[kind], g_rowFlagLengths[kind], 0);
-        g_rowFlagArrays[8][g_classCount - 1] = 1;
-        g_rowFlagArrays[9][g_teacherCount - 1] = 1;
-        g_rowFlagArrays[10][g_roomCount - 1] = 1;
-        g_examSlotCount = 2;
-        g_examSupervisors[ExamCellIndex(g_classCount - 1, 1)] = g_teacherCount;
-        g_examSupervisors[ExamCellIndex(0, 0)] = 2;
-        const std::string deleted = c.entityKind == 0   ? ClassCode(2)
-                                    : c.entityKind == 1 ? TeacherCode(2)
-                                                        : RoomCode(2);
-        const HeldByCode before = ReadHeldByCode();
+        // The second row goes.
+        ChooseAndSupervise();
+        const std::string deleted = CodeOfKindAt(c.entityKind, 2);
+        // A one-entity sheet of each kind open on its last entity.
+        EntitySheet sheets[3];
+        const int screens[] = {SCREEN_CLASS_TIMETABLE, SCREEN_TEACHER_TIMETABLE,
+                               SCREEN_ROOM_TIMETABLE};
+        for (int k = 0; k < 3; ++k) {
+            sheets[k].Open(screens[k], "", "VL Gothic", 12);
+            sheets[k].Choose(static_cast<int>(sheets[k].List().size()) - 1);
+        }
+        const std::vector<const EntitySheet*> open = {&sheets[0], &sheets[1], &sheets[2]};
+        const HeldRows before = ReadHeldRows(open);
         ASSERT_FALSE(before.compared.empty());
-        ASSERT_EQ(before.chosen.size(), 3u);
 
         int told = 0;
         RowMoves heard;
         const RowDeleteFollower follower([&](const RowMoves& moves) {
             ++told;
             heard = moves;
+            for (EntitySheet& sheet : sheets) sheet.Follow(moves);
         });
         g_currentScreenType = c.screen;
         host.answers = {true};
         ASSERT_TRUE(DeleteMasterRecord(c.screen, 2));
-        const std::set<std::string> piecesLeft = PieceCodes();
+        const HeldRows expected = WithoutGone(before);
         SaveOnScreenClosed(c.screen);
 
         EXPECT_EQ(told, 1);
@@ -314,7 +233,7 @@ TEST_F(SpanPropagation, ADeleteCarriedIntoTheSpansMovesTheWholeYearsRowsOnce) {
         EXPECT_EQ((*maps[c.entityKind])(2), 0);
         EXPECT_EQ((*maps[c.entityKind])(rows), rows - 1);
         EXPECT_EQ(g_currentSpan, g_spanList);
-        EXPECT_EQ(ReadHeldByCode(), WithoutDeleted(before, deleted, piecesLeft));
+        EXPECT_EQ(HeldDifferences(ReadHeldRows(open), expected), "");
         for (int n : {1, 2}) {
             ASSERT_EQ(SelectSpan(n), 1);
             int (*const find[])(const char*) = {FindClassByCode, FindTeacherByCode, FindRoomByCode};
