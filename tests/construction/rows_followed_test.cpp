@@ -210,8 +210,7 @@ TEST_F(RowsFollowedTest, TheEntityAndThePieceChosenOnTheBoardsFollowTheirRows) {
         };
         auto codeOf = [&](int row) -> std::string {
             if (row < 1 || row > (classes ? g_classCount : g_teacherCount)) return "";
-            return std::string(
-                CodeText(classes ? g_classes[row - 1].code : g_teachers[row - 1].code));
+            return std::string(classes ? g_classes[row - 1].code : g_teachers[row - 1].code, 10);
         };
         ManualBoard board;
         board.SetMode(c.mode);
@@ -230,9 +229,8 @@ TEST_F(RowsFollowedTest, TheEntityAndThePieceChosenOnTheBoardsFollowTheirRows) {
         EXPECT_EQ(codeOf(board.entity()), c.entityAfter);
         EXPECT_EQ(codeOf(swapEntity), c.entityAfter);
         const int piece = choice.Chosen();
-        EXPECT_EQ(piece > 0 && piece <= g_pieceCount
-                      ? std::string(CodeText(g_pieces[piece - 1].code))
-                      : std::string(),
+        EXPECT_EQ(piece > 0 && piece <= g_pieceCount ? std::string(g_pieces[piece - 1].code, 10)
+                                                     : std::string(),
                   c.pieceAfter);
     }
     RememberCopiesOfTheTables();
