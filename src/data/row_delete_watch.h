@@ -102,12 +102,16 @@ class RowDeleteFollower final : public RowDeleteWatcher {
 //   tables: the placing and swapping boards and their choosers of entity and
 //   piece, the creation console, the all-entity sheets, the one-entity sheets
 //   of classes, teachers, rooms and students with the entity shown, the exam
-//   supervision screen.
-// Held by code, so following nothing: the print-content edits, the
-// timetable, sheet-change and exam files, the calendar's events (by grade
-// code), the courses' and students' chosen subjects, the elective groups'
-// classes, the span notes. The master lists read their rows from the tables
-// on every paint.
+//   supervision screen, the unit, results and curriculum screens' offered
+//   and chosen teachers;
+// - the calendar's events: their class and grade marks, moved by the class
+//   and grade deletes themselves;
+// - the print-content store: its edits and the open sheet's marks stand on
+//   entity rows, and follow in the store itself.
+// Held by code, so following nothing: the timetable, sheet-change and exam
+// files, the courses' and students' chosen subjects, the elective groups'
+// classes, the curriculum chart's classes, the span notes. The master lists
+// read their rows from the tables on every paint.
 class RowDeleteScope {
   public:
     RowDeleteScope();
