@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app_rules/calendar_data.h"
+#include "app_rules/data_set_session.h"
 #include "app_rules/master_save_guard.h"
 #include "app_rules/save_all_master_data.h"
 #include "app_rules/startup_loader.h"
@@ -89,7 +90,11 @@ class SpanPropagation : public ModelTest {
         ModelTest::SetUp();
         FreeDataModel();
         g_baseDir = g_spanDir = g_dataSetDir = data.path();
-        CopySampleTo(data.path());
+        if (schoolKind_ == kJuniorHighEdition) {
+            CopySampleTo(data.path());
+        } else {
+            CopyDataFiles(std::string(KVR_SAMPLES_DIR) + "/high-school", data.path());
+        }
         for (const char* span : {"04010731", "09011231"}) {
             const std::string folder = data.File(span);
             fs::create_directory(folder);
@@ -99,7 +104,7 @@ class SpanPropagation : public ModelTest {
         }
         WriteBytes(data.File("kvrkik00.dat"),
                    "01,0401,0331,\r\n02,0401,0731,\r\n03,0901,1231,\r\n");
-        g_schoolKind = kJuniorHighEdition;
+        g_schoolKind = schoolKind_;
         ASSERT_EQ(LoadStartupDataSet(), 1);
         ASSERT_EQ(LoadCalendarData(), 1);
         ASSERT_EQ(SpanCount(), 3);
@@ -116,6 +121,9 @@ class SpanPropagation : public ModelTest {
         ModelTest::TearDown();
     }
     std::string Span(int n) const { return data.File(n == 1 ? "04010731" : "09011231"); }
+    void CarryDeletesIntoTheSpans();
+
+    int schoolKind_ = kJuniorHighEdition;
 
     TempFolder data;
 };
@@ -184,13 +192,15 @@ std::string CodeOfKindAt(int entityKind, int row) {
 // into both spans as the screen closes: the compared timetable, the board,
 // the print selections and the exam supervisors name by code what they named
 // before, and a screen's follower hears once, of the whole year's moves.
-TEST_F(SpanPropagation, ADeleteCarriedIntoTheSpansMovesTheWholeYearsRowsOnce) {
+void SpanPropagation::CarryDeletesIntoTheSpans() {
     struct Case {
         int screen;
         int entityKind;  // 0 class, 1 teacher, 2 room
     };
     const Case cases[] = {{SCREEN_TEACHER_INFO, 1}, {SCREEN_CLASS_INFO, 0}, {SCREEN_ROOM_INFO, 2}};
-    fs::copy_file(std::string(KVR_SAMPLES_DIR) + "/junior-high/SAMPLE.KVR",
+    fs::copy_file(std::string(KVR_SAMPLES_DIR) +
+                      (schoolKind_ == kJuniorHighEdition ? "/junior-high" : "/high-school") +
+                      "/SAMPLE.KVR",
                   data.File("SAMPLE.KVR"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
@@ -241,6 +251,19 @@ TEST_F(SpanPropagation, ADeleteCarriedIntoTheSpansMovesTheWholeYearsRowsOnce) {
         }
         ASSERT_EQ(SelectSpan(0), 1);
     }
+}
+
+TEST_F(SpanPropagation, ADeleteCarriedIntoTheSpansMovesTheWholeYearsRowsOnce) {
+    CarryDeletesIntoTheSpans();
+}
+
+class HighSchoolSpanPropagation : public SpanPropagation {
+  protected:
+    HighSchoolSpanPropagation() { schoolKind_ = kHighSchoolEdition; }
+};
+
+TEST_F(HighSchoolSpanPropagation, ADeleteCarriedIntoTheSpansMovesTheWholeYearsRowsOnce) {
+    CarryDeletesIntoTheSpans();
 }
 
 TEST_F(SpanPropagation, AnAddedTeacherReachesEverySpanWhileAChangedOneKeepsTheSpansOwnValues) {
