@@ -9,6 +9,7 @@
 #include "app_rules/school_calendar.h"
 #include "base/host.h"
 #include "construction/board_state.h"
+#include "construction/kept_placements.h"
 #include "construction/timetable_write_hold.h"
 #include "data/basic_settings.h"
 #include "data/checked_load.h"
@@ -258,6 +259,9 @@ int LoadStartupDataSet(StartupLoadReport* report) {
     const int daysSaved = g_daysPerCycleSaved;
     g_daysPerCycle = g_daysPerCycleSaved = g_sixDayWeeks == 1 ? 11 : 10;
     const int allocated = AllocDataModel();
+    // The board's grids are born here: from now on every delete keeps the
+    // placements of a built board.
+    KeepBoardAcrossRowDeletes();
     g_daysPerCycle = days;
     g_daysPerCycleSaved = daysSaved;
     g_cellsPerCycle = g_daysPerCycle * g_periodsPerDay;

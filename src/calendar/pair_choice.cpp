@@ -1,7 +1,9 @@
 #include "calendar/pair_choice.h"
 
 #include <cstring>
+#include <utility>
 
+#include "data/row_delete_watch.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
 
@@ -36,6 +38,25 @@ bool PairChoice::ChooseSubject(int index) {
     subjectIndex_ = index;
     subjectCode_ = subjects_[static_cast<std::size_t>(index)].code;
     return true;
+}
+
+void PairChoice::Follow(const RowMap& teachers) {
+    std::vector<TeacherChoice> kept;
+    int chosen = -1;
+    for (std::size_t n = 0; n < teachers_.size(); ++n) {
+        const int now = teachers(teachers_[n].record);
+        if (now < 1) continue;
+        if (static_cast<int>(n) == teacherIndex_) chosen = static_cast<int>(kept.size());
+        kept.push_back({now, teachers_[n].name});
+    }
+    teachers_ = std::move(kept);
+    if (teacherIndex_ >= 0 && chosen < 0) {
+        subjects_.clear();
+        subjectIndex_ = -1;
+        teacherCode_.fill(' ');
+        subjectCode_.fill(' ');
+    }
+    teacherIndex_ = chosen;
 }
 
 std::string PairChoice::SubjectText() const {

@@ -11,6 +11,8 @@
 
 namespace kvr {
 
+class RowMap;
+
 class PairChoice {
   public:
     // How the teachers and subjects are offered: the bytes of a teacher's
@@ -32,6 +34,13 @@ class PairChoice {
     bool ChooseTeacher(int index);
     bool ChooseSubject(int index);
     bool HasChoice() const { return teacherIndex_ >= 0 && subjectIndex_ >= 0; }
+    // Position in Teachers() of the chosen teacher; -1 none.
+    int TeacherIndex() const { return teacherIndex_; }
+    // After a delete of teacher rows: each offered teacher keeps its record
+    // where it went, a deleted one is offered no more, and the chosen
+    // teacher stays chosen (with its subject) by what it is; its delete
+    // leaves nothing chosen.
+    void Follow(const RowMap& teachers);
     int TeacherRecord() const;
     const char* TeacherCode() const { return teacherCode_.data(); }
     const char* SubjectCode() const { return subjectCode_.data(); }

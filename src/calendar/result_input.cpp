@@ -27,6 +27,13 @@ bool ResultInput::ChooseTeacher(int index) {
     return true;
 }
 
+void ResultInput::Follow(const RowMap& teachers) {
+    PairChoice::Follow(teachers);
+    if (TeacherIndex() >= 0) return;
+    classes_.clear();
+    planned_.clear();
+}
+
 bool ResultInput::ChooseSubject(int index) {
     if (!PairChoice::ChooseSubject(index)) return false;
     classes_ = ChartClasses(TeacherRecord(), SubjectCode());

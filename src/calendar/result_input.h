@@ -36,6 +36,9 @@ class ResultInput : public PairChoice {
         : PairChoice(slot == 1 ? Style{} : Style{slot == 0 ? 10 : 8, true}), slot_(slot) {}
     void Open();
     bool ChooseTeacher(int index);
+    // As the choice's, and the classes and their hours go with the chosen
+    // teacher's delete.
+    void Follow(const RowMap& teachers);
     // The classes of the pair; their plan from the hours over the spans
     // (the timetable being edited as the work file, nothing else written).
     bool ChooseSubject(int index);

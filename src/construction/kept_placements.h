@@ -1,8 +1,8 @@
 // The placements of the board held by piece code, as a timetable file holds
 // them, so that the board can be built anew from the tables and keep every
-// piece the teacher placed: across a delete of piece, class, teacher or room
-// rows, and in the full rebuild the timetable screens run on entry. The
-// board as it stands is the teacher's work; no older copy of it is read.
+// piece the teacher placed: across a delete of rows of any table, and in
+// the full rebuild the timetable screens run on entry. The board as it
+// stands is the teacher's work; no older copy of it is read.
 #pragma once
 
 #include <string>
@@ -25,9 +25,9 @@ class KeptPlacements {
     std::vector<std::vector<std::string>> passes_;
 };
 
-// From now on every delete of piece, class, teacher or room rows rebuilds
-// a built board in the same call, keeping its placements. Called by every
-// step that builds a board; once is enough.
+// From now on every delete of rows of any table rebuilds a built board in
+// the same call, keeping its placements. Called where the board's grids are
+// made, when a data set is taken up; once is enough.
 void KeepBoardAcrossRowDeletes();
 
 }  // namespace kvr

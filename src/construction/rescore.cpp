@@ -6,7 +6,6 @@
 #include "construction/availability.h"
 #include "construction/board_state.h"
 #include "construction/class_day_subjects.h"
-#include "construction/kept_placements.h"
 #include "construction/partner_placement.h"
 #include "construction/penalty.h"
 #include "construction/penalty_checks.h"
@@ -240,7 +239,6 @@ int RecountPlacementStats() {
 }
 
 int ResetTimetableBuild() {
-    KeepBoardAcrossRowDeletes();
     const int missing = RelinkPieces();
     RebuildAvailability();
     ClearPlacements(0);

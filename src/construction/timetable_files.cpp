@@ -6,7 +6,6 @@
 #include "base/dbcs.h"
 #include "base/host.h"
 #include "construction/board_state.h"
-#include "construction/kept_placements.h"
 #include "construction/piece_order.h"
 #include "construction/relink.h"
 #include "construction/remaining_counts.h"
@@ -179,7 +178,6 @@ int PutTimetableLines(const std::vector<std::string>& lines, int pass) {
 }
 
 int RefreshPieceTables() {
-    KeepBoardAcrossRowDeletes();
     const int missing = RelinkPieces();
     ClearPlacements(0);
     if (g_weekMode == 3) ClearPlacements(1);

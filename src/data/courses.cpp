@@ -8,6 +8,7 @@
 #include "data/course_rec.h"
 #include "data/new_code.h"
 #include "data/rebuild_requests.h"
+#include "data/row_delete_watch.h"
 #include "data/student_rec.h"
 #include "data/subject_rec.h"
 #include "data/subjects.h"
@@ -76,6 +77,7 @@ int AppendCourse(const CourseRec& rec) {
 }
 
 int DeleteCourse(int head) {
+    const RowDeleteScope scope;
     const auto t = CourseTable();
     const int n = head + 1;
     if (!t.IsPosition(n) || !IsHead(t.At(n)) || IsNoneCourse(t.At(n))) return -1;
@@ -105,6 +107,7 @@ int InsertCourseSubject(int n, int subjectRow) {
 }
 
 int DeleteCourseSubject(int n, int r) {
+    const RowDeleteScope scope;
     const auto t = CourseTable();
     if (!t.IsPosition(n) || !IsHead(t.At(n)) || r <= n ||
         r >= n + BlockLength(t, n, IsCourseContRow)) {

@@ -8,6 +8,7 @@
 #include "data/code.h"
 #include "data/elective_group_class_rec.h"
 #include "data/elective_group_rec.h"
+#include "data/row_delete_watch.h"
 #include "data/subject_rec.h"
 #include "data/subjects.h"
 #include "data/table_ops.h"
@@ -117,6 +118,7 @@ int InsertElectiveGroupSubject(int n, int subjectRow) {
 }
 
 int DeleteElectiveGroupSubject(int n, int m) {
+    const RowDeleteScope scope;
     const int head = HeadRow(n);
     if (head <= 0 || m < 0 || m >= MemberRows(head)) return -1;
     TableDeleteRows(ElectiveGroupTable(), head + 1 + m, 1);
@@ -125,6 +127,7 @@ int DeleteElectiveGroupSubject(int n, int m) {
 }
 
 int DeleteElectiveGroup(int n) {
+    const RowDeleteScope scope;
     const int head = HeadRow(n);
     if (head <= 0) return 0;
     return TableDeleteBlock(ElectiveGroupTable(), head, IsElectiveGroupContRow);
@@ -206,6 +209,7 @@ int ElectiveGroupHasClass(const char* groupCode, const char* classCode) {
 }
 
 int DeleteElectiveGroupClasses(const char* groupCode) {
+    const RowDeleteScope scope;
     const auto t = ElectiveGroupClassTable();
     for (int row = 1; row <= t.count;) {
         if (CodesEqual(t.At(row).groupCode, groupCode)) {
@@ -218,6 +222,7 @@ int DeleteElectiveGroupClasses(const char* groupCode) {
 }
 
 int ReplaceElectiveGroupClasses(const char* groupCode, const char* const* classCodes, int count) {
+    const RowDeleteScope scope;
     const auto t = ElectiveGroupClassTable();
     if (t.rows == nullptr || count < 0 ||
         t.count - CountClassesOf(groupCode) + count > t.capacity) {
@@ -230,6 +235,7 @@ int ReplaceElectiveGroupClasses(const char* groupCode, const char* const* classC
 }
 
 int RemoveClassFromElectiveGroup(int head, const char* classCode) {
+    const RowDeleteScope scope;
     const auto groups = ElectiveGroupTable();
     if (!groups.IsPosition(head + 1) || !IsElectiveGroupHead(groups.At(head + 1))) return -1;
     char groupCode[kCodeLength];

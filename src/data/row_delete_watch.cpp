@@ -3,14 +3,28 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <iterator>
+#include <string>
 #include <utility>
 
 #include "data/code.h"
+#include "data/code_indexes.h"
+#include "data/course_rec.h"
+#include "data/duty_rec.h"
+#include "data/elective_group_class_rec.h"
+#include "data/elective_group_rec.h"
 #include "data/exam_timetable.h"
+#include "data/grade_rec.h"
 #include "data/grids.h"
+#include "data/meeting_rec.h"
 #include "data/piece_rec.h"
 #include "data/room_rec.h"
 #include "data/school_class_rec.h"
+#include "data/special_subject_rec.h"
+#include "data/student_rec.h"
+#include "data/students.h"
+#include "data/subject_name_rec.h"
+#include "data/subject_rec.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
 #include "data/work_areas.h"
@@ -19,44 +33,94 @@ namespace kvr {
 
 namespace {
 
-using StoredCode = std::array<char, kCodeLength>;
+// What tells a row from the others of its table: its code, for the
+// elective groups' classes the group's code and the class's.
+using RowKey = std::string;
 
 template <class Rec>
-std::vector<StoredCode> CodesOf(const Rec* rows, int count) {
-    std::vector<StoredCode> codes;
-    if (rows == nullptr) return codes;
-    codes.reserve(static_cast<std::size_t>(count));
-    for (int n = 0; n < count; ++n) {
-        StoredCode code;
-        std::memcpy(code.data(), rows[n].code, kCodeLength);
-        codes.push_back(code);
-    }
-    return codes;
+std::vector<RowKey> CodesOf(const Rec* rows, int count) {
+    std::vector<RowKey> keys;
+    if (rows == nullptr) return keys;
+    keys.reserve(static_cast<std::size_t>(count));
+    for (int n = 0; n < count; ++n) keys.emplace_back(rows[n].code, kCodeLength);
+    return keys;
 }
+
+std::vector<RowKey> GroupClassKeys() {
+    std::vector<RowKey> keys;
+    if (g_electiveGroupClasses == nullptr) return keys;
+    for (int n = 0; n < g_electiveGroupClassCount; ++n) {
+        const ElectiveGroupClassRec& rec = g_electiveGroupClasses[n];
+        keys.push_back(RowKey(rec.groupCode, kCodeLength) + RowKey(rec.classCode, kCodeLength));
+    }
+    return keys;
+}
+
+// A student is counted by its head; its chosen subjects' rows go with it.
+std::vector<RowKey> StudentKeys() {
+    std::vector<RowKey> keys;
+    if (g_students == nullptr) return keys;
+    for (int n = 0; n < g_studentCount; ++n) {
+        if (!IsStudentContRow(g_students[n])) keys.emplace_back(g_students[n].code, kCodeLength);
+    }
+    return keys;
+}
+
+// The rows of every table, in the order of the members of RowMoves.
+struct TableRows {
+    RowMap RowMoves::*moves;
+    std::vector<RowKey> (*keys)();
+};
+
+const TableRows kTables[] = {
+    {&RowMoves::pieces, [] { return CodesOf(g_pieces, g_pieceCount); }},
+    {&RowMoves::classes, [] { return CodesOf(g_classes, g_classCount); }},
+    {&RowMoves::teachers, [] { return CodesOf(g_teachers, g_teacherCount); }},
+    {&RowMoves::rooms, [] { return CodesOf(g_rooms, g_roomCount); }},
+    {&RowMoves::subjects, [] { return CodesOf(g_subjects, g_subjectCount); }},
+    {&RowMoves::specialSubjects, [] { return CodesOf(g_specialSubjects, g_specialSubjectCount); }},
+    {&RowMoves::subjectNames, [] { return CodesOf(g_subjectNames, g_subjectNameCount); }},
+    {&RowMoves::grades, [] { return CodesOf(g_grades, g_gradeCount); }},
+    {&RowMoves::duties, [] { return CodesOf(g_duties, g_dutyCount); }},
+    {&RowMoves::meetings, [] { return CodesOf(g_meetings, g_meetingCount); }},
+    {&RowMoves::courses, [] { return CodesOf(g_courses, g_courseCount); }},
+    {&RowMoves::students, StudentKeys},
+    {&RowMoves::electiveGroups, [] { return CodesOf(g_electiveGroups, g_electiveGroupCount); }},
+    {&RowMoves::electiveGroupClasses, GroupClassKeys},
+};
+constexpr std::size_t kTableCount = std::size(kTables);
 
 // A delete keeps the order of the rows it leaves: the rows of now are the
 // rows of before with some taken out, and each row of before is found by
 // walking both in step. A code repeated in a table (the continuation rows
 // of pieces) can pair with the wrong one of its kind, never with a head.
-template <class Rec>
-RowMap Follow(const std::vector<StoredCode>& before, const Rec* rows, int count) {
+RowMap Follow(const std::vector<RowKey>& before, const std::vector<RowKey>& now) {
     std::vector<int> to(before.size(), 0);
-    int now = 0;
+    std::size_t at = 0;
     for (std::size_t old = 0; old < before.size(); ++old) {
-        if (rows != nullptr && now < count &&
-            std::memcmp(rows[now].code, before[old].data(), kCodeLength) == 0) {
-            to[old] = ++now;
-        }
+        if (at < now.size() && now[at] == before[old]) to[old] = static_cast<int>(++at);
     }
     return RowMap(std::move(to));
 }
 
-struct TakenCodes {
-    std::vector<StoredCode> pieces, classes, teachers, rooms;
-};
+using TakenKeys = std::array<std::vector<RowKey>, kTableCount>;
+
+TakenKeys TakeKeys() {
+    TakenKeys taken;
+    for (std::size_t n = 0; n < kTableCount; ++n) taken[n] = kTables[n].keys();
+    return taken;
+}
+
+RowMoves MovesSince(const TakenKeys& before) {
+    RowMoves moves;
+    for (std::size_t n = 0; n < kTableCount; ++n)
+        moves.*kTables[n].moves = Follow(before[n], kTables[n].keys());
+    return moves;
+}
 
 int g_depth = 0;
-TakenCodes g_before;
+TakenKeys g_before;
+int g_spanDepth = 0;
 
 // Who put right what others read hear first, the screens' followers last.
 enum class Turn { kFirst, kCore, kLast };
@@ -71,20 +135,23 @@ std::vector<Watching>& Watchers() {
     return watchers;
 }
 
+// Watching again puts the watcher after the others of its turn.
 void Watch(RowDeleteWatcher* watcher, Turn turn) {
     auto& watchers = Watchers();
-    for (const Watching& w : watchers) {
-        if (w.watcher == watcher) return;
-    }
+    std::erase_if(watchers, [watcher](const Watching& w) { return w.watcher == watcher; });
     auto at = watchers.begin();
     while (at != watchers.end() && at->turn <= turn) ++at;
     watchers.insert(at, {watcher, turn});
 }
 
 // A watcher may stop watching while it is told.
+// Inside a span taken up to carry the whole year's edits only the span's
+// own board hears.
 std::vector<RowDeleteWatcher*> WatchersNow() {
     std::vector<RowDeleteWatcher*> now;
-    for (const Watching& w : Watchers()) now.push_back(w.watcher);
+    for (const Watching& w : Watchers()) {
+        if (g_spanDepth == 0 || w.turn == Turn::kFirst) now.push_back(w.watcher);
+    }
     return now;
 }
 
@@ -110,11 +177,17 @@ void FollowEntityRows(int* grid, const RowMap& map) {
     FollowRows(grid, g_cellsPerCycle, map.oldCount(), map, 0);
 }
 
-void FollowPieces(int* grid, int rows, const RowMap& pieces) {
-    if (grid == nullptr || g_cellsPerCycle <= 0 || !pieces.Moved()) return;
-    for (int* cell = grid; cell != grid + rows * g_cellsPerCycle; ++cell) {
-        if (*cell > 0) *cell = pieces(*cell);
+// Cells that name rows of a table by position follow them; a cell whose
+// row went names nothing.
+void FollowValues(int* cells, int count, const RowMap& rows) {
+    if (cells == nullptr || count <= 0 || !rows.Moved()) return;
+    for (int* cell = cells; cell != cells + count; ++cell) {
+        if (*cell > 0) *cell = rows(*cell);
     }
+}
+
+void FollowPieces(int* grid, int rows, const RowMap& pieces) {
+    if (g_cellsPerCycle > 0) FollowValues(grid, rows * g_cellsPerCycle, pieces);
 }
 
 // The compare grids hold the compared timetable by the rows of the tables:
@@ -130,16 +203,16 @@ void FollowCompareGrids(const RowMoves& moves) {
 
 // The program-wide arrays of chosen rows whose entries stand for the rows
 // of one table: the screens' and the print selection's classes, teachers
-// and rooms.
+// and rooms, the students' and the grades'.
 void FollowRowFlags(const RowMoves& moves) {
     struct Follows {
         int kind;
         const RowMap& rows;
     };
     const Follows follows[] = {
-        {2, moves.classes},  {5, moves.classes},  {8, moves.classes},
-        {3, moves.teachers}, {6, moves.teachers}, {9, moves.teachers},
-        {4, moves.rooms},    {7, moves.rooms},    {10, moves.rooms},
+        {2, moves.classes},  {5, moves.classes},  {8, moves.classes},   {3, moves.teachers},
+        {6, moves.teachers}, {9, moves.teachers}, {4, moves.rooms},     {7, moves.rooms},
+        {10, moves.rooms},   {11, moves.grades},  {13, moves.students}, {14, moves.students},
     };
     for (const Follows& f : follows) {
         // The rows that moved up leave their entries to rows not in use,
@@ -149,19 +222,17 @@ void FollowRowFlags(const RowMoves& moves) {
     }
 }
 
-// The exam timetable holds a row of slots per class and the supervising
-// teachers by their positions.
+// The exam timetable holds a row of slots per class, and the subject names
+// and the supervising teachers by their positions.
 void FollowExamCells(const RowMoves& moves) {
     if (g_examSubjects == nullptr || g_examSupervisors == nullptr) return;
     const RowMap& classes = moves.classes;
     for (int* cells : {g_examSubjects, g_examSupervisors})
         FollowRows(cells, kExamSlotsPerRow, classes.oldCount(), classes, 0);
-    if (!moves.teachers.Moved()) return;
     const int rows = std::max(classes.oldCount(), g_classCount);
-    for (int* cell = g_examSupervisors; cell != g_examSupervisors + ExamCellIndex(rows, 0);
-         ++cell) {
-        if (*cell > 0) *cell = moves.teachers(*cell);
-    }
+    const int cells = ExamCellIndex(rows, 0);
+    FollowValues(g_examSubjects, cells, moves.subjectNames);
+    FollowValues(g_examSupervisors, cells, moves.teachers);
 }
 
 }  // namespace
@@ -169,6 +240,13 @@ void FollowExamCells(const RowMoves& moves) {
 bool RowMap::Moved() const {
     for (std::size_t n = 0; n < to_.size(); ++n) {
         if (to_[n] != static_cast<int>(n) + 1) return true;
+    }
+    return false;
+}
+
+bool RowMoves::Moved() const {
+    for (const TableRows& table : kTables) {
+        if ((this->*table.moves).Moved()) return true;
     }
     return false;
 }
@@ -200,23 +278,30 @@ void RowDeleteFollower::AfterRowsMoved(const RowMoves& moves) {
 
 RowDeleteScope::RowDeleteScope() {
     if (g_depth++ > 0) return;
-    g_before = {CodesOf(g_pieces, g_pieceCount), CodesOf(g_classes, g_classCount),
-                CodesOf(g_teachers, g_teacherCount), CodesOf(g_rooms, g_roomCount)};
+    g_before = TakeKeys();
     for (RowDeleteWatcher* watcher : WatchersNow()) watcher->BeforeRowsMove();
 }
 
 RowDeleteScope::~RowDeleteScope() {
     if (--g_depth > 0) return;
-    const RowMoves moves{Follow(g_before.pieces, g_pieces, g_pieceCount),
-                         Follow(g_before.classes, g_classes, g_classCount),
-                         Follow(g_before.teachers, g_teachers, g_teacherCount),
-                         Follow(g_before.rooms, g_rooms, g_roomCount)};
+    const RowMoves moves = MovesSince(g_before);
     g_before = {};
     if (!moves.Moved()) return;
-    FollowCompareGrids(moves);
-    FollowRowFlags(moves);
-    FollowExamCells(moves);
+    RefreshCodeIndexes();
+    if (g_spanDepth == 0) {
+        FollowCompareGrids(moves);
+        FollowRowFlags(moves);
+        FollowExamCells(moves);
+    }
     for (RowDeleteWatcher* watcher : WatchersNow()) watcher->AfterRowsMoved(moves);
+}
+
+SpanRowDeletes::SpanRowDeletes() {
+    ++g_spanDepth;
+}
+
+SpanRowDeletes::~SpanRowDeletes() {
+    --g_spanDepth;
 }
 
 }  // namespace kvr

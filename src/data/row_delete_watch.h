@@ -1,10 +1,9 @@
-// Piece, class, teacher and room rows are named by their positions all over
-// the program: in the grids, the compare grids and the boards' own state. A
-// delete moves every row after the deleted one up. Everything that holds
-// such positions is put right in the same call as the delete: the compare
-// grids here, the board and the screens' state by the watchers, which hear
-// of a delete as a whole, once before its first row moves and once after
-// its last, with where every row of before went.
+// Rows of every table are named by their positions all over the program.
+// A delete moves every row after the deleted one up, so everything that
+// holds such positions is put right in the same call as the delete, once:
+// the program-wide state here, the board and the screens' state by the
+// watchers, which hear of a delete as a whole, once before its first row
+// moves and once after its last, with where every row of before went.
 #pragma once
 
 #include <functional>
@@ -29,14 +28,25 @@ class RowMap {
     std::vector<int> to_;
 };
 
+// Where the rows of every table a delete can shift went. Students are
+// counted by their heads (the n-th student), as everything that holds a
+// student does; the other tables by their rows, continuation rows included.
 struct RowMoves {
     RowMap pieces;
     RowMap classes;
     RowMap teachers;
     RowMap rooms;
-    bool Moved() const {
-        return pieces.Moved() || classes.Moved() || teachers.Moved() || rooms.Moved();
-    }
+    RowMap subjects;
+    RowMap specialSubjects;
+    RowMap subjectNames;
+    RowMap grades;
+    RowMap duties;
+    RowMap meetings;
+    RowMap courses;
+    RowMap students;
+    RowMap electiveGroups;
+    RowMap electiveGroupClasses;
+    bool Moved() const;
 };
 
 class RowDeleteWatcher {
@@ -71,14 +81,56 @@ class RowDeleteFollower final : public RowDeleteWatcher {
 
 // Brackets one delete, however many rows and tables it takes: scopes nest,
 // and only the outermost one tells the watchers. Every function that
-// deletes piece, class, teacher or room rows opens one, so that a cascade
-// is told once, when its tables agree again.
+// deletes rows of any table opens one, so that a cascade is told once, when
+// its tables agree again.
+//
+// The holders of row positions, and how each follows a delete:
+// - in the bracket's own close, before any watcher hears:
+//   the position links of the tables themselves (a piece's class and subject
+//   or special subject, a subject's teacher and room, a special subject's
+//   member subject), found again from their codes;
+//   the compare grids (class, teacher and room rows, pieces in the cells);
+//   the program-wide arrays of chosen rows: the screens' and the print
+//   selections' classes, teachers and rooms, the students', the grades';
+//   the exam timetable: a row of slots per class, the subject names and the
+//   supervising teachers in the cells;
+// - the watchers that put right what others read (first): the board, its
+//   grids, cell marks, piece order, remaining counts and availability, built
+//   anew from its placements held by piece code (the board's keeper);
+// - the watchers of the core: the swap board's hand, places and blockers;
+// - the screens' followers (last), each filling its lists again from the
+//   tables: the placing and swapping boards and their choosers of entity and
+//   piece, the creation console, the all-entity sheets, the one-entity sheets
+//   of classes, teachers, rooms and students with the entity shown, the exam
+//   supervision screen, the unit, results and curriculum screens' offered
+//   and chosen teachers;
+// - the calendar's events: their class and grade marks, moved by the class
+//   and grade deletes themselves;
+// - the print-content store: its edits and the open sheet's marks stand on
+//   entity rows, and follow in the store itself.
+// Held by code, so following nothing: the timetable, sheet-change and exam
+// files, the courses' and students' chosen subjects, the elective groups'
+// classes, the curriculum chart's classes, the span notes. The master lists
+// read their rows from the tables on every paint.
 class RowDeleteScope {
   public:
     RowDeleteScope();
     ~RowDeleteScope();
     RowDeleteScope(const RowDeleteScope&) = delete;
     RowDeleteScope& operator=(const RowDeleteScope&) = delete;
+};
+
+// While one lives, the tables are a span's, taken up to carry the whole
+// year's edits into it: a delete there moves that span's own board (the
+// watchers that watch first) and nothing of the program-wide state, and no
+// screen hears, since all of it stands for the whole year and followed the
+// whole year's delete already.
+class SpanRowDeletes {
+  public:
+    SpanRowDeletes();
+    ~SpanRowDeletes();
+    SpanRowDeletes(const SpanRowDeletes&) = delete;
+    SpanRowDeletes& operator=(const SpanRowDeletes&) = delete;
 };
 
 }  // namespace kvr

@@ -5,6 +5,7 @@
 
 #include "data/code.h"
 #include "data/rebuild_requests.h"
+#include "data/row_delete_watch.h"
 #include "data/special_subject_rec.h"
 #include "data/subject_rec.h"
 #include "data/subjects.h"
@@ -109,6 +110,7 @@ int FindSpecialSubjectByCode(const char* code) {
 }
 
 int DeleteSpecialSubject(int n) {
+    const RowDeleteScope scope;
     const auto t = SpecialSubjectTable();
     if (!t.IsPosition(n)) return -1;
     const int rows = std::clamp(t.At(n).memberCount + 1, 1, t.count - n + 1);
@@ -135,6 +137,7 @@ int InsertSpecialSubjectMember(int n, int subjectRow) {
 }
 
 int DeleteSpecialSubjectMember(int n, int row) {
+    const RowDeleteScope scope;
     const auto t = SpecialSubjectTable();
     if (!t.IsPosition(n) || row <= n || row > t.count) return -1;
     TableDeleteRows(t, row, 1);

@@ -14,6 +14,7 @@
 #include "data/name_dict_entry.h"
 #include "data/name_dictionary.h"
 #include "data/piece_links.h"
+#include "data/row_delete_watch.h"
 #include "data/subject_area_rec.h"
 #include "data/table_ops.h"
 #include "data/tables.h"
@@ -102,6 +103,7 @@ int AppendGrade(const char* code) {
     return AppendCode(GradeTable(), code, {g_gradeAttrGrid});
 }
 int DeleteGrade(int n) {
+    const RowDeleteScope scope;
     if (TableDeleteClearing(GradeTable(), n, {g_gradeAttrGrid}) != 0) return -1;
     g_attributesModified = 1;
     // Events mark grades by position, so theirs move with the table.
@@ -145,6 +147,7 @@ int AppendMeeting(const char* code) {
     return AppendCode(MeetingTable(), code, {g_meetingAttrGrid});
 }
 int DeleteMeeting(int n) {
+    const RowDeleteScope scope;
     if (TableDeleteClearing(MeetingTable(), n, {g_meetingAttrGrid}) != 0) return -1;
     g_attributesModified = 1;
     return 0;
@@ -181,6 +184,7 @@ int AppendSubjectArea(const char* code) {
     return AppendCode(SubjectAreaTable(), code);
 }
 int DeleteSubjectArea(int n) {
+    const RowDeleteScope scope;
     return TableDelete(SubjectAreaTable(), n);
 }
 int FindSubjectAreaByCode(const char* code) {

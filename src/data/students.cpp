@@ -10,6 +10,7 @@
 #include "data/elective_group_rec.h"
 #include "data/elective_groups.h"
 #include "data/rebuild_requests.h"
+#include "data/row_delete_watch.h"
 #include "data/structure_kinds.h"
 #include "data/student_rec.h"
 #include "data/subject_rec.h"
@@ -117,6 +118,7 @@ int AppendStudentWithCode(const char* code, StudentRec* buffer) {
 }
 
 int DeleteStudent(int n) {
+    const RowDeleteScope scope;
     const auto t = StudentTable();
     const int head = n >= 1 ? TableNthHead(t, n, IsStudentHead) : 0;
     if (head <= 0) return 0;
@@ -147,6 +149,7 @@ int InsertStudentSubject(int n, int subjectRow) {
 }
 
 int DeleteStudentSubject(int n, int r, int subjectRow) {
+    const RowDeleteScope scope;
     const auto t = StudentTable();
     if (!t.IsPosition(n) || !IsStudentHead(t.At(n)) || r <= n ||
         r >= n + BlockLength(t, n, IsStudentContRow)) {

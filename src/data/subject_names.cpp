@@ -7,6 +7,7 @@
 #include "base/fixed_field.h"
 #include "data/code.h"
 #include "data/new_code.h"
+#include "data/row_delete_watch.h"
 #include "data/span_sync.h"
 #include "data/subject_name_rec.h"
 #include "data/table_ops.h"
@@ -90,6 +91,7 @@ int AppendSubjectName(const char* code, std::string_view name, std::string_view 
 }
 
 int DeleteSubjectName(int n) {
+    const RowDeleteScope scope;
     return TableDelete(SubjectNameTable(), n);
 }
 

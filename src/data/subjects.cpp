@@ -6,6 +6,7 @@
 #include "data/code.h"
 #include "data/elective_groups.h"
 #include "data/rebuild_requests.h"
+#include "data/row_delete_watch.h"
 #include "data/special_subject_rec.h"
 #include "data/structure_kinds.h"
 #include "data/subject_area_rec.h"
@@ -101,6 +102,7 @@ int AppendSubject(const SubjectRec& rec) {
 }
 
 int DeleteSubject(int n) {
+    const RowDeleteScope scope;
     const auto t = SubjectTable();
     if (!t.IsPosition(n)) return -1;
     const int rows = std::clamp(t.At(n).rowCount, 1, t.count - n + 1);

@@ -22,6 +22,7 @@
 #include "data/rebuild_requests.h"
 #include "data/room_rec.h"
 #include "data/rooms.h"
+#include "data/row_delete_watch.h"
 #include "data/school_class_rec.h"
 #include "data/span_list.h"
 #include "data/span_sync.h"
@@ -294,6 +295,9 @@ bool HasSpanSyncChanges(int screenType, const CTableSnapshot& before) {
 int ApplySpanSyncToSpan(int n, int screenType, const CTableSnapshot& before,
                         const std::vector<NameDictEntry>& names) {
     if (n < 1 || SelectSpan(n) == 0) return 0;
+    // The span's deletes move its own board only: everything else that holds
+    // rows stands for the whole year and followed the whole year's delete.
+    const SpanRowDeletes spanDeletes;
     // Copies: a save inside the span must not see notes change under it.
     const std::vector<std::string> added = g_spanSyncAddedCodes;
     const std::vector<std::string> deleted = g_spanSyncDeletedCodes;

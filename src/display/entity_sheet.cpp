@@ -1,6 +1,7 @@
 #include "display/entity_sheet.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "base/paint_globals.h"
 #include "base/screen_types.h"
@@ -88,11 +89,9 @@ void EntitySheet::Rederive() {
 
 void EntitySheet::Follow(const RowMoves& moves) {
     if (row_ == nullptr) return;
-    const RowMap* rows = row_->entityKind == 0   ? &moves.classes
-                         : row_->entityKind == 1 ? &moves.teachers
-                         : row_->entityKind == 2 ? &moves.rooms
-                                                 : nullptr;
-    if (rows != nullptr) shown_ = (*rows)(shown_);
+    const RowMap* const rows[] = {&moves.classes, &moves.teachers, &moves.rooms, &moves.students};
+    const int kind = row_->entityKind;
+    if (kind >= 0 && kind < static_cast<int>(std::size(rows))) shown_ = (*rows[kind])(shown_);
     FillList();
     if (shown_ > SheetEntityCount(row_->entityKind + 1)) shown_ = 0;
     position_ = -1;

@@ -10,6 +10,7 @@
 #include "data/code.h"
 #include "data/course_rec.h"
 #include "data/courses.h"
+#include "data/row_delete_watch.h"
 #include "data/tables.h"
 #include "master/master_rows.h"
 #include "master/typed_values.h"
@@ -99,6 +100,7 @@ bool CreateCourse(std::string_view text) {
 bool DeleteCourseRecord(int record) {
     if (!IsListedHead(record)) return false;
     if (!CurrentHost().AskYesNo("削除してよろしいですか。", "コース情報")) return false;
+    const RowDeleteScope scope;
     ClearCourseRefs(g_courses[record - 1].code);
     if (DeleteCourse(record - 1) < 0) return false;
     g_coursesModified = 1;

@@ -9,6 +9,7 @@
 #include "base/screen_types.h"
 #include "data/elective_group_rec.h"
 #include "data/elective_groups.h"
+#include "data/row_delete_watch.h"
 #include "data/tables.h"
 #include "master/master_rows.h"
 #include "master/typed_values.h"
@@ -96,6 +97,7 @@ bool DeleteElectiveGroupRecord(int record, const char* caption) {
     if (!CurrentHost().AskYesNo("削除してもよろしいですか。", caption)) return false;
     char code[sizeof head.code + 1] = {};
     std::memcpy(code, head.code, sizeof head.code);
+    const RowDeleteScope scope;
     DeleteElectiveGroupClasses(code);
     DeleteElectiveGroup(record - 1);
     g_electiveGroupsModified = 1;

@@ -11,6 +11,7 @@
 #include "data/deletion_cascade.h"
 #include "data/name_dictionary.h"
 #include "data/rebuild_requests.h"
+#include "data/row_delete_watch.h"
 #include "data/settings.h"
 #include "data/special_subject_rec.h"
 #include "data/special_subjects.h"
@@ -217,6 +218,9 @@ bool DeleteSpecialSubjectRecord(int record) {
         return false;
     }
     if (!CurrentHost().AskYesNo("削除してもよろしいですか。", kListCaption)) return false;
+    // Its pieces and the special subject go as one delete: the pieces of
+    // every later special subject follow their rows.
+    const RowDeleteScope scope;
     char code[kCodeLength];
     std::memcpy(code, g_specialSubjects[record - 1].code, kCodeLength);
     DeletePiecesOfCode(code);

@@ -11,6 +11,7 @@
 #include "data/course_rec.h"
 #include "data/courses.h"
 #include "data/name_dictionary.h"
+#include "data/row_delete_watch.h"
 #include "data/school_class_rec.h"
 #include "data/student_rec.h"
 #include "data/students.h"
@@ -153,6 +154,7 @@ bool DeleteStudentRecord(int record) {
     if (!IsHeadRecord(record)) return false;
     if (!CurrentHost().AskYesNo("削除してよろしいですか。", "生徒情報")) return false;
     const std::string code(CodeText(g_students[record - 1].code));
+    const RowDeleteScope scope;
     DeleteStudent(HeadOrdinal(record));
     g_studentsModified = 1;
     const int entry = FindNameDictEntry(code.c_str(), g_nameDictCount);

@@ -247,9 +247,9 @@ bool DeleteSubjectListRecord(int record, bool) {
                                 ScreenDeleteCaption(SCREEN_REGULAR_SUBJECT_INFO))) {
         return false;
     }
-    DeleteSubjectRefs(std::string(CodeText(code)).c_str());
-    DeleteSubject(record);
-    return true;
+    // The pieces, the members that name it and the subject go as one
+    // delete: the links of every later subject's pieces follow its row.
+    return DeleteSubjectWithRefs(record) == 0;
 }
 
 // A subject moves with its continuation rows past the whole neighbouring

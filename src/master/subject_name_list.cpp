@@ -8,6 +8,7 @@
 #include "base/screen_types.h"
 #include "data/code.h"
 #include "data/deletion_cascade.h"
+#include "data/row_delete_watch.h"
 #include "data/settings.h"
 #include "data/span_list.h"
 #include "data/span_sync.h"
@@ -167,6 +168,7 @@ bool DeleteSubjectNameRecord(int record) {
             "他の期間で使用されている可能性がありますが\n削除してよろしいですか。", "科目名称")) {
         return false;
     }
+    const RowDeleteScope scope;
     DeleteSubjectsOfSubjectName(code.c_str());
     NoteSpanSyncDeleted(code.c_str());
     // The cascade keeps the names where they were, but look the name up again all the same.

@@ -15,11 +15,15 @@
 #include <utility>
 
 #include "data/data_paths.h"
+#include "data/deletion_cascade.h"
 #include "data/native_path.h"
 #include "data/piece_rec.h"
+#include "data/row_delete_watch.h"
 #include "data/subject_names.h"
 #include "data/subject_rec.h"
 #include "data/tables.h"
+#include "data/teacher_rec.h"
+#include "data/teachers.h"
 #include "master_model_builder.h"
 #include "model_fixture.h"
 
@@ -65,6 +69,45 @@ TEST_F(Choices, TeachersKeepTheirRecordsPastANamelessOne) {
     ASSERT_EQ(teachers.size(), 2u);
     EXPECT_EQ(teachers[1].record, 3);
     EXPECT_EQ(teachers[1].name, std::string("佐藤    "));
+}
+
+// A teacher deleted on another screen while a results or curriculum screen
+// is open: the teachers offered keep their records where they went, the
+// chosen one stays chosen by what it is, and its own delete leaves nothing
+// chosen, its classes gone with it.
+TEST_F(Choices, TheOfferedAndChosenTeachersFollowADeleteMadeElsewhere) {
+    struct Case {
+        const char* deleted;
+        std::vector<int> records;  // of the teachers offered after
+        std::string chosen;        // "" none
+    };
+    const Case cases[] = {{"T000000002", {1, 2}, "T000000003"},
+                          {"T000000001", {2}, "T000000003"},
+                          {"T000000003", {1}, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.deleted);
+        SetUp();
+        ResultInput input(1);
+        input.Open();
+        ASSERT_TRUE(input.ChooseTeacher(1));
+        ASSERT_EQ(std::string(input.TeacherCode(), 10), "T000000003");
+        ASSERT_TRUE(input.ChooseSubject(0));
+        ASSERT_FALSE(input.Classes().empty());
+        const std::vector<std::string> classes = input.Classes();
+        const RowDeleteFollower follower(
+            [&input](const RowMoves& moves) { input.Follow(moves.teachers); });
+        ASSERT_EQ(DeleteTeacherWithRefs(FindTeacherByCode(c.deleted)), 0);
+        std::vector<int> records;
+        for (const TeacherChoice& teacher : input.Teachers()) records.push_back(teacher.record);
+        EXPECT_EQ(records, c.records);
+        const int record = input.TeacherRecord();
+        EXPECT_EQ(record > 0 ? std::string(g_teachers[record - 1].code, 10) : std::string(),
+                  c.chosen);
+        EXPECT_EQ(input.HasChoice(), !c.chosen.empty());
+        EXPECT_EQ(input.Classes(), c.chosen.empty() ? std::vector<std::string>{} : classes);
+        TearDown();
+    }
+    SetUp();
 }
 
 // A name cut to the combo's bytes ends on a whole character: a teacher's,

@@ -144,6 +144,8 @@ void EngineTest::Reallocate(int weekMode, int days, int periods, int sixDayWeeks
     g_timetableModified = 0;
     g_rebuildNeeded = 0;
     ASSERT_EQ(AllocDataModel(), 0);
+    // As the program's start-up does where it makes the grids.
+    KeepBoardAcrossRowDeletes();
     // Kinds the model's clear leaves alone.
     g_subjectPairConditionCount = g_courseCount = g_studentCount = 0;
     g_electiveGroupCount = g_electiveGroupClassCount = g_subjectAreaCount = 0;
@@ -324,6 +326,7 @@ void EngineTest::LoadDataSet(const std::string& folder) {
         g_daysPerCycle = g_firstWeekDays + 5;
     }
     ASSERT_EQ(AllocDataModel(), 0);
+    KeepBoardAcrossRowDeletes();
     for (int n = 2; n <= 20; ++n) {
         const int result = LoadMasterData(n);
         ASSERT_TRUE(result == 0 || result == 1) << "load " << n << ": " << result;

@@ -14,6 +14,7 @@
 #include "construction/manual_piece_choice.h"
 #include "construction/placement.h"
 #include "construction/swap_board.h"
+#include "data/classes.h"
 #include "data/code.h"
 #include "data/deletion_cascade.h"
 #include "data/exam_timetable.h"
@@ -50,7 +51,8 @@ class RowsFollowedTest : public EngineTest {
 };
 
 // A screen's follower reads the board put right, though it started
-// following before the board was first built.
+// following before the board's life began: the keeper of the board is
+// registered where the grids are made, after the follower.
 TEST_F(RowsFollowedTest, AScreensFollowerHearsOnceTheBoardIsRight) {
     PlacedCells heard;
     int told = 0;
@@ -60,6 +62,8 @@ TEST_F(RowsFollowedTest, AScreensFollowerHearsOnceTheBoardIsRight) {
         EXPECT_EQ(moves.pieces(3), 2);
         EXPECT_EQ(moves.pieces(2), 0);
     });
+    // The data set taken up anew, as the program's start-up does it.
+    Reallocate(0, 5, 6);
     ASSERT_NO_FATAL_FAILURE(MakeSchool());
     PlacedCells expected = BoardCells();
     expected.erase({"C000000002", 1, 2});
@@ -166,42 +170,70 @@ TEST_F(RowsFollowedTest, TheExamTimetableFollowsClassAndTeacherDeletes) {
     RememberCopiesOfTheTables();
 }
 
-// The boards' chosen class or teacher and chosen piece follow their rows;
-// one that was deleted is chosen no more.
-TEST(BoardChoicesFollow, TheEntityAndThePieceChosenFollowTheirRows) {
-    RowMoves moves;
-    moves.pieces = RowMap({1, 0, 2, 3});
-    moves.classes = RowMap({0, 1, 2});
-    moves.teachers = RowMap({1, 2, 0, 3});
+// The boards' chosen class or teacher and chosen piece follow their rows
+// through a real delete made elsewhere, told to them as a screen's follower
+// tells them; one that was deleted is chosen no more.
+TEST_F(RowsFollowedTest, TheEntityAndThePieceChosenOnTheBoardsFollowTheirRows) {
     struct Case {
-        int mode;
-        int entity;
-        int after;
+        const char* what;
+        std::function<void()> remove;
+        int mode;            // of the placing board
+        int swapMode;        // of the swapping board
+        const char* entity;  // chosen on both boards
+        const char* piece;
+        const char* entityAfter;  // "" when gone
+        const char* pieceAfter;
     };
+    auto byCode = [](std::function<int(const char*)> find, std::function<int(int)> remove,
+                     const char* code) { return [=] { ASSERT_EQ(remove(find(code)), 0); }; };
     const Case cases[] = {
-        {ManualBoard::kOneClass, 3, 2},   {ManualBoard::kOneClass, 1, 0},
-        {ManualBoard::kOneTeacher, 4, 3}, {ManualBoard::kOneTeacher, 3, 0},
-        {ManualBoard::kAllClasses, 2, 2}, {ManualBoard::kAllClasses, 0, 0},
+        {"class", byCode(FindClassByCode, DeleteClassWithRefs, "C000000001"),
+         ManualBoard::kOneClass, SwapBoard::kClassMode, "C000000003", "P000000003", "C000000003",
+         "P000000003"},
+        {"chosen class", byCode(FindClassByCode, DeleteClassWithRefs, "C000000002"),
+         ManualBoard::kOneClass, SwapBoard::kClassMode, "C000000002", "P000000002", "", ""},
+        {"teacher", byCode(FindTeacherByCode, DeleteTeacherWithRefs, "T000000001"),
+         ManualBoard::kOneTeacher, SwapBoard::kTeacherMode, "T000000003", "P000000003",
+         "T000000003", "P000000003"},
+        {"chosen teacher", byCode(FindTeacherByCode, DeleteTeacherWithRefs, "T000000003"),
+         ManualBoard::kOneTeacher, SwapBoard::kTeacherMode, "T000000003", "P000000003", "", ""},
+        {"piece", [] { ASSERT_EQ(DeletePiece(1), 0); }, ManualBoard::kOneClass,
+         SwapBoard::kClassMode, "C000000003", "P000000003", "C000000003", "P000000003"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reallocate(0, 5, 6);
+        ASSERT_NO_FATAL_FAILURE(MakeSchool());
+        const bool classes = c.mode == ManualBoard::kOneClass;
+        auto rowOf = [&](const char* code) {
+            return classes ? FindClassByCode(code) : FindTeacherByCode(code);
+        };
+        auto codeOf = [&](int row) -> std::string {
+            if (row < 1 || row > (classes ? g_classCount : g_teacherCount)) return "";
+            return std::string(classes ? g_classes[row - 1].code : g_teachers[row - 1].code, 10);
+        };
         ManualBoard board;
         board.SetMode(c.mode);
-        board.SetEntity(c.entity);
-        board.Follow(moves);
-        EXPECT_EQ(board.entity(), c.after) << c.mode << " " << c.entity;
-    }
-    SwapBoard swap;
-    EXPECT_EQ(swap.EntityAfter(moves, 3), 2);
-    swap.SetMode(SwapBoard::kTeacherMode);
-    EXPECT_EQ(swap.EntityAfter(moves, 4), 3);
-    EXPECT_EQ(swap.EntityAfter(moves, 3), 0);
-
-    for (const auto& [piece, after] : std::vector<std::pair<int, int>>{{4, 3}, {2, 0}, {0, 0}}) {
+        board.SetEntity(rowOf(c.entity));
+        int swapEntity = rowOf(c.entity);
+        SwapBoard swap;
+        swap.SetMode(c.swapMode);
         ManualPieceChoice choice;
-        choice.Choose(piece);
-        choice.Follow(moves.pieces);
-        EXPECT_EQ(choice.Chosen(), after) << piece;
+        choice.Choose(FindPieceByCode(c.piece));
+        const RowDeleteFollower follower([&](const RowMoves& moves) {
+            board.Follow(moves);
+            swapEntity = swap.EntityAfter(moves, swapEntity);
+            choice.Follow(moves.pieces);
+        });
+        c.remove();
+        EXPECT_EQ(codeOf(board.entity()), c.entityAfter);
+        EXPECT_EQ(codeOf(swapEntity), c.entityAfter);
+        const int piece = choice.Chosen();
+        EXPECT_EQ(piece > 0 && piece <= g_pieceCount ? std::string(g_pieces[piece - 1].code, 10)
+                                                     : std::string(),
+                  c.pieceAfter);
     }
+    RememberCopiesOfTheTables();
 }
 
 }  // namespace

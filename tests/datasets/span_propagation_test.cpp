@@ -8,8 +8,10 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app_rules/calendar_data.h"
+#include "app_rules/data_set_session.h"
 #include "app_rules/master_save_guard.h"
 #include "app_rules/save_all_master_data.h"
 #include "app_rules/startup_loader.h"
@@ -17,15 +19,20 @@
 #include "construction/board_state.h"
 #include "construction/rescore.h"
 #include "construction/timetable_files.h"
+#include "data/classes.h"
 #include "data/code.h"
 #include "data/data_model.h"
 #include "data/data_paths.h"
 #include "data/deletion_cascade.h"
+#include "data/exam_timetable.h"
 #include "data/grids.h"
 #include "data/name_dict_entry.h"
 #include "data/name_dictionary.h"
+#include "data/piece_rec.h"
 #include "data/room_rec.h"
 #include "data/rooms.h"
+#include "data/row_delete_watch.h"
+#include "data/school_class_rec.h"
 #include "data/settings.h"
 #include "data/span_sync.h"
 #include "data/subject_name_rec.h"
@@ -34,10 +41,15 @@
 #include "data/tables.h"
 #include "data/teacher_rec.h"
 #include "data/teachers.h"
+#include "data/work_areas.h"
 #include "datasets/span_dates.h"
 #include "datasets/span_propagation.h"
 #include "datasets/span_select.h"
+#include "display/entity_sheet.h"
+#include "display/timetable_compare.h"
+#include "held_rows.h"
 #include "master/master_cell_edit.h"
+#include "master/master_list_commands.h"
 #include "master/span_edit_rules.h"
 #include "master_model_builder.h"
 #include "model_fixture.h"
@@ -78,7 +90,11 @@ class SpanPropagation : public ModelTest {
         ModelTest::SetUp();
         FreeDataModel();
         g_baseDir = g_spanDir = g_dataSetDir = data.path();
-        CopySampleTo(data.path());
+        if (schoolKind_ == kJuniorHighEdition) {
+            CopySampleTo(data.path());
+        } else {
+            CopyDataFiles(std::string(KVR_SAMPLES_DIR) + "/high-school", data.path());
+        }
         for (const char* span : {"04010731", "09011231"}) {
             const std::string folder = data.File(span);
             fs::create_directory(folder);
@@ -88,7 +104,7 @@ class SpanPropagation : public ModelTest {
         }
         WriteBytes(data.File("kvrkik00.dat"),
                    "01,0401,0331,\r\n02,0401,0731,\r\n03,0901,1231,\r\n");
-        g_schoolKind = kJuniorHighEdition;
+        g_schoolKind = schoolKind_;
         ASSERT_EQ(LoadStartupDataSet(), 1);
         ASSERT_EQ(LoadCalendarData(), 1);
         ASSERT_EQ(SpanCount(), 3);
@@ -105,6 +121,9 @@ class SpanPropagation : public ModelTest {
         ModelTest::TearDown();
     }
     std::string Span(int n) const { return data.File(n == 1 ? "04010731" : "09011231"); }
+    void CarryDeletesIntoTheSpans();
+
+    int schoolKind_ = kJuniorHighEdition;
 
     TempFolder data;
 };
@@ -160,6 +179,91 @@ TEST_F(SpanPropagation, ARoomDeletedInTheWholeYearGoesFromEverySpanAndItsRowsHol
                         name == "KVRATRB0.DAT" || name == "KVRCODB0.DAT")
                 << folder << " " << name;
     }
+}
+
+std::string CodeOfKindAt(int entityKind, int row) {
+    const char* code = entityKind == 0   ? g_classes[row - 1].code
+                       : entityKind == 1 ? g_teachers[row - 1].code
+                                         : g_rooms[row - 1].code;
+    return std::string(CodeText(code));
+}
+
+// A teacher, a class and a room deleted in the whole year's list and carried
+// into both spans as the screen closes: the compared timetable, the board,
+// the print selections and the exam supervisors name by code what they named
+// before, and a screen's follower hears once, of the whole year's moves.
+void SpanPropagation::CarryDeletesIntoTheSpans() {
+    struct Case {
+        int screen;
+        int entityKind;  // 0 class, 1 teacher, 2 room
+    };
+    const Case cases[] = {{SCREEN_TEACHER_INFO, 1}, {SCREEN_CLASS_INFO, 0}, {SCREEN_ROOM_INFO, 2}};
+    fs::copy_file(std::string(KVR_SAMPLES_DIR) +
+                      (schoolKind_ == kJuniorHighEdition ? "/junior-high" : "/high-school") +
+                      "/SAMPLE.KVR",
+                  data.File("SAMPLE.KVR"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        PutSampleOnTheBoard(data.path());
+        ASSERT_EQ(LoadComparedTimetable("SAMPLE", ""), CompareLoad::kLoaded);
+        const int counts[] = {g_classCount, g_teacherCount, g_roomCount};
+        const int rows = counts[c.entityKind];
+        ASSERT_GE(rows, 3);
+        // The second row goes.
+        ChooseAndSupervise();
+        const std::string deleted = CodeOfKindAt(c.entityKind, 2);
+        // A one-entity sheet of each kind open on its last entity.
+        EntitySheet sheets[3];
+        const int screens[] = {SCREEN_CLASS_TIMETABLE, SCREEN_TEACHER_TIMETABLE,
+                               SCREEN_ROOM_TIMETABLE};
+        for (int k = 0; k < 3; ++k) {
+            sheets[k].Open(screens[k], "", "VL Gothic", 12);
+            sheets[k].Choose(static_cast<int>(sheets[k].List().size()) - 1);
+        }
+        const std::vector<const EntitySheet*> open = {&sheets[0], &sheets[1], &sheets[2]};
+        const HeldRows before = ReadHeldRows(open);
+        ASSERT_FALSE(before.compared.empty());
+
+        int told = 0;
+        RowMoves heard;
+        const RowDeleteFollower follower([&](const RowMoves& moves) {
+            ++told;
+            heard = moves;
+            for (EntitySheet& sheet : sheets) sheet.Follow(moves);
+        });
+        g_currentScreenType = c.screen;
+        host.answers = {true};
+        ASSERT_TRUE(DeleteMasterRecord(c.screen, 2));
+        const HeldRows expected = WithoutGone(before);
+        SaveOnScreenClosed(c.screen);
+
+        EXPECT_EQ(told, 1);
+        const RowMap* maps[] = {&heard.classes, &heard.teachers, &heard.rooms};
+        EXPECT_EQ(maps[c.entityKind]->oldCount(), rows);
+        EXPECT_EQ((*maps[c.entityKind])(2), 0);
+        EXPECT_EQ((*maps[c.entityKind])(rows), rows - 1);
+        EXPECT_EQ(g_currentSpan, g_spanList);
+        EXPECT_EQ(HeldDifferences(ReadHeldRows(open), expected), "");
+        for (int n : {1, 2}) {
+            ASSERT_EQ(SelectSpan(n), 1);
+            int (*const find[])(const char*) = {FindClassByCode, FindTeacherByCode, FindRoomByCode};
+            EXPECT_LT(find[c.entityKind](deleted.c_str()), 1) << n;
+        }
+        ASSERT_EQ(SelectSpan(0), 1);
+    }
+}
+
+TEST_F(SpanPropagation, ADeleteCarriedIntoTheSpansMovesTheWholeYearsRowsOnce) {
+    CarryDeletesIntoTheSpans();
+}
+
+class HighSchoolSpanPropagation : public SpanPropagation {
+  protected:
+    HighSchoolSpanPropagation() { schoolKind_ = kHighSchoolEdition; }
+};
+
+TEST_F(HighSchoolSpanPropagation, ADeleteCarriedIntoTheSpansMovesTheWholeYearsRowsOnce) {
+    CarryDeletesIntoTheSpans();
 }
 
 TEST_F(SpanPropagation, AnAddedTeacherReachesEverySpanWhileAChangedOneKeepsTheSpansOwnValues) {

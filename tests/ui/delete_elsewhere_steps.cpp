@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "app/child_frame.h"
@@ -12,7 +13,9 @@
 #include "data/tables.h"
 #include "datasets/timetable_file_ops.h"
 #include "datasets_ids.h"
+#include "framework/message_pump.h"
 #include "master/piece_detail.h"
+#include "master/ui/master_list_view.h"
 #include "master/ui/piece_counts_view.h"
 #include "master/ui/piece_detail_view.h"
 #include "modal_script.h"
@@ -95,6 +98,46 @@ std::string DeleteClassPiece(app::CMainFrame& frame, int cls,
     CloseActiveScreen(frame);
     if (ActiveScreenView<master_ui::CPieceCountsView>(frame) != nullptr) CloseActiveScreen(frame);
     return code;
+}
+
+namespace {
+
+// Keys on the system's keyboard go through the program's own loop.
+void PumpUntil(const std::function<bool()>& done, int milliseconds) {
+    for (int waited = 0; waited < milliseconds && !done(); waited += 20) {
+        fw::PumpWaitingMessages();
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    }
+}
+
+}  // namespace
+
+std::string DeleteFirstListRow(app::CMainFrame& frame, int command, const std::string& caption) {
+    SendMessageW(frame.hwnd(), WM_COMMAND, MAKEWPARAM(command, 0), 0);
+    PumpMessages(100);
+    auto* list = ActiveScreenView<master_ui::CMasterListView>(frame);
+    EXPECT_NE(list, nullptr) << "the list did not open";
+    if (list == nullptr) return {};
+    SetForegroundWindow(frame.hwnd());
+    const RECT cell = list->List().CellRect(0, 0);
+    Click(list->List().hwnd(), (cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+    PumpMessages(50);
+    EXPECT_EQ(list->List().SelectedRow(), 0);
+    EXPECT_EQ(GetFocus(), list->List().hwnd()) << "the list has not the focus";
+    SeenBox question;
+    ModalScript script({AnswerBox(caption, IDYES, &question)}, 20000);
+    SystemKeys({VK_DELETE});
+    PumpUntil([&script] { return script.Finished(); }, 20000);
+    PumpMessages(100);
+    EXPECT_TRUE(script.Finished()) << "Delete asked nothing";
+    return question.text;
+}
+
+void NextScreen(app::CMainFrame& frame) {
+    const fw::MdiChild* before = frame.ActiveChild();
+    SystemKeys({VK_CONTROL, VK_F6});
+    PumpUntil([&] { return frame.ActiveChild() != before; }, 5000);
+    PumpMessages(100);
 }
 
 bool SaveTimetableAs(HWND window, int command, const std::string& name) {

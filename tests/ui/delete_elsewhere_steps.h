@@ -24,6 +24,15 @@ void RegisterPieceDeleteScreens();
 std::string DeleteClassPiece(app::CMainFrame& frame, int cls,
                              const std::function<bool(int piece)>& choose);
 
+// The master list the menu command opens, its first row clicked, Delete
+// pressed on the window that has the focus and the question (a box with
+// the caption) answered Yes. The list stays open. The question's text, empty
+// when none was asked.
+std::string DeleteFirstListRow(app::CMainFrame& frame, int command, const std::string& caption);
+
+// Ctrl+F6 on the keyboard: the next screen comes to the front.
+void NextScreen(app::CMainFrame& frame);
+
 // 時間割保存 (the command sent to window) answered in the file manager with
 // the name and Yes to its question; whether the steps all ran.
 bool SaveTimetableAs(HWND window, int command, const std::string& name);

@@ -43,6 +43,7 @@
 #include "delete_elsewhere_steps.h"
 #include "display/sheet_pages.h"
 #include "display/ui/display_sheet_view.h"
+#include "display/ui/entity_sheet_view.h"
 #include "display/ui/print_commands.h"
 #include "display/ui/sheet_print_dialogs.h"
 #include "display_ids.h"
@@ -713,6 +714,47 @@ TEST_F(DisplaySheetScreens, AnOpenSheetShowsAndPrintsAsReopenedAfterADeleteElsew
     SettleQueue();
 }
 
+// The first subject deleted through 普通科目情報設定's own Delete while
+// 全クラス時間割 stays open, the teacher back on the sheet with Ctrl+F6 and
+// the subject screen still open: the screen and its print name every lesson
+// as the sheet opened afresh, after the subject screen closed, does.
+TEST_F(DisplaySheetScreens, ASubjectDeletedWhileTheSheetStaysOpenLeavesEveryLessonItsSubject) {
+    KVR_NEED_PDF_PRINTER();
+    app::RegisterScreenViews({SCREEN_REGULAR_SUBJECT_INFO});
+    display::DisplaySheetView* view = Open(kAllClassesCommand);
+    ASSERT_NE(view, nullptr);
+    PumpMessages(50);
+    const int pieces = g_pieceCount;
+    EXPECT_EQ(DeleteFirstListRow(*frame, FindScreenType(SCREEN_REGULAR_SUBJECT_INFO)->command,
+                                 ScreenDeleteCaption(SCREEN_REGULAR_SUBJECT_INFO)),
+              "削除してよろしいですか。");
+    ASSERT_LT(g_pieceCount, pieces) << "the first subject took no piece with it";
+    ASSERT_EQ(Screens().size(), 2u);
+    NextScreen(*frame);
+    ASSERT_EQ(Active() != nullptr ? Active()->View() : nullptr, view);
+    const std::vector<std::string> shown = PaintedTexts(view);
+    RemovePdfs();
+    ASSERT_TRUE(PrintFromTemplateManager(view->hwnd()));
+    const std::string printed = WaitForPdf();
+    ASSERT_FALSE(printed.empty());
+    const std::vector<std::string> pages = PdfPageTexts(printed);
+    SettleQueue();
+    CloseActive();
+    CloseActive();
+    ASSERT_TRUE(Screens().empty());
+
+    view = Open(kAllClassesCommand);
+    ASSERT_NE(view, nullptr);
+    PumpMessages(50);
+    EXPECT_EQ(shown, PaintedTexts(view));
+    RemovePdfs();
+    ASSERT_TRUE(PrintFromTemplateManager(view->hwnd()));
+    const std::string reprinted = WaitForPdf();
+    ASSERT_FALSE(reprinted.empty());
+    EXPECT_EQ(pages, PdfPageTexts(reprinted));
+    SettleQueue();
+}
+
 // A comparison open while a piece is deleted elsewhere: the cells that agree
 // stay empty on the screen and on paper, exactly as after 比較 again.
 TEST_F(DisplaySheetScreens, AComparisonKeepsAgreeingCellsEmptyAfterADeleteElsewhere) {
@@ -1364,6 +1406,57 @@ TEST_F(DisplaySheetScreens, ASecondWeekPrintsFromTheDayTheStartDayButtonNames) {
         WaitForIdleQueue();
     }
     SettleQueue();
+}
+
+// 生徒別時間割 open on the last student, the first student deleted through
+// 生徒情報設定's own Delete, and the teacher back on the sheet with Ctrl+F6:
+// the screen shows the same student's week, as choosing her again shows it.
+TEST_F(HighSchoolSheetScreens, AStudentDeletedWhileHerSheetIsOpenLeavesTheSheetOnTheSameStudent) {
+    app::RegisterScreenViews({SCREEN_STUDENT_TIMETABLE, SCREEN_STUDENT_INFO});
+    auto* view =
+        OpenBoard<display::EntitySheetView>(FindScreenType(SCREEN_STUDENT_TIMETABLE)->command);
+    ASSERT_NE(view, nullptr);
+    HWND list = GetDlgItem(view->hwnd(), IDC_ENTITY_LIST);
+    ASSERT_NE(list, nullptr);
+    // The list closed on its last entry, as the teacher leaves it.
+    const auto chooseLast = [&] {
+        SendMessageW(list, CB_SETCURSEL, SendMessageW(list, CB_GETCOUNT, 0, 0) - 1, 0);
+        SendMessageW(view->hwnd(), WM_COMMAND, MAKEWPARAM(IDC_ENTITY_LIST, CBN_CLOSEUP),
+                     reinterpret_cast<LPARAM>(list));
+        PumpMessages(100);
+    };
+    chooseLast();
+    ASSERT_GT(view->Sheet().Shown(), 1);
+    const std::string name = GetText(list);
+    ASSERT_FALSE(name.empty());
+
+    EXPECT_EQ(DeleteFirstListRow(*frame, FindScreenType(SCREEN_STUDENT_INFO)->command, "生徒情報"),
+              "削除してよろしいですか。");
+    ASSERT_EQ(Screens().size(), 2u);
+    NextScreen(*frame);
+    ASSERT_EQ(Active() != nullptr ? Active()->View() : nullptr, view);
+    PumpMessages(300);
+    EXPECT_EQ(GetText(list), name);
+    RECT area{};
+    GetClientRect(view->hwnd(), &area);
+    MapWindowPoints(view->hwnd(), nullptr, reinterpret_cast<POINT*>(&area), 2);
+    const auto after = ReadXScreen(KVR_SCREEN_READER);
+    ASSERT_TRUE(after.has_value()) << "the X screen could not be read";
+
+    chooseLast();
+    EXPECT_EQ(GetText(list), name);
+    RedrawWindow(view->hwnd(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    PumpMessages(300);
+    const auto chosen = ReadXScreen(KVR_SCREEN_READER);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_GE(ColoursIn(*chosen, area), 4);
+    const int differing = DifferingPixels(*after, *chosen, area);
+    if (differing != 0) {
+        SavePicture(*after, KvrBuildPath("tests/ui/student-sheet-after-delete.png"));
+        SavePicture(*chosen, KvrBuildPath("tests/ui/student-sheet-chosen-again.png"));
+    }
+    EXPECT_EQ(differing, 0) << "the sheet shows another student's week";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/screen_views.h"
+#include "construction/kept_placements.h"
 #include "data/default_names.h"
 #include "data/span_list.h"
 #include "high_school_builder.h"
@@ -61,6 +62,8 @@ void SampleScreenTest::CopyJuniorHigh() {
 void SampleScreenTest::LoadJuniorHigh() {
     CopyJuniorHigh();
     ASSERT_EQ(test::LoadDataSet(folder.path()), 0);
+    // As the program's start-up does where it makes the grids.
+    KeepBoardAcrossRowDeletes();
 }
 
 void SampleScreenTest::LoadHighSchool() {
@@ -68,6 +71,7 @@ void SampleScreenTest::LoadHighSchool() {
     fs::copy(test::HighSchoolSampleFolder(), folder.path(),
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     ASSERT_EQ(test::LoadHighSchoolDataSet(folder.path()), 0);
+    KeepBoardAcrossRowDeletes();
 }
 
 void SampleScreenTest::TearDown() {

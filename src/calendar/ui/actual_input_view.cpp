@@ -9,6 +9,7 @@
 #include "app/win_host.h"
 #include "base/host.h"
 #include "base/screen_types.h"
+#include "calendar/ui/teacher_combo.h"
 #include "calendar/ui/unit_actual_dlg.h"
 #include "calendar_ids.h"
 #include "data/data_paths.h"
@@ -58,8 +59,7 @@ void CActualInputView::OnInitialUpdate() {
         .SetPosition(nullptr, Across(40), line - 2, Across(24), line * 12, flags);
     fw::WindowRef(Item(IDC_ACTUAL_PICK_WEEK))
         .SetPosition(nullptr, Across(25), Down(3), Across(2), line + 4, flags);
-    for (const TeacherChoice& teacher : input_.Teachers())
-        teachers_.AddItem(teacher.name, teacher.record);
+    FillTeacherCombo(teachers_, input_);
     table_.SetAttr(LIST_ATTR_COLUMNS, 6);
     for (int k = 0; k < 6; ++k) table_.SetAttr(LIST_ATTR_COLUMN_WIDTH, kColumnWidths[k], k);
     table_.SetHeadings("クラス@予定&時間数@実績&時間数@予定&累計@実績&累計@差異@");
@@ -175,6 +175,19 @@ void CActualInputView::OnDestroy() {
     }
     initialised_ = false;
     CScreenView::OnDestroy();
+}
+
+void CActualInputView::FollowTeachers(const RowMoves& moves) {
+    const bool chosen = input_.TeacherIndex() >= 0;
+    input_.Follow(moves.teachers);
+    if (!initialised_) return;
+    FillTeacherCombo(teachers_, input_);
+    if (chosen && input_.TeacherIndex() < 0) {
+        subjects_.Clear();
+        table_.firstRow = 0;
+        table_.currentRow = 0;
+    }
+    LayoutList();
 }
 
 }  // namespace kvr::calendar_ui

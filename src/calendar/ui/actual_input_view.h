@@ -10,6 +10,7 @@
 #include "app/screen_view.h"
 #include "app_rules/list_table.h"
 #include "calendar/result_input.h"
+#include "data/row_delete_watch.h"
 #include "framework/combo_box.h"
 
 namespace kvr::calendar_ui {
@@ -48,6 +49,10 @@ class CActualInputView final : public app::PaintedListView<app::CScreenView> {
     fw::ComboBox subjects_;
     CPlainListTable table_;
     bool initialised_ = false;
+    // A delete of teacher rows elsewhere: the offered teachers and the
+    // chosen one follow; the chosen one deleted leaves nothing chosen.
+    void FollowTeachers(const RowMoves& moves);
+    RowDeleteFollower follower_{[this](const RowMoves& moves) { FollowTeachers(moves); }};
 };
 
 }  // namespace kvr::calendar_ui

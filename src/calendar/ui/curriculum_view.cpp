@@ -14,6 +14,7 @@
 #include "base/screen_types.h"
 #include "calendar/ui/curriculum_format_dlg.h"
 #include "calendar/ui/target_class_dlg.h"
+#include "calendar/ui/teacher_combo.h"
 #include "calendar_ids.h"
 #include "data/data_paths.h"
 #include "framework/dc_ops.h"
@@ -162,8 +163,7 @@ void CCurriculumView::OnInitialUpdate() {
                                    std::pair{IDC_CURRICULUM_SUBJECT, row.subject}})
         fw::WindowRef(Item(id)).SetPosition(nullptr, rect.left, rect.top, rect.right - rect.left,
                                             ChartDown(8), flags);
-    for (const TeacherChoice& teacher : input_.Teachers())
-        teachers_.AddItem(teacher.name, teacher.record);
+    FillTeacherCombo(teachers_, input_);
     columns_ = BuildWeekColumns(LongBreaks());
     initialised_ = true;
     LayOut();
@@ -391,6 +391,21 @@ void CCurriculumView::OnDestroy() {
     if (initialised_) FreeHoursNameCopy();
     initialised_ = false;
     CScreenView::OnDestroy();
+}
+
+void CCurriculumView::FollowTeachers(const RowMoves& moves) {
+    const bool chosen = input_.TeacherIndex() >= 0;
+    input_.Follow(moves.teachers);
+    if (!initialised_) return;
+    FillTeacherCombo(teachers_, input_);
+    if (chosen && input_.TeacherIndex() < 0) {
+        ClosePopup();
+        classes_.Reset(0);
+        subjects_.Clear();
+        firstColumn_ = firstRow_ = 0;
+    }
+    LayOut();
+    Invalidate();
 }
 
 }  // namespace kvr::calendar_ui

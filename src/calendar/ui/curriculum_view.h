@@ -13,6 +13,7 @@
 #include "calendar/curriculum_chart.h"
 #include "calendar/result_input.h"
 #include "controls/list_scroll_bar.h"
+#include "data/row_delete_watch.h"
 #include "framework/combo_box.h"
 #include "framework/gdi.h"
 #include "framework/popup_tip.h"
@@ -104,6 +105,10 @@ class CCurriculumView final : public app::CScreenView {
     fw::PopupTip popup_;
     fw::PrintPreview preview_;
     bool initialised_ = false;
+    // A delete of teacher rows elsewhere: the offered teachers and the
+    // chosen one follow; the chosen one deleted leaves nothing chosen.
+    void FollowTeachers(const RowMoves& moves);
+    RowDeleteFollower follower_{[this](const RowMoves& moves) { FollowTeachers(moves); }};
     bool takingFocus_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include "app/view_canvas.h"
 #include "app/win_host.h"
 #include "base/screen_types.h"
+#include "calendar/ui/teacher_combo.h"
 #include "calendar/ui/unit_edit_dlg.h"
 #include "calendar_ids.h"
 #include "framework/colour_dialog.h"
@@ -53,9 +54,7 @@ void CUnitInputView::OnInitialUpdate() {
         .SetPosition(nullptr, UnitGridAcross(24), line, UnitGridAcross(6), line, flags);
     fw::WindowRef(Item(IDC_UNIT_SUBJECT))
         .SetPosition(nullptr, UnitGridAcross(30), line - 2, UnitGridAcross(24), line * 12, flags);
-    // Teachers by their place in the list; each remembers its record.
-    for (const TeacherChoice& teacher : input_.Teachers())
-        teachers_.AddItem(teacher.name, teacher.record);
+    FillTeacherCombo(teachers_, input_);
     table_.SetAttr(LIST_ATTR_COLUMNS, 6);
     for (int k = 0; k < 6; ++k)
         table_.SetAttr(LIST_ATTR_COLUMN_WIDTH, kUnitInputColumnWidths[k], k);
@@ -230,6 +229,19 @@ void CUnitInputView::OnDestroy() {
     }
     initialised_ = false;
     CScreenView::OnDestroy();
+}
+
+void CUnitInputView::FollowTeachers(const RowMoves& moves) {
+    const bool chosen = input_.TeacherIndex() >= 0;
+    input_.Follow(moves.teachers);
+    if (!initialised_) return;
+    FillTeacherCombo(teachers_, input_);
+    if (chosen && input_.TeacherIndex() < 0) {
+        subjects_.Clear();
+        table_.firstRow = 0;
+        table_.currentRow = 0;
+    }
+    LayoutList();
 }
 
 }  // namespace kvr::calendar_ui

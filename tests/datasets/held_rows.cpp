@@ -1,0 +1,279 @@
+#include "held_rows.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "construction/board_state.h"
+#include "construction/rescore.h"
+#include "construction/timetable_files.h"
+#include "data/code.h"
+#include "data/exam_timetable.h"
+#include "data/grade_rec.h"
+#include "data/grids.h"
+#include "data/piece_rec.h"
+#include "data/pieces.h"
+#include "data/room_rec.h"
+#include "data/school_class_rec.h"
+#include "data/special_subject_rec.h"
+#include "data/special_subjects.h"
+#include "data/student_rec.h"
+#include "data/students.h"
+#include "data/subject_name_rec.h"
+#include "data/subject_rec.h"
+#include "data/tables.h"
+#include "data/teacher_rec.h"
+#include "data/work_areas.h"
+#include "display/entity_sheet.h"
+
+namespace kvr::test {
+
+namespace {
+
+template <class Rec>
+std::string CodeOfRow(const Rec* rows, int count, int row) {
+    return rows != nullptr && row >= 1 && row <= count ? std::string(CodeText(rows[row - 1].code))
+                                                       : std::string("?");
+}
+
+std::string PieceCode(int row) {
+    return CodeOfRow(g_pieces, g_pieceCount, row);
+}
+std::string ClassCode(int row) {
+    return CodeOfRow(g_classes, g_classCount, row);
+}
+std::string TeacherCode(int row) {
+    return CodeOfRow(g_teachers, g_teacherCount, row);
+}
+std::string RoomCode(int row) {
+    return CodeOfRow(g_rooms, g_roomCount, row);
+}
+std::string GradeCode(int row) {
+    return CodeOfRow(g_grades, g_gradeCount, row);
+}
+std::string SubjectNameCode(int row) {
+    return CodeOfRow(g_subjectNames, g_subjectNameCount, row);
+}
+// Students are counted by their heads.
+std::string StudentCode(int n) {
+    const int row = n >= 1 ? GetNthStudentPos(n) : -1;
+    return row >= 0 ? CodeOfRow(g_students, g_studentCount, row + 1) : std::string("?");
+}
+
+struct Selection {
+    int array;
+    int* count;
+    std::string (*code)(int);
+};
+
+const Selection kSelections[] = {
+    {8, &g_classCount, ClassCode},  {9, &g_teacherCount, TeacherCode}, {10, &g_roomCount, RoomCode},
+    {11, &g_gradeCount, GradeCode}, {13, nullptr, StudentCode},
+};
+
+int StudentCount() {
+    int n = 0;
+    for (int row = 0; row < g_studentCount; ++row) n += IsStudentContRow(g_students[row]) ? 0 : 1;
+    return n;
+}
+
+int SelectionCount(const Selection& s) {
+    return std::min(s.count != nullptr ? *s.count : StudentCount(), g_rowFlagLengths[s.array]);
+}
+
+std::set<std::string> AllCodes() {
+    std::set<std::string> codes;
+    auto add = [&](const auto* rows, int count) {
+        for (int n = 1; n <= count; ++n) codes.insert(CodeOfRow(rows, count, n));
+    };
+    add(g_pieces, g_pieceCount);
+    add(g_classes, g_classCount);
+    add(g_teachers, g_teacherCount);
+    add(g_rooms, g_roomCount);
+    add(g_grades, g_gradeCount);
+    add(g_subjects, g_subjectCount);
+    add(g_specialSubjects, g_specialSubjectCount);
+    add(g_subjectNames, g_subjectNameCount);
+    add(g_students, g_studentCount);
+    return codes;
+}
+
+// Every code a text names (the words between '/' and '|' that are no
+// numbers) is held by a table.
+bool AllThere(const std::string& text, const std::set<std::string>& codes) {
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find_first_of("/|", start), text.size());
+        const std::string word = text.substr(start, end - start);
+        if (!word.empty() && !std::isdigit(static_cast<unsigned char>(word[0])) &&
+            codes.count(word) == 0) {
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
+std::string Text(const std::string& text) {
+    return text;
+}
+std::string Text(int number) {
+    return std::to_string(number);
+}
+
+}  // namespace
+
+HeldRows ReadHeldRows(const std::vector<const EntitySheet*>& sheets) {
+    HeldRows held;
+    struct Grid {
+        const int* board;
+        const int* compared;
+        int rows;
+        std::string (*code)(int);
+    };
+    // The board by its classes, where the teacher placed the pieces: its
+    // teachers' and rooms' cells are drawn from the pieces' subjects anew.
+    const Grid grids[] = {
+        {g_classGrid, g_compareClassGrid, g_classCount, ClassCode},
+        {nullptr, g_compareTeacherGrid, g_teacherCount, TeacherCode},
+        {nullptr, g_compareRoomGrid, g_roomCount, RoomCode},
+    };
+    for (const Grid& grid : grids) {
+        for (int row = 1; row <= grid.rows; ++row) {
+            for (int cell = 0; cell < g_cellsPerCycle; ++cell) {
+                const std::string at = grid.code(row) + "/" + std::to_string(cell);
+                const int i = (row - 1) * g_cellsPerCycle + cell;
+                if (grid.board != nullptr && grid.board[i] > 0)
+                    held.board[at] = PieceCode(grid.board[i]);
+                if (grid.compared[i] > 0) held.compared[at] = PieceCode(grid.compared[i]);
+            }
+        }
+    }
+    for (const Selection& s : kSelections) {
+        for (int n = 1; n <= SelectionCount(s); ++n)
+            if (g_rowFlagArrays[s.array][n - 1] == 1) held.chosen.insert(s.code(n));
+    }
+    for (int cls = 0; cls < g_classCount; ++cls) {
+        for (int slot = 0; slot < g_examSlotCount; ++slot) {
+            const int cell = ExamCellIndex(cls, slot);
+            const std::string at = ClassCode(cls + 1) + "/" + std::to_string(slot);
+            if (g_examSubjects[cell] > 0)
+                held.examSubjects[at] = SubjectNameCode(g_examSubjects[cell]);
+            if (g_examSupervisors[cell] > 0)
+                held.supervisors[at] = TeacherCode(g_examSupervisors[cell]);
+        }
+    }
+    // Each row of a piece: its class, and on its head its subject.
+    std::string head;
+    int line = 0;
+    for (int n = 1; n <= g_pieceCount; ++n) {
+        const PieceRec& p = g_pieces[n - 1];
+        const bool isHead = IsPieceHeadRow(p);
+        if (isHead) {
+            head = PieceCode(n);
+            line = 0;
+        }
+        std::string link = ClassCode(p.classIndex);
+        if (isHead) {
+            link += "|" + (p.subjectCode[0] == 'J'
+                               ? CodeOfRow(g_specialSubjects, g_specialSubjectCount, p.subjectIndex)
+                               : CodeOfRow(g_subjects, g_subjectCount, p.subjectIndex));
+        }
+        held.links[head + "/" + std::to_string(line++)] = link;
+    }
+    for (const EntitySheet* sheet : sheets) {
+        std::string (*const codes[])(int) = {ClassCode, TeacherCode, RoomCode, StudentCode};
+        held.shown[sheet->EntityKind()] =
+            sheet->Shown() > 0 ? codes[sheet->EntityKind()](sheet->Shown()) : std::string();
+    }
+    return held;
+}
+
+// Pieces of a special subject one of whose lessons went with a delete (an
+// elective group's members are not taken out with their subjects): they
+// cannot stand on the board as they did.
+std::set<std::string> PiecesMissingALesson(const std::set<std::string>& codes) {
+    std::set<std::string> specials, pieces;
+    std::string head;
+    for (int n = 1; n <= g_specialSubjectCount; ++n) {
+        const SpecialSubjectRec& s = g_specialSubjects[n - 1];
+        if (!IsSpecialSubjectContRow(s)) {
+            head = CodeOfRow(g_specialSubjects, g_specialSubjectCount, n);
+        } else if (codes.count(std::string(CodeText(s.memberSubjectCode))) == 0) {
+            specials.insert(head);
+        }
+    }
+    for (int n = 0; n < g_pieceCount; ++n) {
+        const PieceRec& p = g_pieces[n];
+        if (IsPieceHeadRow(p) && specials.count(std::string(CodeText(p.subjectCode))) != 0)
+            pieces.insert(std::string(CodeText(p.code)));
+    }
+    return pieces;
+}
+
+HeldRows WithoutGone(HeldRows held) {
+    const std::set<std::string> codes = AllCodes();
+    const std::set<std::string> missing = PiecesMissingALesson(codes);
+    std::erase_if(held.board, [&](const auto& cell) { return missing.count(cell.second) != 0; });
+    for (auto* cells :
+         {&held.board, &held.compared, &held.examSubjects, &held.supervisors, &held.links}) {
+        std::erase_if(*cells, [&](const auto& cell) {
+            return !AllThere(cell.first, codes) || !AllThere(cell.second, codes);
+        });
+    }
+    std::erase_if(held.chosen, [&](const std::string& code) { return codes.count(code) == 0; });
+    for (auto& [kind, code] : held.shown)
+        if (codes.count(code) == 0) code.clear();
+    return held;
+}
+
+void PutSampleOnTheBoard(const std::string& folder) {
+    ReadTimetableFile(folder, "SAMPLE", 0);
+    RescoreBoard();
+    g_timetableBuilt = 1;
+}
+
+void ChooseAndSupervise() {
+    for (const Selection& s : kSelections) {
+        std::fill_n(g_rowFlagArrays[s.array], g_rowFlagLengths[s.array], 0);
+        const int count = SelectionCount(s);
+        if (count > 0) g_rowFlagArrays[s.array][count - 1] = 1;
+    }
+    g_examSlotCount = 2;
+    g_examSubjects[ExamCellIndex(0, 0)] = 1;
+    g_examSupervisors[ExamCellIndex(0, 0)] = 1;
+    g_examSubjects[ExamCellIndex(g_classCount - 1, 1)] = g_subjectNameCount;
+    g_examSupervisors[ExamCellIndex(g_classCount - 1, 1)] = g_teacherCount;
+}
+
+// Up to five entries that differ, of each kind of holder.
+std::string HeldDifferences(const HeldRows& now, const HeldRows& expected) {
+    std::string out;
+    auto cells = [&](const char* what, const auto& a, const auto& b) {
+        int told = 0;
+        for (const auto& [key, value] : b) {
+            auto it = a.find(key);
+            if (it != a.end() && it->second == value) continue;
+            if (told++ < 5)
+                out += std::string(what) + " " + Text(key) + ": " +
+                       (it == a.end() ? std::string("none") : Text(it->second)) + " for " +
+                       Text(value) + "\n";
+        }
+        for (const auto& [key, value] : a) {
+            if (b.find(key) == b.end() && told++ < 5)
+                out += std::string(what) + " " + Text(key) + ": " + Text(value) + " for none\n";
+        }
+    };
+    cells("board", now.board, expected.board);
+    cells("compared", now.compared, expected.compared);
+    cells("exam subject", now.examSubjects, expected.examSubjects);
+    cells("supervisor", now.supervisors, expected.supervisors);
+    cells("link", now.links, expected.links);
+    cells("shown", now.shown, expected.shown);
+    for (const std::string& code : now.chosen)
+        if (expected.chosen.count(code) == 0) out += "chosen " + code + " for none\n";
+    for (const std::string& code : expected.chosen)
+        if (now.chosen.count(code) == 0) out += "chosen none for " + code + "\n";
+    return out;
+}
+
+}  // namespace kvr::test

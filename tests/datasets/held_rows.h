@@ -1,0 +1,46 @@
+// Everything that holds rows of the tables, read by what each row is: the
+// board's class cells and the compared timetable's cells, the print selections, the
+// exam timetable's cells, the pieces' links and the entity shown on each
+// open one-entity sheet. A delete done right leaves all of it naming what
+// it named before, but what went with the delete.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace kvr {
+class EntitySheet;
+}
+
+namespace kvr::test {
+
+struct HeldRows {
+    std::map<std::string, std::string> board, compared;
+    std::set<std::string> chosen;
+    std::map<std::string, std::string> examSubjects, supervisors;
+    std::map<std::string, std::string> links;
+    std::map<int, std::string> shown;
+    bool operator==(const HeldRows&) const = default;
+};
+
+HeldRows ReadHeldRows(const std::vector<const EntitySheet*>& sheets = {});
+
+// The same with every entry that names a code no table holds any more left
+// out: what a teacher should see of the state before the delete.
+HeldRows WithoutGone(HeldRows held);
+
+// The placing board's cells: the sample timetable put on the board.
+void PutSampleOnTheBoard(const std::string& folder);
+
+// The last class, teacher, room, grade and student chosen alone in the
+// print selections, and two exam cells filled: the first class's first
+// slot by the first subject name and teacher, the last class's second by
+// the last ones.
+void ChooseAndSupervise();
+
+// What differs between two states, entry by entry (empty when nothing).
+std::string HeldDifferences(const HeldRows& now, const HeldRows& expected);
+
+}  // namespace kvr::test
