@@ -107,7 +107,9 @@ class RowDeleteFollower final : public RowDeleteWatcher {
 // - the calendar's events: their class and grade marks, moved by the class
 //   and grade deletes themselves;
 // - the print-content store: its edits and the open sheet's marks stand on
-//   entity rows, and follow in the store itself.
+//   entity rows; its keeper (a watcher of the core, so after the board's,
+//   whose rebuild empties the marks) moves them and lets a deleted
+//   entity's edits go;
 // Held by code, so following nothing: the timetable, sheet-change and exam
 // files, the courses' and students' chosen subjects, the elective groups'
 // classes, the curriculum chart's classes, the span notes. The master lists
