@@ -19,6 +19,7 @@
 #include "construction/board_state.h"
 #include "construction/console_operations.h"
 #include "construction/partner_placement.h"
+#include "construction/timetable_files.h"
 #include "data/data_model.h"
 #include "data/data_paths.h"
 #include "data/grids.h"
