@@ -813,6 +813,9 @@ TEST(ProgramStart, SpanBarSwitchesKeepEachSpansTimetableAndTheSaveWritesTheWhole
         ASSERT_TRUE(program.WaitUntilLoaded(main));
         HWND bar = FindChildOf(main, 267, L"KvrPaintedView");
         ASSERT_NE(bar, nullptr);
+        // The teacher works in the program's window, in front.
+        SetForegroundWindow(main);
+        Settle(main);
         RECT client{};
         GetClientRect(bar, &client);
         // The whole year's tab, then the two spans sharing the rest by days.
