@@ -16,6 +16,7 @@
 #include "data/opened_file.h"
 #include "data/settings.h"
 #include "data/staged_files.h"
+#include "data/text_file_reader.h"
 
 namespace kvr {
 
@@ -269,6 +270,17 @@ int DropLeftoversIn(std::string_view folder) {
     return dropped;
 }
 
+// Whether a file starts as a timetable does: the data-file header, then
+// nothing or a placement line ("    ,PIECE     ,DAY,PER,STA,  CLASS").
+bool HoldsATimetable(const std::string& path) {
+    if (ReadHeadState(path) != HeadState::kHeader) return false;
+    CTextFileReader reader;
+    std::string line;
+    if (reader.Open(path) != 0 || reader.NextLine(&line) != 1) return false;
+    if (reader.NextLine(&line) != 1) return true;
+    return line.size() > 15 && line[4] == ',' && line[15] == ',';
+}
+
 // The spans' folders under the data set's root: named by their start and
 // end dates, eight digits.
 std::vector<std::string> SpanFoldersUnder(std::string_view root) {
@@ -313,8 +325,7 @@ std::vector<std::string> UnfinishedTimetableSaves(std::string_view folder) {
             bool kind = upper == UpperText(g_basicSettingsName);
             for (int n = 1; n <= 20 && !kind; ++n) kind = upper == UpperText(MasterDataBaseName(n));
             if (kind) continue;
-            if (ReadHeadState(JoinFolder(at, name)) == HeadState::kHeader)
-                found.push_back(prefix + name);
+            if (HoldsATimetable(JoinFolder(at, name))) found.push_back(prefix + name);
         }
     };
     look(folder, "");

@@ -346,7 +346,8 @@ int ShowSpanBoard() {
     const std::string folder = WorkCopyFolder();
     const std::string own =
         g_currentSpan != nullptr ? SpanTimetableName(*g_currentSpan) : std::string();
-    g_timetableName = own;
+    // No other span's timetable is named as the board's.
+    g_timetableName.clear();
     const std::string work(kWorkTimetableName);
     const bool fromWork = TimetableFilesReadable(folder, work);
     const std::string base = fromWork ? work : own;

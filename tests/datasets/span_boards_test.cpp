@@ -272,8 +272,11 @@ TEST_F(SpanFolderLeftovers, TheStartSweepsEveryFolderAndKeepsTheTeachersFiles) {
             for (const char* name : {"SPANPLAN.$$$", "SPANPLAN.KV2.$$$", "未保存作業01.KVR$",
                                      "SPANPLAN.BAK$", "SPANPLAN.KV2.BAK$", "KVRTEAB0.BAK$"})
                 leftovers.push_back(folder + name);
-            for (const char* name : {"memo.txt$", "budget$", "EXAM.SK$", "plain.$$$"})
+            for (const char* name :
+                 {"memo.txt$", "budget$", "EXAM.SK$", "plain.$$$", "temp_hgh.$$$"})
                 kept.push_back(folder + name);
+            // A span's basic settings set aside while they are rewritten.
+            WriteBytes(data.File(folder + "temp_hgh.$$$"), header + "   1\r\n   0\r\n");
             kept.push_back(folder + "NEW.$$$");
             WriteBytes(data.File(folder + "NEW.$$$"),
                        header + "    ,P000000001,  1,  1,  0,  C\r\n");
@@ -296,6 +299,7 @@ TEST_F(SpanFolderLeftovers, TheStartSweepsEveryFolderAndKeepsTheTeachersFiles) {
         for (const std::string& name : told)
             EXPECT_NE(shown.find(name), std::string::npos) << shown;
         EXPECT_EQ(shown.find("plain.$$$"), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("temp_hgh.$$$"), std::string::npos) << shown;
     }
 }
 

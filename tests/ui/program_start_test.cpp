@@ -833,9 +833,16 @@ TEST(ProgramStart, SpanBarSwitchesKeepEachSpansTimetableAndTheSaveWritesTheWhole
             ASSERT_NE(box, nullptr);
             PressKeyOnFocus(box, VK_RETURN);  // はい
             ASSERT_TRUE(WaitForClose(box));
-            Settle(main);
-            const std::string caption = GetText(main);
-            EXPECT_EQ(caption.substr(caption.size() - std::string(title).size()), title);
+            // The switch ends with the span named in the caption; its progress
+            // windows answer the frame's messages before that.
+            const std::string_view wanted(title);
+            std::string caption;
+            const ULONGLONG deadline = GetTickCount64() + kStartTimeoutMs;
+            do {
+                Settle(main);
+                caption = GetText(main);
+            } while (!std::string_view(caption).ends_with(wanted) && GetTickCount64() < deadline);
+            EXPECT_TRUE(std::string_view(caption).ends_with(wanted)) << caption;
         };
         ASSERT_NO_FATAL_FAILURE(switchTo(1, "(04/01-09/30)"));
         EXPECT_EQ(TimetableCells(data + L"\\TEMP9999.KVR"), wholeYear);
