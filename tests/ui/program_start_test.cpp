@@ -843,6 +843,12 @@ TEST(ProgramStart, SpanBarSwitchesKeepEachSpansTimetableAndTheSaveWritesTheWhole
                 caption = GetText(main);
             } while (!std::string_view(caption).ends_with(wanted) && GetTickCount64() < deadline);
             EXPECT_TRUE(std::string_view(caption).ends_with(wanted)) << caption;
+            // The span's board is then read in, under its progress window;
+            // the teacher goes on once it is gone.
+            for (int quiet = 0; quiet < 2 && GetTickCount64() < deadline;) {
+                Settle(main);
+                quiet = FindBoxOf(program, "しばらくお待ちください") == nullptr ? quiet + 1 : 0;
+            }
         };
         ASSERT_NO_FATAL_FAILURE(switchTo(1, "(04/01-09/30)"));
         EXPECT_EQ(TimetableCells(data + L"\\TEMP9999.KVR"), wholeYear);
