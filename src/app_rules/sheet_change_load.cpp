@@ -75,11 +75,11 @@ int LoadSheetChanges(int sheetCode, std::string_view savedName) {
     const int checked = CheckSheetChangeFiles(folder, name, n, nullptr);
     if (checked != 0) return checked;
 
-    // The work timetable is written at the root; a named one is saved in
-    // the span's folder. One that cannot be read keeps the board.
+    // The work timetable and a named one are both the span's, in its
+    // folder. One that cannot be read keeps the board.
     const std::string base = TakeTimetableBaseName(g_timetableName);
     const std::string timetableFolder =
-        base == kWorkTimetableName ? g_dataSetDir : SheetSetFolder(false);
+        base == kWorkTimetableName ? WorkCopyFolder() : SheetSetFolder(false);
     if (CheckTimetableFile(timetableFolder, base) != 0) {
         CurrentHost().ShowText("時間割ファイルが読めないため、時間割はそのままです。", "Prinalto",
                                MessageIcon::kWarning);

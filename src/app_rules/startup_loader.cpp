@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "app_rules/master_save_guard.h"
 #include "app_rules/save_all_master_data.h"
@@ -237,7 +238,12 @@ int LoadStartupDataSet(StartupLoadReport* report) {
         return 0;
     }
     if (!FinishInterruptedImport(&out) || !FinishInterruptedCycleChange(&out)) return 0;
-    DropDataSetLeftovers(g_dataSetDir.empty() ? g_baseDir : g_dataSetDir);
+    const std::string root = g_dataSetDir.empty() ? g_baseDir : g_dataSetDir;
+    DropDataSetLeftovers(root);
+    const std::vector<std::string> unfinished = UnfinishedTimetableSaves(root);
+    if (!unfinished.empty())
+        host.ShowText(UnfinishedTimetableSaveText(unfinished), kStartupCaption,
+                      MessageIcon::kWarning);
     const std::vector<std::string> noted = NotedRecoveries(g_spanDir);
     ReadBasicSettingsFile(g_baseDir, g_basicSettingsName);
     if (LastBasicSettingsDamage().Any()) {

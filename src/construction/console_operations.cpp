@@ -164,9 +164,9 @@ std::string StatisticsText(int row, int column, int shownWeek) {
     return text;
 }
 
-int WriteBoardAsWorkCopy(std::string_view dataSetDir, const char* caption) {
+int WriteBoardAsWorkCopy(std::string_view folder, const char* caption) {
     g_timetableBaseName = std::string(kWorkTimetableName);
-    const int written = WriteTimetableFile(JoinFolder(dataSetDir, ""), kWorkTimetableName, 0);
+    const int written = WriteTimetableFile(JoinFolder(folder, ""), kWorkTimetableName, 0);
     if (written != 0 && written != kTimetableWriteHeld) {
         CurrentHost().ShowText("TEMP9999が書き込めませんでした。", caption,
                                MessageIcon::kInformation);
@@ -174,9 +174,9 @@ int WriteBoardAsWorkCopy(std::string_view dataSetDir, const char* caption) {
     return written;
 }
 
-bool SaveWorkCopyOnLeave(std::string_view dataSetDir) {
+bool SaveWorkCopyOnLeave(std::string_view folder) {
     if (g_timetableModified != 1) return true;
-    const int written = WriteBoardAsWorkCopy(dataSetDir, "終了");
+    const int written = WriteBoardAsWorkCopy(folder, "終了");
     // Held writes were told of; leaving must not wait for a mended data set.
     // Held otherwise, the user chose to keep the work copy as it is: the
     // board is not handed on, and the rest of the same leaving (the

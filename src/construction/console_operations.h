@@ -61,17 +61,17 @@ extern const char* const kStatsRowCaptions[kStatsRows];
 int StatisticsValue(int row, int column, int shownWeek);
 std::string StatisticsText(int row, int column, int shownWeek);
 
-// Writes the work copy "TEMP9999" into the data-set root when the timetable
-// was changed since; nothing when it was not. On failure shows
-// "TEMP9999が書き込めませんでした。" (caption "終了") and keeps
-// g_timetableModified. True unless a write failed. A written work copy marks
+// Writes the work copy "TEMP9999" into the folder (the current span's,
+// WorkCopyFolder) when the timetable was changed since; nothing when it was
+// not. On failure shows "TEMP9999が書き込めませんでした。" (caption "終了")
+// and keeps g_timetableModified. True unless a write failed. A written work copy marks
 // the timetable as not saved under a name, whether the board was left by
 // 終了, by a switch to another board or by its window closing.
-bool SaveWorkCopyOnLeave(std::string_view dataSetDir);
+bool SaveWorkCopyOnLeave(std::string_view folder);
 
-// Writes the board as the work copy "TEMP9999" into the data-set root: the
+// Writes the board as the work copy "TEMP9999" into the folder: the
 // result of WriteTimetableFile; a failure other than held writes (which
 // were told of) shows "TEMP9999が書き込めませんでした。" with the caption.
-int WriteBoardAsWorkCopy(std::string_view dataSetDir, const char* caption);
+int WriteBoardAsWorkCopy(std::string_view folder, const char* caption);
 
 }  // namespace kvr

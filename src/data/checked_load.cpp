@@ -16,6 +16,7 @@
 #include "data/opened_file.h"
 #include "data/settings.h"
 #include "data/staged_files.h"
+#include "data/text_file_reader.h"
 
 namespace kvr {
 
@@ -210,29 +211,88 @@ bool EndsWithText(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
+std::string UpperText(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    return upper;
+}
+
+// Whether a file's name is one the program writes through a copy beside it
+// ("NAME" and "$"): its data files, timetables, sheet-change sets, exam
+// timetables, exchange files, backups, the span list's old copy and the
+// recovery note. A name of the teacher's own that happens to end in '$' is
+// none of these.
+bool IsOwnCopiedName(std::string_view name) {
+    const std::string upper = UpperText(name);
+    if (upper == UpperText(kRecoveryNoteName)) return true;
+    const std::size_t dot = upper.rfind('.');
+    if (dot == std::string::npos) return false;
+    const std::string extension = upper.substr(dot + 1);
+    static const char* const kOwn[] = {"DAT", "KVR", "KV2", "KVRI", "BAK",
+                                       "SPU", "SPC", "SKN", "SKD",  "OLD"};
+    for (const char* own : kOwn) {
+        if (extension == own) return true;
+    }
+    return extension.size() == 3 && extension.compare(0, 2, "SP") == 0 && extension[2] >= '1' &&
+           extension[2] <= '9';
+}
+
+// The timetable a temporary ("NAME.$$$", "NAME.KV2.$$$") is written for.
+std::string TimetableOfTemporary(const std::string& stem) {
+    return EndsWithText(UpperText(stem), ".KV2") ? stem : stem + ".KVR";
+}
+
 // A file of the folder whose name ends in '$' and is a leftover of a write
 // ended half way.
 bool IsWriteLeftover(std::string_view folder, const std::string& name) {
     if (name.empty() || name.back() != '$' || EndsWithText(name, ".SK$")) return false;
-    if (!EndsWithText(name, ".$$$")) return true;
+    if (!EndsWithText(name, ".$$$")) return IsOwnCopiedName(name.substr(0, name.size() - 1));
     const std::string stem = name.substr(0, name.size() - 4);
     // The temporary of a data file is its kind's to tell of, or to remove.
     if (FileExists(JoinFolder(folder, stem + ".DAT"))) return false;
-    return FileExists(JoinFolder(folder, stem + ".KVR")) ||
-           (EndsWithText(stem, ".KV2") && FileExists(JoinFolder(folder, stem)));
+    return FileExists(JoinFolder(folder, TimetableOfTemporary(stem)));
 }
 
-int DropLeftoversIn(std::string_view folder) {
+std::vector<std::string> FileNamesIn(std::string_view folder) {
     std::vector<std::string> names;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(FsPath(folder), ec)) {
         if (entry.is_regular_file(ec)) names.push_back(StoredName(entry.path().filename()));
     }
+    return names;
+}
+
+int DropLeftoversIn(std::string_view folder) {
     int dropped = 0;
-    for (const std::string& name : names) {
+    for (const std::string& name : FileNamesIn(folder)) {
         if (IsWriteLeftover(folder, name) && RemoveFile(JoinFolder(folder, name))) ++dropped;
     }
     return dropped;
+}
+
+// Whether a file starts as a timetable does: the data-file header, then
+// nothing or a placement line ("    ,PIECE     ,DAY,PER,STA,  CLASS").
+bool HoldsATimetable(const std::string& path) {
+    if (ReadHeadState(path) != HeadState::kHeader) return false;
+    CTextFileReader reader;
+    std::string line;
+    if (reader.Open(path) != 0 || reader.NextLine(&line) != 1) return false;
+    if (reader.NextLine(&line) != 1) return true;
+    return line.size() > 15 && line[4] == ',' && line[15] == ',';
+}
+
+// The spans' folders under the data set's root: named by their start and
+// end dates, eight digits.
+std::vector<std::string> SpanFoldersUnder(std::string_view root) {
+    std::vector<std::string> folders;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(FsPath(root), ec)) {
+        const std::string name = StoredName(entry.path().filename());
+        const bool dates =
+            name.size() == 8 && name.find_first_not_of("0123456789") == std::string::npos;
+        if (dates && entry.is_directory(ec)) folders.push_back(JoinFolder(root, name));
+    }
+    return folders;
 }
 
 }  // namespace
@@ -244,7 +304,42 @@ int DropDataSetLeftovers(std::string_view folder) {
         const std::string at = JoinFolder(folder, work);
         if (DirectoryExists(at)) dropped += DropLeftoversIn(at);
     }
+    // A span's files are written in its folder as the root's are in the root.
+    for (const std::string& span : SpanFoldersUnder(folder))
+        dropped += DropLeftoversIn(span) + DropSaveLeftovers(span);
     return dropped;
+}
+
+std::vector<std::string> UnfinishedTimetableSaves(std::string_view folder) {
+    std::vector<std::string> found;
+    const auto look = [&found](std::string_view at, const std::string& prefix) {
+        for (const std::string& name : FileNamesIn(at)) {
+            if (!EndsWithText(name, ".$$$")) continue;
+            const std::string stem = name.substr(0, name.size() - 4);
+            if (FileExists(JoinFolder(at, stem + ".DAT")) ||
+                FileExists(JoinFolder(at, TimetableOfTemporary(stem))))
+                continue;
+            // Only a timetable's first save leaves a headed file beside no
+            // timetable; a data file's is told by its kind's load.
+            const std::string upper = UpperText(stem);
+            bool kind = upper == UpperText(g_basicSettingsName);
+            for (int n = 1; n <= 20 && !kind; ++n) kind = upper == UpperText(MasterDataBaseName(n));
+            if (kind) continue;
+            if (HoldsATimetable(JoinFolder(at, name))) found.push_back(prefix + name);
+        }
+    };
+    look(folder, "");
+    for (const std::string& span : SpanFoldersUnder(folder))
+        look(span, span.substr(span.size() - 8) + "\\");
+    return found;
+}
+
+std::string UnfinishedTimetableSaveText(const std::vector<std::string>& names) {
+    std::string text = "時間割の保存が途中で終わったファイルが残っています。\r\n";
+    for (const std::string& name : names) text += name + "\r\n";
+    return text +
+           "完全でないおそれがあるため、時間割としては使っていません。"
+           "ファイルはそのまま残してあります。内容を確認してください。";
 }
 
 std::string EarlierRecoveryText(const std::vector<std::string>& names) {

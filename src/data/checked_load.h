@@ -70,17 +70,28 @@ bool RecoverDataFile(std::string_view folder, std::string_view baseName, Checked
 // goes. The number removed.
 int DropSaveLeftovers(std::string_view folder);
 
-// What writes ended half way leave in the data set's own folder besides the
-// data files' leftovers: a timetable's temporary ("NAME.$$$" beside
-// "NAME.KVR", "NAME.KV2.$$$" beside "NAME.KV2"), which never took its place,
-// and the unfinished copies made under a name of their own ("NAME$": a
-// work copy kept, a backup, a file written whole), there and in the
-// import's folders, which are never the only copy of anything. All go; a
-// temporary beside a missing file stays, as does the mark of an exam pair
-// still to be finished ("NAME.SK$") and whatever the user was told to
-// check (kept under a name of its own). Nothing in read-only mode. The
-// number removed.
+// What writes ended half way leave in the data set's own folder and in every
+// span folder besides the data files' leftovers: a timetable's temporary
+// ("NAME.$$$" beside "NAME.KVR", "NAME.KV2.$$$" beside "NAME.KV2"), which
+// never took its place, and the unfinished copies the program makes of its
+// own files under a name of their own ("NAME$", where NAME is one of its
+// data, timetable, sheet-change, exam or backup files: a work copy kept, a
+// backup, a file written whole), there and in the import's folders, which
+// are never the only copy of anything. All go; a name of the user's own that
+// ends in '$' stays, as do a temporary beside a missing file, the mark of an
+// exam pair still to be finished ("NAME.SK$") and whatever the user was
+// told to check (kept under a name of its own). In span folders the data
+// files' leftovers go as DropSaveLeftovers removes them. Nothing in
+// read-only mode. The number removed.
 int DropDataSetLeftovers(std::string_view folder);
+
+// A timetable's temporary beside no timetable ("NAME.$$$" beside no
+// "NAME.KVR", "NAME.KV2.$$$" beside no "NAME.KV2"), in the folder and every
+// span folder under it: a first save ended half way, which may hold the
+// only copy of that timetable and is left for the user to check. The names,
+// a span's prefixed by its folder.
+std::vector<std::string> UnfinishedTimetableSaves(std::string_view folder);
+std::string UnfinishedTimetableSaveText(const std::vector<std::string>& names);
 
 // What the user is told of the files of out taken back or left unused.
 std::string RecoveryText(const CheckedLoad& load);

@@ -30,6 +30,19 @@ bool SameFolder(std::string_view spanFolder, std::string_view writtenFolder) {
 
 }  // namespace
 
+std::string SpanFolderUnder(std::string_view root, const SpanNode* node) {
+    if (node == nullptr || node == g_spanList) return std::string(root);
+    return JoinFolder(root, std::string(node->start, 4) + std::string(node->end, 4));
+}
+
+std::string SpanWorkFolder(const SpanNode* node) {
+    return SpanFolderUnder(g_dataSetDir.empty() ? g_baseDir : g_dataSetDir, node);
+}
+
+std::string WorkCopyFolder() {
+    return SpanWorkFolder(g_currentSpan);
+}
+
 void CopyToSpanFolders(std::string_view folder, std::string_view baseName,
                        std::string_view committedPath) {
     if (g_spanList == nullptr || IsCapturingLines()) return;
@@ -41,8 +54,7 @@ void CopyToSpanFolders(std::string_view folder, std::string_view baseName,
         return;
     const std::string_view root = g_dataSetDir.empty() ? folder : std::string_view(g_dataSetDir);
     for (const SpanNode* span = g_spanList->next; span != nullptr; span = span->next) {
-        const std::string spanFolder =
-            JoinFolder(root, std::string(span->start, 4) + std::string(span->end, 4));
+        const std::string spanFolder = SpanFolderUnder(root, span);
         if (!DirectoryExists(spanFolder) || SameFolder(spanFolder, folder)) continue;
         const std::string stem = JoinFolder(spanFolder, baseName);
         const std::string tmp = stem + ".$$$";

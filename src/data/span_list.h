@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace kvr {
@@ -24,6 +25,17 @@ extern SpanNode* g_currentSpan;
 // memory is the whole year alone, and writing it would replace the spans
 // the file names, so it is not written.
 extern bool g_spanListUnread;
+
+// The folder of a span under the data set's root: its start and end dates
+// (eight digits); the root itself for the whole year (the head, or none).
+std::string SpanFolderUnder(std::string_view root, const SpanNode* node);
+
+// Where a span keeps its timetable work, the work copy TEMP9999, and its
+// named timetables: every span its own folder under the data set's root, so
+// that a switch never writes one span's board over another's.
+std::string SpanWorkFolder(const SpanNode* node);
+// That of the current span.
+std::string WorkCopyFolder();
 
 // Copies the committed file, as baseName.DAT, into the folder of every span
 // but the whole year, each through a temporary file and a commit; a span

@@ -59,8 +59,7 @@ int SpanDateValue(std::string_view mmdd) {
 }
 
 std::string SpanFolderPath(const SpanNode* node) {
-    if (node == nullptr || node == g_spanList) return g_baseDir;
-    return JoinFolder(g_baseDir, std::string(node->start, 4) + std::string(node->end, 4));
+    return SpanFolderUnder(g_baseDir, node);
 }
 
 int SpanLengthInDays(const SpanNode& node, int schoolYear) {

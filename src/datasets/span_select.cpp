@@ -17,6 +17,7 @@
 #include "data/subjects.h"
 #include "data/tables.h"
 #include "datasets/span_dates.h"
+#include "datasets/timetable_file_ops.h"
 #include "datasets/work_copy_guard.h"
 
 namespace kvr {
@@ -88,7 +89,8 @@ int SelectSpan(int n) {
     g_timetableBuilt = 2;
     g_rebuildNeeded = 1;
     g_timetableUnsaved = 0;
-    // The work copy in the data set's root is not this span's board.
+    // The work copy there is the span's own; whether it is on the board is
+    // the switch's to say.
     g_tempTimetableSaved = 0;
     TakeWeekOf(*node);
     // Subject areas are shared by every span and are not read again.
@@ -125,9 +127,9 @@ int SwitchSpan(int n) {
     if (SpanAt(n) == nullptr) return 0;
     WorkCopyStep step{"実施期間を切り替える前に", "実施期間は切り替えず、"};
     step.next = SpanAt(n);
-    if (!KeepUnsavedWork(step)) return 0;
+    if (!KeepUnsavedWork(step) || !LeaveSpanBoard()) return 0;
     if (SelectSpan(n) == 0) return 0;
-    StartSpanWorkCopy();
+    ShowSpanBoard();
     return 1;
 }
 

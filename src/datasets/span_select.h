@@ -1,4 +1,4 @@
-// Switching the current span: its week, its folder's tables and an empty
+// Switching the current span: its week, its folder's tables and its own
 // board; and following a change of the current span's own week.
 #pragma once
 
@@ -22,8 +22,10 @@ extern void (*g_spanTitleChanged)();
 int SelectSpan(int n);
 
 // The user's switch to span n: work only the work copy holds is kept under
-// a name in the span it belongs to first (the next span's board would write
-// over it); 0 when it could not be kept (told) or there is no node n.
+// a name in the span it belongs to first, and the board as it stands
+// becomes that span's work copy; then span n's own board is shown, as the
+// teacher last left it there. 0 when the work could not be kept or written
+// (told; the span stays) or there is no node n.
 int SwitchSpan(int n);
 
 // When node is the current span: the settings follow its week and the

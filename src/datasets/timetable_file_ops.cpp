@@ -11,6 +11,7 @@
 #include "base/host.h"
 #include "base/screen_types.h"
 #include "construction/board_state.h"
+#include "construction/kept_placements.h"
 #include "construction/rescore.h"
 #include "construction/sheet_change_files.h"
 #include "construction/timetable_files.h"
@@ -297,7 +298,7 @@ int PlaceTimetable(const std::string& folder, const std::string& base, bool writ
     // own). The work copy loaded itself may be kept back as it is.
     if (writeWorkCopy && g_prinaltoMode == 0 && g_envUpdate != kReadOnlyUpdate) {
         g_timetableBaseName = std::string(kWorkTimetableName);
-        const int written = WriteTimetableFile(g_dataSetDir, kWorkTimetableName, 0);
+        const int written = WriteTimetableFile(WorkCopyFolder(), kWorkTimetableName, 0);
         if (written != 0 && !(written == kTimetableWriteHeld && IsWorkCopyName(base))) {
             g_workCopyFailed = true;
             CurrentHost().ShowText("TEMP9999が書き込めませんでした。", "終了",
@@ -332,12 +333,48 @@ int LoadTimetable(std::string_view name) {
 
 int ShowKeptBackWorkCopy() {
     g_workCopyFailed = false;
-    if (PlaceTimetable(g_dataSetDir, std::string(kWorkTimetableName), false) != 1) return 0;
+    if (PlaceTimetable(WorkCopyFolder(), std::string(kWorkTimetableName), false) != 1) return 0;
     g_timetableBaseName = std::string(kWorkTimetableName);
     // The board holds what no named timetable holds, as a board handing it
     // on would leave it.
     g_timetableUnsaved = 1;
     return 1;
+}
+
+int ShowSpanBoard() {
+    g_workCopyFailed = false;
+    const std::string folder = WorkCopyFolder();
+    const std::string own =
+        g_currentSpan != nullptr ? SpanTimetableName(*g_currentSpan) : std::string();
+    // No other span's timetable is named as the board's.
+    g_timetableName.clear();
+    const std::string work(kWorkTimetableName);
+    const bool fromWork = TimetableFilesReadable(folder, work);
+    const std::string base = fromWork ? work : own;
+    g_tempTimetableSaved = fromWork ? 1 : 0;
+    if (!fromWork && (own.empty() || !TimetableFilesReadable(folder, own))) {
+        // Nothing of this span's to show: its board starts empty, and no
+        // other span's hold on writes keeps it from being handed on.
+        if (KindsNotLoadedWhole().empty()) ReleaseTimetableWrites();
+        return 1;
+    }
+    if (PlaceTimetable(folder, base, false) != 1) return 0;
+    // The board shows the span's work on its own timetable: the span keeps
+    // the timetable it names.
+    if (g_currentSpan != nullptr) SetSpanTimetableName(*g_currentSpan, own);
+    g_timetableName = own.empty() ? base : own;
+    g_timetableBaseName = base;
+    g_timetableModified = 0;
+    g_timetableUnsaved = fromWork && WorkCopyHoldsUnsavedWork() ? 1 : 0;
+    return 1;
+}
+
+std::string TimetableToMark(int mode) {
+    if (g_currentSpan == nullptr) return {};
+    // An empty board saved over the span's timetable would replace it with
+    // nothing: the name is left for the teacher to choose.
+    if (mode == kSaveTimetable && KeptPlacements::Take().empty()) return {};
+    return SpanTimetableName(*g_currentSpan);
 }
 
 int DeleteSheetChanges(std::string_view name) {

@@ -59,6 +59,15 @@ int LoadTimetable(std::string_view name);
 // where the teacher sees it and made the span's timetable; the work copy is
 // not written.
 int ShowKeptBackWorkCopy();
+// The board of the span just made current: its work copy as the teacher
+// last left it there, else the span's own timetable (as last loaded or
+// saved there), else empty; never another span's. The work copy is not
+// written. 0 when a file there could not be placed (told; the board is
+// empty and writes are held).
+int ShowSpanBoard();
+// The timetable the manager opens with marked and its name filled in: the
+// span's own, except for a save from an empty board.
+std::string TimetableToMark(int mode);
 // Whether the last LoadTimetable failed because the work copy could not be
 // written (the timetable itself was loaded).
 bool LastTimetableLoadWroteNoWorkCopy();

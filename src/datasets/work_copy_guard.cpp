@@ -98,10 +98,10 @@ std::optional<Timetable> ReadTimetable(std::string_view folder, std::string_view
 }
 
 std::vector<std::string> TimetableFolders() {
-    std::vector<std::string> folders{g_dataSetDir};
+    std::vector<std::string> folders{SpanWorkFolder(nullptr)};
     if (g_spanList != nullptr)
         for (const SpanNode* node = g_spanList->next; node != nullptr; node = node->next)
-            folders.push_back(SpanFolderPath(node));
+            folders.push_back(SpanWorkFolder(node));
     return folders;
 }
 
@@ -113,15 +113,15 @@ constexpr char kWorkCopyCaption[] = "時間割作成システム";
 constexpr char kWorkCopyUnsavedText[] =
     "作業中の時間割 TEMP9999 には、名前を付けて保存していない変更がありました。\r\n";
 
-// The data set whose work copy is kept back; "" for none.
-std::string g_keptBackDataSet;
+// The work folder whose work copy is kept back; "" for none.
+std::string g_keptBackFolder;
 
 // Tells where the work copy was kept, as the timetable load lists it after
 // the step; next is the span current then (null: the current one).
 void TellKept(const std::string& before, const std::string& kept, const std::string& folder,
               const SpanNode* next) {
     std::string where = "時間割読込で読み込めます。";
-    if (SpanFolderPath(next != nullptr ? next : g_currentSpan) != folder) {
+    if (SpanWorkFolder(next != nullptr ? next : g_currentSpan) != folder) {
         // After the step 時間割読込 lists another span's folder.
         const std::string suffix = SpanTitleSuffix(g_currentSpan);
         const std::string span = suffix.front() == ' ' ? suffix.substr(1) : suffix;
@@ -137,12 +137,14 @@ void TellKept(const std::string& before, const std::string& kept, const std::str
 }
 
 bool MayWriteOverKeptBackWorkCopy() {
-    if (!WorkCopyKeptBack() || !WorkCopyHoldsUnsavedWork()) {
+    // Another span's work copy is not the one kept back.
+    if (!WorkCopyKeptBack()) return true;
+    if (!WorkCopyHoldsUnsavedWork()) {
         ForgetKeptBackWorkCopy();
         return true;
     }
     // The folder may take the copy by now: a name freed, room made.
-    const std::string folder = SpanFolderPath(g_currentSpan);
+    const std::string folder = WorkCopyFolder();
     const std::string kept = KeepWorkCopyUnderNewName(folder);
     if (!kept.empty()) {
         ForgetKeptBackWorkCopy();
@@ -157,16 +159,16 @@ bool MayWriteOverKeptBackWorkCopy() {
 }  // namespace
 
 bool WorkCopyKeptBack() {
-    return !g_keptBackDataSet.empty() && g_keptBackDataSet == g_dataSetDir;
+    return !g_keptBackFolder.empty() && g_keptBackFolder == WorkCopyFolder();
 }
 
 void ForgetKeptBackWorkCopy() {
-    g_keptBackDataSet.clear();
+    g_keptBackFolder.clear();
     SetWorkCopyOverwriteCheck(nullptr);
 }
 
 bool WorkCopyHoldsUnsavedWork() {
-    const std::optional<Timetable> work = ReadTimetable(g_dataSetDir, kWorkTimetableName);
+    const std::optional<Timetable> work = ReadTimetable(WorkCopyFolder(), kWorkTimetableName);
     if (!work || (work->weeks[0].empty() && work->weeks[1].empty())) return false;
     for (const std::string& folder : TimetableFolders()) {
         for (const NamedFileRow& row : ListNamedFiles(folder, "kvr")) {
@@ -190,7 +192,7 @@ std::string KeepWorkCopyUnderNewName(std::string_view folder) {
         std::vector<std::string> written;
         bool ok = true;
         for (int week = 0; week < 2 && ok; ++week) {
-            const std::string from = TimetablePath(g_dataSetDir, kWorkTimetableName, week);
+            const std::string from = TimetablePath(WorkCopyFolder(), kWorkTimetableName, week);
             if (!FileExists(from)) continue;
             const std::string to = TimetablePath(folder, base, week);
             ok = CopyFileOver(from, to);
@@ -203,12 +205,13 @@ std::string KeepWorkCopyUnderNewName(std::string_view folder) {
     return std::string();
 }
 
-bool StartSpanWorkCopy() {
-    g_tempTimetableSaved = 0;
+bool LeaveSpanBoard() {
     if (!CanWriteWorkCopy()) return true;
-    const int written = WriteBoardAsWorkCopy(g_dataSetDir, "実施期間");
-    if (written == 0) g_tempTimetableSaved = 1;
-    return written == 0 || written == kTimetableWriteHeld;
+    const int written = WriteBoardAsWorkCopy(WorkCopyFolder(), "実施期間");
+    if (written != 0) return written == kTimetableWriteHeld;
+    g_timetableModified = 0;
+    g_tempTimetableSaved = 1;
+    return true;
 }
 
 bool KeepUnsavedWork(const WorkCopyStep& step) {
@@ -216,7 +219,7 @@ bool KeepUnsavedWork(const WorkCopyStep& step) {
     // Changes the open console or board holds and has not handed on yet are
     // work as well. Without such a screen the board holds no work of the
     // user's (a start, or a load that placed only part of its file).
-    if (ScreenHas(g_currentScreenType, kNeedsTimetable) && !SaveWorkCopyOnLeave(g_dataSetDir))
+    if (ScreenHas(g_currentScreenType, kNeedsTimetable) && !SaveWorkCopyOnLeave(WorkCopyFolder()))
         return false;
     // In a run the work copy holds no unsaved work until a board hands
     // changes on to it: the start kept what earlier runs left, unless it
@@ -227,10 +230,10 @@ bool KeepUnsavedWork(const WorkCopyStep& step) {
         return true;
     }
     // The span's own timetable load lists the folder it is kept in.
-    const std::string folder = SpanFolderPath(g_currentSpan);
+    const std::string folder = WorkCopyFolder();
     const std::string kept = KeepWorkCopyUnderNewName(folder);
     if (kept.empty()) {
-        g_keptBackDataSet = g_dataSetDir;
+        g_keptBackFolder = WorkCopyFolder();
         SetWorkCopyOverwriteCheck(&MayWriteOverKeptBackWorkCopy);
         CurrentHost().ShowText(
             kWorkCopyUnsavedText + std::string("別の名前で保存できなかったため、") + step.notDone +

@@ -1,5 +1,6 @@
 // The work copy TEMP9999 holds what the construction screens last handed
-// on. When no named timetable of the data set places the pieces as it does,
+// on; every span (the whole year included) has its own, in its own folder.
+// When no named timetable of the data set places the pieces as it does,
 // it is the only copy of the teacher's work: leaving the program offers to
 // save it under a name, and every step that puts another timetable in its
 // place (a load, the start-up, a span switch or change, the switch to the
@@ -13,14 +14,14 @@ namespace kvr {
 
 struct SpanNode;
 
-// Whether the work copy in the data set's root places a piece and no named
+// Whether the current span's work copy places a piece and no named
 // timetable of the root or of a span folder places the same pieces in the
 // same cells with the same confirmations and blocks. The scores of placed
 // pieces follow from the conditions and are not compared, nor lines that
 // place nothing when loaded (a piece deleted since, a line cut short).
 bool WorkCopyHoldsUnsavedWork();
 
-// Copies the work copy (both weeks) into the folder as a timetable of a
+// Copies the current span's work copy (both weeks) into the folder as a timetable of a
 // name no file there has yet: "未保存作業01" to "未保存作業99". The name; ""
 // when none is free or a copy failed (nothing half-written is left).
 std::string KeepWorkCopyUnderNewName(std::string_view folder);
@@ -65,12 +66,12 @@ inline constexpr char kKeptBackQuestion[] =
     "（いいえの場合は TEMP9999 をそのまま残し、画面の時間割は書き込みません。"
     "時間割保存で名前を付けて保存できます。）";
 
-// After a switch of the span: the work copy becomes the board of the span
-// now current (empty until a timetable is loaded there), so that nothing
-// takes another span's placements for this span's. False, and told, when
-// it could not be written; nothing is written in the Prinalto mode or
-// read-only.
-bool StartSpanWorkCopy();
+// Before a switch of the span: the board as it stands becomes the current
+// span's work copy, for the switch back to show it as it was left. False,
+// and told, when it could not be written (the switch must not go on);
+// held writes, told of, keep the work copy as it is; nothing is written in
+// the Prinalto mode or read-only.
+bool LeaveSpanBoard();
 
 // After a shared-entry import, which deletes the timetables of the data set
 // and keeps the folder as it was in its backup, when the work copy held work

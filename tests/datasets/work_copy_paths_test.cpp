@@ -26,6 +26,7 @@
 #include "data/native_path.h"
 #include "data/pieces.h"
 #include "data/settings.h"
+#include "data/span_list.h"
 #include "data/span_sync.h"
 #include "data/tables.h"
 #include "datasets/data_set_choice.h"
@@ -38,6 +39,7 @@
 #include "master_model_builder.h"
 #include "model_fixture.h"
 #include "placed_cells.h"
+#include "started_data_set.h"
 
 namespace kvr::test {
 namespace {
@@ -47,49 +49,32 @@ namespace fs = std::filesystem;
 constexpr char kPlanOne[] = "案一.KVR";
 constexpr char kHalfYearFolder[] = "04010930";
 
-class WorkCopyPaths : public ModelTest {
+class WorkCopyPaths : public StartedDataSetTest {
   public:
     void SetUp() override {
-        ModelTest::SetUp();
+        StartedDataSetTest::SetUp();
         FreeDataModel();
         ClearMasterDataSaveBlocks();
         CopySampleTo(data.path());
         const std::string sample =
             ReadBytes(std::string(KVR_SAMPLES_DIR) + "/junior-high/TEMP9999.KVR");
         WriteBytes(data.File(kPlanOne), sample);
-        // A span of half the year with the whole year's tables.
-        WriteBytes(data.File("kvrkik00.dat"), "01,0401,0331,案一\r\n02,0401,0930,\r\n");
-        fs::create_directories(FsPath(data.File(kHalfYearFolder)));
-        for (const auto& entry : fs::directory_iterator(FsPath(data.path())))
-            if (entry.path().extension() == ".DAT")
-                fs::copy_file(entry.path(),
-                              FsPath(data.File(kHalfYearFolder)) / entry.path().filename());
+        // Two spans of half the year each with the whole year's tables.
+        WriteBytes(data.File("kvrkik00.dat"),
+                   "01,0401,0331,案一\r\n02,0401,0930,\r\n03,1001,0331,\r\n");
+        for (const char* span : {kHalfYearFolder, "10010331"}) {
+            fs::create_directories(FsPath(data.File(span)));
+            for (const auto& entry : fs::directory_iterator(FsPath(data.path())))
+                if (entry.path().extension() == ".DAT")
+                    fs::copy_file(entry.path(), FsPath(data.File(span)) / entry.path().filename());
+        }
         g_prinaltoMode = 0;
         ASSERT_EQ(Start(kPlanOne), 1);
         ASSERT_GT(PlacedClassCells(), 0);
     }
-    void TearDown() override {
-        ForgetKeptBackWorkCopy();
-        g_startupTimetableName.clear();
-        g_timetableUnsaved = 0;
-        g_timetableModified = 0;
-        g_currentScreenType = -1;
-        FreeDataModel();
-        FreeYearLists();
-        ClearMasterDataSaveBlocks();
-        ModelTest::TearDown();
-    }
     // The program's start on the folder with the timetable chosen.
     int Start(const std::string& chosen) {
-        FreeDataModel();
-        FreeYearLists();
-        g_schoolKind = kJuniorHighEdition;
-        g_baseDir = g_spanDir = g_dataSetDir = data.path();
-        if (LoadStartupDataSet() != 1 || LoadCalendarData() != 1) return -1;
-        g_startupTimetableName = chosen;
-        // A new run: nothing handed on yet.
-        g_timetableUnsaved = 0;
-        return LoadStartupTimetable();
+        return StartOn(data.path(), kJuniorHighEdition, chosen);
     }
     // The teacher takes the first placed piece out of its class cell. The
     // board's changes as they are written, kept outside the data set.
@@ -180,7 +165,8 @@ TEST_F(WorkCopyPaths, EachStepKeepsTheChangeUnderTheNameItTells) {
         }
         const std::string changed = Change();
         if (c.handedOn) {
-            ASSERT_TRUE(SaveWorkCopyOnLeave(data.path()));
+            // As a board's closing hands it on: into the span's own work copy.
+            ASSERT_TRUE(SaveWorkCopyOnLeave(WorkCopyFolder()));
         } else {
             // The console stays open with the change.
             g_currentScreenType = SCREEN_TIMETABLE_CREATION;
@@ -213,23 +199,28 @@ TEST_F(WorkCopyPaths, EachStepKeepsTheChangeUnderTheNameItTells) {
     }
 }
 
-// After a switch into a span the work copy is that span's own board, empty
-// until a timetable is loaded there: a delete and a save there write the
-// span's placements, none of the whole year's.
+// After a switch into a span the board and the work copy are that span's
+// own, empty until a timetable is loaded there: a delete and a save there
+// write the span's placements, none of the whole year's, and the whole
+// year's work copy keeps the whole year's.
 TEST_F(WorkCopyPaths, ASpansSaveAfterADeleteHoldsOnlyTheSpansPlacements) {
+    const std::string wholeYear = ReadBytes(data.File(kPlanOne));
     ASSERT_EQ(SwitchSpan(1), 1);
     ASSERT_EQ(PlacedClassCells(), 0);
     const auto placements = [](const std::string& bytes) {
         // The header line, then one line per placed class cell.
         return std::count(bytes.begin(), bytes.end(), '\n') - 1;
     };
-    EXPECT_EQ(placements(ReadBytes(data.File("TEMP9999.KVR"))), 0);
+    EXPECT_EQ(ReadBytes(data.File("TEMP9999.KVR")), wholeYear);
     ASSERT_EQ(DeletePiece(g_pieceCount / 2), 0);
     ASSERT_EQ(RunTimetableFileOperation(kSaveTimetable, "期間案"), 1);
     const std::string saved = ReadBytes(data.File(std::string(kHalfYearFolder) + "/期間案.KVR"));
     ASSERT_FALSE(saved.empty());
     EXPECT_EQ(placements(saved), 0);
     EXPECT_EQ(PlacedClassCells(), 0);
+    ASSERT_EQ(SwitchSpan(0), 1);
+    EXPECT_EQ(placements(ReadBytes(data.File(std::string(kHalfYearFolder) + "/TEMP9999.KVR"))), 0);
+    EXPECT_EQ(ReadBytes(data.File("TEMP9999.KVR")), wholeYear);
 }
 
 // A work copy that cannot be kept stops the step, which leaves the work

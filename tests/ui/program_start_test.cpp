@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -668,6 +670,18 @@ void Settle(HWND main) {
     PumpMessages(300);
 }
 
+// The timetable save dialog's OK by Enter on its focus, and the question
+// that follows answered はい by Enter again.
+void SaveWithEnter(const Program& program, HWND dialog) {
+    PressKeyOnFocus(dialog, VK_RETURN);
+    HWND question = WaitForDialogOf(
+        program, [](HWND box) { return BoxText(box) == "データの書込をしてもよろしいですか。"; });
+    ASSERT_NE(question, nullptr);
+    PressKeyOnFocus(question, VK_RETURN);
+    EXPECT_TRUE(WaitForClose(question));
+    EXPECT_TRUE(WaitForClose(dialog));
+}
+
 // The wizard walked from its first step to its last with its own buttons,
 // clicked with the mouse where they stand on the screen: at every step it
 // stays in front of the frame and the screens the step opens, and the save
@@ -718,14 +732,7 @@ TEST(ProgramStart, TheWizardStaysInFrontAtEveryStepAndItsSaveStepSaves) {
             TypeOnFocus(dialog, L"WIZARD1");
             PumpMessages(200);
             EXPECT_EQ(GetText(FindControl(dialog, 1022)), "WIZARD1");  // the name box
-            PressKeyOnFocus(dialog, VK_RETURN);
-            HWND question = WaitForDialogOf(program, [](HWND box) {
-                return BoxText(box) == "データの書込をしてもよろしいですか。";
-            });
-            ASSERT_NE(question, nullptr);
-            PressKeyOnFocus(question, VK_RETURN);
-            EXPECT_TRUE(WaitForClose(question));
-            EXPECT_TRUE(WaitForClose(dialog));
+            ASSERT_NO_FATAL_FAILURE(SaveWithEnter(program, dialog));
         }
         Settle(main);
         EXPECT_EQ(GetText(title), titles[step]);
@@ -743,6 +750,128 @@ TEST(ProgramStart, TheWizardStaysInFrontAtEveryStepAndItsSaveStepSaves) {
     EXPECT_EQ(program.WaitForExit(kStartTimeoutMs), 0);
     DeleteFileW(saved.c_str());
     DeleteFileW(L"ready\\data\\WIZARD1.KV2");
+}
+
+// The lines of a timetable file after its header, each with its state
+// blanked: the state follows from the conditions, the cells are the work.
+std::vector<std::string> TimetableCells(const std::wstring& path) {
+    std::ifstream in{std::filesystem::path(path), std::ios::binary};
+    std::vector<std::string> cells;
+    std::string line;
+    for (bool header = true; std::getline(in, line); header = false) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (header || line.empty()) continue;
+        if (line.size() > 27) line.replace(24, 3, "   ");
+        cells.push_back(line);
+    }
+    return cells;
+}
+
+// Two spans as the span list leaves them: the list names the sample's
+// timetable for the whole year and SPRING for the first span, each span's
+// folder has its own copy of the tables, and SPRING places what the sample
+// places on the first three days.
+void AddTwoSpans(const std::wstring& data) {
+    namespace fs = std::filesystem;
+    const fs::path root(data);
+    std::ofstream(root / "kvrkik00.dat", std::ios::binary)
+        << "01,0401,0331,SAMPLE\r\n02,0401,0930,SPRING\r\n03,1001,0331,\r\n";
+    for (const char* span : {"04010930", "10010331"}) {
+        fs::create_directories(root / span);
+        for (const auto& entry : fs::directory_iterator(root))
+            if (entry.is_regular_file() && entry.path().extension() == ".DAT")
+                fs::copy_file(entry.path(), root / span / entry.path().filename(),
+                              fs::copy_options::overwrite_existing);
+    }
+    std::ifstream sample{root / "SAMPLE.KVR", std::ios::binary};
+    std::ofstream spring{root / "04010930" / "SPRING.KVR", std::ios::binary};
+    std::string line;
+    for (bool header = true; std::getline(sample, line); header = false) {
+        if (header || (line.size() > 19 && std::stoi(line.substr(16, 3)) <= 3))
+            spring << line << "\n";
+    }
+}
+
+// Switched with the span bar from the whole year to a span, to the other
+// span, back to the first and to the whole year, each span's work copy holds
+// its own timetable, and 時間割保存 on the whole year, as it opens, writes
+// the whole year's timetable again, not an empty one. Both editions.
+TEST(ProgramStart, SpanBarSwitchesKeepEachSpansTimetableAndTheSaveWritesTheWholeYears) {
+    for (const wchar_t* name : {L"spans-jh", L"spans-hs"}) {
+        SCOPED_TRACE(fw::ToSjis(name));
+        const std::wstring data = std::wstring(name) + L"\\data";
+        ASSERT_NO_THROW(AddTwoSpans(data));
+        const std::vector<std::string> wholeYear = TimetableCells(data + L"\\SAMPLE.KVR");
+        const std::vector<std::string> spring = TimetableCells(data + L"\\04010930\\SPRING.KVR");
+        ASSERT_FALSE(spring.empty());
+        ASSERT_GT(wholeYear.size(), spring.size());
+        Program program(name);
+        ASSERT_TRUE(program.started());
+        HWND main = WaitForWindowStartingWith(kFramePrefix, kStartTimeoutMs);
+        ASSERT_NE(main, nullptr);
+        ASSERT_TRUE(RunDataSetChoice(true));
+        ASSERT_TRUE(program.WaitUntilLoaded(main));
+        HWND bar = FindChildOf(main, 267, L"KvrPaintedView");
+        ASSERT_NE(bar, nullptr);
+        // The teacher works in the program's window, in front.
+        SetForegroundWindow(main);
+        Settle(main);
+        RECT client{};
+        GetClientRect(bar, &client);
+        // The whole year's tab, then the two spans sharing the rest by days.
+        const int y = client.bottom / 2, rest = client.right - 40;
+        const int tabs[] = {20, 35 + rest / 4, 35 + rest * 3 / 4};
+        const auto switchTo = [&](int tab, const char* title) {
+            // The teacher points at the tab, its dates show, and clicks.
+            POINT over{tabs[tab], y};
+            ClientToScreen(bar, &over);
+            SetCursorPos(over.x, over.y);
+            PumpMessages(500);
+            SystemMouseClick(bar, {tabs[tab], y});
+            HWND box = WaitForDialogOf(
+                program, [](HWND shown) { return BoxText(shown) == "実施期間を変更しますか"; });
+            ASSERT_NE(box, nullptr);
+            PressKeyOnFocus(box, VK_RETURN);  // はい
+            ASSERT_TRUE(WaitForClose(box));
+            // The switch ends with the span named in the caption; its progress
+            // windows answer the frame's messages before that.
+            const std::string_view wanted(title);
+            std::string caption;
+            const ULONGLONG deadline = GetTickCount64() + kStartTimeoutMs;
+            do {
+                Settle(main);
+                caption = GetText(main);
+            } while (!std::string_view(caption).ends_with(wanted) && GetTickCount64() < deadline);
+            EXPECT_TRUE(std::string_view(caption).ends_with(wanted)) << caption;
+            // The span's board is then read in, under its progress window;
+            // the teacher goes on once it is gone.
+            for (int quiet = 0; quiet < 2 && GetTickCount64() < deadline;) {
+                Settle(main);
+                quiet = FindBoxOf(program, "しばらくお待ちください") == nullptr ? quiet + 1 : 0;
+            }
+        };
+        ASSERT_NO_FATAL_FAILURE(switchTo(1, "(04/01-09/30)"));
+        EXPECT_EQ(TimetableCells(data + L"\\TEMP9999.KVR"), wholeYear);
+        ASSERT_NO_FATAL_FAILURE(switchTo(2, "(10/01-03/31)"));
+        EXPECT_EQ(TimetableCells(data + L"\\04010930\\TEMP9999.KVR"), spring);
+        ASSERT_NO_FATAL_FAILURE(switchTo(1, "(04/01-09/30)"));
+        EXPECT_TRUE(FileThereAt(data + L"\\10010331\\TEMP9999.KVR"));
+        EXPECT_TRUE(TimetableCells(data + L"\\10010331\\TEMP9999.KVR").empty());
+        ASSERT_NO_FATAL_FAILURE(switchTo(0, " 通年"));
+        EXPECT_EQ(TimetableCells(data + L"\\04010930\\TEMP9999.KVR"), spring);
+        EXPECT_EQ(TimetableCells(data + L"\\TEMP9999.KVR"), wholeYear);
+
+        PostMessageW(main, WM_COMMAND, MAKEWPARAM(32797, 0), 0);  // 時間割保存
+        HWND dialog = WaitForBoxOf(program, "時間割保存");
+        ASSERT_NE(dialog, nullptr);
+        PumpMessages(300);
+        EXPECT_EQ(GetText(FindControl(dialog, 1022)), "SAMPLE.KVR");  // the name box
+        ASSERT_NO_FATAL_FAILURE(SaveWithEnter(program, dialog));
+        Settle(main);
+        EXPECT_EQ(TimetableCells(data + L"\\SAMPLE.KVR"), wholeYear);
+        ASSERT_TRUE(AnswerExitQuestion(program, main, IDYES));
+        EXPECT_EQ(program.WaitForExit(kStartTimeoutMs), 0);
+    }
 }
 
 TEST(ProgramStart, WithoutItsEnvironmentFileItEndsWithoutAWindow) {

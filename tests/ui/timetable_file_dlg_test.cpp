@@ -92,6 +92,8 @@ class TimetableFileDialog : public DataFolderTest {
 };
 
 TEST_F(TimetableFileDialog, SaveOpensOnTheSpansTimetableAndANewNameBecomesIt) {
+    // The board holds the span's timetable, as a start on it leaves it.
+    ASSERT_EQ(LoadTimetable("TEMP9999.KVR"), 1);
     std::string filled, mark, heading;
     int rows = 0;
     std::string question;
@@ -113,6 +115,21 @@ TEST_F(TimetableFileDialog, SaveOpensOnTheSpansTimetableAndANewNameBecomesIt) {
     EXPECT_EQ(SpanTimetableName(*g_currentSpan), "Zenki");
     EXPECT_TRUE(fs::exists(folder_ / "Zenki.KVR"));
     EXPECT_EQ(ReadAll(folder_ / "kvrkik00.dat"), "01,0401,0331,Zenki\r\n");
+}
+
+// An empty board is never one OK away from replacing the span's timetable:
+// the save opens with no row marked and no name.
+TEST_F(TimetableFileDialog, SaveFromAnEmptyBoardOpensWithNoName) {
+    const std::string timetable = ReadAll(folder_ / "TEMP9999.KVR");
+    std::string filled, mark;
+    RunCommand(datasets::kSaveTimetableCommand, "時間割保存", [&](HWND dialog) {
+        filled = GetText(FindControl(dialog, IDC_TIMETABLE_FILE_NAME));
+        mark = ListCell(FindControl(dialog, IDC_TIMETABLE_FILE_LIST), 0, 4);
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    });
+    EXPECT_EQ(filled, "");
+    EXPECT_NE(mark, "  ●  ");
+    EXPECT_EQ(ReadAll(folder_ / "TEMP9999.KVR"), timetable);
 }
 
 TEST_F(TimetableFileDialog, LoadTakesTheSelectedFileAndRewritesTheWorkCopy) {

@@ -25,6 +25,7 @@
 #include "data/data_paths.h"
 #include "data/grids.h"
 #include "data/settings.h"
+#include "data/span_list.h"
 #include "data/span_sync.h"
 #include "data/tables.h"
 #include "datasets/timetable_file_ops.h"
@@ -344,14 +345,14 @@ void CreationConsoleView::SwitchTo(int command) {
     // console stays with the timetable still marked changed.
     {
         ScopedHost scoped(host_);
-        if (!SaveWorkCopyOnLeave(g_dataSetDir)) return;
+        if (!SaveWorkCopyOnLeave(WorkCopyFolder())) return;
     }
     app::ReplaceScreen(hwnd(), command);
 }
 
 void CreationConsoleView::OnExit() {
     ScopedHost scoped(host_);
-    if (!SaveWorkCopyOnLeave(g_dataSetDir)) return;
+    if (!SaveWorkCopyOnLeave(WorkCopyFolder())) return;
     app::CloseScreenFrame(hwnd());
 }
 
@@ -360,7 +361,7 @@ void CreationConsoleView::OnDestroy() {
         ScopedHost scoped(host_);
         // A failed write has been reported; the main frame still learns
         // that the screen went.
-        SaveWorkCopyOnLeave(g_dataSetDir);
+        SaveWorkCopyOnLeave(WorkCopyFolder());
     }
     StopWatchingCells(this);
     initialised_ = false;

@@ -69,8 +69,7 @@ void CTimetableFileDlg::FillFileList() {
     rows_ = ListNamedFiles(folder, Extension(m_mode));
     list_.SetRedraw(false);
     list_.Clear();
-    const std::string span =
-        g_currentSpan != nullptr ? SpanTimetableName(*g_currentSpan) : std::string();
+    const std::string span = TimetableToMark(m_mode);
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const NamedFileRow& row = rows_[i];
         std::string fifth;

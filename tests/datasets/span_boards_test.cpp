@@ -1,0 +1,307 @@
+// Every span, the whole year included, keeps its own timetable work in its
+// own folder: a switch shows the board of the span switched to as the
+// teacher last left it there (or as last loaded there), never another
+// span's and never an empty board where the span had one; the work copy of
+// each folder holds its own span's work; a save after a switch back writes
+// the whole year's timetable. Both editions, with a weekly span and a
+// two-week span present.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../app_rules/data_set_session.h"
+#include "app_rules/calendar_data.h"
+#include "app_rules/master_save_guard.h"
+#include "app_rules/startup_loader.h"
+#include "construction/board_state.h"
+#include "construction/console_operations.h"
+#include "construction/partner_placement.h"
+#include "construction/timetable_files.h"
+#include "data/data_model.h"
+#include "data/data_paths.h"
+#include "data/grids.h"
+#include "data/native_path.h"
+#include "data/settings.h"
+#include "data/span_list.h"
+#include "data/span_sync.h"
+#include "data/tables.h"
+#include "datasets/data_set_choice.h"
+#include "datasets/span_basic_settings.h"
+#include "datasets/span_select.h"
+#include "datasets/timetable_file_ops.h"
+#include "datasets/work_copy_guard.h"
+#include "model_fixture.h"
+#include "started_data_set.h"
+
+namespace kvr::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kSpring[] = "04010930";
+constexpr char kAutumn[] = "10010331";
+constexpr std::size_t kStateColumn = 24;
+
+// A timetable's placements, one list per week, each line with its state
+// blanked: the scores follow from the conditions, the cells are the work.
+using Cells = std::vector<std::vector<std::string>>;
+
+std::string WithoutState(std::string line) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+    if (line.size() > kStateColumn + 3) line.replace(kStateColumn, 3, "   ");
+    return line;
+}
+
+// The lines of a timetable file after its header, as a teacher reads them.
+std::vector<std::string> FileCells(const std::string& path) {
+    std::vector<std::string> cells;
+    const std::vector<std::string> lines = CrLfLines(ReadBytes(path));
+    for (std::size_t n = 1; n < lines.size(); ++n)
+        if (!lines[n].empty()) cells.push_back(WithoutState(lines[n]));
+    return cells;
+}
+
+Cells Board() {
+    Cells board;
+    for (int pass = 0; pass < TimetablePassCount(); ++pass) {
+        board.emplace_back();
+        for (const std::string& line : TimetableLinesOfPass(pass))
+            board.back().push_back(WithoutState(line));
+    }
+    return board;
+}
+
+// The sample's lines whose day lies in [first, last], as a timetable file.
+std::string LinesOfDays(const std::string& sample, int first, int last) {
+    const std::vector<std::string> lines = CrLfLines(sample);
+    std::string bytes = lines[0] + "\r\n";
+    for (std::size_t n = 1; n < lines.size(); ++n) {
+        if (lines[n].size() < 19) continue;
+        const int day = std::stoi(lines[n].substr(16, 3));
+        if (day >= first && day <= last) bytes += lines[n] + "\r\n";
+    }
+    return bytes;
+}
+
+class SpanBoards : public StartedDataSetTest, public ::testing::WithParamInterface<std::size_t> {
+  public:
+    void SetUp() override {
+        StartedDataSetTest::SetUp();
+        FreeDataModel();
+        ClearMasterDataSaveBlocks();
+        const SampleSet& set = SampleSets()[GetParam()];
+        schoolKind = set.schoolKind;
+        CopyDataFiles(SampleSetFolder(set), data.path());
+        sample = ReadBytes(SampleSetFolder(set) + "/SAMPLE.KVR");
+        WriteBytes(data.File("案1.KVR"), sample);
+        WriteBytes(data.File("kvrkik00.dat"),
+                   "01,0401,0331,案1\r\n02,0401,0930,春案\r\n03,1001,0331,秋案\r\n");
+        // The spring weekly with the first three days of the sample; the
+        // autumn in a two-week cycle of five and five days, the first two
+        // days in its first week and days four and five in its second.
+        for (const char* span : {kSpring, kAutumn}) {
+            fs::create_directories(FsPath(data.File(span)));
+            CopyDataFiles(data.path(), data.File(span));
+        }
+        ASSERT_EQ(RewriteSpanBasicSettings(data.File(kAutumn), 5, 1, 0), 1);
+        WriteBytes(data.File(std::string(kSpring) + "/春案.KVR"), LinesOfDays(sample, 1, 3));
+        WriteBytes(data.File(std::string(kAutumn) + "/秋案.KVR"), LinesOfDays(sample, 1, 2));
+        WriteBytes(data.File(std::string(kAutumn) + "/秋案.KV2"), LinesOfDays(sample, 4, 5));
+        g_prinaltoMode = 0;
+        ASSERT_EQ(Start("案1.KVR"), 1);
+    }
+    int Start(const std::string& chosen) { return StartOn(data.path(), schoolKind, chosen); }
+    std::string In(const char* span, const std::string& name) const {
+        return data.File(span[0] == '\0' ? name : std::string(span) + "/" + name);
+    }
+    // The teacher takes the first piece placed in the first period of the
+    // week's first day (the second week's fourth) in some class, and the
+    // board's closing hands the change on.
+    void Change(int week) {
+        const int day = week == 0 ? 1 : g_firstWeekDays + 4;
+        for (int cls = 1; cls <= g_classCount; ++cls) {
+            const int piece = GetClassCellPiece(cls, day, 1);
+            if (piece <= 0) continue;
+            ASSERT_EQ(TakePieceWithPartner(piece, day, 1, 0), 0);
+            g_timetableModified = 1;
+            ASSERT_TRUE(SaveWorkCopyOnLeave(WorkCopyFolder()));
+            return;
+        }
+        FAIL() << "no placed piece on day " << day << ", period 1";
+    }
+    int schoolKind = 0;
+    std::string sample;
+    TempFolder data;
+};
+
+TEST_P(SpanBoards, EverySwitchShowsTheSpansOwnBoardAsItWasLeft) {
+    const Cells loaded = Board();
+    ASSERT_EQ(loaded, Cells{FileCells(data.File("案1.KVR"))});
+    Change(0);
+    const Cells wholeYear = Board();
+    ASSERT_NE(wholeYear, loaded);
+
+    // Into the spring: its own timetable, none of the whole year's.
+    ASSERT_EQ(SwitchSpan(1), 1);
+    EXPECT_EQ(Board(), Cells{FileCells(In(kSpring, "春案.KVR"))});
+    Change(0);
+    const Cells spring = Board();
+
+    ASSERT_EQ(SwitchSpan(0), 1);
+    EXPECT_EQ(Board(), wholeYear);
+    EXPECT_EQ(FileCells(In("", "TEMP9999.KVR")), wholeYear[0]);
+    EXPECT_EQ(FileCells(In(kSpring, "TEMP9999.KVR")), spring[0]);
+
+    // Span to span to span, the autumn in both weeks of its cycle.
+    ASSERT_EQ(SwitchSpan(2), 1);
+    ASSERT_EQ(TimetablePassCount(), 2);
+    EXPECT_EQ(Board(),
+              (Cells{FileCells(In(kAutumn, "秋案.KVR")), FileCells(In(kAutumn, "秋案.KV2"))}));
+    Change(1);
+    const Cells autumn = Board();
+    ASSERT_NE(autumn[1], FileCells(In(kAutumn, "秋案.KV2")));
+    ASSERT_EQ(SwitchSpan(1), 1);
+    EXPECT_EQ(Board(), spring);
+    ASSERT_EQ(SwitchSpan(2), 1);
+    EXPECT_EQ(Board(), autumn);
+    EXPECT_EQ(FileCells(In(kAutumn, "TEMP9999.KVR")), autumn[0]);
+    EXPECT_EQ(FileCells(In(kAutumn, "TEMP9999.KV2")), autumn[1]);
+    EXPECT_EQ(FileCells(In(kSpring, "TEMP9999.KVR")), spring[0]);
+    EXPECT_EQ(FileCells(In("", "TEMP9999.KVR")), wholeYear[0]);
+
+    // Back on the whole year, its save writes the whole year's work.
+    ASSERT_EQ(SwitchSpan(0), 1);
+    EXPECT_EQ(Board(), wholeYear);
+    EXPECT_EQ(TimetableToMark(kSaveTimetable), "案1");
+    ASSERT_EQ(RunTimetableFileOperation(kSaveTimetable, "案1.KVR"), 1);
+    EXPECT_EQ(FileCells(data.File("案1.KVR")), wholeYear[0]);
+}
+
+// The board left untouched since the start, or since a timetable was
+// loaded, comes back as it was; so does a span's board left before the
+// program ended, from its folder's work copy.
+TEST_P(SpanBoards, ABoardLeftUntouchedAndABoardOfAnEarlierRunComeBack) {
+    const Cells loaded = Board();
+    ASSERT_EQ(SwitchSpan(1), 1);
+    Change(0);
+    const Cells spring = Board();
+    ASSERT_EQ(SwitchSpan(0), 1);
+    EXPECT_EQ(Board(), loaded);
+    ASSERT_EQ(Start(""), 1);
+    EXPECT_EQ(Board(), Cells{{}});
+    ASSERT_EQ(SwitchSpan(1), 1);
+    EXPECT_EQ(Board(), spring);
+    // The whole year left empty comes back empty, and is not one OK away
+    // from replacing its saved timetable.
+    ASSERT_EQ(SwitchSpan(0), 1);
+    EXPECT_EQ(Board(), Cells{{}});
+    EXPECT_EQ(TimetableToMark(kSaveTimetable), "");
+    EXPECT_EQ(TimetableToMark(kLoadTimetable), "案1");
+    EXPECT_EQ(FileCells(data.File("案1.KVR")), loaded[0]);
+}
+
+// A span whose timetable cannot be found starts empty, not with the board
+// of the span left; its save names no timetable until the board holds one.
+TEST_P(SpanBoards, ASpanWithNothingToShowStartsEmptyAndOffersNoName) {
+    fs::remove(FsPath(In(kSpring, "春案.KVR")));
+    ASSERT_EQ(SwitchSpan(1), 1);
+    EXPECT_EQ(Board(), Cells{{}});
+    EXPECT_EQ(TimetableToMark(kSaveTimetable), "");
+    EXPECT_EQ(TimetableToMark(kLoadTimetable), "春案");
+    ASSERT_EQ(SwitchSpan(0), 1);
+    EXPECT_EQ(TimetableToMark(kSaveTimetable), "案1");
+}
+
+// The whole year's work copy holds work no named timetable holds and the
+// folder refuses its copy under a name: it is kept back, the switch is not
+// taken and nothing is written over it. Once the copy can be made the
+// switch keeps it and goes; a span's board is then handed on to the span's
+// own work copy without a question, and the whole year's board comes back.
+TEST_P(SpanBoards, AKeptBackWorkCopyHoldsTheSwitchAndStaysItsSpans) {
+    Change(0);
+    const Cells wholeYear = Board();
+    const std::string work = ReadBytes(data.File("TEMP9999.KVR"));
+    SetFileOpHook([](FileOp op, std::string_view path) {
+        return op != FileOp::kOpenWrite || path.find("未保存作業") == std::string_view::npos;
+    });
+    EXPECT_EQ(SwitchSpan(1), 0);
+    EXPECT_EQ(g_currentSpan, g_spanList);
+    EXPECT_TRUE(WorkCopyKeptBack());
+    EXPECT_EQ(ReadBytes(data.File("TEMP9999.KVR")), work);
+    SetFileOpHook(nullptr);
+    host.shown.clear();
+    ASSERT_EQ(SwitchSpan(1), 1);
+    EXPECT_FALSE(WorkCopyKeptBack());
+    EXPECT_EQ(FileCells(data.File("未保存作業01.KVR")), wholeYear[0]);
+    Change(0);
+    const Cells spring = Board();
+    host.answers = {false};
+    ASSERT_EQ(SwitchSpan(0), 1);
+    EXPECT_EQ(FileCells(In(kSpring, "TEMP9999.KVR")), spring[0]);
+    EXPECT_EQ(Board(), wholeYear);
+    for (const auto& shown : host.shown)
+        EXPECT_EQ(shown.text.find(kKeptBackQuestion), std::string::npos) << shown.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEditions, SpanBoards, ::testing::Values(0u, 1u));
+
+// A start sweeps what the program's own writes left half way in the root,
+// the import's folders and every span folder, and keeps the teacher's own
+// files whose names end in '$'. A timetable's temporary beside no timetable
+// (a first save ended half way) stays and is told of.
+class SpanFolderLeftovers : public StartedDataSetTest {};
+
+TEST_F(SpanFolderLeftovers, TheStartSweepsEveryFolderAndKeepsTheTeachersFiles) {
+    for (const SampleSet& set : SampleSets()) {
+        SCOPED_TRACE(set.name);
+        TempFolder data;
+        CopyDataFiles(SampleSetFolder(set), data.path());
+        WriteBytes(data.File("kvrkik00.dat"),
+                   "01,0401,0331,\r\n02,0401,0930,\r\n03,1001,0331,\r\n");
+        const std::string header = "* KAVELO/2-DATA-FILE-TYPE=G\r\n";
+        std::vector<std::string> leftovers, kept, told;
+        for (const std::string folder : {"", "04010930/", "10010331/"}) {
+            if (!folder.empty()) {
+                fs::create_directories(FsPath(data.File(folder)));
+                CopyDataFiles(data.path(), data.File(folder));
+            }
+            WriteBytes(data.File(folder + "SPANPLAN.KVR"), header);
+            WriteBytes(data.File(folder + "SPANPLAN.KV2"), header);
+            for (const char* name : {"SPANPLAN.$$$", "SPANPLAN.KV2.$$$", "未保存作業01.KVR$",
+                                     "SPANPLAN.BAK$", "SPANPLAN.KV2.BAK$", "KVRTEAB0.BAK$"})
+                leftovers.push_back(folder + name);
+            for (const char* name :
+                 {"memo.txt$", "budget$", "EXAM.SK$", "plain.$$$", "temp_hgh.$$$"})
+                kept.push_back(folder + name);
+            // A span's basic settings set aside while they are rewritten.
+            WriteBytes(data.File(folder + "temp_hgh.$$$"), header + "   1\r\n   0\r\n");
+            kept.push_back(folder + "NEW.$$$");
+            WriteBytes(data.File(folder + "NEW.$$$"),
+                       header + "    ,P000000001,  1,  1,  0,  C\r\n");
+            std::string name = folder + "NEW.$$$";
+            if (!folder.empty()) name.replace(8, 1, "\\");
+            told.push_back(name);
+        }
+        for (const std::string& name : leftovers) WriteBytes(data.File(name), "left");
+        for (const std::string& name : kept)
+            if (!Exists(data.File(name))) WriteBytes(data.File(name), "kept");
+        const std::string newSave = ReadBytes(data.File("NEW.$$$"));
+        host.shown.clear();
+        ASSERT_EQ(StartProgram(data.path(), set.schoolKind), 1);
+        for (const std::string& name : leftovers) EXPECT_FALSE(Exists(data.File(name))) << name;
+        for (const std::string& name : kept) EXPECT_TRUE(Exists(data.File(name))) << name;
+        EXPECT_EQ(ReadBytes(data.File("memo.txt$")), "kept");
+        EXPECT_EQ(ReadBytes(data.File("NEW.$$$")), newSave);
+        std::string shown;
+        for (const auto& message : host.shown) shown += message.text + "\n";
+        for (const std::string& name : told)
+            EXPECT_NE(shown.find(name), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("plain.$$$"), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("temp_hgh.$$$"), std::string::npos) << shown;
+    }
+}
+
+}  // namespace
+}  // namespace kvr::test
