@@ -716,6 +716,10 @@ int SwapBoard::Undo() {
         return 0;
     }
     history_.StepBack();
+    // The marks of the pieces around follow the board as the user's own
+    // move left them: the step's own put keeps its state, the others are
+    // scored again, as after the step it undoes.
+    RescoreBoard();
     return 1;
 }
 
@@ -731,6 +735,7 @@ int SwapBoard::Redo() {
         return 0;
     }
     history_.StepForward();
+    RescoreBoard();
     return 1;
 }
 

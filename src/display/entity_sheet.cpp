@@ -146,6 +146,15 @@ void EntitySheet::Paint(Canvas& canvas) {
     DrawPerEntitySheetHeadings(ctx, canvas, layout_, Top(), Left(), week_);
     if (shown_ < 1) return;
     const int kind = row_->entityKind;
+    if (row_->comparison) {
+        // Only the cells that differ from the compared timetable, as on paper.
+        if (kind == 0)
+            DrawPerClassCompareCells(ctx, shown_, Top(), Left(), layout_, canvas, week_);
+        else
+            DrawPerTeacherRoomCompareCells(ctx, shown_, Top(), Left(), kind, layout_, canvas,
+                                           week_);
+        return;
+    }
     switch (kind) {
         case 0:
             DrawPerClassSheetCells(ctx, shown_, Top(), Left(), layout_, canvas, week_, 0);
@@ -159,12 +168,6 @@ void EntitySheet::Paint(Canvas& canvas) {
                                          0);
             break;
     }
-    if (!row_->comparison) return;
-    // The cells that differ from the compared timetable, over the others.
-    if (kind == 0)
-        DrawPerClassCompareCells(ctx, shown_, Top(), Left(), layout_, canvas, week_);
-    else
-        DrawPerTeacherRoomCompareCells(ctx, shown_, Top(), Left(), kind, layout_, canvas, week_);
 }
 
 bool EntitySheet::CellAt(int x, int y, int* day, int* period) const {

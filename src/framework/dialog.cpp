@@ -47,8 +47,11 @@ INT_PTR Dialog::DoModal(HWND owner) {
         modal_ = false;
         return -1;
     }
-    // Where the template or the dialog itself put it, a dialog may stand
-    // partly off the screen, its buttons out of the mouse's reach.
+    // A dialog opens over its owner unless it placed itself; where the
+    // template or the dialog itself put it, it may stand partly off the
+    // screen, its buttons out of the mouse's reach.
+    if (!placedItself_ && (GetWindowLongPtrW(hwnd(), GWL_STYLE) & (WS_CHILD | DS_CENTER)) == 0)
+        CentreOnOwner(hwnd());
     KeepInsideWorkArea(hwnd());
     const bool disableOwner = owner != nullptr && IsWindowEnabled(owner);
     if (disableOwner) EnableWindow(owner, FALSE);
@@ -126,7 +129,16 @@ bool Dialog::OnCommand(int id, int code, HWND control) {
 }
 
 INT_PTR Dialog::DialogProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_INITDIALOG) return OnInitDialog() ? TRUE : FALSE;
+    if (message == WM_INITDIALOG) {
+        // Whether the dialog's own set-up placed it: if not, it stands where
+        // its template put it, the top-left corner of its owner.
+        RECT before{}, after{};
+        GetWindowRect(hwnd(), &before);
+        const BOOL focus = OnInitDialog() ? TRUE : FALSE;
+        GetWindowRect(hwnd(), &after);
+        placedItself_ = before.left != after.left || before.top != after.top;
+        return focus;
+    }
     LRESULT result = 0;
     if (!Dispatch(message, wParam, lParam, result)) return FALSE;
     if (ReturnsDirectly(message)) return static_cast<INT_PTR>(result);

@@ -59,6 +59,7 @@ class Dialog : public Window {
     int templateId_;
     HINSTANCE instance_;
     bool modal_ = false;
+    bool placedItself_ = false;
     bool ended_ = false;
     bool keysToParent_ = false;
     INT_PTR result_ = 0;

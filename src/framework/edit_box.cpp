@@ -29,6 +29,22 @@ void EditBox::SelectAll() {
     SendMessageW(hwnd(), EM_SETSEL, 0, -1);
 }
 
+bool EditBox::TakesFocusSelected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (message == WM_SETFOCUS) {
+        result = DefaultProc(message, wParam, lParam);
+        SelectAll();
+        return true;
+    }
+    // The click that brings the focus selects; a click in the focused
+    // field places the caret as usual.
+    if (message == WM_LBUTTONDOWN && GetFocus() != hwnd()) {
+        SetFocus(hwnd());
+        result = 0;
+        return true;
+    }
+    return false;
+}
+
 std::size_t EditBox::FittingBytes(const std::string& insert) const {
     const std::wstring text = ToWide(GetText());
     DWORD start = 0;
@@ -52,6 +68,7 @@ void EditBox::CutToLimit() {
 
 bool EditBox::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (message == WM_SETFOCUS && switchInput_) SetInputMode(hwnd(), inputMode_);
+    if (selectOnFocus_ && TakesFocusSelected(message, wParam, lParam, result)) return true;
     if (limit_ == 0) return false;
     switch (message) {
         case WM_CHAR: {

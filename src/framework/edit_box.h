@@ -31,6 +31,10 @@ class EditBox : public Window {
     // Sets the text cut to the limit; false when it had to be cut.
     bool SetTextCut(std::string_view sjis);
     void SelectAll();
+    // The whole text is selected whenever the field takes the focus, by the
+    // keys or by a click, so that a typed name replaces the one standing
+    // there, as the system's file dialogs do.
+    void SelectAllOnFocus() { selectOnFocus_ = true; }
 
   protected:
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
@@ -40,9 +44,11 @@ class EditBox : public Window {
     // How many bytes of insert fit in place of the selection.
     std::size_t FittingBytes(const std::string& insert) const;
     void CutToLimit();
+    bool TakesFocusSelected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
     std::size_t limit_ = 0;
     bool switchInput_ = false;
+    bool selectOnFocus_ = false;
     InputMode inputMode_ = InputMode::kAlphanumeric;
 };
 

@@ -31,12 +31,13 @@ bool PrintJob::EndPage() {
     return ::EndPage(dc_) > 0;
 }
 
-void PrintJob::End() {
-    if (pageOpen_) EndPage();
-    if (documentOpen_) {
-        documentOpen_ = false;
-        if (EndDoc(dc_) <= 0) AbortDoc(dc_);
-    }
+bool PrintJob::End() {
+    const bool pageEnded = !pageOpen_ || EndPage();
+    if (!documentOpen_) return false;
+    documentOpen_ = false;
+    if (pageEnded && EndDoc(dc_) > 0) return true;
+    AbortDoc(dc_);
+    return false;
 }
 
 void PrintJob::Abort() {

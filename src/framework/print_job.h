@@ -23,7 +23,9 @@ class PrintJob {
     bool StartPage();
     bool EndPage();
     // Ends the open page and the document; a stopped document is aborted.
-    void End();
+    // False when the printer or its spooler refused the page or the end
+    // (nothing printed), or when no document was open.
+    bool End();
     // Ends the document without its remaining output.
     void Abort();
 

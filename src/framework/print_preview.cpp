@@ -247,8 +247,10 @@ bool PrintPreview::OnCommand(int id, int code, HWND) {
             Printable* view = view_;
             HWND frame = frame_;
             const wchar_t* name = documentName_;
+            const std::function<void(PrintResult)> tell = tellPrint_;
             EndPreview();
-            RunPrintJob(*view, frame, name, true);
+            const PrintResult result = RunPrintJob(*view, frame, name, true);
+            if (tell) tell(result);
             return true;
         }
         case kClose:

@@ -6,7 +6,9 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "framework/print_protocol.h"
@@ -35,6 +37,9 @@ class PrintPreview final : public Window {
     // shown then). The 印刷 button asks question first, when there is one.
     PrintResult Open(HWND frame, Printable& view, const wchar_t* documentName,
                      PrintQuestion* question = nullptr);
+    // Who hears how the print run of the 印刷 button ended (a run that
+    // made nothing is told to the user there).
+    void TellPrintsTo(std::function<void(PrintResult)> tell) { tellPrint_ = std::move(tell); }
     // End-preview: the view's end steps, the frame's windows back.
     void Close();
     bool IsOpen() const { return IsAlive(); }
@@ -66,6 +71,7 @@ class PrintPreview final : public Window {
     Printable* view_ = nullptr;
     const wchar_t* documentName_ = L"";
     PrintQuestion* question_ = nullptr;
+    std::function<void(PrintResult)> tellPrint_;
     HDC printerDc_ = nullptr;
     PrintInfo info_;
     SIZE paper_{};

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -197,6 +198,82 @@ INSTANTIATE_TEST_SUITE_P(Modes, SwapBoardSampleTest,
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(info.param == SwapBoard::kClassMode ? "Class"
                                                                                     : "Teacher");
+                         });
+
+// Every class cell's state, class by class.
+std::vector<int> ClassCellStates() {
+    std::vector<int> states;
+    for (int c = 1; c <= g_classCount; ++c)
+        for (int d = 1; d <= g_daysPerCycle; ++d)
+            for (int p = 1; p <= g_periodsPerDay; ++p) states.push_back(GetClassCellState(c, d, p));
+    return states;
+}
+
+// A drag within a class's row to a free cell that changes the mark of a
+// piece it does not move, in both editions: undone, every mark is as it
+// was before the drag; redone, as the drag left it.
+class SwapBoardUndoMarksTest : public EngineTest,
+                               public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SwapBoardUndoMarksTest, AnUndoneDragLeavesTheMarksOfBeforeIt) {
+    LoadBoard((std::filesystem::path(KVR_SAMPLES_DIR) / GetParam()).string() + "/");
+    auto owned = std::make_unique<SwapBoard>();
+    const std::vector<int> before = ClassCellStates();
+    const std::vector<int> snapshot = BoardSnapshot();
+    std::vector<int> after;
+    // The first such drag of the sample: source and target cells aside,
+    // some other cell's mark changes.
+    for (int c = 1; c <= g_classCount && after.empty(); ++c)
+        for (int d = 1; d <= g_daysPerCycle && after.empty(); ++d)
+            for (int p = 1; p <= g_periodsPerDay && after.empty(); ++p) {
+                if (owned->PieceAt(c, d, p) <= 0 || PieceLength(owned->PieceAt(c, d, p)) != 1)
+                    continue;
+                for (int q = 1; q <= g_periodsPerDay && after.empty(); ++q) {
+                    if (owned->PieceAt(c, d, q) != 0) continue;
+                    if (owned->DropGridOnGrid(c, d, p, c, d, q) == 0) continue;
+                    std::vector<int> states = ClassCellStates();
+                    bool elsewhere = false;
+                    for (int k = 1; k <= g_classCount; ++k)
+                        for (int e = 1; e <= g_daysPerCycle; ++e)
+                            for (int r = 1; r <= g_periodsPerDay; ++r) {
+                                const std::size_t i =
+                                    ((k - 1) * g_daysPerCycle + (e - 1)) * g_periodsPerDay + r - 1;
+                                const bool moved = GetClassCellPiece(k, e, r) == 0 ||
+                                                   (e == d && (r == p || r == q));
+                                elsewhere = elsewhere || (!moved && states[i] != before[i] &&
+                                                          GetClassCellPiece(k, e, r) > 0);
+                            }
+                    if (elsewhere) {
+                        after = states;
+                        break;
+                    }
+                    // Not this one: back as it was, whatever the undo leaves.
+                    while (owned->Undo() != 0) {
+                    }
+                    RescoreBoard();
+                    ASSERT_EQ(ClassCellStates(), before);
+                    owned = std::make_unique<SwapBoard>();
+                }
+            }
+    ASSERT_FALSE(after.empty()) << "no drag of the sample changes another piece's mark";
+    const int steps = owned->history().count();
+    ASSERT_EQ(steps, 2);
+    // The first undo leaves the piece in the hand, the second puts it back.
+    EXPECT_EQ(owned->Undo(), 1);
+    EXPECT_NE(owned->hand(), 0);
+    EXPECT_EQ(owned->Undo(), 1);
+    EXPECT_EQ(owned->hand(), 0);
+    EXPECT_EQ(ClassCellStates(), before);
+    EXPECT_TRUE(BoardSnapshot() == snapshot);
+    EXPECT_EQ(owned->Redo(), 1);
+    EXPECT_EQ(owned->Redo(), 1);
+    EXPECT_EQ(ClassCellStates(), after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, SwapBoardUndoMarksTest,
+                         ::testing::Values("junior-high", "high-school"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param[0] == 'j' ? "JuniorHigh" : "HighSchool");
                          });
 
 std::string SwapCode(char prefix, int n) {

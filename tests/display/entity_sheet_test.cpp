@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -9,6 +10,7 @@
 
 #include "base/canvas.h"
 #include "base/paint_globals.h"
+#include "base/screen_types.h"
 #include "data/code.h"
 #include "data/deletion_cascade.h"
 #include "data/grids.h"
@@ -24,6 +26,7 @@
 #include "display/entity_pages.h"
 #include "display/entity_sheet.h"
 #include "moved_piece.h"
+#include "sheet/compare_table.h"
 #include "sheet/room_rows.h"
 #include "sheet/sheet_common.h"
 #include "sheet/student_rows.h"
@@ -581,6 +584,52 @@ TEST_F(EntitySheetTest, TheScreenMarksTheMovedTeachersCells) {
         if (other == moved.teacher) continue;
         EXPECT_EQ(painted(other, 1), painted(other, 0)) << other;
     }
+    g_compareLoaded = 0;
+}
+
+// A one-entity comparison on screen paints the cells that differ and none
+// that agree, as its page does, for every class and teacher.
+TEST_F(EntitySheetTest, TheScreenPaintsOnlyTheCellsThatDiffer) {
+    const std::vector<int> before(g_teacherGrid, g_teacherGrid + g_cellsPerCycle * g_maxTeachers);
+    const std::vector<int> classes(g_classGrid, g_classGrid + g_cellsPerCycle * g_maxClasses);
+    const MovedPiece moved = MoveTeacherPieceToPeriodThree();
+    ASSERT_NE(moved.teacher, 0);
+    std::copy(before.begin(), before.end(), g_compareTeacherGrid);
+    std::copy(classes.begin(), classes.end(), g_compareClassGrid);
+    g_compareLoaded = 1;
+    int differingSeen = 0;
+    for (const auto& [kind, entities] : {std::pair{SCREEN_COMPARE_CLASS, g_classCount},
+                                         std::pair{SCREEN_COMPARE_TEACHER, g_teacherCount}}) {
+        EntitySheet sheet;
+        sheet.Open(kind, "", "VL Gothic", 12);
+        sheet.Fit(2000, 2000);
+        const int compareKind = kind == SCREEN_COMPARE_CLASS ? 1 : 2;
+        for (int entity = 1; entity <= entities; ++entity) {
+            const auto& list = sheet.List();
+            const auto at = std::find_if(list.begin(), list.end(), [&](const EntityListEntry& e) {
+                return e.entity == entity;
+            });
+            if (at == list.end()) continue;
+            sheet.Choose(static_cast<int>(at - list.begin()));
+            std::set<std::pair<int, int>> expected;
+            for (int d = 1; d <= g_daysPerCycle; ++d)
+                for (int p = 1; p <= g_periodsPerDay; ++p)
+                    if (CompareCellDiffers(compareKind, entity, d, p)) expected.insert({d, p});
+            differingSeen += static_cast<int>(expected.size());
+            RecordingCanvas canvas;
+            sheet.Paint(canvas);
+            std::set<std::pair<int, int>> painted;
+            for (const auto& op : canvas.ops) {
+                int day = 0, period = 0;
+                if (op.kind == Kind::kText && op.text.find_first_not_of(' ') != std::string::npos &&
+                    sheet.CellAt(op.rect.left + 1, op.rect.top + 1, &day, &period))
+                    painted.insert({day, period});
+            }
+            EXPECT_EQ(painted, expected) << kind << " " << entity;
+        }
+    }
+    // The moved teacher's two cells and the class cells of the two pieces.
+    EXPECT_GE(differingSeen, 4);
     g_compareLoaded = 0;
 }
 

@@ -32,13 +32,13 @@ inline int Penalty(int state) {
 
 }  // namespace moved_piece_detail
 
-// The first teacher and day whose periods 2 and 3 hold two pieces of that
-// teacher alone; teacher 0 when there is none.
-inline MovedPiece MoveTeacherPieceToPeriodThree() {
+// The first teacher and day (from firstDay on) whose periods 2 and 3 hold
+// two pieces of that teacher alone; teacher 0 when there is none.
+inline MovedPiece MoveTeacherPieceToPeriodThree(int firstDay = 1) {
     using moved_piece_detail::Penalty;
     using moved_piece_detail::TeachersOf;
     for (int t = 1; t <= g_teacherCount; ++t) {
-        for (int d = 1; d <= g_daysPerCycle; ++d) {
+        for (int d = firstDay; d <= g_daysPerCycle; ++d) {
             const int second = GetTeacherCellPiece(t, d, 2);
             const int third = GetTeacherCellPiece(t, d, 3);
             if (second <= 0 || third <= 0 || second == third) continue;

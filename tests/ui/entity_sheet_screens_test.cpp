@@ -7,16 +7,20 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/display_fonts.h"
 #include "app/screen_views.h"
+#include "app_rules/calendar_data.h"
 #include "app_rules/screen_entry.h"
 #include "base/canvas.h"
 #include "base/screen_types.h"
 #include "board_fixture.h"
+#include "construction/board_state.h"
+#include "construction/rescore.h"
 #include "construction/timetable_files.h"
 #include "construction_ids.h"
 #include "data/data_paths.h"
@@ -26,6 +30,8 @@
 #include "data/settings.h"
 #include "data/tables.h"
 #include "data/work_areas.h"
+#include "datasets/timetable_file_ops.h"
+#include "datasets_ids.h"
 #include "default_printer_removed.h"
 #include "display/entity_pages.h"
 #include "display/ui/display_sheet_view.h"
@@ -42,12 +48,16 @@
 #include "print_content_ids.h"
 #include "print_format_ids.h"
 #include "print_pdf.h"
+#include "sheet/compare_table.h"
 #include "sheet/print_content_store.h"
 #include "sheet/print_template_file.h"
 #include "sheet/sheet_common.h"
 #include "sheet/sheet_table.h"
 #include "timetable_files_ids.h"
 #include "ui_driver.h"
+#include "x_screen.h"
+
+#include "../sheet/moved_piece.h"
 
 namespace kvr::uitest {
 namespace {
@@ -111,6 +121,7 @@ ModalScript::Step SaveAs(std::string path) {
         return true;
     };
 }
+constexpr int kCompareClassCommand = 32838;
 constexpr int kCompareTeacherCommand = 32840;
 constexpr int kPrinaltoClassCommand = 32827;
 constexpr int kTeacherTimetableCommand = 32793;
@@ -122,7 +133,8 @@ class EntitySheetScreens : public BoardTest {
   protected:
     void SetUp() override {
         BoardTest::SetUp();
-        app::RegisterScreenViews({SCREEN_CLASS_TIMETABLE, SCREEN_COMPARE_TEACHER});
+        app::RegisterScreenViews(
+            {SCREEN_CLASS_TIMETABLE, SCREEN_COMPARE_CLASS, SCREEN_COMPARE_TEACHER});
         g_compareLoaded = 0;
     }
     void TearDown() override {
@@ -592,6 +604,103 @@ TEST_F(EntitySheetScreens, TheTeacherComparisonRefusesExportAndAsksBeforePrintin
     EXPECT_EQ(seen.text, "比較時間割は書き出せません。");
     seen = AnswerCommand(view->hwnd(), display::kPrintCommand, "時間割比較表示", IDNO);
     EXPECT_EQ(seen.text, "印字してもよろしいですか。");
+}
+
+// The cells of the shown entity that hold coloured ink on the screen as the
+// X server shows it: every pixel neither grey nor black nor white that
+// falls in a cell of the table, by the cell it falls in.
+std::set<std::pair<int, int>> InkedCells(display::EntitySheetView* view) {
+    RedrawWindow(view->hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    PumpMessages(300);
+    std::set<std::pair<int, int>> cells;
+    const auto screen = ReadXScreen(KVR_SCREEN_READER);
+    if (!screen.has_value()) {
+        ADD_FAILURE() << "the X screen could not be read";
+        return cells;
+    }
+    const RECT client = fw::WindowRef(view->hwnd()).ClientRect();
+    POINT origin{0, 0};
+    ClientToScreen(view->hwnd(), &origin);
+    for (int y = 0; y < client.bottom; ++y)
+        for (int x = 0; x < client.right; ++x) {
+            const int sx = x + origin.x, sy = y + origin.y;
+            if (sx < 0 || sy < 0 || sx >= screen->width || sy >= screen->height) continue;
+            const COLORREF c = screen->At(sx, sy);
+            if (GetRValue(c) == GetGValue(c) && GetGValue(c) == GetBValue(c)) continue;
+            int day = 0, period = 0;
+            if (view->Sheet().CellAt(x, y, &day, &period)) cells.insert({day, period});
+        }
+    return cells;
+}
+
+// Two timetables of a 5 + 5 cycle that differ only in the second week (a
+// teacher's two lessons of a day swapped there): クラス別比較時間割 and
+// 先生別比較時間割 show nothing in the first week and, in the second, only
+// the cells whose lesson differs, as their print does.
+TEST_F(EntitySheetScreens, AComparisonShowsOnlyTheDifferingCellsOfEachWeek) {
+    ASSERT_NO_FATAL_FAILURE(SwitchToTwoWeeks(true));
+    ASSERT_EQ(g_firstWeekDays, 5);
+    const MovedPiece moved = MoveTeacherPieceToPeriodThree(g_firstWeekDays + 1);
+    ASSERT_NE(moved.teacher, 0);
+    ASSERT_EQ(WriteTimetableFile(g_baseDir, "HIKAKU", 0), 0);
+    ResetTimetableBuild();
+    ASSERT_EQ(ReadTimetableFile(g_dataSetDir, kWorkTimetableName, 0), 0);
+    RelinkAndRescoreBoard();
+    g_timetableModified = 0;
+    int movedClass = 0;
+    for (int c = 1; c <= g_classCount && movedClass == 0; ++c)
+        if (GetClassCellPiece(c, moved.day, 2) == GetTeacherCellPiece(moved.teacher, moved.day, 2))
+            movedClass = c;
+    ASSERT_NE(movedClass, 0);
+    const struct {
+        int command;
+        int compareKind;
+        int entity;
+    } cases[] = {{kCompareClassCommand, 1, movedClass}, {kCompareTeacherCommand, 2, moved.teacher}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        display::EntitySheetView* view = Open(c.command);
+        ASSERT_NE(view, nullptr);
+        // The spans are read, the whole year shown, as at start-up.
+        ASSERT_EQ(LoadCalendarData(), 1);
+        {
+            ModalScript script(
+                {[] {
+                    HWND dialog = FindBoxWith(TimetableModeCaption(9), IDC_TIMETABLE_FILE_NAME);
+                    if (dialog == nullptr) return false;
+                    SetText(GetDlgItem(dialog, IDC_TIMETABLE_FILE_NAME), "HIKAKU.KVR");
+                    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                    return true;
+                }},
+                20000);
+            SendCommand(view->hwnd(), ID_SHEET_COMPARE);
+            EXPECT_TRUE(script.Finished());
+        }
+        ASSERT_EQ(g_compareLoaded, 1);
+        const auto& list = view->Sheet().List();
+        const auto at = std::find_if(list.begin(), list.end(), [&](const EntityListEntry& e) {
+            return e.entity == c.entity;
+        });
+        ASSERT_NE(at, list.end());
+        ChooseEntry(view, static_cast<int>(at - list.begin()));
+        ASSERT_EQ(view->Sheet().Shown(), c.entity);
+        for (int week : {0, 1}) {
+            SCOPED_TRACE(week);
+            SendCommand(view->hwnd(), week == 0 ? ID_SHEET_WEEK_ONE : ID_SHEET_WEEK_TWO);
+            ASSERT_EQ(view->Sheet().Week(), week);
+            std::set<std::pair<int, int>> expected;
+            for (int d = 1; d <= g_firstWeekDays; ++d)
+                for (int p = 1; p <= g_periodsPerDay; ++p) {
+                    const int day = d + week * g_firstWeekDays;
+                    if (CompareCellDiffers(c.compareKind, c.entity, day, p))
+                        expected.insert({day, p});
+                }
+            EXPECT_EQ(expected.empty(), week == 0);
+            EXPECT_EQ(InkedCells(view), expected);
+        }
+        SaveWindowPng(Active()->hwnd(), "compare_second_week.png");
+        CloseActive();
+    }
 }
 
 TEST_F(EntitySheetScreens, AnXmlExportOfTheShownClassNamesItsStyleSheet) {

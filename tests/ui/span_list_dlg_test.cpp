@@ -225,6 +225,46 @@ TEST_F(SpanListDialog, ANewSpanIsListedGetsItsFolderAndRunningItMakesItCurrent) 
     EXPECT_TRUE(fs::is_directory(folder_ / "04010401"));
 }
 
+// The span list opens over the main window, and so does its entry dialog
+// over the list: each centred on its owner, not at the screen's corner.
+TEST_F(SpanListDialog, TheListAndItsEntryOpenCentredOverTheirOwners) {
+    const auto centre = [](HWND window) {
+        RECT r{};
+        GetWindowRect(window, &r);
+        return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    };
+    const auto within2 = [](POINT a, POINT b) {
+        return std::abs(a.x - b.x) <= 2 && std::abs(a.y - b.y) <= 2;
+    };
+    HWND list = nullptr, entry = nullptr;
+    std::vector<HWND> before;
+    bool listCentred = false, entryCentred = false;
+    ModalScript script({[&] {
+                            list = FindDialog("実施期間入力");
+                            if (list == nullptr) return false;
+                            listCentred = within2(centre(list), centre(frame->hwnd()));
+                            before = DialogWindows();
+                            Press(list, IDC_SPAN_NEW);
+                            return true;
+                        },
+                        [&] {
+                            entry = NewDialogWindow(before);
+                            if (entry == nullptr) return false;
+                            entryCentred = within2(centre(entry), centre(list));
+                            Press(entry, IDCANCEL);
+                            return true;
+                        },
+                        [&] {
+                            if (IsWindow(entry)) return false;
+                            Press(list, IDC_SPAN_CLOSE);
+                            return true;
+                        }});
+    Command(kSpansCommand);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(listCentred);
+    EXPECT_TRUE(entryCentred);
+}
+
 // A day clicked once and a click outside the calendar: the calendar closes
 // and the date stays as it was, empty or not; a double click picks the day.
 TEST_F(SpanListDialog, AClickOutsideTheCalendarLeavesTheDateAsItWas) {

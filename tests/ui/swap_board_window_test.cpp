@@ -17,17 +17,21 @@
 #include "board_fixture.h"
 #include "construction/board_state.h"
 #include "construction/partner_placement.h"
+#include "construction/rescore.h"
 #include "construction/swap_board.h"
 #include "construction/ui/swap_board_view.h"
 #include "construction_ids.h"
 #include "data/grids.h"
 #include "data/settings.h"
 #include "data/tables.h"
+#include "framework/window_ops.h"
 #include "framework/window_text.h"
 #include "kvr2014_ids.h"
+#include "kvr_source_path.h"
 #include "modal_script.h"
 #include "mouse_drag.h"
 #include "ui_driver.h"
+#include "x_screen.h"
 
 namespace kvr::uitest {
 namespace {
@@ -212,6 +216,100 @@ TEST_F(SwapBoardWindow, ADragOntoAnotherPieceAsksThenHoldsTheOccupantAndFourUndo
     for (int i = 0; i < 4; ++i) SendCommand(view->hwnd(), ID_SWAP_REDO);
     EXPECT_EQ(GetClassCellPiece(to.row, to.day, to.period), moved);
     EXPECT_EQ(view->Board().place(0), occupant);
+}
+
+// A drag of a piece onto another of its row (Yes to the question) that
+// changes the mark of a piece it does not move (a second lesson of a
+// subject on a day, say): 元に戻す as often as the drag took steps puts
+// everything back, and the board shows the marks it showed before the
+// drag, cell for cell on the screen.
+TEST_F(SwapBoardWindow, UndosOfADragShowTheMarksOfBeforeIt) {
+    ui::SwapBoardView* view = Open();
+    ASSERT_NE(view, nullptr);
+    const std::vector<int> states = ClassStates();
+    const std::vector<int> pieces = ClassPieces();
+    // Tried on a model board, then the board rescored as it opened.
+    ui::BoardCell from, to;
+    bool found = false;
+    // Only cells the window shows, where the mouse can reach them.
+    const RECT shown = fw::WindowRef(view->hwnd()).ClientRect();
+    const auto reachable = [&](const ui::BoardCell& cell) {
+        const POINT at = view->CellCentre(cell);
+        return PtInRect(&shown, at) != FALSE;
+    };
+    for (int cls = 1; cls <= g_classCount && !found; ++cls)
+        for (int d = 1; d <= view->Board().DaysShown() && !found; ++d)
+            for (int p = 1; p <= g_periodsPerDay && !found; ++p) {
+                if (!Single(cls, d, p) || !reachable({cls, d, p})) continue;
+                for (int k = 0; k < view->Board().DaysShown() * g_periodsPerDay && !found; ++k) {
+                    const int e = k / g_periodsPerDay + 1, q = k % g_periodsPerDay + 1;
+                    if (e == d || !Single(cls, e, q) || !reachable({cls, e, q}) ||
+                        GetClassCellPiece(cls, e, q) == GetClassCellPiece(cls, d, p))
+                        continue;
+                    // A refused trial tells the recorder, not the screen.
+                    RecordingHost quiet;
+                    quiet.answers = {true};
+                    ScopedHost scoped(quiet);
+                    SwapBoard trial;
+                    if (trial.DropGridOnGrid(cls, d, p, cls, e, q) != 1) continue;
+                    const std::vector<int> moved = ClassStates();
+                    for (std::size_t i = 0; i < moved.size() && !found; ++i) {
+                        const int c = static_cast<int>(i) / (g_daysPerCycle * g_periodsPerDay) + 1;
+                        const int y = static_cast<int>(i) / g_periodsPerDay % g_daysPerCycle + 1;
+                        const int r = static_cast<int>(i) % g_periodsPerDay + 1;
+                        found = moved[i] != states[i] && GetClassCellPiece(c, y, r) > 0 &&
+                                !(y == d && r == p) && !(y == e && r == q);
+                    }
+                    while (trial.Undo()) {
+                    }
+                    RescoreBoard();
+                    if (found) {
+                        from = {cls, d, p};
+                        to = {cls, e, q};
+                    }
+                }
+            }
+    ASSERT_TRUE(found) << "no drag of the sample changes another piece's mark";
+    ASSERT_EQ(ClassStates(), states);
+    ASSERT_EQ(ClassPieces(), pieces);
+    g_timetableModified = 0;
+    RedrawWindow(view->hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    PumpMessages(300);
+    const auto before = ReadXScreen(KVR_SCREEN_READER);
+    ASSERT_TRUE(before.has_value()) << "the X screen could not be read";
+
+    const int moved = GetClassCellPiece(from.row, from.day, from.period);
+    SeenBox asked;
+    {
+        ModalScript script({AnswerBox("手差替", IDYES, &asked)});
+        MouseDrag(view->hwnd(), view->CellCentre(from), view->CellCentre(to));
+        EXPECT_TRUE(script.Finished());
+    }
+    ASSERT_EQ(GetClassCellPiece(to.row, to.day, to.period), moved);
+    ASSERT_NE(ClassStates(), states);
+    // Occupant out, into its place, piece off, piece on: four steps back.
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(Enabled(view, ID_SWAP_UNDO)) << i;
+        SendCommand(view->hwnd(), ID_SWAP_UNDO);
+    }
+    EXPECT_EQ(ClassPieces(), pieces);
+    EXPECT_EQ(ClassStates(), states);
+    PumpMessages(300);
+    const auto after = ReadXScreen(KVR_SCREEN_READER);
+    ASSERT_TRUE(after.has_value());
+    // The grid from its first cell to its last, as the screen shows it.
+    const POINT first = view->CellCentre({1, 1, 1});
+    const POINT last = view->CellCentre({g_classCount, view->Board().DaysShown(), g_periodsPerDay});
+    const RECT client = fw::WindowRef(view->hwnd()).ClientRect();
+    RECT grid{first.x, first.y, std::min<LONG>(last.x + 1, client.right),
+              std::min<LONG>(last.y + 1, client.bottom)};
+    MapWindowPoints(view->hwnd(), nullptr, reinterpret_cast<POINT*>(&grid), 2);
+    const int differing = DifferingPixels(*before, *after, grid);
+    if (differing != 0) {
+        SavePicture(*before, KvrBuildPath("tests/ui/swap-undo-before.png"));
+        SavePicture(*after, KvrBuildPath("tests/ui/swap-undo-after.png"));
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(SwapBoardWindow, AGridPieceDraggedIntoThePlacesAndOntoAFullOne) {

@@ -30,6 +30,7 @@
 #include "datasets_ids.h"
 #include "framework/sjis_text.h"
 #include "modal_script.h"
+#include "mouse_drag.h"
 #include "painted_text.h"
 #include "ui_driver.h"
 
@@ -130,6 +131,42 @@ TEST_F(TimetableFileDialog, SaveFromAnEmptyBoardOpensWithNoName) {
     EXPECT_EQ(filled, "");
     EXPECT_NE(mark, "  ●  ");
     EXPECT_EQ(ReadAll(folder_ / "TEMP9999.KVR"), timetable);
+}
+
+// 時間割保存 opens with the timetable's name in its field: a click into the
+// field selects it, as the system's file dialogs do, and a name typed on
+// the keyboard takes its place instead of following it.
+TEST_F(TimetableFileDialog, ANameTypedIntoTheClickedFieldReplacesTheOneStandingThere) {
+    // The board holds the span's timetable, as a start on it leaves it.
+    ASSERT_EQ(LoadTimetable("TEMP9999.KVR"), 1);
+    HWND dialog = nullptr, field = nullptr;
+    std::string filled, typed;
+    ModalScript script({[&] {
+                            dialog = FindDialog("時間割保存");
+                            if (dialog == nullptr) return false;
+                            field = FindControl(dialog, IDC_TIMETABLE_FILE_NAME);
+                            filled = GetText(field);
+                            // The click lands past the end of the name.
+                            RECT box{};
+                            GetClientRect(field, &box);
+                            SystemMouseClick(field, {box.right - 4, box.bottom / 2});
+                            return true;
+                        },
+                        [&] {
+                            if (GetFocus() != field) return false;
+                            for (WORD key : {'K', 'O', 'U', 'K', 'I'}) SystemKeys({key});
+                            return true;
+                        },
+                        [&] {
+                            typed = GetText(field);
+                            if (typed.size() < 5) return false;
+                            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+                            return true;
+                        }});
+    Command(datasets::kSaveTimetableCommand);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(filled, "TEMP9999.KVR");
+    EXPECT_EQ(typed, "kouki");
 }
 
 TEST_F(TimetableFileDialog, LoadTakesTheSelectedFileAndRewritesTheWorkCopy) {

@@ -5,7 +5,7 @@
 
 #include "app/display_fonts.h"
 #include "app/main_frame.h"
-#include "app/show_message.h"
+#include "app/print_outcome.h"
 #include "app/view_canvas.h"
 #include "app/win_host.h"
 #include "app_rules/calendar_data.h"
@@ -299,8 +299,7 @@ void CCurriculumView::OnFilePrintPreview() {
     ClosePopup();
     // The preview shows the pages on the paper they print on.
     if (!ApplyFormatPaper(g_curriculumFormats[0], "印字")) return;
-    const fw::PrintResult result = preview_.Open(fw::TopLevelWindow(hwnd()), printer_, JobName());
-    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
+    app::OpenPreview(preview_, fw::TopLevelWindow(hwnd()), printer_, JobName());
 }
 
 void CCurriculumView::OnFilePrint() {
@@ -313,7 +312,7 @@ void CCurriculumView::OnFilePrint() {
     if (!ApplyFormatPaper(g_curriculumFormats[0], "印字")) return;
     const fw::PrintResult result =
         fw::RunPrintJob(printer_, fw::TopLevelWindow(hwnd()), JobName(), true);
-    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
+    app::TellUnprinted(result);
 }
 
 bool CCurriculumView::OnCommand(int id, int code, HWND control) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/display_fonts.h"
+#include "app/print_outcome.h"
 #include "app/select_list_dlg.h"
 #include "app/show_message.h"
 #include "app/win_host.h"
@@ -262,8 +263,7 @@ void CEventFormatDlg::PrintNow() {
     if (!host.AskYesNo("印字してもよろしいですか。", kEventScreenCaption)) return;
     if (!KeepPaper()) return;
     EventPagesPrinter pages(annual_ ? 0 : 1, work_, choice, listMonth_);
-    if (fw::RunPrintJob(pages, hwnd(), L"行事情報設定", false) == fw::PrintResult::kNoPrinter)
-        app::ShowMessage(app::kMsgPrinterUnavailable);
+    app::TellUnprinted(fw::RunPrintJob(pages, hwnd(), L"行事情報設定", false));
 }
 
 void CEventFormatDlg::OnCancel() {

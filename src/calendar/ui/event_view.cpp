@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "app/display_fonts.h"
+#include "app/print_outcome.h"
 #include "app/show_message.h"
 #include "app/view_canvas.h"
 #include "app/win_host.h"
@@ -353,14 +354,12 @@ void CEventView::OnFilePrint() {
     if (preview_.IsOpen() || !PreparePrint(false)) return;
     const fw::PrintResult result =
         fw::RunPrintJob(*printer_, fw::TopLevelWindow(hwnd()), L"行事情報設定", true);
-    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
+    app::TellUnprinted(result);
 }
 
 void CEventView::OnFilePrintPreview() {
     if (preview_.IsOpen() || !PreparePrint(true)) return;
-    const fw::PrintResult result =
-        preview_.Open(fw::TopLevelWindow(hwnd()), *printer_, L"行事情報設定", this);
-    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
+    app::OpenPreview(preview_, fw::TopLevelWindow(hwnd()), *printer_, L"行事情報設定", this);
 }
 
 bool CEventView::OnCommand(int id, int code, HWND control) {

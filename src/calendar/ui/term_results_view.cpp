@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app/display_fonts.h"
-#include "app/show_message.h"
+#include "app/print_outcome.h"
 #include "app/view_canvas.h"
 #include "app/win_host.h"
 #include "app_rules/calendar_data.h"
@@ -110,14 +110,12 @@ void CTermResultsView::OnFilePrint() {
     if (!host.AskYesNo("印字してもよろしいですか。", "印字")) return;
     const fw::PrintResult result =
         fw::RunPrintJob(printer_, fw::TopLevelWindow(hwnd()), L"学期実績表示", true);
-    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
+    app::TellUnprinted(result);
 }
 
 void CTermResultsView::OnFilePrintPreview() {
     if (preview_.IsOpen()) return;
-    const fw::PrintResult result =
-        preview_.Open(fw::TopLevelWindow(hwnd()), printer_, L"学期実績表示");
-    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
+    app::OpenPreview(preview_, fw::TopLevelWindow(hwnd()), printer_, L"学期実績表示");
 }
 
 void CTermResultsView::OnDestroy() {

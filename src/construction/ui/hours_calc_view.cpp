@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/display_fonts.h"
+#include "app/print_outcome.h"
 #include "app/screen_opener.h"
 #include "app/show_message.h"
 #include "app/view_canvas.h"
@@ -382,14 +383,12 @@ void HoursCalcView::OnFilePrint() {
     SaveModifiedKinds(2, 11);
     const fw::PrintResult result =
         fw::RunPrintJob(printer_, fw::TopLevelWindow(hwnd()), L"時数計算", true);
-    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
+    app::TellUnprinted(result);
 }
 
 void HoursCalcView::OnFilePrintPreview() {
     if (preview_.IsOpen()) return;
-    const fw::PrintResult result =
-        preview_.Open(fw::TopLevelWindow(hwnd()), printer_, L"時数計算", this);
-    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
+    app::OpenPreview(preview_, fw::TopLevelWindow(hwnd()), printer_, L"時数計算", this);
 }
 
 bool HoursCalcView::OnCommand(int id, int code, HWND control) {

@@ -47,6 +47,7 @@ bool CTimetableFileDlg::OnInitDialog() {
     }
     SetText(TimetableModeTitle(m_mode));
     name_.Attach(hwnd(), IDC_TIMETABLE_FILE_NAME);
+    name_.SelectAllOnFocus();
     name_.Send(EM_SETREADONLY, IsEditableMode(m_mode) ? FALSE : TRUE);
     list_.AttachColoured(hwnd(), IDC_TIMETABLE_FILE_LIST);
     const std::array<fw::ReportList::Column, 5> columns = {{

@@ -126,8 +126,9 @@ void EndJob(ListJob& job, HWND owner, bool withDialog) {
         if (job.job_.DocumentOpen()) PrintAbortProc(job.dc_, 0);
         if (g_printAborted != 0 || job.failed_) {
             job.job_.Abort();
-        } else {
-            job.job_.End();
+        } else if (job.job_.DocumentOpen() && !job.job_.End()) {
+            // The spooler refused the document: no list was printed.
+            app::ShowMessage(kMsgPrinterUnavailable);
         }
     }
     if (job.blocked_) UnblockOtherWindows();

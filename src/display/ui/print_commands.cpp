@@ -2,18 +2,9 @@
 
 #include <utility>
 
-#include "app/show_message.h"
+#include "app/print_outcome.h"
 
 namespace kvr::display {
-
-namespace {
-
-fw::PrintResult Report(fw::PrintResult result) {
-    if (result == fw::PrintResult::kNoPrinter) app::ShowMessage(app::kMsgPrinterUnavailable);
-    return result;
-}
-
-}  // namespace
 
 PrintCommands::PrintCommands(fw::CommandTarget& target, fw::Printable& view, HWND frame,
                              std::wstring documentName)
@@ -23,12 +14,12 @@ PrintCommands::PrintCommands(fw::CommandTarget& target, fw::Printable& view, HWN
 }
 
 fw::PrintResult PrintCommands::Print() {
-    return Report(fw::RunPrintJob(view_, frame_, documentName_.c_str(), true));
+    return app::TellUnprinted(fw::RunPrintJob(view_, frame_, documentName_.c_str(), true));
 }
 
 fw::PrintResult PrintCommands::Preview() {
     if (preview_.IsOpen()) return fw::PrintResult::kPrinted;
-    return Report(preview_.Open(frame_, view_, documentName_.c_str()));
+    return app::OpenPreview(preview_, frame_, view_, documentName_.c_str());
 }
 
 }  // namespace kvr::display

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/app_message_box.h"
+#include "app/show_message.h"
 #include "base/paint_globals.h"
 #include "data/grids.h"
 #include "data/settings.h"
@@ -313,19 +314,19 @@ void CPrintTemplateManagerDlg::PrintPages() {
         return;
     }
     fw::PrintJob job(dc.get());
-    if (job.Start("Kavelo時間割", nullptr)) {
-        // The painter lays every page out for the printer.
-        for (int page = 1; page <= manager_.PageCount(); ++page) {
-            if (!job.StartPage()) break;
-            if (painter) {
-                fw::GdiCanvas canvas(dc.get());
-                painter(canvas, entry->layout, entry->page, manager_.Week(), page,
-                        manager_.SheetKind());
-            }
-            if (!job.EndPage()) break;
+    bool printed = job.Start("Kavelo時間割", nullptr);
+    // The painter lays every page out for the printer.
+    for (int page = 1; printed && page <= manager_.PageCount(); ++page) {
+        printed = job.StartPage();
+        if (printed && painter) {
+            fw::GdiCanvas canvas(dc.get());
+            painter(canvas, entry->layout, entry->page, manager_.Week(), page,
+                    manager_.SheetKind());
         }
-        job.End();
+        printed = printed && job.EndPage();
     }
+    // A printer or spooler that refused any step made no print: said so.
+    if (!job.End() || !printed) app::ShowMessage(app::kMsgPrinterUnavailable);
 }
 
 void CPrintTemplateManagerDlg::EditTemplate() {

@@ -26,6 +26,8 @@ int CTemplateSaveDlg::SetSheetKind(int sheetKind, int prinaltoMode) {
 
 bool CTemplateSaveDlg::OnInitDialog() {
     list_.Attach(hwnd(), IDC_TS_LIST);
+    title_.Attach(hwnd(), IDC_TS_TITLE);
+    title_.SelectAllOnFocus();
     const fw::ReportList::Column columns[] = {{"タイトル", 150}, {"日付", 100}, {"時間", 100}};
     list_.SetColumns(columns);
     TemplateDefaults defaults;

@@ -10,6 +10,7 @@
 #include "base/screen_types.h"
 #include "base/sheet_layout_rec.h"
 #include "framework/dialog.h"
+#include "framework/edit_box.h"
 #include "framework/report_list.h"
 #include "layout/template_list.h"
 
@@ -40,6 +41,7 @@ class CTemplateSaveDlg : public fw::Dialog {
     int prinaltoMode_ = 0;
     std::vector<TemplateEntry> listed_;
     fw::ReportList list_;
+    fw::EditBox title_;
     std::string savedName_;
 };
 
