@@ -5,6 +5,7 @@
 
 #include "app_rules/master_save_guard.h"
 #include "base/host.h"
+#include "construction/console_operations.h"
 #include "construction/relink.h"
 #include "construction/special_subject_pieces.h"
 #include "data/commit_batch.h"
@@ -28,6 +29,9 @@ namespace kvr {
 namespace {
 
 SpanPropagator g_spanPropagator = nullptr;
+// A save of the kinds is under way: a timetable written inside it does not
+// save them again.
+bool g_savingKinds = false;
 
 struct SavedKind {
     int number;
@@ -150,10 +154,22 @@ int SaveAllMasterData() {
             if (!IsModified(kind.number) || !MaySave(kind.number)) continue;
             tried.push_back({kind.number, SaveMasterData(kind.number)});
         }
+        // The board changed since the work copy was written (a delete took
+        // placements off it): the work copy goes with the kinds it names
+        // pieces by, so that no start finds it naming the pieces of before.
+        if (!tried.empty() && !g_savingKinds && !g_dataSetDir.empty()) {
+            g_savingKinds = true;
+            SaveWorkCopyOnLeave(g_dataSetDir);
+            g_savingKinds = false;
+        }
         batch.CommitQueued();
+        if (batch.Unfinished())
+            CurrentHost().ShowText(kUnfinishedSaveText, folder, MessageIcon::kWarning);
         for (const Tried& t : tried) {
             if (t.result == kWritten && !batch.Failed(t.number)) continue;
             ++failed;
+            // The kinds of an unfinished batch are put in place by the next start.
+            if (batch.Unfinished() && t.result == kWritten) continue;
             CurrentHost().ShowText(std::string(SavedKindText(t.number)) + kNotWrittenText, folder,
                                    MessageIcon::kInformation);
         }
@@ -163,6 +179,20 @@ int SaveAllMasterData() {
     // No screen is current after a save; the next one opened or entered says which.
     g_currentScreenType = -1;
     return failed;
+}
+
+void SaveKindsWithTimetable() {
+    if (g_envUpdate != 1 || g_savingKinds) return;
+    const bool highSchool = g_schoolKind == kHighSchoolEdition;
+    bool any = g_relinkNeeded == 1;
+    for (const SavedKind& kind : kSaveOrder) {
+        if (kind.highSchoolOnly && !highSchool) continue;
+        any = any || (IsModified(kind.number) && MaySave(kind.number));
+    }
+    if (!any) return;
+    const int screen = g_currentScreenType;
+    SaveAllMasterData();
+    g_currentScreenType = screen;
 }
 
 void SetSpanPropagator(SpanPropagator propagator) {

@@ -20,6 +20,10 @@ std::string CurrentSpanFolderName();
 // the environment's update mode is 1. Returns the number of failed kinds.
 int SaveAllMasterData();
 
+// The modified kinds saved with a timetable being written, in its batch;
+// the screen that is current stays so.
+void SaveKindsWithTimetable();
+
 // Carrying of whole-year edits into the spans after a screen of the type
 // closed; none until the span screens install one.
 using SpanPropagator = void (*)(int screenType, const CTableSnapshot& before);
