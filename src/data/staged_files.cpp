@@ -141,7 +141,13 @@ bool PutDataFilesInPlace(std::string_view folder, std::string_view staging, bool
         const std::string data = JoinFolder(folder, name);
         const std::string stem = data.substr(0, data.rfind('.'));
         if (!FileExists(staged)) {
+            // A file the batch removes on purpose takes its backup with it
+            // (the data file first): a start must not take the backup for
+            // what a commit ended half way left, and put it back.
+            const std::string bak = stem + ".BAK";
             if (PathExists(data) && !RemoveFile(data)) return false;
+            if (PathExists(bak) && !RemoveFile(bak)) return false;
+            placed = true;
             continue;
         }
         if (passOverSame && FileExists(data) && SameBytes(staged, data)) continue;

@@ -56,7 +56,7 @@ StagedBatch FinishStagedFiles(std::string_view folder, std::string_view staging)
 // A batch of some data files of a folder ("NAME.DAT", as names lists them):
 // each one staging holds is committed in place of the folder's file of that
 // name as a save commits it (the file it replaces becomes its backup), and
-// each one staging lacks is removed from the folder (its backup stays). The
+// each one staging lacks is removed from the folder with its backup. The
 // mark names the files, so that a start finishes the batch from it alone;
 // a file already as staged is not committed again, so that its backup stays
 // the file of before. False when a step failed: the mark then stays, unless

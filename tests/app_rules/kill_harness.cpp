@@ -280,6 +280,11 @@ void NextStartAndSave(const std::string& folder, const Original& original, const
     };
     for (const std::string& name : backups) {
         if (fs::exists(fs::path(folder) / name)) continue;
+        // A data file the step removes on purpose takes its backup with it.
+        const std::string data = name.substr(0, name.size() - 4) + ".DAT";
+        if (original.outcomes.size() > 1 && original.outcomes[1].files.count(data) == 0 &&
+            !fs::exists(fs::path(folder) / data))
+            continue;
         ++figures->lostBackups;
         fault(name + " had a backup and has none");
     }
