@@ -153,7 +153,9 @@ TEST_F(ExitSaveBatch, AFailingStepLeavesTheWholeSaveUndoneOrToTheNextStart) {
             EXPECT_EQ(name.find(".$$$"), std::string::npos) << name;
         for (int n = 2; n <= 20; ++n) {
             const int* flag = MasterDataModifiedFlag(n);
-            if (flag != nullptr) EXPECT_TRUE(*flag == 1 || MasterDataSaveBlocked(n)) << n;
+            if (flag != nullptr) {
+                EXPECT_TRUE(*flag == 1 || MasterDataSaveBlocked(n)) << n;
+            }
         }
         if (!c.unfinished) {
             ASSERT_EQ(static_cast<int>(host.shown.size()), kinds);
