@@ -12,6 +12,7 @@
 #include "data/data_file_writer.h"
 #include "data/data_paths.h"
 #include "data/elective_group_rec.h"
+#include "data/grids.h"
 #include "data/master_data_files.h"
 #include "data/piece_rec.h"
 #include "data/pieces.h"
@@ -32,6 +33,10 @@ SpanPropagator g_spanPropagator = nullptr;
 // A save of the kinds is under way: a timetable written inside it does not
 // save them again.
 bool g_savingKinds = false;
+// The board's changes the work copy lacks go with the kinds saved: a
+// screen's closing (the exit's included) or a named timetable's write is
+// saving.
+bool g_workCopyGoes = false;
 
 struct SavedKind {
     int number;
@@ -157,10 +162,12 @@ int SaveAllMasterData() {
         // The board changed since the work copy was written (a delete took
         // placements off it): the work copy goes with the kinds it names
         // pieces by, so that no start finds it naming the pieces of before.
-        if (!tried.empty() && !g_savingKinds && !g_dataSetDir.empty()) {
+        if (!tried.empty() && g_workCopyGoes && g_prinaltoMode == 0 && !g_dataSetDir.empty()) {
+            const bool saving = g_savingKinds;
             g_savingKinds = true;
+            g_workCopyGoes = false;
             SaveWorkCopyOnLeave(g_dataSetDir);
-            g_savingKinds = false;
+            g_savingKinds = saving;
         }
         batch.CommitQueued();
         if (batch.Unfinished())
@@ -181,7 +188,7 @@ int SaveAllMasterData() {
     return failed;
 }
 
-void SaveKindsWithTimetable() {
+void SaveKindsWithTimetable(bool workCopy) {
     if (g_envUpdate != 1 || g_savingKinds) return;
     const bool highSchool = g_schoolKind == kHighSchoolEdition;
     bool any = g_relinkNeeded == 1;
@@ -191,7 +198,12 @@ void SaveKindsWithTimetable() {
     }
     if (!any) return;
     const int screen = g_currentScreenType;
+    // The work copy goes too when the timetable written is another.
+    g_savingKinds = true;
+    g_workCopyGoes = !workCopy;
     SaveAllMasterData();
+    g_workCopyGoes = false;
+    g_savingKinds = false;
     g_currentScreenType = screen;
 }
 
@@ -202,7 +214,9 @@ void SetSpanPropagator(SpanPropagator propagator) {
 void SaveOnScreenClosed(int screenType) {
     CTableSnapshot before;
     before.TakeSubjectNames();
+    g_workCopyGoes = true;
     SaveAllMasterData();
+    g_workCopyGoes = false;
     if (g_spanPropagator != nullptr) g_spanPropagator(screenType, before);
 }
 

@@ -146,7 +146,7 @@ int WriteTimetableFile(std::string_view folder, std::string_view baseName, int) 
             }
         }
         if (result != kWritten) batch.Abandon(kTimetablePart);
-        if (result == kWritten && g_kindsSaver != nullptr) g_kindsSaver();
+        if (result == kWritten && g_kindsSaver != nullptr) g_kindsSaver(workCopy);
         batch.CommitQueued();
         if (result == kWritten && batch.Failed(kTimetablePart)) result = kWriteFailed;
     }

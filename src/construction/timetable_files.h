@@ -28,8 +28,9 @@ inline constexpr int kTimetableWriteHeld = 3;
 // master files not yet written.
 int WriteTimetableFile(std::string_view folder, std::string_view baseName, int ignored);
 // Saves every modified master-data kind into the open commit batch and
-// commits it; installed by the start.
-using TimetableKindsSaver = void (*)();
+// commits it (workCopy: the timetable written is the work copy); installed
+// by the start.
+using TimetableKindsSaver = void (*)(bool workCopy);
 void SetTimetableKindsSaver(TimetableKindsSaver saver);
 
 // What a timetable read left out besides its result.
