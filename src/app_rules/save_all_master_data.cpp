@@ -5,12 +5,14 @@
 
 #include "app_rules/master_save_guard.h"
 #include "base/host.h"
+#include "construction/console_operations.h"
 #include "construction/relink.h"
 #include "construction/special_subject_pieces.h"
 #include "data/commit_batch.h"
 #include "data/data_file_writer.h"
 #include "data/data_paths.h"
 #include "data/elective_group_rec.h"
+#include "data/grids.h"
 #include "data/master_data_files.h"
 #include "data/piece_rec.h"
 #include "data/pieces.h"
@@ -28,6 +30,13 @@ namespace kvr {
 namespace {
 
 SpanPropagator g_spanPropagator = nullptr;
+// A save of the kinds is under way: a timetable written inside it does not
+// save them again.
+bool g_savingKinds = false;
+// The board's changes the work copy lacks go with the kinds saved: a
+// screen's closing (the exit's included) or a named timetable's write is
+// saving.
+bool g_workCopyGoes = false;
 
 struct SavedKind {
     int number;
@@ -150,10 +159,24 @@ int SaveAllMasterData() {
             if (!IsModified(kind.number) || !MaySave(kind.number)) continue;
             tried.push_back({kind.number, SaveMasterData(kind.number)});
         }
+        // The board changed since the work copy was written (a delete took
+        // placements off it): the work copy goes with the kinds it names
+        // pieces by, so that no start finds it naming the pieces of before.
+        if (!tried.empty() && g_workCopyGoes && g_prinaltoMode == 0 && !g_dataSetDir.empty()) {
+            const bool saving = g_savingKinds;
+            g_savingKinds = true;
+            g_workCopyGoes = false;
+            SaveWorkCopyOnLeave(WorkCopyFolder());
+            g_savingKinds = saving;
+        }
         batch.CommitQueued();
+        if (batch.Unfinished())
+            CurrentHost().ShowText(kUnfinishedSaveText, folder, MessageIcon::kWarning);
         for (const Tried& t : tried) {
             if (t.result == kWritten && !batch.Failed(t.number)) continue;
             ++failed;
+            // The kinds of an unfinished batch are put in place by the next start.
+            if (batch.Unfinished() && t.result == kWritten) continue;
             CurrentHost().ShowText(std::string(SavedKindText(t.number)) + kNotWrittenText, folder,
                                    MessageIcon::kInformation);
         }
@@ -165,6 +188,25 @@ int SaveAllMasterData() {
     return failed;
 }
 
+void SaveKindsWithTimetable(bool workCopy) {
+    if (g_envUpdate != 1 || g_savingKinds) return;
+    const bool highSchool = g_schoolKind == kHighSchoolEdition;
+    bool any = g_relinkNeeded == 1;
+    for (const SavedKind& kind : kSaveOrder) {
+        if (kind.highSchoolOnly && !highSchool) continue;
+        any = any || (IsModified(kind.number) && MaySave(kind.number));
+    }
+    if (!any) return;
+    const int screen = g_currentScreenType;
+    // The work copy goes too when the timetable written is another.
+    g_savingKinds = true;
+    g_workCopyGoes = !workCopy;
+    SaveAllMasterData();
+    g_workCopyGoes = false;
+    g_savingKinds = false;
+    g_currentScreenType = screen;
+}
+
 void SetSpanPropagator(SpanPropagator propagator) {
     g_spanPropagator = propagator;
 }
@@ -172,7 +214,9 @@ void SetSpanPropagator(SpanPropagator propagator) {
 void SaveOnScreenClosed(int screenType) {
     CTableSnapshot before;
     before.TakeSubjectNames();
+    g_workCopyGoes = true;
     SaveAllMasterData();
+    g_workCopyGoes = false;
     if (g_spanPropagator != nullptr) g_spanPropagator(screenType, before);
 }
 

@@ -20,6 +20,11 @@ std::string CurrentSpanFolderName();
 // the environment's update mode is 1. Returns the number of failed kinds.
 int SaveAllMasterData();
 
+// The modified kinds saved with a timetable being written, in its batch
+// (with the work copy, when the board has changes it lacks and the
+// timetable written is another); the screen that is current stays so.
+void SaveKindsWithTimetable(bool workCopy);
+
 // Carrying of whole-year edits into the spans after a screen of the type
 // closed; none until the span screens install one.
 using SpanPropagator = void (*)(int screenType, const CTableSnapshot& before);

@@ -11,6 +11,7 @@
 #include "base/host.h"
 #include "construction/board_state.h"
 #include "construction/kept_placements.h"
+#include "construction/timetable_files.h"
 #include "construction/timetable_write_hold.h"
 #include "data/basic_settings.h"
 #include "data/checked_load.h"
@@ -151,69 +152,96 @@ int DeleteUnregisteredCodes(const bool skipKind[128]) {
 
 namespace {
 
-// An import of shared entries that was ended before it had put its data set
-// in place is finished or dropped before anything is read; a data set left
-// part old, part new is not loaded, so that no save writes it.
-bool FinishInterruptedImport(StartupLoadReport* out) {
+// A step of several files ended half way, as a start finds it.
+struct InterruptedStep {
+    const char* name;    // 「読込」, 通年のサイクルの変更, 保存
+    const char* before;  // what the data are as before: 「読込」, 変更, 保存
+    const char* kept;    // where the files of after are when it cannot be finished
+    bool* finished;
+    bool* dropped;
+};
+
+// Finishes or drops what the step left in the folder (span: "" for the
+// data set's own folder, else the span folder's name) and says which; one
+// that can be neither leaves the data set unloaded, so that no save writes
+// it. In read-only mode nothing is written: a step that was ready to be put
+// in place leaves the data set unloaded, one never begun is passed over.
+bool FinishInterrupted(const InterruptedStep& step,
+                       StagedBatch (*finish)(std::string_view, std::string_view),
+                       const std::string& folder, const std::string& staging,
+                       const std::string& span, StartupLoadReport* out) {
     Host& host = CurrentHost();
-    switch (FinishStagedFiles(g_baseDir, JoinFolder(g_baseDir, kImportStagingFolder))) {
+    const std::string where = span.empty() ? "" : "期間のフォルダ " + span + " の";
+    const std::string name = "前回の" + where + step.name;
+    if (g_envUpdate == kReadOnlyUpdate) {
+        if (!IsStagedBatchMarked(staging)) return true;
+        out->problem = name +
+                       "が途中で終わっています。読み取り専用のため、最後まで行うことが"
+                       "できません。\r\n書き込みのできる状態で起動してください。";
+        host.ShowText(out->problem, kStartupCaption, MessageIcon::kError);
+        return false;
+    }
+    switch (finish(folder, staging)) {
         case StagedBatch::kNone:
+        case StagedBatch::kWasPlaced:
+            // A batch already whole in place: only its folder was left.
             return true;
         case StagedBatch::kFinished:
-            out->importFinished = true;
-            host.ShowText(
-                "前回の「読込」が途中で終わっていたため、最後まで行いました。\r\n"
-                "内容を確認してください。",
-                kStartupCaption, MessageIcon::kInformation);
+            *step.finished = true;
+            host.ShowText(name +
+                              "が途中で終わっていたため、最後まで行いました。\r\n"
+                              "内容を確認してください。",
+                          kStartupCaption, MessageIcon::kInformation);
             return true;
         case StagedBatch::kDropped:
-            out->importDropped = true;
-            host.ShowText(
-                "前回の「読込」が途中で終わっていたため、取り消しました。\r\n"
-                "データは「読込」の前のままです。",
-                kStartupCaption, MessageIcon::kInformation);
+            *step.dropped = true;
+            host.ShowText(name + "が途中で終わっていたため、取り消しました。\r\nデータは" +
+                              step.before + "の前のままです。",
+                          kStartupCaption, MessageIcon::kInformation);
             return true;
         case StagedBatch::kFailed:
             break;
     }
-    out->problem =
-        "前回の「読込」が途中で終わっていて、最後まで行うことができませんでした。\r\n"
-        "データフォルダの import_backup に「読込」の前のデータがあります。";
+    out->problem = name +
+                   "が途中で終わっていて、最後まで行うことができませんでした。\r\n"
+                   "データフォルダの " +
+                   (span.empty() ? "" : span + "\\") + step.kept;
     host.ShowText(out->problem, kStartupCaption, MessageIcon::kError);
     return false;
 }
 
-// A change of the whole year's week cycle ended half way is finished or
-// undone before the basic settings are read; one that can be neither
-// leaves the data set unloaded, so that no save writes it.
-bool FinishInterruptedCycleChange(StartupLoadReport* out) {
-    Host& host = CurrentHost();
-    switch (FinishStagedDataFiles(g_baseDir, JoinFolder(g_baseDir, kCycleStagingFolder))) {
-        case StagedBatch::kNone:
-            return true;
-        case StagedBatch::kFinished:
-            out->cycleChangeFinished = true;
-            host.ShowText(
-                "前回の通年のサイクルの変更が途中で終わっていたため、最後まで行いました。\r\n"
-                "内容を確認してください。",
-                kStartupCaption, MessageIcon::kInformation);
-            return true;
-        case StagedBatch::kDropped:
-            out->cycleChangeDropped = true;
-            host.ShowText(
-                "前回の通年のサイクルの変更が途中で終わっていたため、取り消しました。\r\n"
-                "データは変更の前のままです。",
-                kStartupCaption, MessageIcon::kInformation);
-            return true;
-        case StagedBatch::kFailed:
-            break;
+// An import of shared entries, a change of the whole year's week cycle and
+// a save of several files ended half way are finished or undone before
+// anything is read.
+bool FinishInterruptedSteps(StartupLoadReport* out) {
+    const std::string base = g_baseDir;
+    const std::string importKept =
+        std::string(" に「読込」の前のデータがあります。").insert(0, kImportBackupFolder);
+    const std::string cycleKept =
+        std::string(kCycleStagingFolder) + " に変更の後のファイルがあります。";
+    const std::string saveKept =
+        std::string(kSaveStagingFolder) + " に保存の後のファイルがあります。";
+    const InterruptedStep import{"「読込」", "「読込」", importKept.c_str(), &out->importFinished,
+                                 &out->importDropped};
+    const InterruptedStep cycle{"通年のサイクルの変更", "変更", cycleKept.c_str(),
+                                &out->cycleChangeFinished, &out->cycleChangeDropped};
+    const InterruptedStep save{"保存", "保存", saveKept.c_str(), &out->saveFinished,
+                               &out->saveDropped};
+    if (!FinishInterrupted(import, FinishStagedFiles, base, JoinFolder(base, kImportStagingFolder),
+                           "", out) ||
+        !FinishInterrupted(cycle, FinishStagedDataFiles, base,
+                           JoinFolder(base, kCycleStagingFolder), "", out) ||
+        !FinishInterrupted(save, FinishStagedDataFiles, base, JoinFolder(base, kSaveStagingFolder),
+                           "", out))
+        return false;
+    // Each span's folder keeps its own master data, saved while it is current.
+    for (const std::string& span : SpanFoldersIn(base)) {
+        const std::string folder = JoinFolder(base, span);
+        if (!FinishInterrupted(save, FinishStagedDataFiles, folder,
+                               JoinFolder(folder, kSaveStagingFolder), span, out))
+            return false;
     }
-    out->problem = std::string(
-                       "前回の通年のサイクルの変更が途中で終わっていて、最後まで行うことができませ"
-                       "んでした。\r\nデータフォルダの ") +
-                   kCycleStagingFolder + " に変更の後のファイルがあります。";
-    host.ShowText(out->problem, kStartupCaption, MessageIcon::kError);
-    return false;
+    return true;
 }
 
 }  // namespace
@@ -225,6 +253,8 @@ int LoadStartupDataSet(StartupLoadReport* report) {
     Host& host = CurrentHost();
     g_startupDone = 0;
     ClearMasterDataSaveBlocks();
+    ReleaseFoldersHeldByBatches();
+    SetTimetableKindsSaver(SaveKindsWithTimetable);
     ReleaseTimetableWrites();
 
     SetDefaultNames();
@@ -237,7 +267,7 @@ int LoadStartupDataSet(StartupLoadReport* report) {
         host.ShowText(out.problem, kStartupCaption, MessageIcon::kError);
         return 0;
     }
-    if (!FinishInterruptedImport(&out) || !FinishInterruptedCycleChange(&out)) return 0;
+    if (!FinishInterruptedSteps(&out)) return 0;
     const std::string root = g_dataSetDir.empty() ? g_baseDir : g_dataSetDir;
     DropDataSetLeftovers(root);
     const std::vector<std::string> unfinished = UnfinishedTimetableSaves(root);

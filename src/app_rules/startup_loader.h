@@ -50,6 +50,9 @@ struct StartupLoadReport {
     // So was a change of the whole year's week cycle.
     bool cycleChangeFinished = false;
     bool cycleChangeDropped = false;
+    // So was a save of several files (in the data set's folder or a span's).
+    bool saveFinished = false;
+    bool saveDropped = false;
     int deletedCodes = 0;
     std::string problem;  // why nothing was loaded
 };

@@ -13,6 +13,7 @@
 #include "construction/timetable_line.h"
 #include "construction/timetable_write_hold.h"
 #include "construction/week_cells.h"
+#include "data/commit_batch.h"
 #include "data/data_file_writer.h"
 #include "data/data_paths.h"
 #include "data/default_names.h"
@@ -29,6 +30,10 @@ int g_relinkErrorCount = 0;
 int g_timetableUnsaved = 0;
 
 namespace {
+
+TimetableKindsSaver g_kindsSaver = nullptr;
+// The batch part of a timetable's files.
+constexpr int kTimetablePart = 100;
 
 constexpr const char* kWriteText = "時間割ファイル書き込み中";
 constexpr const char* kWorkCopyText = "時間割テンプファイル保存中";
@@ -130,12 +135,27 @@ int WriteTimetableFile(std::string_view folder, std::string_view baseName, int) 
     CurrentHost().BeginProgress(workCopy ? kWorkCopyText : kWriteText);
     int done = 0;
     int result = kWritten;
-    for (int pass = 0; pass < Passes() && result == kWritten; ++pass) {
-        result = WritePass(folder, baseName, pass, &done, total);
+    {
+        // The two weeks' files and the master data they name go in place as one.
+        CommitBatch batch;
+        {
+            CommitPart part(kTimetablePart, nullptr);
+            for (int pass = 0; pass < Passes() && result == kWritten; ++pass) {
+                result = WritePass(folder, baseName, pass, &done, total);
+            }
+        }
+        if (result != kWritten) batch.Abandon(kTimetablePart);
+        if (result == kWritten && g_kindsSaver != nullptr) g_kindsSaver(workCopy);
+        batch.CommitQueued();
+        if (result == kWritten && batch.Failed(kTimetablePart)) result = kWriteFailed;
     }
     CurrentHost().EndProgress();
     SetShownDayCount(0);
     return result;
+}
+
+void SetTimetableKindsSaver(TimetableKindsSaver saver) {
+    g_kindsSaver = saver;
 }
 
 int ReadTimetableFile(std::string_view folder, std::string_view baseName, int progress,

@@ -22,8 +22,17 @@ inline constexpr int kTimetableWriteHeld = 3;
 
 // 0 written, 1 read-only or the temporary file could not be opened, 2 a
 // write, the close or the commit failed (the previous file stays),
-// kTimetableWriteHeld.
+// kTimetableWriteHeld. The master data the board's pieces come from that
+// are not yet saved go into the same batch as the timetable's files (see
+// SetTimetableKindsSaver), so that no timetable on disk names pieces by
+// master files not yet written.
 int WriteTimetableFile(std::string_view folder, std::string_view baseName, int ignored);
+// Saves every modified master-data kind into the open commit batch and
+// commits it (workCopy: the timetable written is the work copy); installed
+// by the start.
+using TimetableKindsSaver = void (*)(bool workCopy);
+void SetTimetableKindsSaver(TimetableKindsSaver saver);
+
 // What a timetable read left out besides its result.
 struct TimetableReadReport {
     int lines = 0;          // record lines read

@@ -163,6 +163,7 @@ bool RecoverDataFile(std::string_view folder, std::string_view baseName, Checked
         out->keptTemps.push_back(kept);
         if (kept.empty()) {
             out->notRecovered.push_back(name + ".DAT");
+            out->trouble = LoadTrouble::kTempNotKept;
             return false;
         }
     }
@@ -395,7 +396,7 @@ CheckedLoad LoadMasterDataChecked(int loadNumber) {
     if (!out.notRecovered.empty()) {
         // Loading the kind as new would let its next save replace the backup.
         out.result = kUnreadableResult;
-        out.trouble = LoadTrouble::kNotRecovered;
+        if (out.trouble != LoadTrouble::kTempNotKept) out.trouble = LoadTrouble::kNotRecovered;
         return out;
     }
     int fileLines = 0;
@@ -467,6 +468,10 @@ const char* LoadTroubleText(LoadTrouble trouble) {
             return "ファイルを開けません。ほかのプログラムが使用中か、読み取りの権限がありません。";
         case LoadTrouble::kNotRecovered:
             return "ファイルがなく、バックアップから元に戻すこともできませんでした。";
+        case LoadTrouble::kTempNotKept:
+            return "ファイルがなく、保存の途中で残ったファイルを確認用の名前 (.CHK、.CH1～.CH9) "
+                   "で残せなかったため、バックアップから元に戻していません。\r\n"
+                   ".CHK から .CH9 のファイルを整理してから、もう一度起動してください。";
         case LoadTrouble::kEmpty:
             return "ファイルが空です。";
         case LoadTrouble::kNoHeader:

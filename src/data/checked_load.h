@@ -17,6 +17,8 @@ enum class LoadTrouble {
     kNone,
     kUnreadable,      // the file is there but cannot be opened
     kNotRecovered,    // the file is missing and its backup could not be taken back
+    kTempNotKept,     // the file is missing, and its save's temporary file could not be
+                      // kept under a check name: the backup is not taken back over it
     kEmpty,           // the file holds not even its header line
     kNoHeader,        // the first line is not a data-file header
     kBadVersion,      // the header names an unknown data version

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "data/file_commit.h"
+#include "data/master_data_files.h"
 #include "data/native_path.h"
+#include "data/staged_files.h"
 
 namespace kvr {
 
@@ -35,6 +37,8 @@ struct CommitBatch::State {
     std::vector<Queued> queue;
     int openPart = -1;
     bool committing = false;
+    bool passOverSame = false;
+    bool unfinished = false;
 
     void Fail(Part& part) {
         part.failed = true;
@@ -55,38 +59,74 @@ struct CommitBatch::State {
         committing = true;
         const std::vector<Queued> taken = std::move(queue);
         queue.clear();
-        std::vector<std::string> tmps;
-        for (const Queued& q : taken) {
-            if (!q.tmp.empty()) tmps.push_back(q.tmp);
-        }
-        const std::vector<bool> flushed = SyncFiles(tmps);
-        std::size_t file = 0;
+        // The files of each folder, in the order written.
         std::vector<std::string> folders;
-        for (const Queued& q : taken) {
-            Part& part = parts[q.part];
-            if (q.tmp.empty()) {
-                if (!part.failed && q.after) q.after();
-                continue;
-            }
-            const bool ready = flushed[file++];
-            if (part.failed) {
+        std::vector<std::vector<std::size_t>> ofFolder;
+        for (std::size_t n = 0; n < taken.size(); ++n) {
+            const Queued& q = taken[n];
+            if (q.tmp.empty()) continue;
+            if (parts[q.part].failed) {
                 // A writer stops at its first failed file: this one would
                 // never have been written.
                 RemoveFile(q.tmp);
                 continue;
             }
-            const int result = FileExists(q.tmp) ? CommitFlushedFile(q.data, q.bak, q.tmp, ready)
-                                                 : CommitDataFile(q.data, q.bak, q.tmp);
-            if (result != kCommitted) Fail(part);
             const std::string folder = FolderOfPath(q.data);
-            if (result == kCommitted &&
-                std::find(folders.begin(), folders.end(), folder) == folders.end())
+            const auto at = std::find(folders.begin(), folders.end(), folder);
+            if (at == folders.end()) {
                 folders.push_back(folder);
+                ofFolder.push_back({n});
+            } else {
+                ofFolder[static_cast<std::size_t>(at - folders.begin())].push_back(n);
+            }
         }
-        // The renames stand on the disk only once their folder is flushed:
-        // once for each folder, after all of them.
-        for (const std::string& folder : folders) SyncFolder(folder);
+        for (std::size_t f = 0; f < folders.size(); ++f) {
+            if (ofFolder[f].size() == 1) {
+                CommitOne(taken[ofFolder[f].front()]);
+            } else {
+                CommitTogether(folders[f], taken, ofFolder[f]);
+            }
+        }
+        for (const Queued& q : taken) {
+            if (q.tmp.empty() && !parts[q.part].failed && q.after) q.after();
+        }
         committing = false;
+    }
+
+    // One file alone is put in place whole by its own commit.
+    void CommitOne(const Queued& q) {
+        Part& part = parts[q.part];
+        const int result = FileExists(q.tmp)
+                               ? CommitFlushedFile(q.data, q.bak, q.tmp, SyncFiles({q.tmp}).front())
+                               : CommitDataFile(q.data, q.bak, q.tmp);
+        if (result != kCommitted) {
+            Fail(part);
+            return;
+        }
+        // The rename stands on the disk only once its folder is flushed.
+        SyncFolder(FolderOfPath(q.data));
+    }
+
+    // The files of one folder are put in place as one batch: a program
+    // ended anywhere leaves all of them as they were or all of them new,
+    // and a batch that fails leaves every one as it was, so every part
+    // with a file in it fails.
+    void CommitTogether(const std::string& folder, const std::vector<Queued>& taken,
+                        const std::vector<std::size_t>& files) {
+        std::vector<StagedSaveFile> staged;
+        for (const std::size_t n : files) {
+            const std::string& data = taken[n].data;
+            staged.push_back({taken[n].tmp, data.substr(FolderOfPath(data).size())});
+        }
+        const StagedSave result = CommitSaveAsOneBatch(folder, staged, passOverSame);
+        if (result == StagedSave::kCommitted) return;
+        if (result == StagedSave::kUnfinished) unfinished = true;
+        for (const std::size_t n : files) {
+            Part& part = parts[taken[n].part];
+            Fail(part);
+            // What the next start puts in place is not written over before.
+            if (result == StagedSave::kUnfinished) SetMasterDataSaveBlock(part.key, true);
+        }
     }
 };
 
@@ -94,13 +134,18 @@ namespace {
 CommitBatch::State* g_open = nullptr;
 }  // namespace
 
-CommitBatch::CommitBatch() : state_(std::make_unique<State>()), outer_(g_open) {
-    g_open = state_.get();
+CommitBatch::CommitBatch(bool passOverSame) : state_(g_open) {
+    if (state_ != nullptr) return;
+    own_ = std::make_unique<State>();
+    own_->passOverSame = passOverSame;
+    state_ = own_.get();
+    g_open = state_;
 }
 
 CommitBatch::~CommitBatch() {
+    if (own_ == nullptr) return;
     state_->CommitQueued();
-    g_open = outer_;
+    g_open = nullptr;
 }
 
 void CommitBatch::CommitQueued() {
@@ -112,6 +157,18 @@ bool CommitBatch::Failed(int key) const {
         if (it->key == key) return it->failed;
     }
     return false;
+}
+
+void CommitBatch::Abandon(int key) {
+    for (auto it = state_->parts.rbegin(); it != state_->parts.rend(); ++it) {
+        if (it->key != key) continue;
+        state_->Fail(*it);
+        return;
+    }
+}
+
+bool CommitBatch::Unfinished() const {
+    return state_->unfinished;
 }
 
 bool CommitBatch::Pending(int key) const {

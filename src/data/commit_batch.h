@@ -13,10 +13,17 @@
 
 namespace kvr {
 
+// The files of one folder are put in place as one batch (a single file by
+// its own commit): a program ended anywhere leaves all of them old or all
+// new, and a batch that could not be put in place fails every part with a
+// file in it. A batch made while another is open is part of that one: its
+// files wait for the outer batch, and its commit commits all of them.
 class CommitBatch {
   public:
-    CommitBatch();
-    // Commits what is still queued.
+    // passOverSame: a file written with the bytes its data file has is not
+    // put in place, so that its backup stays the file of before the batch.
+    explicit CommitBatch(bool passOverSame = false);
+    // Commits what is still queued (the outer batch's, when this one joined it).
     ~CommitBatch();
     CommitBatch(const CommitBatch&) = delete;
     CommitBatch& operator=(const CommitBatch&) = delete;
@@ -26,14 +33,20 @@ class CommitBatch {
     // Whether the latest part of that key could not put one of its files in
     // place (known once its files are committed).
     bool Failed(int key) const;
+    // The latest part of that key is not to be put in place: a later file
+    // of it could not be written. Its files waiting are dropped at the commit.
+    void Abandon(int key);
+    // Whether a batch of files could be neither put in place nor undone:
+    // the next start puts it in place, and until then its folder is held.
+    bool Unfinished() const;
     // Whether a file of a part of that key waits for its commit.
     bool Pending(int key) const;
 
     struct State;
 
   private:
-    std::unique_ptr<State> state_;
-    State* outer_;
+    std::unique_ptr<State> own_;
+    State* state_;
 };
 
 // One kind's save within the open batch (without one it does nothing): the
@@ -53,6 +66,11 @@ class CommitPart {
     int index_ = -1;
     int outerIndex_ = -1;
 };
+
+// What the user is told of an unfinished batch of a save.
+inline constexpr char kUnfinishedSaveText[] =
+    "保存を最後まで行うことができませんでした。\n"
+    "プログラムを終了し、もう一度起動してください。起動するときに最後まで行います。";
 
 // For the writers' frame: queues the commit of a complete, closed temporary
 // file in the open part. False when no part is open: commit it now.

@@ -6,6 +6,7 @@
 #include "data/file_header.h"
 #include "data/native_path.h"
 #include "data/settings.h"
+#include "data/staged_files.h"
 
 namespace kvr {
 
@@ -51,6 +52,8 @@ int DataFileWriter::BeginAtPaths() {
     bakPath_ = g_bakPath;
     tmpPath_ = g_tmpPath;
     CommitIfQueued(tmpPath_);
+    // A batch still to be put in place by the next start would go over it.
+    if (IsFolderHeldByUnfinishedBatch(FolderOfPath(dataPath_))) return kNotWritten;
     if (FileExists(tmpPath_)) RemoveFile(tmpPath_);
     if (!AllowFileOp(FileOp::kOpenWrite, tmpPath_)) return kNotWritten;
     file_ = OpenFile(tmpPath_, "wb");

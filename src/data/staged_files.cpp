@@ -87,7 +87,7 @@ StagedBatch FinishBatch(std::string_view folder, std::string_view staging, PutBa
         // A batch put in place whose staging folder was being removed.
         if (!DirectoryExists(PlacedFolder(staging))) return StagedBatch::kNone;
         RemoveFolder(PlacedFolder(staging));
-        return StagedBatch::kFinished;
+        return StagedBatch::kWasPlaced;
     }
     if (!FileExists(JoinFolder(staging, kReadyMark))) {
         // The folder's files were never touched: a staging folder that
@@ -132,7 +132,7 @@ std::vector<std::string> MarkedNames(std::string_view staging) {
 
 // Each marked file put in place through a commit of its own; each step can
 // be made again after a kill, and a file already in place is passed over.
-bool PutDataFilesInPlace(std::string_view folder, std::string_view staging) {
+bool PutDataFilesInPlace(std::string_view folder, std::string_view staging, bool passOverSame) {
     const std::vector<std::string> names = MarkedNames(staging);
     if (names.empty()) return false;
     bool placed = false;
@@ -141,12 +141,20 @@ bool PutDataFilesInPlace(std::string_view folder, std::string_view staging) {
         const std::string data = JoinFolder(folder, name);
         const std::string stem = data.substr(0, data.rfind('.'));
         if (!FileExists(staged)) {
+            // A file the batch removes on purpose takes its backup with it
+            // (the data file first): a start must not take the backup for
+            // what a commit ended half way left, and put it back.
+            const std::string bak = stem + ".BAK";
             if (PathExists(data) && !RemoveFile(data)) return false;
+            if (PathExists(bak) && !RemoveFile(bak)) return false;
+            placed = true;
             continue;
         }
-        if (FileExists(data) && SameBytes(staged, data)) continue;
+        if (passOverSame && FileExists(data) && SameBytes(staged, data)) continue;
         const std::string tmp = stem + ".$$$";
-        if (!CopyFileOver(staged, tmp, true) ||
+        // A second name of the staged file, which reached the disk before
+        // the mark (a copy where there are no links is flushed on its own).
+        if (!LinkOrCopyFileOver(staged, tmp) ||
             CommitFlushedFile(data, stem + ".BAK", tmp, true) != kCommitted)
             return false;
         placed = true;
@@ -157,7 +165,7 @@ bool PutDataFilesInPlace(std::string_view folder, std::string_view staging) {
 }  // namespace
 
 bool CommitStagedDataFiles(std::string_view folder, std::string_view staging,
-                           const std::vector<std::string>& names) {
+                           const std::vector<std::string>& names, bool passOverSame) {
     std::vector<std::string> paths;
     std::string mark;
     for (const std::string& name : names) {
@@ -168,11 +176,103 @@ bool CommitStagedDataFiles(std::string_view folder, std::string_view staging,
     const std::vector<bool> synced = SyncFiles(paths);
     if (std::find(synced.begin(), synced.end(), false) != synced.end()) return false;
     if (!WriteFileOver(JoinFolder(staging, kReadyMark), mark) || !SyncFolder(staging)) return false;
-    return PutDataFilesInPlace(folder, staging) && RetireStagingFolder(folder, staging);
+    return PutDataFilesInPlace(folder, staging, passOverSame) &&
+           RetireStagingFolder(folder, staging);
 }
 
 StagedBatch FinishStagedDataFiles(std::string_view folder, std::string_view staging) {
-    return FinishBatch(folder, staging, PutDataFilesInPlace);
+    return FinishBatch(folder, staging, [](std::string_view f, std::string_view s) {
+        return PutDataFilesInPlace(f, s, true);
+    });
+}
+
+namespace {
+
+std::vector<std::string> g_heldFolders;
+
+bool SameFolder(std::string_view a, std::string_view b) {
+    std::error_code ec;
+    const bool same = fs::equivalent(FsPath(a.empty() ? "." : a), FsPath(b.empty() ? "." : b), ec);
+    return !ec && same;
+}
+
+bool MakeFolder(std::string_view folder) {
+    if (!AllowFileOp(FileOp::kOpenWrite, folder)) return false;
+    std::error_code ec;
+    fs::create_directory(FsPath(folder), ec);
+    return DirectoryExists(folder);
+}
+
+}  // namespace
+
+StagedSave CommitSaveAsOneBatch(std::string_view folder, const std::vector<StagedSaveFile>& files,
+                                bool passOverSame) {
+    const std::string staging = JoinFolder(folder, kSaveStagingFolder);
+    auto drop = [&] {
+        RemoveFolder(staging);
+        for (const StagedSaveFile& file : files) {
+            if (FileExists(file.tmpPath)) RemoveFile(file.tmpPath);
+        }
+        return StagedSave::kNotCommitted;
+    };
+    // A batch of an earlier save that is still to be put in place is not
+    // written over.
+    if (IsFolderHeldByUnfinishedBatch(folder) || FileExists(JoinFolder(staging, kReadyMark)))
+        return drop();
+    if (!RemoveFolder(staging) || !MakeFolder(staging)) return drop();
+    std::vector<std::string> names;
+    for (const StagedSaveFile& file : files) {
+        if (!RenameFile(file.tmpPath, JoinFolder(staging, file.name))) return drop();
+        names.push_back(file.name);
+    }
+    if (CommitStagedDataFiles(folder, staging, names, passOverSame)) return StagedSave::kCommitted;
+    // Tried once more as the next start would: dropped when it was never
+    // marked, else finished if it can be.
+    switch (FinishStagedDataFiles(folder, staging)) {
+        case StagedBatch::kNone:
+        case StagedBatch::kFinished:
+        case StagedBatch::kWasPlaced:
+            return StagedSave::kCommitted;
+        case StagedBatch::kDropped:
+            return StagedSave::kNotCommitted;
+        case StagedBatch::kFailed:
+            break;
+    }
+    HoldFolderForUnfinishedBatch(folder);
+    return StagedSave::kUnfinished;
+}
+
+bool IsStagedBatchMarked(std::string_view staging) {
+    return FileExists(JoinFolder(staging, kReadyMark));
+}
+
+std::vector<std::string> SpanFoldersIn(std::string_view folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(FsPath(folder), ec)) {
+        if (!entry.is_directory(ec)) continue;
+        const std::string name = StoredName(entry.path().filename());
+        if (name.size() == 8 &&
+            std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void HoldFolderForUnfinishedBatch(std::string_view folder) {
+    if (!IsFolderHeldByUnfinishedBatch(folder)) g_heldFolders.emplace_back(folder);
+}
+
+bool IsFolderHeldByUnfinishedBatch(std::string_view folder) {
+    for (const std::string& held : g_heldFolders) {
+        if (held == folder || SameFolder(held, folder)) return true;
+    }
+    return false;
+}
+
+void ReleaseFoldersHeldByBatches() {
+    g_heldFolders.clear();
 }
 
 }  // namespace kvr

@@ -22,6 +22,10 @@ inline constexpr char kImportBackupMakingFolder[] = "import_backup_new";
 // Where a change of the whole year's week cycle builds the data set's files
 // it rewrites.
 inline constexpr char kCycleStagingFolder[] = "cycle_work";
+// Where a save of several files of one folder (master-data kinds, with the
+// timetable that names their pieces) gathers them before they are put in
+// place together.
+inline constexpr char kSaveStagingFolder[] = "save_work";
 // The staging folder's name, with this added, once its batch is in place
 // and while its files are removed.
 inline constexpr char kPlacedSuffix[] = "_done";
@@ -40,10 +44,11 @@ bool CommitStagedFiles(std::string_view folder, std::string_view staging);
 bool RemoveStagingFolder(std::string_view staging);
 
 enum class StagedBatch {
-    kNone,      // no staging folder
-    kFinished,  // the mark was there, or the batch was in place: it is in place now
-    kDropped,   // no mark: the unfinished staging folder was dropped
-    kFailed,    // the batch could not be finished: the folder is part old, part new
+    kNone,       // no staging folder
+    kFinished,   // the mark was there: the batch is in place now
+    kWasPlaced,  // the batch had been put in place whole; only its folder was left
+    kDropped,    // no mark: the unfinished staging folder was dropped
+    kFailed,     // the batch could not be finished: the folder is part old, part new
 };
 // For the start: finishes or drops what an interrupted batch left.
 StagedBatch FinishStagedFiles(std::string_view folder, std::string_view staging);
@@ -51,15 +56,48 @@ StagedBatch FinishStagedFiles(std::string_view folder, std::string_view staging)
 // A batch of some data files of a folder ("NAME.DAT", as names lists them):
 // each one staging holds is committed in place of the folder's file of that
 // name as a save commits it (the file it replaces becomes its backup), and
-// each one staging lacks is removed from the folder (its backup stays). The
+// each one staging lacks is removed from the folder with its backup. The
 // mark names the files, so that a start finishes the batch from it alone;
 // a file already as staged is not committed again, so that its backup stays
 // the file of before. False when a step failed: the mark then stays, unless
 // nothing was marked yet (the staging folder is then the caller's to remove).
+// passOverSame false: each staged file is committed, the same bytes or not
+// (its backup is then the file of before), as long as the batch is not
+// put in place again after a kill.
 bool CommitStagedDataFiles(std::string_view folder, std::string_view staging,
-                           const std::vector<std::string>& names);
+                           const std::vector<std::string>& names, bool passOverSame = true);
+// Whether a staging folder holds a batch marked to be put in place (and
+// not yet put whole): the folder's files may be part old, part new.
+bool IsStagedBatchMarked(std::string_view staging);
+// The names of the span folders (eight digits) inside a folder.
+std::vector<std::string> SpanFoldersIn(std::string_view folder);
 // For the start: finishes or drops what an interrupted batch of data files
 // left.
 StagedBatch FinishStagedDataFiles(std::string_view folder, std::string_view staging);
+
+// The files of a save (each a complete temporary file with the name of the
+// data file it is to replace) put in place of the folder's files as one
+// batch of data files through the staging folder kSaveStagingFolder.
+struct StagedSaveFile {
+    std::string tmpPath;
+    std::string name;  // "NAME.DAT", "NAME.KVR", ...
+};
+enum class StagedSave {
+    kCommitted,
+    kNotCommitted,  // the folder's files are those of before
+    kUnfinished,    // marked but neither in place nor undone: the next start
+                    // puts it in place, and until then the folder is held
+};
+// passOverSame: a file with the bytes of the data file it would replace is
+// left out, so that the backup stays what it was.
+StagedSave CommitSaveAsOneBatch(std::string_view folder, const std::vector<StagedSaveFile>& files,
+                                bool passOverSame);
+
+// A folder whose batch could be neither finished nor undone in this run:
+// nothing more is written into it until a start has finished the batch.
+void HoldFolderForUnfinishedBatch(std::string_view folder);
+bool IsFolderHeldByUnfinishedBatch(std::string_view folder);
+// For the start: the folders' batches are its to finish.
+void ReleaseFoldersHeldByBatches();
 
 }  // namespace kvr

@@ -11,6 +11,7 @@
 #include "base/host.h"
 #include "construction/rescore.h"
 #include "construction/timetable_files.h"
+#include "data/commit_batch.h"
 #include "data/data_file_writer.h"
 #include "data/data_paths.h"
 #include "data/master_data_files.h"
@@ -386,6 +387,7 @@ int ChangeWholeYearCycleTo(const SpanCycle& cycle) {
             // Marked but not in place: the next start puts it in place, and
             // until then nothing of this run is written over those files.
             for (const int kind : {7, 8, 13}) BlockMasterDataSave(SaveNumberOfLoad(kind));
+            HoldFolderForUnfinishedBatch(folder);
             TellSpanEdit(
                 "通年のサイクルの変更を最後まで行うことができませんでした。\n"
                 "プログラムを終了し、もう一度起動してください。起動するときに最後まで行います。",
@@ -394,7 +396,13 @@ int ChangeWholeYearCycleTo(const SpanCycle& cycle) {
         }
     }
     TakeCycle(*g_spanList, cycle);
-    ApplySpanSettings(g_spanList);
+    {
+        // The lessons read back are written again as one batch, which
+        // passes over a file already as the change made it: its backup
+        // stays the file of before the change.
+        CommitBatch batch(true);
+        ApplySpanSettings(g_spanList);
+    }
     return 1;
 }
 

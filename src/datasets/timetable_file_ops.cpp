@@ -296,9 +296,11 @@ int PlaceTimetable(const std::string& folder, const std::string& base, bool writ
     // load that placed only part of its file is written too: the work copy
     // is what the board shows (it was kept above when it held work of its
     // own). The work copy loaded itself may be kept back as it is.
+    bool rewritten = false;
     if (writeWorkCopy && g_prinaltoMode == 0 && g_envUpdate != kReadOnlyUpdate) {
         g_timetableBaseName = std::string(kWorkTimetableName);
         const int written = WriteTimetableFile(WorkCopyFolder(), kWorkTimetableName, 0);
+        rewritten = written == 0;
         if (written != 0 && !(written == kTimetableWriteHeld && IsWorkCopyName(base))) {
             g_workCopyFailed = true;
             CurrentHost().ShowText("TEMP9999が書き込めませんでした。", "終了",
@@ -313,7 +315,7 @@ int PlaceTimetable(const std::string& folder, const std::string& base, bool writ
                 " 行) は、コマやクラスが見つからないか行が欠けているため、"
                 "置けませんでした。" +
                 (read.cutShort ? "ファイルは行の途中で終わっています。" : "") +
-                (writeWorkCopy && IsWorkCopyName(base)
+                (writeWorkCopy && IsWorkCopyName(base) && rewritten
                      ? "\r\n作業用の時間割 TEMP9999 は、置けた分だけで書き直しました。"
                      : "\r\n置けなかった行は、時間割ファイルにそのまま残してあります。"),
             kCaption, MessageIcon::kWarning);

@@ -410,6 +410,39 @@ TEST_F(DataSafety, WhatWritesEndedHalfWayLeftInTheDataSetGoesAtTheNextStart) {
     for (const std::string& name : kept) EXPECT_EQ(ReadBytes(data.File(name)), "kept") << name;
 }
 
+// A room file missing, its save's temporary file beside its backup, and
+// every check name taken: the temporary file stays as it is, the backup is
+// not taken back over it, and the start says exactly that, with the rooms
+// kept off the disk; nothing of the folder is written.
+TEST_F(DataSafety, EveryCheckNameTakenLeavesTheTemporaryFileAndSaysTheBackupWasNotTried) {
+    const SampleSet& set = SampleSets()[0];
+    TempFolder data;
+    CopyDataFiles(SampleSetFolder(set), data.path());
+    const std::string rooms = ReadBytes(data.File("KVRROMB0.DAT"));
+    fs::rename(data.File("KVRROMB0.DAT"), data.File("KVRROMB0.BAK"));
+    WriteBytes(data.File("KVRROMB0.$$$"), rooms + "R000000009,  1,  1\r\n");
+    for (const char last : std::string("K123456789"))
+        WriteBytes(data.File(std::string("KVRROMB0.CH") + last), "earlier");
+    const auto before = FolderFiles(data.path());
+    StartupLoadReport report;
+    ASSERT_EQ(StartProgram(data.path(), set.schoolKind, &report), 1);
+    EXPECT_EQ(report.trouble[6], LoadTrouble::kTempNotKept);
+    EXPECT_TRUE(report.saveBlocked[6]);
+    std::string told;
+    for (const auto& shown : host.shown) told += shown.text + "\n";
+    EXPECT_NE(told.find("KVRROMB0.DAT を読み込めませんでした。ファイルがなく、保存の途中で残った"
+                        "ファイルを確認用の名前 (.CHK、.CH1～.CH9) で残せなかったため、バックアッ"
+                        "プから元に戻していません。\r\n.CHK から .CH9 のファイルを整理してから、"
+                        "もう一度起動してください。"),
+              std::string::npos)
+        << told;
+    EXPECT_EQ(told.find("元に戻すこともできませんでした"), std::string::npos) << told;
+    SaveEverything();
+    for (const char* name : {"KVRROMB0.$$$", "KVRROMB0.BAK", "KVRROMB0.CHK", "KVRROMB0.CH9"})
+        EXPECT_EQ(ReadBytes(data.File(name)), before.at(name)) << name;
+    EXPECT_FALSE(Exists(data.File("KVRROMB0.DAT")));
+}
+
 bool RefuseLinks(FileOp op, std::string_view) {
     return op != FileOp::kLink;
 }

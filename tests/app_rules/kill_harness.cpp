@@ -14,10 +14,20 @@
 #include "../datasets/span_folder_records.h"
 #include "app_rules/calendar_data.h"
 #include "app_rules/master_save_guard.h"
+#include "app_rules/save_all_master_data.h"
 #include "base/host.h"
+#include "base/screen_types.h"
+#include "construction/console_operations.h"
 #include "data/data_paths.h"
 #include "data/native_path.h"
+#include "data/piece_rec.h"
+#include "data/pieces.h"
+#include "data/row_delete_watch.h"
+#include "data/school_class_rec.h"
 #include "data/settings.h"
+#include "data/span_sync.h"
+#include "data/tables.h"
+#include "data/teacher_rec.h"
 #include "datasets/data_set_choice.h"
 #include "datasets/shared_export.h"
 #include "datasets/shared_import.h"
@@ -27,6 +37,8 @@
 #include "datasets/span_list_file.h"
 #include "datasets/span_repair.h"
 #include "datasets/span_select.h"
+#include "datasets/timetable_file_ops.h"
+#include "master/master_list_commands.h"
 #include "model_fixture.h"
 #include "placed_cells.h"
 
@@ -72,8 +84,11 @@ void Disarm() {
     g_record = nullptr;
 }
 
+// The data files and the timetables (the work copy among them).
 bool IsKept(const std::string& name) {
-    return name.size() > 4 && (name.compare(name.size() - 4, 4, ".DAT") == 0 || name == kWorkCopy);
+    if (name.size() <= 4) return false;
+    const std::string ext = name.substr(name.size() - 4);
+    return ext == ".DAT" || ext == ".KVR" || ext == ".KV2";
 }
 
 using Files = std::map<std::string, std::string>;
@@ -168,6 +183,10 @@ struct Phase {
     // Files prepare leaves, by name with their bytes, that the next start
     // must tell the user to check and keep (under a name it tells).
     const std::map<std::string, std::string>* toldToCheck = nullptr;
+    // The step with a part of it that fails on its own and tells so (a
+    // timetable save whose write failed): its state is one more the data
+    // set may be in.
+    std::function<void()> withPartFailed = nullptr;
 };
 
 int LineCount(const std::string& bytes) {
@@ -261,6 +280,11 @@ void NextStartAndSave(const std::string& folder, const Original& original, const
     };
     for (const std::string& name : backups) {
         if (fs::exists(fs::path(folder) / name)) continue;
+        // A data file the step removes on purpose takes its backup with it.
+        const std::string data = name.substr(0, name.size() - 4) + ".DAT";
+        if (original.outcomes.size() > 1 && original.outcomes[1].files.count(data) == 0 &&
+            !fs::exists(fs::path(folder) / data))
+            continue;
         ++figures->lostBackups;
         fault(name + " had a backup and has none");
     }
@@ -323,10 +347,11 @@ void NextStartAndSave(const std::string& folder, const Original& original, const
     for (const std::string& name : least.names) fault(name);
     // Told undone or finished, the data set must be as of before the step or
     // after it.
-    if (least.files == 0 && original.outcomes.size() == 2) {
+    // (A state with a part of the step failed and told is neither.)
+    if (least.files == 0 && (original.outcomes.size() == 2 || nearest != &original.outcomes[2])) {
         const bool before = nearest == &original.outcomes.front();
         const bool differ =
-            Differ(original.outcomes.front().files, original.outcomes.back().files).files > 0;
+            Differ(original.outcomes.front().files, original.outcomes[1].files).files > 0;
         if (differ) ++(before ? figures->foundBefore : figures->foundAfter);
         const char* wrong = before ? phase.saysFinished : phase.saysUndone;
         if (differ && wrong != nullptr && toldAtStart.find(wrong) != std::string::npos) {
@@ -390,10 +415,16 @@ void TryEveryOperation(const SampleSet& set, const std::string& folder, const st
     Disarm();
     ClearMasterDataSaveBlocks();
     original.outcomes.push_back(Measure(phase.start, folder));
+    if (phase.withPartFailed) {
+        Refill(folder, sample);
+        phase.prepare();
+        phase.withPartFailed();
+        ClearMasterDataSaveBlocks();
+        original.outcomes.push_back(Measure(phase.start, folder));
+    }
 
     if (phase.keepsDataSet) {
-        const Difference d =
-            Differ(original.outcomes.front().files, original.outcomes.back().files);
+        const Difference d = Differ(original.outcomes.front().files, original.outcomes[1].files);
         for (const std::string& name : d.names) {
             if (figures->faults.size() < 20)
                 figures->faults.push_back(std::string(set.name) + " " + phase.name +
@@ -492,6 +523,43 @@ int SpansWhole(const std::string& folder, const Files& before, const Files& afte
     const Difference& d = fromBefore.files < fromAfter.files ? fromBefore : fromAfter;
     for (const std::string& name : d.names) lines->push_back("span files: " + name);
     return std::max(1, d.files);
+}
+
+// What a delete of the records of these codes is to leave, against the
+// files before it: no data file or timetable names a code any more, and the
+// teachers', classes' and names' files keep every line of before that names
+// none of them (the records the delete takes with it, such as a teacher's
+// lessons and their pieces, are in the other files).
+std::vector<std::string> DeletionFaults(const Files& before, const Files& after,
+                                        const std::vector<std::string>& codes) {
+    std::vector<std::string> faults;
+    auto names = [&](const std::string& line) {
+        for (const std::string& code : codes)
+            if (line.find(code) != std::string::npos) return true;
+        return false;
+    };
+    for (const auto& [name, bytes] : after) {
+        for (const std::string& code : codes) {
+            if (bytes.find(code) != std::string::npos)
+                faults.push_back(name + " still names " + code);
+        }
+    }
+    for (const char* name : {"KVRTEAB0.DAT", "KVRCLAB0.DAT", "KVRCODB0.DAT"}) {
+        const auto was = before.find(name), now = after.find(name);
+        if (was == before.end() || now == after.end()) {
+            faults.push_back(std::string(name) + " is missing");
+            continue;
+        }
+        const std::string& bytes = was->second;
+        for (std::size_t at = 0; at < bytes.size();) {
+            const std::size_t end = std::min(bytes.find('\n', at), bytes.size() - 1);
+            const std::string line = bytes.substr(at, end + 1 - at);
+            at = end + 1;
+            if (!names(line) && now->second.find(line) == std::string::npos)
+                faults.push_back(std::string(name) + " lost the line " + line);
+        }
+    }
+    return faults;
 }
 
 SharedKindChoice Rooms() {
@@ -750,6 +818,69 @@ KillHarnessFigures RunKillHarness(const SampleSet& set, const std::string& workF
         if (spanPhases && figures.faults.size() < 20) figures.faults.push_back(fault);
     }
 
+    // A teacher's deleting screen: a piece, the first teacher and the last
+    // class deleted, as the teacher answers yes; then the program's exit
+    // (the screen's closing save, the board's leaving, the last save). The
+    // same with 時間割保存 made while the screen is still open. What each
+    // is to leave is worked out from the files before it: the records of
+    // the three gone from every file, every other record kept.
+    struct Deleted {
+        std::string piece, teacher, cls;
+    } deleted;
+    auto deleteThree = [&] {
+        AnsweringYes([&] {
+            deleted.teacher.assign(g_teachers[0].code, 10);
+            deleted.cls.assign(g_classes[g_classCount - 1].code, 10);
+            int head = 0;
+            for (int row = 1, heads = 0; row <= g_pieceCount && head == 0; ++row) {
+                if (IsPieceHeadRow(g_pieces[row - 1]) && ++heads == 2) head = row;
+            }
+            deleted.piece.assign(g_pieces[head - 1].code, 10);
+            {
+                const RowDeleteScope scope;
+                DeletePiece(head);
+            }
+            g_currentScreenType = SCREEN_TEACHER_INFO;
+            DeleteMasterRecord(SCREEN_TEACHER_INFO, 1);
+            DeleteMasterRecord(SCREEN_CLASS_INFO, g_classCount);
+        });
+    };
+    auto exitProgram = [&] {
+        AnsweringYes([&] {
+            SaveOnScreenClosed(SCREEN_TEACHER_INFO);
+            SaveWorkCopyOnLeave(folder);
+            SaveOnScreenClosed(g_currentScreenType);
+        });
+    };
+    auto deleteAndExit = [&] {
+        deleteThree();
+        exitProgram();
+    };
+    auto deleteSaveTimetableAndExit = [&] {
+        deleteThree();
+        AnsweringYes([] { SaveTimetable("SAMPLE"); });
+        exitProgram();
+    };
+    const bool deletePhases = options.phase.empty() || options.phase.rfind("deletes", 0) == 0;
+    for (const auto& step : {std::function<void()>(deleteAndExit),
+                             std::function<void()>(deleteSaveTimetableAndExit)}) {
+        if (!deletePhases) break;
+        Refill(folder, sample);
+        start();
+        const Files from = KeptFiles(folder);
+        step();
+        const Files to = KeptFiles(folder);
+        for (const std::string& fault :
+             DeletionFaults(from, to, {deleted.piece, deleted.teacher, deleted.cls}))
+            afterFaults.push_back("the state after the deletes: " + fault);
+    }
+    if (deletePhases && !spanPhases) {
+        for (const std::string& fault : afterFaults) {
+            if (fault.find("deletes") != std::string::npos && figures.faults.size() < 20)
+                figures.faults.push_back(fault);
+        }
+    }
+
     std::vector<Phase> phases = {
         {"start", nothing, [&] { start(); }, start, {}, false, nullptr},
         {"save", [&] { start(); }, save, start, {}, false, nullptr},
@@ -787,14 +918,26 @@ KillHarnessFigures RunKillHarness(const SampleSet& set, const std::string& workF
          {},
          false,
          nullptr},
+        {"deletes then exit", [&] { start(); }, deleteAndExit, start, {}, false, nullptr},
+        {"deletes, timetable save, exit",
+         [&] {
+             // The timetable saved before under the name it is saved again.
+             fs::copy_file(fs::path(sample) / "SAMPLE.KVR", fs::path(folder) / "SAMPLE.KVR");
+             start();
+         },
+         deleteSaveTimetableAndExit,
+         start,
+         {},
+         false,
+         nullptr},
     };
     for (Phase& phase : phases) {
         const std::string name = phase.name;
         if (name == "start after a cut commit") {
             phase.toldToCheck = &cutTemporaries;
         } else if (name == "import") {
-            phase.saysUndone = "取り消しました";
-            phase.saysFinished = "最後まで行いました";
+            phase.saysUndone = "「読込」が途中で終わっていたため、取り消しました";
+            phase.saysFinished = "「読込」が途中で終わっていたため、最後まで行いました";
         } else if (name == "span division") {
             phase.keepsDataSet = true;
             phase.checkAfterStart = [&](std::vector<std::string>* lines) {
@@ -812,11 +955,15 @@ KillHarnessFigures RunKillHarness(const SampleSet& set, const std::string& workF
             };
         } else if (name.rfind("cycle change", 0) == 0) {
             const CycleStep& c = name == "cycle change" ? toTwoWeeks : toOneWeek;
-            phase.saysUndone = "取り消しました";
-            phase.saysFinished = "最後まで行いました";
+            phase.saysUndone = "サイクルの変更が途中で終わっていたため、取り消しました";
+            phase.saysFinished = "サイクルの変更が途中で終わっていたため、最後まで行いました";
             phase.checkAfterStart = [&](std::vector<std::string>* lines) {
                 return cycleWhole(c, lines);
             };
+        } else if (name.rfind("deletes", 0) == 0) {
+            if (name != "deletes then exit") phase.withPartFailed = deleteAndExit;
+            phase.saysUndone = "保存が途中で終わっていたため、取り消しました";
+            phase.saysFinished = "保存が途中で終わっていたため、最後まで行いました";
         }
     }
     for (const Phase& phase : phases) {

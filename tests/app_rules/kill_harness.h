@@ -3,7 +3,9 @@
 // whole-data-set save (in the high school with the elective groups' special
 // subjects and pieces), of a start that has data files to take back from
 // their backups, of a shared-entry import, of an export, of a span division
-// and of a change of a span's dates and week, or makes that operation fail,
+// of a change of a span's dates and week, and of a teacher's deleting
+// screen (a piece, a teacher and a class deleted, then the exit, with or
+// without 時間割保存 before it), or makes that operation fail,
 // and makes each read of a start fail once; then runs the program's next
 // start and a save, and counts what was lost. The state of after a span
 // step, which every try is compared with, is itself first checked record by
@@ -52,7 +54,8 @@ struct KillHarnessOptions {
     // Only the step of that name ("" every one): "start", "save", "start with
     // a read failing", "start after a cut commit", "import", "export", "span
     // division", "span change", "span change from two weeks", "cycle
-    // change", "cycle change to one week".
+    // change", "cycle change to one week", "deletes then exit", "deletes,
+    // timetable save, exit".
     std::string phase;
 };
 

@@ -1,6 +1,7 @@
 // kill-harness [WRITE-STRIDE [STEP]]: kills (and fails) the start, a whole-data-set
 // save, a start with backups to take back, an import, an export, a span
-// division and a span change of each sample at every file operation, fails
+// division, a span change, the cycle change and a teacher's deletes with
+// the exit of each sample at every file operation, fails
 // each read of a start, with hard links and without, runs the next start and
 // a save after each, and prints the figures. Exits non-zero when anything was
 // lost. STEP names one step alone ("span change", "span division", ...).

@@ -49,8 +49,11 @@ TEST_F(KillHarness, NoStartOrSaveKilledOrFailingAnywhereLosesARecordOrPlacement)
 // change of a span ended anywhere leaves the span list and every span
 // folder as before it or after it; a change of the whole year's cycle
 // ended anywhere leaves the data set's files all of the old cycle or all of
-// the new one, and the next start tells which it made of it. Fewer points
-// than the full harness, and the second sample only.
+// the new one, and the next start tells which it made of it; a teacher, a
+// piece and a class deleted and the program left (with 時間割保存 made
+// while the deleting screen was open, or without) leave the data set and
+// its timetables all as before or all as after. Fewer points than the full
+// harness, and the second sample only.
 TEST_F(KillHarness, NoReadFailingImportExportOrRecoveryEndedAnywhereLosesARecord) {
     struct Case {
         const char* phase;
@@ -66,6 +69,8 @@ TEST_F(KillHarness, NoReadFailingImportExportOrRecoveryEndedAnywhereLosesARecord
         {"span change from two weeks", 7},
         {"cycle change", 5},
         {"cycle change to one week", 5},
+        {"deletes then exit", 17},
+        {"deletes, timetable save, exit", 19},
     };
     const SampleSet& set = SampleSets().back();
     for (const Case& c : cases) {

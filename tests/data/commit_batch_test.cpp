@@ -1,6 +1,6 @@
 // A batch of commits: every file reaches the disk before the first replaces
-// its data file; a file that cannot be put in place fails its own kind only,
-// whose later files stay out and whose modified flag comes back; a file
+// its data file; a batch that cannot be put in place is undone whole, every
+// modified flag coming back, or left whole to the next start; a file
 // written twice and the copies into span folders come out as with commits
 // made one by one.
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@
 #include "data/name_dictionary.h"
 #include "data/native_path.h"
 #include "data/span_list.h"
+#include "data/staged_files.h"
 #include "data/structure_kinds.h"
 #include "data/tables.h"
 #include "model_fixture.h"
@@ -102,20 +103,23 @@ TEST_F(CommitBatchTest, EveryFileReachesTheDiskBeforeTheFirstReplacesItsDataFile
         EXPECT_FALSE(batch.Failed(1));
         EXPECT_FALSE(batch.Failed(2));
     }
-    // Three flushes, then each file's backup (a link moved over the old
-    // backup) and rename in the order written, then the folder, so that the
-    // renames stand on the disk.
-    std::vector<FileOp> ops;
+    // The three files gathered and flushed, the batch's mark written and
+    // flushed, and only then each file's backup and the file put in place,
+    // in the order written.
+    std::size_t lastSync = 0, firstPlaced = g_seen.size();
     std::vector<std::string> renamed;
-    for (const SeenOp& seen : g_seen) {
-        if (seen.op == FileOp::kRemove) continue;
-        ops.push_back(seen.op);
-        if (seen.op == FileOp::kRename) renamed.push_back(seen.path.substr(seen.path.size() - 12));
+    for (std::size_t n = 0; n < g_seen.size(); ++n) {
+        const SeenOp& seen = g_seen[n];
+        if (seen.op == FileOp::kSync || seen.op == FileOp::kSyncFolder) {
+            if (firstPlaced == g_seen.size()) lastSync = n;
+        }
+        if (seen.op != FileOp::kRename || seen.path.find("save_work") != std::string::npos)
+            continue;
+        const std::string name = seen.path.substr(seen.path.size() - 12);
+        if (name.compare(8, 4, ".DAT") == 0) firstPlaced = std::min(firstPlaced, n);
+        if (name.compare(8, 4, ".$$$") != 0) renamed.push_back(name);
     }
-    EXPECT_EQ(ops, (std::vector<FileOp>{FileOp::kSync, FileOp::kSync, FileOp::kSync, FileOp::kLink,
-                                        FileOp::kRename, FileOp::kRename, FileOp::kLink,
-                                        FileOp::kRename, FileOp::kRename, FileOp::kLink,
-                                        FileOp::kRename, FileOp::kRename, FileOp::kSyncFolder}));
+    EXPECT_LT(lastSync, firstPlaced);
     EXPECT_EQ(renamed, (std::vector<std::string>{"KVRAAAB0.BAK", "KVRAAAB0.DAT", "KVRBBBB0.BAK",
                                                  "KVRBBBB0.DAT", "KVRCCCB0.BAK", "KVRCCCB0.DAT"}));
     for (const char* name : {"KVRAAAB0", "KVRBBBB0"}) {
@@ -128,59 +132,73 @@ TEST_F(CommitBatchTest, EveryFileReachesTheDiskBeforeTheFirstReplacesItsDataFile
     EXPECT_EQ(flagB, 0);
 }
 
-// Each step of a commit failing for the first file of a kind of two files:
-// that kind is failed and keeps both its data files and its flag, the
-// other kind is saved, and only the only copy of new bytes stays behind.
-// The data file keeps a whole backup throughout: the old one until the new
-// one is moved over it.
-TEST_F(CommitBatchTest, AFileThatCannotBePutInPlaceFailsItsOwnKindAndStopsItsLaterFiles) {
+// Each step of a batch failing: before the batch is marked, both kinds fail
+// and every data file and backup stays as it was, with no file left
+// behind; once the files are being put in place (and again when tried once
+// more), the batch is left to the next start, which puts every file in
+// place, and until then nothing more is written into the folder.
+TEST_F(CommitBatchTest, ABatchThatCannotBePutInPlaceIsUndoneWholeOrLeftWholeToTheStart) {
     struct Case {
         FileOp op;
         const char* name;  // the path the operation names
-        bool hadData;
-        const char* backup;  // the first file's backup after
+        bool unfinished;
     };
     const Case cases[] = {
-        {FileOp::kSync, "KVRAAAB0.$$$", true, "older"},
-        {FileOp::kLink, "KVRAAAB0.BAK", true, "older"},
-        {FileOp::kRename, "KVRAAAB0.BAK", true, "older"},
-        {FileOp::kRename, "KVRAAAB0.DAT", true, "old"},
-        {FileOp::kSync, "KVRAAAB0.$$$", false, "-"},
-        {FileOp::kRename, "KVRAAAB0.DAT", false, "-"},
+        {FileOp::kSync, "save_work\\KVRAAAB0.DAT", false},
+        {FileOp::kRename, "save_work\\KVRCCCB0.DAT", false},
+        {FileOp::kOpenWrite, "staged.rdy", false},
+        {FileOp::kLink, "KVRAAAB0.BAK", true},
+        {FileOp::kRename, "KVRBBBB0.BAK", true},
     };
+    const std::string a = std::string(kHeader) + "a\r\n", b = std::string(kHeader) + "b\r\n";
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.name) + (c.hadData ? "" : " without a data file"));
+        SCOPED_TRACE(c.name);
+        ReleaseFoldersHeldByBatches();
+        std::filesystem::remove_all(folder.File("save_work"));
         for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
             std::filesystem::remove(entry.path());
         for (const char* name : {"KVRAAAB0", "KVRBBBB0", "KVRCCCB0"}) {
-            if (c.hadData || std::strcmp(name, "KVRAAAB0") != 0) {
-                WriteBytes(folder.File(std::string(name) + ".DAT"), "old");
-                WriteBytes(folder.File(std::string(name) + ".BAK"), "older");
-            }
+            WriteBytes(folder.File(std::string(name) + ".DAT"), "old");
+            WriteBytes(folder.File(std::string(name) + ".BAK"), "older");
         }
         int flagA = 1, flagB = 1;
-        CommitBatch batch;
-        EXPECT_EQ(WriteKind(1, &flagA, {"KVRAAAB0", "KVRBBBB0"}, "a"), kWritten);
-        EXPECT_EQ(WriteKind(2, &flagB, {"KVRCCCB0"}, "b"), kWritten);
-        g_failOp = c.op;
-        g_failName = c.name;
-        batch.CommitQueued();
-        g_failName.clear();
-        EXPECT_TRUE(batch.Failed(1));
-        EXPECT_FALSE(batch.Failed(2));
+        {
+            CommitBatch batch;
+            EXPECT_EQ(WriteKind(1, &flagA, {"KVRAAAB0", "KVRBBBB0"}, "a"), kWritten);
+            EXPECT_EQ(WriteKind(2, &flagB, {"KVRCCCB0"}, "b"), kWritten);
+            g_failOp = c.op;
+            g_failName = c.name;
+            batch.CommitQueued();
+            g_failName.clear();
+            EXPECT_TRUE(batch.Failed(1));
+            EXPECT_TRUE(batch.Failed(2));
+            EXPECT_EQ(batch.Unfinished(), c.unfinished);
+        }
         EXPECT_EQ(flagA, 1);
-        EXPECT_EQ(flagB, 0);
-        EXPECT_EQ(Dat("KVRAAAB0"), c.hadData ? "old" : "-");
-        EXPECT_EQ(Tmp("KVRAAAB0"), c.hadData ? "-" : std::string(kHeader) + "a\r\n");
-        EXPECT_EQ(Bak("KVRAAAB0"), c.backup);
-        EXPECT_FALSE(std::filesystem::exists(folder.File("KVRAAAB0.BAK$")));
-        // The kind's second file is left as it was, backup included.
-        EXPECT_EQ(Dat("KVRBBBB0"), "old");
-        EXPECT_EQ(Bak("KVRBBBB0"), "older");
-        EXPECT_EQ(Tmp("KVRBBBB0"), "-");
-        EXPECT_EQ(Dat("KVRCCCB0"), std::string(kHeader) + "b\r\n");
+        EXPECT_EQ(flagB, 1);
+        for (const char* name : {"KVRAAAB0", "KVRBBBB0", "KVRCCCB0"}) {
+            EXPECT_EQ(Tmp(name), "-") << name;
+            EXPECT_FALSE(std::filesystem::exists(folder.File(std::string(name) + ".BAK$")));
+            if (c.unfinished) continue;
+            EXPECT_EQ(Dat(name), "old") << name;
+            EXPECT_EQ(Bak(name), "older") << name;
+        }
+        if (!c.unfinished) {
+            EXPECT_FALSE(std::filesystem::exists(folder.File("save_work")));
+            continue;
+        }
+        // Held until a start: a writer writes nothing into the folder.
+        EXPECT_EQ(WriteKind(2, &flagB, {"KVRCCCB0"}, "c"), kNotWritten);
+        EXPECT_EQ(FinishStagedDataFiles(folder.path(), folder.File("save_work")),
+                  StagedBatch::kFinished);
+        for (const char* name : {"KVRAAAB0", "KVRBBBB0"}) {
+            EXPECT_EQ(Dat(name), a) << name;
+            EXPECT_EQ(Bak(name), "old") << name;
+        }
+        EXPECT_EQ(Dat("KVRCCCB0"), b);
         EXPECT_EQ(Bak("KVRCCCB0"), "old");
     }
+    ReleaseFoldersHeldByBatches();
 }
 
 // A file written again while its first version waits leaves the data file

@@ -1,4 +1,7 @@
 #include "model_fixture.h"
+
+#include "data/master_data_files.h"
+#include "data/staged_files.h"
 #include "placed_cells.h"
 
 #include <atomic>
@@ -20,6 +23,8 @@
 namespace kvr::test {
 
 void ResetModelSettings() {
+    ReleaseFoldersHeldByBatches();
+    for (int n = 0; n <= 20; ++n) SetMasterDataSaveBlock(n, false);
     g_schoolKind = kHighSchoolEdition;
     g_maxTeachers = 20;
     g_maxGrades = 3;

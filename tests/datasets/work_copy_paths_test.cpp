@@ -49,6 +49,10 @@ namespace fs = std::filesystem;
 constexpr char kPlanOne[] = "案一.KVR";
 constexpr char kHalfYearFolder[] = "04010930";
 
+int LineCountOf(const std::string& bytes) {
+    return static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n'));
+}
+
 class WorkCopyPaths : public StartedDataSetTest {
   public:
     void SetUp() override {
@@ -238,6 +242,37 @@ TEST_F(WorkCopyPaths, AStepWhoseKeepFailsIsNotTaken) {
     EXPECT_EQ(g_currentSpan, g_spanList);
     SetFileOpHook(nullptr);
     EXPECT_EQ(ReadBytes(data.File("TEMP9999.KVR")), changed);
+}
+
+// A work copy kept back, with a line no piece of the data set can take, loaded
+// through 時間割読込 and No to writing over it: it keeps its bytes, and the
+// message says the lines left out are still in it, not that it was written
+// again with what could be placed.
+TEST_F(WorkCopyPaths, AKeptBackWorkCopyLoadedAndNotWrittenOverIsToldAsItIs) {
+    Change();
+    ASSERT_TRUE(SaveWorkCopyOnLeave(data.path()));
+    std::string copy = ReadBytes(data.File("TEMP9999.KVR"));
+    const std::size_t line = copy.find('\n') + 1;
+    std::string unknown = copy.substr(line, copy.find('\n', line) + 1 - line);
+    unknown.replace(unknown.find("P0000"), 10, "P999999999");
+    copy += unknown;
+    WriteBytes(data.File("TEMP9999.KVR"), copy);
+    SetFileOpHook([](FileOp op, std::string_view path) {
+        return op != FileOp::kOpenWrite || path.find("未保存作業") == std::string_view::npos;
+    });
+    EXPECT_EQ(RunTimetableFileOperation(kLoadTimetable, kPlanOne), 0);
+    ASSERT_TRUE(WorkCopyKeptBack());
+    host.shown.clear();
+    host.answers.assign(1, false);
+    LoadTimetable("TEMP9999.KVR");
+    SetFileOpHook(nullptr);
+    EXPECT_EQ(ReadBytes(data.File("TEMP9999.KVR")), copy);
+    ASSERT_FALSE(host.shown.empty());
+    EXPECT_EQ(host.shown.back().text,
+              "時間割ファイル \"TEMP9999.KVR\" の 1 行 (全 " +
+                  std::to_string(LineCountOf(copy) - 1) +
+                  " 行) は、コマやクラスが見つからないか行が欠けているため、置けませんでした。"
+                  "\r\n置けなかった行は、時間割ファイルにそのまま残してあります。");
 }
 
 // The steps that write no work copy: a save under a new name, a delete, a

@@ -1,0 +1,181 @@
+// What the whole year's cycle change and a save of several files leave for
+// the next start, and what that start says of it: a file a change removed
+// on purpose is not taken back from its backup; a batch that was whole in
+// place is not told as one ended half way; the lessons a change to a week
+// without a second one reads back keep the files of before the change as
+// their backups; a batch neither finished nor undone holds the data set's
+// folder, the basic settings included, until a start; and a start in
+// read-only mode writes nothing of what it finds. Both samples each.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../app_rules/data_set_session.h"
+#include "app_rules/calendar_data.h"
+#include "app_rules/master_save_guard.h"
+#include "app_rules/save_all_master_data.h"
+#include "data/basic_settings.h"
+#include "data/commit_batch.h"
+#include "data/data_model.h"
+#include "data/default_names.h"
+#include "data/native_path.h"
+#include "data/settings.h"
+#include "datasets/span_list_edit.h"
+#include "model_fixture.h"
+#include "span_folder_records.h"
+
+namespace kvr::test {
+namespace {
+
+FileOp g_failOp = FileOp::kOpenRead;
+std::string g_failName;  // an operation on a path holding it fails
+
+bool FailNamed(FileOp op, std::string_view path) {
+    return !(op == g_failOp && !g_failName.empty() && path.find(g_failName) != path.npos);
+}
+
+class BatchStart : public ModelTest, public ::testing::WithParamInterface<SampleSet> {
+  protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        CopyDataFiles(SampleSetFolder(GetParam()), data.path());
+        ASSERT_EQ(Start(), 1);
+    }
+    void TearDown() override {
+        SetFileOpHook(nullptr);
+        g_failName.clear();
+        g_envUpdate = 1;
+        FreeDataModel();
+        FreeYearLists();
+        ClearMasterDataSaveBlocks();
+        ModelTest::TearDown();
+    }
+    // The program's start with its span list; what it said is in host.shown.
+    int Start() {
+        host.shown.clear();
+        const int started = StartProgram(data.path(), GetParam().schoolKind);
+        FreeYearLists();
+        LoadCalendarData();
+        host.answers.assign(8, true);
+        return started;
+    }
+    std::string Told() const {
+        std::string told;
+        for (const auto& shown : host.shown) told += shown.text + "\n";
+        return told;
+    }
+    int ChangeCycle(int radio) {
+        host.answers.assign(8, true);
+        return ChangeWholeYearCycleTo(CycleOfRadio(radio, 5));
+    }
+    // The lessons given extra hours of the second week, as a data set of a
+    // two-week cycle has them.
+    void GiveWeekTwoHours() {
+        for (const bool special : {false, true}) {
+            const std::string path = data.File(special ? "KVRSPEB0.DAT" : "KVRLESB0.DAT");
+            WriteBytes(path, WithWeekTwoHours(ReadBytes(path), special, special ? 1 : 2));
+        }
+    }
+
+    TempFolder data;
+};
+
+// Whole year to two weeks (a second week's attributes saved), to weekly and
+// to two weeks again: the change to weekly takes the second week's file
+// with its backup, and the next start finds the data set as the last change
+// left it and says nothing of a file taken back.
+TEST_P(BatchStart, AFileAChangeRemovedIsNotTakenBackFromItsBackup) {
+    ASSERT_EQ(ChangeCycle(3), 1);
+    // The second week's attributes, and an earlier version as their backup.
+    WriteBytes(data.File("KVRATRB2.DAT"), ReadBytes(data.File("KVRATRB0.DAT")));
+    WriteBytes(data.File("KVRATRB2.BAK"), ReadBytes(data.File("KVRATRB0.DAT")) + "\r\n");
+    ASSERT_EQ(Start(), 1);
+    ASSERT_EQ(ChangeCycle(0), 1);
+    EXPECT_FALSE(Exists(data.File("KVRATRB2.DAT")));
+    EXPECT_FALSE(Exists(data.File("KVRATRB2.BAK")));
+    ASSERT_EQ(ChangeCycle(3), 1);
+    const FolderBytes changed = ReadFolderBytes(data.path());
+    ASSERT_EQ(Start(), 1);
+    EXPECT_EQ(Told().find("KVRATRB2"), std::string::npos) << Told();
+    EXPECT_TRUE(ReadFolderBytes(data.path()) == changed);
+}
+
+// The change's folder put in place whole, and only its removal failing: the
+// next start removes what is left of it and says nothing.
+TEST_P(BatchStart, ABatchWholeInPlaceIsNotToldAsEndedHalfWay) {
+    g_failOp = FileOp::kRemove;
+    g_failName = "cycle_work_done";
+    SetFileOpHook(FailNamed);
+    ASSERT_EQ(ChangeCycle(3), 1);
+    SetFileOpHook(nullptr);
+    ASSERT_TRUE(Exists(data.File("cycle_work_done")));
+    const FolderBytes changed = ReadFolderBytes(data.path());
+    ASSERT_EQ(Start(), 1);
+    EXPECT_EQ(Told(), "");
+    EXPECT_FALSE(Exists(data.File("cycle_work_done")));
+    EXPECT_TRUE(ReadFolderBytes(data.path()) == changed);
+}
+
+// Two weeks with extra hours of the second week, made weekly: the lessons
+// lose those hours in the change itself, and their backups are the files
+// of before it.
+TEST_P(BatchStart, TheLessonsReadBackKeepTheFilesOfBeforeTheChangeAsBackups) {
+    ASSERT_EQ(ChangeCycle(3), 1);
+    GiveWeekTwoHours();
+    ASSERT_EQ(Start(), 1);
+    const FolderBytes before = ReadFolderBytes(data.path());
+    ASSERT_EQ(ChangeCycle(0), 1);
+    for (const char* name : {"KVRLESB0", "KVRSPEB0"}) {
+        EXPECT_EQ(ReadBytes(data.File(std::string(name) + ".BAK")),
+                  before.at(std::string(name) + ".DAT"))
+            << name;
+    }
+}
+
+// A save whose files could be neither put in place nor taken back: until a
+// start, no file of the data set's folder is written, the basic settings
+// neither; a start in read-only mode then writes nothing and loads nothing,
+// with that said; a start that may write puts the save in place.
+TEST_P(BatchStart, AnUnfinishedSaveHoldsTheFolderAndAReadOnlyStartWritesNothing) {
+    // Every kind's file differs from the one on disk.
+    for (const auto& [name, bytes] : ReadFolderBytes(data.path())) {
+        if (name.size() == 12 && name.compare(6, 2, "B0") == 0)
+            WriteBytes(data.File(name), bytes + "\r\n");
+    }
+    g_failOp = FileOp::kLink;
+    g_failName = "KVRPIEB0.$$$";
+    SetFileOpHook(FailNamed);
+    SaveEverything();
+    SetFileOpHook(nullptr);
+    ASSERT_NE(Told().find(kUnfinishedSaveText), std::string::npos) << Told();
+    const FolderBytes held = ReadFolderBytes(data.path());
+    ASSERT_TRUE(Exists(data.File("save_work") + "/staged.rdy"));
+    EXPECT_NE(WriteBasicSettingsFile(data.path(), g_basicSettingsName), 0);
+    EXPECT_TRUE(ReadFolderBytes(data.path()) == held);
+
+    g_envUpdate = kReadOnlyUpdate;
+    EXPECT_EQ(Start(), 0);
+    EXPECT_EQ(Told(),
+              "前回の保存が途中で終わっています。読み取り専用のため、最後まで行うことができま"
+              "せん。\r\n書き込みのできる状態で起動してください。\n");
+    EXPECT_TRUE(ReadFolderBytes(data.path()) == held);
+    EXPECT_TRUE(Exists(data.File("save_work") + "/staged.rdy"));
+
+    g_envUpdate = 1;
+    ASSERT_EQ(Start(), 1);
+    EXPECT_EQ(host.shown.front().text,
+              "前回の保存が途中で終わっていたため、最後まで行いました。\r\n"
+              "内容を確認してください。");
+    EXPECT_FALSE(Exists(data.File("save_work")));
+    EXPECT_EQ(WriteBasicSettingsFile(data.path(), g_basicSettingsName), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, BatchStart, ::testing::ValuesIn(SampleSets()),
+                         [](const ::testing::TestParamInfo<SampleSet>& info) {
+                             return std::string(info.param.schoolKind == kJuniorHighEdition
+                                                    ? "JuniorHigh"
+                                                    : "HighSchool");
+                         });
+
+}  // namespace
+}  // namespace kvr::test
