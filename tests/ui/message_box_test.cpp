@@ -118,6 +118,64 @@ TEST(WinHost, AWarningQuestionShowsTheExclamationIcon) {
     }
 }
 
+// A long warning widens its box: the box fits the text's lines, its button
+// centred under them with the usual gap, as a box of that width looks.
+TEST(WinHost, ALongWarningsBoxCentresItsButtonUnderTheText) {
+    app::WinHost host;
+    ScopedHost scoped(host);
+    const std::string warning =
+        "作業中の時間割 TEMP9999 には、名前を付けて保存していない変更がありました。\r\n"
+        "起動の前に、この変更を時間割「未保存作業01」として保存しました。\r\n"
+        "実施期間を「2014/04/07～2014/07/18」に切り替えると、時間割読込で読み込めます。";
+    // At the start the box stands over the program's window.
+    HWND owner = CreateWindowExW(0, L"STATIC", L"kvr", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 640,
+                                 480, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(owner, nullptr);
+    SetActiveWindow(owner);
+    RECT client{}, text{}, button{};
+    bool read = false;
+    ModalScript script({[&] {
+        HWND box = FindDialog("時間割作成システム");
+        if (box == nullptr || !IsWindowVisible(box)) return false;
+        GetClientRect(box, &client);
+        const auto rectIn = [box](HWND child) {
+            RECT rect{};
+            GetWindowRect(child, &rect);
+            MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&rect), 2);
+            return rect;
+        };
+        HWND field = GetDlgItem(box, 0xFFFF);
+        text = rectIn(field);
+        // Where the lines end, drawn in the field's font at its width.
+        HDC dc = GetDC(field);
+        const HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageW(field, WM_GETFONT, 0, 0));
+        const HGDIOBJ previous = SelectObject(dc, font);
+        wchar_t words[1024] = {};
+        const int length = GetWindowTextW(field, words, static_cast<int>(std::size(words)));
+        RECT lines{0, 0, text.right - text.left, 0};
+        DrawTextW(dc, words, length, &lines,
+                  DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX | DT_CALCRECT);
+        SelectObject(dc, previous);
+        ReleaseDC(field, dc);
+        text.bottom = text.top + (lines.bottom - lines.top);
+        button = rectIn(GetDlgItem(box, IDOK));
+        read = true;
+        PostKey(GetFocus(), VK_RETURN);
+        return true;
+    }});
+    CurrentHost().ShowText(warning, "時間割作成システム", MessageIcon::kInformation);
+    DestroyWindow(owner);
+    ASSERT_TRUE(read);
+    const int clientCentre = (client.left + client.right) / 2;
+    const int buttonCentre = (button.left + button.right) / 2;
+    EXPECT_NEAR(buttonCentre, clientCentre, 4)
+        << "client " << client.right << ", OK " << button.left << ".." << button.right;
+    EXPECT_GE(button.top, text.bottom);
+    EXPECT_LE(button.top - text.bottom, 16)
+        << "text ends at " << text.bottom << ", OK starts at " << button.top;
+    EXPECT_LE(button.bottom, client.bottom);
+}
+
 TEST(WinHost, ProgressShowsTheRunAndGoesAway) {
     app::WinHost host;
     host.BeginProgress("名簿を読み込んでいます");
