@@ -393,11 +393,9 @@ void CCurriculumView::OnDestroy() {
 }
 
 void CCurriculumView::FollowTeachers(const RowMoves& moves) {
-    const bool chosen = input_.TeacherIndex() >= 0;
-    input_.Follow(moves.teachers);
+    const bool lost = FollowTeacherCombo(teachers_, input_, moves, initialised_);
     if (!initialised_) return;
-    FillTeacherCombo(teachers_, input_);
-    if (chosen && input_.TeacherIndex() < 0) {
+    if (lost) {
         ClosePopup();
         classes_.Reset(0);
         subjects_.Clear();

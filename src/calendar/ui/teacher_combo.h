@@ -6,10 +6,17 @@
 
 namespace kvr {
 class PairChoice;
+struct RowMoves;
 namespace fw {
 class ComboBox;
 }
 
 void FillTeacherCombo(fw::ComboBox& combo, const PairChoice& choice);
+
+// Moves the choice with a delete of teacher rows and, once the screen has
+// filled it, the drop-down too; true when the chosen teacher was deleted, so
+// that the screen empties what it showed of that teacher.
+bool FollowTeacherCombo(fw::ComboBox& combo, PairChoice& choice, const RowMoves& moves,
+                        bool filled);
 
 }  // namespace kvr

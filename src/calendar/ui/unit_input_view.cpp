@@ -232,11 +232,9 @@ void CUnitInputView::OnDestroy() {
 }
 
 void CUnitInputView::FollowTeachers(const RowMoves& moves) {
-    const bool chosen = input_.TeacherIndex() >= 0;
-    input_.Follow(moves.teachers);
+    const bool lost = FollowTeacherCombo(teachers_, input_, moves, initialised_);
     if (!initialised_) return;
-    FillTeacherCombo(teachers_, input_);
-    if (chosen && input_.TeacherIndex() < 0) {
+    if (lost) {
         subjects_.Clear();
         table_.firstRow = 0;
         table_.currentRow = 0;
