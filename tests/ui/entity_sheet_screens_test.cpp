@@ -640,11 +640,14 @@ std::set<std::pair<int, int>> InkedCells(display::EntitySheetView* view) {
 TEST_F(EntitySheetScreens, AComparisonShowsOnlyTheDifferingCellsOfEachWeek) {
     ASSERT_NO_FATAL_FAILURE(SwitchToTwoWeeks(true));
     ASSERT_EQ(g_firstWeekDays, 5);
+    // The board's own timetable is kept under a name of its own: a named
+    // write takes the board's changes into the work copy too.
+    ASSERT_EQ(WriteTimetableFile(g_baseDir, "MOTO", 0), 0);
     const MovedPiece moved = MoveTeacherPieceToPeriodThree(g_firstWeekDays + 1);
     ASSERT_NE(moved.teacher, 0);
     ASSERT_EQ(WriteTimetableFile(g_baseDir, "HIKAKU", 0), 0);
     ResetTimetableBuild();
-    ASSERT_EQ(ReadTimetableFile(g_dataSetDir, kWorkTimetableName, 0), 0);
+    ASSERT_EQ(ReadTimetableFile(g_baseDir, "MOTO", 0), 0);
     RelinkAndRescoreBoard();
     g_timetableModified = 0;
     int movedClass = 0;

@@ -12,6 +12,7 @@
 
 #include "app/wizard_dlg.h"
 #include "app_rules/startup_loader.h"
+#include "construction/board_state.h"
 #include "data/data_model.h"
 #include "data/data_paths.h"
 #include "data/settings.h"
@@ -57,7 +58,10 @@ class ProgramExit : public FrameTest {
 
 TEST_F(ProgramExit, NoKeepsTheProgramAndYesWritesOnlyTheEditedKind) {
     const auto before = Files(folder_);
+    // Only the teachers were edited: the board is as the start left it, its
+    // work copy written.
     g_teachersModified = 1;
+    g_timetableModified = 0;
 
     SeenBox seen;
     {
