@@ -232,7 +232,7 @@ bool CMainFrame::OnClose() {
 
 void CMainFrame::OfferWorkCopySave() {
     if (!ShouldOfferWorkCopySave()) return;
-    if (fw::MessageBoxSjis(hwnd(), kWorkCopySaveQuestion, "時間割作成システム",
+    if (fw::MessageBoxSjis(hwnd(), WorkCopySaveQuestion(), "時間割作成システム",
                            MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) != IDYES)
         return;
     if (DataSetDialogs().saveTimetable) DataSetDialogs().saveTimetable(hwnd());

@@ -57,10 +57,32 @@ std::string TimetablePath(std::string_view folder, std::string_view base, int we
     return g_dataPath;
 }
 
+// A line as the comparison takes it: no line end or trailing blanks, the
+// score of a placed piece 0. False for a line that places nothing.
+bool ComparedPlacement(std::string* line) {
+    while (!line->empty() && (line->back() == ' ' || line->back() == '\r')) line->pop_back();
+    if (line->empty() || !PlacesAPiece(*line)) return false;
+    if (line->size() >= kStateColumn + kStateWidth) {
+        int state = 0;
+        const std::string field = line->substr(kStateColumn, kStateWidth);
+        if (std::sscanf(field.c_str(), "%d", &state) == 1 && state >= 0)
+            line->replace(kStateColumn, kStateWidth, "  0");
+    }
+    return true;
+}
+
+Placements Compared(std::vector<std::string> lines) {
+    Placements placements;
+    for (std::string& line : lines)
+        if (ComparedPlacement(&line)) placements.push_back(std::move(line));
+    std::sort(placements.begin(), placements.end());
+    return placements;
+}
+
 std::optional<Placements> ReadPlacements(const std::string& path) {
     CTextFileReader reader;
     if (reader.Open(path) != 0) return std::nullopt;
-    Placements lines;
+    std::vector<std::string> lines;
     std::string line;
     bool header = true;
     while (reader.NextLine(&line) == 1) {
@@ -68,18 +90,9 @@ std::optional<Placements> ReadPlacements(const std::string& path) {
             header = false;
             continue;
         }
-        while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
-        if (line.empty() || !PlacesAPiece(line)) continue;
-        if (line.size() >= kStateColumn + kStateWidth) {
-            int state = 0;
-            const std::string field = line.substr(kStateColumn, kStateWidth);
-            if (std::sscanf(field.c_str(), "%d", &state) == 1 && state >= 0)
-                line.replace(kStateColumn, kStateWidth, "  0");
-        }
         lines.push_back(line);
     }
-    std::sort(lines.begin(), lines.end());
-    return lines;
+    return Compared(std::move(lines));
 }
 
 // Both weeks; a missing second week holds nothing.
@@ -251,6 +264,37 @@ bool KeepUnsavedWork(const WorkCopyStep& step) {
 
 bool ShouldOfferWorkCopySave() {
     return g_timetableUnsaved == 1 && CanWriteWorkCopy() && WorkCopyHoldsUnsavedWork();
+}
+
+namespace {
+
+// Whether the board places the pieces otherwise than the work copy does.
+bool BoardDiffersFromWorkCopy() {
+    const std::optional<Timetable> work = ReadTimetable(WorkCopyFolder(), kWorkTimetableName);
+    if (!work) return true;
+    for (int pass = 0; pass < TimetablePassCount() && pass < 2; ++pass)
+        if (Compared(TimetableLinesOfPass(pass)) != work->weeks[static_cast<std::size_t>(pass)])
+            return true;
+    return false;
+}
+
+}  // namespace
+
+std::string WorkCopySaveQuestion() {
+    const bool keptBack = WorkCopyKeptBack();
+    // Held writes keep the modified flag up, as no board handed them on; a
+    // board kept off a work copy kept back shows in its placements alone.
+    const bool boardLost = (TimetableWritesHeld() && g_timetableModified == 1) ||
+                           (keptBack && BoardDiffersFromWorkCopy());
+    return std::string(
+               "作業中の時間割には、名前を付けて保存していない変更があります。\r\n"
+               "時間割保存で名前を付けて保存しますか。\r\n"
+               "（保存しない場合は、") +
+           (boardLost ? "画面の時間割は失われます。" : "") +
+           (boardLost || keptBack ? "TEMP9999 をそのまま残し、" : "") +
+           (keptBack ? "次の起動時にもう一度別の名前で残すことを試みます。"
+                     : "次の起動時に別の名前で残します。") +
+           "）";
 }
 
 }  // namespace kvr

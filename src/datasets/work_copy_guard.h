@@ -86,9 +86,10 @@ inline constexpr char kUnsavedWorkBackedUpText[] =
 // holds; never in the Prinalto mode, whose board is no work copy, nor
 // read-only).
 bool ShouldOfferWorkCopySave();
-inline constexpr char kWorkCopySaveQuestion[] =
-    "作業中の時間割には、名前を付けて保存していない変更があります。\r\n"
-    "時間割保存で名前を付けて保存しますか。\r\n"
-    "（保存しない場合は、次の起動時に別の名前で残します。）";
+// The offer, whose last line says what a No leaves: the board is lost when
+// its changes never reached the work copy (writes held, or the teacher kept
+// a work copy that could not be kept under a name), and a work copy kept
+// back stays as it is for the next start to try keeping again.
+std::string WorkCopySaveQuestion();
 
 }  // namespace kvr

@@ -1363,6 +1363,25 @@ class KeptBackWorkCopy : public UnsavedConsoleWork {
         return g_timetableModified == 1 && BoardCells() != shown_ ? view : nullptr;
     }
 
+    // Leaving the program: its question Yes, then the one offer to save,
+    // which says offer, No. The program ends and every file keeps its bytes.
+    void LeaveDecliningTheOffer(const char* offer) {
+        SeenBox leave;
+        std::vector<SeenBox> offered;
+        {
+            ModalScript script({AnswerBox("時間割作成システム", IDYES, &leave),
+                                AnswerEvery("時間割作成システム", IDNO, &offered)},
+                               20000);
+            SendMessageW(frame->hwnd(), WM_CLOSE, 0, 0);
+            PumpMessages(100);
+        }
+        EXPECT_EQ(leave.text, "終了してよろしいですか。");
+        ASSERT_EQ(offered.size(), 1u) << Said(offered);
+        EXPECT_EQ(offered[0].text, offer);
+        EXPECT_FALSE(frame->IsAlive());
+        EXPECT_EQ(FolderFiles(folder_), files_);
+    }
+
     std::string told_;
     // The work copy's placements, and those of the sample it lacks.
     kvr::PlacedCells shown_, removed_;
@@ -1381,16 +1400,26 @@ constexpr char kWriteOverQuestion[] =
     "TEMP9999 を書き換えてよろしいですか。\r\n"
     "（いいえの場合は TEMP9999 をそのまま残し、画面の時間割は書き込みません。"
     "時間割保存で名前を付けて保存できます。）";
-// Offered at the program's end.
-constexpr char kSaveUnderANameOffer[] =
+// Offered at the program's end, with the run on the board kept off the work
+// copy: a No loses the run, and the next start has the same work copy to
+// keep under a name.
+constexpr char kRunLostOffer[] =
     "作業中の時間割には、名前を付けて保存していない変更があります。\r\n"
     "時間割保存で名前を付けて保存しますか。\r\n"
-    "（保存しない場合は、次の起動時に別の名前で残します。）";
+    "（保存しない場合は、画面の時間割は失われます。TEMP9999 をそのまま残し、"
+    "次の起動時にもう一度別の名前で残すことを試みます。）";
+// The same with the board as the start showed it: nothing on screen is lost.
+constexpr char kTriedAgainOffer[] =
+    "作業中の時間割には、名前を付けて保存していない変更があります。\r\n"
+    "時間割保存で名前を付けて保存しますか。\r\n"
+    "（保存しない場合は、TEMP9999 をそのまま残し、"
+    "次の起動時にもう一度別の名前で残すことを試みます。）";
 
 // The start says it loaded nothing and shows the work copy, which the board
 // and the console's map then show. An automatic run left with 終了 asks once,
 // with the warning icon, before it writes over the work copy; No, then the
-// exit with its offer declined, leave every file as the start found it.
+// exit, whose offer says the run is lost, declined, leave every file as the
+// start found it.
 TEST_F(KeptBackWorkCopy, TheStartShowsItAndNoToTheLeavingsQuestionKeepsItAsItIs) {
     EXPECT_EQ(told_, std::string(kUnsavedWorkCopy) +
                          "\r\n画面には作業中の時間割 TEMP9999 を出します。"
@@ -1439,21 +1468,15 @@ TEST_F(KeptBackWorkCopy, TheStartShowsItAndNoToTheLeavingsQuestionKeepsItAsItIs)
     EXPECT_FALSE(IsWindow(console));
     EXPECT_EQ(FolderFiles(folder_), files_);
 
-    // Leaving the program: its question Yes, the offer to save No.
-    SeenBox leave;
-    std::vector<SeenBox> offered;
-    {
-        ModalScript script({AnswerBox("時間割作成システム", IDYES, &leave),
-                            AnswerEvery("時間割作成システム", IDNO, &offered)},
-                           20000);
-        SendMessageW(frame->hwnd(), WM_CLOSE, 0, 0);
-        PumpMessages(100);
-    }
-    EXPECT_EQ(leave.text, "終了してよろしいですか。");
-    ASSERT_EQ(offered.size(), 1u) << Said(offered);
-    EXPECT_EQ(offered[0].text, kSaveUnderANameOffer);
-    EXPECT_FALSE(frame->IsAlive());
-    EXPECT_EQ(FolderFiles(folder_), files_);
+    LeaveDecliningTheOffer(kRunLostOffer);
+}
+
+// Leaving with the board as the start showed it: the offer says the work
+// copy stays for the next start, and nothing on screen is lost; declined,
+// every file keeps its bytes.
+TEST_F(KeptBackWorkCopy, LeavingWithTheBoardAsShownSaysTheKeepIsTriedAgain) {
+    ASSERT_EQ(BoardCells(), shown_);
+    LeaveDecliningTheOffer(kTriedAgainOffer);
 }
 
 // 時間割読込 from the console over an automatic run: the question comes

@@ -217,7 +217,10 @@ TEST_F(TimetableFileDialog, LeavingWithWorkOnlyTheWorkCopyHoldsOffersTheSave) {
         EXPECT_TRUE(script.Finished());
     }
     EXPECT_EQ(leave.text, "終了してよろしいですか。");
-    EXPECT_EQ(offer.text, kWorkCopySaveQuestion);
+    EXPECT_EQ(offer.text,
+              "作業中の時間割には、名前を付けて保存していない変更があります。\r\n"
+              "時間割保存で名前を付けて保存しますか。\r\n"
+              "（保存しない場合は、次の起動時に別の名前で残します。）");
     EXPECT_EQ(question, "データの書込をしてもよろしいですか。");
     EXPECT_FALSE(frame->IsAlive());
     ASSERT_TRUE(fs::exists(folder_ / "Kouki.KVR"));
