@@ -118,6 +118,10 @@ int WriteTimetableSaveFileAt(std::string_view path, int progress, const std::tm&
     return writer.Finish() ? 0 : -2;
 }
 
+std::string SnapshotPath(std::string_view folder) {
+    return folder.empty() ? std::string() : JoinFolder(folder, kSnapshotName);
+}
+
 int ReadTimetableSaveFile(int, std::string_view name, int progress) {
     CTextFileReader reader;
     if (reader.Open(JoinFolder(g_baseDir, name)) != 0) return 1;

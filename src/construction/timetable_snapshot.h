@@ -4,11 +4,16 @@
 #pragma once
 
 #include <ctime>
+#include <string>
 #include <string_view>
 
 namespace kvr {
 
 inline constexpr std::string_view kSnapshotName = "ST_TEMP.$$$";
+
+// The snapshot's place in a data folder; "" when no folder is set, where a
+// snapshot would land in whatever folder the program was started from.
+std::string SnapshotPath(std::string_view folder);
 
 // Writes the snapshot in full at path (a stored path) through a temporary
 // file: 0, 1 in a read-only data set (no file is touched), or -2 when it

@@ -81,9 +81,9 @@ CompareLoad LoadComparedTimetable(std::string_view name, std::string_view folder
 
     // The current timetable is put aside and read back by piece codes.
     const TimetableIdentity identity;
-    const std::string snapshot = JoinFolder(g_baseDir, kSnapshotName);
-    RemoveFile(snapshot);
-    if (WriteTimetableSaveFile(-1, 1, snapshot, 0) != 0) {
+    const std::string snapshot = SnapshotPath(g_baseDir);
+    if (!snapshot.empty()) RemoveFile(snapshot);
+    if (snapshot.empty() || WriteTimetableSaveFile(-1, 1, snapshot, 0) != 0) {
         CurrentHost().ShowText("比較の前に現在の時間割を保存できませんでした。", kCompareCaption,
                                MessageIcon::kWarning);
         return CompareLoad::kSnapshotFailed;

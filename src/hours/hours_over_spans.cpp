@@ -163,7 +163,8 @@ void ReadSpanLessons(const SpanNode& node, bool current, HoursSpanReading::Span*
             g_subjects,        g_subjects != nullptr ? g_subjectCount : 0,
             g_specialSubjects, g_specialSubjects != nullptr ? g_specialSubjectCount : 0};
         std::vector<int> index(static_cast<std::size_t>(std::max(0, live.pieceCount)), -1);
-        span->used = ReadLessons(JoinFolder(g_dataSetDir, kSnapshotName), 1, live, span, &index);
+        const std::string work = SnapshotPath(g_dataSetDir);
+        span->used = !work.empty() && ReadLessons(work, 1, live, span, &index);
     } else {
         const std::string folder = SpanFolderPath(&node);
         SpanMasterTables tables;
@@ -496,10 +497,12 @@ void FreeHoursNameCopy() {
 }
 
 bool WriteHoursWorkFile() {
-    const std::string work = JoinFolder(g_dataSetDir, kSnapshotName);
-    RemoveFile(work);
-    if (WriteTimetableSaveFile(-1, 0, work, 0) == 0) return true;
-    RemoveFile(work);
+    const std::string work = SnapshotPath(g_dataSetDir);
+    if (!work.empty()) {
+        RemoveFile(work);
+        if (WriteTimetableSaveFile(-1, 0, work, 0) == 0) return true;
+        RemoveFile(work);
+    }
     CurrentHost().ShowText(
         "作業ファイル ST_TEMP.$$$ が書き込めなかったため、時数を計算できませんでした。", "時数計算",
         MessageIcon::kInformation);

@@ -130,5 +130,26 @@ TEST_F(TimetableCompareTest, SnapshotThatCannotBeWrittenIsToldAndChangesNothing)
     EXPECT_EQ(host_.shown[0].caption, "時間割比較表示");
 }
 
+// With no data folder set the snapshot has no place of its own: it is not
+// written into the folder the program was started from, and the compare is
+// refused as for a snapshot that could not be written.
+TEST_F(TimetableCompareTest, WithNoDataFolderNoSnapshotLandsWhereTheProgramStarted) {
+    const fs::path started = folder_ / "started";
+    fs::create_directory(started);
+    const fs::path cwd = fs::current_path();
+    const std::string base = g_baseDir;
+    fs::current_path(started);
+    g_baseDir.clear();
+    const CompareLoad loaded = LoadComparedTimetable(Padded("HIKAKU"), "");
+    g_baseDir = base;
+    fs::current_path(cwd);
+    EXPECT_EQ(loaded, CompareLoad::kSnapshotFailed);
+    EXPECT_TRUE(fs::is_empty(started));
+    EXPECT_EQ(g_compareLoaded, 0);
+    ExpectBoardAsItWas();
+    ASSERT_EQ(host_.shown.size(), 1u);
+    EXPECT_EQ(host_.shown[0].text, "比較の前に現在の時間割を保存できませんでした。");
+}
+
 }  // namespace
 }  // namespace kvr

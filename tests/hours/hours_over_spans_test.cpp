@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "construction/hours_dates.h"
@@ -123,6 +124,32 @@ TEST_F(HoursOverSpansTest, TheWorkFileIsTheBoardsAndOneNotWrittenCountsNothing) 
     EXPECT_EQ(host_.shown.size(), 1u);
     ASSERT_EQ(ComputeHoursForGrade(kMaths, columns_, kHoursScreenSlot), 0);
     EXPECT_EQ(Sum(0, 0, 364), 52) << "Mondays of the board, not the old file's days";
+    FreeHoursNameCopy();
+}
+
+// With no data folder set the work file has no place of its own: it is not
+// written into the folder the program was started from, nor read from it,
+// and the user is told the hours could not be counted.
+TEST_F(HoursOverSpansTest, WithNoDataFolderTheWorkFileLandsNowhere) {
+    MakeSchool();
+    Build();
+    ASSERT_EQ(PutPiece(1, 1, 1, EvaluatePlacement(1, 1, 1), 0), 0);
+    const std::filesystem::path started = folder_ / "started";
+    std::filesystem::create_directory(started);
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    std::filesystem::current_path(started);
+    g_dataSetDir.clear();
+    const bool written = WriteHoursWorkFile();
+    const int counted = ComputeHoursForGrade(kMaths, columns_, kHoursScreenSlot);
+    g_dataSetDir = g_baseDir;
+    std::filesystem::current_path(cwd);
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(std::filesystem::is_empty(started));
+    ASSERT_EQ(host_.shown.size(), 1u);
+    EXPECT_EQ(host_.shown[0].text,
+              "作業ファイル ST_TEMP.$$$ が書き込めなかったため、時数を計算できませんでした。");
+    EXPECT_EQ(counted, 0);
+    EXPECT_EQ(Sum(0, 0, 364), 0);
     FreeHoursNameCopy();
 }
 
