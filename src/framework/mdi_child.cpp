@@ -1,6 +1,7 @@
 #include "framework/mdi_child.h"
 
 #include "framework/mdi_frame.h"
+#include "framework/redraw.h"
 
 namespace kvr::fw {
 
@@ -74,6 +75,18 @@ bool MdiChild::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& re
         if (active) {
             if (MdiFrame* frame = Frame()) frame->RefreshTitle();
         }
+        return true;
+    }
+    if (message == WM_SETREDRAW) {
+        // The MDI client hands the maximised state from one child to the next
+        // (Ctrl+F6, a close) with this child's drawing off while it restores
+        // it, and nothing then repaints what the restore uncovered: where no
+        // other child is maximised over it, the old picture stayed in the
+        // client. Drawing back on, the client and its children are painted as
+        // they now stand.
+        result = DefaultProc(message, wParam, lParam);
+        if (wParam != FALSE && IsWindowVisible(hwnd()))
+            RedrawWithChildren(GetParent(hwnd()), true, false);
         return true;
     }
     if (message == WM_DESTROY) {

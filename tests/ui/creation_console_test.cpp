@@ -60,7 +60,6 @@
 #include "datasets_ids.h"
 #include "default_printer_removed.h"
 #include "delete_elsewhere_steps.h"
-#include "frame_fixture.h"
 #include "framework/sjis_text.h"
 #include "framework/window_text.h"
 #include "labels/engine_settings.h"
@@ -69,6 +68,7 @@
 #include "painted_text.h"
 #include "print_pdf.h"
 #include "sample_copy.h"
+#include "sample_frame_fixture.h"
 #include "ui_driver.h"
 
 namespace kvr::uitest {
@@ -101,20 +101,13 @@ ModalScript::Step PressIn(std::string caption, int id, std::string* text = nullp
     };
 }
 
-class CreationConsole : public FrameTest {
+class CreationConsole : public SampleFrameTest {
   protected:
+    CreationConsole() : SampleFrameTest("console") {}
     void SetUp() override {
-        FrameTest::SetUp();
+        SampleFrameTest::SetUp();
         app::RegisterScreenViews({SCREEN_TIMETABLE_CREATION});
-        folder_ = TestCopyFolder("console");
         ASSERT_NO_FATAL_FAILURE(LoadJuniorHighCopy(folder_));
-    }
-    void TearDown() override {
-        g_startupDone = 0;
-        g_timetableModified = 0;
-        FrameTest::TearDown();
-        FreeDataModel();
-        fs::remove_all(folder_);
     }
 
     ui::CreationConsoleView* Open() {
@@ -153,8 +146,6 @@ class CreationConsole : public FrameTest {
         for (int i = 0; i < g_classCount * g_cellsPerCycle; ++i) placed += g_classGrid[i] > 0;
         return placed;
     }
-
-    fs::path folder_;
 };
 
 TEST_F(CreationConsole, OpensOnWeekOneWithItsStatisticsAndToolbar) {

@@ -31,11 +31,11 @@
 #include "data/tables.h"
 #include "data/teacher_rec.h"
 #include "data/work_areas.h"
-#include "frame_fixture.h"
 #include "framework/sjis_text.h"
 #include "modal_script.h"
 #include "piece_prep_ids.h"
 #include "sample_copy.h"
+#include "sample_frame_fixture.h"
 #include "ui_driver.h"
 
 namespace kvr::uitest {
@@ -81,21 +81,14 @@ ModalScript::Step PressPrep(std::string caption, int id) {
     };
 }
 
-class PrepScreens : public FrameTest {
+class PrepScreens : public SampleFrameTest {
   protected:
+    PrepScreens() : SampleFrameTest("prep") {}
     void SetUp() override {
-        FrameTest::SetUp();
+        SampleFrameTest::SetUp();
         app::RegisterScreenViews({SCREEN_PIECE_ORDER, SCREEN_PIECE_CHECK});
-        folder_ = TestCopyFolder("prep");
         ASSERT_NO_FATAL_FAILURE(LoadJuniorHighCopy(folder_));
         g_orderInsertPos = 0;
-    }
-    void TearDown() override {
-        g_startupDone = 0;
-        g_timetableModified = 0;
-        FrameTest::TearDown();
-        FreeDataModel();
-        fs::remove_all(folder_);
     }
     template <typename View>
     View* Open(int command) {
@@ -113,8 +106,6 @@ class PrepScreens : public FrameTest {
         }
         return pieces;
     }
-
-    fs::path folder_;
 };
 
 TEST_F(PrepScreens, TheOrderOpensWithItsToolbarAndFormatsOnlyTheRowsItShows) {
