@@ -136,6 +136,8 @@ class DisplaySheetScreens : public BoardTest {
     display::DisplaySheetView* Open(int command) {
         return OpenBoard<display::DisplaySheetView>(command);
     }
+    // 全クラス時間割 exported, its last box closed, six periods scrolled.
+    void ScrollSixPeriodsAfterTheExportsBox();
     // The screen's layout and page with xsu tables across and ysu down.
     struct Template {
         SheetLayoutRec layout;
@@ -549,7 +551,7 @@ class PaintedWindows {
 // with the mouse: the sheet moves six periods on, and what the screen shows
 // is what a full repaint draws. Each step repaints the sheet and its bars
 // only; the main window's frame, menu and toolbars stay as they are.
-TEST_F(DisplaySheetScreens, ScrollingAfterTheExportsBoxRepaintsOnlyTheSheet) {
+void DisplaySheetScreens::ScrollSixPeriodsAfterTheExportsBox() {
     display::DisplaySheetView* view = Open(kAllClassesCommand);
     ASSERT_NE(view, nullptr);
     PumpAsTheProgram(200);
@@ -616,6 +618,10 @@ TEST_F(DisplaySheetScreens, ScrollingAfterTheExportsBoxRepaintsOnlyTheSheet) {
     }
     EXPECT_EQ(differing, 0) << "of " << (area.right - area.left) * (area.bottom - area.top)
                             << " pixels of the screen, the scrolled sheet shows otherwise";
+}
+
+TEST_F(DisplaySheetScreens, ScrollingAfterTheExportsBoxRepaintsOnlyTheSheet) {
+    ScrollSixPeriodsAfterTheExportsBox();
 }
 
 TEST_F(DisplaySheetScreens, PreviewTellsWhatIsMissing) {
@@ -1144,6 +1150,10 @@ class HighSchoolSheetScreens : public DisplaySheetScreens {
         edition_ = kHighSchoolEdition;
     }
 };
+
+TEST_F(HighSchoolSheetScreens, ScrollingAfterTheExportsBoxRepaintsOnlyTheSheet) {
+    ScrollSixPeriodsAfterTheExportsBox();
+}
 
 // The teacher's steps on Prinalto 全クラス（横）: 書式設定 with the top and
 // left margins pushed until one line and one character are left, then
