@@ -45,6 +45,10 @@ class WindowOps {
     // The window's text in Shift-JIS.
     std::string GetText() const { return GetWindowTextSjis(h()); }
     bool SetText(std::string_view sjis) const { return SetWindowTextSjis(h(), sjis); }
+    // The text set only where it differs: a window given its own text again
+    // still redraws its frame, and a maximised screen's main window recomputes
+    // and repaints its whole frame.
+    bool ChangeText(std::string_view sjis) const { return GetText() == sjis || SetText(sjis); }
     void SetFont(HFONT font, bool redraw = true) const {
         ::SendMessageW(h(), WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw ? TRUE : FALSE);
     }

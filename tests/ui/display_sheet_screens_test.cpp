@@ -136,6 +136,8 @@ class DisplaySheetScreens : public BoardTest {
     display::DisplaySheetView* Open(int command) {
         return OpenBoard<display::DisplaySheetView>(command);
     }
+    // 全クラス時間割 exported, its last box closed, six periods scrolled.
+    void ScrollSixPeriodsAfterTheExportsBox();
     // The screen's layout and page with xsu tables across and ysu down.
     struct Template {
         SheetLayoutRec layout;
@@ -500,6 +502,126 @@ TEST_F(DisplaySheetScreens, TheFirstSheetOpenedAfterADeletePaintsItsSheet) {
                                 << " pixels of the sheet, the first paint shows otherwise";
         CloseActive();
     }
+}
+
+// The windows of this thread that redraw anything of themselves, frame or
+// client, while the recorder lives.
+class PaintedWindows {
+  public:
+    PaintedWindows() {
+        g_painted = &windows_;
+        sent_ = SetWindowsHookExW(WH_CALLWNDPROC, &NoteSent, nullptr, GetCurrentThreadId());
+        taken_ = SetWindowsHookExW(WH_GETMESSAGE, &NoteTaken, nullptr, GetCurrentThreadId());
+    }
+    ~PaintedWindows() {
+        UnhookWindowsHookEx(taken_);
+        UnhookWindowsHookEx(sent_);
+        g_painted = nullptr;
+    }
+    PaintedWindows(const PaintedWindows&) = delete;
+    PaintedWindows& operator=(const PaintedWindows&) = delete;
+    bool Hooked() const { return sent_ != nullptr && taken_ != nullptr; }
+    const std::set<HWND>& Windows() const { return windows_; }
+
+  private:
+    static void Note(HWND window, UINT message) {
+        if (g_painted != nullptr &&
+            (message == WM_PAINT || message == WM_NCPAINT || message == WM_ERASEBKGND))
+            g_painted->insert(window);
+    }
+    static LRESULT CALLBACK NoteSent(int code, WPARAM wParam, LPARAM lParam) {
+        const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION) Note(sent->hwnd, sent->message);
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    static LRESULT CALLBACK NoteTaken(int code, WPARAM wParam, LPARAM lParam) {
+        const auto* taken = reinterpret_cast<const MSG*>(lParam);
+        if (code == HC_ACTION && wParam == PM_REMOVE) Note(taken->hwnd, taken->message);
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static inline std::set<HWND>* g_painted = nullptr;
+    std::set<HWND> windows_;
+    HHOOK sent_ = nullptr;
+    HHOOK taken_ = nullptr;
+};
+
+// 全クラス時間割 exported from the menu, the 「ファイリングが終了しました。」
+// box closed with Enter, then the horizontal scroll arrow clicked six times
+// with the mouse: the sheet moves six periods on, and what the screen shows
+// is what a full repaint draws. Each step repaints the sheet and its bars
+// only; the main window's frame, menu and toolbars stay as they are.
+void DisplaySheetScreens::ScrollSixPeriodsAfterTheExportsBox() {
+    display::DisplaySheetView* view = Open(kAllClassesCommand);
+    ASSERT_NE(view, nullptr);
+    PumpAsTheProgram(200);
+    const fs::path csv = folder_ / "ALL.CSV";
+    SeenBox done;
+    {
+        ModalScript script({Press("ファイル形式選択", IDOK), SaveAs(csv.string()),
+                            [&done] {
+                                HWND box = FindBoxSaying("ファイリングが終了しました。");
+                                if (box == nullptr) return false;
+                                done.found = true;
+                                SystemKeys({VK_RETURN});
+                                return true;
+                            }},
+                           20000);
+        Command(ID_SHEET_EXPORT);
+        EXPECT_TRUE(script.Finished());
+    }
+    ASSERT_TRUE(done.found);
+    ASSERT_TRUE(fs::exists(csv));
+    PumpAsTheProgram(300);
+
+    HWND bar = GetDlgItem(view->hwnd(), IDC_SHEET_HSCROLL);
+    ASSERT_TRUE(IsWindowVisible(bar));
+    RECT size{};
+    GetClientRect(bar, &size);
+    const POINT rightArrow{size.right - size.bottom / 2, size.bottom / 2};
+    const int limit = view->Sheet().TimeScrollLimit();
+    ASSERT_GE(limit, 6) << "the window shows too many periods to scroll six";
+    std::set<HWND> painted;
+    {
+        PaintedWindows recorder;
+        ASSERT_TRUE(recorder.Hooked());
+        for (int click = 0; click < 6; ++click) {
+            SystemMouseQuickClick(bar, rightArrow);
+            PumpAsTheProgram(100);
+        }
+        PumpAsTheProgram(300);
+        painted = recorder.Windows();
+    }
+    EXPECT_EQ(view->Sheet().Layout().sx, 6);
+    EXPECT_TRUE(painted.count(view->hwnd()) == 1) << "the sheet was not repainted";
+    for (HWND window : painted) {
+        wchar_t kind[64] = {};
+        GetClassNameW(window, kind, 64);
+        EXPECT_TRUE(window == view->hwnd() || IsChild(view->hwnd(), window))
+            << "a scroll step redrew " << fw::ToSjis(kind) << " outside the sheet";
+    }
+
+    RECT area{};
+    GetWindowRect(view->hwnd(), &area);
+    const auto shown = ReadXScreen(KVR_SCREEN_READER);
+    ASSERT_TRUE(shown.has_value()) << "the X screen could not be read";
+    RedrawWindow(view->hwnd(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    PumpAsTheProgram(300);
+    const auto repainted = ReadXScreen(KVR_SCREEN_READER);
+    ASSERT_TRUE(repainted.has_value());
+    EXPECT_GE(ColoursIn(*shown, area), 4);
+    const int differing = DifferingPixels(*shown, *repainted, area);
+    if (differing != 0) {
+        SavePicture(*shown, KvrBuildPath("tests/ui/sheet-scrolled-after-export.png"));
+        SavePicture(*repainted, KvrBuildPath("tests/ui/sheet-scrolled-repainted.png"));
+    }
+    EXPECT_EQ(differing, 0) << "of " << (area.right - area.left) * (area.bottom - area.top)
+                            << " pixels of the screen, the scrolled sheet shows otherwise";
+}
+
+TEST_F(DisplaySheetScreens, ScrollingAfterTheExportsBoxRepaintsOnlyTheSheet) {
+    ScrollSixPeriodsAfterTheExportsBox();
 }
 
 TEST_F(DisplaySheetScreens, PreviewTellsWhatIsMissing) {
@@ -1028,6 +1150,10 @@ class HighSchoolSheetScreens : public DisplaySheetScreens {
         edition_ = kHighSchoolEdition;
     }
 };
+
+TEST_F(HighSchoolSheetScreens, ScrollingAfterTheExportsBoxRepaintsOnlyTheSheet) {
+    ScrollSixPeriodsAfterTheExportsBox();
+}
 
 // The teacher's steps on Prinalto 全クラス（横）: 書式設定 with the top and
 // left margins pushed until one line and one character are left, then

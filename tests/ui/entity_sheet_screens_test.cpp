@@ -66,8 +66,6 @@ namespace fs = std::filesystem;
 
 constexpr int kEntityClassTimetableCommand = 32791;
 constexpr int kClassInfoCommand = 32806;
-// The name box of the system's file dialogs: a combo box, or an edit.
-constexpr int kFileNameIds[2] = {0x47C, 0x480};
 
 // The export dialog's two choices as they show: CSV, XML.
 std::pair<UINT, UINT> ExportChoices(HWND dialog) {
@@ -86,41 +84,6 @@ std::string ReadBytes(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// A step that presses a button of the dialog captioned caption, or of the
-// system's file dialog after typing path into its name box.
-ModalScript::Step Press(std::string caption, int button) {
-    return [caption, button] {
-        HWND dialog = FindDialog(caption);
-        if (dialog == nullptr) return false;
-        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));
-        return true;
-    };
-}
-
-ModalScript::Step SaveAs(std::string path) {
-    return [path] {
-        struct Search {
-            HWND found = nullptr;
-        } search;
-        EnumThreadWindows(
-            GetCurrentThreadId(),
-            [](HWND window, LPARAM data) -> BOOL {
-                for (int id : kFileNameIds)
-                    if (IsWindowVisible(window) && FindControl(window, id) != nullptr) {
-                        reinterpret_cast<Search*>(data)->found = window;
-                        return FALSE;
-                    }
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&search));
-        if (search.found == nullptr) return false;
-        HWND field = FindControl(search.found, kFileNameIds[0]);
-        SetText(field != nullptr ? field : FindControl(search.found, kFileNameIds[1]), path);
-        PostMessageW(search.found, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-        return true;
-    };
-}
 constexpr int kCompareClassCommand = 32838;
 constexpr int kCompareTeacherCommand = 32840;
 constexpr int kPrinaltoClassCommand = 32827;

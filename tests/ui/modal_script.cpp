@@ -156,6 +156,42 @@ ModalScript::Step PressInBoxSaying(std::string text, int id) {
     };
 }
 
+ModalScript::Step Press(std::string caption, int button) {
+    return [caption, button] {
+        HWND dialog = FindDialog(caption);
+        if (dialog == nullptr) return false;
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));
+        return true;
+    };
+}
+
+ModalScript::Step SaveAs(std::string path) {
+    // The name box of the system's file dialogs: a combo box, or an edit.
+    static constexpr int kFileNameIds[2] = {0x47C, 0x480};
+    return [path] {
+        struct Search {
+            HWND found = nullptr;
+        } search;
+        EnumThreadWindows(
+            GetCurrentThreadId(),
+            [](HWND window, LPARAM data) -> BOOL {
+                for (int id : kFileNameIds)
+                    if (IsWindowVisible(window) && FindControl(window, id) != nullptr) {
+                        reinterpret_cast<Search*>(data)->found = window;
+                        return FALSE;
+                    }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        if (search.found == nullptr) return false;
+        HWND field = FindControl(search.found, kFileNameIds[0]);
+        SetText(field != nullptr ? field : FindControl(search.found, kFileNameIds[1]), path);
+        PostMessageW(search.found, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        return true;
+    };
+}
+
 SeenBox AnswerCommand(HWND window, int command, const std::string& caption, int button) {
     SeenBox seen;
     ModalScript script({AnswerBox(caption, button, &seen)});

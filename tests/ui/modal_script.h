@@ -60,6 +60,11 @@ HWND FindBoxWith(const std::string& caption, int item);
 HWND FindBoxSaying(const std::string& text);
 // A step that waits for the box saying text and presses the button with this id.
 ModalScript::Step PressInBoxSaying(std::string text, int id);
+// A step that presses a button of the dialog captioned caption.
+ModalScript::Step Press(std::string caption, int button);
+// A step that types path into the name box of the system's file dialog and
+// presses its OK.
+ModalScript::Step SaveAs(std::string path);
 // Sends the command to the window and answers the message box with this
 // caption that it raises with button; what the box showed.
 SeenBox AnswerCommand(HWND window, int command, const std::string& caption, int button);

@@ -168,7 +168,10 @@ bool SheetScreenView::OnPaint() {
     app::PaintCanvas(hwnd(), app::g_displayFont, [&](fw::GdiCanvas& canvas) {
         if (!started_) return;
         BringScreenToFront(ScreenType());
-        fw::WindowRef(ParentHandle()).SetText(FrameCaption());
+        // The caption follows the compared timetable; a paint that set it
+        // unchanged would have the main window redo its frame from inside
+        // this paint, on every scroll step.
+        fw::WindowRef(ParentHandle()).ChangeText(FrameCaption());
         if (fw::AreaToolTips* tips = CellToolTips()) {
             tips->Clear();
             canvas.SetToolTips(tips);
