@@ -31,8 +31,7 @@ Ink InkOf(const Picture& picture, COLORREF background) {
 }
 
 // The bitmap's pixels in one call, the bitmap no longer selected into a
-// context: read a pixel at a time, each is a call into the system, and a
-// window's picture took a good part of a second under Wine.
+// context: read a pixel at a time, each pixel is a call into the system.
 Picture Read(HDC dc, HBITMAP bitmap, int width, int height) {
     if (width <= 0 || height <= 0) return {};
     BITMAPINFO format{};
