@@ -52,7 +52,7 @@ class ExamFiles : public ModelTest {
     // Three slots in the dictionary, as the exam screen makes them.
     void AddSlots(int n = 3) {
         for (int s = 1; s <= n; ++s) {
-            char code[11];
+            char code[12];  // room for a sign the format cannot rule out
             std::snprintf(code, sizeof code, "D%09d", s);
             InsertNameDictEntry(code, "slot", "s");
         }

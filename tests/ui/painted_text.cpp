@@ -30,10 +30,24 @@ Ink InkOf(const Picture& picture, COLORREF background) {
     return ink;
 }
 
-Picture Read(HDC memory, int width, int height) {
-    Picture picture{width, height, std::vector<COLORREF>(static_cast<std::size_t>(width * height))};
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) picture.pixels[y * width + x] = GetPixel(memory, x, y);
+// The bitmap's pixels in one call, the bitmap no longer selected into a
+// context: read a pixel at a time, each pixel is a call into the system.
+Picture Read(HDC dc, HBITMAP bitmap, int width, int height) {
+    if (width <= 0 || height <= 0) return {};
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof(format.bmiHeader);
+    format.bmiHeader.biWidth = width;
+    format.bmiHeader.biHeight = -height;  // top row first
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    std::vector<DWORD> bits(static_cast<std::size_t>(width) * height);
+    if (GetDIBits(dc, bitmap, 0, static_cast<UINT>(height), bits.data(), &format, DIB_RGB_COLORS) !=
+        height)
+        return {};
+    Picture picture{width, height, std::vector<COLORREF>(bits.size())};
+    for (std::size_t i = 0; i < bits.size(); ++i)
+        picture.pixels[i] = RGB((bits[i] >> 16) & 0xFF, (bits[i] >> 8) & 0xFF, bits[i] & 0xFF);
     return picture;
 }
 
@@ -48,8 +62,8 @@ Picture Painted(HWND window) {
     HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
     HGDIOBJ previous = SelectObject(memory, bitmap);
     BitBlt(memory, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
-    Picture picture = Read(memory, client.right, client.bottom);
     SelectObject(memory, previous);
+    Picture picture = Read(dc, bitmap, client.right, client.bottom);
     DeleteObject(bitmap);
     DeleteDC(memory);
     ReleaseDC(window, dc);
@@ -80,13 +94,32 @@ Ink TextInk(HWND window, const std::wstring& text, HFONT font, COLORREF backgrou
     SetBkMode(memory, TRANSPARENT);
     SetTextColor(memory, RGB(0, 0, 0));
     TextOutW(memory, 0, 0, text.c_str(), static_cast<int>(text.size()));
-    const Picture picture = Read(memory, size.cx, size.cy);
     SelectObject(memory, previous);
+    const Picture picture = Read(dc, bitmap, size.cx, size.cy);
     SelectObject(memory, oldFont);
     DeleteObject(bitmap);
     DeleteDC(memory);
     ReleaseDC(window, dc);
     return InkOf(picture, background);
+}
+
+// The inked pixels of a text, row by row: a search over a picture gives up
+// at the first of them the picture lacks, where nearly every place fails.
+std::vector<POINT> InkedPixels(const Ink& text) {
+    std::vector<POINT> inked;
+    for (std::size_t y = 0; y < text.size(); ++y)
+        for (std::size_t x = 0; x < text[y].size(); ++x)
+            if (text[y][x]) inked.push_back({static_cast<LONG>(x), static_cast<LONG>(y)});
+    return inked;
+}
+
+// How many of the inked pixels the picture lacks with the text's corner at
+// (left, top), counted up to one past most.
+int Missing(const std::vector<POINT>& inked, const Ink& shown, int left, int top, int most) {
+    int missing = 0;
+    for (const POINT& p : inked)
+        if (!shown[top + p.y][left + p.x] && ++missing > most) break;
+    return missing;
 }
 
 }  // namespace
@@ -100,20 +133,12 @@ bool ShowsGlyphsClearOfLines(HWND window, const std::string& sjis, HFONT font) {
     const Ink text = TextInk(window, fw::ToWide(sjis), font, white);
     const int height = static_cast<int>(text.size());
     const int width = height > 0 ? static_cast<int>(text[0].size()) : 0;
-    int top = height, bottom = -1;
-    for (int y = 0; y < height; ++y)
-        if (std::count(text[y].begin(), text[y].end(), true) > 0) {
-            top = std::min(top, y);
-            bottom = y;
-        }
-    if (bottom < 0) return false;
+    const std::vector<POINT> inked = InkedPixels(text);
+    if (inked.empty()) return false;
+    const int top = inked.front().y, bottom = inked.back().y;
     for (int at = 0; at + height <= picture.height; ++at)
         for (int left = 0; left + width <= picture.width; ++left) {
-            bool whole = true;
-            for (int y = top; y <= bottom && whole; ++y)
-                for (int x = 0; x < width && whole; ++x)
-                    whole = !text[y][x] || shown[at + y][left + x];
-            if (!whole) continue;
+            if (Missing(inked, shown, left, at, 0) > 0) continue;
             // A row inked right across where the glyphs' own row is not: a
             // rule through them. A stroke as wide as the text (木 at a few
             // points) inks its row whole by itself and tells nothing.
@@ -147,13 +172,14 @@ bool Shows(HWND window, const Picture& picture, const std::string& sjis, HFONT f
     const Ink text = TextInk(window, fw::ToWide(sjis), font, background);
     const int height = static_cast<int>(text.size());
     const int width = height > 0 ? static_cast<int>(text[0].size()) : 0;
-    int inked = 0;
-    for (const auto& row : text)
-        inked += static_cast<int>(std::count(row.begin(), row.end(), true));
+    const std::vector<POINT> inked = InkedPixels(text);
     // A few edge pixels may differ where the glyphs are smoothed.
-    const int allowed = inked / 20;
+    const int allowed = static_cast<int>(inked.size()) / 20;
     for (int top = 0; top + height <= picture.height; ++top)
         for (int left = 0; left + width <= picture.width; ++left) {
+            // The glyphs' own pixels missing are already wrong ones: only a
+            // place that keeps nearly all of them is counted whole.
+            if (Missing(inked, shown, left, top, allowed) > allowed) continue;
             int wrong = 0;
             for (int y = 0; y < height && wrong <= allowed; ++y)
                 for (int x = 0; x < width; ++x)
