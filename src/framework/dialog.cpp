@@ -53,17 +53,21 @@ INT_PTR Dialog::DoModal(HWND owner) {
     if (!placedItself_ && (GetWindowLongPtrW(hwnd(), GWL_STYLE) & (WS_CHILD | DS_CENTER)) == 0)
         CentreOnOwner(hwnd());
     KeepInsideWorkArea(hwnd());
-    const bool disableOwner = owner != nullptr && IsWindowEnabled(owner);
-    if (disableOwner) EnableWindow(owner, FALSE);
+    // A screen given as the owner stands for the whole program: the window
+    // that holds it is what waits for the dialog, or the main window would
+    // take clicks and keys (another screen, closing this one) meanwhile.
+    HWND waiting = owner != nullptr ? GetAncestor(owner, GA_ROOT) : nullptr;
+    const bool disableOwner = waiting != nullptr && IsWindowEnabled(waiting);
+    if (disableOwner) EnableWindow(waiting, FALSE);
     if (!ended_) ShowWindow(hwnd(), SW_SHOW);
     while (!ended_ && IsAlive()) {
         RunIdle();
         if (!PumpOneMessage()) break;
     }
     // The owner is enabled before the dialog goes so that it takes the activation back.
-    if (disableOwner) EnableWindow(owner, TRUE);
+    if (disableOwner) EnableWindow(waiting, TRUE);
     if (IsAlive()) {
-        if (owner != nullptr && GetActiveWindow() == hwnd()) SetActiveWindow(owner);
+        if (waiting != nullptr && GetActiveWindow() == hwnd()) SetActiveWindow(waiting);
         ::DestroyWindow(hwnd());
     }
     modal_ = false;

@@ -89,6 +89,29 @@ TEST(ModalDialog, KeysEndItWithTheirResults) {
     }
 }
 
+// A screen inside the main window given as the owner: the whole main
+// window waits, as it does for a dialog it owns itself.
+TEST(ModalDialog, AScreenAsOwnerHoldsTheWholeWindowItStandsIn) {
+    DialogOwner main;
+    HWND screen = CreateWindowExW(0, L"STATIC", L"screen", WS_CHILD | WS_VISIBLE, 0, 0, 200, 100,
+                                  main.get(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(screen, nullptr);
+    TestDialog dialog;
+    bool mainDisabledMeanwhile = false;
+    ModalScript script({[&]() {
+        HWND seen = FindDialog(kTestDialogCaption);
+        if (seen == nullptr) return false;
+        mainDisabledMeanwhile = !IsWindowEnabled(main.get());
+        PostKey(GetDlgItem(seen, IDC_TEST_EDIT), VK_ESCAPE);
+        return true;
+    }});
+    EXPECT_EQ(dialog.DoModal(screen), IDCANCEL);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(mainDisabledMeanwhile) << "the main window took input while the dialog stood";
+    EXPECT_TRUE(IsWindowEnabled(main.get()));
+    EXPECT_TRUE(IsWindowEnabled(screen));
+}
+
 TEST(ModalDialog, PreTranslationSeesAKeyBeforeTheFocusedControl) {
     g_log.clear();
     DialogOwner owner;
