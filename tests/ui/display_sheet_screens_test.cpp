@@ -86,21 +86,8 @@ constexpr int kClassInfoCommand = 32806;
 
 // The dialog of this thread that holds the timetable name box.
 HWND FindFileDialog() {
-    struct Search {
-        HWND found = nullptr;
-    } search;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM data) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(data);
-            if (IsWindowVisible(window) && GetDlgItem(window, IDC_TIMETABLE_FILE_NAME) != nullptr) {
-                s->found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return FindShownThreadWindow(
+        [](HWND window) { return GetDlgItem(window, IDC_TIMETABLE_FILE_NAME) != nullptr; });
 }
 
 std::string FileBytes(const fs::path& path) {
@@ -558,7 +545,7 @@ void DisplaySheetScreens::ScrollSixPeriodsAfterTheExportsBox() {
     const fs::path csv = folder_ / "ALL.CSV";
     SeenBox done;
     {
-        ModalScript script({Press("ファイル形式選択", IDOK), SaveAs(csv.string()),
+        ModalScript script({PressInDialog("ファイル形式選択", IDOK), SaveAs(csv.string()),
                             [&done] {
                                 HWND box = FindBoxSaying("ファイリングが終了しました。");
                                 if (box == nullptr) return false;

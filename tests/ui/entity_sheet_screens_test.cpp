@@ -687,7 +687,7 @@ TEST_F(EntitySheetScreens, AnXmlExportOfTheShownClassNamesItsStyleSheet) {
                                 }
                                 return true;
                             },
-                            Press("ファイル形式選択", IDOK), SaveAs(xml.string()),
+                            PressInDialog("ファイル形式選択", IDOK), SaveAs(xml.string()),
                             AnswerBox("書式設定", IDOK, &done)},
                            20000);
         SendCommand(view->hwnd(), ID_SHEET_EXPORT);
@@ -745,7 +745,7 @@ TEST_F(EntitySheetScreens, ThePrinaltoSheetsXmlChoiceTakesMouseAndKeysAndWritesX
                                 checks.push_back(ExportChoices(dialog));
                                 return true;
                             },
-                            Press("ファイル形式選択", IDOK), SaveAs(xml.string()),
+                            PressInDialog("ファイル形式選択", IDOK), SaveAs(xml.string()),
                             AnswerBox("書式設定", IDOK, &done)},
                            20000);
         SendCommand(view->hwnd(), ID_SHEET_EXPORT);
@@ -780,15 +780,15 @@ TEST_F(EntitySheetScreens, FilingWritesTheSheetSeparatedByBlanks) {
     const fs::path file = folder_ / "x.TXT";
     SeenBox done;
     {
-        ModalScript script({Press("書式", IDC_PF_FILING),
+        ModalScript script({PressInDialog("書式", IDC_PF_FILING),
                             [] {
                                 HWND dialog = FindDialog("ファイリングの種類選択");
                                 if (dialog == nullptr) return false;
                                 ClickButton(GetDlgItem(dialog, IDC_FILING_TEXT));
                                 return true;
                             },
-                            Press("ファイリングの種類選択", IDOK), SaveAs(file.string()),
-                            AnswerBox("書式設定", IDOK, &done), Press("書式", IDCANCEL)},
+                            PressInDialog("ファイリングの種類選択", IDOK), SaveAs(file.string()),
+                            AnswerBox("書式設定", IDOK, &done), PressInDialog("書式", IDCANCEL)},
                            30000);
         SendCommand(view->hwnd(), ID_SHEET_FORMAT);
         EXPECT_TRUE(script.Finished());
@@ -809,7 +809,7 @@ TEST_F(EntitySheetScreens, TheFormatKeepsThePrintFontsSize) {
     ASSERT_NE(view, nullptr);
     const int height = view->Sheet().Page().lfHeight;
     for (int round = 0; round < 3; ++round) {
-        ModalScript script({Press("書式", IDOK)}, 20000);
+        ModalScript script({PressInDialog("書式", IDOK)}, 20000);
         SendCommand(view->hwnd(), ID_SHEET_OWN_FORMAT);
         EXPECT_TRUE(script.Finished());
     }

@@ -79,24 +79,27 @@ void CALLBACK ModalScript::Tick(HWND, UINT, UINT_PTR, DWORD) {
     script->running_ = false;
 }
 
-HWND FindBoxWith(const std::string& caption, int item) {
+HWND FindShownThreadWindow(const std::function<bool(HWND)>& matches) {
     struct Search {
-        const std::string& caption;
-        int item;
+        const std::function<bool(HWND)>& matches;
         HWND found = nullptr;
-    } search{caption, item};
+    } search{matches};
     EnumThreadWindows(
         GetCurrentThreadId(),
         [](HWND window, LPARAM param) -> BOOL {
             auto* s = reinterpret_cast<Search*>(param);
-            if (!IsWindowVisible(window) || fw::GetWindowTextSjis(window) != s->caption ||
-                GetDlgItem(window, s->item) == nullptr)
-                return TRUE;
+            if (!IsWindowVisible(window) || !s->matches(window)) return TRUE;
             s->found = window;
             return FALSE;
         },
         reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+HWND FindBoxWith(const std::string& caption, int item) {
+    return FindShownThreadWindow([&](HWND window) {
+        return fw::GetWindowTextSjis(window) == caption && GetDlgItem(window, item) != nullptr;
+    });
 }
 
 ModalScript::Step AnswerBox(std::string caption, int button, SeenBox* seen) {
@@ -156,7 +159,7 @@ ModalScript::Step PressInBoxSaying(std::string text, int id) {
     };
 }
 
-ModalScript::Step Press(std::string caption, int button) {
+ModalScript::Step PressInDialog(std::string caption, int button) {
     return [caption, button] {
         HWND dialog = FindDialog(caption);
         if (dialog == nullptr) return false;
@@ -170,24 +173,14 @@ ModalScript::Step SaveAs(std::string path) {
     // The name box of the system's file dialogs: a combo box, or an edit.
     static constexpr int kFileNameIds[2] = {0x47C, 0x480};
     return [path] {
-        struct Search {
-            HWND found = nullptr;
-        } search;
-        EnumThreadWindows(
-            GetCurrentThreadId(),
-            [](HWND window, LPARAM data) -> BOOL {
-                for (int id : kFileNameIds)
-                    if (IsWindowVisible(window) && FindControl(window, id) != nullptr) {
-                        reinterpret_cast<Search*>(data)->found = window;
-                        return FALSE;
-                    }
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&search));
-        if (search.found == nullptr) return false;
-        HWND field = FindControl(search.found, kFileNameIds[0]);
-        SetText(field != nullptr ? field : FindControl(search.found, kFileNameIds[1]), path);
-        PostMessageW(search.found, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        HWND dialog = FindShownThreadWindow([](HWND window) {
+            return FindControl(window, kFileNameIds[0]) != nullptr ||
+                   FindControl(window, kFileNameIds[1]) != nullptr;
+        });
+        if (dialog == nullptr) return false;
+        HWND field = FindControl(dialog, kFileNameIds[0]);
+        SetText(field != nullptr ? field : FindControl(dialog, kFileNameIds[1]), path);
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
         return true;
     };
 }

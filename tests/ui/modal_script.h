@@ -53,6 +53,8 @@ HICON BoxIcon(HWND box);
 ModalScript::Step AnswerBox(std::string caption, int button, SeenBox* seen);
 // The same for the first message box of this thread, whatever its caption.
 ModalScript::Step AnswerAnyBox(int button, SeenBox* seen);
+// The shown window of this thread that matches; null when none.
+HWND FindShownThreadWindow(const std::function<bool(HWND)>& matches);
 // The shown window of this thread with the caption and a control of the id
 // (a question and the dialog behind it may share their caption); null when none.
 HWND FindBoxWith(const std::string& caption, int item);
@@ -61,7 +63,7 @@ HWND FindBoxSaying(const std::string& text);
 // A step that waits for the box saying text and presses the button with this id.
 ModalScript::Step PressInBoxSaying(std::string text, int id);
 // A step that presses a button of the dialog captioned caption.
-ModalScript::Step Press(std::string caption, int button);
+ModalScript::Step PressInDialog(std::string caption, int button);
 // A step that types path into the name box of the system's file dialog and
 // presses its OK.
 ModalScript::Step SaveAs(std::string path);
