@@ -158,6 +158,9 @@ TEST_F(NavigationPane, AScrolledTreeShowsOneScrollBarAndNothingLeftInside) {
         SCOPED_TRACE(c.what);
         const int before = GetScrollPos(tree, SB_VERT);
         c.scroll();
+        // On a busy machine the input may reach the tree a while later.
+        for (int waited = 0; GetScrollPos(tree, SB_VERT) <= before && waited < 5000; waited += 50)
+            PumpMessages(50);
         PumpMessages(200);
         EXPECT_GT(GetScrollPos(tree, SB_VERT), before) << "the tree did not scroll down";
         EXPECT_EQ(VerticalScrollBarsIn(dock), std::vector<HWND>{tree});
