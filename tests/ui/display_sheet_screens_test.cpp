@@ -90,6 +90,15 @@ HWND FindFileDialog() {
         [](HWND window) { return GetDlgItem(window, IDC_TIMETABLE_FILE_NAME) != nullptr; });
 }
 
+// Both pictures kept under the build tree, for a person to look at, when
+// they differ in the area.
+void KeepWhenDiffering(int differing, const ScreenPicture& shown, const ScreenPicture& repainted,
+                       const std::string& stem) {
+    if (differing == 0) return;
+    SavePicture(shown, KvrBuildPath(("tests/ui/" + stem + "-shown.png").c_str()));
+    SavePicture(repainted, KvrBuildPath(("tests/ui/" + stem + "-repainted.png").c_str()));
+}
+
 std::string FileBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -221,6 +230,15 @@ void PumpAsTheProgram(int milliseconds) {
     const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(milliseconds);
     while (fw::PumpWaitingMessages() && GetTickCount64() < deadline)
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+}
+
+// The screen once the window and its children have painted themselves
+// afresh, taking messages with pump: what the picture before should equal.
+std::optional<ScreenPicture> RepaintedScreen(HWND window, void (*pump)(int), int milliseconds) {
+    RedrawWindow(window, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    pump(milliseconds);
+    return ReadXScreen(KVR_SCREEN_READER);
 }
 
 void PressKeyInProgram(HWND window, UINT key) {
@@ -464,10 +482,7 @@ TEST_F(DisplaySheetScreens, TheFirstSheetOpenedAfterADeletePaintsItsSheet) {
         MapWindowPoints(view->hwnd(), nullptr, reinterpret_cast<POINT*>(&area), 2);
         const auto first = ReadXScreen(KVR_SCREEN_READER);
         ASSERT_TRUE(first.has_value()) << "the X screen could not be read";
-        RedrawWindow(view->hwnd(), nullptr, nullptr,
-                     RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-        PumpMessages(500);
-        const auto repainted = ReadXScreen(KVR_SCREEN_READER);
+        const auto repainted = RepaintedScreen(view->hwnd(), PumpMessages, 500);
         ASSERT_TRUE(repainted.has_value());
         // The sheet: its rules, headings and cells in several colours.
         EXPECT_GE(ColoursIn(*repainted, area), 4);
@@ -481,10 +496,7 @@ TEST_F(DisplaySheetScreens, TheFirstSheetOpenedAfterADeletePaintsItsSheet) {
                 IntersectRect(&own, &own, &area))
                 differing -= DifferingPixels(*first, *repainted, own);
         }
-        if (differing != 0) {
-            SavePicture(*first, KvrBuildPath("tests/ui/sheet-after-delete-first.png"));
-            SavePicture(*repainted, KvrBuildPath("tests/ui/sheet-after-delete-repainted.png"));
-        }
+        KeepWhenDiffering(differing, *first, *repainted, "sheet-after-delete");
         EXPECT_EQ(differing, 0) << "of " << (area.right - area.left) * (area.bottom - area.top)
                                 << " pixels of the sheet, the first paint shows otherwise";
         CloseActive();
@@ -592,17 +604,11 @@ void DisplaySheetScreens::ScrollSixPeriodsAfterTheExportsBox() {
     GetWindowRect(view->hwnd(), &area);
     const auto shown = ReadXScreen(KVR_SCREEN_READER);
     ASSERT_TRUE(shown.has_value()) << "the X screen could not be read";
-    RedrawWindow(view->hwnd(), nullptr, nullptr,
-                 RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    PumpAsTheProgram(300);
-    const auto repainted = ReadXScreen(KVR_SCREEN_READER);
+    const auto repainted = RepaintedScreen(view->hwnd(), PumpAsTheProgram, 300);
     ASSERT_TRUE(repainted.has_value());
     EXPECT_GE(ColoursIn(*shown, area), 4);
     const int differing = DifferingPixels(*shown, *repainted, area);
-    if (differing != 0) {
-        SavePicture(*shown, KvrBuildPath("tests/ui/sheet-scrolled-after-export.png"));
-        SavePicture(*repainted, KvrBuildPath("tests/ui/sheet-scrolled-repainted.png"));
-    }
+    KeepWhenDiffering(differing, *shown, *repainted, "sheet-scrolled-after-export");
     EXPECT_EQ(differing, 0) << "of " << (area.right - area.left) * (area.bottom - area.top)
                             << " pixels of the screen, the scrolled sheet shows otherwise";
 }
@@ -1558,17 +1564,11 @@ TEST_F(HighSchoolSheetScreens, AStudentDeletedWhileHerSheetIsOpenLeavesTheSheetO
 
     chooseLast();
     EXPECT_EQ(GetText(list), name);
-    RedrawWindow(view->hwnd(), nullptr, nullptr,
-                 RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    PumpMessages(300);
-    const auto chosen = ReadXScreen(KVR_SCREEN_READER);
+    const auto chosen = RepaintedScreen(view->hwnd(), PumpMessages, 300);
     ASSERT_TRUE(chosen.has_value());
     EXPECT_GE(ColoursIn(*chosen, area), 4);
     const int differing = DifferingPixels(*after, *chosen, area);
-    if (differing != 0) {
-        SavePicture(*after, KvrBuildPath("tests/ui/student-sheet-after-delete.png"));
-        SavePicture(*chosen, KvrBuildPath("tests/ui/student-sheet-chosen-again.png"));
-    }
+    KeepWhenDiffering(differing, *after, *chosen, "student-sheet-after-delete");
     EXPECT_EQ(differing, 0) << "the sheet shows another student's week";
 }
 
