@@ -25,7 +25,7 @@ class CNameCodeListTable : public CModeListTable {
     std::vector<std::string> RowCells(int row) const;
 };
 
-enum MasterListKind {
+enum PaintedMasterListKind {
     MASTER_LIST_TEACHER_DUTY = 7,
     MASTER_LIST_STUDENT = 9,
     MASTER_LIST_STUDENT_CLASH = 10,  // the students with the clash filter on

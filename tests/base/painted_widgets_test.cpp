@@ -12,19 +12,19 @@
 namespace kvr {
 namespace {
 
-using Op = RecordingCanvas::Op;
-using Kind = Op::Kind;
+using CanvasOp = RecordingCanvas::Op;
+using Kind = CanvasOp::Kind;
 
-constexpr Colour kFace = MakeColour(212, 208, 200);
+constexpr Colour kButtonFace = MakeColour(212, 208, 200);
 
 class PaintedWidgets : public ::testing::Test {
   protected:
-    void SetUp() override { g_btnFaceColour = kFace; }
+    void SetUp() override { g_btnFaceColour = kButtonFace; }
 };
 
-std::vector<Op> OfKind(const RecordingCanvas& canvas, Kind kind) {
-    std::vector<Op> out;
-    for (const Op& op : canvas.ops)
+std::vector<CanvasOp> OfKind(const RecordingCanvas& canvas, Kind kind) {
+    std::vector<CanvasOp> out;
+    for (const CanvasOp& op : canvas.ops)
         if (op.kind == kind) out.push_back(op);
     return out;
 }
@@ -38,7 +38,7 @@ struct Txt {
 
 std::vector<Txt> Texts(const RecordingCanvas& canvas) {
     std::vector<Txt> out;
-    for (const Op& op : OfKind(canvas, Kind::kText))
+    for (const CanvasOp& op : OfKind(canvas, Kind::kText))
         out.push_back({op.rect.left, op.rect.top, op.text, op.colour});
     return out;
 }
@@ -59,7 +59,7 @@ TEST_F(PaintedWidgets, RaisedTwoLineButtonFillsEdgesAndCentresItsLines) {
     b.Draw(canvas);
     ASSERT_EQ(OfKind(canvas, Kind::kFill).size(), 1u);
     EXPECT_EQ(canvas.ops[0].rect, (CanvasRect{10, 20, 69, 55}));
-    EXPECT_EQ(canvas.ops[0].colour, kFace);
+    EXPECT_EQ(canvas.ops[0].colour, kButtonFace);
     const auto lines = OfKind(canvas, Kind::kLine);
     ASSERT_EQ(lines.size(), 4u);
     const std::pair<CanvasRect, Colour> expected[] = {{{10, 20, 69, 20}, kWhite},
@@ -87,7 +87,7 @@ TEST_F(PaintedWidgets, LooksBordersAndEffectsPickTheirPensAndShadows) {
         Colour light, dark;
         std::size_t lines;
     } cases[] = {{0, 1, kWhite, kGrey, 4},
-                 {9, 1, kFace, kLightGrey, 4},
+                 {9, 1, kButtonFace, kLightGrey, 4},
                  {1, 1, kGrey, kWhite, 4},
                  {1, 2, kGrey, kWhite, 8},
                  {0, 0, kWhite, kGrey, 0}};

@@ -20,10 +20,10 @@
 namespace kvr::test {
 namespace {
 
-constexpr char kPlaceholderLine[] =
+constexpr char kUnitPlaceholderLine[] =
     "$$$$%%%%__,$$$$%%%%__,1   ,$$$$%%%%__temp                ,$#,  1,  0,  0,  0,";
-constexpr char kTeacher[] = "T000000001";
-constexpr char kSubject[] = "L000000001";
+constexpr char kUnitTeacher[] = "T000000001";
+constexpr char kUnitSubject[] = "L000000001";
 
 std::string Seq(int index) {
     return std::string(g_unitList[static_cast<std::size_t>(index)].seqNo, 4);
@@ -43,7 +43,7 @@ class Units : public ModelTest {
     }
     std::string RunSeqNos() {
         std::string text;
-        for (int n : UnitRun(kTeacher, kSubject)) text += Seq(n) + "|";
+        for (int n : UnitRun(kUnitTeacher, kUnitSubject)) text += Seq(n) + "|";
         return text;
     }
     TempFolder folder;
@@ -52,13 +52,13 @@ class Units : public ModelTest {
 TEST_F(Units, AFreshDataSetWritesThePlaceholderLineAlone) {
     ReadUnitFile(folder.path());
     ASSERT_EQ(g_unitList.size(), 1u);
-    EXPECT_TRUE(UnitRun(kTeacher, kSubject).empty());
+    EXPECT_TRUE(UnitRun(kUnitTeacher, kUnitSubject).empty());
     ASSERT_TRUE(WriteUnitFile(folder.path(), host));
-    EXPECT_EQ(ReadBytes(folder.File("tangen.dat")), std::string(kPlaceholderLine) + "\r\n");
+    EXPECT_EQ(ReadBytes(folder.File("tangen.dat")), std::string(kUnitPlaceholderLine) + "\r\n");
 }
 
 TEST_F(Units, TheFileRoundTripsByteForByte) {
-    const std::string bytes = std::string(kPlaceholderLine) +
+    const std::string bytes = std::string(kUnitPlaceholderLine) +
                               "\r\nT000000001,L000000001,1   ,ＡＢ単元                      ,ab,"
                               " 12,255,  0, 10,\r\n"
                               "T000000001,L000000001,12  ,unit two                      ,  ,999,"
@@ -79,14 +79,15 @@ TEST_F(Units, TheFileRoundTripsByteForByte) {
 TEST_F(Units, APlaceholderOfNoHoursIsStillWritten) {
     const std::string unit =
         "T000000001,L000000001,1   ,one                           ,on,  3,  1,  2,  3,";
-    WriteBytes(folder.File("tangen.dat"), std::string(kPlaceholderLine) + "\r\n" + unit + "\r\n");
+    WriteBytes(folder.File("tangen.dat"),
+               std::string(kUnitPlaceholderLine) + "\r\n" + unit + "\r\n");
     ReadUnitFile(folder.path());
     ASSERT_EQ(g_unitList.size(), 2u);
     g_unitList[0].hours = 0;
     ASSERT_TRUE(WriteUnitFile(folder.path(), host));
     const std::vector<std::string> lines = CrLfLines(ReadBytes(folder.File("tangen.dat")));
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].substr(0, 27), std::string(kPlaceholderLine).substr(0, 27));
+    EXPECT_EQ(lines[0].substr(0, 27), std::string(kUnitPlaceholderLine).substr(0, 27));
     EXPECT_EQ(lines[1], unit);
 }
 
@@ -99,7 +100,7 @@ TEST_F(Units, DamagedLinesKeepEverythingElseAndThePlaceholderComesFirst) {
                    "T000000001,L000000001,2   ,letters                       ,le, x3,"
                    "2x5,999,-1 ,\r\n"
                    "T000000001,L000000001,3   ,short\r\n" +
-                   kPlaceholderLine + "\r\n");
+                   kUnitPlaceholderLine + "\r\n");
     ReadUnitFile(folder.path());
     ASSERT_EQ(g_unitList.size(), 4u);
     EXPECT_TRUE(IsPlaceholderUnit(g_unitList[0]));
@@ -118,7 +119,7 @@ TEST_F(Units, AnOldSubjectFieldGetsItsSpecialSubjectCode) {
     AddSpecialSubject("J000000007", {});
     std::memcpy(g_specialSubjects[0].name, "選択国語", 8);
     WriteBytes(folder.File("tangen.dat"),
-               std::string(kPlaceholderLine) +
+               std::string(kUnitPlaceholderLine) +
                    "\r\nT000000001,選択国語xx,1   ,old                           ,ol,  2,  0,  0,"
                    "  0,\r\nT000000001,選択数学  ,1   ,other                         ,ot,  2,"
                    "  0,  0,  0,\r\n");
@@ -130,34 +131,34 @@ TEST_F(Units, AnOldSubjectFieldGetsItsSpecialSubjectCode) {
 
 TEST_F(Units, KeysStayWithTheirUnitsThroughMovesAndDeletes) {
     ReadUnitFile(folder.path());
-    AddUnit("T000000002", kSubject, "other teacher", "ot", 5);
-    EXPECT_EQ(AddUnit(kTeacher, kSubject, "one", "a", 3), 2);
-    AddUnit(kTeacher, kSubject, "two", "b", 4);
-    AddUnit(kTeacher, "L000000002", "another subject", "c", 1);
-    AddUnit(kTeacher, kSubject, "three", "d", 2);
+    AddUnit("T000000002", kUnitSubject, "other teacher", "ot", 5);
+    EXPECT_EQ(AddUnit(kUnitTeacher, kUnitSubject, "one", "a", 3), 2);
+    AddUnit(kUnitTeacher, kUnitSubject, "two", "b", 4);
+    AddUnit(kUnitTeacher, "L000000002", "another subject", "c", 1);
+    AddUnit(kUnitTeacher, kUnitSubject, "three", "d", 2);
     EXPECT_EQ(RunSeqNos(), "1   |2   |3   |");
-    EXPECT_EQ(UnitRunTotals(kTeacher, kSubject), (std::vector<int>{3, 7, 9}));
+    EXPECT_EQ(UnitRunTotals(kUnitTeacher, kUnitSubject), (std::vector<int>{3, 7, 9}));
     // The run stays together before the teacher's other subject.
     EXPECT_EQ(std::string(g_unitList[5].subjectCode, 10), "L000000002");
 
     // The third dragged onto row 1: shown first (No 1), key "3   ".
-    EXPECT_TRUE(MoveUnit(kTeacher, kSubject, 2, 0));
+    EXPECT_TRUE(MoveUnit(kUnitTeacher, kUnitSubject, 2, 0));
     EXPECT_EQ(RunSeqNos(), "3   |1   |2   |");
-    EXPECT_EQ(UnitRunTotals(kTeacher, kSubject), (std::vector<int>{2, 5, 9}));
+    EXPECT_EQ(UnitRunTotals(kUnitTeacher, kUnitSubject), (std::vector<int>{2, 5, 9}));
     // Onto itself or the row below: nothing.
-    EXPECT_FALSE(MoveUnit(kTeacher, kSubject, 0, 1));
-    EXPECT_FALSE(MoveUnit(kTeacher, kSubject, 1, 1));
-    EXPECT_FALSE(MoveUnit(kTeacher, kSubject, 0, 3));
-    EXPECT_TRUE(MoveUnit(kTeacher, kSubject, 0, 2));
+    EXPECT_FALSE(MoveUnit(kUnitTeacher, kUnitSubject, 0, 1));
+    EXPECT_FALSE(MoveUnit(kUnitTeacher, kUnitSubject, 1, 1));
+    EXPECT_FALSE(MoveUnit(kUnitTeacher, kUnitSubject, 0, 3));
+    EXPECT_TRUE(MoveUnit(kUnitTeacher, kUnitSubject, 0, 2));
     EXPECT_EQ(RunSeqNos(), "1   |3   |2   |");
 
     // A delete renumbers nothing: "2   " keeps its results.
-    EXPECT_TRUE(DeleteUnit(kTeacher, kSubject, 0));
+    EXPECT_TRUE(DeleteUnit(kUnitTeacher, kUnitSubject, 0));
     EXPECT_EQ(RunSeqNos(), "3   |2   |");
-    EXPECT_FALSE(DeleteUnit(kTeacher, kSubject, 2));
+    EXPECT_FALSE(DeleteUnit(kUnitTeacher, kUnitSubject, 2));
     // A key its results still use is not given again.
-    SetResultHours({kTeacher, kSubject, "1A        "}, "7   ", 3, 2);
-    AddUnit(kTeacher, kSubject, "four", "e", 1);
+    SetResultHours({kUnitTeacher, kUnitSubject, "1A        "}, "7   ", 3, 2);
+    AddUnit(kUnitTeacher, kUnitSubject, "four", "e", 1);
     EXPECT_EQ(RunSeqNos(), "3   |2   |8   |");
 }
 
@@ -175,15 +176,15 @@ TEST_F(Units, AFailedWriteKeepsTheFileOfBeforeAndTells) {
     ReadUnitFile(folder.path());
     ASSERT_TRUE(WriteUnitFile(folder.path(), host));
     const std::string before = ReadBytes(folder.File("tangen.dat"));
-    AddUnit(kTeacher, kSubject, "new", "n", 2);
-    AddUnit(kTeacher, kSubject, "dropped", "d", 0);
+    AddUnit(kUnitTeacher, kUnitSubject, "new", "n", 2);
+    AddUnit(kUnitTeacher, kUnitSubject, "dropped", "d", 0);
     FailFileOperationAt(1);
     EXPECT_FALSE(WriteUnitFile(folder.path(), host));
     FailFileOperationAt(0);
     EXPECT_EQ(ReadBytes(folder.File("tangen.dat")), before);
     ASSERT_EQ(host.shown.size(), 1u);
     EXPECT_EQ(host.shown[0].text, "単元情報ファイルは 作成できませんでした。");
-    EXPECT_EQ(UnitRun(kTeacher, kSubject).size(),
+    EXPECT_EQ(UnitRun(kUnitTeacher, kUnitSubject).size(),
               1u);  // the list stays, less the unit without hours
     ASSERT_TRUE(WriteUnitFile(folder.path(), host));
     EXPECT_EQ(CrLfLines(ReadBytes(folder.File("tangen.dat"))).size(), 2u);
@@ -193,7 +194,7 @@ TEST_F(Units, TheSamplesListsReadAndWriteBackUnchanged) {
     const std::string sample = std::string(KVR_SAMPLES_DIR) + "/junior-high";
     ReadUnitFile(sample);
     ReadActualFile(sample);
-    EXPECT_EQ(UnitRun(kTeacher, "L000000003").size(), 0u);
+    EXPECT_EQ(UnitRun(kUnitTeacher, "L000000003").size(), 0u);
     EXPECT_EQ(UnitRunTotals("T000000002", "L000000003"), (std::vector<int>{12, 26, 38, 54}));
     EXPECT_EQ(ResultHoursUpToWeek({"T000000002", "L000000003", "1年1組    "}, 3), 11);
     ASSERT_TRUE(WriteUnitFile(folder.path(), host));

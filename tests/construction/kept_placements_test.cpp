@@ -93,7 +93,7 @@ int PlacedPiece(const PlacedCells& board) {
     return 0;
 }
 
-std::string CodeText(const char* code) {
+std::string KeptCodeText(const char* code) {
     return Trimmed(std::string(code, 10));
 }
 
@@ -162,14 +162,14 @@ TEST_P(KeptPlacementsTest, EveryGridNamesEachPieceByWhatItIsRightAfterADelete) {
          [](const PlacedCells&) {
              const int teacher = TeacherWithPlacedLessons(g_teacherCount / 3 + 1);
              EXPECT_GT(teacher, 0);
-             const std::string code = CodeText(g_teachers[teacher - 1].code);
+             const std::string code = KeptCodeText(g_teachers[teacher - 1].code);
              EXPECT_EQ(DeleteTeacherWithRefs(teacher), 0);
              return code;
          }},
         {"class",
          [](const PlacedCells&) {
              const int cls = g_classCount / 2;
-             const std::string code = CodeText(g_classes[cls - 1].code);
+             const std::string code = KeptCodeText(g_classes[cls - 1].code);
              EXPECT_EQ(DeleteClassWithRefs(cls), 0);
              return code;
          }},
@@ -177,7 +177,7 @@ TEST_P(KeptPlacementsTest, EveryGridNamesEachPieceByWhatItIsRightAfterADelete) {
          [](const PlacedCells&) {
              const int room = RoomWithPlacedLessons();
              EXPECT_GT(room, 0);
-             const std::string code = CodeText(g_rooms[room - 1].code);
+             const std::string code = KeptCodeText(g_rooms[room - 1].code);
              EXPECT_EQ(DeleteRoomWithRefs(room), 0);
              return code;
          }},
@@ -283,7 +283,7 @@ TEST_P(KeptPlacementsTest, TheComparedTimetableFollowsADelete) {
     ASSERT_GT(victim, 0);
     const std::string code = PieceCodeOf(victim);
     const int cls = g_classCount / 2;
-    const std::string classCode = CodeText(g_classes[cls - 1].code);
+    const std::string classCode = KeptCodeText(g_classes[cls - 1].code);
     ASSERT_EQ(DeletePiece(victim), 0);
     const PlacedCells afterPiece = Without(compared, {code}, "");
     EXPECT_TRUE(CompareClassCells() == afterPiece);
@@ -363,7 +363,7 @@ TEST_P(KeptPlacementsTest, TheSwapBoardsHeldPiecesAndHistoryFollowADelete) {
     EXPECT_EQ(board.hand(), 0);
     PlacedCells undone = BoardCells();
     const auto at = [&](int cls, int day) {
-        return undone[std::tuple(CodeText(g_classes[cls - 1].code), day, 3)];
+        return undone[std::tuple(KeptCodeText(g_classes[cls - 1].code), day, 3)];
     };
     EXPECT_EQ(at(last, heldDay), held);
     EXPECT_EQ(at(last - 1, movedDay), moved);
@@ -389,7 +389,7 @@ TEST_F(SupervisionAfterDeleteTest, TheCoTeacherOfADeletedTeachersLessonIsFreeAtO
     const auto freeAt = [](int period) {
         std::set<std::string> free;
         for (int t : exam::BuildFreeTeacherList(1, period, exam::kByCode))
-            free.insert(CodeText(g_teachers[t].code));
+            free.insert(KeptCodeText(g_teachers[t].code));
         return free;
     };
     ASSERT_EQ(freeAt(1).count("T000000002"), 0u);

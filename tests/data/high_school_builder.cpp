@@ -40,7 +40,7 @@ std::string Short(const char* code) {
 }
 
 template <class Rec, class IsCont, class Member>
-std::string Rows(const Rec* rows, int count, IsCont isCont, Member member) {
+std::string RecordRows(const Rec* rows, int count, IsCont isCont, Member member) {
     std::string text;
     for (int n = 0; n < count; ++n) {
         if (!text.empty()) text += ' ';
@@ -130,18 +130,18 @@ int AddGroupClass(const char* groupCode, const char* classCode, int number) {
 }
 
 std::string CourseRows() {
-    return Rows(g_courses, g_courseCount, IsCourseContRow,
-                [](const CourseRec& r) { return r.memberSubjectCode; });
+    return RecordRows(g_courses, g_courseCount, IsCourseContRow,
+                      [](const CourseRec& r) { return r.memberSubjectCode; });
 }
 
 std::string StudentRows() {
-    return Rows(g_students, g_studentCount, IsStudentContRow,
-                [](const StudentRec& r) { return r.chosenSubjectCode; });
+    return RecordRows(g_students, g_studentCount, IsStudentContRow,
+                      [](const StudentRec& r) { return r.chosenSubjectCode; });
 }
 
 std::string ElectiveGroupRows() {
-    return Rows(g_electiveGroups, g_electiveGroupCount, IsElectiveGroupContRow,
-                [](const ElectiveGroupRec& r) { return r.memberSubjectCode; });
+    return RecordRows(g_electiveGroups, g_electiveGroupCount, IsElectiveGroupContRow,
+                      [](const ElectiveGroupRec& r) { return r.memberSubjectCode; });
 }
 
 std::string GroupClassRows() {
