@@ -21,6 +21,15 @@ if(KVR_SANITIZE)
     target_link_options(kvr_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# GNU ld is the slower linker here too; the Windows toolchain makes its own
+# choice (mingw-lld-link.sh).
+if(NOT WIN32)
+    find_program(KVR_LLD ld.lld)
+    if(KVR_LLD)
+        target_link_options(kvr_options INTERFACE -fuse-ld=lld)
+    endif()
+endif()
+
 if(WIN32)
     target_compile_definitions(kvr_options INTERFACE UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX
         _WIN32_WINNT=0x0601)

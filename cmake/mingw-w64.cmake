@@ -8,6 +8,16 @@ set(CMAKE_C_COMPILER ${TOOLCHAIN_PREFIX}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${TOOLCHAIN_PREFIX}-g++-posix)
 set(CMAKE_RC_COMPILER ${TOOLCHAIN_PREFIX}-windres)
 
+# GNU ld spends seconds on each test program; LLVM's linker, where it is
+# installed, links the same objects in a tenth of that (mingw-lld-link.sh).
+find_program(KVR_LLD ld.lld)
+if(KVR_LLD)
+    foreach(lang C CXX)
+        set(CMAKE_${lang}_LINKER_LAUNCHER env KVR_LLD=${KVR_LLD}
+            ${CMAKE_CURRENT_LIST_DIR}/mingw-lld-link.sh)
+    endforeach()
+endif()
+
 set(CMAKE_FIND_ROOT_PATH /usr/${TOOLCHAIN_PREFIX})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

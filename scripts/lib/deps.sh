@@ -2,7 +2,7 @@
 # the tests and the Wine harness need. Sourced by scripts/run and scripts/test.
 
 kvr_required_packages=(
-    cmake ninja-build ccache g++ clang-format clang libclang-rt-14-dev
+    cmake ninja-build ccache g++ clang-format clang libclang-rt-14-dev lld
     googletest libgtest-dev libbenchmark-dev
     g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
     wine wine64 xvfb xauth netpbm python3

@@ -154,11 +154,14 @@ for target in "$root"/tests/fuzz/fuzz_*.cpp; do
     fi
 done
 if [ -n "$pending" ]; then
-    export lib
+    # LLVM's linker, where it is installed, links a target in half the time.
+    link_flags=""
+    command -v ld.lld >/dev/null && link_flags="-fuse-ld=lld"
+    export lib link_flags
     # shellcheck disable=SC2086,SC2016
     printf '%s %s\n' $pending |
         xargs -n 2 -P "$jobs" sh -c '$cxx $flags -c "$0" -o "$1.o" &&
-            exec clang++ $flags -fsanitize=fuzzer "$1.o" "$lib" -o "$1"'
+            exec clang++ $flags $link_flags -fsanitize=fuzzer "$1.o" "$lib" -o "$1"'
 fi
 # The targets run side by side; each keeps its scratch folders under the
 # output folder, and its findings there too.
