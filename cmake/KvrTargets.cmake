@@ -206,3 +206,22 @@ function(kvr_use_test_paths name)
     target_compile_options(${name} PRIVATE -include kvr_source_path.h)
     target_link_libraries(${name} PRIVATE kvr_test_paths)
 endfunction()
+
+# kvr_own_temporary_folders(): every test of the calling folder runs with a
+# temporary folder of its own under the build tree. Many tests name their
+# scratch folders for the test alone (and GoogleTest's seed is 0 unless
+# shuffled), so another run of the same tests on the machine (a second clone,
+# a work tree beside this one) would make and delete the very same folders
+# under /tmp in the middle of this run's tests. Under Wine the temporary
+# folder is already the run's own: it lies in the run's Wine prefix.
+function(kvr_own_temporary_folders)
+    if(WIN32)
+        return()
+    endif()
+    get_directory_property(tests TESTS)
+    foreach(test IN LISTS tests)
+        set(folder ${PROJECT_BINARY_DIR}/tmp/${test})
+        file(MAKE_DIRECTORY ${folder})
+        set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT_MODIFICATION TMPDIR=set:${folder})
+    endforeach()
+endfunction()

@@ -8,13 +8,13 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "base/paint_globals.h"
 #include "base/screen_types.h"
 #include "data/grids.h"
+#include "data/model_fixture.h"
 #include "data/name_dict_entry.h"
 #include "data/name_dictionary.h"
 #include "data/native_path.h"
@@ -30,13 +30,6 @@ namespace kvr {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string FiledBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 // Other programs (xmllint, xsltproc, iconv) read the files where they are
 // installed: in the native build. Under Wine the files are still written and
@@ -54,17 +47,9 @@ int RunCommand(const std::string& command, std::string* output = nullptr) {
     const std::string file =
         (fs::temp_directory_path() / ("kvr_filing_run_" + run + ".txt")).string();
     const int status = std::system((command + " >" + file + " 2>&1").c_str());
-    if (output != nullptr) *output = FiledBytes(file);
+    if (output != nullptr) *output = test::ReadBytes(file);
     fs::remove(file);
     return status;
-}
-
-std::vector<std::string> FiledCrLfLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(text.substr(start, end - start));
-    return lines;
 }
 
 class TimetableFilingTest : public SheetSampleTest {
@@ -107,8 +92,8 @@ class TimetableFilingTest : public SheetSampleTest {
 TEST_F(TimetableFilingTest, XmlExportNamesItsOwnStyleSheetAndCopiesItBeside) {
     const TimetableFileRequest r = Request(502, 2, "week.XML");
     ASSERT_EQ(WriteTimetableFile(r), TimetableFileResult::kDone);
-    const std::string xml = FiledBytes(folder / "week.XML");
-    const std::vector<std::string> lines = FiledCrLfLines(xml);
+    const std::string xml = test::ReadBytes((folder / "week.XML").string());
+    const std::vector<std::string> lines = test::CrLfLines(xml);
     ASSERT_GT(lines.size(), 4u);
     EXPECT_EQ(lines[0], "<?xml version=\"1.0\" encoding=\"Shift_JIS\" ?>");
     EXPECT_EQ(lines[1], "<?xml-stylesheet type=\"text/xsl\" href=\"week.xsl\" ?>");
@@ -116,10 +101,10 @@ TEST_F(TimetableFilingTest, XmlExportNamesItsOwnStyleSheetAndCopiesItBeside) {
     EXPECT_EQ(lines.back(), "</table>");
     // Every line ends in CR LF, and nothing follows the last.
     EXPECT_EQ(std::count(xml.begin(), xml.end(), '\n'), static_cast<long>(lines.size()));
-    EXPECT_EQ(FiledBytes(folder / "week.xsl"),
-              FiledBytes(fs::path(KVR_STYLE_SHEETS) / "format.xsl"));
-    EXPECT_EQ(FiledBytes(folder / "style.css"),
-              FiledBytes(fs::path(KVR_STYLE_SHEETS) / "style.css"));
+    EXPECT_EQ(test::ReadBytes((folder / "week.xsl").string()),
+              test::ReadBytes((fs::path(KVR_STYLE_SHEETS) / "format.xsl").string()));
+    EXPECT_EQ(test::ReadBytes((folder / "style.css").string()),
+              test::ReadBytes((fs::path(KVR_STYLE_SHEETS) / "style.css").string()));
     // A second export into the folder replaces the style sheets beside it,
     // from a program folder on the same drive.
     const fs::path program = folder / "program";
@@ -130,8 +115,10 @@ TEST_F(TimetableFilingTest, XmlExportNamesItsOwnStyleSheetAndCopiesItBeside) {
     TimetableFileRequest again = Request(502, 2, "week.XML");
     again.programFolder = program.string();
     ASSERT_EQ(WriteTimetableFile(again), TimetableFileResult::kDone);
-    EXPECT_EQ(FiledBytes(folder / "style.css"), FiledBytes(program / "style.css"));
-    EXPECT_EQ(FiledBytes(folder / "week.xsl"), FiledBytes(program / "format.xsl"));
+    EXPECT_EQ(test::ReadBytes((folder / "style.css").string()),
+              test::ReadBytes((program / "style.css").string()));
+    EXPECT_EQ(test::ReadBytes((folder / "week.xsl").string()),
+              test::ReadBytes((program / "format.xsl").string()));
     // The export leaves the globals as it found them.
     EXPECT_EQ(g_exportFormat, 0);
     EXPECT_EQ(g_drawForPrinter, 0);
@@ -149,8 +136,8 @@ TEST_F(TimetableFilingTest, OtherProgramsReadTheXmlWhateverTheNames) {
         TimetableFileRequest r = Request(c.kind, 2, "t" + std::to_string(c.kind) + ".xml");
         r.layout.ty = c.ty;
         ASSERT_EQ(WriteTimetableFile(r), TimetableFileResult::kDone) << c.kind;
-        EXPECT_EQ(FiledBytes(folder / ("t" + std::to_string(c.kind) + ".xsl")),
-                  FiledBytes(fs::path(KVR_STYLE_SHEETS) / c.sheet));
+        EXPECT_EQ(test::ReadBytes((folder / ("t" + std::to_string(c.kind) + ".xsl")).string()),
+                  test::ReadBytes((fs::path(KVR_STYLE_SHEETS) / c.sheet).string()));
         if (!kOtherProgramsHere) continue;
         std::string said;
         EXPECT_EQ(RunCommand("xmllint --noout '" + r.path + "'", &said), 0) << c.kind << said;
@@ -225,7 +212,7 @@ TEST_F(TimetableFilingTest, CsvHasCommasWhateverTheLastFilingChoseAndNoTags) {
     const TimetableFileRequest r = Request(502, 1, "week.CSV");
     ASSERT_EQ(WriteTimetableFile(r), TimetableFileResult::kDone);
     EXPECT_EQ(g_filingType, 1);
-    const std::string csv = FiledBytes(folder / "week.CSV");
+    const std::string csv = test::ReadBytes((folder / "week.CSV").string());
     EXPECT_EQ(csv.find("<"), std::string::npos);
     EXPECT_FALSE(fs::exists(folder / "week.xsl"));
     if (!kOtherProgramsHere) return;
@@ -234,7 +221,7 @@ TEST_F(TimetableFilingTest, CsvHasCommasWhateverTheLastFilingChoseAndNoTags) {
         RunCommand("iconv -f SHIFT_JIS -t UTF-8 '" + (folder / "week.CSV").string() + "'", &utf8),
         0);
     int periodRows = 0;
-    for (const std::string& line : FiledCrLfLines(utf8)) {
+    for (const std::string& line : test::CrLfLines(utf8)) {
         // The first period's rows: its label ("１") and one field a day.
         if (line.find("\xef\xbc\x91") == std::string::npos) continue;
         ++periodRows;
@@ -250,7 +237,7 @@ TEST_F(TimetableFilingTest, FilingIsTheSheetAsPrintedSeparatedByBlanks) {
     r.page.til = 1;
     r.companyName = "みどり中学校";
     ASSERT_EQ(WriteTimetableFile(r), TimetableFileResult::kDone);
-    const std::string text = FiledBytes(folder / "week.TXT");
+    const std::string text = test::ReadBytes((folder / "week.TXT").string());
     EXPECT_EQ(text.find(','), std::string::npos);
     EXPECT_NE(text.find("みどり中学校"), std::string::npos);
     EXPECT_EQ(g_filingType, 0);
@@ -268,7 +255,7 @@ TEST_F(TimetableFilingTest, FailedWritesAreReportedAndLeaveTheOldFile) {
     FailFileOperationAt(1);
     EXPECT_EQ(WriteTimetableFile(r), TimetableFileResult::kWriteFailed);
     FailFileOperationAt(0);
-    EXPECT_EQ(FiledBytes(folder / "week.XML"), "old");
+    EXPECT_EQ(test::ReadBytes((folder / "week.XML").string()), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
     r.path = (folder / "missing" / "week.XML").string();
     EXPECT_EQ(WriteTimetableFile(r), TimetableFileResult::kCreateFailed);
@@ -302,7 +289,8 @@ TEST_F(TimetableFilingTest, AComparisonIsFiledWithItsRowsAndItsDifferences) {
     const TimetableFileResult result = WriteTimetableFile(r);
     g_compareLoaded = 0;
     ASSERT_EQ(result, TimetableFileResult::kDone);
-    const std::vector<std::string> lines = FiledCrLfLines(FiledBytes(folder / "compare.CSV"));
+    const std::vector<std::string> lines =
+        test::CrLfLines(test::ReadBytes((folder / "compare.CSV").string()));
     const int ksu = r.layout.ksu;
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(2 + g_teacherCount * ksu));
     const auto fields = [](std::string line) {
