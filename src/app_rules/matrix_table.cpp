@@ -13,7 +13,7 @@ namespace kvr {
 
 namespace {
 
-constexpr Colour kJuniorHighHeading = 0xF0C8A4;
+constexpr Colour kMatrixJuniorHighHeading = 0xF0C8A4;
 
 }  // namespace
 
@@ -86,7 +86,7 @@ void CMatrixTable::DrawHeadingCell(Canvas& canvas, CPaintedButton& cell, int l, 
     const bool juniorHigh = g_schoolKind == kJuniorHighEdition;
     cell.SetRect(l, t, l + width - 1, t + height - 1);
     cell.SetText(text);
-    cell.SetColour(BUTTON_COLOUR_BACK, juniorHigh ? kJuniorHighHeading : g_btnFaceColour);
+    cell.SetColour(BUTTON_COLOUR_BACK, juniorHigh ? kMatrixJuniorHighHeading : g_btnFaceColour);
     cell.SetAttr(BUTTON_ATTR_EFFECT, headingEmboss == 1 && !juniorHigh ? 1 : 0);
     cell.Draw(canvas);
 }

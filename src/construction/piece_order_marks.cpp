@@ -130,7 +130,7 @@ class Criterion {
     const char* code_ = nullptr;
 };
 
-int Mark(const Criterion& criterion, int mode) {
+int MarkOrdered(const Criterion& criterion, int mode) {
     if (!IsOrderable() || (mode != kMarkSelect && mode != kMarkRelease)) return 0;
     int marked = 0;
     for (int i = 0; i < g_pieceCount; ++i) {
@@ -194,16 +194,16 @@ int MarkPiecesByCategory(int category, int mode) {
         category != kCategoryPartTime) {
         return 0;
     }
-    return Mark(Criterion(category, 0), mode);
+    return MarkOrdered(Criterion(category, 0), mode);
 }
 
 int MarkAllPieces(int mode) {
-    return Mark(Criterion(kEveryPiece, 0), mode);
+    return MarkOrdered(Criterion(kEveryPiece, 0), mode);
 }
 
 int MarkPiecesByKey(int kind, int row, int mode) {
     if (kind < kOrderBySubjectName || kind > kOrderByRoom) return 0;
-    return Mark(Criterion(kind, row), mode);
+    return MarkOrdered(Criterion(kind, row), mode);
 }
 
 bool PieceMatchesEntity(int piece, int kind, int row) {

@@ -281,7 +281,7 @@ int TakeRun(int piece, int day, int period, int draw, void* board) {
 
 // TakeSingleCell and TakeRun for a piece the run holds facts of on a board
 // without mirrored cells, with the class grids read once (see ClassGrids).
-// The answer of Take; nothing, changing nothing, for any other take.
+// The answer of TakePlacement; nothing, changing nothing, for any other take.
 [[gnu::flatten]] std::optional<int> TakeHeldRun(int piece, int day, int period, int draw,
                                                 void* board) {
     const PieceFacts* f = piece_detail::HeldFacts(piece);
@@ -335,7 +335,7 @@ int TakeRun(int piece, int day, int period, int draw, void* board) {
     return 0;
 }
 
-int Take(int piece, int day, int period, int draw, void* board) {
+int TakePlacement(int piece, int day, int period, int draw, void* board) {
     if (!IsBuiltDay(day) || !IsPeriodOfDay(period)) return -1;
     if (const std::optional<int> held = TakeHeldRun(piece, day, period, draw, board)) {
         return *held;
@@ -380,12 +380,12 @@ int PutPieceEx(int piece, int day, int start, int penalty, int draw, void* board
 }
 
 int TakePiece(int piece, int day, int period, int draw) {
-    return Take(piece, day, period, draw, nullptr);
+    return TakePlacement(piece, day, period, draw, nullptr);
 }
 
 int TakePieceEx(int piece, int day, int period, int draw, void* board) {
     const int taken = g_takenRunStart;
-    const int result = Take(piece, day, period, draw, board);
+    const int result = TakePlacement(piece, day, period, draw, board);
     g_takenRunStart = taken;
     return result;
 }

@@ -23,7 +23,7 @@ namespace kvr {
 
 namespace {
 
-constexpr int kLineWidth = 256;
+constexpr int kCodeLineWidth = 256;
 
 // The table of a kind as the code-only files see it: rows of codes.
 struct CodeTable {
@@ -85,13 +85,13 @@ int ReadSRecordFile(std::string_view folder, std::string_view baseName, int kind
     MakeDataFilePaths(folder, baseName);
     const OpenedFile file(g_dataPath);
     if (file.get() == nullptr) return kind == 4 ? SubjectAreasFromDictionary(t) : 1;
-    char line[kLineWidth];
-    if (ReadFixedLine(line, kLineWidth, file.get()) == nullptr) return 1;
-    const int version = CheckDataFileHeader(std::string_view(line, kLineWidth));
+    char line[kCodeLineWidth];
+    if (ReadFixedLine(line, kCodeLineWidth, file.get()) == nullptr) return 1;
+    const int version = CheckDataFileHeader(std::string_view(line, kCodeLineWidth));
     if (version < 0) return 2;
     const bool old = version == kOldLayoutVersion;
     int result = 0;
-    while (ReadFixedLine(line, kLineWidth, file.get()) != nullptr) {
+    while (ReadFixedLine(line, kCodeLineWidth, file.get()) != nullptr) {
         if (line[0] != t.letter) continue;
         if (old ? std::memcmp(line + 1, "9999", 4) == 0
                 : std::memcmp(line + 1, "999999999", 9) == 0) {

@@ -20,11 +20,11 @@ namespace kvr {
 
 namespace {
 
-bool IsHead(const SubjectRec& rec) {
+bool IsSubjectHeadRec(const SubjectRec& rec) {
     return !IsSubjectContRow(rec);
 }
 
-int CompareHeads(const SubjectRec& a, const SubjectRec& b, int key) {
+int CompareSubjectHeads(const SubjectRec& a, const SubjectRec& b, int key) {
     char na[20], nb[20];
     switch (key) {
         case 0:
@@ -77,7 +77,7 @@ int GetSubjectRec(int n, SubjectRec* out, int headsOnly) {
     const auto t = SubjectTable();
     if (n < 1 || n > t.count || t.rows == nullptr) return -1;
     if (headsOnly == 0) return TableGet(t, n, out);
-    const int row = TableNthHead(t, n, IsHead);
+    const int row = TableNthHead(t, n, IsSubjectHeadRec);
     if (row > 0) *out = t.At(row);
     return 0;
 }
@@ -112,7 +112,7 @@ int DeleteSubject(int n) {
 }
 
 int GetNthSubjectIndex(int n) {
-    return TableNthHead(SubjectTable(), n, IsHead);
+    return TableNthHead(SubjectTable(), n, IsSubjectHeadRec);
 }
 
 int GetNthMarkedSubject(int n) {
@@ -124,7 +124,7 @@ int GetNthSubjectOfTeacher(int n, int teacher) {
     int seen = 0;
     int head = 0;
     for (int row = 1; row <= t.count; ++row) {
-        if (IsHead(t.At(row))) head = row;
+        if (IsSubjectHeadRec(t.At(row))) head = row;
         if (head > 0 && t.At(row).teacherIndex == teacher && ++seen == n) return head;
     }
     return 0;
@@ -175,8 +175,8 @@ int SortSubjects(int key, int order) {
         return SortSubjectsBySubjectArea(order);
     }
     return BlockSort(
-        SubjectTable(), order, IsHead, IsSubjectContRow,
-        [key](const SubjectRec& a, const SubjectRec& b) { return CompareHeads(a, b, key); });
+        SubjectTable(), order, IsSubjectHeadRec, IsSubjectContRow,
+        [key](const SubjectRec& a, const SubjectRec& b) { return CompareSubjectHeads(a, b, key); });
 }
 
 int SortSubjectsBySubjectArea(int descending) {
@@ -188,7 +188,8 @@ int SortSubjectsBySubjectArea(int descending) {
     for (int a = first; descending ? a >= last : a <= last; a += step) {
         const char* area = g_subjectAreas[a - 1].code;
         for (int row = point; row <= t.count; ++row) {
-            if (!IsHead(t.At(row)) || !CodesEqual(t.At(row).subjectAreaCode, area)) continue;
+            if (!IsSubjectHeadRec(t.At(row)) || !CodesEqual(t.At(row).subjectAreaCode, area))
+                continue;
             const int rows = BlockRows(row);
             if (row != point)
                 std::rotate(t.rows + point - 1, t.rows + row - 1, t.rows + row - 1 + rows);
@@ -212,7 +213,7 @@ int SortSubjectsByCodeField(int field) {
     };
     for (int i = 1; i < t.count; ++i) {
         for (int k = i + 1; k <= t.count; ++k) {
-            if (!IsHead(t.At(i)) || !IsHead(t.At(k))) continue;
+            if (!IsSubjectHeadRec(t.At(i)) || !IsSubjectHeadRec(t.At(k))) continue;
             if (compare(i, k) <= 0) continue;
             // Exchange the blocks at i and k; the rows between them shift.
             const int li = BlockRows(i);

@@ -15,7 +15,7 @@ namespace kvr {
 
 namespace {
 
-constexpr char kCaption[] = "期間";
+constexpr char kSpanSettingsCaption[] = "期間";
 
 std::string FourWide(int value) {
     char text[16];
@@ -33,7 +33,7 @@ int RewriteSpanBasicSettings(std::string_view folder, int daysPerWeek, int weekM
     {
         std::ifstream in(FsPath(path), std::ios::binary);
         if (!in) {
-            host.ShowText("期間ファイルを読み込みことができません。", kCaption,
+            host.ShowText("期間ファイルを読み込みことができません。", kSpanSettingsCaption,
                           MessageIcon::kInformation);
             return 0;
         }
@@ -76,7 +76,8 @@ int RewriteSpanBasicSettings(std::string_view folder, int daysPerWeek, int weekM
         if (!written) RemoveFile(tmp);
     }
     if (!written) {
-        host.ShowText("期間ファイルは作成できません。", kCaption, MessageIcon::kInformation);
+        host.ShowText("期間ファイルは作成できません。", kSpanSettingsCaption,
+                      MessageIcon::kInformation);
         return 0;
     }
     return 1;

@@ -19,7 +19,7 @@ namespace kvr {
 
 namespace {
 
-constexpr char kSubjectNameBase[] = "KVRLCOB0";
+constexpr char kSubjectNameFileBase[] = "KVRLCOB0";
 
 // Puts a table of its own in place of the program's subject names for the
 // life of a scope, and the program's back after.
@@ -57,8 +57,8 @@ int Value(std::string_view mmdd) {
     return SpanDateValue(mmdd);
 }
 
-void Tell(std::string_view text, std::string_view caption,
-          MessageIcon icon = MessageIcon::kInformation) {
+void TellDivision(std::string_view text, std::string_view caption,
+                  MessageIcon icon = MessageIcon::kInformation) {
     CurrentHost().ShowText(text, caption, icon);
 }
 
@@ -79,11 +79,11 @@ void SpanDivision::Load(std::string_view folder) {
     rows_.clear();
     credits_.clear();
     entries_.clear();
-    const int codes = CountSubjectNameCodes(folder, kSubjectNameBase);
+    const int codes = CountSubjectNameCodes(folder, kSubjectNameFileBase);
     std::vector<SubjectNameRec> table(static_cast<std::size_t>(std::max(codes, 0)) + 2);
     {
         SubjectNameStandIn standIn(table);
-        if (codes > 0 && ReadSubjectNameFile(folder, kSubjectNameBase) == 0)
+        if (codes > 0 && ReadSubjectNameFile(folder, kSubjectNameFileBase) == 0)
             rows_.assign(g_subjectNames, g_subjectNames + g_subjectNameCount);
     }
     CAnnualCreditList credits;
@@ -146,11 +146,11 @@ int SpanDivision::Insert(SpanDivisionEntry entry) {
 
 int SpanDivision::AddSpan(std::string_view start, std::string_view end) {
     if (EntryCount() >= kMaxSpans) {
-        Tell("これ以上期間を追加できません。", "期間追加");
+        TellDivision("これ以上期間を追加できません。", "期間追加");
         return -1;
     }
     if (Conflicts(start, end, -1)) {
-        Tell("この期間は他の期間と重複しています。", "実施期間入力");
+        TellDivision("この期間は他の期間と重複しています。", "実施期間入力");
         return -1;
     }
     SpanDivisionEntry entry;
@@ -163,7 +163,7 @@ int SpanDivision::AddSpan(std::string_view start, std::string_view end) {
 int SpanDivision::MoveSpan(int entry, std::string_view start, std::string_view end) {
     if (entry < 1 || entry >= EntryCount()) return -1;
     if (Conflicts(start, end, entry)) {
-        Tell("この期間は他の期間と重複しています。", "実施期間入力");
+        TellDivision("この期間は他の期間と重複しています。", "実施期間入力");
         return -1;
     }
     SpanDivisionEntry moved = std::move(entries_[entry]);
@@ -225,7 +225,7 @@ int SpanDivision::Write(std::string_view folder) const {
         SubjectNameStandIn standIn(table);
         g_subjectNameCount = RowCount();
         g_subjectNamesModified = 1;
-        ok = WriteSubjectNameFile(making, kSubjectNameBase) == 0;
+        ok = WriteSubjectNameFile(making, kSubjectNameFileBase) == 0;
     }
     bool listWritten = true;
     if (ok) {
@@ -245,7 +245,7 @@ int SpanDivision::Write(std::string_view folder) const {
     }
     DropSpanFolders(swaps);
     if (listWritten)
-        Tell("期間のフォルダを作成できませんでした。", "期間分割", MessageIcon::kWarning);
+        TellDivision("期間のフォルダを作成できませんでした。", "期間分割", MessageIcon::kWarning);
     return 0;
 }
 

@@ -15,7 +15,7 @@ constexpr GridColour kRed = 0x0000FF;
 constexpr GridColour kGridBlack = 0x000000;
 constexpr int kRightAligned = 0x22 | 0x04;  // right, v-centred, one line
 
-std::string Number(std::int32_t value) {
+std::string GridNumber(std::int32_t value) {
     return std::to_string(value) + " ";
 }
 
@@ -155,9 +155,9 @@ void FillDivisionGrid(SelectGridModel& grid, const SpanDivision& division, int g
                 else if (c == 1)
                     text = ReferenceText(division.Credit(row));
                 else if (c == 6)
-                    text = Number(division.Total(row));
+                    text = GridNumber(division.Total(row));
                 else if (entry >= 0 && entry < division.EntryCount())
-                    text = Number(division.Entry(entry).values[row]);
+                    text = GridNumber(division.Entry(entry).values[row]);
             }
             grid.SetCellText(c, r, text);
             grid.SetCellColour(0, c, r, colour);
@@ -166,9 +166,10 @@ void FillDivisionGrid(SelectGridModel& grid, const SpanDivision& division, int g
     for (int c = 2; c <= 5; ++c) {
         const int entry = DivisionEntryOfColumn(c, h);
         const bool shown = entry >= 0 && entry < division.EntryCount();
-        grid.SetCellText(c, kDivisionSumRow, shown ? Number(division.GroupSum(entry, group)) : "");
+        grid.SetCellText(c, kDivisionSumRow,
+                         shown ? GridNumber(division.GroupSum(entry, group)) : "");
         const bool span = shown && entry > 0;
-        grid.SetCellText(c, kDivisionWeeksRow, span ? Number(division.Entry(entry).weeks) : "");
+        grid.SetCellText(c, kDivisionWeeksRow, span ? GridNumber(division.Entry(entry).weeks) : "");
         grid.SetCellText(c, kDivisionDatesRow,
                          span ? SpanMonthDay(division.Entry(entry).start) + "-" +
                                     SpanMonthDay(division.Entry(entry).end)

@@ -11,7 +11,7 @@ namespace {
 
 constexpr Colour kGrey = MakeColour(128, 128, 128);
 
-const char* EntityName(SheetEntity entity) {
+const char* ThumbnailEntityName(SheetEntity entity) {
     switch (entity) {
         case SheetEntity::kTeacher:
             return "先生";
@@ -83,11 +83,11 @@ void DrawTemplateThumbnail(Canvas& canvas, const SheetLayoutRec& l, const PageSe
         across = "曜日";
         down = "時限";
     } else if (l.ty == 2) {
-        across = EntityName(entity);
+        across = ThumbnailEntityName(entity);
         down = "時限";
     } else {
         across = "時限";
-        down = EntityName(entity);
+        down = ThumbnailEntityName(entity);
     }
     canvas.Text(left + headingWidth + 4, top + 3, across, kBlack);
     // The column heading letter by letter, down.

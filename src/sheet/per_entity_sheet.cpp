@@ -22,7 +22,7 @@ namespace kvr {
 
 namespace {
 
-int Trunc(double v) {
+int TruncTowardZero(double v) {
     return static_cast<int>(v);
 }
 
@@ -55,11 +55,12 @@ void DrawDayHeadings(Canvas& canvas, const SheetLayoutRec& l, const EntityTableG
     const double cw = g_sheetCharWidth;
     for (int i = 0; i < l.xx; ++i) {
         if (l.mm == 1) {
-            canvas.Text(g.CellX(x0, i), Trunc(y), std::string(1, SheetDayLetter(i + l.sx)), kBlack);
+            canvas.Text(g.CellX(x0, i), TruncTowardZero(y),
+                        std::string(1, SheetDayLetter(i + l.sx)), kBlack);
         } else {
-            canvas.Text(g.CellX(x0, i), Trunc(y), std::string(l.mm, ' '), kBlack);
-            canvas.Text(Trunc(x0 + EntityDayLabelColumn(l, i) * cw), Trunc(y), ColumnDayLabel(l, i),
-                        kBlack);
+            canvas.Text(g.CellX(x0, i), TruncTowardZero(y), std::string(l.mm, ' '), kBlack);
+            canvas.Text(TruncTowardZero(x0 + EntityDayLabelColumn(l, i) * cw), TruncTowardZero(y),
+                        ColumnDayLabel(l, i), kBlack);
         }
     }
 }
@@ -67,8 +68,9 @@ void DrawDayHeadings(Canvas& canvas, const SheetLayoutRec& l, const EntityTableG
 // The label of period row e (0-based) at y, over four blanks.
 void DrawPeriodHeading(Canvas& canvas, const SheetLayoutRec& l, double y, double x0, int e) {
     const double cw = g_sheetCharWidth;
-    canvas.Text(Trunc(x0 + l.ml * cw), Trunc(y), "    ", kBlack);
-    canvas.Text(Trunc(x0 + (l.ml + 1) * cw), Trunc(y), SheetPeriodLabel(e + l.sy + 1), kBlack);
+    canvas.Text(TruncTowardZero(x0 + l.ml * cw), TruncTowardZero(y), "    ", kBlack);
+    canvas.Text(TruncTowardZero(x0 + (l.ml + 1) * cw), TruncTowardZero(y),
+                SheetPeriodLabel(e + l.sy + 1), kBlack);
 }
 
 // The frame, the line under the headings, the lines between periods
@@ -76,7 +78,7 @@ void DrawPeriodHeading(Canvas& canvas, const SheetLayoutRec& l, double y, double
 void DrawTableRules(Canvas& canvas, const SheetLayoutRec& l, const EntityTableGeometry& g,
                     double y0, double x0) {
     const int L = g.RuleLeft(x0), R = g.RuleX(x0, l.xx);
-    const int T = Trunc(y0), B = g.Y(y0, g.RowLine(l.yy));
+    const int T = TruncTowardZero(y0), B = g.Y(y0, g.RowLine(l.yy));
     DrawRuleLine(canvas, L, T, R, T, kBlack, l.kei1);
     DrawRuleLine(canvas, L, B, R, B, kBlack, l.kei1);
     DrawRuleLine(canvas, L, T, L, B, kBlack, l.kei1);

@@ -16,7 +16,7 @@ namespace kvr {
 
 namespace {
 
-int Family(int gridKind) {
+int ContentFamily(int gridKind) {
     return (gridKind - 1) % 3;
 }
 
@@ -146,7 +146,7 @@ void PrintContentStore::Clear() {
 }
 
 int GridEntityCount(int gridKind) {
-    switch (Family(gridKind)) {
+    switch (ContentFamily(gridKind)) {
         case 0:
             return g_classCount;
         case 1:
@@ -157,7 +157,7 @@ int GridEntityCount(int gridKind) {
 }
 
 int GridCellPiece(int gridKind, int entity, int day, int period) {
-    switch (Family(gridKind)) {
+    switch (ContentFamily(gridKind)) {
         case 0:
             return GetClassCellPiece(entity, day, period);
         case 1:
@@ -255,7 +255,7 @@ void ApplyPrintContentEdit(int gridKind, int entity, int day, int period, int ch
 bool FindPieceFirstSlot(int gridKind, int piece, int* entity, int* day, int* period) {
     if (!IsPieceHead(piece)) return false;
     int e = 0;
-    switch (Family(gridKind)) {
+    switch (ContentFamily(gridKind)) {
         case 0:
             e = FirstPieceClass(piece);
             break;

@@ -75,14 +75,14 @@ lib_sources() {
         awk '!seen[$0]++'
 }
 # Most of a compile is the standard headers, parsed again for every source:
-# the sources are compiled in the same batches of eight as the CMake trees
+# the sources are compiled in the same batches of sixteen as the CMake trees
 # compile them (whose internal names tools/check_batch_names.py keeps
 # apart). A batch names its sources relative to the tree, so that a second
 # clone writes the same batch and hits the same cache entries.
 mkdir -p "$out/batches"
 objs=""
 pending=""
-batch_size=8
+batch_size=16
 for lib in $libs setup; do
     name=kvr_$lib
     [ "$lib" = setup ] && name=kvr_setup_rules

@@ -14,12 +14,12 @@ namespace kvr::calendar_ui {
 
 namespace {
 
-constexpr int kColumnWidths[4] = {4, 30, 6, 6};
+constexpr int kUnitColumnWidths[4] = {4, 30, 6, 6};
 
-int Across(double n) {
+int UnitAcross(double n) {
     return static_cast<int>(n * (app::g_charWidth > 0 ? app::g_charWidth : 8));
 }
-int Down(double n) {
+int UnitDown(double n) {
     return static_cast<int>(n * (app::g_rowHeight > 0 ? app::g_rowHeight : 16));
 }
 
@@ -33,14 +33,15 @@ bool CUnitActualDlg::OnInitDialog() {
     fw::WindowRef(Item(IDC_UNIT_ACTUAL_EDIT)).SetFont(app::g_displayFont);
     fw::WindowRef(Item(IDC_UNIT_ACTUAL_EDIT)).Send(EM_LIMITTEXT, 3);
     table_.SetAttr(LIST_ATTR_COLUMNS, 4);
-    for (int k = 0; k < 4; ++k) table_.SetAttr(LIST_ATTR_COLUMN_WIDTH, kColumnWidths[k], k);
+    for (int k = 0; k < 4; ++k) table_.SetAttr(LIST_ATTR_COLUMN_WIDTH, kUnitColumnWidths[k], k);
     table_.SetHeadings("Ｎｏ@単元名@略称@実績@");
     table_.SetAttr(LIST_ATTR_ROWS, session_.Rows());
-    table_.top = Down(5);
-    table_.left = Across(2);
+    table_.top = UnitDown(5);
+    table_.left = UnitAcross(2);
     const RECT client = ClientRect();
     app::WithClientCanvas(hwnd(), app::g_displayFont, [&](Canvas& canvas) {
-        table_.Layout(canvas, client.left, client.top, client.right, client.bottom - Down(5), bar_);
+        table_.Layout(canvas, client.left, client.top, client.right, client.bottom - UnitDown(5),
+                      bar_);
     });
     return true;
 }
@@ -48,9 +49,9 @@ bool CUnitActualDlg::OnInitDialog() {
 bool CUnitActualDlg::OnPaint() {
     app::PaintCanvas(hwnd(), app::g_displayFont, [&](Canvas& canvas) {
         const std::string& className = input_.Classes()[static_cast<std::size_t>(classIndex_)];
-        canvas.Text(Across(2), Down(1), input_.WeekLabel(), 0);
-        canvas.Text(Across(32), Down(1), className.substr(0, 8), 0);
-        canvas.Text(Across(2), Down(3), input_.SubjectText(), 0);
+        canvas.Text(UnitAcross(2), UnitDown(1), input_.WeekLabel(), 0);
+        canvas.Text(UnitAcross(32), UnitDown(1), className.substr(0, 8), 0);
+        canvas.Text(UnitAcross(2), UnitDown(3), input_.SubjectText(), 0);
         table_.DrawHeader(canvas);
         for (int row = table_.firstRow; row < session_.Rows() && table_.IsRowVisible(row); ++row) {
             const std::array<std::string, 4> texts = session_.RowTexts(row);
@@ -61,7 +62,7 @@ bool CUnitActualDlg::OnPaint() {
         // The framed total under the 実績 column.
         const int y = table_.top + table_.totalHeight + 2;
         const int left = table_.ColumnX(2);
-        const int right = table_.ColumnX(3) + kColumnWidths[3] * table_.charWidth;
+        const int right = table_.ColumnX(3) + kUnitColumnWidths[3] * table_.charWidth;
         canvas.FillRect({left, y, right, y + table_.lineHeight}, 0xFFFFFF);
         const int bottom = y + table_.lineHeight;
         canvas.Line(left, y, right, y, 0, LineStyle::kSolid);
@@ -83,7 +84,7 @@ void CUnitActualDlg::EditRow(int row) {
     const int top = table_.top + (2 + row - table_.firstRow) * table_.lineHeight;
     fw::WindowRef edit(Item(IDC_UNIT_ACTUAL_EDIT));
     edit.SetPosition(nullptr, table_.ColumnX(kActualColumn) + 1, top + 1,
-                     kColumnWidths[kActualColumn] * table_.charWidth - 1, table_.lineHeight - 1,
+                     kUnitColumnWidths[kActualColumn] * table_.charWidth - 1, table_.lineHeight - 1,
                      SWP_NOZORDER | SWP_SHOWWINDOW);
     edit.SetText(std::to_string(session_.Hours(row)));
     edit.Send(EM_SETSEL, 0, -1);

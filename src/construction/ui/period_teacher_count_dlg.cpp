@@ -18,8 +18,8 @@ namespace kvr::ui {
 
 namespace {
 
-constexpr Colour kBlue = MakeColour(0, 0, 255);
-constexpr Colour kRed = MakeColour(255, 0, 0);
+constexpr Colour kEnoughTeachersBlue = MakeColour(0, 0, 255);
+constexpr Colour kTooFewTeachersRed = MakeColour(255, 0, 0);
 // A cell is "%3d " over "/%3d" two characters further right.
 constexpr int kCellChars = 6;
 
@@ -84,7 +84,8 @@ std::string CPeriodTeacherCountCheckDlg::ClassLine(int column, int period) const
 
 Colour CPeriodTeacherCountCheckDlg::CellColour(int column, int period) const {
     const int day = firstDay_ + column + 1;
-    return FreeTeachersAt(day, period) < FreeClassesAt(day, period) ? kRed : kBlue;
+    return FreeTeachersAt(day, period) < FreeClassesAt(day, period) ? kTooFewTeachersRed
+                                                                    : kEnoughTeachersBlue;
 }
 
 int CPeriodTeacherCountCheckDlg::GridTop() const {

@@ -15,7 +15,7 @@ namespace kvr::layout_ui {
 
 namespace {
 
-constexpr const char* kCaption = "書式設定";
+constexpr const char* kFilingCaption = "書式設定";
 
 int g_lastFilingType = 0;
 
@@ -53,7 +53,7 @@ void Write(const SheetFileRequest& r, TimetableFileMode mode, int format, int fi
     file.programFolder = fw::ProgramFolder();
     const TimetableFileResult result = WriteTimetableFile(file);
     CurrentHost().ShowText(
-        TimetableFileMessage(result), kCaption,
+        TimetableFileMessage(result), kFilingCaption,
         result == TimetableFileResult::kDone ? MessageIcon::kInformation : MessageIcon::kWarning);
 }
 
@@ -77,7 +77,7 @@ void ExportTimetable(const SheetFileRequest& r) {
 void FileTimetable(const SheetFileRequest& r, int maxAcross, int maxDown) {
     if (r.layout == nullptr || r.page == nullptr) return;
     if (const char* refusal = FilingRefusal(r.sheetKind, *r.layout, maxAcross, maxDown)) {
-        CurrentHost().ShowText(refusal, kCaption, MessageIcon::kInformation);
+        CurrentHost().ShowText(refusal, kFilingCaption, MessageIcon::kInformation);
         return;
     }
     // The choice counts also when the dialog is closed with キャンセル.

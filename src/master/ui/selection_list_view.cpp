@@ -24,12 +24,13 @@ namespace kvr::master_ui {
 
 namespace {
 
-constexpr int kScreenType = SCREEN_SELECTION_LIST;
+constexpr int kSelectionScreenType = SCREEN_SELECTION_LIST;
 constexpr int kOpenDetailCommand = 194;
 
 }  // namespace
 
-CSelectionListView::CSelectionListView() : CScreenView(IDD_SELECTION_LIST_FORM, kScreenType) {
+CSelectionListView::CSelectionListView()
+    : CScreenView(IDD_SELECTION_LIST_FORM, kSelectionScreenType) {
     SetReturnCommand(kOpenDetailCommand);
     OnCommandId(ID_SELECTION_DISPLAY_CHANGE, [this] { OnDisplayChange(); });
 }
@@ -79,7 +80,7 @@ std::string CSelectionListView::CellText(int row, int column) const {
 }
 
 bool CSelectionListView::OnPaint() {
-    EnterScreenType(kScreenType);
+    EnterScreenType(kSelectionScreenType);
     if (group_ != g_currentElectiveGroup) Reload();
     app::PaintCanvas(hwnd(), SetupFont(hwnd()), [&](Canvas& canvas) {
         matrix_.DrawFixedHeadings(canvas);
