@@ -25,23 +25,19 @@ namespace kvr {
 
 namespace {
 
-int Family(int gridKind) {
-    return (gridKind - 1) % 3;
-}
-
 // The lines a cell prints without an edit, as the sheet draws them.
 std::vector<std::string> StandardCellLines(const SheetLayoutRec& l, int gridKind, int entity,
                                            int day, int period) {
     const int ksu = std::clamp(l.ksu, 1, 3);
     RecordingCanvas canvas;
     const SheetDrawContext ctx = CurrentScreenSheetContext();
-    if (Family(gridKind) == 0)
+    if (GridFamily(gridKind) == 0)
         DrawClassSheetCell(ctx, GetClassCellPiece(entity, day, period), 0, 0,
                            GetClassCellState(entity, day, period), entity, l, canvas, day, period,
                            0, -1);
     else
-        DrawTeacherRoomSheetCell(ctx, entity, day, period, 0, 0, Family(gridKind), l, canvas, 1, 0,
-                                 0);
+        DrawTeacherRoomSheetCell(ctx, entity, day, period, 0, 0, GridFamily(gridKind), l, canvas, 1,
+                                 0, 0);
     std::vector<std::string> lines;
     for (const RecordingCanvas::Op& op : canvas.ops)
         if (op.kind == RecordingCanvas::Op::Kind::kText && static_cast<int>(lines.size()) < ksu)
@@ -66,7 +62,7 @@ void Overlay(std::string& line, int column, const std::string& text, int width) 
 
 std::string EntityName(int gridKind, int entity) {
     const char* code = nullptr;
-    switch (Family(gridKind)) {
+    switch (GridFamily(gridKind)) {
         case 0:
             if (g_classes != nullptr && entity >= 1 && entity <= g_classCount)
                 code = g_classes[entity - 1].code;
@@ -204,7 +200,7 @@ int PrintContentEditor::Open(const SheetLayoutRec& l, int gridKind, int entity, 
 bool PrintContentEditor::Offers(int changeKind) const {
     switch (changeKind) {
         case 3:
-            return Family(gridKind_) == 0 && piece_ > 0;
+            return GridFamily(gridKind_) == 0 && piece_ > 0;
         case 2:
             return piece_ > 0 && openedKind_ != 3;
         case 1:
@@ -296,8 +292,8 @@ std::string PrintContentEditor::TargetText() const {
     static constexpr const char* kTargets[3] = {"対象クラス", "対象先生", "対象教室"};
     std::string day = SheetDayLabel(day_);
     while (!day.empty() && day.back() == ' ') day.pop_back();
-    return std::string(kTargets[Family(gridKind_)]) + " " + EntityName(gridKind_, entity_) + " " +
-           day + "曜日 " + std::to_string(period_) + "限目";
+    return std::string(kTargets[GridFamily(gridKind_)]) + " " + EntityName(gridKind_, entity_) +
+           " " + day + "曜日 " + std::to_string(period_) + "限目";
 }
 
 std::string PrintContentEditor::ChangeText() const {

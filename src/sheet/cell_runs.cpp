@@ -16,12 +16,11 @@
 
 namespace kvr {
 
-namespace {
-
-// Class, teacher or room of a grid kind.
-int Family(int gridKind) {
+int GridFamily(int gridKind) {
     return (gridKind - 1) % 3;
 }
+
+namespace {
 
 bool IsBlockedCode(int family, int value) {
     if (value >= -1 || value == kClosedForSchool || value == -9) return false;
@@ -45,7 +44,7 @@ std::string ToLabelField(std::string text) {
 }  // namespace
 
 int EffectiveCellValue(int gridKind, int entity, int day, int period) {
-    const int family = Family(gridKind);
+    const int family = GridFamily(gridKind);
     int attribute = 0, piece = 0;
     switch (family) {
         case 0:
@@ -73,7 +72,7 @@ void GetEditBoxMetrics(const SheetLayoutRec& l, int columns, int rows, RunSize* 
 
 int GetPieceRunLength(const SheetLayoutRec& l, int piece, int gridKind, int entity, int day,
                       int period, RunSize* size) {
-    const int family = Family(gridKind);
+    const int family = GridFamily(gridKind);
     const int v = EffectiveCellValue(gridKind, entity, day, period);
     int run = 1, rows = 1;
     if (v < 0) {
@@ -121,7 +120,7 @@ int FindRunStartPeriod(const SheetLayoutRec& l, int gridKind, int entity, int da
     for (int p = 1; p <= g_periodsPerDay;) {
         RunSize size;
         int piece = 0;
-        switch (Family(gridKind)) {
+        switch (GridFamily(gridKind)) {
             case 0:
                 piece = GetClassCellPiece(entity, day, p);
                 break;

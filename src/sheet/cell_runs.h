@@ -19,6 +19,8 @@ struct RunSize {
     int boxHeight = 0;
 };
 
+// Class (0), teacher (1) or room (2) of a grid kind 1-9.
+int GridFamily(int gridKind);
 // The value that decides whether two cells belong together: a blocked-time
 // code of the cell's attribute, else its piece (0 empty). gridKind 1-9 as
 // in GetPieceRunLength: (kind - 1) % 3 gives class, teacher, room.

@@ -11,14 +11,11 @@
 #include "data/settings.h"
 #include "data/tables.h"
 #include "data/work_areas.h"
+#include "sheet/cell_runs.h"
 
 namespace kvr {
 
 namespace {
-
-int ContentFamily(int gridKind) {
-    return (gridKind - 1) % 3;
-}
 
 int g_sheet = 0;
 
@@ -146,7 +143,7 @@ void PrintContentStore::Clear() {
 }
 
 int GridEntityCount(int gridKind) {
-    switch (ContentFamily(gridKind)) {
+    switch (GridFamily(gridKind)) {
         case 0:
             return g_classCount;
         case 1:
@@ -157,7 +154,7 @@ int GridEntityCount(int gridKind) {
 }
 
 int GridCellPiece(int gridKind, int entity, int day, int period) {
-    switch (ContentFamily(gridKind)) {
+    switch (GridFamily(gridKind)) {
         case 0:
             return GetClassCellPiece(entity, day, period);
         case 1:
@@ -255,7 +252,7 @@ void ApplyPrintContentEdit(int gridKind, int entity, int day, int period, int ch
 bool FindPieceFirstSlot(int gridKind, int piece, int* entity, int* day, int* period) {
     if (!IsPieceHead(piece)) return false;
     int e = 0;
-    switch (ContentFamily(gridKind)) {
+    switch (GridFamily(gridKind)) {
         case 0:
             e = FirstPieceClass(piece);
             break;

@@ -25,6 +25,7 @@
 #include "data/teacher_rec.h"
 #include "data/teachers.h"
 #include "data/text_file_reader.h"
+#include "sheet/cell_runs.h"
 #include "sheet/print_content_store.h"
 
 namespace kvr {
@@ -48,7 +49,7 @@ std::string CodeField(const char* code) {
 }
 
 std::string EntityCode(int gridKind, int entity) {
-    const int family = (gridKind - 1) % 3;
+    const int family = GridFamily(gridKind);
     if (family == 0 && g_classes != nullptr && entity >= 1 && entity <= g_classCount)
         return CodeField(g_classes[entity - 1].code);
     if (family == 1 && g_teachers != nullptr && entity >= 1 && entity <= g_teacherCount)
