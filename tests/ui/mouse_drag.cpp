@@ -67,9 +67,10 @@ void MouseDoubleClick(HWND window, POINT point) {
 
 namespace {
 
-void SendMouse(POINT screen, DWORD flags) {
+void SendMouse(POINT screen, DWORD flags, DWORD data = 0) {
     INPUT input{};
     input.type = INPUT_MOUSE;
+    input.mi.mouseData = data;
     const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
     input.mi.dx = static_cast<LONG>((screen.x * 65535 + width / 2) / std::max(1, width - 1));
     input.mi.dy = static_cast<LONG>((screen.y * 65535 + height / 2) / std::max(1, height - 1));
@@ -115,15 +116,13 @@ void SystemMouseQuickClick(HWND window, POINT point) {
     SystemMouseClickQueued(window, point, MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_LEFTUP);
 }
 
+// The wheel turns the window under the pointer, and the move before it may
+// reach the system after a wheel sent on its own: the turn carries its point
+// itself, as a click does.
 void SystemMouseWheel(HWND window, POINT point, int notches) {
     ClientToScreen(window, &point);
     SendMouse(point, 0);
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = MOUSEEVENTF_WHEEL;
-    input.mi.mouseData = static_cast<DWORD>(notches * WHEEL_DELTA);
-    SendInput(1, &input, sizeof(input));
-    PumpMessages(kStepMs * 3);
+    SendMouse(point, MOUSEEVENTF_WHEEL, static_cast<DWORD>(notches * WHEEL_DELTA));
 }
 
 }  // namespace kvr::uitest
