@@ -40,10 +40,13 @@ class Program : public ChildProgram {
     explicit Program(const wchar_t* name) : ChildProgram(ExeIn(name), FolderOf(name)) {}
 
     // Waits until the program has loaded its data set and waits for input:
-    // its frame answers a message again and its loading window (captioned as
+    // its frame answers a message again, takes input (no window of the
+    // start's work holds it disabled) and its loading window (captioned as
     // the program) is gone. The program went idle once already on the data
     // set choice, so an idle wait would return at once, and the loading
-    // window may not have been made yet when the choice closes.
+    // window may not have been made yet when the choice closes; on a busy
+    // machine the frame answers while it is still disabled, and a click
+    // then is lost.
     // A start that keeps the work copy under a name of its own (work no
     // named timetable holds) says so: the message is answered and its text
     // kept in told.
@@ -62,7 +65,7 @@ class Program : public ChildProgram {
             const ULONGLONG left = deadline - GetTickCount64();
             if (SendMessageTimeoutW(frame, WM_NULL, 0, 0, SMTO_NORMAL, static_cast<UINT>(left),
                                     &answer) != 0 &&
-                FindDialog("時間割作成システム", frame) == nullptr)
+                FindDialog("時間割作成システム", frame) == nullptr && IsWindowEnabled(frame))
                 return true;
             PumpMessages(100);
         }
