@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,7 @@
 #include "data/data_paths.h"
 #include "data/grids.h"
 #include "data/settings.h"
+#include "data/span_list.h"
 #include "data/tables.h"
 #include "moved_piece.h"
 #include "sheet/compare_table.h"
@@ -128,6 +130,27 @@ TEST_F(TimetableCompareTest, SnapshotThatCannotBeWrittenIsToldAndChangesNothing)
     ExpectBoardAsItWas();
     ASSERT_EQ(host_.shown.size(), 1u);
     EXPECT_EQ(host_.shown[0].caption, "時間割比較表示");
+}
+
+// Inside a span the timetable put aside is the span's own work: it lies in
+// the span's folder, never in the whole year's.
+TEST_F(TimetableCompareTest, InASpanTheTimetablePutAsideStaysInTheSpansFolder) {
+    fs::create_directory(folder_ / "04010930");
+    fs::copy_file(folder_ / "HIKAKU.KVR", folder_ / "04010930" / "HIKAKU.KVR");
+    SpanNode whole{};
+    SpanNode span{};
+    std::memcpy(span.start, "0401", 4);
+    std::memcpy(span.end, "0930", 4);
+    whole.next = &span;
+    g_spanList = &whole;
+    g_currentSpan = &span;
+    const CompareLoad loaded = LoadComparedTimetable(Padded("HIKAKU"), "04010930");
+    g_spanList = g_currentSpan = nullptr;
+    EXPECT_EQ(loaded, CompareLoad::kLoaded);
+    EXPECT_TRUE(fs::exists(folder_ / "04010930" / "ST_TEMP.$$$"));
+    EXPECT_FALSE(fs::exists(folder_ / "ST_TEMP.$$$"));
+    ExpectBoardAsItWas();
+    EXPECT_EQ(DifferingTeacherCells(), 2);
 }
 
 // With no data folder set the snapshot has no place of its own: it is not
