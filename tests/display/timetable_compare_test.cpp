@@ -3,20 +3,19 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "../data/current_span.h"
 #include "construction/board_state.h"
 #include "construction/rescore.h"
 #include "construction/timetable_files.h"
 #include "data/data_paths.h"
 #include "data/grids.h"
 #include "data/settings.h"
-#include "data/span_list.h"
 #include "data/tables.h"
 #include "moved_piece.h"
 #include "sheet/compare_table.h"
@@ -137,15 +136,11 @@ TEST_F(TimetableCompareTest, SnapshotThatCannotBeWrittenIsToldAndChangesNothing)
 TEST_F(TimetableCompareTest, InASpanTheTimetablePutAsideStaysInTheSpansFolder) {
     fs::create_directory(folder_ / "04010930");
     fs::copy_file(folder_ / "HIKAKU.KVR", folder_ / "04010930" / "HIKAKU.KVR");
-    SpanNode whole{};
-    SpanNode span{};
-    std::memcpy(span.start, "0401", 4);
-    std::memcpy(span.end, "0930", 4);
-    whole.next = &span;
-    g_spanList = &whole;
-    g_currentSpan = &span;
-    const CompareLoad loaded = LoadComparedTimetable(Padded("HIKAKU"), "04010930");
-    g_spanList = g_currentSpan = nullptr;
+    CompareLoad loaded;
+    {
+        const test::CurrentSpan spans("0401", "0930");
+        loaded = LoadComparedTimetable(Padded("HIKAKU"), "04010930");
+    }
     EXPECT_EQ(loaded, CompareLoad::kLoaded);
     EXPECT_TRUE(fs::exists(folder_ / "04010930" / "ST_TEMP.$$$"));
     EXPECT_FALSE(fs::exists(folder_ / "ST_TEMP.$$$"));
