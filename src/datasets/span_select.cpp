@@ -17,6 +17,7 @@
 #include "data/subjects.h"
 #include "data/tables.h"
 #include "datasets/span_dates.h"
+#include "datasets/span_sheet_work.h"
 #include "datasets/timetable_file_ops.h"
 #include "datasets/work_copy_guard.h"
 
@@ -128,7 +129,9 @@ int SwitchSpan(int n) {
     WorkCopyStep step{"実施期間を切り替える前に", "実施期間は切り替えず、"};
     step.next = SpanAt(n);
     if (!KeepUnsavedWork(step) || !LeaveSpanBoard()) return 0;
-    if (SelectSpan(n) == 0) return 0;
+    LeaveSpanSheetWork();
+    SelectSpan(n);
+    EnterSpanSheetWork();
     ShowSpanBoard();
     return 1;
 }

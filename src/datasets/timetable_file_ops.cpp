@@ -401,7 +401,10 @@ int SaveSheetChanges(std::string_view name) {
     const std::string folder = TimetableModeFolder();
     for (int n = 0; n <= 9 && ok; ++n) {
         const bool work = n == 0 || g_sheetChanged[n] == 1;
-        MakeSheetChangePaths(g_dataSetDir, work ? kWorkSet : g_sheetChangeName, n);
+        // The work set and the set last saved or loaded are both the
+        // current span's, as the sheets read them.
+        MakeSheetChangePaths(work ? WorkCopyFolder() : folder, work ? kWorkSet : g_sheetChangeName,
+                             n);
         const std::string source = g_dataPath;
         const int result = CopySetFile(source, n, folder, base);
         if (result == 2) ok = false;

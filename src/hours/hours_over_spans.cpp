@@ -155,6 +155,13 @@ bool ReadLessons(std::string_view path, int pass, const PieceTables& tables,
     return true;
 }
 
+// The work file of the current span, in its own folder under the data
+// set's root; "" without a root.
+std::string HoursWorkPath() {
+    if (g_dataSetDir.empty()) return std::string();
+    return SnapshotPath(SpanFolderUnder(g_dataSetDir, g_currentSpan));
+}
+
 void ReadSpanLessons(const SpanNode& node, bool current, HoursSpanReading::Span* span) {
     const std::string dataPath = g_dataPath, bakPath = g_bakPath, tmpPath = g_tmpPath;
     if (current) {
@@ -163,7 +170,7 @@ void ReadSpanLessons(const SpanNode& node, bool current, HoursSpanReading::Span*
             g_subjects,        g_subjects != nullptr ? g_subjectCount : 0,
             g_specialSubjects, g_specialSubjects != nullptr ? g_specialSubjectCount : 0};
         std::vector<int> index(static_cast<std::size_t>(std::max(0, live.pieceCount)), -1);
-        const std::string work = SnapshotPath(g_dataSetDir);
+        const std::string work = HoursWorkPath();
         span->used = !work.empty() && ReadLessons(work, 1, live, span, &index);
     } else {
         const std::string folder = SpanFolderPath(&node);
@@ -497,7 +504,7 @@ void FreeHoursNameCopy() {
 }
 
 bool WriteHoursWorkFile() {
-    const std::string work = SnapshotPath(g_dataSetDir);
+    const std::string work = HoursWorkPath();
     if (!work.empty()) {
         RemoveFile(work);
         if (WriteTimetableSaveFile(-1, 0, work, 0) == 0) return true;

@@ -72,9 +72,9 @@ class HoursSpanReading {
 };
 
 // Writes the timetable being edited as the work file the current span
-// counts with, in place of the one before. False when it could not be
-// written: the user has been told, and no work file is left, so that no
-// earlier timetable counts for the span.
+// counts with, in the span's own folder, in place of the one before. False
+// when it could not be written: the user has been told, and no work file is
+// left, so that no earlier timetable counts for the span.
 bool WriteHoursWorkFile();
 
 // One subject (subject-name code) or special subject (its code), every
