@@ -43,7 +43,7 @@ constexpr std::size_t kStateWidth = 3;
 // loaded in part and the work copy written from it hold the same work.
 // With the piece table not read whole every line counts.
 bool PlacesAPiece(const std::string& line) {
-    if (g_pieceCount <= 0 || IsMasterDataSaveBlocked(9)) return true;
+    if (g_pieceCount <= 0 || !IsMasterDataLoadedWhole(9)) return true;
     return line.size() >= kStateColumn + kStateWidth &&
            FindPiecePosition(line.data() + kPieceColumn) != 0;
 }
