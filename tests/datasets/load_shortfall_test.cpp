@@ -20,6 +20,7 @@
 #include "data/master_data_files.h"
 #include "data/native_path.h"
 #include "data/settings.h"
+#include "datasets/span_select.h"
 #include "datasets/timetable_file_ops.h"
 #include "model_fixture.h"
 #include "placed_cells.h"
@@ -34,7 +35,7 @@ constexpr int kWorkCopyLines = 167;
 constexpr char kWorkCopyFile[] = "TEMP9999.KVR";
 constexpr char kKeptWorkCopy[] = "未保存作業01.KVR";
 
-enum class LineDamage { kCutLast, kRepeatFirst, kBreakLast };
+enum class LineDamage { kNone, kCutLast, kRepeatFirst, kBreakLast };
 
 // Where the n-th line (from 0) of CR LF bytes starts.
 std::size_t RecordLineAt(const std::string& bytes, int n) {
@@ -46,6 +47,8 @@ std::size_t RecordLineAt(const std::string& bytes, int n) {
 std::string WithDamage(const std::string& bytes, LineDamage damage) {
     const std::size_t last = bytes.rfind('\n', bytes.size() - 2) + 1;
     switch (damage) {
+        case LineDamage::kNone:
+            return bytes;
         case LineDamage::kCutLast:
             return bytes.substr(0, last);
         case LineDamage::kRepeatFirst: {
@@ -286,6 +289,44 @@ TEST_F(LoadShortfall, ALoadAndAComparisonTellTheLinesLeftOffAndKeepTheFile) {
                           "\r\n置けなかった行は、時間割ファイルにそのまま残してあります。");
             EXPECT_EQ(ReadBytes(data.File("SAMPLE.KVR")), named);
         }
+    }
+}
+
+// A switch into a span whose lessons file lost a record: the span's work
+// copy is told of as placed in part and kept whole under a name in the
+// span's folder before the switch back writes the board over it.
+TEST_F(LoadShortfall, ASpanSwitchKeepsTheSpansWorkCopyWholeUnderTheNameItTells) {
+    const std::string span = "04010930";
+    for (const SampleSet& set : SampleSets()) {
+        SCOPED_TRACE(set.name);
+        Prepare(set, "KVRBAS00.DAT", LineDamage::kNone);
+        WriteBytes(data.File("kvrkik00.dat"),
+                   "01,0401,0331,\r\n02,0401,0930,\r\n03,1001,0331,\r\n");
+        for (const char* folder : {"04010930", "10010331"}) {
+            fs::create_directories(FsPath(data.File(folder)));
+            CopyDataFiles(data.path(), data.File(folder));
+        }
+        const std::string lessons = data.File(span + "/KVRLESB0.DAT");
+        WriteBytes(lessons, WithDamage(ReadBytes(lessons), LineDamage::kCutLast));
+        const std::string workCopy = ReadBytes(data.File(kWorkCopyFile));
+        WriteBytes(data.File(span + "/" + kWorkCopyFile), workCopy);
+        ASSERT_EQ(StartOn(data.path(), set.schoolKind, kWorkCopyFile), 1);
+
+        host.shown.clear();
+        ASSERT_EQ(SwitchSpan(1), 1);
+        ASSERT_FALSE(host.shown.empty());
+        EXPECT_EQ(
+            host.shown.back().text,
+            NotPlacedText(kWorkCopyFile, 2, kWorkCopyLines) +
+                "\r\n置けなかった行を含む元の作業用の時間割 TEMP9999 は、時間割「未保存作業01」"
+                "として残してあります。");
+        EXPECT_EQ(PlacedClassCells(), kWorkCopyLines - 2);
+        EXPECT_EQ(ReadBytes(data.File(span + "/" + kKeptWorkCopy)), workCopy);
+        ASSERT_EQ(SwitchSpan(0), 1);
+        EXPECT_EQ(ReadBytes(data.File(span + "/" + kKeptWorkCopy)), workCopy);
+        EXPECT_EQ(CrLfLines(ReadBytes(data.File(span + "/" + kWorkCopyFile))).size(),
+                  static_cast<std::size_t>(kWorkCopyLines - 2 + 1));
+        EXPECT_EQ(ReadBytes(data.File(kWorkCopyFile)), workCopy);
     }
 }
 
