@@ -10,6 +10,7 @@
 #include "data/elective_group_rec.h"
 #include "data/grade_rec.h"
 #include "data/meeting_rec.h"
+#include "data/name_dict_entry.h"
 #include "data/piece_rec.h"
 #include "data/room_rec.h"
 #include "data/rooms.h"
@@ -142,6 +143,7 @@ std::vector<MissingRecords> FindMissingRecords(int lastLoad) {
 
 std::vector<RepeatedCodes> FindRepeatedCodes(int lastLoad) {
     std::vector<RepeatedCodes> out;
+    AddRepeated(&out, 2, g_nameDict, g_nameDictCount);
     AddRepeated(&out, 3, g_subjectNames, g_subjectNameCount);
     AddRepeated(&out, kTeacherLoad, g_teachers, g_teacherCount);
     AddRepeated(&out, 5, g_classes, g_classCount);

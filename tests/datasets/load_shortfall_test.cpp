@@ -157,6 +157,8 @@ TEST_F(LoadShortfall, AStartToldOfAShortOrRepeatingFileKeepsEveryLineAndRecord) 
         "コマ情報 (KVRPIEB0.DAT) が完全には読み込めていないため、時間割を正しく置けません。\r\n"
         "データを直してから、もう一度読み込んでください。\r\n"
         "時間割ファイルと作業用の時間割 TEMP9999 は、そのまま残してあります。";
+    const std::string repeatedTeacher = KeepOffQuestion(
+        "KVRTEAB0.DAT に、同じコードの行が二度以上あります (T000000001)。", "KVRTEAB0.DAT");
     const Case cases[] = {
         {"lessons less their last record",
          "KVRLESB0.DAT",
@@ -189,6 +191,13 @@ TEST_F(LoadShortfall, AStartToldOfAShortOrRepeatingFileKeepsEveryLineAndRecord) 
          kRefused,
          {"KVRROMB0.DAT", "KVRPIEB0.DAT", "KVRATRB0.DAT"},
          {}},
+        {"a teacher line repeated",
+         "KVRTEAB0.DAT",
+         LineDamage::kRepeatFirst,
+         {{repeatedTeacher}, {repeatedTeacher}},
+         0,
+         {"KVRTEAB0.DAT"},
+         {"KVRTEAB0.DAT"}},
         {"a piece line repeated",
          "KVRPIEB0.DAT",
          LineDamage::kRepeatFirst,
