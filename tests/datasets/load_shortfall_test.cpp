@@ -274,6 +274,42 @@ TEST_F(LoadShortfall, AStartToldOfAShortOrRepeatingFileKeepsEveryLineAndRecord) 
     }
 }
 
+// The last 25 lessons cut: every file naming them is asked about at once,
+// and a Yes keeps the pieces and the courses as they are on disk, where a
+// save would have written their kinds and subject rows anew.
+TEST_F(LoadShortfall, LessonsCutDeepKeepThePiecesAndCoursesAsTheyAre) {
+    for (const SampleSet& set : SampleSets()) {
+        SCOPED_TRACE(set.name);
+        Prepare(set, "KVRBAS00.DAT", LineDamage::kNone);
+        std::string lessons = ReadBytes(data.File("KVRLESB0.DAT"));
+        for (int n = 0; n < 25; ++n) lessons = WithDamage(lessons, LineDamage::kCutLast);
+        WriteBytes(data.File("KVRLESB0.DAT"), lessons);
+        const std::map<std::string, std::string> before = FolderFiles(data.path());
+        host.shown.clear();
+        host.answers.assign(1, true);
+        ASSERT_EQ(StartOn(data.path(), set.schoolKind, kWorkCopyFile), 1);
+        const bool high = set.schoolKind == kHighSchoolEdition;
+        const std::string files =
+            high ? "KVRSPEB0.DAT・KVRPIEB0.DAT・KVRCRSB0.DAT" : "KVRSPEB0.DAT・KVRPIEB0.DAT";
+        const int notPlaced = high ? 42 : 64;
+        const std::vector<std::string> told = {
+            KeepOffQuestion("KVRLESB0.DAT に、" + files +
+                                " が使うレコードがありません (L100000040 など 24 件)。\r\n"
+                                "ファイルの行が欠けているおそれがあります。",
+                            files),
+            NotPlacedText(kWorkCopyFile, notPlaced, kWorkCopyLines) + kKeptWholeText};
+        EXPECT_EQ(Told(), told);
+        EXPECT_EQ(PlacedClassCells(), kWorkCopyLines - notPlaced);
+        SaveEverything();
+        for (const char* file : {"KVRPIEB0.DAT", "KVRSPEB0.DAT", "KVRCRSB0.DAT"}) {
+            if (before.count(file) != 0) {
+                EXPECT_EQ(ReadBytes(data.File(file)), before.at(file)) << file;
+            }
+        }
+        EXPECT_EQ(ReadBytes(data.File(kKeptWorkCopy)), before.at(kWorkCopyFile));
+    }
+}
+
 // The other loads that place a timetable count the same way: 時間割読込 of a
 // named timetable and the comparison's load tell the lines left off and
 // leave the file as it is.
