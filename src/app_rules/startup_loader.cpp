@@ -26,6 +26,7 @@
 #include "data/name_dictionary.h"
 #include "data/native_path.h"
 #include "data/pieces.h"
+#include "data/record_references.h"
 #include "data/rooms.h"
 #include "data/school_year_days.h"
 #include "data/settings.h"
@@ -244,7 +245,45 @@ bool FinishInterruptedSteps(StartupLoadReport* out) {
     return true;
 }
 
+// The files of kinds by load number, as the user knows them: "A.DAT・B.DAT".
+std::string FileNames(const std::vector<int>& loadNumbers) {
+    std::string names;
+    for (const int n : loadNumbers) {
+        if (!names.empty()) names += "・";
+        names += std::string(MasterDataBaseName(n)) + ".DAT";
+    }
+    return names;
+}
+
+// The codes a message names: the first, and how many there are.
+std::string CodesNamed(const std::vector<std::string>& codes) {
+    if (codes.size() == 1) return codes.front();
+    return codes.front() + " など " + std::to_string(codes.size()) + " 件";
+}
+
+// A file that loaded without error and still lacks what the data need: the
+// kinds keptOff are written from what was read only when the user says so.
+bool AskToKeepOff(const std::string& found, const std::vector<int>& keptOff) {
+    const std::string files = FileNames(keptOff);
+    return CurrentHost().AskYesNo(found + "\r\nファイルを失わないよう、" + files +
+                                      " をファイルに保存しないでおきますか。\r\n"
+                                      "（いいえの場合は、" +
+                                      files + " を今の内容のまま保存します。）",
+                                  kStartupCaption);
+}
+
 }  // namespace
+
+std::string MissingRecordsText(const MissingRecords& missing) {
+    return std::string(MasterDataBaseName(missing.loadNumber)) + ".DAT に、" +
+           FileNames(missing.namedBy) + " が使うレコードがありません (" +
+           CodesNamed(missing.codes) + ")。\r\nファイルの行が欠けているおそれがあります。";
+}
+
+std::string RepeatedCodesText(const RepeatedCodes& repeated) {
+    return std::string(MasterDataBaseName(repeated.loadNumber)) +
+           ".DAT に、同じコードの行が二度以上あります (" + CodesNamed(repeated.codes) + ")。";
+}
 
 int LoadStartupDataSet(StartupLoadReport* report) {
     StartupLoadReport local;
@@ -311,10 +350,14 @@ int LoadStartupDataSet(StartupLoadReport* report) {
     ClearMasterModifiedFlags();
 
     bool skipKind[128] = {};
-    auto block = [&](int n) {
+    // byChoice: the file loaded whole and the user chose to keep it as it is.
+    auto block = [&](int n, bool byChoice = false) {
         if (out.saveBlocked[n]) return;
         out.saveBlocked[n] = true;
-        BlockMasterDataSave(SaveNumberOfLoad(n));
+        if (byChoice)
+            KeepMasterDataOffDisk(SaveNumberOfLoad(n));
+        else
+            BlockMasterDataSave(SaveNumberOfLoad(n));
         for (const CodeOwner& owner : kCodeOwners) {
             if (owner.loadNumber == n) skipKind[static_cast<unsigned char>(owner.letter)] = true;
         }
@@ -357,6 +400,30 @@ int LoadStartupDataSet(StartupLoadReport* report) {
             }
         }
         host.StepProgress(n - 1, steps);
+    }
+    // Well-formed files that still do not hold what the other kinds name,
+    // or hold a record twice: told, and their rows written only when the
+    // user says so. A name whose record is missing is no unregistered code.
+    for (const MissingRecords& missing : FindMissingRecords(last)) {
+        for (const CodeOwner& owner : kCodeOwners) {
+            if (owner.loadNumber == missing.loadNumber)
+                skipKind[static_cast<unsigned char>(owner.letter)] = true;
+        }
+        // A file that did not load whole has been told of already.
+        if (out.trouble[missing.loadNumber] != LoadTrouble::kNone) continue;
+        std::vector<int> keptOff;
+        for (const int n : missing.namedBy)
+            if (!out.saveBlocked[n]) keptOff.push_back(n);
+        if (keptOff.empty()) continue;
+        out.missingRecords.push_back(missing);
+        if (AskToKeepOff(MissingRecordsText(missing), keptOff))
+            for (const int n : keptOff) block(n, true);
+    }
+    for (const RepeatedCodes& repeated : FindRepeatedCodes(last)) {
+        if (out.saveBlocked[repeated.loadNumber]) continue;
+        out.repeatedCodes.push_back(repeated);
+        if (AskToKeepOff(RepeatedCodesText(repeated), {repeated.loadNumber}))
+            block(repeated.loadNumber, true);
     }
     RefreshPieceKinds();
     SyncReservedNames();

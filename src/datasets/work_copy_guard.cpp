@@ -52,7 +52,7 @@ struct SpanPieces {
 // loaded in part and the work copy written from it hold the same work.
 // With the piece table not read whole every line counts.
 bool PlacesAPiece(const std::string& line, const SpanPieces& pieces) {
-    if (pieces.live ? g_pieceCount <= 0 || IsMasterDataSaveBlocked(9)
+    if (pieces.live ? g_pieceCount <= 0 || !IsMasterDataLoadedWhole(9)
                     : pieces.own == nullptr || pieces.own->pieces.empty())
         return true;
     if (line.size() < kStateColumn + kStateWidth) return false;
