@@ -9,6 +9,7 @@
 #include "construction/hours_dates.h"
 #include "construction/span_master_tables.h"
 #include "construction/timetable_snapshot.h"
+#include "data/checked_load.h"
 #include "data/code.h"
 #include "data/data_paths.h"
 #include "data/event_rec.h"
@@ -22,6 +23,7 @@
 #include "data/tables.h"
 #include "data/work_areas.h"
 #include "datasets/span_dates.h"
+#include "datasets/span_load_text.h"
 
 namespace kvr {
 
@@ -155,7 +157,21 @@ bool ReadLessons(std::string_view path, int pass, const PieceTables& tables,
     return true;
 }
 
-void ReadSpanLessons(const SpanNode& node, bool current, HoursSpanReading::Span* span) {
+// What is said of a timetable file of the span that is there and could
+// not be read whole.
+std::string TimetableNotReadText(const SpanNode& node, const std::string& path) {
+    const std::size_t slash = path.find_last_of("\\/");
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return SpanFilesLead(&node) + name + " を読み込めませんでした。" +
+           LoadTroubleText(CanOpenForReading(path) ? LoadTrouble::kReadFailed
+                                                   : LoadTrouble::kUnreadable);
+}
+
+// notRead gathers, one line each, the files of the span that are there and
+// could not be read whole: counting the span as if they were empty would
+// give it no lessons.
+void ReadSpanLessons(const SpanNode& node, bool current, HoursSpanReading::Span* span,
+                     std::string* notRead) {
     const std::string dataPath = g_dataPath, bakPath = g_bakPath, tmpPath = g_tmpPath;
     if (current) {
         const PieceTables live{
@@ -168,7 +184,12 @@ void ReadSpanLessons(const SpanNode& node, bool current, HoursSpanReading::Span*
     } else {
         const std::string folder = SpanFolderPath(&node);
         SpanMasterTables tables;
-        if (LoadSpanMasterTables(folder, &tables) == 0) {
+        const KindsLoad load = LoadSpanMasterTables(folder, &tables);
+        TellRecoveries(load, folder);
+        if (!load.Whole()) {
+            if (!notRead->empty()) *notRead += "\r\n";
+            *notRead += KindsNotLoadedText(&node, load);
+        } else if (!load.results.empty() && load.results.back() == 0) {
             const PieceTables own{
                 tables.pieces.data(),          static_cast<int>(tables.pieces.size()),
                 tables.subjects.data(),        static_cast<int>(tables.subjects.size()),
@@ -180,6 +201,12 @@ void ReadSpanLessons(const SpanNode& node, bool current, HoursSpanReading::Span*
                 MakeTimetableFilePaths(folder, name, pass - 1);
                 const std::string path = g_dataPath;
                 read = ReadLessons(path, pass, own, span, &index);
+                // A span without its timetable counts as before; one whose
+                // timetable is there but unread is not counted at all.
+                if (!read && PathExists(path)) {
+                    if (!notRead->empty()) *notRead += "\r\n";
+                    *notRead += TimetableNotReadText(node, path);
+                }
             }
             span->used = read;
         }
@@ -376,6 +403,7 @@ int Compute(Match match, const char* teacher, const char* code,
         own.Read();
         reading = &own;
     }
+    if (!reading->Whole()) return kHoursNothingToCount;
     const std::vector<HoursCode> columns = ColumnCodes(columnNames);
     const HoursCode codeKey = ToCode(code);
     HoursCode teacherKey{};
@@ -400,8 +428,9 @@ int Compute(Match match, const char* teacher, const char* code,
 HoursSpanReading::HoursSpanReading() = default;
 HoursSpanReading::~HoursSpanReading() = default;
 
-void HoursSpanReading::Read() {
+bool HoursSpanReading::Read() {
     spans_.clear();
+    std::string notRead;
     NameCopy();
     // A data set without a span list is the whole year alone, the current
     // span, kept with the week settings in force.
@@ -427,12 +456,18 @@ void HoursSpanReading::Read() {
             if (firstEntry && span.startDay < 0) span.startDay = 0;
             span.weekMode = node->weekMode;
             span.saturday = node->alternateSaturday;
-            ReadSpanLessons(*node, current, &span);
+            ReadSpanLessons(*node, current, &span, &notRead);
             spans_.push_back(std::move(span));
         }
         firstEntry = false;
         if (static_cast<int>(spans_.size()) >= kMaxSpans) break;
     }
+    whole_ = notRead.empty();
+    if (whole_) return true;
+    spans_.clear();
+    CurrentHost().ShowText(notRead + "\r\n時数は計算していません。", "時数計算",
+                           MessageIcon::kWarning);
+    return false;
 }
 
 int ComputeHoursForGrade(const char* code, const std::vector<std::string>& columns, int slot,
