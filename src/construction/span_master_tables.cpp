@@ -94,8 +94,8 @@ KindsLoad LoadSpanMasterTables(std::string_view folder, SpanMasterTables* tables
         // Read as the start reads the kinds: a file there that cannot be
         // read whole is not taken for a span without lessons.
         g_spanDir = std::string(folder);
-        load = LoadKindsChecked({kNameCodeLoad, kSubjectLoad, kSpecialSubjectLoad, kPieceLoad},
-                                false);
+        load =
+            LoadKindsChecked({kNameCodeLoad, kSubjectLoad, kSpecialSubjectLoad, kPieceLoad}, false);
     }
     g_spanDir = spanDir;
     g_dataPath = dataPath;

@@ -49,15 +49,17 @@ KindsLoad LoadKindsChecked(const std::vector<int>& kinds, bool keepOff) {
         if (!(kept(n) && load.trouble == LoadTrouble::kLinesNotLoaded))
             out.notLoaded.push_back({n, load.trouble});
         if (!kept(n)) keep.push_back(n);
+        // A kind not read here keeps its table as it was: nothing of it
+        // names what was not read.
         for (const int other : KindsNamingRecordsOf(n)) {
-            if (other > last || kept(other)) continue;
+            if (other > last || !Holds(kinds, other) || kept(other)) continue;
             keep.push_back(other);
             out.namingKept = true;
         }
     }
     for (const int n : stillKept) {
         for (const int other : KindsNamingRecordsOf(n)) {
-            if (other <= last && Holds(kinds, other) && !kept(other)) keep.push_back(other);
+            if (Holds(kinds, other) && !kept(other)) keep.push_back(other);
         }
     }
     if (keepOff) {

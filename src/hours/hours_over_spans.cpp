@@ -16,6 +16,7 @@
 #include "data/file_image.h"
 #include "data/name_dict_entry.h"
 #include "data/native_path.h"
+#include "data/opened_file.h"
 #include "data/piece_links.h"
 #include "data/school_class_rec.h"
 #include "data/settings.h"
@@ -118,12 +119,14 @@ HoursSpanReading::Piece DescribePiece(const PieceTables& t, int row) {
     return piece;
 }
 
-// Reads the timetable lines of one file into span. false when the file
-// could not be read.
-bool ReadLessons(std::string_view path, int pass, const PieceTables& tables,
-                 HoursSpanReading::Span* span, std::vector<int>* pieceIndex) {
+// Reads the timetable lines of one file into span: 0, or the result of
+// loading the file when it could not be read (1 missing or not opened, -1
+// no memory, kReadFailed).
+int ReadLessons(std::string_view path, int pass, const PieceTables& tables,
+                HoursSpanReading::Span* span, std::vector<int>* pieceIndex) {
     FileImage image;
-    if (image.Load(path, "時数計算") != 0) return false;
+    const int loaded = image.Load(path, "時数計算");
+    if (loaded != 0) return loaded;
     const std::vector<NameDictEntry>& names = NameCopy();
     char line[kImageLineWidth];
     bool first = true;
@@ -154,17 +157,18 @@ bool ReadLessons(std::string_view path, int pass, const PieceTables& tables,
         lesson.piece = index;
         span->lessons.push_back(lesson);
     }
-    return true;
+    return 0;
 }
 
 // What is said of a timetable file of the span that is there and could
-// not be read whole.
-std::string TimetableNotReadText(const SpanNode& node, const std::string& path) {
+// not be read whole, by the result of loading it.
+std::string TimetableNotReadText(const SpanNode& node, const std::string& path, int loaded) {
     const std::size_t slash = path.find_last_of("\\/");
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    return SpanFilesLead(&node) + name + " を読み込めませんでした。" +
-           LoadTroubleText(CanOpenForReading(path) ? LoadTrouble::kReadFailed
-                                                   : LoadTrouble::kUnreadable);
+    const LoadTrouble trouble = loaded == kReadFailed ? LoadTrouble::kReadFailed
+                                : loaded < 0          ? LoadTrouble::kNoMemory
+                                                      : LoadTrouble::kUnreadable;
+    return SpanFilesLead(&node) + name + " を読み込めませんでした。" + LoadTroubleText(trouble);
 }
 
 // notRead gathers, one line each, the files of the span that are there and
@@ -180,7 +184,7 @@ void ReadSpanLessons(const SpanNode& node, bool current, HoursSpanReading::Span*
             g_specialSubjects, g_specialSubjects != nullptr ? g_specialSubjectCount : 0};
         std::vector<int> index(static_cast<std::size_t>(std::max(0, live.pieceCount)), -1);
         const std::string work = SnapshotPath(g_dataSetDir);
-        span->used = !work.empty() && ReadLessons(work, 1, live, span, &index);
+        span->used = !work.empty() && ReadLessons(work, 1, live, span, &index) == 0;
     } else {
         const std::string folder = SpanFolderPath(&node);
         SpanMasterTables tables;
@@ -200,12 +204,13 @@ void ReadSpanLessons(const SpanNode& node, bool current, HoursSpanReading::Span*
             for (int pass = 1; read && pass <= (node.weekMode >= 1 ? 2 : 1); ++pass) {
                 MakeTimetableFilePaths(folder, name, pass - 1);
                 const std::string path = g_dataPath;
-                read = ReadLessons(path, pass, own, span, &index);
+                const int loaded = ReadLessons(path, pass, own, span, &index);
+                read = loaded == 0;
                 // A span without its timetable counts as before; one whose
                 // timetable is there but unread is not counted at all.
                 if (!read && PathExists(path)) {
                     if (!notRead->empty()) *notRead += "\r\n";
-                    *notRead += TimetableNotReadText(node, path);
+                    *notRead += TimetableNotReadText(node, path, loaded);
                 }
             }
             span->used = read;
