@@ -4,7 +4,8 @@
 // kind is not saved, and the step that needed it is not done: the switch
 // stays in the span it was in, the carrying leaves that span as it was, the
 // lessons the whole year's change of week reads back are not written, the
-// hours are not counted. No file loses a byte. Both samples, with two spans.
+// hours are not counted, no division is made. No file loses a byte. Both
+// samples, with two spans.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,6 +32,7 @@
 #include "data/tables.h"
 #include "data/teacher_rec.h"
 #include "datasets/span_dates.h"
+#include "datasets/span_division.h"
 #include "datasets/span_list_edit.h"
 #include "datasets/span_propagation.h"
 #include "datasets/span_select.h"
@@ -320,6 +322,45 @@ TEST_P(SpanLoads, TheHoursWithASpansFileUnopenableAreToldAndNotCounted) {
     EXPECT_TRUE(reading.Read());
     EXPECT_EQ(Told(), "");
     EXPECT_GE(reading.Spans().size(), 2u);
+}
+
+// The division's subject names with the n-th open of their file failing,
+// for every open the division's reading makes of it: read whole, or told
+// and no division made, nothing written.
+TEST_P(SpanLoads, TheDivisionsSubjectNamesUnopenableAreToldAndNoDivisionIsMade) {
+    const std::string file = data->File("KVRLCOB0.DAT");
+    FailOpen(file, 0);
+    SpanDivision whole;
+    ASSERT_TRUE(whole.Load(data->path()));
+    const int opens = g_opens;
+    ASSERT_GT(whole.RowCount(), 0);
+    int refused = 0;
+    for (int at = 1; at <= opens; ++at) {
+        SCOPED_TRACE("open " + std::to_string(at) + " of " + std::to_string(opens));
+        const auto files = FolderFiles(data->path());
+        host.shown.clear();
+        FailOpen(file, at);
+        SpanDivision division;
+        const bool loaded = division.Load(data->path());
+        SetFileOpHook(nullptr);
+        if (loaded) {
+            EXPECT_EQ(division.RowCount(), whole.RowCount());
+            EXPECT_EQ(Told(), "");
+            continue;
+        }
+        ++refused;
+        const std::string told =
+            std::string("KVRLCOB0.DAT") + kUnopenable + "\r\n期間分割は行いません。";
+        ASSERT_EQ(host.shown.size(), 1u) << Told();
+        EXPECT_EQ(host.shown[0].text, told);
+        EXPECT_EQ(host.shown[0].caption, "期間分割");
+        ASSERT_GT(division.AddSpan("0501", "0630"), 0);
+        EXPECT_EQ(division.Write(data->path()), 0);
+        EXPECT_EQ(host.shown.back().text, told);
+        EXPECT_FALSE(Exists(data->File("05010630")));
+        EXPECT_EQ(FolderFiles(data->path()), files);
+    }
+    EXPECT_GT(refused, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, SpanLoads, ::testing::Values(0u, 1u),
