@@ -190,12 +190,6 @@ namespace {
 
 std::vector<std::string> g_heldFolders;
 
-bool SameFolder(std::string_view a, std::string_view b) {
-    std::error_code ec;
-    const bool same = fs::equivalent(FsPath(a.empty() ? "." : a), FsPath(b.empty() ? "." : b), ec);
-    return !ec && same;
-}
-
 bool MakeFolder(std::string_view folder) {
     if (!AllowFileOp(FileOp::kOpenWrite, folder)) return false;
     std::error_code ec;

@@ -34,6 +34,7 @@
 #include "data/teacher_rec.h"
 #include "data/teachers.h"
 #include "datasets/span_dates.h"
+#include "datasets/span_load_text.h"
 #include "datasets/span_select.h"
 
 namespace kvr {
@@ -294,7 +295,15 @@ bool HasSpanSyncChanges(int screenType, const CTableSnapshot& before) {
 
 int ApplySpanSyncToSpan(int n, int screenType, const CTableSnapshot& before,
                         const std::vector<NameDictEntry>& names) {
-    if (n < 1 || SelectSpan(n) == 0) return 0;
+    std::string notLoaded;
+    if (n < 1 || SelectSpan(n, &notLoaded) == 0) return 0;
+    if (!notLoaded.empty()) {
+        // Carried into tables that were not read, the edits would be saved
+        // over the span's files as if those were empty.
+        CurrentHost().ShowText(notLoaded + "\r\nこの期間には、通年での変更を反映していません。",
+                               kSpanLoadCaption, MessageIcon::kWarning);
+        return 0;
+    }
     // The span's deletes move its own board only: everything else that holds
     // rows stands for the whole year and followed the whole year's delete.
     const SpanRowDeletes spanDeletes;

@@ -30,7 +30,9 @@ std::vector<NameDictEntry> WholeYearNamesOfNotes();
 // carried into its tables and its flagged kinds saved. The span keeps its
 // own name dictionary: only the names given (of the noted codes) are added
 // or changed, and the entries of deleted codes removed. 0 when there is no
-// span n or its dictionary had no room for a name. The span stays current.
+// span n, its dictionary had no room for a name, or a file of the span
+// could not be read whole (told; nothing is carried into the span and
+// nothing of it saved). The span stays current.
 int ApplySpanSyncToSpan(int n, int screenType, const CTableSnapshot& before,
                         const std::vector<NameDictEntry>& names);
 

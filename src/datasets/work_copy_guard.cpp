@@ -300,7 +300,7 @@ void KeepSpansUnsavedWorkAtStart() {
         if (span == g_currentSpan || !DirectoryExists(folder)) continue;
         // The span's work copy names the span's own pieces.
         SpanMasterTables tables;
-        const bool read = LoadSpanMasterTables(folder, &tables) == 0;
+        const bool read = LoadSpanMasterTables(folder, &tables).Whole();
         if (!HoldsUnsavedWork(folder, SpanPieces{false, read ? &tables : nullptr})) continue;
         const std::string kept = KeepWorkUnderNewName(folder, folder);
         if (!kept.empty()) {
