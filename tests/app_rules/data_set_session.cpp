@@ -15,6 +15,7 @@
 #include "data/data_model.h"
 #include "data/data_paths.h"
 #include "data/master_data_files.h"
+#include "data/native_path.h"
 #include "data/settings.h"
 #include "model_fixture.h"
 
@@ -34,9 +35,12 @@ std::string SampleSetFolder(const SampleSet& set) {
 
 std::map<std::string, std::string> FolderFiles(const std::string& folder) {
     std::map<std::string, std::string> files;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        if (entry.is_regular_file())
-            files[entry.path().filename().string()] = ReadBytes(entry.path().string());
+    // Named as the program names its files: a Japanese name (a timetable
+    // kept under a new name) is Shift-JIS on every system.
+    for (const auto& entry : fs::directory_iterator(FsPath(folder))) {
+        if (!entry.is_regular_file()) continue;
+        const std::string name = StoredName(entry.path().filename());
+        files[name] = ReadBytes(folder + static_cast<char>(fs::path::preferred_separator) + name);
     }
     return files;
 }
