@@ -23,6 +23,7 @@ void ExpectNothingLost(const KillHarnessFigures& figures, int fewestTried = 10) 
     EXPECT_EQ(figures.untoldRecoveries, 0);
     EXPECT_EQ(figures.leftovers, 0);
     EXPECT_EQ(figures.untruthful, 0);
+    EXPECT_EQ(figures.untoldSteps, 0);
     for (const std::string& fault : figures.faults) ADD_FAILURE() << fault;
 }
 
@@ -81,6 +82,34 @@ TEST_F(KillHarness, NoReadFailingImportExportOrRecoveryEndedAnywhereLosesARecord
         options.writeStride = 10;
         options.phase = c.phase;
         ExpectNothingLost(RunKillHarness(set, work.path(), options));
+    }
+}
+
+// A save, an exit save after deletes and a cycle change killed where they
+// leave the next start a step to finish or undo, and that start killed in
+// turn at each of its operations until it has said so: a third start
+// finds every step done as told, and each was told by one of the two.
+TEST_F(KillHarness, AStepAStartFinishedIsToldThoughThatStartWasKilledBeforeItSpoke) {
+    struct Case {
+        const char* phase;
+        int stride;
+    };
+    const Case cases[] = {{"save", 7}, {"cycle change", 3}, {"deletes then exit", 13}};
+    for (const SampleSet& set : SampleSets()) {
+        SCOPED_TRACE(set.name);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.phase);
+            MemoryFolder work;
+            KillHarnessOptions options;
+            options.stride = c.stride;
+            options.writeStride = 10;
+            options.secondKill = true;
+            options.phase = c.phase;
+            const KillHarnessFigures figures = RunKillHarness(set, work.path(), options);
+            EXPECT_GT(figures.stepsToTell, 0);
+            EXPECT_GT(figures.secondKills, figures.stepsToTell);
+            ExpectNothingLost(figures, 1);
+        }
     }
 }
 
