@@ -25,6 +25,7 @@ namespace kvr::test {
 
 namespace fs = std::filesystem;
 
+#ifndef _WIN32
 namespace {
 
 constexpr int kEndedAtMessage = 43;
@@ -44,6 +45,7 @@ class EndingHost final : public Host {
 };
 
 }  // namespace
+#endif
 
 bool CanRunKilled() {
 #ifdef _WIN32

@@ -120,10 +120,15 @@ int Start(const SampleSet& set, const std::string& folder) {
 // The host of a killed step: every message reaches the file at once, as a
 // message box reaches the user before the program goes on, so that what
 // was told before the kill is known after it.
+// With operations given and no file, it notes where the operations recorded
+// stood at each message instead.
 class TellingHost final : public Host {
   public:
-    explicit TellingHost(std::string path) : path_(std::move(path)) {}
+    explicit TellingHost(std::string path, const std::vector<FileOp>* operations = nullptr)
+        : path_(std::move(path)), operations_(operations) {}
     void ShowText(std::string_view text, std::string_view, MessageIcon) override {
+        if (operations_ != nullptr) shownAt.push_back(static_cast<int>(operations_->size()));
+        if (path_.empty()) return;
         if (std::FILE* file = std::fopen(path_.c_str(), "ab")) {
             std::fwrite(text.data(), 1, text.size(), file);
             std::fputs("\n", file);
@@ -136,10 +141,30 @@ class TellingHost final : public Host {
     void StepProgress(int, int) override {}
     bool IsCancelRequested() override { return false; }
     void EndProgress() override {}
+    std::vector<int> shownAt;
 
   private:
     std::string path_;
+    const std::vector<FileOp>* operations_;
 };
+
+// Runs the action in a child process killed at that file operation, with
+// what it says reaching toldFile at once. False when it was not killed there.
+bool RunKilledAt(int target, const std::string& toldFile, const std::function<void()>& action) {
+    fs::remove(toldFile);
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        TellingHost host(toldFile);
+        ScopedHost scoped(host);
+        Arm(target, true, false, nullptr);
+        action();
+        _exit(kFinishedExit);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == kKilledExit;
+}
 
 // What a start and a save may leave after a step killed or failing: the
 // files and placements of before the step, or of after it, whole.
@@ -442,26 +467,6 @@ void CopyFolderBack(const std::string& copy, const std::string& folder) {
     fs::copy(copy, folder, fs::copy_options::recursive);
 }
 
-// The host of a start whose file operations are counted: where the
-// operations stood at each message.
-class CountingHost final : public Host {
-  public:
-    explicit CountingHost(const std::vector<FileOp>* operations) : operations_(operations) {}
-    void ShowText(std::string_view, std::string_view, MessageIcon) override {
-        shownAt.push_back(static_cast<int>(operations_->size()));
-    }
-    void ShowNumberedMessage(int) override {}
-    bool AskYesNo(std::string_view, std::string_view) override { return true; }
-    void BeginProgress(std::string_view) override {}
-    void StepProgress(int, int) override {}
-    bool IsCancelRequested() override { return false; }
-    void EndProgress() override {}
-    std::vector<int> shownAt;
-
-  private:
-    const std::vector<FileOp>* operations_;
-};
-
 // After a step killed with a step left for the start to finish or undo:
 // the start is killed at each of its file operations until it has said so
 // and cleared its note, and a third start follows each. Every step is to
@@ -481,7 +486,7 @@ void SecondKills(const std::string& folder, const Original& original, const Phas
     std::vector<FileOp> operations;
     int last = 0;
     {
-        CountingHost host(&operations);
+        TellingHost host("", &operations);
         ScopedHost scoped(host);
         Arm(0, false, false, &operations);
         phase.start();
@@ -493,20 +498,8 @@ void SecondKills(const std::string& folder, const Original& original, const Phas
     for (int target = 1; target <= last; ++target) {
         CopyFolderBack(copy, folder);
         const std::string toldFile = folder + "-told2.txt";
-        fs::remove(toldFile);
-        std::fflush(nullptr);
-        const pid_t child = fork();
-        if (child == 0) {
-            TellingHost host(toldFile);
-            ScopedHost scoped(host);
-            Arm(target, true, false, nullptr);
-            phase.start();
-            _exit(kFinishedExit);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
         const std::string killedAt = what + ", the next start killed at " + std::to_string(target);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != kKilledExit) {
+        if (!RunKilledAt(target, toldFile, [&] { phase.start(); })) {
             if (figures->faults.size() < 20)
                 figures->faults.push_back(killedAt + ": it was not killed there");
         }
@@ -583,19 +576,7 @@ void TryEveryOperation(const SampleSet& set, const std::string& folder, const st
                                      std::to_string(target);
             if (kill) {
                 const std::string toldFile = folder + "-told.txt";
-                fs::remove(toldFile);
-                std::fflush(nullptr);
-                const pid_t child = fork();
-                if (child == 0) {
-                    TellingHost host(toldFile);
-                    ScopedHost scoped(host);
-                    Arm(target, true, false, nullptr);
-                    phase.step();
-                    _exit(kFinishedExit);
-                }
-                int status = 0;
-                waitpid(child, &status, 0);
-                if (!WIFEXITED(status) || WEXITSTATUS(status) != kKilledExit) {
+                if (!RunKilledAt(target, toldFile, phase.step)) {
                     if (figures->faults.size() < 20)
                         figures->faults.push_back(what + ": it was not killed there");
                 }

@@ -84,6 +84,20 @@ class BatchStart : public ModelTest, public ::testing::WithParamInterface<Sample
         }
     }
 
+    // A save of every kind, each file changed, whose commit fails for the
+    // pieces' file: its batch is marked and left for the next start.
+    void LeaveUnfinishedSave() {
+        for (const auto& [name, bytes] : ReadFolderBytes(data.path())) {
+            if (name.size() == 12 && name.compare(6, 2, "B0") == 0)
+                WriteBytes(data.File(name), bytes + "\r\n");
+        }
+        g_failOp = FileOp::kLink;
+        g_failName = "KVRPIEB0.$$$";
+        SetFileOpHook(FailNamed);
+        SaveEverything();
+        SetFileOpHook(nullptr);
+    }
+
     TempFolder data;
 };
 
@@ -144,16 +158,7 @@ TEST_P(BatchStart, TheLessonsReadBackKeepTheFilesOfBeforeTheChangeAsBackups) {
 // neither; a start in read-only mode then writes nothing and loads nothing,
 // with that said; a start that may write puts the save in place.
 TEST_P(BatchStart, AnUnfinishedSaveHoldsTheFolderAndAReadOnlyStartWritesNothing) {
-    // Every kind's file differs from the one on disk.
-    for (const auto& [name, bytes] : ReadFolderBytes(data.path())) {
-        if (name.size() == 12 && name.compare(6, 2, "B0") == 0)
-            WriteBytes(data.File(name), bytes + "\r\n");
-    }
-    g_failOp = FileOp::kLink;
-    g_failName = "KVRPIEB0.$$$";
-    SetFileOpHook(FailNamed);
-    SaveEverything();
-    SetFileOpHook(nullptr);
+    LeaveUnfinishedSave();
     ASSERT_NE(Told().find(kUnfinishedSaveText), std::string::npos) << Told();
     const FolderBytes held = ReadFolderBytes(data.path());
     ASSERT_TRUE(Exists(data.File("save_work") + "/staged.rdy"));
@@ -183,18 +188,8 @@ TEST_P(BatchStart, AnUnfinishedSaveHoldsTheFolderAndAReadOnlyStartWritesNothing)
 // as a start not ended would have; the start after it says nothing more.
 TEST_P(BatchStart, AStepAStartFinishedIsToldOnceThoughThatStartEndedBeforeItSpoke) {
     if (!CanRunKilled()) GTEST_SKIP() << "no process can be ended on the spot here";
-    // A save of every kind whose commit fails for the pieces' file: its
-    // batch is marked and left for the next start.
     auto unfinishedSave = [&] {
-        for (const auto& [name, bytes] : ReadFolderBytes(data.path())) {
-            if (name.size() == 12 && name.compare(6, 2, "B0") == 0)
-                WriteBytes(data.File(name), bytes + "\r\n");
-        }
-        g_failOp = FileOp::kLink;
-        g_failName = "KVRPIEB0.$$$";
-        SetFileOpHook(FailNamed);
-        SaveEverything();
-        SetFileOpHook(nullptr);
+        LeaveUnfinishedSave();
         ASSERT_TRUE(Exists(data.File("save_work/staged.rdy")));
     };
     auto unfinishedCycleChange = [&] {
