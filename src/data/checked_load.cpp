@@ -344,12 +344,14 @@ std::vector<std::string> KeepUnfinishedTimetableSaves(std::string_view folder,
                                   !RenameFile(JoinFolder(at, name), JoinFolder(at, kept))))
                 kept.clear();
             if (kept.empty()) {
-                NoteStepToTell(
-                    folder, kKeptTimetableSaveKind + found,
+                const std::string stays =
                     found +
-                        " は、確認用の名前 (.CHK、.CH1～.CH9) で残せなかったため、"
-                        "そのまま残してあります。この時間割を保存すると書き換えられます。",
-                    MessageIcon::kWarning);
+                    " は、確認用の名前 (.CHK、.CH1～.CH9) で残せなかったため、"
+                    "そのまま残してあります。この時間割を保存すると書き換えられます。";
+                // Told by this start alone where not even the note can be written.
+                if (!NoteStepToTell(folder, kKeptTimetableSaveKind + found, stays,
+                                    MessageIcon::kWarning))
+                    asFound.push_back(stays);
             } else {
                 SyncFolder(at);
             }
@@ -366,6 +368,7 @@ std::vector<std::string> KeepUnfinishedTimetableSaves(std::string_view folder,
         lines.push_back(step.message);
         if (notedKinds != nullptr) notedKinds->push_back(step.kind);
     }
+    lines.insert(lines.end(), asFound.begin(), asFound.end());
     return lines;
 }
 

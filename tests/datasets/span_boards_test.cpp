@@ -304,6 +304,31 @@ TEST_P(SpanBoards, ATemporaryTheStartKeepsIsNotWrittenOverByTheTimetablesNextWri
     }
 }
 
+// Every check name taken: the temporary stays where it is, and the start
+// says so and what the next save of that timetable would do to it.
+TEST_P(SpanBoards, ATemporaryNoCheckNameCanTakeIsToldAsItStays) {
+    const std::string rootBytes = LinesOfDays(sample, 3, 5);
+    WriteBytes(data.File("KEPTNEW.$$$"), rootBytes);
+    for (const char last : std::string("K123456789"))
+        WriteBytes(data.File(std::string("KEPTNEW.CH") + last), "teacher's");
+    host.shown.clear();
+    ASSERT_EQ(Start("案1.KVR"), 1);
+    int times = 0;
+    for (const auto& shown : host.shown)
+        times += shown.text ==
+                         "時間割の保存が途中で終わったファイルが残っていました。\r\n"
+                         "完全でないおそれがあるため、時間割としては使っていません。\r\n"
+                         "KEPTNEW.$$$ は、確認用の名前 (.CHK、.CH1～.CH9) で残せなかったため、"
+                         "そのまま残してあります。この時間割を保存すると書き換えられます。\r\n"
+                         "内容を確認してください。"
+                     ? 1
+                     : 0;
+    EXPECT_EQ(times, 1);
+    EXPECT_EQ(ReadBytes(data.File("KEPTNEW.$$$")), rootBytes);
+    for (const char last : std::string("K123456789"))
+        EXPECT_EQ(ReadBytes(data.File(std::string("KEPTNEW.CH") + last)), "teacher's");
+}
+
 INSTANTIATE_TEST_SUITE_P(BothEditions, SpanBoards, ::testing::Values(0u, 1u));
 
 // A start sweeps what the program's own writes left half way in the root,
