@@ -35,6 +35,7 @@
 #include "data/structure_kinds.h"
 #include "data/tables.h"
 #include "data/teachers.h"
+#include "data/told_steps.h"
 #include "labels/engine_settings.h"
 
 namespace kvr {
@@ -155,6 +156,7 @@ namespace {
 
 // A step of several files ended half way, as a start finds it.
 struct InterruptedStep {
+    const char* kind;    // as its note of a step to tell names it
     const char* name;    // 「読込」, 通年のサイクルの変更, 保存
     const char* before;  // what the data are as before: 「読込」, 変更, 保存
     const char* kept;    // where the files of after are when it cannot be finished
@@ -167,6 +169,9 @@ struct InterruptedStep {
 // that can be neither leaves the data set unloaded, so that no save writes
 // it. In read-only mode nothing is written: a step that was ready to be put
 // in place leaves the data set unloaded, one never begun is passed over.
+// What the start is to say is noted in the folder before it does it, and
+// the note goes once it was said: a start ended in between leaves it to
+// the next start, which says it once, though it finds the step done.
 bool FinishInterrupted(const InterruptedStep& step,
                        StagedBatch (*finish)(std::string_view, std::string_view),
                        const std::string& folder, const std::string& staging,
@@ -182,32 +187,38 @@ bool FinishInterrupted(const InterruptedStep& step,
         host.ShowText(out->problem, kStartupCaption, MessageIcon::kError);
         return false;
     }
-    switch (finish(folder, staging)) {
-        case StagedBatch::kNone:
-        case StagedBatch::kWasPlaced:
-            // A batch already whole in place: only its folder was left.
-            return true;
-        case StagedBatch::kFinished:
-            *step.finished = true;
-            host.ShowText(name +
-                              "が途中で終わっていたため、最後まで行いました。\r\n"
-                              "内容を確認してください。",
-                          kStartupCaption, MessageIcon::kInformation);
-            return true;
-        case StagedBatch::kDropped:
-            *step.dropped = true;
-            host.ShowText(name + "が途中で終わっていたため、取り消しました。\r\nデータは" +
-                              step.before + "の前のままです。",
-                          kStartupCaption, MessageIcon::kInformation);
-            return true;
-        case StagedBatch::kFailed:
-            break;
+    const std::string finishedText = name +
+                                     "が途中で終わっていたため、最後まで行いました。\r\n"
+                                     "内容を確認してください。";
+    const std::string droppedText = name +
+                                    "が途中で終わっていたため、取り消しました。\r\nデータは" +
+                                    step.before + "の前のままです。";
+    if (IsStagedBatchMarked(staging))
+        NoteStepToTell(folder, step.kind, finishedText);
+    else if (DirectoryExists(staging))
+        NoteStepToTell(folder, step.kind, droppedText);
+    const StagedBatch result = finish(folder, staging);
+    if (result != StagedBatch::kFailed) {
+        // Told from the note; said at once where the note could not be written.
+        NotedStep noted;
+        const bool wasNoted = FindNotedStep(folder, step.kind, &noted);
+        const std::string text = wasNoted                           ? noted.message
+                                 : result == StagedBatch::kFinished ? finishedText
+                                 : result == StagedBatch::kDropped  ? droppedText
+                                                                    : std::string();
+        if (text == finishedText) *step.finished = true;
+        if (text == droppedText) *step.dropped = true;
+        if (!text.empty()) host.ShowText(text, kStartupCaption, MessageIcon::kInformation);
+        if (wasNoted) ClearNotedSteps(folder, {step.kind});
+        return true;
     }
     out->problem = name +
                    "が途中で終わっていて、最後まで行うことができませんでした。\r\n"
                    "データフォルダの " +
                    (span.empty() ? "" : span + "\\") + step.kept;
     host.ShowText(out->problem, kStartupCaption, MessageIcon::kError);
+    // The next start notes it anew as it finds it.
+    ClearNotedSteps(folder, {step.kind});
     return false;
 }
 
@@ -222,12 +233,13 @@ bool FinishInterruptedSteps(StartupLoadReport* out) {
         std::string(kCycleStagingFolder) + " に変更の後のファイルがあります。";
     const std::string saveKept =
         std::string(kSaveStagingFolder) + " に保存の後のファイルがあります。";
-    const InterruptedStep import{"「読込」", "「読込」", importKept.c_str(), &out->importFinished,
-                                 &out->importDropped};
-    const InterruptedStep cycle{"通年のサイクルの変更", "変更", cycleKept.c_str(),
-                                &out->cycleChangeFinished, &out->cycleChangeDropped};
-    const InterruptedStep save{"保存", "保存", saveKept.c_str(), &out->saveFinished,
-                               &out->saveDropped};
+    const InterruptedStep import{"import",           "「読込」",           "「読込」",
+                                 importKept.c_str(), &out->importFinished, &out->importDropped};
+    const InterruptedStep cycle{
+        "cycle",           "通年のサイクルの変更",    "変更",
+        cycleKept.c_str(), &out->cycleChangeFinished, &out->cycleChangeDropped};
+    const InterruptedStep save{
+        "save", "保存", "保存", saveKept.c_str(), &out->saveFinished, &out->saveDropped};
     if (!FinishInterrupted(import, FinishStagedFiles, base, JoinFolder(base, kImportStagingFolder),
                            "", out) ||
         !FinishInterrupted(cycle, FinishStagedDataFiles, base,
@@ -309,10 +321,12 @@ int LoadStartupDataSet(StartupLoadReport* report) {
     if (!FinishInterruptedSteps(&out)) return 0;
     const std::string root = g_dataSetDir.empty() ? g_baseDir : g_dataSetDir;
     DropDataSetLeftovers(root);
-    const std::vector<std::string> unfinished = UnfinishedTimetableSaves(root);
-    if (!unfinished.empty())
-        host.ShowText(UnfinishedTimetableSaveText(unfinished), kStartupCaption,
-                      MessageIcon::kWarning);
+    std::vector<std::string> keptKinds;
+    const std::vector<std::string> kept = KeepUnfinishedTimetableSaves(root, &keptKinds);
+    if (!kept.empty()) {
+        host.ShowText(UnfinishedTimetableSaveText(kept), kStartupCaption, MessageIcon::kWarning);
+        ClearNotedSteps(root, keptKinds);
+    }
     const std::vector<std::string> noted = NotedRecoveries(g_spanDir);
     ReadBasicSettingsFile(g_baseDir, g_basicSettingsName);
     if (LastBasicSettingsDamage().Any()) {

@@ -10,6 +10,7 @@
 #include "data/file_commit.h"
 #include "data/native_path.h"
 #include "data/opened_file.h"
+#include "data/told_steps.h"
 
 namespace kvr {
 
@@ -38,6 +39,8 @@ bool PutInPlace(std::string_view folder, std::string_view staging) {
     }
     for (const std::string& name : FilesOf(folder)) {
         if (std::find(staged.begin(), staged.end(), name) != staged.end()) continue;
+        // What the start that finishes the batch is to tell stays noted.
+        if (name == kToldStepsNoteName) continue;
         if (!RemoveFile(JoinFolder(folder, name))) return false;
     }
     return SyncFolder(folder);

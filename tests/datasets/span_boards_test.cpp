@@ -425,13 +425,97 @@ TEST_P(SpanSheetEdits, EachSpanShowsAndSavesItsOwnEditsOnly) {
     EXPECT_NE(Shown().find("通年修正"), std::string::npos);
 }
 
+// A span switch ended while it wrote the span's first work copy left its
+// temporary, and a first 時間割保存 under a new name left the root's: the
+// start moves each to a check name and says where; the next switch into
+// that span and back, and the next save under that name, which write
+// through those temporary names, leave them as they were; a later start
+// has nothing more to say of them. A start ended after it moved the files
+// and before it said so leaves that to the next start, which says it once.
+TEST_P(SpanBoards, ATemporaryTheStartKeepsIsNotWrittenOverByTheTimetablesNextWrite) {
+    const std::string springBytes = LinesOfDays(sample, 1, 2);
+    const std::string rootBytes = LinesOfDays(sample, 3, 5);
+    const std::string told =
+        "時間割の保存が途中で終わったファイルが残っていました。\r\n"
+        "完全でないおそれがあるため、時間割としては使っていません。\r\n"
+        "KEPTNEW.$$$ は、KEPTNEW.CHK として残しました。\r\n"
+        "04010930\\TEMP9999.$$$ は、04010930\\TEMP9999.CHK として残しました。\r\n"
+        "内容を確認してください。";
+    auto timesTold = [&] {
+        int times = 0;
+        for (const auto& shown : host.shown) times += shown.text == told ? 1 : 0;
+        return times;
+    };
+    for (const bool killedBeforeTelling : {false, true}) {
+        SCOPED_TRACE(killedBeforeTelling ? "a start killed before it told" : "one start");
+        WriteBytes(In(kSpring, "TEMP9999.$$$"), springBytes);
+        WriteBytes(data.File("KEPTNEW.$$$"), rootBytes);
+        for (const char* kept :
+             {"KEPTNEW.CHK", "04010930/TEMP9999.CHK", "04010930/TEMP9999.KVR", "KEPTNEW.KVR"})
+            fs::remove(FsPath(data.File(kept)));
+        if (killedBeforeTelling) {
+            if (!CanRunKilled()) continue;
+            ASSERT_TRUE(RunKilledAtFirstMessage([&] { Start("案1.KVR"); }));
+            ASSERT_TRUE(Exists(data.File("KEPTNEW.CHK")));
+            ASSERT_FALSE(Exists(data.File("KEPTNEW.$$$")));
+        }
+        host.shown.clear();
+        ASSERT_EQ(Start("案1.KVR"), 1);
+        EXPECT_EQ(timesTold(), 1);
+        EXPECT_FALSE(Exists(In(kSpring, "TEMP9999.$$$")));
+        EXPECT_FALSE(Exists(data.File("KEPTNEW.$$$")));
+        ASSERT_EQ(ReadBytes(In(kSpring, "TEMP9999.CHK")), springBytes);
+        ASSERT_EQ(ReadBytes(data.File("KEPTNEW.CHK")), rootBytes);
+
+        ASSERT_EQ(SwitchSpan(1), 1);
+        Change(0);
+        ASSERT_EQ(SwitchSpan(0), 1);
+        EXPECT_TRUE(Exists(In(kSpring, "TEMP9999.KVR")));
+        ASSERT_EQ(SaveTimetable("KEPTNEW"), 1);
+        EXPECT_TRUE(Exists(data.File("KEPTNEW.KVR")));
+        EXPECT_EQ(ReadBytes(In(kSpring, "TEMP9999.CHK")), springBytes);
+        EXPECT_EQ(ReadBytes(data.File("KEPTNEW.CHK")), rootBytes);
+
+        host.shown.clear();
+        ASSERT_EQ(Start("案1.KVR"), 1);
+        EXPECT_EQ(timesTold(), 0);
+        for (const auto& shown : host.shown)
+            EXPECT_EQ(shown.text.find(".CHK"), std::string::npos) << shown.text;
+    }
+}
+
+// Every check name taken: the temporary stays where it is, and the start
+// says so and what the next save of that timetable would do to it.
+TEST_P(SpanBoards, ATemporaryNoCheckNameCanTakeIsToldAsItStays) {
+    const std::string rootBytes = LinesOfDays(sample, 3, 5);
+    WriteBytes(data.File("KEPTNEW.$$$"), rootBytes);
+    for (const char last : std::string("K123456789"))
+        WriteBytes(data.File(std::string("KEPTNEW.CH") + last), "teacher's");
+    host.shown.clear();
+    ASSERT_EQ(Start("案1.KVR"), 1);
+    int times = 0;
+    for (const auto& shown : host.shown)
+        times += shown.text ==
+                         "時間割の保存が途中で終わったファイルが残っていました。\r\n"
+                         "完全でないおそれがあるため、時間割としては使っていません。\r\n"
+                         "KEPTNEW.$$$ は、確認用の名前 (.CHK、.CH1～.CH9) で残せなかったため、"
+                         "そのまま残してあります。この時間割を保存すると書き換えられます。\r\n"
+                         "内容を確認してください。"
+                     ? 1
+                     : 0;
+    EXPECT_EQ(times, 1);
+    EXPECT_EQ(ReadBytes(data.File("KEPTNEW.$$$")), rootBytes);
+    for (const char last : std::string("K123456789"))
+        EXPECT_EQ(ReadBytes(data.File(std::string("KEPTNEW.CH") + last)), "teacher's");
+}
+
 INSTANTIATE_TEST_SUITE_P(BothEditions, SpanBoards, ::testing::Values(0u, 1u));
 INSTANTIATE_TEST_SUITE_P(BothEditions, SpanSheetEdits, ::testing::Values(0u, 1u));
 
 // A start sweeps what the program's own writes left half way in the root,
 // the import's folders and every span folder, and keeps the teacher's own
 // files whose names end in '$'. A timetable's temporary beside no timetable
-// (a first save ended half way) stays and is told of.
+// (a first save ended half way) is kept under a check name and told of.
 class SpanFolderLeftovers : public StartedDataSetTest {};
 
 TEST_F(SpanFolderLeftovers, TheStartSweepsEveryFolderAndKeepsTheTeachersFiles) {
@@ -442,7 +526,7 @@ TEST_F(SpanFolderLeftovers, TheStartSweepsEveryFolderAndKeepsTheTeachersFiles) {
         WriteBytes(data.File("kvrkik00.dat"),
                    "01,0401,0331,\r\n02,0401,0930,\r\n03,1001,0331,\r\n");
         const std::string header = "* KAVELO/2-DATA-FILE-TYPE=G\r\n";
-        std::vector<std::string> leftovers, kept, told;
+        std::vector<std::string> leftovers, kept, told, movedToCheck;
         for (const std::string folder : {"", "04010930/", "10010331/"}) {
             if (!folder.empty()) {
                 fs::create_directories(FsPath(data.File(folder)));
@@ -458,12 +542,14 @@ TEST_F(SpanFolderLeftovers, TheStartSweepsEveryFolderAndKeepsTheTeachersFiles) {
                 kept.push_back(folder + name);
             // A span's basic settings set aside while they are rewritten.
             WriteBytes(data.File(folder + "temp_hgh.$$$"), header + "   1\r\n   0\r\n");
-            kept.push_back(folder + "NEW.$$$");
             WriteBytes(data.File(folder + "NEW.$$$"),
                        header + "    ,P000000001,  1,  1,  0,  C\r\n");
-            std::string name = folder + "NEW.$$$";
-            if (!folder.empty()) name.replace(8, 1, "\\");
-            told.push_back(name);
+            movedToCheck.push_back(folder + "NEW");
+            for (const char* extension : {".$$$", ".CHK"}) {
+                std::string name = folder + "NEW" + extension;
+                if (!folder.empty()) name.replace(8, 1, "\\");
+                told.push_back(name);
+            }
         }
         for (const std::string& name : leftovers) WriteBytes(data.File(name), "left");
         for (const std::string& name : kept)
@@ -474,7 +560,10 @@ TEST_F(SpanFolderLeftovers, TheStartSweepsEveryFolderAndKeepsTheTeachersFiles) {
         for (const std::string& name : leftovers) EXPECT_FALSE(Exists(data.File(name))) << name;
         for (const std::string& name : kept) EXPECT_TRUE(Exists(data.File(name))) << name;
         EXPECT_EQ(ReadBytes(data.File("memo.txt$")), "kept");
-        EXPECT_EQ(ReadBytes(data.File("NEW.$$$")), newSave);
+        for (const std::string& name : movedToCheck) {
+            EXPECT_FALSE(Exists(data.File(name + ".$$$"))) << name;
+            EXPECT_EQ(ReadBytes(data.File(name + ".CHK")), newSave) << name;
+        }
         std::string shown;
         for (const auto& message : host.shown) shown += message.text + "\n";
         for (const std::string& name : told)
