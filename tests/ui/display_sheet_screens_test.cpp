@@ -17,6 +17,7 @@
 
 #include "../construction/board_cells.h"
 #include "app/display_fonts.h"
+#include "app/edition.h"
 #include "app/screen_views.h"
 #include "app_rules/calendar_data.h"
 #include "app_rules/environment_file.h"
@@ -461,7 +462,8 @@ TEST_F(DisplaySheetScreens, APrintTheQueueRefusesSaysThePrinterCannotBeUsed) {
                               reinterpret_cast<LPARAM>(GetDlgItem(manager, IDC_TM_PRINT)));
                  return true;
              },
-             AnswerBox("印字", IDYES, nullptr), AnswerAnyBox(IDOK, &printed),
+             AnswerBox("印字", IDYES, nullptr),
+             AnswerBox(app::EditionMessageCaption(), IDOK, &printed),
              [&] {
                  PostMessageW(manager, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
                  return true;
@@ -476,7 +478,8 @@ TEST_F(DisplaySheetScreens, APrintTheQueueRefusesSaysThePrinterCannotBeUsed) {
     ASSERT_TRUE(view->Preview().IsOpen());
     SeenBox fromPreview;
     {
-        ModalScript script({[] { return AnswerPrintDialog(); }, AnswerAnyBox(IDOK, &fromPreview)},
+        ModalScript script({[] { return AnswerPrintDialog(); },
+                            AnswerBox(app::EditionMessageCaption(), IDOK, &fromPreview)},
                            30000);
         SendMessageW(GetDlgItem(view->Preview().hwnd(), fw::PrintPreview::kPrint), BM_CLICK, 0, 0);
         EXPECT_TRUE(script.Finished());
