@@ -486,6 +486,23 @@ TEST_F(DisplaySheetScreens, APrintTheQueueRefusesSaysThePrinterCannotBeUsed) {
     }
     EXPECT_EQ(fromPreview.text, "プリンタが利用できません。") << "the preview's 印刷";
     EXPECT_FALSE(view->Preview().IsOpen());
+    CloseActive();
+
+    // A comparison prints its own pages: the job the queue refuses ends
+    // part-way, at the end of the document.
+    MovedPiece moved;
+    display::DisplaySheetView* compared = CompareWithMovedPiece(&moved);
+    ASSERT_NE(compared, nullptr);
+    SeenBox fromComparison;
+    {
+        ModalScript script(
+            {AnswerBox("時間割比較表示", IDYES, nullptr), [] { return AnswerPrintDialog(); },
+             AnswerBox(app::EditionMessageCaption(), IDOK, &fromComparison)},
+            30000);
+        SendCommand(compared->hwnd(), display::kPrintCommand);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(fromComparison.text, "プリンタが利用できません。") << "the comparison's 印刷";
 }
 
 // The first sheet screen opened after a master row was deleted, from the
