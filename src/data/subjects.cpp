@@ -102,7 +102,7 @@ int AppendSubject(const SubjectRec& rec) {
 }
 
 int DeleteSubject(int n) {
-    const RowDeleteScope scope;
+    const RowOrderScope scope;
     const auto t = SubjectTable();
     if (!t.IsPosition(n)) return -1;
     const int rows = std::clamp(t.At(n).rowCount, 1, t.count - n + 1);
@@ -164,10 +164,12 @@ int AppendSubjectWithCode(const char* code, const SubjectNameRec& name, SubjectR
 }
 
 int MoveSubjectBlock(int to, int from) {
+    const RowOrderScope scope;
     return BlockMove(SubjectTable(), to, from, IsSubjectContRow);
 }
 
 int SortSubjects(int key, int order) {
+    const RowOrderScope scope;
     if (key < 0 || key > 8) return -1;
     if (g_subjectCount < 2) return 0;
     if (key == 2) {
@@ -180,6 +182,7 @@ int SortSubjects(int key, int order) {
 }
 
 int SortSubjectsBySubjectArea(int descending) {
+    const RowOrderScope scope;
     const auto t = SubjectTable();
     int point = 1;
     const int first = descending ? g_subjectAreaCount : 1;
@@ -202,6 +205,7 @@ int SortSubjectsBySubjectArea(int descending) {
 }
 
 int SortSubjectsByCodeField(int field) {
+    const RowOrderScope scope;
     RaiseRebuildNeeded(2);
     if (field < 1 || field > 5) return 0;
     const auto t = SubjectTable();

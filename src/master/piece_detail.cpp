@@ -128,7 +128,7 @@ int DeleteAllListedPieces(const PieceList& list) {
     }
     int deleted = 0;
     int previous = 0;
-    const RowDeleteScope scope;
+    const RowOrderScope scope;
     for (int piece : rows) {
         if (piece == previous) continue;
         previous = piece;
