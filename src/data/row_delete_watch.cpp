@@ -34,16 +34,33 @@ namespace kvr {
 
 namespace {
 
-// What tells a row from the others of its table: its code, for the
-// elective groups' classes the group's code and the class's.
+// What tells a row from the others of its table: its code, for a
+// continuation row (its code a marker ending in "CONT" that all such rows
+// share) its head's code and its place under the head, for the elective
+// groups' classes the group's code and the class's.
 using RowKey = std::string;
+
+bool IsContinuationCode(const RowKey& code) {
+    return code.size() >= 4 && code.compare(code.size() - 4, 4, "CONT") == 0;
+}
 
 template <class Rec>
 std::vector<RowKey> CodesOf(const Rec* rows, int count) {
     std::vector<RowKey> keys;
     if (rows == nullptr) return keys;
     keys.reserve(static_cast<std::size_t>(count));
-    for (int n = 0; n < count; ++n) keys.emplace_back(rows[n].code, kCodeLength);
+    RowKey head;
+    int under = 0;
+    for (int n = 0; n < count; ++n) {
+        RowKey code(CodeText(rows[n].code));
+        if (!IsContinuationCode(code)) {
+            head = code;
+            under = 0;
+            keys.push_back(std::move(code));
+        } else {
+            keys.push_back(head + "/" + code + "/" + std::to_string(++under));
+        }
+    }
     return keys;
 }
 
@@ -95,8 +112,8 @@ constexpr std::size_t kTableCount = std::size(kTables);
 // rows of before with some taken out, and each row of before is found by
 // walking both in step. Any other change (a sort, a move, an insert) pairs
 // the k-th row of before holding a code with the k-th row of now holding
-// it. A code repeated in a table (the continuation rows of a head) can pair
-// with the wrong one of its kind, never with a head.
+// it. A continuation row pairs with the row at its place under the same
+// head, never with a head or another head's row.
 RowMap Follow(const std::vector<RowKey>& before, const std::vector<RowKey>& now) {
     const int count = static_cast<int>(now.size());
     std::vector<int> to(before.size(), 0);

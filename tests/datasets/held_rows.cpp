@@ -7,9 +7,12 @@
 #include "construction/rescore.h"
 #include "construction/timetable_files.h"
 #include "data/code.h"
+#include "data/course_rec.h"
+#include "data/elective_group_rec.h"
 #include "data/exam_timetable.h"
 #include "data/grade_rec.h"
 #include "data/grids.h"
+#include "data/meeting_rec.h"
 #include "data/piece_rec.h"
 #include "data/pieces.h"
 #include "data/room_rec.h"
@@ -20,6 +23,7 @@
 #include "data/students.h"
 #include "data/subject_name_rec.h"
 #include "data/subject_rec.h"
+#include "data/subjects.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
 #include "data/work_areas.h"
@@ -180,6 +184,31 @@ HeldRows ReadHeldRows(const std::vector<const EntitySheet*>& sheets) {
         }
         held.links[head + "/" + std::to_string(line++)] = link;
     }
+    // The links of the subjects' rows to their teachers and rooms and of
+    // the special subjects' members to their subjects: a link is whole when
+    // the row it names holds the code it stands beside, or when it names
+    // none and no row holds the code.
+    const auto whole = [](const auto* rows, int count, int row, const char* code) {
+        if (row >= 1) return row <= count && CodeText(rows[row - 1].code) == CodeText(code);
+        for (int n = 0; n < count; ++n)
+            if (CodeText(rows[n].code) == CodeText(code)) return false;
+        return true;
+    };
+    for (int n = 1; n <= g_subjectCount; ++n) {
+        const SubjectRec& s = g_subjects[n - 1];
+        const std::string at = "subject row " + std::to_string(n);
+        if (!whole(g_teachers, g_teacherCount, s.teacherIndex, s.teacherCode))
+            held.broken.insert(at + " teacher " + std::string(CodeText(s.teacherCode)));
+        if (!whole(g_rooms, g_roomCount, s.roomIndex, s.roomCode))
+            held.broken.insert(at + " room " + std::string(CodeText(s.roomCode)));
+    }
+    for (int n = 1; n <= g_specialSubjectCount; ++n) {
+        const SpecialSubjectRec& s = g_specialSubjects[n - 1];
+        if (IsSpecialSubjectContRow(s) &&
+            !whole(g_subjects, g_subjectCount, s.memberSubject, s.memberSubjectCode))
+            held.broken.insert("special subject row " + std::to_string(n) + " member " +
+                               std::string(CodeText(s.memberSubjectCode)));
+    }
     for (const EntitySheet* sheet : sheets) {
         std::string (*const codes[])(int) = {ClassCode, TeacherCode, RoomCode, StudentCode};
         held.shown[sheet->EntityKind()] =
@@ -208,6 +237,27 @@ std::set<std::string> PiecesMissingALesson(const std::set<std::string>& codes) {
             pieces.insert(std::string(CodeText(p.code)));
     }
     return pieces;
+}
+
+std::vector<std::string> TableOrder() {
+    std::vector<std::string> order;
+    auto add = [&](const auto* rows, int count) {
+        for (int n = 1; n <= count; ++n) order.push_back(CodeOfRow(rows, count, n));
+        order.emplace_back("|");
+    };
+    add(g_pieces, g_pieceCount);
+    add(g_classes, g_classCount);
+    add(g_teachers, g_teacherCount);
+    add(g_rooms, g_roomCount);
+    add(g_grades, g_gradeCount);
+    add(g_meetings, g_meetingCount);
+    add(g_subjects, g_subjectCount);
+    add(g_specialSubjects, g_specialSubjectCount);
+    add(g_subjectNames, g_subjectNameCount);
+    add(g_students, g_studentCount);
+    add(g_courses, g_courseCount);
+    add(g_electiveGroups, g_electiveGroupCount);
+    return order;
 }
 
 HeldRows WithoutGone(HeldRows held) {
@@ -269,6 +319,8 @@ std::string HeldDifferences(const HeldRows& now, const HeldRows& expected) {
     cells("supervisor", now.supervisors, expected.supervisors);
     cells("link", now.links, expected.links);
     cells("shown", now.shown, expected.shown);
+    for (const std::string& link : now.broken)
+        if (expected.broken.count(link) == 0) out += "broken " + link + "\n";
     for (const std::string& code : now.chosen)
         if (expected.chosen.count(code) == 0) out += "chosen " + code + " for none\n";
     for (const std::string& code : expected.chosen)

@@ -1,0 +1,271 @@
+// Every change of the order of a master table's rows, made through its
+// screen's own command: a move down and a move up, a sort by each heading
+// both ways, a member inserted before the others, a delete of a row in the
+// middle and of the first. On both samples, in the whole year and inside a
+// span with two spans present, with the timetable on the board, a
+// comparison loaded, a selection, exam cells and a one-entity sheet of each
+// kind open: after each change every holder of rows names by code what it
+// named before (worked out before the change, from the tables), or nothing
+// where that went with a delete, and the watchers hear once when rows
+// moved, never when none did.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../app_rules/data_set_session.h"
+#include "app_rules/master_save_guard.h"
+#include "base/host.h"
+#include "base/screen_types.h"
+#include "data/data_model.h"
+#include "data/elective_group_rec.h"
+#include "data/elective_groups.h"
+#include "data/native_path.h"
+#include "data/row_delete_watch.h"
+#include "data/settings.h"
+#include "data/special_subject_rec.h"
+#include "data/special_subjects.h"
+#include "data/subject_rec.h"
+#include "data/subjects.h"
+#include "data/tables.h"
+#include "datasets/span_select.h"
+#include "display/entity_sheet.h"
+#include "display/timetable_compare.h"
+#include "held_rows.h"
+#include "master/master_list_commands.h"
+#include "master/master_list_kind.h"
+#include "master/master_rows.h"
+#include "master/member_pick.h"
+#include "master/special_subject_list.h"
+#include "model_fixture.h"
+#include "started_data_set.h"
+
+namespace kvr::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kSpring[] = "04010930";
+constexpr char kAutumn[] = "10010331";
+
+// A watcher that counts what it hears.
+struct Counter final : RowDeleteWatcher {
+    Counter() { WatchRowDeletes(this); }
+    ~Counter() override { StopWatchingRowDeletes(this); }
+    Counter(const Counter&) = delete;
+    Counter& operator=(const Counter&) = delete;
+    void BeforeRowsMove() override { ++before; }
+    void AfterRowsMoved(const RowMoves&) override { ++after; }
+    int before = 0;
+    int after = 0;
+};
+
+struct OrderChange {
+    std::string what;
+    // Whether rows must move when the command did its work.
+    bool moves;
+    // The screen's command; false when it refused or there was nothing to
+    // change.
+    std::function<bool()> make;
+};
+
+int RecordAt(int screen, std::size_t row) {
+    const std::vector<MasterRow> rows = MasterRows(screen);
+    return row < rows.size() ? rows[row].record : -1;
+}
+
+bool Move(int screen, std::size_t row, bool up) {
+    const int record = RecordAt(screen, row);
+    const int other = RecordAt(screen, up ? row - 1 : row + 1);
+    int moved = record;
+    return record > 0 && other > 0 && MoveMasterRecord(screen, record, other, up, &moved);
+}
+
+// The first subject head the special subject, course or elective group can
+// take as a new member.
+int SubjectFor(int purpose, int target) {
+    for (int row = 1; row <= g_subjectCount; ++row) {
+        const SubjectRec& s = g_subjects[row - 1];
+        if (IsSubjectContRow(s)) continue;
+        if (purpose == kPickForSpecialSubject && SpecialSubjectHasMember(target, s.code)) continue;
+        if (purpose == kPickForElectiveGroup && GetElectiveGroupOfSubject(row - 1) >= 0) continue;
+        return row;
+    }
+    return 0;
+}
+
+// A member picked for the first special subject that has members, the first
+// course or the first elective group, put before its other members.
+bool InsertMember(int purpose) {
+    int target = 0;
+    if (purpose == kPickForSpecialSubject) {
+        for (int row = 1; row <= g_specialSubjectCount && target == 0; ++row) {
+            const SpecialSubjectRec& s = g_specialSubjects[row - 1];
+            if (!IsSpecialSubjectContRow(s) && IsElectiveSpecialSubject(row) == 0 &&
+                s.memberCount > 0)
+                target = row;
+        }
+        if (target == 0) return false;
+    } else if (purpose == kPickForCourse) {
+        target = RecordAt(SCREEN_COURSE_INFO, 0);
+        if (target < 1) return false;
+    } else if (g_electiveGroupCount == 0) {
+        return false;
+    }
+    const int subject = SubjectFor(purpose, target);
+    if (subject == 0 || AddPickedMember(purpose, target, subject) != 0) return false;
+    FinishMemberPicking(purpose);
+    return true;
+}
+
+std::vector<OrderChange> ChangesOf(const MasterListKind& kind) {
+    const int screen = kind.screen;
+    std::vector<OrderChange> changes = {
+        {"move down", true, [screen] { return Move(screen, 0, false); }},
+        {"move up", true, [screen] { return Move(screen, 2, true); }},
+    };
+    if (kind.sort != nullptr && kind.columns != nullptr) {
+        const int columns = static_cast<int>(kind.columns().size());
+        for (int column = 0; column < columns; ++column) {
+            for (int order : {1, 0}) {
+                changes.push_back(
+                    {"sort by column " + std::to_string(column) + " order " + std::to_string(order),
+                     false, [screen, column, order] {
+                         SortMasterRecords(screen, column, order);
+                         return true;
+                     }});
+            }
+        }
+    }
+    const int purpose = screen == kSpecialSubjectScreen        ? kPickForSpecialSubject
+                        : screen == SCREEN_COURSE_INFO         ? kPickForCourse
+                        : screen == SCREEN_ELECTIVE_GROUP_INFO ? kPickForElectiveGroup
+                                                               : 0;
+    if (purpose != 0)
+        changes.push_back({"insert before", true, [purpose] { return InsertMember(purpose); }});
+    changes.push_back({"delete middle", true, [screen] {
+                           const std::size_t rows = MasterRows(screen).size();
+                           const int record = RecordAt(screen, rows / 2);
+                           return record > 0 && DeleteMasterRecord(screen, record);
+                       }});
+    changes.push_back({"delete first", true, [screen] {
+                           const int record = RecordAt(screen, 0);
+                           return record > 0 && DeleteMasterRecord(screen, record);
+                       }});
+    return changes;
+}
+
+struct Where {
+    std::size_t sample;
+    bool inSpan;
+};
+
+class OrderKinds : public StartedDataSetTest, public testing::WithParamInterface<Where> {
+  protected:
+    void TearDown() override {
+        sheets_.clear();
+        FreeDataModel();
+        StartedDataSetTest::TearDown();
+    }
+
+    // The program started on a fresh copy of the sample, in the span of the
+    // case, with everything that holds rows open and filled.
+    void Start() {
+        sheets_.clear();
+        open_.clear();
+        FreeDataModel();
+        ClearMasterDataSaveBlocks();
+        data_ = std::make_unique<TempFolder>();
+        const TempFolder& data = *data_;
+        const SampleSet& set = SampleSets()[GetParam().sample];
+        CopyDataFiles(SampleSetFolder(set), data.path());
+        const std::string sample = ReadBytes(SampleSetFolder(set) + "/SAMPLE.KVR");
+        WriteBytes(data.File("SAMPLE.KVR"), sample);
+        WriteBytes(data.File("案1.KVR"), sample);
+        WriteBytes(data.File("kvrkik00.dat"),
+                   "01,0401,0331,案1\r\n02,0401,0930,SAMPLE\r\n03,1001,0331,SAMPLE\r\n");
+        for (const char* span : {kSpring, kAutumn}) {
+            fs::create_directories(FsPath(data.File(span)));
+            CopyDataFiles(data.path(), data.File(span));
+            WriteBytes(data.File(std::string(span) + "/SAMPLE.KVR"), sample);
+        }
+        g_prinaltoMode = 0;
+        ASSERT_EQ(StartOn(data.path(), set.schoolKind, "案1.KVR"), 1);
+        std::string folder = data.path();
+        if (GetParam().inSpan) {
+            ASSERT_EQ(SwitchSpan(1), 1);
+            folder = data.File(kSpring);
+        }
+        PutSampleOnTheBoard(folder);
+        ASSERT_EQ(LoadComparedTimetable("SAMPLE", ""), CompareLoad::kLoaded);
+        ChooseAndSupervise();
+        for (int screen : {SCREEN_CLASS_TIMETABLE, SCREEN_TEACHER_TIMETABLE, SCREEN_ROOM_TIMETABLE,
+                           SCREEN_STUDENT_TIMETABLE}) {
+            auto sheet = std::make_unique<EntitySheet>();
+            sheet->Open(screen, "", "VL Gothic", 12);
+            if (sheet->List().empty()) continue;
+            sheet->Choose(static_cast<int>(sheet->List().size()) - 1);
+            open_.push_back(sheet.get());
+            sheets_.push_back(std::move(sheet));
+        }
+    }
+
+    RecordingHost host_;
+    ScopedHost scoped_{host_};
+    std::unique_ptr<TempFolder> data_;
+    std::vector<std::unique_ptr<EntitySheet>> sheets_;
+    std::vector<const EntitySheet*> open_;
+};
+
+TEST_P(OrderKinds, EveryHolderOfRowsNamesWhatItNamedBefore) {
+    int tried = 0;
+    for (const MasterListKind* kind : MasterListKinds()) {
+        SCOPED_TRACE(kind->screen);
+        ASSERT_NO_FATAL_FAILURE(Start());
+        if (MasterRows(kind->screen).size() < 3) continue;
+        Counter counter;
+        int followed = 0;
+        const RowDeleteFollower follower([&](const RowMoves& moves) {
+            ++followed;
+            for (auto& sheet : sheets_) sheet->Follow(moves);
+        });
+        for (const OrderChange& change : ChangesOf(*kind)) {
+            SCOPED_TRACE(change.what);
+            const HeldRows before = ReadHeldRows(open_);
+            ASSERT_FALSE(before.board.empty());
+            ASSERT_FALSE(before.compared.empty());
+            const std::vector<std::string> order = TableOrder();
+            counter.before = counter.after = followed = 0;
+            host_.answers.assign(4, true);
+            const bool made = change.make();
+            const bool moved = TableOrder() != order;
+            // Nothing holds the subject areas by their rows.
+            EXPECT_TRUE(moved || !made || !change.moves ||
+                        kind->screen == SCREEN_SUBJECT_AREA_INFO);
+            tried += made ? 1 : 0;
+            const int once = moved ? 1 : 0;
+            // The watchers hear before any change begins, so also of one
+            // that moved nothing.
+            EXPECT_LE(counter.before, 1);
+            EXPECT_EQ(counter.after, once);
+            EXPECT_EQ(followed, once);
+            EXPECT_EQ(HeldDifferences(ReadHeldRows(open_), WithoutGone(before)), "");
+        }
+    }
+    EXPECT_GT(tried, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Samples, OrderKinds,
+    testing::Values(Where{0, false}, Where{0, true}, Where{1, false}, Where{1, true}),
+    [](const auto& info) {
+        return std::string(SampleSets()[info.param.sample].name) == "junior-high"
+                   ? std::string(info.param.inSpan ? "JuniorHighSpan" : "JuniorHigh")
+                   : std::string(info.param.inSpan ? "HighSchoolSpan" : "HighSchool");
+    });
+
+}  // namespace
+}  // namespace kvr::test
