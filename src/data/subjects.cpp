@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "data/code.h"
+#include "data/code_indexes.h"
 #include "data/elective_groups.h"
 #include "data/rebuild_requests.h"
 #include "data/row_delete_watch.h"
@@ -137,8 +138,7 @@ void MakeSubjectContRow(SubjectRec* rec) {
     std::memset(rec->subjectAreaCode, ' ', kCodeLength);
     SetNoneCode(rec->teacherCode, 'T');
     SetNoneCode(rec->roomCode, 'R');
-    rec->teacherIndex = -1;
-    rec->roomIndex = -2;
+    LinkSubjectRow(rec);
 }
 
 int AppendSubjectWithCode(const char* code, const SubjectNameRec& name, SubjectRec* buffer) {
@@ -149,8 +149,7 @@ int AppendSubjectWithCode(const char* code, const SubjectNameRec& name, SubjectR
     SetNoneCode(buffer->teacherCode, 'T');
     SetNoneCode(buffer->roomCode, 'R');
     buffer->rowCount = std::max(name.teachers, 1);
-    buffer->teacherIndex = -1;
-    buffer->roomIndex = -2;
+    LinkSubjectRow(buffer);
     buffer->classCount = 1;
     buffer->consecutiveLength = 1;
     buffer->units = name.units;
