@@ -84,6 +84,8 @@ int SelectionCount(const Selection& s) {
     return std::min(s.count != nullptr ? *s.count : StudentCount(), g_rowFlagLengths[s.array]);
 }
 
+}  // namespace
+
 std::set<std::string> AllCodes() {
     std::set<std::string> codes;
     auto add = [&](const auto* rows, int count) {
@@ -98,8 +100,11 @@ std::set<std::string> AllCodes() {
     add(g_specialSubjects, g_specialSubjectCount);
     add(g_subjectNames, g_subjectNameCount);
     add(g_students, g_studentCount);
+    add(g_electiveGroups, g_electiveGroupCount);
     return codes;
 }
+
+namespace {
 
 // Every code a text names (the words between '/' and '|' that are no
 // numbers) is held by a table.

@@ -33,6 +33,9 @@ HeldRows ReadHeldRows(const std::vector<const EntitySheet*>& sheets = {});
 // out: what a teacher should see of the state before the delete.
 HeldRows WithoutGone(HeldRows held);
 
+// The codes every table holds.
+std::set<std::string> AllCodes();
+
 // The codes of every table's rows in their order: what a change of order
 // changes.
 std::vector<std::string> TableOrder();

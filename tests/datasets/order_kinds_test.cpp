@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,10 +36,13 @@
 #include "display/entity_sheet.h"
 #include "display/timetable_compare.h"
 #include "held_rows.h"
+#include "master/elective_group_detail.h"
 #include "master/master_list_commands.h"
 #include "master/master_list_kind.h"
 #include "master/master_rows.h"
 #include "master/member_pick.h"
+#include "master/piece_detail.h"
+#include "master/shown_detail_rows.h"
 #include "master/special_subject_list.h"
 #include "model_fixture.h"
 #include "started_data_set.h"
@@ -158,6 +162,58 @@ std::vector<OrderChange> ChangesOf(const MasterListKind& kind) {
     return changes;
 }
 
+// The detail screens open on a teacher, class or room in turn (its piece
+// detail), on a special subject and on an elective group: the first of
+// each when the change deletes the first row, so that a detail whose row
+// goes is tried, else the last.
+void OpenDetails(int turn, bool first) {
+    const int screens[] = {kPieceDetailOfTeacher, kPieceDetailOfClass, kPieceDetailOfRoom};
+    const int counts[] = {g_teacherCount, g_classCount, g_roomCount};
+    const int screen = screens[turn % 3];
+    ChoosePieceDetailRow(screen, first ? 1 : counts[turn % 3]);
+    CollectDetailPieces(screen);
+    g_specialSubjectRow = 0;
+    for (int row = 1; row <= g_specialSubjectCount; ++row) {
+        if (IsSpecialSubjectContRow(g_specialSubjects[row - 1])) continue;
+        g_specialSubjectRow = row;
+        if (first) break;
+    }
+    int groups = 0;
+    for (int row = 1; row <= g_electiveGroupCount; ++row)
+        groups += IsElectiveGroupContRow(g_electiveGroups[row - 1]) ? 0 : 1;
+    g_currentElectiveGroup = groups == 0 ? -1 : first ? 0 : groups - 1;
+}
+
+// What the detail screens showed, as they should show it after a change:
+// what went shows nothing, a piece detail whose entity went lists nothing.
+ShownDetailRows WithoutGone(ShownDetailRows shown) {
+    const std::set<std::string> codes = AllCodes();
+    for (std::string* code : {&shown.pieceEntity, &shown.specialSubject, &shown.electiveGroup})
+        if (codes.count(*code) == 0) code->clear();
+    if (shown.pieceEntity.empty()) shown.listedPieces.clear();
+    std::erase_if(shown.listedPieces,
+                  [&](const std::string& piece) { return codes.count(piece) == 0; });
+    return shown;
+}
+
+std::string Differences(const ShownDetailRows& now, const ShownDetailRows& expected) {
+    std::string out;
+    const auto one = [&](const char* what, const std::string& a, const std::string& b) {
+        if (a != b) out += std::string(what) + ": " + a + " for " + b + "\n";
+    };
+    one("piece detail", now.pieceEntity, expected.pieceEntity);
+    one("special subject detail", now.specialSubject, expected.specialSubject);
+    one("elective group detail", now.electiveGroup, expected.electiveGroup);
+    if (now.listedPieces != expected.listedPieces) {
+        out += "listed pieces:";
+        for (const std::string& piece : now.listedPieces) out += " " + piece;
+        out += " for";
+        for (const std::string& piece : expected.listedPieces) out += " " + piece;
+        out += "\n";
+    }
+    return out;
+}
+
 struct Where {
     std::size_t sample;
     bool inSpan;
@@ -213,8 +269,6 @@ class OrderKinds : public StartedDataSetTest, public testing::WithParamInterface
         }
     }
 
-    RecordingHost host_;
-    ScopedHost scoped_{host_};
     std::unique_ptr<TempFolder> data_;
     std::vector<std::unique_ptr<EntitySheet>> sheets_;
     std::vector<const EntitySheet*> open_;
@@ -232,14 +286,17 @@ TEST_P(OrderKinds, EveryHolderOfRowsNamesWhatItNamedBefore) {
             ++followed;
             for (auto& sheet : sheets_) sheet->Follow(moves);
         });
+        int turn = 0;
         for (const OrderChange& change : ChangesOf(*kind)) {
             SCOPED_TRACE(change.what);
+            OpenDetails(turn++, change.what == "delete first");
+            const ShownDetailRows shown = ReadShownDetailRows();
             const HeldRows before = ReadHeldRows(open_);
             ASSERT_FALSE(before.board.empty());
             ASSERT_FALSE(before.compared.empty());
             const std::vector<std::string> order = TableOrder();
             counter.before = counter.after = followed = 0;
-            host_.answers.assign(4, true);
+            host.answers.assign(4, true);
             const bool made = change.make();
             const bool moved = TableOrder() != order;
             // Nothing holds the subject areas by their rows.
@@ -253,9 +310,46 @@ TEST_P(OrderKinds, EveryHolderOfRowsNamesWhatItNamedBefore) {
             EXPECT_EQ(counter.after, once);
             EXPECT_EQ(followed, once);
             EXPECT_EQ(HeldDifferences(ReadHeldRows(open_), WithoutGone(before)), "");
+            EXPECT_EQ(Differences(ReadShownDetailRows(), WithoutGone(shown)), "");
         }
     }
     EXPECT_GT(tried, 0);
+}
+
+// A piece detail stands on the third teacher, class or room while the first
+// one is deleted on its list: the detail still shows its entity's pieces,
+// and its own delete on its first row deletes the piece that row showed.
+TEST_P(OrderKinds, APieceDetailsDeleteActsOnThePieceItShows) {
+    struct Case {
+        int detail;
+        int list;
+    };
+    const Case cases[] = {{kPieceDetailOfTeacher, SCREEN_TEACHER_INFO},
+                          {kPieceDetailOfClass, SCREEN_CLASS_INFO},
+                          {kPieceDetailOfRoom, SCREEN_ROOM_INFO}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.detail);
+        ASSERT_NO_FATAL_FAILURE(Start());
+        int row = 0;
+        const int rows = static_cast<int>(MasterRows(c.list).size());
+        for (int n = 3; n <= rows && row == 0; ++n) {
+            ChoosePieceDetailRow(c.detail, n);
+            if (CollectDetailPieces(c.detail) > 0) row = n;
+        }
+        ASSERT_GT(row, 0);
+        const ShownDetailRows shown = ReadShownDetailRows();
+        host.answers.assign(4, true);
+        const bool deleted = DeleteMasterRecord(c.list, RecordAt(c.list, 0));
+        // Inside a span the lists delete nothing.
+        EXPECT_EQ(deleted, !GetParam().inSpan);
+        EXPECT_EQ(Differences(ReadShownDetailRows(), WithoutGone(shown)), "");
+        const std::string first = ReadShownDetailRows().listedPieces.front();
+        ASSERT_EQ(DeleteListedPiece(g_pieceLists[0], 0, false), 0);
+        const std::set<std::string> codes = AllCodes();
+        EXPECT_EQ(codes.count(first), 0u);
+        for (const std::string& piece : WithoutGone(shown).listedPieces)
+            EXPECT_EQ(codes.count(piece), piece == first ? 0u : 1u) << piece;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
