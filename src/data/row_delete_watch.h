@@ -93,11 +93,12 @@ class RowDeleteFollower final : public RowDeleteWatcher {
 // a table (a head's continuation rows) pairs its k-th row of before with
 // its k-th row of after.
 //
-// The holders of row positions, and how each follows a delete:
+// The holders of row positions, and how each follows a change (the
+// register the code walks is the list of watchers; these are all of them):
 // - in the bracket's own close, before any watcher hears:
 //   the position links of the tables themselves (a piece's class and subject
-//   or special subject, a subject's teacher and room, a special subject's
-//   member subject), found again from their codes;
+//   or special subject, a subject row's teacher and room, a special
+//   subject's member subject), found again from their codes;
 //   the compare grids (class, teacher and room rows, pieces in the cells);
 //   the program-wide arrays of chosen rows: the screens' and the print
 //   selections' classes, teachers and rooms, the students', the grades';
@@ -107,22 +108,30 @@ class RowDeleteFollower final : public RowDeleteWatcher {
 //   grids, cell marks, piece order, remaining counts and availability, built
 //   anew from its placements held by piece code (the board's keeper);
 // - the watchers of the core: the swap board's hand, places and blockers;
-// - the screens' followers (last), each filling its lists again from the
-//   tables: the placing and swapping boards and their choosers of entity and
-//   piece, the creation console, the all-entity sheets, the one-entity sheets
-//   of classes, teachers, rooms and students with the entity shown, the exam
-//   supervision screen, the unit, results and curriculum screens' offered
-//   and chosen teachers;
+//   the print-content store's keeper (after the board's, whose rebuild
+//   empties the marks): its edits and the open sheet's marks stand on
+//   entity rows, moved, and a deleted entity's edits let go; the detail
+//   screens' rows (master/shown_detail_rows): the piece screens' teacher,
+//   class or room with the pieces listed for it, the special subject's
+//   detail, the elective group's detail and selection list, each emptied
+//   when its row went;
+// - the screens (last): every screen is a follower by being a screen (its
+//   base), and one that shows or acts on rows fills itself again from the
+//   tables and the state above: the placing and swapping boards and their
+//   choosers of entity and piece, the creation console, the all-entity
+//   sheets and comparisons, the one-entity sheets of classes, teachers,
+//   rooms and students with the entity shown, the exam supervision screen,
+//   the unit, results and curriculum screens' offered and chosen teachers,
+//   the piece counts, piece detail and piece-pair screens, the special
+//   subject and elective group details, the selection list, the course and
+//   student details;
 // - the calendar's events: their class and grade marks, moved by the class
-//   and grade deletes themselves;
-// - the print-content store: its edits and the open sheet's marks stand on
-//   entity rows; its keeper (a watcher of the core, so after the board's,
-//   whose rebuild empties the marks) moves them and lets a deleted
-//   entity's edits go;
+//   and grade deletes, moves and sorts themselves.
 // Held by code, so following nothing: the timetable, sheet-change and exam
-// files, the courses' and students' chosen subjects, the elective groups'
-// classes, the curriculum chart's classes, the span notes. The master lists
-// read their rows from the tables on every paint.
+// files, the courses' and students' chosen subjects and the course or
+// student shown on their details, the elective groups' classes, the
+// curriculum chart's classes, the span notes. The master lists read their
+// rows from the tables on every paint.
 class RowOrderScope {
   public:
     RowOrderScope();

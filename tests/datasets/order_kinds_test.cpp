@@ -19,6 +19,8 @@
 
 #include "../app_rules/data_set_session.h"
 #include "app_rules/master_save_guard.h"
+#include "app_rules/select_list_session.h"
+#include "app_rules/select_list_steps.h"
 #include "base/host.h"
 #include "base/screen_types.h"
 #include "data/data_model.h"
@@ -270,50 +272,85 @@ class OrderKinds : public StartedDataSetTest, public testing::WithParamInterface
     }
 
     std::unique_ptr<TempFolder> data_;
+    int CheckChanges(const std::vector<OrderChange>& changes, bool rowsHeld);
+
     std::vector<std::unique_ptr<EntitySheet>> sheets_;
     std::vector<const EntitySheet*> open_;
 };
 
+// Each change made on the started program, the holders read before it
+// and after it; rowsHeld: whether anything holds the table's rows (the
+// subject areas are held by code only). The changes the program made.
+int OrderKinds::CheckChanges(const std::vector<OrderChange>& changes, bool rowsHeld) {
+    int made = 0;
+    Counter counter;
+    int followed = 0;
+    const RowDeleteFollower follower([&](const RowMoves& moves) {
+        ++followed;
+        for (auto& sheet : sheets_) sheet->Follow(moves);
+    });
+    int turn = 0;
+    for (const OrderChange& change : changes) {
+        SCOPED_TRACE(change.what);
+        OpenDetails(turn++, change.what == "delete first");
+        const ShownDetailRows shown = ReadShownDetailRows();
+        const HeldRows before = ReadHeldRows(open_);
+        EXPECT_FALSE(before.board.empty());
+        EXPECT_FALSE(before.compared.empty());
+        const std::vector<std::string> order = TableOrder();
+        counter.before = counter.after = followed = 0;
+        host.answers.assign(4, true);
+        const bool done = change.make();
+        const bool moved = TableOrder() != order;
+        EXPECT_TRUE(moved || !done || !change.moves || !rowsHeld);
+        made += done ? 1 : 0;
+        const int once = moved ? 1 : 0;
+        // The watchers hear before any change begins, so also of one that
+        // moved nothing.
+        EXPECT_LE(counter.before, 1);
+        EXPECT_EQ(counter.after, once);
+        EXPECT_EQ(followed, once);
+        EXPECT_EQ(HeldDifferences(ReadHeldRows(open_), WithoutGone(before)), "");
+        EXPECT_EQ(Differences(ReadShownDetailRows(), WithoutGone(shown)), "");
+    }
+    return made;
+}
+
 TEST_P(OrderKinds, EveryHolderOfRowsNamesWhatItNamedBefore) {
-    int tried = 0;
+    int made = 0;
     for (const MasterListKind* kind : MasterListKinds()) {
         SCOPED_TRACE(kind->screen);
         ASSERT_NO_FATAL_FAILURE(Start());
         if (MasterRows(kind->screen).size() < 3) continue;
-        Counter counter;
-        int followed = 0;
-        const RowDeleteFollower follower([&](const RowMoves& moves) {
-            ++followed;
-            for (auto& sheet : sheets_) sheet->Follow(moves);
-        });
-        int turn = 0;
-        for (const OrderChange& change : ChangesOf(*kind)) {
-            SCOPED_TRACE(change.what);
-            OpenDetails(turn++, change.what == "delete first");
-            const ShownDetailRows shown = ReadShownDetailRows();
-            const HeldRows before = ReadHeldRows(open_);
-            ASSERT_FALSE(before.board.empty());
-            ASSERT_FALSE(before.compared.empty());
-            const std::vector<std::string> order = TableOrder();
-            counter.before = counter.after = followed = 0;
-            host.answers.assign(4, true);
-            const bool made = change.make();
-            const bool moved = TableOrder() != order;
-            // Nothing holds the subject areas by their rows.
-            EXPECT_TRUE(moved || !made || !change.moves ||
-                        kind->screen == SCREEN_SUBJECT_AREA_INFO);
-            tried += made ? 1 : 0;
-            const int once = moved ? 1 : 0;
-            // The watchers hear before any change begins, so also of one
-            // that moved nothing.
-            EXPECT_LE(counter.before, 1);
-            EXPECT_EQ(counter.after, once);
-            EXPECT_EQ(followed, once);
-            EXPECT_EQ(HeldDifferences(ReadHeldRows(open_), WithoutGone(before)), "");
-            EXPECT_EQ(Differences(ReadShownDetailRows(), WithoutGone(shown)), "");
+        made += CheckChanges(ChangesOf(*kind), kind->screen != SCREEN_SUBJECT_AREA_INFO);
+    }
+    EXPECT_GT(made, 0);
+}
+
+// The print selection's list sorts classes, teachers and rooms by their
+// codes and moves any of its rows, students too.
+TEST_P(OrderKinds, TheSelectionListsSortsAndMovesAreFollowed) {
+    std::vector<OrderChange> changes;
+    for (int kind : {kSelectClasses, kSelectTeachers}) {
+        for (int key = 0; key <= 7; ++key) {
+            changes.push_back(
+                {"sort " + std::to_string(kind) + " by " + std::to_string(key), false, [kind, key] {
+                     SelectListSession session;
+                     session.kind = kind;
+                     return session.Sort(key, false) == 1;
+                 }});
         }
     }
-    EXPECT_GT(tried, 0);
+    changes.push_back({"sort rooms", false, [] {
+                           SelectListSession session;
+                           session.kind = kSelectRooms;
+                           return session.Sort(-1, true) == 1;
+                       }});
+    for (int kind : {kSelectClasses, kSelectTeachers, kSelectRooms, kSelectStudents})
+        changes.push_back({"move " + std::to_string(kind), true,
+                           [kind] { return SelectListMove(kind, 1, 3) == 1; }});
+    ASSERT_NO_FATAL_FAILURE(Start());
+    EXPECT_GT(CheckChanges(changes, true), 0);
 }
 
 // A piece detail stands on the third teacher, class or room while the first

@@ -59,6 +59,13 @@ bool CSpecialSubjectDetailView::IsElective() const {
     return IsElectiveSpecialSubject(head_) != 0;
 }
 
+void CSpecialSubjectDetailView::FollowRows(const RowMoves&) {
+    head_ = g_specialSubjectRow;
+    FillPanel();
+    LayoutList();
+    Invalidate();
+}
+
 void CSpecialSubjectDetailView::OnInitialUpdate() {
     CScreenView::OnInitialUpdate();
     head_ = g_specialSubjectRow;
