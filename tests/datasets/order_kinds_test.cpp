@@ -188,7 +188,7 @@ void OpenDetails(int turn, bool first) {
 
 // What the detail screens showed, as they should show it after a change:
 // what went shows nothing, a piece detail whose entity went lists nothing.
-ShownDetailRows WithoutGone(ShownDetailRows shown) {
+ShownDetailRows DetailsWithoutGone(ShownDetailRows shown) {
     const std::set<std::string> codes = AllCodes();
     for (std::string* code : {&shown.pieceEntity, &shown.specialSubject, &shown.electiveGroup})
         if (codes.count(*code) == 0) code->clear();
@@ -311,7 +311,7 @@ int OrderKinds::CheckChanges(const std::vector<OrderChange>& changes, bool rowsH
         EXPECT_EQ(counter.after, once);
         EXPECT_EQ(followed, once);
         EXPECT_EQ(HeldDifferences(ReadHeldRows(open_), WithoutGone(before)), "");
-        EXPECT_EQ(Differences(ReadShownDetailRows(), WithoutGone(shown)), "");
+        EXPECT_EQ(Differences(ReadShownDetailRows(), DetailsWithoutGone(shown)), "");
     }
     return made;
 }
@@ -379,12 +379,12 @@ TEST_P(OrderKinds, APieceDetailsDeleteActsOnThePieceItShows) {
         const bool deleted = DeleteMasterRecord(c.list, RecordAt(c.list, 0));
         // Inside a span the lists delete nothing.
         EXPECT_EQ(deleted, !GetParam().inSpan);
-        EXPECT_EQ(Differences(ReadShownDetailRows(), WithoutGone(shown)), "");
+        EXPECT_EQ(Differences(ReadShownDetailRows(), DetailsWithoutGone(shown)), "");
         const std::string first = ReadShownDetailRows().listedPieces.front();
         ASSERT_EQ(DeleteListedPiece(g_pieceLists[0], 0, false), 0);
         const std::set<std::string> codes = AllCodes();
         EXPECT_EQ(codes.count(first), 0u);
-        for (const std::string& piece : WithoutGone(shown).listedPieces)
+        for (const std::string& piece : DetailsWithoutGone(shown).listedPieces)
             EXPECT_EQ(codes.count(piece), piece == first ? 0u : 1u) << piece;
     }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
 #include <functional>
 #include <string>
 
@@ -131,6 +133,20 @@ std::string DeleteFirstListRow(app::CMainFrame& frame, int command, const std::s
     PumpMessages(100);
     EXPECT_TRUE(script.Finished()) << "Delete asked nothing";
     return question.text;
+}
+
+void SortListByHeading(app::CMainFrame& frame, int command, int column) {
+    SendMessageW(frame.hwnd(), WM_COMMAND, MAKEWPARAM(command, 0), 0);
+    PumpMessages(100);
+    auto* list = ActiveScreenView<master_ui::CMasterListView>(frame);
+    ASSERT_NE(list, nullptr) << "the list did not open";
+    SetForegroundWindow(frame.hwnd());
+    HWND header = reinterpret_cast<HWND>(SendMessageW(list->List().hwnd(), LVM_GETHEADER, 0, 0));
+    ASSERT_NE(header, nullptr);
+    RECT rect{};
+    ASSERT_TRUE(SendMessageW(header, HDM_GETITEMRECT, column, reinterpret_cast<LPARAM>(&rect)));
+    Click(header, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    PumpMessages(100);
 }
 
 void NextScreen(app::CMainFrame& frame) {

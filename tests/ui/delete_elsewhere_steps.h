@@ -1,4 +1,5 @@
-// What a teacher does around a delete made while other screens stay open:
+// What a teacher does around a delete or a sort made while other screens
+// stay open:
 // a piece deleted through クラス別コマ設定 from the menu and the 詳細 of its
 // class, and the timetable saved through the file manager.
 #pragma once
@@ -29,6 +30,10 @@ std::string DeleteClassPiece(app::CMainFrame& frame, int cls,
 // the caption) answered Yes. The list stays open. The question's text, empty
 // when none was asked.
 std::string DeleteFirstListRow(app::CMainFrame& frame, int command, const std::string& caption);
+
+// The master list the menu command opens, sorted by a click on the heading
+// of the column. The list stays open.
+void SortListByHeading(app::CMainFrame& frame, int command, int column);
 
 // Ctrl+F6 on the keyboard: the next screen comes to the front.
 void NextScreen(app::CMainFrame& frame);

@@ -31,6 +31,7 @@
 #include "data/data_paths.h"
 #include "data/default_names.h"
 #include "data/grids.h"
+#include "data/school_class_rec.h"
 #include "data/settings.h"
 #include "data/span_list.h"
 #include "data/tables.h"
@@ -52,6 +53,7 @@
 #include "framework/message_pump.h"
 #include "framework/sjis_text.h"
 #include "framework/tool_bar.h"
+#include "master/master_columns.h"
 #include "master/ui/master_list_view.h"
 #include "modal_script.h"
 #include "mouse_drag.h"
@@ -97,6 +99,17 @@ void KeepWhenDiffering(int differing, const ScreenPicture& shown, const ScreenPi
     if (differing == 0) return;
     SavePicture(shown, KvrBuildPath(("tests/ui/" + stem + "-shown.png").c_str()));
     SavePicture(repainted, KvrBuildPath(("tests/ui/" + stem + "-repainted.png").c_str()));
+}
+
+// The pixels of a sheet's area that differ between two pictures but for its
+// entity list, which shows the same name selected once it has the focus.
+int SheetPixelsDiffering(const ScreenPicture& one, const ScreenPicture& other, const RECT& area,
+                         HWND list) {
+    RECT own{};
+    int differing = DifferingPixels(one, other, area);
+    if (GetWindowRect(list, &own) && IntersectRect(&own, &own, &area))
+        differing -= DifferingPixels(one, other, own);
+    return differing;
 }
 
 std::string FileBytes(const fs::path& path) {
@@ -870,6 +883,138 @@ TEST_F(DisplaySheetScreens, ASubjectDeletedWhileTheSheetStaysOpenLeavesEveryLess
     SettleQueue();
 }
 
+// The subjects sorted by a click on 普通科目情報設定's heading 先生名 while
+// 全クラス時間割 stays open, the teacher back on the sheet with Ctrl+F6 and
+// the subject screen still open: every lesson keeps its subject, teacher
+// and room on the screen and on paper, as before the sort and as the sheet
+// opened afresh after the subject screen closed shows them.
+TEST_F(DisplaySheetScreens, ASubjectSortWhileTheSheetStaysOpenLeavesEveryLessonItsSubject) {
+    KVR_NEED_PDF_PRINTER();
+    app::RegisterScreenViews({SCREEN_REGULAR_SUBJECT_INFO});
+    display::DisplaySheetView* view = Open(kAllClassesCommand);
+    ASSERT_NE(view, nullptr);
+    PumpMessages(50);
+    const auto print = [&view] {
+        RemovePdfs();
+        EXPECT_TRUE(PrintFromTemplateManager(view->hwnd()));
+        const std::string printed = WaitForPdf();
+        EXPECT_FALSE(printed.empty());
+        std::vector<std::string> pages = PdfPageTexts(printed);
+        SettleQueue();
+        return pages;
+    };
+    const std::vector<std::string> shownBefore = PaintedTexts(view);
+    const std::vector<std::string> printedBefore = print();
+    ASSERT_FALSE(printedBefore.empty());
+    std::vector<std::string> order;
+    for (int n = 0; n < g_subjectCount; ++n) order.emplace_back(g_subjects[n].code, 10);
+    SortListByHeading(*frame, FindScreenType(SCREEN_REGULAR_SUBJECT_INFO)->command,
+                      subject_column::kTeacher);
+    std::vector<std::string> sorted;
+    for (int n = 0; n < g_subjectCount; ++n) sorted.emplace_back(g_subjects[n].code, 10);
+    ASSERT_NE(sorted, order) << "the heading sorted nothing";
+    ASSERT_EQ(Screens().size(), 2u);
+    NextScreen(*frame);
+    ASSERT_EQ(Active() != nullptr ? Active()->View() : nullptr, view);
+    const std::vector<std::string> shown = PaintedTexts(view);
+    EXPECT_EQ(shown, shownBefore);
+    const std::vector<std::string> printed = print();
+    EXPECT_EQ(printed, printedBefore);
+    for (const std::string& text : shown) EXPECT_EQ(text.find("*****"), std::string::npos) << text;
+    CloseActive();
+    CloseActive();
+    ASSERT_TRUE(Screens().empty());
+
+    view = Open(kAllClassesCommand);
+    ASSERT_NE(view, nullptr);
+    PumpMessages(50);
+    EXPECT_EQ(PaintedTexts(view), shown);
+    EXPECT_EQ(print(), printed);
+}
+
+// 全クラス比較時間割 compared with a saved timetable and クラス別時間割 on the
+// last class, the classes sorted by a click on クラス情報設定's heading
+// クラス名: the comparison shows and prints every class beside its own saved
+// week, as 比較 made afresh after the sort shows it, and the class sheet
+// names and shows the same class's week.
+TEST_F(DisplaySheetScreens, AClassSortLeavesTheComparisonAndTheClassSheetOnTheirClasses) {
+    KVR_NEED_PDF_PRINTER();
+    app::RegisterScreenViews({SCREEN_COMPARE_ALL_CLASSES, SCREEN_CLASS_TIMETABLE});
+    ASSERT_NE(SaveMovedTimetable().teacher, 0);
+    display::DisplaySheetView* compared = Open(FindScreenType(SCREEN_COMPARE_ALL_CLASSES)->command);
+    ASSERT_NE(compared, nullptr);
+    ASSERT_EQ(LoadCalendarData(), 1);
+    Compare(compared->hwnd(), ChooseTimetable("HIKAKU.KVR"));
+    ASSERT_EQ(g_compareLoaded, 1);
+    auto* sheet =
+        OpenBoard<display::EntitySheetView>(FindScreenType(SCREEN_CLASS_TIMETABLE)->command);
+    ASSERT_NE(sheet, nullptr);
+    HWND list = GetDlgItem(sheet->hwnd(), IDC_ENTITY_LIST);
+    ASSERT_NE(list, nullptr);
+    const auto choose = [&](LRESULT item) {
+        SendMessageW(list, CB_SETCURSEL, item, 0);
+        SendMessageW(sheet->hwnd(), WM_COMMAND, MAKEWPARAM(IDC_ENTITY_LIST, CBN_CLOSEUP),
+                     reinterpret_cast<LPARAM>(list));
+        PumpMessages(100);
+    };
+    choose(SendMessageW(list, CB_GETCOUNT, 0, 0) - 1);
+    const std::string name = GetText(list);
+    ASSERT_FALSE(name.empty());
+    const int shownClass = sheet->Sheet().Shown();
+    const auto print = [&compared] {
+        RemovePdfs();
+        PrintComparison(compared->hwnd());
+        const std::string printed = WaitForPdf();
+        EXPECT_FALSE(printed.empty());
+        std::vector<std::string> pages = PdfPageTexts(printed);
+        SettleQueue();
+        return pages;
+    };
+
+    std::vector<std::string> order;
+    for (int n = 0; n < g_classCount; ++n) order.emplace_back(g_classes[n].code, 10);
+    SortListByHeading(*frame, FindScreenType(SCREEN_CLASS_INFO)->command, class_column::kName);
+    std::vector<std::string> sorted;
+    for (int n = 0; n < g_classCount; ++n) sorted.emplace_back(g_classes[n].code, 10);
+    ASSERT_NE(sorted, order) << "the heading sorted nothing";
+    ASSERT_EQ(Screens().size(), 3u);
+    for (int n = 0; n < 3 && (Active() == nullptr || Active()->View() != sheet); ++n)
+        NextScreen(*frame);
+    ASSERT_EQ(Active() != nullptr ? Active()->View() : nullptr, sheet);
+    ASSERT_NE(sheet->Sheet().Shown(), shownClass) << "the sort left the class where it stood";
+    EXPECT_EQ(GetText(list), name);
+    RECT area{};
+    GetClientRect(sheet->hwnd(), &area);
+    MapWindowPoints(sheet->hwnd(), nullptr, reinterpret_cast<POINT*>(&area), 2);
+    const auto after = RepaintedScreen(sheet->hwnd(), PumpMessages, 300);
+    ASSERT_TRUE(after.has_value()) << "the X screen could not be read";
+    EXPECT_GE(ColoursIn(*after, area), 4);
+    // The class chosen again by its name in the sheet's own list.
+    const std::wstring wide = fw::ToWide(name);
+    const LRESULT item = SendMessageW(list, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                      reinterpret_cast<LPARAM>(wide.c_str()));
+    ASSERT_NE(item, CB_ERR);
+    choose(item);
+    const auto chosen = RepaintedScreen(sheet->hwnd(), PumpMessages, 300);
+    ASSERT_TRUE(chosen.has_value());
+    const int differing = SheetPixelsDiffering(*after, *chosen, area, list);
+    KeepWhenDiffering(differing, *after, *chosen, "class-sheet-after-sort");
+    EXPECT_EQ(differing, 0) << "the sheet shows another class's week";
+
+    for (int n = 0; n < 3 && (Active() == nullptr || Active()->View() != compared); ++n)
+        NextScreen(*frame);
+    ASSERT_EQ(Active() != nullptr ? Active()->View() : nullptr, compared);
+    const std::vector<std::string> shown = PaintedTexts(compared);
+    const std::vector<std::string> printed = print();
+    ASSERT_FALSE(printed.empty());
+    // 比較 again reads the compared timetable afresh onto the sorted classes.
+    Compare(compared->hwnd(), ChooseTimetable("HIKAKU.KVR"));
+    ASSERT_EQ(g_compareLoaded, 1);
+    PumpMessages(50);
+    EXPECT_EQ(shown, PaintedTexts(compared));
+    EXPECT_EQ(printed, print());
+}
+
 // A comparison open while a piece is deleted elsewhere: the cells that agree
 // stay empty on the screen and on paper, exactly as after 比較 again.
 TEST_F(DisplaySheetScreens, AComparisonKeepsAgreeingCellsEmptyAfterADeleteElsewhere) {
@@ -1570,6 +1715,59 @@ TEST_F(HighSchoolSheetScreens, AStudentDeletedWhileHerSheetIsOpenLeavesTheSheetO
     const int differing = DifferingPixels(*after, *chosen, area);
     KeepWhenDiffering(differing, *after, *chosen, "student-sheet-after-delete");
     EXPECT_EQ(differing, 0) << "the sheet shows another student's week";
+}
+
+// 生徒別時間割 open on the last student, the students sorted by a click on
+// 生徒情報設定's heading 生徒名, and the teacher back on the sheet with
+// Ctrl+F6: the sheet names the same student and shows her week as before the
+// sort, and choosing her again in the sheet's list shows it too.
+TEST_F(HighSchoolSheetScreens, AStudentSortLeavesHerSheetOnHerWeek) {
+    app::RegisterScreenViews({SCREEN_STUDENT_TIMETABLE, SCREEN_STUDENT_INFO});
+    auto* view =
+        OpenBoard<display::EntitySheetView>(FindScreenType(SCREEN_STUDENT_TIMETABLE)->command);
+    ASSERT_NE(view, nullptr);
+    HWND list = GetDlgItem(view->hwnd(), IDC_ENTITY_LIST);
+    ASSERT_NE(list, nullptr);
+    const auto choose = [&](LRESULT item) {
+        SendMessageW(list, CB_SETCURSEL, item, 0);
+        SendMessageW(view->hwnd(), WM_COMMAND, MAKEWPARAM(IDC_ENTITY_LIST, CBN_CLOSEUP),
+                     reinterpret_cast<LPARAM>(list));
+        PumpMessages(100);
+    };
+    choose(SendMessageW(list, CB_GETCOUNT, 0, 0) - 1);
+    ASSERT_GT(view->Sheet().Shown(), 1);
+    const std::string name = GetText(list);
+    ASSERT_FALSE(name.empty());
+    RECT area{};
+    GetClientRect(view->hwnd(), &area);
+    MapWindowPoints(view->hwnd(), nullptr, reinterpret_cast<POINT*>(&area), 2);
+    const auto before = RepaintedScreen(view->hwnd(), PumpMessages, 300);
+    ASSERT_TRUE(before.has_value()) << "the X screen could not be read";
+    ASSERT_GE(ColoursIn(*before, area), 4);
+
+    const int shown = view->Sheet().Shown();
+    SortListByHeading(*frame, FindScreenType(SCREEN_STUDENT_INFO)->command, student_column::kName);
+    ASSERT_EQ(Screens().size(), 2u);
+    NextScreen(*frame);
+    ASSERT_EQ(Active() != nullptr ? Active()->View() : nullptr, view);
+    ASSERT_NE(view->Sheet().Shown(), shown) << "the sort left her where she stood";
+    EXPECT_EQ(GetText(list), name);
+    const auto after = RepaintedScreen(view->hwnd(), PumpMessages, 300);
+    ASSERT_TRUE(after.has_value());
+    const int differing = SheetPixelsDiffering(*before, *after, area, list);
+    KeepWhenDiffering(differing, *before, *after, "student-sheet-after-sort");
+    EXPECT_EQ(differing, 0) << "the sheet shows another student's week";
+
+    const std::wstring wide = fw::ToWide(name);
+    const LRESULT item = SendMessageW(list, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                      reinterpret_cast<LPARAM>(wide.c_str()));
+    ASSERT_NE(item, CB_ERR);
+    choose(item);
+    EXPECT_EQ(GetText(list), name);
+    const auto chosen = RepaintedScreen(view->hwnd(), PumpMessages, 300);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(SheetPixelsDiffering(*before, *chosen, area, list), 0)
+        << "choosing her again shows another student's week";
 }
 
 }  // namespace
