@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/screen_types.h"
 #include "construction/board_state.h"
 #include "construction/rescore.h"
 #include "construction/timetable_files.h"
@@ -298,6 +299,25 @@ void ChooseAndSupervise() {
     g_examSupervisors[ExamCellIndex(0, 0)] = 1;
     g_examSubjects[ExamCellIndex(g_classCount - 1, 1)] = g_subjectNameCount;
     g_examSupervisors[ExamCellIndex(g_classCount - 1, 1)] = g_teacherCount;
+}
+
+std::vector<std::unique_ptr<EntitySheet>> OpenLastEntitySheets() {
+    std::vector<std::unique_ptr<EntitySheet>> sheets;
+    for (int screen : {SCREEN_CLASS_TIMETABLE, SCREEN_TEACHER_TIMETABLE, SCREEN_ROOM_TIMETABLE,
+                       SCREEN_STUDENT_TIMETABLE}) {
+        auto sheet = std::make_unique<EntitySheet>();
+        sheet->Open(screen, "", "VL Gothic", 12);
+        if (sheet->List().empty()) continue;
+        sheet->Choose(static_cast<int>(sheet->List().size()) - 1);
+        sheets.push_back(std::move(sheet));
+    }
+    return sheets;
+}
+
+std::vector<const EntitySheet*> Opened(const std::vector<std::unique_ptr<EntitySheet>>& sheets) {
+    std::vector<const EntitySheet*> open;
+    for (const auto& sheet : sheets) open.push_back(sheet.get());
+    return open;
 }
 
 // Up to five entries that differ, of each kind of holder.

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -48,6 +49,10 @@ void PutSampleOnTheBoard(const std::string& folder);
 // slot by the first subject name and teacher, the last class's second by
 // the last ones.
 void ChooseAndSupervise();
+
+// A one-entity sheet of each kind with entities, open on its last one.
+std::vector<std::unique_ptr<EntitySheet>> OpenLastEntitySheets();
+std::vector<const EntitySheet*> Opened(const std::vector<std::unique_ptr<EntitySheet>>& sheets);
 
 // What differs between two states, entry by entry (empty when nothing).
 std::string HeldDifferences(const HeldRows& now, const HeldRows& expected);

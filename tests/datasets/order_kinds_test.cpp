@@ -260,15 +260,8 @@ class OrderKinds : public StartedDataSetTest, public testing::WithParamInterface
         PutSampleOnTheBoard(folder);
         ASSERT_EQ(LoadComparedTimetable("SAMPLE", ""), CompareLoad::kLoaded);
         ChooseAndSupervise();
-        for (int screen : {SCREEN_CLASS_TIMETABLE, SCREEN_TEACHER_TIMETABLE, SCREEN_ROOM_TIMETABLE,
-                           SCREEN_STUDENT_TIMETABLE}) {
-            auto sheet = std::make_unique<EntitySheet>();
-            sheet->Open(screen, "", "VL Gothic", 12);
-            if (sheet->List().empty()) continue;
-            sheet->Choose(static_cast<int>(sheet->List().size()) - 1);
-            open_.push_back(sheet.get());
-            sheets_.push_back(std::move(sheet));
-        }
+        sheets_ = OpenLastEntitySheets();
+        open_ = Opened(sheets_);
     }
 
     std::unique_ptr<TempFolder> data_;

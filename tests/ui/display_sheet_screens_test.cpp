@@ -112,6 +112,35 @@ int SheetPixelsDiffering(const ScreenPicture& one, const ScreenPicture& other, c
     return differing;
 }
 
+// A one-entity sheet's list closed on the item, as a teacher picks it.
+void ChooseListed(display::EntitySheetView* view, LRESULT item) {
+    HWND list = GetDlgItem(view->hwnd(), IDC_ENTITY_LIST);
+    SendMessageW(list, CB_SETCURSEL, item, 0);
+    SendMessageW(view->hwnd(), WM_COMMAND, MAKEWPARAM(IDC_ENTITY_LIST, CBN_CLOSEUP),
+                 reinterpret_cast<LPARAM>(list));
+    PumpMessages(100);
+}
+
+void ChooseLastListed(display::EntitySheetView* view) {
+    ChooseListed(view,
+                 SendMessageW(GetDlgItem(view->hwnd(), IDC_ENTITY_LIST), CB_GETCOUNT, 0, 0) - 1);
+}
+
+// The item of the list that reads the name; CB_ERR for none.
+LRESULT ListedItem(HWND list, const std::string& name) {
+    const std::wstring wide = fw::ToWide(name);
+    return SendMessageW(list, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                        reinterpret_cast<LPARAM>(wide.c_str()));
+}
+
+// The codes of a table's rows in their order.
+template <class Rec>
+std::vector<std::string> CodesInOrder(const Rec* rows, int count) {
+    std::vector<std::string> codes;
+    for (int n = 0; n < count; ++n) codes.emplace_back(rows[n].code, 10);
+    return codes;
+}
+
 std::string FileBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -906,13 +935,10 @@ TEST_F(DisplaySheetScreens, ASubjectSortWhileTheSheetStaysOpenLeavesEveryLessonI
     const std::vector<std::string> shownBefore = PaintedTexts(view);
     const std::vector<std::string> printedBefore = print();
     ASSERT_FALSE(printedBefore.empty());
-    std::vector<std::string> order;
-    for (int n = 0; n < g_subjectCount; ++n) order.emplace_back(g_subjects[n].code, 10);
+    const std::vector<std::string> order = CodesInOrder(g_subjects, g_subjectCount);
     SortListByHeading(*frame, FindScreenType(SCREEN_REGULAR_SUBJECT_INFO)->command,
                       subject_column::kTeacher);
-    std::vector<std::string> sorted;
-    for (int n = 0; n < g_subjectCount; ++n) sorted.emplace_back(g_subjects[n].code, 10);
-    ASSERT_NE(sorted, order) << "the heading sorted nothing";
+    ASSERT_NE(CodesInOrder(g_subjects, g_subjectCount), order) << "the heading sorted nothing";
     ASSERT_EQ(Screens().size(), 2u);
     NextScreen(*frame);
     ASSERT_EQ(Active() != nullptr ? Active()->View() : nullptr, view);
@@ -951,13 +977,7 @@ TEST_F(DisplaySheetScreens, AClassSortLeavesTheComparisonAndTheClassSheetOnTheir
     ASSERT_NE(sheet, nullptr);
     HWND list = GetDlgItem(sheet->hwnd(), IDC_ENTITY_LIST);
     ASSERT_NE(list, nullptr);
-    const auto choose = [&](LRESULT item) {
-        SendMessageW(list, CB_SETCURSEL, item, 0);
-        SendMessageW(sheet->hwnd(), WM_COMMAND, MAKEWPARAM(IDC_ENTITY_LIST, CBN_CLOSEUP),
-                     reinterpret_cast<LPARAM>(list));
-        PumpMessages(100);
-    };
-    choose(SendMessageW(list, CB_GETCOUNT, 0, 0) - 1);
+    ChooseLastListed(sheet);
     const std::string name = GetText(list);
     ASSERT_FALSE(name.empty());
     const int shownClass = sheet->Sheet().Shown();
@@ -971,12 +991,9 @@ TEST_F(DisplaySheetScreens, AClassSortLeavesTheComparisonAndTheClassSheetOnTheir
         return pages;
     };
 
-    std::vector<std::string> order;
-    for (int n = 0; n < g_classCount; ++n) order.emplace_back(g_classes[n].code, 10);
+    const std::vector<std::string> order = CodesInOrder(g_classes, g_classCount);
     SortListByHeading(*frame, FindScreenType(SCREEN_CLASS_INFO)->command, class_column::kName);
-    std::vector<std::string> sorted;
-    for (int n = 0; n < g_classCount; ++n) sorted.emplace_back(g_classes[n].code, 10);
-    ASSERT_NE(sorted, order) << "the heading sorted nothing";
+    ASSERT_NE(CodesInOrder(g_classes, g_classCount), order) << "the heading sorted nothing";
     ASSERT_EQ(Screens().size(), 3u);
     for (int n = 0; n < 3 && (Active() == nullptr || Active()->View() != sheet); ++n)
         NextScreen(*frame);
@@ -990,11 +1007,9 @@ TEST_F(DisplaySheetScreens, AClassSortLeavesTheComparisonAndTheClassSheetOnTheir
     ASSERT_TRUE(after.has_value()) << "the X screen could not be read";
     EXPECT_GE(ColoursIn(*after, area), 4);
     // The class chosen again by its name in the sheet's own list.
-    const std::wstring wide = fw::ToWide(name);
-    const LRESULT item = SendMessageW(list, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                      reinterpret_cast<LPARAM>(wide.c_str()));
+    const LRESULT item = ListedItem(list, name);
     ASSERT_NE(item, CB_ERR);
-    choose(item);
+    ChooseListed(sheet, item);
     const auto chosen = RepaintedScreen(sheet->hwnd(), PumpMessages, 300);
     ASSERT_TRUE(chosen.has_value());
     const int differing = SheetPixelsDiffering(*after, *chosen, area, list);
@@ -1728,13 +1743,7 @@ TEST_F(HighSchoolSheetScreens, AStudentSortLeavesHerSheetOnHerWeek) {
     ASSERT_NE(view, nullptr);
     HWND list = GetDlgItem(view->hwnd(), IDC_ENTITY_LIST);
     ASSERT_NE(list, nullptr);
-    const auto choose = [&](LRESULT item) {
-        SendMessageW(list, CB_SETCURSEL, item, 0);
-        SendMessageW(view->hwnd(), WM_COMMAND, MAKEWPARAM(IDC_ENTITY_LIST, CBN_CLOSEUP),
-                     reinterpret_cast<LPARAM>(list));
-        PumpMessages(100);
-    };
-    choose(SendMessageW(list, CB_GETCOUNT, 0, 0) - 1);
+    ChooseLastListed(view);
     ASSERT_GT(view->Sheet().Shown(), 1);
     const std::string name = GetText(list);
     ASSERT_FALSE(name.empty());
@@ -1758,11 +1767,9 @@ TEST_F(HighSchoolSheetScreens, AStudentSortLeavesHerSheetOnHerWeek) {
     KeepWhenDiffering(differing, *before, *after, "student-sheet-after-sort");
     EXPECT_EQ(differing, 0) << "the sheet shows another student's week";
 
-    const std::wstring wide = fw::ToWide(name);
-    const LRESULT item = SendMessageW(list, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                      reinterpret_cast<LPARAM>(wide.c_str()));
+    const LRESULT item = ListedItem(list, name);
     ASSERT_NE(item, CB_ERR);
-    choose(item);
+    ChooseListed(view, item);
     EXPECT_EQ(GetText(list), name);
     const auto chosen = RepaintedScreen(view->hwnd(), PumpMessages, 300);
     ASSERT_TRUE(chosen.has_value());
