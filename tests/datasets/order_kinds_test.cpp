@@ -27,6 +27,7 @@
 #include "data/elective_group_rec.h"
 #include "data/elective_groups.h"
 #include "data/native_path.h"
+#include "data/pieces.h"
 #include "data/row_delete_watch.h"
 #include "data/settings.h"
 #include "data/special_subject_rec.h"
@@ -380,6 +381,28 @@ TEST_P(OrderKinds, APieceDetailsDeleteActsOnThePieceItShows) {
         for (const std::string& piece : DetailsWithoutGone(shown).listedPieces)
             EXPECT_EQ(codes.count(piece), piece == first ? 0u : 1u) << piece;
     }
+}
+
+// A piece detail stands on a teacher while another screen deletes the second
+// of the pieces it lists: the detail lists the others, and its own delete on
+// its first row deletes the piece that row showed.
+TEST_P(OrderKinds, APieceDeletedElsewhereLeavesTheDetailOnItsOtherPieces) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    int row = 0;
+    for (int n = 1; n <= g_teacherCount && row == 0; ++n) {
+        ChoosePieceDetailRow(kPieceDetailOfTeacher, n);
+        if (CollectDetailPieces(kPieceDetailOfTeacher) >= 3) row = n;
+    }
+    ASSERT_GT(row, 0);
+    ShownDetailRows expected = ReadShownDetailRows();
+    ASSERT_EQ(DeletePiece(g_pieceLists[0].pieces[1]), 0);
+    expected.listedPieces.erase(expected.listedPieces.begin() + 1);
+    EXPECT_EQ(Differences(ReadShownDetailRows(), expected), "");
+    ASSERT_EQ(DeleteListedPiece(g_pieceLists[0], 0, false), 0);
+    const std::set<std::string> codes = AllCodes();
+    EXPECT_EQ(codes.count(expected.listedPieces[0]), 0u);
+    for (std::size_t n = 1; n < expected.listedPieces.size(); ++n)
+        EXPECT_EQ(codes.count(expected.listedPieces[n]), 1u) << expected.listedPieces[n];
 }
 
 INSTANTIATE_TEST_SUITE_P(
