@@ -34,6 +34,8 @@
 #include "data/school_class_rec.h"
 #include "data/settings.h"
 #include "data/span_list.h"
+#include "data/special_subject_rec.h"
+#include "data/special_subjects.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
 #include "datasets/span_select.h"
@@ -234,6 +236,9 @@ class DisplaySheetScreens : public BoardTest {
         SendCommand(view, ID_SHEET_COMPARE);
         EXPECT_TRUE(script.Finished());
     }
+    // The sheet printed on the PDF printer, a comparison through its own
+    // print, any other sheet from the template manager: each page's text.
+    std::vector<std::string> PrintedPages(HWND view, bool comparison);
     // The texts the view's sheet paints.
     static std::vector<std::string> PaintedTexts(display::DisplaySheetView* view) {
         RecordingCanvas canvas;
@@ -825,6 +830,19 @@ std::vector<std::string> PdfPageTexts(const std::string& pdf) {
     return pages;
 }
 
+std::vector<std::string> DisplaySheetScreens::PrintedPages(HWND view, bool comparison) {
+    RemovePdfs();
+    if (comparison)
+        PrintComparison(view);
+    else
+        EXPECT_TRUE(PrintFromTemplateManager(view));
+    const std::string printed = WaitForPdf();
+    EXPECT_FALSE(printed.empty());
+    std::vector<std::string> pages = PdfPageTexts(printed);
+    SettleQueue();
+    return pages;
+}
+
 // A placed piece of the third class deleted in the piece screen while
 // 全クラス時間割 stays open: back on it, the screen and its print name every
 // lesson as the screen opened afresh does, with no "*****" among them.
@@ -923,15 +941,7 @@ TEST_F(DisplaySheetScreens, ASubjectSortWhileTheSheetStaysOpenLeavesEveryLessonI
     display::DisplaySheetView* view = Open(kAllClassesCommand);
     ASSERT_NE(view, nullptr);
     PumpMessages(50);
-    const auto print = [&view] {
-        RemovePdfs();
-        EXPECT_TRUE(PrintFromTemplateManager(view->hwnd()));
-        const std::string printed = WaitForPdf();
-        EXPECT_FALSE(printed.empty());
-        std::vector<std::string> pages = PdfPageTexts(printed);
-        SettleQueue();
-        return pages;
-    };
+    const auto print = [&] { return PrintedPages(view->hwnd(), false); };
     const std::vector<std::string> shownBefore = PaintedTexts(view);
     const std::vector<std::string> printedBefore = print();
     ASSERT_FALSE(printedBefore.empty());
@@ -981,15 +991,7 @@ TEST_F(DisplaySheetScreens, AClassSortLeavesTheComparisonAndTheClassSheetOnTheir
     const std::string name = GetText(list);
     ASSERT_FALSE(name.empty());
     const int shownClass = sheet->Sheet().Shown();
-    const auto print = [&compared] {
-        RemovePdfs();
-        PrintComparison(compared->hwnd());
-        const std::string printed = WaitForPdf();
-        EXPECT_FALSE(printed.empty());
-        std::vector<std::string> pages = PdfPageTexts(printed);
-        SettleQueue();
-        return pages;
-    };
+    const auto print = [&] { return PrintedPages(compared->hwnd(), true); };
 
     const std::vector<std::string> order = CodesInOrder(g_classes, g_classCount);
     SortListByHeading(*frame, FindScreenType(SCREEN_CLASS_INFO)->command, class_column::kName);
@@ -1775,6 +1777,38 @@ TEST_F(HighSchoolSheetScreens, AStudentSortLeavesHerSheetOnHerWeek) {
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(SheetPixelsDiffering(*before, *chosen, area, list), 0)
         << "choosing her again shows another student's week";
+}
+
+// 全クラス時間割 open while a subject is added to the first special subject
+// with members, before its other members, through the detail's 新規: every
+// lesson of the later special subjects (the 芸術選択 of 3年) keeps its name
+// on the screen and on paper.
+TEST_F(HighSchoolSheetScreens, AMemberAddedFirstLeavesTheLaterSpecialSubjectsTheirLessons) {
+    KVR_NEED_PDF_PRINTER();
+    app::RegisterScreenViews({SCREEN_SPECIAL_SUBJECT_DETAIL});
+    display::DisplaySheetView* view = Open(kAllClassesCommand);
+    ASSERT_NE(view, nullptr);
+    PumpMessages(50);
+    const auto print = [&] { return PrintedPages(view->hwnd(), false); };
+    const std::vector<std::string> shownBefore = PaintedTexts(view);
+    const std::vector<std::string> printedBefore = print();
+    ASSERT_FALSE(printedBefore.empty());
+    int head = 0;
+    int laterHeads = 0;
+    for (int row = 1; row <= g_specialSubjectCount; ++row) {
+        const SpecialSubjectRec& s = g_specialSubjects[row - 1];
+        if (IsSpecialSubjectContRow(s)) continue;
+        if (head > 0) ++laterHeads;
+        if (head == 0 && IsElectiveSpecialSubject(row) == 0 && s.memberCount > 0) head = row;
+    }
+    ASSERT_GT(head, 0);
+    ASSERT_GT(laterHeads, 0) << "no special subject after the first moves";
+    ASSERT_TRUE(AddFirstMember(*frame, head));
+    ASSERT_EQ(Screens().size(), 2u);
+    NextScreen(*frame);
+    ASSERT_EQ(Active() != nullptr ? Active()->View() : nullptr, view);
+    EXPECT_EQ(PaintedTexts(view), shownBefore);
+    EXPECT_EQ(print(), printedBefore);
 }
 
 }  // namespace
