@@ -14,22 +14,14 @@
 #include "base/screen_types.h"
 #include "construction/piece_lists.h"
 #include "data/piece_rec.h"
-#include "data/special_subject_rec.h"
-#include "data/special_subjects.h"
-#include "data/subject_rec.h"
 #include "data/tables.h"
 #include "datasets/timetable_file_ops.h"
 #include "datasets_ids.h"
 #include "framework/message_pump.h"
-#include "master/member_pick.h"
 #include "master/piece_detail.h"
-#include "master/subject_pick_rows.h"
 #include "master/ui/master_list_view.h"
-#include "master/ui/pick_subject_dlg.h"
 #include "master/ui/piece_counts_view.h"
 #include "master/ui/piece_detail_view.h"
-#include "master/ui/special_subject_detail_view.h"
-#include "master_ids.h"
 #include "modal_script.h"
 #include "pieces_ids.h"
 #include "ui_driver.h"
@@ -157,37 +149,6 @@ void SortListByHeading(app::CMainFrame& frame, int command, int column) {
     ASSERT_TRUE(SendMessageW(header, HDM_GETITEMRECT, column, reinterpret_cast<LPARAM>(&rect)));
     Click(header, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
     PumpMessages(100);
-}
-
-bool AddFirstMember(app::CMainFrame& frame, int head) {
-    g_specialSubjectRow = head;
-    SendMessageW(frame.hwnd(), WM_COMMAND, MAKEWPARAM(SCREEN_SPECIAL_SUBJECT_DETAIL, 0), 0);
-    PumpMessages(100);
-    auto* detail = ActiveScreenView<master_ui::CSpecialSubjectDetailView>(frame);
-    if (detail == nullptr) return false;
-    const int members = g_specialSubjects[head - 1].memberCount;
-    int pick = -1;
-    const std::vector<int> offered = CollectSubjectPickRecords(kPickSubjects, 0, false);
-    for (std::size_t n = 0; pick < 0 && n < offered.size(); ++n) {
-        if (!SpecialSubjectHasMember(head, g_subjects[offered[n] - 1].code))
-            pick = static_cast<int>(n);
-    }
-    if (pick < 0) return false;
-    ModalScript script({[&] {
-        HWND shown = FindDialog("特別科目設定");
-        if (shown == nullptr) return false;
-        auto* picker = dynamic_cast<master_ui::CPickSubjectDlg*>(fw::Window::FromHandle(shown));
-        if (picker == nullptr) return false;
-        CListTable& t = picker->Table();
-        t.firstRow = std::min(pick, std::max(t.rowCount - t.visibleRows, 0));
-        Click(shown, t.left + 4, t.top + 2 * t.lineHeight + (pick - t.firstRow) * t.lineHeight + 2);
-        ClickButton(GetDlgItem(shown, 415));
-        ClickButton(GetDlgItem(shown, 108));
-        return true;
-    }});
-    SendCommand(detail->hwnd(), ID_RECORD_NEW);
-    PumpMessages(100);
-    return script.Finished() && g_specialSubjects[head - 1].memberCount == members + 1;
 }
 
 void NextScreen(app::CMainFrame& frame) {

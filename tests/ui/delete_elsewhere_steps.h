@@ -35,12 +35,6 @@ std::string DeleteFirstListRow(app::CMainFrame& frame, int command, const std::s
 // of the column. The list stays open.
 void SortListByHeading(app::CMainFrame& frame, int command, int column);
 
-// 特別科目設定（詳細） opened on the special subject headed at the row, and
-// 新規 answered in the picker with the first subject it does not list yet,
-// which becomes its first member. The detail stays open. Whether the member
-// was added.
-bool AddFirstMember(app::CMainFrame& frame, int head);
-
 // Ctrl+F6 on the keyboard: the next screen comes to the front.
 void NextScreen(app::CMainFrame& frame);
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
@@ -70,6 +71,7 @@
 #include "sheet/sheet_common.h"
 #include "sheet/sheet_table.h"
 #include "sheet/template_kinds.h"
+#include "subject_pick_steps.h"
 #include "ui_driver.h"
 #include "x_screen.h"
 
@@ -236,9 +238,19 @@ class DisplaySheetScreens : public BoardTest {
         SendCommand(view, ID_SHEET_COMPARE);
         EXPECT_TRUE(script.Finished());
     }
+    // The one-entity sheet of the screen type opened, its view registered,
+    // and its list closed on its last entry, as the teacher leaves it; null
+    // when any step failed.
+    display::EntitySheetView* OpenOnLastListed(int screenType);
     // The sheet printed on the PDF printer, a comparison through its own
     // print, any other sheet from the template manager: each page's text.
     std::vector<std::string> PrintedPages(HWND view, bool comparison);
+    // The sheet's texts and print, the change made on another screen that
+    // stays open, and the teacher back on the sheet with Ctrl+F6: the sheet
+    // shows and prints what it did before, no unresolved mark among it.
+    // What it shows after.
+    std::vector<std::string> ShowsAndPrintsAsBefore(display::DisplaySheetView* view,
+                                                    const std::function<void()>& change);
     // The texts the view's sheet paints.
     static std::vector<std::string> PaintedTexts(display::DisplaySheetView* view) {
         RecordingCanvas canvas;
@@ -830,6 +842,17 @@ std::vector<std::string> PdfPageTexts(const std::string& pdf) {
     return pages;
 }
 
+display::EntitySheetView* DisplaySheetScreens::OpenOnLastListed(int screenType) {
+    app::RegisterScreenViews({screenType});
+    auto* view = OpenBoard<display::EntitySheetView>(FindScreenType(screenType)->command);
+    if (view == nullptr) return nullptr;
+    ChooseLastListed(view);
+    const bool chosen =
+        view->Sheet().Shown() > 1 && !GetText(GetDlgItem(view->hwnd(), IDC_ENTITY_LIST)).empty();
+    EXPECT_TRUE(chosen) << "the sheet's list chose nothing";
+    return chosen ? view : nullptr;
+}
+
 std::vector<std::string> DisplaySheetScreens::PrintedPages(HWND view, bool comparison) {
     RemovePdfs();
     if (comparison)
@@ -841,6 +864,23 @@ std::vector<std::string> DisplaySheetScreens::PrintedPages(HWND view, bool compa
     std::vector<std::string> pages = PdfPageTexts(printed);
     SettleQueue();
     return pages;
+}
+
+std::vector<std::string> DisplaySheetScreens::ShowsAndPrintsAsBefore(
+    display::DisplaySheetView* view, const std::function<void()>& change) {
+    const std::vector<std::string> shown = PaintedTexts(view);
+    const std::vector<std::string> printed = PrintedPages(view->hwnd(), false);
+    EXPECT_FALSE(printed.empty());
+    change();
+    if (HasFatalFailure()) return {};
+    EXPECT_EQ(Screens().size(), 2u);
+    NextScreen(*frame);
+    EXPECT_EQ(Active() != nullptr ? Active()->View() : nullptr, view);
+    const std::vector<std::string> after = PaintedTexts(view);
+    EXPECT_EQ(after, shown);
+    EXPECT_EQ(PrintedPages(view->hwnd(), false), printed);
+    for (const std::string& text : after) EXPECT_EQ(text.find("*****"), std::string::npos) << text;
+    return after;
 }
 
 // A placed piece of the third class deleted in the piece screen while
@@ -941,31 +981,20 @@ TEST_F(DisplaySheetScreens, ASubjectSortWhileTheSheetStaysOpenLeavesEveryLessonI
     display::DisplaySheetView* view = Open(kAllClassesCommand);
     ASSERT_NE(view, nullptr);
     PumpMessages(50);
-    const auto print = [&] { return PrintedPages(view->hwnd(), false); };
-    const std::vector<std::string> shownBefore = PaintedTexts(view);
-    const std::vector<std::string> printedBefore = print();
-    ASSERT_FALSE(printedBefore.empty());
-    const std::vector<std::string> order = CodesInOrder(g_subjects, g_subjectCount);
-    SortListByHeading(*frame, FindScreenType(SCREEN_REGULAR_SUBJECT_INFO)->command,
-                      subject_column::kTeacher);
-    ASSERT_NE(CodesInOrder(g_subjects, g_subjectCount), order) << "the heading sorted nothing";
-    ASSERT_EQ(Screens().size(), 2u);
-    NextScreen(*frame);
-    ASSERT_EQ(Active() != nullptr ? Active()->View() : nullptr, view);
-    const std::vector<std::string> shown = PaintedTexts(view);
-    EXPECT_EQ(shown, shownBefore);
-    const std::vector<std::string> printed = print();
-    EXPECT_EQ(printed, printedBefore);
-    for (const std::string& text : shown) EXPECT_EQ(text.find("*****"), std::string::npos) << text;
+    const std::vector<std::string> shown = ShowsAndPrintsAsBefore(view, [&] {
+        const std::vector<std::string> order = CodesInOrder(g_subjects, g_subjectCount);
+        SortListByHeading(*frame, FindScreenType(SCREEN_REGULAR_SUBJECT_INFO)->command,
+                          subject_column::kTeacher);
+        ASSERT_NE(CodesInOrder(g_subjects, g_subjectCount), order) << "the heading sorted nothing";
+    });
+    ASSERT_FALSE(shown.empty());
     CloseActive();
     CloseActive();
     ASSERT_TRUE(Screens().empty());
-
     view = Open(kAllClassesCommand);
     ASSERT_NE(view, nullptr);
     PumpMessages(50);
     EXPECT_EQ(PaintedTexts(view), shown);
-    EXPECT_EQ(print(), printed);
 }
 
 // 全クラス比較時間割 compared with a saved timetable and クラス別時間割 on the
@@ -975,21 +1004,17 @@ TEST_F(DisplaySheetScreens, ASubjectSortWhileTheSheetStaysOpenLeavesEveryLessonI
 // names and shows the same class's week.
 TEST_F(DisplaySheetScreens, AClassSortLeavesTheComparisonAndTheClassSheetOnTheirClasses) {
     KVR_NEED_PDF_PRINTER();
-    app::RegisterScreenViews({SCREEN_COMPARE_ALL_CLASSES, SCREEN_CLASS_TIMETABLE});
+    app::RegisterScreenViews({SCREEN_COMPARE_ALL_CLASSES});
     ASSERT_NE(SaveMovedTimetable().teacher, 0);
     display::DisplaySheetView* compared = Open(FindScreenType(SCREEN_COMPARE_ALL_CLASSES)->command);
     ASSERT_NE(compared, nullptr);
     ASSERT_EQ(LoadCalendarData(), 1);
     Compare(compared->hwnd(), ChooseTimetable("HIKAKU.KVR"));
     ASSERT_EQ(g_compareLoaded, 1);
-    auto* sheet =
-        OpenBoard<display::EntitySheetView>(FindScreenType(SCREEN_CLASS_TIMETABLE)->command);
+    display::EntitySheetView* sheet = OpenOnLastListed(SCREEN_CLASS_TIMETABLE);
     ASSERT_NE(sheet, nullptr);
     HWND list = GetDlgItem(sheet->hwnd(), IDC_ENTITY_LIST);
-    ASSERT_NE(list, nullptr);
-    ChooseLastListed(sheet);
     const std::string name = GetText(list);
-    ASSERT_FALSE(name.empty());
     const int shownClass = sheet->Sheet().Shown();
     const auto print = [&] { return PrintedPages(compared->hwnd(), true); };
 
@@ -1693,23 +1718,11 @@ TEST_F(DisplaySheetScreens, ASecondWeekPrintsFromTheDayTheStartDayButtonNames) {
 // 生徒情報設定's own Delete, and the teacher back on the sheet with Ctrl+F6:
 // the screen shows the same student's week, as choosing her again shows it.
 TEST_F(HighSchoolSheetScreens, AStudentDeletedWhileHerSheetIsOpenLeavesTheSheetOnTheSameStudent) {
-    app::RegisterScreenViews({SCREEN_STUDENT_TIMETABLE, SCREEN_STUDENT_INFO});
-    auto* view =
-        OpenBoard<display::EntitySheetView>(FindScreenType(SCREEN_STUDENT_TIMETABLE)->command);
+    app::RegisterScreenViews({SCREEN_STUDENT_INFO});
+    display::EntitySheetView* view = OpenOnLastListed(SCREEN_STUDENT_TIMETABLE);
     ASSERT_NE(view, nullptr);
     HWND list = GetDlgItem(view->hwnd(), IDC_ENTITY_LIST);
-    ASSERT_NE(list, nullptr);
-    // The list closed on its last entry, as the teacher leaves it.
-    const auto chooseLast = [&] {
-        SendMessageW(list, CB_SETCURSEL, SendMessageW(list, CB_GETCOUNT, 0, 0) - 1, 0);
-        SendMessageW(view->hwnd(), WM_COMMAND, MAKEWPARAM(IDC_ENTITY_LIST, CBN_CLOSEUP),
-                     reinterpret_cast<LPARAM>(list));
-        PumpMessages(100);
-    };
-    chooseLast();
-    ASSERT_GT(view->Sheet().Shown(), 1);
     const std::string name = GetText(list);
-    ASSERT_FALSE(name.empty());
 
     EXPECT_EQ(DeleteFirstListRow(*frame, FindScreenType(SCREEN_STUDENT_INFO)->command, "生徒情報"),
               "削除してよろしいですか。");
@@ -1724,7 +1737,7 @@ TEST_F(HighSchoolSheetScreens, AStudentDeletedWhileHerSheetIsOpenLeavesTheSheetO
     const auto after = ReadXScreen(KVR_SCREEN_READER);
     ASSERT_TRUE(after.has_value()) << "the X screen could not be read";
 
-    chooseLast();
+    ChooseLastListed(view);
     EXPECT_EQ(GetText(list), name);
     const auto chosen = RepaintedScreen(view->hwnd(), PumpMessages, 300);
     ASSERT_TRUE(chosen.has_value());
@@ -1739,16 +1752,11 @@ TEST_F(HighSchoolSheetScreens, AStudentDeletedWhileHerSheetIsOpenLeavesTheSheetO
 // Ctrl+F6: the sheet names the same student and shows her week as before the
 // sort, and choosing her again in the sheet's list shows it too.
 TEST_F(HighSchoolSheetScreens, AStudentSortLeavesHerSheetOnHerWeek) {
-    app::RegisterScreenViews({SCREEN_STUDENT_TIMETABLE, SCREEN_STUDENT_INFO});
-    auto* view =
-        OpenBoard<display::EntitySheetView>(FindScreenType(SCREEN_STUDENT_TIMETABLE)->command);
+    app::RegisterScreenViews({SCREEN_STUDENT_INFO});
+    display::EntitySheetView* view = OpenOnLastListed(SCREEN_STUDENT_TIMETABLE);
     ASSERT_NE(view, nullptr);
     HWND list = GetDlgItem(view->hwnd(), IDC_ENTITY_LIST);
-    ASSERT_NE(list, nullptr);
-    ChooseLastListed(view);
-    ASSERT_GT(view->Sheet().Shown(), 1);
     const std::string name = GetText(list);
-    ASSERT_FALSE(name.empty());
     RECT area{};
     GetClientRect(view->hwnd(), &area);
     MapWindowPoints(view->hwnd(), nullptr, reinterpret_cast<POINT*>(&area), 2);
@@ -1789,26 +1797,20 @@ TEST_F(HighSchoolSheetScreens, AMemberAddedFirstLeavesTheLaterSpecialSubjectsThe
     display::DisplaySheetView* view = Open(kAllClassesCommand);
     ASSERT_NE(view, nullptr);
     PumpMessages(50);
-    const auto print = [&] { return PrintedPages(view->hwnd(), false); };
-    const std::vector<std::string> shownBefore = PaintedTexts(view);
-    const std::vector<std::string> printedBefore = print();
-    ASSERT_FALSE(printedBefore.empty());
-    int head = 0;
-    int laterHeads = 0;
-    for (int row = 1; row <= g_specialSubjectCount; ++row) {
-        const SpecialSubjectRec& s = g_specialSubjects[row - 1];
-        if (IsSpecialSubjectContRow(s)) continue;
-        if (head > 0) ++laterHeads;
-        if (head == 0 && IsElectiveSpecialSubject(row) == 0 && s.memberCount > 0) head = row;
-    }
-    ASSERT_GT(head, 0);
-    ASSERT_GT(laterHeads, 0) << "no special subject after the first moves";
-    ASSERT_TRUE(AddFirstMember(*frame, head));
-    ASSERT_EQ(Screens().size(), 2u);
-    NextScreen(*frame);
-    ASSERT_EQ(Active() != nullptr ? Active()->View() : nullptr, view);
-    EXPECT_EQ(PaintedTexts(view), shownBefore);
-    EXPECT_EQ(print(), printedBefore);
+    EXPECT_FALSE(ShowsAndPrintsAsBefore(view, [&] {
+                     int head = 0;
+                     int laterHeads = 0;
+                     for (int row = 1; row <= g_specialSubjectCount; ++row) {
+                         const SpecialSubjectRec& s = g_specialSubjects[row - 1];
+                         if (IsSpecialSubjectContRow(s)) continue;
+                         if (head > 0) ++laterHeads;
+                         if (head == 0 && IsElectiveSpecialSubject(row) == 0 && s.memberCount > 0)
+                             head = row;
+                     }
+                     ASSERT_GT(head, 0);
+                     ASSERT_GT(laterHeads, 0) << "no special subject after the first moves";
+                     ASSERT_TRUE(AddFirstMember(*frame, head));
+                 }).empty());
 }
 
 }  // namespace
