@@ -60,13 +60,12 @@ void RegisterPieceDeleteScreens() {
     app::RegisterScreenViews({SCREEN_PIECES_BY_CLASS, SCREEN_PIECES_BY_CLASS_DETAIL});
 }
 
-std::string DeleteClassPiece(app::CMainFrame& frame, int cls,
-                             const std::function<bool(int piece)>& choose) {
+master_ui::CPieceDetailView* OpenClassPieceDetail(app::CMainFrame& frame, int cls) {
     SendMessageW(frame.hwnd(), WM_COMMAND, MAKEWPARAM(kPiecesByClassCommand, 0), 0);
     PumpMessages(50);
     auto* counts = ActiveScreenView<master_ui::CPieceCountsView>(frame);
     EXPECT_NE(counts, nullptr) << "クラス別コマ設定 did not open";
-    if (counts == nullptr) return {};
+    if (counts == nullptr) return nullptr;
     const POINT classRow = PieceListRowCentre(counts->List(), cls - 1);
     DoubleClick(counts->hwnd(), classRow.x, classRow.y);
     PumpMessages(100);
@@ -74,27 +73,39 @@ std::string DeleteClassPiece(app::CMainFrame& frame, int cls,
     EXPECT_NE(detail, nullptr) << "詳細 did not open";
     if (detail == nullptr) {
         CloseActiveScreen(frame);
-        return {};
+        return nullptr;
     }
     EXPECT_EQ(g_pieceDetailRow, cls);
+    return detail;
+}
+
+std::string DeleteDetailRow(master_ui::CPieceDetailView* detail, int row) {
+    const int index = ListedPieceOfRow(g_pieceLists[0], row, detail->List().IsDetailed());
+    if (index < 0) return {};
+    const int piece = g_pieceLists[0].pieces[static_cast<std::size_t>(index)];
+    const POINT at = PieceListRowCentre(detail->List(), row);
+    Click(detail->hwnd(), at.x, at.y);
+    EXPECT_EQ(detail->List().currentRow, row);
+    const std::string chosen = TrimmedCode(std::string(g_pieces[piece - 1].code, 10));
+    const int before = g_pieceCount;
+    SeenBox question;
+    ModalScript script({AnswerBox("クラス別コマ設定（詳細）", IDYES, &question)});
+    SendCommand(detail->hwnd(), ID_PIECE_DELETE);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(question.text, "削除してもよろしいですか。");
+    return g_pieceCount < before ? chosen : std::string();
+}
+
+std::string DeleteClassPiece(app::CMainFrame& frame, int cls,
+                             const std::function<bool(int piece)>& choose) {
+    master_ui::CPieceDetailView* detail = OpenClassPieceDetail(frame, cls);
+    if (detail == nullptr) return {};
     std::string code;
     const bool detailed = detail->List().IsDetailed();
     for (int row = 0; row < detail->List().CountRows() && code.empty(); ++row) {
         const int index = ListedPieceOfRow(g_pieceLists[0], row, detailed);
-        if (index < 0) continue;
-        const int piece = g_pieceLists[0].pieces[static_cast<std::size_t>(index)];
-        if (!choose(piece)) continue;
-        const POINT at = PieceListRowCentre(detail->List(), row);
-        Click(detail->hwnd(), at.x, at.y);
-        EXPECT_EQ(detail->List().currentRow, row);
-        const std::string chosen = TrimmedCode(std::string(g_pieces[piece - 1].code, 10));
-        const int before = g_pieceCount;
-        SeenBox question;
-        ModalScript script({AnswerBox("クラス別コマ設定（詳細）", IDYES, &question)});
-        SendCommand(detail->hwnd(), ID_PIECE_DELETE);
-        EXPECT_TRUE(script.Finished());
-        EXPECT_EQ(question.text, "削除してもよろしいですか。");
-        if (g_pieceCount < before) code = chosen;
+        if (index < 0 || !choose(g_pieceLists[0].pieces[static_cast<std::size_t>(index)])) continue;
+        code = DeleteDetailRow(detail, row);
     }
     EXPECT_FALSE(code.empty()) << "no piece of class " << cls << " was deleted";
     // Closing the detail brings the counts back; closing those, the screen

@@ -25,6 +25,7 @@
 #include "base/canvas.h"
 #include "base/screen_types.h"
 #include "board_fixture.h"
+#include "construction/piece_lists.h"
 #include "construction/rescore.h"
 #include "construction/sheet_change_files.h"
 #include "construction/timetable_files.h"
@@ -57,7 +58,9 @@
 #include "framework/sjis_text.h"
 #include "framework/tool_bar.h"
 #include "master/master_columns.h"
+#include "master/piece_detail.h"
 #include "master/ui/master_list_view.h"
+#include "master/ui/piece_detail_view.h"
 #include "modal_script.h"
 #include "mouse_drag.h"
 #include "painted_text.h"
@@ -1811,6 +1814,34 @@ TEST_F(HighSchoolSheetScreens, AMemberAddedFirstLeavesTheLaterSpecialSubjectsThe
                      ASSERT_GT(laterHeads, 0) << "no special subject after the first moves";
                      ASSERT_TRUE(AddFirstMember(*frame, head));
                  }).empty());
+}
+
+// クラス別コマ設定's 詳細 open on the third class while the first class is
+// deleted through クラス情報設定's own Delete, the teacher back on the detail
+// with Ctrl+F6: it lists the same class's pieces, and its own 削除 on its
+// first row deletes the piece that row showed before.
+TEST_F(DisplaySheetScreens, APieceDetailsDeleteActsOnThePieceItShowsAfterAClassWent) {
+    RegisterPieceDeleteScreens();
+    master_ui::CPieceDetailView* detail = OpenClassPieceDetail(*frame, 3);
+    ASSERT_NE(detail, nullptr);
+    ASSERT_GT(g_pieceLists[0].Count(), 1);
+    const std::string shownClass = Trimmed(std::string(g_classes[2].code, 10));
+    std::vector<std::string> listed;
+    for (int piece : g_pieceLists[0].pieces)
+        listed.push_back(Trimmed(std::string(g_pieces[piece - 1].code, 10)));
+    EXPECT_EQ(DeleteFirstListRow(*frame, FindScreenType(SCREEN_CLASS_INFO)->command,
+                                 ScreenDeleteCaption(SCREEN_CLASS_INFO)),
+              "他の期間で使用されている可能性がありますが\n削除してよろしいですか。");
+    ASSERT_EQ(Screens().size(), 2u);
+    NextScreen(*frame);
+    ASSERT_EQ(Active() != nullptr ? Active()->View() : nullptr, detail);
+    ASSERT_GE(g_pieceDetailRow, 1);
+    EXPECT_EQ(Trimmed(std::string(g_classes[g_pieceDetailRow - 1].code, 10)), shownClass);
+    std::vector<std::string> now;
+    for (int piece : g_pieceLists[0].pieces)
+        now.push_back(Trimmed(std::string(g_pieces[piece - 1].code, 10)));
+    EXPECT_EQ(now, listed);
+    EXPECT_EQ(DeleteDetailRow(detail, 0), listed.front());
 }
 
 }  // namespace
