@@ -1210,8 +1210,31 @@ TEST_F(DisplaySheetScreens, AComparisonKeepsAgreeingCellsEmptyAfterADeleteElsewh
     const std::vector<std::string> pages = PdfPageTexts(printed);
     SettleQueue();
 
-    // 比較 again reads the compared timetable afresh.
-    Compare(view->hwnd(), ChooseTimetable("HIKAKU.KVR"));
+    // 比較 again reads the compared timetable afresh. The deleted piece's
+    // lines there place nothing: they are told, and the file keeps them.
+    const auto compared = [this] {
+        std::ifstream in(folder_ / "HIKAKU.KVR", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = compared();
+    int lines = 0;
+    for (std::size_t at = before.find("," + deleted + ","); at != std::string::npos;
+         at = before.find("," + deleted + ",", at + 1))
+        ++lines;
+    ASSERT_GT(lines, 0);
+    SeenBox told;
+    {
+        ModalScript script(
+            {ChooseTimetable("HIKAKU.KVR"), AnswerBox("時間割作成システム", IDOK, &told)}, 20000);
+        SendCommand(view->hwnd(), ID_SHEET_COMPARE);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(told.text.rfind(
+                  "時間割ファイル \"HIKAKU.KVR\" の " + std::to_string(lines) + " 行 (全 ", 0),
+              0u)
+        << told.text;
+    EXPECT_TRUE(told.text.ends_with(kLinesKeptInFileText)) << told.text;
+    EXPECT_EQ(compared(), before);
     EXPECT_EQ(differing(), expected);
     EXPECT_EQ(shown, PaintedTexts(view));
     RemovePdfs();
