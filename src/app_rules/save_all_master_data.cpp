@@ -19,6 +19,7 @@
 #include "data/row_delete_watch.h"
 #include "data/settings.h"
 #include "data/span_list.h"
+#include "base/screen_types.h"
 #include "data/span_sync.h"
 #include "data/special_subject_rec.h"
 #include "data/special_subjects.h"
@@ -214,6 +215,10 @@ void SetSpanPropagator(SpanPropagator propagator) {
 void SaveOnScreenClosed(int screenType) {
     CTableSnapshot before;
     before.TakeSubjectNames();
+    // Renamed subject names are noted before the save, so that a program
+    // ended after it still carries them.
+    if (screenType == SCREEN_SUBJECT_NAMES && g_subjectNamesModified != 0)
+        NoteSubjectNamesChanged();
     g_workCopyGoes = true;
     SaveAllMasterData();
     g_workCopyGoes = false;

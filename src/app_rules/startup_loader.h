@@ -53,6 +53,8 @@ struct StartupLoadReport {
     // So was a save of several files (in the data set's folder or a span's).
     bool saveFinished = false;
     bool saveDropped = false;
+    // The carrying of the whole year's edits into the spans, finished.
+    bool carryFinished = false;
     int deletedCodes = 0;
     std::string problem;  // why nothing was loaded
 };

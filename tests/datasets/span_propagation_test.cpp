@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -17,6 +18,7 @@
 #include "app_rules/startup_loader.h"
 #include "base/screen_types.h"
 #include "construction/board_state.h"
+#include "construction/front_screen.h"
 #include "construction/rescore.h"
 #include "construction/timetable_files.h"
 #include "data/classes.h"
@@ -112,8 +114,7 @@ class SpanPropagation : public ModelTest {
     }
     void TearDown() override {
         SetSpanPropagator(nullptr);
-        g_spanSyncAddedCodes.clear();
-        g_spanSyncDeletedCodes.clear();
+        g_spanSyncNotes.clear();
         g_currentScreenType = 0;
         FreeDataModel();
         FreeYearLists();
@@ -157,7 +158,8 @@ TEST_F(SpanPropagation, ARoomDeletedInTheWholeYearGoesFromEverySpanAndItsRowsHol
     NoteSpanSyncDeleted(room.c_str());
     SaveOnScreenClosed(SCREEN_ROOM_INFO);
 
-    EXPECT_TRUE(g_spanSyncDeletedCodes.empty());
+    EXPECT_TRUE(g_spanSyncNotes.empty());
+    EXPECT_FALSE(fs::exists(data.File(kSpanSyncNotesFile)));
     EXPECT_EQ(g_currentSpan, g_spanList);
     ASSERT_FALSE(host.progressTexts.empty());
     EXPECT_EQ(host.progressTexts.back(),
@@ -376,11 +378,14 @@ TEST_F(SpanPropagation, ClosingAScreenInsideASpanChangesNoSpanAndForgetsTheNotes
     const auto span1 = Files(Span(1)), span2 = Files(Span(2)), whole = Files(data.path());
     ASSERT_EQ(SelectSpan(1), 1);
     g_currentScreenType = SCREEN_ROOM_INFO;
+    // Nothing is noted inside a span; notes of before are forgotten there.
     NoteSpanSyncDeleted(g_rooms[0].code);
+    EXPECT_TRUE(g_spanSyncNotes.empty());
+    g_spanSyncNotes[SCREEN_ROOM_INFO].deleted.emplace_back(CodeText(g_rooms[0].code));
     CTableSnapshot before;
     before.TakeSubjectNames();
     EXPECT_EQ(PropagateToSpans(SCREEN_ROOM_INFO, before), 1);
-    EXPECT_TRUE(g_spanSyncDeletedCodes.empty());
+    EXPECT_TRUE(g_spanSyncNotes.empty());
     EXPECT_EQ(g_currentSpan, g_spanList->next);
     EXPECT_TRUE(Changed(span1, Files(Span(1))).empty());
     EXPECT_TRUE(Changed(span2, Files(Span(2))).empty());
@@ -428,13 +433,156 @@ TEST_F(SpanPropagation, ASpanKindThatDidNotLoadWholeIsToldAndNotWritten) {
     EXPECT_GE(FindTeacherByCode(code), 1);
 }
 
-TEST_F(SpanPropagation, TheStartUpConversionOnlyEmptiesTheNotes) {
+// The start-up's own conversion closes no screen of a carried kind: notes
+// of an open screen wait for it.
+TEST_F(SpanPropagation, TheStartUpConversionCarriesNothing) {
     const auto span1 = Files(Span(1));
-    g_spanSyncAddedCodes.push_back("T000000001");
+    g_spanSyncNotes[SCREEN_TEACHER_INFO].added.push_back("T000000001");
     g_currentScreenType = 0;
     CarryEditsIntoSpans(g_currentScreenType);
-    EXPECT_TRUE(g_spanSyncAddedCodes.empty());
+    EXPECT_EQ(g_spanSyncNotes[SCREEN_TEACHER_INFO].added.size(), 1u);
     EXPECT_TRUE(Changed(span1, Files(Span(1))).empty());
+}
+
+int FindOfScreen(int screen, const std::string& code) {
+    switch (screen) {
+        case SCREEN_TEACHER_INFO:
+            return FindTeacherByCode(code.c_str());
+        case SCREEN_CLASS_INFO:
+            return FindClassByCode(code.c_str());
+        default:
+            return FindRoomByCode(code.c_str());
+    }
+}
+
+int CountOfScreen(int screen) {
+    return screen == SCREEN_TEACHER_INFO ? g_teacherCount
+           : screen == SCREEN_CLASS_INFO ? g_classCount
+                                         : g_roomCount;
+}
+
+// A teacher, a class and a room deleted on their list screens while another
+// screen is open behind: the sheets, comparisons and boards make themselves
+// the current screen as they paint (under the delete's question), and they
+// may close before the list or after it. Every delete reaches both spans.
+void CarryWithAnotherScreenOpen(RecordingHost& host,
+                                const std::function<std::string(int)>& span) {
+    const int lists[] = {SCREEN_TEACHER_INFO, SCREEN_CLASS_INFO, SCREEN_ROOM_INFO};
+    const int others[] = {SCREEN_ALL_CLASSES_TIMETABLE, SCREEN_COMPARE_ALL_TEACHERS,
+                          SCREEN_TEACHER_TIMETABLE, SCREEN_SWAP_BOARD};
+    for (const int list : lists) {
+        for (std::size_t at = 0; at < std::size(others); ++at) {
+            const int other = others[at];
+            const bool otherClosesFirst = at % 2 == 1;
+            {
+                SCOPED_TRACE(std::to_string(list) + " " + std::to_string(other) +
+                             (otherClosesFirst ? " closed first" : " closed after"));
+                ASSERT_GE(CountOfScreen(list), 2);
+                std::string code;
+                {
+                    const int row = 1;
+                    const char* stored = list == SCREEN_TEACHER_INFO ? g_teachers[row - 1].code
+                                         : list == SCREEN_CLASS_INFO ? g_classes[row - 1].code
+                                                                     : g_rooms[row - 1].code;
+                    code = std::string(CodeText(stored));
+                }
+                g_currentScreenType = list;
+                if (other != 0) BringScreenToFront(other);
+                host.answers = {true};
+                ASSERT_TRUE(DeleteMasterRecord(list, 1));
+                // Whatever screen is current, the note is on disk at once.
+                EXPECT_NE(ReadBytes(JoinFolder(g_dataSetDir, kSpanSyncNotesFile)).find(code),
+                          std::string::npos);
+                if (other != 0 && otherClosesFirst) SaveOnScreenClosed(other);
+                SaveOnScreenClosed(list);
+                if (other != 0 && !otherClosesFirst) SaveOnScreenClosed(other);
+                EXPECT_LT(FindOfScreen(list, code), 1);
+                for (int n : {1, 2}) {
+                    ASSERT_EQ(SelectSpan(n), 1);
+                    EXPECT_LT(FindOfScreen(list, code), 1) << n;
+                    for (const auto& [name, bytes] : Files(span(n)))
+                        EXPECT_EQ(bytes.find(code), std::string::npos) << n << " " << name;
+                }
+                ASSERT_EQ(SelectSpan(0), 1);
+                EXPECT_TRUE(g_spanSyncNotes.empty());
+                EXPECT_FALSE(fs::exists(JoinFolder(g_dataSetDir, kSpanSyncNotesFile)));
+            }
+        }
+    }
+}
+
+TEST_F(SpanPropagation, ADeleteWithAnotherScreenOpenReachesEverySpan) {
+    CarryWithAnotherScreenOpen(host, [this](int n) { return Span(n); });
+}
+
+TEST_F(HighSchoolSpanPropagation, ADeleteWithAnotherScreenOpenReachesEverySpan) {
+    CarryWithAnotherScreenOpen(host, [this](int n) { return Span(n); });
+}
+
+// The teacher screen still open keeps its notes while the room screen's are
+// carried, and carries them as it closes.
+TEST_F(SpanPropagation, AnOpenScreensNotesWaitForItsOwnClose) {
+    const std::string teacher(CodeText(g_teachers[1].code)), room(CodeText(g_rooms[1].code));
+    host.answers = {true, true};
+    g_currentScreenType = SCREEN_TEACHER_INFO;
+    ASSERT_TRUE(DeleteMasterRecord(SCREEN_TEACHER_INFO, 2));
+    g_currentScreenType = SCREEN_ROOM_INFO;
+    ASSERT_TRUE(DeleteMasterRecord(SCREEN_ROOM_INFO, 2));
+    SaveOnScreenClosed(SCREEN_ROOM_INFO);
+    ASSERT_EQ(g_spanSyncNotes.size(), 1u);
+    EXPECT_EQ(g_spanSyncNotes[SCREEN_TEACHER_INFO].deleted, std::vector<std::string>{teacher});
+    EXPECT_NE(ReadBytes(data.File(kSpanSyncNotesFile)).find(teacher), std::string::npos);
+    EXPECT_EQ(ReadBytes(data.File(kSpanSyncNotesFile)).find(room), std::string::npos);
+    for (int n : {1, 2}) {
+        ASSERT_EQ(SelectSpan(n), 1);
+        EXPECT_LT(FindRoomByCode(room.c_str()), 1);
+        EXPECT_GE(FindTeacherByCode(teacher.c_str()), 1);
+    }
+    ASSERT_EQ(SelectSpan(0), 1);
+    SaveOnScreenClosed(SCREEN_TEACHER_INFO);
+    for (int n : {1, 2}) {
+        ASSERT_EQ(SelectSpan(n), 1);
+        EXPECT_LT(FindTeacherByCode(teacher.c_str()), 1);
+    }
+    EXPECT_FALSE(fs::exists(data.File(kSpanSyncNotesFile)));
+}
+
+// A program ended after the whole year's save and before the carrying
+// leaves the notes on disk: the next start carries them and says so. One
+// ended before the save leaves notes the whole year does not bear out,
+// which the next start drops: nothing changes anywhere.
+TEST_F(SpanPropagation, NotesLeftByAProgramEndedBeforeTheCarryingAreCarriedByTheNextStart) {
+    for (const bool saved : {true, false}) {
+        SCOPED_TRACE(saved ? "saved" : "not saved");
+        const std::string room(CodeText(g_rooms[1].code));
+        const auto span1 = Files(Span(1));
+        g_currentScreenType = SCREEN_ROOM_INFO;
+        host.answers = {true};
+        ASSERT_TRUE(DeleteMasterRecord(SCREEN_ROOM_INFO, 2));
+        if (saved) SaveAllMasterData();
+        // The program ends: nothing of memory is left.
+        g_spanSyncNotes.clear();
+        FreeDataModel();
+        FreeYearLists();
+        host.shown.clear();
+        ASSERT_EQ(LoadStartupDataSet(), 1);
+        ASSERT_EQ(LoadCalendarData(), 1);
+        EXPECT_EQ(CarryNotesLeftBehind(), 1);
+        EXPECT_FALSE(fs::exists(data.File(kSpanSyncNotesFile)));
+        EXPECT_EQ(FindRoomByCode(room.c_str()) >= 1, !saved);
+        bool told = false;
+        for (const auto& shown : host.shown)
+            told = told || shown.text.find("期間への反映") != std::string::npos;
+        EXPECT_EQ(told, saved);
+        if (!saved) {
+            EXPECT_TRUE(Changed(span1, Files(Span(1))).empty());
+        }
+        for (int n : {1, 2}) {
+            ASSERT_EQ(SelectSpan(n), 1);
+            EXPECT_EQ(FindRoomByCode(room.c_str()) >= 1, !saved) << n;
+        }
+        ASSERT_EQ(SelectSpan(0), 1);
+    }
 }
 
 }  // namespace
