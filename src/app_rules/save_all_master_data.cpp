@@ -5,6 +5,7 @@
 
 #include "app_rules/master_save_guard.h"
 #include "base/host.h"
+#include "base/screen_types.h"
 #include "construction/console_operations.h"
 #include "construction/relink.h"
 #include "construction/special_subject_pieces.h"
@@ -19,7 +20,6 @@
 #include "data/row_delete_watch.h"
 #include "data/settings.h"
 #include "data/span_list.h"
-#include "base/screen_types.h"
 #include "data/span_sync.h"
 #include "data/special_subject_rec.h"
 #include "data/special_subjects.h"

@@ -240,8 +240,9 @@ bool FinishInterruptedSteps(StartupLoadReport* out) {
         const StagedBatch batch = FinishFolderStep(folder);
         return batch == StagedBatch::kDropped ? StagedBatch::kNone : batch;
     };
-    if (!FinishInterrupted(carry, finishCarry, base, JoinFolder(base, kFolderStepFolder), "",
-                           out))
+    // Its mark lies where the notes it carries are kept: the data set's root.
+    const std::string root = g_dataSetDir.empty() ? base : g_dataSetDir;
+    if (!FinishInterrupted(carry, finishCarry, root, JoinFolder(root, kFolderStepFolder), "", out))
         return false;
     if (!FinishInterrupted(import, FinishStagedFiles, base, JoinFolder(base, kImportStagingFolder),
                            "", out) ||

@@ -51,7 +51,7 @@ void NoteSpanSyncAdded(const char* code) {
     const int type = SpanSyncScreenOfCode(code);
     if (type == 0 || !WholeYearCurrent()) return;
     AddOnce(&g_spanSyncNotes[type].added, std::string(CodeText(code)));
-    KeepSpanSyncNotesOnDisk();
+    KeepSpanSyncNotesOnDisk(type);
 }
 
 void NoteSpanSyncDeleted(const char* code) {
@@ -61,7 +61,7 @@ void NoteSpanSyncDeleted(const char* code) {
     SpanSyncNotes& notes = g_spanSyncNotes[type];
     Remove(&notes.added, key);
     AddOnce(&notes.deleted, key);
-    KeepSpanSyncNotesOnDisk();
+    KeepSpanSyncNotesOnDisk(type);
 }
 
 void NoteSubjectNamesChanged() {
@@ -69,16 +69,27 @@ void NoteSubjectNamesChanged() {
     SpanSyncNotes& notes = g_spanSyncNotes[SCREEN_SUBJECT_NAMES];
     if (notes.namesChanged) return;
     notes.namesChanged = true;
-    KeepSpanSyncNotesOnDisk();
+    KeepSpanSyncNotesOnDisk(SCREEN_SUBJECT_NAMES);
+}
+
+std::vector<int> SpanSyncTypes() {
+    std::vector<int> types;
+    for (const ScreenType& screen : ScreenTypes()) {
+        if ((screen.traits & kSyncedAcrossSpans) != 0) types.push_back(screen.type);
+    }
+    return types;
+}
+
+std::string SpanSyncNotesFile(int screenType) {
+    return "SPANS" + std::to_string(screenType) + ".TXT";
 }
 
 void ForgetSpanSyncNotes(int screenType) {
-    if (screenType == 0) {
-        g_spanSyncNotes.clear();
-    } else {
-        g_spanSyncNotes.erase(screenType);
+    for (const int type : SpanSyncTypes()) {
+        if (screenType != 0 && type != screenType) continue;
+        g_spanSyncNotes.erase(type);
+        KeepSpanSyncNotesOnDisk(type);
     }
-    KeepSpanSyncNotesOnDisk();
 }
 
 std::string SpanSyncNotesText(const std::map<int, SpanSyncNotes>& notes) {
@@ -121,31 +132,35 @@ std::map<int, SpanSyncNotes> ParseSpanSyncNotes(const std::string& text) {
     return notes;
 }
 
-bool KeepSpanSyncNotesOnDisk() {
+bool KeepSpanSyncNotesOnDisk(int screenType) {
     const std::string folder = NotesFolder();
     if (folder.empty() || g_spanList == nullptr || g_spanList->next == nullptr) return true;
-    const std::string path = JoinFolder(folder, kSpanSyncNotesFile);
-    const std::string text = SpanSyncNotesText(g_spanSyncNotes);
-    if (text.empty()) return !PathExists(path) || RemoveFile(path);
-    return WriteFileOver(path, text);
+    const std::string path = JoinFolder(folder, SpanSyncNotesFile(screenType));
+    const auto found = g_spanSyncNotes.find(screenType);
+    if (found == g_spanSyncNotes.end() || found->second.Empty())
+        return !PathExists(path) || RemoveFile(path);
+    return WriteFileOver(path, SpanSyncNotesText({{screenType, found->second}}));
 }
 
 void ReadSpanSyncNotesLeftOnDisk() {
     const std::string folder = NotesFolder();
     if (folder.empty()) return;
-    const std::string path = JoinFolder(folder, kSpanSyncNotesFile);
-    const std::string cut = TemporaryBeside(path);
-    if (PathExists(cut)) RemoveFile(cut);
-    std::string text;
-    if (!FileExists(path) || !ReadWholeFile(path, &text)) return;
-    for (auto& [type, kind] : ParseSpanSyncNotes(text)) {
+    for (const int type : SpanSyncTypes()) {
+        const std::string path = JoinFolder(folder, SpanSyncNotesFile(type));
+        const std::string cut = TemporaryBeside(path);
+        if (PathExists(cut)) RemoveFile(cut);
+        std::string text;
+        if (!FileExists(path) || !ReadWholeFile(path, &text)) continue;
+        const std::map<int, SpanSyncNotes> read = ParseSpanSyncNotes(text);
+        const auto kind = read.find(type);
+        if (kind == read.end()) continue;
         SpanSyncNotes& into = g_spanSyncNotes[type];
-        into.namesChanged = into.namesChanged || kind.namesChanged;
-        for (const std::string& code : kind.added) {
+        into.namesChanged = into.namesChanged || kind->second.namesChanged;
+        for (const std::string& code : kind->second.added) {
             if (std::find(into.deleted.begin(), into.deleted.end(), code) == into.deleted.end())
                 AddOnce(&into.added, code);
         }
-        for (const std::string& code : kind.deleted) {
+        for (const std::string& code : kind->second.deleted) {
             Remove(&into.added, code);
             AddOnce(&into.deleted, code);
         }

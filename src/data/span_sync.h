@@ -26,8 +26,10 @@ struct SpanSyncNotes {
 // Every kind's notes, by the type of the screen that owns the kind.
 extern std::map<int, SpanSyncNotes> g_spanSyncNotes;
 
-// The file the notes are kept in, in the data set's folder.
-inline constexpr char kSpanSyncNotesFile[] = "SPANNOTE.TXT";
+// The file the notes of a screen type are kept in, in the data set's
+// folder ("SPANS208.TXT"); each kind's own, so that the carrying of one
+// kind removes its file and writes no other.
+std::string SpanSyncNotesFile(int screenType);
 
 // The synchronised screen type that owns the records of a code by its
 // first letter (101 subject names, 202, 204-208); 0 for any other code.
@@ -44,16 +46,19 @@ void NoteSubjectNamesChanged();
 
 // The notes of one screen type dropped (0: of every type), on disk too.
 void ForgetSpanSyncNotes(int screenType);
+// The screen types whose notes are kept.
+std::vector<int> SpanSyncTypes();
 
 // The notes as the file keeps them.
 std::string SpanSyncNotesText(const std::map<int, SpanSyncNotes>& notes);
 // The notes a file of that text holds; lines it does not know are passed over.
 std::map<int, SpanSyncNotes> ParseSpanSyncNotes(const std::string& text);
-// The notes written to the data set's folder (the file removed when there
-// are none), while the data set has spans. False when that failed.
-bool KeepSpanSyncNotesOnDisk();
+// The notes of the type written to its file in the data set's folder (the
+// file removed when there are none), while the data set has spans. False
+// when that failed.
+bool KeepSpanSyncNotesOnDisk(int screenType);
 // The notes a run ended before carrying them left in the data set's
-// folder, added to those in memory; a temporary file of a write that was
+// folder, added to those in memory; the temporary file of a write that was
 // cut is removed.
 void ReadSpanSyncNotesLeftOnDisk();
 

@@ -347,6 +347,7 @@ bool PutStepInPlace(std::string_view root) {
 }  // namespace
 
 StagedSave CommitFoldersAsOneStep(std::string_view root, const std::vector<FolderStepPart>& parts) {
+    if (parts.empty()) return StagedSave::kCommitted;
     const std::string stepFolder = JoinFolder(root, kFolderStepFolder);
     std::vector<std::string> stagings;
     for (const FolderStepPart& part : parts)

@@ -15,9 +15,9 @@
 #include "construction/board_state.h"
 #include "construction/timetable_files.h"
 #include "data/classes.h"
+#include "data/code.h"
 #include "data/commit_batch.h"
 #include "data/data_paths.h"
-#include "data/code.h"
 #include "data/deletion_cascade.h"
 #include "data/grade_rec.h"
 #include "data/grids.h"
@@ -34,8 +34,8 @@
 #include "data/span_list.h"
 #include "data/span_sync.h"
 #include "data/staged_files.h"
-#include "data/subject_area_rec.h"
 #include "data/structure_kinds.h"
+#include "data/subject_area_rec.h"
 #include "data/subject_name_rec.h"
 #include "data/subject_names.h"
 #include "data/table_snapshot.h"
@@ -340,10 +340,16 @@ struct Carried {
 // span took them; the whole year current again after.
 Carried CarryNotes(const std::vector<int>& types, const CTableSnapshot& before) {
     Carried carried;
+    // A whole year not saved whole (a kind whose save failed) is not left
+    // for the spans, whose carrying loads it again from its files: the
+    // notes wait until its files bear them out.
+    for (int n = 1; n <= 31; ++n) {
+        const int* modified = MasterDataModifiedFlag(n);
+        if (modified != nullptr && *modified != 0) return carried;
+    }
     const SpanSyncChanges changes = BorneOut(types);
     if (changes.empty()) {
-        for (const int type : types) g_spanSyncNotes.erase(type);
-        KeepSpanSyncNotesOnDisk();
+        for (const int type : types) ForgetSpanSyncNotes(type);
         return carried;
     }
     carried.any = true;
@@ -360,22 +366,21 @@ Carried CarryNotes(const std::vector<int>& types, const CTableSnapshot& before) 
             if (ApplySpanSyncToSpan(n, changes, before, names) == 0) carried.result = 0;
             host.StepProgress(n, spans);
         }
+        // The notes' files go with the step, once every span took them.
         std::vector<FolderStepPart> parts;
-        std::map<int, SpanSyncNotes> left = g_spanSyncNotes;
         if (carried.result == 1) {
-            for (const int type : types) left.erase(type);
             FolderStepPart notes{root, {}, {}, {}};
-            const std::string text = SpanSyncNotesText(left);
-            if (text.empty()) {
-                notes.removed.push_back(kSpanSyncNotesFile);
-            } else {
-                notes.written.emplace_back(kSpanSyncNotesFile, text);
+            for (const int type : types) {
+                if (FileExists(JoinFolder(root, SpanSyncNotesFile(type))))
+                    notes.removed.push_back(SpanSyncNotesFile(type));
             }
-            parts.push_back(std::move(notes));
+            if (!notes.removed.empty()) parts.push_back(std::move(notes));
         }
         const StagedSave saved = step.CommitAsOneStep(root, std::move(parts));
         if (saved == StagedSave::kCommitted) {
-            if (carried.result == 1) g_spanSyncNotes = left;
+            if (carried.result == 1) {
+                for (const int type : types) g_spanSyncNotes.erase(type);
+            }
         } else {
             carried.result = 0;
             host.ShowText(saved == StagedSave::kUnfinished ? kUnfinishedSaveText : kNotCarriedText,
@@ -423,7 +428,8 @@ int ApplySpanSyncToSpan(int n, const SpanSyncChanges& changes, const CTableSnaps
             if (kind.count != nullptr) UpdateSharedKind(kind, notes.added, notes.deleted);
             // A kind the span could not read whole is not written: the span
             // has not taken the notes.
-            if (kind.count != nullptr && IsMasterDataSaveBlocked(SaveNumberOfLoad(LoadNumberOf(type))))
+            if (kind.count != nullptr &&
+                IsMasterDataSaveBlocked(SaveNumberOfLoad(LoadNumberOf(type))))
                 result = 0;
         }
     }
@@ -460,15 +466,13 @@ int PropagateToSpans(int screenType, const CTableSnapshot& before) {
 }
 
 int CarryNotesLeftBehind() {
+    // Read-only, nothing is written: the notes wait for a start that may.
+    if (g_envUpdate != 1 || g_currentSpan != g_spanList || SpanCount() - 1 < 1) return 1;
     ReadSpanSyncNotesLeftOnDisk();
-    if (g_spanSyncNotes.empty() || g_envUpdate != 1 || g_currentSpan != g_spanList ||
-        SpanCount() - 1 < 1)
-        return 1;
-    std::vector<int> types;
-    for (const auto& [type, notes] : g_spanSyncNotes) types.push_back(type);
+    if (g_spanSyncNotes.empty()) return 1;
     CTableSnapshot before;
     before.TakeSubjectNames();
-    const Carried carried = CarryNotes(types, before);
+    const Carried carried = CarryNotes(SpanSyncTypes(), before);
     if (carried.any && carried.result == 1)
         CurrentHost().ShowText(
             "前回の期間への反映が途中で終わっていたため、最後まで行いました。\n"

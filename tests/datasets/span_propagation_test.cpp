@@ -49,6 +49,7 @@
 #include "datasets/span_select.h"
 #include "display/entity_sheet.h"
 #include "display/timetable_compare.h"
+#include "failing_operation.h"
 #include "held_rows.h"
 #include "master/master_cell_edit.h"
 #include "master/master_list_commands.h"
@@ -123,6 +124,7 @@ class SpanPropagation : public ModelTest {
     }
     std::string Span(int n) const { return data.File(n == 1 ? "04010731" : "09011231"); }
     void CarryDeletesIntoTheSpans();
+    void KillTheCarrying();
 
     int schoolKind_ = kJuniorHighEdition;
 
@@ -159,7 +161,7 @@ TEST_F(SpanPropagation, ARoomDeletedInTheWholeYearGoesFromEverySpanAndItsRowsHol
     SaveOnScreenClosed(SCREEN_ROOM_INFO);
 
     EXPECT_TRUE(g_spanSyncNotes.empty());
-    EXPECT_FALSE(fs::exists(data.File(kSpanSyncNotesFile)));
+    EXPECT_FALSE(fs::exists(data.File(SpanSyncNotesFile(SCREEN_ROOM_INFO))));
     EXPECT_EQ(g_currentSpan, g_spanList);
     ASSERT_FALSE(host.progressTexts.empty());
     EXPECT_EQ(host.progressTexts.back(),
@@ -465,8 +467,7 @@ int CountOfScreen(int screen) {
 // screen is open behind: the sheets, comparisons and boards make themselves
 // the current screen as they paint (under the delete's question), and they
 // may close before the list or after it. Every delete reaches both spans.
-void CarryWithAnotherScreenOpen(RecordingHost& host,
-                                const std::function<std::string(int)>& span) {
+void CarryWithAnotherScreenOpen(RecordingHost& host, const std::function<std::string(int)>& span) {
     const int lists[] = {SCREEN_TEACHER_INFO, SCREEN_CLASS_INFO, SCREEN_ROOM_INFO};
     const int others[] = {SCREEN_ALL_CLASSES_TIMETABLE, SCREEN_COMPARE_ALL_TEACHERS,
                           SCREEN_TEACHER_TIMETABLE, SCREEN_SWAP_BOARD};
@@ -491,7 +492,7 @@ void CarryWithAnotherScreenOpen(RecordingHost& host,
                 host.answers = {true};
                 ASSERT_TRUE(DeleteMasterRecord(list, 1));
                 // Whatever screen is current, the note is on disk at once.
-                EXPECT_NE(ReadBytes(JoinFolder(g_dataSetDir, kSpanSyncNotesFile)).find(code),
+                EXPECT_NE(ReadBytes(JoinFolder(g_dataSetDir, SpanSyncNotesFile(list))).find(code),
                           std::string::npos);
                 if (other != 0 && otherClosesFirst) SaveOnScreenClosed(other);
                 SaveOnScreenClosed(list);
@@ -505,7 +506,7 @@ void CarryWithAnotherScreenOpen(RecordingHost& host,
                 }
                 ASSERT_EQ(SelectSpan(0), 1);
                 EXPECT_TRUE(g_spanSyncNotes.empty());
-                EXPECT_FALSE(fs::exists(JoinFolder(g_dataSetDir, kSpanSyncNotesFile)));
+                EXPECT_FALSE(fs::exists(JoinFolder(g_dataSetDir, SpanSyncNotesFile(list))));
             }
         }
     }
@@ -531,8 +532,9 @@ TEST_F(SpanPropagation, AnOpenScreensNotesWaitForItsOwnClose) {
     SaveOnScreenClosed(SCREEN_ROOM_INFO);
     ASSERT_EQ(g_spanSyncNotes.size(), 1u);
     EXPECT_EQ(g_spanSyncNotes[SCREEN_TEACHER_INFO].deleted, std::vector<std::string>{teacher});
-    EXPECT_NE(ReadBytes(data.File(kSpanSyncNotesFile)).find(teacher), std::string::npos);
-    EXPECT_EQ(ReadBytes(data.File(kSpanSyncNotesFile)).find(room), std::string::npos);
+    EXPECT_NE(ReadBytes(data.File(SpanSyncNotesFile(SCREEN_TEACHER_INFO))).find(teacher),
+              std::string::npos);
+    EXPECT_FALSE(fs::exists(data.File(SpanSyncNotesFile(SCREEN_ROOM_INFO))));
     for (int n : {1, 2}) {
         ASSERT_EQ(SelectSpan(n), 1);
         EXPECT_LT(FindRoomByCode(room.c_str()), 1);
@@ -544,7 +546,7 @@ TEST_F(SpanPropagation, AnOpenScreensNotesWaitForItsOwnClose) {
         ASSERT_EQ(SelectSpan(n), 1);
         EXPECT_LT(FindTeacherByCode(teacher.c_str()), 1);
     }
-    EXPECT_FALSE(fs::exists(data.File(kSpanSyncNotesFile)));
+    EXPECT_FALSE(fs::exists(data.File(SpanSyncNotesFile(SCREEN_TEACHER_INFO))));
 }
 
 // A program ended after the whole year's save and before the carrying
@@ -568,7 +570,7 @@ TEST_F(SpanPropagation, NotesLeftByAProgramEndedBeforeTheCarryingAreCarriedByThe
         ASSERT_EQ(LoadStartupDataSet(), 1);
         ASSERT_EQ(LoadCalendarData(), 1);
         EXPECT_EQ(CarryNotesLeftBehind(), 1);
-        EXPECT_FALSE(fs::exists(data.File(kSpanSyncNotesFile)));
+        EXPECT_FALSE(fs::exists(data.File(SpanSyncNotesFile(SCREEN_ROOM_INFO))));
         EXPECT_EQ(FindRoomByCode(room.c_str()) >= 1, !saved);
         bool told = false;
         for (const auto& shown : host.shown)
@@ -583,6 +585,80 @@ TEST_F(SpanPropagation, NotesLeftByAProgramEndedBeforeTheCarryingAreCarriedByThe
         }
         ASSERT_EQ(SelectSpan(0), 1);
     }
+}
+
+// The carrying of a teacher's, a class's and a room's deletes killed, or
+// failing, at its file operations (the whole year's save included; every
+// ninth here, each of them in the kill harness):
+// after the next start every span names each code as the whole year does.
+void SpanPropagation::KillTheCarrying() {
+    const std::vector<std::pair<int, const char*>> kinds = {{SCREEN_TEACHER_INFO, "KVRTEAB0.DAT"},
+                                                            {SCREEN_CLASS_INFO, "KVRCLAB0.DAT"},
+                                                            {SCREEN_ROOM_INFO, "KVRROMB0.DAT"}};
+    std::vector<std::string> codes;
+    auto step = [&] {
+        codes = {std::string(CodeText(g_teachers[0].code)),
+                 std::string(CodeText(g_classes[0].code)), std::string(CodeText(g_rooms[0].code))};
+        host.answers = {true, true, true};
+        for (const auto& [screen, file] : kinds) {
+            g_currentScreenType = screen;
+            BringScreenToFront(SCREEN_ALL_CLASSES_TIMETABLE);
+            ASSERT_TRUE(DeleteMasterRecord(screen, 1));
+        }
+        for (const auto& [screen, file] : kinds) SaveOnScreenClosed(screen);
+    };
+    const std::string saved = data.path() + "-before";
+    fs::remove_all(saved);
+    fs::copy(data.path(), saved, fs::copy_options::recursive);
+    auto restart = [&] {
+        g_spanSyncNotes.clear();
+        FreeDataModel();
+        FreeYearLists();
+        ClearMasterDataSaveBlocks();
+        ASSERT_EQ(LoadStartupDataSet(), 1);
+        ASSERT_EQ(LoadCalendarData(), 1);
+        CarryNotesLeftBehind();
+    };
+    auto refill = [&] {
+        fs::remove_all(data.path());
+        fs::copy(saved, data.path(), fs::copy_options::recursive);
+        restart();
+    };
+    const int operations = CountFileOperations(step);
+    ASSERT_GT(operations, 20);
+    int disagreeing = 0;
+    // Every few operations: each try is a start of the data set with its spans.
+    for (int n = 1; n <= operations; n += 9) {
+        for (const bool kill : {true, false}) {
+            refill();
+            ASSERT_TRUE(RunFailingAt(n, kill, step)) << n;
+            restart();
+            for (std::size_t k = 0; k < kinds.size(); ++k) {
+                const bool whole =
+                    ReadBytes(data.File(kinds[k].second)).find(codes[k]) != std::string::npos;
+                for (int span : {1, 2}) {
+                    const bool there =
+                        ReadBytes(Span(span) + "/" + kinds[k].second).find(codes[k]) !=
+                        std::string::npos;
+                    if (there == whole) continue;
+                    ++disagreeing;
+                    ADD_FAILURE() << (kill ? "killed" : "failing") << " at " << n << ": span "
+                                  << span << " " << kinds[k].second
+                                  << (there ? " names " : " lacks ") << codes[k];
+                }
+            }
+        }
+    }
+    EXPECT_EQ(disagreeing, 0);
+    fs::remove_all(saved);
+}
+
+TEST_F(SpanPropagation, TheCarryingEndedAnywhereLeavesTheSpansAsTheWholeYear) {
+    KillTheCarrying();
+}
+
+TEST_F(HighSchoolSpanPropagation, TheCarryingEndedAnywhereLeavesTheSpansAsTheWholeYear) {
+    KillTheCarrying();
 }
 
 }  // namespace
