@@ -139,6 +139,9 @@ function(kvr_share_headers name kind)
         file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/${kind}.cpp CONTENT "" @ONLY)
         add_library(${kind} STATIC EXCLUDE_FROM_ALL ${PROJECT_BINARY_DIR}/${kind}.cpp)
         target_link_libraries(${kind} PRIVATE ${libs})
+        if(kind MATCHES "test")
+            kvr_test_code(${kind})
+        endif()
         target_precompile_headers(${kind} PRIVATE ${headers})
     endif()
     target_precompile_headers(${name} REUSE_FROM ${kind})
@@ -169,6 +172,18 @@ function(kvr_add_gui_program name)
     target_link_options(${name} PRIVATE -municode -mwindows)
 endfunction()
 
+# kvr_test_code(targets...): the targets are test code, compiled at the
+# KVR_TEST_OPTIMISATION of the folder that defines them (tests/ sets it).
+# A folder-wide option would also reach the other targets a tests folder
+# defines, the tools' core among them (tools/tool_core.cmake), and through it
+# the tools and benchmarks that link it: the linker keeps that library's
+# unoptimised copies of the standard library's members.
+function(kvr_test_code)
+    foreach(name IN LISTS ARGN)
+        target_compile_options(${name} PRIVATE ${KVR_TEST_OPTIMISATION})
+    endforeach()
+endfunction()
+
 # kvr_add_test(name SOURCES... [SANITIZE] [LIBS libs...]): one GoogleTest
 # executable per area, registered as one ctest test (under Wine through the
 # crosscompiling emulator). The sanitizer build builds and runs only the tests
@@ -187,6 +202,7 @@ function(kvr_add_test name)
         set_tests_properties(${name} PROPERTIES TIMEOUT 600)
     endif()
     target_link_libraries(${name} PRIVATE kvr_options ${ARG_LIBS} GTest::gtest_main)
+    kvr_test_code(${name})
     if(CMAKE_CURRENT_SOURCE_DIR MATCHES "/tests/ui$")
         kvr_share_headers(${name} kvr_ui_test_headers)
     else()
@@ -202,6 +218,7 @@ function(kvr_use_test_paths name)
     if(NOT TARGET kvr_test_paths)
         add_library(kvr_test_paths STATIC EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/tests/kvr_source_path.cpp)
         target_link_libraries(kvr_test_paths PRIVATE kvr_options)
+        kvr_test_code(kvr_test_paths)
         target_compile_definitions(kvr_test_paths PRIVATE KVR_SOURCE_ROOT="${PROJECT_SOURCE_DIR}"
             KVR_BUILD_ROOT="${PROJECT_BINARY_DIR}")
     endif()

@@ -11,7 +11,23 @@
 set -uo pipefail
 linker=${KVR_LLD:-ld.lld}
 command -v "$linker" >/dev/null 2>&1 || exec "$@"
-plan=$("$@" -### 2>&1) || exec "$@"
+# CMake may hand objects and libraries over in response files (@FILE: the
+# Makefile generators always do, Ninja on a long line). Given one, the
+# compiler passes the objects on in a temporary response file of its own,
+# which the plan names but which is gone once the compiler has answered; so
+# the words of each response file go on the compiler's command line here,
+# read as the compiler reads them (blanks between, quotes and backslashes).
+link=()
+for word in "$@"; do
+    if [[ $word == @?* && -f ${word:1} ]]; then
+        mapfile -d '' -t read_words < <(xargs -r -a "${word:1}" printf '%s\0')
+        wait $! || exec "$@"
+        link+=("${read_words[@]}")
+    else
+        link+=("$word")
+    fi
+done
+plan=$("${link[@]}" -### 2>&1) || exec "$@"
 line=$(grep -E '^ *"?[^ ]*/collect2"? ' <<<"$plan" | tail -n 1)
 [ -n "$line" ] || exec "$@"
 # The driver prints each word as the shell would read it, quoted where it

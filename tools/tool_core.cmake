@@ -1,6 +1,8 @@
 # The tools' reusable core, in both builds: the tests run the creation runner
 # natively and under Wine, while the tools themselves stay native. Included
-# from tools/ and tests/, whichever comes first defines it.
+# from tools/ and tests/, whichever comes first defines it; either way it is
+# built as the program is (tests/ sets its lighter optimisation on its test
+# targets alone).
 include_guard(GLOBAL)
 add_library(kvr_tool_io STATIC
     ${CMAKE_CURRENT_LIST_DIR}/autocreate_run.cpp

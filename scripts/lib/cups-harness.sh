@@ -3,7 +3,8 @@
 # reached through CUPS_SERVER (never the machine's own server). The PDFs land
 # in $KVR_PDF_DIR. Stopped by process id. Sourced by wine-harness.sh.
 #
-#   kvr_cups_start DIR   exports CUPS_SERVER, KVR_PDF_DIR, KVR_PRINTER
+#   kvr_cups_start DIR   exports CUPS_SERVER, KVR_PDF_DIR, KVR_PRINTER,
+#                        KVR_REFUSING_PRINTER
 #   kvr_cups_stop
 
 kvr_cups_dir=""
@@ -90,6 +91,12 @@ CONF
     lpadmin -p "$KVR_PRINTER" -v "cups-pdf:/$KVR_PRINTER" \
         -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd -E >/dev/null 2>&1
     lpadmin -d "$KVR_PRINTER" >/dev/null 2>&1
+    # A second queue that refuses every job, the server running: the
+    # printer a teacher chose that no longer takes prints.
+    export KVR_REFUSING_PRINTER="${KVR_PRINTER}off"
+    lpadmin -p "$KVR_REFUSING_PRINTER" -v "cups-pdf:/$KVR_PRINTER" \
+        -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd -E >/dev/null 2>&1
+    cupsreject "$KVR_REFUSING_PRINTER" >/dev/null 2>&1
     export KVR_PDF_DIR="$d/pdf"
 }
 
@@ -102,5 +109,5 @@ kvr_cups_stop() {
     kvr_cups_dir=""
     kvr_cups_pid=""
     kvr_cups_queue_conf=""
-    unset CUPS_SERVER KVR_PDF_DIR KVR_PRINTER
+    unset CUPS_SERVER KVR_PDF_DIR KVR_PRINTER KVR_REFUSING_PRINTER
 }

@@ -25,6 +25,7 @@
 #include "data/span_sync.h"
 #include "datasets/span_dates.h"
 #include "datasets/span_select.h"
+#include "datasets/span_sheet_work.h"
 #include "datasets/work_copy_guard.h"
 #include "framework/cursors.h"
 #include "framework/gdi_making.h"
@@ -204,12 +205,12 @@ bool CMainFrame::OnClose() {
             return true;
         }
         if (g_prinaltoMode == 1) {
-            bool unsaved = false;
-            for (int n = 1; n <= 9; ++n) unsaved = unsaved || g_sheetChanged[n] == 1;
-            if (unsaved && fw::MessageBoxSjis(hwnd(),
-                                              "変更データがＳＰＵファイルに保存されていません。"
-                                              "終了してよろしいですか。",
-                                              "Prinalto", MB_YESNO | MB_ICONQUESTION) != IDYES)
+            // Another span's edits left in its work set are lost as well.
+            if (AnySpanSheetChanged() &&
+                fw::MessageBoxSjis(hwnd(),
+                                   "変更データがＳＰＵファイルに保存されていません。"
+                                   "終了してよろしいですか。",
+                                   "Prinalto", MB_YESNO | MB_ICONQUESTION) != IDYES)
                 return true;
         }
         if (fw::MessageBoxSjis(hwnd(), "終了してよろしいですか。", "時間割作成システム",

@@ -19,6 +19,7 @@
 #include "data/tables.h"
 #include "data/text_file_reader.h"
 #include "datasets/sheets_mode.h"
+#include "datasets/span_sheet_work.h"
 #include "datasets/work_copy_guard.h"
 #include "framework/message_box.h"
 #include "framework/redraw.h"
@@ -48,12 +49,6 @@ int SpanListLines() {
     std::string line;
     while (reader.NextLine(&line) == 1) ++lines;
     return lines;
-}
-
-bool AnySheetChanged() {
-    for (int n = 1; n <= 9; ++n)
-        if (g_sheetChanged[n] == 1) return true;
-    return false;
 }
 
 }  // namespace
@@ -255,7 +250,7 @@ void CNavigationPaneDlg::OnTabChange() {
             stay();
             return;
         }
-    } else if (AnySheetChanged() &&
+    } else if (AnySpanSheetChanged() &&
                fw::MessageBoxSjis(Owner(),
                                   "変更データがＳＰＵファイルに保存されていません。"
                                   "切り替えてよろしいですか。",
@@ -286,6 +281,7 @@ void CNavigationPaneDlg::OnTabChange() {
         ShowTree(NavTab::kKavelo);
         ClearBoardForSheets();
         for (int n = 1; n <= 9; ++n) g_sheetChanged[n] = 0;
+        ForgetOtherSpansSheetWork();
         g_prinaltoMode = 0;
     }
     tab_ = wanted;

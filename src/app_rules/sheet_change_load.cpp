@@ -25,8 +25,11 @@ namespace kvr {
 
 namespace {
 
+// The work set is the current span's, as its work copy is; so are the
+// named sets, in the span's folder.
 std::string SheetSetFolder(bool work) {
-    if (work || g_currentSpan == nullptr || g_currentSpan == g_spanList) return g_dataSetDir;
+    if (work) return WorkCopyFolder();
+    if (g_currentSpan == nullptr || g_currentSpan == g_spanList) return g_dataSetDir;
     return CurrentSpanFolder();
 }
 
@@ -116,9 +119,9 @@ int PutSheetChangesAside(int sheetIndex) {
     if (sheetIndex < 1 || sheetIndex > 9) return 0;
     int result = 0;
     if (g_writeSheetChangeHead != nullptr)
-        result = g_writeSheetChangeHead(g_dataSetDir, kWorkSheetChangeName);
+        result = g_writeSheetChangeHead(SheetSetFolder(true), kWorkSheetChangeName);
     if (g_sheetChanged[sheetIndex] == 0) return result;
-    const int sheet = WriteSheetChangeFile(g_dataSetDir, kWorkSheetChangeName, sheetIndex);
+    const int sheet = WriteSheetChangeFile(SheetSetFolder(true), kWorkSheetChangeName, sheetIndex);
     return result != 0 ? result : sheet;
 }
 

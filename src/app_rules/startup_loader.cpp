@@ -26,6 +26,7 @@
 #include "data/name_dictionary.h"
 #include "data/native_path.h"
 #include "data/pieces.h"
+#include "data/record_references.h"
 #include "data/rooms.h"
 #include "data/school_year_days.h"
 #include "data/settings.h"
@@ -34,6 +35,7 @@
 #include "data/structure_kinds.h"
 #include "data/tables.h"
 #include "data/teachers.h"
+#include "data/told_steps.h"
 #include "labels/engine_settings.h"
 
 namespace kvr {
@@ -154,6 +156,7 @@ namespace {
 
 // A step of several files ended half way, as a start finds it.
 struct InterruptedStep {
+    const char* kind;    // as its note of a step to tell names it
     const char* name;    // 「読込」, 通年のサイクルの変更, 保存
     const char* before;  // what the data are as before: 「読込」, 変更, 保存
     const char* kept;    // where the files of after are when it cannot be finished
@@ -166,6 +169,9 @@ struct InterruptedStep {
 // that can be neither leaves the data set unloaded, so that no save writes
 // it. In read-only mode nothing is written: a step that was ready to be put
 // in place leaves the data set unloaded, one never begun is passed over.
+// What the start is to say is noted in the folder before it does it, and
+// the note goes once it was said: a start ended in between leaves it to
+// the next start, which says it once, though it finds the step done.
 bool FinishInterrupted(const InterruptedStep& step,
                        StagedBatch (*finish)(std::string_view, std::string_view),
                        const std::string& folder, const std::string& staging,
@@ -181,32 +187,38 @@ bool FinishInterrupted(const InterruptedStep& step,
         host.ShowText(out->problem, kStartupCaption, MessageIcon::kError);
         return false;
     }
-    switch (finish(folder, staging)) {
-        case StagedBatch::kNone:
-        case StagedBatch::kWasPlaced:
-            // A batch already whole in place: only its folder was left.
-            return true;
-        case StagedBatch::kFinished:
-            *step.finished = true;
-            host.ShowText(name +
-                              "が途中で終わっていたため、最後まで行いました。\r\n"
-                              "内容を確認してください。",
-                          kStartupCaption, MessageIcon::kInformation);
-            return true;
-        case StagedBatch::kDropped:
-            *step.dropped = true;
-            host.ShowText(name + "が途中で終わっていたため、取り消しました。\r\nデータは" +
-                              step.before + "の前のままです。",
-                          kStartupCaption, MessageIcon::kInformation);
-            return true;
-        case StagedBatch::kFailed:
-            break;
+    const std::string finishedText = name +
+                                     "が途中で終わっていたため、最後まで行いました。\r\n"
+                                     "内容を確認してください。";
+    const std::string droppedText = name +
+                                    "が途中で終わっていたため、取り消しました。\r\nデータは" +
+                                    step.before + "の前のままです。";
+    if (IsStagedBatchMarked(staging))
+        NoteStepToTell(folder, step.kind, finishedText);
+    else if (DirectoryExists(staging))
+        NoteStepToTell(folder, step.kind, droppedText);
+    const StagedBatch result = finish(folder, staging);
+    if (result != StagedBatch::kFailed) {
+        // Told from the note; said at once where the note could not be written.
+        NotedStep noted;
+        const bool wasNoted = FindNotedStep(folder, step.kind, &noted);
+        const std::string text = wasNoted                           ? noted.message
+                                 : result == StagedBatch::kFinished ? finishedText
+                                 : result == StagedBatch::kDropped  ? droppedText
+                                                                    : std::string();
+        if (text == finishedText) *step.finished = true;
+        if (text == droppedText) *step.dropped = true;
+        if (!text.empty()) host.ShowText(text, kStartupCaption, MessageIcon::kInformation);
+        if (wasNoted) ClearNotedSteps(folder, {step.kind});
+        return true;
     }
     out->problem = name +
                    "が途中で終わっていて、最後まで行うことができませんでした。\r\n"
                    "データフォルダの " +
                    (span.empty() ? "" : span + "\\") + step.kept;
     host.ShowText(out->problem, kStartupCaption, MessageIcon::kError);
+    // The next start notes it anew as it finds it.
+    ClearNotedSteps(folder, {step.kind});
     return false;
 }
 
@@ -221,17 +233,18 @@ bool FinishInterruptedSteps(StartupLoadReport* out) {
         std::string(kCycleStagingFolder) + " に変更の後のファイルがあります。";
     const std::string saveKept =
         std::string(kSaveStagingFolder) + " に保存の後のファイルがあります。";
-    const InterruptedStep import{"「読込」", "「読込」", importKept.c_str(), &out->importFinished,
-                                 &out->importDropped};
-    const InterruptedStep cycle{"通年のサイクルの変更", "変更", cycleKept.c_str(),
-                                &out->cycleChangeFinished, &out->cycleChangeDropped};
-    const InterruptedStep save{"保存", "保存", saveKept.c_str(), &out->saveFinished,
-                               &out->saveDropped};
+    const InterruptedStep import{"import",           "「読込」",           "「読込」",
+                                 importKept.c_str(), &out->importFinished, &out->importDropped};
+    const InterruptedStep cycle{
+        "cycle",           "通年のサイクルの変更",    "変更",
+        cycleKept.c_str(), &out->cycleChangeFinished, &out->cycleChangeDropped};
+    const InterruptedStep save{
+        "save", "保存", "保存", saveKept.c_str(), &out->saveFinished, &out->saveDropped};
     const std::string carryKept = std::string("各期間のフォルダの ") + kFolderStepStagingFolder +
                                   " に期間への反映の後のファイルがあります。";
     bool carryDropped = false;
-    const InterruptedStep carry{"期間への反映", "反映", carryKept.c_str(), &out->carryFinished,
-                                &carryDropped};
+    const InterruptedStep carry{"carry",           "期間への反映",      "反映",
+                                carryKept.c_str(), &out->carryFinished, &carryDropped};
     // The carrying into the spans first: its folders' own staging is its.
     // One never marked is dropped without a word: the notes it was to
     // carry are still on disk, and the start carries them once the span
@@ -261,7 +274,45 @@ bool FinishInterruptedSteps(StartupLoadReport* out) {
     return true;
 }
 
+// The files of kinds by load number, as the user knows them: "A.DAT・B.DAT".
+std::string FileNames(const std::vector<int>& loadNumbers) {
+    std::string names;
+    for (const int n : loadNumbers) {
+        if (!names.empty()) names += "・";
+        names += std::string(MasterDataBaseName(n)) + ".DAT";
+    }
+    return names;
+}
+
+// The codes a message names: the first, and how many there are.
+std::string CodesNamed(const std::vector<std::string>& codes) {
+    if (codes.size() == 1) return codes.front();
+    return codes.front() + " など " + std::to_string(codes.size()) + " 件";
+}
+
+// A file that loaded without error and still lacks what the data need: the
+// kinds keptOff are written from what was read only when the user says so.
+bool AskToKeepOff(const std::string& found, const std::vector<int>& keptOff) {
+    const std::string files = FileNames(keptOff);
+    return CurrentHost().AskYesNo(found + "\r\nファイルを失わないよう、" + files +
+                                      " をファイルに保存しないでおきますか。\r\n"
+                                      "（いいえの場合は、" +
+                                      files + " を今の内容のまま保存します。）",
+                                  kStartupCaption);
+}
+
 }  // namespace
+
+std::string MissingRecordsText(const MissingRecords& missing) {
+    return std::string(MasterDataBaseName(missing.loadNumber)) + ".DAT に、" +
+           FileNames(missing.namedBy) + " が使うレコードがありません (" +
+           CodesNamed(missing.codes) + ")。\r\nファイルの行が欠けているおそれがあります。";
+}
+
+std::string RepeatedCodesText(const RepeatedCodes& repeated) {
+    return std::string(MasterDataBaseName(repeated.loadNumber)) +
+           ".DAT に、同じコードの行が二度以上あります (" + CodesNamed(repeated.codes) + ")。";
+}
 
 int LoadStartupDataSet(StartupLoadReport* report) {
     StartupLoadReport local;
@@ -287,10 +338,12 @@ int LoadStartupDataSet(StartupLoadReport* report) {
     if (!FinishInterruptedSteps(&out)) return 0;
     const std::string root = g_dataSetDir.empty() ? g_baseDir : g_dataSetDir;
     DropDataSetLeftovers(root);
-    const std::vector<std::string> unfinished = UnfinishedTimetableSaves(root);
-    if (!unfinished.empty())
-        host.ShowText(UnfinishedTimetableSaveText(unfinished), kStartupCaption,
-                      MessageIcon::kWarning);
+    std::vector<std::string> keptKinds;
+    const std::vector<std::string> kept = KeepUnfinishedTimetableSaves(root, &keptKinds);
+    if (!kept.empty()) {
+        host.ShowText(UnfinishedTimetableSaveText(kept), kStartupCaption, MessageIcon::kWarning);
+        ClearNotedSteps(root, keptKinds);
+    }
     const std::vector<std::string> noted = NotedRecoveries(g_spanDir);
     ReadBasicSettingsFile(g_baseDir, g_basicSettingsName);
     if (LastBasicSettingsDamage().Any()) {
@@ -328,10 +381,14 @@ int LoadStartupDataSet(StartupLoadReport* report) {
     ClearMasterModifiedFlags();
 
     bool skipKind[128] = {};
-    auto block = [&](int n) {
+    // byChoice: the file loaded whole and the user chose to keep it as it is.
+    auto block = [&](int n, bool byChoice = false) {
         if (out.saveBlocked[n]) return;
         out.saveBlocked[n] = true;
-        BlockMasterDataSave(SaveNumberOfLoad(n));
+        if (byChoice)
+            KeepMasterDataOffDisk(SaveNumberOfLoad(n));
+        else
+            BlockMasterDataSave(SaveNumberOfLoad(n));
         for (const CodeOwner& owner : kCodeOwners) {
             if (owner.loadNumber == n) skipKind[static_cast<unsigned char>(owner.letter)] = true;
         }
@@ -374,6 +431,30 @@ int LoadStartupDataSet(StartupLoadReport* report) {
             }
         }
         host.StepProgress(n - 1, steps);
+    }
+    // Well-formed files that still do not hold what the other kinds name,
+    // or hold a record twice: told, and their rows written only when the
+    // user says so. A name whose record is missing is no unregistered code.
+    for (const MissingRecords& missing : FindMissingRecords(last)) {
+        for (const CodeOwner& owner : kCodeOwners) {
+            if (owner.loadNumber == missing.loadNumber)
+                skipKind[static_cast<unsigned char>(owner.letter)] = true;
+        }
+        // A file that did not load whole has been told of already.
+        if (out.trouble[missing.loadNumber] != LoadTrouble::kNone) continue;
+        std::vector<int> keptOff;
+        for (const int n : missing.namedBy)
+            if (!out.saveBlocked[n]) keptOff.push_back(n);
+        if (keptOff.empty()) continue;
+        out.missingRecords.push_back(missing);
+        if (AskToKeepOff(MissingRecordsText(missing), keptOff))
+            for (const int n : keptOff) block(n, true);
+    }
+    for (const RepeatedCodes& repeated : FindRepeatedCodes(last)) {
+        if (out.saveBlocked[repeated.loadNumber]) continue;
+        out.repeatedCodes.push_back(repeated);
+        if (AskToKeepOff(RepeatedCodesText(repeated), {repeated.loadNumber}))
+            block(repeated.loadNumber, true);
     }
     RefreshPieceKinds();
     SyncReservedNames();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/checked_load.h"
+#include "data/record_references.h"
 
 namespace kvr {
 
@@ -55,6 +56,11 @@ struct StartupLoadReport {
     bool saveDropped = false;
     // The carrying of the whole year's edits into the spans, finished.
     bool carryFinished = false;
+    // Files that loaded without error and lack records other kinds name, or
+    // hold a code twice: told, each with the question of keeping the kinds
+    // that would be written from them off the disk.
+    std::vector<MissingRecords> missingRecords;
+    std::vector<RepeatedCodes> repeatedCodes;
     int deletedCodes = 0;
     std::string problem;  // why nothing was loaded
 };
@@ -72,6 +78,10 @@ int MarkSecondWeekCells();
 // all on Yes. skipKind[letter] keeps a kind out (its table is incomplete).
 // Returns the number deleted.
 int DeleteUnregisteredCodes(const bool skipKind[128]);
+
+// What the user is told of records missing from a file, or read twice in it.
+std::string MissingRecordsText(const MissingRecords& missing);
+std::string RepeatedCodesText(const RepeatedCodes& repeated);
 
 // The whole load from the folders the environment set (g_baseDir and
 // g_spanDir). 1 loaded (g_startupDone = 1); 0 when the data folder is missing

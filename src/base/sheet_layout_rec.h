@@ -51,8 +51,18 @@ struct SheetLayoutRec {
     std::int8_t kei8 = 0;
     std::int8_t kei9 = 0;
 
-    std::int8_t& Kei(int i) { return (&kei1)[i]; }
-    std::int8_t Kei(int i) const { return (&kei1)[i]; }
+    // The styles by their number less one. They are nine fields, not an
+    // array: reaching the n-th through the first one's address is undefined,
+    // and an optimiser may read or write the wrong byte.
+    std::int8_t& Kei(int i) { return this->*KeiField(i); }
+    std::int8_t Kei(int i) const { return this->*KeiField(i); }
+    static std::int8_t SheetLayoutRec::*KeiField(int i) {
+        static constexpr std::int8_t SheetLayoutRec::*kFields[] = {
+            &SheetLayoutRec::kei1, &SheetLayoutRec::kei2, &SheetLayoutRec::kei3,
+            &SheetLayoutRec::kei4, &SheetLayoutRec::kei5, &SheetLayoutRec::kei6,
+            &SheetLayoutRec::kei7, &SheetLayoutRec::kei8, &SheetLayoutRec::kei9};
+        return kFields[i];
+    }
 
     friend bool operator==(const SheetLayoutRec&, const SheetLayoutRec&) = default;
 };

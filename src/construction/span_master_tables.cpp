@@ -4,16 +4,17 @@
 
 #include "data/code.h"
 #include "data/data_paths.h"
-#include "data/default_names.h"
-#include "data/name_code_file.h"
-#include "data/piece_file.h"
 #include "data/settings.h"
-#include "data/subject_files.h"
 #include "data/tables.h"
 
 namespace kvr {
 
 namespace {
+
+constexpr int kNameCodeLoad = 2;
+constexpr int kSubjectLoad = 7;
+constexpr int kSpecialSubjectLoad = 8;
+constexpr int kPieceLoad = 9;
 
 template <typename Rec>
 int FindIn(const std::vector<Rec>& table, const char* code) {
@@ -73,10 +74,11 @@ int SpanMasterTables::FindSpecialSubject(const char* code) const {
     return FindIn(specialSubjects, code);
 }
 
-int LoadSpanMasterTables(std::string_view folder, SpanMasterTables* tables) {
+KindsLoad LoadSpanMasterTables(std::string_view folder, SpanMasterTables* tables) {
     // The readers leave the names of the file they opened behind.
     const std::string dataPath = g_dataPath, bakPath = g_bakPath, tmpPath = g_tmpPath;
-    int result = 1;
+    const std::string spanDir = g_spanDir;
+    KindsLoad load;
     {
         // The piece reader asks the subject tables for each piece's kind, so
         // all four are borrowed until the last file is read.
@@ -89,15 +91,17 @@ int LoadSpanMasterTables(std::string_view folder, SpanMasterTables* tables) {
                                                   tables->specialSubjects, g_maxSpecialSubjects);
         BorrowedTable<PieceRec> pieces(g_pieces, g_pieceCount, g_piecesModified, tables->pieces,
                                        g_pieceCapacity);
-        ReadNameCodeFile(folder, g_kindBaseNames[kNameCodeBase]);
-        ReadSubjectFile(folder, g_kindBaseNames[kSubjectBase]);
-        ReadSpecialSubjectFile(folder, g_kindBaseNames[kSpecialSubjectBase]);
-        result = ReadPieceFile(folder, g_kindBaseNames[kPieceBase]);
+        // Read as the start reads the kinds: a file there that cannot be
+        // read whole is not taken for a span without lessons.
+        g_spanDir = std::string(folder);
+        load =
+            LoadKindsChecked({kNameCodeLoad, kSubjectLoad, kSpecialSubjectLoad, kPieceLoad}, false);
     }
+    g_spanDir = spanDir;
     g_dataPath = dataPath;
     g_bakPath = bakPath;
     g_tmpPath = tmpPath;
-    return result;
+    return load;
 }
 
 }  // namespace kvr

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/kinds_load.h"
 #include "data/name_dict_entry.h"
 #include "data/piece_rec.h"
 #include "data/special_subject_rec.h"
@@ -26,11 +27,11 @@ struct SpanMasterTables {
     int FindSpecialSubject(const char* code) const;
 };
 
-// Reads the four kinds of folder with the program's own readers, each into
-// its table of tables (sized as the live ones). Returns the result of the
-// piece reader (0 read, 1 missing or empty, 2 bad header, -1 full); the
-// live tables, counts, modified flags and file paths are left exactly as
-// they were.
-int LoadSpanMasterTables(std::string_view folder, SpanMasterTables* tables);
+// Reads the four kinds of folder as the start reads its kinds, each into
+// its table of tables (sized as the live ones), in the order name codes,
+// subjects, special subjects, pieces: what did not load whole, the readers'
+// results, and the files taken back from their backup. The live tables, counts,
+// modified flags, save blocks and file paths are left exactly as they were.
+KindsLoad LoadSpanMasterTables(std::string_view folder, SpanMasterTables* tables);
 
 }  // namespace kvr

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
+#include <vector>
 
 #include "base/dbcs.h"
 #include "base/host.h"
@@ -116,6 +118,7 @@ int ReadPass(std::string_view folder, std::string_view baseName, int pass, bool 
         if (!reader.LineEnded()) report->cutShort = true;
         if (ParseTimetableLine(line, pass) != 0) ++report->dropped;
         ++report->lines;
+        report->passLines[static_cast<std::size_t>(pass)].push_back(line);
         if (progress) CurrentHost().StepProgress(std::min(report->lines / 10, total), total);
     }
     return 0;
@@ -163,6 +166,7 @@ int ReadTimetableFile(std::string_view folder, std::string_view baseName, int pr
     TimetableReadReport local;
     TimetableReadReport& out = report != nullptr ? *report : local;
     out = TimetableReadReport{};
+    out.passLines.resize(static_cast<std::size_t>(Passes()));
     const int total = g_daysPerCycle * g_periodsPerDay * g_classCount * Passes() / 10;
     if (progress == 1) CurrentHost().BeginProgress(kReadText);
     int result = 0;
@@ -197,6 +201,41 @@ int PutTimetableLines(const std::vector<std::string>& lines, int pass) {
     return dropped;
 }
 
+int CountLinesOffTheBoard(TimetableReadReport* report) {
+    // A line stands for its piece in its cell: the piece code, the day and
+    // the period as the file gives them (a piece of several classes has as
+    // many such lines as the board has cells).
+    const auto key = [](const std::string& line) {
+        return line.size() >= 23 ? line.substr(5, 18) : std::string();
+    };
+    int off = 0;
+    for (std::size_t pass = 0; pass < report->passLines.size(); ++pass) {
+        std::vector<std::string> shown;
+        for (const std::string& line : TimetableLinesOfPass(static_cast<int>(pass)))
+            shown.push_back(key(line));
+        std::sort(shown.begin(), shown.end());
+        for (const std::string& line : report->passLines[pass]) {
+            const std::string cell = key(line);
+            const auto at = std::lower_bound(shown.begin(), shown.end(), cell);
+            if (!cell.empty() && at != shown.end() && *at == cell) {
+                shown.erase(at);
+                continue;
+            }
+            ++off;
+        }
+    }
+    report->dropped = std::max(report->dropped, off);
+    return report->dropped;
+}
+
+std::string PartPlacedText(std::string_view baseName, const TimetableReadReport& report) {
+    return "時間割ファイル \"" + std::string(baseName) + ".KVR\" の " +
+           std::to_string(report.dropped) + " 行 (全 " + std::to_string(report.lines) +
+           " 行) は、コマやクラス、その科目・先生・教室が見つからないか行が欠けているため、"
+           "置けませんでした。" +
+           (report.cutShort ? "ファイルは行の途中で終わっています。" : "");
+}
+
 int RefreshPieceTables() {
     const int missing = RelinkPieces();
     ClearPlacements(0);
@@ -222,7 +261,8 @@ int OpenTimetableByName(std::string_view folderName, std::string_view fileName) 
     g_timetableName = std::string(stem);
     g_relinkErrorCount = RefreshPieceTables();
     const std::string folder = JoinFolder(JoinFolder(g_baseDir, folderName), "");
-    const int read = ReadTimetableFile(folder, stem, 0);
+    TimetableReadReport report;
+    const int read = ReadTimetableFile(folder, stem, 0, &report);
     RescoreBoard();
     g_timetableBuilt = 2;
     g_rebuildNeeded = 0;
@@ -233,6 +273,10 @@ int OpenTimetableByName(std::string_view folderName, std::string_view fileName) 
                                MessageIcon::kWarning);
         return 0;
     }
+    // Compared as the board shows it; the file is not written.
+    if (CountLinesOffTheBoard(&report) > 0 || report.cutShort)
+        CurrentHost().ShowText(PartPlacedText(stem, report) + kLinesKeptInFileText,
+                               "時間割作成システム", MessageIcon::kWarning);
     return 1;
 }
 

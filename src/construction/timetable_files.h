@@ -39,7 +39,20 @@ struct TimetableReadReport {
     int dropped = 0;        // of them, lines that placed nothing: an unknown piece,
                             // a line too short, a cell the grid does not have
     bool cutShort = false;  // a file ends inside its last line
+    // The record lines read, by pass, for LinesOffTheBoard.
+    std::vector<std::vector<std::string>> passLines;
 };
+
+// The record lines read that the board does not show now, once the rest of
+// the load has run: the rescore lifts placed pieces whose lesson, teacher,
+// room or class is missing. Stored as report->dropped (never fewer than the
+// lines the read itself placed nothing for).
+int CountLinesOffTheBoard(TimetableReadReport* report);
+// What the user is told of a timetable file placed in part: its lines not
+// placed, of all its lines.
+std::string PartPlacedText(std::string_view baseName, const TimetableReadReport& report);
+inline constexpr char kLinesKeptInFileText[] =
+    "\r\n置けなかった行は、時間割ファイルにそのまま残してあります。";
 
 // A read of a timetable file failed before its end.
 inline constexpr int kTimetableReadFailed = 3;

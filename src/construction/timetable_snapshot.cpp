@@ -123,8 +123,12 @@ std::string SnapshotPath(std::string_view folder) {
 }
 
 int ReadTimetableSaveFile(int, std::string_view name, int progress) {
+    return ReadTimetableSaveFileAt(JoinFolder(g_baseDir, name), progress);
+}
+
+int ReadTimetableSaveFileAt(std::string_view path, int progress) {
     CTextFileReader reader;
-    if (reader.Open(JoinFolder(g_baseDir, name)) != 0) return 1;
+    if (reader.Open(path) != 0) return 1;
     if (progress == 1) CurrentHost().BeginProgress(kTimetableSnapshotReadText);
     const int total = g_daysPerCycle * g_periodsPerDay * g_classCount / 10;
     std::string line;

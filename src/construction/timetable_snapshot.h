@@ -24,5 +24,7 @@ int WriteTimetableSaveFile(int slot, int ignored, std::string_view path, int pro
 int WriteTimetableSaveFileAt(std::string_view path, int progress, const std::tm& when);
 // Loads g_baseDir\name into the class grid: 0, or 1 when it cannot be opened.
 int ReadTimetableSaveFile(int ignored, std::string_view name, int progress);
+// The same from a snapshot at path (a stored path).
+int ReadTimetableSaveFileAt(std::string_view path, int progress);
 
 }  // namespace kvr

@@ -17,6 +17,7 @@
 #include "data/settings.h"
 #include "data/staged_files.h"
 #include "data/text_file_reader.h"
+#include "data/told_steps.h"
 
 namespace kvr {
 
@@ -225,7 +226,8 @@ std::string UpperText(std::string_view text) {
 // none of these.
 bool IsOwnCopiedName(std::string_view name) {
     const std::string upper = UpperText(name);
-    if (upper == UpperText(kRecoveryNoteName)) return true;
+    if (upper == UpperText(kRecoveryNoteName) || upper == UpperText(kToldStepsNoteName))
+        return true;
     const std::size_t dot = upper.rfind('.');
     if (dot == std::string::npos) return false;
     const std::string extension = upper.substr(dot + 1);
@@ -311,9 +313,11 @@ int DropDataSetLeftovers(std::string_view folder) {
     return dropped;
 }
 
-std::vector<std::string> UnfinishedTimetableSaves(std::string_view folder) {
-    std::vector<std::string> found;
-    const auto look = [&found](std::string_view at, const std::string& prefix) {
+std::vector<std::string> KeepUnfinishedTimetableSaves(std::string_view folder,
+                                                      std::vector<std::string>* notedKinds) {
+    const bool readOnly = g_envUpdate == kReadOnlyUpdate;
+    std::vector<std::string> asFound;
+    const auto look = [&](std::string_view at, const std::string& prefix) {
         for (const std::string& name : FileNamesIn(at)) {
             if (!EndsWithText(name, ".$$$")) continue;
             const std::string stem = name.substr(0, name.size() - 4);
@@ -325,22 +329,55 @@ std::vector<std::string> UnfinishedTimetableSaves(std::string_view folder) {
             const std::string upper = UpperText(stem);
             bool kind = upper == UpperText(g_basicSettingsName);
             for (int n = 1; n <= 20 && !kind; ++n) kind = upper == UpperText(MasterDataBaseName(n));
-            if (kind) continue;
-            if (HoldsATimetable(JoinFolder(at, name))) found.push_back(prefix + name);
+            if (kind || !HoldsATimetable(JoinFolder(at, name))) continue;
+            const std::string found = prefix + name;
+            if (readOnly) {
+                asFound.push_back(found + " は、そのまま残してあります。");
+                continue;
+            }
+            // The next save of that timetable writes through this very name:
+            // the file moves out of its way first, noted before it moves.
+            std::string kept = FreeCheckName(at, stem);
+            const std::string keptText = found + " は、" + (prefix + kept) + " として残しました。";
+            if (!kept.empty() && (!NoteStepToTell(folder, kKeptTimetableSaveKind + found, keptText,
+                                                  MessageIcon::kWarning) ||
+                                  !RenameFile(JoinFolder(at, name), JoinFolder(at, kept))))
+                kept.clear();
+            if (kept.empty()) {
+                const std::string stays =
+                    found +
+                    " は、確認用の名前 (.CHK、.CH1～.CH9) で残せなかったため、"
+                    "そのまま残してあります。この時間割を保存すると書き換えられます。";
+                // Told by this start alone where not even the note can be written.
+                if (!NoteStepToTell(folder, kKeptTimetableSaveKind + found, stays,
+                                    MessageIcon::kWarning))
+                    asFound.push_back(stays);
+            } else {
+                SyncFolder(at);
+            }
         }
     };
     look(folder, "");
     for (const std::string& span : SpanFoldersUnder(folder))
         look(span, span.substr(span.size() - 8) + "\\");
-    return found;
+    if (readOnly) return asFound;
+    // Those an earlier start moved and ended before it told of them too.
+    std::vector<std::string> lines;
+    for (const NotedStep& step : NotedSteps(folder)) {
+        if (step.kind.rfind(kKeptTimetableSaveKind, 0) != 0) continue;
+        lines.push_back(step.message);
+        if (notedKinds != nullptr) notedKinds->push_back(step.kind);
+    }
+    lines.insert(lines.end(), asFound.begin(), asFound.end());
+    return lines;
 }
 
-std::string UnfinishedTimetableSaveText(const std::vector<std::string>& names) {
-    std::string text = "時間割の保存が途中で終わったファイルが残っています。\r\n";
-    for (const std::string& name : names) text += name + "\r\n";
-    return text +
-           "完全でないおそれがあるため、時間割としては使っていません。"
-           "ファイルはそのまま残してあります。内容を確認してください。";
+std::string UnfinishedTimetableSaveText(const std::vector<std::string>& lines) {
+    std::string text =
+        "時間割の保存が途中で終わったファイルが残っていました。\r\n"
+        "完全でないおそれがあるため、時間割としては使っていません。\r\n";
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text + "内容を確認してください。";
 }
 
 std::string EarlierRecoveryText(const std::vector<std::string>& names) {

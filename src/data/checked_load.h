@@ -90,10 +90,19 @@ int DropDataSetLeftovers(std::string_view folder);
 // A timetable's temporary beside no timetable ("NAME.$$$" beside no
 // "NAME.KVR", "NAME.KV2.$$$" beside no "NAME.KV2"), in the folder and every
 // span folder under it: a first save ended half way, which may hold the
-// only copy of that timetable and is left for the user to check. The names,
-// a span's prefixed by its folder.
-std::vector<std::string> UnfinishedTimetableSaves(std::string_view folder);
-std::string UnfinishedTimetableSaveText(const std::vector<std::string>& names);
+// only copy of that timetable. The next save of that timetable writes
+// through the same name, so each is moved to a check name beside it
+// ("NAME.CHK", "NAME.CH1" to "NAME.CH9") for the user to check, noted in
+// the folder as a step to tell before it moves. The lines to tell, one a
+// file (a span's prefixed by its folder): those noted, an earlier start's
+// that ended before it told them included, with their kinds in notedKinds
+// (to clear once told); in read-only mode those of the files as they are,
+// where they stay.
+std::vector<std::string> KeepUnfinishedTimetableSaves(std::string_view folder,
+                                                      std::vector<std::string>* notedKinds);
+std::string UnfinishedTimetableSaveText(const std::vector<std::string>& lines);
+// The kind of the note of such a file begins with this.
+inline constexpr char kKeptTimetableSaveKind[] = "timetable ";
 
 // What the user is told of the files of out taken back or left unused.
 std::string RecoveryText(const CheckedLoad& load);

@@ -258,6 +258,12 @@ std::string SpelledAsOnDisk(std::string_view storedPath) {
     return std::string(storedPath);
 }
 
+bool SameFolder(std::string_view a, std::string_view b) {
+    std::error_code ec;
+    const bool same = fs::equivalent(FsPath(a.empty() ? "." : a), FsPath(b.empty() ? "." : b), ec);
+    return !ec && same;
+}
+
 bool FileExists(std::string_view storedPath) {
     std::error_code ec;
     return fs::is_regular_file(FsPath(storedPath), ec);

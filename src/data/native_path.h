@@ -33,6 +33,10 @@ std::string SpelledAsOnDisk(std::string_view storedPath);
 
 bool FileExists(std::string_view storedPath);
 bool DirectoryExists(std::string_view storedPath);
+// Whether two stored folder paths name one folder on disk ("" is the
+// current folder): a copy from one onto the other would replace each file
+// by its own backup.
+bool SameFolder(std::string_view a, std::string_view b);
 // Each answers true on success; a missing file is not removed successfully.
 bool RemoveFile(std::string_view storedPath);
 bool RenameFile(std::string_view from, std::string_view to);

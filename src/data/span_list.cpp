@@ -1,8 +1,6 @@
 #include "data/span_list.h"
 
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "data/commit_batch.h"
 #include "data/data_file_writer.h"
@@ -15,20 +13,6 @@ namespace kvr {
 SpanNode* g_spanList = nullptr;
 SpanNode* g_currentSpan = nullptr;
 bool g_spanListUnread = false;
-
-namespace {
-
-// Whether a span folder is the folder just written: a copy onto itself
-// would replace the file by its own backup.
-bool SameFolder(std::string_view spanFolder, std::string_view writtenFolder) {
-    std::error_code ec;
-    const std::filesystem::path written =
-        writtenFolder.empty() ? std::filesystem::path(".") : FsPath(writtenFolder);
-    const bool same = std::filesystem::equivalent(FsPath(spanFolder), written, ec);
-    return !ec && same;
-}
-
-}  // namespace
 
 std::string SpanFolderUnder(std::string_view root, const SpanNode* node) {
     if (node == nullptr || node == g_spanList) return std::string(root);

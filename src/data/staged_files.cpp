@@ -10,6 +10,7 @@
 #include "data/file_commit.h"
 #include "data/native_path.h"
 #include "data/opened_file.h"
+#include "data/told_steps.h"
 
 namespace kvr {
 
@@ -38,6 +39,8 @@ bool PutInPlace(std::string_view folder, std::string_view staging) {
     }
     for (const std::string& name : FilesOf(folder)) {
         if (std::find(staged.begin(), staged.end(), name) != staged.end()) continue;
+        // What the start that finishes the batch is to tell stays noted.
+        if (name == kToldStepsNoteName) continue;
         if (!RemoveFile(JoinFolder(folder, name))) return false;
     }
     return SyncFolder(folder);
@@ -195,12 +198,6 @@ namespace {
 
 std::vector<std::string> g_heldFolders;
 
-bool SameFolder(std::string_view a, std::string_view b) {
-    std::error_code ec;
-    const bool same = fs::equivalent(FsPath(a.empty() ? "." : a), FsPath(b.empty() ? "." : b), ec);
-    return !ec && same;
-}
-
 bool MakeFolder(std::string_view folder) {
     if (!AllowFileOp(FileOp::kOpenWrite, folder)) return false;
     std::error_code ec;
@@ -281,6 +278,11 @@ void ReleaseFoldersHeldByBatches() {
 }
 
 namespace {
+
+// The step folder's working name while its mark is written.
+std::string StepFolderMaking(const std::string& stepFolder) {
+    return stepFolder + "_new";
+}
 
 std::string WithoutTrailingSeparator(std::string_view folder) {
     std::string text(folder);
@@ -400,10 +402,16 @@ StagedSave CommitFoldersAsOneStep(std::string_view root, const std::vector<Folde
         if (std::find(synced.begin(), synced.end(), false) != synced.end() || !SyncFolder(staging))
             return drop();
     }
-    // The moment the step is taken: the mark whole in the step folder.
-    if (!MakeFolder(stepFolder) || !WriteFileOver(JoinFolder(stepFolder, kReadyMark), mark) ||
-        !SyncFolder(stepFolder) || !SyncFolder(root))
+    // The moment the step is taken: the step folder, made whole with its
+    // mark under a working name, takes its name. A start never finds it
+    // without its mark.
+    const std::string making = StepFolderMaking(stepFolder);
+    if (!RemoveFolder(making) || !MakeFolder(making) ||
+        !WriteFileOver(JoinFolder(making, kReadyMark), mark) || !SyncFolder(making) ||
+        !RenameFile(making, stepFolder) || !SyncFolder(root)) {
+        RemoveFolder(making);
         return drop();
+    }
     if (PutStepInPlace(root)) return StagedSave::kCommitted;
     // Tried once more as the next start would.
     if (FinishFolderStep(root) == StagedBatch::kFinished) return StagedSave::kCommitted;
@@ -412,6 +420,8 @@ StagedSave CommitFoldersAsOneStep(std::string_view root, const std::vector<Folde
 
 StagedBatch FinishFolderStep(std::string_view root) {
     const std::string stepFolder = JoinFolder(root, kFolderStepFolder);
+    // A step folder never named: no folder was touched.
+    RemoveFolder(StepFolderMaking(stepFolder));
     if (DirectoryExists(stepFolder)) {
         if (IsStagedBatchMarked(stepFolder))
             return PutStepInPlace(root) ? StagedBatch::kFinished : StagedBatch::kFailed;

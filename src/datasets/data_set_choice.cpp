@@ -7,6 +7,7 @@
 #include "data/data_paths.h"
 #include "data/native_path.h"
 #include "data/settings.h"
+#include "datasets/span_sheet_work.h"
 #include "datasets/timetable_file_ops.h"
 #include "datasets/timetable_names.h"
 #include "datasets/work_copy_guard.h"
@@ -112,6 +113,9 @@ int UseNewDataSetFolder(std::string_view label) {
 
 int LoadStartupTimetable() {
     ForgetKeptBackWorkCopy();
+    ForgetOtherSpansSheetWork();
+    // The program may have ended in a span, with work there no name holds.
+    KeepSpansUnsavedWorkAtStart();
     // The work copy may hold the last run's work and nothing else does: it
     // is kept under a name before the load writes over it (or nothing
     // loads), and before the first board's closing would. Work that could

@@ -5,6 +5,7 @@
 #include "data/master_data_files.h"
 #include "data/settings.h"
 #include "data/tables.h"
+#include "datasets/span_sheet_work.h"
 #include "datasets/timetable_file_ops.h"
 #include "datasets/work_copy_guard.h"
 
@@ -32,6 +33,7 @@ void EnterSheetsMode() {
     // A set made current on an earlier visit belongs to a timetable that is
     // no longer current.
     g_sheetChangeName.clear();
+    ForgetOtherSpansSheetWork();
     ClearBoardForSheets();
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/host.h"
 #include "data/data_paths.h"
+#include "data/kinds_load.h"
 #include "data/native_path.h"
 #include "data/settings.h"
 #include "data/subject_name_file.h"
@@ -14,12 +15,14 @@
 #include "datasets/span_folder_swap.h"
 #include "datasets/span_list_edit.h"
 #include "datasets/span_list_file.h"
+#include "datasets/span_load_text.h"
 
 namespace kvr {
 
 namespace {
 
 constexpr char kSubjectNameFileBase[] = "KVRLCOB0";
+constexpr int kSubjectNameLoad = 3;
 
 // Puts a table of its own in place of the program's subject names for the
 // life of a scope, and the program's back after.
@@ -75,16 +78,32 @@ const std::vector<std::string>& DivisionFolderFiles() {
     return files;
 }
 
-void SpanDivision::Load(std::string_view folder) {
+bool SpanDivision::Load(std::string_view folder) {
     rows_.clear();
     credits_.clear();
     entries_.clear();
+    notRead_.clear();
     const int codes = CountSubjectNameCodes(folder, kSubjectNameFileBase);
-    std::vector<SubjectNameRec> table(static_cast<std::size_t>(std::max(codes, 0)) + 2);
+    // Room for every code the count found, and for as many as the program
+    // holds should the count itself not have read the file.
+    std::vector<SubjectNameRec> table(
+        static_cast<std::size_t>(std::max({codes, g_maxSubjectNames, 0})) + 2);
+    KindsLoad load;
     {
         SubjectNameStandIn standIn(table);
-        if (codes > 0 && ReadSubjectNameFile(folder, kSubjectNameFileBase) == 0)
+        const std::string spanDir = g_spanDir;
+        g_spanDir = std::string(folder);
+        load = LoadKindsChecked({kSubjectNameLoad}, false);
+        g_spanDir = spanDir;
+        if (load.Whole() && load.results.front() == 0)
             rows_.assign(g_subjectNames, g_subjectNames + g_subjectNameCount);
+    }
+    TellRecoveries(load, folder);
+    if (!load.Whole()) {
+        // Spans made from no subject names would be given subject-name
+        // files without any.
+        notRead_ = KindsNotLoadedText(nullptr, load) + "\r\n期間分割は行いません。";
+        TellDivision(notRead_, "期間分割", MessageIcon::kWarning);
     }
     CAnnualCreditList credits;
     credits.Load(folder);
@@ -95,6 +114,7 @@ void SpanDivision::Load(std::string_view folder) {
         annual.values.push_back(credits_.back().annual);
     }
     entries_.push_back(std::move(annual));
+    return notRead_.empty();
 }
 
 std::vector<int> SpanDivision::GroupRows(int group) const {
@@ -204,6 +224,10 @@ std::string SpanDivision::SpanLines() const {
 }
 
 int SpanDivision::Write(std::string_view folder) const {
+    if (!notRead_.empty()) {
+        TellDivision(notRead_, "期間分割", MessageIcon::kWarning);
+        return 0;
+    }
     // Each span folder is made whole under a working name; all of them take
     // their names in the same step as the list names the spans, so that a
     // division ended anywhere is done or not begun. A folder of a span's

@@ -29,8 +29,11 @@ class SpanDivision {
   public:
     // The subject names of the folder's subject-name file and the annual
     // figures of its kvrylnb0.dat (zeros without one). The program's own
-    // subject-name table is left as it was.
-    void Load(std::string_view folder);
+    // subject-name table is left as it was. The subject-name file is read
+    // as the start reads it: when it is there and could not be read whole,
+    // the user is told that the division is not made, and false is
+    // returned; Write then writes nothing.
+    bool Load(std::string_view folder);
 
     int RowCount() const { return static_cast<int>(rows_.size()); }
     const SubjectNameRec& Row(int row) const { return rows_[row]; }
@@ -63,7 +66,8 @@ class SpanDivision {
     // Writes every span folder and the span list file into the data set's
     // folder as one step (the folders made whole under working names take
     // their names as the list is written). A failure is told and what the
-    // division made is removed; 1 written, 0 not.
+    // division made is removed; 1 written, 0 not (nothing is written after
+    // a Load that was not whole).
     int Write(std::string_view folder) const;
 
   private:
@@ -73,6 +77,8 @@ class SpanDivision {
     std::vector<SubjectNameRec> rows_;
     std::vector<AnnualCreditRec> credits_;
     std::vector<SpanDivisionEntry> entries_;
+    // What Load told of a subject-name file not read whole; "" when it was.
+    std::string notRead_;
 };
 
 // The files a span folder of the division is given from the data set.

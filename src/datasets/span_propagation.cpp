@@ -42,7 +42,9 @@
 #include "data/tables.h"
 #include "data/teacher_rec.h"
 #include "data/teachers.h"
+#include "data/told_steps.h"
 #include "datasets/span_dates.h"
+#include "datasets/span_load_text.h"
 #include "datasets/span_select.h"
 
 namespace kvr {
@@ -326,6 +328,9 @@ SpanSyncChanges BorneOut(const std::vector<int>& types) {
     return changes;
 }
 
+// The start's carrying of the notes left on disk, as its note to tell names it.
+constexpr char kCarryLeftStep[] = "carry left";
+
 constexpr char kNotCarriedText[] =
     "期間内のデータを更新できませんでした。\n"
     "この変更は、次に同じ画面を閉じるときか、次の起動時に期間内に反映します。";
@@ -409,7 +414,15 @@ std::vector<NameDictEntry> WholeYearNamesOf(const SpanSyncChanges& changes) {
 
 int ApplySpanSyncToSpan(int n, const SpanSyncChanges& changes, const CTableSnapshot& before,
                         const std::vector<NameDictEntry>& names) {
-    if (n < 1 || SelectSpan(n) == 0) return 0;
+    std::string notLoaded;
+    if (n < 1 || SelectSpan(n, &notLoaded) == 0) return 0;
+    if (!notLoaded.empty()) {
+        // Carried into tables that were not read, the edits would be saved
+        // over the span's files as if those were empty.
+        CurrentHost().ShowText(notLoaded + "\r\nこの期間には、通年での変更を反映していません。",
+                               kSpanLoadCaption, MessageIcon::kWarning);
+        return 0;
+    }
     // The span's deletes move its own board only: everything else that holds
     // rows stands for the whole year and followed the whole year's delete.
     const SpanRowDeletes spanDeletes;
@@ -468,17 +481,24 @@ int PropagateToSpans(int screenType, const CTableSnapshot& before) {
 int CarryNotesLeftBehind() {
     // Read-only, nothing is written: the notes wait for a start that may.
     if (g_envUpdate != 1 || g_currentSpan != g_spanList || SpanCount() - 1 < 1) return 1;
+    const std::string root = g_dataSetDir.empty() ? g_baseDir : g_dataSetDir;
     ReadSpanSyncNotesLeftOnDisk();
-    if (g_spanSyncNotes.empty()) return 1;
-    CTableSnapshot before;
-    before.TakeSubjectNames();
-    const Carried carried = CarryNotes(SpanSyncTypes(), before);
-    if (carried.any && carried.result == 1)
-        CurrentHost().ShowText(
-            "前回の期間への反映が途中で終わっていたため、最後まで行いました。\n"
-            "内容を確認してください。",
-            kStartupCaption, MessageIcon::kInformation);
-    return carried.result;
+    int result = 1;
+    if (!g_spanSyncNotes.empty()) {
+        // Noted before it is done, told once it is: a start ended in
+        // between leaves the telling to the next.
+        const std::vector<int> types = SpanSyncTypes();
+        if (!BorneOut(types).empty())
+            NoteStepToTell(root, kCarryLeftStep,
+                           "前回の期間への反映が途中で終わっていたため、最後まで行いました。\r\n"
+                           "内容を確認してください。");
+        CTableSnapshot before;
+        before.TakeSubjectNames();
+        result = CarryNotes(types, before).result;
+        if (result != 1) ClearNotedSteps(root, {kCarryLeftStep});
+    }
+    TellNotedStep(root, kCarryLeftStep, kStartupCaption);
+    return result;
 }
 
 }  // namespace kvr

@@ -45,8 +45,10 @@ std::vector<NameDictEntry> WholeYearNamesOf(const SpanSyncChanges& changes);
 // carried into its tables and its flagged kinds saved. The span keeps its
 // own name dictionary: only the names given (of the noted codes) are added
 // or changed, and the entries of deleted codes removed. 0 when there is no
-// span n, its dictionary had no room for a name, or a kind it could not
-// read whole or save kept it from taking the notes. The span stays current.
+// span n, its dictionary had no room for a name, a file of the span could
+// not be read whole (told; nothing is carried into the span and nothing of
+// it saved), or a kind it could not save kept it from taking the notes. The
+// span stays current.
 int ApplySpanSyncToSpan(int n, const SpanSyncChanges& changes, const CTableSnapshot& before,
                         const std::vector<NameDictEntry>& names);
 

@@ -1,6 +1,7 @@
 #include "datasets/span_select.h"
 
 #include <string>
+#include <vector>
 
 #include "app_rules/master_save_guard.h"
 #include "app_rules/startup_loader.h"
@@ -10,6 +11,7 @@
 #include "data/checked_load.h"
 #include "data/data_paths.h"
 #include "data/grids.h"
+#include "data/kinds_load.h"
 #include "data/master_data_files.h"
 #include "data/name_dictionary.h"
 #include "data/pieces.h"
@@ -17,6 +19,8 @@
 #include "data/subjects.h"
 #include "data/tables.h"
 #include "datasets/span_dates.h"
+#include "datasets/span_load_text.h"
+#include "datasets/span_sheet_work.h"
 #include "datasets/timetable_file_ops.h"
 #include "datasets/work_copy_guard.h"
 
@@ -61,28 +65,25 @@ void TakeWeekOf(const SpanNode& node) {
     g_cellsPerCycle = g_daysPerCycle * g_periodsPerDay;
 }
 
-// Reads one kind; a part-read or unreadable file keeps the kind from being
-// saved. The names of such kinds are gathered for one message.
-void LoadKind(int n, std::string* failed) {
-    const int saveNumber = SaveNumberOfLoad(n);
-    UnblockMasterDataSave(saveNumber);
-    const int result = LoadMasterData(n);
-    if (result < 0 || result > 1) {
-        BlockMasterDataSave(saveNumber);
-        *failed += std::string(MasterDataBaseName(n)) + ".DAT\r\n";
-    }
+// What a span's files that did not load whole mean when nothing more is to
+// be said: the kinds are not saved.
+void TellNotLoaded(const SpanNode* node, const KindsLoad& load) {
+    if (load.Whole()) return;
+    CurrentHost().ShowText(KindsNotLoadedText(node, load) + "\r\n" + KeptOffText(load),
+                           kSpanLoadCaption, MessageIcon::kWarning);
 }
 
-void TellFailed(const std::string& failed) {
-    if (failed.empty()) return;
-    CurrentHost().ShowText("次のファイルを読み込めませんでした。\r\n" + failed +
-                               "これらの情報はファイルに保存しません。",
-                           "実施期間", MessageIcon::kWarning);
+// The position of the current span in the list.
+int CurrentSpanIndex() {
+    for (int n = 0; SpanAt(n) != nullptr; ++n) {
+        if (SpanAt(n) == g_currentSpan) return n;
+    }
+    return 0;
 }
 
 }  // namespace
 
-int SelectSpan(int n) {
+int SelectSpan(int n, std::string* notLoaded) {
     SpanNode* node = SpanAt(n);
     if (node == nullptr) return 0;
     g_currentSpan = node;
@@ -97,20 +98,23 @@ int SelectSpan(int n) {
     for (int s = 2; s <= 19; ++s) {
         if (int* flag = MasterDataModifiedFlag(s)) *flag = 0;
     }
-    std::string failed;
+    KindsLoad load;
     {
         SpanFolders folders(SpanFolderPath(node), true);
         // A save of this span's files ended half way (a change of the span
         // while it was current) left its temporaries beside them.
         DropSaveLeftovers(g_spanDir);
-        for (int k = 2; k <= 15; ++k) LoadKind(k, &failed);
+        std::vector<int> kinds;
+        for (int k = 2; k <= 15; ++k) kinds.push_back(k);
         if (g_schoolKind == kHighSchoolEdition) {
             g_courseCount = 0;
             g_studentCount = 0;
             g_electiveGroupCount = 0;
             g_electiveGroupClassCount = 0;
-            for (int k = 17; k <= 20; ++k) LoadKind(k, &failed);
+            for (int k = 17; k <= 20; ++k) kinds.push_back(k);
         }
+        load = LoadKindsChecked(kinds, true);
+        TellRecoveries(load, g_spanDir);
     }
     RefreshPieceKinds();
     SyncReservedNames();
@@ -119,7 +123,10 @@ int SelectSpan(int n) {
     g_compareTimetableName.assign(256, ' ');
     g_compareLoaded = 0;
     if (g_spanTitleChanged != nullptr) g_spanTitleChanged();
-    TellFailed(failed);
+    if (notLoaded != nullptr)
+        *notLoaded = KindsNotLoadedText(node, load);
+    else
+        TellNotLoaded(node, load);
     return 1;
 }
 
@@ -127,17 +134,36 @@ int SwitchSpan(int n) {
     if (SpanAt(n) == nullptr) return 0;
     WorkCopyStep step{"実施期間を切り替える前に", "実施期間は切り替えず、"};
     step.next = SpanAt(n);
+    const int from = CurrentSpanIndex();
     if (!KeepUnsavedWork(step) || !LeaveSpanBoard()) return 0;
-    if (SelectSpan(n) == 0) return 0;
+    LeaveSpanSheetWork();
+    std::string notLoaded;
+    if (SelectSpan(n, &notLoaded) == 0) {
+        EnterSpanSheetWork();
+        return 0;
+    }
+    if (!notLoaded.empty()) {
+        // A span shown without all of its files would be worked on as if
+        // they were empty: the span left is taken up again, as a switch
+        // back to it takes it up.
+        CurrentHost().ShowText(notLoaded + "\r\n実施期間は切り替えていません。", kSpanLoadCaption,
+                               MessageIcon::kWarning);
+        SelectSpan(from);
+        EnterSpanSheetWork();
+        ShowSpanBoard();
+        return 0;
+    }
+    EnterSpanSheetWork();
     ShowSpanBoard();
     return 1;
 }
 
 void ReloadCurrentSpanLessons() {
-    std::string failed;
+    KindsLoad load;
     {
         SpanFolders folders(SpanFolderPath(g_currentSpan), false);
-        for (int k : {8, 7, 9, 13}) LoadKind(k, &failed);
+        load = LoadKindsChecked({8, 7, 9, 13}, true);
+        TellRecoveries(load, g_spanDir);
         if (g_rebuildNeeded == 0) g_rebuildNeeded = 1;
         if (g_weekMode != 3) {
             ResetWeekTwoExtraHours();
@@ -147,7 +173,7 @@ void ReloadCurrentSpanLessons() {
             }
         }
     }
-    TellFailed(failed);
+    TellNotLoaded(g_currentSpan, load);
 }
 
 namespace {

@@ -15,17 +15,22 @@ extern std::string g_compareTimetableName;
 // caption. None without a frame.
 extern void (*g_spanTitleChanged)();
 
-// Makes node n (0 the whole year) current and loads its folder's tables.
-// A kind whose file could not be read whole is told once and kept from
-// being saved until it is read whole again, so a save never writes part of
-// a table back. 1 switched, 0 no node n.
-int SelectSpan(int n);
+// Makes node n (0 the whole year) current and loads its folder's tables,
+// each file as the start reads it. A kind whose file is there but could not
+// be read whole, and every kind naming its records, is kept from being
+// saved until it is read whole again, so a save never writes part of a
+// table back. Such files are told with the start's words, or when notLoaded
+// is given, described there (one line per file; "" when every file loaded
+// whole) for the caller to tell with what it does not do. 1 switched, 0 no
+// node n.
+int SelectSpan(int n, std::string* notLoaded = nullptr);
 
 // The user's switch to span n: work only the work copy holds is kept under
 // a name in the span it belongs to first, and the board as it stands
 // becomes that span's work copy; then span n's own board is shown, as the
 // teacher last left it there. 0 when the work could not be kept or written
-// (told; the span stays) or there is no node n.
+// (told; the span stays), when a file of span n could not be read whole
+// (told; the span left is taken up again) or there is no node n.
 int SwitchSpan(int n);
 
 // When node is the current span: the settings follow its week and the

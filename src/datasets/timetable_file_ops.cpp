@@ -108,7 +108,7 @@ std::string KindsNotLoadedWhole() {
     const Kind kinds[] = {{5, "クラス情報", &g_classCount}, {9, "コマ情報", &g_pieceCount}};
     std::string missing;
     for (const Kind& kind : kinds) {
-        if (!IsMasterDataSaveBlocked(kind.saveNumber) && *kind.count > 0) continue;
+        if (IsMasterDataLoadedWhole(kind.saveNumber) && *kind.count > 0) continue;
         if (!missing.empty()) missing += "と";
         missing += std::string(kind.text) + " (" + MasterDataBaseName(kind.saveNumber) + ".DAT) ";
     }
@@ -291,13 +291,27 @@ int PlaceTimetable(const std::string& folder, const std::string& base, bool writ
     g_timetableBuilt = 2;
     g_rebuildNeeded = 0;
     g_timetableUnsaved = 0;
-    const bool cut = read.dropped > 0 || read.cutShort;
+    // Counted once the rescore has lifted the pieces whose lesson, teacher,
+    // room or class is missing.
+    const bool cut = CountLinesOffTheBoard(&read) > 0 || read.cutShort;
+    // The work copy placed in part is kept whole under a name of its own
+    // before anything writes the board over it; while it cannot be, no
+    // write of the board's replaces it.
+    std::string keptAs;
+    bool keepFailed = false;
+    if (cut && IsWorkCopyName(base) && g_prinaltoMode == 0 && g_envUpdate != kReadOnlyUpdate) {
+        keptAs = KeepWorkCopyUnderNewName(folder);
+        keepFailed = keptAs.empty();
+        if (keepFailed)
+            HoldTimetableWrites("作業用の時間割 TEMP9999 の置けなかった行を残せていません。");
+    }
     // In read-only mode no work copy can be written; the load stands. A
     // load that placed only part of its file is written too: the work copy
     // is what the board shows (it was kept above when it held work of its
-    // own). The work copy loaded itself may be kept back as it is.
+    // own, or lines the board lacks). The work copy loaded itself may be
+    // kept back as it is.
     bool rewritten = false;
-    if (writeWorkCopy && g_prinaltoMode == 0 && g_envUpdate != kReadOnlyUpdate) {
+    if (writeWorkCopy && !keepFailed && g_prinaltoMode == 0 && g_envUpdate != kReadOnlyUpdate) {
         g_timetableBaseName = std::string(kWorkTimetableName);
         const int written = WriteTimetableFile(WorkCopyFolder(), kWorkTimetableName, 0);
         rewritten = written == 0;
@@ -309,16 +323,16 @@ int PlaceTimetable(const std::string& folder, const std::string& base, bool writ
         }
     }
     if (cut) {
-        // What was placed is shown; the timetable file keeps the lines it lacks.
-        CurrentHost().ShowText(
-            file + "の " + std::to_string(read.dropped) + " 行 (全 " + std::to_string(read.lines) +
-                " 行) は、コマやクラスが見つからないか行が欠けているため、"
-                "置けませんでした。" +
-                (read.cutShort ? "ファイルは行の途中で終わっています。" : "") +
-                (writeWorkCopy && IsWorkCopyName(base) && rewritten
-                     ? "\r\n作業用の時間割 TEMP9999 は、置けた分だけで書き直しました。"
-                     : "\r\n置けなかった行は、時間割ファイルにそのまま残してあります。"),
-            kCaption, MessageIcon::kWarning);
+        // What was placed is shown; the timetable file keeps the lines it
+        // lacks, or the name it was kept under does.
+        std::string where = kLinesKeptInFileText;
+        if (!keptAs.empty())
+            where = "\r\n置けなかった行を含む元の作業用の時間割 TEMP9999 は、時間割「" + keptAs +
+                    "」として残してあります。" +
+                    (rewritten ? "TEMP9999 は、置けた分だけで書き直しました。" : "");
+        else if (keepFailed)
+            where += "\r\n別の名前で残せなかったため、TEMP9999 は書き換えません。";
+        CurrentHost().ShowText(PartPlacedText(base, read) + where, kCaption, MessageIcon::kWarning);
     }
     g_tempTimetableSaved = 1;
     return 1;
@@ -401,7 +415,10 @@ int SaveSheetChanges(std::string_view name) {
     const std::string folder = TimetableModeFolder();
     for (int n = 0; n <= 9 && ok; ++n) {
         const bool work = n == 0 || g_sheetChanged[n] == 1;
-        MakeSheetChangePaths(g_dataSetDir, work ? kWorkSet : g_sheetChangeName, n);
+        // The work set and the set last saved or loaded are both the
+        // current span's, as the sheets read them.
+        MakeSheetChangePaths(work ? WorkCopyFolder() : folder, work ? kWorkSet : g_sheetChangeName,
+                             n);
         const std::string source = g_dataPath;
         const int result = CopySetFile(source, n, folder, base);
         if (result == 2) ok = false;

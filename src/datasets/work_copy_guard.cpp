@@ -12,6 +12,7 @@
 #include "construction/board_state.h"
 #include "construction/console_operations.h"
 #include "construction/relink.h"
+#include "construction/span_master_tables.h"
 #include "construction/timetable_files.h"
 #include "construction/timetable_write_hold.h"
 #include "data/data_paths.h"
@@ -38,14 +39,25 @@ constexpr std::size_t kPieceColumn = 5;
 constexpr std::size_t kStateColumn = 24;
 constexpr std::size_t kStateWidth = 3;
 
+// The pieces a span's timetables are loaded against: the live tables for
+// the current span, else the span's own piece table read from its folder
+// (null when it could not be read whole).
+struct SpanPieces {
+    bool live = true;
+    const SpanMasterTables* own = nullptr;
+};
+
 // Whether a line places its piece when the file is loaded: a line naming a
 // piece deleted since, or cut too short, places nothing, so a timetable
 // loaded in part and the work copy written from it hold the same work.
 // With the piece table not read whole every line counts.
-bool PlacesAPiece(const std::string& line) {
-    if (g_pieceCount <= 0 || IsMasterDataSaveBlocked(9)) return true;
-    return line.size() >= kStateColumn + kStateWidth &&
-           FindPiecePosition(line.data() + kPieceColumn) != 0;
+bool PlacesAPiece(const std::string& line, const SpanPieces& pieces) {
+    if (pieces.live ? g_pieceCount <= 0 || !IsMasterDataLoadedWhole(9)
+                    : pieces.own == nullptr || pieces.own->pieces.empty())
+        return true;
+    if (line.size() < kStateColumn + kStateWidth) return false;
+    const char* code = line.data() + kPieceColumn;
+    return (pieces.live ? FindPiecePosition(code) : pieces.own->FindPiece(code)) != 0;
 }
 
 // The placements of one week's file, sorted, so that a class order of
@@ -59,9 +71,9 @@ std::string TimetablePath(std::string_view folder, std::string_view base, int we
 
 // A line as the comparison takes it: no line end or trailing blanks, the
 // score of a placed piece 0. False for a line that places nothing.
-bool ComparedPlacement(std::string* line) {
+bool ComparedPlacement(std::string* line, const SpanPieces& pieces) {
     while (!line->empty() && (line->back() == ' ' || line->back() == '\r')) line->pop_back();
-    if (line->empty() || !PlacesAPiece(*line)) return false;
+    if (line->empty() || !PlacesAPiece(*line, pieces)) return false;
     if (line->size() >= kStateColumn + kStateWidth) {
         int state = 0;
         const std::string field = line->substr(kStateColumn, kStateWidth);
@@ -71,15 +83,15 @@ bool ComparedPlacement(std::string* line) {
     return true;
 }
 
-Placements Compared(std::vector<std::string> lines) {
+Placements Compared(std::vector<std::string> lines, const SpanPieces& pieces) {
     Placements placements;
     for (std::string& line : lines)
-        if (ComparedPlacement(&line)) placements.push_back(std::move(line));
+        if (ComparedPlacement(&line, pieces)) placements.push_back(std::move(line));
     std::sort(placements.begin(), placements.end());
     return placements;
 }
 
-std::optional<Placements> ReadPlacements(const std::string& path) {
+std::optional<Placements> ReadPlacements(const std::string& path, const SpanPieces& pieces) {
     CTextFileReader reader;
     if (reader.Open(path) != 0) return std::nullopt;
     std::vector<std::string> lines;
@@ -92,7 +104,7 @@ std::optional<Placements> ReadPlacements(const std::string& path) {
         }
         lines.push_back(line);
     }
-    return Compared(std::move(lines));
+    return Compared(std::move(lines), pieces);
 }
 
 // Both weeks; a missing second week holds nothing.
@@ -100,10 +112,11 @@ struct Timetable {
     std::array<Placements, 2> weeks;
 };
 
-std::optional<Timetable> ReadTimetable(std::string_view folder, std::string_view base) {
+std::optional<Timetable> ReadTimetable(std::string_view folder, std::string_view base,
+                                       const SpanPieces& pieces) {
     Timetable timetable;
     for (int week = 0; week < 2; ++week) {
-        std::optional<Placements> read = ReadPlacements(TimetablePath(folder, base, week));
+        std::optional<Placements> read = ReadPlacements(TimetablePath(folder, base, week), pieces);
         if (!read && week == 0) return std::nullopt;
         if (read) timetable.weeks[static_cast<std::size_t>(week)] = std::move(*read);
     }
@@ -129,20 +142,24 @@ constexpr char kWorkCopyUnsavedText[] =
 // The work folder whose work copy is kept back; "" for none.
 std::string g_keptBackFolder;
 
-// Tells where the work copy was kept, as the timetable load lists it after
-// the step; next is the span current then (null: the current one).
+// "09/01-12/31", or "通年" for the whole year.
+std::string SpanDates(const SpanNode* span) {
+    const std::string suffix = SpanTitleSuffix(span);
+    const std::string text = suffix.front() == ' ' ? suffix.substr(1) : suffix;
+    return text.size() > 2 && text.front() == '(' ? text.substr(1, text.size() - 2) : text;
+}
+
+// Tells where the work copy of span keptIn was kept, as the timetable load
+// lists it after the step; next is the span current then (null: the
+// current one).
 void TellKept(const std::string& before, const std::string& kept, const std::string& folder,
-              const SpanNode* next) {
+              const SpanNode* next, const SpanNode* keptIn) {
     std::string where = "時間割読込で読み込めます。";
     if (SpanWorkFolder(next != nullptr ? next : g_currentSpan) != folder) {
         // After the step 時間割読込 lists another span's folder.
-        const std::string suffix = SpanTitleSuffix(g_currentSpan);
-        const std::string span = suffix.front() == ' ' ? suffix.substr(1) : suffix;
-        const std::string dates =
-            span.size() > 2 && span.front() == '(' ? span.substr(1, span.size() - 2) : span;
-        where = "実施期間を「" + dates + "」に切り替えると、" + where;
-    } else if (g_currentSpan != nullptr && g_currentSpan != g_spanList) {
-        where = "実施期間" + SpanTitleSuffix(g_currentSpan) + " の" + where;
+        where = "実施期間を「" + SpanDates(keptIn) + "」に切り替えると、" + where;
+    } else if (keptIn != nullptr && keptIn != g_spanList) {
+        where = "実施期間" + SpanTitleSuffix(keptIn) + " の" + where;
     }
     CurrentHost().ShowText(kWorkCopyUnsavedText + before + "、この変更を時間割「" + kept +
                                "」として保存しました。\r\n" + where,
@@ -161,7 +178,7 @@ bool MayWriteOverKeptBackWorkCopy() {
     const std::string kept = KeepWorkCopyUnderNewName(folder);
     if (!kept.empty()) {
         ForgetKeptBackWorkCopy();
-        TellKept("書き換える前に", kept, folder, nullptr);
+        TellKept("書き換える前に", kept, folder, nullptr, g_currentSpan);
         return true;
     }
     if (!CurrentHost().AskYesNoWarning(kKeptBackQuestion, kWorkCopyCaption)) return false;
@@ -180,21 +197,25 @@ void ForgetKeptBackWorkCopy() {
     SetWorkCopyOverwriteCheck(nullptr);
 }
 
-bool WorkCopyHoldsUnsavedWork() {
-    const std::optional<Timetable> work = ReadTimetable(WorkCopyFolder(), kWorkTimetableName);
+namespace {
+
+bool HoldsUnsavedWork(std::string_view workFolder, const SpanPieces& pieces) {
+    const std::optional<Timetable> work = ReadTimetable(workFolder, kWorkTimetableName, pieces);
     if (!work || (work->weeks[0].empty() && work->weeks[1].empty())) return false;
     for (const std::string& folder : TimetableFolders()) {
         for (const NamedFileRow& row : ListNamedFiles(folder, "kvr")) {
             const std::string base = ListedFileStem(row.fileName);
             if (IsWorkCopyName(base)) continue;
-            const std::optional<Timetable> named = ReadTimetable(folder, base);
+            const std::optional<Timetable> named = ReadTimetable(folder, base, pieces);
             if (named && named->weeks == work->weeks) return false;
         }
     }
     return true;
 }
 
-std::string KeepWorkCopyUnderNewName(std::string_view folder) {
+// Copies the work copy of workFolder (both weeks) into folder under a free
+// name; "" when none is free or a copy failed.
+std::string KeepWorkUnderNewName(std::string_view workFolder, std::string_view folder) {
     for (int n = 1; n <= kKeptNames; ++n) {
         char number[8];
         std::snprintf(number, sizeof number, "%02d", n);
@@ -205,7 +226,7 @@ std::string KeepWorkCopyUnderNewName(std::string_view folder) {
         std::vector<std::string> written;
         bool ok = true;
         for (int week = 0; week < 2 && ok; ++week) {
-            const std::string from = TimetablePath(WorkCopyFolder(), kWorkTimetableName, week);
+            const std::string from = TimetablePath(workFolder, kWorkTimetableName, week);
             if (!FileExists(from)) continue;
             const std::string to = TimetablePath(folder, base, week);
             ok = CopyFileOver(from, to);
@@ -216,6 +237,16 @@ std::string KeepWorkCopyUnderNewName(std::string_view folder) {
         return std::string();
     }
     return std::string();
+}
+
+}  // namespace
+
+bool WorkCopyHoldsUnsavedWork() {
+    return HoldsUnsavedWork(WorkCopyFolder(), SpanPieces{});
+}
+
+std::string KeepWorkCopyUnderNewName(std::string_view folder) {
+    return KeepWorkUnderNewName(WorkCopyFolder(), folder);
 }
 
 bool LeaveSpanBoard() {
@@ -258,8 +289,34 @@ bool KeepUnsavedWork(const WorkCopyStep& step) {
         return false;
     }
     ForgetKeptBackWorkCopy();
-    TellKept(step.before, kept, folder, step.next);
+    TellKept(step.before, kept, folder, step.next, g_currentSpan);
     return true;
+}
+
+void KeepSpansUnsavedWorkAtStart() {
+    if (!CanWriteWorkCopy() || g_spanList == nullptr) return;
+    for (const SpanNode* span = g_spanList->next; span != nullptr; span = span->next) {
+        const std::string folder = SpanWorkFolder(span);
+        if (span == g_currentSpan || !DirectoryExists(folder)) continue;
+        // The span's work copy names the span's own pieces.
+        SpanMasterTables tables;
+        const bool read = LoadSpanMasterTables(folder, &tables).Whole();
+        if (!HoldsUnsavedWork(folder, SpanPieces{false, read ? &tables : nullptr})) continue;
+        const std::string kept = KeepWorkUnderNewName(folder, folder);
+        if (!kept.empty()) {
+            TellKept("起動の時に", kept, folder, nullptr, span);
+            continue;
+        }
+        // Its switch shows it as the work it is, and tries the keep again
+        // when the span is left; so does the next start.
+        CurrentHost().ShowText(kWorkCopyUnsavedText +
+                                   std::string("別の名前で保存できなかったため、作業中の時間割を"
+                                               "そのまま残しました。\r\n実施期間を「") +
+                                   SpanDates(span) +
+                                   "」に切り替えると、画面に出します。"
+                                   "時間割保存で名前を付けて保存してください。",
+                               kWorkCopyCaption, MessageIcon::kWarning);
+    }
 }
 
 bool ShouldOfferWorkCopySave() {
@@ -270,10 +327,12 @@ namespace {
 
 // Whether the board places the pieces otherwise than the work copy does.
 bool BoardDiffersFromWorkCopy() {
-    const std::optional<Timetable> work = ReadTimetable(WorkCopyFolder(), kWorkTimetableName);
+    const std::optional<Timetable> work =
+        ReadTimetable(WorkCopyFolder(), kWorkTimetableName, SpanPieces{});
     if (!work) return true;
     for (int pass = 0; pass < TimetablePassCount() && pass < 2; ++pass)
-        if (Compared(TimetableLinesOfPass(pass)) != work->weeks[static_cast<std::size_t>(pass)])
+        if (Compared(TimetableLinesOfPass(pass), SpanPieces{}) !=
+            work->weeks[static_cast<std::size_t>(pass)])
             return true;
     return false;
 }

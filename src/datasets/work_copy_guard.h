@@ -81,6 +81,15 @@ inline constexpr char kUnsavedWorkBackedUpText[] =
     "読込で時間割は削除されたため、この変更は読込前のデータのバックアップ "
     "(import_backup フォルダ) に TEMP9999.KVR として残してあります。";
 
+// At the start, before the current span's own work copy is judged: the
+// work copy of every other span that holds work no named timetable holds
+// (the program ended in that span without the work saved under a name) is
+// kept under a new name in the span's folder, and the teacher is told
+// which span to switch to. One that cannot be kept stays as it is, told:
+// the switch to its span shows it, and the next start tries again. Nothing
+// in the Prinalto mode or read-only.
+void KeepSpansUnsavedWorkAtStart();
+
 // At exit, with the screens closed: whether to offer saving the work copy
 // under a name (this run handed changes on to it that no named timetable
 // holds; never in the Prinalto mode, whose board is no work copy, nor

@@ -15,6 +15,7 @@
 #include "data/native_path.h"
 #include "data/pieces.h"
 #include "data/settings.h"
+#include "data/span_list.h"
 #include "data/tables.h"
 
 namespace kvr {
@@ -60,9 +61,9 @@ void ResetPieces() {
 }
 
 // The timetable put aside comes back on the board.
-bool ReadBack() {
+bool ReadBack(const std::string& snapshot) {
     ResetPieces();
-    const int read = ReadTimetableSaveFile(-1, kSnapshotName, 0);
+    const int read = ReadTimetableSaveFileAt(snapshot, 0);
     RescoreBoard();
     return read == 0;
 }
@@ -81,7 +82,9 @@ CompareLoad LoadComparedTimetable(std::string_view name, std::string_view folder
 
     // The current timetable is put aside and read back by piece codes.
     const TimetableIdentity identity;
-    const std::string snapshot = SnapshotPath(g_baseDir);
+    // In the current span's folder, as the rest of its unsaved work.
+    const std::string snapshot =
+        g_baseDir.empty() ? std::string() : SnapshotPath(SpanFolderUnder(g_baseDir, g_currentSpan));
     if (!snapshot.empty()) RemoveFile(snapshot);
     if (snapshot.empty() || WriteTimetableSaveFile(-1, 1, snapshot, 0) != 0) {
         CurrentHost().ShowText("比較の前に現在の時間割を保存できませんでした。", kCompareCaption,
@@ -95,7 +98,7 @@ CompareLoad LoadComparedTimetable(std::string_view name, std::string_view folder
         CopyGrid(g_teacherGrid, g_compareTeacherGrid, g_maxTeachers);
         CopyGrid(g_roomGrid, g_compareRoomGrid, g_maxRooms);
     }
-    if (!ReadBack()) {
+    if (!ReadBack(snapshot)) {
         CurrentHost().ShowText("現在の時間割を読み戻せませんでした。", kCompareCaption,
                                MessageIcon::kWarning);
         return CompareLoad::kRestoreFailed;

@@ -199,6 +199,8 @@ int HoursList::Compute(const HoursSpanReading* reading) {
         own.Read();
         reading = &own;
     }
+    // The spans' files could not all be read (told): the hours shown stay.
+    if (!reading->Whole()) return 0;
     const int first = HoursDayNumber(range.startMonth, range.startDay, g_schoolYear);
     const int last = HoursDayNumber(range.endMonth, range.endDay, g_schoolYear);
     std::vector<std::string> names;

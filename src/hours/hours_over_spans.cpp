@@ -9,12 +9,14 @@
 #include "construction/hours_dates.h"
 #include "construction/span_master_tables.h"
 #include "construction/timetable_snapshot.h"
+#include "data/checked_load.h"
 #include "data/code.h"
 #include "data/data_paths.h"
 #include "data/event_rec.h"
 #include "data/file_image.h"
 #include "data/name_dict_entry.h"
 #include "data/native_path.h"
+#include "data/opened_file.h"
 #include "data/piece_links.h"
 #include "data/school_class_rec.h"
 #include "data/settings.h"
@@ -22,6 +24,7 @@
 #include "data/tables.h"
 #include "data/work_areas.h"
 #include "datasets/span_dates.h"
+#include "datasets/span_load_text.h"
 
 namespace kvr {
 
@@ -116,12 +119,14 @@ HoursSpanReading::Piece DescribePiece(const PieceTables& t, int row) {
     return piece;
 }
 
-// Reads the timetable lines of one file into span. false when the file
-// could not be read.
-bool ReadLessons(std::string_view path, int pass, const PieceTables& tables,
-                 HoursSpanReading::Span* span, std::vector<int>* pieceIndex) {
+// Reads the timetable lines of one file into span: 0, or the result of
+// loading the file when it could not be read (1 missing or not opened, -1
+// no memory, kReadFailed).
+int ReadLessons(std::string_view path, int pass, const PieceTables& tables,
+                HoursSpanReading::Span* span, std::vector<int>* pieceIndex) {
     FileImage image;
-    if (image.Load(path, "時数計算") != 0) return false;
+    const int loaded = image.Load(path, "時数計算");
+    if (loaded != 0) return loaded;
     const std::vector<NameDictEntry>& names = NameCopy();
     char line[kImageLineWidth];
     bool first = true;
@@ -152,10 +157,32 @@ bool ReadLessons(std::string_view path, int pass, const PieceTables& tables,
         lesson.piece = index;
         span->lessons.push_back(lesson);
     }
-    return true;
+    return 0;
 }
 
-void ReadSpanLessons(const SpanNode& node, bool current, HoursSpanReading::Span* span) {
+// The work file of the current span, in its own folder under the data
+// set's root; "" without a root.
+std::string HoursWorkPath() {
+    if (g_dataSetDir.empty()) return std::string();
+    return SnapshotPath(SpanFolderUnder(g_dataSetDir, g_currentSpan));
+}
+
+// What is said of a timetable file of the span that is there and could
+// not be read whole, by the result of loading it.
+std::string TimetableNotReadText(const SpanNode& node, const std::string& path, int loaded) {
+    const std::size_t slash = path.find_last_of("\\/");
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const LoadTrouble trouble = loaded == kReadFailed ? LoadTrouble::kReadFailed
+                                : loaded < 0          ? LoadTrouble::kNoMemory
+                                                      : LoadTrouble::kUnreadable;
+    return SpanFilesLead(&node) + name + " を読み込めませんでした。" + LoadTroubleText(trouble);
+}
+
+// notRead gathers, one line each, the files of the span that are there and
+// could not be read whole: counting the span as if they were empty would
+// give it no lessons.
+void ReadSpanLessons(const SpanNode& node, bool current, HoursSpanReading::Span* span,
+                     std::string* notRead) {
     const std::string dataPath = g_dataPath, bakPath = g_bakPath, tmpPath = g_tmpPath;
     if (current) {
         const PieceTables live{
@@ -163,12 +190,17 @@ void ReadSpanLessons(const SpanNode& node, bool current, HoursSpanReading::Span*
             g_subjects,        g_subjects != nullptr ? g_subjectCount : 0,
             g_specialSubjects, g_specialSubjects != nullptr ? g_specialSubjectCount : 0};
         std::vector<int> index(static_cast<std::size_t>(std::max(0, live.pieceCount)), -1);
-        const std::string work = SnapshotPath(g_dataSetDir);
-        span->used = !work.empty() && ReadLessons(work, 1, live, span, &index);
+        const std::string work = HoursWorkPath();
+        span->used = !work.empty() && ReadLessons(work, 1, live, span, &index) == 0;
     } else {
         const std::string folder = SpanFolderPath(&node);
         SpanMasterTables tables;
-        if (LoadSpanMasterTables(folder, &tables) == 0) {
+        const KindsLoad load = LoadSpanMasterTables(folder, &tables);
+        TellRecoveries(load, folder);
+        if (!load.Whole()) {
+            if (!notRead->empty()) *notRead += "\r\n";
+            *notRead += KindsNotLoadedText(&node, load);
+        } else if (!load.results.empty() && load.results.back() == 0) {
             const PieceTables own{
                 tables.pieces.data(),          static_cast<int>(tables.pieces.size()),
                 tables.subjects.data(),        static_cast<int>(tables.subjects.size()),
@@ -179,7 +211,14 @@ void ReadSpanLessons(const SpanNode& node, bool current, HoursSpanReading::Span*
             for (int pass = 1; read && pass <= (node.weekMode >= 1 ? 2 : 1); ++pass) {
                 MakeTimetableFilePaths(folder, name, pass - 1);
                 const std::string path = g_dataPath;
-                read = ReadLessons(path, pass, own, span, &index);
+                const int loaded = ReadLessons(path, pass, own, span, &index);
+                read = loaded == 0;
+                // A span without its timetable counts as before; one whose
+                // timetable is there but unread is not counted at all.
+                if (!read && PathExists(path)) {
+                    if (!notRead->empty()) *notRead += "\r\n";
+                    *notRead += TimetableNotReadText(node, path, loaded);
+                }
             }
             span->used = read;
         }
@@ -376,6 +415,7 @@ int Compute(Match match, const char* teacher, const char* code,
         own.Read();
         reading = &own;
     }
+    if (!reading->Whole()) return kHoursNothingToCount;
     const std::vector<HoursCode> columns = ColumnCodes(columnNames);
     const HoursCode codeKey = ToCode(code);
     HoursCode teacherKey{};
@@ -400,8 +440,9 @@ int Compute(Match match, const char* teacher, const char* code,
 HoursSpanReading::HoursSpanReading() = default;
 HoursSpanReading::~HoursSpanReading() = default;
 
-void HoursSpanReading::Read() {
+bool HoursSpanReading::Read() {
     spans_.clear();
+    std::string notRead;
     NameCopy();
     // A data set without a span list is the whole year alone, the current
     // span, kept with the week settings in force.
@@ -427,12 +468,18 @@ void HoursSpanReading::Read() {
             if (firstEntry && span.startDay < 0) span.startDay = 0;
             span.weekMode = node->weekMode;
             span.saturday = node->alternateSaturday;
-            ReadSpanLessons(*node, current, &span);
+            ReadSpanLessons(*node, current, &span, &notRead);
             spans_.push_back(std::move(span));
         }
         firstEntry = false;
         if (static_cast<int>(spans_.size()) >= kMaxSpans) break;
     }
+    whole_ = notRead.empty();
+    if (whole_) return true;
+    spans_.clear();
+    CurrentHost().ShowText(notRead + "\r\n時数は計算していません。", "時数計算",
+                           MessageIcon::kWarning);
+    return false;
 }
 
 int ComputeHoursForGrade(const char* code, const std::vector<std::string>& columns, int slot,
@@ -497,7 +544,7 @@ void FreeHoursNameCopy() {
 }
 
 bool WriteHoursWorkFile() {
-    const std::string work = SnapshotPath(g_dataSetDir);
+    const std::string work = HoursWorkPath();
     if (!work.empty()) {
         RemoveFile(work);
         if (WriteTimetableSaveFile(-1, 0, work, 0) == 0) return true;

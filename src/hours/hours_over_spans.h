@@ -39,8 +39,14 @@ class HoursSpanReading {
     HoursSpanReading& operator=(const HoursSpanReading&) = delete;
 
     // Reads the span list and every span's files; the current span from the
-    // live tables and the work file in the data-set folder.
-    void Read();
+    // live tables and the work file in the data-set folder. Each span's
+    // files are read as the start reads the data set's: when one that is
+    // there could not be read whole, the user is told which and that
+    // nothing is counted, and false is returned (no span is counted).
+    bool Read();
+    // Every file that was there was read whole; a computation with a
+    // reading that is not counts nothing.
+    bool Whole() const { return whole_; }
 
     struct Piece {
         HoursCode key{};                  // 'L' pieces the subject-name code, 'J' their own
@@ -69,16 +75,18 @@ class HoursSpanReading {
 
   private:
     std::vector<Span> spans_;
+    bool whole_ = true;
 };
 
 // Writes the timetable being edited as the work file the current span
-// counts with, in place of the one before. False when it could not be
-// written: the user has been told, and no work file is left, so that no
-// earlier timetable counts for the span.
+// counts with, in the span's own folder, in place of the one before. False
+// when it could not be written: the user has been told, and no work file is
+// left, so that no earlier timetable counts for the span.
 bool WriteHoursWorkFile();
 
 // One subject (subject-name code) or special subject (its code), every
-// lesson of it: 20000 for a blank code or no columns, else 0 with
+// lesson of it: 20000 for a blank code, no columns or a reading of the
+// spans that was not whole (told), else 0 with
 // g_dayHours[slot] filled. columns are class names (the first ten bytes
 // count); at most 100 are taken. reading may be nullptr: the spans are then
 // read for this call.

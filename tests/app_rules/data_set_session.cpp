@@ -1,26 +1,79 @@
 #include "data_set_session.h"
 
+#include <cstdio>
 #include <filesystem>
 
 #ifdef _WIN32
 #include <process.h>
 #define KVR_PROCESS_ID _getpid
 #else
+#include <sys/wait.h>
 #include <unistd.h>
 #define KVR_PROCESS_ID getpid
 #endif
 
 #include "app_rules/master_save_guard.h"
 #include "app_rules/save_all_master_data.h"
+#include "base/host.h"
 #include "data/data_model.h"
 #include "data/data_paths.h"
 #include "data/master_data_files.h"
+#include "data/native_path.h"
 #include "data/settings.h"
 #include "model_fixture.h"
 
 namespace kvr::test {
 
 namespace fs = std::filesystem;
+
+#ifndef _WIN32
+namespace {
+
+constexpr int kEndedAtMessage = 43;
+
+// Ends the process at the first message, before the user could read it.
+class EndingHost final : public Host {
+  public:
+    void ShowText(std::string_view, std::string_view, MessageIcon) override {
+        _exit(kEndedAtMessage);
+    }
+    void ShowNumberedMessage(int) override { _exit(kEndedAtMessage); }
+    bool AskYesNo(std::string_view, std::string_view) override { return true; }
+    void BeginProgress(std::string_view) override {}
+    void StepProgress(int, int) override {}
+    bool IsCancelRequested() override { return false; }
+    void EndProgress() override {}
+};
+
+}  // namespace
+#endif
+
+bool CanRunKilled() {
+#ifdef _WIN32
+    return false;
+#else
+    return true;
+#endif
+}
+
+bool RunKilledAtFirstMessage(const std::function<void()>& step) {
+#ifdef _WIN32
+    (void)step;
+    return false;
+#else
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        EndingHost ending;
+        ScopedHost scoped(ending);
+        step();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == kEndedAtMessage;
+#endif
+}
 
 const std::vector<SampleSet>& SampleSets() {
     static const std::vector<SampleSet> sets = {{"junior-high", kJuniorHighEdition},
@@ -34,9 +87,12 @@ std::string SampleSetFolder(const SampleSet& set) {
 
 std::map<std::string, std::string> FolderFiles(const std::string& folder) {
     std::map<std::string, std::string> files;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        if (entry.is_regular_file())
-            files[entry.path().filename().string()] = ReadBytes(entry.path().string());
+    // Named as the program names its files: a Japanese name (a timetable
+    // kept under a new name) is Shift-JIS on every system.
+    for (const auto& entry : fs::directory_iterator(FsPath(folder))) {
+        if (!entry.is_regular_file()) continue;
+        const std::string name = StoredName(entry.path().filename());
+        files[name] = ReadBytes(folder + static_cast<char>(fs::path::preferred_separator) + name);
     }
     return files;
 }

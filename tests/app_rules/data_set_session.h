@@ -2,6 +2,7 @@
 // data-safety tests and the kill harness.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -41,6 +42,13 @@ class MemoryFolder {
 // The program's start on the folder: the model is made anew and loaded as at
 // start-up. LoadStartupDataSet's result.
 int StartProgram(const std::string& folder, int schoolKind, StartupLoadReport* report = nullptr);
+// Runs the step in a child process that ends on the spot at the first
+// message the step shows, as a program killed before the user read it: what
+// it wrote until then is on the disk, nothing after. True when it ended
+// there; false when it showed nothing, and where no process can be forked.
+bool RunKilledAtFirstMessage(const std::function<void()>& step);
+// Whether RunKilledAtFirstMessage can run here.
+bool CanRunKilled();
 // Every kind marked modified and saved as at exit: the number of kinds whose
 // save failed.
 int SaveEverything();

@@ -28,6 +28,7 @@
 #include "data/school_class_rec.h"
 #include "data/settings.h"
 #include "data/span_sync.h"
+#include "data/staged_files.h"
 #include "data/table_snapshot.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
@@ -123,10 +124,15 @@ int Start(const SampleSet& set, const std::string& folder) {
 // The host of a killed step: every message reaches the file at once, as a
 // message box reaches the user before the program goes on, so that what
 // was told before the kill is known after it.
+// With operations given and no file, it notes where the operations recorded
+// stood at each message instead.
 class TellingHost final : public Host {
   public:
-    explicit TellingHost(std::string path) : path_(std::move(path)) {}
+    explicit TellingHost(std::string path, const std::vector<FileOp>* operations = nullptr)
+        : path_(std::move(path)), operations_(operations) {}
     void ShowText(std::string_view text, std::string_view, MessageIcon) override {
+        if (operations_ != nullptr) shownAt.push_back(static_cast<int>(operations_->size()));
+        if (path_.empty()) return;
         if (std::FILE* file = std::fopen(path_.c_str(), "ab")) {
             std::fwrite(text.data(), 1, text.size(), file);
             std::fputs("\n", file);
@@ -139,10 +145,30 @@ class TellingHost final : public Host {
     void StepProgress(int, int) override {}
     bool IsCancelRequested() override { return false; }
     void EndProgress() override {}
+    std::vector<int> shownAt;
 
   private:
     std::string path_;
+    const std::vector<FileOp>* operations_;
 };
+
+// Runs the action in a child process killed at that file operation, with
+// what it says reaching toldFile at once. False when it was not killed there.
+bool RunKilledAt(int target, const std::string& toldFile, const std::function<void()>& action) {
+    fs::remove(toldFile);
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        TellingHost host(toldFile);
+        ScopedHost scoped(host);
+        Arm(target, true, false, nullptr);
+        action();
+        _exit(kFinishedExit);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == kKilledExit;
+}
 
 // What a start and a save may leave after a step killed or failing: the
 // files and placements of before the step, or of after it, whole.
@@ -275,10 +301,11 @@ Outcome Measure(const std::function<int()>& start, const std::string& folder) {
 // toldAlready: what the step said before it failed (a killed step says
 // nothing that reaches the user for sure).
 // backups: those the data set had before the step, every one of which
-// must still be there.
-void NextStartAndSave(const std::string& folder, const Original& original, const Phase& phase,
-                      const std::string& what, const std::string& toldAlready,
-                      const std::vector<std::string>& backups, KillHarnessFigures* figures) {
+// must still be there. What the start told.
+std::string NextStartAndSave(const std::string& folder, const Original& original,
+                             const Phase& phase, const std::string& what,
+                             const std::string& toldAlready,
+                             const std::vector<std::string>& backups, KillHarnessFigures* figures) {
     auto fault = [&](const std::string& text) {
         if (figures->faults.size() < 20) figures->faults.push_back(what + ": " + text);
     };
@@ -316,7 +343,7 @@ void NextStartAndSave(const std::string& folder, const Original& original, const
     if (phase.start() != 1) {
         fault("the next start did not come through");
         ++figures->filesLost;
-        return;
+        return {};
     }
     std::string toldAtStart;
     for (const auto& shown : host.shown) toldAtStart += shown.text + "\n";
@@ -397,6 +424,105 @@ void NextStartAndSave(const std::string& folder, const Original& original, const
             fault(name + ", which the start told the user to check, is gone");
         }
     }
+    return toldAtStart;
+}
+
+// What a start is to say of the steps a killed step left it to finish (a
+// staging folder marked) or undo (one not marked), in the data set's folder
+// and the span folders.
+std::vector<std::string> StepsToTell(const std::string& folder) {
+    struct Step {
+        const char* staging;
+        const char* name;
+    };
+    const Step steps[] = {{kImportStagingFolder, "「読込」"},
+                          {kCycleStagingFolder, "通年のサイクルの変更"},
+                          {kSaveStagingFolder, "保存"}};
+    std::vector<std::string> texts;
+    auto look = [&](const fs::path& at, const std::string& where) {
+        for (const Step& step : steps) {
+            const fs::path staging = at / step.staging;
+            if (!fs::is_directory(staging)) continue;
+            const bool marked = fs::exists(staging / "staged.rdy");
+            texts.push_back("前回の" + where + step.name + "が途中で終わっていたため、" +
+                            (marked ? "最後まで行いました" : "取り消しました"));
+        }
+    };
+    look(folder, "");
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_directory() && name.size() == 8 &&
+            name.find_first_not_of("0123456789") == std::string::npos)
+            look(entry.path(), "期間のフォルダ " + name + " の");
+    }
+    return texts;
+}
+
+int TimesTold(const std::string& told, const std::string& text) {
+    int times = 0;
+    for (std::size_t at = told.find(text); at != std::string::npos; at = told.find(text, at + 1))
+        ++times;
+    return times;
+}
+
+// The folder made again as the copy holds it.
+void CopyFolderBack(const std::string& copy, const std::string& folder) {
+    for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
+    fs::copy(copy, folder, fs::copy_options::recursive);
+}
+
+// After a step killed with a step left for the start to finish or undo:
+// the start is killed at each of its file operations until it has said so
+// and cleared its note, and a third start follows each. Every step is to
+// be told by the two together: counted untold when neither did, twice when
+// both did (the second start killed after its message was shown).
+void SecondKills(const std::string& folder, const Original& original, const Phase& phase,
+                 const std::string& what, const std::string& toldAlready,
+                 const std::vector<std::string>& backups, KillHarnessFigures* figures) {
+    const std::vector<std::string> texts = StepsToTell(folder);
+    if (texts.empty()) return;
+    ++figures->stepsToTell;
+    const std::string copy = folder + "-left";
+    fs::remove_all(copy);
+    fs::copy(folder, copy, fs::copy_options::recursive);
+    // The operations of the start up to its first message and the removal
+    // of the note after it.
+    std::vector<FileOp> operations;
+    int last = 0;
+    {
+        TellingHost host("", &operations);
+        ScopedHost scoped(host);
+        Arm(0, false, false, &operations);
+        phase.start();
+        Disarm();
+        ClearMasterDataSaveBlocks();
+        last = static_cast<int>(operations.size());
+        if (!host.shownAt.empty()) last = std::min(last, host.shownAt.front() + 4);
+    }
+    for (int target = 1; target <= last; ++target) {
+        CopyFolderBack(copy, folder);
+        const std::string toldFile = folder + "-told2.txt";
+        const std::string killedAt = what + ", the next start killed at " + std::to_string(target);
+        if (!RunKilledAt(target, toldFile, [&] { phase.start(); })) {
+            if (figures->faults.size() < 20)
+                figures->faults.push_back(killedAt + ": it was not killed there");
+        }
+        ++figures->secondKills;
+        const std::string toldBefore = fs::exists(toldFile) ? ReadBytes(toldFile) : "";
+        const std::string toldAfter = NextStartAndSave(folder, original, phase, killedAt,
+                                                       toldAlready + toldBefore, backups, figures);
+        for (const std::string& text : texts) {
+            const int times = TimesTold(toldBefore, text) + TimesTold(toldAfter, text);
+            if (times == 0) {
+                ++figures->untoldSteps;
+                if (figures->faults.size() < 20)
+                    figures->faults.push_back(killedAt + ": nobody said " + text);
+            } else if (times > 1) {
+                ++figures->toldTwice;
+            }
+        }
+    }
+    fs::remove_all(copy);
 }
 
 // Runs the phase's step killed or failing at each of its operations.
@@ -444,6 +570,7 @@ void TryEveryOperation(const SampleSet& set, const std::string& folder, const st
             continue;
         for (const bool kill : {true, false}) {
             if ((kill && (!options.kill || phase.reads)) || (!kill && !options.fail)) continue;
+            if (options.secondKill && !kill) continue;
             Refill(folder, sample);
             phase.prepare();
             const std::vector<std::string> backups = BackupsIn(folder);
@@ -453,24 +580,16 @@ void TryEveryOperation(const SampleSet& set, const std::string& folder, const st
                                      std::to_string(target);
             if (kill) {
                 const std::string toldFile = folder + "-told.txt";
-                fs::remove(toldFile);
-                std::fflush(nullptr);
-                const pid_t child = fork();
-                if (child == 0) {
-                    TellingHost host(toldFile);
-                    ScopedHost scoped(host);
-                    Arm(target, true, false, nullptr);
-                    phase.step();
-                    _exit(kFinishedExit);
-                }
-                int status = 0;
-                waitpid(child, &status, 0);
-                if (!WIFEXITED(status) || WEXITSTATUS(status) != kKilledExit) {
+                if (!RunKilledAt(target, toldFile, phase.step)) {
                     if (figures->faults.size() < 20)
                         figures->faults.push_back(what + ": it was not killed there");
                 }
                 ++figures->kills;
                 if (fs::exists(toldFile)) toldAlready = ReadBytes(toldFile);
+                if (options.secondKill) {
+                    SecondKills(folder, original, phase, what, toldAlready, backups, figures);
+                    continue;
+                }
             } else {
                 RecordingHost host;
                 ScopedHost scoped(host);

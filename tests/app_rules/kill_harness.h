@@ -41,6 +41,10 @@ struct KillHarnessFigures {
                                       // or finished that was undone
     int spansDisagreeing = 0;         // deleted codes a span names and the whole year not,
                                       // or the other way, after the next start
+    int stepsToTell = 0;              // killed steps that left a start a step to finish or undo
+    int secondKills = 0;              // starts killed after those, each followed by a third
+    int untoldSteps = 0;              // such steps neither the killed start nor the third told
+    int toldTwice = 0;                // told by both: the killed start had shown its message
     int foundBefore = 0;              // next starts after which the data set was as before the
     int foundAfter = 0;               // step, and as after it (where the two differ)
     std::vector<std::string> faults;  // what went wrong, one line each (the first few)
@@ -55,6 +59,10 @@ struct KillHarnessOptions {
     bool fail = true;
     // The file system is taken to have no hard links: backups are copies.
     bool noHardLinks = false;
+    // A start after each killed step that left it a step to finish or
+    // undo is killed in turn at each of its operations until it has told
+    // of it, and a third start follows (the steps' failures are not tried).
+    bool secondKill = false;
     // Only the step of that name ("" every one): "start", "save", "start with
     // a read failing", "start after a cut commit", "import", "export", "span
     // division", "span change", "span change from two weeks", "cycle

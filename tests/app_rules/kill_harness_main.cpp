@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "data/data_model.h"
 #include "kill_harness.h"
@@ -37,7 +38,29 @@ int main(int argc, char** argv) {
                 f.untruthful, f.spansDisagreeing, f.foundBefore, f.foundAfter);
             for (const std::string& fault : f.faults) std::printf("  %s\n", fault.c_str());
             lost += f.filesLost + f.placementsLost + f.cutBackups + f.lostBackups +
-                    f.untoldRecoveries + f.leftovers + f.untruthful + f.spansDisagreeing +
+                    f.untoldRecoveries + f.leftovers + f.untruthful + f.untoldSteps +
+                    f.spansDisagreeing + static_cast<int>(f.faults.size());
+        }
+    }
+    // Each step left for a start to finish or undo, with that start killed
+    // in turn before it has told of it, and a third start.
+    options.noHardLinks = false;
+    options.secondKill = true;
+    for (const SampleSet& set : SampleSets()) {
+        for (const char* phase : {"save", "cycle change", "cycle change to one week", "import",
+                                  "deletes then exit", "deletes, timetable save, exit"}) {
+            if (argc > 2 && std::string(phase) != argv[2]) continue;
+            options.phase = phase;
+            MemoryFolder work;
+            const KillHarnessFigures f = RunKillHarness(set, work.path(), options);
+            std::printf(
+                "%s %s, the next start killed too: %d steps left to a start, %d starts killed "
+                "after them; steps told by nobody %d, told twice %d; files lost %d, records "
+                "lost %d, placements lost %d, told untruthfully %d\n",
+                set.name, phase, f.stepsToTell, f.secondKills, f.untoldSteps, f.toldTwice,
+                f.filesLost, f.recordsLost, f.placementsLost, f.untruthful);
+            for (const std::string& fault : f.faults) std::printf("  %s\n", fault.c_str());
+            lost += f.filesLost + f.placementsLost + f.untoldSteps + f.untruthful +
                     static_cast<int>(f.faults.size());
         }
     }

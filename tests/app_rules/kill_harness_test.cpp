@@ -24,7 +24,24 @@ void ExpectNothingLost(const KillHarnessFigures& figures, int fewestTried = 10) 
     EXPECT_EQ(figures.leftovers, 0);
     EXPECT_EQ(figures.untruthful, 0);
     EXPECT_EQ(figures.spansDisagreeing, 0);
+    EXPECT_EQ(figures.untoldSteps, 0);
     for (const std::string& fault : figures.faults) ADD_FAILURE() << fault;
+}
+
+// A phase tried at every stride-th operation, of the writes every tenth.
+struct Case {
+    const char* phase;
+    int stride;
+};
+
+KillHarnessFigures RunPhase(const SampleSet& set, const char* phase, int stride, bool secondKill) {
+    MemoryFolder work;
+    KillHarnessOptions options;
+    options.stride = stride;
+    options.writeStride = 10;
+    options.secondKill = secondKill;
+    options.phase = phase;
+    return RunKillHarness(set, work.path(), options);
 }
 
 TEST_F(KillHarness, NoStartOrSaveKilledOrFailingAnywhereLosesARecordOrPlacement) {
@@ -59,10 +76,6 @@ TEST_F(KillHarness, NoStartOrSaveKilledOrFailingAnywhereLosesARecordOrPlacement)
 // the next start is done. Fewer points than the full
 // harness, and the second sample only.
 TEST_F(KillHarness, NoReadFailingImportExportOrRecoveryEndedAnywhereLosesARecord) {
-    struct Case {
-        const char* phase;
-        int stride;
-    };
     const Case cases[] = {
         {"start with a read failing", 2},
         {"start after a cut commit", 3},
@@ -80,12 +93,25 @@ TEST_F(KillHarness, NoReadFailingImportExportOrRecoveryEndedAnywhereLosesARecord
     const SampleSet& set = SampleSets().back();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.phase);
-        MemoryFolder work;
-        KillHarnessOptions options;
-        options.stride = c.stride;
-        options.writeStride = 10;
-        options.phase = c.phase;
-        ExpectNothingLost(RunKillHarness(set, work.path(), options));
+        ExpectNothingLost(RunPhase(set, c.phase, c.stride, false));
+    }
+}
+
+// A save, an exit save after deletes and a cycle change killed where they
+// leave the next start a step to finish or undo, and that start killed in
+// turn at each of its operations until it has said so: a third start
+// finds every step done as told, and each was told by one of the two.
+TEST_F(KillHarness, AStepAStartFinishedIsToldThoughThatStartWasKilledBeforeItSpoke) {
+    const Case cases[] = {{"save", 7}, {"cycle change", 3}, {"deletes then exit", 13}};
+    for (const SampleSet& set : SampleSets()) {
+        SCOPED_TRACE(set.name);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.phase);
+            const KillHarnessFigures figures = RunPhase(set, c.phase, c.stride, true);
+            EXPECT_GT(figures.stepsToTell, 0);
+            EXPECT_GT(figures.secondKills, figures.stepsToTell);
+            ExpectNothingLost(figures, 1);
+        }
     }
 }
 

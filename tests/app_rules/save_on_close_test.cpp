@@ -10,6 +10,7 @@
 
 #include "app_rules/master_save_guard.h"
 #include "app_rules/save_all_master_data.h"
+#include "current_span.h"
 #include "data/data_paths.h"
 #include "data/native_path.h"
 #include "data/settings.h"
@@ -124,13 +125,8 @@ TEST_F(SaveOnClose, UpdateModeDecidesWhetherAnythingIsWritten) {
 }
 
 TEST_F(SaveOnClose, ASpanWritesIntoItsOwnFolderAndAFailureIsToldPerKind) {
-    SpanNode year{};
-    SpanNode span{};
-    std::memcpy(span.start, "0401", 4);
-    std::memcpy(span.end, "0731", 4);
-    year.next = &span;
-    g_spanList = &year;
-    g_currentSpan = &span;
+    CurrentSpan spans("0401", "0731");
+    SpanNode& span = spans.span;
     EXPECT_EQ(CurrentSpanFolder(), JoinFolder(data.path(), "04010731"));
 
     fs::create_directory(NativePath(JoinFolder(data.path(), "04010731")));

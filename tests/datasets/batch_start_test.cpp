@@ -5,9 +5,13 @@
 // without a second one reads back keep the files of before the change as
 // their backups; a batch neither finished nor undone holds the data set's
 // folder, the basic settings included, until a start; and a start in
-// read-only mode writes nothing of what it finds. Both samples each.
+// read-only mode writes nothing of what it finds; a step a start finished
+// or undid is told once, though that start ended before it spoke. Both
+// samples each.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include "../app_rules/data_set_session.h"
@@ -20,12 +24,15 @@
 #include "data/default_names.h"
 #include "data/native_path.h"
 #include "data/settings.h"
+#include "data/staged_files.h"
 #include "datasets/span_list_edit.h"
 #include "model_fixture.h"
 #include "span_folder_records.h"
 
 namespace kvr::test {
 namespace {
+
+namespace fs = std::filesystem;
 
 FileOp g_failOp = FileOp::kOpenRead;
 std::string g_failName;  // an operation on a path holding it fails
@@ -75,6 +82,20 @@ class BatchStart : public ModelTest, public ::testing::WithParamInterface<Sample
             const std::string path = data.File(special ? "KVRSPEB0.DAT" : "KVRLESB0.DAT");
             WriteBytes(path, WithWeekTwoHours(ReadBytes(path), special, special ? 1 : 2));
         }
+    }
+
+    // A save of every kind, each file changed, whose commit fails for the
+    // pieces' file: its batch is marked and left for the next start.
+    void LeaveUnfinishedSave() {
+        for (const auto& [name, bytes] : ReadFolderBytes(data.path())) {
+            if (name.size() == 12 && name.compare(6, 2, "B0") == 0)
+                WriteBytes(data.File(name), bytes + "\r\n");
+        }
+        g_failOp = FileOp::kLink;
+        g_failName = "KVRPIEB0.$$$";
+        SetFileOpHook(FailNamed);
+        SaveEverything();
+        SetFileOpHook(nullptr);
     }
 
     TempFolder data;
@@ -137,16 +158,7 @@ TEST_P(BatchStart, TheLessonsReadBackKeepTheFilesOfBeforeTheChangeAsBackups) {
 // neither; a start in read-only mode then writes nothing and loads nothing,
 // with that said; a start that may write puts the save in place.
 TEST_P(BatchStart, AnUnfinishedSaveHoldsTheFolderAndAReadOnlyStartWritesNothing) {
-    // Every kind's file differs from the one on disk.
-    for (const auto& [name, bytes] : ReadFolderBytes(data.path())) {
-        if (name.size() == 12 && name.compare(6, 2, "B0") == 0)
-            WriteBytes(data.File(name), bytes + "\r\n");
-    }
-    g_failOp = FileOp::kLink;
-    g_failName = "KVRPIEB0.$$$";
-    SetFileOpHook(FailNamed);
-    SaveEverything();
-    SetFileOpHook(nullptr);
+    LeaveUnfinishedSave();
     ASSERT_NE(Told().find(kUnfinishedSaveText), std::string::npos) << Told();
     const FolderBytes held = ReadFolderBytes(data.path());
     ASSERT_TRUE(Exists(data.File("save_work") + "/staged.rdy"));
@@ -168,6 +180,72 @@ TEST_P(BatchStart, AnUnfinishedSaveHoldsTheFolderAndAReadOnlyStartWritesNothing)
               "内容を確認してください。");
     EXPECT_FALSE(Exists(data.File("save_work")));
     EXPECT_EQ(WriteBasicSettingsFile(data.path(), g_basicSettingsName), 0);
+}
+
+// A start that finished a save or a cycle change ended half way, or undid
+// a save never begun, and was ended before it said so: the next start says
+// it once, in the words the first would have used, and leaves the data set
+// as a start not ended would have; the start after it says nothing more.
+TEST_P(BatchStart, AStepAStartFinishedIsToldOnceThoughThatStartEndedBeforeItSpoke) {
+    if (!CanRunKilled()) GTEST_SKIP() << "no process can be ended on the spot here";
+    auto unfinishedSave = [&] {
+        LeaveUnfinishedSave();
+        ASSERT_TRUE(Exists(data.File("save_work/staged.rdy")));
+    };
+    auto unfinishedCycleChange = [&] {
+        // The data set's basic settings cannot take their new file's name.
+        SetFileOpHook([](FileOp op, std::string_view path) {
+            const std::string_view name = "KVRBAS00.DAT";
+            return !(op == FileOp::kRename && path.size() > name.size() &&
+                     path.substr(path.size() - name.size()) == name &&
+                     path.find(kCycleStagingFolder) == path.npos);
+        });
+        ChangeCycle(3);
+        SetFileOpHook(nullptr);
+        ASSERT_TRUE(Exists(data.File("cycle_work/staged.rdy")));
+    };
+    // A save's staging folder made in part, never marked.
+    auto saveNeverBegun = [&] {
+        fs::create_directories(FsPath(data.File("save_work")));
+        WriteBytes(data.File("save_work/KVRTEAB0.DAT"), "half");
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> leave;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"save", unfinishedSave,
+         "前回の保存が途中で終わっていたため、最後まで行いました。\r\n内容を確認してください。"},
+        {"cycle change", unfinishedCycleChange,
+         "前回の通年のサイクルの変更が途中で終わっていたため、最後まで行いました。\r\n"
+         "内容を確認してください。"},
+        {"save never begun", saveNeverBegun,
+         "前回の保存が途中で終わっていたため、取り消しました。\r\nデータは保存の前のままです。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FolderBytes finished[2];
+        for (const bool killed : {false, true}) {
+            SCOPED_TRACE(killed ? "the start ended before it spoke" : "one start");
+            for (const auto& entry : fs::directory_iterator(FsPath(data.path())))
+                fs::remove_all(entry.path());
+            CopyDataFiles(SampleSetFolder(GetParam()), data.path());
+            ASSERT_EQ(Start(), 1);
+            c.leave();
+            if (killed) {
+                ASSERT_TRUE(RunKilledAtFirstMessage([&] { Start(); }));
+            }
+            ASSERT_EQ(Start(), 1);
+            int times = 0;
+            for (const auto& shown : host.shown) times += shown.text == c.told ? 1 : 0;
+            EXPECT_EQ(times, 1) << Told();
+            finished[killed ? 1 : 0] = ReadFolderBytes(data.path());
+            ASSERT_EQ(Start(), 1);
+            EXPECT_EQ(Told(), "");
+        }
+        EXPECT_TRUE(finished[0] == finished[1]);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, BatchStart, ::testing::ValuesIn(SampleSets()),

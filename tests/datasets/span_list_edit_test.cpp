@@ -390,8 +390,18 @@ TEST_F(SpanListEdit, LeftoversOfASaveEndedHalfWayGoAtTheNextStartOrSwitch) {
 
     fs::remove(JoinFolder(span, "KVREVTB0.$$$"));
     leave();
+    host.shown.clear();
     ASSERT_EQ(SwitchSpan(1), 1);
-    expectGone();
+    // The switch reads the span's files as the start reads the data set's:
+    // the temporary is never read, and kept for the teacher under a name of
+    // its own, told.
+    for (const std::string& name : left) EXPECT_FALSE(Exists(JoinFolder(span, name))) << name;
+    EXPECT_EQ(ReadBytes(JoinFolder(span, "KVREVTB0.CHK")), "only copy");
+    ASSERT_FALSE(host.shown.empty());
+    EXPECT_NE(host.shown[0].text.find("KVREVTB0.$$$ は、完全でないおそれがあるため使わず、"
+                                      "KVREVTB0.CHK として残しました。"),
+              std::string::npos)
+        << host.shown[0].text;
     for (const auto& [name, bytes] : files)
         EXPECT_EQ(ReadBytes(JoinFolder(span, name)), bytes) << name;
 }

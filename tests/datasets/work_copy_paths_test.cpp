@@ -245,9 +245,9 @@ TEST_F(WorkCopyPaths, AStepWhoseKeepFailsIsNotTaken) {
 }
 
 // A work copy kept back, with a line no piece of the data set can take, loaded
-// through 時間割読込 and No to writing over it: it keeps its bytes, and the
-// message says the lines left out are still in it, not that it was written
-// again with what could be placed.
+// through 時間割読込 while no copy of it can be made: it keeps its bytes, and
+// the message says the lines left out are still in it, not that it was
+// written again with what could be placed.
 TEST_F(WorkCopyPaths, AKeptBackWorkCopyLoadedAndNotWrittenOverIsToldAsItIs) {
     Change();
     ASSERT_TRUE(SaveWorkCopyOnLeave(data.path()));
@@ -271,8 +271,9 @@ TEST_F(WorkCopyPaths, AKeptBackWorkCopyLoadedAndNotWrittenOverIsToldAsItIs) {
     EXPECT_EQ(host.shown.back().text,
               "時間割ファイル \"TEMP9999.KVR\" の 1 行 (全 " +
                   std::to_string(LineCountOf(copy) - 1) +
-                  " 行) は、コマやクラスが見つからないか行が欠けているため、置けませんでした。"
-                  "\r\n置けなかった行は、時間割ファイルにそのまま残してあります。");
+                  " 行) は、コマやクラス、その科目・先生・教室が見つからないか行が欠けているため、"
+                  "置けませんでした。\r\n置けなかった行は、時間割ファイルにそのまま残してあります。"
+                  "\r\n別の名前で残せなかったため、TEMP9999 は書き換えません。");
 }
 
 // The steps that write no work copy: a save under a new name, a delete, a

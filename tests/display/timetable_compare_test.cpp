@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../data/current_span.h"
 #include "construction/board_state.h"
 #include "construction/rescore.h"
 #include "construction/timetable_files.h"
@@ -128,6 +129,23 @@ TEST_F(TimetableCompareTest, SnapshotThatCannotBeWrittenIsToldAndChangesNothing)
     ExpectBoardAsItWas();
     ASSERT_EQ(host_.shown.size(), 1u);
     EXPECT_EQ(host_.shown[0].caption, "時間割比較表示");
+}
+
+// Inside a span the timetable put aside is the span's own work: it lies in
+// the span's folder, never in the whole year's.
+TEST_F(TimetableCompareTest, InASpanTheTimetablePutAsideStaysInTheSpansFolder) {
+    fs::create_directory(folder_ / "04010930");
+    fs::copy_file(folder_ / "HIKAKU.KVR", folder_ / "04010930" / "HIKAKU.KVR");
+    CompareLoad loaded;
+    {
+        const test::CurrentSpan spans("0401", "0930");
+        loaded = LoadComparedTimetable(Padded("HIKAKU"), "04010930");
+    }
+    EXPECT_EQ(loaded, CompareLoad::kLoaded);
+    EXPECT_TRUE(fs::exists(folder_ / "04010930" / "ST_TEMP.$$$"));
+    EXPECT_FALSE(fs::exists(folder_ / "ST_TEMP.$$$"));
+    ExpectBoardAsItWas();
+    EXPECT_EQ(DifferingTeacherCells(), 2);
 }
 
 // With no data folder set the snapshot has no place of its own: it is not

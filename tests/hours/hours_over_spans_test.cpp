@@ -127,6 +127,29 @@ TEST_F(HoursOverSpansTest, TheWorkFileIsTheBoardsAndOneNotWrittenCountsNothing) 
     FreeHoursNameCopy();
 }
 
+// Inside a span the work file is the span's own: it is written in the
+// span's folder and counted for the span, and the whole year's work file
+// is left as it was.
+TEST_F(HoursOverSpansTest, InASpanTheWorkFileIsTheSpansOwn) {
+    MakeSchool();
+    Build();
+    ASSERT_EQ(PutPiece(1, 1, 1, EvaluatePlacement(1, 1, 1), 0), 0);
+    WriteWorkFile({{"P000000001", 2, 1, "C000000001"}});
+    const std::string wholeYears = JoinFolder(g_dataSetDir, "ST_TEMP.$$$");
+    const auto modified = std::filesystem::last_write_time(FsPath(wholeYears));
+    const auto size = std::filesystem::file_size(FsPath(wholeYears));
+    SpanNode* autumn = AddSpan("0901", "1231", "AUTUMN");
+    g_currentSpan = autumn;
+    ASSERT_TRUE(WriteHoursWorkFile());
+    EXPECT_TRUE(FileExists(JoinFolder(SpanFolderPath(autumn), "ST_TEMP.$$$")));
+    EXPECT_EQ(std::filesystem::last_write_time(FsPath(wholeYears)), modified);
+    EXPECT_EQ(std::filesystem::file_size(FsPath(wholeYears)), size);
+    ASSERT_EQ(ComputeHoursForGrade(kMaths, columns_, kHoursScreenSlot), 0);
+    const int sep1 = HoursDayNumber(9, 1, 2014), dec31 = HoursDayNumber(12, 31, 2014);
+    EXPECT_EQ(Sum(0, sep1, dec31), CountWeekdays(1, sep1, dec31)) << "the board's Mondays";
+    FreeHoursNameCopy();
+}
+
 // With no data folder set the work file has no place of its own: it is not
 // written into the folder the program was started from, nor read from it,
 // and the user is told the hours could not be counted.

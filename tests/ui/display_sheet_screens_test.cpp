@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <dlgs.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 
 #include "../construction/board_cells.h"
 #include "app/display_fonts.h"
+#include "app/edition.h"
 #include "app/screen_views.h"
 #include "app_rules/calendar_data.h"
 #include "app_rules/environment_file.h"
@@ -56,6 +58,7 @@
 #include "framework/dialog_bar.h"
 #include "framework/gdi_object_count.h"
 #include "framework/message_pump.h"
+#include "framework/printer.h"
 #include "framework/sjis_text.h"
 #include "framework/tool_bar.h"
 #include "master/ui/master_list_view.h"
@@ -421,35 +424,115 @@ TEST_F(DisplaySheetScreens, CtrlPAfterAClickOnTheWeekBarOpensThePrint) {
     EXPECT_TRUE(script.Finished());
 }
 
+// プリンタの設定 with a printer whose queue refuses every job chosen, the
+// print server running: 印刷 from 全クラス時間割 (the template manager's
+// pages) and the preview's own 印刷 each tell 「プリンタが利用できません。」.
+TEST_F(DisplaySheetScreens, APrintTheQueueRefusesSaysThePrinterCannotBeUsed) {
+    KVR_NEED_PDF_PRINTER();
+    const char* refusing = std::getenv("KVR_REFUSING_PRINTER");
+    ASSERT_NE(refusing, nullptr) << "the run's print server has no queue that refuses jobs";
+    display::DisplaySheetView* view = Open(kAllClassesCommand);
+    ASSERT_NE(view, nullptr);
+    struct PrinterKept {
+        ~PrinterKept() { fw::ApplicationPrinter().Clear(); }
+    } kept;
+    {
+        ModalScript script({[&] {
+            HWND dialog = FindShownThreadWindow(
+                [](HWND window) { return GetDlgItem(window, cmb1) != nullptr; });
+            if (dialog == nullptr) return false;
+            HWND printers = GetDlgItem(dialog, cmb1);
+            const std::wstring name = fw::ToWide(refusing);
+            const LRESULT found =
+                SendMessageW(printers, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                             reinterpret_cast<LPARAM>(name.c_str()));
+            if (found == CB_ERR) return false;
+            SendMessageW(printers, CB_SETCURSEL, static_cast<WPARAM>(found), 0);
+            SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(cmb1, CBN_SELCHANGE),
+                         reinterpret_cast<LPARAM>(printers));
+            PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+            return true;
+        }});
+        Command(ID_FILE_PRINT_SETUP);
+        EXPECT_TRUE(script.Finished());
+    }
+    ASSERT_EQ(fw::ApplicationPrinter().DeviceName(), refusing);
+
+    HWND manager = nullptr;
+    SeenBox printed;
+    {
+        ModalScript script(
+            {[&] { return (manager = FindDialog("書式テンプレート管理")) != nullptr; },
+             [&] {
+                 PostMessageW(manager, WM_COMMAND, MAKEWPARAM(IDC_TM_PRINT, BN_CLICKED),
+                              reinterpret_cast<LPARAM>(GetDlgItem(manager, IDC_TM_PRINT)));
+                 return true;
+             },
+             AnswerBox("印字", IDYES, nullptr),
+             AnswerBox(app::EditionMessageCaption(), IDOK, &printed),
+             [&] {
+                 PostMessageW(manager, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+                 return true;
+             }},
+            30000);
+        SendCommand(view->hwnd(), display::kPrintCommand);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(printed.text, "プリンタが利用できません。") << "the template manager's pages";
+
+    SendCommand(view->hwnd(), display::kPrintPreviewCommand);
+    ASSERT_TRUE(view->Preview().IsOpen());
+    SeenBox fromPreview;
+    {
+        ModalScript script({[] { return AnswerPrintDialog(); },
+                            AnswerBox(app::EditionMessageCaption(), IDOK, &fromPreview)},
+                           30000);
+        SendMessageW(GetDlgItem(view->Preview().hwnd(), fw::PrintPreview::kPrint), BM_CLICK, 0, 0);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(fromPreview.text, "プリンタが利用できません。") << "the preview's 印刷";
+    EXPECT_FALSE(view->Preview().IsOpen());
+    CloseActive();
+
+    // A comparison prints its own pages: the job the queue refuses ends
+    // part-way, at the end of the document.
+    MovedPiece moved;
+    display::DisplaySheetView* compared = CompareWithMovedPiece(&moved);
+    ASSERT_NE(compared, nullptr);
+    SeenBox fromComparison;
+    {
+        ModalScript script(
+            {AnswerBox("時間割比較表示", IDYES, nullptr), [] { return AnswerPrintDialog(); },
+             AnswerBox(app::EditionMessageCaption(), IDOK, &fromComparison)},
+            30000);
+        SendCommand(compared->hwnd(), display::kPrintCommand);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(fromComparison.text, "プリンタが利用できません。") << "the comparison's 印刷";
+}
+
 // The first sheet screen opened after a master row was deleted, from the
 // menu as the program opens it: the screen as the X server shows it holds
-// the sheet a full repaint draws, not a window left blank. The Prinalto
-// sheet reads the timetable its saved sheet changes were made on behind a
+// the sheet a full repaint draws, not a window left blank. A Prinalto sheet
+// reads the timetable its saved sheet changes were made on behind a
 // progress window, whose messages let a paint reach the screen while it
-// opens.
+// opens; the sheets of each kind and axis, after a teacher or a class was
+// deleted.
 TEST_F(DisplaySheetScreens, TheFirstSheetOpenedAfterADeletePaintsItsSheet) {
     const struct {
         const char* what;
         int listCommand;
         int sheetScreen;
-        bool prinalto;
     } cases[] = {
-        {"a teacher deleted, all classes", kTeacherInfoCommand, SCREEN_ALL_CLASSES_TIMETABLE,
-         false},
-        {"a class deleted, all teachers", kClassInfoCommand, SCREEN_ALL_TEACHERS_TIMETABLE, false},
-        {"a teacher deleted, Prinalto all classes on another timetable's changes",
-         kTeacherInfoCommand, SCREEN_PRINALTO_ALL_CLASSES_H, true},
+        {"a teacher deleted, all classes across", kTeacherInfoCommand,
+         SCREEN_PRINALTO_ALL_CLASSES_H},
+        {"a class deleted, all teachers down", kClassInfoCommand, SCREEN_PRINALTO_ALL_TEACHERS_V},
+        {"a class deleted, all rooms across", kClassInfoCommand, SCREEN_PRINALTO_ALL_ROOMS_H},
     };
+    app::RegisterScreenViews({SCREEN_PRINALTO_ALL_TEACHERS_V, SCREEN_PRINALTO_ALL_ROOMS_H});
     // The timetable as start-up loads it, its work copy written.
     ASSERT_EQ(LoadTimetable("SAMPLE.KVR"), 1);
-    const std::string loaded = g_timetableName;
-    // Sheet changes saved while another timetable was loaded.
-    ASSERT_EQ(WriteTimetableFile(g_baseDir, "HIKAKU", 0), 0);
-    g_timetableName = "HIKAKU.KVR";
-    const int sheet = SheetIndexOfScreenType(SCREEN_PRINALTO_ALL_CLASSES_H);
-    ASSERT_EQ(WriteSheetChangeHead(g_dataSetDir, "SAVED"), 0);
-    ASSERT_EQ(WriteSheetChangeFile(g_dataSetDir, "SAVED", sheet), 0);
-    g_timetableName = loaded;
+    int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         g_prinaltoMode = 0;
@@ -469,19 +552,25 @@ TEST_F(DisplaySheetScreens, TheFirstSheetOpenedAfterADeletePaintsItsSheet) {
         ASSERT_TRUE(Screens().empty());
         ASSERT_EQ(g_rebuildNeeded, 3);
 
-        if (c.prinalto) {
-            g_prinaltoMode = 1;
-            g_sheetChangeName = "SAVED";
-            g_sheetChanged[sheet] = 0;
-            ASSERT_NE(g_timetableName, "HIKAKU.KVR");
-        }
+        // The sheet's changes saved while another timetable was loaded.
+        const std::string compared = "HIKAKU" + std::to_string(++n);
+        const std::string changes = "SAVED" + std::to_string(n);
+        const int sheet = SheetIndexOfScreenType(c.sheetScreen);
+        const std::string loaded = g_timetableName;
+        ASSERT_EQ(WriteTimetableFile(g_baseDir, compared, 0), 0);
+        g_timetableName = compared + ".KVR";
+        ASSERT_EQ(WriteSheetChangeHead(g_dataSetDir, changes), 0);
+        ASSERT_EQ(WriteSheetChangeFile(g_dataSetDir, changes, sheet), 0);
+        g_timetableName = loaded;
+
+        g_prinaltoMode = 1;
+        g_sheetChangeName = changes;
+        g_sheetChanged[sheet] = 0;
         Command(FindScreenType(c.sheetScreen)->command);
         ASSERT_NE(Active(), nullptr);
         auto* view = dynamic_cast<display::DisplaySheetView*>(Active()->View());
         ASSERT_NE(view, nullptr);
-        if (c.prinalto) {
-            EXPECT_EQ(g_timetableName, "HIKAKU.KVR") << "the changes' timetable";
-        }
+        EXPECT_EQ(g_timetableName, compared + ".KVR") << "the changes' timetable";
         PumpMessages(500);
         RECT area{};
         GetClientRect(view->hwnd(), &area);
@@ -551,11 +640,19 @@ class PaintedWindows {
     HHOOK taken_ = nullptr;
 };
 
+// A window's kind, for a failure's message.
+std::string ClassOf(HWND window) {
+    wchar_t kind[64] = {};
+    GetClassNameW(window, kind, 64);
+    return fw::ToSjis(kind);
+}
+
 // 全クラス時間割 exported from the menu, the 「ファイリングが終了しました。」
 // box closed with Enter, then the horizontal scroll arrow clicked six times
 // with the mouse: the sheet moves six periods on, and what the screen shows
 // is what a full repaint draws. Each step repaints the sheet and its bars
-// only; the main window's frame, menu and toolbars stay as they are.
+// only; the main window's frame, menu and toolbars stay as they are. The
+// sheet holds the focus throughout, and its keys scroll it.
 void DisplaySheetScreens::ScrollSixPeriodsAfterTheExportsBox() {
     display::DisplaySheetView* view = Open(kAllClassesCommand);
     ASSERT_NE(view, nullptr);
@@ -578,6 +675,8 @@ void DisplaySheetScreens::ScrollSixPeriodsAfterTheExportsBox() {
     ASSERT_TRUE(done.found);
     ASSERT_TRUE(fs::exists(csv));
     PumpAsTheProgram(300);
+    // The box gives the focus back to the sheet, not to a bar of it.
+    EXPECT_EQ(GetFocus(), view->hwnd()) << "the focus is on " << ClassOf(GetFocus());
 
     HWND bar = GetDlgItem(view->hwnd(), IDC_SHEET_HSCROLL);
     ASSERT_TRUE(IsWindowVisible(bar));
@@ -597,13 +696,14 @@ void DisplaySheetScreens::ScrollSixPeriodsAfterTheExportsBox() {
         PumpAsTheProgram(300);
         painted = recorder.Windows();
     }
+    // Clicks on a bar leave the focus on the sheet: a bar that holds it
+    // blinks its thumb.
+    ASSERT_EQ(GetFocus(), view->hwnd()) << "the focus is on " << ClassOf(GetFocus());
     EXPECT_EQ(view->Sheet().Layout().sx, 6);
     EXPECT_TRUE(painted.count(view->hwnd()) == 1) << "the sheet was not repainted";
     for (HWND window : painted) {
-        wchar_t kind[64] = {};
-        GetClassNameW(window, kind, 64);
         EXPECT_TRUE(window == view->hwnd() || IsChild(view->hwnd(), window))
-            << "a scroll step redrew " << fw::ToSjis(kind) << " outside the sheet";
+            << "a scroll step redrew " << ClassOf(window) << " outside the sheet";
     }
 
     RECT area{};
@@ -617,6 +717,12 @@ void DisplaySheetScreens::ScrollSixPeriodsAfterTheExportsBox() {
     KeepWhenDiffering(differing, *shown, *repainted, "sheet-scrolled-after-export");
     EXPECT_EQ(differing, 0) << "of " << (area.right - area.left) * (area.bottom - area.top)
                             << " pixels of the screen, the scrolled sheet shows otherwise";
+
+    // The keys scroll the sheet that holds the focus: ← one period back.
+    SystemKeys({VK_LEFT});
+    PumpAsTheProgram(100);
+    EXPECT_EQ(view->Sheet().Layout().sx, 5);
+    EXPECT_EQ(GetFocus(), view->hwnd());
 }
 
 TEST_F(DisplaySheetScreens, ScrollingAfterTheExportsBoxRepaintsOnlyTheSheet) {
@@ -1533,9 +1639,11 @@ TEST_F(DisplaySheetScreens, ASecondWeekPrintsFromTheDayTheStartDayButtonNames) {
     SettleQueue();
 }
 
-// 生徒別時間割 open on the last student, the first student deleted through
-// 生徒情報設定's own Delete, and the teacher back on the sheet with Ctrl+F6:
-// the screen shows the same student's week, as choosing her again shows it.
+// 生徒別時間割 open on the second student, the first student deleted
+// through 生徒情報設定's own Delete, and the teacher back on the sheet with
+// Ctrl+F6: the screen shows the same student's week, as choosing her again
+// (now first in the list) shows it. Her place in the list, kept as it was,
+// would name the student after her.
 TEST_F(HighSchoolSheetScreens, AStudentDeletedWhileHerSheetIsOpenLeavesTheSheetOnTheSameStudent) {
     app::RegisterScreenViews({SCREEN_STUDENT_TIMETABLE, SCREEN_STUDENT_INFO});
     auto* view =
@@ -1543,14 +1651,15 @@ TEST_F(HighSchoolSheetScreens, AStudentDeletedWhileHerSheetIsOpenLeavesTheSheetO
     ASSERT_NE(view, nullptr);
     HWND list = GetDlgItem(view->hwnd(), IDC_ENTITY_LIST);
     ASSERT_NE(list, nullptr);
-    // The list closed on its last entry, as the teacher leaves it.
-    const auto chooseLast = [&] {
-        SendMessageW(list, CB_SETCURSEL, SendMessageW(list, CB_GETCOUNT, 0, 0) - 1, 0);
+    // The list closed on an entry, as the teacher leaves it.
+    const auto choose = [&](int entry) {
+        SendMessageW(list, CB_SETCURSEL, entry, 0);
         SendMessageW(view->hwnd(), WM_COMMAND, MAKEWPARAM(IDC_ENTITY_LIST, CBN_CLOSEUP),
                      reinterpret_cast<LPARAM>(list));
         PumpMessages(100);
     };
-    chooseLast();
+    ASSERT_GE(SendMessageW(list, CB_GETCOUNT, 0, 0), 3);
+    choose(1);
     ASSERT_GT(view->Sheet().Shown(), 1);
     const std::string name = GetText(list);
     ASSERT_FALSE(name.empty());
@@ -1568,7 +1677,7 @@ TEST_F(HighSchoolSheetScreens, AStudentDeletedWhileHerSheetIsOpenLeavesTheSheetO
     const auto after = ReadXScreen(KVR_SCREEN_READER);
     ASSERT_TRUE(after.has_value()) << "the X screen could not be read";
 
-    chooseLast();
+    choose(0);
     EXPECT_EQ(GetText(list), name);
     const auto chosen = RepaintedScreen(view->hwnd(), PumpMessages, 300);
     ASSERT_TRUE(chosen.has_value());

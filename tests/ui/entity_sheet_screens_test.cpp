@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "app/display_fonts.h"
+#include "app/navigation_pane.h"
 #include "app/screen_views.h"
+#include "app/span_bar.h"
 #include "app_rules/calendar_data.h"
 #include "app_rules/screen_entry.h"
 #include "base/canvas.h"
@@ -28,8 +30,11 @@
 #include "data/name_dictionary.h"
 #include "data/school_class_rec.h"
 #include "data/settings.h"
+#include "data/span_list.h"
 #include "data/tables.h"
 #include "data/work_areas.h"
+#include "datasets/span_bar_layout.h"
+#include "datasets/span_sheet_work.h"
 #include "datasets/timetable_file_ops.h"
 #include "datasets_ids.h"
 #include "default_printer_removed.h"
@@ -393,6 +398,87 @@ TEST_F(EntitySheetScreens, APrinaltoClassEditIsKeptAndPrinted) {
     g_prinaltoMode = 0;
     for (int& flag : g_sheetChanged) flag = 0;
     PrintContentStore::Clear();
+}
+
+// The print edits belong to the span they were made in. An edit (単独) on a
+// class cell of a span's one-class sheet, the sheet closed without the set
+// saved: the span's work set lies in the span's folder. 通年 taken by the
+// span bar and the class sheet opened: it opens without a word and shows
+// none of the span's edit. Back in the span the edit shows again.
+TEST_F(EntitySheetScreens, APrinaltoEditInASpanStaysWithTheSpan) {
+    app::RegisterScreenViews({SCREEN_PRINALTO_CLASS});
+    const fs::path span = folder_ / "04010930";
+    fs::create_directory(span);
+    for (const auto& entry : fs::directory_iterator(folder_))
+        if (entry.is_regular_file()) fs::copy_file(entry.path(), span / entry.path().filename());
+    std::ofstream(folder_ / "kvrkik00.dat", std::ios::binary)
+        << "01,0401,0331,\r\n02,0401,0930,\r\n";
+    ASSERT_EQ(LoadCalendarData(), 1);
+    g_prinaltoMode = 1;
+    g_timetableName = std::string(kWorkTimetableName);
+    PrintContentStore::Clear();
+    for (int& flag : g_sheetChanged) flag = 0;
+    HWND bar = frame->NavigationPane().SpanBar().hwnd();
+    ASSERT_NE(bar, nullptr);
+    RECT client{};
+    GetClientRect(bar, &client);
+    const std::vector<SpanTab> tabs = LayoutSpanTabs(client.right, g_schoolYear);
+    ASSERT_EQ(tabs.size(), 2u);
+    const auto clickTab = [&](int tab) {
+        const LPARAM at = MAKELPARAM((tabs[tab].left + tabs[tab].right) / 2, client.bottom / 2);
+        SeenBox seen;
+        ModalScript script({AnswerAnyBox(IDYES, &seen)});
+        SendMessageW(bar, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        SendMessageW(bar, WM_LBUTTONUP, 0, at);
+        PumpMessages(20);
+        return seen.text;
+    };
+    // The sheet opened on 2年1組, whatever the opening tells answered.
+    const auto openSheet = [&](SeenBox* told) {
+        ModalScript script({AnswerAnyBox(IDOK, told)}, 5000);
+        display::EntitySheetView* view = Open(kPrinaltoClassCommand);
+        if (view != nullptr) ChooseEntry(view, 2);
+        return view;
+    };
+
+    ASSERT_EQ(clickTab(1), "実施期間を変更しますか");
+    ASSERT_EQ(g_currentSpan, g_spanList->next);
+    SeenBox told;
+    display::EntitySheetView* view = openSheet(&told);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(told.found) << told.text;
+    const SheetCell cell = FindLessonCell(view, 3);
+    ASSERT_GE(cell.x, 0);
+    std::vector<std::string> panel;
+    ASSERT_NO_FATAL_FAILURE(EditCellText(view, cell, "春の修正", &panel));
+    EXPECT_TRUE(ShowsText(view, "春の修正"));
+    CloseActive();
+    EXPECT_NE(ReadBytes(span / "TEMP9999.SP2").find("春の修正"), std::string::npos);
+    EXPECT_EQ(ReadBytes(folder_ / "TEMP9999.SP2").find("春の修正"), std::string::npos);
+
+    ASSERT_EQ(clickTab(0), "実施期間を変更しますか");
+    ASSERT_EQ(g_currentSpan, g_spanList);
+    told = SeenBox{};
+    view = openSheet(&told);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(told.found) << told.text;
+    EXPECT_FALSE(ShowsText(view, "春の修正"));
+    CloseActive();
+    EXPECT_EQ(ReadBytes(folder_ / "TEMP9999.SP2").find("春の修正"), std::string::npos);
+
+    ASSERT_EQ(clickTab(1), "実施期間を変更しますか");
+    told = SeenBox{};
+    view = openSheet(&told);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(ShowsText(view, "春の修正"));
+    CloseActive();
+
+    ASSERT_EQ(clickTab(0), "実施期間を変更しますか");
+    g_prinaltoMode = 0;
+    for (int& flag : g_sheetChanged) flag = 0;
+    ForgetOtherSpansSheetWork();
+    PrintContentStore::Clear();
+    FreeYearLists();
 }
 
 // An edit of a cell of 2年2組 on the printed class sheet, then 1年1組

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -795,6 +796,62 @@ void AddTwoSpans(const std::wstring& data) {
     }
 }
 
+// The teacher points at a tab of the span bar of AddTwoSpans' list (0 the
+// whole year's, then the two spans sharing the rest by days), its dates
+// show, clicks it and answers はい to the question.
+void ClickSpanTab(const Program& program, HWND bar, int tab) {
+    RECT client{};
+    GetClientRect(bar, &client);
+    const int y = client.bottom / 2, rest = client.right - 40;
+    const int tabs[] = {20, 35 + rest / 4, 35 + rest * 3 / 4};
+    POINT over{tabs[tab], y};
+    ClientToScreen(bar, &over);
+    SetCursorPos(over.x, over.y);
+    PumpMessages(500);
+    SystemMouseClick(bar, {tabs[tab], y});
+    HWND box = WaitForDialogOf(
+        program, [](HWND shown) { return BoxText(shown) == "実施期間を変更しますか"; });
+    ASSERT_NE(box, nullptr);
+    PressKeyOnFocus(box, VK_RETURN);  // はい
+    ASSERT_TRUE(WaitForClose(box));
+}
+
+// The program started on a data set with AddTwoSpans' spans, its first
+// timetable chosen and loaded, in front as the teacher works in it: its
+// frame and its span bar.
+void StartOnSpans(Program& program, HWND* main, HWND* bar) {
+    ASSERT_TRUE(program.started());
+    *main = WaitForWindowStartingWith(kFramePrefix, kStartTimeoutMs);
+    ASSERT_NE(*main, nullptr);
+    ASSERT_TRUE(RunDataSetChoice(true));
+    ASSERT_TRUE(program.WaitUntilLoaded(*main));
+    *bar = FindChildOf(*main, 267, L"KvrPaintedView");
+    ASSERT_NE(*bar, nullptr);
+    SetForegroundWindow(*main);
+    Settle(*main);
+}
+
+// A switch with the span bar to tab, which ends with the span named (title)
+// at the end of the frame's caption.
+void SwitchWithSpanBar(const Program& program, HWND main, HWND bar, int tab, const char* title) {
+    ASSERT_NO_FATAL_FAILURE(ClickSpanTab(program, bar, tab));
+    // Its progress windows answer the frame's messages before that.
+    const std::string_view wanted(title);
+    std::string caption;
+    const ULONGLONG deadline = GetTickCount64() + kStartTimeoutMs;
+    do {
+        Settle(main);
+        caption = GetText(main);
+    } while (!std::string_view(caption).ends_with(wanted) && GetTickCount64() < deadline);
+    EXPECT_TRUE(std::string_view(caption).ends_with(wanted)) << caption;
+    // The span's board is then read in, under its progress window; the
+    // teacher goes on once it is gone.
+    for (int quiet = 0; quiet < 2 && GetTickCount64() < deadline;) {
+        Settle(main);
+        quiet = FindBoxOf(program, "しばらくお待ちください") == nullptr ? quiet + 1 : 0;
+    }
+}
+
 // Switched with the span bar from the whole year to a span, to the other
 // span, back to the first and to the whole year, each span's work copy holds
 // its own timetable, and 時間割保存 on the whole year, as it opens, writes
@@ -809,49 +866,10 @@ TEST(ProgramStart, SpanBarSwitchesKeepEachSpansTimetableAndTheSaveWritesTheWhole
         ASSERT_FALSE(spring.empty());
         ASSERT_GT(wholeYear.size(), spring.size());
         Program program(name);
-        ASSERT_TRUE(program.started());
-        HWND main = WaitForWindowStartingWith(kFramePrefix, kStartTimeoutMs);
-        ASSERT_NE(main, nullptr);
-        ASSERT_TRUE(RunDataSetChoice(true));
-        ASSERT_TRUE(program.WaitUntilLoaded(main));
-        HWND bar = FindChildOf(main, 267, L"KvrPaintedView");
-        ASSERT_NE(bar, nullptr);
-        // The teacher works in the program's window, in front.
-        SetForegroundWindow(main);
-        Settle(main);
-        RECT client{};
-        GetClientRect(bar, &client);
-        // The whole year's tab, then the two spans sharing the rest by days.
-        const int y = client.bottom / 2, rest = client.right - 40;
-        const int tabs[] = {20, 35 + rest / 4, 35 + rest * 3 / 4};
+        HWND main = nullptr, bar = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartOnSpans(program, &main, &bar));
         const auto switchTo = [&](int tab, const char* title) {
-            // The teacher points at the tab, its dates show, and clicks.
-            POINT over{tabs[tab], y};
-            ClientToScreen(bar, &over);
-            SetCursorPos(over.x, over.y);
-            PumpMessages(500);
-            SystemMouseClick(bar, {tabs[tab], y});
-            HWND box = WaitForDialogOf(
-                program, [](HWND shown) { return BoxText(shown) == "実施期間を変更しますか"; });
-            ASSERT_NE(box, nullptr);
-            PressKeyOnFocus(box, VK_RETURN);  // はい
-            ASSERT_TRUE(WaitForClose(box));
-            // The switch ends with the span named in the caption; its progress
-            // windows answer the frame's messages before that.
-            const std::string_view wanted(title);
-            std::string caption;
-            const ULONGLONG deadline = GetTickCount64() + kStartTimeoutMs;
-            do {
-                Settle(main);
-                caption = GetText(main);
-            } while (!std::string_view(caption).ends_with(wanted) && GetTickCount64() < deadline);
-            EXPECT_TRUE(std::string_view(caption).ends_with(wanted)) << caption;
-            // The span's board is then read in, under its progress window;
-            // the teacher goes on once it is gone.
-            for (int quiet = 0; quiet < 2 && GetTickCount64() < deadline;) {
-                Settle(main);
-                quiet = FindBoxOf(program, "しばらくお待ちください") == nullptr ? quiet + 1 : 0;
-            }
+            SwitchWithSpanBar(program, main, bar, tab, title);
         };
         ASSERT_NO_FATAL_FAILURE(switchTo(1, "(04/01-09/30)"));
         EXPECT_EQ(TimetableCells(data + L"\\TEMP9999.KVR"), wholeYear);
@@ -874,6 +892,57 @@ TEST(ProgramStart, SpanBarSwitchesKeepEachSpansTimetableAndTheSaveWritesTheWhole
         EXPECT_EQ(TimetableCells(data + L"\\SAMPLE.KVR"), wholeYear);
         ASSERT_TRUE(AnswerExitQuestion(program, main, IDYES));
         EXPECT_EQ(program.WaitForExit(kStartTimeoutMs), 0);
+    }
+}
+
+std::string FileBytes(const std::wstring& path) {
+    std::ifstream in{std::filesystem::path(path), std::ios::binary};
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The autumn's teacher file held by another program (opened with no
+// sharing) while the teacher switches to the autumn with the span bar: the
+// program says which file it could not open and that it did not switch,
+// the whole year stays current and no file of the autumn changes; once the
+// file is let go the switch goes. Both editions.
+TEST(ProgramStart, ASwitchToASpanWhoseFileAnotherProgramHoldsIsToldAndStaysOnTheWholeYear) {
+    for (const wchar_t* name : {L"held-jh", L"held-hs"}) {
+        SCOPED_TRACE(fw::ToSjis(name));
+        const std::wstring data = std::wstring(name) + L"\\data";
+        ASSERT_NO_THROW(AddTwoSpans(data));
+        const std::wstring teachers = data + L"\\10010331\\KVRTEAB0.DAT";
+        const std::string before = FileBytes(teachers);
+        ASSERT_FALSE(before.empty());
+        Program program(name);
+        HWND main = nullptr, bar = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartOnSpans(program, &main, &bar));
+
+        HANDLE held = CreateFileW(teachers.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        ASSERT_NO_FATAL_FAILURE(ClickSpanTab(program, bar, 2));
+        HWND told = WaitForDialogOf(program, [](HWND shown) {
+            return BoxText(shown).find("KVRTEAB0.DAT") != std::string::npos;
+        });
+        ASSERT_NE(told, nullptr);
+        const std::string text = BoxText(told);
+        EXPECT_NE(text.find("実施期間 (10/01-03/31) の KVRTEAB0.DAT を読み込めませんでした。"
+                            "ファイルを開けません。"),
+                  std::string::npos)
+            << text;
+        EXPECT_NE(text.find("実施期間は切り替えていません。"), std::string::npos) << text;
+        PressKeyOnFocus(told, VK_RETURN);
+        ASSERT_TRUE(WaitForClose(told));
+        Settle(main);
+        CloseHandle(held);
+        EXPECT_TRUE(std::string_view(GetText(main)).ends_with(" 通年")) << GetText(main);
+        EXPECT_EQ(FileBytes(teachers), before);
+
+        // Let go, the file is read and the switch goes.
+        ASSERT_NO_FATAL_FAILURE(SwitchWithSpanBar(program, main, bar, 2, "(10/01-03/31)"));
+        ASSERT_TRUE(AnswerExitQuestion(program, main, IDYES));
+        EXPECT_EQ(program.WaitForExit(kStartTimeoutMs), 0);
+        EXPECT_EQ(FileBytes(teachers), before);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -391,6 +392,51 @@ TEST_F(SpanBarTest, WithAScreenOpenAClickOnlyTellsToCloseTheScreens) {
     EXPECT_EQ(ClickSpanTab(IDOK), "期間を変更する場合は、すべての画面を閉じてください。");
     EXPECT_EQ(g_currentSpan, g_spanList);
     EXPECT_TRUE(frame->CloseAllChildren());
+}
+
+// The data set's subject names held by another program (opened with no
+// sharing) as the division opens: it says which file it could not read and
+// that no division is made, and ends without one, writing nothing.
+TEST_F(SpanListDialog, TheDivisionWithItsSubjectNamesHeldElsewhereSaysSoAndMakesNone) {
+    app::WinHost host;
+    ScopedHost scoped(host);
+    const std::filesystem::path names = folder_ / "KVRLCOB0.DAT";
+    const std::filesystem::path list = folder_ / "kvrkik00.dat";
+    std::ifstream in(list, std::ios::binary);
+    const std::string listBefore{std::istreambuf_iterator<char>(in),
+                                 std::istreambuf_iterator<char>()};
+    in.close();
+    HANDLE held = CreateFileW(names.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    datasets::CSpanDivisionDlg division;
+    const std::vector<HWND> before = DialogWindows();
+    std::string told;
+    ModalScript script({[&] {
+        HWND shown = NewDialogWindow(before);
+        if (shown == nullptr) return false;
+        if (shown == division.hwnd()) {
+            // The division opened with nothing said: ended, so that the test
+            // fails rather than waits.
+            division.EndDialog(IDABORT);
+            return true;
+        }
+        for (const std::string& text : StaticTexts(shown))
+            if (!text.empty()) told = text;
+        PostMessageW(shown, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        return true;
+    }});
+    EXPECT_EQ(division.DoModal(frame->hwnd()), IDCANCEL);
+    CloseHandle(held);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_NE(told.find("KVRLCOB0.DAT を読み込めませんでした。ファイルを開けません。"),
+              std::string::npos)
+        << told;
+    EXPECT_NE(told.find("期間分割は行いません。"), std::string::npos) << told;
+    EXPECT_EQ(FindDialog("期間分割"), nullptr);
+    in.open(list, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+              listBefore);
 }
 
 TEST_F(SpanListDialog, TheDivisionAddsASpanThroughTheGridAndWritesItsFolder) {

@@ -357,8 +357,9 @@ void HoursCalcView::Calculate() {
     fw::ShowCursorShape(fw::SystemCursor(IDC_WAIT));
     SaveModifiedKinds(2, 15);
     HoursSpanReading reading;
-    reading.Read();
-    list_.Compute(&reading);
+    // A span's files that could not be read whole are told; the hours
+    // shown stay as they were.
+    if (reading.Read()) list_.Compute(&reading);
     LayOut();
     Repaint();
     fw::ShowCursorShape(fw::SystemCursor(IDC_ARROW));

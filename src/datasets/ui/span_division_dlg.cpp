@@ -81,7 +81,7 @@ bool CSpanInputDlg::OnCommand(int id, int code, HWND control) {
 CSpanDivisionDlg::CSpanDivisionDlg() : fw::Dialog(IDD_SPAN_DIVISION) {}
 
 bool CSpanDivisionDlg::OnInitDialog() {
-    division_.Load(g_baseDir);
+    const bool loaded = division_.Load(g_baseDir);
     grid_.SubclassDlgItem(IDC_DIVISION_GRID, hwnd());
     LayoutDivisionGrid(grid_.Grid(), kCharWidth, kLineHeight, g_schoolKind == kJuniorHighEdition);
     tabs_.Attach(hwnd(), IDC_DIVISION_TABS);
@@ -114,6 +114,8 @@ bool CSpanDivisionDlg::OnInitDialog() {
     // Enter belongs to the grid from the start: the focus goes to it rather
     // than to the first tab stop, which is the division's own 実行.
     fw::WindowRef(grid_.hwnd()).Focus();
+    // Subject names that could not be read were told: no division is made.
+    if (!loaded) EndDialog(IDCANCEL);
     return false;
 }
 

@@ -46,6 +46,8 @@ void DisplaySheetView::OnInitialUpdate() {
     SetStarted();
     LayOut();
     tips_.Create(hwnd());
+    // A form hands the focus to its first control: here the vertical bar.
+    fw::WindowRef(hwnd()).FocusIfActive();
 }
 
 bool DisplaySheetView::PreTranslateMessage(MSG& message) {
@@ -108,6 +110,38 @@ void DisplaySheetView::Scroll(bool vertical, int code, int position, HWND contro
     if (!sheet_.Scroll(entities, step, static_cast<short>(position))) return;
     LayOut();
     Invalidate();
+}
+
+bool DisplaySheetView::OnSetFocus(HWND) {
+    // Handled: the dialog's own handling would pass the focus on to a bar.
+    return true;
+}
+
+bool DisplaySheetView::OnGetDlgCode(const MSG*, LRESULT& result) {
+    // The arrows scroll the sheet rather than move the focus to a bar.
+    result = DLGC_WANTARROWS;
+    return true;
+}
+
+bool DisplaySheetView::OnKeyDown(UINT key, LPARAM flags) {
+    // Each bar turns its keys into its own scroll steps, as it did while
+    // it held the focus.
+    switch (key) {
+        case VK_LEFT:
+        case VK_RIGHT:
+            fw::WindowRef(horizontal_.hwnd()).Send(WM_KEYDOWN, key, flags);
+            return true;
+        case VK_UP:
+        case VK_DOWN:
+        case VK_PRIOR:
+        case VK_NEXT:
+        case VK_HOME:
+        case VK_END:
+            fw::WindowRef(vertical_.hwnd()).Send(WM_KEYDOWN, key, flags);
+            return true;
+        default:
+            return false;
+    }
 }
 
 void DisplaySheetView::ChangeWeek(int week) {

@@ -52,6 +52,13 @@ class DisplaySheetView final : public SheetScreenView {
     bool OnHScroll(int code, int position, HWND control) override;
     bool OnVScroll(int code, int position, HWND control) override;
     bool OnMouseButton(UINT message, int x, int y) override;
+    // The sheet holds the keyboard focus itself, never one of its bars: a
+    // bar with the focus blinks its thumb. The arrow and page keys scroll
+    // the sheet through its bars.
+    bool OnInitDialog() override { return false; }
+    bool OnSetFocus(HWND previous) override;
+    bool OnGetDlgCode(const MSG* key, LRESULT& result) override;
+    bool OnKeyDown(UINT key, LPARAM flags) override;
 
   private:
     void Scroll(bool vertical, int code, int position, HWND control);

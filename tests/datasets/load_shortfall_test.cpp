@@ -1,0 +1,405 @@
+// A data set one of whose files lost, repeated or damaged a record line,
+// started on its work copy, on both samples: the file is told by name with
+// the question whether the kinds written from what it holds stay off the
+// disk; the timetable's lines that end off the board (the pieces lifted for
+// a missing lesson, teacher or room included) are counted and told; the
+// work copy is kept whole under the name the message gives before it is
+// written with fewer placements; and every other file keeps its bytes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app_rules/data_set_session.h"
+#include "app_rules/master_save_guard.h"
+#include "construction/board_closing.h"
+#include "construction/timetable_files.h"
+#include "data/data_paths.h"
+#include "data/master_data_files.h"
+#include "data/native_path.h"
+#include "data/settings.h"
+#include "datasets/span_select.h"
+#include "datasets/timetable_file_ops.h"
+#include "model_fixture.h"
+#include "placed_cells.h"
+#include "started_data_set.h"
+
+namespace kvr::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kWorkCopyLines = 167;
+constexpr char kWorkCopyFile[] = "TEMP9999.KVR";
+constexpr char kKeptWorkCopy[] = "未保存作業01.KVR";
+
+enum class LineDamage { kNone, kCutLast, kRepeatFirst, kBreakLast };
+
+// Where the n-th line (from 0) of CR LF bytes starts.
+std::size_t RecordLineAt(const std::string& bytes, int n) {
+    std::size_t at = 0;
+    for (int i = 0; i < n; ++i) at = bytes.find('\n', at) + 1;
+    return at;
+}
+
+std::string WithDamage(const std::string& bytes, LineDamage damage) {
+    const std::size_t last = bytes.rfind('\n', bytes.size() - 2) + 1;
+    switch (damage) {
+        case LineDamage::kNone:
+            return bytes;
+        case LineDamage::kCutLast:
+            return bytes.substr(0, last);
+        case LineDamage::kRepeatFirst: {
+            const std::size_t first = RecordLineAt(bytes, 1);
+            const std::size_t second = RecordLineAt(bytes, 2);
+            return bytes.substr(0, second) + bytes.substr(first, second - first) +
+                   bytes.substr(second);
+        }
+        case LineDamage::kBreakLast: {
+            // The record's code letter lost: the reader passes the line over.
+            std::string broken = bytes;
+            broken[last] = '?';
+            return broken;
+        }
+    }
+    return bytes;
+}
+
+std::string KeepOffQuestion(const std::string& found, const std::string& files) {
+    return found + "\r\nファイルを失わないよう、" + files +
+           " をファイルに保存しないでおきますか。\r\n（いいえの場合は、" + files +
+           " を今の内容のまま保存します。）";
+}
+
+std::string NotPlacedText(const char* file, int lines, int total) {
+    return std::string("時間割ファイル \"") + file + "\" の " + std::to_string(lines) + " 行 (全 " +
+           std::to_string(total) +
+           " 行) は、コマやクラス、その科目・先生・教室が見つからないか行が欠けているため、"
+           "置けませんでした。";
+}
+
+const std::string kKeptWholeText =
+    "\r\n置けなかった行を含む元の作業用の時間割 TEMP9999 は、時間割「未保存作業01」として"
+    "残してあります。TEMP9999 は、置けた分だけで書き直しました。";
+
+// The names of the files that are not in both, or differ.
+std::vector<std::string> ChangedFiles(const std::map<std::string, std::string>& before,
+                                      const std::map<std::string, std::string>& after) {
+    std::vector<std::string> changed;
+    for (const auto& [name, bytes] : after) {
+        const auto was = before.find(name);
+        if (was == before.end() || was->second != bytes) changed.push_back(name);
+    }
+    for (const auto& [name, bytes] : before)
+        if (after.count(name) == 0) changed.push_back(name);
+    return changed;
+}
+
+class LoadShortfall : public StartedDataSetTest {
+  protected:
+    void Prepare(const SampleSet& set, const char* file, LineDamage damage) {
+        FreeDataModel();
+        ClearMasterDataSaveBlocks();
+        for (const auto& entry : fs::directory_iterator(FsPath(data.path())))
+            fs::remove_all(entry.path());
+        for (const auto& entry : fs::directory_iterator(FsPath(SampleSetFolder(set))))
+            fs::copy_file(entry.path(), FsPath(data.path()) / entry.path().filename());
+        WriteBytes(data.File(file), WithDamage(ReadBytes(data.File(file)), damage));
+        g_prinaltoMode = 0;
+    }
+    std::vector<std::string> Told() const {
+        std::vector<std::string> told;
+        for (const auto& shown : host.shown) told.push_back(shown.text);
+        return told;
+    }
+    TempFolder data;
+};
+
+// Load numbers by file, for the save blocks.
+int LoadNumberOfFile(const std::string& file) {
+    for (int n = 2; n <= 20; ++n)
+        if (file == std::string(MasterDataBaseName(n)) + ".DAT") return n;
+    return 0;
+}
+
+TEST_F(LoadShortfall, AStartToldOfAShortOrRepeatingFileKeepsEveryLineAndRecord) {
+    constexpr int kRefused = -1;
+    struct Case {
+        const char* name;
+        const char* file;
+        LineDamage damage;
+        // What is told before the timetable, by sample (junior high, high school).
+        std::vector<std::string> told[2];
+        int notPlaced;  // of the work copy's lines; kRefused: none placed, none written
+        std::vector<std::string> keptOff;     // files a Yes keeps as they are
+        std::vector<std::string> askedAbout;  // of them, those a No lets be saved
+    };
+    const std::string lessonsTold = "KVRLESB0.DAT に、KVRSPEB0.DAT が使うレコードがありません (";
+    const std::string tail = ")。\r\nファイルの行が欠けているおそれがあります。";
+    const std::string attributes =
+        "KVRATRB0.DAT を読み込めませんでした。読み込めない行があります。\r\n"
+        "ファイルを失わないよう、この情報はファイルに保存しません。";
+    const std::string teachers = KeepOffQuestion(
+        "KVRTEAB0.DAT に、KVRLESB0.DAT が使うレコードがありません (T000000012" + tail,
+        "KVRLESB0.DAT");
+    const std::string rooms = KeepOffQuestion(
+        "KVRROMB0.DAT に、KVRLESB0.DAT が使うレコードがありません (R000000005" + tail,
+        "KVRLESB0.DAT");
+    const std::string pieces = KeepOffQuestion(
+        "KVRPIEB0.DAT に、同じコードの行が二度以上あります (P000000001)。", "KVRPIEB0.DAT");
+    const std::string brokenRoom =
+        "KVRROMB0.DAT を読み込めませんでした。読み込めない行があります。\r\n"
+        "ファイルを失わないよう、この情報と、これを参照する情報はファイルに保存しません。";
+    const std::string refused =
+        "時間割ファイル \"TEMP9999.KVR\" は読み込みませんでした。\r\n"
+        "コマ情報 (KVRPIEB0.DAT) が完全には読み込めていないため、時間割を正しく置けません。\r\n"
+        "データを直してから、もう一度読み込んでください。\r\n"
+        "時間割ファイルと作業用の時間割 TEMP9999 は、そのまま残してあります。";
+    const std::string repeatedTeacher = KeepOffQuestion(
+        "KVRTEAB0.DAT に、同じコードの行が二度以上あります (T000000001)。", "KVRTEAB0.DAT");
+    const Case cases[] = {
+        {"lessons less their last record",
+         "KVRLESB0.DAT",
+         LineDamage::kCutLast,
+         {{KeepOffQuestion(lessonsTold + "L100000042" + tail, "KVRSPEB0.DAT")},
+          {KeepOffQuestion(lessonsTold + "L100000045" + tail, "KVRSPEB0.DAT")}},
+         2,
+         {"KVRSPEB0.DAT"},
+         {"KVRSPEB0.DAT"}},
+        {"teachers less their last record",
+         "KVRTEAB0.DAT",
+         LineDamage::kCutLast,
+         {{attributes, teachers}, {attributes, teachers}},
+         12,
+         {"KVRLESB0.DAT", "KVRATRB0.DAT"},
+         {"KVRLESB0.DAT"}},
+        {"rooms less their last record",
+         "KVRROMB0.DAT",
+         LineDamage::kCutLast,
+         {{attributes, rooms}, {attributes, rooms}},
+         12,
+         {"KVRLESB0.DAT", "KVRATRB0.DAT"},
+         {"KVRLESB0.DAT"}},
+        // A record the reader passes over keeps the pieces off the disk, and
+        // the timetable is not loaded at all.
+        {"a room record damaged",
+         "KVRROMB0.DAT",
+         LineDamage::kBreakLast,
+         {{brokenRoom, refused}, {brokenRoom, refused}},
+         kRefused,
+         {"KVRROMB0.DAT", "KVRPIEB0.DAT", "KVRATRB0.DAT"},
+         {}},
+        {"a teacher line repeated",
+         "KVRTEAB0.DAT",
+         LineDamage::kRepeatFirst,
+         {{repeatedTeacher}, {repeatedTeacher}},
+         0,
+         {"KVRTEAB0.DAT"},
+         {"KVRTEAB0.DAT"}},
+        {"a piece line repeated",
+         "KVRPIEB0.DAT",
+         LineDamage::kRepeatFirst,
+         {{pieces}, {pieces}},
+         0,
+         {"KVRPIEB0.DAT"},
+         {"KVRPIEB0.DAT"}},
+    };
+    for (const SampleSet& set : SampleSets()) {
+        const int sample = set.schoolKind == kHighSchoolEdition ? 1 : 0;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(set.name) + ": " + c.name);
+            Prepare(set, c.file, c.damage);
+            const std::map<std::string, std::string> before = FolderFiles(data.path());
+            const std::string workCopy = before.at(kWorkCopyFile);
+
+            host.shown.clear();
+            host.answers.assign(4, true);
+            ASSERT_EQ(StartOn(data.path(), set.schoolKind, kWorkCopyFile), 1);
+            std::vector<std::string> told = c.told[sample];
+            if (c.notPlaced > 0)
+                told.push_back(NotPlacedText(kWorkCopyFile, c.notPlaced, kWorkCopyLines) +
+                               kKeptWholeText);
+            EXPECT_EQ(Told(), told);
+            const int placed = c.notPlaced == kRefused ? 0 : kWorkCopyLines - c.notPlaced;
+            EXPECT_EQ(PlacedClassCells(), placed);
+
+            // Nothing but the work copy changed, and it only after it was
+            // kept whole under the name told.
+            std::map<std::string, std::string> after = FolderFiles(data.path());
+            // The span list a data set without one is given at its start.
+            after.erase("kvrkik00.dat");
+            if (c.notPlaced != kRefused) {
+                EXPECT_EQ(after["TEMP9999.BAK"], workCopy);
+                after.erase("TEMP9999.BAK");
+            }
+            if (c.notPlaced > 0) {
+                EXPECT_EQ(after[kKeptWorkCopy], workCopy);
+                after.erase(kKeptWorkCopy);
+                EXPECT_EQ(CrLfLines(after[kWorkCopyFile]).size(),
+                          static_cast<std::size_t>(kWorkCopyLines - c.notPlaced + 1));
+                after[kWorkCopyFile] = workCopy;
+            }
+            EXPECT_EQ(ChangedFiles(before, after), std::vector<std::string>{});
+
+            // Answered Yes: the kinds written from the short file stay as
+            // they are through a save of everything.
+            for (const std::string& file : c.keptOff)
+                EXPECT_TRUE(IsMasterDataSaveBlocked(SaveNumberOfLoad(LoadNumberOfFile(file))))
+                    << file;
+            SaveEverything();
+            for (const std::string& file : c.keptOff)
+                EXPECT_EQ(ReadBytes(data.File(file)), before.at(file)) << file;
+
+            // The next start finds the work copy whole as it was written, the
+            // lines it lacks still under the name told, and keeps nothing more.
+            host.shown.clear();
+            host.answers.clear();
+            ASSERT_EQ(StartOn(data.path(), set.schoolKind, kWorkCopyFile), 1);
+            EXPECT_EQ(Told(), c.told[sample]);
+            EXPECT_EQ(PlacedClassCells(), placed);
+            EXPECT_FALSE(Exists(data.File("未保存作業02.KVR")));
+            if (c.notPlaced > 0) {
+                EXPECT_EQ(ReadBytes(data.File(kKeptWorkCopy)), workCopy);
+            }
+            // Answered No: the kinds asked about are saved as they stand.
+            for (const std::string& file : c.keptOff) {
+                const bool asked =
+                    std::find(c.askedAbout.begin(), c.askedAbout.end(), file) != c.askedAbout.end();
+                EXPECT_EQ(IsMasterDataSaveBlocked(SaveNumberOfLoad(LoadNumberOfFile(file))), !asked)
+                    << file;
+            }
+        }
+    }
+}
+
+// The last 25 lessons cut: every file naming them is asked about at once,
+// and a Yes keeps the pieces and the courses as they are on disk, where a
+// save would have written their kinds and subject rows anew.
+TEST_F(LoadShortfall, LessonsCutDeepKeepThePiecesAndCoursesAsTheyAre) {
+    for (const SampleSet& set : SampleSets()) {
+        SCOPED_TRACE(set.name);
+        Prepare(set, "KVRBAS00.DAT", LineDamage::kNone);
+        std::string lessons = ReadBytes(data.File("KVRLESB0.DAT"));
+        for (int n = 0; n < 25; ++n) lessons = WithDamage(lessons, LineDamage::kCutLast);
+        WriteBytes(data.File("KVRLESB0.DAT"), lessons);
+        const std::map<std::string, std::string> before = FolderFiles(data.path());
+        host.shown.clear();
+        host.answers.assign(1, true);
+        ASSERT_EQ(StartOn(data.path(), set.schoolKind, kWorkCopyFile), 1);
+        const bool high = set.schoolKind == kHighSchoolEdition;
+        const std::string files =
+            high ? "KVRSPEB0.DAT・KVRPIEB0.DAT・KVRCRSB0.DAT" : "KVRSPEB0.DAT・KVRPIEB0.DAT";
+        const int notPlaced = high ? 42 : 64;
+        const std::vector<std::string> told = {
+            KeepOffQuestion("KVRLESB0.DAT に、" + files +
+                                " が使うレコードがありません (L100000040 など 24 件)。\r\n"
+                                "ファイルの行が欠けているおそれがあります。",
+                            files),
+            NotPlacedText(kWorkCopyFile, notPlaced, kWorkCopyLines) + kKeptWholeText};
+        EXPECT_EQ(Told(), told);
+        EXPECT_EQ(PlacedClassCells(), kWorkCopyLines - notPlaced);
+        SaveEverything();
+        for (const char* file : {"KVRPIEB0.DAT", "KVRSPEB0.DAT", "KVRCRSB0.DAT"}) {
+            if (before.count(file) != 0) {
+                EXPECT_EQ(ReadBytes(data.File(file)), before.at(file)) << file;
+            }
+        }
+        EXPECT_EQ(ReadBytes(data.File(kKeptWorkCopy)), before.at(kWorkCopyFile));
+    }
+}
+
+// The other loads that place a timetable count the same way: 時間割読込 of a
+// named timetable and the comparison's load tell the lines left off and
+// leave the file as it is.
+TEST_F(LoadShortfall, ALoadAndAComparisonTellTheLinesLeftOffAndKeepTheFile) {
+    for (const SampleSet& set : SampleSets()) {
+        SCOPED_TRACE(set.name);
+        Prepare(set, "KVRTEAB0.DAT", LineDamage::kCutLast);
+        ASSERT_EQ(StartOn(data.path(), set.schoolKind, ""), 1);
+        const std::string named = ReadBytes(data.File("SAMPLE.KVR"));
+        const int lines = static_cast<int>(CrLfLines(named).size()) - 1;
+        for (int load = 0; load < 2; ++load) {
+            SCOPED_TRACE(load);
+            host.shown.clear();
+            ASSERT_EQ(load == 0 ? RunTimetableFileOperation(kLoadTimetable, "SAMPLE.KVR")
+                                : OpenTimetableByName("", "SAMPLE.KVR"),
+                      1);
+            const int placed = PlacedClassCells();
+            ASSERT_LT(placed, lines);
+            ASSERT_FALSE(host.shown.empty());
+            EXPECT_EQ(host.shown.back().text,
+                      NotPlacedText("SAMPLE.KVR", lines - placed, lines) +
+                          "\r\n置けなかった行は、時間割ファイルにそのまま残してあります。");
+            EXPECT_EQ(ReadBytes(data.File("SAMPLE.KVR")), named);
+        }
+    }
+}
+
+// A switch into a span whose lessons file lost a record: the span's work
+// copy is told of as placed in part and kept whole under a name in the
+// span's folder before the switch back writes the board over it.
+TEST_F(LoadShortfall, ASpanSwitchKeepsTheSpansWorkCopyWholeUnderTheNameItTells) {
+    const std::string span = "04010930";
+    for (const SampleSet& set : SampleSets()) {
+        SCOPED_TRACE(set.name);
+        Prepare(set, "KVRBAS00.DAT", LineDamage::kNone);
+        WriteBytes(data.File("kvrkik00.dat"),
+                   "01,0401,0331,\r\n02,0401,0930,\r\n03,1001,0331,\r\n");
+        for (const char* folder : {"04010930", "10010331"}) {
+            fs::create_directories(FsPath(data.File(folder)));
+            CopyDataFiles(data.path(), data.File(folder));
+        }
+        const std::string lessons = data.File(span + "/KVRLESB0.DAT");
+        WriteBytes(lessons, WithDamage(ReadBytes(lessons), LineDamage::kCutLast));
+        const std::string workCopy = ReadBytes(data.File(kWorkCopyFile));
+        WriteBytes(data.File(span + "/" + kWorkCopyFile), workCopy);
+        ASSERT_EQ(StartOn(data.path(), set.schoolKind, kWorkCopyFile), 1);
+
+        host.shown.clear();
+        ASSERT_EQ(SwitchSpan(1), 1);
+        ASSERT_FALSE(host.shown.empty());
+        EXPECT_EQ(
+            host.shown.back().text,
+            NotPlacedText(kWorkCopyFile, 2, kWorkCopyLines) +
+                "\r\n置けなかった行を含む元の作業用の時間割 TEMP9999 は、時間割「未保存作業01」"
+                "として残してあります。");
+        EXPECT_EQ(PlacedClassCells(), kWorkCopyLines - 2);
+        EXPECT_EQ(ReadBytes(data.File(span + "/" + kKeptWorkCopy)), workCopy);
+        ASSERT_EQ(SwitchSpan(0), 1);
+        EXPECT_EQ(ReadBytes(data.File(span + "/" + kKeptWorkCopy)), workCopy);
+        EXPECT_EQ(CrLfLines(ReadBytes(data.File(span + "/" + kWorkCopyFile))).size(),
+                  static_cast<std::size_t>(kWorkCopyLines - 2 + 1));
+        EXPECT_EQ(ReadBytes(data.File(kWorkCopyFile)), workCopy);
+    }
+}
+
+// A work copy placed in part that cannot be kept under a name is not
+// written over, at the start nor by a board's closing after it.
+TEST_F(LoadShortfall, AWorkCopyThatCannotBeKeptIsNotWrittenWithFewerPlacements) {
+    for (const SampleSet& set : SampleSets()) {
+        SCOPED_TRACE(set.name);
+        Prepare(set, "KVRLESB0.DAT", LineDamage::kCutLast);
+        const std::string workCopy = ReadBytes(data.File(kWorkCopyFile));
+        SetFileOpHook([](FileOp op, std::string_view path) {
+            return op != FileOp::kOpenWrite || path.find("未保存作業") == std::string_view::npos;
+        });
+        host.shown.clear();
+        ASSERT_EQ(StartOn(data.path(), set.schoolKind, kWorkCopyFile), 1);
+        ASSERT_FALSE(host.shown.empty());
+        EXPECT_EQ(host.shown.back().text,
+                  NotPlacedText(kWorkCopyFile, 2, kWorkCopyLines) +
+                      "\r\n置けなかった行は、時間割ファイルにそのまま残してあります。"
+                      "\r\n別の名前で残せなかったため、TEMP9999 は書き換えません。");
+        g_timetableModified = 1;
+        SaveWorkTimetableOnClose();
+        SetFileOpHook(nullptr);
+        EXPECT_EQ(ReadBytes(data.File(kWorkCopyFile)), workCopy);
+        EXPECT_FALSE(Exists(data.File("TEMP9999.BAK")));
+        EXPECT_FALSE(Exists(data.File(kKeptWorkCopy)));
+    }
+}
+
+}  // namespace
+}  // namespace kvr::test
