@@ -262,12 +262,16 @@ bool QueueAfterCommit(std::function<void()> action) {
 
 void CommitIfQueued(std::string_view tmpPath) {
     if (g_open == nullptr || g_open->committing) return;
-    for (const Queued& q : g_open->queue) {
-        if (q.tmp == tmpPath) {
-            g_open->CommitQueued();
-            return;
-        }
+    std::vector<Queued>& queue = g_open->queue;
+    const auto same = [tmpPath](const Queued& q) { return q.tmp == tmpPath; };
+    if (std::none_of(queue.begin(), queue.end(), same)) return;
+    if (g_open->heldForStep) {
+        // The file is written anew whole; the one queued before must not be
+        // put in place in its stead, cut short if the new write fails.
+        queue.erase(std::remove_if(queue.begin(), queue.end(), same), queue.end());
+        return;
     }
+    g_open->CommitQueued();
 }
 
 }  // namespace kvr

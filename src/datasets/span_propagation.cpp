@@ -340,6 +340,14 @@ struct Carried {
     int result = 1;
 };
 
+// The whole year current again with its board, the progress gone.
+Carried Finished(const Carried& carried, const WholeYearBoard& board, Host& host) {
+    SelectSpan(0);
+    board.Restore();
+    host.EndProgress();
+    return carried;
+}
+
 // The notes of the types carried into every span as one step, with the
 // notes file of the data set's folder, which loses them only when every
 // span took them; the whole year current again after.
@@ -367,9 +375,19 @@ Carried CarryNotes(const std::vector<int>& types, const CTableSnapshot& before) 
     {
         CommitBatch step;
         step.HoldForOneStep();
+        bool saveFailed = false;
         for (int n = 1; n <= spans; ++n) {
-            if (ApplySpanSyncToSpan(n, changes, before, names) == 0) carried.result = 0;
+            if (ApplySpanSyncToSpan(n, changes, before, names, &saveFailed) == 0)
+                carried.result = 0;
             host.StepProgress(n, spans);
+        }
+        if (saveFailed) {
+            // A span's files that name each other are not put in place in
+            // part: the step is not taken (the batch drops every file), and
+            // the notes wait for the next try.
+            host.ShowText(kNotCarriedText, "期間", MessageIcon::kWarning);
+            carried.result = 0;
+            return Finished(carried, board, host);
         }
         // The notes' files go with the step, once every span took them.
         std::vector<FolderStepPart> parts;
@@ -392,10 +410,7 @@ Carried CarryNotes(const std::vector<int>& types, const CTableSnapshot& before) 
                           "期間", MessageIcon::kWarning);
         }
     }
-    SelectSpan(0);
-    board.Restore();
-    host.EndProgress();
-    return carried;
+    return Finished(carried, board, host);
 }
 
 }  // namespace
@@ -413,7 +428,7 @@ std::vector<NameDictEntry> WholeYearNamesOf(const SpanSyncChanges& changes) {
 }
 
 int ApplySpanSyncToSpan(int n, const SpanSyncChanges& changes, const CTableSnapshot& before,
-                        const std::vector<NameDictEntry>& names) {
+                        const std::vector<NameDictEntry>& names, bool* saveFailed) {
     std::string notLoaded;
     if (n < 1 || SelectSpan(n, &notLoaded) == 0) return 0;
     if (!notLoaded.empty()) {
@@ -446,7 +461,10 @@ int ApplySpanSyncToSpan(int n, const SpanSyncChanges& changes, const CTableSnaps
                 result = 0;
         }
     }
-    if (SaveAllMasterData() != 0) result = 0;
+    if (SaveAllMasterData() != 0) {
+        result = 0;
+        if (saveFailed != nullptr) *saveFailed = true;
+    }
     return result;
 }
 

@@ -49,7 +49,8 @@ std::vector<NameDictEntry> WholeYearNamesOf(const SpanSyncChanges& changes);
 // not be read whole (told; nothing is carried into the span and nothing of
 // it saved), or a kind it could not save kept it from taking the notes. The
 // span stays current.
+// A kind whose save failed sets saveFailed.
 int ApplySpanSyncToSpan(int n, const SpanSyncChanges& changes, const CTableSnapshot& before,
-                        const std::vector<NameDictEntry>& names);
+                        const std::vector<NameDictEntry>& names, bool* saveFailed = nullptr);
 
 }  // namespace kvr
