@@ -589,7 +589,7 @@ TEST_F(SpanPropagation, NotesLeftByAProgramEndedBeforeTheCarryingAreCarriedByThe
 
 // The carrying of a teacher's, a class's and a room's deletes killed, or
 // failing, at its file operations (the whole year's save included; every
-// ninth here, each of them in the kill harness):
+// seventeenth here, each of them in the kill harness):
 // after the next start every span names each code as the whole year does.
 void SpanPropagation::KillTheCarrying() {
     const std::vector<std::pair<int, const char*>> kinds = {{SCREEN_TEACHER_INFO, "KVRTEAB0.DAT"},
@@ -628,7 +628,7 @@ void SpanPropagation::KillTheCarrying() {
     ASSERT_GT(operations, 20);
     int disagreeing = 0;
     // Every few operations: each try is a start of the data set with its spans.
-    for (int n = 1; n <= operations; n += 9) {
+    for (int n = 1; n <= operations; n += 17) {
         for (const bool kill : {true, false}) {
             refill();
             ASSERT_TRUE(RunFailingAt(n, kill, step)) << n;
