@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include "data/row_delete_watch.h"
 #include "framework/form_view.h"
 #include "framework/help_key.h"
 
@@ -27,6 +28,12 @@ class CScreenView : public fw::FormView, public fw::HelpTopicSource {
     void SetReturnCommand(int command) { returnCommand_ = command; }
     // The help topic of the screen's kind.
     int HelpTopic() const override;
+    // A change of the order of a table's rows made anywhere (a delete, an
+    // insert, a sort, a move), heard once the core and the board followed
+    // it. Every screen hears by being a screen: one that shows or acts on
+    // rows fills itself again from what the core now holds, and one whose
+    // row went shows nothing.
+    virtual void FollowRows(const RowMoves&) {}
 
   protected:
     void OnDestroy() override;
@@ -34,6 +41,9 @@ class CScreenView : public fw::FormView, public fw::HelpTopicSource {
   private:
     int screenType_;
     int returnCommand_ = 0;
+    RowDeleteFollower rowFollower_{[this](const RowMoves& moves) {
+        if (hwnd() != nullptr) FollowRows(moves);
+    }};
 };
 
 // Every screen type shows this until its own screen is made.

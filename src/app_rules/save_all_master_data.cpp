@@ -74,7 +74,7 @@ void UseFolder(const std::string& folder) {
 void RemakeElectiveGroupSubjects() {
     // The pieces made again take the codes they had: the board keeps their
     // places across the whole remake, not across the deletes alone.
-    const RowDeleteScope scope;
+    const RowOrderScope scope;
     g_rebuildNeeded = 3;
     for (int n = 1; n <= g_specialSubjectCount;) {
         if (std::strncmp(g_specialSubjects[n - 1].code, "JX", 2) == 0) {

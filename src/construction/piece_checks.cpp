@@ -152,7 +152,7 @@ PieceErrorMarks PieceErrorMarksOfRow(int row) {
 int DeleteErrorPieces() {
     if (g_pieces == nullptr) return 0;
     int deleted = 0;
-    const RowDeleteScope scope;
+    const RowOrderScope scope;
     // From the last block up, so that the rows still to look at keep their
     // numbers.
     int end = g_pieceCount;

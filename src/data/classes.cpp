@@ -41,7 +41,7 @@ int AppendClass(const SchoolClassRec& rec) {
     return kClasses.Append(rec);
 }
 int DeleteClass(int n) {
-    const RowDeleteScope scope;
+    const RowOrderScope scope;
     if (kClasses.DeleteClearing(n) != 0) return -1;
     g_attributesModified = 1;
     RequestFullRebuild();
@@ -59,12 +59,14 @@ int IsClassCodeUsed(const char* code) {
     return kClasses.IsCodeUsed(code);
 }
 int SwapClasses(int a, int b) {
+    const RowOrderScope scope;
     const std::vector<std::string> before = ClassOrder();
     const int result = kClasses.Swap(a, b);
     FollowClassOrder(before);
     return result;
 }
 int MoveClass(int from, int to) {
+    const RowOrderScope scope;
     const std::vector<std::string> before = ClassOrder();
     const int result = kClasses.Move(from, to);
     FollowClassOrder(before);
@@ -72,6 +74,7 @@ int MoveClass(int from, int to) {
 }
 
 int SortClasses(int key, int order) {
+    const RowOrderScope scope;
     if (key < 0 || key > 3) return -1;
     const std::vector<std::string> before = ClassOrder();
     const int result =
@@ -95,6 +98,7 @@ int SortClasses(int key, int order) {
 }
 
 int SortClassesByCodeField(int field) {
+    const RowOrderScope scope;
     if (field != 1 && field != 2) return 0;
     const std::vector<std::string> before = ClassOrder();
     const auto t = ClassTable();

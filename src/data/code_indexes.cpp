@@ -16,19 +16,18 @@ namespace kvr {
 
 namespace {
 
-int TeacherIndexOf(const char* code) {
-    if (code[0] == 'T' && IsNoneReference(code)) return 0;
-    return FindTeacherByCode(code);
-}
+constexpr int kNoneRoomIndex = -2;
 
 }  // namespace
 
+void LinkSubjectRow(SubjectRec* row) {
+    row->teacherIndex = IsNoneReference(row->teacherCode) ? 0 : FindTeacherByCode(row->teacherCode);
+    row->roomIndex =
+        IsNoneReference(row->roomCode) ? kNoneRoomIndex : FindRoomByCode(row->roomCode);
+}
+
 void RefreshCodeIndexes() {
-    for (int n = 0; n < g_subjectCount; ++n) {
-        SubjectRec& s = g_subjects[n];
-        s.teacherIndex = TeacherIndexOf(s.teacherCode);
-        s.roomIndex = FindRoomByCode(s.roomCode);
-    }
+    for (int n = 0; n < g_subjectCount; ++n) LinkSubjectRow(&g_subjects[n]);
     for (int n = 0; n < g_specialSubjectCount; ++n) {
         SpecialSubjectRec& s = g_specialSubjects[n];
         if (IsSpecialSubjectContRow(s)) s.memberSubject = FindSubjectByCode(s.memberSubjectCode);

@@ -77,7 +77,7 @@ int AppendCourse(const CourseRec& rec) {
 }
 
 int DeleteCourse(int head) {
-    const RowDeleteScope scope;
+    const RowOrderScope scope;
     const auto t = CourseTable();
     const int n = head + 1;
     if (!t.IsPosition(n) || !IsHead(t.At(n)) || IsNoneCourse(t.At(n))) return -1;
@@ -87,6 +87,7 @@ int DeleteCourse(int head) {
 }
 
 int InsertCourseSubject(int n, int subjectRow) {
+    const RowOrderScope scope;
     const auto t = CourseTable();
     // Once the none course is moved back last, a member below it would
     // belong to the course before it.
@@ -107,7 +108,7 @@ int InsertCourseSubject(int n, int subjectRow) {
 }
 
 int DeleteCourseSubject(int n, int r) {
-    const RowDeleteScope scope;
+    const RowOrderScope scope;
     const auto t = CourseTable();
     if (!t.IsPosition(n) || !IsHead(t.At(n)) || r <= n ||
         r >= n + BlockLength(t, n, IsCourseContRow)) {
@@ -161,6 +162,7 @@ int MoveNoneCourseLast() {
 }
 
 int SortCourses(int key, int order) {
+    const RowOrderScope scope;
     if (key != 0 && key != 1) return -1;
     const int result = BlockSort(CourseTable(), order, IsSortableHead, IsCourseContRow,
                                  [key](const CourseRec& a, const CourseRec& b) {
@@ -171,10 +173,12 @@ int SortCourses(int key, int order) {
 }
 
 int MoveCourseBlock(int to, int from) {
+    const RowOrderScope scope;
     return KeepNoneLast(BlockMove(CourseTable(), to, from, IsCourseContRow));
 }
 
 int SwapCourseWithNext(int n) {
+    const RowOrderScope scope;
     return KeepNoneLast(SwapWithNextBlock(
         CourseTable(), n, 2, [](const CourseRec& rec) { return !HasMarker(rec.code, "QCON"); }));
 }

@@ -36,7 +36,7 @@ bool ReplaceWithNone(char* field, const char* code, char kind) {
 // from the deleted head's position.
 template <class Match>
 int DeleteSubjectsWhere(Match match) {
-    const RowDeleteScope scope;
+    const RowOrderScope scope;
     int head = 0;
     for (int row = 1; row <= g_subjectCount; ++row) {
         if (!IsSubjectContRow(g_subjects[row - 1])) head = row;
@@ -94,7 +94,7 @@ int ClearRoomRefs(const char* code) {
 }
 
 int DeleteClassRefs(const char* code) {
-    const RowDeleteScope scope;
+    const RowOrderScope scope;
     for (int row = 1; row <= g_pieceCount;) {
         if (!CodesEqual(g_pieces[row - 1].classCode, code)) {
             ++row;
@@ -123,7 +123,7 @@ int DeleteSubjectsOfSubjectName(const char* code) {
 }
 
 int DeletePiecesOfCode(const char* code) {
-    const RowDeleteScope scope;
+    const RowOrderScope scope;
     for (int row = 1; row <= g_pieceCount;) {
         const PieceRec& piece = g_pieces[row - 1];
         if (IsPieceHeadRow(piece) && CodesEqual(piece.subjectCode, code)) {
@@ -137,7 +137,7 @@ int DeletePiecesOfCode(const char* code) {
 }
 
 int DeleteSubjectRefs(const char* code) {
-    const RowDeleteScope scope;
+    const RowOrderScope scope;
     DeletePiecesOfCode(code);
     RemoveSubjectFromSpecialSubjects(code);
     RemoveSubjectFromHighSchoolTables(code);
@@ -165,7 +165,7 @@ int RemoveSubjectFromSpecialSubjects(const char* code) {
 
 int DeleteClassWithRefs(int n) {
     if (g_classes == nullptr || n < 1 || n > g_classCount) return -1;
-    const RowDeleteScope scope;
+    const RowOrderScope scope;
     char code[kCodeLength];
     std::memcpy(code, g_classes[n - 1].code, kCodeLength);
     DeleteClassRefs(code);
@@ -186,7 +186,7 @@ int DeleteGradeWithRefs(int n) {
 
 int DeleteTeacherWithRefs(int n) {
     if (g_teachers == nullptr || n < 1 || n > g_teacherCount) return -1;
-    const RowDeleteScope scope;
+    const RowOrderScope scope;
     char code[kCodeLength];
     std::memcpy(code, g_teachers[n - 1].code, kCodeLength);
     DeleteSubjectsOfTeacher(code);
@@ -197,7 +197,7 @@ int DeleteTeacherWithRefs(int n) {
 
 int DeleteRoomWithRefs(int n) {
     if (g_rooms == nullptr || n < 1 || n > g_roomCount) return -1;
-    const RowDeleteScope scope;
+    const RowOrderScope scope;
     char code[kCodeLength];
     std::memcpy(code, g_rooms[n - 1].code, kCodeLength);
     ClearRoomRefs(code);
@@ -211,7 +211,7 @@ int DeleteSubjectWithRefs(int n) {
         IsSubjectContRow(g_subjects[n - 1])) {
         return -1;
     }
-    const RowDeleteScope scope;
+    const RowOrderScope scope;
     char code[kCodeLength];
     std::memcpy(code, g_subjects[n - 1].code, kCodeLength);
     DeleteSubjectRefs(code);

@@ -98,6 +98,7 @@ int GetNthElectiveGroupIndex(int n) {
 }
 
 int InsertElectiveGroupSubject(int n, int subjectRow) {
+    const RowOrderScope scope;
     const auto t = ElectiveGroupTable();
     const int head = HeadRow(n);
     if (head <= 0 || t.count >= t.capacity) return -1;
@@ -118,7 +119,7 @@ int InsertElectiveGroupSubject(int n, int subjectRow) {
 }
 
 int DeleteElectiveGroupSubject(int n, int m) {
-    const RowDeleteScope scope;
+    const RowOrderScope scope;
     const int head = HeadRow(n);
     if (head <= 0 || m < 0 || m >= MemberRows(head)) return -1;
     TableDeleteRows(ElectiveGroupTable(), head + 1 + m, 1);
@@ -127,7 +128,7 @@ int DeleteElectiveGroupSubject(int n, int m) {
 }
 
 int DeleteElectiveGroup(int n) {
-    const RowDeleteScope scope;
+    const RowOrderScope scope;
     const int head = HeadRow(n);
     if (head <= 0) return 0;
     return TableDeleteBlock(ElectiveGroupTable(), head, IsElectiveGroupContRow);
@@ -146,6 +147,7 @@ int MakeNewElectiveGroupCode(char* code) {
 }
 
 int SortElectiveGroups(int key, int order) {
+    const RowOrderScope scope;
     if (key < 0 || key > 2) return -1;
     return BlockSort(ElectiveGroupTable(), order, IsElectiveGroupHead, IsElectiveGroupContRow,
                      [key](const ElectiveGroupRec& a, const ElectiveGroupRec& b) {
@@ -154,6 +156,7 @@ int SortElectiveGroups(int key, int order) {
 }
 
 int MoveElectiveGroupBlock(int to, int from) {
+    const RowOrderScope scope;
     return BlockMove(ElectiveGroupTable(), to, from, IsElectiveGroupContRow);
 }
 
@@ -182,6 +185,7 @@ int GetElectiveGroupOfSubject(int row) {
 }
 
 int InsertElectiveGroupClass(const char* classCode, const char* groupCode, int number) {
+    const RowOrderScope scope;
     const auto t = ElectiveGroupClassTable();
     if (t.rows == nullptr || t.count >= t.capacity) return -1;
     int at = 1;
@@ -209,7 +213,7 @@ int ElectiveGroupHasClass(const char* groupCode, const char* classCode) {
 }
 
 int DeleteElectiveGroupClasses(const char* groupCode) {
-    const RowDeleteScope scope;
+    const RowOrderScope scope;
     const auto t = ElectiveGroupClassTable();
     for (int row = 1; row <= t.count;) {
         if (CodesEqual(t.At(row).groupCode, groupCode)) {
@@ -222,7 +226,7 @@ int DeleteElectiveGroupClasses(const char* groupCode) {
 }
 
 int ReplaceElectiveGroupClasses(const char* groupCode, const char* const* classCodes, int count) {
-    const RowDeleteScope scope;
+    const RowOrderScope scope;
     const auto t = ElectiveGroupClassTable();
     if (t.rows == nullptr || count < 0 ||
         t.count - CountClassesOf(groupCode) + count > t.capacity) {
@@ -235,7 +239,7 @@ int ReplaceElectiveGroupClasses(const char* groupCode, const char* const* classC
 }
 
 int RemoveClassFromElectiveGroup(int head, const char* classCode) {
-    const RowDeleteScope scope;
+    const RowOrderScope scope;
     const auto groups = ElectiveGroupTable();
     if (!groups.IsPosition(head + 1) || !IsElectiveGroupHead(groups.At(head + 1))) return -1;
     char groupCode[kCodeLength];

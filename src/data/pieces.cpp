@@ -95,7 +95,7 @@ int AppendPiece(const PieceRec& rec) {
 }
 
 int DeletePieceRow(int n) {
-    const RowDeleteScope scope;
+    const RowOrderScope scope;
     if (TableDelete(PieceTable(), n) != 0) return -1;
     RequestFullRebuild();
     return 0;
@@ -105,7 +105,7 @@ int DeletePiece(int n) {
     if (!IsRow(n)) return -1;
     // The head and its class rows go as one delete: the board is put right
     // once the table holds whole pieces again.
-    const RowDeleteScope scope;
+    const RowOrderScope scope;
     if (!IsHead(n)) {
         // A class row alone: find its head, give back this class's hours and
         // keep the head's count of class rows true.

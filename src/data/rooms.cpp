@@ -38,7 +38,7 @@ int AppendRoom(const RoomRec& rec) {
     return kRooms.Append(rec);
 }
 int DeleteRoom(int n) {
-    const RowDeleteScope scope;
+    const RowOrderScope scope;
     if (kRooms.DeleteClearing(n) != 0) return -1;
     g_attributesModified = 1;
     RequestFullRebuild();
@@ -52,13 +52,16 @@ int IsRoomCodeUsed(const char* code) {
     return kRooms.IsCodeUsed(code);
 }
 int SwapRooms(int a, int b) {
+    const RowOrderScope scope;
     return kRooms.Swap(a, b);
 }
 int MoveRoom(int from, int to) {
+    const RowOrderScope scope;
     return kRooms.Move(from, to);
 }
 
 int SortRooms(int key, int order) {
+    const RowOrderScope scope;
     if (key < 0 || key > 4) return -1;
     return kRooms.Sort(order, [key](const RoomRec& a, const RoomRec& b) {
         switch (key) {
@@ -80,6 +83,7 @@ int SortRooms(int key, int order) {
 }
 
 int SortRoomsByCode() {
+    const RowOrderScope scope;
     const auto t = RoomTable();
     std::vector<std::string> codes;
     try {

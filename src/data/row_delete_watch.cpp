@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <iterator>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -33,16 +34,33 @@ namespace kvr {
 
 namespace {
 
-// What tells a row from the others of its table: its code, for the
-// elective groups' classes the group's code and the class's.
+// What tells a row from the others of its table: its code, for a
+// continuation row (its code a marker ending in "CONT" that all such rows
+// share) its head's code and its place under the head, for the elective
+// groups' classes the group's code and the class's.
 using RowKey = std::string;
+
+bool IsContinuationCode(const RowKey& code) {
+    return code.size() >= 4 && code.compare(code.size() - 4, 4, "CONT") == 0;
+}
 
 template <class Rec>
 std::vector<RowKey> CodesOf(const Rec* rows, int count) {
     std::vector<RowKey> keys;
     if (rows == nullptr) return keys;
     keys.reserve(static_cast<std::size_t>(count));
-    for (int n = 0; n < count; ++n) keys.emplace_back(rows[n].code, kCodeLength);
+    RowKey head;
+    int under = 0;
+    for (int n = 0; n < count; ++n) {
+        RowKey code(CodeText(rows[n].code));
+        if (!IsContinuationCode(code)) {
+            head = code;
+            under = 0;
+            keys.push_back(std::move(code));
+        } else {
+            keys.push_back(head + "/" + code + "/" + std::to_string(++under));
+        }
+    }
     return keys;
 }
 
@@ -92,15 +110,27 @@ constexpr std::size_t kTableCount = std::size(kTables);
 
 // A delete keeps the order of the rows it leaves: the rows of now are the
 // rows of before with some taken out, and each row of before is found by
-// walking both in step. A code repeated in a table (the continuation rows
-// of pieces) can pair with the wrong one of its kind, never with a head.
+// walking both in step. Any other change (a sort, a move, an insert) pairs
+// the k-th row of before holding a code with the k-th row of now holding
+// it. A continuation row pairs with the row at its place under the same
+// head, never with a head or another head's row.
 RowMap Follow(const std::vector<RowKey>& before, const std::vector<RowKey>& now) {
+    const int count = static_cast<int>(now.size());
     std::vector<int> to(before.size(), 0);
     std::size_t at = 0;
     for (std::size_t old = 0; old < before.size(); ++old) {
         if (at < now.size() && now[at] == before[old]) to[old] = static_cast<int>(++at);
     }
-    return RowMap(std::move(to));
+    if (at == now.size()) return RowMap(std::move(to), count);
+    std::map<RowKey, std::vector<int>> rowsNow;
+    for (int row = 1; row <= count; ++row) rowsNow[now[row - 1]].push_back(row);
+    std::map<RowKey, std::size_t> seen;
+    for (std::size_t old = 0; old < before.size(); ++old) {
+        const auto found = rowsNow.find(before[old]);
+        const std::size_t k = seen[before[old]]++;
+        to[old] = found != rowsNow.end() && k < found->second.size() ? found->second[k] : 0;
+    }
+    return RowMap(std::move(to), count);
 }
 
 using TakenKeys = std::array<std::vector<RowKey>, kTableCount>;
@@ -155,26 +185,33 @@ std::vector<RowDeleteWatcher*> WatchersNow() {
     return now;
 }
 
-// The first rows rows of an array of rows of length values follow their
-// records; the rows left over at the end take the value left.
-void FollowRows(int* values, int length, int rows, const RowMap& map, int left) {
+// The rows of an array of rows of length values, as many as it has room
+// for (limit), follow their records, through a copy since rows may move
+// either way; the rows no record moved to (rows left over at the end, rows
+// inserted) take the value left.
+void FollowRows(int* values, int length, int limit, const RowMap& map, int left) {
     if (values == nullptr || length <= 0 || !map.Moved()) return;
-    int kept = 0;
-    for (int old = 1; old <= rows; ++old) {
+    const int oldRows = std::min(map.oldCount(), limit);
+    const int rows = std::max(oldRows, std::min(map.newCount(), limit));
+    const std::vector<int> before(values, values + oldRows * length);
+    std::fill(values, values + rows * length, left);
+    for (int old = 1; old <= oldRows; ++old) {
         const int now = map(old);
-        if (now < 1) continue;
-        kept = now;
-        if (now == old) continue;
-        // Rows only move up, and in order: a forward copy never reads a row
-        // it has written.
-        std::copy(values + (old - 1) * length, values + old * length, values + (now - 1) * length);
+        if (now < 1 || now > limit) continue;
+        std::copy(before.begin() + (old - 1) * length, before.begin() + old * length,
+                  values + (now - 1) * length);
     }
-    std::fill(values + kept * length, values + rows * length, left);
+}
+
+// The rows an array of rows of a table holds room for: the rows of the
+// table before the change or after it, whichever are more.
+int RowsOf(const RowMap& map) {
+    return std::max(map.oldCount(), map.newCount());
 }
 
 // Rows of an entity grid follow their records; the rows left are emptied.
 void FollowEntityRows(int* grid, const RowMap& map) {
-    FollowRows(grid, g_cellsPerCycle, map.oldCount(), map, 0);
+    FollowRows(grid, g_cellsPerCycle, RowsOf(map), map, 0);
 }
 
 // Cells that name rows of a table by position follow them; a cell whose
@@ -196,9 +233,9 @@ void FollowCompareGrids(const RowMoves& moves) {
     FollowEntityRows(g_compareClassGrid, moves.classes);
     FollowEntityRows(g_compareTeacherGrid, moves.teachers);
     FollowEntityRows(g_compareRoomGrid, moves.rooms);
-    FollowPieces(g_compareClassGrid, moves.classes.oldCount(), moves.pieces);
-    FollowPieces(g_compareTeacherGrid, moves.teachers.oldCount(), moves.pieces);
-    FollowPieces(g_compareRoomGrid, moves.rooms.oldCount(), moves.pieces);
+    FollowPieces(g_compareClassGrid, RowsOf(moves.classes), moves.pieces);
+    FollowPieces(g_compareTeacherGrid, RowsOf(moves.teachers), moves.pieces);
+    FollowPieces(g_compareRoomGrid, RowsOf(moves.rooms), moves.pieces);
 }
 
 // The program-wide arrays of chosen rows whose entries stand for the rows
@@ -217,8 +254,8 @@ void FollowRowFlags(const RowMoves& moves) {
     for (const Follows& f : follows) {
         // The rows that moved up leave their entries to rows not in use,
         // which a row added later finds chosen, as a new table's rows are.
-        FollowRows(g_rowFlagArrays[f.kind], 1,
-                   std::min(f.rows.oldCount(), g_rowFlagLengths[f.kind]), f.rows, 1);
+        FollowRows(g_rowFlagArrays[f.kind], 1, std::min(RowsOf(f.rows), g_rowFlagLengths[f.kind]),
+                   f.rows, 1);
     }
 }
 
@@ -228,14 +265,20 @@ void FollowExamCells(const RowMoves& moves) {
     if (g_examSubjects == nullptr || g_examSupervisors == nullptr) return;
     const RowMap& classes = moves.classes;
     for (int* cells : {g_examSubjects, g_examSupervisors})
-        FollowRows(cells, kExamSlotsPerRow, classes.oldCount(), classes, 0);
-    const int rows = std::max(classes.oldCount(), g_classCount);
+        FollowRows(cells, kExamSlotsPerRow, RowsOf(classes), classes, 0);
+    const int rows = RowsOf(classes);
     const int cells = ExamCellIndex(rows, 0);
     FollowValues(g_examSubjects, cells, moves.subjectNames);
     FollowValues(g_examSupervisors, cells, moves.teachers);
 }
 
 }  // namespace
+
+RowMap::RowMap(std::vector<int> to, int newCount) : to_(std::move(to)), newCount_(newCount) {
+    if (newCount_ < 0)
+        newCount_ = static_cast<int>(
+            std::count_if(to_.begin(), to_.end(), [](int row) { return row > 0; }));
+}
 
 bool RowMap::Moved() const {
     for (std::size_t n = 0; n < to_.size(); ++n) {
@@ -276,13 +319,13 @@ void RowDeleteFollower::AfterRowsMoved(const RowMoves& moves) {
     if (follow_) follow_(moves);
 }
 
-RowDeleteScope::RowDeleteScope() {
+RowOrderScope::RowOrderScope() {
     if (g_depth++ > 0) return;
     g_before = TakeKeys();
     for (RowDeleteWatcher* watcher : WatchersNow()) watcher->BeforeRowsMove();
 }
 
-RowDeleteScope::~RowDeleteScope() {
+RowOrderScope::~RowOrderScope() {
     if (--g_depth > 0) return;
     const RowMoves moves = MovesSince(g_before);
     g_before = {};

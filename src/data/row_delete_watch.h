@@ -1,9 +1,10 @@
 // Rows of every table are named by their positions all over the program.
-// A delete moves every row after the deleted one up, so everything that
-// holds such positions is put right in the same call as the delete, once:
-// the program-wide state here, the board and the screens' state by the
-// watchers, which hear of a delete as a whole, once before its first row
-// moves and once after its last, with where every row of before went.
+// A delete, an insert before other rows, a sort and a move up or down all
+// give rows other positions, so everything that holds such positions is put
+// right in the same call as the change, once: the program-wide state here,
+// the board and the screens' state by the watchers, which hear of a change
+// as a whole, once before its first row moves and once after its last, with
+// where every row of before went.
 #pragma once
 
 #include <functional>
@@ -12,23 +13,27 @@
 namespace kvr {
 
 // Where the rows of one table went: old 1-based row to new row, 0 for a
-// row deleted. Rows the map does not know (0, none values, rows added
-// since) are given back as they are.
+// row deleted; any order of the rows kept. Rows the map does not know (0,
+// none values, rows added since) are given back as they are.
 class RowMap {
   public:
     RowMap() = default;
-    explicit RowMap(std::vector<int> to) : to_(std::move(to)) {}
+    // newCount: the rows of the table after the change; by default the rows
+    // kept, as after a delete.
+    explicit RowMap(std::vector<int> to, int newCount = -1);
     int operator()(int old) const {
         return old >= 1 && old <= static_cast<int>(to_.size()) ? to_[old - 1] : old;
     }
     bool Moved() const;
     int oldCount() const { return static_cast<int>(to_.size()); }
+    int newCount() const { return newCount_; }
 
   private:
     std::vector<int> to_;
+    int newCount_ = 0;
 };
 
-// Where the rows of every table a delete can shift went. Students are
+// Where the rows of every table a change of order can move went. Students are
 // counted by their heads (the n-th student), as everything that holds a
 // student does; the other tables by their rows, continuation rows included.
 struct RowMoves {
@@ -54,7 +59,7 @@ class RowDeleteWatcher {
     virtual ~RowDeleteWatcher() = default;
     // Before the first row moves: the tables and grids still agree.
     virtual void BeforeRowsMove() {}
-    // After the last row of the delete moved.
+    // After the last row of the change moved.
     virtual void AfterRowsMoved(const RowMoves& moves) = 0;
 };
 
@@ -64,7 +69,7 @@ void WatchRowDeletes(RowDeleteWatcher* watcher);
 void WatchRowDeletesFirst(RowDeleteWatcher* watcher);
 void StopWatchingRowDeletes(const RowDeleteWatcher* watcher);
 
-// A watcher for as long as it lives that hands each delete's moves on, once
+// A watcher for as long as it lives that hands each change's moves on, once
 // everything in the core has followed them: what a screen shows of rows (its
 // lists and choosers) is filled again from there.
 class RowDeleteFollower final : public RowDeleteWatcher {
@@ -79,16 +84,21 @@ class RowDeleteFollower final : public RowDeleteWatcher {
     std::function<void(const RowMoves&)> follow_;
 };
 
-// Brackets one delete, however many rows and tables it takes: scopes nest,
-// and only the outermost one tells the watchers. Every function that
-// deletes rows of any table opens one, so that a cascade is told once, when
-// its tables agree again.
+// Brackets one change of the order of rows (a delete, an insert before
+// other rows, a sort, a move, a remake of a table), however many rows and
+// tables it takes: scopes nest, and only the outermost one tells the
+// watchers. Every function that deletes, inserts, sorts or moves rows of any
+// table opens one, so that a cascade is told once, when its tables agree
+// again. Rows are told from one another by their codes; a code repeated in
+// a table (a head's continuation rows) pairs its k-th row of before with
+// its k-th row of after.
 //
-// The holders of row positions, and how each follows a delete:
+// The holders of row positions, and how each follows a change (the
+// register the code walks is the list of watchers; these are all of them):
 // - in the bracket's own close, before any watcher hears:
 //   the position links of the tables themselves (a piece's class and subject
-//   or special subject, a subject's teacher and room, a special subject's
-//   member subject), found again from their codes;
+//   or special subject, a subject row's teacher and room, a special
+//   subject's member subject), found again from their codes;
 //   the compare grids (class, teacher and room rows, pieces in the cells);
 //   the program-wide arrays of chosen rows: the screens' and the print
 //   selections' classes, teachers and rooms, the students', the grades';
@@ -98,28 +108,36 @@ class RowDeleteFollower final : public RowDeleteWatcher {
 //   grids, cell marks, piece order, remaining counts and availability, built
 //   anew from its placements held by piece code (the board's keeper);
 // - the watchers of the core: the swap board's hand, places and blockers;
-// - the screens' followers (last), each filling its lists again from the
-//   tables: the placing and swapping boards and their choosers of entity and
-//   piece, the creation console, the all-entity sheets, the one-entity sheets
-//   of classes, teachers, rooms and students with the entity shown, the exam
-//   supervision screen, the unit, results and curriculum screens' offered
-//   and chosen teachers;
+//   the print-content store's keeper (after the board's, whose rebuild
+//   empties the marks): its edits and the open sheet's marks stand on
+//   entity rows, moved, and a deleted entity's edits let go; the detail
+//   screens' rows (master/shown_detail_rows): the piece screens' teacher,
+//   class or room with the pieces listed for it, the special subject's
+//   detail, the elective group's detail and selection list, each emptied
+//   when its row went;
+// - the screens (last): every screen is a follower by being a screen (its
+//   base), and one that shows or acts on rows fills itself again from the
+//   tables and the state above: the placing and swapping boards and their
+//   choosers of entity and piece, the creation console, the all-entity
+//   sheets and comparisons, the one-entity sheets of classes, teachers,
+//   rooms and students with the entity shown, the exam supervision screen,
+//   the unit, results and curriculum screens' offered and chosen teachers,
+//   the piece counts, piece detail and piece-pair screens, the special
+//   subject and elective group details, the selection list, the course and
+//   student details;
 // - the calendar's events: their class and grade marks, moved by the class
-//   and grade deletes themselves;
-// - the print-content store: its edits and the open sheet's marks stand on
-//   entity rows; its keeper (a watcher of the core, so after the board's,
-//   whose rebuild empties the marks) moves them and lets a deleted
-//   entity's edits go;
+//   and grade deletes, moves and sorts themselves.
 // Held by code, so following nothing: the timetable, sheet-change and exam
-// files, the courses' and students' chosen subjects, the elective groups'
-// classes, the curriculum chart's classes, the span notes. The master lists
-// read their rows from the tables on every paint.
-class RowDeleteScope {
+// files, the courses' and students' chosen subjects and the course or
+// student shown on their details, the elective groups' classes, the
+// curriculum chart's classes, the span notes. The master lists read their
+// rows from the tables on every paint.
+class RowOrderScope {
   public:
-    RowDeleteScope();
-    ~RowDeleteScope();
-    RowDeleteScope(const RowDeleteScope&) = delete;
-    RowDeleteScope& operator=(const RowDeleteScope&) = delete;
+    RowOrderScope();
+    ~RowOrderScope();
+    RowOrderScope(const RowOrderScope&) = delete;
+    RowOrderScope& operator=(const RowOrderScope&) = delete;
 };
 
 // While one lives, the tables are a span's, taken up to carry the whole

@@ -110,7 +110,7 @@ int FindSpecialSubjectByCode(const char* code) {
 }
 
 int DeleteSpecialSubject(int n) {
-    const RowDeleteScope scope;
+    const RowOrderScope scope;
     const auto t = SpecialSubjectTable();
     if (!t.IsPosition(n)) return -1;
     const int rows = std::clamp(t.At(n).memberCount + 1, 1, t.count - n + 1);
@@ -120,6 +120,7 @@ int DeleteSpecialSubject(int n) {
 }
 
 int InsertSpecialSubjectMember(int n, int subjectRow) {
+    const RowOrderScope scope;
     const auto t = SpecialSubjectTable();
     if (!t.IsPosition(n) || t.count >= t.capacity) return -1;
     SpecialSubjectRec member{};
@@ -137,7 +138,7 @@ int InsertSpecialSubjectMember(int n, int subjectRow) {
 }
 
 int DeleteSpecialSubjectMember(int n, int row) {
-    const RowDeleteScope scope;
+    const RowOrderScope scope;
     const auto t = SpecialSubjectTable();
     if (!t.IsPosition(n) || row <= n || row > t.count) return -1;
     TableDeleteRows(t, row, 1);
@@ -166,6 +167,7 @@ int IsElectiveSpecialSubject(int n) {
 }
 
 int SortSpecialSubjects(int key, int order) {
+    const RowOrderScope scope;
     if (key < 0 || key > 6) return -1;
     return BlockSort(SpecialSubjectTable(), order, IsRegularHead, TravelsWithHead,
                      [key](const SpecialSubjectRec& a, const SpecialSubjectRec& b) {
@@ -174,6 +176,7 @@ int SortSpecialSubjects(int key, int order) {
 }
 
 int MoveSpecialSubjectBlock(int to, int from) {
+    const RowOrderScope scope;
     return BlockMove(SpecialSubjectTable(), to, from, TravelsWithHead);
 }
 

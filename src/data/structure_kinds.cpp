@@ -103,7 +103,7 @@ int AppendGrade(const char* code) {
     return AppendCode(GradeTable(), code, {g_gradeAttrGrid});
 }
 int DeleteGrade(int n) {
-    const RowDeleteScope scope;
+    const RowOrderScope scope;
     if (TableDeleteClearing(GradeTable(), n, {g_gradeAttrGrid}) != 0) return -1;
     g_attributesModified = 1;
     // Events mark grades by position, so theirs move with the table.
@@ -114,12 +114,14 @@ int IsGradeCodeUsed(const char* code) {
     return TableIsCodeUsed(GradeTable(), code);
 }
 int SwapGrades(int a, int b) {
+    const RowOrderScope scope;
     const std::vector<std::string> before = GradeOrder();
     const int result = SwapZeroBased(GradeTable(), a, b, {g_gradeAttrGrid});
     FollowGradeOrder(before);
     return result;
 }
 int SortGrades(int key, int order) {
+    const RowOrderScope scope;
     const std::vector<std::string> before = GradeOrder();
     const int result = SortCodeTable(GradeTable(), key, order, 3, g_gradeAttrGrid, [](int row) {
         return RowHoldsAny(g_gradeAttrGrid, row, {-10, -21, -31, -41, -51, -61, -71, -76});
@@ -147,7 +149,7 @@ int AppendMeeting(const char* code) {
     return AppendCode(MeetingTable(), code, {g_meetingAttrGrid});
 }
 int DeleteMeeting(int n) {
-    const RowDeleteScope scope;
+    const RowOrderScope scope;
     if (TableDeleteClearing(MeetingTable(), n, {g_meetingAttrGrid}) != 0) return -1;
     g_attributesModified = 1;
     return 0;
@@ -159,9 +161,11 @@ int IsMeetingCodeUsed(const char* code) {
     return TableIsCodeUsed(MeetingTable(), code);
 }
 int SwapMeetings(int a, int b) {
+    const RowOrderScope scope;
     return SwapZeroBased(MeetingTable(), a, b, {g_meetingAttrGrid});
 }
 int SortMeetings(int key, int order) {
+    const RowOrderScope scope;
     return SortCodeTable(MeetingTable(), key, order, 3, g_meetingAttrGrid, [](int row) {
         if (g_meetingAttrGrid == nullptr) return false;
         const int* cells = CellsOfRow(g_meetingAttrGrid, row);
@@ -184,7 +188,7 @@ int AppendSubjectArea(const char* code) {
     return AppendCode(SubjectAreaTable(), code);
 }
 int DeleteSubjectArea(int n) {
-    const RowDeleteScope scope;
+    const RowOrderScope scope;
     return TableDelete(SubjectAreaTable(), n);
 }
 int FindSubjectAreaByCode(const char* code) {
@@ -194,9 +198,11 @@ int IsSubjectAreaCodeUsed(const char* code) {
     return TableIsCodeUsed(SubjectAreaTable(), code);
 }
 int SwapSubjectAreas(int a, int b) {
+    const RowOrderScope scope;
     return SwapZeroBased(SubjectAreaTable(), a, b);
 }
 int SortSubjectAreas(int key, int order) {
+    const RowOrderScope scope;
     return SortCodeTable(SubjectAreaTable(), key, order, 2, nullptr, [](int) { return false; });
 }
 int AppendSubjectAreaWithCode(const char* code, SubjectAreaRec* buffer) {

@@ -118,7 +118,7 @@ int AppendStudentWithCode(const char* code, StudentRec* buffer) {
 }
 
 int DeleteStudent(int n) {
-    const RowDeleteScope scope;
+    const RowOrderScope scope;
     const auto t = StudentTable();
     const int head = n >= 1 ? TableNthHead(t, n, IsStudentHead) : 0;
     if (head <= 0) return 0;
@@ -128,6 +128,7 @@ int DeleteStudent(int n) {
 }
 
 int InsertStudentSubject(int n, int subjectRow) {
+    const RowOrderScope scope;
     const auto t = StudentTable();
     if (!t.IsPosition(n) || !IsStudentHead(t.At(n)) || t.count >= t.capacity) return -1;
     StudentRec member{};
@@ -149,7 +150,7 @@ int InsertStudentSubject(int n, int subjectRow) {
 }
 
 int DeleteStudentSubject(int n, int r, int subjectRow) {
-    const RowDeleteScope scope;
+    const RowOrderScope scope;
     const auto t = StudentTable();
     if (!t.IsPosition(n) || !IsStudentHead(t.At(n)) || r <= n ||
         r >= n + BlockLength(t, n, IsStudentContRow)) {
@@ -176,6 +177,7 @@ int IsStudentCodeUsed(const char* code) {
 }
 
 int SortStudents(int key, int order) {
+    const RowOrderScope scope;
     if (key < 0 || key > 6) return 0;
     return BlockSort(
         StudentTable(), order, IsStudentHead, IsStudentContRow,
@@ -183,14 +185,17 @@ int SortStudents(int key, int order) {
 }
 
 int MoveStudentBlock(int to, int from) {
+    const RowOrderScope scope;
     return BlockMove(StudentTable(), to, from, IsStudentContRow);
 }
 
 int SwapStudentWithNext(int n) {
+    const RowOrderScope scope;
     return SwapWithNextBlock(StudentTable(), n, 1, IsStudentHead);
 }
 
 int MoveStudent(int from, int to) {
+    const RowOrderScope scope;
     const auto t = StudentTable();
     if (!t.IsPosition(from) || to < 1 || to > t.count + 1) return -1;
     const int head = HeadOfRow(from);

@@ -91,7 +91,7 @@ int AppendSubjectName(const char* code, std::string_view name, std::string_view 
 }
 
 int DeleteSubjectName(int n) {
-    const RowDeleteScope scope;
+    const RowOrderScope scope;
     return TableDelete(SubjectNameTable(), n);
 }
 
@@ -123,6 +123,7 @@ int MoveNoneSubjectNameLast() {
 }
 
 int SortSubjectNames(int key, int order) {
+    const RowOrderScope scope;
     if (key < 0 || key > 2) return 0;
     return ExchangeSort(
         SubjectNameTable(), order, [key](const SubjectNameRec& a, const SubjectNameRec& b) {
@@ -143,6 +144,7 @@ int SortSubjectNamesByCode() {
 }
 
 int SwapSubjectNames(int a, int b) {
+    const RowOrderScope scope;
     const auto table = SubjectNameTable();
     if (!table.IsPosition(a + 1) || !table.IsPosition(b + 1)) return -1;
     SwapRecords(table, a + 1, b + 1);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "data/code.h"
+#include "data/code_indexes.h"
 #include "data/elective_groups.h"
 #include "data/rebuild_requests.h"
 #include "data/row_delete_watch.h"
@@ -102,7 +103,7 @@ int AppendSubject(const SubjectRec& rec) {
 }
 
 int DeleteSubject(int n) {
-    const RowDeleteScope scope;
+    const RowOrderScope scope;
     const auto t = SubjectTable();
     if (!t.IsPosition(n)) return -1;
     const int rows = std::clamp(t.At(n).rowCount, 1, t.count - n + 1);
@@ -137,8 +138,7 @@ void MakeSubjectContRow(SubjectRec* rec) {
     std::memset(rec->subjectAreaCode, ' ', kCodeLength);
     SetNoneCode(rec->teacherCode, 'T');
     SetNoneCode(rec->roomCode, 'R');
-    rec->teacherIndex = -1;
-    rec->roomIndex = -2;
+    LinkSubjectRow(rec);
 }
 
 int AppendSubjectWithCode(const char* code, const SubjectNameRec& name, SubjectRec* buffer) {
@@ -149,8 +149,7 @@ int AppendSubjectWithCode(const char* code, const SubjectNameRec& name, SubjectR
     SetNoneCode(buffer->teacherCode, 'T');
     SetNoneCode(buffer->roomCode, 'R');
     buffer->rowCount = std::max(name.teachers, 1);
-    buffer->teacherIndex = -1;
-    buffer->roomIndex = -2;
+    LinkSubjectRow(buffer);
     buffer->classCount = 1;
     buffer->consecutiveLength = 1;
     buffer->units = name.units;
@@ -164,10 +163,12 @@ int AppendSubjectWithCode(const char* code, const SubjectNameRec& name, SubjectR
 }
 
 int MoveSubjectBlock(int to, int from) {
+    const RowOrderScope scope;
     return BlockMove(SubjectTable(), to, from, IsSubjectContRow);
 }
 
 int SortSubjects(int key, int order) {
+    const RowOrderScope scope;
     if (key < 0 || key > 8) return -1;
     if (g_subjectCount < 2) return 0;
     if (key == 2) {
@@ -180,6 +181,7 @@ int SortSubjects(int key, int order) {
 }
 
 int SortSubjectsBySubjectArea(int descending) {
+    const RowOrderScope scope;
     const auto t = SubjectTable();
     int point = 1;
     const int first = descending ? g_subjectAreaCount : 1;
@@ -202,6 +204,7 @@ int SortSubjectsBySubjectArea(int descending) {
 }
 
 int SortSubjectsByCodeField(int field) {
+    const RowOrderScope scope;
     RaiseRebuildNeeded(2);
     if (field < 1 || field > 5) return 0;
     const auto t = SubjectTable();

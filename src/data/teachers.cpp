@@ -95,7 +95,7 @@ int AppendTeacher(const TeacherRec& rec) {
     return kTeachers.Append(rec);
 }
 int DeleteTeacher(int n) {
-    const RowDeleteScope scope;
+    const RowOrderScope scope;
     // The vacated last rows keep their values until an append zeroes them.
     if (kTeachers.Delete(n) != 0) return -1;
     g_attributesModified = 1;
@@ -109,13 +109,16 @@ int IsTeacherCodeUsed(const char* code) {
     return kTeachers.IsCodeUsed(code);
 }
 int SwapTeachers(int a, int b) {
+    const RowOrderScope scope;
     return kTeachers.Swap(a, b);
 }
 int MoveTeacher(int from, int to) {
+    const RowOrderScope scope;
     return kTeachers.Move(from, to);
 }
 
 int SortTeachers(int key, int order) {
+    const RowOrderScope scope;
     if (key < 0 || key > 14) return -1;
     return kTeachers.Sort(order, [key](const TeacherRec& a, const TeacherRec& b) {
         return CompareTeachers(a, b, key);
@@ -123,6 +126,7 @@ int SortTeachers(int key, int order) {
 }
 
 int SortTeachersByCodeField(int field) {
+    const RowOrderScope scope;
     const auto t = TeacherTable();
     for (int i = 1; i < t.count; ++i) {
         for (int k = i + 1; k <= t.count; ++k) {

@@ -78,6 +78,8 @@ bool CreateCourse(std::string_view text) {
         CurrentHost().ShowText("コース名の作成に失敗しました。", kCaption, MessageIcon::kError);
         return false;
     }
+    // The none course moves below the new one.
+    const RowOrderScope scope;
     if (g_courseCount == 0) EnsureNoneCourse();
     CourseRec rec{};
     std::memset(rec.memberSubjectCode, ' ', sizeof rec.memberSubjectCode);
@@ -100,7 +102,7 @@ bool CreateCourse(std::string_view text) {
 bool DeleteCourseRecord(int record) {
     if (!IsListedHead(record)) return false;
     if (!CurrentHost().AskYesNo("削除してよろしいですか。", "コース情報")) return false;
-    const RowDeleteScope scope;
+    const RowOrderScope scope;
     ClearCourseRefs(g_courses[record - 1].code);
     if (DeleteCourse(record - 1) < 0) return false;
     g_coursesModified = 1;

@@ -23,7 +23,6 @@
 namespace kvr {
 
 std::vector<int> g_electiveGroupPageTable;
-int g_currentElectiveGroup = -1;
 
 namespace {
 

@@ -97,7 +97,7 @@ bool DeleteElectiveGroupRecord(int record, const char* caption) {
     if (!CurrentHost().AskYesNo("削除してもよろしいですか。", caption)) return false;
     char code[sizeof head.code + 1] = {};
     std::memcpy(code, head.code, sizeof head.code);
-    const RowDeleteScope scope;
+    const RowOrderScope scope;
     DeleteElectiveGroupClasses(code);
     DeleteElectiveGroup(record - 1);
     g_electiveGroupsModified = 1;

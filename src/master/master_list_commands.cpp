@@ -35,7 +35,7 @@ bool DeleteNamedRecord(const MasterListKind& kind, int record) {
     }
     const char* c = code.c_str();
     // The references and the record go as one delete.
-    const RowDeleteScope scope;
+    const RowOrderScope scope;
     named.clearRefs(c);
     NoteSpanSyncDeleted(c);
     named.drop(record, c);
@@ -62,6 +62,7 @@ bool DeleteMasterRecord(int screenType, int record, bool byKey) {
 
 bool MoveMasterRecord(int screenType, int record, int other, bool up, int* moved) {
     *moved = record;
+    const RowOrderScope scope;
     const MasterListKind* kind = FindMasterListKind(screenType);
     if (kind == nullptr) return false;
     if (kind->move != nullptr) return kind->move(record, other, up, moved);
@@ -79,6 +80,7 @@ bool MoveMasterRecord(int screenType, int record, int other, bool up, int* moved
 void SortMasterRecords(int screenType, int column, int order) {
     const MasterListKind* kind = FindMasterListKind(screenType);
     if (kind == nullptr || kind->sort == nullptr) return;
+    const RowOrderScope scope;
     kind->sort(column, order);
     if (kind->orderChanged != nullptr) NoteMasterOrderChanged(*kind);
 }

@@ -14,8 +14,6 @@
 
 namespace kvr {
 
-int g_specialSubjectRow = 0;
-
 namespace {
 
 constexpr int kMsgNoMoreRoom = 115;

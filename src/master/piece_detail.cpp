@@ -10,10 +10,9 @@
 #include "data/pieces.h"
 #include "data/row_delete_watch.h"
 #include "data/tables.h"
+#include "master/shown_detail_rows.h"
 
 namespace kvr {
-
-int g_pieceDetailRow = 0;
 
 namespace {
 
@@ -42,6 +41,7 @@ int PieceCountStartRow(int rowCount) {
 }
 
 int CollectDetailPieces(int screenType) {
+    g_pieceDetailKind = screenType;
     switch (screenType) {
         case kPieceDetailOfTeacher:
             return CollectTeacherOrRoomPieces(g_pieceDetailRow, true, 0);
@@ -128,7 +128,7 @@ int DeleteAllListedPieces(const PieceList& list) {
     }
     int deleted = 0;
     int previous = 0;
-    const RowDeleteScope scope;
+    const RowOrderScope scope;
     for (int piece : rows) {
         if (piece == previous) continue;
         previous = piece;

@@ -220,7 +220,7 @@ bool DeleteSpecialSubjectRecord(int record) {
     if (!CurrentHost().AskYesNo("削除してもよろしいですか。", kListCaption)) return false;
     // Its pieces and the special subject go as one delete: the pieces of
     // every later special subject follow their rows.
-    const RowDeleteScope scope;
+    const RowOrderScope scope;
     char code[kCodeLength];
     std::memcpy(code, g_specialSubjects[record - 1].code, kCodeLength);
     DeletePiecesOfCode(code);

@@ -154,7 +154,7 @@ bool DeleteStudentRecord(int record) {
     if (!IsHeadRecord(record)) return false;
     if (!CurrentHost().AskYesNo("削除してよろしいですか。", "生徒情報")) return false;
     const std::string code(CodeText(g_students[record - 1].code));
-    const RowDeleteScope scope;
+    const RowOrderScope scope;
     DeleteStudent(HeadOrdinal(record));
     g_studentsModified = 1;
     const int entry = FindNameDictEntry(code.c_str(), g_nameDictCount);

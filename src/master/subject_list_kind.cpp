@@ -7,6 +7,7 @@
 #include "base/host.h"
 #include "base/screen_types.h"
 #include "data/code.h"
+#include "data/code_indexes.h"
 #include "data/default_names.h"
 #include "data/deletion_cascade.h"
 #include "data/high_school_cascade.h"
@@ -208,6 +209,8 @@ bool StoreSubjectReference(int record, int column, const ComboChoice& choice, in
         PutChosenCode(s.subjectAreaCode, 'S', choice, index);
     if (column == subject_column::kTeacher) PutChosenCode(s.teacherCode, 'T', choice, index);
     if (column == subject_column::kRoom) PutChosenCode(s.roomCode, 'R', choice, index);
+    // The sheets read the row's teacher and room by position.
+    LinkSubjectRow(&s);
     g_subjectsModified = 1;
     RaiseRebuildNeeded(2);
     return true;

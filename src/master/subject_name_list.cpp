@@ -168,7 +168,7 @@ bool DeleteSubjectNameRecord(int record) {
             "他の期間で使用されている可能性がありますが\n削除してよろしいですか。", "科目名称")) {
         return false;
     }
-    const RowDeleteScope scope;
+    const RowOrderScope scope;
     DeleteSubjectsOfSubjectName(code.c_str());
     NoteSpanSyncDeleted(code.c_str());
     // The cascade keeps the names where they were, but look the name up again all the same.

@@ -960,7 +960,7 @@ KillHarnessFigures RunKillHarness(const SampleSet& set, const std::string& workF
             }
             deleted.piece.assign(g_pieces[head - 1].code, 10);
             {
-                const RowDeleteScope scope;
+                const RowOrderScope scope;
                 DeletePiece(head);
             }
             g_currentScreenType = SCREEN_TEACHER_INFO;

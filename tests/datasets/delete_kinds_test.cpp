@@ -110,18 +110,8 @@ TEST_P(DeleteKinds, EveryHolderOfRowsNamesWhatItNamedBefore) {
         PutSampleOnTheBoard(data.path());
         ASSERT_EQ(LoadComparedTimetable("SAMPLE", ""), CompareLoad::kLoaded);
         ChooseAndSupervise();
-        // A one-entity sheet of each kind open on its last entity.
-        std::vector<std::unique_ptr<EntitySheet>> sheets;
-        std::vector<const EntitySheet*> open;
-        for (int screen : {SCREEN_CLASS_TIMETABLE, SCREEN_TEACHER_TIMETABLE, SCREEN_ROOM_TIMETABLE,
-                           SCREEN_STUDENT_TIMETABLE}) {
-            auto sheet = std::make_unique<EntitySheet>();
-            sheet->Open(screen, "", "VL Gothic", 12);
-            if (sheet->List().empty()) continue;
-            sheet->Choose(static_cast<int>(sheet->List().size()) - 1);
-            open.push_back(sheet.get());
-            sheets.push_back(std::move(sheet));
-        }
+        const std::vector<std::unique_ptr<EntitySheet>> sheets = OpenLastEntitySheets();
+        const std::vector<const EntitySheet*> open = Opened(sheets);
         int told = 0;
         const RowDeleteFollower follower([&](const RowMoves& moves) {
             ++told;

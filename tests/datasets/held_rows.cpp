@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/screen_types.h"
 #include "construction/board_state.h"
 #include "construction/rescore.h"
 #include "construction/timetable_files.h"
 #include "data/code.h"
+#include "data/course_rec.h"
+#include "data/elective_group_rec.h"
 #include "data/exam_timetable.h"
 #include "data/grade_rec.h"
 #include "data/grids.h"
+#include "data/meeting_rec.h"
 #include "data/piece_rec.h"
 #include "data/pieces.h"
 #include "data/room_rec.h"
@@ -20,6 +24,7 @@
 #include "data/students.h"
 #include "data/subject_name_rec.h"
 #include "data/subject_rec.h"
+#include "data/subjects.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
 #include "data/work_areas.h"
@@ -80,6 +85,8 @@ int SelectionCount(const Selection& s) {
     return std::min(s.count != nullptr ? *s.count : StudentCount(), g_rowFlagLengths[s.array]);
 }
 
+}  // namespace
+
 std::set<std::string> AllCodes() {
     std::set<std::string> codes;
     auto add = [&](const auto* rows, int count) {
@@ -94,8 +101,11 @@ std::set<std::string> AllCodes() {
     add(g_specialSubjects, g_specialSubjectCount);
     add(g_subjectNames, g_subjectNameCount);
     add(g_students, g_studentCount);
+    add(g_electiveGroups, g_electiveGroupCount);
     return codes;
 }
+
+namespace {
 
 // Every code a text names (the words between '/' and '|' that are no
 // numbers) is held by a table.
@@ -180,6 +190,31 @@ HeldRows ReadHeldRows(const std::vector<const EntitySheet*>& sheets) {
         }
         held.links[head + "/" + std::to_string(line++)] = link;
     }
+    // The links of the subjects' rows to their teachers and rooms and of
+    // the special subjects' members to their subjects: a link is whole when
+    // the row it names holds the code it stands beside, or when it names
+    // none and no row holds the code.
+    const auto whole = [](const auto* rows, int count, int row, const char* code) {
+        if (row >= 1) return row <= count && CodeText(rows[row - 1].code) == CodeText(code);
+        for (int n = 0; n < count; ++n)
+            if (CodeText(rows[n].code) == CodeText(code)) return false;
+        return true;
+    };
+    for (int n = 1; n <= g_subjectCount; ++n) {
+        const SubjectRec& s = g_subjects[n - 1];
+        const std::string at = "subject row " + std::to_string(n);
+        if (!whole(g_teachers, g_teacherCount, s.teacherIndex, s.teacherCode))
+            held.broken.insert(at + " teacher " + std::string(CodeText(s.teacherCode)));
+        if (!whole(g_rooms, g_roomCount, s.roomIndex, s.roomCode))
+            held.broken.insert(at + " room " + std::string(CodeText(s.roomCode)));
+    }
+    for (int n = 1; n <= g_specialSubjectCount; ++n) {
+        const SpecialSubjectRec& s = g_specialSubjects[n - 1];
+        if (IsSpecialSubjectContRow(s) &&
+            !whole(g_subjects, g_subjectCount, s.memberSubject, s.memberSubjectCode))
+            held.broken.insert("special subject row " + std::to_string(n) + " member " +
+                               std::string(CodeText(s.memberSubjectCode)));
+    }
     for (const EntitySheet* sheet : sheets) {
         std::string (*const codes[])(int) = {ClassCode, TeacherCode, RoomCode, StudentCode};
         held.shown[sheet->EntityKind()] =
@@ -208,6 +243,27 @@ std::set<std::string> PiecesMissingALesson(const std::set<std::string>& codes) {
             pieces.insert(std::string(CodeText(p.code)));
     }
     return pieces;
+}
+
+std::vector<std::string> TableOrder() {
+    std::vector<std::string> order;
+    auto add = [&](const auto* rows, int count) {
+        for (int n = 1; n <= count; ++n) order.push_back(CodeOfRow(rows, count, n));
+        order.emplace_back("|");
+    };
+    add(g_pieces, g_pieceCount);
+    add(g_classes, g_classCount);
+    add(g_teachers, g_teacherCount);
+    add(g_rooms, g_roomCount);
+    add(g_grades, g_gradeCount);
+    add(g_meetings, g_meetingCount);
+    add(g_subjects, g_subjectCount);
+    add(g_specialSubjects, g_specialSubjectCount);
+    add(g_subjectNames, g_subjectNameCount);
+    add(g_students, g_studentCount);
+    add(g_courses, g_courseCount);
+    add(g_electiveGroups, g_electiveGroupCount);
+    return order;
 }
 
 HeldRows WithoutGone(HeldRows held) {
@@ -245,6 +301,25 @@ void ChooseAndSupervise() {
     g_examSupervisors[ExamCellIndex(g_classCount - 1, 1)] = g_teacherCount;
 }
 
+std::vector<std::unique_ptr<EntitySheet>> OpenLastEntitySheets() {
+    std::vector<std::unique_ptr<EntitySheet>> sheets;
+    for (int screen : {SCREEN_CLASS_TIMETABLE, SCREEN_TEACHER_TIMETABLE, SCREEN_ROOM_TIMETABLE,
+                       SCREEN_STUDENT_TIMETABLE}) {
+        auto sheet = std::make_unique<EntitySheet>();
+        sheet->Open(screen, "", "VL Gothic", 12);
+        if (sheet->List().empty()) continue;
+        sheet->Choose(static_cast<int>(sheet->List().size()) - 1);
+        sheets.push_back(std::move(sheet));
+    }
+    return sheets;
+}
+
+std::vector<const EntitySheet*> Opened(const std::vector<std::unique_ptr<EntitySheet>>& sheets) {
+    std::vector<const EntitySheet*> open;
+    for (const auto& sheet : sheets) open.push_back(sheet.get());
+    return open;
+}
+
 // Up to five entries that differ, of each kind of holder.
 std::string HeldDifferences(const HeldRows& now, const HeldRows& expected) {
     std::string out;
@@ -269,6 +344,8 @@ std::string HeldDifferences(const HeldRows& now, const HeldRows& expected) {
     cells("supervisor", now.supervisors, expected.supervisors);
     cells("link", now.links, expected.links);
     cells("shown", now.shown, expected.shown);
+    for (const std::string& link : now.broken)
+        if (expected.broken.count(link) == 0) out += "broken " + link + "\n";
     for (const std::string& code : now.chosen)
         if (expected.chosen.count(code) == 0) out += "chosen " + code + " for none\n";
     for (const std::string& code : expected.chosen)

@@ -3,14 +3,17 @@
 #include <string>
 
 #include "base/screen_types.h"
+#include "construction/relink.h"
 #include "data/code.h"
 #include "data/name_dictionary.h"
 #include "data/settings.h"
 #include "data/span_list.h"
+#include "data/subject_names.h"
 #include "data/subject_rec.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
 #include "master/master_cell_edit.h"
+#include "master/master_columns.h"
 #include "master/master_list_commands.h"
 #include "master/master_record_code.h"
 #include "master/master_rows.h"
@@ -21,6 +24,7 @@ namespace kvr {
 namespace {
 
 using test::AddName;
+using test::AddRoom;
 using test::AddSubject;
 using test::AddTeacher;
 
@@ -155,6 +159,59 @@ TEST_F(MasterListTest, EachNamedListMakesCodesAndAsksAsItsRowSays) {
         ASSERT_FALSE(host.shown.empty());
         EXPECT_EQ(host.shown.back().caption, c.deleteCaption);
     }
+}
+
+// A subject's teacher and room are read by position by the sheets and the
+// prints: a new subject, a teacher or room chosen for it, and a sort of the
+// list link them as the relink would, at once, so that no cell shows the
+// unresolved mark until the next start.
+TEST_F(MasterListTest, ASubjectsTeacherAndRoomAreLinkedAsTheyAreMade) {
+    for (const char* room : {"R000000001", "R000000002"}) {
+        AddRoom(room);
+        AddName(room, "教室");
+    }
+    ASSERT_GE(AppendSubjectName("L000000007", "国語", "国", 2, 3), 1);
+    const ComboChoice names = NewSubjectChoices();
+    ASSERT_FALSE(names.codes.empty());
+    ASSERT_TRUE(CreateSubjectRecord(names, 0));
+    ASSERT_TRUE(CreateSubjectRecord(names, 0));
+    ASSERT_EQ(g_subjectCount, 4);
+    const auto links = [] {
+        std::vector<std::pair<int, int>> rows;
+        for (int n = 0; n < g_subjectCount; ++n)
+            rows.emplace_back(g_subjects[n].teacherIndex, g_subjects[n].roomIndex);
+        return rows;
+    };
+    const auto relinked = [&] {
+        const auto now = links();
+        RelinkPieces();
+        const auto expected = links();
+        return now == expected;
+    };
+    // Nothing chosen: the none teacher and the none room.
+    EXPECT_EQ(g_subjects[0].teacherIndex, 0);
+    EXPECT_EQ(g_subjects[0].roomIndex, -2);
+    EXPECT_TRUE(relinked());
+    const int columns[] = {subject_column::kTeacher, subject_column::kRoom};
+    for (int record : {1, 2, 4}) {
+        for (int column : columns) {
+            ComboChoice choice;
+            ASSERT_TRUE(MasterComboItems(SCREEN_REGULAR_SUBJECT_INFO, record, column, &choice));
+            ASSERT_GE(choice.codes.size(), 2u);
+            ASSERT_TRUE(StoreMasterComboChoice(SCREEN_REGULAR_SUBJECT_INFO, record, column, choice,
+                                               record == 4 ? 0 : 1));
+            EXPECT_TRUE(relinked()) << record << " " << column;
+        }
+    }
+    EXPECT_GT(g_subjects[3].teacherIndex, 0);
+    EXPECT_GT(g_subjects[3].roomIndex, 0);
+    // A sort moves the teachers; the subjects' links follow, the none room
+    // stays the none room.
+    SortMasterRecords(208, 1, 1);
+    EXPECT_TRUE(relinked());
+    SortMasterRecords(208, 1, 0);
+    SortMasterRecords(SCREEN_ROOM_INFO, 0, 1);
+    EXPECT_TRUE(relinked());
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/child_frame.h"
 #include "app/screen_views.h"
@@ -56,13 +60,12 @@ void RegisterPieceDeleteScreens() {
     app::RegisterScreenViews({SCREEN_PIECES_BY_CLASS, SCREEN_PIECES_BY_CLASS_DETAIL});
 }
 
-std::string DeleteClassPiece(app::CMainFrame& frame, int cls,
-                             const std::function<bool(int piece)>& choose) {
+master_ui::CPieceDetailView* OpenClassPieceDetail(app::CMainFrame& frame, int cls) {
     SendMessageW(frame.hwnd(), WM_COMMAND, MAKEWPARAM(kPiecesByClassCommand, 0), 0);
     PumpMessages(50);
     auto* counts = ActiveScreenView<master_ui::CPieceCountsView>(frame);
     EXPECT_NE(counts, nullptr) << "クラス別コマ設定 did not open";
-    if (counts == nullptr) return {};
+    if (counts == nullptr) return nullptr;
     const POINT classRow = PieceListRowCentre(counts->List(), cls - 1);
     DoubleClick(counts->hwnd(), classRow.x, classRow.y);
     PumpMessages(100);
@@ -70,27 +73,39 @@ std::string DeleteClassPiece(app::CMainFrame& frame, int cls,
     EXPECT_NE(detail, nullptr) << "詳細 did not open";
     if (detail == nullptr) {
         CloseActiveScreen(frame);
-        return {};
+        return nullptr;
     }
     EXPECT_EQ(g_pieceDetailRow, cls);
+    return detail;
+}
+
+std::string DeleteDetailRow(master_ui::CPieceDetailView* detail, int row) {
+    const int index = ListedPieceOfRow(g_pieceLists[0], row, detail->List().IsDetailed());
+    if (index < 0) return {};
+    const int piece = g_pieceLists[0].pieces[static_cast<std::size_t>(index)];
+    const POINT at = PieceListRowCentre(detail->List(), row);
+    Click(detail->hwnd(), at.x, at.y);
+    EXPECT_EQ(detail->List().currentRow, row);
+    const std::string chosen = TrimmedCode(std::string(g_pieces[piece - 1].code, 10));
+    const int before = g_pieceCount;
+    SeenBox question;
+    ModalScript script({AnswerBox("クラス別コマ設定（詳細）", IDYES, &question)});
+    SendCommand(detail->hwnd(), ID_PIECE_DELETE);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(question.text, "削除してもよろしいですか。");
+    return g_pieceCount < before ? chosen : std::string();
+}
+
+std::string DeleteClassPiece(app::CMainFrame& frame, int cls,
+                             const std::function<bool(int piece)>& choose) {
+    master_ui::CPieceDetailView* detail = OpenClassPieceDetail(frame, cls);
+    if (detail == nullptr) return {};
     std::string code;
     const bool detailed = detail->List().IsDetailed();
     for (int row = 0; row < detail->List().CountRows() && code.empty(); ++row) {
         const int index = ListedPieceOfRow(g_pieceLists[0], row, detailed);
-        if (index < 0) continue;
-        const int piece = g_pieceLists[0].pieces[static_cast<std::size_t>(index)];
-        if (!choose(piece)) continue;
-        const POINT at = PieceListRowCentre(detail->List(), row);
-        Click(detail->hwnd(), at.x, at.y);
-        EXPECT_EQ(detail->List().currentRow, row);
-        const std::string chosen = TrimmedCode(std::string(g_pieces[piece - 1].code, 10));
-        const int before = g_pieceCount;
-        SeenBox question;
-        ModalScript script({AnswerBox("クラス別コマ設定（詳細）", IDYES, &question)});
-        SendCommand(detail->hwnd(), ID_PIECE_DELETE);
-        EXPECT_TRUE(script.Finished());
-        EXPECT_EQ(question.text, "削除してもよろしいですか。");
-        if (g_pieceCount < before) code = chosen;
+        if (index < 0 || !choose(g_pieceLists[0].pieces[static_cast<std::size_t>(index)])) continue;
+        code = DeleteDetailRow(detail, row);
     }
     EXPECT_FALSE(code.empty()) << "no piece of class " << cls << " was deleted";
     // Closing the detail brings the counts back; closing those, the screen
@@ -131,6 +146,20 @@ std::string DeleteFirstListRow(app::CMainFrame& frame, int command, const std::s
     PumpMessages(100);
     EXPECT_TRUE(script.Finished()) << "Delete asked nothing";
     return question.text;
+}
+
+void SortListByHeading(app::CMainFrame& frame, int command, int column) {
+    SendMessageW(frame.hwnd(), WM_COMMAND, MAKEWPARAM(command, 0), 0);
+    PumpMessages(100);
+    auto* list = ActiveScreenView<master_ui::CMasterListView>(frame);
+    ASSERT_NE(list, nullptr) << "the list did not open";
+    SetForegroundWindow(frame.hwnd());
+    HWND header = reinterpret_cast<HWND>(SendMessageW(list->List().hwnd(), LVM_GETHEADER, 0, 0));
+    ASSERT_NE(header, nullptr);
+    RECT rect{};
+    ASSERT_TRUE(SendMessageW(header, HDM_GETITEMRECT, column, reinterpret_cast<LPARAM>(&rect)));
+    Click(header, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    PumpMessages(100);
 }
 
 void NextScreen(app::CMainFrame& frame) {

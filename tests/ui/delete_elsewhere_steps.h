@@ -1,4 +1,5 @@
-// What a teacher does around a delete made while other screens stay open:
+// What a teacher does around a delete or a sort made while other screens
+// stay open:
 // a piece deleted through クラス別コマ設定 from the menu and the 詳細 of its
 // class, and the timetable saved through the file manager.
 #pragma once
@@ -10,12 +11,23 @@
 
 #include "app/main_frame.h"
 
+namespace kvr::master_ui {
+class CPieceDetailView;
+}
+
 namespace kvr::uitest {
 
 // クラス別コマ設定 from the menu, a double click on the class into its 詳細,
 // the piece's row clicked, 削除 answered Yes, and both screens closed again.
 // The screens the steps open; registered by the suite before its frame opens them.
 void RegisterPieceDeleteScreens();
+
+// クラス別コマ設定 from the menu and a double click on the class (1-based)
+// into its 詳細, which stays open; null when it did not open.
+master_ui::CPieceDetailView* OpenClassPieceDetail(app::CMainFrame& frame, int cls);
+// The detail's row (0-based) clicked and its 削除 answered Yes: the deleted
+// piece's code, trimmed, or empty when nothing was deleted.
+std::string DeleteDetailRow(master_ui::CPieceDetailView* detail, int row);
 
 // Deletes the first piece listed for the class (1-based) that choose takes
 // (it is given the piece row); the deleted piece's code, trimmed, or empty
@@ -29,6 +41,10 @@ std::string DeleteClassPiece(app::CMainFrame& frame, int cls,
 // the caption) answered Yes. The list stays open. The question's text, empty
 // when none was asked.
 std::string DeleteFirstListRow(app::CMainFrame& frame, int command, const std::string& caption);
+
+// The master list the menu command opens, sorted by a click on the heading
+// of the column. The list stays open.
+void SortListByHeading(app::CMainFrame& frame, int command, int column);
 
 // Ctrl+F6 on the keyboard: the next screen comes to the front.
 void NextScreen(app::CMainFrame& frame);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
@@ -27,6 +28,7 @@
 #include "base/canvas.h"
 #include "base/screen_types.h"
 #include "board_fixture.h"
+#include "construction/piece_lists.h"
 #include "construction/rescore.h"
 #include "construction/sheet_change_files.h"
 #include "construction/timetable_files.h"
@@ -37,8 +39,11 @@
 #include "data/name_dictionary.h"
 #include "data/room_rec.h"
 #include "data/rooms.h"
+#include "data/school_class_rec.h"
 #include "data/settings.h"
 #include "data/span_list.h"
+#include "data/special_subject_rec.h"
+#include "data/special_subjects.h"
 #include "data/table_snapshot.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
@@ -61,7 +66,10 @@
 #include "framework/printer.h"
 #include "framework/sjis_text.h"
 #include "framework/tool_bar.h"
+#include "master/master_columns.h"
+#include "master/piece_detail.h"
 #include "master/ui/master_list_view.h"
+#include "master/ui/piece_detail_view.h"
 #include "modal_script.h"
 #include "mouse_drag.h"
 #include "painted_text.h"
@@ -75,6 +83,7 @@
 #include "sheet/sheet_common.h"
 #include "sheet/sheet_table.h"
 #include "sheet/template_kinds.h"
+#include "subject_pick_steps.h"
 #include "ui_driver.h"
 #include "x_screen.h"
 
@@ -106,6 +115,46 @@ void KeepWhenDiffering(int differing, const ScreenPicture& shown, const ScreenPi
     if (differing == 0) return;
     SavePicture(shown, KvrBuildPath(("tests/ui/" + stem + "-shown.png").c_str()));
     SavePicture(repainted, KvrBuildPath(("tests/ui/" + stem + "-repainted.png").c_str()));
+}
+
+// The pixels of a sheet's area that differ between two pictures but for its
+// entity list, which shows the same name selected once it has the focus.
+int SheetPixelsDiffering(const ScreenPicture& one, const ScreenPicture& other, const RECT& area,
+                         HWND list) {
+    RECT own{};
+    int differing = DifferingPixels(one, other, area);
+    if (GetWindowRect(list, &own) && IntersectRect(&own, &own, &area))
+        differing -= DifferingPixels(one, other, own);
+    return differing;
+}
+
+// A one-entity sheet's list closed on the item, as a teacher picks it.
+void ChooseListed(display::EntitySheetView* view, LRESULT item) {
+    HWND list = GetDlgItem(view->hwnd(), IDC_ENTITY_LIST);
+    SendMessageW(list, CB_SETCURSEL, item, 0);
+    SendMessageW(view->hwnd(), WM_COMMAND, MAKEWPARAM(IDC_ENTITY_LIST, CBN_CLOSEUP),
+                 reinterpret_cast<LPARAM>(list));
+    PumpMessages(100);
+}
+
+void ChooseLastListed(display::EntitySheetView* view) {
+    ChooseListed(view,
+                 SendMessageW(GetDlgItem(view->hwnd(), IDC_ENTITY_LIST), CB_GETCOUNT, 0, 0) - 1);
+}
+
+// The item of the list that reads the name; CB_ERR for none.
+LRESULT ListedItem(HWND list, const std::string& name) {
+    const std::wstring wide = fw::ToWide(name);
+    return SendMessageW(list, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                        reinterpret_cast<LPARAM>(wide.c_str()));
+}
+
+// The codes of a table's rows in their order.
+template <class Rec>
+std::vector<std::string> CodesInOrder(const Rec* rows, int count) {
+    std::vector<std::string> codes;
+    for (int n = 0; n < count; ++n) codes.emplace_back(rows[n].code, 10);
+    return codes;
 }
 
 std::string FileBytes(const fs::path& path) {
@@ -201,6 +250,19 @@ class DisplaySheetScreens : public BoardTest {
         SendCommand(view, ID_SHEET_COMPARE);
         EXPECT_TRUE(script.Finished());
     }
+    // The one-entity sheet of the screen type opened, its view registered,
+    // and its list closed on its last entry, as the teacher leaves it; null
+    // when any step failed.
+    display::EntitySheetView* OpenOnLastListed(int screenType);
+    // The sheet printed on the PDF printer, a comparison through its own
+    // print, any other sheet from the template manager: each page's text.
+    std::vector<std::string> PrintedPages(HWND view, bool comparison);
+    // The sheet's texts and print, the change made on another screen that
+    // stays open, and the teacher back on the sheet with Ctrl+F6: the sheet
+    // shows and prints what it did before, no unresolved mark among it.
+    // What it shows after.
+    std::vector<std::string> ShowsAndPrintsAsBefore(display::DisplaySheetView* view,
+                                                    const std::function<void()>& change);
     // The texts the view's sheet paints.
     static std::vector<std::string> PaintedTexts(display::DisplaySheetView* view) {
         RecordingCanvas canvas;
@@ -895,6 +957,47 @@ std::vector<std::string> PdfPageTexts(const std::string& pdf) {
     return pages;
 }
 
+display::EntitySheetView* DisplaySheetScreens::OpenOnLastListed(int screenType) {
+    app::RegisterScreenViews({screenType});
+    auto* view = OpenBoard<display::EntitySheetView>(FindScreenType(screenType)->command);
+    if (view == nullptr) return nullptr;
+    ChooseLastListed(view);
+    const bool chosen =
+        view->Sheet().Shown() > 1 && !GetText(GetDlgItem(view->hwnd(), IDC_ENTITY_LIST)).empty();
+    EXPECT_TRUE(chosen) << "the sheet's list chose nothing";
+    return chosen ? view : nullptr;
+}
+
+std::vector<std::string> DisplaySheetScreens::PrintedPages(HWND view, bool comparison) {
+    RemovePdfs();
+    if (comparison)
+        PrintComparison(view);
+    else
+        EXPECT_TRUE(PrintFromTemplateManager(view));
+    const std::string printed = WaitForPdf();
+    EXPECT_FALSE(printed.empty());
+    std::vector<std::string> pages = PdfPageTexts(printed);
+    SettleQueue();
+    return pages;
+}
+
+std::vector<std::string> DisplaySheetScreens::ShowsAndPrintsAsBefore(
+    display::DisplaySheetView* view, const std::function<void()>& change) {
+    const std::vector<std::string> shown = PaintedTexts(view);
+    const std::vector<std::string> printed = PrintedPages(view->hwnd(), false);
+    EXPECT_FALSE(printed.empty());
+    change();
+    if (HasFatalFailure()) return {};
+    EXPECT_EQ(Screens().size(), 2u);
+    NextScreen(*frame);
+    EXPECT_EQ(Active() != nullptr ? Active()->View() : nullptr, view);
+    const std::vector<std::string> after = PaintedTexts(view);
+    EXPECT_EQ(after, shown);
+    EXPECT_EQ(PrintedPages(view->hwnd(), false), printed);
+    for (const std::string& text : after) EXPECT_EQ(text.find("*****"), std::string::npos) << text;
+    return after;
+}
+
 // A placed piece of the third class deleted in the piece screen while
 // 全クラス時間割 stays open: back on it, the screen and its print name every
 // lesson as the screen opened afresh does, with no "*****" among them.
@@ -980,6 +1083,93 @@ TEST_F(DisplaySheetScreens, ASubjectDeletedWhileTheSheetStaysOpenLeavesEveryLess
     ASSERT_FALSE(reprinted.empty());
     EXPECT_EQ(pages, PdfPageTexts(reprinted));
     SettleQueue();
+}
+
+// The subjects sorted by a click on 普通科目情報設定's heading 先生名 while
+// 全クラス時間割 stays open, the teacher back on the sheet with Ctrl+F6 and
+// the subject screen still open: every lesson keeps its subject, teacher
+// and room on the screen and on paper, as before the sort and as the sheet
+// opened afresh after the subject screen closed shows them.
+TEST_F(DisplaySheetScreens, ASubjectSortWhileTheSheetStaysOpenLeavesEveryLessonItsSubject) {
+    KVR_NEED_PDF_PRINTER();
+    app::RegisterScreenViews({SCREEN_REGULAR_SUBJECT_INFO});
+    display::DisplaySheetView* view = Open(kAllClassesCommand);
+    ASSERT_NE(view, nullptr);
+    PumpMessages(50);
+    const std::vector<std::string> shown = ShowsAndPrintsAsBefore(view, [&] {
+        const std::vector<std::string> order = CodesInOrder(g_subjects, g_subjectCount);
+        SortListByHeading(*frame, FindScreenType(SCREEN_REGULAR_SUBJECT_INFO)->command,
+                          subject_column::kTeacher);
+        ASSERT_NE(CodesInOrder(g_subjects, g_subjectCount), order) << "the heading sorted nothing";
+    });
+    ASSERT_FALSE(shown.empty());
+    CloseActive();
+    CloseActive();
+    ASSERT_TRUE(Screens().empty());
+    view = Open(kAllClassesCommand);
+    ASSERT_NE(view, nullptr);
+    PumpMessages(50);
+    EXPECT_EQ(PaintedTexts(view), shown);
+}
+
+// 全クラス比較時間割 compared with a saved timetable and クラス別時間割 on the
+// last class, the classes sorted by a click on クラス情報設定's heading
+// クラス名: the comparison shows and prints every class beside its own saved
+// week, as 比較 made afresh after the sort shows it, and the class sheet
+// names and shows the same class's week.
+TEST_F(DisplaySheetScreens, AClassSortLeavesTheComparisonAndTheClassSheetOnTheirClasses) {
+    KVR_NEED_PDF_PRINTER();
+    app::RegisterScreenViews({SCREEN_COMPARE_ALL_CLASSES});
+    ASSERT_NE(SaveMovedTimetable().teacher, 0);
+    display::DisplaySheetView* compared = Open(FindScreenType(SCREEN_COMPARE_ALL_CLASSES)->command);
+    ASSERT_NE(compared, nullptr);
+    ASSERT_EQ(LoadCalendarData(), 1);
+    Compare(compared->hwnd(), ChooseTimetable("HIKAKU.KVR"));
+    ASSERT_EQ(g_compareLoaded, 1);
+    display::EntitySheetView* sheet = OpenOnLastListed(SCREEN_CLASS_TIMETABLE);
+    ASSERT_NE(sheet, nullptr);
+    HWND list = GetDlgItem(sheet->hwnd(), IDC_ENTITY_LIST);
+    const std::string name = GetText(list);
+    const int shownClass = sheet->Sheet().Shown();
+    const auto print = [&] { return PrintedPages(compared->hwnd(), true); };
+
+    const std::vector<std::string> order = CodesInOrder(g_classes, g_classCount);
+    SortListByHeading(*frame, FindScreenType(SCREEN_CLASS_INFO)->command, class_column::kName);
+    ASSERT_NE(CodesInOrder(g_classes, g_classCount), order) << "the heading sorted nothing";
+    ASSERT_EQ(Screens().size(), 3u);
+    for (int n = 0; n < 3 && (Active() == nullptr || Active()->View() != sheet); ++n)
+        NextScreen(*frame);
+    ASSERT_EQ(Active() != nullptr ? Active()->View() : nullptr, sheet);
+    ASSERT_NE(sheet->Sheet().Shown(), shownClass) << "the sort left the class where it stood";
+    EXPECT_EQ(GetText(list), name);
+    RECT area{};
+    GetClientRect(sheet->hwnd(), &area);
+    MapWindowPoints(sheet->hwnd(), nullptr, reinterpret_cast<POINT*>(&area), 2);
+    const auto after = RepaintedScreen(sheet->hwnd(), PumpMessages, 300);
+    ASSERT_TRUE(after.has_value()) << "the X screen could not be read";
+    EXPECT_GE(ColoursIn(*after, area), 4);
+    // The class chosen again by its name in the sheet's own list.
+    const LRESULT item = ListedItem(list, name);
+    ASSERT_NE(item, CB_ERR);
+    ChooseListed(sheet, item);
+    const auto chosen = RepaintedScreen(sheet->hwnd(), PumpMessages, 300);
+    ASSERT_TRUE(chosen.has_value());
+    const int differing = SheetPixelsDiffering(*after, *chosen, area, list);
+    KeepWhenDiffering(differing, *after, *chosen, "class-sheet-after-sort");
+    EXPECT_EQ(differing, 0) << "the sheet shows another class's week";
+
+    for (int n = 0; n < 3 && (Active() == nullptr || Active()->View() != compared); ++n)
+        NextScreen(*frame);
+    ASSERT_EQ(Active() != nullptr ? Active()->View() : nullptr, compared);
+    const std::vector<std::string> shown = PaintedTexts(compared);
+    const std::vector<std::string> printed = print();
+    ASSERT_FALSE(printed.empty());
+    // 比較 again reads the compared timetable afresh onto the sorted classes.
+    Compare(compared->hwnd(), ChooseTimetable("HIKAKU.KVR"));
+    ASSERT_EQ(g_compareLoaded, 1);
+    PumpMessages(50);
+    EXPECT_EQ(shown, PaintedTexts(compared));
+    EXPECT_EQ(printed, print());
 }
 
 // A comparison open while a piece is deleted elsewhere: the cells that agree
@@ -1645,24 +1835,15 @@ TEST_F(DisplaySheetScreens, ASecondWeekPrintsFromTheDayTheStartDayButtonNames) {
 // (now first in the list) shows it. Her place in the list, kept as it was,
 // would name the student after her.
 TEST_F(HighSchoolSheetScreens, AStudentDeletedWhileHerSheetIsOpenLeavesTheSheetOnTheSameStudent) {
-    app::RegisterScreenViews({SCREEN_STUDENT_TIMETABLE, SCREEN_STUDENT_INFO});
-    auto* view =
-        OpenBoard<display::EntitySheetView>(FindScreenType(SCREEN_STUDENT_TIMETABLE)->command);
+    app::RegisterScreenViews({SCREEN_STUDENT_INFO});
+    display::EntitySheetView* view = OpenOnLastListed(SCREEN_STUDENT_TIMETABLE);
     ASSERT_NE(view, nullptr);
     HWND list = GetDlgItem(view->hwnd(), IDC_ENTITY_LIST);
     ASSERT_NE(list, nullptr);
-    // The list closed on an entry, as the teacher leaves it.
-    const auto choose = [&](int entry) {
-        SendMessageW(list, CB_SETCURSEL, entry, 0);
-        SendMessageW(view->hwnd(), WM_COMMAND, MAKEWPARAM(IDC_ENTITY_LIST, CBN_CLOSEUP),
-                     reinterpret_cast<LPARAM>(list));
-        PumpMessages(100);
-    };
     ASSERT_GE(SendMessageW(list, CB_GETCOUNT, 0, 0), 3);
-    choose(1);
+    ChooseListed(view, 1);
     ASSERT_GT(view->Sheet().Shown(), 1);
     const std::string name = GetText(list);
-    ASSERT_FALSE(name.empty());
 
     EXPECT_EQ(DeleteFirstListRow(*frame, FindScreenType(SCREEN_STUDENT_INFO)->command, "生徒情報"),
               "削除してよろしいですか。");
@@ -1677,7 +1858,7 @@ TEST_F(HighSchoolSheetScreens, AStudentDeletedWhileHerSheetIsOpenLeavesTheSheetO
     const auto after = ReadXScreen(KVR_SCREEN_READER);
     ASSERT_TRUE(after.has_value()) << "the X screen could not be read";
 
-    choose(0);
+    ChooseListed(view, 0);
     EXPECT_EQ(GetText(list), name);
     const auto chosen = RepaintedScreen(view->hwnd(), PumpMessages, 300);
     ASSERT_TRUE(chosen.has_value());
@@ -1742,6 +1923,100 @@ TEST_F(DisplaySheetScreens, ARoomDeletedWithTheSheetOpenBehindGoesFromBothSpans)
     CloseActive();
     SetSpanPropagator(nullptr);
     FreeYearLists();
+}
+
+// 生徒別時間割 open on the last student, the students sorted by a click on
+// 生徒情報設定's heading 生徒名, and the teacher back on the sheet with
+// Ctrl+F6: the sheet names the same student and shows her week as before the
+// sort, and choosing her again in the sheet's list shows it too.
+TEST_F(HighSchoolSheetScreens, AStudentSortLeavesHerSheetOnHerWeek) {
+    app::RegisterScreenViews({SCREEN_STUDENT_INFO});
+    display::EntitySheetView* view = OpenOnLastListed(SCREEN_STUDENT_TIMETABLE);
+    ASSERT_NE(view, nullptr);
+    HWND list = GetDlgItem(view->hwnd(), IDC_ENTITY_LIST);
+    const std::string name = GetText(list);
+    RECT area{};
+    GetClientRect(view->hwnd(), &area);
+    MapWindowPoints(view->hwnd(), nullptr, reinterpret_cast<POINT*>(&area), 2);
+    const auto before = RepaintedScreen(view->hwnd(), PumpMessages, 300);
+    ASSERT_TRUE(before.has_value()) << "the X screen could not be read";
+    ASSERT_GE(ColoursIn(*before, area), 4);
+
+    const int shown = view->Sheet().Shown();
+    SortListByHeading(*frame, FindScreenType(SCREEN_STUDENT_INFO)->command, student_column::kName);
+    ASSERT_EQ(Screens().size(), 2u);
+    NextScreen(*frame);
+    ASSERT_EQ(Active() != nullptr ? Active()->View() : nullptr, view);
+    ASSERT_NE(view->Sheet().Shown(), shown) << "the sort left her where she stood";
+    EXPECT_EQ(GetText(list), name);
+    const auto after = RepaintedScreen(view->hwnd(), PumpMessages, 300);
+    ASSERT_TRUE(after.has_value());
+    const int differing = SheetPixelsDiffering(*before, *after, area, list);
+    KeepWhenDiffering(differing, *before, *after, "student-sheet-after-sort");
+    EXPECT_EQ(differing, 0) << "the sheet shows another student's week";
+
+    const LRESULT item = ListedItem(list, name);
+    ASSERT_NE(item, CB_ERR);
+    ChooseListed(view, item);
+    EXPECT_EQ(GetText(list), name);
+    const auto chosen = RepaintedScreen(view->hwnd(), PumpMessages, 300);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(SheetPixelsDiffering(*before, *chosen, area, list), 0)
+        << "choosing her again shows another student's week";
+}
+
+// 全クラス時間割 open while a subject is added to the first special subject
+// with members, before its other members, through the detail's 新規: every
+// lesson of the later special subjects (the 芸術選択 of 3年) keeps its name
+// on the screen and on paper.
+TEST_F(HighSchoolSheetScreens, AMemberAddedFirstLeavesTheLaterSpecialSubjectsTheirLessons) {
+    KVR_NEED_PDF_PRINTER();
+    app::RegisterScreenViews({SCREEN_SPECIAL_SUBJECT_DETAIL});
+    display::DisplaySheetView* view = Open(kAllClassesCommand);
+    ASSERT_NE(view, nullptr);
+    PumpMessages(50);
+    EXPECT_FALSE(ShowsAndPrintsAsBefore(view, [&] {
+                     int head = 0;
+                     int laterHeads = 0;
+                     for (int row = 1; row <= g_specialSubjectCount; ++row) {
+                         const SpecialSubjectRec& s = g_specialSubjects[row - 1];
+                         if (IsSpecialSubjectContRow(s)) continue;
+                         if (head > 0) ++laterHeads;
+                         if (head == 0 && IsElectiveSpecialSubject(row) == 0 && s.memberCount > 0)
+                             head = row;
+                     }
+                     ASSERT_GT(head, 0);
+                     ASSERT_GT(laterHeads, 0) << "no special subject after the first moves";
+                     ASSERT_TRUE(AddFirstMember(*frame, head));
+                 }).empty());
+}
+
+// クラス別コマ設定's 詳細 open on the third class while the first class is
+// deleted through クラス情報設定's own Delete, the teacher back on the detail
+// with Ctrl+F6: it lists the same class's pieces, and its own 削除 on its
+// first row deletes the piece that row showed before.
+TEST_F(DisplaySheetScreens, APieceDetailsDeleteActsOnThePieceItShowsAfterAClassWent) {
+    RegisterPieceDeleteScreens();
+    master_ui::CPieceDetailView* detail = OpenClassPieceDetail(*frame, 3);
+    ASSERT_NE(detail, nullptr);
+    ASSERT_GT(g_pieceLists[0].Count(), 1);
+    const std::string shownClass = Trimmed(std::string(g_classes[2].code, 10));
+    std::vector<std::string> listed;
+    for (int piece : g_pieceLists[0].pieces)
+        listed.push_back(Trimmed(std::string(g_pieces[piece - 1].code, 10)));
+    EXPECT_EQ(DeleteFirstListRow(*frame, FindScreenType(SCREEN_CLASS_INFO)->command,
+                                 ScreenDeleteCaption(SCREEN_CLASS_INFO)),
+              "他の期間で使用されている可能性がありますが\n削除してよろしいですか。");
+    ASSERT_EQ(Screens().size(), 2u);
+    NextScreen(*frame);
+    ASSERT_EQ(Active() != nullptr ? Active()->View() : nullptr, detail);
+    ASSERT_GE(g_pieceDetailRow, 1);
+    EXPECT_EQ(Trimmed(std::string(g_classes[g_pieceDetailRow - 1].code, 10)), shownClass);
+    std::vector<std::string> now;
+    for (int piece : g_pieceLists[0].pieces)
+        now.push_back(Trimmed(std::string(g_pieces[piece - 1].code, 10)));
+    EXPECT_EQ(now, listed);
+    EXPECT_EQ(DeleteDetailRow(detail, 0), listed.front());
 }
 
 }  // namespace

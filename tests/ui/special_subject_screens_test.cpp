@@ -42,6 +42,7 @@
 #include "model_fixture.h"
 #include "print_pdf.h"
 #include "sample_screen_fixture.h"
+#include "subject_pick_steps.h"
 #include "ui_driver.h"
 
 namespace kvr::uitest {
@@ -183,21 +184,7 @@ TEST_F(SpecialSubjectScreens, NewOnTheDetailPicksAMemberThatTheListShowsAtOnce) 
             pick = static_cast<int>(n);
     }
     ASSERT_GE(pick, 0);
-    ModalScript script({
-        [&] {
-            HWND shown = FindDialog("特別科目設定");
-            if (shown == nullptr) return false;
-            auto* picker = dynamic_cast<master_ui::CPickSubjectDlg*>(fw::Window::FromHandle(shown));
-            if (picker == nullptr) return false;
-            CListTable& t = picker->Table();
-            t.firstRow = std::min(pick, std::max(t.rowCount - t.visibleRows, 0));
-            Click(shown, t.left + 4,
-                  t.top + 2 * t.lineHeight + (pick - t.firstRow) * t.lineHeight + 2);
-            ClickButton(GetDlgItem(shown, 415));
-            ClickButton(GetDlgItem(shown, 108));
-            return true;
-        },
-    });
+    ModalScript script({PickSubjectRow("特別科目設定", pick)});
     SendCommand(detail->hwnd(), ID_RECORD_NEW);
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(detail->Members().rowCount, members + 1);

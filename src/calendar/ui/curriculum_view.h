@@ -107,8 +107,8 @@ class CCurriculumView final : public app::CScreenView {
     bool initialised_ = false;
     // A delete of teacher rows elsewhere: the offered teachers and the
     // chosen one follow; the chosen one deleted leaves nothing chosen.
+    void FollowRows(const RowMoves& moves) override { FollowTeachers(moves); }
     void FollowTeachers(const RowMoves& moves);
-    RowDeleteFollower follower_{[this](const RowMoves& moves) { FollowTeachers(moves); }};
     bool takingFocus_ = false;
 };
 

@@ -54,8 +54,8 @@ class CUnitInputView final : public app::PaintedListView<app::CScreenView> {
     bool initialised_ = false;
     // A delete of teacher rows elsewhere: the offered teachers and the
     // chosen one follow; the chosen one deleted leaves nothing chosen.
+    void FollowRows(const RowMoves& moves) override { FollowTeachers(moves); }
     void FollowTeachers(const RowMoves& moves);
-    RowDeleteFollower follower_{[this](const RowMoves& moves) { FollowTeachers(moves); }};
 };
 
 }  // namespace kvr::calendar_ui

@@ -80,11 +80,11 @@ class CreationConsoleView final : public app::CScreenView, private CellWatcher {
     std::vector<int> pendingState_;
     std::vector<Colour> paintedColour_;
     std::vector<std::string> shownStats_;
-    // A delete on another screen rebuilt the board: the map and the counts
+    // A change of order on another screen rebuilt the board: the map and the counts
     // are painted again whole, not from the cells a run changed.
-    RowDeleteFollower follower_{[this](const RowMoves&) {
+    void FollowRows(const RowMoves&) override {
         if (initialised_ && IsAlive()) Invalidate();
-    }};
+    }
 };
 
 }  // namespace kvr::ui

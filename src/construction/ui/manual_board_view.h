@@ -65,9 +65,9 @@ class ManualBoardView final : public BoardView {
     void RefillList();
     // The classes or teachers of the mode into the chooser.
     void FillEntities();
-    // A delete made on another screen: the entity and the piece chosen, the
+    // A change of order made on another screen: the entity and the piece chosen, the
     // chooser and the list follow.
-    void FollowRows(const RowMoves& moves);
+    void FollowRows(const RowMoves& moves) override;
     // Every open manual board laid out again with the board font.
     void RelayAll();
     void EndPick();
@@ -91,7 +91,6 @@ class ManualBoardView final : public BoardView {
     int listPiece_ = 0;
     ManualPieceChoice choice_;
     std::unique_ptr<CPieceAttributeDlg> popup_;
-    RowDeleteFollower follower_{[this](const RowMoves& moves) { FollowRows(moves); }};
 };
 
 }  // namespace kvr::ui

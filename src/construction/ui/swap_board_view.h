@@ -87,9 +87,9 @@ class SwapBoardView final : public BoardView {
     void RefillChooser();
     // The classes or teachers of the mode into the entity chooser.
     void FillEntities();
-    // A delete made on another screen: the choosers, the advice and the
+    // A change of order made on another screen: the choosers, the advice and the
     // grid follow (the board's own state followed it already).
-    void FollowRows(const RowMoves& moves);
+    void FollowRows(const RowMoves& moves) override;
     int PlaceAt(int x, int y) const;
     void OnMove(int x, int y);
     void EndPick();
@@ -121,7 +121,6 @@ class SwapBoardView final : public BoardView {
     std::vector<int> adviceColours_;
     std::unique_ptr<CPieceAttributeDlg> popup_;
     std::unique_ptr<CPieceMovesDlg> moves_;
-    RowDeleteFollower follower_{[this](const RowMoves& moves) { FollowRows(moves); }};
 };
 
 }  // namespace kvr::ui

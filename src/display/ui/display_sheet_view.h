@@ -69,13 +69,13 @@ class DisplaySheetView final : public SheetScreenView {
     controls::ListScrollBar vertical_;
     controls::ListScrollBar horizontal_;
     fw::AreaToolTips tips_;
-    // A delete on another screen may change the rows of the sheet: its bars
+    // A change of order on another screen may change the rows of the sheet: its bars
     // and cells are laid out and painted again.
-    RowDeleteFollower follower_{[this](const RowMoves&) {
+    void FollowRows(const RowMoves&) override {
         if (!Started()) return;
         LayOut();
         Invalidate();
-    }};
+    }
 };
 
 }  // namespace kvr::display

@@ -59,14 +59,13 @@ class EntitySheetView final : public SheetScreenView {
     void FillList();
     void Choose();
     void Scroll(bool periods, int code, int position);
-    // A delete made on another screen: the list and the entity shown follow.
-    void FollowRows(const RowMoves& moves);
+    // A change of order made on another screen: the list and the entity shown follow.
+    void FollowRows(const RowMoves& moves) override;
 
     EntitySheet sheet_;
     fw::ComboBox list_;
     controls::ListScrollBar periods_;
     controls::ListScrollBar days_;
-    RowDeleteFollower follower_{[this](const RowMoves& moves) { FollowRows(moves); }};
 };
 
 }  // namespace kvr::display

@@ -34,13 +34,12 @@ class CSupervisionView final : public app::PaintedListView<app::CScreenView> {
     POINT PickerPosition() const;
 
     CMasterListTable list_;
-    // A teacher deleted on another screen: the list is laid out again over
+    // A teacher deleted or moved on another screen: the list is laid out again over
     // the teachers left.
-    RowDeleteFollower follower_{[this](const RowMoves&) {
-        if (hwnd() == nullptr) return;
+    void FollowRows(const RowMoves&) override {
         LayoutList();
         Invalidate();
-    }};
+    }
 };
 
 }  // namespace kvr::exam_ui

@@ -55,6 +55,13 @@ CElectiveGroupDetailView::CElectiveGroupDetailView()
     OnCommandId(ID_ELECTIVE_GROUP_RENAME, [this] { OnEditGroup(); });
 }
 
+void CElectiveGroupDetailView::FollowRows(const RowMoves&) {
+    group_ = g_currentElectiveGroup;
+    UpdateGroupValues();
+    LayoutList();
+    Invalidate();
+}
+
 void CElectiveGroupDetailView::OnInitialUpdate() {
     CScreenView::OnInitialUpdate();
     group_ = g_currentElectiveGroup;

@@ -48,6 +48,8 @@ class CElectiveGroupDetailView : public app::PaintedListView<CPrintedScreenView>
     void UpdateGroupValues();
     CListTable& ShownList() override { return subjects_; }
     void LayoutList() override;
+    // The group followed in the core; none when it went.
+    void FollowRows(const RowMoves&) override;
     void DrawMemberRows(Canvas& canvas);
 
     int group_ = -1;

@@ -13,6 +13,7 @@
 #include "kvr2014_ids.h"
 #include "master/piece_counts.h"
 #include "master/piece_detail.h"
+#include "master/shown_detail_rows.h"
 #include "master/ui/piece_detail_view.h"
 #include "master/ui/setup_metrics.h"
 #include "pieces_ids.h"
@@ -79,7 +80,7 @@ bool CPieceCountsView::OnPaint() {
 }
 
 void CPieceCountsView::OnListRow(int row) {
-    g_pieceDetailRow = row + 1;
+    ChoosePieceDetailRow(ScreenType(), row + 1);
     app::ReplaceScreen(hwnd(), DetailCommandOf(ScreenType()));
 }
 

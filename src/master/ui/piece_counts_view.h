@@ -28,6 +28,10 @@ class CPieceCountsView : public app::PaintedListView<CPrintedScreenView> {
   private:
     CListTable& ShownList() override { return list_; }
     void LayoutList() override;
+    void FollowRows(const RowMoves&) override {
+        LayoutList();
+        Invalidate();
+    }
     // A double click opens the row's detail screen.
     void OnListRow(int row) override;
 

@@ -49,6 +49,9 @@ class CPieceDetailView : public app::PaintedListView<CPrintedScreenView> {
     ListActs RowActs() const override { return ListActs::kOnPress; }
     void LayoutPanel();
     void Refresh();
+    // The entity and its pieces followed in the core: the list is made
+    // again from them (empty when the entity went).
+    void FollowRows(const RowMoves&) override { Refresh(); }
 
     CPieceListTable list_;
     CPaintedButton frame_;

@@ -28,6 +28,10 @@ class CPiecePairsView : public app::PaintedListView<app::CScreenView> {
   private:
     CListTable& ShownList() override { return pairs_; }
     void LayoutList() override;
+    void FollowRows(const RowMoves&) override {
+        LayoutList();
+        Invalidate();
+    }
     // A double click switches the pair's relation.
     void OnListRow(int row) override;
 

@@ -35,6 +35,12 @@ class CSelectionListView : public app::CScreenView {
   private:
     void Layout();
     void Reload();
+    // The group and its members' subjects followed in the core.
+    void FollowRows(const RowMoves&) override {
+        Reload();
+        Layout();
+        Invalidate();
+    }
 
     int group_ = -1;
     int width_ = 8;

@@ -59,6 +59,13 @@ bool CSpecialSubjectDetailView::IsElective() const {
     return IsElectiveSpecialSubject(head_) != 0;
 }
 
+void CSpecialSubjectDetailView::FollowRows(const RowMoves&) {
+    head_ = g_specialSubjectRow;
+    FillPanel();
+    LayoutList();
+    Invalidate();
+}
+
 void CSpecialSubjectDetailView::OnInitialUpdate() {
     CScreenView::OnInitialUpdate();
     head_ = g_specialSubjectRow;
@@ -92,9 +99,10 @@ void CSpecialSubjectDetailView::LayoutPanel() {
 }
 
 void CSpecialSubjectDetailView::FillPanel() {
+    // A special subject deleted elsewhere leaves the panel empty.
     const std::vector<std::string> texts = SpecialSubjectPanelValues(head_);
-    for (std::size_t k = 0; k < values_.size() && k < texts.size(); ++k)
-        values_[k].SetText(texts[k]);
+    for (std::size_t k = 0; k < values_.size(); ++k)
+        values_[k].SetText(k < texts.size() ? texts[k] : std::string());
 }
 
 void CSpecialSubjectDetailView::LayoutList() {

@@ -43,6 +43,8 @@ class CSpecialSubjectDetailView : public app::PaintedListView<CPrintedScreenView
     void FillPanel();
     CListTable& ShownList() override { return members_; }
     void LayoutList() override;
+    // The special subject followed in the core; none when it went.
+    void FollowRows(const RowMoves&) override;
 
     int head_ = 0;
     CPaintedButton frame_;

@@ -42,6 +42,12 @@ class CStudentSubjectsView : public CElectiveSubjectsScreen {
     void LayoutLabels() override;
     void UpdateValues() override;
     void LayoutList() override;
+    // Held by code: the subjects' rows are listed again in their order.
+    void FollowRows(const RowMoves&) override {
+        UpdateValues();
+        LayoutList();
+        Invalidate();
+    }
     void ToggleSubject(int subject) override;
 
     CPaintedButton box_;
