@@ -24,6 +24,7 @@
 #include "data/native_path.h"
 #include "data/settings.h"
 #include "datasets/sheet_change_head.h"
+#include "datasets/span_propagation.h"
 #include "datasets/span_repair.h"
 #include "datasets/span_select.h"
 #include "framework/message_box.h"
@@ -96,6 +97,8 @@ int RunKvrProgram(HINSTANCE instance) {
         ScopedHost scoped(host);
         LoadCalendarData();
         RepairSpanFolders();
+        // Edits of the whole year a run ended before carrying into the spans.
+        CarryNotesLeftBehind();
         ReadYearLists(g_baseDir);
     }
     // The span bar was painted before there was a span list to show.

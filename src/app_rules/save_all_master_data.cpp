@@ -5,6 +5,7 @@
 
 #include "app_rules/master_save_guard.h"
 #include "base/host.h"
+#include "base/screen_types.h"
 #include "construction/console_operations.h"
 #include "construction/relink.h"
 #include "construction/special_subject_pieces.h"
@@ -214,6 +215,10 @@ void SetSpanPropagator(SpanPropagator propagator) {
 void SaveOnScreenClosed(int screenType) {
     CTableSnapshot before;
     before.TakeSubjectNames();
+    // Renamed subject names are noted before the save, so that a program
+    // ended after it still carries them.
+    if (screenType == SCREEN_SUBJECT_NAMES && g_subjectNamesModified != 0)
+        NoteSubjectNamesChanged();
     g_workCopyGoes = true;
     SaveAllMasterData();
     g_workCopyGoes = false;

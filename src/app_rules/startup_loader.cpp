@@ -240,6 +240,23 @@ bool FinishInterruptedSteps(StartupLoadReport* out) {
         cycleKept.c_str(), &out->cycleChangeFinished, &out->cycleChangeDropped};
     const InterruptedStep save{
         "save", "保存", "保存", saveKept.c_str(), &out->saveFinished, &out->saveDropped};
+    const std::string carryKept = std::string("各期間のフォルダの ") + kFolderStepStagingFolder +
+                                  " に期間への反映の後のファイルがあります。";
+    bool carryDropped = false;
+    const InterruptedStep carry{"carry",           "期間への反映",      "反映",
+                                carryKept.c_str(), &out->carryFinished, &carryDropped};
+    // The carrying into the spans first: its folders' own staging is its.
+    // One never marked is dropped without a word: the notes it was to
+    // carry are still on disk, and the start carries them once the span
+    // list is read, and tells of it then.
+    auto finishCarry = [](std::string_view folder, std::string_view) {
+        const StagedBatch batch = FinishFolderStep(folder);
+        return batch == StagedBatch::kDropped ? StagedBatch::kNone : batch;
+    };
+    // Its mark lies where the notes it carries are kept: the data set's root.
+    const std::string root = g_dataSetDir.empty() ? base : g_dataSetDir;
+    if (!FinishInterrupted(carry, finishCarry, root, JoinFolder(root, kFolderStepFolder), "", out))
+        return false;
     if (!FinishInterrupted(import, FinishStagedFiles, base, JoinFolder(base, kImportStagingFolder),
                            "", out) ||
         !FinishInterrupted(cycle, FinishStagedDataFiles, base,
@@ -442,7 +459,7 @@ int LoadStartupDataSet(StartupLoadReport* report) {
     RefreshPieceKinds();
     SyncReservedNames();
     ConvertDutiesToMeetings();
-    // No screen is open yet: nothing is carried, the notes are only emptied.
+    // No screen of a carried kind closed: nothing is carried.
     CarryEditsIntoSpans(g_currentScreenType);
     out.deletedCodes = DeleteUnregisteredCodes(skipKind);
     MarkSecondWeekCells();

@@ -54,6 +54,8 @@ struct StartupLoadReport {
     // So was a save of several files (in the data set's folder or a span's).
     bool saveFinished = false;
     bool saveDropped = false;
+    // The carrying of the whole year's edits into the spans, finished.
+    bool carryFinished = false;
     // Files that loaded without error and lack records other kinds name, or
     // hold a code twice: told, each with the question of keeping the kinds
     // that would be written from them off the disk.

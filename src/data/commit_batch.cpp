@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/data_paths.h"
 #include "data/file_commit.h"
 #include "data/master_data_files.h"
 #include "data/native_path.h"
@@ -39,6 +40,8 @@ struct CommitBatch::State {
     bool committing = false;
     bool passOverSame = false;
     bool unfinished = false;
+    // The queue waits for CommitAsOneStep.
+    bool heldForStep = false;
 
     void Fail(Part& part) {
         part.failed = true;
@@ -55,7 +58,7 @@ struct CommitBatch::State {
     }
 
     void CommitQueued() {
-        if (queue.empty() || committing) return;
+        if (queue.empty() || committing || heldForStep) return;
         committing = true;
         const std::vector<Queued> taken = std::move(queue);
         queue.clear();
@@ -144,6 +147,13 @@ CommitBatch::CommitBatch(bool passOverSame) : state_(g_open) {
 
 CommitBatch::~CommitBatch() {
     if (own_ == nullptr) return;
+    if (state_->heldForStep) {
+        // A step not taken leaves every folder as it was.
+        for (const Queued& q : state_->queue) {
+            if (!q.tmp.empty() && FileExists(q.tmp)) RemoveFile(q.tmp);
+        }
+        state_->queue.clear();
+    }
     state_->CommitQueued();
     g_open = nullptr;
 }
@@ -178,6 +188,49 @@ bool CommitBatch::Pending(int key) const {
     return false;
 }
 
+void CommitBatch::HoldForOneStep() {
+    if (own_ != nullptr) state_->heldForStep = true;
+}
+
+StagedSave CommitBatch::CommitAsOneStep(std::string_view root, std::vector<FolderStepPart> parts) {
+    State& s = *state_;
+    s.heldForStep = false;
+    s.committing = true;
+    const std::vector<Queued> taken = std::move(s.queue);
+    s.queue.clear();
+    std::vector<std::size_t> stepParts;  // the batch's parts with a file in the step
+    for (const Queued& q : taken) {
+        if (q.tmp.empty()) continue;
+        if (s.parts[q.part].failed) {
+            RemoveFile(q.tmp);
+            continue;
+        }
+        const std::string folder = FolderOfPath(q.data);
+        auto at = std::find_if(parts.begin(), parts.end(), [&](const FolderStepPart& p) {
+            return FolderOfPath(JoinFolder(p.folder, "x")) == folder;
+        });
+        if (at == parts.end()) {
+            parts.push_back({folder, {}, {}, {}});
+            at = parts.end() - 1;
+        }
+        at->files.push_back({q.tmp, q.data.substr(folder.size())});
+        stepParts.push_back(q.part);
+    }
+    const StagedSave result = CommitFoldersAsOneStep(root, parts);
+    if (result != StagedSave::kCommitted) {
+        if (result == StagedSave::kUnfinished) s.unfinished = true;
+        for (const std::size_t part : stepParts) {
+            s.Fail(s.parts[part]);
+        }
+    } else {
+        for (const Queued& q : taken) {
+            if (q.tmp.empty() && !s.parts[q.part].failed && q.after) q.after();
+        }
+    }
+    s.committing = false;
+    return result;
+}
+
 CommitPart::CommitPart(int key, int* modified) : batch_(g_open) {
     if (batch_ == nullptr) return;
     batch_->parts.push_back({key, modified, modified != nullptr ? *modified : 0, false});
@@ -209,12 +262,16 @@ bool QueueAfterCommit(std::function<void()> action) {
 
 void CommitIfQueued(std::string_view tmpPath) {
     if (g_open == nullptr || g_open->committing) return;
-    for (const Queued& q : g_open->queue) {
-        if (q.tmp == tmpPath) {
-            g_open->CommitQueued();
-            return;
-        }
+    std::vector<Queued>& queue = g_open->queue;
+    const auto same = [tmpPath](const Queued& q) { return q.tmp == tmpPath; };
+    if (std::none_of(queue.begin(), queue.end(), same)) return;
+    if (g_open->heldForStep) {
+        // The file is written anew whole; the one queued before must not be
+        // put in place in its stead, cut short if the new write fails.
+        queue.erase(std::remove_if(queue.begin(), queue.end(), same), queue.end());
+        return;
     }
+    g_open->CommitQueued();
 }
 
 }  // namespace kvr

@@ -10,6 +10,9 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
+
+#include "data/staged_files.h"
 
 namespace kvr {
 
@@ -41,6 +44,16 @@ class CommitBatch {
     bool Unfinished() const;
     // Whether a file of a part of that key waits for its commit.
     bool Pending(int key) const;
+
+    // The files of every folder this batch gathers are put in place as one
+    // step (CommitFoldersAsOneStep) by CommitAsOneStep alone: the commits
+    // of the saves made inside it wait for that. Only the outermost batch
+    // can hold; one never committed drops its files.
+    void HoldForOneStep();
+    // The gathered files, with the parts given (of those folders or
+    // others), put in place as one step; every part with a file in it fails
+    // unless it is committed.
+    StagedSave CommitAsOneStep(std::string_view root, std::vector<FolderStepPart> parts);
 
     struct State;
 

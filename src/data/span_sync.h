@@ -1,7 +1,11 @@
-// Codes added on the screens whose edits are carried from the whole year
-// into the spans, remembered until the spans are updated.
+// The codes of the records added, changed and deleted on the screens whose
+// edits are carried from the whole year into the spans, kept by the kind of
+// screen that owns them until they are carried. While the data set has
+// spans they are kept on disk as well, so that a program ended before the
+// carrying leaves them for the next start.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,12 +13,53 @@ namespace kvr {
 
 // The screen type of the screen the user works in (101-900).
 extern int g_currentScreenType;
-extern std::vector<std::string> g_spanSyncAddedCodes;
-// Codes deleted on those screens.
-extern std::vector<std::string> g_spanSyncDeletedCodes;
 
-// Remembers the 10-character code when the current screen is one whose
-// edits are carried into the spans (101, 202, 204-208), once.
+// The notes of one kind of synchronised screen.
+struct SpanSyncNotes {
+    std::vector<std::string> added;    // added or changed, in order, once each
+    std::vector<std::string> deleted;  // deleted, in order, once each
+    // Subject names only: a name or abbreviation changed without a code noted.
+    bool namesChanged = false;
+    bool Empty() const { return added.empty() && deleted.empty() && !namesChanged; }
+};
+
+// Every kind's notes, by the type of the screen that owns the kind.
+extern std::map<int, SpanSyncNotes> g_spanSyncNotes;
+
+// The file the notes of a screen type are kept in, in the data set's
+// folder ("SPANS208.TXT"); each kind's own, so that the carrying of one
+// kind removes its file and writes no other.
+std::string SpanSyncNotesFile(int screenType);
+
+// The synchronised screen type that owns the records of a code by its
+// first letter (101 subject names, 202, 204-208); 0 for any other code.
+int SpanSyncScreenOfCode(const char* code);
+
+// The code (its first 10 characters) noted as added or changed for the
+// kind that owns it, once; nothing for a code of an unsynchronised kind or
+// while a span is current (the spans take the whole year's edits only).
 void NoteSpanSyncAdded(const char* code);
+// The code taken from the added notes of its kind and noted as deleted.
+void NoteSpanSyncDeleted(const char* code);
+// The whole year's subject names changed their names.
+void NoteSubjectNamesChanged();
+
+// The notes of one screen type dropped (0: of every type), on disk too.
+void ForgetSpanSyncNotes(int screenType);
+// The screen types whose notes are kept.
+std::vector<int> SpanSyncTypes();
+
+// The notes as the file keeps them.
+std::string SpanSyncNotesText(const std::map<int, SpanSyncNotes>& notes);
+// The notes a file of that text holds; lines it does not know are passed over.
+std::map<int, SpanSyncNotes> ParseSpanSyncNotes(const std::string& text);
+// The notes of the type written to its file in the data set's folder (the
+// file removed when there are none), while the data set has spans. False
+// when that failed.
+bool KeepSpanSyncNotesOnDisk(int screenType);
+// The notes a run ended before carrying them left in the data set's
+// folder, added to those in memory; the temporary file of a write that was
+// cut is removed.
+void ReadSpanSyncNotesLeftOnDisk();
 
 }  // namespace kvr

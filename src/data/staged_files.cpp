@@ -165,10 +165,8 @@ bool PutDataFilesInPlace(std::string_view folder, std::string_view staging, bool
     return !placed || SyncFolder(folder);
 }
 
-}  // namespace
-
-bool CommitStagedDataFiles(std::string_view folder, std::string_view staging,
-                           const std::vector<std::string>& names, bool passOverSame) {
+// The staged files flushed to the disk, then the mark naming them written.
+bool MarkStagedDataFiles(std::string_view staging, const std::vector<std::string>& names) {
     std::vector<std::string> paths;
     std::string mark;
     for (const std::string& name : names) {
@@ -178,7 +176,14 @@ bool CommitStagedDataFiles(std::string_view folder, std::string_view staging,
     }
     const std::vector<bool> synced = SyncFiles(paths);
     if (std::find(synced.begin(), synced.end(), false) != synced.end()) return false;
-    if (!WriteFileOver(JoinFolder(staging, kReadyMark), mark) || !SyncFolder(staging)) return false;
+    return WriteFileOver(JoinFolder(staging, kReadyMark), mark) && SyncFolder(staging);
+}
+
+}  // namespace
+
+bool CommitStagedDataFiles(std::string_view folder, std::string_view staging,
+                           const std::vector<std::string>& names, bool passOverSame) {
+    if (!MarkStagedDataFiles(staging, names)) return false;
     return PutDataFilesInPlace(folder, staging, passOverSame) &&
            RetireStagingFolder(folder, staging);
 }
@@ -270,6 +275,169 @@ bool IsFolderHeldByUnfinishedBatch(std::string_view folder) {
 
 void ReleaseFoldersHeldByBatches() {
     g_heldFolders.clear();
+}
+
+namespace {
+
+// The step folder's working name while its mark is written.
+std::string StepFolderMaking(const std::string& stepFolder) {
+    return stepFolder + "_new";
+}
+
+std::string WithoutTrailingSeparator(std::string_view folder) {
+    std::string text(folder);
+    while (text.size() > 1 && (text.back() == '/' || text.back() == '\\')) text.pop_back();
+    return text;
+}
+
+// How the step's mark names a folder: "" the data set's folder, the name
+// of one directly inside it, else the whole path.
+std::string StepFolderName(std::string_view root, std::string_view folder) {
+    const std::string path = WithoutTrailingSeparator(folder);
+    if (SameFolder(path, root)) return "";
+    const std::size_t cut = path.find_last_of("/\\");
+    const std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
+    if (!name.empty() && SameFolder(path, JoinFolder(root, name))) return name;
+    return path;
+}
+
+std::string StepFolderPath(std::string_view root, const std::string& name) {
+    if (name.empty()) return std::string(root);
+    if (name.find_first_of("/\\:") != std::string::npos) return name;
+    return JoinFolder(root, name);
+}
+
+std::vector<std::string> SplitAtTabs(const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t at = 0;
+    for (;;) {
+        const std::size_t tab = line.find('\t', at);
+        fields.push_back(line.substr(at, tab == std::string::npos ? std::string::npos : tab - at));
+        if (tab == std::string::npos) return fields;
+        at = tab + 1;
+    }
+}
+
+// Every folder the mark lists finished as a batch of data files (its own
+// mark written first when the step ended before it), then the step's mark
+// removed. Each step can be made again after a kill.
+bool PutStepInPlace(std::string_view root) {
+    const std::string stepFolder = JoinFolder(root, kFolderStepFolder);
+    const std::vector<std::string> lines = MarkedNames(stepFolder);
+    if (lines.empty()) return false;
+    for (const std::string& line : lines) {
+        std::vector<std::string> fields = SplitAtTabs(line);
+        const std::string folder = StepFolderPath(root, fields.front());
+        fields.erase(fields.begin());
+        const std::string staging = JoinFolder(folder, kFolderStepStagingFolder);
+        if (DirectoryExists(staging) && !IsStagedBatchMarked(staging) &&
+            !MarkStagedDataFiles(staging, fields))
+            return false;
+        switch (FinishStagedDataFiles(folder, staging)) {
+            case StagedBatch::kNone:
+            case StagedBatch::kFinished:
+            case StagedBatch::kWasPlaced:
+                break;
+            case StagedBatch::kDropped:
+            case StagedBatch::kFailed:
+                return false;
+        }
+    }
+    return RemoveFolder(stepFolder) && SyncFolder(root);
+}
+
+}  // namespace
+
+StagedSave CommitFoldersAsOneStep(std::string_view root, const std::vector<FolderStepPart>& parts) {
+    if (parts.empty()) return StagedSave::kCommitted;
+    const std::string stepFolder = JoinFolder(root, kFolderStepFolder);
+    std::vector<std::string> stagings;
+    for (const FolderStepPart& part : parts)
+        stagings.push_back(JoinFolder(part.folder, kFolderStepStagingFolder));
+    auto removeTemporaries = [&] {
+        for (const FolderStepPart& part : parts) {
+            for (const StagedSaveFile& file : part.files) {
+                if (FileExists(file.tmpPath)) RemoveFile(file.tmpPath);
+            }
+        }
+    };
+    auto hold = [&] {
+        for (const FolderStepPart& part : parts) HoldFolderForUnfinishedBatch(part.folder);
+        return StagedSave::kUnfinished;
+    };
+    // Dropped, the staging folders go only once no mark can name them.
+    auto drop = [&] {
+        if (!RemoveFolder(stepFolder)) return hold();
+        for (const std::string& staging : stagings) RemoveFolder(staging);
+        removeTemporaries();
+        return StagedSave::kNotCommitted;
+    };
+    // A step of before that waits for a start is not written over.
+    if (DirectoryExists(stepFolder)) {
+        removeTemporaries();
+        return StagedSave::kNotCommitted;
+    }
+    for (const FolderStepPart& part : parts) {
+        if (IsFolderHeldByUnfinishedBatch(part.folder)) return drop();
+    }
+    std::string mark;
+    for (std::size_t n = 0; n < parts.size(); ++n) {
+        const FolderStepPart& part = parts[n];
+        const std::string& staging = stagings[n];
+        if (!RemoveFolder(staging) || !MakeFolder(staging)) return drop();
+        mark += StepFolderName(root, part.folder);
+        std::vector<std::string> paths;
+        for (const StagedSaveFile& file : part.files) {
+            if (!RenameFile(file.tmpPath, JoinFolder(staging, file.name))) return drop();
+            paths.push_back(JoinFolder(staging, file.name));
+            mark += "\t" + file.name;
+        }
+        for (const auto& [name, bytes] : part.written) {
+            if (!WriteFileOver(JoinFolder(staging, name), bytes)) return drop();
+            mark += "\t" + name;
+        }
+        for (const std::string& name : part.removed) mark += "\t" + name;
+        mark += "\r\n";
+        const std::vector<bool> synced = SyncFiles(paths);
+        if (std::find(synced.begin(), synced.end(), false) != synced.end() || !SyncFolder(staging))
+            return drop();
+    }
+    // The moment the step is taken: the step folder, made whole with its
+    // mark under a working name, takes its name. A start never finds it
+    // without its mark.
+    const std::string making = StepFolderMaking(stepFolder);
+    if (!RemoveFolder(making) || !MakeFolder(making) ||
+        !WriteFileOver(JoinFolder(making, kReadyMark), mark) || !SyncFolder(making) ||
+        !RenameFile(making, stepFolder) || !SyncFolder(root)) {
+        RemoveFolder(making);
+        return drop();
+    }
+    if (PutStepInPlace(root)) return StagedSave::kCommitted;
+    // Tried once more as the next start would.
+    if (FinishFolderStep(root) == StagedBatch::kFinished) return StagedSave::kCommitted;
+    return hold();
+}
+
+StagedBatch FinishFolderStep(std::string_view root) {
+    const std::string stepFolder = JoinFolder(root, kFolderStepFolder);
+    // A step folder never named: no folder was touched.
+    RemoveFolder(StepFolderMaking(stepFolder));
+    if (DirectoryExists(stepFolder)) {
+        if (IsStagedBatchMarked(stepFolder))
+            return PutStepInPlace(root) ? StagedBatch::kFinished : StagedBatch::kFailed;
+        // The mark was never whole: no folder was touched.
+        RemoveFolder(stepFolder);
+    }
+    bool dropped = false;
+    std::vector<std::string> folders = {std::string(root)};
+    for (const std::string& span : SpanFoldersIn(root)) folders.push_back(JoinFolder(root, span));
+    for (const std::string& folder : folders) {
+        const std::string staging = JoinFolder(folder, kFolderStepStagingFolder);
+        const StagedBatch batch = FinishStagedDataFiles(folder, staging);
+        dropped = dropped || batch == StagedBatch::kDropped;
+        if (batch == StagedBatch::kFailed) return StagedBatch::kFailed;
+    }
+    return dropped ? StagedBatch::kDropped : StagedBatch::kNone;
 }
 
 }  // namespace kvr

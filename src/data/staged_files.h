@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kvr {
@@ -92,6 +93,33 @@ enum class StagedSave {
 // left out, so that the backup stays what it was.
 StagedSave CommitSaveAsOneBatch(std::string_view folder, const std::vector<StagedSaveFile>& files,
                                 bool passOverSame);
+
+// A step that writes the files of several folders (the carrying of the
+// whole year's edits into the spans) puts them in place as one: each
+// folder's files are staged in its own staging folder, and only once every
+// one is whole does a mark in the step folder of the data set's folder
+// list them; then each folder's batch is marked and put in place as a
+// batch of data files, and the step folder goes last. A start that finds
+// the mark finishes every folder it lists; one that finds staging folders
+// without it removes them, and every folder is as before the step.
+inline constexpr char kFolderStepStagingFolder[] = "step_work";
+inline constexpr char kFolderStepFolder[] = "step_mark";
+
+// One folder's part of such a step.
+struct FolderStepPart {
+    std::string folder;                 // the data set's folder or one directly inside it
+    std::vector<StagedSaveFile> files;  // complete temporary files to put in place
+    // Files written for the step by name with their bytes.
+    std::vector<std::pair<std::string, std::string>> written;
+    std::vector<std::string> removed;  // data files the step removes with their backups
+};
+// kNotCommitted: every folder's files are those of before; kUnfinished: the
+// next start finishes the step, and until then its folders are held.
+StagedSave CommitFoldersAsOneStep(std::string_view root, const std::vector<FolderStepPart>& parts);
+// For the start: finishes a step whose mark is there (kFinished, or
+// kFailed when a folder could not be finished), removes the staging
+// folders of one never marked (kDropped), or finds nothing (kNone).
+StagedBatch FinishFolderStep(std::string_view root);
 
 // A folder whose batch could be neither finished nor undone in this run:
 // nothing more is written into it until a start has finished the batch.

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "app_rules/master_save_guard.h"
 #include "app_rules/save_all_master_data.h"
+#include "app_rules/startup_loader.h"
 #include "base/host.h"
 #include "base/screen_types.h"
 #include "construction/board_checkpoint.h"
@@ -13,9 +16,12 @@
 #include "construction/timetable_files.h"
 #include "data/classes.h"
 #include "data/code.h"
+#include "data/commit_batch.h"
+#include "data/data_paths.h"
 #include "data/deletion_cascade.h"
 #include "data/grade_rec.h"
 #include "data/grids.h"
+#include "data/master_data_files.h"
 #include "data/meeting_rec.h"
 #include "data/name_dict_entry.h"
 #include "data/name_dictionary.h"
@@ -24,15 +30,19 @@
 #include "data/rooms.h"
 #include "data/row_delete_watch.h"
 #include "data/school_class_rec.h"
+#include "data/settings.h"
 #include "data/span_list.h"
 #include "data/span_sync.h"
+#include "data/staged_files.h"
 #include "data/structure_kinds.h"
+#include "data/subject_area_rec.h"
 #include "data/subject_name_rec.h"
 #include "data/subject_names.h"
 #include "data/table_snapshot.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
 #include "data/teachers.h"
+#include "data/told_steps.h"
 #include "datasets/span_dates.h"
 #include "datasets/span_load_text.h"
 #include "datasets/span_select.h"
@@ -131,6 +141,22 @@ SharedKind KindOf(int screenType) {
                     None};
         default:
             return {};
+    }
+}
+
+// The load number of a shared kind's file.
+int LoadNumberOf(int screenType) {
+    switch (screenType) {
+        case SCREEN_TEACHER_INFO:
+            return 4;
+        case SCREEN_CLASS_INFO:
+            return 5;
+        case SCREEN_ROOM_INFO:
+            return 6;
+        case SCREEN_GRADE_INFO:
+            return 10;
+        default:
+            return 12;
     }
 }
 
@@ -268,33 +294,141 @@ class WholeYearBoard {
     std::string compareName_;
 };
 
-void ForgetNotes() {
-    g_spanSyncAddedCodes.clear();
-    g_spanSyncDeletedCodes.clear();
+// Whether the whole year's table of the kind holds the code: a note is
+// carried only as far as the whole year's tables show it (a run ended
+// before the whole year was saved leaves notes its files do not bear out).
+bool WholeYearHolds(int screenType, const std::string& code) {
+    if (screenType == SCREEN_SUBJECT_NAMES)
+        return FindSubjectNameByCode(code.c_str(), g_subjectNameCount) > 0;
+    if (screenType == SCREEN_SUBJECT_AREA_INFO) {
+        for (int i = 0; i < g_subjectAreaCount; ++i)
+            if (CodeText(g_subjectAreas[i].code) == code) return true;
+        return false;
+    }
+    const SharedKind kind = KindOf(screenType);
+    for (int i = 0; kind.count != nullptr && i < *kind.count; ++i)
+        if (CodeText(kind.codeAt(i)) == code) return true;
+    return false;
+}
+
+// The notes of the types the whole year's tables bear out.
+SpanSyncChanges BorneOut(const std::vector<int>& types) {
+    SpanSyncChanges changes;
+    for (const int type : types) {
+        const auto found = g_spanSyncNotes.find(type);
+        if (found == g_spanSyncNotes.end()) continue;
+        SpanSyncNotes kept;
+        kept.namesChanged = found->second.namesChanged;
+        for (const std::string& code : found->second.added)
+            if (WholeYearHolds(type, code)) kept.added.push_back(code);
+        for (const std::string& code : found->second.deleted)
+            if (!WholeYearHolds(type, code)) kept.deleted.push_back(code);
+        if (!kept.Empty()) changes[type] = kept;
+    }
+    return changes;
+}
+
+// The start's carrying of the notes left on disk, as its note to tell names it.
+constexpr char kCarryLeftStep[] = "carry left";
+
+constexpr char kNotCarriedText[] =
+    "期間内のデータを更新できませんでした。\n"
+    "この変更は、次に同じ画面を閉じるときか、次の起動時に期間内に反映します。";
+
+struct Carried {
+    bool any = false;  // something was to be carried
+    int result = 1;
+};
+
+// The whole year current again with its board, the progress gone.
+Carried Finished(const Carried& carried, const WholeYearBoard& board, Host& host) {
+    SelectSpan(0);
+    board.Restore();
+    host.EndProgress();
+    return carried;
+}
+
+// The notes of the types carried into every span as one step, with the
+// notes file of the data set's folder, which loses them only when every
+// span took them; the whole year current again after.
+Carried CarryNotes(const std::vector<int>& types, const CTableSnapshot& before) {
+    Carried carried;
+    // A whole year not saved whole (a kind whose save failed) is not left
+    // for the spans, whose carrying loads it again from its files: the
+    // notes wait until its files bear them out.
+    for (int n = 1; n <= 31; ++n) {
+        const int* modified = MasterDataModifiedFlag(n);
+        if (modified != nullptr && *modified != 0) return carried;
+    }
+    const SpanSyncChanges changes = BorneOut(types);
+    if (changes.empty()) {
+        for (const int type : types) ForgetSpanSyncNotes(type);
+        return carried;
+    }
+    carried.any = true;
+    const int spans = SpanCount() - 1;
+    const WholeYearBoard board;
+    const std::vector<NameDictEntry> names = WholeYearNamesOf(changes);
+    const std::string root = g_dataSetDir.empty() ? g_baseDir : g_dataSetDir;
+    Host& host = CurrentHost();
+    host.BeginProgress(kProgressText);
+    {
+        CommitBatch step;
+        step.HoldForOneStep();
+        bool saveFailed = false;
+        for (int n = 1; n <= spans; ++n) {
+            if (ApplySpanSyncToSpan(n, changes, before, names, &saveFailed) == 0)
+                carried.result = 0;
+            host.StepProgress(n, spans);
+        }
+        if (saveFailed) {
+            // A span's files that name each other are not put in place in
+            // part: the step is not taken (the batch drops every file), and
+            // the notes wait for the next try.
+            host.ShowText(kNotCarriedText, "期間", MessageIcon::kWarning);
+            carried.result = 0;
+            return Finished(carried, board, host);
+        }
+        // The notes' files go with the step, once every span took them.
+        std::vector<FolderStepPart> parts;
+        if (carried.result == 1) {
+            FolderStepPart notes{root, {}, {}, {}};
+            for (const int type : types) {
+                if (FileExists(JoinFolder(root, SpanSyncNotesFile(type))))
+                    notes.removed.push_back(SpanSyncNotesFile(type));
+            }
+            if (!notes.removed.empty()) parts.push_back(std::move(notes));
+        }
+        const StagedSave saved = step.CommitAsOneStep(root, std::move(parts));
+        if (saved == StagedSave::kCommitted) {
+            if (carried.result == 1) {
+                for (const int type : types) g_spanSyncNotes.erase(type);
+            }
+        } else {
+            carried.result = 0;
+            host.ShowText(saved == StagedSave::kUnfinished ? kUnfinishedSaveText : kNotCarriedText,
+                          "期間", MessageIcon::kWarning);
+        }
+    }
+    return Finished(carried, board, host);
 }
 
 }  // namespace
 
-std::vector<NameDictEntry> WholeYearNamesOfNotes() {
+std::vector<NameDictEntry> WholeYearNamesOf(const SpanSyncChanges& changes) {
     std::vector<NameDictEntry> names;
-    for (const std::string& code : g_spanSyncAddedCodes) {
-        if (code.size() != static_cast<std::size_t>(kCodeLength)) continue;
-        const int at = FindNameDictEntry(code.c_str(), g_nameDictCount);
-        if (at >= 0) names.push_back(g_nameDict[at]);
+    for (const auto& [type, notes] : changes) {
+        for (const std::string& code : notes.added) {
+            if (code.size() != static_cast<std::size_t>(kCodeLength)) continue;
+            const int at = FindNameDictEntry(code.c_str(), g_nameDictCount);
+            if (at >= 0) names.push_back(g_nameDict[at]);
+        }
     }
     return names;
 }
 
-bool HasSpanSyncChanges(int screenType, const CTableSnapshot& before) {
-    if (!ScreenHas(screenType, kSyncedAcrossSpans)) return false;
-    if (!g_spanSyncAddedCodes.empty() || !g_spanSyncDeletedCodes.empty()) return true;
-    if (screenType != SCREEN_SUBJECT_NAMES) return false;
-    int count = 0, flag = 0;
-    return before.GetSubjectNames(&count, &flag) != nullptr && flag != 0;
-}
-
-int ApplySpanSyncToSpan(int n, int screenType, const CTableSnapshot& before,
-                        const std::vector<NameDictEntry>& names) {
+int ApplySpanSyncToSpan(int n, const SpanSyncChanges& changes, const CTableSnapshot& before,
+                        const std::vector<NameDictEntry>& names, bool* saveFailed) {
     std::string notLoaded;
     if (n < 1 || SelectSpan(n, &notLoaded) == 0) return 0;
     if (!notLoaded.empty()) {
@@ -307,42 +441,81 @@ int ApplySpanSyncToSpan(int n, int screenType, const CTableSnapshot& before,
     // The span's deletes move its own board only: everything else that holds
     // rows stands for the whole year and followed the whole year's delete.
     const SpanRowDeletes spanDeletes;
-    // Copies: a save inside the span must not see notes change under it.
-    const std::vector<std::string> added = g_spanSyncAddedCodes;
-    const std::vector<std::string> deleted = g_spanSyncDeletedCodes;
-    const int named = UpdateSpanNames(names, deleted);
-    if (screenType == SCREEN_SUBJECT_NAMES) {
-        UpdateSubjectNames(before, added, deleted);
-    } else if (screenType == SCREEN_SUBJECT_AREA_INFO) {
-        // The subject areas themselves are the data set's, shared by all.
-        for (const std::string& code : deleted) ClearSubjectAreaRefs(code.c_str());
-    } else {
-        const SharedKind kind = KindOf(screenType);
-        if (kind.count != nullptr) UpdateSharedKind(kind, added, deleted);
+    std::vector<std::string> deleted;
+    for (const auto& [type, notes] : changes)
+        deleted.insert(deleted.end(), notes.deleted.begin(), notes.deleted.end());
+    int result = UpdateSpanNames(names, deleted);
+    for (const auto& [type, notes] : changes) {
+        if (type == SCREEN_SUBJECT_NAMES) {
+            UpdateSubjectNames(before, notes.added, notes.deleted);
+        } else if (type == SCREEN_SUBJECT_AREA_INFO) {
+            // The subject areas themselves are the data set's, shared by all.
+            for (const std::string& code : notes.deleted) ClearSubjectAreaRefs(code.c_str());
+        } else {
+            const SharedKind kind = KindOf(type);
+            if (kind.count != nullptr) UpdateSharedKind(kind, notes.added, notes.deleted);
+            // A kind the span could not read whole is not written: the span
+            // has not taken the notes.
+            if (kind.count != nullptr &&
+                IsMasterDataSaveBlocked(SaveNumberOfLoad(LoadNumberOf(type))))
+                result = 0;
+        }
     }
-    SaveAllMasterData();
-    return named;
+    if (SaveAllMasterData() != 0) {
+        result = 0;
+        if (saveFailed != nullptr) *saveFailed = true;
+    }
+    return result;
+}
+
+bool HasSpanSyncChanges(int screenType, const CTableSnapshot& before) {
+    if (!ScreenHas(screenType, kSyncedAcrossSpans)) return false;
+    const auto found = g_spanSyncNotes.find(screenType);
+    if (found != g_spanSyncNotes.end() && !found->second.Empty()) return true;
+    if (screenType != SCREEN_SUBJECT_NAMES) return false;
+    int count = 0, flag = 0;
+    return before.GetSubjectNames(&count, &flag) != nullptr && flag != 0;
 }
 
 int PropagateToSpans(int screenType, const CTableSnapshot& before) {
-    const int spans = SpanCount() - 1;
-    if (g_currentSpan != g_spanList || spans < 1 || !HasSpanSyncChanges(screenType, before)) {
-        ForgetNotes();
+    // Another screen's notes wait for their own screen to close.
+    if (!ScreenHas(screenType, kSyncedAcrossSpans)) return 1;
+    if (g_currentSpan != g_spanList) {
+        ForgetSpanSyncNotes(screenType);
         return 1;
     }
-    const WholeYearBoard board;
-    const std::vector<NameDictEntry> names = WholeYearNamesOfNotes();
-    Host& host = CurrentHost();
-    host.BeginProgress(kProgressText);
-    int result = 1;
-    for (int n = 1; n <= spans; ++n) {
-        if (ApplySpanSyncToSpan(n, screenType, before, names) == 0) result = 0;
-        host.StepProgress(n, spans);
+    if (SpanCount() - 1 < 1) {
+        ForgetSpanSyncNotes(0);
+        return 1;
     }
-    ForgetNotes();
-    SelectSpan(0);
-    board.Restore();
-    host.EndProgress();
+    if (HasSpanSyncChanges(screenType, before) && screenType == SCREEN_SUBJECT_NAMES) {
+        int count = 0, flag = 0;
+        if (before.GetSubjectNames(&count, &flag) != nullptr && flag != 0)
+            NoteSubjectNamesChanged();
+    }
+    return CarryNotes({screenType}, before).result;
+}
+
+int CarryNotesLeftBehind() {
+    // Read-only, nothing is written: the notes wait for a start that may.
+    if (g_envUpdate != 1 || g_currentSpan != g_spanList || SpanCount() - 1 < 1) return 1;
+    const std::string root = g_dataSetDir.empty() ? g_baseDir : g_dataSetDir;
+    ReadSpanSyncNotesLeftOnDisk();
+    int result = 1;
+    if (!g_spanSyncNotes.empty()) {
+        // Noted before it is done, told once it is: a start ended in
+        // between leaves the telling to the next.
+        const std::vector<int> types = SpanSyncTypes();
+        if (!BorneOut(types).empty())
+            NoteStepToTell(root, kCarryLeftStep,
+                           "前回の期間への反映が途中で終わっていたため、最後まで行いました。\r\n"
+                           "内容を確認してください。");
+        CTableSnapshot before;
+        before.TakeSubjectNames();
+        result = CarryNotes(types, before).result;
+        if (result != 1) ClearNotedSteps(root, {kCarryLeftStep});
+    }
+    TellNotedStep(root, kCarryLeftStep, kStartupCaption);
     return result;
 }
 

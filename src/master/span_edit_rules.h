@@ -14,8 +14,5 @@ bool IsSpanSyncScreen(int screenType);
 bool IsWholeYearSpan(const SpanNode* span);
 // 1 for 209, 301, 604 and 606 and in the whole year, else 0.
 int MayEditInCurrentSpan(int screenType, const SpanNode* span);
-// Moves the code from the added notes to the deleted notes when the current
-// screen is carried into the spans.
-void NoteSpanSyncDeleted(const char* code);
 
 }  // namespace kvr

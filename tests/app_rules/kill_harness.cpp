@@ -18,15 +18,18 @@
 #include "base/host.h"
 #include "base/screen_types.h"
 #include "construction/console_operations.h"
+#include "construction/front_screen.h"
 #include "data/data_paths.h"
 #include "data/native_path.h"
 #include "data/piece_rec.h"
 #include "data/pieces.h"
+#include "data/room_rec.h"
 #include "data/row_delete_watch.h"
 #include "data/school_class_rec.h"
 #include "data/settings.h"
 #include "data/span_sync.h"
 #include "data/staged_files.h"
+#include "data/table_snapshot.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
 #include "datasets/data_set_choice.h"
@@ -36,6 +39,7 @@
 #include "datasets/span_division.h"
 #include "datasets/span_list_edit.h"
 #include "datasets/span_list_file.h"
+#include "datasets/span_propagation.h"
 #include "datasets/span_repair.h"
 #include "datasets/span_select.h"
 #include "datasets/timetable_file_ops.h"
@@ -1000,6 +1004,86 @@ KillHarnessFigures RunKillHarness(const SampleSet& set, const std::string& workF
         }
     }
 
+    // Two spans beside the whole year, each with a copy of its files, and
+    // the next start, which carries what a run ended before carrying left.
+    const std::vector<std::string> twoSpans = {"04010731", "09011231"};
+    auto startCarrying = [&] {
+        const int started = startWithSpans();
+        CarryNotesLeftBehind();
+        return started;
+    };
+    auto withTwoSpans = [&] {
+        for (const std::string& span : twoSpans) {
+            fs::create_directories(fs::path(folder) / span);
+            for (const auto& [name, bytes] : FolderFiles(folder))
+                WriteBytes(folder + "/" + span + "/" + name, bytes);
+        }
+        WriteBytes(folder + "/" + kSpanListFileName,
+                   "01,0401,0331,\r\n02,0401,0731,\r\n03,0901,1231,\r\n");
+        AnsweringYes([&] { startCarrying(); });
+    };
+    // A teacher, a class and a room deleted on their screens in the whole
+    // year, a sheet painting behind them; then each screen closed, the
+    // first closing saving the whole year, each carrying its kind's notes.
+    struct SpanDeleted {
+        int screen;
+        const char* file;
+        std::string code;
+    };
+    std::vector<SpanDeleted> spanDeleted = {{SCREEN_TEACHER_INFO, "KVRTEAB0.DAT", {}},
+                                            {SCREEN_CLASS_INFO, "KVRCLAB0.DAT", {}},
+                                            {SCREEN_ROOM_INFO, "KVRROMB0.DAT", {}}};
+    auto deleteWithSpans = [&] {
+        SetSpanPropagator([](int screenType, const CTableSnapshot& before) {
+            PropagateToSpans(screenType, before);
+        });
+        AnsweringYes([&] {
+            spanDeleted[0].code.assign(g_teachers[0].code, 10);
+            spanDeleted[1].code.assign(g_classes[0].code, 10);
+            spanDeleted[2].code.assign(g_rooms[0].code, 10);
+            for (const SpanDeleted& d : spanDeleted) {
+                g_currentScreenType = d.screen;
+                BringScreenToFront(SCREEN_ALL_CLASSES_TIMETABLE);
+                DeleteMasterRecord(d.screen, 1);
+            }
+            for (const SpanDeleted& d : spanDeleted) SaveOnScreenClosed(d.screen);
+        });
+        SetSpanPropagator(nullptr);
+    };
+    // Every span names each deleted code as the whole year does.
+    auto spansAgree = [&](std::vector<std::string>* lines) {
+        for (const SpanDeleted& d : spanDeleted) {
+            const bool whole = ReadBytes(folder + "/" + d.file).find(d.code) != std::string::npos;
+            for (const std::string& span : twoSpans) {
+                const std::string path = folder + "/" + span + "/" + d.file;
+                const bool there = ReadBytes(path).find(d.code) != std::string::npos;
+                if (there == whole) continue;
+                ++figures.spansDisagreeing;
+                lines->push_back(span + "/" + d.file + (there ? " still names " : " lost ") +
+                                 d.code + (whole ? ", which the whole year keeps" : ""));
+            }
+        }
+        return 0;
+    };
+    const bool carryPhase = options.phase.empty() || options.phase == "spans after deletes";
+    if (carryPhase) {
+        // The state after the step: the three gone from the whole year and
+        // from both spans.
+        Refill(folder, sample);
+        withTwoSpans();
+        deleteWithSpans();
+        std::vector<std::string> lines;
+        spansAgree(&lines);
+        for (const SpanDeleted& d : spanDeleted) {
+            if (ReadBytes(folder + "/" + d.file).find(d.code) != std::string::npos)
+                lines.push_back(std::string(d.file) + " still names " + d.code);
+        }
+        for (const std::string& line : lines) {
+            if (figures.faults.size() < 20)
+                figures.faults.push_back("the state after the carried deletes: " + line);
+        }
+    }
+
     std::vector<Phase> phases = {
         {"start", nothing, [&] { start(); }, start, {}, false, nullptr},
         {"save", [&] { start(); }, save, start, {}, false, nullptr},
@@ -1049,6 +1133,7 @@ KillHarnessFigures RunKillHarness(const SampleSet& set, const std::string& workF
          {},
          false,
          nullptr},
+        {"spans after deletes", withTwoSpans, deleteWithSpans, startCarrying, {}, false, nullptr},
     };
     for (Phase& phase : phases) {
         const std::string name = phase.name;
@@ -1083,6 +1168,9 @@ KillHarnessFigures RunKillHarness(const SampleSet& set, const std::string& workF
             if (name != "deletes then exit") phase.withPartFailed = deleteAndExit;
             phase.saysUndone = "保存が途中で終わっていたため、取り消しました";
             phase.saysFinished = "保存が途中で終わっていたため、最後まで行いました";
+        } else if (name == "spans after deletes") {
+            phase.saysFinished = "期間への反映が途中で終わっていたため、最後まで行いました";
+            phase.checkAfterStart = spansAgree;
         }
     }
     for (const Phase& phase : phases) {

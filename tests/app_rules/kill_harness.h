@@ -5,7 +5,9 @@
 // their backups, of a shared-entry import, of an export, of a span division
 // of a change of a span's dates and week, and of a teacher's deleting
 // screen (a piece, a teacher and a class deleted, then the exit, with or
-// without 時間割保存 before it), or makes that operation fail,
+// without 時間割保存 before it), and of a teacher, a class and a room
+// deleted in the whole year with two spans, their screens closed and the
+// deletes carried into the spans, or makes that operation fail,
 // and makes each read of a start fail once; then runs the program's next
 // start and a save, and counts what was lost. The state of after a span
 // step, which every try is compared with, is itself first checked record by
@@ -37,6 +39,8 @@ struct KillHarnessFigures {
     int leftovers = 0;                // temporary files still there after the next save
     int untruthful = 0;               // next starts that told of a step undone that was done,
                                       // or finished that was undone
+    int spansDisagreeing = 0;         // deleted codes a span names and the whole year not,
+                                      // or the other way, after the next start
     int stepsToTell = 0;              // killed steps that left a start a step to finish or undo
     int secondKills = 0;              // starts killed after those, each followed by a third
     int untoldSteps = 0;              // such steps neither the killed start nor the third told
@@ -63,7 +67,7 @@ struct KillHarnessOptions {
     // a read failing", "start after a cut commit", "import", "export", "span
     // division", "span change", "span change from two weeks", "cycle
     // change", "cycle change to one week", "deletes then exit", "deletes,
-    // timetable save, exit".
+    // timetable save, exit", "spans after deletes".
     std::string phase;
 };
 

@@ -30,16 +30,16 @@ int main(int argc, char** argv) {
                 "%s%s: %d file operations per start, %d per save, %d tried in all; %d kills, "
                 "%d failures injected; files lost %d, records lost %d, placements lost %d, "
                 "backups cut %d, backups lost %d, recoveries untold %d, temporary files left "
-                "%d, told untruthfully %d; the next start found the step undone %d times, "
-                "finished %d times\n",
+                "%d, told untruthfully %d, spans disagreeing %d; the next start found the step "
+                "undone %d times, finished %d times\n",
                 set.name, noHardLinks ? " (no hard links)" : "", f.startOperations,
                 f.saveOperations, f.operations, f.kills, f.failures, f.filesLost, f.recordsLost,
                 f.placementsLost, f.cutBackups, f.lostBackups, f.untoldRecoveries, f.leftovers,
-                f.untruthful, f.foundBefore, f.foundAfter);
+                f.untruthful, f.spansDisagreeing, f.foundBefore, f.foundAfter);
             for (const std::string& fault : f.faults) std::printf("  %s\n", fault.c_str());
             lost += f.filesLost + f.placementsLost + f.cutBackups + f.lostBackups +
                     f.untoldRecoveries + f.leftovers + f.untruthful + f.untoldSteps +
-                    static_cast<int>(f.faults.size());
+                    f.spansDisagreeing + static_cast<int>(f.faults.size());
         }
     }
     // Each step left for a start to finish or undo, with that start killed

@@ -23,6 +23,7 @@ void ExpectNothingLost(const KillHarnessFigures& figures, int fewestTried = 10) 
     EXPECT_EQ(figures.untoldRecoveries, 0);
     EXPECT_EQ(figures.leftovers, 0);
     EXPECT_EQ(figures.untruthful, 0);
+    EXPECT_EQ(figures.spansDisagreeing, 0);
     EXPECT_EQ(figures.untoldSteps, 0);
     for (const std::string& fault : figures.faults) ADD_FAILURE() << fault;
 }
@@ -69,7 +70,10 @@ TEST_F(KillHarness, NoStartOrSaveKilledOrFailingAnywhereLosesARecordOrPlacement)
 // the new one, and the next start tells which it made of it; a teacher, a
 // piece and a class deleted and the program left (with 時間割保存 made
 // while the deleting screen was open, or without) leave the data set and
-// its timetables all as before or all as after. Fewer points than the full
+// its timetables all as before or all as after; a teacher, a class and a
+// room deleted in the whole year with two spans and carried into them,
+// ended anywhere, leave every span naming what the whole year names once
+// the next start is done. Fewer points than the full
 // harness, and the second sample only.
 TEST_F(KillHarness, NoReadFailingImportExportOrRecoveryEndedAnywhereLosesARecord) {
     const Case cases[] = {
@@ -84,6 +88,7 @@ TEST_F(KillHarness, NoReadFailingImportExportOrRecoveryEndedAnywhereLosesARecord
         {"cycle change to one week", 5},
         {"deletes then exit", 17},
         {"deletes, timetable save, exit", 19},
+        {"spans after deletes", 13},
     };
     const SampleSet& set = SampleSets().back();
     for (const Case& c : cases) {

@@ -108,15 +108,16 @@ TEST_F(SubjectNamesTest, CreateFromTextCutsWholeCharacters) {
     EXPECT_EQ(std::string(out.abbreviation, 5), "総合 ");
 }
 
+// Whatever screen paints last, the code is noted for the subject names.
 TEST_F(SubjectNamesTest, CreateFromTextNotesTheCodeForTheSpans) {
-    g_spanSyncAddedCodes.clear();
-    g_currentScreenType = 101;
+    g_spanSyncNotes.clear();
+    g_currentScreenType = 0;
     SubjectNameRec out{};
     ASSERT_EQ(CreateSubjectNameFromText("音楽", 1, 0, &out), kSubjectNameMade);
-    g_currentScreenType = 0;
-    ASSERT_EQ(g_spanSyncAddedCodes.size(), 1u);
-    EXPECT_EQ(g_spanSyncAddedCodes[0], "L000000001");
-    g_spanSyncAddedCodes.clear();
+    const std::vector<std::string>& added = g_spanSyncNotes[101].added;
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(added[0], "L000000001");
+    g_spanSyncNotes.clear();
 }
 
 TEST_F(SubjectNamesTest, FullTableGivesFour) {

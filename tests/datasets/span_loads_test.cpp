@@ -16,6 +16,7 @@
 
 #include "../app_rules/data_set_session.h"
 #include "app_rules/master_save_guard.h"
+#include "app_rules/save_all_master_data.h"
 #include "base/screen_types.h"
 #include "construction/board_state.h"
 #include "construction/timetable_files.h"
@@ -31,6 +32,7 @@
 #include "data/table_snapshot.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
+#include "data/teachers.h"
 #include "datasets/span_dates.h"
 #include "datasets/span_division.h"
 #include "datasets/span_list_edit.h"
@@ -111,8 +113,7 @@ class SpanLoads : public StartedDataSetTest, public ::testing::WithParamInterfac
     }
     void TearDown() override {
         SetFileOpHook(nullptr);
-        g_spanSyncAddedCodes.clear();
-        g_spanSyncDeletedCodes.clear();
+        g_spanSyncNotes.clear();
         StartedDataSetTest::TearDown();
     }
     // The sample with a spring and an autumn span, each with its own copy
@@ -213,6 +214,10 @@ TEST_P(SpanLoads, ASwitchWithAFileUnopenableIsToldAndStaysInTheSpanItWasIn) {
 // current again and nothing is kept off its disk.
 TEST_P(SpanLoads, TheCarryingLeavesASpanWithAFileUnopenableAsItWasAndSaysSo) {
     const std::string teacher(CodeText(g_teachers[0].code));
+    // The whole year saved without the teacher, as its screen's close saves it.
+    ASSERT_EQ(DeleteTeacher(1), 0);
+    g_teachersModified = 1;
+    SaveAllMasterData();
     const auto autumnBefore = DataFiles(data->File(kAutumn));
     for (const int n : KindsWithFiles(kSpring)) {
         const std::string file = std::string(MasterDataBaseName(n)) + ".DAT";
@@ -220,7 +225,7 @@ TEST_P(SpanLoads, TheCarryingLeavesASpanWithAFileUnopenableAsItWasAndSaysSo) {
         for (const auto& [name, bytes] : autumnBefore) WriteBytes(In(kAutumn, name), bytes);
         const auto spring = DataFiles(data->File(kSpring));
         host.shown.clear();
-        g_spanSyncDeletedCodes = {teacher};
+        g_spanSyncNotes[SCREEN_TEACHER_INFO].deleted = {teacher};
         const CTableSnapshot before;
         FailOpen(In(kSpring, file), 1);
         EXPECT_EQ(PropagateToSpans(SCREEN_TEACHER_INFO, before), 0);

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -17,6 +18,7 @@
 #include "app_rules/startup_loader.h"
 #include "base/screen_types.h"
 #include "construction/board_state.h"
+#include "construction/front_screen.h"
 #include "construction/rescore.h"
 #include "construction/timetable_files.h"
 #include "data/classes.h"
@@ -47,6 +49,7 @@
 #include "datasets/span_select.h"
 #include "display/entity_sheet.h"
 #include "display/timetable_compare.h"
+#include "failing_operation.h"
 #include "held_rows.h"
 #include "master/master_cell_edit.h"
 #include "master/master_list_commands.h"
@@ -112,8 +115,7 @@ class SpanPropagation : public ModelTest {
     }
     void TearDown() override {
         SetSpanPropagator(nullptr);
-        g_spanSyncAddedCodes.clear();
-        g_spanSyncDeletedCodes.clear();
+        g_spanSyncNotes.clear();
         g_currentScreenType = 0;
         FreeDataModel();
         FreeYearLists();
@@ -122,6 +124,7 @@ class SpanPropagation : public ModelTest {
     }
     std::string Span(int n) const { return data.File(n == 1 ? "04010731" : "09011231"); }
     void CarryDeletesIntoTheSpans();
+    void KillTheCarrying();
 
     int schoolKind_ = kJuniorHighEdition;
 
@@ -157,7 +160,8 @@ TEST_F(SpanPropagation, ARoomDeletedInTheWholeYearGoesFromEverySpanAndItsRowsHol
     NoteSpanSyncDeleted(room.c_str());
     SaveOnScreenClosed(SCREEN_ROOM_INFO);
 
-    EXPECT_TRUE(g_spanSyncDeletedCodes.empty());
+    EXPECT_TRUE(g_spanSyncNotes.empty());
+    EXPECT_FALSE(fs::exists(data.File(SpanSyncNotesFile(SCREEN_ROOM_INFO))));
     EXPECT_EQ(g_currentSpan, g_spanList);
     ASSERT_FALSE(host.progressTexts.empty());
     EXPECT_EQ(host.progressTexts.back(),
@@ -376,11 +380,14 @@ TEST_F(SpanPropagation, ClosingAScreenInsideASpanChangesNoSpanAndForgetsTheNotes
     const auto span1 = Files(Span(1)), span2 = Files(Span(2)), whole = Files(data.path());
     ASSERT_EQ(SelectSpan(1), 1);
     g_currentScreenType = SCREEN_ROOM_INFO;
+    // Nothing is noted inside a span; notes of before are forgotten there.
     NoteSpanSyncDeleted(g_rooms[0].code);
+    EXPECT_TRUE(g_spanSyncNotes.empty());
+    g_spanSyncNotes[SCREEN_ROOM_INFO].deleted.emplace_back(CodeText(g_rooms[0].code));
     CTableSnapshot before;
     before.TakeSubjectNames();
     EXPECT_EQ(PropagateToSpans(SCREEN_ROOM_INFO, before), 1);
-    EXPECT_TRUE(g_spanSyncDeletedCodes.empty());
+    EXPECT_TRUE(g_spanSyncNotes.empty());
     EXPECT_EQ(g_currentSpan, g_spanList->next);
     EXPECT_TRUE(Changed(span1, Files(Span(1))).empty());
     EXPECT_TRUE(Changed(span2, Files(Span(2))).empty());
@@ -428,13 +435,230 @@ TEST_F(SpanPropagation, ASpanKindThatDidNotLoadWholeIsToldAndNotWritten) {
     EXPECT_GE(FindTeacherByCode(code), 1);
 }
 
-TEST_F(SpanPropagation, TheStartUpConversionOnlyEmptiesTheNotes) {
+// The start-up's own conversion closes no screen of a carried kind: notes
+// of an open screen wait for it.
+TEST_F(SpanPropagation, TheStartUpConversionCarriesNothing) {
     const auto span1 = Files(Span(1));
-    g_spanSyncAddedCodes.push_back("T000000001");
+    g_spanSyncNotes[SCREEN_TEACHER_INFO].added.push_back("T000000001");
     g_currentScreenType = 0;
     CarryEditsIntoSpans(g_currentScreenType);
-    EXPECT_TRUE(g_spanSyncAddedCodes.empty());
+    EXPECT_EQ(g_spanSyncNotes[SCREEN_TEACHER_INFO].added.size(), 1u);
     EXPECT_TRUE(Changed(span1, Files(Span(1))).empty());
+}
+
+int FindOfScreen(int screen, const std::string& code) {
+    switch (screen) {
+        case SCREEN_TEACHER_INFO:
+            return FindTeacherByCode(code.c_str());
+        case SCREEN_CLASS_INFO:
+            return FindClassByCode(code.c_str());
+        default:
+            return FindRoomByCode(code.c_str());
+    }
+}
+
+int CountOfScreen(int screen) {
+    return screen == SCREEN_TEACHER_INFO ? g_teacherCount
+           : screen == SCREEN_CLASS_INFO ? g_classCount
+                                         : g_roomCount;
+}
+
+// A teacher, a class and a room deleted on their list screens while another
+// screen is open behind: the sheets, comparisons and boards make themselves
+// the current screen as they paint (under the delete's question), and they
+// may close before the list or after it. Every delete reaches both spans.
+void CarryWithAnotherScreenOpen(RecordingHost& host, const std::function<std::string(int)>& span) {
+    const int lists[] = {SCREEN_TEACHER_INFO, SCREEN_CLASS_INFO, SCREEN_ROOM_INFO};
+    const int others[] = {SCREEN_ALL_CLASSES_TIMETABLE, SCREEN_COMPARE_ALL_TEACHERS,
+                          SCREEN_TEACHER_TIMETABLE, SCREEN_SWAP_BOARD};
+    for (const int list : lists) {
+        for (std::size_t at = 0; at < std::size(others); ++at) {
+            const int other = others[at];
+            const bool otherClosesFirst = at % 2 == 1;
+            {
+                SCOPED_TRACE(std::to_string(list) + " " + std::to_string(other) +
+                             (otherClosesFirst ? " closed first" : " closed after"));
+                ASSERT_GE(CountOfScreen(list), 2);
+                std::string code;
+                {
+                    const int row = 1;
+                    const char* stored = list == SCREEN_TEACHER_INFO ? g_teachers[row - 1].code
+                                         : list == SCREEN_CLASS_INFO ? g_classes[row - 1].code
+                                                                     : g_rooms[row - 1].code;
+                    code = std::string(CodeText(stored));
+                }
+                g_currentScreenType = list;
+                if (other != 0) BringScreenToFront(other);
+                host.answers = {true};
+                ASSERT_TRUE(DeleteMasterRecord(list, 1));
+                // Whatever screen is current, the note is on disk at once.
+                EXPECT_NE(ReadBytes(JoinFolder(g_dataSetDir, SpanSyncNotesFile(list))).find(code),
+                          std::string::npos);
+                if (other != 0 && otherClosesFirst) SaveOnScreenClosed(other);
+                SaveOnScreenClosed(list);
+                if (other != 0 && !otherClosesFirst) SaveOnScreenClosed(other);
+                EXPECT_LT(FindOfScreen(list, code), 1);
+                for (int n : {1, 2}) {
+                    ASSERT_EQ(SelectSpan(n), 1);
+                    EXPECT_LT(FindOfScreen(list, code), 1) << n;
+                    for (const auto& [name, bytes] : Files(span(n)))
+                        EXPECT_EQ(bytes.find(code), std::string::npos) << n << " " << name;
+                }
+                ASSERT_EQ(SelectSpan(0), 1);
+                EXPECT_TRUE(g_spanSyncNotes.empty());
+                EXPECT_FALSE(fs::exists(JoinFolder(g_dataSetDir, SpanSyncNotesFile(list))));
+            }
+        }
+    }
+}
+
+TEST_F(SpanPropagation, ADeleteWithAnotherScreenOpenReachesEverySpan) {
+    CarryWithAnotherScreenOpen(host, [this](int n) { return Span(n); });
+}
+
+TEST_F(HighSchoolSpanPropagation, ADeleteWithAnotherScreenOpenReachesEverySpan) {
+    CarryWithAnotherScreenOpen(host, [this](int n) { return Span(n); });
+}
+
+// The teacher screen still open keeps its notes while the room screen's are
+// carried, and carries them as it closes.
+TEST_F(SpanPropagation, AnOpenScreensNotesWaitForItsOwnClose) {
+    const std::string teacher(CodeText(g_teachers[1].code)), room(CodeText(g_rooms[1].code));
+    host.answers = {true, true};
+    g_currentScreenType = SCREEN_TEACHER_INFO;
+    ASSERT_TRUE(DeleteMasterRecord(SCREEN_TEACHER_INFO, 2));
+    g_currentScreenType = SCREEN_ROOM_INFO;
+    ASSERT_TRUE(DeleteMasterRecord(SCREEN_ROOM_INFO, 2));
+    SaveOnScreenClosed(SCREEN_ROOM_INFO);
+    ASSERT_EQ(g_spanSyncNotes.size(), 1u);
+    EXPECT_EQ(g_spanSyncNotes[SCREEN_TEACHER_INFO].deleted, std::vector<std::string>{teacher});
+    EXPECT_NE(ReadBytes(data.File(SpanSyncNotesFile(SCREEN_TEACHER_INFO))).find(teacher),
+              std::string::npos);
+    EXPECT_FALSE(fs::exists(data.File(SpanSyncNotesFile(SCREEN_ROOM_INFO))));
+    for (int n : {1, 2}) {
+        ASSERT_EQ(SelectSpan(n), 1);
+        EXPECT_LT(FindRoomByCode(room.c_str()), 1);
+        EXPECT_GE(FindTeacherByCode(teacher.c_str()), 1);
+    }
+    ASSERT_EQ(SelectSpan(0), 1);
+    SaveOnScreenClosed(SCREEN_TEACHER_INFO);
+    for (int n : {1, 2}) {
+        ASSERT_EQ(SelectSpan(n), 1);
+        EXPECT_LT(FindTeacherByCode(teacher.c_str()), 1);
+    }
+    EXPECT_FALSE(fs::exists(data.File(SpanSyncNotesFile(SCREEN_TEACHER_INFO))));
+}
+
+// A program ended after the whole year's save and before the carrying
+// leaves the notes on disk: the next start carries them and says so. One
+// ended before the save leaves notes the whole year does not bear out,
+// which the next start drops: nothing changes anywhere.
+TEST_F(SpanPropagation, NotesLeftByAProgramEndedBeforeTheCarryingAreCarriedByTheNextStart) {
+    for (const bool saved : {true, false}) {
+        SCOPED_TRACE(saved ? "saved" : "not saved");
+        const std::string room(CodeText(g_rooms[1].code));
+        const auto span1 = Files(Span(1));
+        g_currentScreenType = SCREEN_ROOM_INFO;
+        host.answers = {true};
+        ASSERT_TRUE(DeleteMasterRecord(SCREEN_ROOM_INFO, 2));
+        if (saved) SaveAllMasterData();
+        // The program ends: nothing of memory is left.
+        g_spanSyncNotes.clear();
+        FreeDataModel();
+        FreeYearLists();
+        host.shown.clear();
+        ASSERT_EQ(LoadStartupDataSet(), 1);
+        ASSERT_EQ(LoadCalendarData(), 1);
+        EXPECT_EQ(CarryNotesLeftBehind(), 1);
+        EXPECT_FALSE(fs::exists(data.File(SpanSyncNotesFile(SCREEN_ROOM_INFO))));
+        EXPECT_EQ(FindRoomByCode(room.c_str()) >= 1, !saved);
+        bool told = false;
+        for (const auto& shown : host.shown)
+            told = told || shown.text.find("期間への反映") != std::string::npos;
+        EXPECT_EQ(told, saved);
+        if (!saved) {
+            EXPECT_TRUE(Changed(span1, Files(Span(1))).empty());
+        }
+        for (int n : {1, 2}) {
+            ASSERT_EQ(SelectSpan(n), 1);
+            EXPECT_EQ(FindRoomByCode(room.c_str()) >= 1, !saved) << n;
+        }
+        ASSERT_EQ(SelectSpan(0), 1);
+    }
+}
+
+// The carrying of a teacher's, a class's and a room's deletes killed, or
+// failing, at its file operations (the whole year's save included; every
+// seventeenth here, each of them in the kill harness):
+// after the next start every span names each code as the whole year does.
+void SpanPropagation::KillTheCarrying() {
+    const std::vector<std::pair<int, const char*>> kinds = {{SCREEN_TEACHER_INFO, "KVRTEAB0.DAT"},
+                                                            {SCREEN_CLASS_INFO, "KVRCLAB0.DAT"},
+                                                            {SCREEN_ROOM_INFO, "KVRROMB0.DAT"}};
+    std::vector<std::string> codes;
+    auto step = [&] {
+        codes = {std::string(CodeText(g_teachers[0].code)),
+                 std::string(CodeText(g_classes[0].code)), std::string(CodeText(g_rooms[0].code))};
+        host.answers = {true, true, true};
+        for (const auto& [screen, file] : kinds) {
+            g_currentScreenType = screen;
+            BringScreenToFront(SCREEN_ALL_CLASSES_TIMETABLE);
+            ASSERT_TRUE(DeleteMasterRecord(screen, 1));
+        }
+        for (const auto& [screen, file] : kinds) SaveOnScreenClosed(screen);
+    };
+    const std::string saved = data.path() + "-before";
+    fs::remove_all(saved);
+    fs::copy(data.path(), saved, fs::copy_options::recursive);
+    auto restart = [&] {
+        g_spanSyncNotes.clear();
+        FreeDataModel();
+        FreeYearLists();
+        ClearMasterDataSaveBlocks();
+        ASSERT_EQ(LoadStartupDataSet(), 1);
+        ASSERT_EQ(LoadCalendarData(), 1);
+        CarryNotesLeftBehind();
+    };
+    auto refill = [&] {
+        fs::remove_all(data.path());
+        fs::copy(saved, data.path(), fs::copy_options::recursive);
+        restart();
+    };
+    const int operations = CountFileOperations(step);
+    ASSERT_GT(operations, 20);
+    int disagreeing = 0;
+    // Every few operations: each try is a start of the data set with its spans.
+    for (int n = 1; n <= operations; n += 17) {
+        for (const bool kill : {true, false}) {
+            refill();
+            ASSERT_TRUE(RunFailingAt(n, kill, step)) << n;
+            restart();
+            for (std::size_t k = 0; k < kinds.size(); ++k) {
+                const bool whole =
+                    ReadBytes(data.File(kinds[k].second)).find(codes[k]) != std::string::npos;
+                for (int span : {1, 2}) {
+                    const bool there =
+                        ReadBytes(Span(span) + "/" + kinds[k].second).find(codes[k]) !=
+                        std::string::npos;
+                    if (there == whole) continue;
+                    ++disagreeing;
+                    ADD_FAILURE() << (kill ? "killed" : "failing") << " at " << n << ": span "
+                                  << span << " " << kinds[k].second
+                                  << (there ? " names " : " lacks ") << codes[k];
+                }
+            }
+        }
+    }
+    EXPECT_EQ(disagreeing, 0);
+    fs::remove_all(saved);
+}
+
+TEST_F(SpanPropagation, TheCarryingEndedAnywhereLeavesTheSpansAsTheWholeYear) {
+    KillTheCarrying();
+}
+
+TEST_F(HighSchoolSpanPropagation, TheCarryingEndedAnywhereLeavesTheSpansAsTheWholeYear) {
+    KillTheCarrying();
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "app/screen_views.h"
 #include "app_rules/calendar_data.h"
 #include "app_rules/environment_file.h"
+#include "app_rules/save_all_master_data.h"
 #include "app_rules/screen_entry.h"
 #include "app_rules/sheet_change_load.h"
 #include "base/canvas.h"
@@ -35,13 +36,18 @@
 #include "data/data_paths.h"
 #include "data/default_names.h"
 #include "data/grids.h"
+#include "data/name_dictionary.h"
+#include "data/room_rec.h"
+#include "data/rooms.h"
 #include "data/school_class_rec.h"
 #include "data/settings.h"
 #include "data/span_list.h"
 #include "data/special_subject_rec.h"
 #include "data/special_subjects.h"
+#include "data/table_snapshot.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
+#include "datasets/span_propagation.h"
 #include "datasets/span_select.h"
 #include "datasets/timetable_file_ops.h"
 #include "datasets/ui/data_set_screens.h"
@@ -1883,6 +1889,63 @@ TEST_F(HighSchoolSheetScreens, AStudentDeletedWhileHerSheetIsOpenLeavesTheSheetO
     const int differing = DifferingPixels(*after, *chosen, area);
     KeepWhenDiffering(differing, *after, *chosen, "student-sheet-after-delete");
     EXPECT_EQ(differing, 0) << "the sheet shows another student's week";
+}
+
+// 技術室 deleted in 教室情報設定 while 全クラス時間割 stays open behind: the
+// question is answered in its own box, under which the sheet repaints, and
+// the list is closed with the sheet still open. Both spans lose the room
+// as the whole year does.
+TEST_F(DisplaySheetScreens, ARoomDeletedWithTheSheetOpenBehindGoesFromBothSpans) {
+    app::RegisterScreenViews({SCREEN_ROOM_INFO});
+    const std::vector<std::string> spans = {"04010731", "09011231"};
+    const fs::path root(g_dataSetDir);
+    for (const std::string& span : spans) {
+        fs::create_directories(root / span);
+        for (const auto& entry : fs::directory_iterator(root))
+            if (entry.is_regular_file())
+                fs::copy_file(entry.path(), root / span / entry.path().filename(),
+                              fs::copy_options::overwrite_existing);
+    }
+    std::ofstream(root / "kvrkik00.dat", std::ios::binary)
+        << "01,0401,0331,\r\n02,0401,0731,\r\n03,0901,1231,\r\n";
+    FreeYearLists();
+    ASSERT_EQ(LoadCalendarData(), 1);
+    SetSpanPropagator(
+        [](int screenType, const CTableSnapshot& before) { PropagateToSpans(screenType, before); });
+    int row = -1;
+    for (int n = 0; n < g_roomCount && row < 0; ++n) {
+        const int at = FindNameDictEntry(g_rooms[n].code, g_nameDictCount);
+        if (at >= 0 && std::string(g_nameDict[at].name, 6) == "技術室") row = n;
+    }
+    ASSERT_GE(row, 0);
+    const std::string code(g_rooms[row].code, 10);
+
+    display::DisplaySheetView* sheet = Open(kAllClassesCommand);
+    ASSERT_NE(sheet, nullptr);
+    PumpMessages(50);
+    Command(FindScreenType(SCREEN_ROOM_INFO)->command);
+    ASSERT_NE(Active(), nullptr);
+    auto* list = dynamic_cast<master_ui::CMasterListView*>(Active()->View());
+    ASSERT_NE(list, nullptr);
+    list->List().SelectRow(row);
+    SeenBox question;
+    {
+        ModalScript script({AnswerAnyBox(IDYES, &question)});
+        PressKey(list->List().hwnd(), VK_DELETE);
+        for (int i = 0; i < 50 && !script.Finished(); ++i) PumpMessages(20);
+        EXPECT_TRUE(script.Finished());
+    }
+    ASSERT_LT(FindRoomByCode(code.c_str()), 1);
+    CloseActive();
+    PumpMessages(100);
+    ASSERT_NE(Active(), nullptr);
+    EXPECT_EQ(Active()->View(), sheet);
+    EXPECT_EQ(FileBytes(root / "KVRROMB0.DAT").find(code), std::string::npos);
+    for (const std::string& span : spans)
+        EXPECT_EQ(FileBytes(root / span / "KVRROMB0.DAT").find(code), std::string::npos) << span;
+    CloseActive();
+    SetSpanPropagator(nullptr);
+    FreeYearLists();
 }
 
 // 生徒別時間割 open on the last student, the students sorted by a click on
