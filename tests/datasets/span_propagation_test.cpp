@@ -3,6 +3,7 @@
 // board stay as they were.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -627,8 +628,11 @@ void SpanPropagation::KillTheCarrying() {
     const int operations = CountFileOperations(step);
     ASSERT_GT(operations, 20);
     int disagreeing = 0;
-    // Every few operations: each try is a start of the data set with its spans.
-    for (int n = 1; n <= operations; n += 17) {
+    // Some thirty operations spread over the step, the last among them:
+    // each try is a start of the data set with its spans, and the kill
+    // harness tries every operation.
+    const int stride = std::max(1, operations / 30);
+    for (int n = operations % stride + stride; n <= operations; n += stride) {
         for (const bool kill : {true, false}) {
             refill();
             ASSERT_TRUE(RunFailingAt(n, kill, step)) << n;
