@@ -448,6 +448,32 @@ TEST_F(LoadShortfall, ASpanSwitchAsksOfAShortOrRepeatingFileAsTheStart) {
     }
 }
 
+// The whole year read again by the switch back from a span is asked of as
+// the start asked: the Yes given then holds through a save of everything
+// only as it is given again, and no file is written.
+TEST_F(LoadShortfall, TheSwitchBackToTheWholeYearAsksAgainOfItsRepeatingFile) {
+    const std::string question = KeepOffQuestion(
+        "KVRTEAB0.DAT に、同じコードの行が二度以上あります (T000000001)。", "KVRTEAB0.DAT");
+    for (const SampleSet& set : SampleSets()) {
+        SCOPED_TRACE(set.name);
+        Prepare(set, "KVRTEAB0.DAT", LineDamage::kRepeatFirst);
+        GiveTwoSpans();
+        const std::string teachers = ReadBytes(data.File("KVRTEAB0.DAT"));
+        host.answers.assign(1, true);
+        ASSERT_EQ(StartOn(data.path(), set.schoolKind, kWorkCopyFile), 1);
+        ASSERT_EQ(SwitchSpan(1), 1);
+        host.shown.clear();
+        host.answers.assign(1, true);
+        ASSERT_EQ(SwitchSpan(0), 1);
+        ASSERT_FALSE(host.shown.empty());
+        EXPECT_EQ(host.shown[0].text, question);
+        EXPECT_EQ(host.shown[0].caption, "実施期間");
+        SaveEverything();
+        EXPECT_EQ(ReadBytes(data.File("KVRTEAB0.DAT")), teachers);
+        EXPECT_FALSE(Exists(data.File("KVRTEAB0.BAK")));
+    }
+}
+
 // A work copy placed in part that cannot be kept under a name is not
 // written over, at the start nor by a board's closing after it.
 TEST_F(LoadShortfall, AWorkCopyThatCannotBeKeptIsNotWrittenWithFewerPlacements) {
