@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app_rules/master_save_guard.h"
+#include "app_rules/record_faults.h"
 #include "app_rules/save_all_master_data.h"
 #include "app_rules/school_calendar.h"
 #include "base/host.h"
@@ -274,45 +276,7 @@ bool FinishInterruptedSteps(StartupLoadReport* out) {
     return true;
 }
 
-// The files of kinds by load number, as the user knows them: "A.DAT・B.DAT".
-std::string FileNames(const std::vector<int>& loadNumbers) {
-    std::string names;
-    for (const int n : loadNumbers) {
-        if (!names.empty()) names += "・";
-        names += std::string(MasterDataBaseName(n)) + ".DAT";
-    }
-    return names;
-}
-
-// The codes a message names: the first, and how many there are.
-std::string CodesNamed(const std::vector<std::string>& codes) {
-    if (codes.size() == 1) return codes.front();
-    return codes.front() + " など " + std::to_string(codes.size()) + " 件";
-}
-
-// A file that loaded without error and still lacks what the data need: the
-// kinds keptOff are written from what was read only when the user says so.
-bool AskToKeepOff(const std::string& found, const std::vector<int>& keptOff) {
-    const std::string files = FileNames(keptOff);
-    return CurrentHost().AskYesNo(found + "\r\nファイルを失わないよう、" + files +
-                                      " をファイルに保存しないでおきますか。\r\n"
-                                      "（いいえの場合は、" +
-                                      files + " を今の内容のまま保存します。）",
-                                  kStartupCaption);
-}
-
 }  // namespace
-
-std::string MissingRecordsText(const MissingRecords& missing) {
-    return std::string(MasterDataBaseName(missing.loadNumber)) + ".DAT に、" +
-           FileNames(missing.namedBy) + " が使うレコードがありません (" +
-           CodesNamed(missing.codes) + ")。\r\nファイルの行が欠けているおそれがあります。";
-}
-
-std::string RepeatedCodesText(const RepeatedCodes& repeated) {
-    return std::string(MasterDataBaseName(repeated.loadNumber)) +
-           ".DAT に、同じコードの行が二度以上あります (" + CodesNamed(repeated.codes) + ")。";
-}
 
 int LoadStartupDataSet(StartupLoadReport* report) {
     StartupLoadReport local;
@@ -435,27 +399,22 @@ int LoadStartupDataSet(StartupLoadReport* report) {
     // Well-formed files that still do not hold what the other kinds name,
     // or hold a record twice: told, and their rows written only when the
     // user says so. A name whose record is missing is no unregistered code.
-    for (const MissingRecords& missing : FindMissingRecords(last)) {
+    RecordFaultAsking asking;
+    asking.lastLoad = last;
+    asking.caption = kStartupCaption;
+    // A file that did not load whole has been told of already.
+    asking.told = [&](int n) { return out.trouble[n] != LoadTrouble::kNone; };
+    asking.settled = [&](int n) { return out.saveBlocked[n]; };
+    asking.keepOff = [&](int n) { block(n, true); };
+    RecordFaults faults = AskOfRecordFaults(asking);
+    for (const MissingRecords& missing : faults.found) {
         for (const CodeOwner& owner : kCodeOwners) {
             if (owner.loadNumber == missing.loadNumber)
                 skipKind[static_cast<unsigned char>(owner.letter)] = true;
         }
-        // A file that did not load whole has been told of already.
-        if (out.trouble[missing.loadNumber] != LoadTrouble::kNone) continue;
-        std::vector<int> keptOff;
-        for (const int n : missing.namedBy)
-            if (!out.saveBlocked[n]) keptOff.push_back(n);
-        if (keptOff.empty()) continue;
-        out.missingRecords.push_back(missing);
-        if (AskToKeepOff(MissingRecordsText(missing), keptOff))
-            for (const int n : keptOff) block(n, true);
     }
-    for (const RepeatedCodes& repeated : FindRepeatedCodes(last)) {
-        if (out.saveBlocked[repeated.loadNumber]) continue;
-        out.repeatedCodes.push_back(repeated);
-        if (AskToKeepOff(RepeatedCodesText(repeated), {repeated.loadNumber}))
-            block(repeated.loadNumber, true);
-    }
+    out.missingRecords = std::move(faults.missingRecords);
+    out.repeatedCodes = std::move(faults.repeatedCodes);
     RefreshPieceKinds();
     SyncReservedNames();
     ConvertDutiesToMeetings();

@@ -79,10 +79,6 @@ int MarkSecondWeekCells();
 // Returns the number deleted.
 int DeleteUnregisteredCodes(const bool skipKind[128]);
 
-// What the user is told of records missing from a file, or read twice in it.
-std::string MissingRecordsText(const MissingRecords& missing);
-std::string RepeatedCodesText(const RepeatedCodes& repeated);
-
 // The whole load from the folders the environment set (g_baseDir and
 // g_spanDir). 1 loaded (g_startupDone = 1); 0 when the data folder is missing
 // or the model could not be allocated: nothing is loaded and nothing will be

@@ -1,9 +1,11 @@
 #include "datasets/span_select.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app_rules/master_save_guard.h"
+#include "app_rules/record_faults.h"
 #include "app_rules/startup_loader.h"
 #include "base/host.h"
 #include "construction/board_state.h"
@@ -73,6 +75,23 @@ void TellNotLoaded(const SpanNode* node, const KindsLoad& load) {
                            kSpanLoadCaption, MessageIcon::kWarning);
 }
 
+// The span's files read whole and still lacking what its other kinds name,
+// or holding a code twice: asked about as the start asks, the kinds that
+// would be written from them kept off the disk on a Yes.
+void AskOfSpanRecordFaults(const std::vector<int>& kinds) {
+    RecordFaultAsking asking;
+    asking.lastLoad = kinds.back();
+    asking.caption = kSpanLoadCaption;
+    asking.told = [](int) { return false; };
+    // The kinds the span shares with the whole year were asked of at the start.
+    asking.settled = [&kinds](int n) {
+        return std::find(kinds.begin(), kinds.end(), n) == kinds.end() ||
+               IsMasterDataSaveBlocked(SaveNumberOfLoad(n));
+    };
+    asking.keepOff = [](int n) { KeepMasterDataOffDisk(SaveNumberOfLoad(n)); };
+    AskOfRecordFaults(asking);
+}
+
 // The position of the current span in the list.
 int CurrentSpanIndex() {
     for (int n = 0; SpanAt(n) != nullptr; ++n) {
@@ -99,12 +118,12 @@ int SelectSpan(int n, std::string* notLoaded) {
         if (int* flag = MasterDataModifiedFlag(s)) *flag = 0;
     }
     KindsLoad load;
+    std::vector<int> kinds;
     {
         SpanFolders folders(SpanFolderPath(node), true);
         // A save of this span's files ended half way (a change of the span
         // while it was current) left its temporaries beside them.
         DropSaveLeftovers(g_spanDir);
-        std::vector<int> kinds;
         for (int k = 2; k <= 15; ++k) kinds.push_back(k);
         if (g_schoolKind == kHighSchoolEdition) {
             g_courseCount = 0;
@@ -116,6 +135,8 @@ int SelectSpan(int n, std::string* notLoaded) {
         load = LoadKindsChecked(kinds, true);
         TellRecoveries(load, g_spanDir);
     }
+    // A span not read whole is told so and not worked on.
+    if (load.Whole()) AskOfSpanRecordFaults(kinds);
     RefreshPieceKinds();
     SyncReservedNames();
     MarkSecondWeekCells();

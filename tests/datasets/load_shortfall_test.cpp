@@ -109,6 +109,15 @@ class LoadShortfall : public StartedDataSetTest {
         WriteBytes(data.File(file), WithDamage(ReadBytes(data.File(file)), damage));
         g_prinaltoMode = 0;
     }
+    // A spring and an autumn span, each with its own copy of the files.
+    void GiveTwoSpans() {
+        WriteBytes(data.File("kvrkik00.dat"),
+                   "01,0401,0331,\r\n02,0401,0930,\r\n03,1001,0331,\r\n");
+        for (const char* folder : {"04010930", "10010331"}) {
+            fs::create_directories(FsPath(data.File(folder)));
+            CopyDataFiles(data.path(), data.File(folder));
+        }
+    }
     std::vector<std::string> Told() const {
         std::vector<std::string> told;
         for (const auto& shown : host.shown) told.push_back(shown.text);
@@ -345,12 +354,7 @@ TEST_F(LoadShortfall, ASpanSwitchKeepsTheSpansWorkCopyWholeUnderTheNameItTells) 
     for (const SampleSet& set : SampleSets()) {
         SCOPED_TRACE(set.name);
         Prepare(set, "KVRBAS00.DAT", LineDamage::kNone);
-        WriteBytes(data.File("kvrkik00.dat"),
-                   "01,0401,0331,\r\n02,0401,0930,\r\n03,1001,0331,\r\n");
-        for (const char* folder : {"04010930", "10010331"}) {
-            fs::create_directories(FsPath(data.File(folder)));
-            CopyDataFiles(data.path(), data.File(folder));
-        }
+        GiveTwoSpans();
         const std::string lessons = data.File(span + "/KVRLESB0.DAT");
         WriteBytes(lessons, WithDamage(ReadBytes(lessons), LineDamage::kCutLast));
         const std::string workCopy = ReadBytes(data.File(kWorkCopyFile));
@@ -372,6 +376,101 @@ TEST_F(LoadShortfall, ASpanSwitchKeepsTheSpansWorkCopyWholeUnderTheNameItTells) 
         EXPECT_EQ(CrLfLines(ReadBytes(data.File(span + "/" + kWorkCopyFile))).size(),
                   static_cast<std::size_t>(kWorkCopyLines - 2 + 1));
         EXPECT_EQ(ReadBytes(data.File(kWorkCopyFile)), workCopy);
+    }
+}
+
+// A switch into a span one of whose files lost its last record or repeats a
+// line asks of it what the start asks, in the same words: a Yes keeps the
+// kind that would be written from it as it is on disk through a save of
+// everything, a No lets it be saved. The whole year's files are not asked of.
+TEST_F(LoadShortfall, ASpanSwitchAsksOfAShortOrRepeatingFileAsTheStart) {
+    struct Case {
+        const char* name;
+        const char* file;
+        LineDamage damage;
+        std::string found[2];  // by sample (junior high, high school)
+        const char* keptOff;
+    };
+    const std::string lessons = "KVRLESB0.DAT に、KVRSPEB0.DAT が使うレコードがありません (";
+    const std::string tail = ")。\r\nファイルの行が欠けているおそれがあります。";
+    const std::string teachers = "KVRTEAB0.DAT に、同じコードの行が二度以上あります (T000000001)。";
+    const Case cases[] = {
+        {"lessons less their last record",
+         "KVRLESB0.DAT",
+         LineDamage::kCutLast,
+         {lessons + "L100000042" + tail, lessons + "L100000045" + tail},
+         "KVRSPEB0.DAT"},
+        {"a teacher line repeated",
+         "KVRTEAB0.DAT",
+         LineDamage::kRepeatFirst,
+         {teachers, teachers},
+         "KVRTEAB0.DAT"},
+    };
+    const std::string span = "04010930";
+    for (const SampleSet& set : SampleSets()) {
+        const int sample = set.schoolKind == kHighSchoolEdition ? 1 : 0;
+        for (const Case& c : cases) {
+            for (const bool yes : {true, false}) {
+                SCOPED_TRACE(std::string(set.name) + ": " + c.name + (yes ? ", Yes" : ", No"));
+                Prepare(set, "KVRBAS00.DAT", LineDamage::kNone);
+                GiveTwoSpans();
+                const std::string damaged = data.File(span + "/" + c.file);
+                WriteBytes(damaged, WithDamage(ReadBytes(damaged), c.damage));
+                ASSERT_EQ(StartOn(data.path(), set.schoolKind, kWorkCopyFile), 1);
+                const std::map<std::string, std::string> before = FolderFiles(data.File(span));
+
+                host.shown.clear();
+                host.answers.assign(1, yes);
+                ASSERT_EQ(SwitchSpan(1), 1);
+                std::vector<std::string> asked;
+                for (const auto& shown : host.shown) {
+                    if (shown.kind != RecordingHost::Shown::Kind::kQuestion) continue;
+                    asked.push_back(shown.text);
+                    EXPECT_EQ(shown.caption, "実施期間");
+                }
+                EXPECT_EQ(asked,
+                          std::vector<std::string>{KeepOffQuestion(c.found[sample], c.keptOff)});
+                EXPECT_EQ(IsMasterDataSaveBlocked(SaveNumberOfLoad(LoadNumberOfFile(c.keptOff))),
+                          yes);
+
+                SaveEverything();
+                const std::string kept = data.File(span + "/" + c.keptOff);
+                const std::string backup = kept.substr(0, kept.size() - 4) + ".BAK";
+                if (yes) {
+                    EXPECT_EQ(ReadBytes(kept), before.at(c.keptOff));
+                    EXPECT_FALSE(Exists(backup));
+                } else {
+                    // Written: the file of before is its backup.
+                    EXPECT_EQ(ReadBytes(backup), before.at(c.keptOff));
+                }
+            }
+        }
+    }
+}
+
+// The whole year read again by the switch back from a span is asked of as
+// the start asked: the Yes given then holds through a save of everything
+// only as it is given again, and no file is written.
+TEST_F(LoadShortfall, TheSwitchBackToTheWholeYearAsksAgainOfItsRepeatingFile) {
+    const std::string question = KeepOffQuestion(
+        "KVRTEAB0.DAT に、同じコードの行が二度以上あります (T000000001)。", "KVRTEAB0.DAT");
+    for (const SampleSet& set : SampleSets()) {
+        SCOPED_TRACE(set.name);
+        Prepare(set, "KVRTEAB0.DAT", LineDamage::kRepeatFirst);
+        GiveTwoSpans();
+        const std::string teachers = ReadBytes(data.File("KVRTEAB0.DAT"));
+        host.answers.assign(1, true);
+        ASSERT_EQ(StartOn(data.path(), set.schoolKind, kWorkCopyFile), 1);
+        ASSERT_EQ(SwitchSpan(1), 1);
+        host.shown.clear();
+        host.answers.assign(1, true);
+        ASSERT_EQ(SwitchSpan(0), 1);
+        ASSERT_FALSE(host.shown.empty());
+        EXPECT_EQ(host.shown[0].text, question);
+        EXPECT_EQ(host.shown[0].caption, "実施期間");
+        SaveEverything();
+        EXPECT_EQ(ReadBytes(data.File("KVRTEAB0.DAT")), teachers);
+        EXPECT_FALSE(Exists(data.File("KVRTEAB0.BAK")));
     }
 }
 

@@ -22,6 +22,7 @@
 #include "construction/timetable_files.h"
 #include "data/code.h"
 #include "data/data_model.h"
+#include "data/deletion_cascade.h"
 #include "data/grids.h"
 #include "data/master_data_files.h"
 #include "data/native_path.h"
@@ -214,7 +215,9 @@ TEST_P(SpanLoads, ASwitchWithAFileUnopenableIsToldAndStaysInTheSpanItWasIn) {
 // current again and nothing is kept off its disk.
 TEST_P(SpanLoads, TheCarryingLeavesASpanWithAFileUnopenableAsItWasAndSaysSo) {
     const std::string teacher(CodeText(g_teachers[0].code));
-    // The whole year saved without the teacher, as its screen's close saves it.
+    // The whole year saved without the teacher and its lessons, as its
+    // screen's delete and close leave it.
+    DeleteSubjectsOfTeacher(teacher.c_str());
     ASSERT_EQ(DeleteTeacher(1), 0);
     g_teachersModified = 1;
     SaveAllMasterData();
