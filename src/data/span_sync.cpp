@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "base/host.h"
 #include "base/screen_types.h"
 #include "data/code.h"
 #include "data/data_paths.h"
@@ -24,6 +25,13 @@ std::string NotesFolder() {
 bool WholeYearCurrent() {
     return g_spanList == nullptr || g_currentSpan == nullptr || g_currentSpan == g_spanList;
 }
+
+// The notes are still carried as their screen closes, from memory; only a
+// program ended before then loses them.
+constexpr char kNotesUnkeptText[] =
+    "期間内に反映するための変更の記録を保存できませんでした。\n"
+    "この変更は、この画面を閉じるときに期間内に反映します。\n"
+    "それまでにプログラムが終了すると、期間内には反映されません。";
 
 void AddOnce(std::vector<std::string>* codes, const std::string& code) {
     if (std::find(codes->begin(), codes->end(), code) == codes->end()) codes->push_back(code);
@@ -139,7 +147,16 @@ bool KeepSpanSyncNotesOnDisk(int screenType) {
     const auto found = g_spanSyncNotes.find(screenType);
     if (found == g_spanSyncNotes.end() || found->second.Empty())
         return !PathExists(path) || RemoveFile(path);
-    return WriteFileOver(path, SpanSyncNotesText({{screenType, found->second}}));
+    SpanSyncNotes& notes = found->second;
+    if (WriteFileOver(path, SpanSyncNotesText({{screenType, notes}}))) {
+        notes.toldUnkept = false;
+        return true;
+    }
+    if (!notes.toldUnkept) {
+        notes.toldUnkept = true;
+        CurrentHost().ShowText(kNotesUnkeptText, "期間", MessageIcon::kWarning);
+    }
+    return false;
 }
 
 void ReadSpanSyncNotesLeftOnDisk() {

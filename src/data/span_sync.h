@@ -20,6 +20,9 @@ struct SpanSyncNotes {
     std::vector<std::string> deleted;  // deleted, in order, once each
     // Subject names only: a name or abbreviation changed without a code noted.
     bool namesChanged = false;
+    // The last write of these notes to disk failed and the user was told;
+    // told again only after a write that held.
+    bool toldUnkept = false;
     bool Empty() const { return added.empty() && deleted.empty() && !namesChanged; }
 };
 
@@ -55,7 +58,8 @@ std::string SpanSyncNotesText(const std::map<int, SpanSyncNotes>& notes);
 std::map<int, SpanSyncNotes> ParseSpanSyncNotes(const std::string& text);
 // The notes of the type written to its file in the data set's folder (the
 // file removed when there are none), while the data set has spans. False
-// when that failed.
+// when that failed; notes that could not be written are told once, as
+// kept until the screen closes only.
 bool KeepSpanSyncNotesOnDisk(int screenType);
 // The notes a run ended before carrying them left in the data set's
 // folder, added to those in memory; the temporary file of a write that was

@@ -27,6 +27,7 @@
 #include "datasets/span_folder_swap.h"
 #include "datasets/span_list_file.h"
 #include "datasets/span_select.h"
+#include "datasets/span_sheet_work.h"
 
 namespace kvr {
 
@@ -301,6 +302,7 @@ int ChangeSpanTo(int n, std::string_view dates, const SpanCycle& cycle, bool fro
         return 0;
     }
     const std::string oldFolder = SpanFolderPath(node);
+    const std::string oldWorkFolder = SpanWorkFolder(node);
     SpanNode moved = *node;
     std::memcpy(moved.start, start.data(), 4);
     std::memcpy(moved.end, end.data(), 4);
@@ -346,6 +348,9 @@ int ChangeSpanTo(int n, std::string_view dates, const SpanCycle& cycle, bool fro
         TellSpanEdit("期間は変更していません。", MessageIcon::kWarning);
         return 0;
     }
+    // The sheet changes set aside for the span are its work set's, which
+    // moved with its folder.
+    MoveSpanSheetWork(oldWorkFolder, SpanWorkFolder(node));
     if (fromList && node == g_currentSpan) {
         RescoreBoard();
         ApplySpanCycle(node);

@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "app_rules/screen_entry.h"
 #include "construction/sheet_change_files.h"
@@ -62,6 +63,15 @@ bool AnySpanSheetChanged() {
         if (at != SetAside().end() && HasChanges(at->second)) return true;
     }
     return false;
+}
+
+void MoveSpanSheetWork(const std::string& fromFolder, const std::string& toFolder) {
+    if (fromFolder == toFolder) return;
+    auto at = SetAside().find(fromFolder);
+    if (at == SetAside().end()) return;
+    SheetWork work = std::move(at->second);
+    SetAside().erase(at);
+    SetAside()[toFolder] = std::move(work);
 }
 
 void ForgetOtherSpansSheetWork() {

@@ -6,6 +6,8 @@
 // another span's edits.
 #pragma once
 
+#include <string>
+
 namespace kvr {
 
 // Before a switch: the current span's sheet flags and set are set aside
@@ -17,6 +19,9 @@ void EnterSpanSheetWork();
 // Whether the current span or any other span of the list holds sheet
 // changes not saved in a set.
 bool AnySpanSheetChanged();
+// A span's folder renamed (its dates changed): the flags and set it was
+// left with go with it, as its work set does.
+void MoveSpanSheetWork(const std::string& fromFolder, const std::string& toFolder);
 // The other spans' flags and sets are forgotten: the sheets are left or
 // entered afresh, or another data set is opened.
 void ForgetOtherSpansSheetWork();

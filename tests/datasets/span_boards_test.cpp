@@ -34,6 +34,7 @@
 #include "datasets/data_set_choice.h"
 #include "datasets/sheet_change_head.h"
 #include "datasets/span_basic_settings.h"
+#include "datasets/span_list_edit.h"
 #include "datasets/span_select.h"
 #include "datasets/span_sheet_work.h"
 #include "datasets/timetable_file_ops.h"
@@ -423,6 +424,27 @@ TEST_P(SpanSheetEdits, EachSpanShowsAndSavesItsOwnEditsOnly) {
     ASSERT_EQ(SwitchSpan(0), 1);
     EXPECT_EQ(g_sheetChangeName, "通年版");
     EXPECT_NE(Shown().find("通年修正"), std::string::npos);
+}
+
+// A span whose dates change in the span list while another is current moves
+// to a folder of its new name with its work set: its unsaved edits still
+// show there as unsaved, and the exit still asks for them.
+TEST_P(SpanSheetEdits, ASpansEditsFollowItsFolderWhenItsDatesChange) {
+    ASSERT_EQ(SwitchSpan(1), 1);
+    Edit("春修正");
+    ASSERT_EQ(SwitchSpan(0), 1);
+    int days = 0;
+    const int radio = PresetRadio(data.File(kSpring), &days);
+    ASSERT_EQ(ChangeSpanTo(1, "04010831", CycleOfRadio(radio, days), true), 1);
+    ASSERT_TRUE(fs::is_directory(FsPath(data.File("04010831"))));
+    EXPECT_TRUE(AnySpanSheetChanged());
+
+    ASSERT_EQ(SwitchSpan(1), 1);
+    EXPECT_EQ(g_sheetChanged[Sheet()], 1);
+    const std::string spring = Shown();
+    EXPECT_NE(spring.find("春修正"), std::string::npos) << spring;
+    ASSERT_EQ(SwitchSpan(0), 1);
+    EXPECT_TRUE(AnySpanSheetChanged());
 }
 
 // A span switch ended while it wrote the span's first work copy left its

@@ -550,6 +550,65 @@ TEST_F(SpanPropagation, AnOpenScreensNotesWaitForItsOwnClose) {
     EXPECT_FALSE(fs::exists(data.File(SpanSyncNotesFile(SCREEN_TEACHER_INFO))));
 }
 
+// The notes' file cannot be written (a full disk, a file another program
+// holds): the teacher is told once for the failing writes, the notes are
+// still carried as the screen closes, and notes written anew after the
+// carrying are told again when their write fails.
+bool FailNotesWrites(FileOp op, std::string_view path) {
+    return op != FileOp::kOpenWrite || path.find("SPANS") == std::string_view::npos;
+}
+
+void CarryNotesNotWritten(RecordingHost& host, const std::function<std::string(int)>& span) {
+    const std::string told =
+        "期間内に反映するための変更の記録を保存できませんでした。\n"
+        "この変更は、この画面を閉じるときに期間内に反映します。\n"
+        "それまでにプログラムが終了すると、期間内には反映されません。";
+    // The teacher's a second time: the notes carried, a failing write of
+    // new ones is a failure of its own.
+    for (const int list : {SCREEN_TEACHER_INFO, SCREEN_ROOM_INFO, SCREEN_TEACHER_INFO}) {
+        SCOPED_TRACE(list);
+        const std::string first(
+            CodeText(list == SCREEN_TEACHER_INFO ? g_teachers[0].code : g_rooms[0].code));
+        const std::string second(
+            CodeText(list == SCREEN_TEACHER_INFO ? g_teachers[1].code : g_rooms[1].code));
+        host.shown.clear();
+        host.answers = {true, true};
+        g_currentScreenType = list;
+        SetFileOpHook(FailNotesWrites);
+        const bool deleted = DeleteMasterRecord(list, 1) && DeleteMasterRecord(list, 1);
+        SetFileOpHook(nullptr);
+        ASSERT_TRUE(deleted);
+        EXPECT_FALSE(fs::exists(JoinFolder(g_dataSetDir, SpanSyncNotesFile(list))));
+        int times = 0;
+        for (const auto& shown : host.shown) {
+            if (shown.text != told) continue;
+            ++times;
+            EXPECT_EQ(shown.caption, "期間");
+            EXPECT_EQ(shown.icon, MessageIcon::kWarning);
+        }
+        EXPECT_EQ(times, 1);
+        SaveOnScreenClosed(list);
+        for (int n : {1, 2}) {
+            ASSERT_EQ(SelectSpan(n), 1);
+            for (const std::string& code : {first, second}) {
+                EXPECT_LT(FindOfScreen(list, code), 1) << n << " " << code;
+                for (const auto& [name, bytes] : Files(span(n)))
+                    EXPECT_EQ(bytes.find(code), std::string::npos) << n << " " << name;
+            }
+        }
+        ASSERT_EQ(SelectSpan(0), 1);
+        EXPECT_TRUE(g_spanSyncNotes.empty());
+    }
+}
+
+TEST_F(SpanPropagation, NotesThatCannotBeWrittenAreToldOnceAndStillCarriedAtTheClose) {
+    CarryNotesNotWritten(host, [this](int n) { return Span(n); });
+}
+
+TEST_F(HighSchoolSpanPropagation, NotesThatCannotBeWrittenAreToldOnceAndStillCarriedAtTheClose) {
+    CarryNotesNotWritten(host, [this](int n) { return Span(n); });
+}
+
 // A program ended after the whole year's save and before the carrying
 // leaves the notes on disk: the next start carries them and says so. One
 // ended before the save leaves notes the whole year does not bear out,
