@@ -59,6 +59,7 @@ bool Holds(const std::vector<std::string>& codes, const char* code) {
 
 // One of the record kinds every span keeps as the whole year has it.
 struct SharedKind {
+    int loadNumber;  // of its file
     int* count;
     int* modified;
     const char* (*codeAt)(int index);  // 0-based
@@ -74,7 +75,8 @@ void None() {}
 SharedKind KindOf(int screenType) {
     switch (screenType) {
         case SCREEN_TEACHER_INFO:
-            return {&g_teacherCount,
+            return {4,
+                    &g_teacherCount,
                     &g_teachersModified,
                     [](int i) -> const char* { return g_teachers[i].code; },
                     DeleteTeacher,
@@ -86,7 +88,8 @@ SharedKind KindOf(int screenType) {
                     RequestFullRebuild,
                     RequestRelink};
         case SCREEN_CLASS_INFO:
-            return {&g_classCount,
+            return {5,
+                    &g_classCount,
                     &g_classesModified,
                     [](int i) -> const char* { return g_classes[i].code; },
                     DeleteClass,
@@ -101,7 +104,8 @@ SharedKind KindOf(int screenType) {
                         RequestFullRebuild();
                     }};
         case SCREEN_ROOM_INFO:
-            return {&g_roomCount,
+            return {6,
+                    &g_roomCount,
                     &g_roomsModified,
                     [](int i) -> const char* { return g_rooms[i].code; },
                     DeleteRoom,
@@ -116,7 +120,8 @@ SharedKind KindOf(int screenType) {
                         RaiseRebuildNeeded(2);
                     }};
         case SCREEN_GRADE_INFO:
-            return {&g_gradeCount,
+            return {10,
+                    &g_gradeCount,
                     &g_gradesModified,
                     [](int i) -> const char* { return g_grades[i].code; },
                     DeleteGrade,
@@ -128,7 +133,8 @@ SharedKind KindOf(int screenType) {
                     None,
                     None};
         case SCREEN_MEETING_INFO:
-            return {&g_meetingCount,
+            return {12,
+                    &g_meetingCount,
                     &g_meetingsModified,
                     [](int i) -> const char* { return g_meetings[i].code; },
                     DeleteMeeting,
@@ -141,22 +147,6 @@ SharedKind KindOf(int screenType) {
                     None};
         default:
             return {};
-    }
-}
-
-// The load number of a shared kind's file.
-int LoadNumberOf(int screenType) {
-    switch (screenType) {
-        case SCREEN_TEACHER_INFO:
-            return 4;
-        case SCREEN_CLASS_INFO:
-            return 5;
-        case SCREEN_ROOM_INFO:
-            return 6;
-        case SCREEN_GRADE_INFO:
-            return 10;
-        default:
-            return 12;
     }
 }
 
@@ -456,8 +446,7 @@ int ApplySpanSyncToSpan(int n, const SpanSyncChanges& changes, const CTableSnaps
             if (kind.count != nullptr) UpdateSharedKind(kind, notes.added, notes.deleted);
             // A kind the span could not read whole is not written: the span
             // has not taken the notes.
-            if (kind.count != nullptr &&
-                IsMasterDataSaveBlocked(SaveNumberOfLoad(LoadNumberOf(type))))
+            if (kind.count != nullptr && IsMasterDataSaveBlocked(SaveNumberOfLoad(kind.loadNumber)))
                 result = 0;
         }
     }
