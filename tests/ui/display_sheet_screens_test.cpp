@@ -67,6 +67,7 @@
 #include "framework/sjis_text.h"
 #include "framework/tool_bar.h"
 #include "master/master_columns.h"
+#include "master/master_list_kind.h"
 #include "master/piece_detail.h"
 #include "master/ui/master_list_view.h"
 #include "master/ui/piece_detail_view.h"
@@ -1226,6 +1227,13 @@ TEST_P(ListOrderSheets, TheComparisonAndTheSheetStayOnTheirEntities) {
     const std::string name = GetText(list);
     const int shownRow = sheet->Sheet().Shown();
     ASSERT_GT(shownRow, 1);
+    const MasterListKind* kind = FindMasterListKind(c.list);
+    ASSERT_NE(kind, nullptr);
+    const auto codeAt = [kind](int row) {
+        const char* code = kind->recordCode(row);
+        return code != nullptr ? std::string(code, 10) : std::string();
+    };
+    const std::string code = codeAt(shownRow);
     RECT area{};
     GetClientRect(sheet->hwnd(), &area);
     MapWindowPoints(sheet->hwnd(), nullptr, reinterpret_cast<POINT*>(&area), 2);
@@ -1235,8 +1243,9 @@ TEST_P(ListOrderSheets, TheComparisonAndTheSheetStayOnTheirEntities) {
 
     c.change(*frame, FindScreenType(c.list)->command, shownRow);
     ASSERT_EQ(Screens().size(), 3u);
+    ASSERT_NE(codeAt(shownRow), code) << "the change left the entity where it stood";
     ASSERT_TRUE(BackOn(sheet));
-    ASSERT_NE(sheet->Sheet().Shown(), shownRow) << "the change left the entity where it stood";
+    EXPECT_EQ(codeAt(sheet->Sheet().Shown()), code);
     EXPECT_EQ(GetText(list), name);
     const auto after = RepaintedScreen(sheet->hwnd(), PumpMessages, 300);
     ASSERT_TRUE(after.has_value());
