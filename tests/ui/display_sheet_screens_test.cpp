@@ -129,6 +129,15 @@ int SheetPixelsDiffering(const ScreenPicture& one, const ScreenPicture& other, c
     return differing;
 }
 
+// The window's client area in screen coordinates, as a picture of the
+// screen holds it.
+RECT ClientOnScreen(HWND window) {
+    RECT area{};
+    GetClientRect(window, &area);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&area), 2);
+    return area;
+}
+
 // A one-entity sheet's list closed on the item, as a teacher picks it.
 void ChooseListed(display::EntitySheetView* view, LRESULT item) {
     HWND list = GetDlgItem(view->hwnd(), IDC_ENTITY_LIST);
@@ -643,9 +652,7 @@ TEST_F(DisplaySheetScreens, TheFirstSheetOpenedAfterADeletePaintsItsSheet) {
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(g_timetableName, compared + ".KVR") << "the changes' timetable";
         PumpMessages(500);
-        RECT area{};
-        GetClientRect(view->hwnd(), &area);
-        MapWindowPoints(view->hwnd(), nullptr, reinterpret_cast<POINT*>(&area), 2);
+        const RECT area = ClientOnScreen(view->hwnd());
         const auto first = ReadXScreen(KVR_SCREEN_READER);
         ASSERT_TRUE(first.has_value()) << "the X screen could not be read";
         const auto repainted = RepaintedScreen(view->hwnd(), PumpMessages, 500);
@@ -1149,9 +1156,7 @@ TEST_F(DisplaySheetScreens, AClassSortLeavesTheComparisonAndTheClassSheetOnTheir
     ASSERT_TRUE(BackOn(sheet));
     ASSERT_NE(sheet->Sheet().Shown(), shownClass) << "the sort left the class where it stood";
     EXPECT_EQ(GetText(list), name);
-    RECT area{};
-    GetClientRect(sheet->hwnd(), &area);
-    MapWindowPoints(sheet->hwnd(), nullptr, reinterpret_cast<POINT*>(&area), 2);
+    const RECT area = ClientOnScreen(sheet->hwnd());
     const auto after = RepaintedScreen(sheet->hwnd(), PumpMessages, 300);
     ASSERT_TRUE(after.has_value()) << "the X screen could not be read";
     EXPECT_GE(ColoursIn(*after, area), 4);
@@ -1175,6 +1180,30 @@ TEST_F(DisplaySheetScreens, AClassSortLeavesTheComparisonAndTheClassSheetOnTheir
     PumpMessages(50);
     EXPECT_EQ(shown, PaintedTexts(compared));
     EXPECT_EQ(printed, print());
+}
+
+// Back on a one-entity sheet after a change elsewhere: it names the entity
+// and, repainted, shows the week of the picture before (its list aside), and
+// so it does once the entity is chosen again by its name in its own list.
+void ExpectSheetShowsAsBefore(display::EntitySheetView* sheet, const ScreenPicture& before,
+                              const std::string& name, const std::string& stem) {
+    HWND list = GetDlgItem(sheet->hwnd(), IDC_ENTITY_LIST);
+    const RECT area = ClientOnScreen(sheet->hwnd());
+    EXPECT_EQ(GetText(list), name);
+    const auto after = RepaintedScreen(sheet->hwnd(), PumpMessages, 300);
+    ASSERT_TRUE(after.has_value());
+    int differing = SheetPixelsDiffering(before, *after, area, list);
+    KeepWhenDiffering(differing, before, *after, stem);
+    EXPECT_EQ(differing, 0) << "the sheet shows another entity's week";
+    const LRESULT item = ListedItem(list, name);
+    ASSERT_NE(item, CB_ERR);
+    ChooseListed(sheet, item);
+    EXPECT_EQ(GetText(list), name);
+    const auto chosen = RepaintedScreen(sheet->hwnd(), PumpMessages, 300);
+    ASSERT_TRUE(chosen.has_value());
+    differing = SheetPixelsDiffering(before, *chosen, area, list);
+    KeepWhenDiffering(differing, before, *chosen, stem + "-chosen");
+    EXPECT_EQ(differing, 0) << "choosing it again shows another entity's week";
 }
 
 // A list put in another order as a teacher does it, while the comparison
@@ -1234,9 +1263,7 @@ TEST_P(ListOrderSheets, TheComparisonAndTheSheetStayOnTheirEntities) {
         return code != nullptr ? std::string(code, 10) : std::string();
     };
     const std::string code = codeAt(shownRow);
-    RECT area{};
-    GetClientRect(sheet->hwnd(), &area);
-    MapWindowPoints(sheet->hwnd(), nullptr, reinterpret_cast<POINT*>(&area), 2);
+    const RECT area = ClientOnScreen(sheet->hwnd());
     const auto before = RepaintedScreen(sheet->hwnd(), PumpMessages, 300);
     ASSERT_TRUE(before.has_value()) << "the X screen could not be read";
     ASSERT_GE(ColoursIn(*before, area), 4);
@@ -1246,21 +1273,8 @@ TEST_P(ListOrderSheets, TheComparisonAndTheSheetStayOnTheirEntities) {
     ASSERT_NE(codeAt(shownRow), code) << "the change left the entity where it stood";
     ASSERT_TRUE(BackOn(sheet));
     EXPECT_EQ(codeAt(sheet->Sheet().Shown()), code);
-    EXPECT_EQ(GetText(list), name);
-    const auto after = RepaintedScreen(sheet->hwnd(), PumpMessages, 300);
-    ASSERT_TRUE(after.has_value());
-    int differing = SheetPixelsDiffering(*before, *after, area, list);
-    KeepWhenDiffering(differing, *before, *after, std::string(c.name) + "-sheet");
-    EXPECT_EQ(differing, 0) << "the sheet shows another entity's week";
-    const LRESULT item = ListedItem(list, name);
-    ASSERT_NE(item, CB_ERR);
-    ChooseListed(sheet, item);
-    EXPECT_EQ(GetText(list), name);
-    const auto chosen = RepaintedScreen(sheet->hwnd(), PumpMessages, 300);
-    ASSERT_TRUE(chosen.has_value());
-    differing = SheetPixelsDiffering(*before, *chosen, area, list);
-    KeepWhenDiffering(differing, *before, *chosen, std::string(c.name) + "-sheet-chosen");
-    EXPECT_EQ(differing, 0) << "choosing it again shows another entity's week";
+    ExpectSheetShowsAsBefore(sheet, *before, name, std::string(c.name) + "-sheet");
+    if (HasFatalFailure()) return;
 
     ASSERT_TRUE(BackOn(compared));
     const auto print = [&] { return PrintedPages(compared->hwnd(), true); };
@@ -1982,9 +1996,7 @@ TEST_F(HighSchoolSheetScreens, AStudentDeletedWhileHerSheetIsOpenLeavesTheSheetO
     ASSERT_EQ(Active() != nullptr ? Active()->View() : nullptr, view);
     PumpMessages(300);
     EXPECT_EQ(GetText(list), name);
-    RECT area{};
-    GetClientRect(view->hwnd(), &area);
-    MapWindowPoints(view->hwnd(), nullptr, reinterpret_cast<POINT*>(&area), 2);
+    const RECT area = ClientOnScreen(view->hwnd());
     const auto after = ReadXScreen(KVR_SCREEN_READER);
     ASSERT_TRUE(after.has_value()) << "the X screen could not be read";
 
@@ -2065,9 +2077,7 @@ TEST_F(HighSchoolSheetScreens, AStudentSortLeavesHerSheetOnHerWeek) {
     ASSERT_NE(view, nullptr);
     HWND list = GetDlgItem(view->hwnd(), IDC_ENTITY_LIST);
     const std::string name = GetText(list);
-    RECT area{};
-    GetClientRect(view->hwnd(), &area);
-    MapWindowPoints(view->hwnd(), nullptr, reinterpret_cast<POINT*>(&area), 2);
+    const RECT area = ClientOnScreen(view->hwnd());
     const auto before = RepaintedScreen(view->hwnd(), PumpMessages, 300);
     ASSERT_TRUE(before.has_value()) << "the X screen could not be read";
     ASSERT_GE(ColoursIn(*before, area), 4);
@@ -2078,21 +2088,7 @@ TEST_F(HighSchoolSheetScreens, AStudentSortLeavesHerSheetOnHerWeek) {
     NextScreen(*frame);
     ASSERT_EQ(Active() != nullptr ? Active()->View() : nullptr, view);
     ASSERT_NE(view->Sheet().Shown(), shown) << "the sort left her where she stood";
-    EXPECT_EQ(GetText(list), name);
-    const auto after = RepaintedScreen(view->hwnd(), PumpMessages, 300);
-    ASSERT_TRUE(after.has_value());
-    const int differing = SheetPixelsDiffering(*before, *after, area, list);
-    KeepWhenDiffering(differing, *before, *after, "student-sheet-after-sort");
-    EXPECT_EQ(differing, 0) << "the sheet shows another student's week";
-
-    const LRESULT item = ListedItem(list, name);
-    ASSERT_NE(item, CB_ERR);
-    ChooseListed(view, item);
-    EXPECT_EQ(GetText(list), name);
-    const auto chosen = RepaintedScreen(view->hwnd(), PumpMessages, 300);
-    ASSERT_TRUE(chosen.has_value());
-    EXPECT_EQ(SheetPixelsDiffering(*before, *chosen, area, list), 0)
-        << "choosing her again shows another student's week";
+    ExpectSheetShowsAsBefore(view, *before, name, "student-sheet-after-sort");
 }
 
 // 全クラス時間割 open while a subject is added to the first special subject
