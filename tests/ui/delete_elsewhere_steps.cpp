@@ -22,6 +22,7 @@
 #include "master/ui/master_list_view.h"
 #include "master/ui/piece_counts_view.h"
 #include "master/ui/piece_detail_view.h"
+#include "master_ids.h"
 #include "modal_script.h"
 #include "pieces_ids.h"
 #include "ui_driver.h"
@@ -125,20 +126,31 @@ void PumpUntil(const std::function<bool()>& done, int milliseconds) {
     }
 }
 
-}  // namespace
-
-std::string DeleteFirstListRow(app::CMainFrame& frame, int command, const std::string& caption) {
+// The master list the menu command opens, in front; null when it did not open.
+master_ui::CMasterListView* OpenList(app::CMainFrame& frame, int command) {
     SendMessageW(frame.hwnd(), WM_COMMAND, MAKEWPARAM(command, 0), 0);
     PumpMessages(100);
     auto* list = ActiveScreenView<master_ui::CMasterListView>(frame);
     EXPECT_NE(list, nullptr) << "the list did not open";
-    if (list == nullptr) return {};
     SetForegroundWindow(frame.hwnd());
-    const RECT cell = list->List().CellRect(0, 0);
+    return list;
+}
+
+// The list's row (0-based) clicked, which takes the focus.
+void ClickListRow(master_ui::CMasterListView* list, int row) {
+    const RECT cell = list->List().CellRect(row, 0);
     Click(list->List().hwnd(), (cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
     PumpMessages(50);
-    EXPECT_EQ(list->List().SelectedRow(), 0);
+    EXPECT_EQ(list->List().SelectedRow(), row);
     EXPECT_EQ(GetFocus(), list->List().hwnd()) << "the list has not the focus";
+}
+
+}  // namespace
+
+std::string DeleteFirstListRow(app::CMainFrame& frame, int command, const std::string& caption) {
+    master_ui::CMasterListView* list = OpenList(frame, command);
+    if (list == nullptr) return {};
+    ClickListRow(list, 0);
     SeenBox question;
     ModalScript script({AnswerBox(caption, IDYES, &question)}, 20000);
     SystemKeys({VK_DELETE});
@@ -149,17 +161,24 @@ std::string DeleteFirstListRow(app::CMainFrame& frame, int command, const std::s
 }
 
 void SortListByHeading(app::CMainFrame& frame, int command, int column) {
-    SendMessageW(frame.hwnd(), WM_COMMAND, MAKEWPARAM(command, 0), 0);
-    PumpMessages(100);
-    auto* list = ActiveScreenView<master_ui::CMasterListView>(frame);
-    ASSERT_NE(list, nullptr) << "the list did not open";
-    SetForegroundWindow(frame.hwnd());
+    master_ui::CMasterListView* list = OpenList(frame, command);
+    if (list == nullptr) return;
     HWND header = reinterpret_cast<HWND>(SendMessageW(list->List().hwnd(), LVM_GETHEADER, 0, 0));
     ASSERT_NE(header, nullptr);
     RECT rect{};
     ASSERT_TRUE(SendMessageW(header, HDM_GETITEMRECT, column, reinterpret_cast<LPARAM>(&rect)));
     Click(header, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
     PumpMessages(100);
+}
+
+void MoveListRowDown(app::CMainFrame& frame, int command, int row) {
+    master_ui::CMasterListView* list = OpenList(frame, command);
+    if (list == nullptr) return;
+    ClickListRow(list, row);
+    // 下へ移動 from the menu.
+    SendMessageW(frame.hwnd(), WM_COMMAND, MAKEWPARAM(ID_RECORD_MOVE_DOWN, 0), 0);
+    PumpMessages(100);
+    EXPECT_EQ(list->List().SelectedRow(), row + 1) << "the row did not move down";
 }
 
 void NextScreen(app::CMainFrame& frame) {

@@ -46,6 +46,10 @@ std::string DeleteFirstListRow(app::CMainFrame& frame, int command, const std::s
 // of the column. The list stays open.
 void SortListByHeading(app::CMainFrame& frame, int command, int column);
 
+// The master list the menu command opens, its row (0-based) clicked and
+// 下へ移動 chosen from the menu. The list stays open.
+void MoveListRowDown(app::CMainFrame& frame, int command, int row);
+
 // Ctrl+F6 on the keyboard: the next screen comes to the front.
 void NextScreen(app::CMainFrame& frame);
 

@@ -67,6 +67,7 @@
 #include "framework/sjis_text.h"
 #include "framework/tool_bar.h"
 #include "master/master_columns.h"
+#include "master/master_list_kind.h"
 #include "master/piece_detail.h"
 #include "master/ui/master_list_view.h"
 #include "master/ui/piece_detail_view.h"
@@ -126,6 +127,15 @@ int SheetPixelsDiffering(const ScreenPicture& one, const ScreenPicture& other, c
     if (GetWindowRect(list, &own) && IntersectRect(&own, &own, &area))
         differing -= DifferingPixels(one, other, own);
     return differing;
+}
+
+// The window's client area in screen coordinates, as a picture of the
+// screen holds it.
+RECT ClientOnScreen(HWND window) {
+    RECT area{};
+    GetClientRect(window, &area);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&area), 2);
+    return area;
 }
 
 // A one-entity sheet's list closed on the item, as a teacher picks it.
@@ -257,6 +267,14 @@ class DisplaySheetScreens : public BoardTest {
     // The sheet printed on the PDF printer, a comparison through its own
     // print, any other sheet from the template manager: each page's text.
     std::vector<std::string> PrintedPages(HWND view, bool comparison);
+    // Ctrl+F6 until the view's screen is in front; whether it is.
+    bool BackOn(const fw::FormView* view) {
+        for (std::size_t n = 0; n < Screens().size() && !IsActive(view); ++n) NextScreen(*frame);
+        return IsActive(view);
+    }
+    bool IsActive(const fw::FormView* view) {
+        return Active() != nullptr && Active()->View() == view;
+    }
     // The sheet's texts and print, the change made on another screen that
     // stays open, and the teacher back on the sheet with Ctrl+F6: the sheet
     // shows and prints what it did before, no unresolved mark among it.
@@ -634,9 +652,7 @@ TEST_F(DisplaySheetScreens, TheFirstSheetOpenedAfterADeletePaintsItsSheet) {
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(g_timetableName, compared + ".KVR") << "the changes' timetable";
         PumpMessages(500);
-        RECT area{};
-        GetClientRect(view->hwnd(), &area);
-        MapWindowPoints(view->hwnd(), nullptr, reinterpret_cast<POINT*>(&area), 2);
+        const RECT area = ClientOnScreen(view->hwnd());
         const auto first = ReadXScreen(KVR_SCREEN_READER);
         ASSERT_TRUE(first.has_value()) << "the X screen could not be read";
         const auto repainted = RepaintedScreen(view->hwnd(), PumpMessages, 500);
@@ -1137,14 +1153,10 @@ TEST_F(DisplaySheetScreens, AClassSortLeavesTheComparisonAndTheClassSheetOnTheir
     SortListByHeading(*frame, FindScreenType(SCREEN_CLASS_INFO)->command, class_column::kName);
     ASSERT_NE(CodesInOrder(g_classes, g_classCount), order) << "the heading sorted nothing";
     ASSERT_EQ(Screens().size(), 3u);
-    for (int n = 0; n < 3 && (Active() == nullptr || Active()->View() != sheet); ++n)
-        NextScreen(*frame);
-    ASSERT_EQ(Active() != nullptr ? Active()->View() : nullptr, sheet);
+    ASSERT_TRUE(BackOn(sheet));
     ASSERT_NE(sheet->Sheet().Shown(), shownClass) << "the sort left the class where it stood";
     EXPECT_EQ(GetText(list), name);
-    RECT area{};
-    GetClientRect(sheet->hwnd(), &area);
-    MapWindowPoints(sheet->hwnd(), nullptr, reinterpret_cast<POINT*>(&area), 2);
+    const RECT area = ClientOnScreen(sheet->hwnd());
     const auto after = RepaintedScreen(sheet->hwnd(), PumpMessages, 300);
     ASSERT_TRUE(after.has_value()) << "the X screen could not be read";
     EXPECT_GE(ColoursIn(*after, area), 4);
@@ -1158,9 +1170,7 @@ TEST_F(DisplaySheetScreens, AClassSortLeavesTheComparisonAndTheClassSheetOnTheir
     KeepWhenDiffering(differing, *after, *chosen, "class-sheet-after-sort");
     EXPECT_EQ(differing, 0) << "the sheet shows another class's week";
 
-    for (int n = 0; n < 3 && (Active() == nullptr || Active()->View() != compared); ++n)
-        NextScreen(*frame);
-    ASSERT_EQ(Active() != nullptr ? Active()->View() : nullptr, compared);
+    ASSERT_TRUE(BackOn(compared));
     const std::vector<std::string> shown = PaintedTexts(compared);
     const std::vector<std::string> printed = print();
     ASSERT_FALSE(printed.empty());
@@ -1171,6 +1181,117 @@ TEST_F(DisplaySheetScreens, AClassSortLeavesTheComparisonAndTheClassSheetOnTheir
     EXPECT_EQ(shown, PaintedTexts(compared));
     EXPECT_EQ(printed, print());
 }
+
+// Back on a one-entity sheet after a change elsewhere: it names the entity
+// and, repainted, shows the week of the picture before (its list aside), and
+// so it does once the entity is chosen again by its name in its own list.
+void ExpectSheetShowsAsBefore(display::EntitySheetView* sheet, const ScreenPicture& before,
+                              const std::string& name, const std::string& stem) {
+    HWND list = GetDlgItem(sheet->hwnd(), IDC_ENTITY_LIST);
+    const RECT area = ClientOnScreen(sheet->hwnd());
+    EXPECT_EQ(GetText(list), name);
+    const auto after = RepaintedScreen(sheet->hwnd(), PumpMessages, 300);
+    ASSERT_TRUE(after.has_value());
+    int differing = SheetPixelsDiffering(before, *after, area, list);
+    KeepWhenDiffering(differing, before, *after, stem);
+    EXPECT_EQ(differing, 0) << "the sheet shows another entity's week";
+    const LRESULT item = ListedItem(list, name);
+    ASSERT_NE(item, CB_ERR);
+    ChooseListed(sheet, item);
+    EXPECT_EQ(GetText(list), name);
+    const auto chosen = RepaintedScreen(sheet->hwnd(), PumpMessages, 300);
+    ASSERT_TRUE(chosen.has_value());
+    differing = SheetPixelsDiffering(before, *chosen, area, list);
+    KeepWhenDiffering(differing, before, *chosen, stem + "-chosen");
+    EXPECT_EQ(differing, 0) << "choosing it again shows another entity's week";
+}
+
+// A list put in another order as a teacher does it, while the comparison
+// and the one-entity sheet of its kind stay open.
+struct ListOrderChange {
+    const char* name;
+    int list;
+    int comparison;
+    int sheet;
+    // The change made through the list's command; row is where (1-based) the
+    // sheet's entity stands.
+    void (*change)(app::CMainFrame& frame, int command, int row);
+};
+
+const ListOrderChange kListOrderChanges[] = {
+    {"TeachersSortedByName", SCREEN_TEACHER_INFO, SCREEN_COMPARE_ALL_TEACHERS,
+     SCREEN_TEACHER_TIMETABLE,
+     [](app::CMainFrame& frame, int command, int) {
+         SortListByHeading(frame, command, teacher_column::kName);
+     }},
+    // The row before the sheet's room moved down, past it.
+    {"RoomsMovedDown", SCREEN_ROOM_INFO, SCREEN_COMPARE_ALL_ROOMS, SCREEN_ROOM_TIMETABLE,
+     [](app::CMainFrame& frame, int command, int row) {
+         MoveListRowDown(frame, command, row - 2);
+     }},
+};
+
+class ListOrderSheets : public DisplaySheetScreens,
+                        public ::testing::WithParamInterface<ListOrderChange> {};
+
+// The comparison compared with a saved timetable and the one-entity sheet on
+// the last entity listed, the list reordered and the teacher back on each
+// with Ctrl+F6: the sheet names the same entity and shows its week as before,
+// also when it is chosen again by its name in the sheet's own list; the
+// comparison shows and prints every entity beside its own compared week, as
+// 比較 made afresh after the change does.
+TEST_P(ListOrderSheets, TheComparisonAndTheSheetStayOnTheirEntities) {
+    KVR_NEED_PDF_PRINTER();
+    const ListOrderChange& c = GetParam();
+    app::RegisterScreenViews({c.list, c.comparison});
+    ASSERT_NE(SaveMovedTimetable().teacher, 0);
+    display::DisplaySheetView* compared = Open(FindScreenType(c.comparison)->command);
+    ASSERT_NE(compared, nullptr);
+    ASSERT_EQ(LoadCalendarData(), 1);
+    Compare(compared->hwnd(), ChooseTimetable("HIKAKU.KVR"));
+    ASSERT_EQ(g_compareLoaded, 1);
+    display::EntitySheetView* sheet = OpenOnLastListed(c.sheet);
+    ASSERT_NE(sheet, nullptr);
+    HWND list = GetDlgItem(sheet->hwnd(), IDC_ENTITY_LIST);
+    const std::string name = GetText(list);
+    const int shownRow = sheet->Sheet().Shown();
+    ASSERT_GT(shownRow, 1);
+    const MasterListKind* kind = FindMasterListKind(c.list);
+    ASSERT_NE(kind, nullptr);
+    const auto codeAt = [kind](int row) {
+        const char* code = kind->recordCode(row);
+        return code != nullptr ? std::string(code, 10) : std::string();
+    };
+    const std::string code = codeAt(shownRow);
+    const RECT area = ClientOnScreen(sheet->hwnd());
+    const auto before = RepaintedScreen(sheet->hwnd(), PumpMessages, 300);
+    ASSERT_TRUE(before.has_value()) << "the X screen could not be read";
+    ASSERT_GE(ColoursIn(*before, area), 4);
+
+    c.change(*frame, FindScreenType(c.list)->command, shownRow);
+    ASSERT_EQ(Screens().size(), 3u);
+    ASSERT_NE(codeAt(shownRow), code) << "the change left the entity where it stood";
+    ASSERT_TRUE(BackOn(sheet));
+    EXPECT_EQ(codeAt(sheet->Sheet().Shown()), code);
+    ExpectSheetShowsAsBefore(sheet, *before, name, std::string(c.name) + "-sheet");
+    if (HasFatalFailure()) return;
+
+    ASSERT_TRUE(BackOn(compared));
+    const auto print = [&] { return PrintedPages(compared->hwnd(), true); };
+    const std::vector<std::string> shown = PaintedTexts(compared);
+    const std::vector<std::string> printed = print();
+    ASSERT_FALSE(printed.empty());
+    for (const std::string& text : shown) EXPECT_EQ(text.find("*****"), std::string::npos) << text;
+    // 比較 again reads the compared timetable afresh onto the new order.
+    Compare(compared->hwnd(), ChooseTimetable("HIKAKU.KVR"));
+    ASSERT_EQ(g_compareLoaded, 1);
+    PumpMessages(50);
+    EXPECT_EQ(shown, PaintedTexts(compared));
+    EXPECT_EQ(printed, print());
+}
+
+INSTANTIATE_TEST_SUITE_P(JuniorHigh, ListOrderSheets, ::testing::ValuesIn(kListOrderChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A comparison open while a piece is deleted elsewhere: the cells that agree
 // stay empty on the screen and on paper, exactly as after 比較 again.
@@ -1875,9 +1996,7 @@ TEST_F(HighSchoolSheetScreens, AStudentDeletedWhileHerSheetIsOpenLeavesTheSheetO
     ASSERT_EQ(Active() != nullptr ? Active()->View() : nullptr, view);
     PumpMessages(300);
     EXPECT_EQ(GetText(list), name);
-    RECT area{};
-    GetClientRect(view->hwnd(), &area);
-    MapWindowPoints(view->hwnd(), nullptr, reinterpret_cast<POINT*>(&area), 2);
+    const RECT area = ClientOnScreen(view->hwnd());
     const auto after = ReadXScreen(KVR_SCREEN_READER);
     ASSERT_TRUE(after.has_value()) << "the X screen could not be read";
 
@@ -1958,9 +2077,7 @@ TEST_F(HighSchoolSheetScreens, AStudentSortLeavesHerSheetOnHerWeek) {
     ASSERT_NE(view, nullptr);
     HWND list = GetDlgItem(view->hwnd(), IDC_ENTITY_LIST);
     const std::string name = GetText(list);
-    RECT area{};
-    GetClientRect(view->hwnd(), &area);
-    MapWindowPoints(view->hwnd(), nullptr, reinterpret_cast<POINT*>(&area), 2);
+    const RECT area = ClientOnScreen(view->hwnd());
     const auto before = RepaintedScreen(view->hwnd(), PumpMessages, 300);
     ASSERT_TRUE(before.has_value()) << "the X screen could not be read";
     ASSERT_GE(ColoursIn(*before, area), 4);
@@ -1971,21 +2088,7 @@ TEST_F(HighSchoolSheetScreens, AStudentSortLeavesHerSheetOnHerWeek) {
     NextScreen(*frame);
     ASSERT_EQ(Active() != nullptr ? Active()->View() : nullptr, view);
     ASSERT_NE(view->Sheet().Shown(), shown) << "the sort left her where she stood";
-    EXPECT_EQ(GetText(list), name);
-    const auto after = RepaintedScreen(view->hwnd(), PumpMessages, 300);
-    ASSERT_TRUE(after.has_value());
-    const int differing = SheetPixelsDiffering(*before, *after, area, list);
-    KeepWhenDiffering(differing, *before, *after, "student-sheet-after-sort");
-    EXPECT_EQ(differing, 0) << "the sheet shows another student's week";
-
-    const LRESULT item = ListedItem(list, name);
-    ASSERT_NE(item, CB_ERR);
-    ChooseListed(view, item);
-    EXPECT_EQ(GetText(list), name);
-    const auto chosen = RepaintedScreen(view->hwnd(), PumpMessages, 300);
-    ASSERT_TRUE(chosen.has_value());
-    EXPECT_EQ(SheetPixelsDiffering(*before, *chosen, area, list), 0)
-        << "choosing her again shows another student's week";
+    ExpectSheetShowsAsBefore(view, *before, name, "student-sheet-after-sort");
 }
 
 // 全クラス時間割 open while a subject is added to the first special subject

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -17,11 +18,13 @@ namespace kvr::uitest {
 
 // The folder of a test's copy: the suite's prefix, this process and the
 // running test's name under the temporary folder, so neither parallel runs
-// nor the tests of one run share a copy.
+// nor the tests of one run share a copy. A parameterised test's name holds
+// a slash before its case, which would name a folder inside.
 inline std::filesystem::path TestCopyFolder(const std::string& prefix) {
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '-');
     return std::filesystem::temp_directory_path() /
-           ("kvr-" + prefix + "-" + std::to_string(GetCurrentProcessId()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+           ("kvr-" + prefix + "-" + std::to_string(GetCurrentProcessId()) + "-" + name);
 }
 
 // Copies a sample ("junior-high", "high-school") of its edition into
