@@ -37,7 +37,9 @@ constexpr int kSpecialSubjectLoad = 8;
 constexpr int kPieceLoad = 9;
 constexpr int kCourseLoad = 17;
 
-std::string CodeText(const char* code) {
+// A code as a message names it: without its trailing blanks (code.h's
+// CodeText gives the whole field).
+std::string ShownCode(const char* code) {
     std::string_view text(code, kCodeLength);
     const std::size_t end = text.find_last_not_of(" \0", std::string_view::npos, 2);
     return std::string(text.substr(0, end == std::string_view::npos ? 0 : end + 1));
@@ -63,7 +65,7 @@ class MissingList {
     void Check(int lacking, int namedBy, const char* code, int found) {
         if (IsBlankCode(code) || IsNoneReference(code) || found > 0 || found == -2) return;
         MissingRecords& entry = Of(lacking);
-        AddOnce(&entry.codes, CodeText(code));
+        AddOnce(&entry.codes, ShownCode(code));
         if (std::find(entry.namedBy.begin(), entry.namedBy.end(), namedBy) == entry.namedBy.end()) {
             entry.namedBy.push_back(namedBy);
             std::sort(entry.namedBy.begin(), entry.namedBy.end());
@@ -106,7 +108,7 @@ void AddRepeated(std::vector<RepeatedCodes>* out, int loadNumber, const Rec* row
         if (IsBlankCode(code) || IsContinuation(code)) continue;
         for (int b = 0; b < a; ++b) {
             if (std::memcmp(rows[b].code, code, kCodeLength) == 0) {
-                AddOnce(&found.codes, CodeText(code));
+                AddOnce(&found.codes, ShownCode(code));
                 break;
             }
         }
