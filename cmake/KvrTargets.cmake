@@ -184,13 +184,14 @@ function(kvr_test_code)
     endforeach()
 endfunction()
 
-# kvr_add_test(name SOURCES... [SANITIZE] [LIBS libs...]): one GoogleTest
-# executable per area, registered as one ctest test (under Wine through the
-# crosscompiling emulator). The sanitizer build builds and runs only the tests
-# marked SANITIZE: those of the code that parses, writes, indexes or
-# allocates.
+# kvr_add_test(name SOURCES... [SANITIZE] [LIBS libs...] [PARTS filters...]):
+# one GoogleTest executable per area, registered as one ctest test (under
+# Wine through the crosscompiling emulator), or as one test a GoogleTest
+# filter of PARTS, name_1 to name_n, where the whole would not keep inside a
+# test's time. The sanitizer build builds and runs only the tests marked
+# SANITIZE: those of the code that parses, writes, indexes or allocates.
 function(kvr_add_test name)
-    cmake_parse_arguments(ARG "SANITIZE" "" "LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "SANITIZE" "" "LIBS;PARTS" ${ARGN})
     kvr_batch_sources(sources ${name} ${ARG_UNPARSED_ARGUMENTS})
     if(KVR_SANITIZE AND NOT ARG_SANITIZE)
         # Still defined, so that the folder's settings for it apply, but
@@ -198,8 +199,18 @@ function(kvr_add_test name)
         add_executable(${name} EXCLUDE_FROM_ALL ${sources})
     else()
         add_executable(${name} ${sources})
-        add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-        set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+        if(ARG_PARTS)
+            set(part 0)
+            foreach(filter IN LISTS ARG_PARTS)
+                math(EXPR part "${part} + 1")
+                add_test(NAME ${name}_${part} COMMAND ${name} --gtest_brief=1
+                    --gtest_filter=${filter})
+                set_tests_properties(${name}_${part} PROPERTIES TIMEOUT 600)
+            endforeach()
+        else()
+            add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+            set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+        endif()
     endif()
     target_link_libraries(${name} PRIVATE kvr_options ${ARG_LIBS} GTest::gtest_main)
     kvr_test_code(${name})

@@ -5,6 +5,9 @@
 
 #include <windows.h>
 
+#include <string>
+#include <vector>
+
 #include "data/row_delete_watch.h"
 #include "framework/form_view.h"
 #include "framework/help_key.h"
@@ -34,6 +37,12 @@ class CScreenView : public fw::FormView, public fw::HelpTopicSource {
     // rows fills itself again from what the core now holds, and one whose
     // row went shows nothing.
     virtual void FollowRows(const RowMoves&) {}
+    // What the screen shows and acts on, each row named by what it is:
+    // what a change of order elsewhere must leave it showing. Nothing for a
+    // screen that holds no row.
+    virtual ScreenRows ShownRows() const { return {}; }
+    // How many changes of order the screen heard.
+    int RowChangesHeard() const { return rowChangesHeard_; }
 
   protected:
     void OnDestroy() override;
@@ -41,7 +50,9 @@ class CScreenView : public fw::FormView, public fw::HelpTopicSource {
   private:
     int screenType_;
     int returnCommand_ = 0;
+    int rowChangesHeard_ = 0;
     RowDeleteFollower rowFollower_{[this](const RowMoves& moves) {
+        ++rowChangesHeard_;
         if (hwnd() != nullptr) FollowRows(moves);
     }};
 };

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -88,23 +89,27 @@ std::vector<RowKey> StudentKeys() {
 struct TableRows {
     RowMap RowMoves::*moves;
     std::vector<RowKey> (*keys)();
+    const char* name;
 };
 
 const TableRows kTables[] = {
-    {&RowMoves::pieces, [] { return CodesOf(g_pieces, g_pieceCount); }},
-    {&RowMoves::classes, [] { return CodesOf(g_classes, g_classCount); }},
-    {&RowMoves::teachers, [] { return CodesOf(g_teachers, g_teacherCount); }},
-    {&RowMoves::rooms, [] { return CodesOf(g_rooms, g_roomCount); }},
-    {&RowMoves::subjects, [] { return CodesOf(g_subjects, g_subjectCount); }},
-    {&RowMoves::specialSubjects, [] { return CodesOf(g_specialSubjects, g_specialSubjectCount); }},
-    {&RowMoves::subjectNames, [] { return CodesOf(g_subjectNames, g_subjectNameCount); }},
-    {&RowMoves::grades, [] { return CodesOf(g_grades, g_gradeCount); }},
-    {&RowMoves::duties, [] { return CodesOf(g_duties, g_dutyCount); }},
-    {&RowMoves::meetings, [] { return CodesOf(g_meetings, g_meetingCount); }},
-    {&RowMoves::courses, [] { return CodesOf(g_courses, g_courseCount); }},
-    {&RowMoves::students, StudentKeys},
-    {&RowMoves::electiveGroups, [] { return CodesOf(g_electiveGroups, g_electiveGroupCount); }},
-    {&RowMoves::electiveGroupClasses, GroupClassKeys},
+    {&RowMoves::pieces, [] { return CodesOf(g_pieces, g_pieceCount); }, "pieces"},
+    {&RowMoves::classes, [] { return CodesOf(g_classes, g_classCount); }, "classes"},
+    {&RowMoves::teachers, [] { return CodesOf(g_teachers, g_teacherCount); }, "teachers"},
+    {&RowMoves::rooms, [] { return CodesOf(g_rooms, g_roomCount); }, "rooms"},
+    {&RowMoves::subjects, [] { return CodesOf(g_subjects, g_subjectCount); }, "subjects"},
+    {&RowMoves::specialSubjects, [] { return CodesOf(g_specialSubjects, g_specialSubjectCount); },
+     "specialSubjects"},
+    {&RowMoves::subjectNames, [] { return CodesOf(g_subjectNames, g_subjectNameCount); },
+     "subjectNames"},
+    {&RowMoves::grades, [] { return CodesOf(g_grades, g_gradeCount); }, "grades"},
+    {&RowMoves::duties, [] { return CodesOf(g_duties, g_dutyCount); }, "duties"},
+    {&RowMoves::meetings, [] { return CodesOf(g_meetings, g_meetingCount); }, "meetings"},
+    {&RowMoves::courses, [] { return CodesOf(g_courses, g_courseCount); }, "courses"},
+    {&RowMoves::students, StudentKeys, "students"},
+    {&RowMoves::electiveGroups, [] { return CodesOf(g_electiveGroups, g_electiveGroupCount); },
+     "electiveGroups"},
+    {&RowMoves::electiveGroupClasses, GroupClassKeys, "electiveGroupClasses"},
 };
 constexpr std::size_t kTableCount = std::size(kTables);
 
@@ -292,6 +297,33 @@ bool RowMoves::Moved() const {
         if ((this->*table.moves).Moved()) return true;
     }
     return false;
+}
+
+std::string NamedRow(RowMap RowMoves::*table, int row) {
+    for (const TableRows& rows : kTables) {
+        if (rows.moves != table) continue;
+        const std::vector<RowKey> keys = rows.keys();
+        return row >= 1 && row <= static_cast<int>(keys.size())
+                   ? std::string(rows.name) + ":" + keys[row - 1]
+                   : std::string();
+    }
+    return {};
+}
+
+RowMap RowMoves::*EntityTable(int entityKind) {
+    constexpr RowMap RowMoves::*kEntities[] = {&RowMoves::classes, &RowMoves::teachers,
+                                               &RowMoves::rooms, &RowMoves::students};
+    return entityKind >= 0 && entityKind < static_cast<int>(std::size(kEntities))
+               ? kEntities[entityKind]
+               : nullptr;
+}
+
+std::set<std::string> EveryNamedRow() {
+    std::set<std::string> named;
+    for (const TableRows& rows : kTables) {
+        for (const RowKey& key : rows.keys()) named.insert(std::string(rows.name) + ":" + key);
+    }
+    return named;
 }
 
 void WatchRowDeletes(RowDeleteWatcher* watcher) {

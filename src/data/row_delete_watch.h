@@ -8,6 +8,8 @@
 #pragma once
 
 #include <functional>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace kvr {
@@ -53,6 +55,28 @@ struct RowMoves {
     RowMap electiveGroupClasses;
     bool Moved() const;
 };
+
+// A row named by what it is, as a screen tells what it shows: its table
+// and its code ("classes:C000000003"; a continuation row by its head's code
+// and its place under it; a student by the n-th head), "" for a row the
+// table does not hold. table: the member of RowMoves its moves go to.
+std::string NamedRow(RowMap RowMoves::*table, int row);
+// Every row of every table, named so.
+std::set<std::string> EveryNamedRow();
+
+// What a screen shows of rows, each named so: the row it stands on (its
+// teacher, class, group; "" for none), the rows it lists for that row,
+// which leave the screen with it, and the rows it shows whatever it stands
+// on.
+struct ScreenRows {
+    std::string on;
+    std::vector<std::string> listed;
+    std::vector<std::string> beside;
+};
+
+// The table of an entity kind of the sheets (0 classes, 1 teachers, 2
+// rooms, 3 students), null for another kind.
+RowMap RowMoves::*EntityTable(int entityKind);
 
 class RowDeleteWatcher {
   public:

@@ -89,9 +89,7 @@ void EntitySheet::Rederive() {
 
 void EntitySheet::Follow(const RowMoves& moves) {
     if (row_ == nullptr) return;
-    const RowMap* const rows[] = {&moves.classes, &moves.teachers, &moves.rooms, &moves.students};
-    const int kind = row_->entityKind;
-    if (kind >= 0 && kind < static_cast<int>(std::size(rows))) shown_ = (*rows[kind])(shown_);
+    if (RowMap RowMoves::*rows = EntityTable(row_->entityKind)) shown_ = (moves.*rows)(shown_);
     FillList();
     if (shown_ > SheetEntityCount(row_->entityKind + 1)) shown_ = 0;
     position_ = -1;

@@ -29,21 +29,21 @@ int g_currentElectiveGroup = -1;
 
 namespace {
 
-enum class DetailEntity { kNone, kTeacher, kClass, kRoom };
-
-DetailEntity EntityOf(int screenType) {
+// The table whose rows a counts or detail screen of pieces lists; null
+// for another screen.
+RowMap RowMoves::*EntityTableOf(int screenType) {
     switch (screenType) {
         case SCREEN_PIECES_BY_TEACHER:
         case kPieceDetailOfTeacher:
-            return DetailEntity::kTeacher;
+            return &RowMoves::teachers;
         case SCREEN_PIECES_BY_CLASS:
         case kPieceDetailOfClass:
-            return DetailEntity::kClass;
+            return &RowMoves::classes;
         case SCREEN_PIECES_BY_ROOM:
         case kPieceDetailOfRoom:
-            return DetailEntity::kRoom;
+            return &RowMoves::rooms;
         default:
-            return DetailEntity::kNone;
+            return nullptr;
     }
 }
 
@@ -93,21 +93,8 @@ class ShownRowsKeeper final : public RowDeleteWatcher {
 
   private:
     static void FollowPieceDetail(const RowMoves& moves) {
-        const RowMap* rows = nullptr;
-        switch (EntityOf(g_pieceDetailKind)) {
-            case DetailEntity::kTeacher:
-                rows = &moves.teachers;
-                break;
-            case DetailEntity::kClass:
-                rows = &moves.classes;
-                break;
-            case DetailEntity::kRoom:
-                rows = &moves.rooms;
-                break;
-            case DetailEntity::kNone:
-                break;
-        }
-        if (rows != nullptr) g_pieceDetailRow = Followed(g_pieceDetailRow, *rows);
+        if (RowMap RowMoves::*rows = EntityTableOf(g_pieceDetailKind))
+            g_pieceDetailRow = Followed(g_pieceDetailRow, moves.*rows);
         // The listed pieces are the entity's: they follow their rows, and
         // a piece deleted, or every piece of an entity deleted, leaves the
         // list.
@@ -127,12 +114,6 @@ class ShownRowsKeeper final : public RowDeleteWatcher {
 
 const ShownRowsKeeper g_shownRowsKeeper;
 
-template <class Rec>
-std::string CodeAt(const Rec* rows, int count, int row) {
-    return rows != nullptr && row >= 1 && row <= count ? std::string(CodeText(rows[row - 1].code))
-                                                       : std::string();
-}
-
 }  // namespace
 
 void ChoosePieceDetailRow(int screenType, int row) {
@@ -142,25 +123,26 @@ void ChoosePieceDetailRow(int screenType, int row) {
 
 ShownDetailRows ReadShownDetailRows() {
     ShownDetailRows shown;
-    switch (EntityOf(g_pieceDetailKind)) {
-        case DetailEntity::kTeacher:
-            shown.pieceEntity = CodeAt(g_teachers, g_teacherCount, g_pieceDetailRow);
-            break;
-        case DetailEntity::kClass:
-            shown.pieceEntity = CodeAt(g_classes, g_classCount, g_pieceDetailRow);
-            break;
-        case DetailEntity::kRoom:
-            shown.pieceEntity = CodeAt(g_rooms, g_roomCount, g_pieceDetailRow);
-            break;
-        case DetailEntity::kNone:
-            break;
-    }
+    shown.pieceEntity = NamedRow(EntityTableOf(g_pieceDetailKind), g_pieceDetailRow);
     for (int piece : g_pieceLists[0].pieces)
-        shown.listedPieces.push_back(CodeAt(g_pieces, g_pieceCount, piece));
-    shown.specialSubject = CodeAt(g_specialSubjects, g_specialSubjectCount, g_specialSubjectRow);
-    shown.electiveGroup = CodeAt(g_electiveGroups, g_electiveGroupCount,
-                                 ElectiveGroupHeadRow(g_currentElectiveGroup));
+        shown.listedPieces.push_back(NamedRow(&RowMoves::pieces, piece));
+    shown.specialSubject = NamedRow(&RowMoves::specialSubjects, g_specialSubjectRow);
+    shown.electiveGroup = NamedElectiveGroup(g_currentElectiveGroup);
     return shown;
+}
+
+ScreenRows ShownPieceDetailRows(int screenType) {
+    RowMap RowMoves::*entities = EntityTableOf(screenType);
+    if (entities == nullptr || entities != EntityTableOf(g_pieceDetailKind)) return {};
+    ScreenRows shown;
+    shown.on = NamedRow(entities, g_pieceDetailRow);
+    for (int piece : g_pieceLists[0].pieces)
+        shown.listed.push_back(NamedRow(&RowMoves::pieces, piece));
+    return shown;
+}
+
+std::string NamedElectiveGroup(int group) {
+    return NamedRow(&RowMoves::electiveGroups, ElectiveGroupHeadRow(group));
 }
 
 }  // namespace kvr

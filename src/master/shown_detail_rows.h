@@ -8,7 +8,9 @@
 #pragma once
 
 #include <string>
+
 #include <vector>
+#include "data/row_delete_watch.h"
 
 namespace kvr {
 
@@ -19,7 +21,8 @@ extern int g_pieceDetailKind;
 // A counts or detail screen of teachers, classes or rooms chose the row.
 void ChoosePieceDetailRow(int screenType, int row);
 
-// What the detail screens show, by code ("" for nothing).
+// What the detail screens show, each row named by what it is (NamedRow; ""
+// for nothing).
 struct ShownDetailRows {
     std::string pieceEntity;
     std::vector<std::string> listedPieces;
@@ -28,5 +31,14 @@ struct ShownDetailRows {
     bool operator==(const ShownDetailRows&) const = default;
 };
 ShownDetailRows ReadShownDetailRows();
+
+// What the counts or detail screen of pieces of the type shows: the
+// teacher, class or room chosen and the pieces listed for it, named; none
+// while the chosen row is of another kind.
+ScreenRows ShownPieceDetailRows(int screenType);
+
+// The n-th elective group (from 0), as its detail and selection list hold
+// it, named by what it is; "" for none.
+std::string NamedElectiveGroup(int group);
 
 }  // namespace kvr

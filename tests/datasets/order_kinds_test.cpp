@@ -48,6 +48,7 @@
 #include "master/shown_detail_rows.h"
 #include "master/special_subject_list.h"
 #include "model_fixture.h"
+#include "order_changes.h"
 #include "started_data_set.h"
 
 namespace kvr::test {
@@ -69,101 +70,6 @@ struct Counter final : RowDeleteWatcher {
     int before = 0;
     int after = 0;
 };
-
-struct OrderChange {
-    std::string what;
-    // Whether rows must move when the command did its work.
-    bool moves;
-    // The screen's command; false when it refused or there was nothing to
-    // change.
-    std::function<bool()> make;
-};
-
-int RecordAt(int screen, std::size_t row) {
-    const std::vector<MasterRow> rows = MasterRows(screen);
-    return row < rows.size() ? rows[row].record : -1;
-}
-
-bool Move(int screen, std::size_t row, bool up) {
-    const int record = RecordAt(screen, row);
-    const int other = RecordAt(screen, up ? row - 1 : row + 1);
-    int moved = record;
-    return record > 0 && other > 0 && MoveMasterRecord(screen, record, other, up, &moved);
-}
-
-// The first subject head the special subject, course or elective group can
-// take as a new member.
-int SubjectFor(int purpose, int target) {
-    for (int row = 1; row <= g_subjectCount; ++row) {
-        const SubjectRec& s = g_subjects[row - 1];
-        if (IsSubjectContRow(s)) continue;
-        if (purpose == kPickForSpecialSubject && SpecialSubjectHasMember(target, s.code)) continue;
-        if (purpose == kPickForElectiveGroup && GetElectiveGroupOfSubject(row - 1) >= 0) continue;
-        return row;
-    }
-    return 0;
-}
-
-// A member picked for the first special subject that has members, the first
-// course or the first elective group, put before its other members.
-bool InsertMember(int purpose) {
-    int target = 0;
-    if (purpose == kPickForSpecialSubject) {
-        for (int row = 1; row <= g_specialSubjectCount && target == 0; ++row) {
-            const SpecialSubjectRec& s = g_specialSubjects[row - 1];
-            if (!IsSpecialSubjectContRow(s) && IsElectiveSpecialSubject(row) == 0 &&
-                s.memberCount > 0)
-                target = row;
-        }
-        if (target == 0) return false;
-    } else if (purpose == kPickForCourse) {
-        target = RecordAt(SCREEN_COURSE_INFO, 0);
-        if (target < 1) return false;
-    } else if (g_electiveGroupCount == 0) {
-        return false;
-    }
-    const int subject = SubjectFor(purpose, target);
-    if (subject == 0 || AddPickedMember(purpose, target, subject) != 0) return false;
-    FinishMemberPicking(purpose);
-    return true;
-}
-
-std::vector<OrderChange> ChangesOf(const MasterListKind& kind) {
-    const int screen = kind.screen;
-    std::vector<OrderChange> changes = {
-        {"move down", true, [screen] { return Move(screen, 0, false); }},
-        {"move up", true, [screen] { return Move(screen, 2, true); }},
-    };
-    if (kind.sort != nullptr && kind.columns != nullptr) {
-        const int columns = static_cast<int>(kind.columns().size());
-        for (int column = 0; column < columns; ++column) {
-            for (int order : {1, 0}) {
-                changes.push_back(
-                    {"sort by column " + std::to_string(column) + " order " + std::to_string(order),
-                     false, [screen, column, order] {
-                         SortMasterRecords(screen, column, order);
-                         return true;
-                     }});
-            }
-        }
-    }
-    const int purpose = screen == kSpecialSubjectScreen        ? kPickForSpecialSubject
-                        : screen == SCREEN_COURSE_INFO         ? kPickForCourse
-                        : screen == SCREEN_ELECTIVE_GROUP_INFO ? kPickForElectiveGroup
-                                                               : 0;
-    if (purpose != 0)
-        changes.push_back({"insert before", true, [purpose] { return InsertMember(purpose); }});
-    changes.push_back({"delete middle", true, [screen] {
-                           const std::size_t rows = MasterRows(screen).size();
-                           const int record = RecordAt(screen, rows / 2);
-                           return record > 0 && DeleteMasterRecord(screen, record);
-                       }});
-    changes.push_back({"delete first", true, [screen] {
-                           const int record = RecordAt(screen, 0);
-                           return record > 0 && DeleteMasterRecord(screen, record);
-                       }});
-    return changes;
-}
 
 // The detail screens open on a teacher, class or room in turn (its piece
 // detail), on a special subject and on an elective group: the first of
@@ -190,12 +96,12 @@ void OpenDetails(int turn, bool first) {
 // What the detail screens showed, as they should show it after a change:
 // what went shows nothing, a piece detail whose entity went lists nothing.
 ShownDetailRows DetailsWithoutGone(ShownDetailRows shown) {
-    const std::set<std::string> codes = AllCodes();
+    const std::set<std::string> named = EveryNamedRow();
     for (std::string* code : {&shown.pieceEntity, &shown.specialSubject, &shown.electiveGroup})
-        if (codes.count(*code) == 0) code->clear();
+        if (named.count(*code) == 0) code->clear();
     if (shown.pieceEntity.empty()) shown.listedPieces.clear();
     std::erase_if(shown.listedPieces,
-                  [&](const std::string& piece) { return codes.count(piece) == 0; });
+                  [&](const std::string& piece) { return named.count(piece) == 0; });
     return shown;
 }
 
@@ -324,25 +230,7 @@ TEST_P(OrderKinds, EveryHolderOfRowsNamesWhatItNamedBefore) {
 // The print selection's list sorts classes, teachers and rooms by their
 // codes and moves any of its rows, students too.
 TEST_P(OrderKinds, TheSelectionListsSortsAndMovesAreFollowed) {
-    std::vector<OrderChange> changes;
-    for (int kind : {kSelectClasses, kSelectTeachers}) {
-        for (int key = 0; key <= 7; ++key) {
-            changes.push_back(
-                {"sort " + std::to_string(kind) + " by " + std::to_string(key), false, [kind, key] {
-                     SelectListSession session;
-                     session.kind = kind;
-                     return session.Sort(key, false) == 1;
-                 }});
-        }
-    }
-    changes.push_back({"sort rooms", false, [] {
-                           SelectListSession session;
-                           session.kind = kSelectRooms;
-                           return session.Sort(-1, true) == 1;
-                       }});
-    for (int kind : {kSelectClasses, kSelectTeachers, kSelectRooms, kSelectStudents})
-        changes.push_back({"move " + std::to_string(kind), true,
-                           [kind] { return SelectListMove(kind, 1, 3) == 1; }});
+    const std::vector<OrderChange> changes = SelectionListChanges();
     ASSERT_NO_FATAL_FAILURE(Start());
     EXPECT_GT(CheckChanges(changes, true), 0);
 }
@@ -376,10 +264,10 @@ TEST_P(OrderKinds, APieceDetailsDeleteActsOnThePieceItShows) {
         EXPECT_EQ(Differences(ReadShownDetailRows(), DetailsWithoutGone(shown)), "");
         const std::string first = ReadShownDetailRows().listedPieces.front();
         ASSERT_EQ(DeleteListedPiece(g_pieceLists[0], 0, false), 0);
-        const std::set<std::string> codes = AllCodes();
-        EXPECT_EQ(codes.count(first), 0u);
+        const std::set<std::string> named = EveryNamedRow();
+        EXPECT_EQ(named.count(first), 0u);
         for (const std::string& piece : DetailsWithoutGone(shown).listedPieces)
-            EXPECT_EQ(codes.count(piece), piece == first ? 0u : 1u) << piece;
+            EXPECT_EQ(named.count(piece), piece == first ? 0u : 1u) << piece;
     }
 }
 
@@ -399,10 +287,10 @@ TEST_P(OrderKinds, APieceDeletedElsewhereLeavesTheDetailOnItsOtherPieces) {
     expected.listedPieces.erase(expected.listedPieces.begin() + 1);
     EXPECT_EQ(Differences(ReadShownDetailRows(), expected), "");
     ASSERT_EQ(DeleteListedPiece(g_pieceLists[0], 0, false), 0);
-    const std::set<std::string> codes = AllCodes();
-    EXPECT_EQ(codes.count(expected.listedPieces[0]), 0u);
+    const std::set<std::string> named = EveryNamedRow();
+    EXPECT_EQ(named.count(expected.listedPieces[0]), 0u);
     for (std::size_t n = 1; n < expected.listedPieces.size(); ++n)
-        EXPECT_EQ(codes.count(expected.listedPieces[n]), 1u) << expected.listedPieces[n];
+        EXPECT_EQ(named.count(expected.listedPieces[n]), 1u) << expected.listedPieces[n];
 }
 
 INSTANTIATE_TEST_SUITE_P(

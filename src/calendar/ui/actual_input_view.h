@@ -10,6 +10,7 @@
 #include "app/screen_view.h"
 #include "app_rules/list_table.h"
 #include "calendar/result_input.h"
+#include "calendar/ui/teacher_combo.h"
 #include "data/row_delete_watch.h"
 #include "framework/combo_box.h"
 
@@ -24,6 +25,7 @@ class CActualInputView final : public app::PaintedListView<app::CScreenView> {
 
     void OnInitialUpdate() override;
     const ResultInput& Input() const { return input_; }
+    ScreenRows ShownRows() const override { return ShownTeachers(teachers_, input_); }
     ResultInput& Input() { return input_; }
     const CListTable& Table() const { return table_; }
     // The class rows' texts: クラス, 予定, 実績, 予定累計, 実績累計, 差異.

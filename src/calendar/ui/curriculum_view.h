@@ -12,6 +12,7 @@
 #include "calendar/chart_pages.h"
 #include "calendar/curriculum_chart.h"
 #include "calendar/result_input.h"
+#include "calendar/ui/teacher_combo.h"
 #include "controls/list_scroll_bar.h"
 #include "data/row_delete_watch.h"
 #include "framework/combo_box.h"
@@ -48,6 +49,7 @@ class CCurriculumView final : public app::CScreenView {
 
     void OnInitialUpdate() override;
     const ResultInput& Input() const { return input_; }
+    ScreenRows ShownRows() const override { return ShownTeachers(teachers_, input_); }
     const WeekColumns& Columns() const { return columns_; }
     const ChartLayout& Layout() const { return layout_; }
     // The shown classes' rows; those that print.

@@ -21,4 +21,20 @@ bool FollowTeacherCombo(fw::ComboBox& combo, PairChoice& choice, const RowMoves&
     return chosen && choice.TeacherIndex() < 0;
 }
 
+ScreenRows ShownTeachers(const fw::ComboBox& combo, const PairChoice& choice) {
+    const int chosen = choice.TeacherIndex();
+    const std::vector<TeacherChoice>& offered = choice.Teachers();
+    ScreenRows shown;
+    shown.beside = {
+        NamedRow(&RowMoves::teachers, chosen >= 0 && chosen < static_cast<int>(offered.size())
+                                          ? offered[static_cast<std::size_t>(chosen)].record
+                                          : 0),
+        NamedRow(&RowMoves::teachers,
+                 combo.Selected() >= 0 ? static_cast<int>(combo.ItemData(combo.Selected())) : 0)};
+    for (int item = 0; item < combo.Count(); ++item)
+        shown.beside.push_back(
+            NamedRow(&RowMoves::teachers, static_cast<int>(combo.ItemData(item))));
+    return shown;
+}
+
 }  // namespace kvr

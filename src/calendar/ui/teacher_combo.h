@@ -4,9 +4,10 @@
 // rows elsewhere.
 #pragma once
 
+#include "data/row_delete_watch.h"
+
 namespace kvr {
 class PairChoice;
-struct RowMoves;
 namespace fw {
 class ComboBox;
 }
@@ -18,5 +19,9 @@ void FillTeacherCombo(fw::ComboBox& combo, const PairChoice& choice);
 // that the screen empties what it showed of that teacher.
 bool FollowTeacherCombo(fw::ComboBox& combo, PairChoice& choice, const RowMoves& moves,
                         bool filled);
+
+// What the screen shows of teachers, each named by what it is: the one
+// chosen, the one its drop-down stands on, and every one it offers.
+ScreenRows ShownTeachers(const fw::ComboBox& combo, const PairChoice& choice);
 
 }  // namespace kvr

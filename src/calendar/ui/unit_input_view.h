@@ -9,6 +9,7 @@
 #include "app/painted_list_view.h"
 #include "app/screen_view.h"
 #include "app_rules/list_table.h"
+#include "calendar/ui/teacher_combo.h"
 #include "calendar/unit_input.h"
 #include "data/row_delete_watch.h"
 #include "framework/combo_box.h"
@@ -23,6 +24,7 @@ class CUnitInputView final : public app::PaintedListView<app::CScreenView> {
 
     void OnInitialUpdate() override;
     const UnitInput& Input() const { return input_; }
+    ScreenRows ShownRows() const override { return ShownTeachers(teachers_, input_); }
     const CListTable& Table() const { return table_; }
     // The swatch of a row as painted (empty when the row is not in view).
     RECT SwatchRect(int row) const;

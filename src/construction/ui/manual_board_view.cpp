@@ -133,11 +133,25 @@ void ManualBoardView::FillEntities() {
 void ManualBoardView::FollowRows(const RowMoves& moves) {
     board_.Follow(moves);
     choice_.Follow(moves.pieces);
+    // The class or teacher gone, nothing of it stays chosen.
+    if (board_.entity() == 0) choice_.Clear();
     if (!initialised_) return;
     FillEntities();
     entity_.Select(board_.entity() - 1);
     RefillList();
     Invalidate();
+}
+
+ScreenRows ManualBoardView::ShownRows() const {
+    RowMap RowMoves::*entities =
+        board_.mode() == ManualBoard::kOneClass ? &RowMoves::classes : &RowMoves::teachers;
+    ScreenRows shown;
+    shown.on = NamedRow(entities, board_.entity());
+    shown.listed = {NamedRow(entities, entity_.Selected() + 1),
+                    NamedRow(&RowMoves::pieces, choice_.Chosen())};
+    for (int row = 0; row < list_.RowCount(); ++row)
+        shown.listed.push_back(NamedRow(&RowMoves::pieces, static_cast<int>(list_.RowData(row))));
+    return shown;
 }
 
 void ManualBoardView::SetWeek(int week) {

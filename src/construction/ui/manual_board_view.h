@@ -33,6 +33,9 @@ class ManualBoardView final : public BoardView {
     RECT ListRect() const;
     fw::ReportList& List() { return list_; }
     int ChosenPiece() const;
+    // The class or teacher chosen, on the board and in its chooser, the
+    // piece chosen and the pieces listed.
+    ScreenRows ShownRows() const override;
     // Every manual board open now, in the order they opened.
     static const std::vector<ManualBoardView*>& OpenBoards();
     CPieceAttributeDlg* AttributePopup() const { return popup_.get(); }

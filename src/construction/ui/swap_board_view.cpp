@@ -152,6 +152,17 @@ void SwapBoardView::FillEntities() {
         entity_.AddItem(name);
 }
 
+ScreenRows SwapBoardView::ShownRows() const {
+    ScreenRows shown;
+    shown.on =
+        NamedRow(board_.mode() == SwapBoard::kClassMode ? &RowMoves::classes : &RowMoves::teachers,
+                 entity_.Selected() + 1);
+    for (int item = 0; item < pieces_.Count(); ++item)
+        shown.listed.push_back(
+            NamedRow(&RowMoves::pieces, static_cast<int>(pieces_.ItemData(item))));
+    return shown;
+}
+
 void SwapBoardView::FollowRows(const RowMoves& moves) {
     if (!initialised_) return;
     const int entity = board_.EntityAfter(moves, entity_.Selected() + 1);

@@ -30,6 +30,8 @@ class SwapBoardView final : public BoardView {
     void OnInitialUpdate() override;
 
     const SwapBoard& Board() const { return board_; }
+    // The class or teacher chosen and the pieces of its chooser.
+    ScreenRows ShownRows() const override;
     // The hand cell and holding place i (0-based), in client coordinates;
     // the places before the first shown one lie left of the first cell.
     CanvasRect HandRect() const;

@@ -66,6 +66,17 @@ void EntitySheetView::FillList() {
     if (chosen >= 0 && chosen < list_.Count()) list_.Select(chosen);
 }
 
+ScreenRows EntitySheetView::ShownRows() const {
+    RowMap RowMoves::*table = EntityTable(sheet_.EntityKind());
+    const int at = list_.Selected();
+    const std::vector<EntityListEntry>& entries = sheet_.List();
+    return {NamedRow(table, sheet_.Shown()),
+            {NamedRow(table, at >= 0 && at < static_cast<int>(entries.size())
+                                 ? entries[static_cast<std::size_t>(at)].entity
+                                 : 0)},
+            {}};
+}
+
 void EntitySheetView::FollowRows(const RowMoves& moves) {
     sheet_.Follow(moves);
     if (!Started()) return;

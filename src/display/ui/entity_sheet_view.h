@@ -24,6 +24,8 @@ class EntitySheetView final : public SheetScreenView {
     const EntitySheet& Sheet() const { return sheet_; }
     EntitySheet& Sheet() { return sheet_; }
     fw::ComboBox& List() { return list_; }
+    // The entity shown and the one its list stands on.
+    ScreenRows ShownRows() const override;
 
   protected:
     SheetLayoutRec& Layout() override { return sheet_.Layout(); }

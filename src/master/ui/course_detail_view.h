@@ -48,6 +48,7 @@ class CCourseDetailView : public CElectiveSubjectsScreen {
         Invalidate();
     }
     void ToggleSubject(int subject) override;
+    std::string ShownHead() const override { return NamedRow(&RowMoves::courses, Head()); }
 
     CPaintedButton box_;
     std::array<CPaintedButton, 2> labels_;

@@ -14,6 +14,7 @@
 #include "base/screen_types.h"
 #include "controls/band_scroll_bar.h"
 #include "master/elective_subject_list_table.h"
+#include "master/shown_detail_rows.h"
 #include "master/ui/master_list_printer.h"
 #include "master/ui/printed_screen_view.h"
 
@@ -28,6 +29,7 @@ class CElectiveGroupDetailView : public app::PaintedListView<CPrintedScreenView>
     CElectiveSubjectListTable& Subjects() { return subjects_; }
     CPaintedButton& Value(int k) { return values_[static_cast<std::size_t>(k)]; }
     int Group() const { return group_; }
+    ScreenRows ShownRows() const override { return {NamedElectiveGroup(group_), {}, {}}; }
 
     void OnAddSubject();
     void OnDeleteSubject();

@@ -20,6 +20,14 @@ void CElectiveSubjectsScreen::OnInitialUpdate() {
     LayoutList();
 }
 
+ScreenRows CElectiveSubjectsScreen::ShownRows() const {
+    ScreenRows shown;
+    shown.on = ShownHead();
+    // The subjects listed are every marked subject, whatever is shown.
+    for (int subject : subjects_) shown.beside.push_back(NamedRow(&RowMoves::subjects, subject));
+    return shown;
+}
+
 void CElectiveSubjectsScreen::OnListRow(int row) {
     if (row >= static_cast<int>(subjects_.size())) return;
     ToggleSubject(subjects_[static_cast<std::size_t>(row)]);

@@ -22,12 +22,16 @@ class CElectiveSubjectsScreen : public app::PaintedListView<CPrintedScreenView> 
     void OnInitialUpdate() override;
     virtual CListTable& Table() = 0;
     void OnSortByElectiveGroup();
+    // The course or student shown and the subjects listed.
+    ScreenRows ShownRows() const override;
 
   protected:
     virtual void LayoutLabels() = 0;
     virtual void UpdateValues() = 0;
     // Ticks or unticks the subject (its row in the subject table).
     virtual void ToggleSubject(int subject) = 0;
+    // The course or student shown, named.
+    virtual std::string ShownHead() const = 0;
 
     // The subject-table rows of the table's rows, as last laid out.
     std::vector<int> subjects_;

@@ -12,6 +12,7 @@
 
 #include "app/painted_list_view.h"
 #include "base/painted_widgets.h"
+#include "master/shown_detail_rows.h"
 #include "master/ui/piece_list_printer.h"
 #include "master/ui/piece_list_table.h"
 #include "master/ui/printed_screen_view.h"
@@ -35,6 +36,8 @@ class CPieceDetailView : public app::PaintedListView<CPrintedScreenView> {
     void OnDeletePiece();
     void OnDeleteAllPieces();
     bool CanDelete() const;
+    // The teacher, class or room shown and its pieces listed.
+    ScreenRows ShownRows() const override { return ShownPieceDetailRows(ScreenType()); }
 
   protected:
     std::string DocumentTitle() const override;

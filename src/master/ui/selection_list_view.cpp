@@ -17,6 +17,7 @@
 #include "framework/gdi_canvas.h"
 #include "master/elective_group_detail.h"
 #include "master/selection_list.h"
+#include "master/shown_detail_rows.h"
 #include "master/ui/selected_students_dlg.h"
 #include "master/ui/setup_metrics.h"
 
@@ -44,6 +45,14 @@ void CSelectionListView::OnInitialUpdate() {
     Reload();
     Layout();
     laidOut_ = true;
+}
+
+ScreenRows CSelectionListView::ShownRows() const {
+    ScreenRows shown;
+    shown.on = NamedElectiveGroup(group_);
+    for (int subject : subjects_)
+        shown.listed.push_back(NamedRow(&RowMoves::subjects, subject + 1));
+    return shown;
 }
 
 void CSelectionListView::Reload() {

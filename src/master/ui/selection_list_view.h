@@ -24,6 +24,8 @@ class CSelectionListView : public app::CScreenView {
     // The text cell (row, column) shows, 0-based over the members.
     std::string CellText(int row, int column) const;
     void OnDisplayChange();
+    // The group and its members' subjects.
+    ScreenRows ShownRows() const override;
 
   protected:
     bool OnPaint() override;

@@ -27,6 +27,9 @@ class CSpecialSubjectDetailView : public app::PaintedListView<CPrintedScreenView
     CListTable& Members() { return members_; }
     int Head() const { return head_; }
     bool IsElective() const;
+    ScreenRows ShownRows() const override {
+        return {NamedRow(&RowMoves::specialSubjects, head_), {}, {}};
+    }
 
     void OnAddMember();
     void OnDeleteMember();

@@ -11,6 +11,7 @@
 #include "controls/list_scroll_message.h"
 #include "data/name_dictionary.h"
 #include "data/student_rec.h"
+#include "data/students.h"
 #include "data/tables.h"
 #include "kvr2014_ids.h"
 #include "master/elective_subject_cells.h"
@@ -51,6 +52,14 @@ CStudentSubjectsView::CStudentSubjectsView()
 
 int CStudentSubjectsView::Head() const {
     return FindStudentHead(g_shownStudentCode);
+}
+
+std::string CStudentSubjectsView::ShownHead() const {
+    // Students are named by their place among the heads.
+    const int head = Head();
+    int nth = 0;
+    for (int row = 1; row <= head; ++row) nth += IsStudentContRow(g_students[row - 1]) ? 0 : 1;
+    return NamedRow(&RowMoves::students, head > 0 ? nth : 0);
 }
 
 void CStudentSubjectsView::LayoutLabels() {

@@ -49,6 +49,7 @@ class CStudentSubjectsView : public CElectiveSubjectsScreen {
         Invalidate();
     }
     void ToggleSubject(int subject) override;
+    std::string ShownHead() const override;
 
     CPaintedButton box_;
     std::array<CPaintedButton, 6> labels_;

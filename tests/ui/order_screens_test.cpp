@@ -1,0 +1,345 @@
+// Every kind of screen of the screen table opened in the running program at
+// once, as far as the frame lets kinds stand together (the kinds that share
+// one window take turns, one a round), each on the last row its choosers
+// offer; then every change of the order of every master table and of the
+// print selection made in turn. Each open screen is asked by code what it
+// shows before a change and after it: it names the same rows (those that
+// went with a delete no more), and it heard the change once when rows
+// moved, never when none did. On both samples, in the whole year and inside
+// a span with two spans present.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/screen_views.h"
+#include "app_rules/calendar_data.h"
+#include "base/screen_types.h"
+#include "board_fixture.h"
+#include "data/data_paths.h"
+#include "data/row_delete_watch.h"
+#include "data/settings.h"
+#include "datasets/span_select.h"
+#include "framework/sjis_text.h"
+#include "master/master_list_kind.h"
+#include "master/master_rows.h"
+#include "modal_script.h"
+#include "order_changes.h"
+#include "ui_driver.h"
+
+namespace kvr::uitest {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ChangesOf;
+using test::OrderChange;
+using test::SelectionListChanges;
+
+// A watcher that counts the changes that moved rows.
+struct Moves final : RowDeleteWatcher {
+    Moves() { WatchRowDeletes(this); }
+    ~Moves() override { StopWatchingRowDeletes(this); }
+    Moves(const Moves&) = delete;
+    Moves& operator=(const Moves&) = delete;
+    void AfterRowsMoved(const RowMoves&) override { ++heard; }
+    int heard = 0;
+};
+
+bool IsDialog(HWND window) {
+    wchar_t name[16] = {};
+    GetClassNameW(window, name, 16);
+    return std::wstring(name) == L"#32770" && IsWindowEnabled(window);
+}
+
+bool HasProgressBar(HWND dialog) {
+    return FindWindowExW(dialog, nullptr, L"msctls_progress32", nullptr) != nullptr;
+}
+
+// A step that never ends: whatever question or dialog this thread shows is
+// answered by the first of the buttons it has (a progress window is left to
+// its work).
+ModalScript::Step AnswerEveryDialog(std::vector<int> buttons, std::vector<std::string>* seen) {
+    return [buttons = std::move(buttons), seen] {
+        HWND dialog = FindShownThreadWindow(
+            [](HWND window) { return IsDialog(window) && !HasProgressBar(window); });
+        if (dialog == nullptr) return false;
+        for (int id : buttons) {
+            HWND button = GetDlgItem(dialog, id);
+            if (button == nullptr && id != IDCANCEL) continue;
+            if (seen != nullptr) seen->push_back(fw::GetWindowTextSjis(dialog));
+            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(button));
+            break;
+        }
+        return false;
+    };
+}
+
+// The kinds of the screen table a teacher opens by a command in the
+// edition, in turns: the kinds that share one window (one open flag) take
+// one turn each, the others stand in every turn's first.
+std::vector<std::vector<int>> Rounds(int edition) {
+    std::map<int, std::vector<int>> byFlag;
+    for (const ScreenType& screen : ScreenTypes()) {
+        if (screen.command == 0) continue;
+        if (edition != kHighSchoolEdition && IsHighSchoolOnlyScreen(screen.type)) continue;
+        byFlag[screen.flag == kNoScreen ? screen.type : screen.flag].push_back(screen.type);
+    }
+    std::vector<std::vector<int>> rounds;
+    for (const auto& [flag, kinds] : byFlag) {
+        for (std::size_t n = 0; n < kinds.size(); ++n) {
+            if (rounds.size() <= n) rounds.emplace_back();
+            rounds[n].push_back(kinds[n]);
+        }
+    }
+    return rounds;
+}
+
+// The rows a screen names, in one order; with now, those that went left
+// out, and what it listed for the row it stood on gone with that row.
+ScreenRows Named(ScreenRows rows, const std::set<std::string>* now) {
+    const auto gone = [now](const std::string& row) {
+        return row.empty() || (now != nullptr && now->count(row) == 0);
+    };
+    for (std::vector<std::string>* list : {&rows.listed, &rows.beside}) {
+        std::erase_if(*list, gone);
+        std::sort(list->begin(), list->end());
+    }
+    if (!rows.on.empty() && gone(rows.on)) {
+        rows.on.clear();
+        rows.listed.clear();
+    }
+    return rows;
+}
+
+bool ShowsNothing(const ScreenRows& rows) {
+    return rows.on.empty() && rows.listed.empty() && rows.beside.empty();
+}
+
+std::string Joined(const std::vector<std::string>& rows) {
+    std::string out;
+    for (const std::string& row : rows) out += " " + row;
+    return out;
+}
+
+std::string Joined(const ScreenRows& rows) {
+    return "on " + rows.on + ";" + Joined(rows.listed) + ";" + Joined(rows.beside);
+}
+
+// Whether every row of part is in whole as often.
+bool Within(const std::vector<std::string>& part, const std::vector<std::string>& whole) {
+    return std::all_of(part.begin(), part.end(), [&](const std::string& row) {
+        return std::count(part.begin(), part.end(), row) <=
+               std::count(whole.begin(), whole.end(), row);
+    });
+}
+
+struct Where {
+    const char* sample;
+    int edition;
+    bool inSpan;
+    std::size_t round;
+};
+
+class OrderScreens : public BoardTest, public ::testing::WithParamInterface<Where> {
+  protected:
+    OrderScreens() {
+        sample_ = GetParam().sample;
+        edition_ = GetParam().edition;
+    }
+
+    void SetUp() override {
+        BoardTest::SetUp();
+        if (HasFatalFailure()) return;
+        app::RegisterScreenViews();
+        if (GetParam().inSpan) {
+            ASSERT_NO_FATAL_FAILURE(EnterSpan());
+        }
+    }
+    void TearDown() override {
+        // The screens go before the tables they show.
+        for (app::CChildFrame* screen : Screens()) DestroyWindow(screen->hwnd());
+        PumpMessages(50);
+        FreeYearLists();
+        BoardTest::TearDown();
+    }
+
+    // Two spans beside the whole year, copies of it; the first taken up.
+    void EnterSpan() {
+        const fs::path root(g_dataSetDir);
+        for (const char* span : {"04010930", "10010331"}) {
+            fs::create_directories(root / span);
+            for (const auto& entry : fs::directory_iterator(root)) {
+                if (entry.is_regular_file())
+                    fs::copy_file(entry.path(), root / span / entry.path().filename(),
+                                  fs::copy_options::overwrite_existing);
+            }
+        }
+        std::ofstream(root / "kvrkik00.dat", std::ios::binary)
+            << "01,0401,0331,\r\n02,0401,0930,\r\n03,1001,0331,\r\n";
+        FreeYearLists();
+        ASSERT_EQ(LoadCalendarData(), 1);
+        std::vector<std::string> told;
+        ModalScript script({AnswerEveryDialog({IDYES, IDOK}, &told)}, 60000);
+        ASSERT_EQ(SwitchSpan(1), 1) << Joined(told);
+    }
+
+    // Each kind of the round opened by its command, whatever it asks
+    // answered as a teacher leaves things be; then every chooser of every
+    // open screen set on its last entry, as a teacher picks from a list.
+    void OpenRound(const std::vector<int>& kinds) {
+        std::vector<std::string> told;
+        ModalScript script({AnswerEveryDialog({IDOK, IDNO, IDCANCEL}, &told)}, 600000);
+        for (int kind : kinds) {
+            Command(FindScreenType(kind)->command);
+            PumpMessages(20);
+        }
+        for (int pass = 0; pass < 2; ++pass) {
+            for (app::CChildFrame* screen : Screens()) ChooseLastEntries(screen->ScreenView());
+        }
+        // The screens that show no row have nothing to name: they go, so
+        // that the changes are not slowed by their layouts.
+        for (app::CChildFrame* screen : Screens()) {
+            const app::CScreenView* view = screen->ScreenView();
+            if (view == nullptr || ShowsNothing(Named(view->ShownRows(), nullptr)))
+                SendMessageW(screen->hwnd(), WM_CLOSE, 0, 0);
+        }
+        PumpMessages(50);
+    }
+
+    static void ChooseLastEntries(app::CScreenView* view) {
+        if (view == nullptr || view->hwnd() == nullptr) return;
+        std::vector<HWND> combos;
+        EnumChildWindows(
+            view->hwnd(),
+            [](HWND child, LPARAM param) -> BOOL {
+                wchar_t name[16] = {};
+                GetClassNameW(child, name, 16);
+                if (std::wstring(name) == L"ComboBox" && IsWindowVisible(child) &&
+                    IsWindowEnabled(child))
+                    reinterpret_cast<std::vector<HWND>*>(param)->push_back(child);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&combos));
+        for (HWND combo : combos) {
+            const LRESULT count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
+            if (count <= 0) continue;
+            SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(count - 1), 0);
+            // A pick from the dropped list tells all three.
+            for (WORD code : {CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP})
+                SendMessageW(GetParent(combo), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), code),
+                             reinterpret_cast<LPARAM>(combo));
+        }
+    }
+
+    struct Shown {
+        const app::CScreenView* view;
+        int kind;
+        ScreenRows rows;
+        int heard;
+    };
+    std::vector<Shown> ReadScreens() {
+        std::vector<Shown> shown;
+        for (app::CChildFrame* screen : Screens()) {
+            const app::CScreenView* view = screen->ScreenView();
+            if (view == nullptr) continue;
+            const ScreenRows rows = Named(view->ShownRows(), nullptr);
+            if (!ShowsNothing(rows))
+                shown.push_back({view, view->ScreenType(), rows, view->RowChangesHeard()});
+        }
+        return shown;
+    }
+
+    // The changes made one after another on the screens of the round; the
+    // kinds that showed rows.
+    std::set<int> CheckChanges(const std::vector<OrderChange>& changes);
+};
+
+std::set<int> OrderScreens::CheckChanges(const std::vector<OrderChange>& changes) {
+    std::set<int> holders;
+    Moves moves;
+    for (const OrderChange& change : changes) {
+        SCOPED_TRACE(change.what);
+        const std::vector<Shown> before = ReadScreens();
+        for (const Shown& s : before) holders.insert(s.kind);
+        moves.heard = 0;
+        {
+            std::vector<std::string> told;
+            ModalScript script({AnswerEveryDialog({IDYES, IDOK, IDCANCEL}, &told)}, 600000);
+            change.make();
+        }
+        const std::set<std::string> now = EveryNamedRow();
+        const std::vector<Shown> after = ReadScreens();
+        for (const Shown& was : before) {
+            SCOPED_TRACE(was.kind);
+            const auto found = std::find_if(after.begin(), after.end(),
+                                            [&](const Shown& s) { return s.view == was.view; });
+            const ScreenRows expected = Named(was.rows, &now);
+            const ScreenRows shown = found != after.end() ? found->rows : ScreenRows{};
+            if (change.what == "insert before") {
+                // A member inserted may add a row to a list: nothing named
+                // before is lost or renamed.
+                EXPECT_EQ(shown.on, expected.on);
+                EXPECT_TRUE(Within(expected.listed, shown.listed) &&
+                            Within(expected.beside, shown.beside))
+                    << Joined(shown) << " for " << Joined(expected);
+            } else {
+                EXPECT_EQ(Joined(shown), Joined(expected));
+            }
+            if (found != after.end()) {
+                EXPECT_EQ(found->heard - was.heard, moves.heard);
+            }
+        }
+    }
+    return holders;
+}
+
+TEST_P(OrderScreens, EveryScreenNamesWhatItNamedBefore) {
+    const std::vector<std::vector<int>> rounds = Rounds(GetParam().edition);
+    ASSERT_LT(GetParam().round, rounds.size());
+    OpenRound(rounds[GetParam().round]);
+    // A turn whose screens show no row has nothing to check.
+    if (ReadScreens().empty()) return;
+    std::set<int> holders;
+    for (const MasterListKind* kind : MasterListKinds()) {
+        SCOPED_TRACE(kind->screen);
+        if (MasterRows(kind->screen).size() < 3) continue;
+        for (int h : CheckChanges(ChangesOf(*kind))) holders.insert(h);
+    }
+    for (int h : CheckChanges(SelectionListChanges())) holders.insert(h);
+    std::string names;
+    for (int h : holders) names += " " + std::to_string(h);
+    RecordProperty("holders", names);
+    EXPECT_FALSE(holders.empty());
+}
+
+std::vector<Where> Places() {
+    std::vector<Where> places;
+    for (const auto& [sample, edition] : {std::pair{"junior-high", kJuniorHighEdition},
+                                          std::pair{"high-school", kHighSchoolEdition}}) {
+        for (bool inSpan : {false, true}) {
+            const std::size_t rounds = Rounds(edition).size();
+            for (std::size_t round = 0; round < rounds; ++round)
+                places.push_back({sample, edition, inSpan, round});
+        }
+    }
+    return places;
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, OrderScreens, ::testing::ValuesIn(Places()),
+                         [](const auto& info) {
+                             const Where& w = info.param;
+                             std::string name =
+                                 w.edition == kHighSchoolEdition ? "HighSchool" : "JuniorHigh";
+                             return name + (w.inSpan ? "Span" : "") + "Turn" +
+                                    std::to_string(w.round + 1);
+                         });
+
+}  // namespace
+}  // namespace kvr::uitest
