@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
