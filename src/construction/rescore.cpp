@@ -1,6 +1,7 @@
 #include "construction/rescore.h"
 
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 #include "construction/availability.h"
@@ -16,7 +17,9 @@
 #include "construction/remaining_counts.h"
 #include "construction/week_cells.h"
 #include "data/class_cell_members.h"
+#include "data/code.h"
 #include "data/grids.h"
+#include "data/school_class_rec.h"
 #include "data/settings.h"
 #include "data/tables.h"
 
@@ -102,6 +105,27 @@ void ForEachCell(int lastDay, Each each) {
     }
 }
 
+// The cells as RescoreBoard puts the pieces back, classes in the order of
+// their codes. A clash between lessons of two classes is charged to the
+// piece put back later; a class's code, unlike its row, stays what it is
+// when the teacher sorts or moves the class list, so the same timetable is
+// judged the same in any order of the list (a load, and the rebuild after
+// a change of order, alike). Codes are unique; the sort is stable all the
+// same, so that the walk is fixed even for a broken table.
+template <class Each>
+void ForEachCellByClassCode(int lastDay, Each each) {
+    std::vector<int> classes(static_cast<std::size_t>(std::max(g_classCount, 0)));
+    std::iota(classes.begin(), classes.end(), 1);
+    std::stable_sort(classes.begin(), classes.end(), [](int a, int b) {
+        return CompareCodes(g_classes[a - 1].code, g_classes[b - 1].code) < 0;
+    });
+    for (const int cls : classes) {
+        for (int day = 1; day <= lastDay; ++day) {
+            for (int period = 1; period <= g_periodsPerDay; ++period) each(cls, day, period);
+        }
+    }
+}
+
 // A placed piece whose fresh evaluation fails: its placeholder cells are
 // written back and the piece taken off properly, so that its bookings are
 // released, its copy returns and it counts as undecided.
@@ -142,7 +166,7 @@ int RescoreBoard() {
     RebuildAvailability();
 
     // Week 2 of the fixed two-week mode is refilled by mirroring.
-    ForEachCell(LastBuiltDay(), [&](int cls, int day, int period) {
+    ForEachCellByClassCode(LastBuiltDay(), [&](int cls, int day, int period) {
         const int i = Index(cls, day, period);
         const int piece = memory.Piece(cls, day, period);
         if (g_classGrid[i] != 0 || g_classCellState[i] != -1 || piece <= 0) return;
@@ -150,7 +174,7 @@ int RescoreBoard() {
         g_violationFlags = 0;
         PutPieceWithPartner(piece, day, period, -1, 0);
     });
-    ForEachCell(LastBuiltDay(), [&](int cls, int day, int period) {
+    ForEachCellByClassCode(LastBuiltDay(), [&](int cls, int day, int period) {
         const int i = Index(cls, day, period);
         const int piece = memory.Piece(cls, day, period);
         if (g_classGrid[i] != 0 || g_classCellState[i] < 0 || piece <= 0) return;

@@ -320,23 +320,33 @@ std::vector<const EntitySheet*> Opened(const std::vector<std::unique_ptr<EntityS
     return open;
 }
 
+namespace {
+
+// Up to five entries of the cells that differ.
+template <class Cells>
+void AddCellDifferences(std::string* out, const char* what, const Cells& a, const Cells& b) {
+    int told = 0;
+    for (const auto& [key, value] : b) {
+        auto it = a.find(key);
+        if (it != a.end() && it->second == value) continue;
+        if (told++ < 5)
+            *out += std::string(what) + " " + Text(key) + ": " +
+                    (it == a.end() ? std::string("none") : Text(it->second)) + " for " +
+                    Text(value) + "\n";
+    }
+    for (const auto& [key, value] : a) {
+        if (b.find(key) == b.end() && told++ < 5)
+            *out += std::string(what) + " " + Text(key) + ": " + Text(value) + " for none\n";
+    }
+}
+
+}  // namespace
+
 // Up to five entries that differ, of each kind of holder.
 std::string HeldDifferences(const HeldRows& now, const HeldRows& expected) {
     std::string out;
-    auto cells = [&](const char* what, const auto& a, const auto& b) {
-        int told = 0;
-        for (const auto& [key, value] : b) {
-            auto it = a.find(key);
-            if (it != a.end() && it->second == value) continue;
-            if (told++ < 5)
-                out += std::string(what) + " " + Text(key) + ": " +
-                       (it == a.end() ? std::string("none") : Text(it->second)) + " for " +
-                       Text(value) + "\n";
-        }
-        for (const auto& [key, value] : a) {
-            if (b.find(key) == b.end() && told++ < 5)
-                out += std::string(what) + " " + Text(key) + ": " + Text(value) + " for none\n";
-        }
+    const auto cells = [&](const char* what, const auto& a, const auto& b) {
+        AddCellDifferences(&out, what, a, b);
     };
     cells("board", now.board, expected.board);
     cells("compared", now.compared, expected.compared);
@@ -350,6 +360,28 @@ std::string HeldDifferences(const HeldRows& now, const HeldRows& expected) {
         if (expected.chosen.count(code) == 0) out += "chosen " + code + " for none\n";
     for (const std::string& code : expected.chosen)
         if (now.chosen.count(code) == 0) out += "chosen none for " + code + "\n";
+    return out;
+}
+
+JudgedCells ReadJudgedCells() {
+    JudgedCells cells;
+    for (int cls = 1; cls <= g_classCount; ++cls) {
+        for (int day = 1; day <= g_daysPerCycle; ++day) {
+            for (int period = 1; period <= g_periodsPerDay; ++period) {
+                const int i = GridIndex(cls, day, period) - 1;
+                if (g_classGrid[i] <= 0) continue;
+                cells[ClassCode(cls) + "/" + std::to_string(day) + "/" + std::to_string(period)] =
+                    "state " + std::to_string(g_classCellState[i]) + " bits " +
+                    std::to_string(g_classCellFlags[i]);
+            }
+        }
+    }
+    return cells;
+}
+
+std::string JudgedDifferences(const JudgedCells& now, const JudgedCells& expected) {
+    std::string out;
+    AddCellDifferences(&out, "cell", now, expected);
     return out;
 }
 

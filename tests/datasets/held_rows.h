@@ -57,4 +57,11 @@ std::vector<const EntitySheet*> Opened(const std::vector<std::unique_ptr<EntityS
 // What differs between two states, entry by entry (empty when nothing).
 std::string HeldDifferences(const HeldRows& now, const HeldRows& expected);
 
+// How the board judges each class cell that holds a lesson, by class code,
+// day and period: its state (penalty, confirmed, blocked), which the sheets
+// colour, and its violation bits.
+using JudgedCells = std::map<std::string, std::string>;
+JudgedCells ReadJudgedCells();
+std::string JudgedDifferences(const JudgedCells& now, const JudgedCells& expected);
+
 }  // namespace kvr::test

@@ -10,7 +10,6 @@
 // moved, never when none did.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <set>
@@ -26,7 +25,6 @@
 #include "data/data_model.h"
 #include "data/elective_group_rec.h"
 #include "data/elective_groups.h"
-#include "data/native_path.h"
 #include "data/pieces.h"
 #include "data/row_delete_watch.h"
 #include "data/settings.h"
@@ -35,7 +33,6 @@
 #include "data/subject_rec.h"
 #include "data/subjects.h"
 #include "data/tables.h"
-#include "datasets/span_select.h"
 #include "display/entity_sheet.h"
 #include "display/timetable_compare.h"
 #include "held_rows.h"
@@ -53,11 +50,6 @@
 
 namespace kvr::test {
 namespace {
-
-namespace fs = std::filesystem;
-
-constexpr char kSpring[] = "04010930";
-constexpr char kAutumn[] = "10010331";
 
 // A watcher that counts what it hears.
 struct Counter final : RowDeleteWatcher {
@@ -123,12 +115,7 @@ std::string Differences(const ShownDetailRows& now, const ShownDetailRows& expec
     return out;
 }
 
-struct Where {
-    std::size_t sample;
-    bool inSpan;
-};
-
-class OrderKinds : public StartedDataSetTest, public testing::WithParamInterface<Where> {
+class OrderKinds : public StartedDataSetTest, public testing::WithParamInterface<SampleWhere> {
   protected:
     void TearDown() override {
         sheets_.clear();
@@ -144,27 +131,8 @@ class OrderKinds : public StartedDataSetTest, public testing::WithParamInterface
         FreeDataModel();
         ClearMasterDataSaveBlocks();
         data_ = std::make_unique<TempFolder>();
-        const TempFolder& data = *data_;
-        const SampleSet& set = SampleSets()[GetParam().sample];
-        CopyDataFiles(SampleSetFolder(set), data.path());
-        const std::string sample = ReadBytes(SampleSetFolder(set) + "/SAMPLE.KVR");
-        WriteBytes(data.File("SAMPLE.KVR"), sample);
-        WriteBytes(data.File("案1.KVR"), sample);
-        WriteBytes(data.File("kvrkik00.dat"),
-                   "01,0401,0331,案1\r\n02,0401,0930,SAMPLE\r\n03,1001,0331,SAMPLE\r\n");
-        for (const char* span : {kSpring, kAutumn}) {
-            fs::create_directories(FsPath(data.File(span)));
-            CopyDataFiles(data.path(), data.File(span));
-            WriteBytes(data.File(std::string(span) + "/SAMPLE.KVR"), sample);
-        }
-        g_prinaltoMode = 0;
-        ASSERT_EQ(StartOn(data.path(), set.schoolKind, "案1.KVR"), 1);
-        std::string folder = data.path();
-        if (GetParam().inSpan) {
-            ASSERT_EQ(SwitchSpan(1), 1);
-            folder = data.File(kSpring);
-        }
-        PutSampleOnTheBoard(folder);
+        ASSERT_NE(
+            StartOnSampleWithSpans(*data_, SampleSets()[GetParam().sample], GetParam().inSpan), "");
         ASSERT_EQ(LoadComparedTimetable("SAMPLE", ""), CompareLoad::kLoaded);
         ChooseAndSupervise();
         sheets_ = OpenLastEntitySheets();
@@ -293,14 +261,8 @@ TEST_P(OrderKinds, APieceDeletedElsewhereLeavesTheDetailOnItsOtherPieces) {
         EXPECT_EQ(named.count(expected.listedPieces[n]), 1u) << expected.listedPieces[n];
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Samples, OrderKinds,
-    testing::Values(Where{0, false}, Where{0, true}, Where{1, false}, Where{1, true}),
-    [](const auto& info) {
-        return std::string(SampleSets()[info.param.sample].name) == "junior-high"
-                   ? std::string(info.param.inSpan ? "JuniorHighSpan" : "JuniorHigh")
-                   : std::string(info.param.inSpan ? "HighSchoolSpan" : "HighSchool");
-    });
+INSTANTIATE_TEST_SUITE_P(Samples, OrderKinds, testing::ValuesIn(EverySampleWhere()),
+                         [](const auto& info) { return SampleWhereName(info.param); });
 
 }  // namespace
 }  // namespace kvr::test

@@ -1219,6 +1219,12 @@ struct ListOrderChange {
 };
 
 const ListOrderChange kListOrderChanges[] = {
+    // The last class (3年2組) comes first: its lessons that clash with
+    // another class's are judged, and coloured, as before.
+    {"ClassesSortedByName", SCREEN_CLASS_INFO, SCREEN_COMPARE_ALL_CLASSES, SCREEN_CLASS_TIMETABLE,
+     [](app::CMainFrame& frame, int command, int) {
+         SortListByHeading(frame, command, class_column::kName);
+     }},
     {"TeachersSortedByName", SCREEN_TEACHER_INFO, SCREEN_COMPARE_ALL_TEACHERS,
      SCREEN_TEACHER_TIMETABLE,
      [](app::CMainFrame& frame, int command, int) {
