@@ -10,15 +10,25 @@
 #include <windows.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include "app/navigation_pane.h"
+#include "app/span_bar.h"
+#include "app_rules/calendar_data.h"
 
 #include "base/screen_types.h"
 #include "data/elective_group_rec.h"
 #include "data/elective_groups.h"
+#include "data/master_data_files.h"
 #include "data/school_class_rec.h"
+#include "data/settings.h"
+#include "data/span_list.h"
 #include "data/subject_rec.h"
 #include "data/tables.h"
+#include "datasets/span_bar_layout.h"
 #include "delete_elsewhere_steps.h"
 #include "elective_groups_ids.h"
 #include "kvr2014_ids.h"
@@ -62,15 +72,20 @@ std::vector<std::string> GroupNames() {
     return names;
 }
 
-class ElectiveGroupOrder : public SampleScreenTest {
+// In the whole year, or (true) in the first of two spans.
+class ElectiveGroupOrder : public SampleScreenTest, public testing::WithParamInterface<bool> {
   protected:
     void SetUp() override {
         SetUpFrame(kMasterListViews);
         LoadHighSchool();
         ASSERT_NO_FATAL_FAILURE(PutAGroupBeforeTheArts());
+        if (GetParam()) {
+            ASSERT_NO_FATAL_FAILURE(EnterTheFirstOfTwoSpans());
+        }
     }
     void TearDown() override {
         g_currentElectiveGroup = -1;
+        FreeYearLists();
         SampleScreenTest::TearDown();
     }
 
@@ -92,6 +107,43 @@ class ElectiveGroupOrder : public SampleScreenTest {
             ASSERT_EQ(AddPickedMember(kPickForElectiveGroup, 1, row), 0) << subject;
         }
         ASSERT_EQ(SortElectiveGroups(0, 0), 0);
+        const std::vector<std::string> order = {"英語選択", "芸術選択"};
+        ASSERT_EQ(GroupNames(), order);
+    }
+
+    // The groups saved, two spans made of the data set, and the first
+    // chosen on the span bar as a teacher does.
+    void EnterTheFirstOfTwoSpans() {
+        namespace fs = std::filesystem;
+        g_electiveGroupsModified = 1;
+        g_electiveGroupClassesModified = 1;
+        ASSERT_EQ(SaveModifiedMasterData(), 0);
+        const fs::path root(folder.path());
+        for (const char* span : {"04010930", "10010331"}) {
+            fs::create_directories(root / span);
+            for (const auto& entry : fs::directory_iterator(root))
+                if (entry.is_regular_file())
+                    fs::copy_file(entry.path(), root / span / entry.path().filename(),
+                                  fs::copy_options::overwrite_existing);
+        }
+        std::ofstream(root / "kvrkik00.dat", std::ios::binary)
+            << "01,0401,0331,\r\n02,0401,0930,\r\n03,1001,0331,\r\n";
+        ASSERT_EQ(LoadCalendarData(), 1);
+        HWND bar = frame->NavigationPane().SpanBar().hwnd();
+        ASSERT_NE(bar, nullptr);
+        RECT client{};
+        GetClientRect(bar, &client);
+        const std::vector<SpanTab> tabs = LayoutSpanTabs(client.right, g_schoolYear);
+        ASSERT_EQ(tabs.size(), 3u);
+        const LPARAM at = MAKELPARAM((tabs[1].left + tabs[1].right) / 2, client.bottom / 2);
+        SeenBox seen;
+        ModalScript script({AnswerAnyBox(IDYES, &seen)});
+        SendMessageW(bar, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        SendMessageW(bar, WM_LBUTTONUP, 0, at);
+        PumpMessages(20);
+        ASSERT_EQ(seen.text, "実施期間を変更しますか");
+        ASSERT_NE(g_spanList, nullptr);
+        ASSERT_EQ(g_currentSpan, g_spanList->next);
         const std::vector<std::string> order = {"英語選択", "芸術選択"};
         ASSERT_EQ(GroupNames(), order);
     }
@@ -198,7 +250,7 @@ class ElectiveGroupOrder : public SampleScreenTest {
 const std::vector<std::string> kStudentsOfMusicAndCalligraphy = {"青木翔太", "川口陽菜",
                                                                  "久保芽依"};
 
-TEST_F(ElectiveGroupOrder, TheScreensKeepTheirGroupThroughTheGroupListsSortsAndDelete) {
+TEST_P(ElectiveGroupOrder, TheScreensKeepTheirGroupThroughTheGroupListsSortsAndDelete) {
     ASSERT_NO_FATAL_FAILURE(OpenTheScreens());
     ASSERT_NO_FATAL_FAILURE(ExpectTheArtsShown());
 
@@ -249,7 +301,7 @@ TEST_F(ElectiveGroupOrder, TheScreensKeepTheirGroupThroughTheGroupListsSortsAndD
 // The subjects sorted on 普通科目情報設定 by a click on its heading 科目名:
 // both screens name the same members, and the selection list lists their
 // students.
-TEST_F(ElectiveGroupOrder, TheScreensKeepTheirMembersThroughTheSubjectListsSort) {
+TEST_P(ElectiveGroupOrder, TheScreensKeepTheirMembersThroughTheSubjectListsSort) {
     ASSERT_NO_FATAL_FAILURE(OpenTheScreens());
     const auto subjectCodes = [] {
         std::vector<std::string> all;
@@ -266,7 +318,10 @@ TEST_F(ElectiveGroupOrder, TheScreensKeepTheirMembersThroughTheSubjectListsSort)
 
 // 1年1組, the only class of 英語選択, deleted on クラス情報設定: the group
 // goes with it and 芸術選択 comes first, still shown by both screens.
-TEST_F(ElectiveGroupOrder, TheScreensKeepTheirGroupWhenAClassDeleteTakesTheGroupBefore) {
+// Classes are deleted in the whole year only.
+using ElectiveGroupClassDelete = ElectiveGroupOrder;
+
+TEST_P(ElectiveGroupClassDelete, TheScreensKeepTheirGroupWhenAClassDeleteTakesTheGroupBefore) {
     ElectiveGroupRec first{};
     ASSERT_GT(GetNthElectiveGroup(0, &first), 0);
     const char* const classes[] = {"C000000101"};
@@ -282,7 +337,7 @@ TEST_F(ElectiveGroupOrder, TheScreensKeepTheirGroupWhenAClassDeleteTakesTheGroup
 }
 
 // After the groups were sorted, the detail prints the group it shows.
-TEST_F(ElectiveGroupOrder, TheDetailPrintsItsGroupAfterTheGroupsWereSorted) {
+TEST_P(ElectiveGroupOrder, TheDetailPrintsItsGroupAfterTheGroupsWereSorted) {
     KVR_NEED_PDF_PRINTER();
     RemovePdfs();
     ASSERT_NO_FATAL_FAILURE(OpenTheScreens());
@@ -300,6 +355,12 @@ TEST_F(ElectiveGroupOrder, TheDetailPrintsItsGroupAfterTheGroupsWereSorted) {
     SettleQueue();
     RemovePdfs();
 }
+
+INSTANTIATE_TEST_SUITE_P(Spans, ElectiveGroupOrder, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "InASpan" : "WholeYear";
+                         });
+INSTANTIATE_TEST_SUITE_P(WholeYear, ElectiveGroupClassDelete, testing::Values(false));
 
 }  // namespace
 }  // namespace kvr::uitest
