@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@
 #include "master/elective_group_detail.h"
 #include "master/elective_group_list.h"
 #include "master/elective_subject_cells.h"
+#include "master/master_rows.h"
 #include "master/member_pick.h"
 #include "master/selection_list.h"
 #include "master/ui/elective_group_detail_view.h"
@@ -172,6 +174,17 @@ class ElectiveGroupOrder : public SampleScreenTest, public testing::WithParamInt
         for (std::size_t n = 0; n <= Screens().size() && !IsActive(view); ++n) NextScreen(*frame);
         return IsActive(view);
     }
+    // The open screen of the type brought to the front; nothing when none is
+    // open.
+    void ToFront(int screenType) {
+        for (app::CChildFrame* screen : Screens()) {
+            auto* view = dynamic_cast<app::CScreenView*>(screen->View());
+            if (view != nullptr && view->ScreenType() == screenType) {
+                ASSERT_TRUE(BackOn(view));
+                return;
+            }
+        }
+    }
     bool IsActive(const fw::FormView* view) {
         return Active() != nullptr && Active()->View() == view;
     }
@@ -298,22 +311,52 @@ TEST_P(ElectiveGroupOrder, TheScreensKeepTheirGroupThroughTheGroupListsSortsAndD
         EXPECT_FALSE(Painted(selection_->hwnd(), member)) << member;
 }
 
-// The subjects sorted on 普通科目情報設定 by a click on its heading 科目名:
-// both screens name the same members, and the selection list lists their
-// students.
-TEST_P(ElectiveGroupOrder, TheScreensKeepTheirMembersThroughTheSubjectListsSort) {
+// The subjects' order changed on 普通科目情報設定: the first subject (1年
+// 国語, no member of any group) deleted, 音楽's row moved down, and the list
+// sorted by a click on its heading 科目名. After each, both screens name the
+// same members, and the selection list lists their students.
+TEST_P(ElectiveGroupOrder, TheScreensKeepTheirMembersThroughTheSubjectListsChanges) {
     ASSERT_NO_FATAL_FAILURE(OpenTheScreens());
+    const int subjects = FindScreenType(SCREEN_REGULAR_SUBJECT_INFO)->command;
     const auto subjectCodes = [] {
         std::vector<std::string> all;
         for (int row = 1; row <= g_subjectCount; ++row)
             all.emplace_back(g_subjects[row - 1].code, sizeof g_subjects[row - 1].code);
         return all;
     };
-    const std::vector<std::string> before = subjectCodes();
-    SortListByHeading(*frame, FindScreenType(SCREEN_REGULAR_SUBJECT_INFO)->command, 0);
-    ASSERT_NE(subjectCodes(), before) << "the sort moved no subject";
-    ASSERT_NO_FATAL_FAILURE(ExpectTheArtsShown());
-    EXPECT_EQ(StudentsOfMusicAndCalligraphy(), kStudentsOfMusicAndCalligraphy);
+    // The list row of the subject row (1-based).
+    const auto listRowOf = [](int record) {
+        const std::vector<MasterRow> rows = MasterRows(SCREEN_REGULAR_SUBJECT_INFO);
+        for (std::size_t row = 0; row < rows.size(); ++row)
+            if (rows[row].record == record) return static_cast<int>(row);
+        return -1;
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"delete the first",
+         [&] {
+             EXPECT_EQ(DeleteFirstRow(subjects, ScreenDeleteCaption(SCREEN_REGULAR_SUBJECT_INFO)),
+                       "削除してよろしいですか。");
+         }},
+        {"move 音楽 down",
+         [&] {
+             const int row = listRowOf(ElectiveSubjectNamed("音楽"));
+             ASSERT_GE(row, 0);
+             MoveListRowDown(*frame, subjects, row);
+         }},
+        {"sort by 科目名", [&] { SortListByHeading(*frame, subjects, 0); }},
+    };
+    for (const auto& step : changes) {
+        SCOPED_TRACE(step.what);
+        const std::vector<std::string> before = subjectCodes();
+        ASSERT_NO_FATAL_FAILURE(ToFront(SCREEN_REGULAR_SUBJECT_INFO));
+        step.change();
+        ASSERT_NE(subjectCodes(), before) << "no subject moved";
+        ASSERT_NO_FATAL_FAILURE(ExpectTheArtsShown());
+        EXPECT_EQ(StudentsOfMusicAndCalligraphy(), kStudentsOfMusicAndCalligraphy);
+    }
 }
 
 // 1年1組, the only class of 英語選択, deleted on クラス情報設定: the group
