@@ -10,26 +10,19 @@
 #include <windows.h>
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "app/navigation_pane.h"
-#include "app/span_bar.h"
 #include "app_rules/calendar_data.h"
-
 #include "base/screen_types.h"
 #include "data/elective_group_rec.h"
 #include "data/elective_groups.h"
 #include "data/master_data_files.h"
 #include "data/school_class_rec.h"
-#include "data/settings.h"
 #include "data/span_list.h"
 #include "data/subject_rec.h"
 #include "data/tables.h"
-#include "datasets/span_bar_layout.h"
 #include "delete_elsewhere_steps.h"
 #include "elective_groups_ids.h"
 #include "kvr2014_ids.h"
@@ -47,6 +40,7 @@
 #include "painted_text.h"
 #include "print_pdf.h"
 #include "sample_screen_fixture.h"
+#include "span_steps.h"
 #include "ui_driver.h"
 
 namespace kvr::uitest {
@@ -55,13 +49,6 @@ namespace {
 constexpr int kGroupListCommand = 32863;
 constexpr int kGroupDetailCommand = 194;
 constexpr int kSelectionListCommand = 32868;
-
-// The subject row (1-based) of the elective subject shown under the name.
-int ElectiveSubjectNamed(const std::string& name) {
-    for (int row : ElectiveSubjectRows())
-        if (MakeElectiveSubjectCells(row)[0] == name) return row;
-    return 0;
-}
 
 // The names of the groups in their order, trimmed.
 std::vector<std::string> GroupNames() {
@@ -116,34 +103,13 @@ class ElectiveGroupOrder : public SampleScreenTest, public testing::WithParamInt
     // The groups saved, two spans made of the data set, and the first
     // chosen on the span bar as a teacher does.
     void EnterTheFirstOfTwoSpans() {
-        namespace fs = std::filesystem;
         g_electiveGroupsModified = 1;
         g_electiveGroupClassesModified = 1;
         ASSERT_EQ(SaveModifiedMasterData(), 0);
-        const fs::path root(folder.path());
-        for (const char* span : {"04010930", "10010331"}) {
-            fs::create_directories(root / span);
-            for (const auto& entry : fs::directory_iterator(root))
-                if (entry.is_regular_file())
-                    fs::copy_file(entry.path(), root / span / entry.path().filename(),
-                                  fs::copy_options::overwrite_existing);
-        }
-        std::ofstream(root / "kvrkik00.dat", std::ios::binary)
-            << "01,0401,0331,\r\n02,0401,0930,\r\n03,1001,0331,\r\n";
+        CopyDataSetIntoSpans(folder.path(), {"04010930", "10010331"},
+                             "01,0401,0331,\r\n02,0401,0930,\r\n03,1001,0331,\r\n");
         ASSERT_EQ(LoadCalendarData(), 1);
-        HWND bar = frame->NavigationPane().SpanBar().hwnd();
-        ASSERT_NE(bar, nullptr);
-        RECT client{};
-        GetClientRect(bar, &client);
-        const std::vector<SpanTab> tabs = LayoutSpanTabs(client.right, g_schoolYear);
-        ASSERT_EQ(tabs.size(), 3u);
-        const LPARAM at = MAKELPARAM((tabs[1].left + tabs[1].right) / 2, client.bottom / 2);
-        SeenBox seen;
-        ModalScript script({AnswerAnyBox(IDYES, &seen)});
-        SendMessageW(bar, WM_LBUTTONDOWN, MK_LBUTTON, at);
-        SendMessageW(bar, WM_LBUTTONUP, 0, at);
-        PumpMessages(20);
-        ASSERT_EQ(seen.text, "実施期間を変更しますか");
+        ASSERT_EQ(ClickSpanTab(*frame, 1, 3), "実施期間を変更しますか");
         ASSERT_NE(g_spanList, nullptr);
         ASSERT_EQ(g_currentSpan, g_spanList->next);
         const std::vector<std::string> order = {"英語選択", "芸術選択"};
