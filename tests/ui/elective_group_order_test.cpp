@@ -1,11 +1,12 @@
 // The elective-group detail and the selection list standing open on a group
-// that is not the first while the order of the groups changes on the group
-// list (a sort by a heading click either way, the first group deleted) and the
-// order of the subjects on the subject list: each screen goes on showing
-// the group it showed, as painted, and its commands act on that group; a
-// screen whose group was deleted shows nothing. The program opens the list
-// only while neither screen stands, so the list is opened first and the
-// two screens beside it.
+// that is not the first, in the whole year and in a span, while the order of
+// the groups changes (a sort by a heading click either way, the group before
+// deleted on the group list or with its last class) and the order of the
+// subjects (a delete, a move, a sort on the subject list): each screen goes
+// on showing the group it showed, as painted, and its commands and print act
+// on that group; a screen whose group was deleted shows nothing. The program
+// opens the list only while neither screen stands, so the list is opened
+// first and the two screens beside it.
 #include <gtest/gtest.h>
 #include <windows.h>
 
