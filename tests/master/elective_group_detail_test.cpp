@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "master/master_rows.h"
 #include "master/member_pick.h"
 #include "master/selection_list.h"
+#include "master/shown_detail_rows.h"
 #include "master_model_builder.h"
 #include "model_fixture.h"
 
@@ -337,6 +339,58 @@ TEST_F(ElectiveGroupSample, TheSelectionListCountsEachPairOnce) {
         names.push_back(SelectedStudentCells(head)[0]);
     const std::vector<std::string> expected = {"青木翔太", "川口陽菜", "久保芽依"};
     EXPECT_EQ(names, expected);
+}
+
+// The group the detail and the selection list show, 芸術選択 among two
+// others, through the list's sort by every column either way: the same group
+// with the same members wherever it goes, and none once it is deleted.
+TEST_F(ElectiveGroupSample, TheShownGroupFollowsEverySortAndGoesWithItsDelete) {
+    ASSERT_TRUE(CreateElectiveGroup("英語選択"));
+    ElectiveGroupRec english{};
+    ASSERT_GT(GetNthElectiveGroup(1, &english), 0);
+    english.frames = 4;
+    SetNthElectiveGroup(1, english);
+    for (const char* code : {"L100000023", "L100000021"})
+        ASSERT_EQ(AddPickedMember(kPickForElectiveGroup, 1, FindSubjectByCode(code)), 0) << code;
+    ASSERT_TRUE(CreateElectiveGroup("体育選択"));
+    const auto shownMembers = [] {
+        std::vector<std::string> names;
+        for (int subject : SelectionMemberSubjects(g_currentElectiveGroup))
+            names.push_back(SelectionHeading(subject, false, 8));
+        return names;
+    };
+    g_currentElectiveGroup = 0;
+    const std::string arts = ReadShownDetailRows().electiveGroup;
+    ASSERT_FALSE(arts.empty());
+    const std::vector<std::string> members = shownMembers();
+    ASSERT_EQ(members.size(), 3u);
+    std::set<int> places;
+    for (int column = 0; column < 3; ++column) {
+        for (int order : {1, 0}) {
+            SortMasterRecords(606, column, order);
+            places.insert(g_currentElectiveGroup);
+            EXPECT_EQ(ReadShownDetailRows().electiveGroup, arts) << column << " " << order;
+            EXPECT_EQ(ElectiveGroupHead(g_currentElectiveGroup).name, "芸術選択            ")
+                << column << " " << order;
+            EXPECT_EQ(shownMembers(), members) << column << " " << order;
+        }
+    }
+    // It stood first, second and last in turn.
+    EXPECT_EQ(places, (std::set<int>{0, 1, 2}));
+
+    // Another group deleted before it, then the group itself.
+    SortMasterRecords(606, 0, 1);
+    ASSERT_EQ(g_currentElectiveGroup, 1);
+    host.answers.assign(2, true);
+    ASSERT_TRUE(DeleteMasterRecord(606, 1, true));
+    EXPECT_EQ(g_currentElectiveGroup, 0);
+    EXPECT_EQ(ReadShownDetailRows().electiveGroup, arts);
+    EXPECT_EQ(shownMembers(), members);
+    ASSERT_TRUE(DeleteMasterRecord(606, 1, true));
+    EXPECT_EQ(g_currentElectiveGroup, -1);
+    EXPECT_EQ(ReadShownDetailRows().electiveGroup, "");
+    EXPECT_TRUE(shownMembers().empty());
+    g_currentElectiveGroup = -1;
 }
 
 // Under every member a grey rule; between the frames a rule from the frame

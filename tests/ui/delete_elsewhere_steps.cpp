@@ -136,8 +136,11 @@ master_ui::CMasterListView* OpenList(app::CMainFrame& frame, int command) {
     return list;
 }
 
-// The list's row (0-based) clicked, which takes the focus.
+// The list's row (0-based) scrolled into sight and clicked, which takes
+// the focus.
 void ClickListRow(master_ui::CMasterListView* list, int row) {
+    list->List().EnsureVisible(row);
+    PumpMessages(20);
     const RECT cell = list->List().CellRect(row, 0);
     Click(list->List().hwnd(), (cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
     PumpMessages(50);

@@ -84,6 +84,7 @@
 #include "sheet/sheet_common.h"
 #include "sheet/sheet_table.h"
 #include "sheet/template_kinds.h"
+#include "span_steps.h"
 #include "subject_pick_steps.h"
 #include "ui_driver.h"
 #include "x_screen.h"
@@ -2024,15 +2025,8 @@ TEST_F(DisplaySheetScreens, ARoomDeletedWithTheSheetOpenBehindGoesFromBothSpans)
     app::RegisterScreenViews({SCREEN_ROOM_INFO});
     const std::vector<std::string> spans = {"04010731", "09011231"};
     const fs::path root(g_dataSetDir);
-    for (const std::string& span : spans) {
-        fs::create_directories(root / span);
-        for (const auto& entry : fs::directory_iterator(root))
-            if (entry.is_regular_file())
-                fs::copy_file(entry.path(), root / span / entry.path().filename(),
-                              fs::copy_options::overwrite_existing);
-    }
-    std::ofstream(root / "kvrkik00.dat", std::ios::binary)
-        << "01,0401,0331,\r\n02,0401,0731,\r\n03,0901,1231,\r\n";
+    CopyDataSetIntoSpans(g_dataSetDir, spans,
+                         "01,0401,0331,\r\n02,0401,0731,\r\n03,0901,1231,\r\n");
     FreeYearLists();
     ASSERT_EQ(LoadCalendarData(), 1);
     SetSpanPropagator(

@@ -307,13 +307,6 @@ TEST_F(ElectiveGroupScreens, DeleteRemovesTheCurrentMemberAfterTheQuestion) {
     EXPECT_EQ(table.rowCount, 2);
 }
 
-// The subject row (1-based) of the elective subject shown under the name.
-int ElectiveSubjectNamed(const std::string& name) {
-    for (int row : ElectiveSubjectRows())
-        if (MakeElectiveSubjectCells(row)[0] == name) return row;
-    return 0;
-}
-
 TEST_F(ElectiveGroupScreens, AddPicksASubjectThatIsShownWithAllFramesAndWritten) {
     auto* view = OpenDetail();
     ASSERT_NE(view, nullptr);

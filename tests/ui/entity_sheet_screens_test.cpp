@@ -13,9 +13,7 @@
 #include <vector>
 
 #include "app/display_fonts.h"
-#include "app/navigation_pane.h"
 #include "app/screen_views.h"
-#include "app/span_bar.h"
 #include "app_rules/calendar_data.h"
 #include "app_rules/screen_entry.h"
 #include "base/canvas.h"
@@ -33,7 +31,6 @@
 #include "data/span_list.h"
 #include "data/tables.h"
 #include "data/work_areas.h"
-#include "datasets/span_bar_layout.h"
 #include "datasets/span_sheet_work.h"
 #include "datasets/timetable_file_ops.h"
 #include "datasets_ids.h"
@@ -58,6 +55,7 @@
 #include "sheet/print_template_file.h"
 #include "sheet/sheet_common.h"
 #include "sheet/sheet_table.h"
+#include "span_steps.h"
 #include "timetable_files_ids.h"
 #include "ui_driver.h"
 #include "x_screen.h"
@@ -408,31 +406,13 @@ TEST_F(EntitySheetScreens, APrinaltoClassEditIsKeptAndPrinted) {
 TEST_F(EntitySheetScreens, APrinaltoEditInASpanStaysWithTheSpan) {
     app::RegisterScreenViews({SCREEN_PRINALTO_CLASS});
     const fs::path span = folder_ / "04010930";
-    fs::create_directory(span);
-    for (const auto& entry : fs::directory_iterator(folder_))
-        if (entry.is_regular_file()) fs::copy_file(entry.path(), span / entry.path().filename());
-    std::ofstream(folder_ / "kvrkik00.dat", std::ios::binary)
-        << "01,0401,0331,\r\n02,0401,0930,\r\n";
+    CopyDataSetIntoSpans(folder_.string(), {"04010930"}, "01,0401,0331,\r\n02,0401,0930,\r\n");
     ASSERT_EQ(LoadCalendarData(), 1);
     g_prinaltoMode = 1;
     g_timetableName = std::string(kWorkTimetableName);
     PrintContentStore::Clear();
     for (int& flag : g_sheetChanged) flag = 0;
-    HWND bar = frame->NavigationPane().SpanBar().hwnd();
-    ASSERT_NE(bar, nullptr);
-    RECT client{};
-    GetClientRect(bar, &client);
-    const std::vector<SpanTab> tabs = LayoutSpanTabs(client.right, g_schoolYear);
-    ASSERT_EQ(tabs.size(), 2u);
-    const auto clickTab = [&](int tab) {
-        const LPARAM at = MAKELPARAM((tabs[tab].left + tabs[tab].right) / 2, client.bottom / 2);
-        SeenBox seen;
-        ModalScript script({AnswerAnyBox(IDYES, &seen)});
-        SendMessageW(bar, WM_LBUTTONDOWN, MK_LBUTTON, at);
-        SendMessageW(bar, WM_LBUTTONUP, 0, at);
-        PumpMessages(20);
-        return seen.text;
-    };
+    const auto clickTab = [&](int tab) { return ClickSpanTab(*frame, tab, 2); };
     // The sheet opened on 2年1組, whatever the opening tells answered.
     const auto openSheet = [&](SeenBox* told) {
         ModalScript script({AnswerAnyBox(IDOK, told)}, 5000);

@@ -8,6 +8,7 @@
 #include "data/default_names.h"
 #include "data/span_list.h"
 #include "high_school_builder.h"
+#include "master/elective_subject_cells.h"
 #include "master/ui/pick_subject_dlg.h"
 #include "master_model_builder.h"
 #include "print_pdf.h"
@@ -45,6 +46,12 @@ ModalScript::Step PickOneSubject(std::string caption, int subject, bool elective
         ClickButton(GetDlgItem(box, IDC_PICK_SUBJECT_QUIT));
         return true;
     };
+}
+
+int ElectiveSubjectNamed(const std::string& name) {
+    for (int row : ElectiveSubjectRows())
+        if (MakeElectiveSubjectCells(row)[0] == name) return row;
+    return 0;
 }
 
 void SampleScreenTest::SetUpFrame(const std::vector<int>& kinds) {

@@ -29,6 +29,10 @@ std::map<std::string, std::string> FolderBytes(const std::string& folder);
 // Nothing is registered when the picker does not offer it.
 ModalScript::Step PickOneSubject(std::string caption, int subject, bool elective, int* offered);
 
+// The subject row (1-based) of the elective subject shown under the name;
+// 0 for none.
+int ElectiveSubjectNamed(const std::string& name);
+
 // The master-data lists and the detail screens they open.
 inline const std::vector<int> kMasterListViews = {
     SCREEN_SUBJECT_NAMES,
