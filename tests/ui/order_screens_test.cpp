@@ -11,8 +11,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -22,21 +20,36 @@
 #include "app_rules/calendar_data.h"
 #include "base/screen_types.h"
 #include "board_fixture.h"
+#include "data/course_rec.h"
+#include "data/courses.h"
 #include "data/data_paths.h"
+#include "data/elective_group_rec.h"
+#include "data/elective_groups.h"
 #include "data/row_delete_watch.h"
 #include "data/settings.h"
-#include "datasets/span_select.h"
+#include "data/span_list.h"
+#include "data/special_subject_rec.h"
+#include "data/special_subjects.h"
+#include "data/student_rec.h"
+#include "data/students.h"
+#include "data/tables.h"
 #include "framework/sjis_text.h"
+#include "master/course_detail.h"
+#include "master/elective_group_detail.h"
 #include "master/master_list_kind.h"
 #include "master/master_rows.h"
+#include "master/member_pick.h"
+#include "master/piece_detail.h"
+#include "master/shown_detail_rows.h"
+#include "master/student_subjects.h"
 #include "modal_script.h"
 #include "order_changes.h"
+#include "span_steps.h"
 #include "ui_driver.h"
 
 namespace kvr::uitest {
 namespace {
 
-namespace fs = std::filesystem;
 using test::ChangesOf;
 using test::OrderChange;
 using test::SelectionListChanges;
@@ -79,6 +92,34 @@ ModalScript::Step AnswerEveryDialog(std::vector<int> buttons, std::vector<std::s
         }
         return false;
     };
+}
+
+// The last head row of a table whose heads may have continuation rows; 0
+// for none.
+template <class Rec>
+int LastHead(const Rec* rows, int count, bool (*continuation)(const Rec&)) {
+    for (int row = count; row >= 1; --row)
+        if (!continuation(rows[row - 1])) return row;
+    return 0;
+}
+
+// What the list screens choose before they open a detail (a double click
+// on their last row): the teacher, class or room of a piece detail of the
+// turn, the special subject, the elective group, the course and the student.
+void ChooseLastRowsBehindDetails(const std::vector<int>& kinds) {
+    for (int kind : kinds) {
+        if (kind == kPieceDetailOfTeacher) ChoosePieceDetailRow(kind, g_teacherCount);
+        if (kind == kPieceDetailOfClass) ChoosePieceDetailRow(kind, g_classCount);
+        if (kind == kPieceDetailOfRoom) ChoosePieceDetailRow(kind, g_roomCount);
+    }
+    g_specialSubjectRow =
+        LastHead(g_specialSubjects, g_specialSubjectCount, IsSpecialSubjectContRow);
+    int groups = 0;
+    for (int row = 1; row <= g_electiveGroupCount; ++row)
+        groups += IsElectiveGroupContRow(g_electiveGroups[row - 1]) ? 0 : 1;
+    g_currentElectiveGroup = groups - 1;
+    ShowCourseOfRow(LastHead(g_courses, g_courseCount, IsCourseContRow));
+    ShowStudentOfRow(LastHead(g_students, g_studentCount, IsStudentContRow));
 }
 
 // The kinds of the screen table a teacher opens by a command in the
@@ -170,24 +211,15 @@ class OrderScreens : public BoardTest, public ::testing::WithParamInterface<Wher
         BoardTest::TearDown();
     }
 
-    // Two spans beside the whole year, copies of it; the first taken up.
+    // Two spans beside the whole year, copies of it; the first taken up on
+    // the span bar.
     void EnterSpan() {
-        const fs::path root(g_dataSetDir);
-        for (const char* span : {"04010930", "10010331"}) {
-            fs::create_directories(root / span);
-            for (const auto& entry : fs::directory_iterator(root)) {
-                if (entry.is_regular_file())
-                    fs::copy_file(entry.path(), root / span / entry.path().filename(),
-                                  fs::copy_options::overwrite_existing);
-            }
-        }
-        std::ofstream(root / "kvrkik00.dat", std::ios::binary)
-            << "01,0401,0331,\r\n02,0401,0930,\r\n03,1001,0331,\r\n";
+        CopyDataSetIntoSpans(g_dataSetDir, {"04010930", "10010331"},
+                             "01,0401,0331,\r\n02,0401,0930,\r\n03,1001,0331,\r\n");
         FreeYearLists();
         ASSERT_EQ(LoadCalendarData(), 1);
-        std::vector<std::string> told;
-        ModalScript script({AnswerEveryDialog({IDYES, IDOK}, &told)}, 60000);
-        ASSERT_EQ(SwitchSpan(1), 1) << Joined(told);
+        ASSERT_EQ(ClickSpanTab(*frame, 1, 3), "実施期間を変更しますか");
+        ASSERT_EQ(g_currentSpan, g_spanList->next);
     }
 
     // Each kind of the round opened by its command, whatever it asks
@@ -196,6 +228,7 @@ class OrderScreens : public BoardTest, public ::testing::WithParamInterface<Wher
     void OpenRound(const std::vector<int>& kinds) {
         std::vector<std::string> told;
         ModalScript script({AnswerEveryDialog({IDOK, IDNO, IDCANCEL}, &told)}, 600000);
+        ChooseLastRowsBehindDetails(kinds);
         for (int kind : kinds) {
             Command(FindScreenType(kind)->command);
             PumpMessages(20);
