@@ -184,7 +184,9 @@ constexpr ScreenType kScreens[] = {
      .minRows = 12,
      .flag = SCREEN_PIECES_BY_TEACHER,
      .refusedBy = {SCREEN_PIECES_BY_TEACHER_DETAIL, N},
-     .helpTopic = 92000},
+     .helpTopic = 92000,
+     .pieceEntity = kPiecesOfTeachers,
+     .detailScreen = SCREEN_PIECES_BY_TEACHER_DETAIL},
     {.type = SCREEN_PIECES_BY_CLASS,
      .caption = "クラス別コマ設定",
      .command = 32783,
@@ -194,7 +196,9 @@ constexpr ScreenType kScreens[] = {
      .minRows = 12,
      .flag = SCREEN_PIECES_BY_TEACHER,
      .refusedBy = {SCREEN_PIECES_BY_TEACHER_DETAIL, N},
-     .helpTopic = 105000},
+     .helpTopic = 105000,
+     .pieceEntity = kPiecesOfClasses,
+     .detailScreen = SCREEN_PIECES_BY_CLASS_DETAIL},
     {.type = SCREEN_PIECES_BY_ROOM,
      .caption = "教室別コマ一覧",
      .command = 32817,
@@ -204,7 +208,9 @@ constexpr ScreenType kScreens[] = {
      .minRows = 12,
      .flag = SCREEN_PIECES_BY_TEACHER,
      .refusedBy = {SCREEN_PIECES_BY_TEACHER_DETAIL, N},
-     .helpTopic = 118000},
+     .helpTopic = 118000,
+     .pieceEntity = kPiecesOfRooms,
+     .detailScreen = SCREEN_PIECES_BY_ROOM_DETAIL},
     {.type = SCREEN_PIECE_PAIR_ATTRIBUTES,
      .caption = "コマ間属性設定",
      .command = 32784,
@@ -235,7 +241,8 @@ constexpr ScreenType kScreens[] = {
      .minRows = 16,
      .flag = SCREEN_PIECES_BY_TEACHER_DETAIL,
      .traits = kShowsSubjectNames,
-     .helpTopic = 98000},
+     .helpTopic = 98000,
+     .pieceEntity = kPiecesOfTeachers},
     {.type = SCREEN_PIECES_BY_CLASS_DETAIL,
      .caption = "詳細",
      .command = 309,
@@ -245,7 +252,8 @@ constexpr ScreenType kScreens[] = {
      .minRows = 16,
      .flag = SCREEN_PIECES_BY_TEACHER_DETAIL,
      .traits = kShowsSubjectNames,
-     .helpTopic = 111000},
+     .helpTopic = 111000,
+     .pieceEntity = kPiecesOfClasses},
     {.type = SCREEN_PIECES_BY_ROOM_DETAIL,
      .caption = "詳細",
      .command = 310,
@@ -255,7 +263,8 @@ constexpr ScreenType kScreens[] = {
      .minRows = 16,
      .flag = SCREEN_PIECES_BY_TEACHER_DETAIL,
      .traits = kShowsSubjectNames,
-     .helpTopic = 111000},
+     .helpTopic = 111000,
+     .pieceEntity = kPiecesOfRooms},
     {.type = SCREEN_PIECE_CHECK,
      .caption = "コマチェック",
      .command = 32785,
@@ -854,6 +863,11 @@ constexpr ScreenType kSheetsOnly[] = {
 };
 
 }  // namespace
+
+PieceEntity PieceEntityOf(int type) {
+    const ScreenType* screen = FindScreenType(type);
+    return screen != nullptr ? screen->pieceEntity : kPiecesOfNone;
+}
 
 bool ScreenHas(int type, ScreenTrait trait) {
     const ScreenType* screen = FindScreenType(type);

@@ -113,6 +113,15 @@ struct SheetFacts {
     int sheetIndex = 0;                // of the Prinalto sheet-change files, 0 none
 };
 
+// The entities whose pieces a counts or detail screen lists, numbered as the
+// sheets number entities.
+enum PieceEntity : int {
+    kPiecesOfNone = kNotASheet,
+    kPiecesOfClasses = 0,
+    kPiecesOfTeachers = 1,
+    kPiecesOfRooms = 2,
+};
+
 // Everything the program knows of one kind of screen; a field left out of a
 // row keeps its default.
 struct ScreenType {
@@ -140,6 +149,8 @@ struct ScreenType {
     unsigned traits = 0;                  // ScreenTrait bits
     int helpTopic = 0;                    // of the help file, 0 for none
     SheetFacts sheet = {};
+    PieceEntity pieceEntity = kPiecesOfNone;  // whose pieces it lists
+    int detailScreen = kNoScreen;             // opened on a row of its list, kNoScreen for none
 };
 
 // What a kind of screen is, beyond its own number.
@@ -178,6 +189,8 @@ const ScreenType* FindScreenType(int type);
 const ScreenType* FindScreenByCommand(int command);
 // Whether the row of the type has the trait; false for a type with no row.
 bool ScreenHas(int type, ScreenTrait trait);
+// Whose pieces the type lists; kPiecesOfNone for a type with no row or none.
+PieceEntity PieceEntityOf(int type);
 bool IsHighSchoolOnlyScreen(int type);
 // The caption of the row's field, "" for a type with no row or none.
 const char* ScreenListCaption(int type);

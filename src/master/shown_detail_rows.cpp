@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "base/screen_types.h"
 #include "construction/piece_lists.h"
 #include "data/code.h"
 #include "data/elective_group_rec.h"
@@ -32,19 +33,7 @@ namespace {
 // The table whose rows a counts or detail screen of pieces lists; null
 // for another screen.
 RowMap RowMoves::*EntityTableOf(int screenType) {
-    switch (screenType) {
-        case SCREEN_PIECES_BY_TEACHER:
-        case kPieceDetailOfTeacher:
-            return &RowMoves::teachers;
-        case SCREEN_PIECES_BY_CLASS:
-        case kPieceDetailOfClass:
-            return &RowMoves::classes;
-        case SCREEN_PIECES_BY_ROOM:
-        case kPieceDetailOfRoom:
-            return &RowMoves::rooms;
-        default:
-            return nullptr;
-    }
+    return EntityTable(PieceEntityOf(screenType));
 }
 
 // The table row of the n-th elective group (from 0), 0 for none.

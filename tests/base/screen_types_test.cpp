@@ -197,6 +197,30 @@ TEST(ScreenKinds, EachTraitBelongsToTheKindsThatBehaveSo) {
     EXPECT_FALSE(IsHighSchoolOnlyScreen(SCREEN_CLASS_INFO));
 }
 
+// The piece screens of teachers, classes and rooms list their own
+// entity's pieces, and each counts screen opens the detail of the same
+// entity; no other kind lists pieces by entity or opens a detail.
+TEST(ScreenKinds, EachPieceScreenListsItsOwnEntityAndOpensItsOwnDetail) {
+    struct Case {
+        int counts, detail;
+        PieceEntity entity;
+    };
+    const Case cases[] = {
+        {SCREEN_PIECES_BY_TEACHER, SCREEN_PIECES_BY_TEACHER_DETAIL, kPiecesOfTeachers},
+        {SCREEN_PIECES_BY_CLASS, SCREEN_PIECES_BY_CLASS_DETAIL, kPiecesOfClasses},
+        {SCREEN_PIECES_BY_ROOM, SCREEN_PIECES_BY_ROOM_DETAIL, kPiecesOfRooms},
+    };
+    for (const ScreenType& row : ScreenTypes()) {
+        const Case* c = nullptr;
+        for (const Case& each : cases)
+            if (row.type == each.counts || row.type == each.detail) c = &each;
+        EXPECT_EQ(PieceEntityOf(row.type), c != nullptr ? c->entity : kPiecesOfNone) << row.type;
+        EXPECT_EQ(row.detailScreen, c != nullptr && row.type == c->counts ? c->detail : kNoScreen)
+            << row.type;
+    }
+    EXPECT_EQ(PieceEntityOf(kNoScreen), kPiecesOfNone);
+}
+
 // In the shared-entry mode the screens one teacher may fill in while
 // another builds the timetable say so in their caption; the others keep it.
 TEST(ScreenKinds, TheSharedScreensSaySoInTheSharedEntryMode) {

@@ -30,14 +30,9 @@ std::string ScreenCaptionOf(int type) {
 }  // namespace
 
 int DetailCommandOf(int countsType) {
-    switch (countsType) {
-        case kPiecesByClass:
-            return kPieceDetailOfClass;
-        case kPiecesByRoom:
-            return kPieceDetailOfRoom;
-        default:
-            return kPieceDetailOfTeacher;
-    }
+    const ScreenType* screen = FindScreenType(countsType);
+    return screen != nullptr && screen->detailScreen != kNoScreen ? screen->detailScreen
+                                                                  : kPieceDetailOfTeacher;
 }
 
 CPieceCountsView::CPieceCountsView(int screenType)
