@@ -148,7 +148,9 @@ class RowDeleteFollower final : public RowDeleteWatcher {
 //   the unit, results and curriculum screens' offered and chosen teachers,
 //   the piece counts, piece detail and piece-pair screens, the special
 //   subject and elective group details, the selection list, the course and
-//   student details;
+//   student details; each that holds a row of its own tells by code what it
+//   shows (its ShownRows), which a test reads from every kind of screen
+//   open at once before and after each change;
 // - the calendar's events: their class and grade marks, moved by the class
 //   and grade deletes, moves and sorts themselves.
 // Held by code, so following nothing: the timetable, sheet-change and exam
