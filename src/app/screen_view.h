@@ -37,6 +37,9 @@ class CScreenView : public fw::FormView, public fw::HelpTopicSource {
     // rows fills itself again from what the core now holds, and one whose
     // row went shows nothing.
     virtual void FollowRows(const RowMoves&) {}
+    // Before a change of order begins, while the tables are as they were:
+    // what the screen holds by a place of its own lists is noted here.
+    virtual void BeforeRowsMove() {}
     // What the screen shows and acts on, each row named by what it is:
     // what a change of order elsewhere must leave it showing. Nothing for a
     // screen that holds no row.
@@ -52,9 +55,12 @@ class CScreenView : public fw::FormView, public fw::HelpTopicSource {
     int returnCommand_ = 0;
     int rowChangesHeard_ = 0;
     RowDeleteFollower rowFollower_{[this](const RowMoves& moves) {
-        ++rowChangesHeard_;
-        if (hwnd() != nullptr) FollowRows(moves);
-    }};
+                                       ++rowChangesHeard_;
+                                       if (hwnd() != nullptr) FollowRows(moves);
+                                   },
+                                   [this] {
+                                       if (hwnd() != nullptr) BeforeRowsMove();
+                                   }};
 };
 
 // Every screen type shows this until its own screen is made.

@@ -338,13 +338,18 @@ void StopWatchingRowDeletes(const RowDeleteWatcher* watcher) {
     std::erase_if(Watchers(), [watcher](const Watching& w) { return w.watcher == watcher; });
 }
 
-RowDeleteFollower::RowDeleteFollower(std::function<void(const RowMoves&)> follow)
-    : follow_(std::move(follow)) {
+RowDeleteFollower::RowDeleteFollower(std::function<void(const RowMoves&)> follow,
+                                     std::function<void()> before)
+    : follow_(std::move(follow)), before_(std::move(before)) {
     Watch(this, Turn::kLast);
 }
 
 RowDeleteFollower::~RowDeleteFollower() {
     StopWatchingRowDeletes(this);
+}
+
+void RowDeleteFollower::BeforeRowsMove() {
+    if (before_) before_();
 }
 
 void RowDeleteFollower::AfterRowsMoved(const RowMoves& moves) {

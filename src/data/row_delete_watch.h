@@ -10,6 +10,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kvr {
@@ -69,9 +70,18 @@ std::set<std::string> EveryNamedRow();
 // which leave the screen with it, and the rows it shows whatever it stands
 // on.
 struct ScreenRows {
+    // A screen standing on a row and showing nothing beside.
+    static ScreenRows On(std::string row) {
+        ScreenRows rows;
+        rows.on = std::move(row);
+        return rows;
+    }
     std::string on;
     std::vector<std::string> listed;
     std::vector<std::string> beside;
+    // The row under the cursor of its list, which its commands act on; a
+    // row of the list, so it goes with the row the screen stands on.
+    std::string cursor;
 };
 
 // The table of an entity kind of the sheets (0 classes, 1 teachers, 2
@@ -98,14 +108,19 @@ void StopWatchingRowDeletes(const RowDeleteWatcher* watcher);
 // lists and choosers) is filled again from there.
 class RowDeleteFollower final : public RowDeleteWatcher {
   public:
-    explicit RowDeleteFollower(std::function<void(const RowMoves&)> follow);
+    // before: heard before the first row moves, while the tables are as
+    // they were (what a screen must note of its own to follow).
+    explicit RowDeleteFollower(std::function<void(const RowMoves&)> follow,
+                               std::function<void()> before = {});
     ~RowDeleteFollower() override;
     RowDeleteFollower(const RowDeleteFollower&) = delete;
     RowDeleteFollower& operator=(const RowDeleteFollower&) = delete;
+    void BeforeRowsMove() override;
     void AfterRowsMoved(const RowMoves& moves) override;
 
   private:
     std::function<void(const RowMoves&)> follow_;
+    std::function<void()> before_;
 };
 
 // Brackets one change of the order of rows (a delete, an insert before

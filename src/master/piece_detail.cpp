@@ -1,5 +1,6 @@
 #include "master/piece_detail.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "base/fixed_field.h"
@@ -71,6 +72,21 @@ int ListedPieceOfRow(const PieceList& list, int row, bool detailed) {
         first += lines;
     }
     return -1;
+}
+
+int ListedPieceAt(const PieceList& list, int row, bool detailed) {
+    const int index = ListedPieceOfRow(list, row, detailed);
+    return index >= 0 ? list.pieces[static_cast<std::size_t>(index)] : 0;
+}
+
+int CursorRowAfter(const PieceList& list, int piece, int row, bool detailed) {
+    int first = 0;
+    for (int i = 0; i < list.Count() && piece > 0; ++i) {
+        if (list.pieces[static_cast<std::size_t>(i)] == piece) return first;
+        first += detailed ? LinesOf(list, i) : 1;
+    }
+    const int rows = PieceDetailRowCount(list, detailed);
+    return std::clamp(row, 0, rows > 0 ? rows - 1 : 0);
 }
 
 int PieceLineOfRow(const PieceList& list, int row, bool detailed) {

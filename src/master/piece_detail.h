@@ -32,6 +32,13 @@ int CollectDetailPieces(int screenType);
 int PieceDetailRowCount(const PieceList& list, bool detailed);
 // The index into the list of the piece shown on the row; -1 past the list.
 int ListedPieceOfRow(const PieceList& list, int row, bool detailed);
+// The piece (its row of the piece table) shown on the row; 0 past the list.
+int ListedPieceAt(const PieceList& list, int row, bool detailed);
+// Where the list's cursor stands once the list is made again after a change
+// elsewhere: on the first row of the piece it stood on, wherever that is
+// listed now; on its row, kept inside the list, when the piece is listed no
+// more.
+int CursorRowAfter(const PieceList& list, int piece, int row, bool detailed);
 // The piece's line (from 1) that the row shows; 1 in the compact list.
 int PieceLineOfRow(const PieceList& list, int row, bool detailed);
 

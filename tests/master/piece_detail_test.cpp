@@ -96,6 +96,31 @@ TEST_F(PieceDetailTest, RowsMapToPiecesInBothLists) {
     EXPECT_EQ(second[6], "");
 }
 
+// After a change elsewhere the list is made again: the cursor stands on
+// the first row of the piece it stood on, wherever that piece is listed now;
+// a piece listed no more leaves the cursor on its row, kept inside the list.
+TEST_F(PieceDetailTest, TheCursorKeepsItsPieceWhenTheListIsMadeAgain) {
+    ASSERT_EQ(CollectDetailPieces(kPieceDetailOfTeacher), 2);
+    const int joint = Listed().pieces[0];
+    const int single = Listed().pieces[1];
+    EXPECT_EQ(ListedPieceAt(Listed(), 1, true), joint);
+    EXPECT_EQ(ListedPieceAt(Listed(), 2, true), single);
+    EXPECT_EQ(ListedPieceAt(Listed(), 1, false), single);
+    EXPECT_EQ(ListedPieceAt(Listed(), 3, true), 0);
+    struct Case {
+        int piece, row;
+        bool detailed;
+        int now;
+    } cases[] = {{single, 0, true, 2}, {single, 0, false, 1}, {joint, 2, true, 0},
+                 {joint, 1, false, 0}, {0, 5, true, 2},       {0, 5, false, 1},
+                 {0, -1, true, 0},     {99, 1, true, 1}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(CursorRowAfter(Listed(), c.piece, c.row, c.detailed), c.now)
+            << c.piece << " " << c.row << " " << c.detailed;
+    }
+    EXPECT_EQ(CursorRowAfter(PieceList{}, single, 2, true), 0);
+}
+
 TEST_F(PieceDetailTest, DeletingTheSecondDetailedRowRemovesTheJointPiece) {
     CollectDetailPieces(kPieceDetailOfTeacher);
     ASSERT_EQ(DeleteListedPiece(Listed(), 1, true), 0);

@@ -29,15 +29,14 @@
 
 namespace kvr::uitest {
 
-namespace {
-
-constexpr int kPiecesByClassCommand = 32783;
-
-// The centre of a body row of a painted list.
 POINT PieceListRowCentre(const CListTable& list, int row) {
     return {list.left + 3 * list.charWidth,
             list.top + (row - list.firstRow + 2) * list.lineHeight + list.lineHeight / 2};
 }
+
+namespace {
+
+constexpr int kPiecesByClassCommand = 32783;
 
 template <class View>
 View* ActiveScreenView(app::CMainFrame& frame) {

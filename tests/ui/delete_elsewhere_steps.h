@@ -11,11 +11,19 @@
 
 #include "app/main_frame.h"
 
+namespace kvr {
+class CListTable;
+}
+
 namespace kvr::master_ui {
 class CPieceDetailView;
 }
 
 namespace kvr::uitest {
+
+// The centre of a body row of a painted piece list, in its screen's client
+// area.
+POINT PieceListRowCentre(const CListTable& list, int row);
 
 // クラス別コマ設定 from the menu, a double click on the class into its 詳細,
 // the piece's row clicked, 削除 answered Yes, and both screens closed again.

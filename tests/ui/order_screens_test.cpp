@@ -33,6 +33,7 @@
 #include "data/student_rec.h"
 #include "data/students.h"
 #include "data/tables.h"
+#include "delete_elsewhere_steps.h"
 #include "framework/sjis_text.h"
 #include "master/course_detail.h"
 #include "master/elective_group_detail.h"
@@ -42,6 +43,7 @@
 #include "master/piece_detail.h"
 #include "master/shown_detail_rows.h"
 #include "master/student_subjects.h"
+#include "master/ui/piece_detail_view.h"
 #include "modal_script.h"
 #include "order_changes.h"
 #include "span_steps.h"
@@ -142,6 +144,9 @@ std::vector<std::vector<int>> Rounds(int edition) {
     return rounds;
 }
 
+// What a cursor whose row went may stand on.
+constexpr char kAnyRow[] = "(any)";
+
 // The rows a screen names, in one order; with now, those that went left
 // out, and what it listed for the row it stood on gone with that row.
 ScreenRows Named(ScreenRows rows, const std::set<std::string>* now) {
@@ -155,12 +160,15 @@ ScreenRows Named(ScreenRows rows, const std::set<std::string>* now) {
     if (!rows.on.empty() && gone(rows.on)) {
         rows.on.clear();
         rows.listed.clear();
+        rows.cursor.clear();
     }
+    // A cursor whose row went stands on whatever row is at its place now.
+    if (now != nullptr && gone(rows.cursor)) rows.cursor = kAnyRow;
     return rows;
 }
 
 bool ShowsNothing(const ScreenRows& rows) {
-    return rows.on.empty() && rows.listed.empty() && rows.beside.empty();
+    return rows.on.empty() && rows.listed.empty() && rows.beside.empty() && rows.cursor.empty();
 }
 
 std::string Joined(const std::vector<std::string>& rows) {
@@ -170,7 +178,8 @@ std::string Joined(const std::vector<std::string>& rows) {
 }
 
 std::string Joined(const ScreenRows& rows) {
-    return "on " + rows.on + ";" + Joined(rows.listed) + ";" + Joined(rows.beside);
+    return "on " + rows.on + ";" + Joined(rows.listed) + ";" + Joined(rows.beside) + "; cursor " +
+           rows.cursor;
 }
 
 // Whether every row of part is in whole as often.
@@ -235,6 +244,17 @@ class OrderScreens : public BoardTest, public ::testing::WithParamInterface<Wher
         }
         for (int pass = 0; pass < 2; ++pass) {
             for (app::CChildFrame* screen : Screens()) ChooseLastEntries(screen->ScreenView());
+        }
+        // A piece detail's cursor clicked onto its last row in view, so that
+        // pieces deleted before it move it.
+        for (app::CChildFrame* screen : Screens()) {
+            auto* detail = dynamic_cast<master_ui::CPieceDetailView*>(screen->ScreenView());
+            if (detail == nullptr || detail->List().CountRows() == 0) continue;
+            const auto& list = detail->List();
+            const int last = std::min(list.CountRows(), list.firstRow + list.visibleRows) - 1;
+            const POINT at = PieceListRowCentre(list, last);
+            Click(detail->hwnd(), at.x, at.y);
+            EXPECT_EQ(list.currentRow, last);
         }
         // The screens that show no row have nothing to name: they go, so
         // that the changes are not slowed by their layouts.
@@ -314,7 +334,8 @@ std::set<int> OrderScreens::CheckChanges(const std::vector<OrderChange>& changes
             const auto found = std::find_if(after.begin(), after.end(),
                                             [&](const Shown& s) { return s.view == was.view; });
             const ScreenRows expected = Named(was.rows, &now);
-            const ScreenRows shown = found != after.end() ? found->rows : ScreenRows{};
+            ScreenRows shown = found != after.end() ? found->rows : ScreenRows{};
+            if (expected.cursor == kAnyRow) shown.cursor = kAnyRow;
             if (change.what == "insert before") {
                 // A member inserted may add a row to a list: nothing named
                 // before is lost or renamed.

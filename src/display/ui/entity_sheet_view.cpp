@@ -70,11 +70,11 @@ ScreenRows EntitySheetView::ShownRows() const {
     RowMap RowMoves::*table = EntityTable(sheet_.EntityKind());
     const int at = list_.Selected();
     const std::vector<EntityListEntry>& entries = sheet_.List();
-    return {NamedRow(table, sheet_.Shown()),
-            {NamedRow(table, at >= 0 && at < static_cast<int>(entries.size())
-                                 ? entries[static_cast<std::size_t>(at)].entity
-                                 : 0)},
-            {}};
+    ScreenRows shown = ScreenRows::On(NamedRow(table, sheet_.Shown()));
+    shown.listed = {NamedRow(table, at >= 0 && at < static_cast<int>(entries.size())
+                                        ? entries[static_cast<std::size_t>(at)].entity
+                                        : 0)};
+    return shown;
 }
 
 void EntitySheetView::FollowRows(const RowMoves& moves) {

@@ -29,7 +29,7 @@ class CElectiveGroupDetailView : public app::PaintedListView<CPrintedScreenView>
     CElectiveSubjectListTable& Subjects() { return subjects_; }
     CPaintedButton& Value(int k) { return values_[static_cast<std::size_t>(k)]; }
     int Group() const { return group_; }
-    ScreenRows ShownRows() const override { return {NamedElectiveGroup(group_), {}, {}}; }
+    ScreenRows ShownRows() const override { return ScreenRows::On(NamedElectiveGroup(group_)); }
 
     void OnAddSubject();
     void OnDeleteSubject();

@@ -202,6 +202,24 @@ bool CPieceDetailView::OnPaint() {
     return true;
 }
 
+ScreenRows CPieceDetailView::ShownRows() const {
+    ScreenRows shown = ShownPieceDetailRows(ScreenType());
+    shown.cursor = NamedRow(&RowMoves::pieces,
+                            ListedPieceAt(g_pieceLists[0], list_.currentRow, list_.IsDetailed()));
+    return shown;
+}
+
+void CPieceDetailView::BeforeRowsMove() {
+    cursorPiece_ = ListedPieceAt(g_pieceLists[0], list_.currentRow, list_.IsDetailed());
+}
+
+void CPieceDetailView::FollowRows(const RowMoves& moves) {
+    Refresh();
+    // The cursor stays on its piece, so that 削除 deletes the piece it showed.
+    list_.currentRow = CursorRowAfter(g_pieceLists[0], moves.pieces(cursorPiece_), list_.currentRow,
+                                      list_.IsDetailed());
+}
+
 void CPieceDetailView::OnCompactView() {
     SetListTableMode(list_, BaseMode());
     list_.firstRow = 0;

@@ -37,7 +37,7 @@ class CPieceDetailView : public app::PaintedListView<CPrintedScreenView> {
     void OnDeleteAllPieces();
     bool CanDelete() const;
     // The teacher, class or room shown and its pieces listed.
-    ScreenRows ShownRows() const override { return ShownPieceDetailRows(ScreenType()); }
+    ScreenRows ShownRows() const override;
 
   protected:
     std::string DocumentTitle() const override;
@@ -54,13 +54,16 @@ class CPieceDetailView : public app::PaintedListView<CPrintedScreenView> {
     void Refresh();
     // The entity and its pieces followed in the core: the list is made
     // again from them (empty when the entity went).
-    void FollowRows(const RowMoves&) override { Refresh(); }
+    void FollowRows(const RowMoves& moves) override;
+    // The piece under the cursor, noted before a change elsewhere.
+    void BeforeRowsMove() override;
 
     CPieceListTable list_;
     CPaintedButton frame_;
     std::vector<CPaintedButton> labels_;
     std::vector<CPaintedButton> values_;
     PieceListPrinter printer_;
+    int cursorPiece_ = 0;
 };
 
 // The detail screen's title of its type.

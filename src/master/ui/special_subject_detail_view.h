@@ -28,7 +28,7 @@ class CSpecialSubjectDetailView : public app::PaintedListView<CPrintedScreenView
     int Head() const { return head_; }
     bool IsElective() const;
     ScreenRows ShownRows() const override {
-        return {NamedRow(&RowMoves::specialSubjects, head_), {}, {}};
+        return ScreenRows::On(NamedRow(&RowMoves::specialSubjects, head_));
     }
 
     void OnAddMember();
