@@ -240,9 +240,16 @@ TEST_F(StandardCurriculum, EveryClassGetsItsGradesWholeWeek) {
 // weeks makes each row's total its annual figure, and the span's folder
 // gets the week the division showed.
 TEST_F(StandardCurriculum, TheDivisionShowsEveryGradesSubjectsAndEachSpanGetsItsWeek) {
-    for (const NewSchool& school : {NewSchool{{2, 4, 3}, kFiveDayWeeks, 2 * kWeekUnits},
-                                    NewSchool{{1, 1, 1}, kWeeklyTimetable, kWeekUnits}}) {
-        SCOPED_TRACE(school.weekSystem);
+    const NewSchool schools[] = {
+        {{1, 1, 1}, kFiveDayWeeks, 2 * kWeekUnits},
+        {{3, 3, 3}, kFiveDayWeeks, 2 * kWeekUnits},
+        {{2, 4, 3}, kFiveDayWeeks, 2 * kWeekUnits},
+        {{2, 4, 3}, kWeeklyTimetable, kWeekUnits},
+    };
+    for (const NewSchool& school : schools) {
+        SCOPED_TRACE(std::to_string(school.counts[0]) + "/" + std::to_string(school.counts[1]) +
+                     "/" + std::to_string(school.counts[2]) + " week system " +
+                     std::to_string(school.weekSystem));
         TempFolder data;
         int offered = 0;
         const std::string folder = MakeDataSet(data, school.counts, school.weekSystem, [&] {
