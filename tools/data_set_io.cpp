@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "app_rules/startup_loader.h"
 #include "data/basic_settings.h"
 #include "data/checked_load.h"
 #include "data/data_model.h"
@@ -72,6 +73,9 @@ std::string LoadDataSet(const std::string& folder, LoadedDataSet* loaded) {
                ": it is damaged or cannot be read; nothing is written";
     }
     loaded->basicSettings = basic == 0;
+    // The cycle as the program's start takes it from the settings: a
+    // two-week cycle's board has all ten or eleven days.
+    ApplyCycleDays();
     if (AllocDataModel() != 0) return "out of memory allocating the data model";
     for (int n = kFirstMasterLoad; n <= kLastMasterLoad; ++n) {
         const CheckedLoad load = LoadMasterDataChecked(n);
@@ -87,6 +91,7 @@ std::string LoadDataSet(const std::string& folder, LoadedDataSet* loaded) {
         }
         loaded->kinds[n] = true;
     }
+    MarkSecondWeekCells();
     return {};
 }
 

@@ -8,4 +8,4 @@ add_library(kvr_tool_io STATIC
     ${CMAKE_CURRENT_LIST_DIR}/autocreate_run.cpp
     ${CMAKE_CURRENT_LIST_DIR}/data_set_io.cpp)
 target_include_directories(kvr_tool_io PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(kvr_tool_io PUBLIC kvr_options kvr_construction)
+target_link_libraries(kvr_tool_io PUBLIC kvr_options kvr_app_rules)

@@ -76,7 +76,7 @@ void MakeSubjectFromSubjectName(const char* code, SubjectRec* out, const Subject
     out->units = name.units;
 }
 
-int ConvertOldSubjectFile(std::string_view folder) {
+int ConvertOldSubjectFile(std::string_view folder, int cycleWeeks) {
     if (g_envUpdate == kReadOnlyUpdate) return 1;
     std::vector<std::string> names;
     int version = 0;
@@ -94,6 +94,7 @@ int ConvertOldSubjectFile(std::string_view folder) {
         ShortCode(code, 'L', k);
         SubjectRec subject;
         MakeSubjectFromSubjectName(code, &subject, name);
+        subject.units *= cycleWeeks;
         out.push_back(FormatSubjectLine(subject));
         for (int r = 2; r <= name.teachers; ++r) {
             SubjectRec cont;

@@ -19,7 +19,9 @@ inline constexpr int kMostStandardCodes = 9998;
 // without regard to case): 0, or 1 when the subject-name file is missing or
 // unreadable, there are too many names, the data set is read-only or a
 // write failed. Nothing is written unless everything fits.
-int ConvertOldSubjectFile(std::string_view folder);
+// The subject names give weekly hours; a subject's units count the lessons
+// of the board's cycle, which spans cycleWeeks weeks.
+int ConvertOldSubjectFile(std::string_view folder, int cycleWeeks = 1);
 void MakeSubjectFromSubjectName(const char* code, SubjectRec* out, const SubjectNameRec& name);
 // Writes "KVRPIEB0.DAT" from the subject and class files of the folder: 0,
 // or 1 as above.

@@ -349,16 +349,30 @@ bool BeginNewDataSet(int result, int autoPieces, const std::function<bool()>& st
             return false;
         }
     }
-    if (result == kDataSetNewStandard && offerDivision) offerDivision();
-    if (result == kDataSetNewStandard && autoPieces == 1) {
+    if (result != kDataSetNewStandard) return true;
+    if (offerDivision) offerDivision();
+    std::vector<std::string> folders = {g_baseDir};
+    for (const std::string& span : ListedSpanFolders(g_baseDir)) folders.push_back(span);
+    // The standard school week holds in both weeks of a two-week cycle: its
+    // second week's grids are the seed's week too.
+    if (g_weekMode != 0 && g_envUpdate != kReadOnlyUpdate) {
+        for (const std::string& folder : folders) {
+            if (CopySeedFile(folder, "KVRATRS0", "KVRATRB2") != 1) {
+                Tell("属性情報ファイルが作成できませんでした。");
+                break;
+            }
+        }
+    }
+    if (autoPieces == 1) {
         // Each span makes its lessons from its own subject names, whose
-        // units are the span's weekly hours.
-        std::vector<std::string> folders = {g_baseDir};
-        for (const std::string& span : ListedSpanFolders(g_baseDir)) folders.push_back(span);
+        // units are the span's weekly hours; a board whose cycle runs over
+        // two weeks (10 or 11 days) places a week's lessons twice.
+        const int cycleWeeks = g_weekMode == 1 ? 2 : 1;
         for (const std::string& folder : folders) {
             // Without subjects there is nothing to make pieces of; the data
             // set opens all the same and the user adds them.
-            if (ConvertOldSubjectFile(folder) != 0 || ConvertSubjectsToPieces(folder) != 0) {
+            if (ConvertOldSubjectFile(folder, cycleWeeks) != 0 ||
+                ConvertSubjectsToPieces(folder) != 0) {
                 Tell("授業とコマを自動作成できませんでした。");
                 break;
             }

@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +16,7 @@
 #include "mouse_drag.h"
 #include "print_pdf.h"
 #include "ui_driver.h"
+#include "x_screen.h"
 
 namespace kvr::uitest {
 namespace {
@@ -944,6 +947,148 @@ TEST(ProgramStart, ASwitchToASpanWhoseFileAnotherProgramHoldsIsToldAndStaysOnThe
         EXPECT_EQ(program.WaitForExit(kStartTimeoutMs), 0);
         EXPECT_EQ(FileBytes(teachers), before);
     }
+}
+
+// The colour of a list's text lines as the screen shows them.
+enum class LineInk { kBlue, kBlack, kRed };
+
+// The text lines in an area of the screen picture, top to bottom, each by
+// the colour most of its ink has: a run of pixel rows holding blue, black or
+// red, the list's rules (columns inked nearly all along, rows of one or two
+// pixels) and its headings (on their own colour) left out. The current row
+// is filled with its line's colour and its text is white.
+std::vector<LineInk> ListLinesIn(const ScreenPicture& screen, const RECT& area) {
+    auto inkOf = [](COLORREF c) {
+        const int r = GetRValue(c), g = GetGValue(c), b = GetBValue(c);
+        if (b >= 160 && r <= 90 && g <= 90) return 1;
+        if (r <= 70 && g <= 70 && b <= 70) return 2;
+        if (r >= 160 && g <= 90 && b <= 90) return 3;
+        return 0;
+    };
+    auto isHeading = [](COLORREF c) {
+        return std::abs(GetRValue(c) - 164) <= 24 && std::abs(GetGValue(c) - 200) <= 24 &&
+               std::abs(GetBValue(c) - 240) <= 24;
+    };
+    const int height = area.bottom - area.top;
+    std::vector<int> columns;
+    for (int x = area.left; x < area.right; ++x) {
+        int black = 0;
+        for (int y = area.top; y < area.bottom; ++y) black += inkOf(screen.At(x, y)) == 2;
+        if (black * 5 < height * 4) columns.push_back(x);
+    }
+    std::vector<LineInk> lines;
+    std::array<int, 4> counts{};
+    int rows = 0;
+    auto endLine = [&] {
+        // A rule across is a pixel or two high; a line of text is more.
+        if (rows > 2) {
+            const auto most = std::max_element(counts.begin() + 1, counts.end()) - counts.begin();
+            lines.push_back(most == 1   ? LineInk::kBlue
+                            : most == 2 ? LineInk::kBlack
+                                        : LineInk::kRed);
+        }
+        counts = {};
+        rows = 0;
+    };
+    for (int y = area.top; y < area.bottom; ++y) {
+        std::array<int, 4> row{};
+        bool heading = false;
+        for (int x : columns) {
+            ++row[inkOf(screen.At(x, y))];
+            heading = heading || isHeading(screen.At(x, y));
+        }
+        if (heading || row[1] + row[2] + row[3] == 0) {
+            endLine();
+            continue;
+        }
+        for (int k = 1; k < 4; ++k) counts[k] += row[k];
+        ++rows;
+    }
+    endLine();
+    return lines;
+}
+
+// The list of the program's screen with this caption, on the screen: the
+// client area of its MDI child up to its scroll bar.
+RECT ListArea(HWND main, const char* caption) {
+    HWND client = FindWindowExW(main, nullptr, L"MDIClient", nullptr);
+    for (HWND child = GetWindow(client, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        if (GetText(child) != caption) continue;
+        RECT area{};
+        GetClientRect(child, &area);
+        MapWindowPoints(child, HWND_DESKTOP, reinterpret_cast<POINT*>(&area), 2);
+        struct Bar {
+            LONG left;
+        } bar{area.right};
+        EnumChildWindows(
+            child,
+            [](HWND window, LPARAM data) -> BOOL {
+                wchar_t name[16] = {};
+                GetClassNameW(window, name, 16);
+                RECT at{};
+                GetWindowRect(window, &at);
+                auto* b = reinterpret_cast<Bar*>(data);
+                if (lstrcmpiW(name, L"ScrollBar") == 0 && IsWindowVisible(window))
+                    b->left = std::min(b->left, at.left);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&bar));
+        area.right = bar.left;
+        return area;
+    }
+    return {};
+}
+
+// A new teacher's first data set: 新規 from the data-set choice, 新規データ
+// with its defaults (the junior-high standard data, 自動コマ作成, five-day
+// weeks), a title and a folder typed, the class counts as offered, 学校情報
+// as it opens, no span division. クラス別コマ設定 then shows every class's
+// week full: each class line in the list's own blue, its pieces matching the
+// cells it can take, none black (short) or red (over).
+TEST(ProgramStart, ANewJuniorHighSchoolFromTheDefaultsHasEveryClasssWeekFull) {
+    Program program(L"new-jh");
+    ASSERT_TRUE(program.started());
+    HWND main = WaitForWindowStartingWith(kFramePrefix, kStartTimeoutMs);
+    ASSERT_NE(main, nullptr);
+    HWND choice = WaitForDialog("データ設定", nullptr, kStartTimeoutMs);
+    ASSERT_NE(choice, nullptr);
+    HWND made = OpenFromChoice(choice, 103, "新規データ");
+    ASSERT_NE(made, nullptr);
+    SetText(FindControl(made, 1089), "みどり中");
+    SetText(FindControl(made, 1001), "みどり中");
+    PostMessageW(made, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    ASSERT_TRUE(WaitForClose(made));
+    HWND classes = WaitForDialog("中学校ｸﾗｽ情報", nullptr, kStartTimeoutMs);
+    ASSERT_NE(classes, nullptr);
+    PostMessageW(classes, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    ASSERT_TRUE(WaitForClose(classes));
+    HWND setup = WaitForDialog("学校情報", nullptr, kStartTimeoutMs);
+    ASSERT_NE(setup, nullptr);
+    PostMessageW(setup, WM_COMMAND, MAKEWPARAM(kSetupRun, BN_CLICKED), 0);
+    ASSERT_TRUE(WaitForClose(setup));
+    HWND division = WaitForBoxOf(program, "期間分割");
+    ASSERT_NE(division, nullptr);
+    EXPECT_EQ(BoxText(division), "期間分割を行いますか？");
+    PostMessageW(division, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED), 0);
+    ASSERT_TRUE(WaitForClose(division));
+    ASSERT_TRUE(program.WaitUntilLoaded(main));
+
+    PostMessageW(main, WM_COMMAND, MAKEWPARAM(32783, 0), 0);  // クラス別コマ設定
+    Settle(main);
+    const RECT list = ListArea(main, "クラス別コマ設定");
+    ASSERT_GT(list.bottom - list.top, 0) << "クラス別コマ設定 did not open";
+    constexpr int kClasses = 12;  // 4 + 4 + 4, as the class-count dialog offers
+    const auto screen = ReadXScreen(KVR_SCREEN_READER);
+    ASSERT_TRUE(screen.has_value());
+    const std::vector<LineInk> lines = ListLinesIn(*screen, list);
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(kClasses));
+    for (int n = 0; n < kClasses; ++n) {
+        EXPECT_NE(lines[n], LineInk::kBlack) << "class line " << n + 1 << " is short of its week";
+        EXPECT_NE(lines[n], LineInk::kRed) << "class line " << n + 1 << " is over its week";
+    }
+    ASSERT_TRUE(AnswerExitQuestion(program, main, IDYES));
+    EXPECT_EQ(program.WaitForExit(kStartTimeoutMs), 0);
 }
 
 TEST(ProgramStart, WithoutItsEnvironmentFileItEndsWithoutAWindow) {
