@@ -152,16 +152,20 @@ bool TroubleOnRead(FileOp op, std::string_view path) {
     switch (g_trouble) {
         case Trouble::kEndsEarly:
             break;
-        case Trouble::kCut:
-            std::filesystem::resize_file(FsPath(g_source), kReadBlock);
+        case Trouble::kCut: {
+            std::error_code ec;
+            std::filesystem::resize_file(FsPath(g_source), kReadBlock, ec);
             break;
+        }
         case Trouble::kGrown:
             WriteBytes(g_source, bytes + "more");
             break;
-        case Trouble::kReplaced:
+        case Trouble::kReplaced: {
             WriteBytes(g_source + ".new", bytes.substr(1));
-            std::filesystem::rename(FsPath(g_source + ".new"), FsPath(g_source));
+            std::error_code ec;
+            std::filesystem::rename(FsPath(g_source + ".new"), FsPath(g_source), ec);
             break;
+        }
     }
     return true;
 }
@@ -217,7 +221,10 @@ TEST(CopyFileOverTest, ACopyIsWholeOrFailsWhereverItsSourceEndsEarly) {
         {Trouble::kCut, 2, false},
         {Trouble::kGrown, 2, false},
         {Trouble::kGrown, lastBlock, false},
+    // Windows gives no other file the name of one open for reading.
+#ifndef _WIN32
         {Trouble::kReplaced, 2, false},
+#endif
     };
     for (const Way& way : ways) {
         for (const auto& c : cases) {
