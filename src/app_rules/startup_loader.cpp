@@ -358,7 +358,37 @@ int LoadStartupDataSet(StartupLoadReport* report) {
         }
     };
     for (int n = kFirstStartupLoad; n <= last; ++n) {
-        const CheckedLoad load = LoadMasterDataChecked(n);
+        CheckedLoad load = LoadMasterDataChecked(n);
+        // An empty or cut file beside a whole backup: a copy or a write that
+        // ended early put it there. The user may take the backup back; the
+        // cut file stays beside it under a name of its own.
+        bool offered = false;
+        if (g_envUpdate != kReadOnlyUpdate && WholeBackupBesideCutFile(load)) {
+            offered = true;
+            const std::string file = load.troubledFile + ".DAT";
+            const std::string bak = load.troubledFile + ".BAK";
+            if (host.AskYesNo(file + " を読み込めませんでした。" + LoadTroubleText(load.trouble) +
+                                  "\r\nバックアップ " + bak +
+                                  " は完全なファイルです。バックアップから元に戻しますか？\r\n"
+                                  "「いいえ」のときは、ファイルを失わないよう、この情報はファイル"
+                                  "に保存しません。",
+                              kStartupCaption)) {
+                const std::string kept = TakeBackupBackOverCutFile(load);
+                if (kept.empty()) {
+                    host.ShowText(
+                        file + " をバックアップ " + bak + " から元に戻すことができませんでした。",
+                        kStartupCaption, MessageIcon::kWarning);
+                    offered = false;
+                } else {
+                    host.ShowText(file + " をバックアップ " + bak + " から元に戻しました。\r\n" +
+                                      "読み込めなかったファイルは " + kept +
+                                      " として残しました。内容を確認してください。",
+                                  kStartupCaption, MessageIcon::kInformation);
+                    load = LoadMasterDataChecked(n);
+                    offered = false;
+                }
+            }
+        }
         out.results[n] = load.result;
         out.trouble[n] = load.trouble;
         out.recovered.insert(out.recovered.end(), load.recovered.begin(), load.recovered.end());
@@ -388,7 +418,7 @@ int LoadStartupDataSet(StartupLoadReport* report) {
             if (load.trouble == LoadTrouble::kOverflow) {
                 host.ShowText(std::string(OverflowMessage(n)) + kept, kStartupCaption,
                               MessageIcon::kInformation);
-            } else if (!consequence) {
+            } else if (!consequence && !offered) {
                 host.ShowText(std::string(MasterDataBaseName(n)) + ".DAT を読み込めませんでした。" +
                                   LoadTroubleText(load.trouble) + kept,
                               kStartupCaption, MessageIcon::kWarning);

@@ -450,6 +450,7 @@ CheckedLoad LoadMasterDataChecked(int loadNumber) {
             out.trouble = LoadTrouble::kUnreadable;
             return out;
         }
+        const LoadTrouble before = out.trouble;
         switch (ReadHeadState(path)) {
             case HeadState::kEmpty:
                 out.trouble = LoadTrouble::kEmpty;
@@ -468,6 +469,8 @@ CheckedLoad LoadMasterDataChecked(int loadNumber) {
             out.trouble = LoadTrouble::kCutShort;
         if (out.trouble == LoadTrouble::kNone && scan.brokenText)
             out.trouble = LoadTrouble::kBrokenText;
+        if (before == LoadTrouble::kNone && out.trouble != LoadTrouble::kNone)
+            out.troubledFile = names[n];
     }
 
     out.result = LoadMasterData(loadNumber);
@@ -497,6 +500,57 @@ CheckedLoad LoadMasterDataChecked(int loadNumber) {
             out.trouble = LoadTrouble::kLinesNotLoaded;
     }
     return out;
+}
+
+namespace {
+
+// A data file whose header, lines and text are whole.
+bool IsWholeDataFile(const std::string& path) {
+    if (ReadHeadState(path) != HeadState::kHeader) return false;
+    const LineScan scan = ScanRecordLines(path);
+    return !scan.readFailed && !scan.cutShort && !scan.brokenText;
+}
+
+}  // namespace
+
+bool WholeBackupBesideCutFile(const CheckedLoad& load) {
+    if (load.troubledFile.empty() ||
+        (load.trouble != LoadTrouble::kEmpty && load.trouble != LoadTrouble::kCutShort))
+        return false;
+    const std::string data = g_dataPath, bak = g_bakPath, tmp = g_tmpPath;
+    MakeDataFilePaths(g_spanDir, load.troubledFile);
+    const bool whole = FileExists(g_bakPath) && IsWholeDataFile(g_bakPath);
+    g_dataPath = data;
+    g_bakPath = bak;
+    g_tmpPath = tmp;
+    return whole;
+}
+
+std::string TakeBackupBackOverCutFile(const CheckedLoad& load) {
+    const std::string folder = g_spanDir;
+    const std::string& name = load.troubledFile;
+    const std::string data = PathOf(folder, name), bak = g_bakPath, restoring = g_tmpPath + "R";
+    const std::string kept = FreeCheckName(folder, name);
+    if (kept.empty() || !FileExists(bak)) return {};
+    if (PathExists(restoring)) RemoveFile(restoring);
+    // The backup is made whole under a name of its own before the cut file
+    // leaves its name, and takes that name in one rename.
+    if (!LinkOrCopyFile(bak, restoring)) {
+        RemoveFile(restoring);
+        return {};
+    }
+    const std::string keptPath = JoinFolder(folder, kept);
+    if (!RenameFile(data, keptPath)) {
+        RemoveFile(restoring);
+        return {};
+    }
+    if (!RenameFile(restoring, data)) {
+        RenameFile(keptPath, data);
+        RemoveFile(restoring);
+        return {};
+    }
+    SyncFolder(folder);
+    return kept;
 }
 
 const char* LoadTroubleText(LoadTrouble trouble) {

@@ -45,6 +45,9 @@ struct CheckedLoad {
     // save and no clean-up of the program removes them.
     std::vector<std::string> leftoverTemps;
     std::vector<std::string> keptTemps;
+    // The base name of the file the trouble was found in (a kind may have
+    // two).
+    std::string troubledFile;
 };
 
 inline constexpr int kUnreadableResult = 3;
@@ -125,6 +128,17 @@ std::string EarlierRecoveryText(const std::vector<std::string>& names);
 // kind whose file is missing (with no backup) is a new kind: result 1, no
 // trouble.
 CheckedLoad LoadMasterDataChecked(int loadNumber);
+
+// Whether the kind's file is empty or ends inside a line (cut by whatever
+// wrote or copied it) while its backup ("NAME.BAK") is a whole data file,
+// which could be taken back in its place.
+bool WholeBackupBesideCutFile(const CheckedLoad& load);
+// The backup taken back in place of that file, which is kept first under
+// the first free check name beside it ("NAME.CHK", "NAME.CH1" to
+// "NAME.CH9"), where no save removes it: the name it was kept under, ""
+// when the file could not be kept or the backup not taken back (the file
+// is then as it was).
+std::string TakeBackupBackOverCutFile(const CheckedLoad& load);
 
 // What the user is told of a trouble, in a sentence; "" for none.
 const char* LoadTroubleText(LoadTrouble trouble);

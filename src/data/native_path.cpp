@@ -5,6 +5,8 @@
 #include <system_error>
 #include <vector>
 
+#include <sys/stat.h>
+
 #ifdef _WIN32
 #include <io.h>
 #include <locale.h>
@@ -30,6 +32,7 @@ namespace {
 int g_failOperationAt = 0;
 int g_operations = 0;
 FileOpHook g_fileOpHook = nullptr;
+ReadEndHook g_readEndHook = nullptr;
 bool g_skipDiskSync = false;
 #ifndef _WIN32
 // Threads that wait for the disk together, the caller's own included.
@@ -350,29 +353,40 @@ std::FILE* OpenTemporaryFor(std::string_view to) {
     return OpenFile(temp, "wb");
 }
 
+// The size of the file of that name now, -1 when there is none to tell.
+std::int64_t FileSizeAt(std::string_view storedPath) {
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(FsPath(storedPath), ec);
+    return ec ? -1 : static_cast<std::int64_t>(size);
+}
+
 // Copies from into to through a temporary name beside to, flushed to the
 // disk first when synced: a process ended anywhere leaves to whole, the
 // old file or the new one (or none where there was none), never cut. The
 // move replaces a file that is there in one step, which the standard
 // library's copy over an existing file does not do on Windows.
+// A read that ends before the file's end says nothing but that it ended:
+// the copy is whole only with every byte the file held, and only when the
+// file held as many when the copy was done, by its handle and by its name
+// (cut, grown or replaced while it was read, it is no file of one moment).
 bool CopyThroughTemporary(std::string_view from, std::string_view to, bool synced) {
     const std::string temp = TemporaryBeside(to);
     std::FILE* in = OpenFile(from, "rb");
-    std::FILE* out = in != nullptr ? OpenTemporaryFor(to) : nullptr;
+    const std::int64_t size = in != nullptr ? OpenFileSize(in) : -1;
+    std::FILE* out = size >= 0 ? OpenTemporaryFor(to) : nullptr;
     bool copied = out != nullptr;
+    std::int64_t total = 0;
     char chunk[kReadBlock];
     while (copied) {
-        if (!AllowFileOp(FileOp::kRead, from)) {
-            copied = false;
-            break;
-        }
-        const std::size_t got = std::fread(chunk, 1, sizeof chunk, in);
-        if (got == 0) {
-            copied = std::ferror(in) == 0;
-            break;
-        }
-        copied = AllowFileOp(FileOp::kWrite, temp) && std::fwrite(chunk, 1, got, out) == got;
+        bool failed = false;
+        const std::size_t got = ReadBlockOf(in, chunk, sizeof chunk, from, &failed);
+        if (failed) copied = false;
+        if (got == 0) break;
+        total += static_cast<std::int64_t>(got);
+        copied =
+            copied && AllowFileOp(FileOp::kWrite, temp) && std::fwrite(chunk, 1, got, out) == got;
     }
+    copied = copied && total == size && OpenFileSize(in) == size && FileSizeAt(from) == size;
     if (in != nullptr) std::fclose(in);
     return PutTemporaryInPlace(out, to, copied, synced);
 }
@@ -557,6 +571,34 @@ void SetFileOpHook(FileOpHook hook) {
 
 bool AllowFileOp(FileOp op, std::string_view storedPath) {
     return g_fileOpHook == nullptr || g_fileOpHook(op, storedPath);
+}
+
+void SetReadEndHook(ReadEndHook hook) {
+    g_readEndHook = hook;
+}
+
+std::size_t ReadBlockOf(std::FILE* file, char* into, std::size_t wanted,
+                        std::string_view storedPath, bool* failed) {
+    *failed = false;
+    if (!AllowFileOp(FileOp::kRead, storedPath)) {
+        *failed = true;
+        return 0;
+    }
+    if (g_readEndHook != nullptr && g_readEndHook(storedPath)) return 0;
+    const std::size_t got = std::fread(into, 1, wanted, file);
+    if (got < wanted && std::ferror(file) != 0) *failed = true;
+    return got;
+}
+
+std::int64_t OpenFileSize(std::FILE* file) {
+#ifdef _WIN32
+    struct _stat64 status;
+    if (_fstat64(_fileno(file), &status) != 0) return -1;
+#else
+    struct stat status;
+    if (::fstat(::fileno(file), &status) != 0) return -1;
+#endif
+    return static_cast<std::int64_t>(status.st_size);
 }
 
 }  // namespace kvr

@@ -4,6 +4,7 @@
 // character) and each existing component is matched without regard to case.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -119,5 +120,20 @@ void SkipDiskSync(bool skip);
 void UseHardLinks(bool use);
 // What the hook says of an operation about to be made (true without one).
 bool AllowFileOp(FileOp op, std::string_view storedPath);
+// Test seam: asked of each block the hook lets be read, just before it is
+// read: true makes that read end early, as a file cut by another program
+// while it is read or a network share failing part way ends it: nothing
+// comes back, and no error. nullptr for none.
+using ReadEndHook = bool (*)(std::string_view storedPath);
+void SetReadEndHook(ReadEndHook hook);
+
+// The next block of a file opened for reading (storedPath names it to the
+// seams above): the bytes read, fewer than wanted at the end of the file or
+// where the read ended early; *failed when the read failed.
+std::size_t ReadBlockOf(std::FILE* file, char* into, std::size_t wanted,
+                        std::string_view storedPath, bool* failed);
+// The size of an open file now, -1 when the system cannot tell it: a copy
+// or a whole read compares it with what it got, before and after.
+std::int64_t OpenFileSize(std::FILE* file);
 
 }  // namespace kvr

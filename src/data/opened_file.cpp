@@ -27,16 +27,19 @@ int LoadWholeFile(std::string_view storedPath, std::int64_t slack, char** block,
     if (bytes == nullptr) return -1;
     // A read that fails is no end of the file: what came before it is not
     // the whole file, so none of it is handed out.
+    // Nor is a read that ends early, or a file whose size changed while it
+    // was read (another program writing it).
     std::int64_t got = 0;
-    while (got < length) {
+    bool failed = false;
+    while (got < length && !failed) {
         const std::size_t wanted =
             static_cast<std::size_t>(std::min<std::int64_t>(length - got, kReadBlock));
-        if (!AllowFileOp(FileOp::kRead, storedPath)) break;
-        const std::size_t read = std::fread(bytes + got, 1, wanted, file.get());
+        const std::size_t read = ReadBlockOf(file.get(), bytes + got, wanted, storedPath, &failed);
         got += static_cast<std::int64_t>(read);
         if (read < wanted) break;
     }
-    if (got < length || std::ferror(file.get()) != 0) {
+    if (failed || got < length || std::ferror(file.get()) != 0 ||
+        OpenFileSize(file.get()) != length) {
         FreeBlock(bytes);
         return kReadFailed;
     }

@@ -485,6 +485,90 @@ TEST_F(DataSafety, ADataFileTakenBackFromItsBackupIsCheckedLikeAnyOther) {
     EXPECT_TRUE(report.saveBlocked[6]);
 }
 
+// A data file left empty or cut inside a line (by a copy or write that
+// ended early) beside a whole backup: the start names both and offers the
+// backup. Yes takes it back and keeps the cut file under a check name, and
+// the kind loads whole and is saved as the backup held it; no keeps the
+// kind off the disk as for any damaged file. A cut backup is not offered.
+// Both samples; the teachers, the pieces and the attributes.
+TEST_F(DataSafety, AnEmptyOrCutFileBesideAWholeBackupIsToldAndItsBackupOffered) {
+    struct Case {
+        const char* file;
+        Damage damage;
+        bool answer;
+        bool backupCut;
+    };
+    const Case cases[] = {
+        {"KVRTEAB0.DAT", Damage::kEmpty, true, false},
+        {"KVRTEAB0.DAT", Damage::kEmpty, false, false},
+        {"KVRTEAB0.DAT", Damage::kCutMidLine, true, false},
+        {"KVRPIEB0.DAT", Damage::kEmpty, true, false},
+        {"KVRPIEB0.DAT", Damage::kEmpty, false, false},
+        {"KVRATRB0.DAT", Damage::kCutMidLine, true, false},
+        {"KVRTEAB0.DAT", Damage::kEmpty, true, true},
+    };
+    for (const SampleSet& set : SampleSets()) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(set.name) + " " + c.file + ": " + DamageName(c.damage) +
+                         (c.answer ? ", yes" : ", no") + (c.backupCut ? ", backup cut" : ""));
+            TempFolder data;
+            CopyDataFiles(SampleSetFolder(set), data.path());
+            // The data set as its own save writes it, with no backups.
+            ASSERT_EQ(StartProgram(data.path(), set.schoolKind), 1);
+            SaveEverything();
+            for (const auto& [name, bytes] : FolderFiles(data.path())) {
+                if (name.find(".DAT") == std::string::npos) fs::remove(data.File(name));
+            }
+            const auto original = FolderFiles(data.path());
+            const std::string stem = std::string(c.file).substr(0, 8);
+            int load = 0;
+            for (int n = 2; n <= LastStartupLoadNumber(set.schoolKind); ++n) {
+                if (load == 0 && stem == MasterDataBaseName(n)) load = n;
+            }
+            ASSERT_NE(load, 0);
+            const std::string whole = original.at(c.file);
+            const std::string cut = Damaged(whole, c.damage);
+            WriteBytes(data.File(stem + ".BAK"),
+                       c.backupCut ? Damaged(whole, Damage::kCutMidLine) : whole);
+            WriteBytes(data.File(c.file), cut);
+            host.shown.clear();
+            host.answers.assign(1, c.answer);
+            StartupLoadReport report;
+            ASSERT_EQ(StartProgram(data.path(), set.schoolKind, &report), 1);
+            std::string told;
+            bool asked = false;
+            for (const auto& shown : host.shown) {
+                told += shown.text + "\n";
+                if (shown.kind == RecordingHost::Shown::Kind::kQuestion)
+                    asked = shown.text.find(c.file) != std::string::npos &&
+                            shown.text.find(stem + ".BAK") != std::string::npos;
+            }
+            EXPECT_EQ(asked, !c.backupCut) << told;
+            EXPECT_NE(told.find(c.file), std::string::npos) << told;
+            const bool takenBack = c.answer && !c.backupCut;
+            EXPECT_EQ(report.trouble[load] == LoadTrouble::kNone, takenBack);
+            EXPECT_EQ(report.saveBlocked[load], !takenBack);
+            if (takenBack) {
+                EXPECT_NE(told.find(stem + ".CHK"), std::string::npos) << told;
+                EXPECT_EQ(ReadBytes(data.File(stem + ".CHK")), cut);
+            } else {
+                EXPECT_FALSE(fs::exists(data.File(stem + ".CHK")));
+            }
+            SaveEverything();
+            const auto after = FolderFiles(data.path());
+            // Taken back, the kind is whole again and saved as the backup
+            // held it; kept off the disk, the cut file stays as it was.
+            EXPECT_EQ(after.at(c.file), takenBack ? whole : cut);
+            for (const auto& [name, bytes] : original) {
+                if (name != c.file) {
+                    EXPECT_EQ(after.at(name), bytes) << name;
+                }
+            }
+            ClearMasterDataSaveBlocks();
+        }
+    }
+}
+
 TEST_F(DataSafety, AMissingFileWithoutBackupIsANewKindAndALeftoverTemporaryFileIsNamed) {
     const SampleSet& set = SampleSets()[0];
     TempFolder data;

@@ -61,31 +61,49 @@ int g_target = 0;
 int g_seen = 0;
 bool g_killAtTarget = true;
 bool g_countReads = false;
+// The read at the target ends early instead of failing.
+bool g_endEarly = false;
+bool g_endThisRead = false;
 std::vector<FileOp>* g_record = nullptr;
+// What the questions' host of a step (AnsweringYes) was told while the
+// step tried ran, where it is noted.
+std::string* g_toldInStep = nullptr;
 
 bool HarnessHook(FileOp op, std::string_view) {
-    // Reads change nothing a kill could cut: they are tried only failing,
-    // and then only they are counted.
+    // Reads change nothing a kill could cut: they are tried only failing
+    // or ending early, and then only they are counted.
     const bool read = op == FileOp::kOpenRead || op == FileOp::kRead;
     if (read != g_countReads || (g_countReads && op != FileOp::kRead)) return true;
     ++g_seen;
     if (g_record != nullptr) g_record->push_back(op);
     if (g_seen != g_target) return true;
     if (g_killAtTarget) _exit(kKilledExit);
-    return false;
+    g_endThisRead = g_endEarly;
+    return g_endEarly;
 }
 
-void Arm(int target, bool kill, bool reads, std::vector<FileOp>* record) {
+// Asked right after the hook let a read be made: that one read ends.
+bool HarnessReadEnd(std::string_view) {
+    const bool end = g_endThisRead;
+    g_endThisRead = false;
+    return end;
+}
+
+void Arm(int target, bool kill, bool reads, std::vector<FileOp>* record, bool endEarly = false) {
     g_target = target;
     g_seen = 0;
     g_killAtTarget = kill;
     g_countReads = reads;
+    g_endEarly = endEarly;
+    g_endThisRead = false;
     g_record = record;
     SetFileOpHook(HarnessHook);
+    SetReadEndHook(HarnessReadEnd);
 }
 
 void Disarm() {
     SetFileOpHook(nullptr);
+    SetReadEndHook(nullptr);
     g_record = nullptr;
 }
 
@@ -217,6 +235,9 @@ struct Phase {
     // timetable save whose write failed): its state is one more the data
     // set may be in.
     std::function<void()> withPartFailed = nullptr;
+    // For a step that leaves the data set's own files as they were: whether
+    // the folders it works on are as without it, after the next start.
+    std::function<bool()> leftAsBefore = nullptr;
 };
 
 int LineCount(const std::string& bytes) {
@@ -301,11 +322,14 @@ Outcome Measure(const std::function<int()>& start, const std::string& folder) {
 // toldAlready: what the step said before it failed (a killed step says
 // nothing that reaches the user for sure).
 // backups: those the data set had before the step, every one of which
-// must still be there. What the start told.
+// must still be there. What the start told; *asBefore whether the data set
+// was then as without the step (where that differs from the step done).
 std::string NextStartAndSave(const std::string& folder, const Original& original,
                              const Phase& phase, const std::string& what,
                              const std::string& toldAlready,
-                             const std::vector<std::string>& backups, KillHarnessFigures* figures) {
+                             const std::vector<std::string>& backups, KillHarnessFigures* figures,
+                             bool* asBefore = nullptr) {
+    if (asBefore != nullptr) *asBefore = false;
     auto fault = [&](const std::string& text) {
         if (figures->faults.size() < 20) figures->faults.push_back(what + ": " + text);
     };
@@ -384,6 +408,7 @@ std::string NextStartAndSave(const std::string& folder, const Original& original
         const bool differ =
             Differ(original.outcomes.front().files, original.outcomes[1].files).files > 0;
         if (differ) ++(before ? figures->foundBefore : figures->foundAfter);
+        if (asBefore != nullptr) *asBefore = differ && before;
         const char* wrong = before ? phase.saysFinished : phase.saysUndone;
         if (differ && wrong != nullptr && toldAtStart.find(wrong) != std::string::npos) {
             ++figures->untruthful;
@@ -540,7 +565,8 @@ void TryEveryOperation(const SampleSet& set, const std::string& folder, const st
     original.outcomes.push_back(Measure(phase.start, folder));
     Refill(folder, sample);
     phase.prepare();
-    Arm(0, false, phase.reads, &operations);
+    const bool reads = phase.reads || options.endReads;
+    Arm(0, false, reads, &operations);
     phase.step();
     Disarm();
     ClearMasterDataSaveBlocks();
@@ -569,14 +595,19 @@ void TryEveryOperation(const SampleSet& set, const std::string& folder, const st
         if (operations[target - 1] == FileOp::kWrite && writes++ % options.writeStride != 0)
             continue;
         for (const bool kill : {true, false}) {
-            if ((kill && (!options.kill || phase.reads)) || (!kill && !options.fail)) continue;
+            if (options.endReads && kill) continue;
+            if (!options.endReads &&
+                ((kill && (!options.kill || phase.reads)) || (!kill && !options.fail)))
+                continue;
             if (options.secondKill && !kill) continue;
             Refill(folder, sample);
             phase.prepare();
             const std::vector<std::string> backups = BackupsIn(folder);
             std::string toldAlready;
             const std::string what = std::string(set.name) + " " + phase.name +
-                                     (kill ? " killed at " : " failing at ") +
+                                     (kill               ? " killed at "
+                                      : options.endReads ? " with read ending early "
+                                                         : " failing at ") +
                                      std::to_string(target);
             if (kill) {
                 const std::string toldFile = folder + "-told.txt";
@@ -594,14 +625,26 @@ void TryEveryOperation(const SampleSet& set, const std::string& folder, const st
                 RecordingHost host;
                 ScopedHost scoped(host);
                 host.answers.assign(8, true);
-                Arm(target, false, phase.reads, nullptr);
+                Arm(target, false, reads, nullptr, options.endReads);
+                g_toldInStep = &toldAlready;
                 phase.step();
+                g_toldInStep = nullptr;
                 Disarm();
                 ClearMasterDataSaveBlocks();
-                ++figures->failures;
+                ++(options.endReads ? figures->endedReads : figures->failures);
                 for (const auto& shown : host.shown) toldAlready += shown.text + "\n";
             }
-            NextStartAndSave(folder, original, phase, what, toldAlready, backups, figures);
+            bool asBefore = false;
+            NextStartAndSave(folder, original, phase, what, toldAlready, backups, figures,
+                             &asBefore);
+            if (phase.leftAsBefore) asBefore = phase.leftAsBefore();
+            // A step that did not come through says so.
+            if (options.endReads && asBefore && toldAlready.empty()) {
+                ++figures->untoldRefusals;
+                if (figures->faults.size() < 20)
+                    figures->faults.push_back(what +
+                                              ": the step was not made, and nothing said so");
+            }
         }
     }
 }
@@ -612,6 +655,8 @@ void AnsweringYes(const std::function<void()>& action) {
     ScopedHost scoped(host);
     host.answers.assign(8, true);
     action();
+    if (g_toldInStep == nullptr) return;
+    for (const auto& shown : host.shown) *g_toldInStep += shown.text + "\n";
 }
 
 // The span list and every file of every folder inside the data set (span
@@ -865,6 +910,15 @@ KillHarnessFigures RunKillHarness(const SampleSet& set, const std::string& workF
         changeSpan();
     });
     checkFolder(FittedToCycle(changedFrom, {1, 1, g_daysPerCycle}, g_periodsPerDay), "06010731");
+    // A weekly span added beside the whole year alone.
+    auto addSpan = [&] {
+        AnsweringYes([&] {
+            AddSpan("05010731", CycleOfRadio(0, 5));
+            WriteSpanListFile(JoinFolder(folder, kSpanListFileName));
+        });
+    };
+    const Files withoutAdded = spansOf(startWithSpans, [] {});
+    const Files withAdded = spansOf(startWithSpans, addSpan);
     // A current span's lessons lose the extra hours of the second week in a
     // cycle without one: the fitted files are the change's own.
     const Files unchangedTwoWeeks = spansOf(withTwoWeekSpan, [] {});
@@ -934,9 +988,9 @@ KillHarnessFigures RunKillHarness(const SampleSet& set, const std::string& workF
         for (const std::string& name : d.names) lines->push_back("cycle files: " + name);
         return std::max(1, d.files);
     };
-    const bool spanPhases = options.phase.empty() || options.phase == "span division" ||
-                            options.phase.rfind("span change", 0) == 0 ||
-                            options.phase.rfind("cycle change", 0) == 0;
+    const bool spanPhases =
+        options.phase.empty() || options.phase == "span division" || options.phase == "span add" ||
+        options.phase.rfind("span change", 0) == 0 || options.phase.rfind("cycle change", 0) == 0;
     for (const std::string& fault : afterFaults) {
         if (spanPhases && figures.faults.size() < 20) figures.faults.push_back(fault);
     }
@@ -1105,6 +1159,7 @@ KillHarnessFigures RunKillHarness(const SampleSet& set, const std::string& workF
          false,
          exportWhole},
         {"span division", [&] { startDataSet(); }, divide, startWithSpans, {}, false, nullptr},
+        {"span add", startWithSpans, addSpan, startWithSpans, {}, false, nullptr},
         {"span change", withSpan, changeSpan, startWithSpans, {}, false, nullptr},
         {"span change from two weeks",
          withTwoWeekSpan,
@@ -1147,16 +1202,25 @@ KillHarnessFigures RunKillHarness(const SampleSet& set, const std::string& workF
             phase.checkAfterStart = [&](std::vector<std::string>* lines) {
                 return SpansWhole(folder, undivided, divided, lines);
             };
+            phase.leftAsBefore = [&] { return SpansOnDisk(folder) == undivided; };
+        } else if (name == "span add") {
+            phase.keepsDataSet = true;
+            phase.checkAfterStart = [&](std::vector<std::string>* lines) {
+                return SpansWhole(folder, withoutAdded, withAdded, lines);
+            };
+            phase.leftAsBefore = [&] { return SpansOnDisk(folder) == withoutAdded; };
         } else if (name == "span change") {
             phase.keepsDataSet = true;
             phase.checkAfterStart = [&](std::vector<std::string>* lines) {
                 return SpansWhole(folder, unchanged, changed, lines);
             };
+            phase.leftAsBefore = [&] { return SpansOnDisk(folder) == unchanged; };
         } else if (name == "span change from two weeks") {
             phase.keepsDataSet = true;
             phase.checkAfterStart = [&](std::vector<std::string>* lines) {
                 return SpansWhole(folder, unchangedTwoWeeks, changedTwoWeeks, lines);
             };
+            phase.leftAsBefore = [&] { return SpansOnDisk(folder) == unchangedTwoWeeks; };
         } else if (name.rfind("cycle change", 0) == 0) {
             const CycleStep& c = name == "cycle change" ? toTwoWeeks : toOneWeek;
             phase.saysUndone = "サイクルの変更が途中で終わっていたため、取り消しました";

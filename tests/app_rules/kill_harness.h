@@ -45,6 +45,9 @@ struct KillHarnessFigures {
     int secondKills = 0;              // starts killed after those, each followed by a third
     int untoldSteps = 0;              // such steps neither the killed start nor the third told
     int toldTwice = 0;                // told by both: the killed start had shown its message
+    int endedReads = 0;               // steps with one of their reads ending early
+    int untoldRefusals = 0;           // steps that failed, leaving the data set as before them,
+                                      // and said nothing of it
     int foundBefore = 0;              // next starts after which the data set was as before the
     int foundAfter = 0;               // step, and as after it (where the two differ)
     std::vector<std::string> faults;  // what went wrong, one line each (the first few)
@@ -63,9 +66,13 @@ struct KillHarnessOptions {
     // undo is killed in turn at each of its operations until it has told
     // of it, and a third start follows (the steps' failures are not tried).
     bool secondKill = false;
+    // In place of the kills and failures, each read of the step (a block of
+    // a file) ends early once: nothing comes back, and no error, as from a
+    // file another program cuts while it is read.
+    bool endReads = false;
     // Only the step of that name ("" every one): "start", "save", "start with
     // a read failing", "start after a cut commit", "import", "export", "span
-    // division", "span change", "span change from two weeks", "cycle
+    // division", "span add", "span change", "span change from two weeks", "cycle
     // change", "cycle change to one week", "deletes then exit", "deletes,
     // timetable save, exit", "spans after deletes".
     std::string phase;

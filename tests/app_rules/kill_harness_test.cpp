@@ -5,6 +5,8 @@
 // purpose: each kill is a start or save of a whole data set.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "kill_harness.h"
 #include "model_fixture.h"
 
@@ -14,7 +16,9 @@ namespace {
 class KillHarness : public ModelTest {};
 
 void ExpectNothingLost(const KillHarnessFigures& figures, int fewestTried = 10) {
-    EXPECT_GT(figures.operations, 5);
+    if (fewestTried > 0) {
+        EXPECT_GT(figures.operations, 5);
+    }
     EXPECT_GE(figures.kills + figures.failures, fewestTried);
     EXPECT_EQ(figures.filesLost, 0);
     EXPECT_EQ(figures.placementsLost, 0);
@@ -112,6 +116,50 @@ TEST_F(KillHarness, AStepAStartFinishedIsToldThoughThatStartWasKilledBeforeItSpo
             EXPECT_GT(figures.secondKills, figures.stepsToTell);
             ExpectNothingLost(figures, 1);
         }
+    }
+}
+
+// Every step that copies files, with one of its reads ending early (nothing
+// read, and no error, as from a file another program cuts while it is
+// read): a save's staged commit and its backups, a start taking backups
+// back, an import, a span division, a span added, a span's change, the
+// whole year's cycle change both ways, the exit after deletes and the
+// carrying into two spans; both samples, with hard links and without. No
+// cut file is put in place, no record is lost, and a step that did not
+// come through says so. Every few reads.
+TEST_F(KillHarness, NoReadEndingEarlyPutsACutCopyInPlaceOrGoesUntold) {
+    const Case cases[] = {
+        {"save", 4},
+        {"start after a cut commit", 2},
+        {"import", 20},
+        {"span division", 3},
+        {"span add", 4},
+        {"span change", 6},
+        {"cycle change", 3},
+        {"cycle change to one week", 4},
+        {"deletes then exit", 6},
+        {"spans after deletes", 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.phase);
+        int ended = 0;
+        for (const SampleSet& set : SampleSets()) {
+            for (const bool noHardLinks : {false, true}) {
+                SCOPED_TRACE(std::string(set.name) + (noHardLinks ? " without hard links" : ""));
+                MemoryFolder work;
+                KillHarnessOptions options;
+                options.endReads = true;
+                options.stride = c.stride;
+                options.noHardLinks = noHardLinks;
+                options.phase = c.phase;
+                const KillHarnessFigures figures = RunKillHarness(set, work.path(), options);
+                ended += figures.endedReads;
+                EXPECT_EQ(figures.recordsLost, 0);
+                EXPECT_EQ(figures.untoldRefusals, 0);
+                ExpectNothingLost(figures, 0);
+            }
+        }
+        EXPECT_GT(ended, 4);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 
 #include "data/file_commit.h"
 #include "data/native_path.h"
+#include "data/opened_file.h"
 #include "model_fixture.h"
 
 namespace kvr {
@@ -130,6 +132,133 @@ TEST(CopyFileOverTest, ReplacesAnExistingFileWhole) {
                             std::filesystem::directory_iterator()),
               2)
         << "no temporary left behind";
+}
+
+// What happens to the source while it is read, at its n-th block.
+enum class Trouble {
+    kEndsEarly,  // that read ends early: nothing, and no error
+    kCut,        // another program cuts the file to one block
+    kGrown,      // another program writes more to its end
+    kReplaced,   // another file of another size takes its name
+};
+Trouble g_trouble = Trouble::kEndsEarly;
+int g_troubleAt = 0;
+int g_reads = 0;
+std::string g_source;
+
+bool TroubleOnRead(FileOp op, std::string_view path) {
+    if (op != FileOp::kRead || path != g_source || ++g_reads != g_troubleAt) return true;
+    const std::string bytes = test::ReadBytes(g_source);
+    switch (g_trouble) {
+        case Trouble::kEndsEarly:
+            break;
+        case Trouble::kCut: {
+            std::error_code ec;
+            std::filesystem::resize_file(FsPath(g_source), kReadBlock, ec);
+            break;
+        }
+        case Trouble::kGrown:
+            WriteBytes(g_source, bytes + "more");
+            break;
+        case Trouble::kReplaced: {
+            WriteBytes(g_source + ".new", bytes.substr(1));
+            std::error_code ec;
+            std::filesystem::rename(FsPath(g_source + ".new"), FsPath(g_source), ec);
+            break;
+        }
+    }
+    return true;
+}
+
+bool EndsTheTroubledRead(std::string_view path) {
+    return g_trouble == Trouble::kEndsEarly && path == g_source && g_reads == g_troubleAt;
+}
+
+// Every way the program copies a file, and its whole read: a read that ends
+// early at any block of the source, or a source cut, grown or replaced
+// while it is read (a copy is of the file its name holds), fails the copy and leaves the target as
+// it was, with no temporary file beside it; ending the read that would have found the end anyway
+// costs nothing.
+TEST(CopyFileOverTest, ACopyIsWholeOrFailsWhereverItsSourceEndsEarly) {
+    TempFolder folder;
+    const std::string from = folder.File("KVRTEAB0.DAT"), to = folder.File("KVRTEAB0.BAK");
+    const std::string source(3 * kReadBlock + 7, 'x');
+    const int lastBlock = 4, endRead = 5;
+    struct Way {
+        const char* name;
+        bool targetThere;  // a target file is there before the copy
+        std::function<bool()> copy;
+    };
+    std::string read;
+    const Way ways[] = {
+        {"CopyFileOver", true, [&] { return CopyFileOver(from, to, true); }},
+        {"LinkOrCopyFileOver without hard links", true,
+         [&] {
+             UseHardLinks(false);
+             const bool copied = LinkOrCopyFileOver(from, to);
+             UseHardLinks(true);
+             return copied;
+         }},
+        {"LinkOrCopyFile without hard links", false,
+         [&] {
+             UseHardLinks(false);
+             const bool copied = LinkOrCopyFile(from, to);
+             UseHardLinks(true);
+             return copied;
+         }},
+        {"ReadWholeFile", false,
+         [&] { return ReadWholeFile(from, &read) && (WriteBytes(to, read), true); }},
+    };
+    const struct {
+        Trouble trouble;
+        int at;
+        bool whole;
+    } cases[] = {
+        {Trouble::kEndsEarly, 1, false},
+        {Trouble::kEndsEarly, 2, false},
+        {Trouble::kEndsEarly, lastBlock, false},
+        {Trouble::kEndsEarly, endRead, true},
+        {Trouble::kCut, 2, false},
+        {Trouble::kGrown, 2, false},
+        {Trouble::kGrown, lastBlock, false},
+    // Windows gives no other file the name of one open for reading.
+#ifndef _WIN32
+        {Trouble::kReplaced, 2, false},
+#endif
+    };
+    for (const Way& way : ways) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(way.name) + ", trouble " +
+                         std::to_string(static_cast<int>(c.trouble)) + " at read " +
+                         std::to_string(c.at));
+            std::filesystem::remove(FsPath(to));
+            if (way.targetThere) WriteBytes(to, "old");
+            WriteBytes(from, source);
+            // A whole read asks for no read past the file's end, and reads
+            // the file it opened whole, whatever took its name after.
+            const bool whole = std::string(way.name) == "ReadWholeFile";
+            if (whole && (c.at == endRead || c.trouble == Trouble::kReplaced)) continue;
+            g_source = from;
+            g_trouble = c.trouble;
+            g_troubleAt = c.at;
+            g_reads = 0;
+            SetFileOpHook(TroubleOnRead);
+            SetReadEndHook(EndsTheTroubledRead);
+            const bool copied = way.copy();
+            SetFileOpHook(nullptr);
+            SetReadEndHook(nullptr);
+            EXPECT_EQ(g_reads >= c.at, true) << "the trouble never came";
+            EXPECT_EQ(copied, c.whole);
+            if (c.whole) {
+                EXPECT_TRUE(test::ReadBytes(to) == source);
+            } else if (way.targetThere) {
+                EXPECT_EQ(test::ReadBytes(to), "old");
+            } else {
+                EXPECT_FALSE(std::filesystem::exists(FsPath(to)));
+            }
+            EXPECT_FALSE(std::filesystem::exists(FsPath(TemporaryBeside(to))));
+        }
+    }
 }
 
 }  // namespace
