@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/hot_inline.h"
 #include "data/grids.h"
 
 namespace kvr {
@@ -42,10 +43,10 @@ extern std::uint16_t* g_pieceDays;
 extern std::uint64_t* g_columnWords;
 extern const std::uint64_t* g_classDayKeys;
 
-inline const Slots& SlotsOf(int piece) {
+KVR_HOT_INLINE const Slots& SlotsOf(int piece) {
     return static_cast<unsigned>(piece) < g_slotCount ? g_slots[piece] : g_unknown;
 }
-inline std::uint16_t* Block(int cls, int day) {
+KVR_HOT_INLINE std::uint16_t* Block(int cls, int day) {
     return g_counts + (static_cast<std::size_t>(cls - 1) * g_days + (day - 1)) * g_stride;
 }
 // Makes the counts when forgotten or when the grid changed shape; false
@@ -55,7 +56,7 @@ bool Ready();
 
 // The class cell (cls, day, period) went from oldPiece to newPiece. Every
 // put and take tells it, so it is inline.
-inline void NoteClassCellChange(int cls, int day, int period, int oldPiece, int newPiece) {
+KVR_HOT_INLINE void NoteClassCellChange(int cls, int day, int period, int oldPiece, int newPiece) {
     using namespace class_day_detail;
     if (g_counts == nullptr || oldPiece == newPiece) return;
     if (static_cast<unsigned>(cls - 1) >= static_cast<unsigned>(g_classRows) ||
@@ -93,7 +94,7 @@ inline void NoteClassCellChange(int cls, int day, int period, int oldPiece, int 
 // no run holds the counts or a piece of the day is one the run holds no
 // facts of.
 constexpr int kHoldsName = 1, kHoldsArea = 2, kHoldsPiece = 4;
-inline int ClassDayHolds(int cls, int day, int piece, int ownName, int name, int area) {
+KVR_HOT_INLINE int ClassDayHolds(int cls, int day, int piece, int ownName, int name, int area) {
     using namespace class_day_detail;
     if ((g_counts == nullptr || g_grid != g_classGrid || g_classRows != g_classCount ||
          g_days != g_daysPerCycle || g_periods != g_periodsPerDay) &&
@@ -125,7 +126,7 @@ inline int ClassDayHolds(int cls, int day, int piece, int ownName, int name, int
 
 // The column word of a piece at a period of the day; false when no run
 // keeps the counts or the run holds no facts of the piece.
-inline bool PieceColumnWord(int piece, int period, std::uint64_t* word) {
+KVR_HOT_INLINE bool PieceColumnWord(int piece, int period, std::uint64_t* word) {
     using namespace class_day_detail;
     if ((g_counts == nullptr || g_grid != g_classGrid || g_classRows != g_classCount ||
          g_days != g_daysPerCycle || g_periods != g_periodsPerDay) &&

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/hot_inline.h"
+
 namespace kvr {
 
 struct PieceFacts {
@@ -96,12 +98,12 @@ extern const PieceFactsTable* g_heldPieceFacts;
 extern const PieceFacts* g_heldRows;
 extern unsigned g_heldRowCount;
 
-inline const PieceFacts* HeldFacts(int piece) {
+KVR_HOT_INLINE const PieceFacts* HeldFacts(int piece) {
     return static_cast<unsigned>(piece) - 1u < g_heldRowCount ? g_heldRows + (piece - 1) : nullptr;
 }
 }  // namespace piece_detail
 
-inline bool HeldTeacherDayLessons(int teacher, int day, std::uint32_t* marks) {
+KVR_HOT_INLINE bool HeldTeacherDayLessons(int teacher, int day, std::uint32_t* marks) {
     return piece_detail::g_heldPieceFacts != nullptr &&
            piece_detail::g_heldPieceFacts->TeacherDayLessons(teacher, day, marks);
 }

@@ -3,6 +3,7 @@
 // belongs to, and which piece is the other half of a pair.
 #pragma once
 
+#include "base/hot_inline.h"
 #include "construction/piece_facts.h"
 #include "data/code.h"
 #include "data/piece_links.h"
@@ -18,21 +19,22 @@ inline constexpr int kRegularKind = 1;
 inline constexpr int kPairKindBase = 50;
 
 // The askers below run in every evaluation, put and take of the engine:
-// they are inline so that a question costs its bounds test and a load.
+// they are inline in every caller (base/hot_inline.h) so that a question
+// costs its bounds test and a load.
 namespace piece_detail {
-inline bool IsPieceRow(int row) {
+KVR_HOT_INLINE bool IsPieceRow(int row) {
     return g_pieces != nullptr && row >= 1 && row <= g_pieceCount;
 }
 }  // namespace piece_detail
 
-inline bool IsPieceHead(int piece) {
+KVR_HOT_INLINE bool IsPieceHead(int piece) {
     return piece_detail::IsPieceRow(piece) && g_pieces[piece - 1].code[0] == 'P';
 }
-inline int PieceKind(int piece) {
+KVR_HOT_INLINE int PieceKind(int piece) {
     return piece_detail::IsPieceRow(piece) ? g_pieces[piece - 1].kind : 0;
 }
 // Consecutive length of the piece (0 without a valid subject link).
-inline int PieceLength(int piece) {
+KVR_HOT_INLINE int PieceLength(int piece) {
     if (const PieceFacts* f = piece_detail::HeldFacts(piece)) return f->length;
     if (!piece_detail::IsPieceRow(piece)) return 0;
     const PieceRec& row = g_pieces[piece - 1];
@@ -51,15 +53,15 @@ int HoursFromRows(int piece);
 int AttributeFromRows(int piece);
 }  // namespace piece_detail
 // Weekly hours of the piece (0 without a valid subject link).
-inline int PieceHours(int piece) {
+KVR_HOT_INLINE int PieceHours(int piece) {
     if (const PieceFacts* f = piece_detail::HeldFacts(piece)) return f->hours;
     return piece_detail::HoursFromRows(piece);
 }
-inline bool IsSpecialSubjectPiece(int piece) {
+KVR_HOT_INLINE bool IsSpecialSubjectPiece(int piece) {
     return piece_detail::IsPieceRow(piece) && g_pieces[piece - 1].subjectCode[0] == 'J';
 }
 // The 1-based subject row of an 'L' piece whose link is valid, else 0.
-inline int PieceSubjectRow(int piece) {
+KVR_HOT_INLINE int PieceSubjectRow(int piece) {
     if (const PieceFacts* f = piece_detail::HeldFacts(piece)) return f->subjectRow;
     if (!IsPieceHead(piece) || IsSpecialSubjectPiece(piece)) return 0;
     const int row = g_pieces[piece - 1].subjectIndex;
@@ -67,7 +69,7 @@ inline int PieceSubjectRow(int piece) {
 }
 // A piece of kind 1 that covers a single period: it books the subject's own
 // teacher and room, and is taken from one cell.
-inline bool IsSingleCellRegular(int piece) {
+KVR_HOT_INLINE bool IsSingleCellRegular(int piece) {
     return PieceKind(piece) == kRegularKind && PieceLength(piece) <= 1;
 }
 
@@ -77,7 +79,7 @@ int ClassAtFromRows(int piece, int k);
 }  // namespace piece_detail
 // Class of the k-th class row of the piece (k from 1): the class position,
 // or 0 when that row names no class of the table; -1 past the last row.
-inline int PieceClassAt(int piece, int k) {
+KVR_HOT_INLINE int PieceClassAt(int piece, int k) {
     if (const PieceFacts* f = piece_detail::HeldFacts(piece)) {
         if (k < 1 || k > f->classCount) return -1;
         return k == 1 ? f->class1
@@ -86,7 +88,7 @@ inline int PieceClassAt(int piece, int k) {
     return piece_detail::ClassAtFromRows(piece, k);
 }
 // The class of the first class row that names a class, 0 when none does.
-inline int FirstPieceClass(int piece) {
+KVR_HOT_INLINE int FirstPieceClass(int piece) {
     if (const PieceFacts* f = piece_detail::HeldFacts(piece)) return f->firstClass;
     for (int k = 1;; ++k) {
         const int cls = PieceClassAt(piece, k);
@@ -100,7 +102,7 @@ int LastPieceClass(int piece);
 namespace piece_detail {
 // The k-th member row of a lesson piece's subject block, read as the links
 // read it: 0 past the piece's members or the block's rows.
-inline const SubjectRec* LessonMemberRow(int k, int piece) {
+KVR_HOT_INLINE const SubjectRec* LessonMemberRow(int k, int piece) {
     const PieceRec& head = g_pieces[piece - 1];
     if (k < 1 || k > head.teacherCount) return nullptr;
     const int row = head.subjectIndex;
@@ -111,7 +113,7 @@ inline const SubjectRec* LessonMemberRow(int k, int piece) {
     if (k > rows) return nullptr;
     return &g_subjects[row - 1 + k - 1];
 }
-inline bool IsLessonHead(int piece) {
+KVR_HOT_INLINE bool IsLessonHead(int piece) {
     return IsPieceRow(piece) && g_pieces[piece - 1].code[0] == 'P' &&
            g_pieces[piece - 1].subjectCode[0] != 'J';
 }
@@ -119,7 +121,7 @@ inline bool IsLessonHead(int piece) {
 
 // As GetPieceTeacher and GetPieceRoom, answered inline for a lesson piece
 // (the engine asks them in every evaluation, put and take).
-inline int PieceTeacherAt(int k, int piece, int* teacher) {
+KVR_HOT_INLINE int PieceTeacherAt(int k, int piece, int* teacher) {
     if (const PieceFacts* f = piece_detail::HeldFacts(piece)) {
         if (k < 1 || k > f->teacherCount) return -1;
         *teacher = k == 1
@@ -133,7 +135,7 @@ inline int PieceTeacherAt(int k, int piece, int* teacher) {
     *teacher = member->teacherIndex;
     return 0;
 }
-inline int PieceRoomAt(int k, int piece, int* room) {
+KVR_HOT_INLINE int PieceRoomAt(int k, int piece, int* room) {
     if (const PieceFacts* f = piece_detail::HeldFacts(piece)) {
         if (k < 1 || k > f->roomCount) return -1;
         *room =
@@ -149,16 +151,16 @@ inline int PieceRoomAt(int k, int piece, int* room) {
 
 // Subject-name and subject-area codes of an 'L' piece (pointers into the
 // subject record), nullptr for other pieces or a missing subject.
-inline const char* PieceSubjectNameCode(int piece) {
+KVR_HOT_INLINE const char* PieceSubjectNameCode(int piece) {
     const int row = PieceSubjectRow(piece);
     return row > 0 ? g_subjects[row - 1].subjectNameCode : nullptr;
 }
-inline const char* PieceSubjectAreaCode(int piece) {
+KVR_HOT_INLINE const char* PieceSubjectAreaCode(int piece) {
     const int row = PieceSubjectRow(piece);
     return row > 0 ? g_subjects[row - 1].subjectAreaCode : nullptr;
 }
 // The time attribute of the piece's subject or special subject.
-inline int PieceAttribute(int piece) {
+KVR_HOT_INLINE int PieceAttribute(int piece) {
     if (const PieceFacts* f = piece_detail::HeldFacts(piece)) return f->attribute;
     return piece_detail::AttributeFromRows(piece);
 }

@@ -1,7 +1,6 @@
 #include "construction/rescore.h"
 
 #include <algorithm>
-#include <numeric>
 #include <vector>
 
 #include "construction/availability.h"
@@ -17,9 +16,7 @@
 #include "construction/remaining_counts.h"
 #include "construction/week_cells.h"
 #include "data/class_cell_members.h"
-#include "data/code.h"
 #include "data/grids.h"
-#include "data/school_class_rec.h"
 #include "data/settings.h"
 #include "data/tables.h"
 
@@ -96,30 +93,14 @@ void MarkSaturdayPieces() {
     }
 }
 
+// The cells class row by class row, each class's days and periods in turn.
+// The pieces go back in this order, each judged against those already back:
+// a clash between lessons of two classes is charged to the piece of the
+// later row. Once the class list is sorted or moved, the board is therefore
+// judged as a load of the data set in the new order judges it.
 template <class Each>
 void ForEachCell(int lastDay, Each each) {
     for (int cls = 1; cls <= g_classCount; ++cls) {
-        for (int day = 1; day <= lastDay; ++day) {
-            for (int period = 1; period <= g_periodsPerDay; ++period) each(cls, day, period);
-        }
-    }
-}
-
-// The cells as RescoreBoard puts the pieces back, classes in the order of
-// their codes. A clash between lessons of two classes is charged to the
-// piece put back later; a class's code, unlike its row, stays what it is
-// when the teacher sorts or moves the class list, so the same timetable is
-// judged the same in any order of the list (a load, and the rebuild after
-// a change of order, alike). Codes are unique; the sort is stable all the
-// same, so that the walk is fixed even for a broken table.
-template <class Each>
-void ForEachCellByClassCode(int lastDay, Each each) {
-    std::vector<int> classes(static_cast<std::size_t>(std::max(g_classCount, 0)));
-    std::iota(classes.begin(), classes.end(), 1);
-    std::stable_sort(classes.begin(), classes.end(), [](int a, int b) {
-        return CompareCodes(g_classes[a - 1].code, g_classes[b - 1].code) < 0;
-    });
-    for (const int cls : classes) {
         for (int day = 1; day <= lastDay; ++day) {
             for (int period = 1; period <= g_periodsPerDay; ++period) each(cls, day, period);
         }
@@ -166,7 +147,7 @@ int RescoreBoard() {
     RebuildAvailability();
 
     // Week 2 of the fixed two-week mode is refilled by mirroring.
-    ForEachCellByClassCode(LastBuiltDay(), [&](int cls, int day, int period) {
+    ForEachCell(LastBuiltDay(), [&](int cls, int day, int period) {
         const int i = Index(cls, day, period);
         const int piece = memory.Piece(cls, day, period);
         if (g_classGrid[i] != 0 || g_classCellState[i] != -1 || piece <= 0) return;
@@ -174,7 +155,7 @@ int RescoreBoard() {
         g_violationFlags = 0;
         PutPieceWithPartner(piece, day, period, -1, 0);
     });
-    ForEachCellByClassCode(LastBuiltDay(), [&](int cls, int day, int period) {
+    ForEachCell(LastBuiltDay(), [&](int cls, int day, int period) {
         const int i = Index(cls, day, period);
         const int piece = memory.Piece(cls, day, period);
         if (g_classGrid[i] != 0 || g_classCellState[i] < 0 || piece <= 0) return;

@@ -5,10 +5,9 @@
 namespace kvr {
 
 // Lifts every piece, rebuilds the derived grids and puts every piece back
-// where it stood at its fresh penalty, confirmed pieces first, class by
-// class in the order of the classes' codes (a clash is charged to the piece
-// put back later, whatever the order of the class list); a piece that
-// cannot stand any more stays to be placed. The remaining-count flag.
+// where it stood at its fresh penalty, confirmed pieces first, class row by
+// class row (a clash is charged to the piece of the later row); a piece
+// that cannot stand any more stays to be placed. The remaining-count flag.
 int RescoreBoard();
 // Re-evaluates every unconfirmed placed piece where it stands, without
 // touching the bookings, and recounts the good/consider/absolute

@@ -3,6 +3,7 @@
 // the cell of the piece that causes it.
 #pragma once
 
+#include "base/hot_inline.h"
 #include "construction/piece_shape.h"
 
 namespace kvr {
@@ -36,7 +37,7 @@ SwapScore ScorePlacement(int piece, int day, int period, int mode, int enough = 
 
 // A lesson piece whose subject link is broken. Asked of every piece of a
 // class's day, inline, with the run's facts answering where they can.
-inline bool LacksSubjectLink(int piece) {
+KVR_HOT_INLINE bool LacksSubjectLink(int piece) {
     if (const PieceFacts* f = piece_detail::HeldFacts(piece)) {
         return !f->special && f->subjectRow == 0;
     }

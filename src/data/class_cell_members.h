@@ -11,6 +11,8 @@
 // the grid.
 #pragma once
 
+#include "base/hot_inline.h"
+
 namespace kvr {
 
 // The piece in the first class (in class order) whose cell at (day, period)
@@ -24,7 +26,7 @@ int FirstClassPieceNamingRoom(int day, int period, int room);
 // entry, so only a piece put there is noted; the test is inline, since
 // every take empties cells.
 void NotePieceInClassCell(int cls, int day, int period, int piece);
-inline void NoteClassCellPiece(int cls, int day, int period, int piece) {
+KVR_HOT_INLINE void NoteClassCellPiece(int cls, int day, int period, int piece) {
     if (piece != 0) NotePieceInClassCell(cls, day, period, piece);
 }
 // The class grid or the links from pieces to their teachers and rooms may

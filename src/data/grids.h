@@ -4,6 +4,7 @@
 // periods x 14 cells per row; the rows in use are g_cellsPerCycle long.
 #pragma once
 
+#include "base/hot_inline.h"
 #include "data/class_cell_members.h"
 #include "data/code.h"
 #include "data/room_rec.h"
@@ -45,34 +46,34 @@ extern int g_prinaltoMode;
 
 inline constexpr int kClosedForSchool = -90;
 
-inline int GridIndex(int entity, int day, int period, int days, int periods) {
+KVR_HOT_INLINE int GridIndex(int entity, int day, int period, int days, int periods) {
     return period + ((entity - 1) * days + day - 1) * periods;
 }
-inline int GridIndex(int entity, int day, int period) {
+KVR_HOT_INLINE int GridIndex(int entity, int day, int period) {
     return GridIndex(entity, day, period, g_daysPerCycle, g_periodsPerDay);
 }
 
-// The readers below sit in the engine's innermost loops: they are inline so
-// that a penalty evaluation pays for the bounds test and the load, not for
-// a call.
+// The readers below sit in the engine's innermost loops: they are inline in
+// every caller (base/hot_inline.h) so that a penalty evaluation pays for the
+// bounds test and the load, not for a call.
 namespace grid_detail {
 // A cell of a row that exists in the table (1..limit) and of the cycle: the
 // accessors never reach outside their block, whatever they are given.
-inline bool IsCellOf(const int* grid, int entity, int limit, int day, int period) {
+KVR_HOT_INLINE bool IsCellOf(const int* grid, int entity, int limit, int day, int period) {
     return grid != nullptr && entity >= 1 && entity <= limit && day >= 1 && day <= g_daysPerCycle &&
            period >= 1 && period <= g_periodsPerDay;
 }
-inline int At(const int* grid, int entity, int day, int period) {
+KVR_HOT_INLINE int At(const int* grid, int entity, int day, int period) {
     return grid[GridIndex(entity, day, period, g_daysPerCycle, g_periodsPerDay) - 1];
 }
 }  // namespace grid_detail
 
-inline int GetClassCellPiece(int cls, int day, int period) {
+KVR_HOT_INLINE int GetClassCellPiece(int cls, int day, int period) {
     return grid_detail::IsCellOf(g_classGrid, cls, g_classCount, day, period)
                ? grid_detail::At(g_classGrid, cls, day, period)
                : 0;
 }
-inline int GetClassCellState(int cls, int day, int period) {
+KVR_HOT_INLINE int GetClassCellState(int cls, int day, int period) {
     return grid_detail::IsCellOf(g_classGrid, cls, g_classCount, day, period)
                ? grid_detail::At(g_classCellState, cls, day, period)
                : 0;
@@ -83,12 +84,12 @@ int FindPieceInClassDay(int cls, int day, int piece);
 int GetStateOfPieceAt(int piece, int day, int period);
 
 int GetTeacherCellPiece(int teacher, int day, int period);
-inline int GetTeacherCellCount(int teacher, int day, int period) {
+KVR_HOT_INLINE int GetTeacherCellCount(int teacher, int day, int period) {
     return grid_detail::IsCellOf(g_teacherCellCount, teacher, g_maxTeachers, day, period)
                ? grid_detail::At(g_teacherCellCount, teacher, day, period)
                : 0;
 }
-inline int GetTeacherCellAttr(int teacher, int day, int period) {
+KVR_HOT_INLINE int GetTeacherCellAttr(int teacher, int day, int period) {
     return grid_detail::IsCellOf(g_teacherAttrGrid, teacher, g_maxTeachers, day, period)
                ? grid_detail::At(g_teacherAttrGrid, teacher, day, period)
                : 0;
@@ -97,7 +98,7 @@ int SetTeacherCell(int teacher, int day, int period, int piece, int count);
 int SetTeacherCellAttr(int teacher, int day, int period, int ignored, int value);
 // Every put and take books and releases its teachers and rooms: the writers
 // below are inline too.
-inline int AddPieceToTeacherCell(int teacher, int day, int period, int piece) {
+KVR_HOT_INLINE int AddPieceToTeacherCell(int teacher, int day, int period, int piece) {
     if (!grid_detail::IsCellOf(g_teacherGrid, teacher, g_teacherCount, day, period)) return -1;
     const int at = GridIndex(teacher, day, period, g_daysPerCycle, g_periodsPerDay) - 1;
     int& cellPiece = g_teacherGrid[at];
@@ -108,7 +109,7 @@ inline int AddPieceToTeacherCell(int teacher, int day, int period, int piece) {
     count = wasEmpty ? 1 : count + 1;
     return 0;
 }
-inline int RemovePieceFromTeacherCell(int teacher, int day, int period) {
+KVR_HOT_INLINE int RemovePieceFromTeacherCell(int teacher, int day, int period) {
     if (!grid_detail::IsCellOf(g_teacherGrid, teacher, g_teacherCount, day, period)) return -1;
     const int at = GridIndex(teacher, day, period, g_daysPerCycle, g_periodsPerDay) - 1;
     int& piece = g_teacherGrid[at];
@@ -141,7 +142,7 @@ inline int RemovePieceFromTeacherCell(int teacher, int day, int period) {
 }
 
 int GetRoomCellPiece(int room, int day, int period);
-inline int GetRoomCellCount(int room, int day, int period) {
+KVR_HOT_INLINE int GetRoomCellCount(int room, int day, int period) {
     return grid_detail::IsCellOf(g_roomGrid, room, g_roomCount, day, period)
                ? grid_detail::At(g_roomCellCount, room, day, period)
                : -1;
@@ -151,13 +152,13 @@ int SetRoomCellAttr(int room, int day, int period, int ignored, int value);
 namespace grid_detail {
 // The offset of the room's cell in its grids; -1 outside the table or the
 // cycle, -2 for the none room, which books nothing.
-inline int RoomBookingAt(int room, int day, int period) {
+KVR_HOT_INLINE int RoomBookingAt(int room, int day, int period) {
     if (!IsCellOf(g_roomGrid, room, g_roomCount, day, period)) return -1;
     if (IsNoneReference(g_rooms[room - 1].code)) return -2;
     return GridIndex(room, day, period, g_daysPerCycle, g_periodsPerDay) - 1;
 }
 }  // namespace grid_detail
-inline int AddPieceToRoomCell(int room, int day, int period, int piece) {
+KVR_HOT_INLINE int AddPieceToRoomCell(int room, int day, int period, int piece) {
     const int at = grid_detail::RoomBookingAt(room, day, period);
     if (at < 0) return at == -1 ? -1 : 0;
     int& cellPiece = g_roomGrid[at];
@@ -172,7 +173,7 @@ inline int AddPieceToRoomCell(int room, int day, int period, int piece) {
     }
     return 1;
 }
-inline int RemovePieceFromRoomCell(int room, int day, int period, int piece) {
+KVR_HOT_INLINE int RemovePieceFromRoomCell(int room, int day, int period, int piece) {
     const int at = grid_detail::RoomBookingAt(room, day, period);
     if (at < 0) return at == -1 ? -1 : 0;
     int& cellPiece = g_roomGrid[at];
@@ -193,7 +194,7 @@ inline int RemovePieceFromRoomCell(int room, int day, int period, int piece) {
     return 1;
 }
 
-inline int GetSchoolCellAttr(int day, int period) {
+KVR_HOT_INLINE int GetSchoolCellAttr(int day, int period) {
     return grid_detail::IsCellOf(g_schoolAttrGrid, 1, 1, day, period)
                ? grid_detail::At(g_schoolAttrGrid, 1, day, period)
                : 0;
@@ -201,7 +202,7 @@ inline int GetSchoolCellAttr(int day, int period) {
 // The state an emptied class cell keeps: 0, or the school-wide "no
 // lessons" code where the school has one. Every take empties by it, and a
 // put is known to be undone only where its cells stand so.
-inline int EmptiedClassCellState(int day, int period) {
+KVR_HOT_INLINE int EmptiedClassCellState(int day, int period) {
     return GetSchoolCellAttr(day, period) == kClosedForSchool ? kClosedForSchool : 0;
 }
 int SetSchoolCellAttr(int day, int period, int value);

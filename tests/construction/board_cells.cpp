@@ -55,7 +55,10 @@ PlacedCells ReadCells(const std::string& path, int headLines) {
 }
 
 PlacedCells BoardCells() {
-    return CellsOf(g_classes, g_classCount, GetClassCellPiece);
+    // The reader is always inlined, and so never called through a pointer.
+    return CellsOf(g_classes, g_classCount, [](int cls, int day, int period) {
+        return GetClassCellPiece(cls, day, period);
+    });
 }
 
 PlacedCells TeacherCells() {

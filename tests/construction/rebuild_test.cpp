@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "construction/availability.h"
@@ -12,9 +14,11 @@
 #include "construction/remaining_counts.h"
 #include "construction/rescore.h"
 #include "construction/week_cells.h"
+#include "data/classes.h"
 #include "data/code.h"
 #include "data/grids.h"
 #include "data/piece_rec.h"
+#include "data/school_class_rec.h"
 #include "data/settings.h"
 #include "data/special_subject_rec.h"
 #include "data/subject_rec.h"
@@ -29,11 +33,11 @@ namespace {
 
 class RebuildTest : public EngineTest {
   protected:
-    void MakeSchool(int units = 4, int length = 1) {
+    // The class rows hold C...1 to C...3 in the order of classes (by their
+    // last digit).
+    void MakeSchool(int units = 4, int length = 1, std::array<int, 3> classes = {1, 2, 3}) {
         AddGrade("G000000001");
-        AddClass("C000000001", "G000000001");
-        AddClass("C000000002", "G000000001");
-        AddClass("C000000003", "G000000001");
+        for (const int n : classes) AddClass("C00000000" + std::to_string(n), "G000000001");
         AddTeacher("T000000001");
         AddTeacher("T000000002");
         AddTeacher("T000000003");
@@ -74,6 +78,90 @@ TEST_F(RebuildTest, ConflictIsChargedToThePieceLaterInClassOrder) {
     EXPECT_EQ(GetClassCellState(1, 1, 1), 0);
     EXPECT_EQ(GetClassCellState(3, 1, 1), 9);
     ExpectConsistent();
+}
+
+// Class 1's P1 and class 3's P2 clash on their teacher at day 1, period 1:
+// how the rescore judges the cell of each class, by class code.
+std::map<std::string, std::pair<int, int>> JudgedClash() {
+    std::map<std::string, std::pair<int, int>> judged;
+    for (const char* code : {"C000000001", "C000000003"}) {
+        const int cls = FindClassByCode(code);
+        judged[code] = {GetClassCellState(cls, 1, 1), g_classCellFlags[GridIndex(cls, 1, 1) - 1]};
+    }
+    return judged;
+}
+
+// The pieces go back class row by class row, whatever order the codes of
+// the classes are in: of two lessons that clash, the one of the later row
+// is charged, whichever of them stood first.
+TEST_F(RebuildTest, AClashIsChargedToThePieceOfTheLaterClassRow) {
+    struct Case {
+        const char* rows;
+        std::array<int, 3> classes;
+        const char* charged;
+    } cases[] = {
+        {"in code order", {1, 2, 3}, "C000000003"}, {"reversed", {3, 2, 1}, "C000000001"},
+        {"class 3 first", {3, 1, 2}, "C000000001"}, {"class 1 last", {2, 3, 1}, "C000000001"},
+        {"class 2 last", {1, 3, 2}, "C000000003"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows);
+        Reallocate(0, 5, 6);
+        MakeSchool(4, 1, c.classes);
+        const std::string other =
+            c.charged == std::string("C000000001") ? "C000000003" : "C000000001";
+        // The piece to be charged stands first and unharmed, the other on it.
+        const int first = c.charged == std::string("C000000001") ? P1 : P2;
+        ASSERT_EQ(PutPiece(first, 1, 1, 0, 0), 0);
+        ASSERT_EQ(PutPiece(first == P1 ? P2 : P1, 1, 1, 9, 0), 0);
+        RescoreBoard();
+        const auto judged = JudgedClash();
+        EXPECT_EQ(judged.at(c.charged), std::make_pair(9, kViolTeacherClash));
+        EXPECT_EQ(judged.at(other), std::make_pair(0, 0));
+        ExpectConsistent();
+    }
+}
+
+// A move of the class list rebuilds the board in the same call, and judges
+// it as a board built afresh with the rows in their new order does.
+TEST_F(RebuildTest, AfterAMoveOfTheClassListTheBoardIsJudgedAsBuiltInTheNewOrder) {
+    struct Case {
+        const char* move;
+        int (*make)();
+        std::array<int, 3> rows;  // the class rows after it
+    } cases[] = {
+        {"class 3 moved to the top", [] { return MoveClass(3, 1); }, {3, 1, 2}},
+        // SwapClasses counts its rows from 0.
+        {"classes 1 and 3 swapped", [] { return SwapClasses(0, 2); }, {3, 2, 1}},
+        // MoveClass puts its row before the position it is given.
+        {"class 1 moved to the bottom", [] { return MoveClass(1, 4); }, {2, 3, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.move);
+        // The board built afresh in the new order.
+        Reallocate(0, 5, 6);
+        MakeSchool(4, 1, c.rows);
+        ASSERT_EQ(PutPiece(P1, 1, 1, 0, 0), 0);
+        ASSERT_EQ(PutPiece(P2, 1, 1, 0, 0), 0);
+        RescoreBoard();
+        const auto fresh = JudgedClash();
+        ASSERT_EQ(fresh.at("C000000001").first, 9) << "the case charges the piece of class 1";
+
+        Reallocate(0, 5, 6);
+        MakeSchool();
+        ASSERT_EQ(PutPiece(P1, 1, 1, 0, 0), 0);
+        ASSERT_EQ(PutPiece(P2, 1, 1, 0, 0), 0);
+        RescoreBoard();
+        ASSERT_EQ(JudgedClash().at("C000000003").first, 9);
+        ASSERT_EQ(c.make(), 0);
+        for (int row = 1; row <= 3; ++row) {
+            EXPECT_EQ(std::string(g_classes[row - 1].code, kCodeLength),
+                      "C00000000" + std::to_string(c.rows[static_cast<std::size_t>(row - 1)]));
+        }
+        EXPECT_EQ(JudgedClash(), fresh);
+        RememberCopiesOfTheTables();
+        ExpectConsistent();
+    }
 }
 
 TEST_F(RebuildTest, PieceThatCannotStandAnyMoreIsLeftToPlace) {

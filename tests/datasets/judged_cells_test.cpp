@@ -1,13 +1,15 @@
-// The same timetable is judged the same whatever the order of the lists: a
-// lesson that clashes with another class's is charged to one of the two,
-// and which one must not follow the rows of the class list. Each change of
-// order made through a list's own command (a sort, a move down and up) and
-// each delete, on both samples, in the whole year and inside a span with
-// two spans present: the board, rebuilt in the same call, judges every
-// class cell (its state, which the sheets colour, and its violation bits)
-// as it did before the change (but where a delete took lessons away), as a
-// load of the same timetable saved after the change judges it, and as it
-// does once the class list is put in another order again.
+// A lesson that clashes with another class's is charged to the piece of the
+// later class row, so the order of the class list decides which of the two
+// shows the colour, and a change of that order judges the board as a start
+// of the data set with its list in the new order does. Each change of order
+// made through a list's own command (a sort, a move down and up) and each
+// delete, on both samples, in the whole year and inside a span with two
+// spans present: the board, rebuilt in the same call, judges every class
+// cell (its state, which the sheets colour, and its violation bits) after a
+// change of order as the program started afresh on the data set saved
+// after it, with the same timetable loaded, judges it (where the classes
+// kept their rows, as before the change), and after a delete as a load of
+// the timetable saved after it does.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -19,7 +21,11 @@
 #include "base/screen_types.h"
 #include "construction/rescore.h"
 #include "construction/timetable_files.h"
+#include "data/code.h"
 #include "data/data_model.h"
+#include "data/school_class_rec.h"
+#include "data/tables.h"
+#include "datasets/span_select.h"
 #include "held_rows.h"
 #include "master/master_columns.h"
 #include "master/master_list_commands.h"
@@ -80,53 +86,66 @@ class JudgedCellsOverOrders : public StartedDataSetTest,
     }
 };
 
-// The timetable as the board holds it saved and loaded again, as a
-// teacher's load of a saved timetable places and judges it.
-JudgedCells SavedAndLoaded(const std::string& folder) {
-    EXPECT_EQ(WriteTimetableFile(folder, "JUDGED", 0), 0);
-    RefreshPieceTables();
-    EXPECT_EQ(ReadTimetableFile(folder, "JUDGED", 0), 0);
-    RescoreBoard();
-    return ReadJudgedCells();
+// The class codes in the order of their rows.
+std::vector<std::string> ClassRows() {
+    std::vector<std::string> rows;
+    for (int cls = 1; cls <= g_classCount; ++cls)
+        rows.emplace_back(g_classes[cls - 1].code, kCodeLength);
+    return rows;
 }
 
-// The class list sorted by name the way that puts it in another order.
-void ClassesInAnotherOrder() {
-    const std::vector<std::string> order = TableOrder();
-    Sort(SCREEN_CLASS_INFO, class_column::kName, 1);
-    if (TableOrder() == order) Sort(SCREEN_CLASS_INFO, class_column::kName, 0);
-    ASSERT_NE(TableOrder(), order) << "no sort put the classes in another order";
-}
-
-TEST_P(JudgedCellsOverOrders, TheSameTimetableIsJudgedTheSameInAnyOrderOfTheLists) {
-    int reordered = 0, deleted = 0;
+TEST_P(JudgedCellsOverOrders, TheBoardIsJudgedAsAFreshStartInTheNewOrderJudgesIt) {
+    const SampleSet& set = SampleSets()[GetParam().sample];
+    int reordered = 0, deleted = 0, rejudged = 0;
     for (const Change& change : kChanges) {
         SCOPED_TRACE(change.what);
         TempFolder data;
-        const std::string folder =
-            StartOnSampleWithSpans(data, SampleSets()[GetParam().sample], GetParam().inSpan);
+        const std::string folder = StartOnSampleWithSpans(data, set, GetParam().inSpan);
         ASSERT_NE(folder, "");
         const JudgedCells before = ReadJudgedCells();
         ASSERT_FALSE(before.empty());
         const std::vector<std::string> order = TableOrder();
+        const std::vector<std::string> classRows = ClassRows();
         const std::set<std::string> codes = AllCodes();
         host.answers.assign(4, true);
         change.make();
         const JudgedCells after = ReadJudgedCells();
-        if (AllCodes() == codes) {
-            // Only the order changed (inside a span the lists delete
-            // nothing): every cell is judged as before.
-            reordered += TableOrder() != order ? 1 : 0;
-            EXPECT_EQ(JudgedDifferences(after, before), "");
-        } else {
+        const std::vector<std::string> classRowsAfter = ClassRows();
+        ASSERT_EQ(WriteTimetableFile(folder, "JUDGED", 0), 0);
+        if (AllCodes() != codes) {
+            // A delete: the timetable saved and loaded again judges as the
+            // board rebuilt by the delete does.
             ++deleted;
+            RefreshPieceTables();
+            ASSERT_EQ(ReadTimetableFile(folder, "JUDGED", 0), 0);
+            RescoreBoard();
+            EXPECT_EQ(JudgedDifferences(ReadJudgedCells(), after), "") << "loaded again";
+            continue;
         }
-        EXPECT_EQ(JudgedDifferences(SavedAndLoaded(folder), after), "") << "loaded again";
-        ASSERT_NO_FATAL_FAILURE(ClassesInAnotherOrder());
-        EXPECT_EQ(JudgedDifferences(ReadJudgedCells(), after), "") << "classes in another order";
+        // Inside a span the lists delete nothing: only the order changed.
+        reordered += TableOrder() != order ? 1 : 0;
+        if (classRowsAfter == classRows) {
+            EXPECT_EQ(JudgedDifferences(after, before), "") << "the classes kept their rows";
+        } else if (JudgedDifferences(after, before) != "") {
+            ++rejudged;
+        }
+        // The lists saved, and the program started anew on the data set with
+        // the timetable of the board loaded.
+        ASSERT_EQ(SaveEverything(), 0);
+        ASSERT_EQ(StartOn(data.path(), set.schoolKind, "案1.KVR"), 1);
+        if (GetParam().inSpan) {
+            ASSERT_EQ(SwitchSpan(1), 1);
+        }
+        ASSERT_EQ(ClassRows(), classRowsAfter) << "the start read the classes in another order";
+        ASSERT_EQ(ReadTimetableFile(folder, "JUDGED", 0), 0);
+        RescoreBoard();
+        EXPECT_EQ(JudgedDifferences(ReadJudgedCells(), after), "") << "a fresh start";
     }
     EXPECT_GE(reordered, 5);
     EXPECT_EQ(deleted, GetParam().inSpan ? 0 : 4);
+    // The samples hold lessons of two classes that clash: a new order of
+    // the classes charges some of them to the other piece.
+    EXPECT_GE(rejudged, 1) << "no new order of the classes moved the charge of a clash";
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, JudgedCellsOverOrders, testing::ValuesIn(EverySampleWhere()),

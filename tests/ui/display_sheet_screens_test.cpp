@@ -1217,15 +1217,19 @@ struct ListOrderChange {
     // The change made through the list's command; row is where (1-based) the
     // sheet's entity stands.
     void (*change)(app::CMainFrame& frame, int command, int row);
+    // The classes change rows: the board is judged anew in their new order.
+    bool classesMove = false;
 };
 
 const ListOrderChange kListOrderChanges[] = {
-    // The last class (3年2組) comes first: its lessons that clash with
-    // another class's are judged, and coloured, as before.
+    // The last class (3年2組) comes first: of its lessons and another
+    // class's that clash, the one of the later row is charged now, as a load
+    // of the data set in the new order charges it.
     {"ClassesSortedByName", SCREEN_CLASS_INFO, SCREEN_COMPARE_ALL_CLASSES, SCREEN_CLASS_TIMETABLE,
      [](app::CMainFrame& frame, int command, int) {
          SortListByHeading(frame, command, class_column::kName);
-     }},
+     },
+     true},
     {"TeachersSortedByName", SCREEN_TEACHER_INFO, SCREEN_COMPARE_ALL_TEACHERS,
      SCREEN_TEACHER_TIMETABLE,
      [](app::CMainFrame& frame, int command, int) {
@@ -1238,15 +1242,26 @@ const ListOrderChange kListOrderChanges[] = {
      }},
 };
 
+// The board as a start of the data set in its present order puts it up:
+// the timetable it holds saved, the build reset and the file read and
+// judged anew.
+void LoadBoardAfresh() {
+    ASSERT_EQ(WriteTimetableFile(g_dataSetDir, "AFRESH", 0), 0);
+    ResetTimetableBuild();
+    ASSERT_EQ(ReadTimetableFile(g_dataSetDir, "AFRESH", 0), 0);
+    RelinkAndRescoreBoard();
+}
+
 class ListOrderSheets : public DisplaySheetScreens,
                         public ::testing::WithParamInterface<ListOrderChange> {};
 
 // The comparison compared with a saved timetable and the one-entity sheet on
 // the last entity listed, the list reordered and the teacher back on each
-// with Ctrl+F6: the sheet names the same entity and shows its week as before,
-// also when it is chosen again by its name in the sheet's own list; the
-// comparison shows and prints every entity beside its own compared week, as
-// 比較 made afresh after the change does.
+// with Ctrl+F6: the sheet names the same entity and shows its week as before
+// (where the classes moved, as the board loaded afresh in their new order
+// shows it), also when it is chosen again by its name in the sheet's own
+// list; the comparison shows and prints every entity beside its own compared
+// week, as 比較 made afresh after the change does.
 TEST_P(ListOrderSheets, TheComparisonAndTheSheetStayOnTheirEntities) {
     KVR_NEED_PDF_PRINTER();
     const ListOrderChange& c = GetParam();
@@ -1271,7 +1286,7 @@ TEST_P(ListOrderSheets, TheComparisonAndTheSheetStayOnTheirEntities) {
     };
     const std::string code = codeAt(shownRow);
     const RECT area = ClientOnScreen(sheet->hwnd());
-    const auto before = RepaintedScreen(sheet->hwnd(), PumpMessages, 300);
+    auto before = RepaintedScreen(sheet->hwnd(), PumpMessages, 300);
     ASSERT_TRUE(before.has_value()) << "the X screen could not be read";
     ASSERT_GE(ColoursIn(*before, area), 4);
 
@@ -1280,6 +1295,17 @@ TEST_P(ListOrderSheets, TheComparisonAndTheSheetStayOnTheirEntities) {
     ASSERT_NE(codeAt(shownRow), code) << "the change left the entity where it stood";
     ASSERT_TRUE(BackOn(sheet));
     EXPECT_EQ(codeAt(sheet->Sheet().Shown()), code);
+    if (c.classesMove) {
+        const auto changed = RepaintedScreen(sheet->hwnd(), PumpMessages, 300);
+        ASSERT_TRUE(changed.has_value());
+        ASSERT_NO_FATAL_FAILURE(LoadBoardAfresh());
+        before = RepaintedScreen(sheet->hwnd(), PumpMessages, 300);
+        ASSERT_TRUE(before.has_value());
+        const int differing = SheetPixelsDiffering(*before, *changed, area, list);
+        KeepWhenDiffering(differing, *before, *changed, std::string(c.name) + "-afresh");
+        EXPECT_EQ(differing, 0)
+            << "the sheet shows the board otherwise than a load in the new order";
+    }
     ExpectSheetShowsAsBefore(sheet, *before, name, std::string(c.name) + "-sheet");
     if (HasFatalFailure()) return;
 
