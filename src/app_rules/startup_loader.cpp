@@ -166,6 +166,33 @@ struct InterruptedStep {
     bool* dropped;
 };
 
+// What the folder holds once the step is done, file by file: the files its
+// staging folders hold where the step is put in place, else the folder's
+// own files of their names. The carrying's staging lies in each folder it
+// writes, the data set's own and its spans'.
+std::vector<std::string> StepLeaves(const std::string& folder, const InterruptedStep& step,
+                                    const std::string& staging, bool putInPlace) {
+    std::vector<std::pair<std::string, std::string>> stagings;  // folder in folder, staging
+    if (std::string_view(step.kind) == kCarryStep) {
+        stagings.push_back({"", JoinFolder(folder, kFolderStepStagingFolder)});
+        for (const std::string& span : SpanFoldersIn(folder))
+            stagings.push_back(
+                {span, JoinFolder(JoinFolder(folder, span), kFolderStepStagingFolder)});
+    } else {
+        stagings.push_back({"", staging});
+    }
+    std::vector<std::string> leaves;
+    for (const auto& [in, from] : stagings) {
+        for (const std::string& name : StagedFileNames(from)) {
+            const std::string file = in.empty() ? name : JoinFolder(in, name);
+            const std::string leaf =
+                putInPlace ? FileStampIn(from, name, file) : FileStampIn(folder, file);
+            if (!leaf.empty()) leaves.push_back(leaf);
+        }
+    }
+    return leaves;
+}
+
 // Finishes or drops what the step left in the folder (span: "" for the
 // data set's own folder, else the span folder's name) and says which; one
 // that can be neither leaves the data set unloaded, so that no save writes
@@ -196,14 +223,23 @@ bool FinishInterrupted(const InterruptedStep& step,
                                     "が途中で終わっていたため、取り消しました。\r\nデータは" +
                                     step.before + "の前のままです。";
     if (IsStagedBatchMarked(staging))
-        NoteStepToTell(folder, step.kind, finishedText);
+        NoteStepToTell(folder, step.kind, finishedText, MessageIcon::kInformation,
+                       StepLeaves(folder, step, staging, true));
     else if (DirectoryExists(staging))
-        NoteStepToTell(folder, step.kind, droppedText);
+        NoteStepToTell(folder, step.kind, droppedText, MessageIcon::kInformation,
+                       StepLeaves(folder, step, staging, false));
     const StagedBatch result = finish(folder, staging);
     if (result != StagedBatch::kFailed) {
-        // Told from the note; said at once where the note could not be written.
+        // Told from the note; said at once where the note could not be
+        // written. A note that says what this start would not, or whose
+        // step the folder does not bear out, is none of this data set's.
         NotedStep noted;
-        const bool wasNoted = FindNotedStep(folder, step.kind, &noted);
+        bool wasNoted = FindNotedStep(folder, step.kind, &noted);
+        if (wasNoted && ((noted.message != finishedText && noted.message != droppedText) ||
+                         !NotedStepBorneOut(folder, noted))) {
+            SetNotedStepsAside(folder);
+            wasNoted = false;
+        }
         const std::string text = wasNoted                           ? noted.message
                                  : result == StagedBatch::kFinished ? finishedText
                                  : result == StagedBatch::kDropped  ? droppedText
@@ -235,17 +271,17 @@ bool FinishInterruptedSteps(StartupLoadReport* out) {
         std::string(kCycleStagingFolder) + " に変更の後のファイルがあります。";
     const std::string saveKept =
         std::string(kSaveStagingFolder) + " に保存の後のファイルがあります。";
-    const InterruptedStep import{"import",           "「読込」",           "「読込」",
+    const InterruptedStep import{kImportStep,        "「読込」",           "「読込」",
                                  importKept.c_str(), &out->importFinished, &out->importDropped};
     const InterruptedStep cycle{
-        "cycle",           "通年のサイクルの変更",    "変更",
+        kCycleStep,        "通年のサイクルの変更",    "変更",
         cycleKept.c_str(), &out->cycleChangeFinished, &out->cycleChangeDropped};
-    const InterruptedStep save{
-        "save", "保存", "保存", saveKept.c_str(), &out->saveFinished, &out->saveDropped};
+    const InterruptedStep save{kSaveStep,          "保存",           "保存", saveKept.c_str(),
+                               &out->saveFinished, &out->saveDropped};
     const std::string carryKept = std::string("各期間のフォルダの ") + kFolderStepStagingFolder +
                                   " に期間への反映の後のファイルがあります。";
     bool carryDropped = false;
-    const InterruptedStep carry{"carry",           "期間への反映",      "反映",
+    const InterruptedStep carry{kCarryStep,        "期間への反映",      "反映",
                                 carryKept.c_str(), &out->carryFinished, &carryDropped};
     // The carrying into the spans first: its folders' own staging is its.
     // One never marked is dropped without a word: the notes it was to
@@ -285,6 +321,8 @@ int LoadStartupDataSet(StartupLoadReport* report) {
     Host& host = CurrentHost();
     g_startupDone = 0;
     ClearMasterDataSaveBlocks();
+    ForgetUnreadSpanSyncNotes();
+    ForgetToldStepsTroubles();
     ReleaseFoldersHeldByBatches();
     SetTimetableKindsSaver(SaveKindsWithTimetable);
     ReleaseTimetableWrites();

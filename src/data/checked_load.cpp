@@ -1,6 +1,7 @@
 #include "data/checked_load.h"
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -126,8 +127,8 @@ void NoteRecovery(std::string_view folder, const std::string& fileName) {
     WriteFileOver(RecoveryNotePath(folder), text);
 }
 
-// The first free name of "NAME.CHK", "NAME.CH1" to "NAME.CH9" in the
-// folder; "" when every one is taken.
+}  // namespace
+
 std::string FreeCheckName(std::string_view folder, const std::string& name) {
     for (const char last : std::string_view("K123456789")) {
         const std::string kept = name + ".CH" + last;
@@ -135,8 +136,6 @@ std::string FreeCheckName(std::string_view folder, const std::string& name) {
     }
     return {};
 }
-
-}  // namespace
 
 std::vector<std::string> NotedRecoveries(std::string_view folder) {
     return SmallFileLines(RecoveryNotePath(folder));
@@ -313,6 +312,44 @@ int DropDataSetLeftovers(std::string_view folder) {
     return dropped;
 }
 
+namespace {
+
+std::string KeptTimetableText(const std::string& found, const std::string& kept) {
+    return found + " は、" + kept + " として残しました。";
+}
+
+std::string StaysTimetableText(const std::string& found) {
+    return found +
+           " は、確認用の名前 (.CHK、.CH1～.CH9) で残せなかったため、"
+           "そのまま残してあります。この時間割を保存すると書き換えられます。";
+}
+
+// The text of a noted timetable's save kept, as the program says it, when
+// the note says it of a file the folder holds; "" for any other note.
+std::string NotedTimetableText(std::string_view folder, const std::string& found,
+                               const std::string& message) {
+    const std::string end = ".$$$";
+    if (found.size() <= end.size() ||
+        found.compare(found.size() - end.size(), end.size(), end) != 0)
+        return {};
+    if (message == StaysTimetableText(found)) return message;
+    const std::string head = found + " は、", tail = " として残しました。";
+    if (message.size() <= head.size() + tail.size() || message.rfind(head, 0) != 0 ||
+        message.compare(message.size() - tail.size(), tail.size(), tail) != 0)
+        return {};
+    const std::string kept =
+        message.substr(head.size(), message.size() - head.size() - tail.size());
+    const std::string stem = found.substr(0, found.size() - end.size());
+    // The check name beside the file found, as FreeCheckName gives it.
+    if (kept.size() != stem.size() + 4 || kept.compare(0, stem.size() + 3, stem + ".CH") != 0 ||
+        std::string_view("K123456789").find(kept.back()) == std::string_view::npos ||
+        !FileExists(JoinFolder(folder, kept)))
+        return {};
+    return KeptTimetableText(found, kept);
+}
+
+}  // namespace
+
 std::vector<std::string> KeepUnfinishedTimetableSaves(std::string_view folder,
                                                       std::vector<std::string>* notedKinds) {
     const bool readOnly = g_envUpdate == kReadOnlyUpdate;
@@ -338,16 +375,13 @@ std::vector<std::string> KeepUnfinishedTimetableSaves(std::string_view folder,
             // The next save of that timetable writes through this very name:
             // the file moves out of its way first, noted before it moves.
             std::string kept = FreeCheckName(at, stem);
-            const std::string keptText = found + " は、" + (prefix + kept) + " として残しました。";
+            const std::string keptText = KeptTimetableText(found, prefix + kept);
             if (!kept.empty() && (!NoteStepToTell(folder, kKeptTimetableSaveKind + found, keptText,
                                                   MessageIcon::kWarning) ||
                                   !RenameFile(JoinFolder(at, name), JoinFolder(at, kept))))
                 kept.clear();
             if (kept.empty()) {
-                const std::string stays =
-                    found +
-                    " は、確認用の名前 (.CHK、.CH1～.CH9) で残せなかったため、"
-                    "そのまま残してあります。この時間割を保存すると書き換えられます。";
+                const std::string stays = StaysTimetableText(found);
                 // Told by this start alone where not even the note can be written.
                 if (!NoteStepToTell(folder, kKeptTimetableSaveKind + found, stays,
                                     MessageIcon::kWarning))
@@ -362,12 +396,23 @@ std::vector<std::string> KeepUnfinishedTimetableSaves(std::string_view folder,
         look(span, span.substr(span.size() - 8) + "\\");
     if (readOnly) return asFound;
     // Those an earlier start moved and ended before it told of them too.
-    std::vector<std::string> lines;
+    // Told in the program's words, of files the folder holds as noted: a
+    // note that says anything else is none of the program's.
+    std::vector<std::string> lines, kinds;
     for (const NotedStep& step : NotedSteps(folder)) {
         if (step.kind.rfind(kKeptTimetableSaveKind, 0) != 0) continue;
-        lines.push_back(step.message);
-        if (notedKinds != nullptr) notedKinds->push_back(step.kind);
+        const std::string found = step.kind.substr(std::strlen(kKeptTimetableSaveKind));
+        const std::string text = NotedTimetableText(folder, found, step.message);
+        if (text.empty()) {
+            SetNotedStepsAside(folder);
+            lines.clear();
+            kinds.clear();
+            break;
+        }
+        lines.push_back(text);
+        kinds.push_back(step.kind);
     }
+    if (notedKinds != nullptr) notedKinds->insert(notedKinds->end(), kinds.begin(), kinds.end());
     lines.insert(lines.end(), asFound.begin(), asFound.end());
     return lines;
 }

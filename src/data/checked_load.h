@@ -101,8 +101,11 @@ int DropDataSetLeftovers(std::string_view folder);
 std::vector<std::string> KeepUnfinishedTimetableSaves(std::string_view folder,
                                                       std::vector<std::string>* notedKinds);
 std::string UnfinishedTimetableSaveText(const std::vector<std::string>& lines);
-// The kind of the note of such a file begins with this.
-inline constexpr char kKeptTimetableSaveKind[] = "timetable ";
+
+// The first free name of "NAME.CHK", "NAME.CH1" to "NAME.CH9" in the
+// folder, where a file is kept for the user to check; "" when every one is
+// taken.
+std::string FreeCheckName(std::string_view folder, const std::string& name);
 
 // What the user is told of the files of out taken back or left unused.
 std::string RecoveryText(const CheckedLoad& load);

@@ -248,6 +248,99 @@ TEST_P(BatchStart, AStepAStartFinishedIsToldOnceThoughThatStartEndedBeforeItSpok
     }
 }
 
+constexpr char kSaveFinishedText[] =
+    "前回の保存が途中で終わっていたため、最後まで行いました。\r\n内容を確認してください。";
+
+std::string NoteNotOwnText() {
+    return "前回の処理の記録 KVRSTEPS.TXT は、このデータにこのプログラムが書いたとおりではない"
+           "（壊れているか、別のデータのものです）ため、使いませんでした。ファイルは "
+           "KVRSTEPS.CHK として残しました。\r\n前回の処理が途中で終わっていたかどうかは、データ"
+           "の内容を確認してください。\n";
+}
+
+// The note a start leaves when it finished a save and was ended before it
+// said so, believed only where it is the program's own of this data set as
+// the step left it: brought into another data set, left in a folder
+// restored to before the save, damaged in any way, it is told and set
+// aside, and nothing finished is announced; held by another program, it is
+// told, kept as it is, and told as it says by the start that can read it.
+TEST_P(BatchStart, AToldStepsNoteIsBelievedOnlyWhereItIsTheProgramsOwnAsItWroteIt) {
+    if (!CanRunKilled()) GTEST_SKIP() << "no process can be ended on the spot here";
+    LeaveUnfinishedSave();
+    ASSERT_TRUE(RunKilledAtFirstMessage([&] { Start(); }));
+    const std::string notePath = data.File("KVRSTEPS.TXT");
+    const std::string note = ReadBytes(notePath);
+    ASSERT_NE(note.find("save"), std::string::npos);
+    const FolderBytes finished = ReadFolderBytes(data.path());
+    auto flipped = [&](std::size_t at) {
+        std::string bytes = note;
+        bytes[at] = static_cast<char>(bytes[at] ^ 0x04);
+        return bytes;
+    };
+    const struct {
+        const char* name;
+        bool restored;  // the data set's files as before the save
+        std::string bytes;
+    } cases[] = {
+        {"left in a folder restored to before the save", true, note},
+        {"cut inside its line", false, note.substr(0, note.size() - 9)},
+        {"empty", false, ""},
+        {"a bit flipped in its message", false, flipped(note.size() - 10)},
+        {"a line of another's", false, note + "save\t0\tほかの記録\r\n"},
+        {"a line of 2 MB", false, std::string(2 << 20, 's') + "\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Restored: the data files as the save found them, a line longer.
+        for (const auto& [name, bytes] : finished) {
+            const bool kind = name.size() == 12 && name.compare(6, 2, "B0") == 0;
+            WriteBytes(data.File(name), bytes + (c.restored && kind ? "\r\n" : ""));
+        }
+        WriteBytes(notePath, c.bytes);
+        const FolderBytes before = ReadFolderBytes(data.path());
+        ASSERT_EQ(Start(), 1);
+        EXPECT_EQ(Told(), NoteNotOwnText());
+        EXPECT_EQ(ReadBytes(data.File("KVRSTEPS.CHK")), c.bytes);
+        EXPECT_FALSE(Exists(notePath));
+        fs::remove(FsPath(data.File("KVRSTEPS.CHK")));
+        FolderBytes after = ReadFolderBytes(data.path());
+        after["KVRSTEPS.TXT"] = c.bytes;
+        for (const auto& [name, bytes] : after)
+            EXPECT_TRUE(before.count(name) == 1 && before.at(name) == bytes) << name;
+        EXPECT_EQ(after.size(), before.size());
+    }
+    // Brought into another data set.
+    {
+        TempFolder other;
+        CopyDataFiles(SampleSetFolder(GetParam()), other.path());
+        WriteBytes(other.File("KVRSTEPS.TXT"), note);
+        host.shown.clear();
+        ASSERT_EQ(StartProgram(other.path(), GetParam().schoolKind), 1);
+        EXPECT_EQ(Told(), NoteNotOwnText());
+        EXPECT_EQ(ReadBytes(other.File("KVRSTEPS.CHK")), note);
+        FreeDataModel();
+        FreeYearLists();
+    }
+    // Held by another program: told, kept, and said by the next start.
+    for (const auto& [name, bytes] : finished) WriteBytes(data.File(name), bytes);
+    WriteBytes(notePath, note);
+    g_failOp = FileOp::kOpenRead;
+    g_failName = "KVRSTEPS.TXT";
+    SetFileOpHook(FailNamed);
+    ASSERT_EQ(Start(), 1);
+    SetFileOpHook(nullptr);
+    EXPECT_EQ(Told(),
+              "前回の処理の記録 KVRSTEPS.TXT を読み込めませんでした。ファイルを開けません。ほか"
+              "のプログラムが使用中か、読み取りの権限がありません。\r\nこの記録は消さずに残し、"
+              "次に起動するときにもう一度読み込みます。\n");
+    EXPECT_EQ(ReadBytes(notePath), note);
+    ASSERT_EQ(Start(), 1);
+    EXPECT_EQ(Told(), std::string(kSaveFinishedText) + "\n");
+    EXPECT_FALSE(Exists(notePath));
+    ASSERT_EQ(Start(), 1);
+    EXPECT_EQ(Told(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Samples, BatchStart, ::testing::ValuesIn(SampleSets()),
                          [](const ::testing::TestParamInfo<SampleSet>& info) {
                              return std::string(info.param.schoolKind == kJuniorHighEdition
