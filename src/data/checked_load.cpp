@@ -247,6 +247,8 @@ std::string TimetableOfTemporary(const std::string& stem) {
 // A file of the folder whose name ends in '$' and is a leftover of a write
 // ended half way.
 bool IsWriteLeftover(std::string_view folder, const std::string& name) {
+    // The board put aside by a step a kill ended: the work copy holds it.
+    if (UpperText(name) == kPutAsideBoardName) return true;
     if (name.empty() || name.back() != '$' || EndsWithText(name, ".SK$")) return false;
     if (!EndsWithText(name, ".$$$")) return IsOwnCopiedName(name.substr(0, name.size() - 1));
     const std::string stem = name.substr(0, name.size() - 4);
@@ -356,7 +358,7 @@ std::vector<std::string> KeepUnfinishedTimetableSaves(std::string_view folder,
     std::vector<std::string> asFound;
     const auto look = [&](std::string_view at, const std::string& prefix) {
         for (const std::string& name : FileNamesIn(at)) {
-            if (!EndsWithText(name, ".$$$")) continue;
+            if (!EndsWithText(name, ".$$$") || UpperText(name) == kPutAsideBoardName) continue;
             const std::string stem = name.substr(0, name.size() - 4);
             if (FileExists(JoinFolder(at, stem + ".DAT")) ||
                 FileExists(JoinFolder(at, TimetableOfTemporary(stem))))

@@ -78,8 +78,9 @@ int DropSaveLeftovers(std::string_view folder);
 // never took its place, and the unfinished copies the program makes of its
 // own files under a name of their own ("NAME$", where NAME is one of its
 // data, timetable, sheet-change, exam or backup files: a work copy kept, a
-// backup, a file written whole), there and in the import's folders, which
-// are never the only copy of anything. All go; a name of the user's own that
+// backup, a file written whole), there and in the import's folders, and the
+// board a comparison put aside ("ST_TEMP.$$$"), which are never the only
+// copy of anything. All go; a name of the user's own that
 // ends in '$' stays, as do a temporary beside a missing file, the mark of an
 // exam pair still to be finished ("NAME.SK$") and whatever the user was
 // told to check (kept under a name of its own). In span folders the data
