@@ -13,6 +13,7 @@
 #include "base/host.h"
 #include "construction/board_state.h"
 #include "construction/kept_placements.h"
+#include "construction/special_subject_pieces.h"
 #include "construction/timetable_files.h"
 #include "construction/timetable_write_hold.h"
 #include "data/basic_settings.h"
@@ -314,6 +315,37 @@ bool FinishInterruptedSteps(StartupLoadReport* out) {
 
 }  // namespace
 
+namespace {
+
+// The elective groups read without fault and still not making the special
+// subjects and pieces made from them (a group file cut at a line end): told,
+// and neither the groups nor the kinds made from them are written until the
+// files read whole, for a save would make those kinds anew from what is
+// left of the groups.
+template <typename Block>
+void KeepGroupsNotBorneOutOffTheDisk(int last, const StartupLoadReport& out, Block& block) {
+    constexpr int kSpecialSubjects = 8, kPieces = 9, kGroups = 19, kGroupClasses = 20;
+    if (last < kGroupClasses) return;
+    for (const int n : {kSpecialSubjects, kPieces, kGroups, kGroupClasses})
+        if (out.saveBlocked[n]) return;
+    const std::vector<std::string> codes = SubjectsTheGroupsDoNotBearOut();
+    if (codes.empty()) return;
+    auto file = [](int n) { return std::string(MasterDataBaseName(n)) + ".DAT"; };
+    std::string named;
+    for (std::size_t i = 0; i < codes.size() && i < 3; ++i)
+        named += (i == 0 ? "" : ", ") + codes[i];
+    if (codes.size() > 3) named += " ほか";
+    CurrentHost().ShowText(
+        file(kGroups) + " と " + file(kGroupClasses) + " の選択群が、" + file(kSpecialSubjects) +
+            " と " + file(kPieces) + " にある選択群の特別科目とコマに合いません (" + named +
+            ")。\r\nファイルの行が欠けているおそれがあります。\r\nファイルを失わないよう、選択群"
+            "の情報と、選択群から作る特別科目とコマの情報はファイルに保存しません。",
+        kStartupCaption, MessageIcon::kWarning);
+    for (const int n : {kGroups, kGroupClasses, kSpecialSubjects, kPieces}) block(n);
+}
+
+}  // namespace
+
 int LoadStartupDataSet(StartupLoadReport* report) {
     StartupLoadReport local;
     StartupLoadReport& out = report != nullptr ? *report : local;
@@ -453,6 +485,7 @@ int LoadStartupDataSet(StartupLoadReport* report) {
     }
     out.missingRecords = std::move(faults.missingRecords);
     out.repeatedCodes = std::move(faults.repeatedCodes);
+    KeepGroupsNotBorneOutOffTheDisk(last, out, block);
     RefreshPieceKinds();
     SyncReservedNames();
     ConvertDutiesToMeetings();
