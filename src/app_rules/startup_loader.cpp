@@ -355,6 +355,7 @@ int LoadStartupDataSet(StartupLoadReport* report) {
     ClearMasterDataSaveBlocks();
     ForgetUnreadSpanSyncNotes();
     ForgetToldStepsTroubles();
+    ForgetRecoveryNoteTroubles();
     ReleaseFoldersHeldByBatches();
     SetTimetableKindsSaver(SaveKindsWithTimetable);
     ReleaseTimetableWrites();

@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 #include "base/dbcs.h"
+#include "base/host.h"
 #include "data/attribute_file.h"
 #include "data/block_allocator.h"
 #include "data/data_file_writer.h"
@@ -15,6 +17,7 @@
 #include "data/master_data_files.h"
 #include "data/native_path.h"
 #include "data/opened_file.h"
+#include "data/own_note_file.h"
 #include "data/settings.h"
 #include "data/staged_files.h"
 #include "data/text_file_reader.h"
@@ -114,17 +117,94 @@ std::string RecoveryNotePath(std::string_view folder) {
     return JoinFolder(folder, kRecoveryNoteName);
 }
 
+constexpr char kRecoveryTag[] = "KVRRECOV";
+// Every note of the program is told of at the start, under its caption.
+constexpr char kStartCaption[] = "時間割作成システム";
+
+// Folders whose note could not be read in this run: it is kept as it is.
+std::set<std::string> g_unreadRecoveryNotes;
+
+// The base names of every kind's data file, the second week's attributes
+// and the basic settings among them.
+std::vector<std::string> KindFileBaseNames() {
+    std::vector<std::string> names;
+    for (int n = 1; n <= 20; ++n) {
+        const std::string name = MasterDataBaseName(n);
+        if (name.empty()) continue;
+        names.push_back(name);
+        if (n == kAttributeLoad) names.push_back(SecondWeekBaseName(name));
+    }
+    names.push_back(g_basicSettingsName);
+    return names;
+}
+
+// A line as NoteRecovery writes it: a kind's data file, or its save's
+// temporary and the check name it was kept under.
+bool IsRecoveryLine(const std::string& line) {
+    for (const std::string& base : KindFileBaseNames()) {
+        if (line == base + ".DAT") return true;
+        const std::string temporary = base + ".$$$" + kKeptNoteMark + base + ".CH";
+        if (line.size() == temporary.size() + 1 &&
+            line.compare(0, temporary.size(), temporary) == 0 &&
+            std::string_view("K123456789").find(line.back()) != std::string_view::npos)
+            return true;
+    }
+    return false;
+}
+
+// The note of the folder as it is on the disk: one that cannot be read is
+// told once a run and kept (*unread); one not as NoteRecovery writes it for
+// this folder is told and moved aside, never believed.
+std::vector<std::string> ReadRecoveryNote(std::string_view folder, bool* unread) {
+    *unread = false;
+    const std::string path = RecoveryNotePath(folder);
+    const NoteFile note = ReadNoteFile(path, kRecoveryTag, folder);
+    if (note.state == NoteFileState::kMissing) {
+        g_unreadRecoveryNotes.erase(path);
+        return {};
+    }
+    Host& host = CurrentHost();
+    if (note.state == NoteFileState::kUnreadable) {
+        *unread = true;
+        if (g_unreadRecoveryNotes.insert(path).second)
+            host.ShowText(std::string("前回の起動の記録 ") + kRecoveryNoteName +
+                              " を読み込めませんでした。" + UnreadableNoteReason(note) +
+                              "\r\nこの記録は消さずに残し、次に起動するときにもう一度読み込み"
+                              "ます。",
+                          kStartCaption, MessageIcon::kWarning);
+        return {};
+    }
+    g_unreadRecoveryNotes.erase(path);
+    bool own = note.state == NoteFileState::kRead;
+    for (const std::string& line : note.lines) own = own && IsRecoveryLine(line);
+    if (own) return note.lines;
+    // Read-only, nothing is moved: it is told and stays.
+    const std::string kept =
+        g_envUpdate == kReadOnlyUpdate ? std::string() : SetNoteFileAside(path);
+    if (g_envUpdate == kReadOnlyUpdate) *unread = true;
+    host.ShowText(std::string("前回の起動の記録 ") + kRecoveryNoteName +
+                      " は、このデータにこのプログラムが書いたとおりではない（壊れているか、別の"
+                      "データのものです）ため、使いませんでした。" +
+                      (kept.empty() ? "ファイルはそのまま残してあります。"
+                                    : "ファイルは " + kept + " として残しました。") +
+                      "\r\n前回の起動でバックアップから元に戻したファイルがあったかどうかは、"
+                      "データの内容を確認してください。",
+                  kStartCaption, MessageIcon::kWarning);
+    return {};
+}
+
 // The file's name is noted before it is taken back, so that a start ended
-// before it told the user leaves the telling to the next start.
+// before it told the user leaves the telling to the next start. A note
+// that cannot be read is not written over: this start tells it alone.
 void NoteRecovery(std::string_view folder, const std::string& fileName) {
-    std::vector<std::string> names = SmallFileLines(RecoveryNotePath(folder));
+    bool unread = false;
+    std::vector<std::string> names = ReadRecoveryNote(folder, &unread);
+    if (unread) return;
     for (const std::string& noted : names) {
         if (noted == fileName) return;
     }
     names.push_back(fileName);
-    std::string text;
-    for (const std::string& noted : names) text += noted + "\r\n";
-    WriteFileOver(RecoveryNotePath(folder), text);
+    WriteFileOver(RecoveryNotePath(folder), NoteFileText(kRecoveryTag, folder, names));
 }
 
 }  // namespace
@@ -138,12 +218,19 @@ std::string FreeCheckName(std::string_view folder, const std::string& name) {
 }
 
 std::vector<std::string> NotedRecoveries(std::string_view folder) {
-    return SmallFileLines(RecoveryNotePath(folder));
+    bool unread = false;
+    return ReadRecoveryNote(folder, &unread);
 }
 
 void ClearRecoveryNote(std::string_view folder) {
     const std::string path = RecoveryNotePath(folder);
+    // One not read is kept for the start that can read it.
+    if (g_unreadRecoveryNotes.count(path) != 0) return;
     if (FileExists(path)) RemoveFile(path);
+}
+
+void ForgetRecoveryNoteTroubles() {
+    g_unreadRecoveryNotes.clear();
 }
 
 bool RecoverDataFile(std::string_view folder, std::string_view baseName, CheckedLoad* out) {
@@ -184,14 +271,7 @@ int DropSaveLeftovers(std::string_view folder) {
     // A data set opened read-only is not written, not even to tidy it.
     if (g_envUpdate == kReadOnlyUpdate) return 0;
     const std::string data = g_dataPath, bak = g_bakPath, tmp = g_tmpPath;
-    std::vector<std::string> names;
-    for (int n = 1; n <= 20; ++n) {
-        const std::string name = MasterDataBaseName(n);
-        if (name.empty()) continue;
-        names.push_back(name);
-        if (n == kAttributeLoad) names.push_back(SecondWeekBaseName(name));
-    }
-    names.push_back(g_basicSettingsName);
+    const std::vector<std::string> names = KindFileBaseNames();
     int dropped = 0;
     for (const std::string& name : names) {
         MakeDataFilePaths(folder, name);

@@ -120,8 +120,13 @@ inline constexpr char kRecoveryNoteName[] = "KVRRECOV.TXT";
 inline constexpr char kKeptNoteMark[] = ">";
 // The data files ("NAME.DAT") noted in the folder, in the order taken back,
 // and the temporary files kept.
+// The note is a file of the program's own (own_note_file.h): one that
+// cannot be read is told, gives none and is kept; one not as the program
+// writes it for the folder is told, gives none and is moved aside.
 std::vector<std::string> NotedRecoveries(std::string_view folder);
 void ClearRecoveryNote(std::string_view folder);
+// For a start: no note is known unread.
+void ForgetRecoveryNoteTroubles();
 // What the user is told of files an earlier, unfinished start took back.
 std::string EarlierRecoveryText(const std::vector<std::string>& names);
 

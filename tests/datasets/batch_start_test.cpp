@@ -341,6 +341,68 @@ TEST_P(BatchStart, AToldStepsNoteIsBelievedOnlyWhereItIsTheProgramsOwnAsItWroteI
     EXPECT_EQ(Told(), "");
 }
 
+// The note of files a start took back from their backups, left by a start
+// ended before it told of them: told by the next start where it is the
+// program's own for this data set; damaged, of another's or of another data
+// set, told and set aside; held by another program, told, kept as it is, and
+// told as it says by the start that can read it.
+TEST_P(BatchStart, ARecoveryNoteIsBelievedOnlyWhereItIsTheProgramsOwn) {
+    if (!CanRunKilled()) GTEST_SKIP() << "no process can be ended on the spot here";
+    WriteBytes(data.File("KVRTEAB0.BAK"), ReadBytes(data.File("KVRTEAB0.DAT")));
+    fs::remove(FsPath(data.File("KVRTEAB0.DAT")));
+    ASSERT_TRUE(RunKilledAtFirstMessage([&] { Start(); }));
+    const std::string notePath = data.File("KVRRECOV.TXT");
+    const std::string note = ReadBytes(notePath);
+    ASSERT_NE(note.find("KVRTEAB0.DAT"), std::string::npos);
+    const std::string earlier =
+        "前回の起動が途中で終わっていました。その起動では、次のファイルをバックアップから元に"
+        "戻しました。\r\nKVRTEAB0.DAT\r\n内容を確認してください。\n";
+    const std::string notOwn =
+        "前回の起動の記録 KVRRECOV.TXT は、このデータにこのプログラムが書いたとおりではない"
+        "（壊れているか、別のデータのものです）ため、使いませんでした。ファイルは KVRRECOV.CHK "
+        "として残しました。\r\n前回の起動でバックアップから元に戻したファイルがあったかどうかは"
+        "、データの内容を確認してください。\n";
+    std::string another = note;
+    another.replace(another.find(data.path()), data.path().size(), data.path() + "x");
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"cut inside its line", note.substr(0, note.size() - 5)},
+        {"empty", ""},
+        {"a line of another's, without a head", "KVRTEAB0.DAT\r\n..\\ほかのファイル\r\n"},
+        {"the note of another data set", another},
+        {"a line of 2 MB", std::string(2 << 20, 'K') + "\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(notePath, c.bytes);
+        ASSERT_EQ(Start(), 1);
+        EXPECT_EQ(Told(), notOwn);
+        EXPECT_EQ(ReadBytes(data.File("KVRRECOV.CHK")), c.bytes);
+        EXPECT_FALSE(Exists(notePath));
+        fs::remove(FsPath(data.File("KVRRECOV.CHK")));
+    }
+    WriteBytes(notePath, note);
+    g_failOp = FileOp::kOpenRead;
+    g_failName = "KVRRECOV.TXT";
+    SetFileOpHook(FailNamed);
+    ASSERT_EQ(Start(), 1);
+    SetFileOpHook(nullptr);
+    EXPECT_EQ(Told(),
+              "前回の起動の記録 KVRRECOV.TXT を読み込めませんでした。ファイルを開けません。ほか"
+              "のプログラムが使用中か、読み取りの権限がありません。\r\nこの記録は消さずに残し、"
+              "次に起動するときにもう一度読み込みます。\n");
+    EXPECT_EQ(ReadBytes(notePath), note);
+    ASSERT_EQ(Start(), 1);
+    EXPECT_EQ(Told(), earlier);
+    EXPECT_FALSE(Exists(notePath));
+    // The note of the program before it headed its notes is read as it was.
+    WriteBytes(notePath, "KVRTEAB0.DAT\r\n");
+    ASSERT_EQ(Start(), 1);
+    EXPECT_EQ(Told(), earlier);
+}
+
 INSTANTIATE_TEST_SUITE_P(Samples, BatchStart, ::testing::ValuesIn(SampleSets()),
                          [](const ::testing::TestParamInfo<SampleSet>& info) {
                              return std::string(info.param.schoolKind == kJuniorHighEdition
