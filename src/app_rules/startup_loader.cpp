@@ -309,6 +309,12 @@ bool FinishInterruptedSteps(StartupLoadReport* out) {
         if (!FinishInterrupted(save, FinishStagedDataFiles, folder,
                                JoinFolder(folder, kSaveStagingFolder), span, out))
             return false;
+        // Only its saves are noted there: what else is noted stays no longer.
+        for (const NotedStep& step : NotedSteps(folder)) {
+            if (step.kind == kSaveStep) continue;
+            SetNotedStepsAside(folder);
+            break;
+        }
     }
     return true;
 }

@@ -31,18 +31,9 @@ std::string NotePath(std::string_view folder) {
     return JoinFolder(folder, kToldStepsNoteName);
 }
 
-bool IsSpanFolder(std::string_view folder) {
-    while (!folder.empty() && (folder.back() == '\\' || folder.back() == '/'))
-        folder.remove_suffix(1);
-    const std::size_t cut = folder.find_last_of("\\/");
-    const std::string_view name = cut == std::string_view::npos ? folder : folder.substr(cut + 1);
-    return name.size() == 8 && name.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-// The kinds the program notes in that folder: lines of any other are none
-// of its own, and never stay behind unused.
-bool KindBelongs(std::string_view folder, const std::string& kind) {
-    if (IsSpanFolder(folder)) return kind == kSaveStep;
+// The kinds the program notes: lines of any other are none of its own, and
+// never stay behind unused.
+bool KindBelongs(const std::string& kind) {
     for (const char* known : {kImportStep, kCycleStep, kSaveStep, kCarryStep, kCarryLeftStep}) {
         if (kind == known) return true;
     }
@@ -75,8 +66,8 @@ std::vector<std::string> LinesOf(const std::vector<NotedStep>& steps) {
 }
 
 // The steps of the note's lines; false when a line is none the program
-// writes for that folder.
-bool StepsOfLines(std::string_view folder, const std::vector<std::string>& lines, bool headed,
+// writes.
+bool StepsOfLines(const std::vector<std::string>& lines, bool headed,
                   std::vector<NotedStep>* steps) {
     for (const std::string& line : lines) {
         const std::size_t kindEnd = line.find(kSeparator);
@@ -84,7 +75,7 @@ bool StepsOfLines(std::string_view folder, const std::vector<std::string>& lines
             line[kindEnd + 2] != kSeparator)
             return false;
         const std::string kind = line.substr(0, kindEnd);
-        if (!KindBelongs(folder, kind)) return false;
+        if (!KindBelongs(kind)) return false;
         const std::string rest = line.substr(kindEnd + 3);
         if (line[kindEnd + 1] == kLeaves) {
             // A file left belongs to the step just before it.
@@ -142,7 +133,7 @@ NoteState ReadNote(std::string_view folder, std::vector<NotedStep>* steps) {
         return NoteState::kUnread;
     }
     g_unreadFolders.erase(key);
-    if (note.state == NoteFileState::kRead && StepsOfLines(folder, note.lines, note.headed, steps))
+    if (note.state == NoteFileState::kRead && StepsOfLines(note.lines, note.headed, steps))
         return NoteState::kRead;
     steps->clear();
     SetNotedStepsAside(folder);

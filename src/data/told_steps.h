@@ -23,7 +23,8 @@ namespace kvr {
 // in place of the folder's files removes.
 inline constexpr char kToldStepsNoteName[] = "KVRSTEPS.TXT";
 
-// The kinds of steps noted. A span's folder notes only its saves.
+// The kinds of steps noted. A span's folder notes only its saves: a note
+// there of another kind is none of the program's.
 inline constexpr char kImportStep[] = "import";
 inline constexpr char kCycleStep[] = "cycle";
 inline constexpr char kSaveStep[] = "save";

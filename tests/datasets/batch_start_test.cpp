@@ -21,10 +21,12 @@
 #include "data/basic_settings.h"
 #include "data/commit_batch.h"
 #include "data/data_model.h"
+#include "data/data_paths.h"
 #include "data/default_names.h"
 #include "data/native_path.h"
 #include "data/settings.h"
 #include "data/staged_files.h"
+#include "data/told_steps.h"
 #include "datasets/span_list_edit.h"
 #include "model_fixture.h"
 #include "span_folder_records.h"
@@ -339,6 +341,16 @@ TEST_P(BatchStart, AToldStepsNoteIsBelievedOnlyWhereItIsTheProgramsOwnAsItWroteI
     EXPECT_FALSE(Exists(notePath));
     ASSERT_EQ(Start(), 1);
     EXPECT_EQ(Told(), "");
+    // A span's folder notes its saves only: a note of another step there,
+    // whole as it is, is none of the program's, and goes aside.
+    const std::string span = data.File("04010930");
+    fs::create_directories(FsPath(span));
+    ASSERT_TRUE(NoteStepToTell(span, kCycleStep, kSaveFinishedText));
+    const std::string spanNote = ReadBytes(JoinFolder(span, "KVRSTEPS.TXT"));
+    ASSERT_EQ(Start(), 1);
+    EXPECT_EQ(Told(), NoteNotOwnText());
+    EXPECT_EQ(ReadBytes(JoinFolder(span, "KVRSTEPS.CHK")), spanNote);
+    EXPECT_FALSE(Exists(JoinFolder(span, "KVRSTEPS.TXT")));
 }
 
 // The note of files a start took back from their backups, left by a start
