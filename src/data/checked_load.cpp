@@ -654,6 +654,9 @@ const char* LoadTroubleText(LoadTrouble trouble) {
             return "データが制限を越えました。";
         case LoadTrouble::kNoMemory:
             return "メモリ不足です";
+        case LoadTrouble::kGroupsNotBorneOut:
+            return "選択群が、それから作った特別科目とコマに合いません。ファイルの行が欠けている"
+                   "おそれがあります。";
         case LoadTrouble::kNone:
             break;
     }

@@ -28,6 +28,9 @@ enum class LoadTrouble {
     kBrokenText,      // a double-byte character lacks its second byte
     kOverflow,        // the table could not hold the whole file
     kNoMemory,
+    // The elective groups read without fault and do not make the special
+    // subjects and pieces made from them: the group file lost lines.
+    kGroupsNotBorneOut,
 };
 
 struct CheckedLoad {

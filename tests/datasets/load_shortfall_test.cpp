@@ -560,6 +560,28 @@ TEST_F(LoadShortfall, AnElectiveGroupFileThatLostLinesIsToldAndNothingIsMadeFrom
             const std::map<std::string, std::string> after = FolderFiles(data.path());
             for (const std::string& file : remade)
                 EXPECT_EQ(after.at(file), before.at(file)) << file;
+
+            // The same file of a span: its switch is told and refused, and
+            // nothing of the span is written.
+            Prepare(set, "KVRTEAB0.DAT", LineDamage::kNone);
+            GiveTwoSpans();
+            const std::string inSpan = data.File(std::string("04010930/") + c.file);
+            WriteBytes(inSpan, c.damage(ReadBytes(inSpan)));
+            ASSERT_EQ(StartOn(data.path(), set.schoolKind, kWorkCopyFile), 1);
+            const std::map<std::string, std::string> span = FolderFiles(data.File("04010930"));
+            host.shown.clear();
+            EXPECT_EQ(SwitchSpan(1), 0);
+            ASSERT_FALSE(Told().empty());
+            EXPECT_NE(Told()[0].find("KVRSLLB0.DAT を読み込めませんでした。選択群が、それから作った"
+                                     "特別科目とコマに合いません。"),
+                      std::string::npos)
+                << Told()[0];
+            EXPECT_EQ(ChangedFiles(span, FolderFiles(data.File("04010930"))),
+                      std::vector<std::string>{});
+            SaveEverything();
+            const std::map<std::string, std::string> spanAfter = FolderFiles(data.File("04010930"));
+            for (const std::string& file : remade)
+                EXPECT_EQ(spanAfter.at(file), span.at(file)) << file;
         }
     }
 }
