@@ -13,6 +13,7 @@
 #include "base/host.h"
 #include "construction/board_state.h"
 #include "construction/kept_placements.h"
+#include "construction/special_subject_pieces.h"
 #include "construction/timetable_files.h"
 #include "construction/timetable_write_hold.h"
 #include "data/basic_settings.h"
@@ -166,6 +167,33 @@ struct InterruptedStep {
     bool* dropped;
 };
 
+// What the folder holds once the step is done, file by file: the files its
+// staging folders hold where the step is put in place, else the folder's
+// own files of their names. The carrying's staging lies in each folder it
+// writes, the data set's own and its spans'.
+std::vector<std::string> StepLeaves(const std::string& folder, const InterruptedStep& step,
+                                    const std::string& staging, bool putInPlace) {
+    std::vector<std::pair<std::string, std::string>> stagings;  // folder in folder, staging
+    if (std::string_view(step.kind) == kCarryStep) {
+        stagings.push_back({"", JoinFolder(folder, kFolderStepStagingFolder)});
+        for (const std::string& span : SpanFoldersIn(folder))
+            stagings.push_back(
+                {span, JoinFolder(JoinFolder(folder, span), kFolderStepStagingFolder)});
+    } else {
+        stagings.push_back({"", staging});
+    }
+    std::vector<std::string> leaves;
+    for (const auto& [in, from] : stagings) {
+        for (const std::string& name : StagedFileNames(from)) {
+            const std::string file = in.empty() ? name : JoinFolder(in, name);
+            const std::string leaf =
+                putInPlace ? FileStampIn(from, name, file) : FileStampIn(folder, file);
+            if (!leaf.empty()) leaves.push_back(leaf);
+        }
+    }
+    return leaves;
+}
+
 // Finishes or drops what the step left in the folder (span: "" for the
 // data set's own folder, else the span folder's name) and says which; one
 // that can be neither leaves the data set unloaded, so that no save writes
@@ -196,14 +224,23 @@ bool FinishInterrupted(const InterruptedStep& step,
                                     "が途中で終わっていたため、取り消しました。\r\nデータは" +
                                     step.before + "の前のままです。";
     if (IsStagedBatchMarked(staging))
-        NoteStepToTell(folder, step.kind, finishedText);
+        NoteStepToTell(folder, step.kind, finishedText, MessageIcon::kInformation,
+                       StepLeaves(folder, step, staging, true));
     else if (DirectoryExists(staging))
-        NoteStepToTell(folder, step.kind, droppedText);
+        NoteStepToTell(folder, step.kind, droppedText, MessageIcon::kInformation,
+                       StepLeaves(folder, step, staging, false));
     const StagedBatch result = finish(folder, staging);
     if (result != StagedBatch::kFailed) {
-        // Told from the note; said at once where the note could not be written.
+        // Told from the note; said at once where the note could not be
+        // written. A note that says what this start would not, or whose
+        // step the folder does not bear out, is none of this data set's.
         NotedStep noted;
-        const bool wasNoted = FindNotedStep(folder, step.kind, &noted);
+        bool wasNoted = FindNotedStep(folder, step.kind, &noted);
+        if (wasNoted && ((noted.message != finishedText && noted.message != droppedText) ||
+                         !NotedStepBorneOut(folder, noted))) {
+            SetNotedStepsAside(folder);
+            wasNoted = false;
+        }
         const std::string text = wasNoted                           ? noted.message
                                  : result == StagedBatch::kFinished ? finishedText
                                  : result == StagedBatch::kDropped  ? droppedText
@@ -235,17 +272,17 @@ bool FinishInterruptedSteps(StartupLoadReport* out) {
         std::string(kCycleStagingFolder) + " に変更の後のファイルがあります。";
     const std::string saveKept =
         std::string(kSaveStagingFolder) + " に保存の後のファイルがあります。";
-    const InterruptedStep import{"import",           "「読込」",           "「読込」",
+    const InterruptedStep import{kImportStep,        "「読込」",           "「読込」",
                                  importKept.c_str(), &out->importFinished, &out->importDropped};
     const InterruptedStep cycle{
-        "cycle",           "通年のサイクルの変更",    "変更",
+        kCycleStep,        "通年のサイクルの変更",    "変更",
         cycleKept.c_str(), &out->cycleChangeFinished, &out->cycleChangeDropped};
-    const InterruptedStep save{
-        "save", "保存", "保存", saveKept.c_str(), &out->saveFinished, &out->saveDropped};
+    const InterruptedStep save{kSaveStep,          "保存",           "保存", saveKept.c_str(),
+                               &out->saveFinished, &out->saveDropped};
     const std::string carryKept = std::string("各期間のフォルダの ") + kFolderStepStagingFolder +
                                   " に期間への反映の後のファイルがあります。";
     bool carryDropped = false;
-    const InterruptedStep carry{"carry",           "期間への反映",      "反映",
+    const InterruptedStep carry{kCarryStep,        "期間への反映",      "反映",
                                 carryKept.c_str(), &out->carryFinished, &carryDropped};
     // The carrying into the spans first: its folders' own staging is its.
     // One never marked is dropped without a word: the notes it was to
@@ -272,8 +309,45 @@ bool FinishInterruptedSteps(StartupLoadReport* out) {
         if (!FinishInterrupted(save, FinishStagedDataFiles, folder,
                                JoinFolder(folder, kSaveStagingFolder), span, out))
             return false;
+        // Only its saves are noted there: what else is noted stays no longer.
+        for (const NotedStep& step : NotedSteps(folder)) {
+            if (step.kind == kSaveStep) continue;
+            SetNotedStepsAside(folder);
+            break;
+        }
     }
     return true;
+}
+
+}  // namespace
+
+namespace {
+
+// The elective groups read without fault and still not making the special
+// subjects and pieces made from them (a group file cut at a line end): told,
+// and neither the groups nor the kinds made from them are written until the
+// files read whole, for a save would make those kinds anew from what is
+// left of the groups.
+template <typename Block>
+void KeepGroupsNotBorneOutOffTheDisk(int last, const StartupLoadReport& out, Block& block) {
+    constexpr int kSpecialSubjects = 8, kPieces = 9, kGroups = 19, kGroupClasses = 20;
+    if (last < kGroupClasses) return;
+    for (const int n : {kSpecialSubjects, kPieces, kGroups, kGroupClasses})
+        if (out.saveBlocked[n]) return;
+    const std::vector<std::string> codes = SubjectsTheGroupsDoNotBearOut();
+    if (codes.empty()) return;
+    auto file = [](int n) { return std::string(MasterDataBaseName(n)) + ".DAT"; };
+    std::string named;
+    for (std::size_t i = 0; i < codes.size() && i < 3; ++i)
+        named += (i == 0 ? "" : ", ") + codes[i];
+    if (codes.size() > 3) named += " ほか";
+    CurrentHost().ShowText(
+        file(kGroups) + " と " + file(kGroupClasses) + " の選択群が、" + file(kSpecialSubjects) +
+            " と " + file(kPieces) + " にある選択群の特別科目とコマに合いません (" + named +
+            ")。\r\nファイルの行が欠けているおそれがあります。\r\nファイルを失わないよう、選択群"
+            "の情報と、選択群から作る特別科目とコマの情報はファイルに保存しません。",
+        kStartupCaption, MessageIcon::kWarning);
+    for (const int n : {kGroups, kGroupClasses, kSpecialSubjects, kPieces}) block(n);
 }
 
 }  // namespace
@@ -285,6 +359,9 @@ int LoadStartupDataSet(StartupLoadReport* report) {
     Host& host = CurrentHost();
     g_startupDone = 0;
     ClearMasterDataSaveBlocks();
+    ForgetUnreadSpanSyncNotes();
+    ForgetToldStepsTroubles();
+    ForgetRecoveryNoteTroubles();
     ReleaseFoldersHeldByBatches();
     SetTimetableKindsSaver(SaveKindsWithTimetable);
     ReleaseTimetableWrites();
@@ -445,6 +522,7 @@ int LoadStartupDataSet(StartupLoadReport* report) {
     }
     out.missingRecords = std::move(faults.missingRecords);
     out.repeatedCodes = std::move(faults.repeatedCodes);
+    KeepGroupsNotBorneOutOffTheDisk(last, out, block);
     RefreshPieceKinds();
     SyncReservedNames();
     ConvertDutiesToMeetings();

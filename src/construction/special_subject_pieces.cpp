@@ -202,6 +202,101 @@ constexpr int kExpandedKinds[] = {8, 9, 18, 19};
 
 }  // namespace
 
+namespace {
+
+void AddCode(std::vector<std::string>* codes, const char* code) {
+    const std::string text(CodeText(code));
+    if (std::find(codes->begin(), codes->end(), text) == codes->end()) codes->push_back(text);
+}
+
+// Whether the special subject at the row is the one the plan makes.
+bool SpecialAsPlanned(int row, const PlannedSpecial& plan) {
+    const SpecialSubjectRec& head = g_specialSubjects[row - 1];
+    if (head.memberCount != static_cast<int>(plan.subjects.size()) ||
+        head.consecutiveLength != plan.frames || head.hours != plan.hours)
+        return false;
+    std::vector<const char*> members;
+    for (int n = row + 1; n <= g_specialSubjectCount; ++n) {
+        const SpecialSubjectRec& member = g_specialSubjects[n - 1];
+        if (!HasMarker(member.code, "JCONT")) break;
+        members.push_back(member.memberSubjectCode);
+    }
+    return SameSet(members, plan.subjects);
+}
+
+// Whether the piece at the row lists the group's classes, in their order.
+bool PieceAsPlanned(int row, int firstListRow, int classes) {
+    if (g_pieces[row - 1].classRows != classes || row - 1 + classes > g_pieceCount) return false;
+    for (int n = 0; n < classes; ++n) {
+        if (n > 0 && !HasMarker(g_pieces[row - 1 + n].code, "CONT")) return false;
+        if (!CodesEqual(g_pieces[row - 1 + n].classCode,
+                        g_electiveGroupClasses[firstListRow - 1 + n].classCode))
+            return false;
+    }
+    return true;
+}
+
+int FindSpecialRow(const char* code) {
+    for (int n = 1; n <= g_specialSubjectCount; ++n)
+        if (CodesEqual(g_specialSubjects[n - 1].code, code)) return n;
+    return 0;
+}
+
+int FindPieceRow(const char* code) {
+    for (int n = 1; n <= g_pieceCount; ++n)
+        if (CodesEqual(g_pieces[n - 1].code, code)) return n;
+    return 0;
+}
+
+}  // namespace
+
+std::vector<std::string> SubjectsTheGroupsDoNotBearOut() {
+    std::vector<std::string> codes;
+    if (g_schoolKind != kHighSchoolEdition || g_electiveGroups == nullptr ||
+        g_electiveGroupClasses == nullptr || g_specialSubjects == nullptr || g_pieces == nullptr)
+        return codes;
+    std::vector<std::string> made;
+    for (int head = 1; head <= g_electiveGroupCount; ++head) {
+        const ElectiveGroupRec& group = g_electiveGroups[head - 1];
+        if (HasMarker(group.code, "XCONT") || group.memberCount <= 0 || group.expanded != 1)
+            continue;
+        int classes = 0;
+        const int firstListRow = FindGroupClasses(group.code, &classes);
+        for (const PlannedSpecial& plan : PlanGroup(head)) {
+            // The codes as the expansion gives them.
+            char special[kCodeLength + 1] = {};
+            std::memcpy(special, "J", 1);
+            std::memcpy(special + 1, group.code + 1, 7);
+            const int suffix = (100 + plan.firstFrame) % 100;
+            special[8] = static_cast<char>('0' + suffix / 10);
+            special[9] = static_cast<char>('0' + suffix % 10);
+            char piece[kCodeLength + 1] = {};
+            std::memcpy(piece, special, kCodeLength);
+            piece[0] = 'P';
+            made.emplace_back(special);
+            const int specialRow = FindSpecialRow(special);
+            if (specialRow == 0 || !SpecialAsPlanned(specialRow, plan)) AddCode(&codes, special);
+            if (classes == 0) continue;
+            made.emplace_back(piece);
+            const int pieceRow = FindPieceRow(piece);
+            if (pieceRow == 0 || !PieceAsPlanned(pieceRow, firstListRow, classes))
+                AddCode(&codes, piece);
+        }
+    }
+    auto madeByAGroup = [&](const char* code) {
+        return std::find(made.begin(), made.end(), std::string(CodeText(code))) != made.end();
+    };
+    for (int n = 1; n <= g_specialSubjectCount; ++n) {
+        const char* code = g_specialSubjects[n - 1].code;
+        if (std::strncmp(code, "JX", 2) == 0 && !madeByAGroup(code)) AddCode(&codes, code);
+    }
+    for (int n = 1; n <= g_pieceCount; ++n) {
+        const char* code = g_pieces[n - 1].code;
+        if (std::strncmp(code, "PX", 2) == 0 && !madeByAGroup(code)) AddCode(&codes, code);
+    }
+    return codes;
+}
+
 void SetExpandedGroupsSaved(bool saved) {
     g_saveExpandedGroups = saved;
 }

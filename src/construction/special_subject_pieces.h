@@ -2,6 +2,9 @@
 // high-school edition stand for.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace kvr {
 
 // Turns every elective group not yet expanded into special subjects (one
@@ -13,6 +16,13 @@ bool ExpandElectiveGroups();
 // kinds it changed in one commit batch, each file once, telling of each
 // kind that could not be written.
 void BuildSpecialSubjectPieces();
+
+// The special subjects and pieces made from the expanded elective groups
+// ("JX...", "PX...") that differ from what the groups as read make now, or
+// that no group makes, and those the groups make that are not there: their
+// codes, each once. A group file that lost lines (cut at a line end, a code
+// broken) reads without fault, and is known only so.
+std::vector<std::string> SubjectsTheGroupsDoNotBearOut();
 
 // The program saves an expansion at once; a command-line tool that was
 // asked for a timetable only keeps it in memory and leaves its input as it

@@ -7,9 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "data/data_paths.h"
+
 namespace kvr {
 
-inline constexpr std::string_view kSnapshotName = "ST_TEMP.$$$";
+inline constexpr std::string_view kSnapshotName = kPutAsideBoardName;
 
 // The snapshot's place in a data folder; "" when no folder is set, where a
 // snapshot would land in whatever folder the program was started from.

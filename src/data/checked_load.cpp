@@ -1,10 +1,13 @@
 #include "data/checked_load.h"
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 #include "base/dbcs.h"
+#include "base/host.h"
 #include "data/attribute_file.h"
 #include "data/block_allocator.h"
 #include "data/data_file_writer.h"
@@ -14,6 +17,7 @@
 #include "data/master_data_files.h"
 #include "data/native_path.h"
 #include "data/opened_file.h"
+#include "data/own_note_file.h"
 #include "data/settings.h"
 #include "data/staged_files.h"
 #include "data/text_file_reader.h"
@@ -113,21 +117,98 @@ std::string RecoveryNotePath(std::string_view folder) {
     return JoinFolder(folder, kRecoveryNoteName);
 }
 
+constexpr char kRecoveryTag[] = "KVRRECOV";
+// Every note of the program is told of at the start, under its caption.
+constexpr char kStartCaption[] = "時間割作成システム";
+
+// Folders whose note could not be read in this run: it is kept as it is.
+std::set<std::string> g_unreadRecoveryNotes;
+
+// The base names of every kind's data file, the second week's attributes
+// and the basic settings among them.
+std::vector<std::string> KindFileBaseNames() {
+    std::vector<std::string> names;
+    for (int n = 1; n <= 20; ++n) {
+        const std::string name = MasterDataBaseName(n);
+        if (name.empty()) continue;
+        names.push_back(name);
+        if (n == kAttributeLoad) names.push_back(SecondWeekBaseName(name));
+    }
+    names.push_back(g_basicSettingsName);
+    return names;
+}
+
+// A line as NoteRecovery writes it: a kind's data file, or its save's
+// temporary and the check name it was kept under.
+bool IsRecoveryLine(const std::string& line) {
+    for (const std::string& base : KindFileBaseNames()) {
+        if (line == base + ".DAT") return true;
+        const std::string temporary = base + ".$$$" + kKeptNoteMark + base + ".CH";
+        if (line.size() == temporary.size() + 1 &&
+            line.compare(0, temporary.size(), temporary) == 0 &&
+            std::string_view("K123456789").find(line.back()) != std::string_view::npos)
+            return true;
+    }
+    return false;
+}
+
+// The note of the folder as it is on the disk: one that cannot be read is
+// told once a run and kept (*unread); one not as NoteRecovery writes it for
+// this folder is told and moved aside, never believed.
+std::vector<std::string> ReadRecoveryNote(std::string_view folder, bool* unread) {
+    *unread = false;
+    const std::string path = RecoveryNotePath(folder);
+    const NoteFile note = ReadNoteFile(path, kRecoveryTag, folder);
+    if (note.state == NoteFileState::kMissing) {
+        g_unreadRecoveryNotes.erase(path);
+        return {};
+    }
+    Host& host = CurrentHost();
+    if (note.state == NoteFileState::kUnreadable) {
+        *unread = true;
+        if (g_unreadRecoveryNotes.insert(path).second)
+            host.ShowText(std::string("前回の起動の記録 ") + kRecoveryNoteName +
+                              " を読み込めませんでした。" + UnreadableNoteReason(note) +
+                              "\r\nこの記録は消さずに残し、次に起動するときにもう一度読み込み"
+                              "ます。",
+                          kStartCaption, MessageIcon::kWarning);
+        return {};
+    }
+    g_unreadRecoveryNotes.erase(path);
+    bool own = note.state == NoteFileState::kRead;
+    for (const std::string& line : note.lines) own = own && IsRecoveryLine(line);
+    if (own) return note.lines;
+    // Read-only, nothing is moved: it is told and stays.
+    const std::string kept =
+        g_envUpdate == kReadOnlyUpdate ? std::string() : SetNoteFileAside(path);
+    if (g_envUpdate == kReadOnlyUpdate) *unread = true;
+    host.ShowText(std::string("前回の起動の記録 ") + kRecoveryNoteName +
+                      " は、このデータにこのプログラムが書いたとおりではない（壊れているか、別の"
+                      "データのものです）ため、使いませんでした。" +
+                      (kept.empty() ? "ファイルはそのまま残してあります。"
+                                    : "ファイルは " + kept + " として残しました。") +
+                      "\r\n前回の起動でバックアップから元に戻したファイルがあったかどうかは、"
+                      "データの内容を確認してください。",
+                  kStartCaption, MessageIcon::kWarning);
+    return {};
+}
+
 // The file's name is noted before it is taken back, so that a start ended
-// before it told the user leaves the telling to the next start.
+// before it told the user leaves the telling to the next start. A note
+// that cannot be read is not written over: this start tells it alone.
 void NoteRecovery(std::string_view folder, const std::string& fileName) {
-    std::vector<std::string> names = SmallFileLines(RecoveryNotePath(folder));
+    bool unread = false;
+    std::vector<std::string> names = ReadRecoveryNote(folder, &unread);
+    if (unread) return;
     for (const std::string& noted : names) {
         if (noted == fileName) return;
     }
     names.push_back(fileName);
-    std::string text;
-    for (const std::string& noted : names) text += noted + "\r\n";
-    WriteFileOver(RecoveryNotePath(folder), text);
+    WriteFileOver(RecoveryNotePath(folder), NoteFileText(kRecoveryTag, folder, names));
 }
 
-// The first free name of "NAME.CHK", "NAME.CH1" to "NAME.CH9" in the
-// folder; "" when every one is taken.
+}  // namespace
+
 std::string FreeCheckName(std::string_view folder, const std::string& name) {
     for (const char last : std::string_view("K123456789")) {
         const std::string kept = name + ".CH" + last;
@@ -136,15 +217,20 @@ std::string FreeCheckName(std::string_view folder, const std::string& name) {
     return {};
 }
 
-}  // namespace
-
 std::vector<std::string> NotedRecoveries(std::string_view folder) {
-    return SmallFileLines(RecoveryNotePath(folder));
+    bool unread = false;
+    return ReadRecoveryNote(folder, &unread);
 }
 
 void ClearRecoveryNote(std::string_view folder) {
     const std::string path = RecoveryNotePath(folder);
+    // One not read is kept for the start that can read it.
+    if (g_unreadRecoveryNotes.count(path) != 0) return;
     if (FileExists(path)) RemoveFile(path);
+}
+
+void ForgetRecoveryNoteTroubles() {
+    g_unreadRecoveryNotes.clear();
 }
 
 bool RecoverDataFile(std::string_view folder, std::string_view baseName, CheckedLoad* out) {
@@ -185,14 +271,7 @@ int DropSaveLeftovers(std::string_view folder) {
     // A data set opened read-only is not written, not even to tidy it.
     if (g_envUpdate == kReadOnlyUpdate) return 0;
     const std::string data = g_dataPath, bak = g_bakPath, tmp = g_tmpPath;
-    std::vector<std::string> names;
-    for (int n = 1; n <= 20; ++n) {
-        const std::string name = MasterDataBaseName(n);
-        if (name.empty()) continue;
-        names.push_back(name);
-        if (n == kAttributeLoad) names.push_back(SecondWeekBaseName(name));
-    }
-    names.push_back(g_basicSettingsName);
+    const std::vector<std::string> names = KindFileBaseNames();
     int dropped = 0;
     for (const std::string& name : names) {
         MakeDataFilePaths(folder, name);
@@ -248,6 +327,8 @@ std::string TimetableOfTemporary(const std::string& stem) {
 // A file of the folder whose name ends in '$' and is a leftover of a write
 // ended half way.
 bool IsWriteLeftover(std::string_view folder, const std::string& name) {
+    // The board put aside by a step a kill ended: the work copy holds it.
+    if (UpperText(name) == kPutAsideBoardName) return true;
     if (name.empty() || name.back() != '$' || EndsWithText(name, ".SK$")) return false;
     if (!EndsWithText(name, ".$$$")) return IsOwnCopiedName(name.substr(0, name.size() - 1));
     const std::string stem = name.substr(0, name.size() - 4);
@@ -313,13 +394,51 @@ int DropDataSetLeftovers(std::string_view folder) {
     return dropped;
 }
 
+namespace {
+
+std::string KeptTimetableText(const std::string& found, const std::string& kept) {
+    return found + " は、" + kept + " として残しました。";
+}
+
+std::string StaysTimetableText(const std::string& found) {
+    return found +
+           " は、確認用の名前 (.CHK、.CH1～.CH9) で残せなかったため、"
+           "そのまま残してあります。この時間割を保存すると書き換えられます。";
+}
+
+// The text of a noted timetable's save kept, as the program says it, when
+// the note says it of a file the folder holds; "" for any other note.
+std::string NotedTimetableText(std::string_view folder, const std::string& found,
+                               const std::string& message) {
+    const std::string end = ".$$$";
+    if (found.size() <= end.size() ||
+        found.compare(found.size() - end.size(), end.size(), end) != 0)
+        return {};
+    if (message == StaysTimetableText(found)) return message;
+    const std::string head = found + " は、", tail = " として残しました。";
+    if (message.size() <= head.size() + tail.size() || message.rfind(head, 0) != 0 ||
+        message.compare(message.size() - tail.size(), tail.size(), tail) != 0)
+        return {};
+    const std::string kept =
+        message.substr(head.size(), message.size() - head.size() - tail.size());
+    const std::string stem = found.substr(0, found.size() - end.size());
+    // The check name beside the file found, as FreeCheckName gives it.
+    if (kept.size() != stem.size() + 4 || kept.compare(0, stem.size() + 3, stem + ".CH") != 0 ||
+        std::string_view("K123456789").find(kept.back()) == std::string_view::npos ||
+        !FileExists(JoinFolder(folder, kept)))
+        return {};
+    return KeptTimetableText(found, kept);
+}
+
+}  // namespace
+
 std::vector<std::string> KeepUnfinishedTimetableSaves(std::string_view folder,
                                                       std::vector<std::string>* notedKinds) {
     const bool readOnly = g_envUpdate == kReadOnlyUpdate;
     std::vector<std::string> asFound;
     const auto look = [&](std::string_view at, const std::string& prefix) {
         for (const std::string& name : FileNamesIn(at)) {
-            if (!EndsWithText(name, ".$$$")) continue;
+            if (!EndsWithText(name, ".$$$") || UpperText(name) == kPutAsideBoardName) continue;
             const std::string stem = name.substr(0, name.size() - 4);
             if (FileExists(JoinFolder(at, stem + ".DAT")) ||
                 FileExists(JoinFolder(at, TimetableOfTemporary(stem))))
@@ -338,16 +457,13 @@ std::vector<std::string> KeepUnfinishedTimetableSaves(std::string_view folder,
             // The next save of that timetable writes through this very name:
             // the file moves out of its way first, noted before it moves.
             std::string kept = FreeCheckName(at, stem);
-            const std::string keptText = found + " は、" + (prefix + kept) + " として残しました。";
+            const std::string keptText = KeptTimetableText(found, prefix + kept);
             if (!kept.empty() && (!NoteStepToTell(folder, kKeptTimetableSaveKind + found, keptText,
                                                   MessageIcon::kWarning) ||
                                   !RenameFile(JoinFolder(at, name), JoinFolder(at, kept))))
                 kept.clear();
             if (kept.empty()) {
-                const std::string stays =
-                    found +
-                    " は、確認用の名前 (.CHK、.CH1～.CH9) で残せなかったため、"
-                    "そのまま残してあります。この時間割を保存すると書き換えられます。";
+                const std::string stays = StaysTimetableText(found);
                 // Told by this start alone where not even the note can be written.
                 if (!NoteStepToTell(folder, kKeptTimetableSaveKind + found, stays,
                                     MessageIcon::kWarning))
@@ -362,12 +478,23 @@ std::vector<std::string> KeepUnfinishedTimetableSaves(std::string_view folder,
         look(span, span.substr(span.size() - 8) + "\\");
     if (readOnly) return asFound;
     // Those an earlier start moved and ended before it told of them too.
-    std::vector<std::string> lines;
+    // Told in the program's words, of files the folder holds as noted: a
+    // note that says anything else is none of the program's.
+    std::vector<std::string> lines, kinds;
     for (const NotedStep& step : NotedSteps(folder)) {
         if (step.kind.rfind(kKeptTimetableSaveKind, 0) != 0) continue;
-        lines.push_back(step.message);
-        if (notedKinds != nullptr) notedKinds->push_back(step.kind);
+        const std::string found = step.kind.substr(std::strlen(kKeptTimetableSaveKind));
+        const std::string text = NotedTimetableText(folder, found, step.message);
+        if (text.empty()) {
+            SetNotedStepsAside(folder);
+            lines.clear();
+            kinds.clear();
+            break;
+        }
+        lines.push_back(text);
+        kinds.push_back(step.kind);
     }
+    if (notedKinds != nullptr) notedKinds->insert(notedKinds->end(), kinds.begin(), kinds.end());
     lines.insert(lines.end(), asFound.begin(), asFound.end());
     return lines;
 }
@@ -581,6 +708,9 @@ const char* LoadTroubleText(LoadTrouble trouble) {
             return "データが制限を越えました。";
         case LoadTrouble::kNoMemory:
             return "メモリ不足です";
+        case LoadTrouble::kGroupsNotBorneOut:
+            return "選択群が、それから作った特別科目とコマに合いません。ファイルの行が欠けている"
+                   "おそれがあります。";
         case LoadTrouble::kNone:
             break;
     }

@@ -28,6 +28,9 @@ enum class LoadTrouble {
     kBrokenText,      // a double-byte character lacks its second byte
     kOverflow,        // the table could not hold the whole file
     kNoMemory,
+    // The elective groups read without fault and do not make the special
+    // subjects and pieces made from them: the group file lost lines.
+    kGroupsNotBorneOut,
 };
 
 struct CheckedLoad {
@@ -81,8 +84,9 @@ int DropSaveLeftovers(std::string_view folder);
 // never took its place, and the unfinished copies the program makes of its
 // own files under a name of their own ("NAME$", where NAME is one of its
 // data, timetable, sheet-change, exam or backup files: a work copy kept, a
-// backup, a file written whole), there and in the import's folders, which
-// are never the only copy of anything. All go; a name of the user's own that
+// backup, a file written whole), there and in the import's folders, and the
+// board a comparison put aside ("ST_TEMP.$$$"), which are never the only
+// copy of anything. All go; a name of the user's own that
 // ends in '$' stays, as do a temporary beside a missing file, the mark of an
 // exam pair still to be finished ("NAME.SK$") and whatever the user was
 // told to check (kept under a name of its own). In span folders the data
@@ -104,8 +108,11 @@ int DropDataSetLeftovers(std::string_view folder);
 std::vector<std::string> KeepUnfinishedTimetableSaves(std::string_view folder,
                                                       std::vector<std::string>* notedKinds);
 std::string UnfinishedTimetableSaveText(const std::vector<std::string>& lines);
-// The kind of the note of such a file begins with this.
-inline constexpr char kKeptTimetableSaveKind[] = "timetable ";
+
+// The first free name of "NAME.CHK", "NAME.CH1" to "NAME.CH9" in the
+// folder, where a file is kept for the user to check; "" when every one is
+// taken.
+std::string FreeCheckName(std::string_view folder, const std::string& name);
 
 // What the user is told of the files of out taken back or left unused.
 std::string RecoveryText(const CheckedLoad& load);
@@ -119,8 +126,13 @@ inline constexpr char kRecoveryNoteName[] = "KVRRECOV.TXT";
 inline constexpr char kKeptNoteMark[] = ">";
 // The data files ("NAME.DAT") noted in the folder, in the order taken back,
 // and the temporary files kept.
+// The note is a file of the program's own (own_note_file.h): one that
+// cannot be read is told, gives none and is kept; one not as the program
+// writes it for the folder is told, gives none and is moved aside.
 std::vector<std::string> NotedRecoveries(std::string_view folder);
 void ClearRecoveryNote(std::string_view folder);
+// For a start: no note is known unread.
+void ForgetRecoveryNoteTroubles();
 // What the user is told of files an earlier, unfinished start took back.
 std::string EarlierRecoveryText(const std::vector<std::string>& names);
 

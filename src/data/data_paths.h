@@ -19,6 +19,11 @@ extern std::string g_dataPath;
 extern std::string g_bakPath;
 extern std::string g_tmpPath;
 
+// The timetable being edited put aside in a span's folder while another is
+// compared, or counted for the hours: a work file of the program's own,
+// which never outlives the step that wrote it.
+inline constexpr char kPutAsideBoardName[] = "ST_TEMP.$$$";
+
 // folder + "\" + name; no separator after an empty folder or one that ends
 // in "\" or ":" (a double-byte character whose second byte is 0x5C does not
 // count as "\").

@@ -1,7 +1,7 @@
 #include "data/span_sync.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <set>
 
 #include "base/host.h"
 #include "base/screen_types.h"
@@ -9,6 +9,7 @@
 #include "data/data_paths.h"
 #include "data/native_path.h"
 #include "data/opened_file.h"
+#include "data/own_note_file.h"
 #include "data/span_list.h"
 
 namespace kvr {
@@ -100,55 +101,140 @@ void ForgetSpanSyncNotes(int screenType) {
     }
 }
 
-std::string SpanSyncNotesText(const std::map<int, SpanSyncNotes>& notes) {
-    std::string text;
-    for (const auto& [type, kind] : notes) {
-        const std::string head = std::to_string(type);
-        if (kind.namesChanged) text += head + ",N,\r\n";
-        for (const std::string& code : kind.added) text += head + ",A," + code + "\r\n";
-        for (const std::string& code : kind.deleted) text += head + ",D," + code + "\r\n";
-    }
-    return text;
+std::vector<std::string> SpanSyncNotesLines(int screenType, const SpanSyncNotes& notes) {
+    std::vector<std::string> lines;
+    const std::string head = std::to_string(screenType);
+    if (notes.namesChanged) lines.push_back(head + ",N,");
+    for (const std::string& code : notes.added) lines.push_back(head + ",A," + code);
+    for (const std::string& code : notes.deleted) lines.push_back(head + ",D," + code);
+    return lines;
 }
 
-std::map<int, SpanSyncNotes> ParseSpanSyncNotes(const std::string& text) {
-    std::map<int, SpanSyncNotes> notes;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t end = text.find('\n', at);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(at, end - at);
-        at = end + 1;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const std::size_t comma = line.find(',');
-        if (comma == std::string::npos || line.size() < comma + 3 || line[comma + 2] != ',')
+bool ParseSpanSyncNotes(int screenType, const std::vector<std::string>& lines,
+                        SpanSyncNotes* notes) {
+    *notes = SpanSyncNotes{};
+    const std::string head = std::to_string(screenType) + ",";
+    for (const std::string& line : lines) {
+        if (line.rfind(head, 0) != 0 || line.size() < head.size() + 2 ||
+            line[head.size() + 1] != ',')
+            return false;
+        const char what = line[head.size()];
+        const std::string code = line.substr(head.size() + 2);
+        if (what == 'N' && code.empty() && screenType == SCREEN_SUBJECT_NAMES) {
+            notes->namesChanged = true;
             continue;
-        const int type = std::atoi(line.substr(0, comma).c_str());
-        if (!ScreenHas(type, kSyncedAcrossSpans)) continue;
-        const char what = line[comma + 1];
-        const std::string code = line.substr(comma + 3);
-        SpanSyncNotes& kind = notes[type];
-        if (what == 'N') {
-            kind.namesChanged = true;
-        } else if (code.size() == static_cast<std::size_t>(kCodeLength) && what == 'A') {
-            AddOnce(&kind.added, code);
-        } else if (code.size() == static_cast<std::size_t>(kCodeLength) && what == 'D') {
-            Remove(&kind.added, code);
-            AddOnce(&kind.deleted, code);
+        }
+        // A code of the kind's own letter and nine digits, as noted.
+        if (code.size() != static_cast<std::size_t>(kCodeLength) ||
+            SpanSyncScreenOfCode(code.c_str()) != screenType ||
+            code.find_first_not_of("0123456789", 1) != std::string::npos)
+            return false;
+        if (what == 'A') {
+            AddOnce(&notes->added, code);
+        } else if (what == 'D') {
+            Remove(&notes->added, code);
+            AddOnce(&notes->deleted, code);
+        } else {
+            return false;
         }
     }
-    return notes;
+    return true;
+}
+
+namespace {
+
+constexpr char kNotesTag[] = "KVRSPANS";
+
+// The kinds whose notes' file is there and could not be read: it is never
+// written over nor removed from what memory holds, which lacks its notes.
+std::set<int> g_unreadNotes;
+
+std::string NotesPath(int screenType) {
+    return JoinFolder(NotesFolder(), SpanSyncNotesFile(screenType));
+}
+
+// Notes left on disk by an earlier run added to those in memory, which are
+// later.
+void TakeUpOlderNotes(int screenType, const SpanSyncNotes& older) {
+    SpanSyncNotes& into = g_spanSyncNotes[screenType];
+    into.namesChanged = into.namesChanged || older.namesChanged;
+    for (const std::string& code : older.added) {
+        if (std::find(into.deleted.begin(), into.deleted.end(), code) == into.deleted.end())
+            AddOnce(&into.added, code);
+    }
+    for (const std::string& code : older.deleted) {
+        Remove(&into.added, code);
+        AddOnce(&into.deleted, code);
+    }
+}
+
+// The kind's notes file read into memory. A file that cannot be read now is
+// told once and left as it is until it can; one not as the program writes
+// it is told and moved aside, never believed. True when the file is not (or
+// no longer) one left unread.
+bool TakeUpNotesOnDisk(int screenType) {
+    const std::string path = NotesPath(screenType);
+    const std::string name = SpanSyncNotesFile(screenType);
+    const NoteFile note = ReadNoteFile(path, kNotesTag, std::to_string(screenType));
+    Host& host = CurrentHost();
+    if (note.state == NoteFileState::kUnreadable) {
+        if (g_unreadNotes.insert(screenType).second) {
+            host.ShowText("期間への反映の記録 " + name + " を読み込めませんでした。" +
+                              UnreadableNoteReason(note) +
+                              "\r\nこの記録は消さずに残し、読み込めるようになってから"
+                              "期間内に反映します。",
+                          "期間", MessageIcon::kWarning);
+        }
+        return false;
+    }
+    g_unreadNotes.erase(screenType);
+    SpanSyncNotes read;
+    if (note.state == NoteFileState::kRead && ParseSpanSyncNotes(screenType, note.lines, &read)) {
+        TakeUpOlderNotes(screenType, read);
+        return true;
+    }
+    if (note.state == NoteFileState::kMissing) return true;
+    const std::string kept = SetNoteFileAside(path);
+    host.ShowText("期間への反映の記録 " + name +
+                      " は、このプログラムが書いたとおりではない（壊れているか、別のものです）"
+                      "ため、使いませんでした。" +
+                      (kept.empty() ? "ファイルはそのまま残してあります。"
+                                    : "ファイルは " + kept + " として残しました。") +
+                      "\r\n通年で変更した内容が期間内に反映されていないおそれがあります。"
+                      "内容を確認してください。",
+                  "期間", MessageIcon::kWarning);
+    return true;
+}
+
+}  // namespace
+
+bool SpanSyncNotesUnread(int screenType) {
+    return g_unreadNotes.count(screenType) != 0;
+}
+
+void TakeUpUnreadSpanSyncNotes(const std::vector<int>& screenTypes) {
+    for (const int type : screenTypes) {
+        if (SpanSyncNotesUnread(type)) TakeUpNotesOnDisk(type);
+    }
+}
+
+void ForgetUnreadSpanSyncNotes() {
+    g_unreadNotes.clear();
 }
 
 bool KeepSpanSyncNotesOnDisk(int screenType) {
     const std::string folder = NotesFolder();
     if (folder.empty() || g_spanList == nullptr || g_spanList->next == nullptr) return true;
-    const std::string path = JoinFolder(folder, SpanSyncNotesFile(screenType));
+    const std::string path = NotesPath(screenType);
+    // A file not read yet holds notes memory lacks: it is read first, and
+    // while it cannot be, it stays as it is.
+    const bool unread = SpanSyncNotesUnread(screenType) && !TakeUpNotesOnDisk(screenType);
     const auto found = g_spanSyncNotes.find(screenType);
     if (found == g_spanSyncNotes.end() || found->second.Empty())
-        return !PathExists(path) || RemoveFile(path);
+        return unread || !PathExists(path) || RemoveFile(path);
     SpanSyncNotes& notes = found->second;
-    if (WriteFileOver(path, SpanSyncNotesText({{screenType, notes}}))) {
+    if (!unread && WriteFileOver(path, NoteFileText(kNotesTag, std::to_string(screenType),
+                                                    SpanSyncNotesLines(screenType, notes)))) {
         notes.toldUnkept = false;
         return true;
     }
@@ -166,21 +252,7 @@ void ReadSpanSyncNotesLeftOnDisk() {
         const std::string path = JoinFolder(folder, SpanSyncNotesFile(type));
         const std::string cut = TemporaryBeside(path);
         if (PathExists(cut)) RemoveFile(cut);
-        std::string text;
-        if (!FileExists(path) || !ReadWholeFile(path, &text)) continue;
-        const std::map<int, SpanSyncNotes> read = ParseSpanSyncNotes(text);
-        const auto kind = read.find(type);
-        if (kind == read.end()) continue;
-        SpanSyncNotes& into = g_spanSyncNotes[type];
-        into.namesChanged = into.namesChanged || kind->second.namesChanged;
-        for (const std::string& code : kind->second.added) {
-            if (std::find(into.deleted.begin(), into.deleted.end(), code) == into.deleted.end())
-                AddOnce(&into.added, code);
-        }
-        for (const std::string& code : kind->second.deleted) {
-            Remove(&into.added, code);
-            AddOnce(&into.deleted, code);
-        }
+        TakeUpNotesOnDisk(type);
     }
 }
 

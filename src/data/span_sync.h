@@ -52,18 +52,31 @@ void ForgetSpanSyncNotes(int screenType);
 // The screen types whose notes are kept.
 std::vector<int> SpanSyncTypes();
 
-// The notes as the file keeps them.
-std::string SpanSyncNotesText(const std::map<int, SpanSyncNotes>& notes);
-// The notes a file of that text holds; lines it does not know are passed over.
-std::map<int, SpanSyncNotes> ParseSpanSyncNotes(const std::string& text);
+// The lines of the notes file of a screen type.
+std::vector<std::string> SpanSyncNotesLines(int screenType, const SpanSyncNotes& notes);
+// The notes of the type a notes file's lines hold; false when a line is not
+// one the program writes for that type.
+bool ParseSpanSyncNotes(int screenType, const std::vector<std::string>& lines,
+                        SpanSyncNotes* notes);
 // The notes of the type written to its file in the data set's folder (the
 // file removed when there are none), while the data set has spans. False
 // when that failed; notes that could not be written are told once, as
-// kept until the screen closes only.
+// kept until the screen closes only. A file of the type that could not be
+// read is read first, and while it cannot be it is neither written over nor
+// removed.
 bool KeepSpanSyncNotesOnDisk(int screenType);
 // The notes a run ended before carrying them left in the data set's
 // folder, added to those in memory; the temporary file of a write that was
-// cut is removed.
+// cut is removed. A file that cannot be read is told and kept for a later
+// read; one not as the program writes it is told and moved aside.
 void ReadSpanSyncNotesLeftOnDisk();
+// Whether the type's notes file is there and could not be read yet: the
+// carrying does not remove it.
+bool SpanSyncNotesUnread(int screenType);
+// The notes files of those types that could not be read tried again, their
+// notes added to those in memory once they can be.
+void TakeUpUnreadSpanSyncNotes(const std::vector<int>& screenTypes);
+// For a start: no file is known unread.
+void ForgetUnreadSpanSyncNotes();
 
 }  // namespace kvr

@@ -244,6 +244,17 @@ StagedSave CommitSaveAsOneBatch(std::string_view folder, const std::vector<Stage
     return StagedSave::kUnfinished;
 }
 
+std::vector<std::string> StagedFileNames(std::string_view staging) {
+    // A batch of data files puts in place only those its mark names.
+    const std::vector<std::string> marked = MarkedNames(staging);
+    if (marked.empty()) return FilesOf(staging);
+    std::vector<std::string> names;
+    for (const std::string& name : marked) {
+        if (FileExists(JoinFolder(staging, name))) names.push_back(name);
+    }
+    return names;
+}
+
 bool IsStagedBatchMarked(std::string_view staging) {
     return FileExists(JoinFolder(staging, kReadyMark));
 }

@@ -67,6 +67,9 @@ StagedBatch FinishStagedFiles(std::string_view folder, std::string_view staging)
 // put in place again after a kill.
 bool CommitStagedDataFiles(std::string_view folder, std::string_view staging,
                            const std::vector<std::string>& names, bool passOverSame = true);
+// The files a staging folder holds to put in place: those its mark names,
+// else every one but the mark.
+std::vector<std::string> StagedFileNames(std::string_view staging);
 // Whether a staging folder holds a batch marked to be put in place (and
 // not yet put whole): the folder's files may be part old, part new.
 bool IsStagedBatchMarked(std::string_view staging);

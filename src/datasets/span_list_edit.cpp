@@ -11,11 +11,14 @@
 #include "base/host.h"
 #include "construction/rescore.h"
 #include "construction/timetable_files.h"
+#include "data/block_allocator.h"
+#include "data/checked_load.h"
 #include "data/commit_batch.h"
 #include "data/data_file_writer.h"
 #include "data/data_paths.h"
 #include "data/master_data_files.h"
 #include "data/native_path.h"
+#include "data/opened_file.h"
 #include "data/pieces.h"
 #include "data/settings.h"
 #include "data/span_rewrites.h"
@@ -360,6 +363,35 @@ int ChangeSpanTo(int n, std::string_view dates, const SpanCycle& cycle, bool fro
     return 1;
 }
 
+namespace {
+
+// The data set's files the cycle shapes copied into staging, each read
+// whole before it is written. False with the trouble of the file that
+// failed, read or written.
+bool StageCycleFiles(const std::string& folder, const std::string& staging, std::string* trouble) {
+    for (const std::string& name : kWholeYearCycleFiles) {
+        const std::string source = JoinFolder(folder, name);
+        // A file that is there and cannot be opened is not taken for a missing one.
+        if (!PathExists(source)) continue;
+        char* block = nullptr;
+        std::int64_t size = 0;
+        const int loaded = LoadWholeFile(source, 0, &block, &size);
+        if (loaded != 0) {
+            *trouble = "通年のサイクルのファイル " + name + " を読み込めませんでした。" +
+                       LoadTroubleText(loaded == kReadFailed ? LoadTrouble::kReadFailed
+                                       : loaded < 0          ? LoadTrouble::kNoMemory
+                                                             : LoadTrouble::kUnreadable);
+            return false;
+        }
+        const std::string bytes(block, static_cast<std::size_t>(size));
+        FreeBlock(block);
+        if (!WriteFileOver(JoinFolder(staging, name), bytes)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 int ChangeWholeYearCycleTo(const SpanCycle& cycle) {
     if (g_spanList == nullptr) return 0;
     // The data set's files the cycle shapes are made anew in a folder of
@@ -369,16 +401,17 @@ int ChangeWholeYearCycleTo(const SpanCycle& cycle) {
     // not).
     const std::string folder = SpanFolderPath(g_spanList);
     const std::string staging = JoinFolder(folder, kCycleStagingFolder);
+    // Each message names the trouble it had: a file of the data set that
+    // could not be read, or one of the change that could not be made.
+    std::string trouble = "通年のサイクルのファイルを作成できませんでした。";
     auto fail = [&](bool tell) {
         RemoveStagingFolder(staging);
-        if (tell)
-            TellSpanEdit("通年のサイクルのファイルを作成できませんでした。\n変更していません。",
-                         MessageIcon::kWarning);
+        if (tell) TellSpanEdit(trouble + "\n変更していません。", MessageIcon::kWarning);
         return 0;
     };
-    if (!RemoveStagingFolder(staging) || !CreateFolder(staging) ||
-        !CopyNamedFiles(folder, staging, kWholeYearCycleFiles).empty())
-        return fail(true);
+    if (!RemoveStagingFolder(staging) || !CreateFolder(staging)) return fail(true);
+    if (!StageCycleFiles(folder, staging, &trouble)) return fail(true);
+    trouble = "通年のサイクルのファイルを作成できませんでした。";
     if (!FitFilesToCycle(staging, cycle, g_currentSpan == g_spanList)) return fail(true);
     if (RewriteSpanBasicSettings(staging, FileDaysOf(cycle), cycle.weekMode, cycle.sixDayWeeks) ==
         0)

@@ -318,8 +318,10 @@ SpanSyncChanges BorneOut(const std::vector<int>& types) {
     return changes;
 }
 
-// The start's carrying of the notes left on disk, as its note to tell names it.
-constexpr char kCarryLeftStep[] = "carry left";
+// What the start's carrying of the notes left on disk tells.
+constexpr char kCarriedLeftText[] =
+    "前回の期間への反映が途中で終わっていたため、最後まで行いました。\r\n"
+    "内容を確認してください。";
 
 constexpr char kNotCarriedText[] =
     "期間内のデータを更新できませんでした。\n"
@@ -350,6 +352,8 @@ Carried CarryNotes(const std::vector<int>& types, const CTableSnapshot& before) 
         const int* modified = MasterDataModifiedFlag(n);
         if (modified != nullptr && *modified != 0) return carried;
     }
+    // Notes a file held that could not be read before go with these.
+    TakeUpUnreadSpanSyncNotes(types);
     const SpanSyncChanges changes = BorneOut(types);
     if (changes.empty()) {
         for (const int type : types) ForgetSpanSyncNotes(type);
@@ -384,7 +388,9 @@ Carried CarryNotes(const std::vector<int>& types, const CTableSnapshot& before) 
         if (carried.result == 1) {
             FolderStepPart notes{root, {}, {}, {}};
             for (const int type : types) {
-                if (FileExists(JoinFolder(root, SpanSyncNotesFile(type))))
+                // One still unread holds notes not carried: it stays.
+                if (FileExists(JoinFolder(root, SpanSyncNotesFile(type))) &&
+                    !SpanSyncNotesUnread(type))
                     notes.removed.push_back(SpanSyncNotesFile(type));
             }
             if (!notes.removed.empty()) parts.push_back(std::move(notes));
@@ -495,16 +501,13 @@ int CarryNotesLeftBehind() {
         // Noted before it is done, told once it is: a start ended in
         // between leaves the telling to the next.
         const std::vector<int> types = SpanSyncTypes();
-        if (!BorneOut(types).empty())
-            NoteStepToTell(root, kCarryLeftStep,
-                           "前回の期間への反映が途中で終わっていたため、最後まで行いました。\r\n"
-                           "内容を確認してください。");
+        if (!BorneOut(types).empty()) NoteStepToTell(root, kCarryLeftStep, kCarriedLeftText);
         CTableSnapshot before;
         before.TakeSubjectNames();
         result = CarryNotes(types, before).result;
         if (result != 1) ClearNotedSteps(root, {kCarryLeftStep});
     }
-    TellNotedStep(root, kCarryLeftStep, kStartupCaption);
+    TellNotedStep(root, kCarryLeftStep, kCarriedLeftText, kStartupCaption);
     return result;
 }
 

@@ -9,6 +9,7 @@
 #include "app_rules/startup_loader.h"
 #include "base/host.h"
 #include "construction/board_state.h"
+#include "construction/special_subject_pieces.h"
 #include "construction/timetable_files.h"
 #include "data/checked_load.h"
 #include "data/data_paths.h"
@@ -137,6 +138,13 @@ int SelectSpan(int n, std::string* notLoaded) {
     }
     // A span not read whole is told so and not worked on.
     if (load.Whole()) AskOfSpanRecordFaults(kinds);
+    // Group files that lost lines read without fault: what is made from them
+    // is not what the span's files hold, and none of it is written.
+    if (load.Whole() && g_schoolKind == kHighSchoolEdition &&
+        !SubjectsTheGroupsDoNotBearOut().empty()) {
+        for (const int k : {19, 20}) load.notLoaded.push_back({k, LoadTrouble::kGroupsNotBorneOut});
+        for (const int k : {19, 20, 8, 9}) SetMasterDataSaveBlock(SaveNumberOfLoad(k), true);
+    }
     RefreshPieceKinds();
     SyncReservedNames();
     MarkSecondWeekCells();

@@ -103,6 +103,8 @@ CompareLoad LoadComparedTimetable(std::string_view name, std::string_view folder
                                MessageIcon::kWarning);
         return CompareLoad::kRestoreFailed;
     }
+    // Back on the board, the timetable put aside is needed no more.
+    RemoveFile(snapshot);
     if (!opened) return CompareLoad::kOpenFailed;
     g_compareLoaded = 1;
     return CompareLoad::kLoaded;

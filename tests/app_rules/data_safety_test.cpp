@@ -394,11 +394,15 @@ TEST_F(DataSafety, WhatWritesEndedHalfWayLeftInTheDataSetGoesAtTheNextStart) {
     WriteBytes(data.File("SAMPLE.KV2"), "second week");
     fs::create_directories(data.File("import"));
     fs::create_directories(data.File("import_backup_new"));
+    fs::create_directories(data.File("04010930"));
+    // The board a comparison put aside, in the whole year's folder and a
+    // span's, as a program ended during the comparison leaves it.
     const std::vector<std::string> leftovers = {
         "SAMPLE.$$$",           "SAMPLE.KV2.$$$",
         "未保存作業01.KVR$",    "SAMPLE.BAK$",
         "import/KVRROMB0.DAT$", "import_backup_new/KVRROMB0.DAT$",
         "KVRRECOV.TXT$",        "import_backup_new/SAMPLE.KVR$",
+        "ST_TEMP.$$$",          "04010930/st_temp.$$$",
     };
     const std::vector<std::string> kept = {
         "NEW.$$$", "EXAM.SK$", "EXAM.SKN.$$$", "KVRROMB0.CHK", "import/KVRROMB0.DAT",

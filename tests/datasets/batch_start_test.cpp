@@ -21,10 +21,12 @@
 #include "data/basic_settings.h"
 #include "data/commit_batch.h"
 #include "data/data_model.h"
+#include "data/data_paths.h"
 #include "data/default_names.h"
 #include "data/native_path.h"
 #include "data/settings.h"
 #include "data/staged_files.h"
+#include "data/told_steps.h"
 #include "datasets/span_list_edit.h"
 #include "model_fixture.h"
 #include "span_folder_records.h"
@@ -246,6 +248,171 @@ TEST_P(BatchStart, AStepAStartFinishedIsToldOnceThoughThatStartEndedBeforeItSpok
         }
         EXPECT_TRUE(finished[0] == finished[1]);
     }
+}
+
+constexpr char kSaveFinishedText[] =
+    "前回の保存が途中で終わっていたため、最後まで行いました。\r\n内容を確認してください。";
+
+std::string NoteNotOwnText() {
+    return "前回の処理の記録 KVRSTEPS.TXT は、このデータにこのプログラムが書いたとおりではない"
+           "（壊れているか、別のデータのものです）ため、使いませんでした。ファイルは "
+           "KVRSTEPS.CHK として残しました。\r\n前回の処理が途中で終わっていたかどうかは、データ"
+           "の内容を確認してください。\n";
+}
+
+// The note a start leaves when it finished a save and was ended before it
+// said so, believed only where it is the program's own of this data set as
+// the step left it: brought into another data set, left in a folder
+// restored to before the save, damaged in any way, it is told and set
+// aside, and nothing finished is announced; held by another program, it is
+// told, kept as it is, and told as it says by the start that can read it.
+TEST_P(BatchStart, AToldStepsNoteIsBelievedOnlyWhereItIsTheProgramsOwnAsItWroteIt) {
+    if (!CanRunKilled()) GTEST_SKIP() << "no process can be ended on the spot here";
+    LeaveUnfinishedSave();
+    ASSERT_TRUE(RunKilledAtFirstMessage([&] { Start(); }));
+    const std::string notePath = data.File("KVRSTEPS.TXT");
+    const std::string note = ReadBytes(notePath);
+    ASSERT_NE(note.find("save"), std::string::npos);
+    const FolderBytes finished = ReadFolderBytes(data.path());
+    auto flipped = [&](std::size_t at) {
+        std::string bytes = note;
+        bytes[at] = static_cast<char>(bytes[at] ^ 0x04);
+        return bytes;
+    };
+    const struct {
+        const char* name;
+        bool restored;  // the data set's files as before the save
+        std::string bytes;
+    } cases[] = {
+        {"left in a folder restored to before the save", true, note},
+        {"cut inside its line", false, note.substr(0, note.size() - 9)},
+        {"empty", false, ""},
+        {"a bit flipped in its message", false, flipped(note.size() - 10)},
+        {"a line of another's", false, note + "save\t0\tほかの記録\r\n"},
+        {"a line of 2 MB", false, std::string(2 << 20, 's') + "\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Restored: the data files as the save found them, a line longer.
+        for (const auto& [name, bytes] : finished) {
+            const bool kind = name.size() == 12 && name.compare(6, 2, "B0") == 0;
+            WriteBytes(data.File(name), bytes + (c.restored && kind ? "\r\n" : ""));
+        }
+        WriteBytes(notePath, c.bytes);
+        const FolderBytes before = ReadFolderBytes(data.path());
+        ASSERT_EQ(Start(), 1);
+        EXPECT_EQ(Told(), NoteNotOwnText());
+        EXPECT_EQ(ReadBytes(data.File("KVRSTEPS.CHK")), c.bytes);
+        EXPECT_FALSE(Exists(notePath));
+        fs::remove(FsPath(data.File("KVRSTEPS.CHK")));
+        FolderBytes after = ReadFolderBytes(data.path());
+        after["KVRSTEPS.TXT"] = c.bytes;
+        for (const auto& [name, bytes] : after)
+            EXPECT_TRUE(before.count(name) == 1 && before.at(name) == bytes) << name;
+        EXPECT_EQ(after.size(), before.size());
+    }
+    // Brought into another data set.
+    {
+        TempFolder other;
+        CopyDataFiles(SampleSetFolder(GetParam()), other.path());
+        WriteBytes(other.File("KVRSTEPS.TXT"), note);
+        host.shown.clear();
+        ASSERT_EQ(StartProgram(other.path(), GetParam().schoolKind), 1);
+        EXPECT_EQ(Told(), NoteNotOwnText());
+        EXPECT_EQ(ReadBytes(other.File("KVRSTEPS.CHK")), note);
+        FreeDataModel();
+        FreeYearLists();
+    }
+    // Held by another program: told, kept, and said by the next start.
+    for (const auto& [name, bytes] : finished) WriteBytes(data.File(name), bytes);
+    WriteBytes(notePath, note);
+    g_failOp = FileOp::kOpenRead;
+    g_failName = "KVRSTEPS.TXT";
+    SetFileOpHook(FailNamed);
+    ASSERT_EQ(Start(), 1);
+    SetFileOpHook(nullptr);
+    EXPECT_EQ(Told(),
+              "前回の処理の記録 KVRSTEPS.TXT を読み込めませんでした。ファイルを開けません。ほか"
+              "のプログラムが使用中か、読み取りの権限がありません。\r\nこの記録は消さずに残し、"
+              "次に起動するときにもう一度読み込みます。\n");
+    EXPECT_EQ(ReadBytes(notePath), note);
+    ASSERT_EQ(Start(), 1);
+    EXPECT_EQ(Told(), std::string(kSaveFinishedText) + "\n");
+    EXPECT_FALSE(Exists(notePath));
+    ASSERT_EQ(Start(), 1);
+    EXPECT_EQ(Told(), "");
+    // A span's folder notes its saves only: a note of another step there,
+    // whole as it is, is none of the program's, and goes aside.
+    const std::string span = data.File("04010930");
+    fs::create_directories(FsPath(span));
+    ASSERT_TRUE(NoteStepToTell(span, kCycleStep, kSaveFinishedText));
+    const std::string spanNote = ReadBytes(JoinFolder(span, "KVRSTEPS.TXT"));
+    ASSERT_EQ(Start(), 1);
+    EXPECT_EQ(Told(), NoteNotOwnText());
+    EXPECT_EQ(ReadBytes(JoinFolder(span, "KVRSTEPS.CHK")), spanNote);
+    EXPECT_FALSE(Exists(JoinFolder(span, "KVRSTEPS.TXT")));
+}
+
+// The note of files a start took back from their backups, left by a start
+// ended before it told of them: told by the next start where it is the
+// program's own for this data set; damaged, of another's or of another data
+// set, told and set aside; held by another program, told, kept as it is, and
+// told as it says by the start that can read it.
+TEST_P(BatchStart, ARecoveryNoteIsBelievedOnlyWhereItIsTheProgramsOwn) {
+    if (!CanRunKilled()) GTEST_SKIP() << "no process can be ended on the spot here";
+    WriteBytes(data.File("KVRTEAB0.BAK"), ReadBytes(data.File("KVRTEAB0.DAT")));
+    fs::remove(FsPath(data.File("KVRTEAB0.DAT")));
+    ASSERT_TRUE(RunKilledAtFirstMessage([&] { Start(); }));
+    const std::string notePath = data.File("KVRRECOV.TXT");
+    const std::string note = ReadBytes(notePath);
+    ASSERT_NE(note.find("KVRTEAB0.DAT"), std::string::npos);
+    const std::string earlier =
+        "前回の起動が途中で終わっていました。その起動では、次のファイルをバックアップから元に"
+        "戻しました。\r\nKVRTEAB0.DAT\r\n内容を確認してください。\n";
+    const std::string notOwn =
+        "前回の起動の記録 KVRRECOV.TXT は、このデータにこのプログラムが書いたとおりではない"
+        "（壊れているか、別のデータのものです）ため、使いませんでした。ファイルは KVRRECOV.CHK "
+        "として残しました。\r\n前回の起動でバックアップから元に戻したファイルがあったかどうかは"
+        "、データの内容を確認してください。\n";
+    std::string another = note;
+    another.replace(another.find(data.path()), data.path().size(), data.path() + "x");
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"cut inside its line", note.substr(0, note.size() - 5)},
+        {"empty", ""},
+        {"a line of another's, without a head", "KVRTEAB0.DAT\r\n..\\ほかのファイル\r\n"},
+        {"the note of another data set", another},
+        {"a line of 2 MB", std::string(2 << 20, 'K') + "\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(notePath, c.bytes);
+        ASSERT_EQ(Start(), 1);
+        EXPECT_EQ(Told(), notOwn);
+        EXPECT_EQ(ReadBytes(data.File("KVRRECOV.CHK")), c.bytes);
+        EXPECT_FALSE(Exists(notePath));
+        fs::remove(FsPath(data.File("KVRRECOV.CHK")));
+    }
+    WriteBytes(notePath, note);
+    g_failOp = FileOp::kOpenRead;
+    g_failName = "KVRRECOV.TXT";
+    SetFileOpHook(FailNamed);
+    ASSERT_EQ(Start(), 1);
+    SetFileOpHook(nullptr);
+    EXPECT_EQ(Told(),
+              "前回の起動の記録 KVRRECOV.TXT を読み込めませんでした。ファイルを開けません。ほか"
+              "のプログラムが使用中か、読み取りの権限がありません。\r\nこの記録は消さずに残し、"
+              "次に起動するときにもう一度読み込みます。\n");
+    EXPECT_EQ(ReadBytes(notePath), note);
+    ASSERT_EQ(Start(), 1);
+    EXPECT_EQ(Told(), earlier);
+    EXPECT_FALSE(Exists(notePath));
+    // The note of the program before it headed its notes is read as it was.
+    WriteBytes(notePath, "KVRTEAB0.DAT\r\n");
+    ASSERT_EQ(Start(), 1);
+    EXPECT_EQ(Told(), earlier);
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, BatchStart, ::testing::ValuesIn(SampleSets()),

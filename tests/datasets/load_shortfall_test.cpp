@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -497,6 +498,91 @@ TEST_F(LoadShortfall, AWorkCopyThatCannotBeKeptIsNotWrittenWithFewerPlacements) 
         EXPECT_EQ(ReadBytes(data.File(kWorkCopyFile)), workCopy);
         EXPECT_FALSE(Exists(data.File("TEMP9999.BAK")));
         EXPECT_FALSE(Exists(data.File(kKeptWorkCopy)));
+    }
+}
+
+// An elective-group file that reads without fault and still lost lines
+// (cut at a line end, emptied of its records, a class code broken): the
+// special subjects and pieces on file are no longer those the groups make,
+// which the start tells; the groups and the kinds made from them are then
+// not written, not even by a save of every kind, which would make them anew
+// from what is left. Whole files are told nothing and kept off nothing, in
+// both samples.
+TEST_F(LoadShortfall, AnElectiveGroupFileThatLostLinesIsToldAndNothingIsMadeFromIt) {
+    const std::vector<std::string> remade = {"KVRSPEB0.DAT", "KVRPIEB0.DAT", "KVRSLLB0.DAT",
+                                             "KVRSLCB0.DAT"};
+    const auto headerOnly = [](const std::string& bytes) {
+        return bytes.substr(0, bytes.find('\n') + 1);
+    };
+    const auto classBroken = [](const std::string& bytes) {
+        std::string broken = bytes;
+        broken[broken.rfind("C0")] = '\0';
+        return broken;
+    };
+    const struct {
+        const char* file;
+        std::function<std::string(const std::string&)> damage;
+    } cases[] = {
+        {"KVRSLLB0.DAT", [](const std::string& b) { return WithDamage(b, LineDamage::kCutLast); }},
+        {"KVRSLLB0.DAT", headerOnly},
+        {"KVRSLCB0.DAT", [](const std::string& b) { return WithDamage(b, LineDamage::kCutLast); }},
+        {"KVRSLCB0.DAT", headerOnly},
+        {"KVRSLCB0.DAT", classBroken},
+    };
+    const std::string kept =
+        "\r\nファイルの行が欠けているおそれがあります。\r\nファイルを失わないよう、選択群の情報と、"
+        "選択群から作る特別科目とコマの情報はファイルに保存しません。";
+    const std::string head =
+        "KVRSLCB0.DAT と KVRSLLB0.DAT の選択群が、KVRSPEB0.DAT と "
+        "KVRPIEB0.DAT にある選択群の特別科目とコマに合いません (";
+    for (const SampleSet& set : SampleSets()) {
+        SCOPED_TRACE(set.name);
+        // Whole: nothing told, nothing kept off the disk.
+        Prepare(set, "KVRTEAB0.DAT", LineDamage::kNone);
+        host.shown.clear();
+        ASSERT_EQ(StartProgram(data.path(), set.schoolKind), 1);
+        EXPECT_TRUE(Told().empty());
+        for (int n = 2; n <= 20; ++n) EXPECT_FALSE(IsMasterDataSaveBlocked(n)) << n;
+        if (set.schoolKind != kHighSchoolEdition) continue;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.file);
+            Prepare(set, "KVRTEAB0.DAT", LineDamage::kNone);
+            WriteBytes(data.File(c.file), c.damage(ReadBytes(data.File(c.file))));
+            const std::map<std::string, std::string> before = FolderFiles(data.path());
+            host.shown.clear();
+            host.answers.assign(4, true);
+            ASSERT_EQ(StartProgram(data.path(), set.schoolKind), 1);
+            const std::vector<std::string> told = Told();
+            ASSERT_EQ(told.size(), 1u);
+            EXPECT_EQ(told[0].rfind(head, 0), 0u) << told[0];
+            EXPECT_EQ(told[0].substr(told[0].size() - kept.size()), kept);
+            SaveEverything();
+            const std::map<std::string, std::string> after = FolderFiles(data.path());
+            for (const std::string& file : remade)
+                EXPECT_EQ(after.at(file), before.at(file)) << file;
+
+            // The same file of a span: its switch is told and refused, and
+            // nothing of the span is written.
+            Prepare(set, "KVRTEAB0.DAT", LineDamage::kNone);
+            GiveTwoSpans();
+            const std::string inSpan = data.File(std::string("04010930/") + c.file);
+            WriteBytes(inSpan, c.damage(ReadBytes(inSpan)));
+            ASSERT_EQ(StartOn(data.path(), set.schoolKind, kWorkCopyFile), 1);
+            const std::map<std::string, std::string> span = FolderFiles(data.File("04010930"));
+            host.shown.clear();
+            EXPECT_EQ(SwitchSpan(1), 0);
+            ASSERT_FALSE(Told().empty());
+            EXPECT_NE(Told()[0].find("KVRSLLB0.DAT を読み込めませんでした。選択群が、それから作った"
+                                     "特別科目とコマに合いません。"),
+                      std::string::npos)
+                << Told()[0];
+            EXPECT_EQ(ChangedFiles(span, FolderFiles(data.File("04010930"))),
+                      std::vector<std::string>{});
+            SaveEverything();
+            const std::map<std::string, std::string> spanAfter = FolderFiles(data.File("04010930"));
+            for (const std::string& file : remade)
+                EXPECT_EQ(spanAfter.at(file), span.at(file)) << file;
+        }
     }
 }
 

@@ -29,6 +29,7 @@
 #include "data/settings.h"
 #include "data/span_list.h"
 #include "data/span_sync.h"
+#include "data/staged_files.h"
 #include "data/subject_name_rec.h"
 #include "data/table_snapshot.h"
 #include "data/tables.h"
@@ -243,6 +244,70 @@ TEST_P(SpanLoads, TheCarryingLeavesASpanWithAFileUnopenableAsItWasAndSaysSo) {
     }
 }
 
+// The whole year's change refused for a lessons file another program
+// holds says it could not read that file, and writes nothing later: once
+// the file is free, the next save finds nothing to write, and every file
+// and backup stays as it was.
+TEST_P(SpanLoads, ACycleChangeRefusedForAHeldFileSaysSoAndWritesNothingLater) {
+    auto change = [this] {
+        host.answers.assign(8, true);
+        return ChangeWholeYearCycleTo(CycleOfRadio(3, 5));
+    };
+    for (const char* file : {"KVRLESB0.DAT", "KVRSPEB0.DAT", "KVRATRB0.DAT"}) {
+        SCOPED_TRACE(file);
+        // The open that refuses the change: the first of the copy's.
+        Begin();
+        FailOpen(data->File(file), 0);
+        ASSERT_EQ(change(), 1);
+        const int opens = g_opens;
+        int refused = 0;
+        for (int at = 1; at <= opens && refused == 0; ++at) {
+            Begin();
+            const auto before = DataFiles(data->path(), true);
+            FailOpen(data->File(file), at);
+            const int result = change();
+            SetFileOpHook(nullptr);
+            if (result != 0) continue;
+            refused = at;
+            EXPECT_EQ(Told(), "通年のサイクルのファイル " + std::string(file) + kUnopenable +
+                                  "\n変更していません。\n");
+            EXPECT_TRUE(DataFiles(data->path(), true) == before);
+            host.shown.clear();
+            EXPECT_EQ(SaveAllMasterData(), 0);
+            EXPECT_EQ(Told(), "");
+            const auto after = DataFiles(data->path(), true);
+            for (const auto& [name, bytes] : after)
+                EXPECT_TRUE(before.count(name) == 1 && before.at(name) == bytes) << name;
+            EXPECT_EQ(after.size(), before.size());
+        }
+        EXPECT_GT(refused, 0) << "no open refused the change";
+    }
+    // The change's own file not made: said so, and nothing written later.
+    for (int at = 1; at <= 12; ++at) {
+        SCOPED_TRACE("write " + std::to_string(at));
+        Begin();
+        const auto before = DataFiles(data->path(), true);
+        g_failAt = at;
+        g_opens = 0;
+        SetFileOpHook([](FileOp op, std::string_view path) {
+            if ((op != FileOp::kOpenWrite && op != FileOp::kWrite) ||
+                path.find(kCycleStagingFolder) == std::string_view::npos)
+                return true;
+            return ++g_opens != g_failAt;
+        });
+        const int result = change();
+        SetFileOpHook(nullptr);
+        if (result != 0) continue;
+        EXPECT_EQ(Told(), "通年のサイクルのファイルを作成できませんでした。\n変更していません。\n");
+        EXPECT_TRUE(DataFiles(data->path(), true) == before);
+        host.shown.clear();
+        EXPECT_EQ(SaveAllMasterData(), 0);
+        const auto after = DataFiles(data->path(), true);
+        for (const auto& [name, bytes] : after)
+            EXPECT_TRUE(before.count(name) == 1 && before.at(name) == bytes) << name;
+    }
+}
+
 // The whole year's change to two weeks with the n-th open of a lesson file
 // failing, for every open the change makes of it: the change is refused
 // whole (told, every file as before), or done, with the file read back told
@@ -272,8 +337,8 @@ TEST_P(SpanLoads, TheLessonsTheCycleChangeReadsBackAreToldAndNeverEmptied) {
             const int result = change();
             SetFileOpHook(nullptr);
             if (result == 0) {
-                EXPECT_EQ(Told(),
-                          "通年のサイクルのファイルを作成できませんでした。\n変更していません。\n");
+                EXPECT_EQ(Told(), "通年のサイクルのファイル " + file + kUnopenable +
+                                      "\n変更していません。\n");
                 EXPECT_EQ(DataFiles(data->path(), true), before);
                 continue;
             }

@@ -15,6 +15,7 @@
 #include "construction/timetable_files.h"
 #include "data/data_paths.h"
 #include "data/grids.h"
+#include "data/native_path.h"
 #include "data/settings.h"
 #include "data/tables.h"
 #include "moved_piece.h"
@@ -94,6 +95,8 @@ TEST_F(TimetableCompareTest, ComparedFileFillsTheCompareGridsAndKeepsTheBoard) {
     EXPECT_FALSE(fs::exists(folder_ / "TEMP9999.BAK"));
     EXPECT_EQ(g_compareLoaded, 1);
     ExpectBoardAsItWas();
+    // The timetable put aside is back on the board: its file is gone.
+    EXPECT_FALSE(fs::exists(folder_ / "ST_TEMP.$$$"));
     EXPECT_EQ(DifferingTeacherCells(), 2);
     EXPECT_TRUE(CompareCellDiffers(2, moved_.teacher, moved_.day, 2));
     EXPECT_TRUE(CompareCellDiffers(2, moved_.teacher, moved_.day, 3));
@@ -117,6 +120,7 @@ TEST_F(TimetableCompareTest, UnreadableComparedFileIsToldAndChangesNothing) {
     EXPECT_EQ(LoadComparedTimetable(Padded("NOSUCH"), ""), CompareLoad::kOpenFailed);
     EXPECT_EQ(g_compareLoaded, 0);
     ExpectBoardAsItWas();
+    EXPECT_FALSE(fs::exists(folder_ / "ST_TEMP.$$$"));
     EXPECT_FALSE(host_.shown.empty());
 }
 
@@ -131,18 +135,33 @@ TEST_F(TimetableCompareTest, SnapshotThatCannotBeWrittenIsToldAndChangesNothing)
     EXPECT_EQ(host_.shown[0].caption, "時間割比較表示");
 }
 
+// Where the timetable put aside is written.
+std::vector<std::string> g_putAsideAt;
+bool RecordPutAside(FileOp op, std::string_view path) {
+    if (op == FileOp::kRename && path.find("ST_TEMP.$$$") != std::string_view::npos)
+        g_putAsideAt.emplace_back(path);
+    return true;
+}
+
 // Inside a span the timetable put aside is the span's own work: it lies in
-// the span's folder, never in the whole year's.
+// the span's folder, never in the whole year's, and goes once it is back
+// on the board.
 TEST_F(TimetableCompareTest, InASpanTheTimetablePutAsideStaysInTheSpansFolder) {
     fs::create_directory(folder_ / "04010930");
     fs::copy_file(folder_ / "HIKAKU.KVR", folder_ / "04010930" / "HIKAKU.KVR");
     CompareLoad loaded;
+    g_putAsideAt.clear();
+    SetFileOpHook(RecordPutAside);
     {
         const test::CurrentSpan spans("0401", "0930");
         loaded = LoadComparedTimetable(Padded("HIKAKU"), "04010930");
     }
+    SetFileOpHook(nullptr);
     EXPECT_EQ(loaded, CompareLoad::kLoaded);
-    EXPECT_TRUE(fs::exists(folder_ / "04010930" / "ST_TEMP.$$$"));
+    ASSERT_FALSE(g_putAsideAt.empty());
+    for (const std::string& at : g_putAsideAt)
+        EXPECT_NE(at.find("04010930"), std::string::npos) << at;
+    EXPECT_FALSE(fs::exists(folder_ / "04010930" / "ST_TEMP.$$$"));
     EXPECT_FALSE(fs::exists(folder_ / "ST_TEMP.$$$"));
     ExpectBoardAsItWas();
     EXPECT_EQ(DifferingTeacherCells(), 2);
