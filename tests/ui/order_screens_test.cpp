@@ -504,8 +504,8 @@ std::vector<Where> Places() {
     return places;
 }
 
-// JuniorHighTurn1Part2, HighSchoolSpanTurn3: a ctest part runs each first
-// turn's part alone and the later turns together (Turn?).
+// JuniorHighTurn1Part2, HighSchoolSpanTurn3: the ctest parts filter by
+// these names.
 INSTANTIATE_TEST_SUITE_P(Samples, OrderScreens, ::testing::ValuesIn(Places()),
                          [](const auto& info) {
                              const Where& w = info.param;
