@@ -260,7 +260,11 @@ std::vector<std::string> TableOrder() {
     add(g_subjects, g_subjectCount);
     add(g_specialSubjects, g_specialSubjectCount);
     add(g_subjectNames, g_subjectNameCount);
-    add(g_students, g_studentCount);
+    // A student is followed by its head: its choices go with it.
+    for (int n = 1; n <= g_studentCount; ++n)
+        if (!IsStudentContRow(g_students[n - 1]))
+            order.push_back(CodeOfRow(g_students, g_studentCount, n));
+    order.emplace_back("|");
     add(g_courses, g_courseCount);
     add(g_electiveGroups, g_electiveGroupCount);
     return order;

@@ -1,8 +1,9 @@
 // Every change of the order of a master table's rows, made through its
 // screen's own command: a move down and a move up, a sort by each heading
 // both ways, a member inserted before the others, a delete of a row in the
-// middle and of the first. On both samples, in the whole year and inside a
-// span with two spans present, with the timetable on the board, a
+// middle, of the first and of the last. On both samples (with rows added to
+// the special subjects, courses and elective groups), in the whole year and
+// inside a span with two spans present, with the timetable on the board, a
 // comparison loaded, a selection, exam cells and a one-entity sheet of each
 // kind open: after each change every holder of rows names by code what it
 // named before (worked out before the change, from the tables), or nothing
@@ -10,6 +11,7 @@
 // moved, never when none did.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -22,6 +24,7 @@
 #include "app_rules/select_list_steps.h"
 #include "base/host.h"
 #include "base/screen_types.h"
+#include "construction/board_state.h"
 #include "data/data_model.h"
 #include "data/elective_group_rec.h"
 #include "data/elective_groups.h"
@@ -65,8 +68,8 @@ struct Counter final : RowDeleteWatcher {
 
 // The detail screens open on a teacher, class or room in turn (its piece
 // detail), on a special subject and on an elective group: the first of
-// each when the change deletes the first row, so that a detail whose row
-// goes is tried, else the last.
+// each when the change deletes the first row, else the last, so that a
+// detail whose row goes is tried with the first and the last deleted.
 void OpenDetails(int turn, bool first) {
     const int screens[] = {kPieceDetailOfTeacher, kPieceDetailOfClass, kPieceDetailOfRoom};
     const int counts[] = {g_teacherCount, g_classCount, g_roomCount};
@@ -115,6 +118,22 @@ std::string Differences(const ShownDetailRows& now, const ShownDetailRows& expec
     return out;
 }
 
+// Whether a row of a table stands elsewhere now (orders by TableOrder):
+// rows added after the others move none.
+bool RowsMoved(const std::vector<std::string>& before, const std::vector<std::string>& now) {
+    auto was = before.begin();
+    auto is = now.begin();
+    while (was != before.end()) {
+        const auto wasEnd = std::find(was, before.end(), "|");
+        const auto isEnd = std::find(is, now.end(), "|");
+        if (isEnd - is < wasEnd - was || !std::equal(was, wasEnd, is)) return true;
+        if (wasEnd == before.end() || isEnd == now.end()) break;
+        was = wasEnd + 1;
+        is = isEnd + 1;
+    }
+    return false;
+}
+
 class OrderKinds : public StartedDataSetTest, public testing::WithParamInterface<SampleWhere> {
   protected:
     void TearDown() override {
@@ -133,6 +152,7 @@ class OrderKinds : public StartedDataSetTest, public testing::WithParamInterface
         data_ = std::make_unique<TempFolder>();
         ASSERT_NE(
             StartOnSampleWithSpans(*data_, SampleSets()[GetParam().sample], GetParam().inSpan), "");
+        ASSERT_TRUE(AddRowsToReorder());
         ASSERT_EQ(LoadComparedTimetable("SAMPLE", ""), CompareLoad::kLoaded);
         ChooseAndSupervise();
         sheets_ = OpenLastEntitySheets();
@@ -140,16 +160,16 @@ class OrderKinds : public StartedDataSetTest, public testing::WithParamInterface
     }
 
     std::unique_ptr<TempFolder> data_;
-    int CheckChanges(const std::vector<OrderChange>& changes, bool rowsHeld);
+    int CheckChanges(const std::vector<OrderChange>& changes);
 
     std::vector<std::unique_ptr<EntitySheet>> sheets_;
     std::vector<const EntitySheet*> open_;
 };
 
 // Each change made on the started program, the holders read before it
-// and after it; rowsHeld: whether anything holds the table's rows (the
-// subject areas are held by code only). The changes the program made.
-int OrderKinds::CheckChanges(const std::vector<OrderChange>& changes, bool rowsHeld) {
+// and after it: each is made, but a delete a span refuses, and one that
+// must move rows moves them. The changes the program made.
+int OrderKinds::CheckChanges(const std::vector<OrderChange>& changes) {
     int made = 0;
     Counter counter;
     int followed = 0;
@@ -169,8 +189,9 @@ int OrderKinds::CheckChanges(const std::vector<OrderChange>& changes, bool rowsH
         counter.before = counter.after = followed = 0;
         host.answers.assign(4, true);
         const bool done = change.make();
-        const bool moved = TableOrder() != order;
-        EXPECT_TRUE(moved || !done || !change.moves || !rowsHeld);
+        const bool moved = RowsMoved(order, TableOrder());
+        EXPECT_EQ(done, !(GetParam().inSpan && change.wholeYearOnly));
+        EXPECT_TRUE(moved || !done || !change.moves);
         made += done ? 1 : 0;
         const int once = moved ? 1 : 0;
         // The watchers hear before any change begins, so also of one that
@@ -190,7 +211,7 @@ TEST_P(OrderKinds, EveryHolderOfRowsNamesWhatItNamedBefore) {
         SCOPED_TRACE(kind->screen);
         ASSERT_NO_FATAL_FAILURE(Start());
         if (MasterRows(kind->screen).size() < 3) continue;
-        made += CheckChanges(ChangesOf(*kind), kind->screen != SCREEN_SUBJECT_AREA_INFO);
+        made += CheckChanges(ChangesOf(*kind));
     }
     EXPECT_GT(made, 0);
 }
@@ -198,9 +219,8 @@ TEST_P(OrderKinds, EveryHolderOfRowsNamesWhatItNamedBefore) {
 // The print selection's list sorts classes, teachers and rooms by their
 // codes and moves any of its rows, students too.
 TEST_P(OrderKinds, TheSelectionListsSortsAndMovesAreFollowed) {
-    const std::vector<OrderChange> changes = SelectionListChanges();
     ASSERT_NO_FATAL_FAILURE(Start());
-    EXPECT_GT(CheckChanges(changes, true), 0);
+    EXPECT_GT(CheckChanges(SelectionListChanges()), 0);
 }
 
 // A piece detail stands on the third teacher, class or room while the first
@@ -263,6 +283,61 @@ TEST_P(OrderKinds, APieceDeletedElsewhereLeavesTheDetailOnItsOtherPieces) {
 
 INSTANTIATE_TEST_SUITE_P(Samples, OrderKinds, testing::ValuesIn(EverySampleWhere()),
                          [](const auto& info) { return SampleWhereName(info.param); });
+
+// Started on a data set whose timetable is not chosen, the program has
+// built no board, so nothing builds one again after a change: the links of
+// the tables (a piece's class and subject, a subject row's teacher and
+// room, a special subject member's subject) are found again by the change
+// itself, or every screen and save reads another row than the code names.
+class OrderKindsWithNoBoard : public StartedDataSetTest,
+                              public testing::WithParamInterface<std::size_t> {
+  protected:
+    void TearDown() override {
+        FreeDataModel();
+        StartedDataSetTest::TearDown();
+    }
+    std::unique_ptr<TempFolder> data_;
+};
+
+TEST_P(OrderKindsWithNoBoard, TheTablesLinksFollowEveryChangeOfOrder) {
+    const auto links = [](HeldRows held) {
+        HeldRows only;
+        only.links = std::move(held.links);
+        only.broken = std::move(held.broken);
+        return only;
+    };
+    int made = 0;
+    for (const MasterListKind* kind : MasterListKinds()) {
+        SCOPED_TRACE(kind->screen);
+        FreeDataModel();
+        ClearMasterDataSaveBlocks();
+        data_ = std::make_unique<TempFolder>();
+        const SampleSet& set = SampleSets()[GetParam()];
+        CopyDataFiles(SampleSetFolder(set), data_->path());
+        // A fresh run has built nothing.
+        g_timetableBuilt = 0;
+        ASSERT_GE(StartOn(data_->path(), set.schoolKind, ""), 0);
+        ASSERT_EQ(g_timetableBuilt, 0);
+        ASSERT_TRUE(AddRowsToReorder());
+        if (MasterRows(kind->screen).size() < 3) continue;
+        for (const OrderChange& change : ChangesOf(*kind)) {
+            SCOPED_TRACE(change.what);
+            const HeldRows before = ReadHeldRows();
+            host.answers.assign(4, true);
+            made += change.make() ? 1 : 0;
+            ASSERT_EQ(g_timetableBuilt, 0);
+            EXPECT_EQ(HeldDifferences(links(ReadHeldRows()), links(WithoutGone(before))), "");
+        }
+    }
+    EXPECT_GT(made, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, OrderKindsWithNoBoard,
+                         testing::Values(std::size_t{0}, std::size_t{1}), [](const auto& info) {
+                             return std::string(SampleSets()[info.param].name) == "junior-high"
+                                        ? "JuniorHigh"
+                                        : "HighSchool";
+                         });
 
 }  // namespace
 }  // namespace kvr::test

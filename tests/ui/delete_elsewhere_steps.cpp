@@ -87,13 +87,17 @@ std::string DeleteDetailRow(master_ui::CPieceDetailView* detail, int row) {
     Click(detail->hwnd(), at.x, at.y);
     EXPECT_EQ(detail->List().currentRow, row);
     const std::string chosen = TrimmedCode(std::string(g_pieces[piece - 1].code, 10));
+    return DeleteAtDetailCursor(detail) ? chosen : std::string();
+}
+
+bool DeleteAtDetailCursor(master_ui::CPieceDetailView* detail) {
     const int before = g_pieceCount;
     SeenBox question;
     ModalScript script({AnswerBox("クラス別コマ設定（詳細）", IDYES, &question)});
     SendCommand(detail->hwnd(), ID_PIECE_DELETE);
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(question.text, "削除してもよろしいですか。");
-    return g_pieceCount < before ? chosen : std::string();
+    return g_pieceCount < before;
 }
 
 std::string DeleteClassPiece(app::CMainFrame& frame, int cls,

@@ -36,6 +36,9 @@ master_ui::CPieceDetailView* OpenClassPieceDetail(app::CMainFrame& frame, int cl
 // The detail's row (0-based) clicked and its 削除 answered Yes: the deleted
 // piece's code, trimmed, or empty when nothing was deleted.
 std::string DeleteDetailRow(master_ui::CPieceDetailView* detail, int row);
+// The detail's 削除 answered Yes, with no click, on the row its cursor stands
+// on: whether a piece was deleted.
+bool DeleteAtDetailCursor(master_ui::CPieceDetailView* detail);
 
 // Deletes the first piece listed for the class (1-based) that choose takes
 // (it is given the piece row); the deleted piece's code, trimmed, or empty

@@ -29,6 +29,7 @@
 #include "base/screen_types.h"
 #include "board_fixture.h"
 #include "construction/piece_lists.h"
+#include "construction/piece_shape.h"
 #include "construction/rescore.h"
 #include "construction/sheet_change_files.h"
 #include "construction/timetable_files.h"
@@ -37,6 +38,8 @@
 #include "data/default_names.h"
 #include "data/grids.h"
 #include "data/name_dictionary.h"
+#include "data/piece_rec.h"
+#include "data/pieces.h"
 #include "data/room_rec.h"
 #include "data/rooms.h"
 #include "data/school_class_rec.h"
@@ -2143,19 +2146,43 @@ TEST_F(HighSchoolSheetScreens, AMemberAddedFirstLeavesTheLaterSpecialSubjectsThe
                  }).empty());
 }
 
-// クラス別コマ設定's 詳細 open on the third class while the first class is
-// deleted through クラス情報設定's own Delete, the teacher back on the detail
-// with Ctrl+F6: it lists the same class's pieces, and its own 削除 on its
-// first row deletes the piece that row showed before.
+// クラス別コマ設定's 詳細 open on the second class, its cursor clicked onto a
+// piece listed below a lesson the class shares with the first class, while
+// the first class is deleted through クラス情報設定's own Delete, which takes
+// that lesson; the teacher back on the detail with Ctrl+F6: it lists the
+// class's other pieces, and its own 削除, pressed with no click, deletes the
+// piece the cursor stood on and no other.
 TEST_F(DisplaySheetScreens, APieceDetailsDeleteActsOnThePieceItShowsAfterAClassWent) {
     RegisterPieceDeleteScreens();
-    master_ui::CPieceDetailView* detail = OpenClassPieceDetail(*frame, 3);
+    master_ui::CPieceDetailView* detail = OpenClassPieceDetail(*frame, 2);
     ASSERT_NE(detail, nullptr);
     ASSERT_GT(g_pieceLists[0].Count(), 1);
-    const std::string shownClass = Trimmed(std::string(g_classes[2].code, 10));
-    std::vector<std::string> listed;
+    const auto codeOf = [](int piece) {
+        return Trimmed(std::string(g_pieces[piece - 1].code, 10));
+    };
+    const std::string shownClass = Trimmed(std::string(g_classes[1].code, 10));
+    // Each listed piece, and whether the first class's delete takes it
+    // (a lesson whose first class is the first).
+    std::vector<std::pair<std::string, bool>> listed;
     for (int piece : g_pieceLists[0].pieces)
-        listed.push_back(Trimmed(std::string(g_pieces[piece - 1].code, 10)));
+        listed.emplace_back(codeOf(piece), FirstPieceClass(piece) == 1);
+    // The cursor two pieces below the first that goes, well inside the
+    // rows in view (a smaller window keeps the cursor in view).
+    const auto goes =
+        std::find_if(listed.begin(), listed.end(), [](const auto& piece) { return piece.second; });
+    ASSERT_NE(goes, listed.end()) << "no piece of the class goes with the first class";
+    const auto& list = detail->List();
+    ASSERT_FALSE(list.IsDetailed());
+    const int row = static_cast<int>(goes - listed.begin()) + 2;
+    ASSERT_LT(row, list.firstRow + std::min(list.visibleRows, 5));
+    const int index = ListedPieceOfRow(g_pieceLists[0], row, false);
+    ASSERT_EQ(index, row);
+    const POINT at = PieceListRowCentre(list, row);
+    Click(detail->hwnd(), at.x, at.y);
+    ASSERT_EQ(list.currentRow, row);
+    const std::string cursor = listed[static_cast<std::size_t>(index)].first;
+    ASSERT_FALSE(listed[static_cast<std::size_t>(index)].second);
+
     EXPECT_EQ(DeleteFirstListRow(*frame, FindScreenType(SCREEN_CLASS_INFO)->command,
                                  ScreenDeleteCaption(SCREEN_CLASS_INFO)),
               "他の期間で使用されている可能性がありますが\n削除してよろしいですか。");
@@ -2164,11 +2191,19 @@ TEST_F(DisplaySheetScreens, APieceDetailsDeleteActsOnThePieceItShowsAfterAClassW
     ASSERT_EQ(Active() != nullptr ? Active()->View() : nullptr, detail);
     ASSERT_GE(g_pieceDetailRow, 1);
     EXPECT_EQ(Trimmed(std::string(g_classes[g_pieceDetailRow - 1].code, 10)), shownClass);
-    std::vector<std::string> now;
-    for (int piece : g_pieceLists[0].pieces)
-        now.push_back(Trimmed(std::string(g_pieces[piece - 1].code, 10)));
-    EXPECT_EQ(now, listed);
-    EXPECT_EQ(DeleteDetailRow(detail, 0), listed.front());
+    std::vector<std::string> now, kept;
+    for (int piece : g_pieceLists[0].pieces) now.push_back(codeOf(piece));
+    for (const auto& [code, went] : listed)
+        if (!went) kept.push_back(code);
+    EXPECT_EQ(now, kept);
+
+    ASSERT_TRUE(DeleteAtDetailCursor(detail));
+    std::set<std::string> left;
+    for (int piece = 1; piece <= g_pieceCount; ++piece)
+        if (IsPieceHeadRow(g_pieces[piece - 1])) left.insert(codeOf(piece));
+    for (const std::string& code : kept)
+        EXPECT_EQ(left.count(code), code == cursor ? 0u : 1u)
+            << code << (code == cursor ? " under the cursor stayed" : " went in its place");
 }
 
 }  // namespace

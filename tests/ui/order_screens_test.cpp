@@ -1,12 +1,16 @@
 // Every kind of screen of the screen table opened in the running program at
 // once, as far as the frame lets kinds stand together (the kinds that share
 // one window take turns, one a round), each on the last row its choosers
-// offer; then every change of the order of every master table and of the
-// print selection made in turn. Each open screen is asked by code what it
-// shows before a change and after it: it names the same rows (those that
-// went with a delete no more), and it heard the change once when rows
+// offer, a piece chosen on each placing board; then every change of the
+// order of every master table and of the print selection made in turn, and
+// last the delete of the last row of each table, which the screens stand
+// on. Each change is made (a delete a span refuses is not), and each open
+// screen is asked by code what it shows before a change and after it: it
+// names the same rows (those that went with a delete no more, nothing of a
+// row it stood on that went), and it heard the change once when rows
 // moved, never when none did. On both samples, in the whole year and inside
-// a span with two spans present.
+// a span with two spans present; the first turn, which holds most screens,
+// in parts of the tables, each started afresh.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -20,11 +24,14 @@
 #include "app_rules/calendar_data.h"
 #include "base/screen_types.h"
 #include "board_fixture.h"
+#include "construction/piece_shape.h"
+#include "construction/ui/manual_board_view.h"
 #include "data/course_rec.h"
 #include "data/courses.h"
 #include "data/data_paths.h"
 #include "data/elective_group_rec.h"
 #include "data/elective_groups.h"
+#include "data/piece_rec.h"
 #include "data/row_delete_watch.h"
 #include "data/settings.h"
 #include "data/span_list.h"
@@ -190,12 +197,40 @@ bool Within(const std::vector<std::string>& part, const std::vector<std::string>
     });
 }
 
+// The master tables changed in a part of the first turn, as a range of
+// MasterListKinds() (the print selection's changes go with the last part);
+// the later turns, with few screens, take all of them at once.
+struct Tables {
+    std::size_t first;
+    std::size_t end;
+    bool selection;
+};
+constexpr Tables kAllTables = {0, 99, true};
+// The subject names, areas, meetings and grades; the classes; the rooms;
+// the teachers; the subjects; the special subjects and courses; the
+// students; the elective groups and the print selection.
+constexpr Tables kFirstTurnParts[] = {{0, 4, false},   {4, 5, false}, {5, 6, false},
+                                      {6, 7, false},   {7, 8, false}, {8, 10, false},
+                                      {10, 11, false}, {11, 99, true}};
+
 struct Where {
     const char* sample;
     int edition;
     bool inSpan;
     std::size_t round;
+    // From 1, a part of the first turn's tables; 0 for all.
+    std::size_t part;
 };
+
+// A piece a delete of the board's class or teacher leaves: one of a lesson
+// whose first class is another, or of a special subject (a teacher's delete
+// takes the teacher's own subjects' pieces only).
+bool OutlivesItsEntity(const ui::ManualBoardView& board, int piece) {
+    if (piece < 1 || piece > g_pieceCount) return false;
+    if (board.Board().mode() == ManualBoard::kOneClass)
+        return FirstPieceClass(piece) != board.Board().entity();
+    return g_pieces[piece - 1].subjectCode[0] == 'J';
+}
 
 class OrderScreens : public BoardTest, public ::testing::WithParamInterface<Where> {
   protected:
@@ -211,6 +246,7 @@ class OrderScreens : public BoardTest, public ::testing::WithParamInterface<Wher
         if (GetParam().inSpan) {
             ASSERT_NO_FATAL_FAILURE(EnterSpan());
         }
+        ASSERT_TRUE(test::AddRowsToReorder());
     }
     void TearDown() override {
         // The screens go before the tables they show.
@@ -256,6 +292,7 @@ class OrderScreens : public BoardTest, public ::testing::WithParamInterface<Wher
             Click(detail->hwnd(), at.x, at.y);
             EXPECT_EQ(list.currentRow, last);
         }
+        ChoosePiecesOnBoards();
         // The screens that show no row have nothing to name: they go, so
         // that the changes are not slowed by their layouts.
         for (app::CChildFrame* screen : Screens()) {
@@ -264,6 +301,34 @@ class OrderScreens : public BoardTest, public ::testing::WithParamInterface<Wher
                 SendMessageW(screen->hwnd(), WM_CLOSE, 0, 0);
         }
         PumpMessages(50);
+    }
+
+    // On each placing board a row of its list clicked, as the teacher
+    // chooses a piece to place: one that a delete of the board's class or
+    // teacher leaves, so that it must go with its entity, not with itself.
+    // A board whose chosen piece still stands keeps it.
+    void ChoosePiecesOnBoards() {
+        for (app::CChildFrame* screen : Screens()) {
+            auto* board = dynamic_cast<ui::ManualBoardView*>(screen->ScreenView());
+            if (board == nullptr || OutlivesItsEntity(*board, board->ChosenPiece())) continue;
+            fw::ReportList& list = board->List();
+            int row = 0;
+            while (row < list.RowCount() &&
+                   !OutlivesItsEntity(*board, static_cast<int>(list.RowData(row))))
+                ++row;
+            if (row == list.RowCount()) row = 0;
+            if (row >= list.RowCount()) continue;
+            list.EnsureVisible(row);
+            RECT item{};
+            item.left = LVIR_BOUNDS;
+            SendMessageW(list.hwnd(), LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&item));
+            Click(list.hwnd(), item.left + 5, (item.top + item.bottom) / 2);
+            const int piece = static_cast<int>(list.RowData(row));
+            const ULONGLONG deadline = GetTickCount64() + 60000;
+            while (board->ChosenPiece() != piece && GetTickCount64() < deadline) PumpMessages(20);
+            EXPECT_EQ(board->ChosenPiece(), piece)
+                << "the board's row " << row << " was not chosen within a minute";
+        }
     }
 
     static void ChooseLastEntries(app::CScreenView* view) {
@@ -322,10 +387,20 @@ std::set<int> OrderScreens::CheckChanges(const std::vector<OrderChange>& changes
         const std::vector<Shown> before = ReadScreens();
         for (const Shown& s : before) holders.insert(s.kind);
         moves.heard = 0;
+        bool done = false;
         {
             std::vector<std::string> told;
             ModalScript script({AnswerEveryDialog({IDYES, IDOK, IDCANCEL}, &told)}, 600000);
-            change.make();
+            done = change.make();
+        }
+        EXPECT_EQ(done, !(GetParam().inSpan && change.wholeYearOnly))
+            << (done ? "made where it is refused" : "not made");
+        // A change that must move rows is told once; one not made, never.
+        if (done && change.moves) {
+            EXPECT_EQ(moves.heard, 1) << "the rows' moves were not told";
+        }
+        if (!done) {
+            EXPECT_EQ(moves.heard, 0);
         }
         const std::set<std::string> now = EveryNamedRow();
         const std::vector<Shown> after = ReadScreens();
@@ -360,17 +435,55 @@ TEST_P(OrderScreens, EveryScreenNamesWhatItNamedBefore) {
     OpenRound(rounds[GetParam().round]);
     // A turn whose screens show no row has nothing to check.
     if (ReadScreens().empty()) return;
+    const Tables tables = GetParam().part == 0 ? kAllTables : kFirstTurnParts[GetParam().part - 1];
+    const auto kinds = MasterListKinds();
     std::set<int> holders;
-    for (const MasterListKind* kind : MasterListKinds()) {
+    struct Last {
+        int screen;
+        OrderChange change;
+    };
+    std::vector<Last> lasts;
+    for (std::size_t n = tables.first; n < std::min(tables.end, kinds.size()); ++n) {
+        const MasterListKind* kind = kinds[n];
         SCOPED_TRACE(kind->screen);
         if (MasterRows(kind->screen).size() < 3) continue;
-        for (int h : CheckChanges(ChangesOf(*kind))) holders.insert(h);
+        std::vector<OrderChange> changes = ChangesOf(*kind);
+        // The last rows go at the end, once everything has been tried with
+        // the screens on them.
+        for (auto change = changes.begin(); change != changes.end();) {
+            if (change->what != "delete last") {
+                ++change;
+                continue;
+            }
+            change->what += " of " + std::to_string(kind->screen);
+            lasts.push_back({kind->screen, std::move(*change)});
+            change = changes.erase(change);
+        }
+        for (int h : CheckChanges(changes)) holders.insert(h);
     }
-    for (int h : CheckChanges(SelectionListChanges())) holders.insert(h);
+    if (tables.selection) {
+        for (int h : CheckChanges(SelectionListChanges())) holders.insert(h);
+    }
+    // The later tables' last rows first: a class's delete takes more with
+    // it (an elective group of its own). A table a cascade left empty has
+    // nothing to delete.
+    ChoosePiecesOnBoards();
+    for (auto last = lasts.rbegin(); last != lasts.rend(); ++last) {
+        if (MasterRows(last->screen).empty()) continue;
+        for (int h : CheckChanges({last->change})) holders.insert(h);
+    }
     std::string names;
     for (int h : holders) names += " " + std::to_string(h);
     RecordProperty("holders", names);
     EXPECT_FALSE(holders.empty());
+}
+
+// Whether a part changes only tables of the high school's own lists.
+bool HighSchoolOnly(const Tables& tables) {
+    const auto kinds = MasterListKinds();
+    for (std::size_t n = tables.first; n < std::min(tables.end, kinds.size()); ++n)
+        if (!IsHighSchoolOnlyScreen(kinds[n]->screen)) return false;
+    return !tables.selection;
 }
 
 std::vector<Where> Places() {
@@ -378,21 +491,30 @@ std::vector<Where> Places() {
     for (const auto& [sample, edition] : {std::pair{"junior-high", kJuniorHighEdition},
                                           std::pair{"high-school", kHighSchoolEdition}}) {
         for (bool inSpan : {false, true}) {
+            for (std::size_t part = 1; part <= std::size(kFirstTurnParts); ++part) {
+                if (edition != kHighSchoolEdition && HighSchoolOnly(kFirstTurnParts[part - 1]))
+                    continue;
+                places.push_back({sample, edition, inSpan, 0, part});
+            }
             const std::size_t rounds = Rounds(edition).size();
-            for (std::size_t round = 0; round < rounds; ++round)
-                places.push_back({sample, edition, inSpan, round});
+            for (std::size_t round = 1; round < rounds; ++round)
+                places.push_back({sample, edition, inSpan, round, 0});
         }
     }
     return places;
 }
 
+// JuniorHighTurn1Part2, HighSchoolSpanTurn3: the ctest parts filter by
+// these names.
 INSTANTIATE_TEST_SUITE_P(Samples, OrderScreens, ::testing::ValuesIn(Places()),
                          [](const auto& info) {
                              const Where& w = info.param;
                              std::string name =
                                  w.edition == kHighSchoolEdition ? "HighSchool" : "JuniorHigh";
-                             return name + (w.inSpan ? "Span" : "") + "Turn" +
-                                    std::to_string(w.round + 1);
+                             name += (w.inSpan ? "Span" : "") + std::string("Turn") +
+                                     std::to_string(w.round + 1);
+                             if (w.part > 0) name += "Part" + std::to_string(w.part);
+                             return name;
                          });
 
 }  // namespace
