@@ -73,8 +73,9 @@ TEST_F(KillHarness, NoStartOrSaveKilledOrFailingAnywhereLosesARecordOrPlacement)
 // its timetables all as before or all as after; a teacher, a class and a
 // room deleted in the whole year with two spans and carried into them,
 // ended anywhere, leave every span naming what the whole year names once
-// the next start is done. Fewer points than the full
-// harness, and the second sample only.
+// the next start is done, and so do a meeting added, a grade deleted and a
+// teacher deleted and another added in one visit, each list closed in turn. Fewer points than the
+// full harness, and the second sample only.
 TEST_F(KillHarness, NoReadFailingImportExportOrRecoveryEndedAnywhereLosesARecord) {
     const Case cases[] = {
         {"start with a read failing", 2},
@@ -89,6 +90,7 @@ TEST_F(KillHarness, NoReadFailingImportExportOrRecoveryEndedAnywhereLosesARecord
         {"deletes then exit", 17},
         {"deletes, timetable save, exit", 19},
         {"spans after deletes", 13},
+        {"spans after a sequence", 17},
     };
     const SampleSet& set = SampleSets().back();
     for (const Case& c : cases) {
