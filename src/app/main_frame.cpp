@@ -24,6 +24,7 @@
 #include "data/span_list.h"
 #include "data/span_sync.h"
 #include "datasets/span_dates.h"
+#include "datasets/span_propagation.h"
 #include "datasets/span_select.h"
 #include "datasets/span_sheet_work.h"
 #include "datasets/work_copy_guard.h"
@@ -113,6 +114,12 @@ bool CMainFrame::Create() {
                        reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), CS_DBLCLKS))
         return false;
     g_mainFrame = this;
+    // The screens left open may have painted a span's tables while the
+    // whole year's edits were carried into the spans.
+    g_spansCarried = [] {
+        if (g_mainFrame != nullptr && g_mainFrame->IsAlive())
+            fw::RedrawWithChildren(g_mainFrame->Client(), true, false);
+    };
     HMENU menu = fw::LoadMenuResource(instance_, IDR_MAINFRAME);
     if (!CreateEx(0, kMainFrameClassName, FrameCaption(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, menu,

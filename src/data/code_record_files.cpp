@@ -15,7 +15,6 @@
 #include "data/name_dictionary.h"
 #include "data/opened_file.h"
 #include "data/settings.h"
-#include "data/span_list.h"
 #include "data/subject_area_rec.h"
 #include "data/tables.h"
 
@@ -130,7 +129,6 @@ int WriteSRecordFile(std::string_view folder, std::string_view baseName, int kin
     const int result = writer.Finish();
     if (result != kWritten) return result;
     *t.modified = 0;
-    CopyToSpanFolders(folder, baseName, g_dataPath);
     return kWritten;
 }
 

@@ -1,5 +1,6 @@
 // The files of grades, school duties, meetings and subject areas: one code
-// per line. They are whole-year data, copied into every span folder.
+// per line. A span keeps its own; the whole year's edits reach it only by
+// being carried, with the names its dictionary needs for them.
 #pragma once
 
 #include <string_view>

@@ -11,6 +11,7 @@
 #include "data/room_rec.h"
 #include "data/school_class_rec.h"
 #include "data/settings.h"
+#include "data/span_sync.h"
 #include "data/student_rec.h"
 #include "data/subject_area_rec.h"
 #include "data/subject_names.h"
@@ -210,7 +211,9 @@ int MakeNewCode(char* code, int n) {
     char none[kCodeLength];
     SetNoneCode(none, kind);
     const int noneAt = FindNameDictEntry(none, n);
-    NewCodeSearch search{kind, [n](const char* candidate) { return IsUsedInFirst(candidate, n); }};
+    NewCodeSearch search{kind, [n](const char* candidate) {
+                             return IsUsedInFirst(candidate, n) || IsDeleteLeftToSpans(candidate);
+                         }};
     if (noneAt < 0) return search.FromHighest(code, 0);
     if (noneAt == 0 || g_nameDict[noneAt - 1].code[0] != kind) return search.FirstFree(code);
     return search.After(code, g_nameDict[noneAt - 1].code);

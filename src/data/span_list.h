@@ -37,13 +37,4 @@ std::string SpanWorkFolder(const SpanNode* node);
 // That of the current span.
 std::string WorkCopyFolder();
 
-// Copies the committed file, as baseName.DAT, into the folder of every span
-// but the whole year, each through a temporary file and a commit; a span
-// folder that does not exist or a failed copy is passed over. The span
-// folders lie under the data set's root (g_dataSetDir; the written folder
-// when no root is set), whichever folder was written, and the folder that
-// was written itself is skipped.
-void CopyToSpanFolders(std::string_view folder, std::string_view baseName,
-                       std::string_view committedPath);
-
 }  // namespace kvr

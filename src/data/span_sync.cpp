@@ -81,6 +81,14 @@ void NoteSubjectNamesChanged() {
     KeepSpanSyncNotesOnDisk(SCREEN_SUBJECT_NAMES);
 }
 
+bool IsDeleteLeftToSpans(const char* code) {
+    if (g_spanList == nullptr || (g_spanList->next == nullptr && !g_spanListUnread)) return false;
+    const auto found = g_spanSyncNotes.find(SpanSyncScreenOfCode(code));
+    if (found == g_spanSyncNotes.end()) return false;
+    const std::vector<std::string>& deleted = found->second.deleted;
+    return std::find(deleted.begin(), deleted.end(), std::string(CodeText(code))) != deleted.end();
+}
+
 std::vector<int> SpanSyncTypes() {
     std::vector<int> types;
     for (const ScreenType& screen : ScreenTypes()) {
@@ -224,7 +232,10 @@ void ForgetUnreadSpanSyncNotes() {
 
 bool KeepSpanSyncNotesOnDisk(int screenType) {
     const std::string folder = NotesFolder();
-    if (folder.empty() || g_spanList == nullptr || g_spanList->next == nullptr) return true;
+    // A span list that could not be read may name spans: their notes are kept.
+    if (folder.empty() || g_spanList == nullptr ||
+        (g_spanList->next == nullptr && !g_spanListUnread))
+        return true;
     const std::string path = NotesPath(screenType);
     // A file not read yet holds notes memory lacks: it is read first, and
     // while it cannot be, it stays as it is.

@@ -47,6 +47,13 @@ void NoteSpanSyncDeleted(const char* code);
 // The whole year's subject names changed their names.
 void NoteSubjectNamesChanged();
 
+// A code deleted in the whole year whose delete the spans have not taken
+// yet: the spans still name their record by it, so it is not free for a new
+// record until they have (a new record under it would be taken there for
+// the one deleted). Only while the data set has spans, or a span list it
+// could not read.
+bool IsDeleteLeftToSpans(const char* code);
+
 // The notes of one screen type dropped (0: of every type), on disk too.
 void ForgetSpanSyncNotes(int screenType);
 // The screen types whose notes are kept.

@@ -162,8 +162,10 @@ int CountRealSubjectNames() {
 int MakeNewSubjectNameCode(char* code, int n) {
     if (n < 0) return -1;
     if (n > g_subjectNameCount) n = g_subjectNameCount;
-    NewCodeSearch search{
-        'L', [n](const char* candidate) { return FindSubjectNameByCode(candidate, n) > 0; }};
+    NewCodeSearch search{'L', [n](const char* candidate) {
+                             return FindSubjectNameByCode(candidate, n) > 0 ||
+                                    IsDeleteLeftToSpans(candidate);
+                         }};
     if (n == 0) return search.FromHighest(code, 0);
     char none[kCodeLength];
     SetNoneCode(none, 'L');

@@ -34,7 +34,8 @@ std::string NotePath(std::string_view folder) {
 // The kinds the program notes: lines of any other are none of its own, and
 // never stay behind unused.
 bool KindBelongs(const std::string& kind) {
-    for (const char* known : {kImportStep, kCycleStep, kSaveStep, kCarryStep, kCarryLeftStep}) {
+    for (const char* known :
+         {kImportStep, kCycleStep, kSaveStep, kCarryStep, kCarryLeftStep, kCarryUnreadStep}) {
         if (kind == known) return true;
     }
     const std::string_view prefix = kKeptTimetableSaveKind;

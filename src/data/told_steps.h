@@ -30,6 +30,9 @@ inline constexpr char kCycleStep[] = "cycle";
 inline constexpr char kSaveStep[] = "save";
 inline constexpr char kCarryStep[] = "carry";
 inline constexpr char kCarryLeftStep[] = "carry left";
+// The notes of a run that could not read the span list, carried by the
+// first start that can.
+inline constexpr char kCarryUnreadStep[] = "carry after unread list";
 // The kind of the note of a timetable's unfinished save kept under a check
 // name begins with this and goes on with the file's name.
 inline constexpr char kKeptTimetableSaveKind[] = "timetable ";

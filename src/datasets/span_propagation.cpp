@@ -49,6 +49,8 @@
 
 namespace kvr {
 
+void (*g_spansCarried)() = nullptr;
+
 namespace {
 
 constexpr char kProgressText[] = "期間内のデータを更新しています。\nしばらくお待ちください";
@@ -301,7 +303,10 @@ bool WholeYearHolds(int screenType, const std::string& code) {
     return false;
 }
 
-// The notes of the types the whole year's tables bear out.
+// The notes of the types the whole year's tables bear out. A code noted
+// deleted and then added again stands for two records: the one deleted goes
+// from the spans with everything naming it, and the new one is made there
+// afresh, so that nothing of the one passes to the other.
 SpanSyncChanges BorneOut(const std::vector<int>& types) {
     SpanSyncChanges changes;
     for (const int type : types) {
@@ -312,7 +317,8 @@ SpanSyncChanges BorneOut(const std::vector<int>& types) {
         for (const std::string& code : found->second.added)
             if (WholeYearHolds(type, code)) kept.added.push_back(code);
         for (const std::string& code : found->second.deleted)
-            if (!WholeYearHolds(type, code)) kept.deleted.push_back(code);
+            if (!WholeYearHolds(type, code) || Holds(kept.added, code.c_str()))
+                kept.deleted.push_back(code);
         if (!kept.Empty()) changes[type] = kept;
     }
     return changes;
@@ -322,6 +328,13 @@ SpanSyncChanges BorneOut(const std::vector<int>& types) {
 constexpr char kCarriedLeftText[] =
     "前回の期間への反映が途中で終わっていたため、最後まで行いました。\r\n"
     "内容を確認してください。";
+constexpr char kNotYetCarriedText[] =
+    "実施期間情報ファイル(kvrkik00.dat)を起動時に読み込めなかったため、"
+    "この変更は各期間にまだ反映していません。\n"
+    "次に実施期間情報ファイルを読み込めた起動時に反映します。";
+constexpr char kCarriedAfterUnreadText[] =
+    "実施期間情報ファイル(kvrkik00.dat)を読み込めなかった起動のときに通年で変更した内容を、"
+    "各期間に反映しました。\r\n内容を確認してください。";
 
 constexpr char kNotCarriedText[] =
     "期間内のデータを更新できませんでした。\n"
@@ -332,11 +345,13 @@ struct Carried {
     int result = 1;
 };
 
-// The whole year current again with its board, the progress gone.
+// The whole year current again with its board, the progress gone, and
+// every open screen told to show it.
 Carried Finished(const Carried& carried, const WholeYearBoard& board, Host& host) {
     SelectSpan(0);
     board.Restore();
     host.EndProgress();
+    if (g_spansCarried != nullptr) g_spansCarried();
     return carried;
 }
 
@@ -445,8 +460,10 @@ int ApplySpanSyncToSpan(int n, const SpanSyncChanges& changes, const CTableSnaps
         if (type == SCREEN_SUBJECT_NAMES) {
             UpdateSubjectNames(before, notes.added, notes.deleted);
         } else if (type == SCREEN_SUBJECT_AREA_INFO) {
-            // The subject areas themselves are the data set's, shared by all.
+            // The subject areas themselves are the data set's, shared by all:
+            // the span's file of them follows with the rest of the step.
             for (const std::string& code : notes.deleted) ClearSubjectAreaRefs(code.c_str());
+            g_subjectAreasModified = 1;
         } else {
             const SharedKind kind = KindOf(type);
             if (kind.count != nullptr) UpdateSharedKind(kind, notes.added, notes.deleted);
@@ -472,6 +489,21 @@ bool HasSpanSyncChanges(int screenType, const CTableSnapshot& before) {
     return before.GetSubjectNames(&count, &flag) != nullptr && flag != 0;
 }
 
+namespace {
+
+// The spans this run could not read keep their own files: the notes wait on
+// disk for a start that reads the list, which carries them and says so.
+int KeepForSpansUnread(int screenType, const CTableSnapshot& before) {
+    if (g_envUpdate != 1 || !HasSpanSyncChanges(screenType, before)) return 1;
+    const std::string root = g_dataSetDir.empty() ? g_baseDir : g_dataSetDir;
+    KeepSpanSyncNotesOnDisk(screenType);
+    NoteStepToTell(root, kCarryUnreadStep, kCarriedAfterUnreadText);
+    CurrentHost().ShowText(kNotYetCarriedText, "期間", MessageIcon::kWarning);
+    return 1;
+}
+
+}  // namespace
+
 int PropagateToSpans(int screenType, const CTableSnapshot& before) {
     // Another screen's notes wait for their own screen to close.
     if (!ScreenHas(screenType, kSyncedAcrossSpans)) return 1;
@@ -479,6 +511,7 @@ int PropagateToSpans(int screenType, const CTableSnapshot& before) {
         ForgetSpanSyncNotes(screenType);
         return 1;
     }
+    if (g_spanListUnread) return KeepForSpansUnread(screenType, before);
     if (SpanCount() - 1 < 1) {
         ForgetSpanSyncNotes(0);
         return 1;
@@ -493,19 +526,40 @@ int PropagateToSpans(int screenType, const CTableSnapshot& before) {
 
 int CarryNotesLeftBehind() {
     // Read-only, nothing is written: the notes wait for a start that may.
-    if (g_envUpdate != 1 || g_currentSpan != g_spanList || SpanCount() - 1 < 1) return 1;
+    if (g_envUpdate != 1 || g_currentSpan != g_spanList) return 1;
+    // Without the span list the notes on disk are kept, and this run's
+    // added to them, for a start that reads it.
+    if (g_spanListUnread) {
+        ReadSpanSyncNotesLeftOnDisk();
+        return 1;
+    }
+    if (SpanCount() - 1 < 1) return 1;
     const std::string root = g_dataSetDir.empty() ? g_baseDir : g_dataSetDir;
     ReadSpanSyncNotesLeftOnDisk();
+    // Notes kept by a run without the span list are no carrying ended half
+    // way: they are told for what they are.
+    const bool afterUnread = FindNotedStep(root, kCarryUnreadStep);
     int result = 1;
+    bool carried = false;
     if (!g_spanSyncNotes.empty()) {
         // Noted before it is done, told once it is: a start ended in
         // between leaves the telling to the next.
         const std::vector<int> types = SpanSyncTypes();
-        if (!BorneOut(types).empty()) NoteStepToTell(root, kCarryLeftStep, kCarriedLeftText);
+        if (!afterUnread && !BorneOut(types).empty())
+            NoteStepToTell(root, kCarryLeftStep, kCarriedLeftText);
         CTableSnapshot before;
         before.TakeSubjectNames();
-        result = CarryNotes(types, before).result;
+        const Carried done = CarryNotes(types, before);
+        result = done.result;
+        carried = done.any;
         if (result != 1) ClearNotedSteps(root, {kCarryLeftStep});
+    }
+    if (afterUnread && result == 1) {
+        if (carried) {
+            TellNotedStep(root, kCarryUnreadStep, kCarriedAfterUnreadText, kStartupCaption);
+        } else {
+            ClearNotedSteps(root, {kCarryUnreadStep});
+        }
     }
     TellNotedStep(root, kCarryLeftStep, kCarriedLeftText, kStartupCaption);
     return result;

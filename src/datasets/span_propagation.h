@@ -13,6 +13,11 @@ namespace kvr {
 
 class CTableSnapshot;
 
+// Told once a carrying has taken the whole year up again: the screens left
+// open, which may have painted a span's tables while it ran, show the
+// whole year's again. None without a frame.
+extern void (*g_spansCarried)();
+
 // The notes carried, by the type of their screen.
 using SpanSyncChanges = std::map<int, SpanSyncNotes>;
 

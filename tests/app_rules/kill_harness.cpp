@@ -20,6 +20,7 @@
 #include "construction/console_operations.h"
 #include "construction/front_screen.h"
 #include "data/data_paths.h"
+#include "data/grade_rec.h"
 #include "data/native_path.h"
 #include "data/piece_rec.h"
 #include "data/pieces.h"
@@ -43,6 +44,7 @@
 #include "datasets/span_repair.h"
 #include "datasets/span_select.h"
 #include "datasets/timetable_file_ops.h"
+#include "master/master_cell_edit.h"
 #include "master/master_list_commands.h"
 #include "model_fixture.h"
 #include "placed_cells.h"
@@ -1138,6 +1140,101 @@ KillHarnessFigures RunKillHarness(const SampleSet& set, const std::string& workF
         }
     }
 
+    // A sequence of edits of kinds the spans keep, in the whole year with a
+    // sheet in front, their lists open together: a meeting added, a grade
+    // deleted, a teacher deleted and another added in the same visit; then
+    // each list closed, the first closing saving the whole year, each
+    // carrying its kind's notes.
+    struct SequenceCodes {
+        std::string grade, teacher, newTeacher;
+    } sequence;
+    auto editSequences = [&] {
+        SetSpanPropagator([](int screenType, const CTableSnapshot& before) {
+            PropagateToSpans(screenType, before);
+        });
+        AnsweringYes([&] {
+            g_currentScreenType = SCREEN_MEETING_INFO;
+            BringScreenToFront(SCREEN_ALL_CLASSES_TIMETABLE);
+            CreateMasterRecord(SCREEN_MEETING_INFO, "研修会");
+            sequence.grade.assign(g_grades[0].code, 10);
+            g_currentScreenType = SCREEN_GRADE_INFO;
+            BringScreenToFront(SCREEN_ALL_CLASSES_TIMETABLE);
+            DeleteMasterRecord(SCREEN_GRADE_INFO, 1);
+            sequence.teacher.assign(g_teachers[g_teacherCount - 1].code, 10);
+            g_currentScreenType = SCREEN_TEACHER_INFO;
+            BringScreenToFront(SCREEN_ALL_CLASSES_TIMETABLE);
+            DeleteMasterRecord(SCREEN_TEACHER_INFO, g_teacherCount);
+            CreateMasterRecord(SCREEN_TEACHER_INFO, "森本");
+            sequence.newTeacher.assign(g_teachers[g_teacherCount - 1].code, 10);
+            for (const int screen : {SCREEN_MEETING_INFO, SCREEN_GRADE_INFO, SCREEN_TEACHER_INFO})
+                SaveOnScreenClosed(screen);
+        });
+        SetSpanPropagator(nullptr);
+    };
+    // The codes of a record file's lines (after its header).
+    auto codesOf = [](const std::string& bytes) {
+        std::set<std::string> codes;
+        const std::vector<std::string> lines = CrLfLines(bytes);
+        for (std::size_t n = 1; n < lines.size(); ++n)
+            if (lines[n].size() >= 10) codes.insert(lines[n].substr(0, 10));
+        return codes;
+    };
+    // Every span names the meetings, grades and teachers the whole year
+    // names, has the name of each in its dictionary, so that it loads
+    // whole, names a deleted record nowhere and gives the new teacher no
+    // lesson.
+    auto spansAsWholeYear = [&](std::vector<std::string>* lines) {
+        for (const std::string& span : twoSpans) {
+            const std::string at = folder + "/" + span + "/";
+            const std::set<std::string> names = codesOf(ReadBytes(at + "KVRCODB0.DAT"));
+            for (const char* file : {"KVRMEEB0.DAT", "KVRGRAB0.DAT", "KVRTEAB0.DAT"}) {
+                const std::set<std::string> whole = codesOf(ReadBytes(folder + "/" + file));
+                const std::set<std::string> there = codesOf(ReadBytes(at + file));
+                if (there != whole) {
+                    ++figures.spansDisagreeing;
+                    lines->push_back(span + "/" + file +
+                                     " names other records than the whole year");
+                }
+                for (const std::string& code : there) {
+                    if (names.count(code) != 0 || code.compare(1, 4, "9999") == 0) continue;
+                    ++figures.spansDisagreeing;
+                    lines->push_back(span + " has no name for " + code + ": it cannot be loaded");
+                }
+            }
+            for (const std::string& code : {sequence.grade, sequence.teacher}) {
+                if (ReadBytes(folder + "/KVRTEAB0.DAT").find(code) != std::string::npos ||
+                    ReadBytes(folder + "/KVRGRAB0.DAT").find(code) != std::string::npos)
+                    continue;
+                for (const auto& [name, bytes] : FolderFiles(folder + "/" + span)) {
+                    if (name.size() < 4 || name.substr(name.size() - 4) != ".DAT" ||
+                        bytes.find(code) == std::string::npos)
+                        continue;
+                    ++figures.spansDisagreeing;
+                    lines->push_back(span + "/" + name + " still names the deleted " + code);
+                }
+            }
+            if (sequence.newTeacher != sequence.teacher &&
+                ReadBytes(at + "KVRLESB0.DAT").find(sequence.newTeacher) != std::string::npos) {
+                ++figures.spansDisagreeing;
+                lines->push_back(span + " gives the new teacher " + sequence.newTeacher +
+                                 " lessons");
+            }
+        }
+        return 0;
+    };
+    const bool sequencePhase = options.phase.empty() || options.phase == "spans after a sequence";
+    if (sequencePhase) {
+        Refill(folder, sample);
+        withTwoSpans();
+        editSequences();
+        std::vector<std::string> lines;
+        spansAsWholeYear(&lines);
+        for (const std::string& line : lines) {
+            if (figures.faults.size() < 20)
+                figures.faults.push_back("the state after the carried sequence: " + line);
+        }
+    }
+
     std::vector<Phase> phases = {
         {"start", nothing, [&] { start(); }, start, {}, false, nullptr},
         {"save", [&] { start(); }, save, start, {}, false, nullptr},
@@ -1189,6 +1286,7 @@ KillHarnessFigures RunKillHarness(const SampleSet& set, const std::string& workF
          false,
          nullptr},
         {"spans after deletes", withTwoSpans, deleteWithSpans, startCarrying, {}, false, nullptr},
+        {"spans after a sequence", withTwoSpans, editSequences, startCarrying, {}, false, nullptr},
     };
     for (Phase& phase : phases) {
         const std::string name = phase.name;
@@ -1235,6 +1333,9 @@ KillHarnessFigures RunKillHarness(const SampleSet& set, const std::string& workF
         } else if (name == "spans after deletes") {
             phase.saysFinished = "期間への反映が途中で終わっていたため、最後まで行いました";
             phase.checkAfterStart = spansAgree;
+        } else if (name == "spans after a sequence") {
+            phase.saysFinished = "期間への反映が途中で終わっていたため、最後まで行いました";
+            phase.checkAfterStart = spansAsWholeYear;
         }
     }
     for (const Phase& phase : phases) {

@@ -7,7 +7,9 @@
 // screen (a piece, a teacher and a class deleted, then the exit, with or
 // without 時間割保存 before it), and of a teacher, a class and a room
 // deleted in the whole year with two spans, their screens closed and the
-// deletes carried into the spans, or makes that operation fail,
+// deletes carried into the spans, and of a meeting added, a grade deleted
+// and a teacher deleted and another added there, each list closed and
+// carried in turn, or makes that operation fail,
 // and makes each read of a start fail once; then runs the program's next
 // start and a save, and counts what was lost. The state of after a span
 // step, which every try is compared with, is itself first checked record by
@@ -74,7 +76,7 @@ struct KillHarnessOptions {
     // a read failing", "start after a cut commit", "import", "export", "span
     // division", "span add", "span change", "span change from two weeks", "cycle
     // change", "cycle change to one week", "deletes then exit", "deletes,
-    // timetable save, exit", "spans after deletes".
+    // timetable save, exit", "spans after deletes", "spans after a sequence".
     std::string phase;
 };
 

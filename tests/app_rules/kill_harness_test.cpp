@@ -92,8 +92,9 @@ INSTANTIATE_TEST_SUITE_P(KillHarness, StartOrSave,
 // its timetables all as before or all as after; a teacher, a class and a
 // room deleted in the whole year with two spans and carried into them,
 // ended anywhere, leave every span naming what the whole year names once
-// the next start is done. Fewer points than the full harness, and the
-// second sample only.
+// the next start is done, and so do a meeting added, a grade deleted and a
+// teacher deleted and another added in one visit, each list closed in
+// turn. Fewer points than the full harness, and the second sample only.
 class OtherStep : public KillHarness, public testing::WithParamInterface<Case> {};
 
 TEST_P(OtherStep, ReadFailingOrEndedAnywhereLosesNoRecord) {
@@ -114,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"DeletesThenExit", kHighSchool, "deletes then exit", 17},
                     Case{"DeletesTimetableSaveExit", kHighSchool, "deletes, timetable save, exit",
                          19},
-                    Case{"SpansAfterDeletes", kHighSchool, "spans after deletes", 13}),
+                    Case{"SpansAfterDeletes", kHighSchool, "spans after deletes", 13},
+                    Case{"SpansAfterASequence", kHighSchool, "spans after a sequence", 17}),
     CaseName);
 
 // A save, an exit save after deletes and a cycle change killed where they

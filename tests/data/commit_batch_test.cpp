@@ -228,45 +228,6 @@ TEST_F(CommitBatchTest, AWriterOutsideAKindCommitsAtOnce) {
     EXPECT_EQ(Dat("KVRAAAB0"), kHeader);
 }
 
-// The whole-year files copied into the span folders: within a batch the
-// copies are the new file, made once it is in place, and none is made when
-// it could not be put in place.
-TEST_F(CommitBatchTest, SpanFolderCopiesAreOfTheFileInPlace) {
-    SpanNode spans[2]{};
-    std::memcpy(spans[0].start, "0401", 4);
-    std::memcpy(spans[0].end, "0331", 4);
-    std::memcpy(spans[1].start, "0401", 4);
-    std::memcpy(spans[1].end, "0731", 4);
-    spans[0].next = &spans[1];
-    g_spanList = &spans[0];
-    g_dataSetDir = folder.path();
-    std::filesystem::create_directories(folder.File("04010731"));
-    const std::string spanFile = folder.File("04010731") + "/KVRGRAB0.DAT";
-    for (const bool fail : {true, false}) {
-        SCOPED_TRACE(fail ? "failed" : "committed");
-        WriteBytes(folder.File("KVRGRAB0.DAT"), "old");
-        WriteBytes(spanFile, "old");
-        GradeRec grade{};
-        AppendGradeWithCode(fail ? "G000000001" : "G000000002", &grade);
-        g_gradesModified = 1;
-        CommitBatch batch;
-        {
-            CommitPart part(10, &g_gradesModified);
-            ASSERT_EQ(WriteGradeFile(folder.path(), "KVRGRAB0"), kWritten);
-        }
-        EXPECT_EQ(ReadBytes(spanFile), "old");
-        if (fail) {
-            g_failOp = FileOp::kRename;
-            g_failName = "KVRGRAB0.DAT";
-        }
-        batch.CommitQueued();
-        g_failName.clear();
-        EXPECT_EQ(batch.Failed(10), fail);
-        EXPECT_EQ(ReadBytes(spanFile), fail ? "old" : Dat("KVRGRAB0"));
-        EXPECT_EQ(g_gradesModified, fail ? 1 : 0);
-    }
-}
-
 // Where the file system has no hard links the backup is a copy: a copy
 // that stops at any of its steps leaves the backup whole (the old one,
 // taken away before the commit) or missing, never cut, and the data file

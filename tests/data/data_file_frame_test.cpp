@@ -354,8 +354,9 @@ TEST_F(DataFileWriterTest, FileNamesMatchInAnyCase) {
     EXPECT_EQ(names, (std::set<std::string>{"KVRCODB0.BAK", "kvrcodb0.dat"}));
 }
 
-// Whole-year files go into every span folder under the data set's root,
-// also when they are written while a span's own folder is current.
+// Each span keeps its own files of the code-only kinds: what is written in
+// one folder reaches no other (the whole year's edits reach a span only by
+// being carried, with the names its dictionary needs for them).
 class SpanCopyTest : public test::ModelTest {
   protected:
     void SetUp() override {
@@ -386,20 +387,26 @@ class SpanCopyTest : public test::ModelTest {
     SpanNode spans[3];
 };
 
-TEST_F(SpanCopyTest, FromTheRoot) {
-    ASSERT_EQ(WriteGradeFile(root.path(), "KVRGRAB0"), kWritten);
-    const std::string written = ReadBytes(root.File("KVRGRAB0.DAT"));
-    EXPECT_EQ(ReadBytes(SpanFile("04010731")), written);
-    EXPECT_EQ(ReadBytes(SpanFile("08010331")), written);
-}
-
-TEST_F(SpanCopyTest, FromASpanFolder) {
-    const std::string spanFolder = root.path() + "\\04010731";
-    ASSERT_EQ(WriteGradeFile(spanFolder, "KVRGRAB0"), kWritten);
-    const std::string written = ReadBytes(SpanFile("04010731"));
-    EXPECT_NE(written.find("G000000001"), std::string::npos);
-    EXPECT_EQ(ReadBytes(SpanFile("08010331")), written);
-    EXPECT_FALSE(Exists(root.File("04010731") + "/08010331"));
+TEST_F(SpanCopyTest, ACodeOnlyFileStaysInTheFolderItIsWrittenIn) {
+    using Writer = int (*)(std::string_view, std::string_view);
+    const std::pair<const char*, Writer> kinds[] = {{"KVRGRAB0", WriteGradeFile},
+                                                    {"KVRAFFB0", WriteDutyFile},
+                                                    {"KVRMEEB0", WriteMeetingFile},
+                                                    {"KVRSBJB0", WriteSubjectAreaFile}};
+    for (const auto& [base, write] : kinds) {
+        for (const std::string& folder : {root.path(), root.path() + "\\04010731"}) {
+            SCOPED_TRACE(std::string(base) + " in " + folder);
+            for (const char* span : {"04010731", "08010331"})
+                WriteBytes(SpanFile(span, base), "the span's own");
+            ASSERT_EQ(write(folder, base), kWritten);
+            EXPECT_EQ(ReadBytes(SpanFile("08010331", base)), "the span's own");
+            if (folder == root.path()) {
+                EXPECT_EQ(ReadBytes(SpanFile("04010731", base)), "the span's own");
+            } else {
+                EXPECT_NE(ReadBytes(SpanFile("04010731", base)), "the span's own");
+            }
+        }
+    }
 }
 
 // Each span keeps its own names: the dictionary is written where it is

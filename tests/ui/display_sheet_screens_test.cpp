@@ -19,7 +19,9 @@
 #include "../construction/board_cells.h"
 #include "app/display_fonts.h"
 #include "app/edition.h"
+#include "app/navigation_pane.h"
 #include "app/screen_views.h"
+#include "app/span_bar.h"
 #include "app_rules/calendar_data.h"
 #include "app_rules/environment_file.h"
 #include "app_rules/save_all_master_data.h"
@@ -37,6 +39,7 @@
 #include "data/data_paths.h"
 #include "data/default_names.h"
 #include "data/grids.h"
+#include "data/meeting_rec.h"
 #include "data/name_dictionary.h"
 #include "data/piece_rec.h"
 #include "data/pieces.h"
@@ -47,9 +50,13 @@
 #include "data/span_list.h"
 #include "data/special_subject_rec.h"
 #include "data/special_subjects.h"
+#include "data/structure_kinds.h"
 #include "data/table_snapshot.h"
 #include "data/tables.h"
 #include "data/teacher_rec.h"
+#include "data/teachers.h"
+#include "datasets/span_bar_layout.h"
+#include "datasets/span_dates.h"
 #include "datasets/span_propagation.h"
 #include "datasets/span_select.h"
 #include "datasets/timetable_file_ops.h"
@@ -2092,6 +2099,195 @@ TEST_F(DisplaySheetScreens, ARoomDeletedWithTheSheetOpenBehindGoesFromBothSpans)
     for (const std::string& span : spans)
         EXPECT_EQ(FileBytes(root / span / "KVRROMB0.DAT").find(code), std::string::npos) << span;
     CloseActive();
+    SetSpanPropagator(nullptr);
+    FreeYearLists();
+}
+
+// A step that answers with OK a message box about the spans (captioned
+// 実施期間 or 期間), which a progress window never is, and keeps its text.
+ModalScript::Step AnswerSpanBox(SeenBox* seen) {
+    return [seen] {
+        for (const char* caption : {"実施期間", "期間"}) {
+            HWND box = FindBoxWith(caption, IDOK);
+            if (box == nullptr) continue;
+            seen->found = true;
+            seen->caption = caption;
+            seen->text = GetText(GetDlgItem(box, 0xFFFF));
+            PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            return true;
+        }
+        return false;
+    };
+}
+
+// The closing of the screen in front, any message box about the spans it
+// raises answered with OK: the texts of the boxes, none when it raised none.
+std::vector<std::string> CloseAnsweringBoxes(app::CChildFrame* screen) {
+    std::vector<std::string> texts;
+    if (screen == nullptr) return texts;
+    SeenBox first, second;
+    {
+        ModalScript script({AnswerSpanBox(&first), AnswerSpanBox(&second)});
+        SendMessageW(screen->hwnd(), WM_CLOSE, 0, 0);
+        PumpMessages(300);
+    }
+    for (const SeenBox* seen : {&first, &second})
+        if (seen->found) texts.push_back(seen->text);
+    return texts;
+}
+
+// The span's tab (0 the whole year's) of three clicked on the span bar, its
+// question answered Yes and a refusal, if any, with OK: the refusal's text,
+// empty when the span was taken up.
+std::string SwitchByTheSpanBar(app::CMainFrame& frame, int tab) {
+    HWND bar = frame.NavigationPane().SpanBar().hwnd();
+    if (bar == nullptr) return "no span bar";
+    RECT client{};
+    GetClientRect(bar, &client);
+    const std::vector<SpanTab> shown = LayoutSpanTabs(client.right, g_schoolYear);
+    if (shown.size() != 3u) return "the span bar shows " + std::to_string(shown.size()) + " tabs";
+    const LPARAM at = MAKELPARAM((shown[tab].left + shown[tab].right) / 2, client.bottom / 2);
+    SeenBox question, refusal;
+    ModalScript script({AnswerAnyBox(IDYES, &question), AnswerSpanBox(&refusal)});
+    SendMessageW(bar, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageW(bar, WM_LBUTTONUP, 0, at);
+    PumpMessages(100);
+    if (refusal.found) return refusal.text;
+    return g_currentSpan == SpanAt(tab) ? std::string() : "the span was not taken up";
+}
+
+// The new row of the master list in front given a name, as typed.
+void TypeNewRecord(master_ui::CMasterListView* list, const std::string& name) {
+    SendCommand(list->hwnd(), ID_RECORD_NEW);
+    PumpMessages(20);
+    ASSERT_TRUE(list->List().IsEditing());
+    SetText(list->List().EditWindow(), name);
+    PressKey(list->List().EditWindow(), VK_RETURN);
+    PumpMessages(50);
+}
+
+const char kTwoSpans[] = "01,0401,0331,\r\n02,0401,0731,\r\n03,0901,1231,\r\n";
+
+// The cells of the board that hold a lesson of the teacher (1-based).
+int TeacherLessons(int teacher) {
+    int lessons = 0;
+    for (int day = 1; day <= g_daysPerCycle; ++day)
+        for (int period = 1; period <= g_periodsPerDay; ++period)
+            lessons +=
+                g_teacherGrid[GridIndex(teacher, day, period, g_daysPerCycle, g_periodsPerDay) -
+                              1] > 0
+                    ? 1
+                    : 0;
+    return lessons;
+}
+
+// 研修会 added in 会議情報設定 in the whole year while 全クラス時間割 stays
+// open behind, and the list closed: every span can be taken up on the span
+// bar afterwards, and names the meeting as the whole year does.
+TEST_F(DisplaySheetScreens, AMeetingAddedWithASheetOpenLeavesEverySpanOpenToASwitch) {
+    app::RegisterScreenViews({SCREEN_MEETING_INFO});
+    CopyDataSetIntoSpans(g_dataSetDir, {"04010731", "09011231"}, kTwoSpans);
+    FreeYearLists();
+    ASSERT_EQ(LoadCalendarData(), 1);
+    SetSpanPropagator(
+        [](int screenType, const CTableSnapshot& before) { PropagateToSpans(screenType, before); });
+    display::DisplaySheetView* sheet = Open(kAllClassesCommand);
+    ASSERT_NE(sheet, nullptr);
+    PumpMessages(50);
+    Command(FindScreenType(SCREEN_MEETING_INFO)->command);
+    ASSERT_NE(Active(), nullptr);
+    auto* list = dynamic_cast<master_ui::CMasterListView*>(Active()->View());
+    ASSERT_NE(list, nullptr);
+    const int meetings = g_meetingCount;
+    TypeNewRecord(list, "研修会");
+    ASSERT_EQ(g_meetingCount, meetings + 1);
+    const std::string code(g_meetings[meetings].code, 10);
+    EXPECT_EQ(CloseAnsweringBoxes(Active()), std::vector<std::string>{});
+    ASSERT_NE(Active(), nullptr);
+    EXPECT_EQ(Active()->View(), sheet);
+    // The span bar switches with every screen closed.
+    EXPECT_EQ(CloseAnsweringBoxes(Active()), std::vector<std::string>{});
+    for (const int tab : {1, 2, 0}) {
+        SCOPED_TRACE(tab);
+        EXPECT_EQ(SwitchByTheSpanBar(*frame, tab), "");
+        EXPECT_GE(FindMeetingByCode(code.c_str()), 1);
+    }
+    SetSpanPropagator(nullptr);
+    FreeYearLists();
+}
+
+// 全クラス時間割 open, and in 先生情報設定 in the whole year the teacher of
+// the highest code deleted and 森本 added in the same visit (he may be given
+// the code that was freed); the list closed. The sheet in front shows the
+// whole year's board as it paints it afresh, not what it painted of a span
+// while the edits were carried; and in each span, taken up on the span bar,
+// 森本's sheet shows no lesson, whatever the one deleted taught there.
+TEST_F(DisplaySheetScreens, ATeacherDeletedAndAnotherAddedTeachesNothingInTheSpans) {
+    CopyDataSetIntoSpans(g_dataSetDir, {"04010731", "09011231"}, kTwoSpans);
+    FreeYearLists();
+    ASSERT_EQ(LoadCalendarData(), 1);
+    SetSpanPropagator(
+        [](int screenType, const CTableSnapshot& before) { PropagateToSpans(screenType, before); });
+    int row = 0;
+    for (int n = 1; n < g_teacherCount; ++n)
+        if (std::string(g_teachers[n].code, 10) > std::string(g_teachers[row].code, 10)) row = n;
+    const std::string deleted(g_teachers[row].code, 10);
+    ASSERT_GT(TeacherLessons(row + 1), 0) << "the teacher deleted teaches in the sample";
+
+    display::DisplaySheetView* sheet = Open(kAllClassesCommand);
+    ASSERT_NE(sheet, nullptr);
+    PumpMessages(50);
+    Command(kTeacherInfoCommand);
+    ASSERT_NE(Active(), nullptr);
+    auto* list = dynamic_cast<master_ui::CMasterListView*>(Active()->View());
+    ASSERT_NE(list, nullptr);
+    list->List().SelectRow(row);
+    SeenBox question;
+    {
+        ModalScript script({AnswerAnyBox(IDYES, &question)});
+        PressKey(list->List().hwnd(), VK_DELETE);
+        for (int i = 0; i < 50 && !script.Finished(); ++i) PumpMessages(20);
+        EXPECT_TRUE(script.Finished());
+    }
+    ASSERT_LT(FindTeacherByCode(deleted.c_str()), 1);
+    TypeNewRecord(list, "森本");
+    const std::string added(g_teachers[g_teacherCount - 1].code, 10);
+    EXPECT_EQ(CloseAnsweringBoxes(Active()), std::vector<std::string>{});
+    ASSERT_NE(Active(), nullptr);
+    ASSERT_EQ(Active()->View(), sheet);
+
+    // What the sheet shows once the carrying is over, against its own
+    // paint afresh: the scroll bars paint themselves and are left out.
+    PumpMessages(300);
+    const RECT area = ClientOnScreen(sheet->hwnd());
+    const auto shown = ReadXScreen(KVR_SCREEN_READER);
+    ASSERT_TRUE(shown.has_value()) << "the X screen could not be read";
+    const auto repainted = RepaintedScreen(sheet->hwnd(), PumpMessages, 300);
+    ASSERT_TRUE(repainted.has_value());
+    EXPECT_GE(ColoursIn(*repainted, area), 4);
+    int differing = DifferingPixels(*shown, *repainted, area);
+    for (HWND bar = GetWindow(sheet->hwnd(), GW_CHILD); bar != nullptr;
+         bar = GetWindow(bar, GW_HWNDNEXT)) {
+        RECT own{};
+        if (IsWindowVisible(bar) && GetWindowRect(bar, &own) && IntersectRect(&own, &own, &area))
+            differing -= DifferingPixels(*shown, *repainted, own);
+    }
+    KeepWhenDiffering(differing, *shown, *repainted, "sheet-after-carrying");
+    EXPECT_EQ(differing, 0) << "the sheet in front does not show the whole year's board";
+    EXPECT_EQ(CloseAnsweringBoxes(Active()), std::vector<std::string>{});
+
+    for (const int tab : {1, 2}) {
+        SCOPED_TRACE(tab);
+        ASSERT_EQ(SwitchByTheSpanBar(*frame, tab), "");
+        display::EntitySheetView* view = OpenOnLastListed(SCREEN_TEACHER_TIMETABLE);
+        ASSERT_NE(view, nullptr);
+        const int at = FindTeacherByCode(added.c_str());
+        ASSERT_EQ(at, g_teacherCount) << "the sheet's last teacher is 森本";
+        EXPECT_EQ(GetText(GetDlgItem(view->hwnd(), IDC_ENTITY_LIST)).rfind("森本", 0), 0u);
+        EXPECT_EQ(TeacherLessons(at), 0) << "森本 teaches in the span";
+        EXPECT_EQ(CloseAnsweringBoxes(Active()), std::vector<std::string>{});
+    }
+    EXPECT_EQ(SwitchByTheSpanBar(*frame, 0), "");
     SetSpanPropagator(nullptr);
     FreeYearLists();
 }
