@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "framework/sjis_text.h"
+#include "ui_driver.h"
 
 namespace kvr::uitest {
 
@@ -36,10 +37,10 @@ std::string RunTool(const std::string& commandLine) {
     CloseHandle(process.hProcess);
     CloseHandle(process.hThread);
     const std::wstring path = fw::ToWide(Local(out));
-    for (int waited = 0; waited < 60000; waited += 20) {
-        if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) break;
+    const ULONGLONG deadline = GetTickCount64() + kDefaultTimeoutMs;
+    while (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES &&
+           GetTickCount64() < deadline)
         Sleep(20);
-    }
     std::string text;
     {
         std::ifstream in(Local(out), std::ios::binary);

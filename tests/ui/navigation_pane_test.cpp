@@ -159,7 +159,8 @@ TEST_F(NavigationPane, AScrolledTreeShowsOneScrollBarAndNothingLeftInside) {
         const int before = GetScrollPos(tree, SB_VERT);
         c.scroll();
         // On a busy machine the input may reach the tree a while later.
-        for (int waited = 0; GetScrollPos(tree, SB_VERT) <= before && waited < 5000; waited += 50)
+        const ULONGLONG deadline = GetTickCount64() + kDefaultTimeoutMs;
+        while (GetScrollPos(tree, SB_VERT) <= before && GetTickCount64() < deadline)
             PumpMessages(50);
         PumpMessages(200);
         EXPECT_GT(GetScrollPos(tree, SB_VERT), before) << "the tree did not scroll down";
