@@ -173,14 +173,21 @@ void CALLBACK ModalScript::Tick(HWND, UINT, UINT_PTR, DWORD) {
     const ULONGLONG now = GetTickCount64();
     const std::string seconds = std::to_string(script->limit_ / 1000) + " s";
     if (script->Finished()) {
-        if (now <= script->deadline_) return;
+        // A dialog that came up after the last step and stays.
+        std::map<HWND, ULONGLONG> since;
         for (HWND shown : ShownDialogs()) {
             if (std::find(script->shownAtEnd_.begin(), script->shownAtEnd_.end(), shown) !=
                 script->shownAtEnd_.end())
                 continue;
-            script->GiveUp("every step of the script was done, and over " + seconds +
-                           " later the dialog \"" + fw::GetWindowTextSjis(shown) +
-                           "\" that came up after them still held this thread in its loop");
+            const auto known = script->newSince_.find(shown);
+            since[shown] = known != script->newSince_.end() ? known->second : now;
+        }
+        script->newSince_ = since;
+        for (const auto& [dialog, shownSince] : since) {
+            if (now - shownSince <= script->limit_) continue;
+            script->GiveUp("every step of the script was done, and the dialog \"" +
+                           fw::GetWindowTextSjis(dialog) +
+                           "\" that came up after them held this thread for over " + seconds);
             return;
         }
         return;

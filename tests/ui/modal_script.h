@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -63,8 +64,10 @@ class ModalScript {
     std::size_t next_ = 0;
     ULONGLONG limit_;
     ULONGLONG deadline_;
-    // The dialogs shown as the last step was done.
+    // The dialogs shown as the last step was done, and since when each
+    // that came up after it has been shown.
     std::vector<HWND> shownAtEnd_;
+    std::map<HWND, ULONGLONG> newSince_;
     UINT_PTR timer_ = 0;
     bool running_ = false;
     bool gaveUp_ = false;

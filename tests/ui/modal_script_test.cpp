@@ -43,7 +43,8 @@ TEST(ModalScriptTest, AScriptOutOfTimeIsNotFinishedAndFailsNamingTheBoxItAwaited
 }
 
 TEST(ModalScriptTest, ADialogLeftAfterTheLastStepFailsInsteadOfHanging) {
-    EXPECT_NONFATAL_FAILURE(LeaveABoxUnanswered(), "\"二つ目\" that came up after them");
+    EXPECT_NONFATAL_FAILURE(LeaveABoxUnanswered(),
+                            "the dialog \"二つ目\" that came up after them held this thread");
 }
 
 // After one script of a test ran out of time, the next waits only briefly:
