@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -17,13 +18,32 @@ std::string Local(const std::string& unixPath) {
     return path;
 }
 
+namespace {
+
+// The run's prefix as a file name's part: suites run side by side in lanes
+// of their own prefixes, whose processes may have the same ids.
+std::string PrefixPart() {
+    wchar_t prefix[MAX_PATH] = {};
+    const DWORD size = GetEnvironmentVariableW(L"WINEPREFIX", prefix, MAX_PATH);
+    std::string part;
+    for (DWORD i = 0; i < size && i < MAX_PATH; ++i)
+        part += (prefix[i] < 128 && std::isalnum(static_cast<int>(prefix[i])))
+                    ? static_cast<char>(prefix[i])
+                    : '_';
+    return part;
+}
+
+}  // namespace
+
 // Wine does not wait for a Unix process, so the program's output is taken
 // once its file has been renamed into place. The file is named for this
-// process: suites run side by side.
+// process and its prefix: suites run side by side.
 std::string RunTool(const std::string& commandLine) {
     static int serial = 0;
-    const std::string out = "/tmp/kvr-tool-" + std::to_string(GetCurrentProcessId()) + "-" +
-                            std::to_string(++serial) + ".out";
+    static const std::string prefix = PrefixPart();
+    const std::string out = "/tmp/kvr-tool-" + prefix + "-" +
+                            std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++serial) +
+                            ".out";
     const std::string line = "/bin/sh -c \"" + commandLine + " > '" + out + ".part' 2>&1; mv '" +
                              out + ".part' '" + out + "'\"";
     std::wstring wide = fw::ToWide(line);

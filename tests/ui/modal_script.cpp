@@ -70,6 +70,19 @@ std::vector<HWND> ShownDialogs() {
     return shown;
 }
 
+// The shown dialogs of this thread that hold it in a loop of their own: a
+// modal one disables its owner (a box of no owner is taken as modal too); a
+// modeless one, such as a board's list of moves, may stay as long as its
+// test likes.
+std::vector<HWND> ModalDialogs() {
+    std::vector<HWND> modal;
+    for (HWND shown : ShownDialogs()) {
+        HWND owner = GetWindow(shown, GW_OWNER);
+        if (owner == nullptr || !IsWindowEnabled(owner)) modal.push_back(shown);
+    }
+    return modal;
+}
+
 // The shown windows of this thread as a failure names them.
 std::string ShownWindowsText() {
     std::string text;
@@ -92,8 +105,8 @@ void Cancel(HWND dialog) {
     ShowWindow(dialog, SW_HIDE);
 }
 
-// A dialog that nothing answers holds its test in the dialog's loop until
-// ctest ends the whole program: one left shown while no script runs is
+// A modal dialog that nothing answers holds its test in the dialog's loop
+// until ctest ends the whole program: one left shown while no script runs is
 // cancelled after the limit, failing its test.
 std::map<HWND, ULONGLONG> g_unscriptedSince;
 UINT_PTR g_watchTimer = 0;
@@ -105,7 +118,7 @@ void CALLBACK WatchUnscripted(HWND, UINT, UINT_PTR, DWORD) {
     }
     const ULONGLONG now = GetTickCount64();
     std::map<HWND, ULONGLONG> since;
-    for (HWND shown : ShownDialogs()) {
+    for (HWND shown : ModalDialogs()) {
         const auto known = g_unscriptedSince.find(shown);
         since[shown] = known != g_unscriptedSince.end() ? known->second : now;
     }
@@ -175,7 +188,7 @@ void CALLBACK ModalScript::Tick(HWND, UINT, UINT_PTR, DWORD) {
     if (script->Finished()) {
         // A dialog that came up after the last step and stays.
         std::map<HWND, ULONGLONG> since;
-        for (HWND shown : ShownDialogs()) {
+        for (HWND shown : ModalDialogs()) {
             if (std::find(script->shownAtEnd_.begin(), script->shownAtEnd_.end(), shown) !=
                 script->shownAtEnd_.end())
                 continue;

@@ -16,14 +16,14 @@ namespace kvr::uitest {
 
 // Runs each step on a timer tick until it returns true, then the next step.
 // A step that is not done within timeoutMs of the step before it fails the
-// test, naming the step and what it waited for and the dialogs this thread
-// still showed, and cancels those dialogs so that the modal loop under test
-// returns; the script is then not finished. The same holds once every step
-// is done while a dialog that came up after the last one keeps this thread
-// in its loop: nothing was left to end it. The limit is far above what a
-// loaded machine needs (a box after a print the queue refuses has taken over
-// half a minute there): a passing script never waits for it. One script at
-// a time.
+// test, naming the step and what it waited for and the windows this thread
+// still showed, and cancels its dialogs so that the modal loop under test
+// returns; the script is then not finished. The same holds for a dialog that
+// came up after the last step and stays that long: nothing is left to end
+// it. The limit is far above what a loaded machine needs (a box after a
+// print the queue refuses has taken over half a minute there): a passing
+// script never waits for it. One script at a time; while none runs, a
+// dialog left shown that long fails its test in the same way.
 class ModalScript {
   public:
     // A step, with what it waits for told in a failure.
@@ -50,7 +50,7 @@ class ModalScript {
     ModalScript& operator=(const ModalScript&) = delete;
 
     bool Finished() const { return next_ >= steps_.size(); }
-    // Whether a step ran out of time (the test has failed for it).
+    // Whether the script ran out of time (the test has failed for it).
     bool GaveUp() const { return gaveUp_; }
     // Pumps this thread's messages until every step is done or the script
     // gives up; whether it finished.
