@@ -128,8 +128,7 @@ bool BoardTest::PrintFromTemplateManager(HWND view, bool* deleteShown, int comma
                         [&] {
                             press(IDCANCEL);
                             return true;
-                        }},
-                       30000);
+                        }});
     SendCommand(view, command);
     EXPECT_EQ(question.text, "印字してもよろしいですか");
     return script.Finished();

@@ -127,7 +127,7 @@ class CreationConsole : public SampleFrameTest {
     void AutoCreate(ui::CreationConsoleView* view, std::vector<ModalScript::Step> more = {}) {
         std::vector<ModalScript::Step> steps{PressIn("自動作成", IDC_AC_RUN)};
         steps.insert(steps.end(), more.begin(), more.end());
-        ModalScript script(steps, 60000);
+        ModalScript script(steps);
         SendCommand(view->hwnd(), ID_CONSOLE_AUTO_CREATE);
         EXPECT_TRUE(script.Finished());
     }
@@ -239,7 +239,7 @@ TEST_F(CreationConsole, ItsMenuAndToolbarGiveItsCommandsInOrderWhileItIsOpen) {
     // The menu bar's command reaches the console.
     std::string said;
     {
-        ModalScript script({PressIn("自動作成", IDOK, &said)}, 20000);
+        ModalScript script({PressIn("自動作成", IDOK, &said)});
         Command(ID_CONSOLE_ABNORMAL);
         EXPECT_TRUE(script.Finished());
     }
@@ -272,7 +272,7 @@ TEST_F(CreationConsole, SwitchingCommandsCloseTheConsoleAndOpenTheirScreen) {
         g_timetableModified = 1;
         HWND console = view->hwnd();
         if (c.choice != 0) {
-            ModalScript script({PressIn("コマ確定", c.choice)}, 20000);
+            ModalScript script({PressIn("コマ確定", c.choice)});
             Command(c.command);
             EXPECT_TRUE(script.Finished());
         } else {
@@ -320,7 +320,7 @@ TEST_F(CreationConsole, SaveLoadAndDeleteGoThroughTheTimetableFileManager) {
             shown[row][column] = view->StatisticsCellText(row, column);
     }
     {
-        ModalScript script(FileManagerSteps(kSaveTimetable, "Zenki"), 20000);
+        ModalScript script(FileManagerSteps(kSaveTimetable, "Zenki"));
         SendCommand(view->hwnd(), ID_CONSOLE_SAVE);
         EXPECT_TRUE(script.Finished());
     }
@@ -328,14 +328,13 @@ TEST_F(CreationConsole, SaveLoadAndDeleteGoThroughTheTimetableFileManager) {
 
     // Back to an empty board, then the saved timetable loaded over it.
     {
-        ModalScript script({PressIn("コマ初期化", IDC_INIT_ALL), PressIn("コマ初期化", IDYES)},
-                           20000);
+        ModalScript script({PressIn("コマ初期化", IDC_INIT_ALL), PressIn("コマ初期化", IDYES)});
         SendCommand(view->hwnd(), ID_CONSOLE_INITIALISE);
         EXPECT_TRUE(script.Finished());
     }
     ASSERT_EQ(PlacedCells(), 0);
     {
-        ModalScript script(FileManagerSteps(kLoadTimetable, "Zenki.KVR"), 20000);
+        ModalScript script(FileManagerSteps(kLoadTimetable, "Zenki.KVR"));
         SendCommand(view->hwnd(), ID_CONSOLE_LOAD);
         EXPECT_TRUE(script.Finished());
     }
@@ -347,7 +346,7 @@ TEST_F(CreationConsole, SaveLoadAndDeleteGoThroughTheTimetableFileManager) {
     }
 
     {
-        ModalScript script(FileManagerSteps(kDeleteTimetable, "Zenki.KVR"), 20000);
+        ModalScript script(FileManagerSteps(kDeleteTimetable, "Zenki.KVR"));
         SendCommand(view->hwnd(), ID_CONSOLE_DELETE);
         EXPECT_TRUE(script.Finished());
     }
@@ -376,7 +375,7 @@ TEST_F(CreationConsole, APieceDeletedElsewhereKeepsTheRunForTheSaveAndTheWorkCop
     EXPECT_EQ(BoardCells(), expected);
 
     {
-        ModalScript script(FileManagerSteps(kSaveTimetable, "Kept"), 20000);
+        ModalScript script(FileManagerSteps(kSaveTimetable, "Kept"));
         SendCommand(view->hwnd(), ID_CONSOLE_SAVE);
         EXPECT_TRUE(script.Finished());
     }
@@ -487,7 +486,7 @@ TEST_F(CreationConsole, StopDuringTheRunAsksAndNoRunsOn) {
     EmptyBoard();
     std::string asked;
     {
-        ModalScript script(RunAndStop(false, &asked), 60000);
+        ModalScript script(RunAndStop(false, &asked));
         SendCommand(view->hwnd(), ID_CONSOLE_AUTO_CREATE);
         EXPECT_TRUE(script.Finished());
     }
@@ -504,7 +503,7 @@ TEST_F(CreationConsole, StopDuringTheRunAndYesStopsWithTheBoardAsItStood) {
     const int undecided = g_placementStats[0][0][kStatUndecided];
     std::string asked;
     {
-        ModalScript script(RunAndStop(true, &asked), 60000);
+        ModalScript script(RunAndStop(true, &asked));
         SendCommand(view->hwnd(), ID_CONSOLE_AUTO_CREATE);
         EXPECT_TRUE(script.Finished());
     }
@@ -537,7 +536,7 @@ TEST_F(CreationConsole, StopDuringOptimisationAsksItsOwnQuestion) {
         PressIn("最適化", IDYES, &asked),
     };
     {
-        ModalScript script(steps, 60000);
+        ModalScript script(steps);
         SendCommand(view->hwnd(), ID_CONSOLE_OPTIMISE);
         EXPECT_TRUE(script.Finished());
     }
@@ -565,7 +564,7 @@ TEST_F(CreationConsole, TheAutoCreateDialogsWeekReachesTheConsoleWhileItIsOpen) 
         },
     };
     {
-        ModalScript script(steps, 20000);
+        ModalScript script(steps);
         SendCommand(view->hwnd(), ID_CONSOLE_AUTO_CREATE);
         EXPECT_TRUE(script.Finished());
     }
@@ -627,7 +626,7 @@ TEST_F(CreationConsole, TheWeekGroupOfATwoWeekCycleLeavesTheStopCountsSpinInSigh
         },
     };
     {
-        ModalScript script(steps, 20000);
+        ModalScript script(steps);
         SendCommand(view->hwnd(), ID_CONSOLE_AUTO_CREATE);
         EXPECT_TRUE(script.Finished());
     }
@@ -654,7 +653,7 @@ TEST_F(CreationConsole, StopCountOutsideItsRangeStartsNothing) {
         PressIn("自動作成", IDC_AC_CANCEL),
     };
     {
-        ModalScript script(steps, 20000);
+        ModalScript script(steps);
         SendCommand(view->hwnd(), ID_CONSOLE_AUTO_CREATE);
         EXPECT_TRUE(script.Finished());
     }
@@ -681,8 +680,7 @@ TEST_F(CreationConsole, InitialiseAsksKeepsConfirmedAndNoChangesNothing) {
     std::string asked;
     {
         ModalScript script(
-            {PressIn("コマ初期化", IDC_INIT_UNCONFIRMED), PressIn("コマ初期化", IDNO, &asked)},
-            20000);
+            {PressIn("コマ初期化", IDC_INIT_UNCONFIRMED), PressIn("コマ初期化", IDNO, &asked)});
         SendCommand(view->hwnd(), ID_CONSOLE_INITIALISE);
         EXPECT_TRUE(script.Finished());
     }
@@ -690,7 +688,7 @@ TEST_F(CreationConsole, InitialiseAsksKeepsConfirmedAndNoChangesNothing) {
     EXPECT_EQ(PlacedCells(), placed);
     {
         ModalScript script(
-            {PressIn("コマ初期化", IDC_INIT_UNCONFIRMED), PressIn("コマ初期化", IDYES)}, 20000);
+            {PressIn("コマ初期化", IDC_INIT_UNCONFIRMED), PressIn("コマ初期化", IDYES)});
         SendCommand(view->hwnd(), ID_CONSOLE_INITIALISE);
         EXPECT_TRUE(script.Finished());
     }
@@ -718,8 +716,7 @@ TEST_F(CreationConsole, AClearedTimetableCreatedAgainCountsEveryPieceLeft) {
     ui::CreationConsoleView* view = Open();
     ASSERT_NE(view, nullptr);
     {
-        ModalScript script({PressIn("コマ初期化", IDC_INIT_ALL), PressIn("コマ初期化", IDYES)},
-                           20000);
+        ModalScript script({PressIn("コマ初期化", IDC_INIT_ALL), PressIn("コマ初期化", IDYES)});
         SendCommand(view->hwnd(), ID_CONSOLE_INITIALISE);
         ASSERT_TRUE(script.Finished());
     }
@@ -747,8 +744,7 @@ TEST_F(CreationConsole, ConfirmAllAndReleaseAll) {
     EmptyBoard();
     AutoCreate(view);
     {
-        ModalScript script({PressIn("コマ確定", IDC_CONFIRM_ALL), PressIn("コマ確定", IDYES)},
-                           20000);
+        ModalScript script({PressIn("コマ確定", IDC_CONFIRM_ALL), PressIn("コマ確定", IDYES)});
         SendCommand(view->hwnd(), ID_CONSOLE_CONFIRM);
         EXPECT_TRUE(script.Finished());
     }
@@ -759,8 +755,7 @@ TEST_F(CreationConsole, ConfirmAllAndReleaseAll) {
     }
     EXPECT_EQ(view->StatisticsCellText(0, 2), "   0") << "○ counted as confirmed now";
     {
-        ModalScript script({PressIn("コマ確定", IDC_CONFIRM_RELEASE), PressIn("コマ確定", IDYES)},
-                           20000);
+        ModalScript script({PressIn("コマ確定", IDC_CONFIRM_RELEASE), PressIn("コマ確定", IDYES)});
         SendCommand(view->hwnd(), ID_CONSOLE_CONFIRM);
         EXPECT_TRUE(script.Finished());
     }
@@ -778,7 +773,7 @@ TEST_F(CreationConsole, AbnormalListSwitchesBetweenRedAndYellowAndRedOnly) {
     // Nothing placed: nothing abnormal.
     std::string none;
     {
-        ModalScript script({PressIn("自動作成", IDOK, &none)}, 20000);
+        ModalScript script({PressIn("自動作成", IDOK, &none)});
         SendCommand(view->hwnd(), ID_CONSOLE_ABNORMAL);
         EXPECT_TRUE(script.Finished());
     }
@@ -812,7 +807,7 @@ TEST_F(CreationConsole, AbnormalListSwitchesBetweenRedAndYellowAndRedOnly) {
         },
     };
     {
-        ModalScript script(steps, 20000);
+        ModalScript script(steps);
         SendCommand(view->hwnd(), ID_CONSOLE_ABNORMAL);
         EXPECT_TRUE(script.Finished());
     }
@@ -882,7 +877,7 @@ TEST_F(CreationConsole, AbnormalListPaintsItsHeadingsWholeAndFollowsItsSize) {
         },
     };
     {
-        ModalScript script(steps, 20000);
+        ModalScript script(steps);
         SendCommand(view->hwnd(), ID_CONSOLE_ABNORMAL);
         EXPECT_TRUE(script.Finished());
     }
@@ -940,7 +935,7 @@ TEST_F(CreationConsole, AbnormalListPrintWithNoRowsSaysSoInTheNumberedMessage) {
         },
     };
     {
-        ModalScript script(steps, 20000);
+        ModalScript script(steps);
         SendCommand(view->hwnd(), ID_CONSOLE_ABNORMAL);
         EXPECT_TRUE(script.Finished());
     }
@@ -968,10 +963,9 @@ TEST_F(CreationConsole, AbnormalListPrintsTheSameEntriesOnThePrinter) {
     ASSERT_GE(rows, 1u);
     std::string asked;
     {
-        ModalScript script(
-            {PressIn("異常コマリスト", IDC_ABN_PRINT), PressIn("異常コマリスト", IDYES, &asked),
-             PressIn("異常コマリスト", IDC_ABN_EXIT)},
-            30000);
+        ModalScript script({PressIn("異常コマリスト", IDC_ABN_PRINT),
+                            PressIn("異常コマリスト", IDYES, &asked),
+                            PressIn("異常コマリスト", IDC_ABN_EXIT)});
         SendCommand(view->hwnd(), ID_CONSOLE_ABNORMAL);
         EXPECT_TRUE(script.Finished());
     }
@@ -1021,7 +1015,7 @@ TEST_F(CreationConsole, AbnormalListPrintWithoutAPrinterSaysSoAndTheListStays) {
             return true;
         },
     };
-    ModalScript script(steps, 20000);
+    ModalScript script(steps);
     SendCommand(view->hwnd(), ID_CONSOLE_ABNORMAL);
     EXPECT_TRUE(script.Finished());
     EXPECT_TRUE(stayed);
@@ -1068,7 +1062,7 @@ TEST_F(CreationConsole, HandingAChangeOverToABoardWritesTheWorkCopyFirst) {
         ASSERT_EQ(g_timetableModified, 1);
         SeenBox seen;
         {
-            ModalScript script({AnswerBox("終了", IDOK, &seen)}, 5000);
+            ModalScript script({AnswerBox("終了", IDOK, &seen)});
             Command(command);
             PumpMessages(300);
         }
@@ -1106,7 +1100,7 @@ TEST_F(CreationConsole, ClosingUnchangedWritesNothingAndAFailedWriteKeepsTheScre
     g_envUpdate = kReadOnlyUpdate;
     std::string said;
     {
-        ModalScript script({PressIn("終了", IDOK, &said)}, 20000);
+        ModalScript script({PressIn("終了", IDOK, &said)});
         SendCommand(view->hwnd(), ID_CONSOLE_EXIT);
         EXPECT_TRUE(script.Finished());
     }
@@ -1167,8 +1161,7 @@ TEST_F(UnsavedConsoleWork, ALoadDuringTheWorkKeepsTheWorkUnderTheNameItTells) {
                                 return true;
                             },
                             PressInBoxSaying("データの読込をしてもよろしいですか。", IDYES),
-                            PressIn("時間割作成システム", IDOK, &kept)},
-                           60000);
+                            PressIn("時間割作成システム", IDOK, &kept)});
         Command(datasets::kLoadTimetableCommand);
         EXPECT_TRUE(script.Finished());
     }
@@ -1195,7 +1188,7 @@ TEST_F(UnsavedConsoleWork, TheSwitchToPrinaltoClosesTheConsoleAsksAndKeepsTheWor
 
     std::string asked;
     {
-        ModalScript script({PressIn("時間割作成システム", IDNO, &asked)}, 60000);
+        ModalScript script({PressIn("時間割作成システム", IDNO, &asked)});
         ClickNavTab(pane, 1);
         EXPECT_TRUE(script.Finished());
     }
@@ -1212,8 +1205,7 @@ TEST_F(UnsavedConsoleWork, TheSwitchToPrinaltoClosesTheConsoleAsksAndKeepsTheWor
     std::string kept;
     {
         ModalScript script({PressIn("時間割作成システム", IDYES, &asked),
-                            PressIn("時間割作成システム", IDOK, &kept)},
-                           60000);
+                            PressIn("時間割作成システム", IDOK, &kept)});
         ClickNavTab(pane, 1, false);
         EXPECT_TRUE(script.Finished());
     }
@@ -1251,8 +1243,7 @@ TEST_F(UnsavedConsoleWork, TheSwitchToPrinaltoAsksOnlyAboutWorkNoNamedTimetableH
             std::string first, second;
             {
                 ModalScript script({PressIn("時間割作成システム", IDYES, &first),
-                                    PressIn("時間割作成システム", IDOK, &second)},
-                                   3000);
+                                    PressIn("時間割作成システム", IDOK, &second)});
                 ClickNavTab(pane, tab);
             }
             for (const std::string* text : {&first, &second})
@@ -1339,7 +1330,7 @@ class KeptBackWorkCopy : public UnsavedConsoleWork {
         g_startupTimetableName = "SAMPLE.KVR";
         int loaded = 0;
         {
-            ModalScript script({PressIn("時間割作成システム", IDOK, &told_)}, 60000);
+            ModalScript script({PressIn("時間割作成システム", IDOK, &told_)});
             loaded = app::LoadChosenTimetable();
             EXPECT_TRUE(script.Finished());
         }
@@ -1361,8 +1352,7 @@ class KeptBackWorkCopy : public UnsavedConsoleWork {
         std::vector<SeenBox> offered;
         {
             ModalScript script({AnswerBox("時間割作成システム", IDYES, &leave),
-                                AnswerEvery("時間割作成システム", IDNO, &offered)},
-                               20000);
+                                AnswerEvery("時間割作成システム", IDNO, &offered)});
             SendMessageW(frame->hwnd(), WM_CLOSE, 0, 0);
             PumpMessages(100);
         }
@@ -1449,7 +1439,7 @@ TEST_F(KeptBackWorkCopy, TheStartShowsItAndNoToTheLeavingsQuestionKeepsItAsItIs)
     HWND console = view->hwnd();
     std::vector<SeenBox> asked;
     {
-        ModalScript script({AnswerEvery("時間割作成システム", IDNO, &asked)}, 20000);
+        ModalScript script({AnswerEvery("時間割作成システム", IDNO, &asked)});
         SendCommand(console, ID_CONSOLE_EXIT);
         PumpMessages(100);
     }
@@ -1484,7 +1474,7 @@ TEST_F(KeptBackWorkCopy, ALoadOverTheConsoleAsksAndNoLoadsNothing) {
         steps.push_back(AnswerBox("時間割作成システム", IDOK, &refused));
         // The file manager stays for another choice: closed.
         steps.push_back(PressIn(TimetableModeCaption(kLoadTimetable), IDCANCEL));
-        ModalScript script(steps, 30000);
+        ModalScript script(steps);
         SendCommand(view->hwnd(), ID_CONSOLE_LOAD);
         EXPECT_TRUE(script.Finished());
     }
@@ -1497,7 +1487,7 @@ TEST_F(KeptBackWorkCopy, ALoadOverTheConsoleAsksAndNoLoadsNothing) {
     HWND console = view->hwnd();
     std::vector<SeenBox> more;
     {
-        ModalScript script({AnswerEvery("時間割作成システム", IDNO, &more)}, 20000);
+        ModalScript script({AnswerEvery("時間割作成システム", IDNO, &more)});
         SendCommand(console, ID_CONSOLE_EXIT);
         PumpMessages(100);
     }

@@ -123,7 +123,8 @@ namespace {
 
 // Keys on the system's keyboard go through the program's own loop.
 void PumpUntil(const std::function<bool()>& done, int milliseconds) {
-    for (int waited = 0; waited < milliseconds && !done(); waited += 20) {
+    const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(milliseconds);
+    while (!done() && GetTickCount64() < deadline) {
         fw::PumpWaitingMessages();
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
     }
@@ -158,9 +159,9 @@ std::string DeleteFirstListRow(app::CMainFrame& frame, int command, const std::s
     if (list == nullptr) return {};
     ClickListRow(list, 0);
     SeenBox question;
-    ModalScript script({AnswerBox(caption, IDYES, &question)}, 20000);
+    ModalScript script({AnswerBox(caption, IDYES, &question)});
     SystemKeys({VK_DELETE});
-    PumpUntil([&script] { return script.Finished(); }, 20000);
+    PumpUntil([&script] { return script.Finished() || script.GaveUp(); }, kDefaultTimeoutMs);
     PumpMessages(100);
     EXPECT_TRUE(script.Finished()) << "Delete asked nothing";
     return question.text;
@@ -190,7 +191,7 @@ void MoveListRowDown(app::CMainFrame& frame, int command, int row) {
 void NextScreen(app::CMainFrame& frame) {
     const fw::MdiChild* before = frame.ActiveChild();
     SystemKeys({VK_CONTROL, VK_F6});
-    PumpUntil([&] { return frame.ActiveChild() != before; }, 5000);
+    PumpUntil([&] { return frame.ActiveChild() != before; }, kDefaultTimeoutMs);
     PumpMessages(100);
 }
 
@@ -209,8 +210,7 @@ bool SaveTimetableAs(HWND window, int command, const std::string& name) {
                             if (box == nullptr) return false;
                             PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDYES, BN_CLICKED), 0);
                             return true;
-                        }},
-                       20000);
+                        }});
     SendCommand(window, command);
     return script.Finished();
 }

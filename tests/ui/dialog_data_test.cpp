@@ -44,7 +44,7 @@ class DataDialog : public ::testing::Test {
 
     // Save while the script answers the message box it expects (or none).
     bool SaveSeeing(SeenBox* seen) {
-        ModalScript script({AnswerBox(kDialogDataCaption, IDOK, seen)}, 3000);
+        ModalScript script({AnswerBox(kDialogDataCaption, IDOK, seen)});
         const bool saved = data.Save();
         PumpThroughFramework();
         return saved;

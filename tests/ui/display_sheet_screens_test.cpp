@@ -267,7 +267,7 @@ class DisplaySheetScreens : public BoardTest {
     }
     // 比較, the file dialog answered by the step.
     static void Compare(HWND view, ModalScript::Step answer) {
-        ModalScript script({std::move(answer)}, 20000);
+        ModalScript script({std::move(answer)});
         SendCommand(view, ID_SHEET_COMPARE);
         EXPECT_TRUE(script.Finished());
     }
@@ -507,7 +507,7 @@ TEST_F(DisplaySheetScreens, CtrlPAfterAClickOnTheWeekBarOpensThePrint) {
     }});
     SystemKeys({VK_CONTROL, 'P'});
     // The program's own loop: its keys pass the frame on their way.
-    for (int i = 0; i < 100 && !opened; ++i) {
+    while (!script.Finished() && !script.GaveUp()) {
         fw::PumpWaitingMessages();
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
     }
@@ -564,8 +564,7 @@ TEST_F(DisplaySheetScreens, APrintTheQueueRefusesSaysThePrinterCannotBeUsed) {
              [&] {
                  PostMessageW(manager, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
                  return true;
-             }},
-            30000);
+             }});
         SendCommand(view->hwnd(), display::kPrintCommand);
         EXPECT_TRUE(script.Finished());
     }
@@ -576,8 +575,7 @@ TEST_F(DisplaySheetScreens, APrintTheQueueRefusesSaysThePrinterCannotBeUsed) {
     SeenBox fromPreview;
     {
         ModalScript script({[] { return AnswerPrintDialog(); },
-                            AnswerBox(app::EditionMessageCaption(), IDOK, &fromPreview)},
-                           30000);
+                            AnswerBox(app::EditionMessageCaption(), IDOK, &fromPreview)});
         SendMessageW(GetDlgItem(view->Preview().hwnd(), fw::PrintPreview::kPrint), BM_CLICK, 0, 0);
         EXPECT_TRUE(script.Finished());
     }
@@ -592,10 +590,9 @@ TEST_F(DisplaySheetScreens, APrintTheQueueRefusesSaysThePrinterCannotBeUsed) {
     ASSERT_NE(compared, nullptr);
     SeenBox fromComparison;
     {
-        ModalScript script(
-            {AnswerBox("時間割比較表示", IDYES, nullptr), [] { return AnswerPrintDialog(); },
-             AnswerBox(app::EditionMessageCaption(), IDOK, &fromComparison)},
-            30000);
+        ModalScript script({AnswerBox("時間割比較表示", IDYES, nullptr),
+                            [] { return AnswerPrintDialog(); },
+                            AnswerBox(app::EditionMessageCaption(), IDOK, &fromComparison)});
         SendCommand(compared->hwnd(), display::kPrintCommand);
         EXPECT_TRUE(script.Finished());
     }
@@ -636,7 +633,7 @@ TEST_F(DisplaySheetScreens, TheFirstSheetOpenedAfterADeletePaintsItsSheet) {
         {
             ModalScript script({AnswerAnyBox(IDYES, &question)});
             PressKey(list->List().hwnd(), VK_DELETE);
-            for (int i = 0; i < 50 && !script.Finished(); ++i) PumpMessages(20);
+            script.WaitUntilFinished();
             EXPECT_TRUE(script.Finished());
         }
         CloseActive();
@@ -749,15 +746,13 @@ void DisplaySheetScreens::ScrollSixPeriodsAfterTheExportsBox() {
     const fs::path csv = folder_ / "ALL.CSV";
     SeenBox done;
     {
-        ModalScript script({PressInDialog("ファイル形式選択", IDOK), SaveAs(csv.string()),
-                            [&done] {
+        ModalScript script({PressInDialog("ファイル形式選択", IDOK), SaveAs(csv.string()), [&done] {
                                 HWND box = FindBoxSaying("ファイリングが終了しました。");
                                 if (box == nullptr) return false;
                                 done.found = true;
                                 SystemKeys({VK_RETURN});
                                 return true;
-                            }},
-                           20000);
+                            }});
         Command(ID_SHEET_EXPORT);
         EXPECT_TRUE(script.Finished());
     }
@@ -968,7 +963,7 @@ TEST_F(DisplaySheetScreens, PrintedPagesFollowTheTemplate) {
 // 印刷 on a comparison, its question answered Yes and the print dialog's OK.
 void PrintComparison(HWND view) {
     ModalScript script(
-        {AnswerBox("時間割比較表示", IDYES, nullptr), [] { return AnswerPrintDialog(); }}, 30000);
+        {AnswerBox("時間割比較表示", IDYES, nullptr), [] { return AnswerPrintDialog(); }});
     SendCommand(view, display::kPrintCommand);
     EXPECT_TRUE(script.Finished());
 }
@@ -1395,7 +1390,7 @@ TEST_F(DisplaySheetScreens, AComparisonKeepsAgreeingCellsEmptyAfterADeleteElsewh
     SeenBox told;
     {
         ModalScript script(
-            {ChooseTimetable("HIKAKU.KVR"), AnswerBox("時間割作成システム", IDOK, &told)}, 20000);
+            {ChooseTimetable("HIKAKU.KVR"), AnswerBox("時間割作成システム", IDOK, &told)});
         SendCommand(view->hwnd(), ID_SHEET_COMPARE);
         EXPECT_TRUE(script.Finished());
     }
@@ -1496,13 +1491,11 @@ TEST_F(DisplaySheetScreens, TheScreenTakesTheManagersTemplateAsItClosed) {
               std::make_pair(1, 2));
     {
         ModalScript script({[] {
-                               HWND manager = FindDialog("書式テンプレート管理");
-                               if (manager == nullptr) return false;
-                               PostMessageW(manager, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
-                                            0);
-                               return true;
-                           }},
-                           30000);
+            HWND manager = FindDialog("書式テンプレート管理");
+            if (manager == nullptr) return false;
+            PostMessageW(manager, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            return true;
+        }});
         SendCommand(view->hwnd(), ID_SHEET_TEMPLATES);
         EXPECT_TRUE(script.Finished());
     }
@@ -1518,18 +1511,16 @@ TEST_F(DisplaySheetScreens, TheFormatOpensOnTheFirstDayAndThePrinaltoOneEditsThe
     const std::string firstDay = "１週" + g_dayLabels[1];
     // Presses 開始曜日 (when asked), reads the caption, and leaves by button.
     auto format = [](HWND view, int command, bool step, int button, std::string* caption) {
-        ModalScript script(
-            {[&] {
-                HWND dialog = FindDialog("書式");
-                if (dialog == nullptr) return false;
-                *caption = GetText(GetDlgItem(dialog, IDC_PF_START_DAY));
-                if (step)
-                    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDC_PF_START_DAY, BN_CLICKED),
-                                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDC_PF_START_DAY)));
-                PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
-                return true;
-            }},
-            20000);
+        ModalScript script({[&] {
+            HWND dialog = FindDialog("書式");
+            if (dialog == nullptr) return false;
+            *caption = GetText(GetDlgItem(dialog, IDC_PF_START_DAY));
+            if (step)
+                SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDC_PF_START_DAY, BN_CLICKED),
+                             reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDC_PF_START_DAY)));
+            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+            return true;
+        }});
         SendCommand(view, command);
         EXPECT_TRUE(script.Finished());
     };
@@ -1607,8 +1598,7 @@ TEST_F(SheetChangeLoad, TheOpenSheetShowsTheLoadedSetAtOnce) {
     SeenBox lost;
     {
         ModalScript script({AnswerBox("Prinalto", IDYES, &lost), ChooseTimetable("SAVED.SPU"),
-                            PressInBoxSaying("データの読込をしてもよろしいですか。", IDYES)},
-                           20000);
+                            PressInBoxSaying("データの読込をしてもよろしいですか。", IDYES)});
         Command(datasets::kLoadSheetChangesCommand);
         EXPECT_TRUE(script.Finished());
     }
@@ -1658,22 +1648,20 @@ TEST_F(HighSchoolSheetScreens, ACancelledFormatNeverReachesTheTemplate) {
 
     std::string lines, columns, across, down;
     {
-        ModalScript script(
-            {[&] {
-                HWND dialog = FindDialog("書式");
-                if (dialog == nullptr) return false;
-                for (int i = 0; i < 400 && GetText(GetDlgItem(dialog, IDC_PF_LINES)) != "1"; ++i)
-                    SendSpin(dialog, IDC_PF_TOP_SPIN, 1);
-                for (int i = 0; i < 400 && GetText(GetDlgItem(dialog, IDC_PF_COLS)) != "1"; ++i)
-                    SendSpin(dialog, IDC_PF_LEFT_SPIN, 1);
-                lines = GetText(GetDlgItem(dialog, IDC_PF_LINES));
-                columns = GetText(GetDlgItem(dialog, IDC_PF_COLS));
-                across = GetText(GetDlgItem(dialog, IDC_PF_ACROSS));
-                down = GetText(GetDlgItem(dialog, IDC_PF_DOWN));
-                PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-                return true;
-            }},
-            30000);
+        ModalScript script({[&] {
+            HWND dialog = FindDialog("書式");
+            if (dialog == nullptr) return false;
+            for (int i = 0; i < 400 && GetText(GetDlgItem(dialog, IDC_PF_LINES)) != "1"; ++i)
+                SendSpin(dialog, IDC_PF_TOP_SPIN, 1);
+            for (int i = 0; i < 400 && GetText(GetDlgItem(dialog, IDC_PF_COLS)) != "1"; ++i)
+                SendSpin(dialog, IDC_PF_LEFT_SPIN, 1);
+            lines = GetText(GetDlgItem(dialog, IDC_PF_LINES));
+            columns = GetText(GetDlgItem(dialog, IDC_PF_COLS));
+            across = GetText(GetDlgItem(dialog, IDC_PF_ACROSS));
+            down = GetText(GetDlgItem(dialog, IDC_PF_DOWN));
+            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            return true;
+        }});
         SendCommand(view->hwnd(), ID_SHEET_PRINALTO_FORMAT);
         ASSERT_TRUE(script.Finished());
     }
@@ -2087,7 +2075,7 @@ TEST_F(DisplaySheetScreens, ARoomDeletedWithTheSheetOpenBehindGoesFromBothSpans)
     {
         ModalScript script({AnswerAnyBox(IDYES, &question)});
         PressKey(list->List().hwnd(), VK_DELETE);
-        for (int i = 0; i < 50 && !script.Finished(); ++i) PumpMessages(20);
+        script.WaitUntilFinished();
         EXPECT_TRUE(script.Finished());
     }
     ASSERT_LT(FindRoomByCode(code.c_str()), 1);

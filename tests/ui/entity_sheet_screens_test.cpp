@@ -415,7 +415,7 @@ TEST_F(EntitySheetScreens, APrinaltoEditInASpanStaysWithTheSpan) {
     const auto clickTab = [&](int tab) { return ClickSpanTab(*frame, tab, 2); };
     // The sheet opened on 2年1組, whatever the opening tells answered.
     const auto openSheet = [&](SeenBox* told) {
-        ModalScript script({AnswerAnyBox(IDOK, told)}, 5000);
+        ModalScript script({AnswerAnyBox(IDOK, told)});
         display::EntitySheetView* view = Open(kPrinaltoClassCommand);
         if (view != nullptr) ChooseEntry(view, 2);
         return view;
@@ -696,15 +696,13 @@ TEST_F(EntitySheetScreens, AComparisonShowsOnlyTheDifferingCellsOfEachWeek) {
         // The spans are read, the whole year shown, as at start-up.
         ASSERT_EQ(LoadCalendarData(), 1);
         {
-            ModalScript script(
-                {[] {
-                    HWND dialog = FindBoxWith(TimetableModeCaption(9), IDC_TIMETABLE_FILE_NAME);
-                    if (dialog == nullptr) return false;
-                    SetText(GetDlgItem(dialog, IDC_TIMETABLE_FILE_NAME), "HIKAKU.KVR");
-                    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-                    return true;
-                }},
-                20000);
+            ModalScript script({[] {
+                HWND dialog = FindBoxWith(TimetableModeCaption(9), IDC_TIMETABLE_FILE_NAME);
+                if (dialog == nullptr) return false;
+                SetText(GetDlgItem(dialog, IDC_TIMETABLE_FILE_NAME), "HIKAKU.KVR");
+                PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                return true;
+            }});
             SendCommand(view->hwnd(), ID_SHEET_COMPARE);
             EXPECT_TRUE(script.Finished());
         }
@@ -754,8 +752,7 @@ TEST_F(EntitySheetScreens, AnXmlExportOfTheShownClassNamesItsStyleSheet) {
                                 return true;
                             },
                             PressInDialog("ファイル形式選択", IDOK), SaveAs(xml.string()),
-                            AnswerBox("書式設定", IDOK, &done)},
-                           20000);
+                            AnswerBox("書式設定", IDOK, &done)});
         SendCommand(view->hwnd(), ID_SHEET_EXPORT);
         EXPECT_TRUE(script.Finished());
     }
@@ -812,8 +809,7 @@ TEST_F(EntitySheetScreens, ThePrinaltoSheetsXmlChoiceTakesMouseAndKeysAndWritesX
                                 return true;
                             },
                             PressInDialog("ファイル形式選択", IDOK), SaveAs(xml.string()),
-                            AnswerBox("書式設定", IDOK, &done)},
-                           20000);
+                            AnswerBox("書式設定", IDOK, &done)});
         SendCommand(view->hwnd(), ID_SHEET_EXPORT);
         EXPECT_TRUE(script.Finished());
     }
@@ -854,8 +850,7 @@ TEST_F(EntitySheetScreens, FilingWritesTheSheetSeparatedByBlanks) {
                                 return true;
                             },
                             PressInDialog("ファイリングの種類選択", IDOK), SaveAs(file.string()),
-                            AnswerBox("書式設定", IDOK, &done), PressInDialog("書式", IDCANCEL)},
-                           30000);
+                            AnswerBox("書式設定", IDOK, &done), PressInDialog("書式", IDCANCEL)});
         SendCommand(view->hwnd(), ID_SHEET_FORMAT);
         EXPECT_TRUE(script.Finished());
     }
@@ -875,7 +870,7 @@ TEST_F(EntitySheetScreens, TheFormatKeepsThePrintFontsSize) {
     ASSERT_NE(view, nullptr);
     const int height = view->Sheet().Page().lfHeight;
     for (int round = 0; round < 3; ++round) {
-        ModalScript script({PressInDialog("書式", IDOK)}, 20000);
+        ModalScript script({PressInDialog("書式", IDOK)});
         SendCommand(view->hwnd(), ID_SHEET_OWN_FORMAT);
         EXPECT_TRUE(script.Finished());
     }
@@ -897,16 +892,14 @@ TEST_F(EntitySheetScreens, EitherFormatKeepsItsChangeOnOkOnly) {
         SCOPED_TRACE(std::to_string(c.command) + " " + std::to_string(c.button));
         const int before = view->Sheet().Layout().mm;
         int inDialog = before;
-        ModalScript script(
-            {[&] {
-                HWND dialog = FindDialog("書式");
-                if (dialog == nullptr) return false;
-                SendSpin(dialog, IDC_PF_ITEM_SPIN, 1);
-                inDialog = std::atoi(GetText(GetDlgItem(dialog, IDC_PF_ITEM_WIDTH)).c_str());
-                PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(c.button, BN_CLICKED), 0);
-                return true;
-            }},
-            20000);
+        ModalScript script({[&] {
+            HWND dialog = FindDialog("書式");
+            if (dialog == nullptr) return false;
+            SendSpin(dialog, IDC_PF_ITEM_SPIN, 1);
+            inDialog = std::atoi(GetText(GetDlgItem(dialog, IDC_PF_ITEM_WIDTH)).c_str());
+            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(c.button, BN_CLICKED), 0);
+            return true;
+        }});
         SendCommand(view->hwnd(), c.command);
         EXPECT_TRUE(script.Finished());
         ASSERT_NE(inDialog, before);

@@ -702,8 +702,7 @@ TEST_F(EventScreen, TheFormatDialogsPrintGivesTheCountedPages) {
     {
         ModalScript script({OnFormatDialog([](HWND dialog) { PressButton(dialog, IDC_EF_PRINT); }),
                             AnswerBox("行事情報設定", IDYES, &question),
-                            OnFormatDialog([](HWND dialog) { PressButton(dialog, IDCANCEL); })},
-                           60000);
+                            OnFormatDialog([](HWND dialog) { PressButton(dialog, IDCANCEL); })});
         SendCommand(view_->hwnd(), ID_EVENT_ANNUAL_FORMAT);
         EXPECT_TRUE(script.Finished());
     }

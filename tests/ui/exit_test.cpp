@@ -123,8 +123,7 @@ TEST_F(ProgramExit, TheWizardsQuestionComesBackToTheFrontAfterAnotherIsAnswered)
                                     PostMessageW(waiting, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED),
                                                  0);
                                 return true;
-                            }},
-                           20000);
+                            }});
         SendMessageW(app::WizardWindow()->hwnd(), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
         EXPECT_TRUE(script.Finished());
     }

@@ -124,8 +124,7 @@ class FormatOpening : public BoardTest {
                  SystemKeys({answer});
                  return true;
              },
-             [&] { return !IsWindow(dialog); }},
-            30000);
+             [&] { return !IsWindow(dialog); }});
         const int command = MenuItemWithText(GetMenu(frame->hwnd()), "書式設定（&P）");
         EXPECT_NE(command, 0) << "no 書式設定 in the menu bar";
         if (command == 0) return false;

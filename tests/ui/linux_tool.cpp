@@ -3,10 +3,12 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
 #include "framework/sjis_text.h"
+#include "ui_driver.h"
 
 namespace kvr::uitest {
 
@@ -16,13 +18,32 @@ std::string Local(const std::string& unixPath) {
     return path;
 }
 
+namespace {
+
+// The run's prefix as a file name's part: suites run side by side in lanes
+// of their own prefixes, whose processes may have the same ids.
+std::string PrefixPart() {
+    wchar_t prefix[MAX_PATH] = {};
+    const DWORD size = GetEnvironmentVariableW(L"WINEPREFIX", prefix, MAX_PATH);
+    std::string part;
+    for (DWORD i = 0; i < size && i < MAX_PATH; ++i)
+        part += (prefix[i] < 128 && std::isalnum(static_cast<int>(prefix[i])))
+                    ? static_cast<char>(prefix[i])
+                    : '_';
+    return part;
+}
+
+}  // namespace
+
 // Wine does not wait for a Unix process, so the program's output is taken
 // once its file has been renamed into place. The file is named for this
-// process: suites run side by side.
+// process and its prefix: suites run side by side.
 std::string RunTool(const std::string& commandLine) {
     static int serial = 0;
-    const std::string out = "/tmp/kvr-tool-" + std::to_string(GetCurrentProcessId()) + "-" +
-                            std::to_string(++serial) + ".out";
+    static const std::string prefix = PrefixPart();
+    const std::string out = "/tmp/kvr-tool-" + prefix + "-" +
+                            std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++serial) +
+                            ".out";
     const std::string line = "/bin/sh -c \"" + commandLine + " > '" + out + ".part' 2>&1; mv '" +
                              out + ".part' '" + out + "'\"";
     std::wstring wide = fw::ToWide(line);
@@ -36,10 +57,10 @@ std::string RunTool(const std::string& commandLine) {
     CloseHandle(process.hProcess);
     CloseHandle(process.hThread);
     const std::wstring path = fw::ToWide(Local(out));
-    for (int waited = 0; waited < 60000; waited += 20) {
-        if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) break;
+    const ULONGLONG deadline = GetTickCount64() + kDefaultTimeoutMs;
+    while (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES &&
+           GetTickCount64() < deadline)
         Sleep(20);
-    }
     std::string text;
     {
         std::ifstream in(Local(out), std::ios::binary);

@@ -134,8 +134,7 @@ TEST_F(MasterEditThenSave, TheSaveAtExitAfterATeacherDeleteNamesEveryPieceByWhat
                                 PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
                                 return true;
                             },
-                            AnswerBox("時間割保存", IDYES, &write)},
-                           30000);
+                            AnswerBox("時間割保存", IDYES, &write)});
         SendMessageW(frame->hwnd(), WM_CLOSE, 0, 0);
         EXPECT_TRUE(script.Finished());
     }

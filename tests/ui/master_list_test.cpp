@@ -336,7 +336,7 @@ TEST_F(MasterListScreen, ThePreviewsPrintButtonAsksAsTheMenusPrintDoes) {
     ASSERT_TRUE(view->Preview().IsOpen());
     HWND print = GetDlgItem(view->Preview().hwnd(), fw::PrintPreview::kPrint);
     {
-        ModalScript script({AnswerPrintDialog}, 3000);
+        ModalScript script({AnswerPrintDialog});
         SendMessageW(print, BM_CLICK, 0, 0);
         EXPECT_FALSE(script.Finished()) << "No starts nothing";
     }
@@ -445,7 +445,7 @@ TEST_F(MasterListScreen, InsideASpanNamesAndRowsStay) {
             return true;
         }});
         DoubleClickCell(list, 0, 3);
-        for (int i = 0; i < 50 && !script.Finished(); ++i) PumpMessages(20);
+        script.WaitUntilFinished();
     }
     EXPECT_TRUE(opened);
     EXPECT_EQ(host.shown.size(), told);

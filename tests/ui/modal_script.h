@@ -5,36 +5,72 @@
 #include <windows.h>
 
 #include <functional>
+#include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
+
+#include "ui_driver.h"
 
 namespace kvr::uitest {
 
 // Runs each step on a timer tick until it returns true, then the next step.
-// After timeoutMs it gives up and cancels the dialogs this thread still shows,
-// so that the modal loop under test returns. One script at a time. The
-// default leaves room for a machine that is slow or busy (the folder browser
-// alone has taken over ten seconds to open there): a passing script never
-// waits for it.
+// A step that is not done within timeoutMs of the step before it fails the
+// test, naming the step and what it waited for and the windows this thread
+// still showed, and cancels its dialogs so that the modal loop under test
+// returns; the script is then not finished. The same holds for a dialog that
+// came up after the last step and stays that long: nothing is left to end
+// it. The limit is far above what a loaded machine needs (a box after a
+// print the queue refuses has taken over half a minute there): a passing
+// script never waits for it. One script at a time; while none runs, a
+// dialog left shown that long fails its test in the same way.
 class ModalScript {
   public:
-    using Step = std::function<bool()>;
+    // A step, with what it waits for told in a failure.
+    class Step {
+      public:
+        Step() = default;
+        template <typename Run,
+                  typename = std::enable_if_t<std::is_invocable_r_v<bool, Run&> &&
+                                              !std::is_same_v<std::decay_t<Run>, Step>>>
+        Step(Run run) : run_(std::move(run)) {}
+        template <typename Run>
+        Step(std::string awaited, Run run) : run_(std::move(run)), awaited_(std::move(awaited)) {}
+        bool operator()() const { return run_(); }
+        const std::string& Awaited() const { return awaited_; }
 
-    explicit ModalScript(std::vector<Step> steps, int timeoutMs = 30000);
+      private:
+        std::function<bool()> run_;
+        std::string awaited_;
+    };
+
+    explicit ModalScript(std::vector<Step> steps, int timeoutMs = kDefaultTimeoutMs);
     ~ModalScript();
     ModalScript(const ModalScript&) = delete;
     ModalScript& operator=(const ModalScript&) = delete;
 
     bool Finished() const { return next_ >= steps_.size(); }
+    // Whether the script ran out of time (the test has failed for it).
+    bool GaveUp() const { return gaveUp_; }
+    // Pumps this thread's messages until every step is done or the script
+    // gives up; whether it finished.
+    bool WaitUntilFinished();
 
   private:
     static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD);
+    void GiveUp(const std::string& why);
 
     std::vector<Step> steps_;
     std::size_t next_ = 0;
+    ULONGLONG limit_;
     ULONGLONG deadline_;
+    // The dialogs shown as the last step was done, and since when each
+    // that came up after it has been shown.
+    std::vector<HWND> shownAtEnd_;
+    std::map<HWND, ULONGLONG> newSince_;
     UINT_PTR timer_ = 0;
     bool running_ = false;
+    bool gaveUp_ = false;
 };
 
 // What a message box showed, read before it was dismissed.

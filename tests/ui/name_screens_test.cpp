@@ -312,7 +312,7 @@ void DoubleClickOtherName(master_ui::COtherNamesView* view, int row,
     ModalScript script(std::move(steps));
     const POINT p = OtherNamePoint(view, row);
     DoubleClick(view->hwnd(), p.x, p.y);
-    for (int tick = 0; tick < 100 && !script.Finished(); ++tick) PumpMessages(20);
+    script.WaitUntilFinished();
     PumpMessages(50);
 }
 

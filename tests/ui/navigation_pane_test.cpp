@@ -159,7 +159,8 @@ TEST_F(NavigationPane, AScrolledTreeShowsOneScrollBarAndNothingLeftInside) {
         const int before = GetScrollPos(tree, SB_VERT);
         c.scroll();
         // On a busy machine the input may reach the tree a while later.
-        for (int waited = 0; GetScrollPos(tree, SB_VERT) <= before && waited < 5000; waited += 50)
+        const ULONGLONG deadline = GetTickCount64() + kDefaultTimeoutMs;
+        while (GetScrollPos(tree, SB_VERT) <= before && GetTickCount64() < deadline)
             PumpMessages(50);
         PumpMessages(200);
         EXPECT_GT(GetScrollPos(tree, SB_VERT), before) << "the tree did not scroll down";
@@ -169,15 +170,13 @@ TEST_F(NavigationPane, AScrolledTreeShowsOneScrollBarAndNothingLeftInside) {
         const RECT elsewhere = ClientOnScreen(frame->Client());
         SetCursorPos((elsewhere.left + elsewhere.right) / 2,
                      (elsewhere.top + elsewhere.bottom) / 2);
-        PumpMessages(200);
-        const auto scrolled = ReadXScreen(KVR_SCREEN_READER);
-        ASSERT_TRUE(scrolled.has_value()) << "the X screen could not be read";
+        const RECT inside = ClientOnScreen(tree);
+        const auto scrolled = SettledXScreen(KVR_SCREEN_READER, inside, kDefaultTimeoutMs);
+        ASSERT_TRUE(scrolled.has_value()) << "the X screen could not be read or did not settle";
         RedrawWindow(dock, nullptr, nullptr,
                      RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        PumpMessages(200);
-        const auto repainted = ReadXScreen(KVR_SCREEN_READER);
+        const auto repainted = SettledXScreen(KVR_SCREEN_READER, inside, kDefaultTimeoutMs);
         ASSERT_TRUE(repainted.has_value());
-        const RECT inside = ClientOnScreen(tree);
         const int differing = DifferingPixels(*scrolled, *repainted, inside);
         if (differing != 0) {
             SavePicture(*scrolled, KvrBuildPath("tests/ui/navigation-tree-scrolled.png"));

@@ -43,9 +43,6 @@
 namespace kvr::uitest {
 namespace {
 
-// A fresh prefix takes its time over the first printer context.
-constexpr int kScriptTimeoutMs = 30000;
-
 HWND g_dialog = nullptr;
 
 bool FindFormat() {
@@ -125,8 +122,7 @@ class PrintFormatDialog : public ::testing::Test {
                             [&] {
                                 Press(g_dialog, IDCANCEL);
                                 return true;
-                            }},
-                           kScriptTimeoutMs);
+                            }});
         display::OpenSheetPrintFormat(request);
         EXPECT_TRUE(script.Finished());
     }
@@ -146,23 +142,22 @@ class PrintFormatDialog : public ::testing::Test {
 TEST_F(PrintFormatDialog, LinesStopAtTheRangeAndA3LandscapeReachesFileAndPrinter) {
     std::string linesAtTop, linesRange, height, width;
     ModalScript script({
-                           FindFormat,
-                           [&] {
-                               for (int i = 0; i < 300; ++i) Spin(IDC_PF_LINES_SPIN, 1);
-                               linesAtTop = Item(IDC_PF_LINES);
-                               linesRange = Item(IDC_PF_LINES_RANGE);
-                               ChoosePaper(3);
-                               Press(g_dialog, IDC_PF_LANDSCAPE);
-                               return true;
-                           },
-                           [&] {
-                               height = Item(IDC_PF_HEIGHT);
-                               width = Item(IDC_PF_WIDTH);
-                               Press(g_dialog, IDOK);
-                               return true;
-                           },
-                       },
-                       kScriptTimeoutMs);
+        FindFormat,
+        [&] {
+            for (int i = 0; i < 300; ++i) Spin(IDC_PF_LINES_SPIN, 1);
+            linesAtTop = Item(IDC_PF_LINES);
+            linesRange = Item(IDC_PF_LINES_RANGE);
+            ChoosePaper(3);
+            Press(g_dialog, IDC_PF_LANDSCAPE);
+            return true;
+        },
+        [&] {
+            height = Item(IDC_PF_HEIGHT);
+            width = Item(IDC_PF_WIDTH);
+            Press(g_dialog, IDOK);
+            return true;
+        },
+    });
     const display::SheetPrintOutcome outcome = display::OpenSheetPrintFormat(request);
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(outcome.result, IDOK);
@@ -186,16 +181,14 @@ TEST_F(PrintFormatDialog, LinesStopAtTheRangeAndA3LandscapeReachesFileAndPrinter
 
 TEST_F(PrintFormatDialog, CancelClosesAndKeepsTheScreensRecords) {
     const PageSetupRec before = page;
-    ModalScript script(
-        {
-            FindFormat,
-            [&] {
-                ChoosePaper(2);
-                Press(g_dialog, IDCANCEL);
-                return true;
-            },
+    ModalScript script({
+        FindFormat,
+        [&] {
+            ChoosePaper(2);
+            Press(g_dialog, IDCANCEL);
+            return true;
         },
-        kScriptTimeoutMs);
+    });
     EXPECT_EQ(display::OpenSheetPrintFormat(request).result, IDCANCEL);
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(page, before);
@@ -209,31 +202,30 @@ TEST_F(PrintFormatDialog, AutomaticTemplateIsRefusedThenSavedAsANewUserTemplate)
     SeenBox refusal;
     bool stillOpen = false;
     ModalScript script({
-                           FindFormat,
-                           [&] {
-                               Press(g_dialog, IDOK);
-                               return true;
-                           },
-                           AnswerAnyBox(IDOK, &refusal),
-                           [&] {
-                               stillOpen = IsWindow(g_dialog) && IsWindowVisible(g_dialog);
-                               Press(g_dialog, IDC_PF_NEW_SAVE);
-                               return true;
-                           },
-                           [&] {
-                               HWND save = FindDialog("テンプレート保存");
-                               if (save == nullptr) return false;
-                               SetText(GetDlgItem(save, IDC_TS_TITLE), "自動の写し");
-                               Press(save, IDOK);
-                               return true;
-                           },
-                           [&] {
-                               if (FindDialog("テンプレート保存") != nullptr) return false;
-                               Press(g_dialog, IDCANCEL);
-                               return true;
-                           },
-                       },
-                       kScriptTimeoutMs);
+        FindFormat,
+        [&] {
+            Press(g_dialog, IDOK);
+            return true;
+        },
+        AnswerAnyBox(IDOK, &refusal),
+        [&] {
+            stillOpen = IsWindow(g_dialog) && IsWindowVisible(g_dialog);
+            Press(g_dialog, IDC_PF_NEW_SAVE);
+            return true;
+        },
+        [&] {
+            HWND save = FindDialog("テンプレート保存");
+            if (save == nullptr) return false;
+            SetText(GetDlgItem(save, IDC_TS_TITLE), "自動の写し");
+            Press(save, IDOK);
+            return true;
+        },
+        [&] {
+            if (FindDialog("テンプレート保存") != nullptr) return false;
+            Press(g_dialog, IDCANCEL);
+            return true;
+        },
+    });
     const display::SheetPrintOutcome outcome = display::OpenSheetPrintFormat(request);
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(
@@ -253,24 +245,22 @@ TEST_F(PrintFormatDialog, AutomaticTemplateIsRefusedThenSavedAsANewUserTemplate)
 
 TEST_F(PrintFormatDialog, ItemMatrixMarksTheChosenFormsAndJointModes) {
     std::string classShort, classJoint, subjectJoint, classJointShort;
-    ModalScript script(
-        {
-            FindFormat,
-            [&] {
+    ModalScript script({
+        FindFormat,
+        [&] {
+            SendMessageW(g_dialog, WM_COMMAND, MAKEWPARAM(IDC_PF_MATRIX_CLASS_SHORT, BN_CLICKED),
+                         0);
+            while (Item(IDC_PF_MATRIX_CLASS_JOINT) != "連続")
                 SendMessageW(g_dialog, WM_COMMAND,
-                             MAKEWPARAM(IDC_PF_MATRIX_CLASS_SHORT, BN_CLICKED), 0);
-                while (Item(IDC_PF_MATRIX_CLASS_JOINT) != "連続")
-                    SendMessageW(g_dialog, WM_COMMAND,
-                                 MAKEWPARAM(IDC_PF_MATRIX_CLASS_JOINT, BN_CLICKED), 0);
-                classShort = Item(IDC_PF_MATRIX_CLASS_SHORT);
-                classJoint = Item(IDC_PF_MATRIX_CLASS_JOINT);
-                subjectJoint = Item(IDC_PF_MATRIX_SUBJECT_JOINT);
-                classJointShort = Item(IDC_PF_MATRIX_CLASS_JSHORT);
-                Press(g_dialog, IDOK);
-                return true;
-            },
+                             MAKEWPARAM(IDC_PF_MATRIX_CLASS_JOINT, BN_CLICKED), 0);
+            classShort = Item(IDC_PF_MATRIX_CLASS_SHORT);
+            classJoint = Item(IDC_PF_MATRIX_CLASS_JOINT);
+            subjectJoint = Item(IDC_PF_MATRIX_SUBJECT_JOINT);
+            classJointShort = Item(IDC_PF_MATRIX_CLASS_JSHORT);
+            Press(g_dialog, IDOK);
+            return true;
         },
-        kScriptTimeoutMs);
+    });
     EXPECT_EQ(display::OpenSheetPrintFormat(request).result, IDOK);
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(classShort, " **");
@@ -284,25 +274,24 @@ TEST_F(PrintFormatDialog, ItemMatrixMarksTheChosenFormsAndJointModes) {
 TEST_F(PrintFormatDialog, PrinterFontAtTwelvePointsIsStoredAtSixteenPixels) {
     std::string size;
     ModalScript script({
-                           FindFormat,
-                           [&] {
-                               Press(g_dialog, IDC_PF_FONT);
-                               return true;
-                           },
-                           [&] {
-                               HWND fonts = FindFontDialog();
-                               if (fonts == nullptr) return false;
-                               ChooseFontSize(fonts, 12);
-                               return true;
-                           },
-                           [&] {
-                               if (FindFontDialog() != nullptr) return false;
-                               size = Item(IDC_PF_FONT_SIZE);
-                               Press(g_dialog, IDOK);
-                               return true;
-                           },
-                       },
-                       kScriptTimeoutMs);
+        FindFormat,
+        [&] {
+            Press(g_dialog, IDC_PF_FONT);
+            return true;
+        },
+        [&] {
+            HWND fonts = FindFontDialog();
+            if (fonts == nullptr) return false;
+            ChooseFontSize(fonts, 12);
+            return true;
+        },
+        [&] {
+            if (FindFontDialog() != nullptr) return false;
+            size = Item(IDC_PF_FONT_SIZE);
+            Press(g_dialog, IDOK);
+            return true;
+        },
+    });
     EXPECT_EQ(display::OpenSheetPrintFormat(request).result, IDOK);
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(size, "12points");
@@ -314,18 +303,16 @@ TEST_F(PrintFormatDialog, PrinterFontAtTwelvePointsIsStoredAtSixteenPixels) {
 }
 
 TEST_F(PrintFormatDialog, UserPaperReachesTheDeviceModeInTenthsOfAMillimetre) {
-    ModalScript script(
-        {
-            FindFormat,
-            [&] {
-                ChoosePaper(4);
-                Spin(IDC_PF_HEIGHT_SPIN, 1);
-                Spin(IDC_PF_WIDTH_SPIN, -1);
-                Press(g_dialog, IDOK);
-                return true;
-            },
+    ModalScript script({
+        FindFormat,
+        [&] {
+            ChoosePaper(4);
+            Spin(IDC_PF_HEIGHT_SPIN, 1);
+            Spin(IDC_PF_WIDTH_SPIN, -1);
+            Press(g_dialog, IDOK);
+            return true;
         },
-        kScriptTimeoutMs);
+    });
     EXPECT_EQ(display::OpenSheetPrintFormat(request).result, IDOK);
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(page.siz, 4);
@@ -346,30 +333,28 @@ TEST_F(PrintFormatDialog, OneByOneStaysChosenWhenAClassIsLeftOut) {
     ASSERT_NO_FATAL_FAILURE(LoadJuniorHighCopy(sample));
     FillRowFlags(5, 0);
     bool allBefore = false, eachAfter = false, allAfter = true;
-    ModalScript script(
-        {
-            FindFormat,
-            [&] {
-                allBefore = IsDlgButtonChecked(g_dialog, IDC_PF_SELECT_ALL) == BST_CHECKED;
-                Press(g_dialog, IDC_PF_SELECT_EACH);
-                return true;
-            },
-            [&] {
-                HWND pick = FindDialog("クラス一覧");
-                if (pick == nullptr) return false;
-                SendMessageW(pick, WM_COMMAND, MAKEWPARAM(IDC_CLEAR_ALL, BN_CLICKED), 0);
-                Press(pick, IDOK);
-                return true;
-            },
-            [&] {
-                if (FindDialog("クラス一覧") != nullptr) return false;
-                eachAfter = IsDlgButtonChecked(g_dialog, IDC_PF_SELECT_EACH) == BST_CHECKED;
-                allAfter = IsDlgButtonChecked(g_dialog, IDC_PF_SELECT_ALL) == BST_CHECKED;
-                Press(g_dialog, IDCANCEL);
-                return true;
-            },
+    ModalScript script({
+        FindFormat,
+        [&] {
+            allBefore = IsDlgButtonChecked(g_dialog, IDC_PF_SELECT_ALL) == BST_CHECKED;
+            Press(g_dialog, IDC_PF_SELECT_EACH);
+            return true;
         },
-        kScriptTimeoutMs);
+        [&] {
+            HWND pick = FindDialog("クラス一覧");
+            if (pick == nullptr) return false;
+            SendMessageW(pick, WM_COMMAND, MAKEWPARAM(IDC_CLEAR_ALL, BN_CLICKED), 0);
+            Press(pick, IDOK);
+            return true;
+        },
+        [&] {
+            if (FindDialog("クラス一覧") != nullptr) return false;
+            eachAfter = IsDlgButtonChecked(g_dialog, IDC_PF_SELECT_EACH) == BST_CHECKED;
+            allAfter = IsDlgButtonChecked(g_dialog, IDC_PF_SELECT_ALL) == BST_CHECKED;
+            Press(g_dialog, IDCANCEL);
+            return true;
+        },
+    });
     display::OpenSheetPrintFormat(request);
     const int chosen = g_rowFlagArrays[5][0];
     FreeDataModel();
@@ -389,8 +374,7 @@ TEST_F(PrintFormatDialog, AComparisonChoosesItsItemByRadios) {
     request.sheetKind = 553;
     std::vector<std::string> labels;
     bool lineButtonShown = true;
-    ModalScript script({FindFormat,
-                        [&] {
+    ModalScript script({FindFormat, [&] {
                             for (int id : {IDC_PF_COMPARE_1, IDC_PF_COMPARE_2, IDC_PF_COMPARE_3})
                                 if (IsWindowVisible(GetDlgItem(g_dialog, id)))
                                     labels.push_back(Item(id));
@@ -399,8 +383,7 @@ TEST_F(PrintFormatDialog, AComparisonChoosesItsItemByRadios) {
                             SendMessageW(GetDlgItem(g_dialog, IDC_PF_COMPARE_3), BM_CLICK, 0, 0);
                             Press(g_dialog, IDOK);
                             return true;
-                        }},
-                       kScriptTimeoutMs);
+                        }});
     EXPECT_EQ(display::OpenSheetPrintFormat(request).result, IDOK);
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(labels, (std::vector<std::string>{"科目", "ｸﾗｽ", "教室"}));
@@ -421,15 +404,13 @@ TEST_F(PrintFormatDialog, LabelsAreHiddenWithTheirControls) {
         page = DefaultPageSetup(c.kind, "ＭＳ 明朝", 16);
         request.sheetKind = c.kind;
         std::vector<std::string> shown;
-        ModalScript script({FindFormat,
-                            [&] {
+        ModalScript script({FindFormat, [&] {
                                 for (HWND child = GetWindow(g_dialog, GW_CHILD); child != nullptr;
                                      child = GetWindow(child, GW_HWNDNEXT))
                                     if (IsWindowVisible(child)) shown.push_back(GetText(child));
                                 Press(g_dialog, IDCANCEL);
                                 return true;
-                            }},
-                           kScriptTimeoutMs);
+                            }});
         display::OpenSheetPrintFormat(request);
         EXPECT_TRUE(script.Finished());
         const auto has = [&](const char* text) {

@@ -47,8 +47,15 @@ void RemovePdfs() {
 
 // Once the queue holds no job: every PDF has been written.
 void WaitForIdleQueue(int timeoutMs) {
-    for (int waited = 0; waited < timeoutMs; waited += 200) {
-        if (RunTool("lpstat -o").empty()) return;
+    if (PdfFolder().empty()) return;
+    const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(timeoutMs);
+    std::string jobs;
+    while (!(jobs = RunTool("lpstat -o")).empty()) {
+        if (GetTickCount64() >= deadline) {
+            ADD_FAILURE() << "the print queue still held jobs after " << timeoutMs / 1000 << " s:\n"
+                          << jobs;
+            return;
+        }
         PumpMessages(200);
     }
 }
@@ -56,7 +63,8 @@ void WaitForIdleQueue(int timeoutMs) {
 // The PDF of the last job, once the queue has written all of it (its page
 // count can be read).
 std::string WaitForPdf(int timeoutMs) {
-    for (int waited = 0; waited < timeoutMs; waited += 200) {
+    const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(timeoutMs);
+    while (GetTickCount64() < deadline) {
         PumpMessages(200);
         const std::vector<std::string> files = PdfFiles();
         if (files.empty()) continue;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "linux_tool.h"
+#include "ui_driver.h"
 
 namespace kvr::uitest {
 
@@ -25,9 +26,9 @@ std::vector<std::string> PdfFiles();
 // Unless KVR_KEEP_PDF is set.
 void RemovePdfs();
 // Once the queue holds no job.
-void WaitForIdleQueue(int timeoutMs = 30000);
+void WaitForIdleQueue(int timeoutMs = kDefaultTimeoutMs);
 // The latest job's PDF once all of it is written; empty when none came.
-std::string WaitForPdf(int timeoutMs = 30000);
+std::string WaitForPdf(int timeoutMs = kDefaultTimeoutMs);
 // Before a test ends: the jobs it started have reached their PDFs.
 void SettleQueue();
 // UTF-8 of Shift-JIS text, as the tools print it.

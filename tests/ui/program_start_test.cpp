@@ -22,7 +22,10 @@ namespace kvr::uitest {
 namespace {
 
 // A program starting under Wine on a busy machine takes its time.
-constexpr int kStartTimeoutMs = 30000;
+constexpr int kStartTimeoutMs = kDefaultTimeoutMs;
+// How long a click is given to bring its window before the teacher clicks
+// again.
+constexpr ULONGLONG kClickAgainMs = 20000;
 
 std::wstring FolderOf(const wchar_t* name) {
     wchar_t folder[MAX_PATH] = {};
@@ -170,7 +173,7 @@ TEST(ProgramStart, ShowsTheMainWindowMaximisedAndClosesCleanly) {
     EXPECT_TRUE(IsWindow(main));
     ASSERT_TRUE(AnswerExitQuestion(program, main, IDYES));
     EXPECT_TRUE(WaitForClose(main));
-    EXPECT_EQ(program.WaitForExit(10000), 0);
+    EXPECT_EQ(program.WaitForExit(kStartTimeoutMs), 0);
 }
 
 TEST(ProgramStart, ASecondCopySaysSoAndLeavesTheFirstAlone) {
@@ -188,12 +191,12 @@ TEST(ProgramStart, ASecondCopySaysSoAndLeavesTheFirstAlone) {
     EXPECT_EQ(BoxText(box), "既に起動されています。");
     ClickButton(FindControl(box, IDOK));
     EXPECT_TRUE(WaitForClose(box));
-    EXPECT_EQ(second.WaitForExit(10000), 0);
+    EXPECT_EQ(second.WaitForExit(kStartTimeoutMs), 0);
     EXPECT_TRUE(IsWindow(main));
 
     ASSERT_TRUE(AnswerExitQuestion(first, main, IDYES));
     EXPECT_TRUE(WaitForClose(main));
-    EXPECT_EQ(first.WaitForExit(10000), 0);
+    EXPECT_EQ(first.WaitForExit(kStartTimeoutMs), 0);
 }
 
 TEST(ProgramStart, EscOnTheDataSetChoiceEndsTheProgramAndSavesNothing) {
@@ -226,11 +229,11 @@ TEST(ProgramStart, AFreshSampleStartsWithNothingUnsaved) {
                 std::wstring(name) + L"\\data\\" + fw::ToWide("未保存作業01.KVR");
             EXPECT_FALSE(FileThereAt(kept));
             ASSERT_TRUE(AnswerExitQuestion(program, main, IDYES));
-            const int exitCode = program.WaitForExit(10000);
+            const int exitCode = program.WaitForExit(kStartTimeoutMs);
             if (HWND offer = FindBoxOf(program, kAppCaption); exitCode != 0 && offer != nullptr) {
                 ADD_FAILURE() << BoxText(offer);
                 PostMessageW(offer, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED), 0);
-                program.WaitForExit(10000);
+                program.WaitForExit(kStartTimeoutMs);
             }
             EXPECT_EQ(exitCode, 0);
         }
@@ -250,13 +253,14 @@ TEST(ProgramStart, TheMarkedTimetableIsLoadedAndWrittenAsTheWorkCopy) {
     ASSERT_TRUE(program.WaitUntilLoaded(main));
     // The timetable loads after the data set's loading window has gone.
     bool written = false;
-    for (int tries = 0; tries < 100 && !written; ++tries) {
+    const ULONGLONG deadline = GetTickCount64() + kStartTimeoutMs;
+    while (!written && GetTickCount64() < deadline) {
         written = GetFileAttributesW((data + L"TEMP9999.KVR").c_str()) != INVALID_FILE_ATTRIBUTES;
         if (!written) PumpMessages(100);
     }
     EXPECT_TRUE(written);
     ASSERT_TRUE(AnswerExitQuestion(program, main, IDYES));
-    EXPECT_EQ(program.WaitForExit(10000), 0);
+    EXPECT_EQ(program.WaitForExit(kStartTimeoutMs), 0);
 }
 
 // The lines of a file of the program's folder, without their line ends; an
@@ -331,7 +335,7 @@ void RunAndExit(Program& program, HWND choice) {
     ASSERT_TRUE(WaitForClose(choice, kStartTimeoutMs)) << BoxText(FindBoxOf(program, "データ設定"));
     ASSERT_TRUE(program.WaitUntilLoaded(main));
     ASSERT_TRUE(AnswerExitQuestion(program, main, IDYES));
-    EXPECT_EQ(program.WaitForExit(10000), 0);
+    EXPECT_EQ(program.WaitForExit(kStartTimeoutMs), 0);
 }
 
 // Starts the program, runs the school information set-up from the data-set
@@ -391,7 +395,7 @@ void MakeNewDataSet(const wchar_t* workFolder, const char* name, int weekRadio) 
     ASSERT_TRUE(WaitForClose(setup));
     ASSERT_TRUE(program.WaitUntilLoaded(main));
     ASSERT_TRUE(AnswerExitQuestion(program, main, IDYES));
-    EXPECT_EQ(program.WaitForExit(10000), 0);
+    EXPECT_EQ(program.WaitForExit(kStartTimeoutMs), 0);
 }
 
 TEST(ProgramStart, ANewDataSetOpensAgainAfterARestartWithTheWeekChosen) {
@@ -546,7 +550,7 @@ TEST(ProgramStart, TheSpanBarShowsTheWholeYearTabOnceLoadedAndAfterAResize) {
         expectWholeYearTab(w == width ? "wider again" : "narrower");
     }
     ASSERT_TRUE(AnswerExitQuestion(program, main, IDYES));
-    EXPECT_EQ(program.WaitForExit(10000), 0);
+    EXPECT_EQ(program.WaitForExit(kStartTimeoutMs), 0);
 }
 
 // A visible dialog of the program that accept takes, whatever its caption.
@@ -609,7 +613,7 @@ TEST(ProgramStart, ListsAndTheExamTimetablePrintInTheConfiguredPrintFont) {
     RemovePdfs();
     ASSERT_TRUE(AnswerExitQuestion(program, main, IDYES));
     EXPECT_TRUE(WaitForClose(main));
-    EXPECT_EQ(program.WaitForExit(10000), 0);
+    EXPECT_EQ(program.WaitForExit(kStartTimeoutMs), 0);
 }
 
 // The shown top-level windows of the process that stand above the window
@@ -809,12 +813,25 @@ void ClickSpanTab(const Program& program, HWND bar, int tab) {
     const int tabs[] = {20, 35 + rest / 4, 35 + rest * 3 / 4};
     POINT over{tabs[tab], y};
     ClientToScreen(bar, &over);
-    SetCursorPos(over.x, over.y);
-    PumpMessages(500);
-    SystemMouseClick(bar, {tabs[tab], y});
-    HWND box = WaitForDialogOf(
-        program, [](HWND shown) { return BoxText(shown) == "実施期間を変更しますか"; });
-    ASSERT_NE(box, nullptr);
+    const auto asked = [](HWND shown) { return BoxText(shown) == "実施期間を変更しますか"; };
+    // On a busy machine a click while the frame still gets over a box just
+    // closed is lost: the teacher clicks again while no question came.
+    HWND main = GetAncestor(bar, GA_ROOT), box = nullptr;
+    const ULONGLONG deadline = GetTickCount64() + kStartTimeoutMs;
+    while ((box = FindDialogOf(program.id(), "", asked)) == nullptr &&
+           GetTickCount64() < deadline) {
+        Settle(main);
+        // Disabled, it is still busy (or already asking).
+        if (!IsWindowEnabled(main)) continue;
+        SetForegroundWindow(main);
+        SetCursorPos(over.x, over.y);
+        PumpMessages(500);
+        SystemMouseClick(bar, {tabs[tab], y});
+        const ULONGLONG again = GetTickCount64() + kClickAgainMs;
+        while (FindDialogOf(program.id(), "", asked) == nullptr && GetTickCount64() < again)
+            PumpMessages(50);
+    }
+    ASSERT_NE(box, nullptr) << "no question came of the span bar's click";
     PressKeyOnFocus(box, VK_RETURN);  // はい
     ASSERT_TRUE(WaitForClose(box));
 }

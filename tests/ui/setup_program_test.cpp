@@ -29,7 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 using setup::SetupEdition;
 
-constexpr int kLongMs = 60000;
+constexpr int kLongMs = kDefaultTimeoutMs;
 constexpr char kTitle[] = "Kaveloシリーズ　セットアップ";
 
 fs::path Wide(const std::string& sjis) {

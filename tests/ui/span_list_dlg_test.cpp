@@ -412,23 +412,27 @@ TEST_F(SpanListDialog, TheDivisionWithItsSubjectNamesHeldElsewhereSaysSoAndMakes
     datasets::CSpanDivisionDlg division;
     const std::vector<HWND> before = DialogWindows();
     std::string told;
-    ModalScript script({[&] {
-        HWND shown = NewDialogWindow(before);
-        if (shown == nullptr) return false;
-        if (shown == division.hwnd()) {
-            // The division opened with nothing said: ended, so that the test
-            // fails rather than waits.
-            division.EndDialog(IDABORT);
-            return true;
-        }
-        for (const std::string& text : StaticTexts(shown))
-            if (!text.empty()) told = text;
-        PostMessageW(shown, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    // The division shown, before what it said or after: ended, so that the
+    // test fails rather than waits.
+    bool divisionShown = false;
+    const auto endDivision = [&] {
+        divisionShown = true;
+        division.EndDialog(IDABORT);
         return true;
-    }});
+    };
+    ModalScript script({[&] {
+                            HWND shown = NewDialogWindow(before);
+                            if (shown == nullptr) return false;
+                            if (shown == division.hwnd()) return endDivision();
+                            for (const std::string& text : StaticTexts(shown))
+                                if (!text.empty()) told = text;
+                            PostMessageW(shown, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                            return true;
+                        },
+                        [&] { return IsWindowVisible(division.hwnd()) && endDivision(); }});
     EXPECT_EQ(division.DoModal(frame->hwnd()), IDCANCEL);
     CloseHandle(held);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_FALSE(divisionShown) << "the division opened all the same";
     EXPECT_NE(told.find("KVRLCOB0.DAT を読み込めませんでした。ファイルを開けません。"),
               std::string::npos)
         << told;

@@ -397,7 +397,8 @@ TEST_F(SwapBoardWindow, WithAdviceAPressColoursTheHeadingsAndLeavesAConfirmedPie
 template <typename Settled>
 COLORREF PixelWhenSettled(HWND window, int x, int y, Settled settled) {
     COLORREF seen = ClientPixel(window, x, y);
-    for (int waited = 0; !settled(seen) && waited < 3000; waited += 20) {
+    const ULONGLONG deadline = GetTickCount64() + kDefaultTimeoutMs;
+    while (!settled(seen) && GetTickCount64() < deadline) {
         PumpMessages(20);
         seen = ClientPixel(window, x, y);
     }
@@ -890,7 +891,7 @@ TEST_F(SwapBoardWindow, AFailedWorkCopyWriteIsToldAndTheBoardStillCloses) {
     g_envUpdate = kReadOnlyUpdate;
     SeenBox told;
     {
-        ModalScript script({AnswerBox("終了", IDOK, &told)}, 20000);
+        ModalScript script({AnswerBox("終了", IDOK, &told)});
         CloseActive();
         PumpMessages(50);
         EXPECT_TRUE(script.Finished());

@@ -36,9 +36,6 @@
 namespace kvr::uitest {
 namespace {
 
-// A fresh prefix takes its time over the first printer context.
-constexpr int kManagerScriptTimeoutMs = 30000;
-
 HWND g_manager = nullptr;
 
 bool FindManager() {
@@ -133,28 +130,26 @@ TEST_F(TemplateManagerDialog, ShowsEachTemplateCountsPagesAndRefusesAPageOutOfRa
     bool firstHasImage = false, secondEnabled = false, thirdEnabled = true;
     std::string tip, pages, title;
     SeenBox refusal;
-    ModalScript script(
-        {
-            FindManager,
-            [&] {
-                firstHasImage = SendMessageW(GetDlgItem(g_manager, IDC_TM_TEMPLATE_1), BM_GETIMAGE,
-                                             IMAGE_BITMAP, 0) != 0;
-                secondEnabled = IsWindowEnabled(GetDlgItem(g_manager, IDC_TM_TEMPLATE_1 + 1));
-                thirdEnabled = IsWindowEnabled(GetDlgItem(g_manager, IDC_TM_TEMPLATE_1 + 2));
-                tip = TipOf(g_manager, IDC_TM_TEMPLATE_1);
-                pages = GetText(GetDlgItem(g_manager, IDC_TM_PAGES));
-                title = GetText(GetDlgItem(g_manager, IDC_TM_TITLE));
-                SetText(GetDlgItem(g_manager, IDC_TM_PAGE), "0");
-                PressTemplate(g_manager, IDC_TM_SHOW);
-                return true;
-            },
-            AnswerAnyBox(IDOK, &refusal),
-            [&] {
-                PressTemplate(g_manager, IDCANCEL);
-                return true;
-            },
+    ModalScript script({
+        FindManager,
+        [&] {
+            firstHasImage = SendMessageW(GetDlgItem(g_manager, IDC_TM_TEMPLATE_1), BM_GETIMAGE,
+                                         IMAGE_BITMAP, 0) != 0;
+            secondEnabled = IsWindowEnabled(GetDlgItem(g_manager, IDC_TM_TEMPLATE_1 + 1));
+            thirdEnabled = IsWindowEnabled(GetDlgItem(g_manager, IDC_TM_TEMPLATE_1 + 2));
+            tip = TipOf(g_manager, IDC_TM_TEMPLATE_1);
+            pages = GetText(GetDlgItem(g_manager, IDC_TM_PAGES));
+            title = GetText(GetDlgItem(g_manager, IDC_TM_TITLE));
+            SetText(GetDlgItem(g_manager, IDC_TM_PAGE), "0");
+            PressTemplate(g_manager, IDC_TM_SHOW);
+            return true;
         },
-        kManagerScriptTimeoutMs);
+        AnswerAnyBox(IDOK, &refusal),
+        [&] {
+            PressTemplate(g_manager, IDCANCEL);
+            return true;
+        },
+    });
     display::TemplateManagerRequest request;
     request.templateFileName = "KVRPRN1-000.DAT";
     const std::optional<display::ManagerChoice> chosen = display::OpenTemplateManager(request);
@@ -178,41 +173,40 @@ TEST_F(TemplateManagerDialog, ZoomBarsMoveTheThirdShownAndGoWithTheZoom) {
     int rangeMax = -1, afterScroll = -1, afterPage = -1;
     auto bar = [](int id) { return GetDlgItem(g_manager, id); };
     ModalScript script({
-                           FindManager,
-                           [&] {
-                               hiddenAtFirst = !IsWindowVisible(bar(IDC_TM_ZOOM_VSCROLL)) &&
-                                               !IsWindowVisible(bar(IDC_TM_ZOOM_HSCROLL));
-                               PressTemplate(g_manager, IDC_TM_ZOOM);
-                               return true;
-                           },
-                           [&] {
-                               shownZoomed = IsWindowVisible(bar(IDC_TM_ZOOM_VSCROLL)) &&
-                                             IsWindowVisible(bar(IDC_TM_ZOOM_HSCROLL));
-                               SCROLLINFO info{};
-                               info.cbSize = sizeof info;
-                               info.fMask = SIF_RANGE;
-                               GetScrollInfo(bar(IDC_TM_ZOOM_HSCROLL), SB_CTL, &info);
-                               rangeMax = info.nMax;
-                               SendMessageW(g_manager, WM_HSCROLL, MAKEWPARAM(SB_LINERIGHT, 0),
-                                            reinterpret_cast<LPARAM>(bar(IDC_TM_ZOOM_HSCROLL)));
-                               SendMessageW(g_manager, WM_HSCROLL, MAKEWPARAM(SB_LINERIGHT, 0),
-                                            reinterpret_cast<LPARAM>(bar(IDC_TM_ZOOM_HSCROLL)));
-                               afterScroll = GetScrollPos(bar(IDC_TM_ZOOM_HSCROLL), SB_CTL);
-                               PressTemplate(g_manager, IDC_TM_NEXT);
-                               return true;
-                           },
-                           [&] {
-                               afterPage = GetScrollPos(bar(IDC_TM_ZOOM_HSCROLL), SB_CTL);
-                               PressTemplate(g_manager, IDC_TM_ZOOM);
-                               return true;
-                           },
-                           [&] {
-                               hiddenAfter = !IsWindowVisible(bar(IDC_TM_ZOOM_VSCROLL));
-                               PressTemplate(g_manager, IDCANCEL);
-                               return true;
-                           },
-                       },
-                       kManagerScriptTimeoutMs);
+        FindManager,
+        [&] {
+            hiddenAtFirst = !IsWindowVisible(bar(IDC_TM_ZOOM_VSCROLL)) &&
+                            !IsWindowVisible(bar(IDC_TM_ZOOM_HSCROLL));
+            PressTemplate(g_manager, IDC_TM_ZOOM);
+            return true;
+        },
+        [&] {
+            shownZoomed = IsWindowVisible(bar(IDC_TM_ZOOM_VSCROLL)) &&
+                          IsWindowVisible(bar(IDC_TM_ZOOM_HSCROLL));
+            SCROLLINFO info{};
+            info.cbSize = sizeof info;
+            info.fMask = SIF_RANGE;
+            GetScrollInfo(bar(IDC_TM_ZOOM_HSCROLL), SB_CTL, &info);
+            rangeMax = info.nMax;
+            SendMessageW(g_manager, WM_HSCROLL, MAKEWPARAM(SB_LINERIGHT, 0),
+                         reinterpret_cast<LPARAM>(bar(IDC_TM_ZOOM_HSCROLL)));
+            SendMessageW(g_manager, WM_HSCROLL, MAKEWPARAM(SB_LINERIGHT, 0),
+                         reinterpret_cast<LPARAM>(bar(IDC_TM_ZOOM_HSCROLL)));
+            afterScroll = GetScrollPos(bar(IDC_TM_ZOOM_HSCROLL), SB_CTL);
+            PressTemplate(g_manager, IDC_TM_NEXT);
+            return true;
+        },
+        [&] {
+            afterPage = GetScrollPos(bar(IDC_TM_ZOOM_HSCROLL), SB_CTL);
+            PressTemplate(g_manager, IDC_TM_ZOOM);
+            return true;
+        },
+        [&] {
+            hiddenAfter = !IsWindowVisible(bar(IDC_TM_ZOOM_VSCROLL));
+            PressTemplate(g_manager, IDCANCEL);
+            return true;
+        },
+    });
     OpenOnTheStandardTemplate();
     EXPECT_TRUE(script.Finished());
     EXPECT_TRUE(hiddenAtFirst);
@@ -266,8 +260,7 @@ TEST_F(TemplateManagerDialog, PreviewAndZoomLeaveTheTemplateStripShown) {
                             firstButton = RectIn(g_manager, IDC_TM_TEMPLATE_1);
                             PressTemplate(g_manager, IDCANCEL);
                             return true;
-                        }},
-                       kManagerScriptTimeoutMs);
+                        }});
     OpenOnTheStandardTemplate();
     EXPECT_TRUE(script.Finished());
     ASSERT_GT(strip.bottom, strip.top);
@@ -286,8 +279,7 @@ TEST_F(TemplateManagerDialog, FitsTheScreenWithItsButtonsOnIt) {
     KVR_NEED_PDF_PRINTER();
     RECT window{}, client{}, firstButton{};
     std::vector<RECT> buttons;
-    ModalScript script({FindManager,
-                        [&] {
+    ModalScript script({FindManager, [&] {
                             GetWindowRect(g_manager, &window);
                             GetClientRect(g_manager, &client);
                             firstButton = RectIn(g_manager, IDC_TM_TEMPLATE_1);
@@ -295,8 +287,7 @@ TEST_F(TemplateManagerDialog, FitsTheScreenWithItsButtonsOnIt) {
                                 buttons.push_back(RectIn(g_manager, id));
                             PressTemplate(g_manager, IDCANCEL);
                             return true;
-                        }},
-                       kManagerScriptTimeoutMs);
+                        }});
     OpenOnTheStandardTemplate();
     EXPECT_TRUE(script.Finished());
     const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
@@ -319,24 +310,23 @@ TEST_F(TemplateManagerDialog, StandardTemplateStaysAndAUserTemplateIsDeleted) {
     KVR_NEED_PDF_PRINTER();
     SeenBox kept, question;
     ModalScript script({
-                           FindManager,
-                           [&] {
-                               PressTemplate(g_manager, IDC_TM_DELETE);
-                               return true;
-                           },
-                           AnswerAnyBox(IDOK, &kept),
-                           [&] {
-                               PressTemplate(g_manager, IDC_TM_TEMPLATE_1 + 1);
-                               PressTemplate(g_manager, IDC_TM_DELETE);
-                               return true;
-                           },
-                           AnswerBox("Kavelo", IDYES, &question),
-                           [&] {
-                               PressTemplate(g_manager, IDCANCEL);
-                               return true;
-                           },
-                       },
-                       kManagerScriptTimeoutMs);
+        FindManager,
+        [&] {
+            PressTemplate(g_manager, IDC_TM_DELETE);
+            return true;
+        },
+        AnswerAnyBox(IDOK, &kept),
+        [&] {
+            PressTemplate(g_manager, IDC_TM_TEMPLATE_1 + 1);
+            PressTemplate(g_manager, IDC_TM_DELETE);
+            return true;
+        },
+        AnswerBox("Kavelo", IDYES, &question),
+        [&] {
+            PressTemplate(g_manager, IDCANCEL);
+            return true;
+        },
+    });
     layout_ui::CPrintTemplateManagerDlg manager;
     Prepare(manager, "KVRPRN1-000.DAT");
     manager.DoModal(nullptr);
@@ -365,16 +355,14 @@ TEST_F(TemplateManagerDialog, AnAutomaticTemplateThatDidNotFitIsToldInItsOwnFont
     const fw::Font expected = fw::FaceFont("MS P明朝", 14, true);
     const fw::Font plain = fw::FaceFont("MS P明朝", 14, false);
     bool shown = false, shownPlain = true;
-    ModalScript script({FindManager,
-                        [&] {
+    ModalScript script({FindManager, [&] {
                             const std::string notice =
                                 "自動計算の結果、テンプレートの設定に納まりませんでした。";
                             shown = ShowsText(g_manager, notice, expected.get());
                             shownPlain = ShowsText(g_manager, notice, plain.get());
                             PressTemplate(g_manager, IDCANCEL);
                             return true;
-                        }},
-                       kManagerScriptTimeoutMs);
+                        }});
     layout_ui::CPrintTemplateManagerDlg manager;
     Prepare(manager, "KVRPRN1-002.DAT");
     manager.DoModal(nullptr);
@@ -389,18 +377,17 @@ TEST_F(TemplateManagerDialog, PrintsEveryPageOnTheTemplatesPaper) {
     RemovePdfs();
     SeenBox question;
     ModalScript script({
-                           FindManager,
-                           [&] {
-                               PressTemplate(g_manager, IDC_TM_PRINT);
-                               return true;
-                           },
-                           AnswerBox("印字", IDYES, &question),
-                           [&] {
-                               PressTemplate(g_manager, IDCANCEL);
-                               return true;
-                           },
-                       },
-                       kManagerScriptTimeoutMs);
+        FindManager,
+        [&] {
+            PressTemplate(g_manager, IDC_TM_PRINT);
+            return true;
+        },
+        AnswerBox("印字", IDYES, &question),
+        [&] {
+            PressTemplate(g_manager, IDCANCEL);
+            return true;
+        },
+    });
     layout_ui::CPrintTemplateManagerDlg manager;
     Prepare(manager, "KVRPRN1-001");
     // The sheet screens' page routine in small: the title and the page.

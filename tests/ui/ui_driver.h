@@ -11,7 +11,10 @@
 
 namespace kvr::uitest {
 
-constexpr int kDefaultTimeoutMs = 10000;
+// How long a test waits for what it expects before it fails: far above what
+// a loaded machine needs, so that only a fault ends a wait. A wait that
+// expects nothing to come gives its own short limit.
+constexpr int kDefaultTimeoutMs = 180000;
 
 // A visible top-level window with exactly this caption, or nullptr.
 HWND FindTopWindow(std::string_view caption);

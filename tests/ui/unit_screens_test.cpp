@@ -971,29 +971,28 @@ TEST_F(UnitScreen, TheFormatSheetsFontButtonChoosesThePrintFont) {
     bool enabled = false;
     std::string before, after, face;
     ModalScript script({
-                           [&] {
-                               sheet = ThreadDialogWith(IDC_CFMT_TABS);
-                               if (sheet == nullptr) return false;
-                               paper = SheetPageWith(sheet, IDC_CFMT_PAPER);
-                               enabled = IsWindowEnabled(GetDlgItem(paper, IDC_CFMT_FONT)) != FALSE;
-                               before = ItemText(paper, IDC_CFMT_RANGE4);
-                               PostButton(paper, IDC_CFMT_FONT);
-                               return true;
-                           },
-                           [&] {
-                               HWND fonts = FindFontDialog();
-                               if (fonts == nullptr) return false;
-                               face = ChooseFontSize(fonts, 20);
-                               return true;
-                           },
-                           [&] {
-                               if (FindFontDialog() != nullptr) return false;
-                               after = ItemText(paper, IDC_CFMT_RANGE4);
-                               PostButton(sheet, IDOK);
-                               return true;
-                           },
-                       },
-                       30000);
+        [&] {
+            sheet = ThreadDialogWith(IDC_CFMT_TABS);
+            if (sheet == nullptr) return false;
+            paper = SheetPageWith(sheet, IDC_CFMT_PAPER);
+            enabled = IsWindowEnabled(GetDlgItem(paper, IDC_CFMT_FONT)) != FALSE;
+            before = ItemText(paper, IDC_CFMT_RANGE4);
+            PostButton(paper, IDC_CFMT_FONT);
+            return true;
+        },
+        [&] {
+            HWND fonts = FindFontDialog();
+            if (fonts == nullptr) return false;
+            face = ChooseFontSize(fonts, 20);
+            return true;
+        },
+        [&] {
+            if (FindFontDialog() != nullptr) return false;
+            after = ItemText(paper, IDC_CFMT_RANGE4);
+            PostButton(sheet, IDOK);
+            return true;
+        },
+    });
     SendCommand(view->hwnd(), ID_CURRICULUM_FORMAT);
     EXPECT_TRUE(script.Finished());
     EXPECT_TRUE(enabled);

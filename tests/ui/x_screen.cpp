@@ -7,6 +7,7 @@
 
 #include "linux_tool.h"
 #include "png_writer.h"
+#include "ui_driver.h"
 
 namespace kvr::uitest {
 
@@ -38,6 +39,20 @@ COLORREF ScreenPicture::At(int x, int y) const {
 
 std::optional<ScreenPicture> ReadXScreen(const std::string& reader) {
     return ParsePpm(RunTool("python3 '" + reader + "' 2>/dev/null"));
+}
+
+std::optional<ScreenPicture> SettledXScreen(const std::string& reader, const RECT& area,
+                                            int timeoutMs) {
+    const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(timeoutMs);
+    std::optional<ScreenPicture> last = ReadXScreen(reader);
+    while (last.has_value() && GetTickCount64() < deadline) {
+        PumpMessages(200);
+        std::optional<ScreenPicture> now = ReadXScreen(reader);
+        if (!now.has_value()) return now;
+        if (DifferingPixels(*last, *now, area) == 0) return now;
+        last = std::move(now);
+    }
+    return std::nullopt;
 }
 
 ScreenPicture ReadWineScreen(const RECT& area) {

@@ -24,6 +24,12 @@ struct ScreenPicture {
 // What the X server shows, read by the Linux program reader (the path of its
 // script) run outside Wine; nothing when it gave no picture.
 std::optional<ScreenPicture> ReadXScreen(const std::string& reader);
+// The same once the area has stopped changing between two readings, the
+// thread's messages taken meanwhile: a busy machine may still be painting
+// it when it is first read. Nothing when no picture came or the area was
+// still changing after timeoutMs.
+std::optional<ScreenPicture> SettledXScreen(const std::string& reader, const RECT& area,
+                                            int timeoutMs);
 // What Wine holds for the same screen, or for an area of it; an empty
 // picture when it could not be read.
 ScreenPicture ReadWineScreen();
