@@ -1,6 +1,8 @@
 #include "data/deletion_cascade.h"
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "data/classes.h"
 #include "data/code.h"
@@ -55,6 +57,26 @@ int DeleteSubjectsWhere(Match match) {
     return 0;
 }
 
+// A piece made from an elective group for more than one class. The save
+// makes such pieces anew from the groups' class lists, with the codes they
+// had, so the group's other classes keep it: were it deleted whole with the
+// class of its head, its places on the board would be let go while the
+// saved data still has it for them.
+bool IsSharedElectivePiece(int head) {
+    const PieceRec& piece = g_pieces[head - 1];
+    return IsPieceHeadRow(piece) && HasMarker(piece.code, "PX") && head < g_pieceCount &&
+           !IsPieceHeadRow(g_pieces[head]);
+}
+
+// The head and the row below it exchange their classes, so that the head's
+// class stands in a further class row, which can go alone.
+void PutClassBelowHead(int head) {
+    PieceRec& first = g_pieces[head - 1];
+    PieceRec& next = g_pieces[head];
+    std::swap_ranges(first.classCode, first.classCode + kCodeLength, next.classCode);
+    std::swap(first.classIndex, next.classIndex);
+}
+
 }  // namespace
 
 int ClearGradeRefs(const char* code) {
@@ -101,6 +123,10 @@ int DeleteClassRefs(const char* code) {
             continue;
         }
         // A head takes its whole piece; a further class row only itself.
+        if (IsSharedElectivePiece(row)) {
+            PutClassBelowHead(row);
+            ++row;
+        }
         DeletePiece(row);
         g_piecesModified = 1;
     }

@@ -14,7 +14,8 @@ int ClearSubjectAreaRefs(const char* code);
 // Subject rows holding it get "R999999999".
 int ClearRoomRefs(const char* code);
 // Pieces of the class go (a class standing in a further class row of a
-// joint piece loses only that row); homerooms and students' classes become
+// joint piece loses only that row, and an elective group's piece stays for
+// the group's other classes); homerooms and students' classes become
 // "C999999999"; elective groups lose the class.
 int DeleteClassRefs(const char* code);
 // Every subject with a row naming the teacher goes, after its references.

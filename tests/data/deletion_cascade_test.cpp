@@ -16,6 +16,7 @@
 #include "data/event_file.h"
 #include "data/event_rec.h"
 #include "data/grade_rec.h"
+#include "data/piece_links.h"
 #include "data/piece_rec.h"
 #include "data/pieces.h"
 #include "data/rooms.h"
@@ -125,6 +126,43 @@ TEST_F(DeletionCascade, ClassInAFurtherClassRowLeavesTheRestOfThePiece) {
     EXPECT_EQ(std::memcmp(g_pieces[p5].classCode, "C000000002", 10), 0);
     EXPECT_EQ(p5 + 1, g_pieceCount);
     EXPECT_EQ(g_classes[FindClassByCode("C000000002") - 1].assignedHours, 20);
+    ExpectLinksHold();
+}
+
+// The pieces made from an elective group are made anew from the group's
+// classes whenever the data are saved: a class leaves them as it leaves a
+// further class row, even where it stands in the head row, so the group's
+// other classes keep them and their places on the board.
+TEST_F(DeletionCascade, ClassLeavesTheElectiveGroupsPiecesToTheOtherClasses) {
+    AddSpecialSubject("JX00000100", {"L100000003", "L100000004"});
+    AddPiece("PX00000100", "JX00000100", {"C000000002", "C000000001", "C000000003"});
+    const int alone = AddPiece("PX00000101", "JX00000100", {"C000000002"});
+    // The hours the teacher of both special subjects gives back with the
+    // class's own pieces of them.
+    int given = 0;
+    for (const int piece : {alone, FindPieceByCode("P000000004")}) {
+        int length = 0, hours = 0, week2 = 0;
+        GetPieceHours(piece, &length, &hours, &week2);
+        ASSERT_GT(hours, 0);
+        given += hours;
+    }
+    g_teachers[0].assignedHours = 10;
+    ASSERT_EQ(DeleteClassWithRefs(FindClassByCode("C000000002")), 0);
+    EXPECT_FALSE(IsReferencedAnywhere("C000000002"));
+    const int head = FindPieceByCode("PX00000100");
+    ASSERT_GT(head, 0);
+    EXPECT_EQ(g_pieces[head - 1].classRows, 2);
+    EXPECT_EQ(std::memcmp(g_pieces[head - 1].classCode, "C000000001", 10), 0);
+    EXPECT_EQ(std::memcmp(g_pieces[head].code, "CONT      ", 10), 0);
+    EXPECT_EQ(std::memcmp(g_pieces[head].classCode, "C000000003", 10), 0);
+    EXPECT_EQ(head + 1, g_pieceCount);
+    // A piece of the class alone goes, as does a joint piece it heads.
+    EXPECT_EQ(FindPieceByCode("PX00000101"), 0);
+    EXPECT_EQ(FindPieceByCode("P000000002"), 0);
+    // The other classes and the teachers keep the hours of the group's piece.
+    EXPECT_EQ(g_classes[FindClassByCode("C000000001") - 1].assignedHours, 20);
+    EXPECT_EQ(g_classes[FindClassByCode("C000000003") - 1].assignedHours, 17);
+    EXPECT_EQ(g_teachers[0].assignedHours, 10 - given);
     ExpectLinksHold();
 }
 

@@ -374,8 +374,12 @@ JudgedCells ReadJudgedCells() {
             for (int period = 1; period <= g_periodsPerDay; ++period) {
                 const int i = GridIndex(cls, day, period) - 1;
                 if (g_classGrid[i] <= 0) continue;
+                const int piece = g_classGrid[i];
+                const std::string code = piece <= g_pieceCount
+                                             ? std::string(g_pieces[piece - 1].code, kCodeLength)
+                                             : "row " + std::to_string(piece);
                 cells[ClassCode(cls) + "/" + std::to_string(day) + "/" + std::to_string(period)] =
-                    "state " + std::to_string(g_classCellState[i]) + " bits " +
+                    code + " state " + std::to_string(g_classCellState[i]) + " bits " +
                     std::to_string(g_classCellFlags[i]);
             }
         }

@@ -58,8 +58,8 @@ std::vector<const EntitySheet*> Opened(const std::vector<std::unique_ptr<EntityS
 std::string HeldDifferences(const HeldRows& now, const HeldRows& expected);
 
 // How the board judges each class cell that holds a lesson, by class code,
-// day and period: its state (penalty, confirmed, blocked), which the sheets
-// colour, and its violation bits.
+// day and period: the piece's code, its state (penalty, confirmed, blocked),
+// which the sheets colour, and its violation bits.
 using JudgedCells = std::map<std::string, std::string>;
 JudgedCells ReadJudgedCells();
 std::string JudgedDifferences(const JudgedCells& now, const JudgedCells& expected);

@@ -5,11 +5,13 @@
 // made through a list's own command (a sort, a move down and up) and each
 // delete, on both samples, in the whole year and inside a span with two
 // spans present: the board, rebuilt in the same call, judges every class
-// cell (its state, which the sheets colour, and its violation bits) after a
-// change of order as the program started afresh on the data set saved
-// after it, with the same timetable loaded, judges it (where the classes
-// kept their rows, as before the change), and after a delete as a load of
-// the timetable saved after it does.
+// cell (the piece in it, its state, which the sheets colour, and its
+// violation bits) after a change of order as the program started afresh on
+// the data set saved after it, with the same timetable loaded, judges it
+// (where the classes kept their rows, as before the change), and after a
+// delete as a load of the timetable saved after it does, in the running
+// program and in one started afresh on the data set saved after it, and as
+// such a start on the timetable of before does.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -36,11 +38,13 @@
 namespace kvr::test {
 namespace {
 
-// The record of the list's row (from 0; the last for -1), or -1.
+// The record of the list's row (from 0; from the end for a negative row, the
+// last for -1), or -1.
 int ListRecord(int screen, int row) {
     const std::vector<MasterRow> rows = MasterRows(screen);
-    const std::size_t at = row < 0 ? rows.size() - 1 : static_cast<std::size_t>(row);
-    return at < rows.size() ? rows[at].record : -1;
+    const int count = static_cast<int>(rows.size());
+    const int at = row < 0 ? count + row : row;
+    return at >= 0 && at < count ? rows[static_cast<std::size_t>(at)].record : -1;
 }
 
 void Sort(int screen, int column, int order) {
@@ -72,6 +76,11 @@ const Change kChanges[] = {
     {"teachers sorted by name", [] { Sort(SCREEN_TEACHER_INFO, teacher_column::kName, 1); }},
     {"rooms sorted by name", [] { Sort(SCREEN_ROOM_INFO, room_column::kName, 1); }},
     {"the first class deleted", [] { Delete(SCREEN_CLASS_INFO, 0); }},
+    {"a middle class deleted",
+     [] { Delete(SCREEN_CLASS_INFO, static_cast<int>(MasterRows(SCREEN_CLASS_INFO).size()) / 2); }},
+    // In the high-school sample the last two classes share the pieces of an
+    // elective group, whose head rows name the last class.
+    {"the last class but one deleted", [] { Delete(SCREEN_CLASS_INFO, -2); }},
     {"the last class deleted", [] { Delete(SCREEN_CLASS_INFO, -1); }},
     {"the first teacher deleted", [] { Delete(SCREEN_TEACHER_INFO, 0); }},
     {"the first room deleted", [] { Delete(SCREEN_ROOM_INFO, 0); }},
@@ -120,6 +129,16 @@ TEST_P(JudgedCellsOverOrders, TheBoardIsJudgedAsAFreshStartInTheNewOrderJudgesIt
             ASSERT_EQ(ReadTimetableFile(folder, "JUDGED", 0), 0);
             RescoreBoard();
             EXPECT_EQ(JudgedDifferences(ReadJudgedCells(), after), "") << "loaded again";
+            // So does the program started afresh on the data set saved after
+            // it, on that timetable and on the one chosen before the delete,
+            // whose lines of what went are left off.
+            ASSERT_EQ(SaveEverything(), 0);
+            EXPECT_EQ(JudgedDifferences(ReadJudgedCells(), after), "") << "the lists saved";
+            for (const char* chosen : {"JUDGED.KVR", "案1.KVR"}) {
+                ASSERT_EQ(StartOn(data.path(), set.schoolKind, chosen), 1);
+                EXPECT_EQ(JudgedDifferences(ReadJudgedCells(), after), "")
+                    << "a fresh start on " << chosen;
+            }
             continue;
         }
         // Inside a span the lists delete nothing: only the order changed.
@@ -142,7 +161,7 @@ TEST_P(JudgedCellsOverOrders, TheBoardIsJudgedAsAFreshStartInTheNewOrderJudgesIt
         EXPECT_EQ(JudgedDifferences(ReadJudgedCells(), after), "") << "a fresh start";
     }
     EXPECT_GE(reordered, 5);
-    EXPECT_EQ(deleted, GetParam().inSpan ? 0 : 4);
+    EXPECT_EQ(deleted, GetParam().inSpan ? 0 : 6);
     // The samples hold lessons of two classes that clash: a new order of
     // the classes charges some of them to the other piece.
     EXPECT_GE(rejudged, 1) << "no new order of the classes moved the charge of a clash";
