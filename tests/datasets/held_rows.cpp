@@ -172,23 +172,24 @@ HeldRows ReadHeldRows(const std::vector<const EntitySheet*>& sheets) {
                 held.supervisors[at] = TeacherCode(g_examSupervisors[cell]);
         }
     }
-    // Each row of a piece: its class, and on its head its subject.
+    // Each row of a piece names its class, and its head names its subject
+    // (under the piece's code and 0).
+    // A row is known by its piece and its class rather than by its place
+    // under the head: a class that leaves a piece of several classes takes
+    // its own row, wherever it stood, and the others stay.
     std::string head;
-    int line = 0;
+    std::map<std::string, int> seen;
     for (int n = 1; n <= g_pieceCount; ++n) {
         const PieceRec& p = g_pieces[n - 1];
-        const bool isHead = IsPieceHeadRow(p);
-        if (isHead) {
+        if (IsPieceHeadRow(p)) {
             head = PieceCode(n);
-            line = 0;
+            held.links[head + "/0"] =
+                p.subjectCode[0] == 'J'
+                    ? CodeOfRow(g_specialSubjects, g_specialSubjectCount, p.subjectIndex)
+                    : CodeOfRow(g_subjects, g_subjectCount, p.subjectIndex);
         }
-        std::string link = ClassCode(p.classIndex);
-        if (isHead) {
-            link += "|" + (p.subjectCode[0] == 'J'
-                               ? CodeOfRow(g_specialSubjects, g_specialSubjectCount, p.subjectIndex)
-                               : CodeOfRow(g_subjects, g_subjectCount, p.subjectIndex));
-        }
-        held.links[head + "/" + std::to_string(line++)] = link;
+        const std::string row = head + "/" + ClassCode(p.classIndex);
+        held.links[row + "/" + std::to_string(seen[row]++)] = ClassCode(p.classIndex);
     }
     // The links of the subjects' rows to their teachers and rooms and of
     // the special subjects' members to their subjects: a link is whole when
