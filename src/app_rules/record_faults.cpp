@@ -50,6 +50,14 @@ std::string RepeatedCodesText(const RepeatedCodes& repeated) {
            ".DAT に、同じコードの行が二度以上あります (" + CodesNamed(repeated.codes) + ")。";
 }
 
+std::string SpecialSubjectsReadShortText(const std::vector<std::string>& codes) {
+    constexpr int kSpecialSubjects = 8;
+    return FileNames({kSpecialSubjects}) + " の特別科目に、メンバーの行が足りないものがあります (" +
+           CodesNamed(codes) +
+           ")。\r\nファイルの行が欠けているおそれがあります。\r\nファイルを失わないよう、特別科目"
+           "とコマの情報はファイルに保存しません。";
+}
+
 RecordFaults AskOfRecordFaults(const RecordFaultAsking& asking) {
     RecordFaults faults;
     faults.found = FindMissingRecords(asking.lastLoad);

@@ -17,6 +17,9 @@ namespace kvr {
 // What the user is told of records missing from a file, or read twice in it.
 std::string MissingRecordsText(const MissingRecords& missing);
 std::string RepeatedCodesText(const RepeatedCodes& repeated);
+// What the user is told of special subjects whose file lacks members their
+// heads count: the special subjects and pieces are kept as they are.
+std::string SpecialSubjectsReadShortText(const std::vector<std::string>& codes);
 
 struct RecordFaultAsking {
     int lastLoad = 0;  // the kinds up to it are looked at

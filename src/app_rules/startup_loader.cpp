@@ -36,6 +36,7 @@
 #include "data/span_sync.h"
 #include "data/staged_files.h"
 #include "data/structure_kinds.h"
+#include "data/subject_files.h"
 #include "data/tables.h"
 #include "data/teachers.h"
 #include "data/told_steps.h"
@@ -350,6 +351,24 @@ void KeepGroupsNotBorneOutOffTheDisk(int last, const StartupLoadReport& out, Blo
     for (const int n : {kGroups, kGroupClasses, kSpecialSubjects, kPieces}) block(n);
 }
 
+// A special-subject file read without fault whose heads count members it
+// does not hold (cut at a line end inside a block): told, and neither the
+// special subjects nor the pieces are written until the file reads whole,
+// for a save would write the pieces' kinds anew from the members left.
+template <typename Block>
+void KeepShortSpecialSubjectsOffTheDisk(const StartupLoadReport& out, Block& block) {
+    constexpr int kSpecialSubjects = 8, kPieces = 9;
+    if (out.saveBlocked[kSpecialSubjects] && out.saveBlocked[kPieces]) return;
+    if (out.trouble[kSpecialSubjects] != LoadTrouble::kNone ||
+        out.trouble[kPieces] != LoadTrouble::kNone)
+        return;
+    const std::vector<std::string>& codes = SpecialSubjectsReadShort();
+    if (codes.empty()) return;
+    CurrentHost().ShowText(SpecialSubjectsReadShortText(codes), kStartupCaption,
+                           MessageIcon::kWarning);
+    for (const int n : {kSpecialSubjects, kPieces}) block(n);
+}
+
 }  // namespace
 
 int LoadStartupDataSet(StartupLoadReport* report) {
@@ -522,6 +541,9 @@ int LoadStartupDataSet(StartupLoadReport* report) {
     }
     out.missingRecords = std::move(faults.missingRecords);
     out.repeatedCodes = std::move(faults.repeatedCodes);
+    // The special-subject file's own shortfall first: the groups would not
+    // make what it lost either, and would be blamed for it.
+    KeepShortSpecialSubjectsOffTheDisk(out, block);
     KeepGroupsNotBorneOutOffTheDisk(last, out, block);
     RefreshPieceKinds();
     SyncReservedNames();

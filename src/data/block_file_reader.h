@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "data/file_image.h"
 #include "data/fixed_line.h"
@@ -18,10 +19,13 @@ namespace kvr {
 // parseHead and parseMember fill a row; members(row) is the head's member
 // count field. A member line must begin with its head's kind letter; other
 // lines inside a block are passed over. 0, or -1 when the table filled up (the rows read stay).
+// shortHeads, when given, gets the rows of the heads whose block ended with
+// fewer members than the head counted (the head then counts those read).
 template <class Rec, class IsHead, class IsSkipped, class ParseHead, class ParseMember,
           class Members>
 int ReadBlockLines(FileImage& image, const TableView<Rec>& t, IsHead isHead, IsSkipped isSkipped,
-                   ParseHead parseHead, ParseMember parseMember, Members members) {
+                   ParseHead parseHead, ParseMember parseMember, Members members,
+                   std::vector<int>* shortHeads = nullptr) {
     char line[kImageLineWidth];
     bool pending = false;  // the line in the buffer is still to be tested as a head
     while (pending || image.NextLine(line, kImageLineWidth) != nullptr) {
@@ -51,6 +55,7 @@ int ReadBlockLines(FileImage& image, const TableView<Rec>& t, IsHead isHead, IsS
             parseMember(&t.At(++t.count), member);
             ++read;
         }
+        if (read < expected && shortHeads != nullptr) shortHeads->push_back(head);
         members(t.At(head)) = read;
     }
     return 0;

@@ -711,6 +711,9 @@ const char* LoadTroubleText(LoadTrouble trouble) {
         case LoadTrouble::kGroupsNotBorneOut:
             return "選択群が、それから作った特別科目とコマに合いません。ファイルの行が欠けている"
                    "おそれがあります。";
+        case LoadTrouble::kSpecialSubjectsReadShort:
+            return "特別科目に、メンバーの行が足りないものがあります。ファイルの行が欠けている"
+                   "おそれがあります。";
         case LoadTrouble::kNone:
             break;
     }

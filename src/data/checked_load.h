@@ -31,6 +31,9 @@ enum class LoadTrouble {
     // The elective groups read without fault and do not make the special
     // subjects and pieces made from them: the group file lost lines.
     kGroupsNotBorneOut,
+    // A special subject's head counts members its file does not hold: the
+    // file lost lines.
+    kSpecialSubjectsReadShort,
 };
 
 struct CheckedLoad {

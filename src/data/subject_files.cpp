@@ -241,8 +241,19 @@ std::string FormatSpecialSubjectLine(const SpecialSubjectRec& rec) {
     return line.str();
 }
 
+namespace {
+
+std::vector<std::string> g_specialSubjectsReadShort;
+
+}  // namespace
+
+const std::vector<std::string>& SpecialSubjectsReadShort() {
+    return g_specialSubjectsReadShort;
+}
+
 int ReadSpecialSubjectFile(std::string_view folder, std::string_view baseName) {
     g_specialSubjectCount = 0;
+    g_specialSubjectsReadShort.clear();
     FileImage image;
     int version = 0;
     int result = OpenDataImage(image, folder, baseName, "特別科目情報", &version);
@@ -250,6 +261,7 @@ int ReadSpecialSubjectFile(std::string_view folder, std::string_view baseName) {
         g_specialSubjectsModified = 0;
         return result;
     }
+    std::vector<int> shortHeads;
     result = ReadBlockLines(
         image, SpecialSubjectTable(),
         [](std::string_view text) { return text[0] == 'J' && text[1] != 'C'; },
@@ -258,7 +270,12 @@ int ReadSpecialSubjectFile(std::string_view folder, std::string_view baseName) {
             ParseSpecialSubjectLine(rec, text, version);
         },
         ParseSpecialSubjectContLine,
-        [](SpecialSubjectRec& rec) -> int& { return rec.memberCount; });
+        [](SpecialSubjectRec& rec) -> int& { return rec.memberCount; }, &shortHeads);
+    for (const int head : shortHeads) {
+        std::string_view code(g_specialSubjects[head - 1].code, kCodeLength);
+        code = code.substr(0, code.find_last_not_of(" \0", std::string_view::npos, 2) + 1);
+        g_specialSubjectsReadShort.emplace_back(code);
+    }
     g_specialSubjectsModified = version == kOldLayoutVersion ? 1 : 0;
     return result;
 }

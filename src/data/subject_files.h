@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kvr {
 
@@ -19,6 +20,10 @@ void ParseSubjectContLine(SubjectRec* rec, std::string_view line, int version);
 std::string FormatSubjectLine(const SubjectRec& rec);
 
 int ReadSpecialSubjectFile(std::string_view folder, std::string_view baseName);
+// The special subjects of the last read whose head counted more members
+// than the file went on to hold (codes as read, in file order): a file cut
+// at a line end reads without fault and is known only so.
+const std::vector<std::string>& SpecialSubjectsReadShort();
 int WriteSpecialSubjectFile(std::string_view folder, std::string_view baseName);
 void ParseSpecialSubjectLine(SpecialSubjectRec* rec, std::string_view line, int version);
 // The same for a file of a cycle other than the current one: the extra hours

@@ -19,6 +19,7 @@
 #include "data/name_dictionary.h"
 #include "data/pieces.h"
 #include "data/settings.h"
+#include "data/subject_files.h"
 #include "data/subjects.h"
 #include "data/tables.h"
 #include "datasets/span_dates.h"
@@ -138,6 +139,13 @@ int SelectSpan(int n, std::string* notLoaded) {
     }
     // A span not read whole is told so and not worked on.
     if (load.Whole()) AskOfSpanRecordFaults(kinds);
+    // A special-subject file cut at a line end inside a block reads without
+    // fault: the pieces' kinds would be written anew from the members left,
+    // and the groups would be blamed for what it lost.
+    if (load.Whole() && !SpecialSubjectsReadShort().empty()) {
+        load.notLoaded.push_back({8, LoadTrouble::kSpecialSubjectsReadShort});
+        for (const int k : {8, 9}) SetMasterDataSaveBlock(SaveNumberOfLoad(k), true);
+    }
     // Group files that lost lines read without fault: what is made from them
     // is not what the span's files hold, and none of it is written.
     if (load.Whole() && g_schoolKind == kHighSchoolEdition &&

@@ -589,5 +589,84 @@ TEST_F(LoadShortfall, AnElectiveGroupFileThatLostLinesIsToldAndNothingIsMadeFrom
     }
 }
 
+// A special-subject file cut at each of its line ends reads without fault.
+// A cut inside a special subject's block leaves its head counting members
+// the file lacks: told by name, and neither the special subjects nor the
+// pieces (whose kinds a save would make anew from the members left) are
+// written, at the start nor by a switch into a span, which is refused. A
+// cut between blocks is asked of as records the pieces name. No cut loses a
+// line at a save of everything; in the high school the elective groups may
+// make their special subjects whole again.
+TEST_F(LoadShortfall, ASpecialSubjectFileCutAtALineEndLosesNoLineAtASave) {
+    const std::string span = "04010930";
+    for (const SampleSet& set : SampleSets()) {
+        const std::string whole = ReadBytes(SampleSetFolder(set) + "/KVRSPEB0.DAT");
+        const int lines = static_cast<int>(std::count(whole.begin(), whole.end(), '\n'));
+        for (int keep = 1; keep < lines; ++keep) {
+            SCOPED_TRACE(std::string(set.name) + ": lines kept " + std::to_string(keep));
+            const std::string cut = whole.substr(0, RecordLineAt(whole, keep));
+            // Cut inside a block: the next line is a member; the special
+            // subject told is the last head kept.
+            const bool inBlock = whole.compare(cut.size(), 5, "JCONT") == 0;
+            std::size_t head = cut.rfind("\nJ") + 1;
+            while (cut.compare(head, 5, "JCONT") == 0) head = cut.rfind("\nJ", head - 2) + 1;
+            const std::string told =
+                "KVRSPEB0.DAT の特別科目に、メンバーの行が足りないものがあります (" +
+                cut.substr(head, 10) +
+                ")。\r\nファイルの行が欠けているおそれがあります。\r\nファイルを失わないよう、"
+                "特別科目とコマの情報はファイルに保存しません。";
+
+            Prepare(set, "KVRSPEB0.DAT", LineDamage::kNone);
+            WriteBytes(data.File("KVRSPEB0.DAT"), cut);
+            const std::map<std::string, std::string> before = FolderFiles(data.path());
+            host.shown.clear();
+            host.answers.assign(4, true);
+            ASSERT_EQ(StartProgram(data.path(), set.schoolKind), 1);
+            const std::vector<std::string> shown = Told();
+            EXPECT_FALSE(shown.empty());
+            EXPECT_EQ(std::count(shown.begin(), shown.end(), told), inBlock ? 1 : 0);
+            SaveEverything();
+            const std::map<std::string, std::string> after = FolderFiles(data.path());
+            for (const auto& [name, bytes] : before) {
+                if (name != "KVRSPEB0.DAT" && name.size() > 4 &&
+                    name.compare(name.size() - 4, 4, ".DAT") == 0) {
+                    EXPECT_EQ(after.at(name), bytes) << name;
+                }
+            }
+            if (inBlock || set.schoolKind != kHighSchoolEdition) {
+                EXPECT_EQ(after.at("KVRSPEB0.DAT"), cut);
+            } else {
+                // Remade from the groups: every line kept is there still.
+                const std::vector<std::string> saved = CrLfLines(after.at("KVRSPEB0.DAT"));
+                for (const std::string& line : CrLfLines(cut))
+                    EXPECT_NE(std::find(saved.begin(), saved.end(), line), saved.end()) << line;
+            }
+            if (!inBlock) continue;
+
+            // The same file of a span: the switch is told and refused, and
+            // nothing of the span is written.
+            Prepare(set, "KVRSPEB0.DAT", LineDamage::kNone);
+            GiveTwoSpans();
+            WriteBytes(data.File(span + "/KVRSPEB0.DAT"), cut);
+            ASSERT_EQ(StartOn(data.path(), set.schoolKind, kWorkCopyFile), 1);
+            const std::map<std::string, std::string> spanBefore = FolderFiles(data.File(span));
+            host.shown.clear();
+            EXPECT_EQ(SwitchSpan(1), 0);
+            EXPECT_NE(
+                Told().empty()
+                    ? std::string::npos
+                    : Told().back().find("KVRSPEB0.DAT を読み込めませんでした。特別科目に、メンバー"
+                                         "の行が足りないものがあります。"),
+                std::string::npos)
+                << (Told().empty() ? "" : Told().back());
+            EXPECT_EQ(ChangedFiles(spanBefore, FolderFiles(data.File(span))),
+                      std::vector<std::string>{});
+            SaveEverything();
+            EXPECT_EQ(ChangedFiles(spanBefore, FolderFiles(data.File(span))),
+                      std::vector<std::string>{});
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kvr::test
