@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app_rules/calendar_data.h"
+#include "app_rules/save_all_master_data.h"
 #include "base/screen_types.h"
 #include "data/elective_group_rec.h"
 #include "data/elective_groups.h"
@@ -101,12 +102,13 @@ class ElectiveGroupOrder : public SampleScreenTest, public testing::WithParamInt
         ASSERT_EQ(GroupNames(), order);
     }
 
-    // The groups saved, two spans made of the data set, and the first
-    // chosen on the span bar as a teacher does.
+    // The groups saved as the program saves them (their special subjects
+    // and pieces made anew with them), two spans made of the data set, and
+    // the first chosen on the span bar as a teacher does.
     void EnterTheFirstOfTwoSpans() {
         g_electiveGroupsModified = 1;
         g_electiveGroupClassesModified = 1;
-        ASSERT_EQ(SaveModifiedMasterData(), 0);
+        ASSERT_EQ(SaveAllMasterData(), 0);
         CopyDataSetIntoSpans(folder.path(), {"04010930", "10010331"},
                              "01,0401,0331,\r\n02,0401,0930,\r\n03,1001,0331,\r\n");
         ASSERT_EQ(LoadCalendarData(), 1);
