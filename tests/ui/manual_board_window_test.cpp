@@ -3,7 +3,8 @@
 // wrong row in all-classes mode; a right click and a drag onto the list
 // that take a piece out; two boards that show the same counts; the list's
 // clicks, right clicks and drags that keep the chosen row; each week's
-// units and copies in a two-week cycle.
+// units and copies in a two-week cycle; a teacher's board whose teacher is
+// sorted and deleted, and a piece detail beside it made smaller.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -264,12 +265,22 @@ std::multiset<std::string> PieceCodes() {
     return codes;
 }
 
+// The board in the program on each sample.
+class ManualBoardOnBothSamples : public ManualBoardInTheProgram,
+                                 public ::testing::WithParamInterface<int> {
+  protected:
+    ManualBoardOnBothSamples() {
+        edition_ = GetParam();
+        sample_ = edition_ == kHighSchoolEdition ? "high-school" : "junior-high";
+    }
+};
+
 // クラス別コマ設定's 詳細 with its cursor clicked onto the last row in view;
 // then クラス情報設定 opens, and the detail, no longer filling the frame,
 // keeps that row in view at a smaller size. Back on the detail with Ctrl+F6,
 // 削除 pressed with no click deletes the piece the teacher chose, and no
 // other.
-TEST_F(ManualBoardInTheProgram, APieceDetailMadeSmallerByAnotherScreenDeletesThePieceChosen) {
+TEST_P(ManualBoardOnBothSamples, APieceDetailMadeSmallerByAnotherScreenDeletesThePieceChosen) {
     RegisterPieceDeleteScreens();
     app::RegisterScreenViews({SCREEN_CLASS_INFO});
     master_ui::CPieceDetailView* detail = OpenClassPieceDetail(*frame, 1);
@@ -306,10 +317,12 @@ TEST_F(ManualBoardInTheProgram, APieceDetailMadeSmallerByAnotherScreenDeletesThe
 }
 
 // A teacher's placing board with a piece chosen that the teacher's delete
-// leaves (a lesson of a special subject), and the teacher deleted through
-// 先生情報設定's own Delete: the board stands on no teacher and holds no piece of the
-// gone teacher to place.
-TEST_F(ManualBoardInTheProgram, ATeacherBoardsChosenPieceGoesWithItsTeacher) {
+// leaves (a lesson of a special subject). The teachers sorted by a click on
+// 先生情報設定's heading: the board stays on its teacher with the piece
+// chosen. The teacher then deleted through that list's own Delete: the
+// board stands on no teacher and holds no piece of the gone teacher to
+// place.
+TEST_P(ManualBoardOnBothSamples, ATeacherBoardsChosenPieceFollowsASortAndGoesWithItsTeacher) {
     app::RegisterScreenViews({SCREEN_TEACHER_INFO});
     ui::ManualBoardView* view = Open();
     ASSERT_NE(view, nullptr);
@@ -339,8 +352,17 @@ TEST_F(ManualBoardInTheProgram, ATeacherBoardsChosenPieceGoesWithItsTeacher) {
     ChooseRow(view, row);
     ASSERT_EQ(view->ChosenPiece(), piece);
 
-    DeleteListRow(*frame, FindScreenType(SCREEN_TEACHER_INFO)->command,
-                  ScreenDeleteCaption(SCREEN_TEACHER_INFO), entity - 1);
+    const int command = FindScreenType(SCREEN_TEACHER_INFO)->command;
+    SortListByHeading(*frame, command, 1);
+    ASSERT_NE(view->Board().entity(), entity) << "the sort did not move the teacher";
+    ASSERT_GE(view->Board().entity(), 1);
+    EXPECT_EQ(Trimmed(std::string(g_teachers[view->Board().entity() - 1].code, 10)), teacher);
+    ASSERT_GE(view->ChosenPiece(), 1);
+    EXPECT_EQ(PieceCodeOf(view->ChosenPiece()), code);
+
+    // The list's rows stand in the table's order.
+    DeleteListRow(*frame, command, ScreenDeleteCaption(SCREEN_TEACHER_INFO),
+                  view->Board().entity() - 1);
     for (int t = 1; t <= g_teacherCount; ++t)
         ASSERT_NE(Trimmed(std::string(g_teachers[t - 1].code, 10)), teacher) << "not deleted";
     ASSERT_EQ(PieceCodes().count(code), 1u) << "the chosen piece was to stay";
@@ -348,6 +370,13 @@ TEST_F(ManualBoardInTheProgram, ATeacherBoardsChosenPieceGoesWithItsTeacher) {
     EXPECT_EQ(view->ChosenPiece(), 0) << code << " of the gone teacher is still chosen";
     EXPECT_EQ(view->List().RowCount(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Samples, ManualBoardOnBothSamples,
+                         ::testing::Values(kJuniorHighEdition, kHighSchoolEdition),
+                         [](const auto& info) {
+                             return std::string(info.param == kHighSchoolEdition ? "HighSchool"
+                                                                                 : "JuniorHigh");
+                         });
 
 TEST_F(ManualBoardWindow, AnOccupiedCellRefusesThePieceAndADragOntoTheListTakesItOut) {
     ui::ManualBoardView* view = Open();
