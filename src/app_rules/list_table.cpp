@@ -227,7 +227,15 @@ int CListTable::LayoutWith(int lineH, int charW, int b, ScrollBarPort& bar) {
     const int last = std::max(rowCount - visibleRows, 0);
     bar.SetRange(0, last);
     if (rowCount - firstRow < visibleRows) firstRow = last;
-    currentRow = std::clamp(currentRow, firstRow, firstRow + visibleRows - 1);
+    if (currentRow >= 0 && currentRow < rowCount) {
+        // A window made smaller (another screen's bars, a resize) scrolls to
+        // the cursor rather than moving it: the owner acts on the row the
+        // user chose, not on one the layout put there.
+        if (currentRow < firstRow) firstRow = currentRow;
+        if (currentRow > firstRow + visibleRows - 1) firstRow = currentRow - visibleRows + 1;
+    } else {
+        currentRow = std::clamp(currentRow, firstRow, firstRow + visibleRows - 1);
+    }
     bar.SetPosition(firstRow);
     return 0;
 }

@@ -58,15 +58,21 @@ class ListTables : public test::ModelTest {
     }
 };
 
-TEST_F(ListTables, LayoutPlacesTheBarAndClampsTheWindow) {
+TEST_F(ListTables, LayoutPlacesTheBarAndScrollsTheWindowToTheCursor) {
     struct Case {
         int rows, first, current;
         int expectedFirst, expectedCurrent, rangeMax;
     } cases[] = {
         {3, 0, 0, 0, 0, 0},
         {25, 15, 24, 15, 24, 15},
-        {25, 20, 3, 15, 15, 15},  // a window past the end comes back, the cursor with it
-        {25, 0, 12, 0, 9, 15},
+        // The cursor keeps its row; the window scrolls to show it.
+        {25, 20, 3, 3, 3, 15},
+        {25, 20, 17, 15, 17, 15},  // a window past the end comes back
+        {25, 0, 12, 3, 12, 15},
+        {25, 5, 2, 2, 2, 15},
+        // A cursor on no row of the list comes into the window.
+        {3, 0, 5, 0, 5, 0},
+        {25, 4, -1, 4, 4, 15},
     };
     for (const Case& c : cases) {
         CListTable t = Table(c.rows);
@@ -84,6 +90,25 @@ TEST_F(ListTables, LayoutPlacesTheBarAndClampsTheWindow) {
         EXPECT_EQ(t.currentRow, c.expectedCurrent) << c.rows << "/" << c.first;
         EXPECT_EQ(bar.position, t.firstRow);
     }
+}
+
+// A window laid out smaller and larger again, as when another screen's bars
+// come and go: the cursor stays on the row the user chose, in view.
+TEST_F(ListTables, ARelayoutSmallerKeepsTheCursorOnItsRowInView) {
+    CListTable t = Table(25);
+    FakeScrollBar bar;
+    LayOut(t, bar);
+    t.SetAttr(LIST_ATTR_CURRENT_ROW, 9);
+    RecordingCanvas canvas;
+    for (int bottom : {kBottom - 4 * 13, kBottom - 9 * 13, kBottom, kBottom + 30 * 13}) {
+        t.Layout(canvas, 0, 0, 400, bottom, bar);
+        const int visible = t.GetAttr(LIST_ATTR_VISIBLE_ROWS);
+        EXPECT_EQ(t.currentRow, 9) << bottom;
+        EXPECT_GE(t.currentRow, t.firstRow) << bottom;
+        EXPECT_LT(t.currentRow, t.firstRow + visible) << bottom;
+        EXPECT_EQ(bar.position, t.firstRow);
+    }
+    EXPECT_EQ(t.firstRow, 0);  // all 25 rows in view at last
 }
 
 TEST_F(ListTables, AShortListHasEmptySlotsThatHitNothingAndArePaintedWhite) {

@@ -155,9 +155,14 @@ void ClickListRow(master_ui::CMasterListView* list, int row) {
 }  // namespace
 
 std::string DeleteFirstListRow(app::CMainFrame& frame, int command, const std::string& caption) {
+    return DeleteListRow(frame, command, caption, 0);
+}
+
+std::string DeleteListRow(app::CMainFrame& frame, int command, const std::string& caption,
+                          int row) {
     master_ui::CMasterListView* list = OpenList(frame, command);
     if (list == nullptr) return {};
-    ClickListRow(list, 0);
+    ClickListRow(list, row);
     SeenBox question;
     ModalScript script({AnswerBox(caption, IDYES, &question)});
     SystemKeys({VK_DELETE});

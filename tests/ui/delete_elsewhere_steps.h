@@ -52,6 +52,8 @@ std::string DeleteClassPiece(app::CMainFrame& frame, int cls,
 // the caption) answered Yes. The list stays open. The question's text, empty
 // when none was asked.
 std::string DeleteFirstListRow(app::CMainFrame& frame, int command, const std::string& caption);
+// The same with the list's row (0-based) clicked.
+std::string DeleteListRow(app::CMainFrame& frame, int command, const std::string& caption, int row);
 
 // The master list the menu command opens, sorted by a click on the heading
 // of the column. The list stays open.

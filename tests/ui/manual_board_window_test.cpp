@@ -3,10 +3,12 @@
 // wrong row in all-classes mode; a right click and a drag onto the list
 // that take a piece out; two boards that show the same counts; the list's
 // clicks, right clicks and drags that keep the chosen row; each week's
-// units and copies in a two-week cycle.
+// units and copies in a two-week cycle; a teacher's board whose teacher is
+// sorted and deleted, and a piece detail beside it made smaller.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -17,6 +19,7 @@
 #include "../construction/two_week_sample.h"
 #include "app/display_fonts.h"
 #include "app/main_toolbars.h"
+#include "app/screen_views.h"
 #include "app_rules/environment_file.h"
 #include "app_rules/startup_loader.h"
 #include "base/screen_types.h"
@@ -29,12 +32,16 @@
 #include "construction/week_cells.h"
 #include "construction_ids.h"
 #include "data/grids.h"
+#include "data/pieces.h"
 #include "data/settings.h"
 #include "data/tables.h"
 #include "datasets/ui/data_set_screens.h"
 #include "datasets/ui/timetable_file_commands.h"
 #include "delete_elsewhere_steps.h"
+#include "framework/dialog_bar.h"
 #include "kvr2014_ids.h"
+#include "master/piece_detail.h"
+#include "master/ui/piece_detail_view.h"
 #include "modal_script.h"
 #include "mouse_drag.h"
 #include "painted_text.h"
@@ -249,6 +256,127 @@ TEST_F(ManualBoardInTheProgram, LessonsTakenOffStayOffAcrossAPieceOfAnotherClass
     ASSERT_TRUE(std::filesystem::exists(folder_ / "Kept.KVR"));
     EXPECT_EQ(ReadCells((folder_ / "Kept.KVR").string(), 1), expected);
 }
+
+// The piece rows of the table, by code.
+std::multiset<std::string> PieceCodes() {
+    std::multiset<std::string> codes;
+    for (int piece = 1; piece <= g_pieceCount; ++piece)
+        if (IsPieceHeadRow(g_pieces[piece - 1])) codes.insert(PieceCodeOf(piece));
+    return codes;
+}
+
+// The board in the program on each sample.
+class ManualBoardOnBothSamples : public ManualBoardInTheProgram,
+                                 public ::testing::WithParamInterface<int> {
+  protected:
+    ManualBoardOnBothSamples() {
+        edition_ = GetParam();
+        sample_ = edition_ == kHighSchoolEdition ? "high-school" : "junior-high";
+    }
+};
+
+// クラス別コマ設定's 詳細 with its cursor clicked onto the last row in view;
+// then クラス情報設定 opens, and the detail, no longer filling the frame,
+// keeps that row in view at a smaller size. Back on the detail with Ctrl+F6,
+// 削除 pressed with no click deletes the piece the teacher chose, and no
+// other.
+TEST_P(ManualBoardOnBothSamples, APieceDetailMadeSmallerByAnotherScreenDeletesThePieceChosen) {
+    RegisterPieceDeleteScreens();
+    app::RegisterScreenViews({SCREEN_CLASS_INFO});
+    master_ui::CPieceDetailView* detail = OpenClassPieceDetail(*frame, 1);
+    ASSERT_NE(detail, nullptr);
+    const master_ui::CPieceListTable& list = detail->List();
+    const int visible = list.visibleRows;
+    const int row = std::min(list.CountRows(), list.firstRow + visible) - 1;
+    ASSERT_GT(row, 0) << "the class lists too few pieces";
+    const POINT at = PieceListRowCentre(list, row);
+    Click(detail->hwnd(), at.x, at.y);
+    ASSERT_EQ(list.currentRow, row);
+    const int index = ListedPieceOfRow(g_pieceLists[0], row, list.IsDetailed());
+    ASSERT_GE(index, 0);
+    const std::string chosen = PieceCodeOf(g_pieceLists[0].pieces[static_cast<std::size_t>(index)]);
+
+    // クラス情報設定 opens beside it, and the screens give up the whole frame.
+    SendMessageW(frame->hwnd(), WM_COMMAND,
+                 MAKEWPARAM(FindScreenType(SCREEN_CLASS_INFO)->command, 0), 0);
+    PumpMessages(100);
+    ASSERT_EQ(Screens().size(), 2u);
+    // The chosen row no longer fits a window that starts at the top.
+    ASSERT_GE(row, list.visibleRows) << "the detail was not made smaller";
+    EXPECT_EQ(list.currentRow, row);
+    EXPECT_GE(row, list.firstRow);
+    EXPECT_LT(row, list.firstRow + list.visibleRows) << "the chosen row is out of view";
+    NextScreen(*frame);
+    ASSERT_EQ(Active() != nullptr ? Active()->View() : nullptr, detail) << "back on the detail";
+    EXPECT_EQ(list.currentRow, row);
+
+    std::multiset<std::string> expected = PieceCodes();
+    expected.erase(expected.find(chosen));
+    ASSERT_TRUE(DeleteAtDetailCursor(detail));
+    EXPECT_EQ(PieceCodes(), expected) << chosen << " was to go";
+}
+
+// A teacher's placing board with a piece chosen that the teacher's delete
+// leaves (a lesson of a special subject). The teachers sorted by a click on
+// 先生情報設定's heading: the board stays on its teacher with the piece
+// chosen. The teacher then deleted through that list's own Delete: the
+// board stands on no teacher and holds no piece of the gone teacher to
+// place.
+TEST_P(ManualBoardOnBothSamples, ATeacherBoardsChosenPieceFollowsASortAndGoesWithItsTeacher) {
+    app::RegisterScreenViews({SCREEN_TEACHER_INFO});
+    ui::ManualBoardView* view = Open();
+    ASSERT_NE(view, nullptr);
+    fw::DialogBar* bar = frame->DialogBarById(IDD_BAR_MANUAL);
+    ASSERT_NE(bar, nullptr);
+    SendMessageW(GetDlgItem(bar->hwnd(), ID_BOARD_TEACHERS), BM_CLICK, 0, 0);
+    PumpMessages(20);
+    ASSERT_EQ(view->Board().mode(), ManualBoard::kOneTeacher);
+    // The first teacher with a lesson of a special subject.
+    const auto specialRow = [view] {
+        for (int row = 0; row < view->List().RowCount(); ++row)
+            if (g_pieces[view->List().RowData(row) - 1].subjectCode[0] == 'J') return row;
+        return -1;
+    };
+    int entity = 1;
+    int row = -1;
+    for (; entity <= g_teacherCount && row < 0; ++entity) {
+        ChooseEntity(view, entity);
+        row = specialRow();
+    }
+    --entity;
+    ASSERT_GE(row, 0) << "no teacher teaches a special subject";
+    ASSERT_EQ(view->Board().entity(), entity);
+    const std::string teacher = Trimmed(std::string(g_teachers[entity - 1].code, 10));
+    const int piece = static_cast<int>(view->List().RowData(row));
+    const std::string code = PieceCodeOf(piece);
+    ChooseRow(view, row);
+    ASSERT_EQ(view->ChosenPiece(), piece);
+
+    const int command = FindScreenType(SCREEN_TEACHER_INFO)->command;
+    SortListByHeading(*frame, command, 1);
+    ASSERT_NE(view->Board().entity(), entity) << "the sort did not move the teacher";
+    ASSERT_GE(view->Board().entity(), 1);
+    EXPECT_EQ(Trimmed(std::string(g_teachers[view->Board().entity() - 1].code, 10)), teacher);
+    ASSERT_GE(view->ChosenPiece(), 1);
+    EXPECT_EQ(PieceCodeOf(view->ChosenPiece()), code);
+
+    // The list's rows stand in the table's order.
+    DeleteListRow(*frame, command, ScreenDeleteCaption(SCREEN_TEACHER_INFO),
+                  view->Board().entity() - 1);
+    for (int t = 1; t <= g_teacherCount; ++t)
+        ASSERT_NE(Trimmed(std::string(g_teachers[t - 1].code, 10)), teacher) << "not deleted";
+    ASSERT_EQ(PieceCodes().count(code), 1u) << "the chosen piece was to stay";
+    EXPECT_EQ(view->Board().entity(), 0);
+    EXPECT_EQ(view->ChosenPiece(), 0) << code << " of the gone teacher is still chosen";
+    EXPECT_EQ(view->List().RowCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, ManualBoardOnBothSamples,
+                         ::testing::Values(kJuniorHighEdition, kHighSchoolEdition),
+                         [](const auto& info) {
+                             return std::string(info.param == kHighSchoolEdition ? "HighSchool"
+                                                                                 : "JuniorHigh");
+                         });
 
 TEST_F(ManualBoardWindow, AnOccupiedCellRefusesThePieceAndADragOntoTheListTakesItOut) {
     ui::ManualBoardView* view = Open();

@@ -218,6 +218,8 @@ void CPieceDetailView::FollowRows(const RowMoves& moves) {
     // The cursor stays on its piece, so that 削除 deletes the piece it showed.
     list_.currentRow = CursorRowAfter(g_pieceLists[0], moves.pieces(cursorPiece_), list_.currentRow,
                                       list_.IsDetailed());
+    // Laid out again, so that the window scrolls to where the cursor went.
+    LayoutList();
 }
 
 void CPieceDetailView::OnCompactView() {
