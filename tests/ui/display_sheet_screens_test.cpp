@@ -599,6 +599,29 @@ TEST_F(DisplaySheetScreens, APrintTheQueueRefusesSaysThePrinterCannotBeUsed) {
     EXPECT_EQ(fromComparison.text, "プリンタが利用できません。") << "the comparison's 印刷";
 }
 
+// The sheet as the X screen shows it against the same sheet painted afresh:
+// the pixels of its client area that differ, the scroll bars (controls that
+// paint themselves) left out; a picture is kept under name when any do. A
+// sheet has rules, headings and cells in several colours.
+void ExpectShownAsRepainted(HWND sheet, int milliseconds, const char* name,
+                            const std::string& otherwise) {
+    const RECT area = ClientOnScreen(sheet);
+    const auto shown = ReadXScreen(KVR_SCREEN_READER);
+    ASSERT_TRUE(shown.has_value()) << "the X screen could not be read";
+    const auto repainted = RepaintedScreen(sheet, PumpMessages, milliseconds);
+    ASSERT_TRUE(repainted.has_value());
+    EXPECT_GE(ColoursIn(*repainted, area), 4);
+    int differing = DifferingPixels(*shown, *repainted, area);
+    for (HWND bar = GetWindow(sheet, GW_CHILD); bar != nullptr; bar = GetWindow(bar, GW_HWNDNEXT)) {
+        RECT own{};
+        if (IsWindowVisible(bar) && GetWindowRect(bar, &own) && IntersectRect(&own, &own, &area))
+            differing -= DifferingPixels(*shown, *repainted, own);
+    }
+    KeepWhenDiffering(differing, *shown, *repainted, name);
+    EXPECT_EQ(differing, 0) << "of " << (area.right - area.left) * (area.bottom - area.top)
+                            << " pixels of the sheet, " << otherwise;
+}
+
 // The first sheet screen opened after a master row was deleted, from the
 // menu as the program opens it: the screen as the X server shows it holds
 // the sheet a full repaint draws, not a window left blank. A Prinalto sheet
@@ -660,26 +683,8 @@ TEST_F(DisplaySheetScreens, TheFirstSheetOpenedAfterADeletePaintsItsSheet) {
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(g_timetableName, compared + ".KVR") << "the changes' timetable";
         PumpMessages(500);
-        const RECT area = ClientOnScreen(view->hwnd());
-        const auto first = ReadXScreen(KVR_SCREEN_READER);
-        ASSERT_TRUE(first.has_value()) << "the X screen could not be read";
-        const auto repainted = RepaintedScreen(view->hwnd(), PumpMessages, 500);
-        ASSERT_TRUE(repainted.has_value());
-        // The sheet: its rules, headings and cells in several colours.
-        EXPECT_GE(ColoursIn(*repainted, area), 4);
-        // The sheet's own drawing: the scroll bars are controls of their
-        // own, which paint themselves.
-        int differing = DifferingPixels(*first, *repainted, area);
-        for (HWND bar = GetWindow(view->hwnd(), GW_CHILD); bar != nullptr;
-             bar = GetWindow(bar, GW_HWNDNEXT)) {
-            RECT own{};
-            if (IsWindowVisible(bar) && GetWindowRect(bar, &own) &&
-                IntersectRect(&own, &own, &area))
-                differing -= DifferingPixels(*first, *repainted, own);
-        }
-        KeepWhenDiffering(differing, *first, *repainted, "sheet-after-delete");
-        EXPECT_EQ(differing, 0) << "of " << (area.right - area.left) * (area.bottom - area.top)
-                                << " pixels of the sheet, the first paint shows otherwise";
+        ExpectShownAsRepainted(view->hwnd(), 500, "sheet-after-delete",
+                               "the first paint shows otherwise");
         CloseActive();
     }
 }
@@ -2126,8 +2131,10 @@ std::vector<std::string> CloseAnsweringBoxes(app::CChildFrame* screen) {
 
 // The span's tab (0 the whole year's) of three clicked on the span bar, its
 // question answered Yes and a refusal, if any, with OK: the refusal's text,
-// empty when the span was taken up.
-std::string SwitchByTheSpanBar(app::CMainFrame& frame, int tab) {
+// empty when the span was taken up. What the switch told of the span's
+// timetable on the way, each box answered with OK, goes to told.
+std::string SwitchByTheSpanBar(app::CMainFrame& frame, int tab,
+                               std::vector<std::string>* told = nullptr) {
     HWND bar = frame.NavigationPane().SpanBar().hwnd();
     if (bar == nullptr) return "no span bar";
     RECT client{};
@@ -2136,10 +2143,23 @@ std::string SwitchByTheSpanBar(app::CMainFrame& frame, int tab) {
     if (shown.size() != 3u) return "the span bar shows " + std::to_string(shown.size()) + " tabs";
     const LPARAM at = MAKELPARAM((shown[tab].left + shown[tab].right) / 2, client.bottom / 2);
     SeenBox question, refusal;
-    ModalScript script({AnswerAnyBox(IDYES, &question), AnswerSpanBox(&refusal)});
+    // The click is over once its message has returned: until then a box
+    // may still come.
+    bool clicked = false;
+    const auto takenUpOrRefused = [&refusal, &clicked, tab, told] {
+        if (HWND box = FindBoxWith("時間割ファイル", IDOK)) {
+            if (told != nullptr) told->push_back(GetText(GetDlgItem(box, 0xFFFF)));
+            PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            return false;
+        }
+        return (clicked && g_currentSpan == SpanAt(tab)) || AnswerSpanBox(&refusal)();
+    };
+    ModalScript script({AnswerAnyBox(IDYES, &question),
+                        {"the span taken up, or a box refusing it", takenUpOrRefused}});
     SendMessageW(bar, WM_LBUTTONDOWN, MK_LBUTTON, at);
     SendMessageW(bar, WM_LBUTTONUP, 0, at);
-    PumpMessages(100);
+    clicked = true;
+    script.WaitUntilFinished();
     if (refusal.found) return refusal.text;
     return g_currentSpan == SpanAt(tab) ? std::string() : "the span was not taken up";
 }
@@ -2247,26 +2267,20 @@ TEST_F(DisplaySheetScreens, ATeacherDeletedAndAnotherAddedTeachesNothingInTheSpa
     // What the sheet shows once the carrying is over, against its own
     // paint afresh: the scroll bars paint themselves and are left out.
     PumpMessages(300);
-    const RECT area = ClientOnScreen(sheet->hwnd());
-    const auto shown = ReadXScreen(KVR_SCREEN_READER);
-    ASSERT_TRUE(shown.has_value()) << "the X screen could not be read";
-    const auto repainted = RepaintedScreen(sheet->hwnd(), PumpMessages, 300);
-    ASSERT_TRUE(repainted.has_value());
-    EXPECT_GE(ColoursIn(*repainted, area), 4);
-    int differing = DifferingPixels(*shown, *repainted, area);
-    for (HWND bar = GetWindow(sheet->hwnd(), GW_CHILD); bar != nullptr;
-         bar = GetWindow(bar, GW_HWNDNEXT)) {
-        RECT own{};
-        if (IsWindowVisible(bar) && GetWindowRect(bar, &own) && IntersectRect(&own, &own, &area))
-            differing -= DifferingPixels(*shown, *repainted, own);
-    }
-    KeepWhenDiffering(differing, *shown, *repainted, "sheet-after-carrying");
-    EXPECT_EQ(differing, 0) << "the sheet in front does not show the whole year's board";
+    ExpectShownAsRepainted(sheet->hwnd(), 300, "sheet-after-carrying",
+                           "the sheet in front does not show the whole year's board");
     EXPECT_EQ(CloseAnsweringBoxes(Active()), std::vector<std::string>{});
 
     for (const int tab : {1, 2}) {
         SCOPED_TRACE(tab);
-        ASSERT_EQ(SwitchByTheSpanBar(*frame, tab), "");
+        // The span's own unsaved board still places the deleted teacher's
+        // lessons: the switch says it could not place them and keeps that
+        // board under a name of its own.
+        std::vector<std::string> told;
+        ASSERT_EQ(SwitchByTheSpanBar(*frame, tab, &told), "");
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_NE(told[0].find("TEMP9999.KVR"), std::string::npos) << told[0];
+        EXPECT_NE(told[0].find("未保存作業"), std::string::npos) << told[0];
         display::EntitySheetView* view = OpenOnLastListed(SCREEN_TEACHER_TIMETABLE);
         ASSERT_NE(view, nullptr);
         const int at = FindTeacherByCode(added.c_str());
