@@ -258,7 +258,7 @@ TEST_F(ManualBoardInTheProgram, LessonsTakenOffStayOffAcrossAPieceOfAnotherClass
 }
 
 // The piece rows of the table, by code.
-std::multiset<std::string> PieceCodes() {
+std::multiset<std::string> PieceTableCodes() {
     std::multiset<std::string> codes;
     for (int piece = 1; piece <= g_pieceCount; ++piece)
         if (IsPieceHeadRow(g_pieces[piece - 1])) codes.insert(PieceCodeOf(piece));
@@ -310,10 +310,10 @@ TEST_P(ManualBoardOnBothSamples, APieceDetailMadeSmallerByAnotherScreenDeletesTh
     ASSERT_EQ(Active() != nullptr ? Active()->View() : nullptr, detail) << "back on the detail";
     EXPECT_EQ(list.currentRow, row);
 
-    std::multiset<std::string> expected = PieceCodes();
+    std::multiset<std::string> expected = PieceTableCodes();
     expected.erase(expected.find(chosen));
     ASSERT_TRUE(DeleteAtDetailCursor(detail));
-    EXPECT_EQ(PieceCodes(), expected) << chosen << " was to go";
+    EXPECT_EQ(PieceTableCodes(), expected) << chosen << " was to go";
 }
 
 // A teacher's placing board with a piece chosen that the teacher's delete
@@ -365,7 +365,7 @@ TEST_P(ManualBoardOnBothSamples, ATeacherBoardsChosenPieceFollowsASortAndGoesWit
                   view->Board().entity() - 1);
     for (int t = 1; t <= g_teacherCount; ++t)
         ASSERT_NE(Trimmed(std::string(g_teachers[t - 1].code, 10)), teacher) << "not deleted";
-    ASSERT_EQ(PieceCodes().count(code), 1u) << "the chosen piece was to stay";
+    ASSERT_EQ(PieceTableCodes().count(code), 1u) << "the chosen piece was to stay";
     EXPECT_EQ(view->Board().entity(), 0);
     EXPECT_EQ(view->ChosenPiece(), 0) << code << " of the gone teacher is still chosen";
     EXPECT_EQ(view->List().RowCount(), 0);
