@@ -269,8 +269,8 @@ int ReadSpecialSubjectFile(std::string_view folder, std::string_view baseName) {
         [version](SpecialSubjectRec* rec, std::string_view text) {
             ParseSpecialSubjectLine(rec, text, version);
         },
-        ParseSpecialSubjectContLine,
-        [](SpecialSubjectRec& rec) -> int& { return rec.memberCount; }, &shortHeads);
+        ParseSpecialSubjectContLine, [](SpecialSubjectRec& rec) -> int& { return rec.memberCount; },
+        &shortHeads);
     for (const int head : shortHeads) {
         std::string_view code(g_specialSubjects[head - 1].code, kCodeLength);
         code = code.substr(0, code.find_last_not_of(" \0", std::string_view::npos, 2) + 1);
