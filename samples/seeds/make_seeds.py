@@ -25,9 +25,13 @@ Shift-JIS with CR LF line ends in the current data version.
 Run it from anywhere: python3 make_seeds.py
 """
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SAMPLE = os.path.join(HERE, "..", "junior-high")
+# The seeds' fields are the sample's: its writer's text helpers serve both.
+sys.path.insert(0, SAMPLE)
+from make_sample import field, sj  # noqa: E402
 HEADER = b"* KAVELO/2-DATA-FILE-TYPE=G"
 
 # Subject, abbreviation, weekly units of grades 1-3, national standard
@@ -65,21 +69,6 @@ ROOMS = [
 ]
 # Subject areas renamed from the sample's, to read as the subject names do.
 AREA_NAMES = {"S000000009": ("技術・家庭", "技家")}
-
-
-def sj(text):
-    return text.encode("cp932")
-
-
-def field(text, width):
-    """Text cut to width bytes without splitting a character, blank-padded."""
-    out = b""
-    for ch in text:
-        b = sj(ch)
-        if len(out) + len(b) > width:
-            break
-        out += b
-    return out + b" " * (width - len(out))
 
 
 def lines_of(name):
