@@ -90,6 +90,12 @@ void DragImage::MoveTo(int dx, int dy, const RECT& target) {
     Mark(dc, target);
     shown_ = start_;
     OffsetRect(&shown_, dx, dy);
+    Draw(dc);
+    ReleaseDC(window_, dc);
+}
+
+// Keeps what lies under shown_ and draws the picture over it.
+void DragImage::Draw(HDC dc) {
     HDC memory = CreateCompatibleDC(dc);
     HGDIOBJ old = SelectObject(memory, saved_);
     Blit(memory, 0, 0, dc, shown_.left, shown_.top, ImageWidth(shown_), ImageHeight(shown_));
@@ -98,6 +104,27 @@ void DragImage::MoveTo(int dx, int dy, const RECT& target) {
     SelectObject(memory, old);
     DeleteDC(memory);
     drawn_ = true;
+}
+
+void DragImage::InvalidateShown() const {
+    if (window_ == nullptr) return;
+    if (drawn_) InvalidateRect(window_, &shown_, FALSE);
+    if (markSaved_ != nullptr) InvalidateRect(window_, &marked_, FALSE);
+}
+
+void DragImage::Repainted() {
+    if (window_ == nullptr) return;
+    const bool drawn = drawn_;
+    const RECT target = marked_;
+    // What the bitmaps kept is stale: the paint has put the window's own
+    // picture back under both.
+    if (markSaved_ != nullptr) DeleteObject(markSaved_);
+    markSaved_ = nullptr;
+    marked_ = RECT{};
+    drawn_ = false;
+    HDC dc = GetDC(window_);
+    Mark(dc, target);
+    if (drawn) Draw(dc);
     ReleaseDC(window_, dc);
 }
 

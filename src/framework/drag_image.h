@@ -1,8 +1,10 @@
 // The picture of a cell carried under the mouse: copied from the window when
 // the drag starts, drawn at each move over what it hid, which is kept in a
 // save-under bitmap and put back before the next move and at the end, so
-// the window is never repainted while a drag runs. The cell it would land
-// in can be marked in dark grey underneath, kept and put back the same way.
+// the window need not repaint while a drag runs. The cell it would land in
+// can be marked in dark grey underneath, kept and put back the same way. The
+// system may still have the window repaint itself (a window uncovered, the
+// display's own late exposure): its owner then paints both over again.
 #pragma once
 
 #include <windows.h>
@@ -26,6 +28,13 @@ class DragImage {
     void MoveTo(int dx, int dy, const RECT& target);
     // Puts back what the picture hid and forgets both bitmaps.
     void End();
+    // Before the window paints itself during a drag: the picture's and the
+    // mark's places join what it repaints, so that nothing of them is left
+    // half painted over.
+    void InvalidateShown() const;
+    // After that paint: what they hid is the window's fresh picture now, and
+    // both are drawn again where they stood.
+    void Repainted();
 
     bool IsActive() const { return window_ != nullptr; }
     // Where the picture stands now (empty before the first move).
@@ -36,6 +45,7 @@ class DragImage {
   private:
     void Restore(HDC dc);
     void Mark(HDC dc, const RECT& target);
+    void Draw(HDC dc);
 
     HWND window_ = nullptr;
     RECT start_{};

@@ -436,6 +436,12 @@ TEST_F(SwapBoardWindow, TheCellUnderACarriedPieceIsGreyedUntilTheDrop) {
     EXPECT_EQ(PixelWhenSettled(view->hwnd(), markX, markY, grey), RGB(64, 64, 64));
     EXPECT_NE(ClientPixel(view->hwnd(), target.left + 1, markY), RGB(64, 64, 64))
         << "the edge stays";
+    // The board painted whole while the piece is carried, as when the display
+    // exposes it late: the mark and the carried picture are drawn again.
+    const COLORREF carried = ClientPixel(view->hwnd(), over.x, over.y);
+    RedrawWindow(view->hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    EXPECT_EQ(ClientPixel(view->hwnd(), markX, markY), RGB(64, 64, 64)) << "after a repaint";
+    EXPECT_EQ(ClientPixel(view->hwnd(), over.x, over.y), carried) << "after a repaint";
     MouseMoveHeld(view->hwnd(), over, press);
     EXPECT_NE(PixelWhenSettled(view->hwnd(), markX, markY, notGrey), RGB(64, 64, 64))
         << "the mark moves on";

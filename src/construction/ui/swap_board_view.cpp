@@ -375,6 +375,16 @@ void SwapBoardView::PaintAdvice() {
     });
 }
 
+// A paint while a piece is carried (part of the board uncovered, or the
+// display exposing it late) would wipe the carried picture and the grey mark
+// of the cell under it until the mouse moved again.
+bool SwapBoardView::OnPaint() {
+    image_.InvalidateShown();
+    BoardView::OnPaint();
+    image_.Repainted();
+    return true;
+}
+
 bool SwapBoardView::OnMouseMove(UINT, int x, int y) {
     OnMove(x, y);
     return true;

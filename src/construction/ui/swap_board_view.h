@@ -55,6 +55,7 @@ class SwapBoardView final : public BoardView {
 
   protected:
     void LayOut() override;
+    bool OnPaint() override;
     void PaintBoard(Canvas& canvas) override;
     bool OnPress(int x, int y) override;
     bool OnRelease(int x, int y) override;
