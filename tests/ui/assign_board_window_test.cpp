@@ -85,7 +85,7 @@ class SheetBoardWindow : public BoardTest {
     static void ClickCell(View* view, const ui::BoardCell& cell) {
         const POINT at = view->CellCentre(cell);
         Click(view->hwnd(), at.x, at.y);
-        PumpMessages(20);
+        DrainMessages();
     }
     // The assignment dialog open now, or nullptr.
     static ui::CAssignDlg* OpenDialog() {
@@ -171,9 +171,9 @@ TEST_F(SheetBoardWindow, AssignmentDialogKeepsAWrongChoiceAndSplitsTheLessonWith
             },
         });
         ClickCell(view, cell);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
-    PumpMessages(50);
+    DrainMessages();
     ASSERT_EQ(headings.size(), 3u);
     EXPECT_NE(headings[0].find("１週目"), std::string::npos) << headings[0];
     EXPECT_EQ(headings[2], "先生数 (" + std::to_string(required) + ")");
@@ -205,7 +205,7 @@ TEST_F(SheetBoardWindow, AssignmentDialogKeepsAWrongChoiceAndSplitsTheLessonWith
     // copy the board left: the new piece still stands in the cell.
     EXPECT_EQ(g_rebuildNeeded, 3) << "a piece was added";
     CloseActive();
-    PumpMessages(100);
+    DrainMessages();
     ASSERT_NE(Active(), nullptr);
     EXPECT_EQ(Active()->ScreenType(), SCREEN_TIMETABLE_CREATION);
     EXPECT_NE(g_rebuildNeeded, 3) << "the console rebuilt the pieces";
@@ -224,7 +224,7 @@ TEST_F(SheetBoardWindow, CancelledAssignmentAndEmptyCellsChangeNothing) {
     {
         ModalScript script({AnswerBox("割当", IDC_ASSIGN_EXIT, nullptr)});
         ClickCell(view, cell);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(ClassPieces(), pieces);
     EXPECT_EQ(ClassStates(), states);
@@ -242,7 +242,7 @@ TEST_F(SheetBoardWindow, CancelledAssignmentAndEmptyCellsChangeNothing) {
             return true;
         }});
         ClickCell(view, cell);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(countLine.rfind("教室数 (", 0), 0u) << countLine;
     EXPECT_EQ(ClassPieces(), pieces);
@@ -312,7 +312,7 @@ TEST_F(SheetBoardWindow, RuleLinesReachTheBoardAtOnceAndTheNextBoardOfItsKind) {
                                 return true;
                             }});
         SendCommand(view->hwnd(), ID_BOARD_RULE_LINES);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_NE(onBoard, before) << "shown while the dialog is open";
     CloseActive();
@@ -379,9 +379,9 @@ TEST_F(SheetBoardWindow, BoardsGiveWayToTheConsoleEvenWhenTheWorkingCopyCannotBe
         {
             ModalScript script({AnswerBox("終了", IDOK, &told)});
             CloseActive();
-            EXPECT_TRUE(script.Finished());
+            EXPECT_TRUE(script.WaitUntilFinished());
         }
-        PumpMessages(100);
+        DrainMessages();
         EXPECT_EQ(told.text, "TEMP9999が書き込めませんでした。");
         EXPECT_EQ(g_timetableModified, 1) << "nothing taken for saved";
         ASSERT_NE(Active(), nullptr);

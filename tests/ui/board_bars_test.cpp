@@ -32,7 +32,7 @@ class BoardBars : public BoardTest {
     }
     void Press(int bar, int id) {
         SendMessageW(Button(bar, id), BM_CLICK, 0, 0);
-        PumpMessages(20);
+        DrainMessages();
         Idle();
     }
 };

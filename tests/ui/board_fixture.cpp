@@ -138,7 +138,7 @@ void BoardTest::CloseActive() {
     app::CChildFrame* screen = Active();
     if (screen == nullptr) return;
     SendMessageW(screen->hwnd(), WM_CLOSE, 0, 0);
-    PumpMessages(50);
+    DrainMessages();
 }
 
 std::vector<int> BoardTest::ClassPieces() {

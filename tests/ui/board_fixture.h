@@ -32,7 +32,7 @@ class BoardTest : public FrameTest {
         app::CChildFrame* screen = Active();
         if (screen == nullptr) return nullptr;
         ShowWindow(screen->hwnd(), SW_MAXIMIZE);
-        PumpMessages(50);
+        DrainMessages();
         auto* view = dynamic_cast<View*>(screen->View());
         if (view != nullptr) UpdateWindow(view->hwnd());
         return view;

@@ -53,7 +53,7 @@ class BoardRuleLines : public BoardTest {
                                 return true;
                             }});
         SendCommand(view, ID_BOARD_RULE_LINES);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     static void Press(HWND dialog, int id) {
         SendMessageW(FindControl(dialog, id), BM_CLICK, 0, 0);
@@ -145,7 +145,7 @@ TEST_F(BoardRuleLines, ATemplateThatCannotBeWrittenIsToldWhenTheDialogCloses) {
                             },
                             AnswerBox("罫線", IDOK, &told)});
         SendCommand(view->hwnd(), ID_BOARD_RULE_LINES);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     g_envUpdate = 1;
     ASSERT_TRUE(told.found);

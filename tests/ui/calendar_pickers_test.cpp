@@ -106,7 +106,7 @@ TEST(PopupCalendar, ArrowsClicksAndTheWaysOut) {
             HWND popup = OpenPopup();
             Click(popup, 21 * outside.CharWidth() + 2, 4);
             RedrawWindow(popup, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-            PumpMessages(50);
+            DrainMessages();
             SaveWindowPng(popup, "popup_calendar.png");
             Click(popup, -20, -20);
             return true;
@@ -135,7 +135,7 @@ TEST(WeekCalendar, NextMonthRowAndCancel) {
             monthAfterNext = dlg.month;
             weekAfterNext = dlg.week;
             Click(window, 20 * cw, 3 * lh * 2 / 2 + lh * 4);  // row 3: 6.5 ... 8 lines
-            PumpMessages(50);
+            DrainMessages();
             rowColour = ClientPixel(window, 8 * cw + 2, lh * 7 + 2);
             SaveWindowPng(window, "week_calendar.png");
             DoubleClick(window, 20 * cw, lh * 7 + 2);

@@ -37,8 +37,7 @@ class RecordingParent : public fw::Window {
 
   protected:
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
-        if (message != WM_USER_GRID_CLICK && message != WM_USER_GRID_DBLCLK)
-            return false;
+        if (message != WM_USER_GRID_CLICK && message != WM_USER_GRID_DBLCLK) return false;
         posted.push_back({message, wParam, lParam});
         result = 0;
         return true;
@@ -59,7 +58,7 @@ class CellGrid : public ::testing::Test {
         g.SetCellText(0, 0, "月");
         g.SetCellText(1, 1, "12");
         InvalidateRect(child, nullptr, TRUE);
-        PumpMessages(50);
+        DrainMessages();
     }
     void TearDown() override { grid.Unsubclass(); }
 
@@ -83,7 +82,7 @@ TEST_F(CellGrid, ClicksPostTheCellHit) {
     for (const Case& c : cases) {
         parent.posted.clear();
         Click(grid.hwnd(), c.x, c.y);
-        PumpMessages(20);
+        DrainMessages();
         ASSERT_EQ(parent.posted.size(), c.posted ? 1u : 0u) << c.x << "," << c.y;
         if (!c.posted) continue;
         EXPECT_EQ(parent.posted[0].message, WM_USER_GRID_CLICK);
@@ -92,7 +91,7 @@ TEST_F(CellGrid, ClicksPostTheCellHit) {
     }
     parent.posted.clear();
     DoubleClick(grid.hwnd(), 85, 45);
-    PumpMessages(20);
+    DrainMessages();
     bool doubled = false;
     for (const auto& p : parent.posted)
         if (p.message == WM_USER_GRID_DBLCLK && p.lParam == 2 * 65536 + 2) doubled = true;
@@ -103,7 +102,7 @@ TEST_F(CellGrid, CurrentColumnAndCellShowTheirColours) {
     grid.SetSelectMode(kGridSelectColumn);
     grid.SetHighlight(1);
     grid.SetCurrentCell(1, 2);
-    PumpMessages(20);
+    DrainMessages();
     int column = -1, row = -1;
     EXPECT_EQ(grid.GetCurrentCell(&column, &row), 1);
     EXPECT_EQ(column, 1);
@@ -122,7 +121,7 @@ TEST_F(CellGrid, CurrentColumnAndCellShowTheirColours) {
     grid.GetCurrentCell(&column, &row);
     EXPECT_EQ(column, 1);
     grid.SetCurrentCell(2, 1);
-    PumpMessages(20);
+    DrainMessages();
     EXPECT_EQ(ClientPixel(grid.hwnd(), 42, 22), RGB(255, 255, 255));  // the old column again
     EXPECT_EQ(ClientPixel(grid.hwnd(), 82, 42), RGB(0, 0, 0));
     SaveWindowPng(parent.hwnd(), "cell_grid.png");
@@ -140,7 +139,7 @@ TEST_F(CellGrid, MultiLineTextIsCentredAsABlock) {
     g.SetCellFormat(0, 1, DT_CENTER | DT_VCENTER);
     g.SetPenSpec(1, 1, GridPenSpec{PS_SOLID, 1, 0});
     InvalidateRect(grid.hwnd(), nullptr, TRUE);
-    PumpMessages(50);
+    DrainMessages();
     EXPECT_EQ(ClientPixel(grid.hwnd(), 60, 67), RGB(0, 0, 0));  // the pen under row 1
     int first = -1, last = -1;
     for (int y = 11; y < 66; ++y)

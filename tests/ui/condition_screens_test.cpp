@@ -158,7 +158,7 @@ class ConditionScreens : public FrameTest {
         app::CChildFrame* screen = Active();
         if (screen == nullptr) return nullptr;
         auto* view = dynamic_cast<View*>(screen->View());
-        if (view != nullptr) PumpMessages(50);
+        if (view != nullptr) DrainMessages();
         return view;
     }
     ui::CreationConditionsView* OpenConditions() {
@@ -171,7 +171,7 @@ class ConditionScreens : public FrameTest {
         app::CChildFrame* screen = Active();
         ASSERT_NE(screen, nullptr);
         SendMessageW(screen->hwnd(), WM_CLOSE, 0, 0);
-        PumpMessages(50);
+        DrainMessages();
     }
 
     // A click on a cell of 403 answered by the keypad.
@@ -180,7 +180,7 @@ class ConditionScreens : public FrameTest {
         const CanvasRect r = view->Layout().CellRect(cell);
         ModalScript script({Keypad(std::move(buttons), shown)});
         Click(view->hwnd(), r.left + 3, r.top + 2);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
         EXPECT_EQ(view->CellLook(cell), 0);
     }
 
@@ -393,7 +393,7 @@ TEST_F(ConditionScreens, PicksMakeCompleteConditionsAndALoneSubjectANone) {
         g_rebuildNeeded = 0;
         ModalScript script({PickRows(c.rows), ClosePicker()});
         SendCommand(view->hwnd(), ID_PAIR_NEW);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
         EXPECT_EQ(g_subjectPairConditionCount, count + c.added);
         EXPECT_EQ(view->List().rowCount, count + c.added);
         EXPECT_EQ(g_rebuildNeeded, c.added > 0 ? 2 : 0);
@@ -419,7 +419,7 @@ TEST_F(ConditionScreens, AFullTableSaysSoAndKeepsTheLastCondition) {
     ModalScript script({PickRows({1}), AnswerBox("科目間条件設定", IDOK, &first), PickRows({2}),
                         AnswerBox("科目間条件設定", IDOK, &second), ClosePicker()});
     SendCommand(view->hwnd(), ID_PAIR_NEW);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(first.text, "科目間条件はこれ以上登録できません。");
     EXPECT_TRUE(second.found);
     EXPECT_EQ(g_subjectPairConditionCount, count);
@@ -463,7 +463,7 @@ TEST_F(ConditionScreens, DeletionAsksAndNoKeepsTheRow) {
     {
         ModalScript script({AnswerBox("科目間条件設定", IDNO, &asked)});
         SendCommand(view->hwnd(), ID_PAIR_DELETE);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(asked.text, "削除してよろしいですか");
     EXPECT_EQ(g_subjectPairConditionCount, 2);
@@ -472,7 +472,7 @@ TEST_F(ConditionScreens, DeletionAsksAndNoKeepsTheRow) {
     for (int remaining : {1, 0}) {
         ModalScript script({AnswerBox("科目間条件設定", IDYES, nullptr)});
         SendCommand(view->hwnd(), ID_PAIR_DELETE);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
         EXPECT_EQ(g_subjectPairConditionCount, remaining);
         EXPECT_EQ(view->List().rowCount, remaining);
         if (remaining == 1) {
@@ -485,7 +485,7 @@ TEST_F(ConditionScreens, DeletionAsksAndNoKeepsTheRow) {
     EXPECT_FALSE(DeleteEnabled(*frame));
     // With nothing to delete the command asks nothing.
     SendCommand(view->hwnd(), ID_PAIR_DELETE);
-    PumpMessages(50);
+    DrainMessages();
     EXPECT_EQ(FindWindowWith("科目間条件設定", IDNO), nullptr);
 }
 

@@ -43,7 +43,7 @@ TEST(EditBox, TypedTextStopsAtTheByteLimitOnACharacterBoundary) {
         ASSERT_TRUE(edit.Attach(dialog.hwnd(), IDC_CT_EDIT));
         edit.SetByteLimit(c.limit);
         PostTyping(edit.hwnd(), c.typed);
-        PumpThroughFramework();
+        DrainThroughFramework();
         EXPECT_EQ(edit.Text(), c.shown) << c.typed;
         EXPECT_EQ(GetText(edit.hwnd()), c.shown) << c.typed;
     }

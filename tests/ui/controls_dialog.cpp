@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "framework/message_pump.h"
 #include "framework/sjis_text.h"
+#include "ui_driver.h"
 
 namespace kvr::uitest {
 
@@ -16,19 +16,11 @@ ControlsDialog::ControlsDialog() : fw::Dialog(IDD_CONTROLS) {
     EXPECT_TRUE(CreateModeless(nullptr));
     SetWindowPos(hwnd(), HWND_TOP, 60, 60, 0, 0, SWP_NOSIZE);
     SetForegroundWindow(hwnd());
-    PumpThroughFramework();
+    DrainThroughFramework();
 }
 
 ControlsDialog::~ControlsDialog() {
     DestroyWindow();
-}
-
-void PumpThroughFramework(int milliseconds) {
-    const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(milliseconds);
-    do {
-        fw::PumpWaitingMessages();
-        Sleep(5);
-    } while (GetTickCount64() < deadline);
 }
 
 void PostKeyPress(HWND window, UINT virtualKey) {

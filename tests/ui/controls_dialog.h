@@ -14,9 +14,6 @@ class ControlsDialog : public fw::Dialog {
     ~ControlsDialog() override;
 };
 
-// Handles every waiting message through the framework's pump, so the
-// dialog's keyboard handling sees keys before the controls do.
-void PumpThroughFramework(int milliseconds = 60);
 // Posts a key press to a window, as the keyboard would.
 void PostKeyPress(HWND window, UINT virtualKey);
 // Posts the characters of a Shift-JIS text to a window, as typing would.

@@ -11,7 +11,6 @@
 #include "controls/painted_label.h"
 #include "frame_test_ids.h"
 #include "framework/dialog.h"
-#include "framework/message_pump.h"
 #include "modal_script.h"
 #include "ui_driver.h"
 
@@ -46,7 +45,7 @@ class ShownDialog : public fw::Dialog {
     ShownDialog() : fw::Dialog(IDD_TEST_DIALOG) {
         EXPECT_TRUE(CreateModeless(nullptr));
         SetWindowPos(hwnd(), HWND_TOP, 100, 100, 0, 0, SWP_NOSIZE);
-        PumpMessages(50);
+        DrainMessages();
     }
     ~ShownDialog() override { DestroyWindow(); }
 };
@@ -72,7 +71,7 @@ TEST(PaintedLabel, PaintsItsOwnTextOnTheButtonFace) {
     CPaintedLabel label;
     ASSERT_TRUE(label.SubclassDlgItem(IDC_TEST_LABEL, dialog.hwnd()));
     label.SetTextRedraw("一行目\n二行目");
-    PumpMessages(50);
+    DrainMessages();
     RECT client{};
     GetClientRect(label.hwnd(), &client);
     EXPECT_EQ(ClientPixel(label.hwnd(), client.right - 1, client.bottom - 1),
@@ -94,7 +93,7 @@ TEST(PaintedLabel, LongRightAlignedTextStaysOnOneLine) {
     std::string longText;
     for (int i = 0; i < 200; ++i) longText += "長い";
     label.SetTextRedraw(longText);
-    PumpMessages(50);
+    DrainMessages();
     EXPECT_EQ(label.GetText(), longText) << "the ellipsis shortens the picture only";
     const std::vector<int> rows = RowsWith(label.hwnd(), IsDark);
     ASSERT_FALSE(rows.empty());
@@ -136,7 +135,7 @@ TEST(LinkStatic, ReflectedColourMessageReachesTheLink) {
 
     // On the screen: white behind, blue text.
     RedrawWindow(link.hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    PumpMessages(50);
+    DrainMessages();
     RECT client{};
     GetClientRect(link.hwnd(), &client);
     EXPECT_EQ(ClientPixel(link.hwnd(), client.right - 1, client.bottom - 1), RGB(255, 255, 255));
@@ -221,13 +220,6 @@ class GridParent : public fw::Window {
     }
 };
 
-void PumpThroughPreTranslation() {
-    for (int i = 0; i < 5; ++i) {
-        fw::PumpWaitingMessages();
-        Sleep(10);
-    }
-}
-
 TEST(EnterComboBox, ParentGetsExactlyOneKeyPerFinishedEdit) {
     struct Case {
         DWORD style;
@@ -243,13 +235,13 @@ TEST(EnterComboBox, ParentGetsExactlyOneKeyPerFinishedEdit) {
     for (const Case& c : cases) {
         GridParent grid;
         grid.StartEdit(c.style);
-        PumpThroughPreTranslation();
+        DrainThroughFramework();
         ASSERT_EQ(GetFocus(), grid.FocusTarget()) << "style " << c.style;
         if (c.key != 0)
             PostKey(grid.FocusTarget(), c.key);
         else
             SetFocus(grid.other);
-        PumpThroughPreTranslation();
+        DrainThroughFramework();
         EXPECT_EQ(grid.keys, c.expected) << "style " << c.style << " key " << c.key;
         EXPECT_EQ(controls::g_comboKeySent, 0);
     }

@@ -63,7 +63,7 @@ class CourseStudentScreens : public SampleScreenTest {
         rect.left = LVIR_LABEL;
         SendMessageW(list, LVM_GETSUBITEMRECT, row, reinterpret_cast<LPARAM>(&rect));
         DoubleClick(list, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-        PumpMessages(100);
+        DrainMessages();
     }
     // A click on a painted table's row, in its name column.
     void ClickRow(HWND view, CListTable& table, int row) {
@@ -72,7 +72,7 @@ class CourseStudentScreens : public SampleScreenTest {
         const int y = table.top + 2 * table.lineHeight + (row - table.firstRow) * table.lineHeight +
                       table.lineHeight / 2;
         Click(view, table.ColumnX(1) + table.charWidth, y);
-        PumpMessages(30);
+        DrainMessages();
     }
     // The table row of the elective subject shown under the name.
     static int RowOf(const std::string& name) {
@@ -128,7 +128,7 @@ TEST_F(CourseStudentScreens, TheCourseCountOpensTheCourseAndAClickTogglesASubjec
     ClickRow(view->hwnd(), table, math);
     EXPECT_EQ(view->RowTexts(math)[0], "   ");
     EXPECT_EQ(view->Values()[1].GetText(), "   3");
-    CloseActive(100);
+    CloseActive();
     // The course list is back in its place.
     ASSERT_NE(ActiveView<master_ui::CMasterListView>(), nullptr);
     EXPECT_EQ(Caption(Active()), "コース情報設定");
@@ -143,8 +143,8 @@ TEST_F(CourseStudentScreens, ThePickerAddsASubjectAfterTheHeadAndItIsWritten) {
     int offered = 0;
     ModalScript script({PickOneSubject("特別科目設定", subject, false, &offered)});
     SendCommand(view->hwnd(), ID_ADD_SUBJECTS);
-    PumpMessages(50);
-    EXPECT_TRUE(script.Finished());
+    DrainMessages();
+    EXPECT_TRUE(script.WaitUntilFinished());
     // Every subject is offered, not only the elective ones.
     EXPECT_GT(offered, static_cast<int>(ElectiveSubjectRows().size()));
     EXPECT_EQ(view->RowTexts(math)[0], "● ");
@@ -155,7 +155,7 @@ TEST_F(CourseStudentScreens, ThePickerAddsASubjectAfterTheHeadAndItIsWritten) {
     ASSERT_GT(head, 0);
     EXPECT_EQ(CodeText(g_courses[head].memberSubjectCode), code);
 
-    CloseActive(100);
+    CloseActive();
     ASSERT_EQ(test::LoadHighSchoolDataSet(folder.path()), 0);
     head = FindCourseHead(g_shownCourseCode);
     ASSERT_GT(head, 0);
@@ -178,8 +178,8 @@ TEST_F(CourseStudentScreens, TheCourseNameDialogRenamesTheCourse) {
         },
     });
     SendCommand(view->hwnd(), ID_COURSE_RENAME);
-    PumpMessages(50);
-    EXPECT_TRUE(script.Finished());
+    DrainMessages();
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(caption, "コース情報設定");
     EXPECT_EQ(view->Values()[0].GetText(), "文系コース          ");
     EXPECT_EQ(g_coursesModified, 1);
@@ -214,7 +214,7 @@ TEST_F(CourseStudentScreens, TheStudentShowsChoicesAndAClickOrTheCourseChangesTh
 
     host.answers.push_back(true);
     SendCommand(view->hwnd(), ID_SET_FROM_COURSE);
-    PumpMessages(30);
+    DrainMessages();
     ASSERT_FALSE(host.shown.empty());
     EXPECT_EQ(host.shown.back().text, "コースによる設定を行ってよろしいですか。");
     EXPECT_EQ(host.shown.back().caption, "コース情報");
@@ -233,9 +233,9 @@ TEST_F(CourseStudentScreens, TheStudentShowsChoicesAndAClickOrTheCourseChangesTh
     const int rows = g_studentCount;
     host.answers.push_back(false);
     SendCommand(view->hwnd(), ID_SET_FROM_COURSE);
-    PumpMessages(30);
+    DrainMessages();
     EXPECT_EQ(g_studentCount, rows);
-    CloseActive(100);
+    CloseActive();
     ASSERT_NE(ActiveView<master_ui::CMasterListView>(), nullptr);
     EXPECT_EQ(Caption(Active()), "生徒情報設定");
 }
@@ -245,7 +245,7 @@ TEST_F(CourseStudentScreens, AStudentWithoutCourseLosesEveryChoice) {
     ASSERT_NE(view, nullptr);
     host.answers.push_back(true);
     SendCommand(view->hwnd(), ID_SET_FROM_COURSE);
-    PumpMessages(30);
+    DrainMessages();
     EXPECT_EQ(view->Values()[4].GetText(), "   0");
     EXPECT_EQ(view->Values()[5].GetText(), "   0");
     for (int r = 0; r < view->Table().rowCount; ++r) EXPECT_EQ(view->RowTexts(r)[0], "   ");
@@ -322,7 +322,7 @@ TEST_F(CourseStudentScreens, AddingSubjectsToAFullCourseTableIsRefused) {
     g_maxCourses = g_courseCount;
     const int rows = g_courseCount;
     SendCommand(view->hwnd(), ID_ADD_SUBJECTS);
-    PumpMessages(30);
+    DrainMessages();
     ASSERT_FALSE(host.shown.empty());
     EXPECT_EQ(host.shown.back().text, "これ以上は設定できません。");
     EXPECT_EQ(g_courseCount, rows);
@@ -349,8 +349,8 @@ TEST_F(CourseStudentScreens, TheStudentIsRenamedInTheNameDialogAndSubjectsSortBy
         },
     });
     SendCommand(view->hwnd(), ID_STUDENT_RENAME);
-    PumpMessages(50);
-    EXPECT_TRUE(script.Finished());
+    DrainMessages();
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(opened, "小松湊");
     EXPECT_EQ(view->Values()[0].GetText(), "小松湊太");
 
@@ -358,7 +358,7 @@ TEST_F(CourseStudentScreens, TheStudentIsRenamedInTheNameDialogAndSubjectsSortBy
     g_subjectsModified = 0;
     host.answers.push_back(true);
     SendCommand(view->hwnd(), ID_SORT_BY_ELECTIVE_GROUP);
-    PumpMessages(30);
+    DrainMessages();
     ASSERT_FALSE(host.shown.empty());
     EXPECT_EQ(host.shown.back().text, "選択群でソートしてもよろしいですか。");
     EXPECT_EQ(host.shown.back().caption, "科目のソート");
@@ -375,7 +375,7 @@ TEST_F(CourseStudentScreens, TheJuniorHighEditionOpensNeitherScreen) {
     const auto before = FolderBytes(folder.path());
     for (int command : {806, 807}) {
         Command(command);
-        PumpMessages(30);
+        DrainMessages();
         EXPECT_TRUE(Screens().empty()) << command;
     }
     EXPECT_EQ(FolderBytes(folder.path()), before);

@@ -115,7 +115,7 @@ class CreationConsole : public SampleFrameTest {
         app::CChildFrame* screen = Active();
         if (screen == nullptr) return nullptr;
         auto* view = dynamic_cast<ui::CreationConsoleView*>(screen->View());
-        if (view != nullptr) PumpMessages(50);
+        if (view != nullptr) DrainMessages();
         return view;
     }
     // An empty board and the generator as the runner starts it.
@@ -129,7 +129,7 @@ class CreationConsole : public SampleFrameTest {
         steps.insert(steps.end(), more.begin(), more.end());
         ModalScript script(steps);
         SendCommand(view->hwnd(), ID_CONSOLE_AUTO_CREATE);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     // The console with an automatic run from an empty board: the timetable
     // changed and not yet written. Null when either failed.
@@ -241,12 +241,12 @@ TEST_F(CreationConsole, ItsMenuAndToolbarGiveItsCommandsInOrderWhileItIsOpen) {
     {
         ModalScript script({PressIn("自動作成", IDOK, &said)});
         Command(ID_CONSOLE_ABNORMAL);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(said, "異常コマはありません。");
 
     SendMessageW(screen->hwnd(), WM_CLOSE, 0, 0);
-    PumpMessages(50);
+    DrainMessages();
     ASSERT_TRUE(Screens().empty());
     EXPECT_EQ(GetMenu(frame->hwnd()), frame->OwnMenu());
     EXPECT_FALSE(IsWindowVisible(bar->hwnd()));
@@ -274,18 +274,18 @@ TEST_F(CreationConsole, SwitchingCommandsCloseTheConsoleAndOpenTheirScreen) {
         if (c.choice != 0) {
             ModalScript script({PressIn("コマ確定", c.choice)});
             Command(c.command);
-            EXPECT_TRUE(script.Finished());
+            EXPECT_TRUE(script.WaitUntilFinished());
         } else {
             Command(c.command);
         }
-        PumpMessages(100);
+        DrainMessages();
         EXPECT_FALSE(IsWindow(console)) << c.command;
         EXPECT_EQ(g_timetableModified, 0) << "the work copy was written";
         const std::vector<app::CChildFrame*> open = Screens();
         ASSERT_EQ(open.size(), 1u) << c.command;
         EXPECT_EQ(open[0]->ScreenType(), c.screen);
         SendMessageW(open[0]->hwnd(), WM_CLOSE, 0, 0);
-        PumpMessages(50);
+        DrainMessages();
         ASSERT_TRUE(Screens().empty());
     }
     EXPECT_TRUE(fs::exists(folder_ / "TEMP9999.KVR"));
@@ -322,7 +322,7 @@ TEST_F(CreationConsole, SaveLoadAndDeleteGoThroughTheTimetableFileManager) {
     {
         ModalScript script(FileManagerSteps(kSaveTimetable, "Zenki"));
         SendCommand(view->hwnd(), ID_CONSOLE_SAVE);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     ASSERT_TRUE(fs::exists(folder_ / "Zenki.KVR"));
 
@@ -330,13 +330,13 @@ TEST_F(CreationConsole, SaveLoadAndDeleteGoThroughTheTimetableFileManager) {
     {
         ModalScript script({PressIn("コマ初期化", IDC_INIT_ALL), PressIn("コマ初期化", IDYES)});
         SendCommand(view->hwnd(), ID_CONSOLE_INITIALISE);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     ASSERT_EQ(PlacedCells(), 0);
     {
         ModalScript script(FileManagerSteps(kLoadTimetable, "Zenki.KVR"));
         SendCommand(view->hwnd(), ID_CONSOLE_LOAD);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(std::vector<int>(g_classGrid, g_classGrid + g_classCount * g_cellsPerCycle), built);
     EXPECT_EQ(Screens().size(), 1u) << "the console stays";
@@ -348,7 +348,7 @@ TEST_F(CreationConsole, SaveLoadAndDeleteGoThroughTheTimetableFileManager) {
     {
         ModalScript script(FileManagerSteps(kDeleteTimetable, "Zenki.KVR"));
         SendCommand(view->hwnd(), ID_CONSOLE_DELETE);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_FALSE(fs::exists(folder_ / "Zenki.KVR"));
 }
@@ -377,13 +377,13 @@ TEST_F(CreationConsole, APieceDeletedElsewhereKeepsTheRunForTheSaveAndTheWorkCop
     {
         ModalScript script(FileManagerSteps(kSaveTimetable, "Kept"));
         SendCommand(view->hwnd(), ID_CONSOLE_SAVE);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     ASSERT_TRUE(fs::exists(folder_ / "Kept.KVR"));
     EXPECT_EQ(ReadCells((folder_ / "Kept.KVR").string(), 1), expected);
 
     SendMessageW(Active()->hwnd(), WM_CLOSE, 0, 0);
-    PumpMessages(50);
+    DrainMessages();
     ASSERT_TRUE(Screens().empty());
     EXPECT_EQ(ReadCells((folder_ / "TEMP9999.KVR").string(), 1), expected);
 }
@@ -395,7 +395,7 @@ TEST_F(CreationConsole, AutoCreateFillsTheMapInItsColoursAndTheCounters) {
     AutoCreate(view);
     ASSERT_GT(PlacedCells(), 0);
     EXPECT_FALSE(view->IsRunning());
-    PumpMessages(50);
+    DrainMessages();
     UpdateWindow(view->hwnd());
     const CanvasRect map = view->MapRect();
     int checked = 0;
@@ -488,7 +488,7 @@ TEST_F(CreationConsole, StopDuringTheRunAsksAndNoRunsOn) {
     {
         ModalScript script(RunAndStop(false, &asked));
         SendCommand(view->hwnd(), ID_CONSOLE_AUTO_CREATE);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(asked, "自動作成を中止しますか。");
     EXPECT_FALSE(view->IsRunning());
@@ -505,7 +505,7 @@ TEST_F(CreationConsole, StopDuringTheRunAndYesStopsWithTheBoardAsItStood) {
     {
         ModalScript script(RunAndStop(true, &asked));
         SendCommand(view->hwnd(), ID_CONSOLE_AUTO_CREATE);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(asked, "自動作成を中止しますか。");
     EXPECT_FALSE(view->IsRunning());
@@ -521,7 +521,7 @@ TEST_F(CreationConsole, StopDuringOptimisationAsksItsOwnQuestion) {
     AutoCreate(view);
     // A pass that lets the window run, so that 中止 reaches the loop.
     SetOptimisePass([](int, int, int) {
-        PumpMessages(60);
+        DrainMessages();
         return 1;
     });
     std::string asked;
@@ -538,7 +538,7 @@ TEST_F(CreationConsole, StopDuringOptimisationAsksItsOwnQuestion) {
     {
         ModalScript script(steps);
         SendCommand(view->hwnd(), ID_CONSOLE_OPTIMISE);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     SetOptimisePass(nullptr);
     EXPECT_EQ(asked, "最適化を中止しますか。");
@@ -566,7 +566,7 @@ TEST_F(CreationConsole, TheAutoCreateDialogsWeekReachesTheConsoleWhileItIsOpen) 
     {
         ModalScript script(steps);
         SendCommand(view->hwnd(), ID_CONSOLE_AUTO_CREATE);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(shownWhileOpen, 1);
     EXPECT_EQ(statistics, StatisticsText(0, 0, 1));
@@ -628,7 +628,7 @@ TEST_F(CreationConsole, TheWeekGroupOfATwoWeekCycleLeavesTheStopCountsSpinInSigh
     {
         ModalScript script(steps);
         SendCommand(view->hwnd(), ID_CONSOLE_AUTO_CREATE);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_TRUE(groupShown);
     EXPECT_TRUE(spinWhole);
@@ -655,7 +655,7 @@ TEST_F(CreationConsole, StopCountOutsideItsRangeStartsNothing) {
     {
         ModalScript script(steps);
         SendCommand(view->hwnd(), ID_CONSOLE_AUTO_CREATE);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_FALSE(refused.empty());
     EXPECT_EQ(PlacedCells(), 0);
@@ -682,7 +682,7 @@ TEST_F(CreationConsole, InitialiseAsksKeepsConfirmedAndNoChangesNothing) {
         ModalScript script(
             {PressIn("コマ初期化", IDC_INIT_UNCONFIRMED), PressIn("コマ初期化", IDNO, &asked)});
         SendCommand(view->hwnd(), ID_CONSOLE_INITIALISE);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(asked, "初期化してもよろしいですか。");
     EXPECT_EQ(PlacedCells(), placed);
@@ -690,7 +690,7 @@ TEST_F(CreationConsole, InitialiseAsksKeepsConfirmedAndNoChangesNothing) {
         ModalScript script(
             {PressIn("コマ初期化", IDC_INIT_UNCONFIRMED), PressIn("コマ初期化", IDYES)});
         SendCommand(view->hwnd(), ID_CONSOLE_INITIALISE);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(GetClassCellState(1, day, period), -1);
     EXPECT_LT(PlacedCells(), placed);
@@ -718,7 +718,7 @@ TEST_F(CreationConsole, AClearedTimetableCreatedAgainCountsEveryPieceLeft) {
     {
         ModalScript script({PressIn("コマ初期化", IDC_INIT_ALL), PressIn("コマ初期化", IDYES)});
         SendCommand(view->hwnd(), ID_CONSOLE_INITIALISE);
-        ASSERT_TRUE(script.Finished());
+        ASSERT_TRUE(script.WaitUntilFinished());
     }
     ASSERT_EQ(PlacedCells(), 0);
     AutoCreate(view);
@@ -746,7 +746,7 @@ TEST_F(CreationConsole, ConfirmAllAndReleaseAll) {
     {
         ModalScript script({PressIn("コマ確定", IDC_CONFIRM_ALL), PressIn("コマ確定", IDYES)});
         SendCommand(view->hwnd(), ID_CONSOLE_CONFIRM);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     for (int i = 0; i < g_classCount * g_cellsPerCycle; ++i) {
         if (g_classGrid[i] > 0 && g_classCellState[i] != kClosedForSchool) {
@@ -757,7 +757,7 @@ TEST_F(CreationConsole, ConfirmAllAndReleaseAll) {
     {
         ModalScript script({PressIn("コマ確定", IDC_CONFIRM_RELEASE), PressIn("コマ確定", IDYES)});
         SendCommand(view->hwnd(), ID_CONSOLE_CONFIRM);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     for (int i = 0; i < g_classCount * g_cellsPerCycle; ++i) {
         if (g_classGrid[i] > 0) {
@@ -775,7 +775,7 @@ TEST_F(CreationConsole, AbnormalListSwitchesBetweenRedAndYellowAndRedOnly) {
     {
         ModalScript script({PressIn("自動作成", IDOK, &none)});
         SendCommand(view->hwnd(), ID_CONSOLE_ABNORMAL);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(none, "異常コマはありません。");
 
@@ -809,7 +809,7 @@ TEST_F(CreationConsole, AbnormalListSwitchesBetweenRedAndYellowAndRedOnly) {
     {
         ModalScript script(steps);
         SendCommand(view->hwnd(), ID_CONSOLE_ABNORMAL);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(rows1, static_cast<int>(both));
     EXPECT_EQ(rows2, static_cast<int>(red));
@@ -879,7 +879,7 @@ TEST_F(CreationConsole, AbnormalListPaintsItsHeadingsWholeAndFollowsItsSize) {
     {
         ModalScript script(steps);
         SendCommand(view->hwnd(), ID_CONSOLE_ABNORMAL);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     std::string missingTexts;
     for (const std::string& text : missing) missingTexts += text + "\n";
@@ -937,7 +937,7 @@ TEST_F(CreationConsole, AbnormalListPrintWithNoRowsSaysSoInTheNumberedMessage) {
     {
         ModalScript script(steps);
         SendCommand(view->hwnd(), ID_CONSOLE_ABNORMAL);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_TRUE(told.found);
     EXPECT_EQ(told.text, "異常コマはありません。");
@@ -967,7 +967,7 @@ TEST_F(CreationConsole, AbnormalListPrintsTheSameEntriesOnThePrinter) {
                             PressIn("異常コマリスト", IDYES, &asked),
                             PressIn("異常コマリスト", IDC_ABN_EXIT)});
         SendCommand(view->hwnd(), ID_CONSOLE_ABNORMAL);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(asked, "印字してもよろしいですか。");
     const std::string pdf = WaitForPdf();
@@ -1017,7 +1017,7 @@ TEST_F(CreationConsole, AbnormalListPrintWithoutAPrinterSaysSoAndTheListStays) {
     };
     ModalScript script(steps);
     SendCommand(view->hwnd(), ID_CONSOLE_ABNORMAL);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_TRUE(stayed);
     EXPECT_EQ(asked, "");
 }
@@ -1039,7 +1039,7 @@ TEST_F(CreationConsole, ClosingAfterAChangeWritesTheRunnersTimetable) {
     ASSERT_NE(view, nullptr);
     app::CChildFrame* screen = Active();
     SendMessageW(screen->hwnd(), WM_CLOSE, 0, 0);
-    PumpMessages(50);
+    DrainMessages();
     ASSERT_TRUE(Screens().empty());
     EXPECT_EQ(g_timetableModified, 0);
     const std::string written = ConsoleBytes(folder_ / "TEMP9999.KVR");
@@ -1064,7 +1064,7 @@ TEST_F(CreationConsole, HandingAChangeOverToABoardWritesTheWorkCopyFirst) {
         {
             ModalScript script({AnswerBox("終了", IDOK, &seen)});
             Command(command);
-            PumpMessages(300);
+            DrainMessages();
         }
         EXPECT_FALSE(seen.found) << command << " " << seen.text;
         EXPECT_FALSE(fs::exists(folder_ / "TEMP9999.$$$")) << command;
@@ -1073,9 +1073,9 @@ TEST_F(CreationConsole, HandingAChangeOverToABoardWritesTheWorkCopyFirst) {
         ASSERT_EQ(open.size(), 1u) << command;
         EXPECT_NE(open[0]->ScreenType(), SCREEN_TIMETABLE_CREATION) << command;
         SendMessageW(open[0]->hwnd(), WM_CLOSE, 0, 0);
-        PumpMessages(100);
+        DrainMessages();
         for (app::CChildFrame* left : Screens()) SendMessageW(left->hwnd(), WM_CLOSE, 0, 0);
-        PumpMessages(50);
+        DrainMessages();
         ASSERT_TRUE(Screens().empty()) << command;
     }
     const std::string runner = RunnersTimetable(folder_);
@@ -1089,7 +1089,7 @@ TEST_F(CreationConsole, ClosingUnchangedWritesNothingAndAFailedWriteKeepsTheScre
     const std::string before = ConsoleBytes(folder_ / "TEMP9999.KVR");
     HWND window = view->hwnd();
     SendCommand(window, ID_CONSOLE_EXIT);
-    PumpMessages(50);
+    DrainMessages();
     EXPECT_FALSE(IsWindow(window));
     EXPECT_TRUE(Screens().empty());
     EXPECT_EQ(ConsoleBytes(folder_ / "TEMP9999.KVR"), before);
@@ -1102,9 +1102,9 @@ TEST_F(CreationConsole, ClosingUnchangedWritesNothingAndAFailedWriteKeepsTheScre
     {
         ModalScript script({PressIn("終了", IDOK, &said)});
         SendCommand(view->hwnd(), ID_CONSOLE_EXIT);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
-    PumpMessages(50);
+    DrainMessages();
     EXPECT_EQ(said, "TEMP9999が書き込めませんでした。");
     EXPECT_EQ(Screens().size(), 1u);
     EXPECT_EQ(g_timetableModified, 1);
@@ -1163,7 +1163,7 @@ TEST_F(UnsavedConsoleWork, ALoadDuringTheWorkKeepsTheWorkUnderTheNameItTells) {
                             PressInBoxSaying("データの読込をしてもよろしいですか。", IDYES),
                             PressIn("時間割作成システム", IDOK, &kept)});
         Command(datasets::kLoadTimetableCommand);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_NE(kept.find("時間割「CMPBASE」を読み込む前に"), std::string::npos) << kept;
     EXPECT_NE(kept.find("「未保存作業01」として保存しました"), std::string::npos) << kept;
@@ -1190,7 +1190,7 @@ TEST_F(UnsavedConsoleWork, TheSwitchToPrinaltoClosesTheConsoleAsksAndKeepsTheWor
     {
         ModalScript script({PressIn("時間割作成システム", IDNO, &asked)});
         ClickNavTab(pane, 1);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(asked, question);
     EXPECT_EQ(pane.CurrentTab(), NavTab::kKavelo);
@@ -1207,13 +1207,13 @@ TEST_F(UnsavedConsoleWork, TheSwitchToPrinaltoClosesTheConsoleAsksAndKeepsTheWor
         ModalScript script({PressIn("時間割作成システム", IDYES, &asked),
                             PressIn("時間割作成システム", IDOK, &kept)});
         ClickNavTab(pane, 1, false);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     RECT client{};
     GetClientRect(display, &client);
     ASSERT_TRUE(GetUpdateRect(display, &pending, FALSE));
     EXPECT_TRUE(EqualRect(&pending, &client));
-    PumpMessages(100);
+    DrainMessages();
     EXPECT_EQ(asked, question);
     EXPECT_EQ(pane.CurrentTab(), NavTab::kPrinalto);
     EXPECT_NE(kept.find("「未保存作業01」として保存しました"), std::string::npos) << kept;
@@ -1332,7 +1332,7 @@ class KeptBackWorkCopy : public UnsavedConsoleWork {
         {
             ModalScript script({PressIn("時間割作成システム", IDOK, &told_)});
             loaded = app::LoadChosenTimetable();
-            EXPECT_TRUE(script.Finished());
+            EXPECT_TRUE(script.WaitUntilFinished());
         }
         ASSERT_EQ(loaded, 1);
         g_startupDone = 1;
@@ -1354,7 +1354,7 @@ class KeptBackWorkCopy : public UnsavedConsoleWork {
             ModalScript script({AnswerBox("時間割作成システム", IDYES, &leave),
                                 AnswerEvery("時間割作成システム", IDNO, &offered)});
             SendMessageW(frame->hwnd(), WM_CLOSE, 0, 0);
-            PumpMessages(100);
+            DrainMessages();
         }
         EXPECT_EQ(leave.text, "終了してよろしいですか。");
         ASSERT_EQ(offered.size(), 1u) << Said(offered);
@@ -1441,7 +1441,7 @@ TEST_F(KeptBackWorkCopy, TheStartShowsItAndNoToTheLeavingsQuestionKeepsItAsItIs)
     {
         ModalScript script({AnswerEvery("時間割作成システム", IDNO, &asked)});
         SendCommand(console, ID_CONSOLE_EXIT);
-        PumpMessages(100);
+        DrainMessages();
     }
     ASSERT_EQ(asked.size(), 1u) << Said(asked);
     EXPECT_EQ(asked[0].text, kWriteOverQuestion);
@@ -1476,7 +1476,7 @@ TEST_F(KeptBackWorkCopy, ALoadOverTheConsoleAsksAndNoLoadsNothing) {
         steps.push_back(PressIn(TimetableModeCaption(kLoadTimetable), IDCANCEL));
         ModalScript script(steps);
         SendCommand(view->hwnd(), ID_CONSOLE_LOAD);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(asked.text, kWriteOverQuestion);
     EXPECT_EQ(asked.icon, LoadIconW(nullptr, IDI_EXCLAMATION));
@@ -1489,7 +1489,7 @@ TEST_F(KeptBackWorkCopy, ALoadOverTheConsoleAsksAndNoLoadsNothing) {
     {
         ModalScript script({AnswerEvery("時間割作成システム", IDNO, &more)});
         SendCommand(console, ID_CONSOLE_EXIT);
-        PumpMessages(100);
+        DrainMessages();
     }
     EXPECT_TRUE(more.empty()) << Said(more);
     EXPECT_FALSE(IsWindow(console));

@@ -54,7 +54,7 @@ TEST_F(DataSetChoiceDialog, AFolderWithoutDataIsRefusedAndEscEndsTheChoice) {
                         }});
     int result = 0;
     EXPECT_EQ(datasets::RunDataSetChoice(frame->hwnd(), &result, nullptr), IDCANCEL);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(shownFolder, fw::ToSjis(folder_.wstring()));
     EXPECT_EQ(message, "Kaveloのデータが指定のﾃﾞｨﾚｸﾄﾘに存在しません。");
     EXPECT_TRUE(stayed);
@@ -88,7 +88,7 @@ TEST_F(DataSetChoiceDialog, AnEmptyListShowsEveryHeadingWholeAtItsWidth) {
         return true;
     }});
     EXPECT_EQ(datasets::RunDataSetChoice(frame->hwnd(), nullptr, nullptr), IDCANCEL);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(rows, 0);
     ASSERT_EQ(widths.size(), 5u);
     for (int column = 0; column < 5; ++column)
@@ -122,7 +122,7 @@ TEST_F(DataSetChoiceDialog, TheTitleChangeRewritesItsLineAndRunTakesTheFolder) {
          }});
     int result = 0;
     EXPECT_EQ(datasets::RunDataSetChoice(frame->hwnd(), &result, nullptr), IDOK);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(result, kDataSetExisting);
     EXPECT_EQ(shownTitle, "NEW TITLE");
     EXPECT_EQ(DataSetTitleOf(folder), "NEW TITLE");
@@ -160,7 +160,7 @@ TEST_F(DataSetChoiceDialog, ADeepJapaneseFolderShowsItsEndAndALongFileNameShowsW
              return true;
          }});
     EXPECT_EQ(datasets::RunDataSetChoice(frame->hwnd(), nullptr, nullptr), IDCANCEL);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     // The label keeps the whole path however it is drawn.
     EXPECT_EQ(shownFolder, fw::ToSjis(deep.wstring()));
     EXPECT_TRUE(endShown) << "the deepest folder's name is cut off";

@@ -46,7 +46,7 @@ View* ActiveScreenView(app::CMainFrame& frame) {
 
 void CloseActiveScreen(app::CMainFrame& frame) {
     if (fw::MdiChild* screen = frame.ActiveChild()) SendMessageW(screen->hwnd(), WM_CLOSE, 0, 0);
-    PumpMessages(100);
+    DrainMessages();
 }
 
 std::string TrimmedCode(std::string text) {
@@ -62,13 +62,13 @@ void RegisterPieceDeleteScreens() {
 
 master_ui::CPieceDetailView* OpenClassPieceDetail(app::CMainFrame& frame, int cls) {
     SendMessageW(frame.hwnd(), WM_COMMAND, MAKEWPARAM(kPiecesByClassCommand, 0), 0);
-    PumpMessages(50);
+    DrainMessages();
     auto* counts = ActiveScreenView<master_ui::CPieceCountsView>(frame);
     EXPECT_NE(counts, nullptr) << "クラス別コマ設定 did not open";
     if (counts == nullptr) return nullptr;
     const POINT classRow = PieceListRowCentre(counts->List(), cls - 1);
     DoubleClick(counts->hwnd(), classRow.x, classRow.y);
-    PumpMessages(100);
+    DrainMessages();
     auto* detail = ActiveScreenView<master_ui::CPieceDetailView>(frame);
     EXPECT_NE(detail, nullptr) << "詳細 did not open";
     if (detail == nullptr) {
@@ -95,7 +95,7 @@ bool DeleteAtDetailCursor(master_ui::CPieceDetailView* detail) {
     SeenBox question;
     ModalScript script({AnswerBox("クラス別コマ設定（詳細）", IDYES, &question)});
     SendCommand(detail->hwnd(), ID_PIECE_DELETE);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(question.text, "削除してもよろしいですか。");
     return g_pieceCount < before;
 }
@@ -133,7 +133,7 @@ void PumpUntil(const std::function<bool()>& done, int milliseconds) {
 // The master list the menu command opens, in front; null when it did not open.
 master_ui::CMasterListView* OpenList(app::CMainFrame& frame, int command) {
     SendMessageW(frame.hwnd(), WM_COMMAND, MAKEWPARAM(command, 0), 0);
-    PumpMessages(100);
+    DrainMessages();
     auto* list = ActiveScreenView<master_ui::CMasterListView>(frame);
     EXPECT_NE(list, nullptr) << "the list did not open";
     SetForegroundWindow(frame.hwnd());
@@ -144,10 +144,10 @@ master_ui::CMasterListView* OpenList(app::CMainFrame& frame, int command) {
 // the focus.
 void ClickListRow(master_ui::CMasterListView* list, int row) {
     list->List().EnsureVisible(row);
-    PumpMessages(20);
+    DrainMessages();
     const RECT cell = list->List().CellRect(row, 0);
     Click(list->List().hwnd(), (cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
-    PumpMessages(50);
+    DrainMessages();
     EXPECT_EQ(list->List().SelectedRow(), row);
     EXPECT_EQ(GetFocus(), list->List().hwnd()) << "the list has not the focus";
 }
@@ -167,8 +167,8 @@ std::string DeleteListRow(app::CMainFrame& frame, int command, const std::string
     ModalScript script({AnswerBox(caption, IDYES, &question)});
     SystemKeys({VK_DELETE});
     PumpUntil([&script] { return script.Finished() || script.GaveUp(); }, kDefaultTimeoutMs);
-    PumpMessages(100);
-    EXPECT_TRUE(script.Finished()) << "Delete asked nothing";
+    DrainMessages();
+    EXPECT_TRUE(script.WaitUntilFinished()) << "Delete asked nothing";
     return question.text;
 }
 
@@ -180,7 +180,7 @@ void SortListByHeading(app::CMainFrame& frame, int command, int column) {
     RECT rect{};
     ASSERT_TRUE(SendMessageW(header, HDM_GETITEMRECT, column, reinterpret_cast<LPARAM>(&rect)));
     Click(header, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-    PumpMessages(100);
+    DrainMessages();
 }
 
 void MoveListRowDown(app::CMainFrame& frame, int command, int row) {
@@ -189,7 +189,7 @@ void MoveListRowDown(app::CMainFrame& frame, int command, int row) {
     ClickListRow(list, row);
     // 下へ移動 from the menu.
     SendMessageW(frame.hwnd(), WM_COMMAND, MAKEWPARAM(ID_RECORD_MOVE_DOWN, 0), 0);
-    PumpMessages(100);
+    DrainMessages();
     EXPECT_EQ(list->List().SelectedRow(), row + 1) << "the row did not move down";
 }
 
@@ -197,7 +197,7 @@ void NextScreen(app::CMainFrame& frame) {
     const fw::MdiChild* before = frame.ActiveChild();
     SystemKeys({VK_CONTROL, VK_F6});
     PumpUntil([&] { return frame.ActiveChild() != before; }, kDefaultTimeoutMs);
-    PumpMessages(100);
+    DrainMessages();
 }
 
 bool SaveTimetableAs(HWND window, int command, const std::string& name) {

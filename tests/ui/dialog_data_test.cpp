@@ -46,7 +46,7 @@ class DataDialog : public ::testing::Test {
     bool SaveSeeing(SeenBox* seen) {
         ModalScript script({AnswerBox(kDialogDataCaption, IDOK, seen)});
         const bool saved = data.Save();
-        PumpThroughFramework();
+        DrainThroughFramework();
         return saved;
     }
 

@@ -81,7 +81,7 @@ TEST(ModalDialog, KeysEndItWithTheirResults) {
             return true;
         }});
         EXPECT_EQ(dialog.DoModal(owner.get()), c.result) << "key " << c.key;
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
         EXPECT_NE(seen, nullptr) << "found by its Japanese caption";
         EXPECT_TRUE(ownerDisabledMeanwhile);
         EXPECT_TRUE(IsWindowEnabled(owner.get()));
@@ -106,7 +106,7 @@ TEST(ModalDialog, AScreenAsOwnerHoldsTheWholeWindowItStandsIn) {
         return true;
     }});
     EXPECT_EQ(dialog.DoModal(screen), IDCANCEL);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_TRUE(mainDisabledMeanwhile) << "the main window took input while the dialog stood";
     EXPECT_TRUE(IsWindowEnabled(main.get()));
     EXPECT_TRUE(IsWindowEnabled(screen));

@@ -76,7 +76,7 @@ TEST_F(DisplayChangeDialog, TheSpinStopsAtItsLimitsAndRunTakesBothValues) {
         },
     });
     EXPECT_EQ(dialog.DoModal(nullptr), IDOK);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(comboItems, 2);
     EXPECT_EQ(high, "20");
     EXPECT_EQ(low, "3");
@@ -107,7 +107,7 @@ TEST_F(DisplayChangeDialog, TwentyOneIsRefusedAndCancelKeepsTheCallersValues) {
         },
     });
     EXPECT_EQ(dialog.DoModal(nullptr), IDCANCEL);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(seen.text, "表示桁数は3から20の間で入力してください。");
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(spun, "13");
@@ -130,7 +130,7 @@ TEST_F(DisplayChangeDialog, TheExamTimetableHidesTheAbbreviationChoice) {
         },
     });
     EXPECT_EQ(dialog.DoModal(nullptr), IDOK);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_FALSE(comboShown);
     EXPECT_EQ(dialog.values.width, 7);
     EXPECT_EQ(dialog.values.abbreviation, 1);

@@ -35,7 +35,7 @@ class DisplayFontDialog : public FrameTest {
                             }});
         app::CDisplayFontDlg box;
         box.DoModal(frame->hwnd());
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     static int Selection(HWND dialog, int id) {
         return static_cast<int>(SendMessageW(FindControl(dialog, id), CB_GETCURSEL, 0, 0));

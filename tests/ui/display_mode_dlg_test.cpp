@@ -92,7 +92,7 @@ TEST(DisplayModeDialog, ItemsSkipTheLeftOutOneAndSpinsStopAtTheirLimits) {
         },
     });
     EXPECT_EQ(dialog.DoModal(nullptr), IDOK);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     const std::vector<std::string> expected{"        ", "科  目", "先  生", "教  室", "        "};
     EXPECT_EQ(captions, expected);
     EXPECT_EQ(headingForms, (std::vector<std::string>{"しない", "する", "合のみ"}));
@@ -133,7 +133,7 @@ TEST(DisplayModeDialog, AWidthOutOfRangeIsRefusedAndEscChangesNothing) {
         },
     });
     EXPECT_EQ(dialog.DoModal(nullptr), IDCANCEL);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(told, "内容表示桁数は2から20の間で入力してください。");
     EXPECT_TRUE(stillOpen);
 }

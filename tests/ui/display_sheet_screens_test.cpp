@@ -155,7 +155,7 @@ void ChooseListed(display::EntitySheetView* view, LRESULT item) {
     SendMessageW(list, CB_SETCURSEL, item, 0);
     SendMessageW(view->hwnd(), WM_COMMAND, MAKEWPARAM(IDC_ENTITY_LIST, CBN_CLOSEUP),
                  reinterpret_cast<LPARAM>(list));
-    PumpMessages(100);
+    DrainMessages();
 }
 
 void ChooseLastListed(display::EntitySheetView* view) {
@@ -269,7 +269,7 @@ class DisplaySheetScreens : public BoardTest {
     static void Compare(HWND view, ModalScript::Step answer) {
         ModalScript script({std::move(answer)});
         SendCommand(view, ID_SHEET_COMPARE);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     // The one-entity sheet of the screen type opened, its view registered,
     // and its list closed on its last entry, as the teacher leaves it; null
@@ -306,7 +306,7 @@ class DisplaySheetScreens : public BoardTest {
 TEST_F(DisplaySheetScreens, AllClassesShowsEveryClassWithItsCells) {
     display::DisplaySheetView* view = Open(kAllClassesCommand);
     ASSERT_NE(view, nullptr);
-    PumpMessages(50);
+    DrainMessages();
     EXPECT_EQ(Caption(Active()), "全クラス時間割 ");
     ASSERT_EQ(g_classCount, 6);
     ASSERT_GE(view->Sheet().Layout().yy, 6);
@@ -333,36 +333,39 @@ void PumpAsTheProgram(int milliseconds) {
 }
 
 // The screen once the window and its children have painted themselves
-// afresh, taking messages with pump: what the picture before should equal.
-std::optional<ScreenPicture> RepaintedScreen(HWND window, void (*pump)(int), int milliseconds) {
+// afresh, its messages taken by drain: what the picture before should equal.
+std::optional<ScreenPicture> RepaintedScreen(HWND window, void (*drain)()) {
     RedrawWindow(window, nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    pump(milliseconds);
+    drain();
     return ReadXScreen(KVR_SCREEN_READER);
 }
 
 void PressKeyInProgram(HWND window, UINT key) {
     PostMessageW(window, WM_KEYDOWN, key, 1);
     PostMessageW(window, WM_KEYUP, key, 1 | (3u << 30));
-    PumpAsTheProgram(50);
+    DrainThroughFramework();
 }
 
 // The text of the tooltip shown over the view once the pointer rests at
-// point, "" when none shows. A paint gives the tips afresh, and the control
-// forgets the pointer resting over one: it comes onto the cell again after
-// a paint, as a hand on the mouse would.
+// point, "" when none shows within the wait limit. A paint gives the tips
+// afresh, and the control forgets the pointer resting over one: it comes
+// onto the cell again now and then, as a hand on the mouse would.
 std::string RestingTip(HWND view, HWND tips, POINT point) {
     POINT screen = point;
     ClientToScreen(view, &screen);
     std::vector<wchar_t> text(2048, L'\0');
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof(tool);
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        for (int i = 0; i < 50 && GetUpdateRect(view, nullptr, FALSE); ++i) PumpAsTheProgram(20);
-        PumpAsTheProgram(100);
+    const ULONGLONG deadline = GetTickCount64() + kDefaultTimeoutMs;
+    while (GetTickCount64() < deadline) {
+        DrainThroughFramework();
         SetCursorPos(screen.x, screen.y);
         PostMessageW(view, WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
-        for (int i = 0; i < 20; ++i) {
+        // The tip shows after its delay; a pointer the control forgot is
+        // brought onto the cell again now and then.
+        const ULONGLONG again = GetTickCount64() + 2000;
+        while (GetTickCount64() < again) {
             PumpAsTheProgram(100);
             if (SendMessageW(tips, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&tool))) {
                 tool.lpszText = text.data();
@@ -420,7 +423,7 @@ TEST_F(DisplaySheetScreens, TheHelpKeyOpensTheSheetsTopicOrSaysTheFileIsMissing)
     SeenBox seen;
     ModalScript script({AnswerBox("ヘルプ", IDOK, &seen)});
     PressKeyInProgram(view->hwnd(), VK_F1);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(seen.text.rfind("ヘルプファイルが見つかりません。", 0), 0u) << seen.text;
     EXPECT_TRUE(missing.Topics().empty());
 }
@@ -438,7 +441,7 @@ TEST_F(DisplaySheetScreens, TheCloseBoxKeepsTheChoiceAndEndKeepsTheLayout) {
     display::DisplaySheetView* view = Open(kAllClassesCommand);
     ASSERT_NE(view, nullptr);
     SendCommand(view->hwnd(), ID_SHEET_END);
-    PumpMessages(100);
+    DrainMessages();
     EXPECT_TRUE(fs::exists(layout));
     EXPECT_TRUE(Screens().empty());
 }
@@ -458,7 +461,7 @@ TEST_F(DisplaySheetScreens, FontStepsStopAtSixteenAndFourAndLeakNothing) {
         SendCommand(view->hwnd(), ID_SHEET_FONT_LARGER);
         SendCommand(view->hwnd(), ID_SHEET_FONT_SMALLER);
     }
-    PumpMessages(20);
+    DrainMessages();
     EXPECT_LE(fw::GdiObjectCount(), before + 2);
 
     // Screens opened and closed give back what they made (five show a
@@ -493,7 +496,7 @@ TEST_F(DisplaySheetScreens, CtrlPAfterAClickOnTheWeekBarOpensThePrint) {
     RECT button{};
     GetClientRect(second, &button);
     SystemMouseClick(second, POINT{button.right / 2, button.bottom / 2});
-    PumpMessages(100);
+    DrainMessages();
     const HWND focus = GetFocus();
     EXPECT_TRUE(focus == bar->hwnd() || IsChild(bar->hwnd(), focus)) << "the bar has no focus";
 
@@ -512,7 +515,7 @@ TEST_F(DisplaySheetScreens, CtrlPAfterAClickOnTheWeekBarOpensThePrint) {
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
     }
     EXPECT_TRUE(opened) << "Ctrl+P opened no print";
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
 }
 
 // プリンタの設定 with a printer whose queue refuses every job chosen, the
@@ -545,7 +548,7 @@ TEST_F(DisplaySheetScreens, APrintTheQueueRefusesSaysThePrinterCannotBeUsed) {
             return true;
         }});
         Command(ID_FILE_PRINT_SETUP);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     ASSERT_EQ(fw::ApplicationPrinter().DeviceName(), refusing);
 
@@ -566,7 +569,7 @@ TEST_F(DisplaySheetScreens, APrintTheQueueRefusesSaysThePrinterCannotBeUsed) {
                  return true;
              }});
         SendCommand(view->hwnd(), display::kPrintCommand);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(printed.text, "プリンタが利用できません。") << "the template manager's pages";
 
@@ -577,7 +580,7 @@ TEST_F(DisplaySheetScreens, APrintTheQueueRefusesSaysThePrinterCannotBeUsed) {
         ModalScript script({[] { return AnswerPrintDialog(); },
                             AnswerBox(app::EditionMessageCaption(), IDOK, &fromPreview)});
         SendMessageW(GetDlgItem(view->Preview().hwnd(), fw::PrintPreview::kPrint), BM_CLICK, 0, 0);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(fromPreview.text, "プリンタが利用できません。") << "the preview's 印刷";
     EXPECT_FALSE(view->Preview().IsOpen());
@@ -594,7 +597,7 @@ TEST_F(DisplaySheetScreens, APrintTheQueueRefusesSaysThePrinterCannotBeUsed) {
                             [] { return AnswerPrintDialog(); },
                             AnswerBox(app::EditionMessageCaption(), IDOK, &fromComparison)});
         SendCommand(compared->hwnd(), display::kPrintCommand);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(fromComparison.text, "プリンタが利用できません。") << "the comparison's 印刷";
 }
@@ -603,12 +606,11 @@ TEST_F(DisplaySheetScreens, APrintTheQueueRefusesSaysThePrinterCannotBeUsed) {
 // the pixels of its client area that differ, the scroll bars (controls that
 // paint themselves) left out; a picture is kept under name when any do. A
 // sheet has rules, headings and cells in several colours.
-void ExpectShownAsRepainted(HWND sheet, int milliseconds, const char* name,
-                            const std::string& otherwise) {
+void ExpectShownAsRepainted(HWND sheet, const char* name, const std::string& otherwise) {
     const RECT area = ClientOnScreen(sheet);
     const auto shown = ReadXScreen(KVR_SCREEN_READER);
     ASSERT_TRUE(shown.has_value()) << "the X screen could not be read";
-    const auto repainted = RepaintedScreen(sheet, PumpMessages, milliseconds);
+    const auto repainted = RepaintedScreen(sheet, DrainMessages);
     ASSERT_TRUE(repainted.has_value());
     EXPECT_GE(ColoursIn(*repainted, area), 4);
     int differing = DifferingPixels(*shown, *repainted, area);
@@ -657,7 +659,7 @@ TEST_F(DisplaySheetScreens, TheFirstSheetOpenedAfterADeletePaintsItsSheet) {
             ModalScript script({AnswerAnyBox(IDYES, &question)});
             PressKey(list->List().hwnd(), VK_DELETE);
             script.WaitUntilFinished();
-            EXPECT_TRUE(script.Finished());
+            EXPECT_TRUE(script.WaitUntilFinished());
         }
         CloseActive();
         ASSERT_TRUE(Screens().empty());
@@ -682,8 +684,8 @@ TEST_F(DisplaySheetScreens, TheFirstSheetOpenedAfterADeletePaintsItsSheet) {
         auto* view = dynamic_cast<display::DisplaySheetView*>(Active()->View());
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(g_timetableName, compared + ".KVR") << "the changes' timetable";
-        PumpMessages(500);
-        ExpectShownAsRepainted(view->hwnd(), 500, "sheet-after-delete",
+        DrainMessages();
+        ExpectShownAsRepainted(view->hwnd(), "sheet-after-delete",
                                "the first paint shows otherwise");
         CloseActive();
     }
@@ -747,7 +749,7 @@ std::string ClassOf(HWND window) {
 void DisplaySheetScreens::ScrollSixPeriodsAfterTheExportsBox() {
     display::DisplaySheetView* view = Open(kAllClassesCommand);
     ASSERT_NE(view, nullptr);
-    PumpAsTheProgram(200);
+    DrainThroughFramework();
     const fs::path csv = folder_ / "ALL.CSV";
     SeenBox done;
     {
@@ -759,11 +761,11 @@ void DisplaySheetScreens::ScrollSixPeriodsAfterTheExportsBox() {
                                 return true;
                             }});
         Command(ID_SHEET_EXPORT);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     ASSERT_TRUE(done.found);
     ASSERT_TRUE(fs::exists(csv));
-    PumpAsTheProgram(300);
+    DrainThroughFramework();
     // The box gives the focus back to the sheet, not to a bar of it.
     EXPECT_EQ(GetFocus(), view->hwnd()) << "the focus is on " << ClassOf(GetFocus());
 
@@ -780,9 +782,9 @@ void DisplaySheetScreens::ScrollSixPeriodsAfterTheExportsBox() {
         ASSERT_TRUE(recorder.Hooked());
         for (int click = 0; click < 6; ++click) {
             SystemMouseQuickClick(bar, rightArrow);
-            PumpAsTheProgram(100);
+            DrainThroughFramework();
         }
-        PumpAsTheProgram(300);
+        DrainThroughFramework();
         painted = recorder.Windows();
     }
     // Clicks on a bar leave the focus on the sheet: a bar that holds it
@@ -799,7 +801,7 @@ void DisplaySheetScreens::ScrollSixPeriodsAfterTheExportsBox() {
     GetWindowRect(view->hwnd(), &area);
     const auto shown = ReadXScreen(KVR_SCREEN_READER);
     ASSERT_TRUE(shown.has_value()) << "the X screen could not be read";
-    const auto repainted = RepaintedScreen(view->hwnd(), PumpAsTheProgram, 300);
+    const auto repainted = RepaintedScreen(view->hwnd(), DrainThroughFramework);
     ASSERT_TRUE(repainted.has_value());
     EXPECT_GE(ColoursIn(*shown, area), 4);
     const int differing = DifferingPixels(*shown, *repainted, area);
@@ -809,7 +811,7 @@ void DisplaySheetScreens::ScrollSixPeriodsAfterTheExportsBox() {
 
     // The keys scroll the sheet that holds the focus: ← one period back.
     SystemKeys({VK_LEFT});
-    PumpAsTheProgram(100);
+    DrainThroughFramework();
     EXPECT_EQ(view->Sheet().Layout().sx, 5);
     EXPECT_EQ(GetFocus(), view->hwnd());
 }
@@ -845,7 +847,7 @@ TEST_F(DisplaySheetScreens, CompareShowsTheMovedPieceAndKeepsTheTimetable) {
     ASSERT_EQ(LoadCalendarData(), 1);
     ASSERT_NE(g_currentSpan, nullptr);
     Compare(view->hwnd(), ChooseTimetable("HIKAKU.KVR"));
-    PumpMessages(50);
+    DrainMessages();
     EXPECT_EQ(g_compareLoaded, 1);
     EXPECT_EQ(Caption(Active()), "全先生比較時間割 ：HIKAKU");
     EXPECT_EQ(ClassPieces(), pieces);
@@ -889,7 +891,7 @@ TEST_F(DisplaySheetScreens, ACancelledCompareLoadsNothingAgain) {
         PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
         return true;
     });
-    PumpMessages(50);
+    DrainMessages();
     EXPECT_EQ(Caption(Active()), "全先生比較時間割 ：HIKAKU");
     EXPECT_TRUE(CompareCellDiffers(2, moved.teacher, moved.day, 2));
     EXPECT_TRUE(CompareCellDiffers(2, moved.teacher, moved.day, 3));
@@ -903,7 +905,7 @@ TEST_F(DisplaySheetScreens, DayHeadingsShowWhole) {
     for (const int command : {kAllClassesCommand, kAllTeachersCommand, kAllRoomsCommand}) {
         display::DisplaySheetView* view = Open(command);
         ASSERT_NE(view, nullptr) << command;
-        PumpMessages(50);
+        DrainMessages();
         ExpectDayHeadingsWhole(
             view->hwnd(), [&]() -> const SheetLayoutRec& { return view->Sheet().Layout(); },
             g_periodsPerDay, ID_SHEET_FONT_SMALLER, ID_SHEET_FONT_LARGER, std::to_string(command));
@@ -921,7 +923,7 @@ TEST_F(DisplaySheetScreens, AComparisonHidesItsEntityBarWhenNoRowFits) {
         EXPECT_EQ(view->Sheet().Layout().ty, 1);
         // The view itself: its frame stands maximized in the main window.
         MoveWindow(view->hwnd(), 0, 0, 700, height, TRUE);
-        PumpMessages(50);
+        DrainMessages();
         const bool shown = IsWindowVisible(GetDlgItem(view->hwnd(), IDC_SHEET_VSCROLL)) != FALSE;
         CloseActive();
         return shown;
@@ -970,7 +972,7 @@ void PrintComparison(HWND view) {
     ModalScript script(
         {AnswerBox("時間割比較表示", IDYES, nullptr), [] { return AnswerPrintDialog(); }});
     SendCommand(view, display::kPrintCommand);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
 }
 
 // Every page of a PDF as its text, the blanks of the stretched grid left out.
@@ -1033,7 +1035,7 @@ TEST_F(DisplaySheetScreens, AnOpenSheetShowsAndPrintsAsReopenedAfterADeleteElsew
     RegisterPieceDeleteScreens();
     display::DisplaySheetView* view = Open(kAllClassesCommand);
     ASSERT_NE(view, nullptr);
-    PumpMessages(50);
+    DrainMessages();
     const PlacedCells before = BoardCells();
     const std::string deleted = DeleteClassPiece(*frame, 3, [](int piece) {
         for (int d = 1; d <= g_daysPerCycle; ++d)
@@ -1059,7 +1061,7 @@ TEST_F(DisplaySheetScreens, AnOpenSheetShowsAndPrintsAsReopenedAfterADeleteElsew
 
     view = Open(kAllClassesCommand);
     ASSERT_NE(view, nullptr);
-    PumpMessages(50);
+    DrainMessages();
     EXPECT_EQ(shown, PaintedTexts(view));
     RemovePdfs();
     ASSERT_TRUE(PrintFromTemplateManager(view->hwnd()));
@@ -1080,7 +1082,7 @@ TEST_F(DisplaySheetScreens, ASubjectDeletedWhileTheSheetStaysOpenLeavesEveryLess
     app::RegisterScreenViews({SCREEN_REGULAR_SUBJECT_INFO});
     display::DisplaySheetView* view = Open(kAllClassesCommand);
     ASSERT_NE(view, nullptr);
-    PumpMessages(50);
+    DrainMessages();
     const int pieces = g_pieceCount;
     EXPECT_EQ(DeleteFirstListRow(*frame, FindScreenType(SCREEN_REGULAR_SUBJECT_INFO)->command,
                                  ScreenDeleteCaption(SCREEN_REGULAR_SUBJECT_INFO)),
@@ -1102,7 +1104,7 @@ TEST_F(DisplaySheetScreens, ASubjectDeletedWhileTheSheetStaysOpenLeavesEveryLess
 
     view = Open(kAllClassesCommand);
     ASSERT_NE(view, nullptr);
-    PumpMessages(50);
+    DrainMessages();
     EXPECT_EQ(shown, PaintedTexts(view));
     RemovePdfs();
     ASSERT_TRUE(PrintFromTemplateManager(view->hwnd()));
@@ -1122,7 +1124,7 @@ TEST_F(DisplaySheetScreens, ASubjectSortWhileTheSheetStaysOpenLeavesEveryLessonI
     app::RegisterScreenViews({SCREEN_REGULAR_SUBJECT_INFO});
     display::DisplaySheetView* view = Open(kAllClassesCommand);
     ASSERT_NE(view, nullptr);
-    PumpMessages(50);
+    DrainMessages();
     const std::vector<std::string> shown = ShowsAndPrintsAsBefore(view, [&] {
         const std::vector<std::string> order = CodesInOrder(g_subjects, g_subjectCount);
         SortListByHeading(*frame, FindScreenType(SCREEN_REGULAR_SUBJECT_INFO)->command,
@@ -1135,7 +1137,7 @@ TEST_F(DisplaySheetScreens, ASubjectSortWhileTheSheetStaysOpenLeavesEveryLessonI
     ASSERT_TRUE(Screens().empty());
     view = Open(kAllClassesCommand);
     ASSERT_NE(view, nullptr);
-    PumpMessages(50);
+    DrainMessages();
     EXPECT_EQ(PaintedTexts(view), shown);
 }
 
@@ -1168,14 +1170,14 @@ TEST_F(DisplaySheetScreens, AClassSortLeavesTheComparisonAndTheClassSheetOnTheir
     ASSERT_NE(sheet->Sheet().Shown(), shownClass) << "the sort left the class where it stood";
     EXPECT_EQ(GetText(list), name);
     const RECT area = ClientOnScreen(sheet->hwnd());
-    const auto after = RepaintedScreen(sheet->hwnd(), PumpMessages, 300);
+    const auto after = RepaintedScreen(sheet->hwnd(), DrainMessages);
     ASSERT_TRUE(after.has_value()) << "the X screen could not be read";
     EXPECT_GE(ColoursIn(*after, area), 4);
     // The class chosen again by its name in the sheet's own list.
     const LRESULT item = ListedItem(list, name);
     ASSERT_NE(item, CB_ERR);
     ChooseListed(sheet, item);
-    const auto chosen = RepaintedScreen(sheet->hwnd(), PumpMessages, 300);
+    const auto chosen = RepaintedScreen(sheet->hwnd(), DrainMessages);
     ASSERT_TRUE(chosen.has_value());
     const int differing = SheetPixelsDiffering(*after, *chosen, area, list);
     KeepWhenDiffering(differing, *after, *chosen, "class-sheet-after-sort");
@@ -1188,7 +1190,7 @@ TEST_F(DisplaySheetScreens, AClassSortLeavesTheComparisonAndTheClassSheetOnTheir
     // 比較 again reads the compared timetable afresh onto the sorted classes.
     Compare(compared->hwnd(), ChooseTimetable("HIKAKU.KVR"));
     ASSERT_EQ(g_compareLoaded, 1);
-    PumpMessages(50);
+    DrainMessages();
     EXPECT_EQ(shown, PaintedTexts(compared));
     EXPECT_EQ(printed, print());
 }
@@ -1201,7 +1203,7 @@ void ExpectSheetShowsAsBefore(display::EntitySheetView* sheet, const ScreenPictu
     HWND list = GetDlgItem(sheet->hwnd(), IDC_ENTITY_LIST);
     const RECT area = ClientOnScreen(sheet->hwnd());
     EXPECT_EQ(GetText(list), name);
-    const auto after = RepaintedScreen(sheet->hwnd(), PumpMessages, 300);
+    const auto after = RepaintedScreen(sheet->hwnd(), DrainMessages);
     ASSERT_TRUE(after.has_value());
     int differing = SheetPixelsDiffering(before, *after, area, list);
     KeepWhenDiffering(differing, before, *after, stem);
@@ -1210,7 +1212,7 @@ void ExpectSheetShowsAsBefore(display::EntitySheetView* sheet, const ScreenPictu
     ASSERT_NE(item, CB_ERR);
     ChooseListed(sheet, item);
     EXPECT_EQ(GetText(list), name);
-    const auto chosen = RepaintedScreen(sheet->hwnd(), PumpMessages, 300);
+    const auto chosen = RepaintedScreen(sheet->hwnd(), DrainMessages);
     ASSERT_TRUE(chosen.has_value());
     differing = SheetPixelsDiffering(before, *chosen, area, list);
     KeepWhenDiffering(differing, before, *chosen, stem + "-chosen");
@@ -1296,7 +1298,7 @@ TEST_P(ListOrderSheets, TheComparisonAndTheSheetStayOnTheirEntities) {
     };
     const std::string code = codeAt(shownRow);
     const RECT area = ClientOnScreen(sheet->hwnd());
-    auto before = RepaintedScreen(sheet->hwnd(), PumpMessages, 300);
+    auto before = RepaintedScreen(sheet->hwnd(), DrainMessages);
     ASSERT_TRUE(before.has_value()) << "the X screen could not be read";
     ASSERT_GE(ColoursIn(*before, area), 4);
 
@@ -1306,10 +1308,10 @@ TEST_P(ListOrderSheets, TheComparisonAndTheSheetStayOnTheirEntities) {
     ASSERT_TRUE(BackOn(sheet));
     EXPECT_EQ(codeAt(sheet->Sheet().Shown()), code);
     if (c.classesMove) {
-        const auto changed = RepaintedScreen(sheet->hwnd(), PumpMessages, 300);
+        const auto changed = RepaintedScreen(sheet->hwnd(), DrainMessages);
         ASSERT_TRUE(changed.has_value());
         ASSERT_NO_FATAL_FAILURE(LoadBoardAfresh());
-        before = RepaintedScreen(sheet->hwnd(), PumpMessages, 300);
+        before = RepaintedScreen(sheet->hwnd(), DrainMessages);
         ASSERT_TRUE(before.has_value());
         const int differing = SheetPixelsDiffering(*before, *changed, area, list);
         KeepWhenDiffering(differing, *before, *changed, std::string(c.name) + "-afresh");
@@ -1328,7 +1330,7 @@ TEST_P(ListOrderSheets, TheComparisonAndTheSheetStayOnTheirEntities) {
     // 比較 again reads the compared timetable afresh onto the new order.
     Compare(compared->hwnd(), ChooseTimetable("HIKAKU.KVR"));
     ASSERT_EQ(g_compareLoaded, 1);
-    PumpMessages(50);
+    DrainMessages();
     EXPECT_EQ(shown, PaintedTexts(compared));
     EXPECT_EQ(printed, print());
 }
@@ -1397,7 +1399,7 @@ TEST_F(DisplaySheetScreens, AComparisonKeepsAgreeingCellsEmptyAfterADeleteElsewh
         ModalScript script(
             {ChooseTimetable("HIKAKU.KVR"), AnswerBox("時間割作成システム", IDOK, &told)});
         SendCommand(view->hwnd(), ID_SHEET_COMPARE);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(told.text.rfind(
                   "時間割ファイル \"HIKAKU.KVR\" の " + std::to_string(lines) + " 行 (全 ", 0),
@@ -1476,10 +1478,10 @@ TEST_F(DisplaySheetScreens, ThePreviewComputesAnAutomaticTemplateFirst) {
     ASSERT_NE(std::make_pair(computed.entry.layout.xsu, computed.entry.layout.ysu),
               std::make_pair(1, 2));
     SendCommand(view->hwnd(), display::kPrintPreviewCommand);
-    PumpMessages(50);
+    DrainMessages();
     EXPECT_TRUE(view->Preview().IsOpen());
     view->Preview().Close();
-    PumpMessages(20);
+    DrainMessages();
     ExpectShowsTemplate(view, computed);
     SettleQueue();
 }
@@ -1502,7 +1504,7 @@ TEST_F(DisplaySheetScreens, TheScreenTakesTheManagersTemplateAsItClosed) {
             return true;
         }});
         SendCommand(view->hwnd(), ID_SHEET_TEMPLATES);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(view->Sheet().TemplateFile(), "KVRPRN1-001.DAT");
     ExpectShowsTemplate(view, computed);
@@ -1527,7 +1529,7 @@ TEST_F(DisplaySheetScreens, TheFormatOpensOnTheFirstDayAndThePrinaltoOneEditsThe
             return true;
         }});
         SendCommand(view, command);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     };
     std::string caption;
     display::DisplaySheetView* view = Open(kAllClassesCommand);
@@ -1605,7 +1607,7 @@ TEST_F(SheetChangeLoad, TheOpenSheetShowsTheLoadedSetAtOnce) {
         ModalScript script({AnswerBox("Prinalto", IDYES, &lost), ChooseTimetable("SAVED.SPU"),
                             PressInBoxSaying("データの読込をしてもよろしいですか。", IDYES)});
         Command(datasets::kLoadSheetChangesCommand);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(lost.text,
               "変更データがＳＰＵファイルに保存されていません。時間割を読込んでもよろしいですか。");
@@ -1668,7 +1670,7 @@ TEST_F(HighSchoolSheetScreens, ACancelledFormatNeverReachesTheTemplate) {
             return true;
         }});
         SendCommand(view->hwnd(), ID_SHEET_PRINALTO_FORMAT);
-        ASSERT_TRUE(script.Finished());
+        ASSERT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(lines, "1");
     EXPECT_EQ(columns, "1");
@@ -1686,7 +1688,7 @@ TEST_F(HighSchoolSheetScreens, ACancelledFormatNeverReachesTheTemplate) {
                                 return true;
                             }});
         SendCommand(view->hwnd(), ID_SHEET_RULE_LINES);
-        ASSERT_TRUE(script.Finished());
+        ASSERT_TRUE(script.WaitUntilFinished());
     }
     ASSERT_NE(view->Sheet().Layout().Kei(0), shownLayout.Kei(0));
     // The tables the window holds across and down go with the screen's
@@ -1694,7 +1696,7 @@ TEST_F(HighSchoolSheetScreens, ACancelledFormatNeverReachesTheTemplate) {
     const int shownXx = view->Sheet().Layout().xx;
     const int shownYy = view->Sheet().Layout().yy;
     SendCommand(view->hwnd(), ID_SHEET_END);
-    PumpMessages(50);
+    DrainMessages();
 
     // Line for line: only the frame's style differs, and the window's fit.
     const auto split = [](const std::string& bytes) {
@@ -1758,7 +1760,7 @@ TEST_F(DisplaySheetScreens, TheLastSheetScreenToCloseBringsTheStandardFontBack) 
     const int board = height();
     ASSERT_GT(board, standard);
     Command(kClassTimetableCommand);
-    PumpMessages(50);
+    DrainMessages();
     ASSERT_EQ(Screens().size(), 2u);
     CloseActive();
     EXPECT_EQ(height(), board);
@@ -1842,7 +1844,7 @@ std::vector<std::string> PressStartDayUntil(HWND view, const std::string& wanted
         return true;
     }});
     SendCommand(view, ID_SHEET_FORMAT);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     return captions;
 }
 
@@ -1951,7 +1953,7 @@ TEST_F(DisplaySheetScreens, ASecondWeekPrintsFromTheDayTheStartDayButtonNames) {
     fw::DialogBar* bar = frame->DialogBarById(IDD_BAR_DISPLAY);
     ASSERT_NE(bar, nullptr);
     ClickButton(GetDlgItem(bar->hwnd(), ID_SHEET_WEEK_TWO));
-    PumpMessages(50);
+    DrainMessages();
     ASSERT_EQ(view->Sheet().Week(), 1);
 
     // The week's days by the names of the day table, and the periods'.
@@ -2030,7 +2032,7 @@ TEST_F(HighSchoolSheetScreens, AStudentDeletedWhileHerSheetIsOpenLeavesTheSheetO
     ASSERT_EQ(Screens().size(), 2u);
     NextScreen(*frame);
     ASSERT_EQ(Active() != nullptr ? Active()->View() : nullptr, view);
-    PumpMessages(300);
+    DrainMessages();
     EXPECT_EQ(GetText(list), name);
     const RECT area = ClientOnScreen(view->hwnd());
     const auto after = ReadXScreen(KVR_SCREEN_READER);
@@ -2038,7 +2040,7 @@ TEST_F(HighSchoolSheetScreens, AStudentDeletedWhileHerSheetIsOpenLeavesTheSheetO
 
     ChooseListed(view, 0);
     EXPECT_EQ(GetText(list), name);
-    const auto chosen = RepaintedScreen(view->hwnd(), PumpMessages, 300);
+    const auto chosen = RepaintedScreen(view->hwnd(), DrainMessages);
     ASSERT_TRUE(chosen.has_value());
     EXPECT_GE(ColoursIn(*chosen, area), 4);
     const int differing = DifferingPixels(*after, *chosen, area);
@@ -2070,7 +2072,7 @@ TEST_F(DisplaySheetScreens, ARoomDeletedWithTheSheetOpenBehindGoesFromBothSpans)
 
     display::DisplaySheetView* sheet = Open(kAllClassesCommand);
     ASSERT_NE(sheet, nullptr);
-    PumpMessages(50);
+    DrainMessages();
     Command(FindScreenType(SCREEN_ROOM_INFO)->command);
     ASSERT_NE(Active(), nullptr);
     auto* list = dynamic_cast<master_ui::CMasterListView*>(Active()->View());
@@ -2081,11 +2083,11 @@ TEST_F(DisplaySheetScreens, ARoomDeletedWithTheSheetOpenBehindGoesFromBothSpans)
         ModalScript script({AnswerAnyBox(IDYES, &question)});
         PressKey(list->List().hwnd(), VK_DELETE);
         script.WaitUntilFinished();
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     ASSERT_LT(FindRoomByCode(code.c_str()), 1);
     CloseActive();
-    PumpMessages(100);
+    DrainMessages();
     ASSERT_NE(Active(), nullptr);
     EXPECT_EQ(Active()->View(), sheet);
     EXPECT_EQ(FileBytes(root / "KVRROMB0.DAT").find(code), std::string::npos);
@@ -2122,7 +2124,7 @@ std::vector<std::string> CloseAnsweringBoxes(app::CChildFrame* screen) {
     {
         ModalScript script({AnswerSpanBox(&first), AnswerSpanBox(&second)});
         SendMessageW(screen->hwnd(), WM_CLOSE, 0, 0);
-        PumpMessages(300);
+        DrainMessages();
     }
     for (const SeenBox* seen : {&first, &second})
         if (seen->found) texts.push_back(seen->text);
@@ -2167,11 +2169,11 @@ std::string SwitchByTheSpanBar(app::CMainFrame& frame, int tab,
 // The new row of the master list in front given a name, as typed.
 void TypeNewRecord(master_ui::CMasterListView* list, const std::string& name) {
     SendCommand(list->hwnd(), ID_RECORD_NEW);
-    PumpMessages(20);
+    DrainMessages();
     ASSERT_TRUE(list->List().IsEditing());
     SetText(list->List().EditWindow(), name);
     PressKey(list->List().EditWindow(), VK_RETURN);
-    PumpMessages(50);
+    DrainMessages();
 }
 
 const char kTwoSpans[] = "01,0401,0331,\r\n02,0401,0731,\r\n03,0901,1231,\r\n";
@@ -2201,7 +2203,7 @@ TEST_F(DisplaySheetScreens, AMeetingAddedWithASheetOpenLeavesEverySpanOpenToASwi
         [](int screenType, const CTableSnapshot& before) { PropagateToSpans(screenType, before); });
     display::DisplaySheetView* sheet = Open(kAllClassesCommand);
     ASSERT_NE(sheet, nullptr);
-    PumpMessages(50);
+    DrainMessages();
     Command(FindScreenType(SCREEN_MEETING_INFO)->command);
     ASSERT_NE(Active(), nullptr);
     auto* list = dynamic_cast<master_ui::CMasterListView*>(Active()->View());
@@ -2244,7 +2246,7 @@ TEST_F(DisplaySheetScreens, ATeacherDeletedAndAnotherAddedTeachesNothingInTheSpa
 
     display::DisplaySheetView* sheet = Open(kAllClassesCommand);
     ASSERT_NE(sheet, nullptr);
-    PumpMessages(50);
+    DrainMessages();
     Command(kTeacherInfoCommand);
     ASSERT_NE(Active(), nullptr);
     auto* list = dynamic_cast<master_ui::CMasterListView*>(Active()->View());
@@ -2254,8 +2256,8 @@ TEST_F(DisplaySheetScreens, ATeacherDeletedAndAnotherAddedTeachesNothingInTheSpa
     {
         ModalScript script({AnswerAnyBox(IDYES, &question)});
         PressKey(list->List().hwnd(), VK_DELETE);
-        for (int i = 0; i < 50 && !script.Finished(); ++i) PumpMessages(20);
-        EXPECT_TRUE(script.Finished());
+        DrainMessages();
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     ASSERT_LT(FindTeacherByCode(deleted.c_str()), 1);
     TypeNewRecord(list, "森本");
@@ -2266,8 +2268,8 @@ TEST_F(DisplaySheetScreens, ATeacherDeletedAndAnotherAddedTeachesNothingInTheSpa
 
     // What the sheet shows once the carrying is over, against its own
     // paint afresh: the scroll bars paint themselves and are left out.
-    PumpMessages(300);
-    ExpectShownAsRepainted(sheet->hwnd(), 300, "sheet-after-carrying",
+    DrainMessages();
+    ExpectShownAsRepainted(sheet->hwnd(), "sheet-after-carrying",
                            "the sheet in front does not show the whole year's board");
     EXPECT_EQ(CloseAnsweringBoxes(Active()), std::vector<std::string>{});
 
@@ -2305,7 +2307,7 @@ TEST_F(HighSchoolSheetScreens, AStudentSortLeavesHerSheetOnHerWeek) {
     HWND list = GetDlgItem(view->hwnd(), IDC_ENTITY_LIST);
     const std::string name = GetText(list);
     const RECT area = ClientOnScreen(view->hwnd());
-    const auto before = RepaintedScreen(view->hwnd(), PumpMessages, 300);
+    const auto before = RepaintedScreen(view->hwnd(), DrainMessages);
     ASSERT_TRUE(before.has_value()) << "the X screen could not be read";
     ASSERT_GE(ColoursIn(*before, area), 4);
 
@@ -2327,7 +2329,7 @@ TEST_F(HighSchoolSheetScreens, AMemberAddedFirstLeavesTheLaterSpecialSubjectsThe
     app::RegisterScreenViews({SCREEN_SPECIAL_SUBJECT_DETAIL});
     display::DisplaySheetView* view = Open(kAllClassesCommand);
     ASSERT_NE(view, nullptr);
-    PumpMessages(50);
+    DrainMessages();
     EXPECT_FALSE(ShowsAndPrintsAsBefore(view, [&] {
                      int head = 0;
                      int laterHeads = 0;

@@ -54,7 +54,7 @@ void DragInPane(HWND pane, POINT from, int dx) {
     PostMessageW(pane, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(from.x + dx / 2, from.y));
     PostMessageW(pane, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(from.x + dx, from.y));
     PostMessageW(pane, WM_LBUTTONUP, 0, MAKELPARAM(from.x + dx, from.y));
-    PumpMessages(100);
+    DrainMessages();
 }
 
 POINT Centre(const RECT& rect) {
@@ -131,7 +131,7 @@ TEST_F(DockingPane, HiddenByTheCloseBoxOrTheButtonAndShownDockedByTheButton) {
         if (c.byCloseBox) {
             Click(bar.hwnd(), Centre(bar.CloseBoxRect()).x, Centre(bar.CloseBoxRect()).y);
             // The frame hears of it by a posted message.
-            PumpMessages(50);
+            DrainMessages();
         } else {
             Command(ID_VIEW_NAVIGATION_BAR);
         }
@@ -210,7 +210,7 @@ TEST_F(DockingPane, FloatsByItsButtonOrAGripperDoubleClickAndDocksBackAsItWas) {
         } else {
             Click(pane, Centre(bar.FloatButtonRect()).x, Centre(bar.FloatButtonRect()).y);
         }
-        PumpMessages(50);
+        DrainMessages();
         EXPECT_FALSE(bar.IsDocked());
         EXPECT_TRUE(IsWindowVisible(pane));
         const LONG_PTR style = GetWindowLongPtrW(pane, GWL_STYLE);
@@ -248,7 +248,7 @@ TEST_F(DockingPane, FloatsByItsButtonOrAGripperDoubleClickAndDocksBackAsItWas) {
         // A double click on its caption docks it back.
         PostMessageW(pane, WM_NCLBUTTONDBLCLK, HTCAPTION,
                      MAKELPARAM(outer.left + 30, outer.top + 5));
-        PumpMessages(50);
+        DrainMessages();
         EXPECT_TRUE(DockedAtLeft(*frame, kStartWidth + 40));
         RECT again{};
         GetWindowRect(pane, &again);
@@ -267,7 +267,7 @@ TEST_F(DockingPane, ClosingTheFloatingPaneReleasesTheButtonWhichDocksItAgain) {
 
     // The caption's close box, as the system menu sends it.
     PostMessageW(pane, WM_SYSCOMMAND, SC_CLOSE, 0);
-    PumpMessages(50);
+    DrainMessages();
     EXPECT_TRUE(IsWindow(pane));
     EXPECT_FALSE(IsWindowVisible(pane));
     EXPECT_FALSE(frame->IsNavigationBarShown());

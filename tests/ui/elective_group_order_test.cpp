@@ -123,16 +123,16 @@ class ElectiveGroupOrder : public SampleScreenTest, public testing::WithParamInt
     // beside it.
     void OpenTheScreens() {
         Command(kGroupListCommand);
-        PumpMessages(50);
+        DrainMessages();
         list_ = ActiveView<master_ui::CMasterListView>();
         ASSERT_NE(list_, nullptr);
         g_currentElectiveGroup = 1;
         Command(kGroupDetailCommand);
-        PumpMessages(50);
+        DrainMessages();
         detail_ = ActiveView<master_ui::CElectiveGroupDetailView>();
         ASSERT_NE(detail_, nullptr);
         Command(kSelectionListCommand);
-        PumpMessages(50);
+        DrainMessages();
         selection_ = ActiveView<master_ui::CSelectionListView>();
         ASSERT_NE(selection_, nullptr);
         ASSERT_EQ(Screens().size(), 3u);
@@ -206,7 +206,7 @@ class ElectiveGroupOrder : public SampleScreenTest, public testing::WithParamInt
         CMatrixTable& matrix = selection_->Matrix();
         SendMessageW(selection_->hwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON,
                      MAKELPARAM(matrix.ColumnX(2) + 2, matrix.RowY(0) + 2));
-        EXPECT_TRUE(students.Finished());
+        EXPECT_TRUE(students.WaitUntilFinished());
         return names;
     }
 

@@ -73,7 +73,7 @@ class ElectiveGroupScreens : public SampleScreenTest {
         app::CChildFrame* screen = Active();
         if (screen == nullptr) return nullptr;
         auto* view = dynamic_cast<master_ui::CElectiveGroupDetailView*>(screen->View());
-        if (view != nullptr) PumpMessages(50);
+        if (view != nullptr) DrainMessages();
         return view;
     }
     static void Click(HWND window, int x, int y) {
@@ -117,7 +117,7 @@ TEST_F(ElectiveGroupScreens, TheArtGroupShowsItsMembersAndClicksFlipFramesAndBou
 
     // Closing brings the group list back and stores the joined frames.
     SendMessageW(Active()->hwnd(), WM_CLOSE, 0, 0);
-    PumpMessages(100);
+    DrainMessages();
     ASSERT_NE(Active(), nullptr);
     EXPECT_EQ(Caption(Active()), "選択群情報設定");
     ASSERT_EQ(test::LoadHighSchoolDataSet(folder.path()), 0);
@@ -127,7 +127,7 @@ TEST_F(ElectiveGroupScreens, TheArtGroupShowsItsMembersAndClicksFlipFramesAndBou
 TEST_F(ElectiveGroupScreens, TheListOpensTheDetailFromItsCountCellsAndComesBack) {
     g_currentElectiveGroup = -1;
     Command(32863);
-    PumpMessages(50);
+    DrainMessages();
     ASSERT_NE(Active(), nullptr);
     auto* list = dynamic_cast<master_ui::CMasterListView*>(Active()->View());
     ASSERT_NE(list, nullptr);
@@ -141,14 +141,14 @@ TEST_F(ElectiveGroupScreens, TheListOpensTheDetailFromItsCountCellsAndComesBack)
     rect.left = LVIR_LABEL;
     SendMessageW(list->List().hwnd(), LVM_GETSUBITEMRECT, 0, reinterpret_cast<LPARAM>(&rect));
     DoubleClick(list->List().hwnd(), (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-    PumpMessages(100);
+    DrainMessages();
     ASSERT_NE(Active(), nullptr);
     auto* detail = dynamic_cast<master_ui::CElectiveGroupDetailView*>(Active()->View());
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->Group(), 0);
     EXPECT_EQ(Screens().size(), 1u);
     SendMessageW(Active()->hwnd(), WM_CLOSE, 0, 0);
-    PumpMessages(100);
+    DrainMessages();
     ASSERT_NE(Active(), nullptr);
     EXPECT_NE(dynamic_cast<master_ui::CMasterListView*>(Active()->View()), nullptr);
 }
@@ -210,7 +210,7 @@ TEST_F(ElectiveGroupScreens, TheSettingsDialogRefusesBadUnitsAndNoClassThenAddsA
         },
     });
     SendCommand(view->hwnd(), ID_ELECTIVE_GROUP_RENAME);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(name, "芸術選択");
     EXPECT_EQ(units, "  3");
     const std::vector<std::string> expected = {"1から32の数字を入力してください。",
@@ -268,7 +268,7 @@ TEST_F(ElectiveGroupScreens, TheSettingsDialogsClassListShowsItsCursorBlueAndOnl
         return true;
     }});
     SendCommand(view->hwnd(), ID_ELECTIVE_GROUP_RENAME);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     ASSERT_GE(before.size(), 2u);
     ASSERT_EQ(after.size(), before.size());
     constexpr COLORREF kBlue = RGB(0, 0, 255), kWhite = RGB(255, 255, 255),
@@ -316,8 +316,8 @@ TEST_F(ElectiveGroupScreens, AddPicksASubjectThatIsShownWithAllFramesAndWritten)
     int offered = 0;
     ModalScript script({PickOneSubject("選択群情報設定", social, true, &offered)});
     SendCommand(view->hwnd(), ID_RECORD_NEW);
-    PumpMessages(50);
-    EXPECT_TRUE(script.Finished());
+    DrainMessages();
+    EXPECT_TRUE(script.WaitUntilFinished());
     // Only the elective subjects are offered.
     EXPECT_EQ(offered, static_cast<int>(ElectiveSubjectRows().size()));
     EXPECT_EQ(view->Value(1).GetText(), "   4");
@@ -329,7 +329,7 @@ TEST_F(ElectiveGroupScreens, AddPicksASubjectThatIsShownWithAllFramesAndWritten)
     SaveWindowPng(view->hwnd(), "elective_group_added.png");
 
     SendMessageW(Active()->hwnd(), WM_CLOSE, 0, 0);
-    PumpMessages(100);
+    DrainMessages();
     ASSERT_EQ(test::LoadHighSchoolDataSet(folder.path()), 0);
     rows = ElectiveGroupMemberRows(0);
     ASSERT_EQ(rows.size(), 4u);
@@ -457,7 +457,7 @@ TEST_F(ElectiveGroupScreens, TheSelectionListsCountsShowWholeBesideTheScrollBar)
     auto* detail = OpenDetail();
     ASSERT_NE(detail, nullptr);
     SendCommand(detail->hwnd(), ID_SELECTION_STATUS);
-    PumpMessages(100);
+    DrainMessages();
     ASSERT_NE(Active(), nullptr);
     auto* list = dynamic_cast<master_ui::CSelectionListView*>(Active()->View());
     ASSERT_NE(list, nullptr);
@@ -469,14 +469,14 @@ TEST_F(ElectiveGroupScreens, TheSelectionListsCountsShowWholeBesideTheScrollBar)
     EXPECT_TRUE(ShowsTextOn(list->hwnd(), "3", font, RGB(0, 255, 255)));
     EXPECT_TRUE(ShowsTextOn(list->hwnd(), "2", font, RGB(255, 255, 255)));
     SendMessageW(Active()->hwnd(), WM_CLOSE, 0, 0);
-    PumpMessages(100);
+    DrainMessages();
 }
 
 TEST_F(ElectiveGroupScreens, TheSelectionListCountsPairsAndListsTheStudentsOfACell) {
     auto* detail = OpenDetail();
     ASSERT_NE(detail, nullptr);
     SendCommand(detail->hwnd(), ID_SELECTION_STATUS);
-    PumpMessages(100);
+    DrainMessages();
     ASSERT_NE(Active(), nullptr);
     auto* list = dynamic_cast<master_ui::CSelectionListView*>(Active()->View());
     ASSERT_NE(list, nullptr);
@@ -497,10 +497,10 @@ TEST_F(ElectiveGroupScreens, TheSelectionListCountsPairsAndListsTheStudentsOfACe
         return true;
     }});
     SendCommand(list->hwnd(), ID_SELECTION_DISPLAY_CHANGE);
-    EXPECT_TRUE(change.Finished());
+    EXPECT_TRUE(change.WaitUntilFinished());
     EXPECT_EQ(list->Width(), 3);
     EXPECT_EQ(list->CellText(0, 1), "  1");
-    PumpMessages(30);
+    DrainMessages();
 
     // A double click on 音楽 x 書道 lists its three students; one on the
     // diagonal opens nothing.
@@ -518,17 +518,17 @@ TEST_F(ElectiveGroupScreens, TheSelectionListCountsPairsAndListsTheStudentsOfACe
     }});
     SendMessageW(list->hwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON,
                  MAKELPARAM(matrix.ColumnX(2) + 2, matrix.RowY(0) + 2));
-    EXPECT_TRUE(students.Finished());
+    EXPECT_TRUE(students.WaitUntilFinished());
     const std::vector<std::string> expected = {"青木翔太", "川口陽菜", "久保芽依"};
     EXPECT_EQ(names, expected);
     SendMessageW(list->hwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON,
                  MAKELPARAM(matrix.ColumnX(1) + 2, matrix.RowY(1) + 2));
-    PumpMessages(30);
+    DrainMessages();
     EXPECT_EQ(FindDialog("選択生徒一覧"), nullptr);
 
     // Closing brings the group's detail back.
     SendMessageW(Active()->hwnd(), WM_CLOSE, 0, 0);
-    PumpMessages(100);
+    DrainMessages();
     ASSERT_NE(Active(), nullptr);
     EXPECT_EQ(Caption(Active()), "選択群詳細設定");
 }
@@ -559,7 +559,7 @@ TEST_F(JuniorHighGroupCommands, OpenNoWindowAndChangeNoFile) {
     app::CChildFrame* active = Active();
     for (int command : {kGroupDetailCommand, kSelectionListCommand, 32863, 806, 807}) {
         Command(command);
-        PumpMessages(30);
+        DrainMessages();
         EXPECT_EQ(Active(), active) << command;
     }
     EXPECT_TRUE(FolderContents(folder.path()) == before);

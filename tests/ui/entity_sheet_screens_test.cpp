@@ -164,8 +164,8 @@ class EntitySheetScreens : public BoardTest {
                  return true;
              }});
         Click(view->hwnd(), cell.x, cell.y);
-        PumpMessages(30);
-        EXPECT_TRUE(script.Finished());
+        DrainMessages();
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     static bool ShowsText(display::EntitySheetView* view, const std::string& text) {
         for (const std::string& t : PaintedTexts(view))
@@ -178,14 +178,14 @@ class EntitySheetScreens : public BoardTest {
         SendMessageW(list, CB_SETCURSEL, position, 0);
         SendMessageW(view->hwnd(), WM_COMMAND, MAKEWPARAM(IDC_ENTITY_LIST, CBN_CLOSEUP),
                      reinterpret_cast<LPARAM>(list));
-        PumpMessages(20);
+        DrainMessages();
     }
 };
 
 TEST_F(EntitySheetScreens, ChoosingAClassDrawsItsWeek) {
     display::EntitySheetView* view = Open(kEntityClassTimetableCommand);
     ASSERT_NE(view, nullptr);
-    PumpMessages(50);
+    DrainMessages();
     EXPECT_EQ(Caption(Active()), "クラス別時間割 ");
     EXPECT_EQ(GetText(GetDlgItem(view->hwnd(), IDC_ENTITY_KIND_LABEL)), "クラス");
     ASSERT_EQ(view->List().Count(), 6);
@@ -221,7 +221,7 @@ TEST_F(EntitySheetScreens, PreviewAndExportTellWhyNot) {
             return true;
         }});
         SendCommand(view->hwnd(), ID_SHEET_EXPORT);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(std::vector<int>(flags, flags + g_classCount), before);
     view->Sheet().Layout().xsu = 0;
@@ -508,13 +508,13 @@ TEST_F(EntitySheetScreens, APrinaltoEditStaysWithItsClassAcrossAClassDeletedElse
     row.left = LVIR_LABEL;
     SendMessageW(list, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
     Click(list, row.left + 5, (row.top + row.bottom) / 2);
-    PumpMessages(20);
+    DrainMessages();
     SeenBox question;
     {
         ModalScript script({AnswerAnyBox(IDYES, &question)});
         PressKey(GetFocus(), VK_DELETE);
-        PumpMessages(50);
-        EXPECT_TRUE(script.Finished());
+        DrainMessages();
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(question.text,
               "他の期間で使用されている可能性がありますが\n削除してよろしいですか。");
@@ -594,7 +594,7 @@ TEST_F(EntitySheetScreens, TheRuleLinesLeaveOutTheItemLinesAndShowAtOnce) {
                                 return true;
                             }});
         SendCommand(view->hwnd(), ID_SHEET_RULE_LINES);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(offered,
               (std::vector<int>{IDC_RULE_FRAME, IDC_RULE_DAY_HEADING, IDC_RULE_PERIOD_HEADING,
@@ -616,7 +616,7 @@ TEST_F(EntitySheetScreens, TheFormatWithoutAPrinterSaysSoAtOnce) {
             return AnswerAnyBox(IDOK, &seen)();
         }});
         SendCommand(view->hwnd(), ID_SHEET_FORMAT);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(seen.text, "プリンタドライバが見つかりませんでした。");
     EXPECT_FALSE(formatOpened);
@@ -625,7 +625,7 @@ TEST_F(EntitySheetScreens, TheFormatWithoutAPrinterSaysSoAtOnce) {
 TEST_F(EntitySheetScreens, TheTeacherComparisonRefusesExportAndAsksBeforePrinting) {
     display::EntitySheetView* view = Open(kCompareTeacherCommand);
     ASSERT_NE(view, nullptr);
-    PumpMessages(50);
+    DrainMessages();
     EXPECT_EQ(Caption(Active()).rfind("先生別比較時間割 ：", 0), 0u);
     ChooseEntry(view, 0);
     EXPECT_EQ(view->Sheet().Shown(), 1);
@@ -640,7 +640,7 @@ TEST_F(EntitySheetScreens, TheTeacherComparisonRefusesExportAndAsksBeforePrintin
 // falls in a cell of the table, by the cell it falls in.
 std::set<std::pair<int, int>> InkedCells(display::EntitySheetView* view) {
     RedrawWindow(view->hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    PumpMessages(300);
+    DrainMessages();
     std::set<std::pair<int, int>> cells;
     const auto screen = ReadXScreen(KVR_SCREEN_READER);
     if (!screen.has_value()) {
@@ -704,7 +704,7 @@ TEST_F(EntitySheetScreens, AComparisonShowsOnlyTheDifferingCellsOfEachWeek) {
                 return true;
             }});
             SendCommand(view->hwnd(), ID_SHEET_COMPARE);
-            EXPECT_TRUE(script.Finished());
+            EXPECT_TRUE(script.WaitUntilFinished());
         }
         ASSERT_EQ(g_compareLoaded, 1);
         const auto& list = view->Sheet().List();
@@ -754,7 +754,7 @@ TEST_F(EntitySheetScreens, AnXmlExportOfTheShownClassNamesItsStyleSheet) {
                             PressInDialog("ファイル形式選択", IDOK), SaveAs(xml.string()),
                             AnswerBox("書式設定", IDOK, &done)});
         SendCommand(view->hwnd(), ID_SHEET_EXPORT);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     const std::vector<std::pair<UINT, UINT>> oneAtATime = {
         {BST_UNCHECKED, BST_CHECKED}, {BST_CHECKED, BST_UNCHECKED}, {BST_UNCHECKED, BST_CHECKED}};
@@ -794,7 +794,7 @@ TEST_F(EntitySheetScreens, ThePrinaltoSheetsXmlChoiceTakesMouseAndKeysAndWritesX
                                 if (dialog == nullptr) return false;
                                 for (int id : {IDC_EXPORT_XML, IDC_EXPORT_CSV}) {
                                     SystemMouseClick(GetDlgItem(dialog, id), {8, 6});
-                                    PumpMessages(100);
+                                    DrainMessages();
                                     checks.push_back(ExportChoices(dialog));
                                 }
                                 // On the keyboard: the key reaches the choice with the focus
@@ -811,7 +811,7 @@ TEST_F(EntitySheetScreens, ThePrinaltoSheetsXmlChoiceTakesMouseAndKeysAndWritesX
                             PressInDialog("ファイル形式選択", IDOK), SaveAs(xml.string()),
                             AnswerBox("書式設定", IDOK, &done)});
         SendCommand(view->hwnd(), ID_SHEET_EXPORT);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     g_prinaltoMode = 0;
     const std::vector<std::pair<UINT, UINT>> expected = {
@@ -852,7 +852,7 @@ TEST_F(EntitySheetScreens, FilingWritesTheSheetSeparatedByBlanks) {
                             PressInDialog("ファイリングの種類選択", IDOK), SaveAs(file.string()),
                             AnswerBox("書式設定", IDOK, &done), PressInDialog("書式", IDCANCEL)});
         SendCommand(view->hwnd(), ID_SHEET_FORMAT);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(done.text, "ファイリングが終了しました。");
     const std::string text = ReadBytes(file);
@@ -872,7 +872,7 @@ TEST_F(EntitySheetScreens, TheFormatKeepsThePrintFontsSize) {
     for (int round = 0; round < 3; ++round) {
         ModalScript script({PressInDialog("書式", IDOK)});
         SendCommand(view->hwnd(), ID_SHEET_OWN_FORMAT);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(view->Sheet().Page().lfHeight, height);
 }
@@ -901,7 +901,7 @@ TEST_F(EntitySheetScreens, EitherFormatKeepsItsChangeOnOkOnly) {
             return true;
         }});
         SendCommand(view->hwnd(), c.command);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
         ASSERT_NE(inDialog, before);
         EXPECT_EQ(view->Sheet().Layout().mm, c.button == IDOK ? inDialog : before);
     }
@@ -931,7 +931,7 @@ TEST_F(EntitySheetScreens, DayHeadingsShowWhole) {
         display::EntitySheetView* view = Open(c.command);
         ASSERT_NE(view, nullptr) << c.command;
         ChooseEntry(view, 2);
-        PumpMessages(50);
+        DrainMessages();
         auto headingsWhole = [&](int points) {
             UpdateWindow(view->hwnd());
             // The chooser above the sheet draws in the sheet's font.

@@ -94,7 +94,7 @@ TEST_F(EnvironmentDialog, ShowsTheValuesRefusesALengthOutOfRangeAndWritesOnlyThe
         }),
     });
     Command(ID_VIEW_ENVIRONMENT);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(shownLength, "8");
     EXPECT_TRUE(range.found);
     EXPECT_EQ(range.text, "8 から 20 までの整数を入力してください。");

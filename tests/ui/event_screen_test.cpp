@@ -79,7 +79,7 @@ class EventScreen : public FrameTest {
         app::CChildFrame* screen = Active();
         if (screen == nullptr) return nullptr;
         view_ = dynamic_cast<calendar_ui::CEventView*>(screen->View());
-        if (view_ != nullptr) PumpMessages(50);
+        if (view_ != nullptr) DrainMessages();
         return view_;
     }
     // Clicks the day (1-based) of the month shown.
@@ -144,7 +144,7 @@ TEST_F(EventScreen, ANewEventFromTheCalendarIsOneMoreLineOfTheFile) {
     for (int d = 0; d < 31; ++d) EXPECT_EQ(view_->Editor().DayText(d).substr(2), "*") << d + 1;
 
     Command(ID_CLOSE_SCREEN);
-    PumpMessages(200);
+    DrainMessages();
     const std::vector<std::string> after = FileLines(File());
     ASSERT_EQ(after.size(), before.size() + 1);
     for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(after[i], before[i]) << i;
@@ -174,7 +174,7 @@ TEST_F(EventScreen, ACrowdedDayListsItsEventsAndAWrongOrderIsRefused) {
         },
     });
     ClickDay(7);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(caption, "行事一覧");
     EXPECT_EQ(view_->Editor().BoxText(kNameBox), "健康診断");
 
@@ -282,7 +282,7 @@ TEST_F(EventScreen, TheListDialogsBarsEndAboveTheirButtons) {
             {CheckBarBesideButtons("対象設定", IDC_EVENT_TARGET_BAR,
                                    {IDC_EVENT_TARGET_REGISTER, IDC_EVENT_TARGET_CLOSE})});
         EXPECT_EQ(targets.DoModal(nullptr), IDCANCEL);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
 
     std::vector<int> events;
@@ -291,7 +291,7 @@ TEST_F(EventScreen, TheListDialogsBarsEndAboveTheirButtons) {
     ModalScript listScript({CheckBarBesideButtons("行事一覧", IDC_EVENT_LIST_BAR,
                                                   {IDC_EVENT_LIST_CALL, IDC_EVENT_LIST_CANCEL})});
     EXPECT_EQ(list.DoModal(nullptr), IDCANCEL);
-    EXPECT_TRUE(listScript.Finished());
+    EXPECT_TRUE(listScript.WaitUntilFinished());
 }
 
 TEST_F(EventScreen, DeletingEveryEventLeavesChangeAndDeleteDisabled) {
@@ -350,7 +350,7 @@ void WriteAnnualFormat(const fs::path& folder) {
 std::string EventScreen::PrintForm(int radio) {
     ModalScript script({ChooseForm(radio), AnswerAnyBox(IDYES, nullptr), AnswerPrintDialog});
     SendCommand(view_->hwnd(), ID_FILE_PRINT);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     return WaitForPdf();
 }
 
@@ -410,7 +410,7 @@ TEST_F(EventScreen, TheAnnualCalendarHeadsInTheHeadingFont) {
         if (Open() == nullptr) return printed;
         const std::string pdf = PrintForm(IDC_EVENT_KIND_ANNUAL);
         Command(ID_CLOSE_SCREEN);
-        PumpMessages(50);
+        DrainMessages();
         if (pdf.empty()) return printed;
         const std::vector<Word> words = PageWords(pdf, 1);
         // The title is the page's top line.
@@ -470,7 +470,7 @@ TEST_F(EventScreen, TheEventTablePrintsTheMonthsEventsAndThePreviewPagesThem) {
     {
         ModalScript script({ChooseForm(IDC_EVENT_KIND_ANNUAL)});
         SendCommand(view_->hwnd(), ID_FILE_PRINT_PREVIEW);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     ASSERT_TRUE(view_->Preview().IsOpen());
     EXPECT_EQ(view_->Preview().LastPage(), 12);
@@ -487,7 +487,7 @@ TEST_F(EventScreen, ItsToolbarShowsWithTheScreenAndItsNewButtonStartsAnEvent) {
     ASSERT_FALSE(IsWindowVisible(GetDlgItem(view_->hwnd(), IDC_EVENT_REGISTER)));
     SendMessageW(frame->hwnd(), WM_COMMAND, MAKEWPARAM(ID_EVENT_NEW, BN_CLICKED),
                  reinterpret_cast<LPARAM>(bar->hwnd()));
-    PumpMessages(50);
+    DrainMessages();
     EXPECT_TRUE(IsWindowVisible(GetDlgItem(view_->hwnd(), IDC_EVENT_REGISTER)));
 }
 
@@ -575,7 +575,7 @@ TEST_F(EventScreen, EveryLabelOfBothFormatDialogsShowsWhole) {
             PressButton(dialog, IDCANCEL);
         })});
         SendCommand(view_->hwnd(), command);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
         for (const std::string& what : cramped) ADD_FAILURE() << command << " " << what;
         // The monthly list has no month range: none of its labels shows.
         const bool monthly = command == ID_EVENT_MONTHLY_FORMAT;
@@ -599,7 +599,7 @@ TEST_F(EventScreen, TheFormatDialogsEndAndItsCloseBoxBothWriteTheAnnualFile) {
             SendMessageW(dialog, WM_CLOSE, 0, 0);
         })});
         SendCommand(view_->hwnd(), ID_EVENT_ANNUAL_FORMAT);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(view_->AnnualFormat().values[kFormatMonthsPerPage], 2);
     EXPECT_EQ(view_->AnnualFormat().values[kFormatEndMonth], 3);
@@ -620,7 +620,7 @@ TEST_F(EventScreen, TheFormatDialogsEndAndItsCloseBoxBothWriteTheAnnualFile) {
             PressButton(dialog, IDC_EF_CLOSE);
         })});
         SendCommand(view_->hwnd(), ID_EVENT_ANNUAL_FORMAT);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     const EventPrintFormatRec& after = view_->AnnualFormat();
     EXPECT_EQ(after.values[kFormatMonthsPerPage], 3);
@@ -664,7 +664,7 @@ TEST_F(EventScreen, TheFormatDialogsEndWithoutAPrinterStaysAndItsCloseBoxWritesT
                  return true;
              }});
         SendCommand(view_->hwnd(), ID_EVENT_ANNUAL_FORMAT);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     ASSERT_NE(removed, nullptr);
     if (!removed->Gone()) GTEST_SKIP() << "a printer is still found";
@@ -687,7 +687,7 @@ TEST_F(EventScreen, TheFormatDialogsPrintRefusesTheDefaultsMonthsPerPage) {
                             AnswerBox("書 式", IDOK, &refusal),
                             OnFormatDialog([](HWND dialog) { PressButton(dialog, IDCANCEL); })});
         SendCommand(view_->hwnd(), ID_EVENT_ANNUAL_FORMAT);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(refusal.text, "Ｍａｘ数を越えています。");
     EXPECT_TRUE(PdfFiles().empty());
@@ -704,7 +704,7 @@ TEST_F(EventScreen, TheFormatDialogsPrintGivesTheCountedPages) {
                             AnswerBox("行事情報設定", IDYES, &question),
                             OnFormatDialog([](HWND dialog) { PressButton(dialog, IDCANCEL); })});
         SendCommand(view_->hwnd(), ID_EVENT_ANNUAL_FORMAT);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(question.text, "印字してもよろしいですか。");
     const std::string pdf = WaitForPdf();
@@ -730,7 +730,7 @@ TEST_F(EventScreen, TheMonthlyFormatHidesTheAnnualFieldsAndHasOneEventADay) {
             PressButton(dialog, IDCANCEL);
         })});
         SendCommand(view_->hwnd(), ID_EVENT_MONTHLY_FORMAT);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_FALSE(headingShown);
     EXPECT_TRUE(monthPickShown);

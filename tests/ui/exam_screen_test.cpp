@@ -95,7 +95,7 @@ class ExamScreen : public FrameTest {
         app::CChildFrame* screen = Active();
         if (screen == nullptr) return nullptr;
         view_ = dynamic_cast<exam_ui::CExamView*>(screen->View());
-        if (view_ != nullptr) PumpMessages(50);
+        if (view_ != nullptr) DrainMessages();
         return view_;
     }
     // A double click on a part of the grid: the slot heading line, or the
@@ -118,7 +118,7 @@ class ExamScreen : public FrameTest {
         ModalScript script(
             {TypeAndPress("試験日設定", IDC_EXAM_DATE_EDIT, label, IDC_EXAM_DATE_REGISTER)});
         DoubleClickHeading(g_examSlotCount);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     bool Enabled(int command) {
         Idle();
@@ -156,7 +156,7 @@ TEST_F(ExamScreen, SlotsComeFromTheHeadingLineAndPicksOpenTheirLists) {
             return true;
         }});
         ClickCell(0, 0, 1, true);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(caption, "先生選択");
     EXPECT_EQ(exam::SupervisorAt(0, 0), 1);
@@ -175,7 +175,7 @@ TEST_F(ExamScreen, TheConditionAndDisplayDialogsSpinWithinTheirRangesAndCancelKe
             return true;
         }});
         SendCommand(view_->hwnd(), ID_EXAM_CONDITIONS);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(view_->Board().conditions.sameClassLimit, 1);
     EXPECT_EQ(view_->Board().conditions.homeroomSlot, 10);
@@ -190,7 +190,7 @@ TEST_F(ExamScreen, TheConditionAndDisplayDialogsSpinWithinTheirRangesAndCancelKe
             return true;
         }});
         SendCommand(view_->hwnd(), ID_EXAM_DISPLAY);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(view_->Board().options.classWidth, 8);
 }
@@ -226,7 +226,7 @@ TEST_F(ExamScreen, TeacherRowsShowCountersAndTheCounterDialogTakesTwoNumbers) {
                                 return true;
                             }});
         DoubleClick(view_->hwnd(), g.originX + 3, g.RowTop(0) + 2);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(g_teachers[0].supervision[exam::kExamResults], 7);
     EXPECT_EQ(g_teachers[0].supervision[exam::kExamAnnual], 12);
@@ -259,7 +259,7 @@ TEST_F(ExamScreen, SavedLoadedAndClosedThroughTheFileManagerAndTheCloseQuestion)
             {TypeAndPress(TimetableModeTitle(7), IDC_TIMETABLE_FILE_NAME, "T1", IDOK),
              AnswerAnyBox(IDYES, nullptr)});
         SendCommand(view_->hwnd(), ID_EXAM_SAVE);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_TRUE(fs::exists(folder_ / "T1.SKN"));
     EXPECT_TRUE(fs::exists(folder_ / "T1.SKD"));
@@ -267,7 +267,7 @@ TEST_F(ExamScreen, SavedLoadedAndClosedThroughTheFileManagerAndTheCloseQuestion)
 
     // Closed and opened again: empty until loaded.
     Command(ID_CLOSE_SCREEN);
-    PumpMessages(200);
+    DrainMessages();
     ASSERT_NE(Open(), nullptr);
     EXPECT_EQ(g_examSlotCount, 0);
     {
@@ -275,7 +275,7 @@ TEST_F(ExamScreen, SavedLoadedAndClosedThroughTheFileManagerAndTheCloseQuestion)
             {TypeAndPress(TimetableModeTitle(8), IDC_TIMETABLE_FILE_NAME, "T1", IDOK),
              AnswerAnyBox(IDYES, nullptr)});
         SendCommand(view_->hwnd(), ID_EXAM_LOAD);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(g_examSlotCount, 1);
     EXPECT_EQ(exam::SupervisorAt(0, 0), 3);
@@ -285,8 +285,8 @@ TEST_F(ExamScreen, SavedLoadedAndClosedThroughTheFileManagerAndTheCloseQuestion)
     {
         ModalScript script({AnswerBox("試験時間割", IDNO, &question)});
         Command(ID_CLOSE_SCREEN);
-        PumpMessages(500);
-        EXPECT_TRUE(script.Finished());
+        DrainMessages();
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(question.text, "試験時間割が保存されていません。 このまま終了してよろしいですか。");
     EXPECT_NE(Active(), nullptr);
@@ -302,12 +302,12 @@ TEST_F(ExamScreen, UpdatingAddsSupervisionsAndTheClosingSaveWritesTheCounters) {
     {
         ModalScript script({AnswerBox("試験時間割", IDYES, nullptr)});
         SendCommand(view_->hwnd(), ID_EXAM_UPDATE_COUNTS);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(g_teachers[0].supervision[exam::kExamResults], before + 2);
     g_examModified = 0;
     Command(ID_CLOSE_SCREEN);
-    PumpMessages(200);
+    DrainMessages();
     g_teachers[0].supervision[exam::kExamResults] = 0;
     ASSERT_EQ(LoadMasterData(4), 0);
     EXPECT_EQ(g_teachers[0].supervision[exam::kExamResults], before + 2);
@@ -371,7 +371,7 @@ TEST_F(ExamScreen, PrintedPagesCarryTheStampAndTheCountsOnTheLastColumnBlock) {
         {
             ModalScript script({AnswerBox("試験時間割", IDYES, nullptr), AnswerPrintDialog});
             SendCommand(view_->hwnd(), ID_FILE_PRINT);
-            EXPECT_TRUE(script.Finished());
+            EXPECT_TRUE(script.WaitUntilFinished());
         }
         const std::string pdf = WaitForPdf();
         ASSERT_FALSE(pdf.empty());
@@ -453,7 +453,7 @@ class SupervisionSearch : public FrameTest {
         app::CChildFrame* screen = Active();
         if (screen == nullptr) return nullptr;
         view_ = dynamic_cast<exam_ui::CSupervisionView*>(screen->View());
-        if (view_ != nullptr) PumpMessages(50);
+        if (view_ != nullptr) DrainMessages();
         return view_;
     }
     fs::path folder_;
@@ -478,7 +478,7 @@ TEST_F(SupervisionSearch, TheKeypadOfTheCountColumnSetsTheCountAndItsCancelKeeps
             return true;
         }});
         Click(view_->hwnd(), x, y);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
         EXPECT_EQ(g_teachers[1].supervision[exam::kSelfStudy], button == IDOK ? 0 : 4);
     }
 }
@@ -507,7 +507,7 @@ TEST_F(SupervisionSearch, ConfirmingAFreeTeacherCountsOneMoreSupervisionAtOnce) 
                             },
                             AnswerBox("自習監督検索", IDYES, &question)});
         EXPECT_EQ(dialog.DoModal(view_->hwnd()), IDOK);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(question.text, "確定してよろしいですか。");
     EXPECT_EQ(g_teachers[free[0]].supervision[exam::kSelfStudy], 6);
@@ -534,7 +534,7 @@ TEST_F(SupervisionSearch, TheTimetableGridOfARowOpensAtTheListsLeftEdgeTwoRowsDo
         }});
         const int y = list.top + 2 * list.lineHeight + (1 - list.firstRow) * list.lineHeight + 3;
         Click(view_->hwnd(), list.ColumnX(column) + 3, y);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
         EXPECT_EQ(opened.left, expected.x);
         EXPECT_EQ(opened.top, expected.y);
     }
@@ -594,7 +594,7 @@ TEST_F(SupervisionSearch, ALessonPickedFromARowListsTheFreeTeachersSortedAndCoun
     });
     const int y = list.top + 2 * list.lineHeight + (0 - list.firstRow) * list.lineHeight + 3;
     Click(view_->hwnd(), list.ColumnX(lesson) + 3, y);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     ASSERT_GE(listed.size(), 4u);
     for (int teacher : listed) {
         EXPECT_NE(teacher, 0);
@@ -655,11 +655,11 @@ TEST_F(SupervisionSearch, ATeacherDeletedElsewhereLeavesOnlyTheLessonsThatExistM
     {
         ModalScript script({AnswerAnyBox(IDYES, nullptr)});
         PressKey(GetFocus(), VK_DELETE);
-        PumpMessages(50);
-        EXPECT_TRUE(script.Finished());
+        DrainMessages();
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     SendMessageW(Active()->hwnd(), WM_CLOSE, 0, 0);
-    PumpMessages(50);
+    DrainMessages();
     ASSERT_EQ(Active() != nullptr ? Active()->View() : nullptr, view_);
     int absentNow = 0, partnerNow = 0;
     for (int t = 1; t <= g_teacherCount; ++t) {
@@ -724,7 +724,7 @@ TEST_F(SupervisionSearch, ATeacherDeletedElsewhereLeavesOnlyTheLessonsThatExistM
         const int y =
             list.top + 2 * list.lineHeight + (teacher - 1 - list.firstRow) * list.lineHeight + 3;
         Click(view_->hwnd(), list.ColumnX(lesson) + 3, y);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     };
     // The partner's grid marks the lessons left.
     std::set<std::pair<int, int>> marked;

@@ -125,7 +125,7 @@ TEST_F(ProgramExit, TheWizardsQuestionComesBackToTheFrontAfterAnotherIsAnswered)
                                 return true;
                             }});
         SendMessageW(app::WizardWindow()->hwnd(), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(asked, "時間割作成システム");
     EXPECT_EQ(activeAfter, waiting);

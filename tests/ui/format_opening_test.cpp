@@ -89,7 +89,7 @@ class FormatOpening : public BoardTest {
                 if (*was != GetText(GetDlgItem(dialog, field))) return true;
                 SystemMouseQuickClick(GetDlgItem(dialog, spin),
                                       Half(GetDlgItem(dialog, spin), upper));
-                PumpMessages(50);
+                DrainMessages();
                 return *was != GetText(GetDlgItem(dialog, field));
             };
         };
@@ -129,7 +129,7 @@ class FormatOpening : public BoardTest {
         EXPECT_NE(command, 0) << "no 書式設定 in the menu bar";
         if (command == 0) return false;
         Command(command);
-        PumpMessages(50);
+        DrainMessages();
         return script.Finished() && shown->top != top && shown->left != left;
     }
 };
@@ -152,7 +152,7 @@ TEST_F(FormatOpening, OnlyOkReplacesTheScreensRecords) {
         SCOPED_TRACE(s.what);
         g_prinaltoMode = s.prinalto ? 1 : 0;
         Command(FindScreenType(s.screen)->command);
-        PumpMessages(100);
+        DrainMessages();
         ASSERT_NE(Active(), nullptr);
         // The screen's records, whichever kind of sheet it shows.
         std::function<std::pair<SheetLayoutRec, PageSetupRec>()> records;

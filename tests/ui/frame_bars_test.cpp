@@ -61,7 +61,7 @@ TEST_F(FrameBars, TheScreensBarsComeAndGoWithoutMovingTheOthers) {
     for (const Case& c : cases) {
         Command(c.command);
         Idle();
-        PumpMessages(20);
+        DrainMessages();
         fw::ToolBar* toolbar = frame->ScreenToolBar(c.toolbar);
         ASSERT_NE(toolbar, nullptr) << c.command;
         ASSERT_TRUE(IsWindowVisible(toolbar->hwnd())) << c.command;
@@ -84,7 +84,7 @@ TEST_F(FrameBars, TheScreensBarsComeAndGoWithoutMovingTheOthers) {
         EXPECT_TRUE(Same(InFrame(frame->hwnd(), frame->Client()), clientAt)) << c.command;
 
         ASSERT_TRUE(frame->CloseAllChildren());
-        PumpMessages(20);
+        DrainMessages();
         Idle();
         for (HWND bar : own) EXPECT_FALSE(IsWindowVisible(bar)) << c.command;
         EXPECT_TRUE(Same(InFrame(frame->hwnd(), message), messageAt)) << c.command;

@@ -138,7 +138,7 @@ class HoursScreen : public FrameTest {
         app::CChildFrame* screen = Active();
         if (screen == nullptr) return nullptr;
         auto* view = dynamic_cast<ui::HoursCalcView*>(screen->View());
-        if (view != nullptr) PumpMessages(50);
+        if (view != nullptr) DrainMessages();
         return view;
     }
     // Chooses the combo's entry as the user's close-up does.
@@ -223,7 +223,7 @@ TEST_F(HoursScreen, TheDatesAndRowLabelsArePaintedOnTheDisplayFontsGrid) {
     const int rows = static_cast<int>(list.rows.size());
     ASSERT_GT(rows, 3);
     MoveWindow(Active()->hwnd(), 0, 0, 900, view->ListTable().top + 9 * lh, TRUE);
-    PumpMessages(50);
+    DrainMessages();
     const CListTable& table = view->ListTable();
     ASSERT_GT(table.visibleRows, 0);
     ASSERT_LT(table.visibleRows, rows);
@@ -292,7 +292,7 @@ TEST_F(HoursScreen, AStartDateThatIsNoDateIsRefusedAtCalculate) {
     {
         ModalScript script({AnswerAnyBox(IDOK, &seen)});
         SendCommand(view->hwnd(), ID_HOURS_CALCULATE);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_TRUE(seen.found);
     EXPECT_EQ(seen.text, "開始日の日付が正しくありません。");
@@ -382,7 +382,7 @@ TEST_F(HoursScreen, TheColumnBarScrollsTheClassesThatDoNotFit) {
     EXPECT_EQ(view->FirstShownColumn(), count - shown - 1);
     // A wide window shows every class again, at most twelve.
     MoveWindow(Active()->hwnd(), 0, 0, 1000, 500, TRUE);
-    PumpMessages(50);
+    DrainMessages();
     EXPECT_EQ(view->ShownColumns(), std::min(count, 12));
 }
 
@@ -410,7 +410,7 @@ TEST_F(HoursScreen, TheDisplaySettingsStopAtTheirLimitsAndRelayTheList) {
             return true;
         }});
         SendCommand(view->hwnd(), ID_HOURS_DISPLAY);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(view->List().settings.classNameLength, 4);
     EXPECT_EQ(view->List().settings.subjectNameLength, 20);
@@ -435,7 +435,7 @@ TEST_F(HoursScreen, ClosingTheSettingsWithoutExitKeepsTheLengthsButNotTheBoxes) 
             return true;
         }});
         SendCommand(view->hwnd(), ID_HOURS_DISPLAY);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(view->List().settings.subjectNameLength, 17);
     EXPECT_EQ(view->List().settings.classAbbreviation, 0);
@@ -481,7 +481,7 @@ TEST_F(HoursScreen, ALongListPrintsInFourPagesWithTheirHeaders) {
         ModalScript script({AnswerPrintDialog});
         EXPECT_EQ(fw::RunPrintJob(printer, frame->hwnd(), L"時数計算", true),
                   fw::PrintResult::kPrinted);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     const std::string pdf = WaitForPdf();
     ASSERT_FALSE(pdf.empty());
@@ -538,7 +538,7 @@ TEST_F(HoursScreen, TheScreenPrintsItsListAfterTheQuestion) {
     {
         ModalScript script({AnswerAnyBox(IDYES, &question), AnswerPrintDialog});
         SendCommand(view->hwnd(), ID_FILE_PRINT);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     const std::string pdf = WaitForPdf();
     ASSERT_FALSE(pdf.empty());
@@ -560,7 +560,7 @@ TEST_F(HoursScreen, PrintingAsksFirstAndThePreviewOpensFromTheScreen) {
     {
         ModalScript script({AnswerAnyBox(IDNO, &question)});
         SendCommand(view->hwnd(), ID_FILE_PRINT);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(question.text, "印字してもよろしいですか。");
     EXPECT_EQ(question.caption, "選択群詳細設定");

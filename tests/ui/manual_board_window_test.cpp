@@ -71,7 +71,7 @@ class ManualBoardWindow : public BoardTest {
         SendMessageW(combo, CB_SETCURSEL, entity - 1, 0);
         SendMessageW(view->hwnd(), WM_COMMAND, MAKEWPARAM(IDC_BOARD_ENTITY, CBN_SELCHANGE),
                      reinterpret_cast<LPARAM>(combo));
-        PumpMessages(20);
+        DrainMessages();
     }
     // Clicks a list row as the mouse does.
     static void ChooseRow(ui::ManualBoardView* view, int row) {
@@ -80,7 +80,7 @@ class ManualBoardWindow : public BoardTest {
         HWND list = view->List().hwnd();
         SendMessageW(list, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&item));
         Click(list, item.left + 5, (item.top + item.bottom) / 2);
-        PumpMessages(20);
+        DrainMessages();
     }
     static int RowOf(ui::ManualBoardView* view, int piece) { return view->List().FindRow(piece); }
     // A point inside a list row, in the list's client coordinates.
@@ -146,7 +146,7 @@ TEST_F(ManualBoardWindow, ARowThenCellsPlaceCopiesUntilNoneIsLeftOnEveryBoard) {
     BringWindowToTop(GetParent(view->hwnd()));
     SendMessageW(frame->Client(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(GetParent(view->hwnd())),
                  0);
-    PumpMessages(50);
+    DrainMessages();
 
     // The row the take-outs chose goes in with one click per copy, and both
     // lists drop.
@@ -165,7 +165,7 @@ TEST_F(ManualBoardWindow, ARowThenCellsPlaceCopiesUntilNoneIsLeftOnEveryBoard) {
         ModalScript script({AnswerAnyBox(IDOK, &none)});
         MousePress(view->hwnd(), view->CellCentre(cells[0]));
         MouseRelease(view->hwnd(), view->CellCentre(cells[0]));
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(none.text, "コマがありません。");
 }
@@ -299,7 +299,7 @@ TEST_P(ManualBoardOnBothSamples, APieceDetailMadeSmallerByAnotherScreenDeletesTh
     // クラス情報設定 opens beside it, and the screens give up the whole frame.
     SendMessageW(frame->hwnd(), WM_COMMAND,
                  MAKEWPARAM(FindScreenType(SCREEN_CLASS_INFO)->command, 0), 0);
-    PumpMessages(100);
+    DrainMessages();
     ASSERT_EQ(Screens().size(), 2u);
     // The chosen row no longer fits a window that starts at the top.
     ASSERT_GE(row, list.visibleRows) << "the detail was not made smaller";
@@ -329,7 +329,7 @@ TEST_P(ManualBoardOnBothSamples, ATeacherBoardsChosenPieceFollowsASortAndGoesWit
     fw::DialogBar* bar = frame->DialogBarById(IDD_BAR_MANUAL);
     ASSERT_NE(bar, nullptr);
     SendMessageW(GetDlgItem(bar->hwnd(), ID_BOARD_TEACHERS), BM_CLICK, 0, 0);
-    PumpMessages(20);
+    DrainMessages();
     ASSERT_EQ(view->Board().mode(), ManualBoard::kOneTeacher);
     // The first teacher with a lesson of a special subject.
     const auto specialRow = [view] {
@@ -407,7 +407,7 @@ TEST_F(ManualBoardWindow, AnOccupiedCellRefusesThePieceAndADragOntoTheListTakesI
         ModalScript script({AnswerAnyBox(IDOK, &refused)});
         MousePress(view->hwnd(), view->CellCentre(occupied));
         MouseRelease(view->hwnd(), view->CellCentre(occupied));
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(refused.text, "コマが埋め込まれません。");
     EXPECT_EQ(ClassPieces(), before);
@@ -423,7 +423,7 @@ TEST_F(ManualBoardWindow, ARowDraggedFromTheListOntoACellPlacesAndIsNotLeftChose
     ASSERT_EQ(view->ChosenPiece(), 0);
     SystemMouseDrag(view->List().hwnd(), RowPoint(view, RowOf(view, piece)), view->hwnd(),
                     view->CellCentre(cells[0]));
-    PumpMessages(50);
+    DrainMessages();
     EXPECT_EQ(GetClassCellPiece(1, cells[0].day, cells[0].period), piece);
     EXPECT_EQ(Remaining(view, piece), "0");
     EXPECT_EQ(view->ChosenPiece(), 0);
@@ -454,7 +454,7 @@ TEST_F(ManualBoardWindow, ThePieceListShowsAllItsColumnsWithoutScrolling) {
                                                            reinterpret_cast<LPARAM>(L"0"))))
             << "the units still show their number";
         SendCommand(view->hwnd(), ID_BOARD_FONT_LARGER);
-        PumpMessages(20);
+        DrainMessages();
     }
 }
 
@@ -491,7 +491,7 @@ TEST_F(ManualBoardWindow, TheListsClicksAndDragsKeepTheChosenRow) {
 
     // Another row dragged onto the free cell puts in the chosen piece.
     SystemMouseDrag(list, RowPoint(view, other), view->hwnd(), view->CellCentre(cells[0]));
-    PumpMessages(50);
+    DrainMessages();
     EXPECT_EQ(GetClassCellPiece(1, cells[0].day, cells[0].period), piece);
     EXPECT_NE(GetClassCellPiece(1, cells[0].day, cells[0].period), otherPiece);
     EXPECT_EQ(view->ChosenPiece(), piece) << "and it stays chosen";
@@ -523,7 +523,7 @@ TEST_F(ManualBoardWindow, TheAttributePopupFollowsThePlacementsAndClosesOnItsBut
     EXPECT_EQ(popup->Lines(), ui::PieceAttributeLines(1, 0, cells[0].day, cells[0].period));
 
     SendMessageW(popup->hwnd(), WM_COMMAND, IDC_PA_EXIT, 0);
-    PumpMessages(50);
+    DrainMessages();
     EXPECT_EQ(view->AttributePopup(), nullptr);
 }
 
@@ -548,7 +548,7 @@ TEST_F(ManualBoardWindow, AllClassesModeRefusesARowThatIsNotTheClassOfThePiece) 
         ModalScript script({AnswerAnyBox(IDOK, &wrong)});
         MousePress(view->hwnd(), view->CellCentre({otherClass, 1, 1}));
         MouseRelease(view->hwnd(), view->CellCentre({otherClass, 1, 1}));
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(wrong.text, "クラスが違います。");
     // The right row takes it back.
@@ -598,7 +598,7 @@ TEST_F(ManualBoardWindow, TheFontDialogReplacesTheFontOfEveryBoard) {
                                 return true;
                             }});
         SendCommand(second->hwnd(), ID_BOARD_FONT_DIALOG);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(g_dispFontMode, 1);
     EXPECT_EQ(g_fontSizeChg, 13);
@@ -649,7 +649,7 @@ TEST_F(ManualBoardWindow, TheScrollBarsFollowTheGridWhenTheItemsShownChange) {
     ASSERT_NE(view, nullptr);
     for (const int mode : {ID_BOARD_CLASSES, ID_BOARD_ALL_CLASSES}) {
         SendCommand(view->hwnd(), mode);
-        PumpMessages(20);
+        DrainMessages();
         if (mode == ID_BOARD_CLASSES) ChooseEntity(view, 1);
         for (const int items : {IDC_DM_LINES_THREE, IDC_DM_LINES_TWO}) {
             SCOPED_TRACE(std::to_string(mode) + " items " + std::to_string(items));
@@ -661,8 +661,8 @@ TEST_F(ManualBoardWindow, TheScrollBarsFollowTheGridWhenTheItemsShownChange) {
                 return true;
             }});
             SendCommand(view->hwnd(), ID_BOARD_DISPLAY_MODE);
-            ASSERT_TRUE(script.Finished());
-            PumpMessages(20);
+            ASSERT_TRUE(script.WaitUntilFinished());
+            DrainMessages();
             UpdateWindow(view->hwnd());
             RECT vertical{}, horizontal{};
             HWND vBar = GetDlgItem(view->hwnd(), IDC_BOARD_VSCROLL);
@@ -696,7 +696,7 @@ TEST_F(ManualBoardWindow, TheDayHeadingsShowWholeInEveryMode) {
     ASSERT_NE(view, nullptr);
     for (const int mode : {ID_BOARD_CLASSES, ID_BOARD_TEACHERS, ID_BOARD_ALL_CLASSES}) {
         SendCommand(view->hwnd(), mode);
-        PumpMessages(20);
+        DrainMessages();
         if (mode != ID_BOARD_ALL_CLASSES) ChooseEntity(view, 1);
         ExpectDayHeadingsWhole(
             view->hwnd(), [&]() -> const SheetLayoutRec& { return view->Sheet().Layout(); },
@@ -739,7 +739,7 @@ TEST_F(ManualBoardTwoWeeks, EachWeeksListShowsItsOwnUnitsAndCopies) {
     };
     for (int week : {0, 1}) {
         SendCommand(view->hwnd(), week == 0 ? ID_BOARD_WEEK_ONE : ID_BOARD_WEEK_TWO);
-        PumpMessages(20);
+        DrainMessages();
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.subject) + " week " + std::to_string(week));
             const int row = RowOfSubject(view, c.subject);
@@ -763,7 +763,7 @@ TEST_F(ManualBoardTwoWeeks, EachWeeksListShowsItsOwnUnitsAndCopies) {
     EXPECT_EQ(view->List().CellText(RowOfSubject(view, "国語"), 4), "5");
     EXPECT_EQ(view->List().CellText(RowOfSubject(view, "国語"), 5), "4");
     SendCommand(view->hwnd(), ID_BOARD_WEEK_ONE);
-    PumpMessages(20);
+    DrainMessages();
     EXPECT_EQ(view->List().CellText(RowOfSubject(view, "国語"), 4), "4");
     EXPECT_EQ(view->List().CellText(RowOfSubject(view, "国語"), 5), "4")
         << "the first week's copies untouched";

@@ -118,7 +118,7 @@ TEST_F(MasterEditThenSave, TheSaveAtExitAfterATeacherDeleteNamesEveryPieceByWhat
     SetFocus(view->List().hwnd());
     host.answers.push_back(true);  // 削除してよろしいですか
     PressKey(GetFocus(), VK_DELETE);
-    PumpMessages(50);
+    DrainMessages();
     ASSERT_LT(g_pieceCount, pieces) << "the teacher's pieces go with the teacher";
     CloseActive();
     ASSERT_TRUE(Screens().empty());
@@ -136,7 +136,7 @@ TEST_F(MasterEditThenSave, TheSaveAtExitAfterATeacherDeleteNamesEveryPieceByWhat
                             },
                             AnswerBox("時間割保存", IDYES, &write)});
         SendMessageW(frame->hwnd(), WM_CLOSE, 0, 0);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(leave.text, "終了してよろしいですか。");
     EXPECT_EQ(offer.text,

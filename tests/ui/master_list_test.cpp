@@ -95,14 +95,14 @@ class MasterListScreen : public SampleScreenTest {
     void DoubleClickCell(HWND list, int row, int column) {
         const POINT at = CellCentre(list, row, column);
         DoubleClick(list, at.x, at.y);
-        PumpMessages(20);
+        DrainMessages();
     }
     // Types into the edit over the cell and presses Enter.
     void TypeIntoCell(fw::ReportList& list, std::string_view text) {
         ASSERT_TRUE(list.IsEditing());
         SetText(list.EditWindow(), text);
         PressKey(list.EditWindow(), VK_RETURN);
-        PumpMessages(50);
+        DrainMessages();
     }
     std::map<std::string, std::string> before;
 };
@@ -123,7 +123,7 @@ TEST_F(MasterListScreen, ATeacherEditReachesOnlyTheTeacherFile) {
     TypeIntoCell(view->List(), "3");
     EXPECT_EQ(view->List().CellText(0, 10), " 3");
     SaveWindowPng(Active()->hwnd(), "master_teacher_list.png");
-    CloseActive(20);
+    CloseActive();
 
     const auto after = FolderBytes(folder.path());
     const std::string teacherFile = g_kindBaseNames[kTeacherBase] + ".DAT";
@@ -146,13 +146,13 @@ TEST_F(MasterListScreen, ANewClassTakesItsAbbreviationFromItsName) {
     const int rows = view->List().RowCount();
     const int classes = g_classCount;
     SendCommand(view->hwnd(), ID_RECORD_NEW);
-    PumpMessages(20);
+    DrainMessages();
     TypeIntoCell(view->List(), "3年B組");
     ASSERT_EQ(view->List().RowCount(), rows + 1);
     EXPECT_EQ(view->List().CellText(rows, 0), "3年B組  ");
     EXPECT_EQ(view->List().CellText(rows, 1), "3年");
     EXPECT_EQ(g_classCount, classes + 1);
-    CloseActive(20);
+    CloseActive();
     const auto after = FolderBytes(folder.path());
     const std::string classFile = g_kindBaseNames[kClassBase] + ".DAT";
     const std::string nameFile = g_kindBaseNames[kNameCodeBase] + ".DAT";
@@ -167,11 +167,11 @@ TEST_F(MasterListScreen, EscOnANewRowLeavesNothing) {
     ASSERT_NE(view, nullptr);
     const int rows = view->List().RowCount();
     SendCommand(view->hwnd(), ID_RECORD_NEW);
-    PumpMessages(20);
+    DrainMessages();
     ASSERT_TRUE(view->List().IsEditing());
     SetText(view->List().EditWindow(), "X");
     PressKey(view->List().EditWindow(), VK_ESCAPE);
-    PumpMessages(50);
+    DrainMessages();
     EXPECT_EQ(view->List().RowCount(), rows);
 }
 
@@ -189,18 +189,18 @@ TEST_F(MasterListScreen, EnterOnANewRowLeftEmptySaysTheNameWasNotMade) {
         const int rows = view->List().RowCount();
         host.shown.clear();
         SendCommand(view->hwnd(), ID_RECORD_NEW);
-        PumpMessages(20);
+        DrainMessages();
         ASSERT_TRUE(view->List().IsEditing());
         PressKey(view->List().EditWindow(), VK_RETURN);
-        PumpMessages(50);
+        DrainMessages();
         ASSERT_EQ(host.shown.size(), 1u);
         EXPECT_EQ(host.shown[0].text, c.message);
         EXPECT_EQ(view->List().RowCount(), rows);
         // An existing cell left as it was says nothing.
         view->OnDoubleClickCell(0, 0);
-        PumpMessages(20);
+        DrainMessages();
         if (view->List().IsEditing()) PressKey(view->List().EditWindow(), VK_RETURN);
-        PumpMessages(50);
+        DrainMessages();
         EXPECT_EQ(host.shown.size(), 1u);
         CloseActive();
     }
@@ -215,7 +215,7 @@ void PressWithModifiers(HWND edit, UINT key, std::initializer_list<int> held) {
     SetKeyboardState(keys);
     MSG message{edit, WM_KEYDOWN, key, 1, 0, {}};
     fw::HandleMessage(message);
-    PumpMessages(30);
+    DrainMessages();
     for (int k : held) keys[k] = 0;
     SetKeyboardState(keys);
 }
@@ -235,7 +235,7 @@ TEST_F(MasterListScreen, CtrlVAndShiftInsertPasteIntoTheCellEditor) {
         SCOPED_TRACE(p.what);
         ASSERT_TRUE(fw::SetClipboardText(view->hwnd(), "３年Ｂ組"));
         view->OnDoubleClickCell(0, 0);
-        PumpMessages(20);
+        DrainMessages();
         ASSERT_TRUE(view->List().IsEditing());
         HWND edit = view->List().EditWindow();
         SetText(edit, "");
@@ -243,7 +243,7 @@ TEST_F(MasterListScreen, CtrlVAndShiftInsertPasteIntoTheCellEditor) {
         PressWithModifiers(edit, p.key, p.held);
         EXPECT_EQ(GetText(edit), "３年Ｂ組");
         PressKey(edit, VK_ESCAPE);
-        PumpMessages(30);
+        DrainMessages();
     }
 }
 
@@ -255,7 +255,7 @@ TEST_F(MasterListScreen, DeletingATeacherAsksFirst) {
     view->List().SelectRow(0);
     host.answers.push_back(true);
     PressKey(view->List().hwnd(), VK_DELETE);
-    PumpMessages(20);
+    DrainMessages();
     ASSERT_FALSE(host.shown.empty());
     EXPECT_EQ(host.shown.back().text,
               "他の期間で使用されている可能性がありますが\n削除してよろしいですか。");
@@ -281,10 +281,10 @@ TEST_F(MasterListScreen, ANewSubjectIsChosenFromTheSubjectNames) {
     ASSERT_NE(view, nullptr);
     const int subjects = g_subjectCount;
     SendCommand(view->hwnd(), ID_RECORD_NEW);
-    PumpMessages(20);
+    DrainMessages();
     ASSERT_TRUE(view->List().IsChoosing());
     PressKey(view->List().ChoiceWindow(), VK_RETURN);
-    PumpMessages(50);
+    DrainMessages();
     EXPECT_GT(g_subjectCount, subjects);
     EXPECT_EQ(view->List().RowCount(), g_subjectCount);
     EXPECT_EQ(g_subjectsModified, 1);
@@ -349,7 +349,7 @@ TEST_F(MasterListScreen, ThePreviewsPrintButtonAsksAsTheMenusPrintDoes) {
     {
         ModalScript script({AnswerPrintDialog});
         SendMessageW(print, BM_CLICK, 0, 0);
-        EXPECT_TRUE(script.Finished()) << "Yes goes on to the print dialog";
+        EXPECT_TRUE(script.WaitUntilFinished()) << "Yes goes on to the print dialog";
     }
     EXPECT_EQ(host.shown.size(), 3u);
     EXPECT_FALSE(view->Preview().IsOpen());
@@ -411,7 +411,7 @@ TEST_F(MasterListScreen, EachTemplateBringsItsMenuAndToolbar) {
         SendMessageW(frame->hwnd(), WM_COMMAND, MAKEWPARAM(ID_RECORD_MOVE_DOWN, 0),
                      reinterpret_cast<LPARAM>(toolbar->hwnd()));
         EXPECT_EQ(view->List().RowCount(), rows);
-        CloseActive(20);
+        CloseActive();
     }
 }
 
@@ -519,7 +519,7 @@ TEST_F(HighSchoolListScreen, CoursesAreNamedAddedAndDeletedOnTheCourseList) {
     const int courses = g_courseCount;
     for (const char* name : {"芸術コース", "体育コース"}) {
         SendCommand(view->hwnd(), ID_RECORD_NEW);
-        PumpMessages(20);
+        DrainMessages();
         TypeIntoCell(list, name);
     }
     ASSERT_EQ(list.RowCount(), heads + 2);
@@ -537,7 +537,7 @@ TEST_F(HighSchoolListScreen, CoursesAreNamedAddedAndDeletedOnTheCourseList) {
     list.SelectRow(heads + 1);
     host.answers.push_back(true);
     PressKey(hwnd, VK_DELETE);
-    PumpMessages(20);
+    DrainMessages();
     ASSERT_FALSE(host.shown.empty());
     EXPECT_EQ(host.shown.back().text, "削除してよろしいですか。");
     EXPECT_EQ(host.shown.back().caption, "コース情報");
@@ -545,7 +545,7 @@ TEST_F(HighSchoolListScreen, CoursesAreNamedAddedAndDeletedOnTheCourseList) {
     EXPECT_EQ(list.CellText(heads, 0), "理数コース          ");
     const int kept = g_courseCount;
     const std::string renamed(CodeText(g_courses[view->RecordOfRow(heads) - 1].code));
-    CloseActive(20);
+    CloseActive();
 
     const auto after = FolderBytes(folder.path());
     const std::string courseFile = g_kindBaseNames[kCourseBase] + ".DAT";
@@ -579,7 +579,7 @@ TEST_F(HighSchoolListScreen, StudentsAreNamedToggledAddedAndDeletedOnTheStudentL
 
     const int students = g_studentCount;
     SendCommand(view->hwnd(), ID_RECORD_NEW);
-    PumpMessages(20);
+    DrainMessages();
     TypeIntoCell(list, "山田花子");
     ASSERT_EQ(list.RowCount(), heads + 1);
     EXPECT_EQ(list.CellText(heads, 0), "山田花子");
@@ -594,7 +594,7 @@ TEST_F(HighSchoolListScreen, StudentsAreNamedToggledAddedAndDeletedOnTheStudentL
     const std::string sex = list.CellText(heads, 2);
     DoubleClickCell(hwnd, heads, 2);
     EXPECT_NE(list.CellText(heads, 2), sex);
-    CloseActive(20);
+    CloseActive();
 
     ASSERT_EQ(test::LoadHighSchoolDataSet(folder.path()), 0);
     EXPECT_EQ(g_studentCount, students + 1);
@@ -608,7 +608,7 @@ TEST_F(HighSchoolListScreen, StudentsAreNamedToggledAddedAndDeletedOnTheStudentL
     view->List().SelectRow(heads);
     host.answers.push_back(true);
     PressKey(view->List().hwnd(), VK_DELETE);
-    PumpMessages(20);
+    DrainMessages();
     ASSERT_FALSE(host.shown.empty());
     EXPECT_EQ(host.shown.back().text, "削除してよろしいですか。");
     EXPECT_EQ(host.shown.back().caption, "生徒情報");
@@ -623,7 +623,7 @@ TEST_F(HighSchoolListScreen, TheSampleShowsItsStudentsAndCoursesAsTheyStand) {
     EXPECT_EQ(view->List().RowCount(), 2);
     EXPECT_EQ(view->List().CellText(0, 0), "普通コース          ");
     EXPECT_EQ(view->List().CellText(0, 1), "   3");
-    CloseActive(20);
+    CloseActive();
 
     view = Open(kMasterListStudentInfoCommand);
     ASSERT_NE(view, nullptr);
@@ -655,7 +655,7 @@ TEST_F(HighSchoolListScreen, TheSampleShowsItsStudentsAndCoursesAsTheyStand) {
     }
     EXPECT_EQ(offered, (std::vector<std::string>{"普通コース", "理数コース", "         ＊"}));
     list.EndChoice(false);
-    CloseActive(20);
+    CloseActive();
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ TEST(MatrixTableWindow, ClicksMoveTheCellCursorAndTheBandScrolls) {
 
     const POINT cell = CellPoint(t, 2, 1);
     Click(window.hwnd(), cell.x, cell.y);
-    PumpMessages(50);
+    DrainMessages();
     EXPECT_EQ(t.currentRow, 1);
     EXPECT_EQ(t.currentColumn, 2);
     // The current cell in the list's text colour, the rest of its row cyan,
@@ -136,7 +136,7 @@ TEST(MatrixTableWindow, ClicksMoveTheCellCursorAndTheBandScrolls) {
     // Page right on the horizontal bar moves the band, never the rows.
     SendMessageW(window.hwnd(), WM_HSCROLL, SB_PAGERIGHT,
                  reinterpret_cast<LPARAM>(window.hBar.hwnd()));
-    PumpMessages(50);
+    DrainMessages();
     EXPECT_EQ(t.firstColumn, std::min(5, kMembers - t.visibleColumns));
     EXPECT_EQ(t.firstRow, 0);
     EXPECT_EQ(GetScrollPos(window.hBar.hwnd(), SB_CTL), t.firstColumn);

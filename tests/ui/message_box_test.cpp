@@ -112,7 +112,7 @@ TEST(WinHost, AWarningQuestionShowsTheExclamationIcon) {
         }});
         const bool yes = c.warning ? CurrentHost().AskYesNoWarning("削除しますか。", "確認")
                                    : CurrentHost().AskYesNo("削除しますか。", "確認");
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
         EXPECT_EQ(yes, c.button == IDYES);
         EXPECT_EQ(shown, LoadIconW(nullptr, c.icon)) << c.warning;
     }

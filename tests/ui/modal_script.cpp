@@ -335,7 +335,7 @@ SeenBox AnswerCommand(HWND window, int command, const std::string& caption, int 
     SeenBox seen;
     ModalScript script({AnswerBox(caption, button, &seen)});
     SendCommand(window, command);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     return seen;
 }
 

@@ -34,7 +34,7 @@ void LeaveABoxUnanswered() {
     EXPECT_EQ(ShowBox("一つ目"), IDOK);
     EXPECT_TRUE(first.found);
     EXPECT_EQ(ShowBox("二つ目"), IDCANCEL);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
 }
 
 TEST(ModalScriptTest, AScriptOutOfTimeIsNotFinishedAndFailsNamingTheBoxItAwaited) {
@@ -69,7 +69,7 @@ TEST(ModalScriptTest, AFinishedScriptIsNoFailureWhileNoDialogIsLeft) {
     SeenBox seen;
     ModalScript script({AnswerBox("一つ目", IDYES, &seen)}, kShortMs);
     EXPECT_EQ(ShowBox("一つ目"), IDYES);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     PumpMessages(3 * kShortMs);
     EXPECT_FALSE(script.GaveUp());
     EXPECT_EQ(seen.caption, "一つ目");

@@ -24,7 +24,7 @@ void PlaceCursor(HWND window, POINT point) {
 void PostMouse(HWND window, UINT message, WPARAM keys, POINT point) {
     PlaceCursor(window, point);
     PostMessageW(window, message, keys, MouseLParam(point));
-    PumpMessages(kStepMs);
+    DrainMessages();
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ void SendMouse(POINT screen, DWORD flags, DWORD data = 0) {
     input.mi.dy = static_cast<LONG>((screen.y * 65535 + height / 2) / std::max(1, height - 1));
     input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
     SendInput(1, &input, sizeof(input));
-    PumpMessages(kStepMs * 3);
+    DrainMessages();
 }
 
 // Press and release queued together: a list follows a right press, a scroll

@@ -79,7 +79,7 @@ TEST_F(NameRecordDialog, FullWidthBlanksAreRefusedAndTheNameBoxStaysCurrent) {
         },
     });
     EXPECT_EQ(dialog.DoModal(nullptr), IDCANCEL);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(opened, "小松湊");
     EXPECT_TRUE(editingAtStart);
     ASSERT_EQ(host.shown.size(), 1u);
@@ -109,7 +109,7 @@ TEST_F(NameRecordDialog, ANameAndAnAbbreviationTypedBoxByBoxAreStored) {
         },
     });
     EXPECT_EQ(dialog.DoModal(nullptr), IDOK);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(abbreviationOpened, "小");
     EXPECT_EQ(dialog.Box(0).GetText(), "小松湊太");
     EXPECT_EQ(Name(), "小松湊太  ");
@@ -145,7 +145,7 @@ TEST_F(NameRecordDialog, TabPassesFromTheNameToTheAbbreviationWhichStays) {
     const INT_PTR result = dialog.DoModal(nullptr);
     ReleaseTab();
     EXPECT_EQ(result, IDOK);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(afterFirstTab, 1);
     EXPECT_EQ(afterSecondTab, 1);
     EXPECT_EQ(Name(), "小松湊太  ");
@@ -168,7 +168,7 @@ TEST_F(NameRecordDialog, AFullNameShowsItsFirstCharacterWithTheCaretAtItsEnd) {
         },
     });
     EXPECT_EQ(dialog.DoModal(nullptr), IDCANCEL);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     // The box holds the longest name whole: scrolled, the first character
     // would stand left of the edit.
     EXPECT_GE(firstX, 0);

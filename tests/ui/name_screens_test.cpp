@@ -115,13 +115,13 @@ class NameScreens : public SampleScreenTest {
     template <class View>
     View* Open(int command) {
         Command(command);
-        PumpMessages(20);
+        DrainMessages();
         app::CChildFrame* screen = Active();
         return screen != nullptr ? dynamic_cast<View*>(screen->View()) : nullptr;
     }
     void CloseScreen() {
         SendMessageW(Active()->hwnd(), WM_CLOSE, 0, 0);
-        PumpMessages(50);
+        DrainMessages();
     }
     // A click in the middle of a cell of 201's grid.
     void ClickCell(master_ui::CSchoolInfoView* view, int day, int period, bool left = true) {
@@ -197,10 +197,10 @@ TEST_F(NameScreens, AnUnpairedSlotKeepsTheUserOnTheScreenAndWritesNothing) {
     const CanvasRect first = view->Layout().Grid().Cell(1, 1);
     const int y = (first.top + first.bottom) / 2;
     Click(view->hwnd(), view->Layout().DayLeft() + 4, y);
-    PumpMessages(20);
+    DrainMessages();
     EXPECT_EQ(g_periodWeekValues[0], 11);
     CloseScreen();
-    PumpMessages(100);
+    DrainMessages();
     EXPECT_EQ(LastText(), "２週目 月曜日 １時間\nに何かを設定してください。");
     ASSERT_NE(Active(), nullptr);
     EXPECT_EQ(dynamic_cast<master_ui::CSchoolInfoView*>(Active()->View()), view);
@@ -225,7 +225,7 @@ TEST_F(NameScreens, TeacherNamesGoToAFileAndComeBackFromASpreadsheetCopy) {
     {
         ModalScript script({ChooseFile(path, &seen)});
         SendCommand(view->hwnd(), ID_NAMES_EXPORT);
-        PumpMessages(50);
+        DrainMessages();
     }
     EXPECT_TRUE(seen);
     const std::string bytes = test::ReadBytes(path);
@@ -240,7 +240,7 @@ TEST_F(NameScreens, TeacherNamesGoToAFileAndComeBackFromASpreadsheetCopy) {
     {
         ModalScript script({ChooseFile(copy, &seen)});
         SendCommand(view->hwnd(), ID_NAMES_IMPORT);
-        PumpMessages(50);
+        DrainMessages();
     }
     EXPECT_TRUE(seen);
     ASSERT_EQ(view->List().RowCount(), rows + 12);
@@ -272,10 +272,10 @@ TEST_F(NameScreens, SubjectNamesListFifteenAndSortByTheirHeading) {
     click.iItem = -1;
     click.iSubItem = 0;
     SendMessageW(view->hwnd(), WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
-    PumpMessages(20);
+    DrainMessages();
     EXPECT_GE(view->List().CellText(0, 0), view->List().CellText(14, 0));
     SendMessageW(view->hwnd(), WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
-    PumpMessages(20);
+    DrainMessages();
     EXPECT_LE(view->List().CellText(0, 0), view->List().CellText(14, 0));
 }
 
@@ -313,7 +313,7 @@ void DoubleClickOtherName(master_ui::COtherNamesView* view, int row,
     const POINT p = OtherNamePoint(view, row);
     DoubleClick(view->hwnd(), p.x, p.y);
     script.WaitUntilFinished();
-    PumpMessages(50);
+    DrainMessages();
 }
 
 TEST_F(NameScreens, OtherNamesArePaintedBelowAHeadingAndAClickMovesTheRowCursor) {
@@ -345,7 +345,7 @@ TEST_F(NameScreens, OtherNamesArePaintedBelowAHeadingAndAClickMovesTheRowCursor)
     const POINT p = OtherNamePoint(view, row);
     Click(view->hwnd(), p.x, p.y);
     EXPECT_EQ(list.currentRow, row);
-    PumpMessages(50);
+    DrainMessages();
     UpdateWindow(view->hwnd());
     // The cursor row is shown reversed, white on blue; the others stay white.
     EXPECT_EQ(ClientPixel(view->hwnd(), list.ColumnX(2) - 2, p.y), RGB(0, 0, 255));
@@ -412,7 +412,7 @@ TEST_F(NameScreens, InsideASpanNoNameIsRenamed) {
     ASSERT_NE(view, nullptr);
     const POINT p = OtherNamePoint(view, 0);
     DoubleClick(view->hwnd(), p.x, p.y);
-    PumpMessages(50);
+    DrainMessages();
     EXPECT_EQ(LastText(), "期間内では変更できません。通年で変更してください。");
     EXPECT_EQ(FindDialog("その他名称設定"), nullptr);
     EXPECT_EQ(OtherName(view, 0), "月      ");

@@ -22,7 +22,7 @@ void DoubleClickNavItem(app::CNavigationPaneDlg& pane, NavTab tab, const std::st
     std::memcpy(&rect, &item, sizeof item);
     ASSERT_TRUE(SendMessageW(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&rect)));
     DoubleClick(tree, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-    PumpMessages(200);
+    DrainMessages();
 }
 
 void ClickNavTab(app::CNavigationPaneDlg& pane, int index, bool pump) {
@@ -30,7 +30,7 @@ void ClickNavTab(app::CNavigationPaneDlg& pane, int index, bool pump) {
     RECT rect{};
     SendMessageW(tabs, TCM_GETITEMRECT, index, reinterpret_cast<LPARAM>(&rect));
     Click(tabs, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-    if (pump) PumpMessages(100);
+    if (pump) DrainMessages();
 }
 
 }  // namespace kvr::uitest

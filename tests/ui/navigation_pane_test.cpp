@@ -162,7 +162,7 @@ TEST_F(NavigationPane, AScrolledTreeShowsOneScrollBarAndNothingLeftInside) {
         const ULONGLONG deadline = GetTickCount64() + kDefaultTimeoutMs;
         while (GetScrollPos(tree, SB_VERT) <= before && GetTickCount64() < deadline)
             PumpMessages(50);
-        PumpMessages(200);
+        DrainMessages();
         EXPECT_GT(GetScrollPos(tree, SB_VERT), before) << "the tree did not scroll down";
         EXPECT_EQ(VerticalScrollBarsIn(dock), std::vector<HWND>{tree});
 

@@ -80,7 +80,7 @@ TEST_F(NewDataSetDialog, RunMakesTheFolderAndChoosesTheStandardData) {
          }});
     int result = 0, autoPieces = 0;
     ASSERT_TRUE(datasets::RunNewDataSet(frame->hwnd(), Folder() + "\\", &result, &autoPieces));
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(shownFolder, Folder());
     EXPECT_NE(help.find("新しいデータを作成します。"), std::string::npos);
     EXPECT_EQ(helpBackground, RGB(255, 255, 224));
@@ -119,7 +119,7 @@ TEST_F(NewDataSetDialog, AFolderWithDataIsRefusedAndEnterCancels) {
                         }});
     int result = 0;
     EXPECT_FALSE(datasets::RunNewDataSet(frame->hwnd(), Folder(), &result, nullptr));
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(message, "Kaveloのデータが存在します。");
     EXPECT_TRUE(stayed);
 }
@@ -152,7 +152,7 @@ TEST_F(NewDataSetDialog, TheClassCountsAreCheckedAndTheStandardFilesMade) {
                         }});
     datasets::CNewDataClassesDlg classes;
     EXPECT_EQ(classes.DoModal(frame->hwnd()), IDOK);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(first, "4");
     EXPECT_NE(help.find("クラス数"), std::string::npos);
     EXPECT_EQ(message, "全クラス数は、100クラス以内を設定してください。");

@@ -251,7 +251,7 @@ class OrderScreens : public BoardTest, public ::testing::WithParamInterface<Wher
     void TearDown() override {
         // The screens go before the tables they show.
         for (app::CChildFrame* screen : Screens()) DestroyWindow(screen->hwnd());
-        PumpMessages(50);
+        DrainMessages();
         FreeYearLists();
         BoardTest::TearDown();
     }
@@ -276,7 +276,7 @@ class OrderScreens : public BoardTest, public ::testing::WithParamInterface<Wher
         ChooseLastRowsBehindDetails(kinds);
         for (int kind : kinds) {
             Command(FindScreenType(kind)->command);
-            PumpMessages(20);
+            DrainMessages();
         }
         for (int pass = 0; pass < 2; ++pass) {
             for (app::CChildFrame* screen : Screens()) ChooseLastEntries(screen->ScreenView());
@@ -300,7 +300,7 @@ class OrderScreens : public BoardTest, public ::testing::WithParamInterface<Wher
             if (view == nullptr || ShowsNothing(Named(view->ShownRows(), nullptr)))
                 SendMessageW(screen->hwnd(), WM_CLOSE, 0, 0);
         }
-        PumpMessages(50);
+        DrainMessages();
     }
 
     // On each placing board a row of its list clicked, as the teacher

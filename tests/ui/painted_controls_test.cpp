@@ -354,7 +354,7 @@ TEST_F(PaintedControls, ListScrollsByItsBarAndShowsTheClickedRow) {
     const LPARAM at = MAKELPARAM(4, arrowY);
     PostMessageW(bar.hwnd(), WM_LBUTTONUP, 0, at);
     SendMessageW(bar.hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, at);
-    PumpMessages(50);
+    DrainMessages();
     UpdateWindow(host.hwnd());
     EXPECT_EQ(table.firstRow, 1);
     ASSERT_FALSE(drawnFirst.empty());

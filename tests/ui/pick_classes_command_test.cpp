@@ -28,7 +28,7 @@ TEST_F(PickClassesCommand, WithNoScreenOpenShowsTheClassPickList) {
     });
     Command(32909);
     EXPECT_TRUE(shown);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
 }
 
 }  // namespace

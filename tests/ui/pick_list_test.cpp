@@ -82,7 +82,7 @@ TEST_F(PickList, CtrlClicksTickExactlyThoseClasses) {
             HWND window = FindDialog("クラス一覧");
             RedrawWindow(window, nullptr, nullptr,
                          RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-            PumpMessages(50);
+            DrainMessages();
             SaveWindowPng(window, "pick_list.png");
             ClickButton(FindControl(window, IDOK));
             return true;

@@ -103,7 +103,7 @@ TEST_F(PickSubjectDialog, ForASpecialSubjectEverySubjectIsOfferedAndAChosenOneRe
         },
     });
     EXPECT_EQ(dialog.Run(), IDOK);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(rows, 3);
     EXPECT_TRUE(registerEnabled);
     EXPECT_EQ(refused.text, "この科目は既に選択されています。");
@@ -136,7 +136,7 @@ TEST_F(PickSubjectDialog, ForAnElectiveGroupOnlyMarkedSubjectsAreOfferedAndADoub
         },
     });
     EXPECT_EQ(dialog.Run(), IDOK);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(rows, 2);
     EXPECT_EQ(added_, 1);
     EXPECT_EQ(test::ElectiveGroupRows(), "X1 L13");

@@ -96,7 +96,7 @@ class PrepScreens : public SampleFrameTest {
         app::CChildFrame* screen = Active();
         if (screen == nullptr) return nullptr;
         auto* view = dynamic_cast<View*>(screen->View());
-        if (view != nullptr) PumpMessages(50);
+        if (view != nullptr) DrainMessages();
         return view;
     }
     static std::vector<int> SelectedPieces() {
@@ -167,7 +167,7 @@ TEST_F(PrepScreens, TheOrderMenuAndToolbarGiveItsThreeCommandsWhileItIsOpen) {
         EXPECT_TRUE(SendMessageW(bar->hwnd(), TB_ISBUTTONENABLED, items[i].first, 0));
     }
     SendMessageW(screen->hwnd(), WM_CLOSE, 0, 0);
-    PumpMessages(50);
+    DrainMessages();
     ASSERT_TRUE(Screens().empty());
     EXPECT_FALSE(IsWindowVisible(bar->hwnd()));
 }
@@ -217,7 +217,7 @@ TEST_F(PrepScreens, ReleasingEveryPieceThenSelectingOneClassMarksItsLessonPieces
                                 }),
                             PressPrep("解除", IDC_CRITERIA_EXIT)});
         SendCommand(view->hwnd(), ID_ORDER_RELEASE);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_TRUE(SelectedPieces().empty());
     {
@@ -235,7 +235,7 @@ TEST_F(PrepScreens, ReleasingEveryPieceThenSelectingOneClassMarksItsLessonPieces
                                 }),
                             PressPrep("選択", IDC_CRITERIA_EXIT)});
         SendCommand(view->hwnd(), ID_ORDER_SELECT);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     std::vector<int> expected;
     for (int row = 1; row <= g_pieceCount; ++row) {
@@ -269,7 +269,7 @@ TEST_F(PrepScreens, MovingATeachersPiecesShowsTheInsertPosition) {
              }),
          PressPrep("順序", IDC_CRITERIA_EXIT)});
     SendCommand(view->hwnd(), ID_ORDER_MOVE);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(shownBefore, "   1 番目から");
     ASSERT_GT(moved, 0);
     char expected[32];
@@ -301,7 +301,7 @@ TEST_F(PrepScreens, TheChecksOfTheJuniorHighSampleAreNormalAndShowNoStudentRow) 
     SeenBox seen;
     ModalScript script({AnswerAnyBox(IDOK, &seen)});
     SendCommand(view->hwnd(), IDC_CHECK_SHOW_0);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(seen.text, "異常コマはありません。");
 }
 
@@ -337,13 +337,13 @@ TEST_F(PrepScreens, TheHighSchoolEditionShowsTheStudentRowWithItsButtonEnabled) 
             PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
         })});
     SendCommand(view->hwnd(), IDC_CHECK_SHOW_4);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(rows, 1);
     ASSERT_GE(cells.size(), 2u);
     EXPECT_EQ(cells[1], "小松湊  ");
     EXPECT_EQ(size.cx, 560);
     EXPECT_EQ(size.cy, 360);
-    PumpMessages(20);
+    DrainMessages();
     EXPECT_EQ(Active()->View(), view);
 }
 
@@ -351,7 +351,7 @@ TEST_F(PrepScreens, DeletingTheErrorPiecesTurnsTheConsistencyRowNormal) {
     auto* first = Open<ui::PieceCheckView>(kPieceCheckCommand);
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(app->Opener().CloseScreensOfType(SCREEN_PIECE_CHECK));
-    PumpMessages(50);
+    DrainMessages();
     // Two adjacent pieces broken, the second through one of its class rows.
     int head = 0;
     for (int row = 1; row + 2 <= g_pieceCount && head == 0; ++row) {
@@ -387,7 +387,7 @@ TEST_F(PrepScreens, DeletingTheErrorPiecesTurnsTheConsistencyRowNormal) {
                  PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDC_CHECK_DIALOG_EXIT, BN_CLICKED), 0);
              })});
     SendCommand(view->hwnd(), IDC_CHECK_SHOW_0);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(listed, 2);
     EXPECT_EQ(seen.text, "異常コマを全て削除してもよろしいですか。");
     EXPECT_EQ(g_pieceCount, rowsBefore - 1 - secondRows);
@@ -404,7 +404,7 @@ TEST_F(PrepScreens, NoAtTheDeleteQuestionKeepsEveryPiece) {
                         AnswerBox("異常コマリスト", IDNO, &seen),
                         PressPrep("コマ整合性チェック", IDC_CHECK_DIALOG_EXIT)});
     dialog.DoModal(frame->hwnd());
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(g_pieceCount, rowsBefore);
     EXPECT_EQ(dialog.RowCount(), 1);
 }
@@ -424,7 +424,7 @@ TEST_F(PrepScreens, TheTeacherAndClassDayDialogsListEveryRowAndChangeNoTeacher) 
                 PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDC_CHECK_DIALOG_EXIT, BN_CLICKED), 0);
             })});
         dialog.DoModal(frame->hwnd());
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
         EXPECT_EQ(rows, g_classCount);
         EXPECT_EQ(firstCount.size(), 4u);
     }
@@ -433,7 +433,7 @@ TEST_F(PrepScreens, TheTeacherAndClassDayDialogsListEveryRowAndChangeNoTeacher) 
         ui::CTeacherHoursCheckDlg dialog;
         ModalScript script({PressPrep("先生別授業可能時間数チェック", IDOK)});
         dialog.DoModal(frame->hwnd());
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
         ASSERT_EQ(dialog.RowCount(), g_teacherCount);
         for (int row = 0; row < g_teacherCount; ++row) {
             const bool isShort = TeacherHoursOf(row + 1).Short();
@@ -487,7 +487,7 @@ TEST_F(PrepScreens, ThePeriodDialogShowsAWeekAtATimeAndScrollsOverTheRest) {
                 PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDC_CHECK_DIALOG_EXIT, BN_CLICKED), 0);
             })});
         dialog.DoModal(frame->hwnd());
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
         if (c.maximum == 3) {
             EXPECT_EQ(firsts, (std::vector<int>{3, 3, 2, 0}));
             EXPECT_TRUE(barEnabled);

@@ -124,7 +124,7 @@ TEST_F(PieceScreenFonts, TheCountsAndTheDetailPaintInTheMasterDataScreensFont) {
 
     const POINT at = RowPoint(counts->List(), 1);
     DoubleClick(counts->hwnd(), at.x, at.y);
-    PumpMessages(100);
+    DrainMessages();
     auto* detail = ActiveView<master_ui::CPieceDetailView>();
     ASSERT_NE(detail, nullptr);
     EXPECT_TRUE(ShowsText(detail->hwnd(), "鈴木花子", masterFont));
@@ -141,7 +141,7 @@ TEST_F(PieceScreens, ADoubleClickOpensTheTeachersDetailAndClosingComesBackToIt) 
 
     const POINT at = RowPoint(counts->List(), 2);
     DoubleClick(counts->hwnd(), at.x, at.y);
-    PumpMessages(100);
+    DrainMessages();
     auto* detail = ActiveView<master_ui::CPieceDetailView>();
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(g_pieceDetailRow, 3);
@@ -152,7 +152,7 @@ TEST_F(PieceScreens, ADoubleClickOpensTheTeachersDetailAndClosingComesBackToIt) 
     SaveWindowPng(Active()->hwnd(), "piece_detail.png");
 
     SendMessageW(Active()->hwnd(), WM_CLOSE, 0, 0);
-    PumpMessages(100);
+    DrainMessages();
     counts = ActiveView<master_ui::CPieceCountsView>();
     ASSERT_NE(counts, nullptr);
     EXPECT_EQ(counts->ScreenType(), 302);
@@ -174,7 +174,7 @@ TEST_F(PieceScreens, DeletingTheSecondDetailedRowRemovesTheJointPieceWhole) {
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->List().CountRows(), 2);
     ClickButton(FindControl(detail->hwnd(), IDC_PIECE_DETAILED));
-    PumpMessages(20);
+    DrainMessages();
     ASSERT_EQ(detail->List().CountRows(), 3);
     const POINT at = RowPoint(detail->List(), 1);
     Click(detail->hwnd(), at.x, at.y);
@@ -213,10 +213,10 @@ TEST_F(PieceScreens, AnElectiveGroupsPieceAndTheRoomScreenOfferNoDeleting) {
     Click(detail->hwnd(), at.x, at.y);
     EXPECT_TRUE(ToolbarEnabled(IDR_PIECE_DETAIL_BAR, ID_PIECE_DELETE));
     SendMessageW(Active()->hwnd(), WM_CLOSE, 0, 0);
-    PumpMessages(100);
+    DrainMessages();
     // Closing the teacher's detail reopened the teacher counts: off to rooms.
     SendMessageW(Active()->hwnd(), WM_CLOSE, 0, 0);
-    PumpMessages(50);
+    DrainMessages();
 
     g_pieceDetailRow = 1;
     Command(310);
@@ -271,7 +271,7 @@ TEST_F(PieceScreens, TheDialogAddsATeachersPieceAndTheCountsShowIt) {
             return true;
         }});
         SendCommand(detail->hwnd(), ID_PIECE_ADD_REGULAR);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[0], "classes");
@@ -285,7 +285,7 @@ TEST_F(PieceScreens, TheDialogAddsATeachersPieceAndTheCountsShowIt) {
     // Closing writes the pieces and shows the teacher's counts again.
     const int assigned = g_teachers[teacher - 1].assignedHours & 0xFF;
     SendMessageW(Active()->hwnd(), WM_CLOSE, 0, 0);
-    PumpMessages(100);
+    DrainMessages();
     auto* counts = ActiveView<master_ui::CPieceCountsView>();
     ASSERT_NE(counts, nullptr);
     EXPECT_EQ(counts->List().currentRow, teacher - 1);
@@ -371,7 +371,7 @@ TEST_F(PieceScreens, OnAClassScreenItsOwnClassStaysChosenAndTheCountMustMatch) {
             seen.push_back(host.shown.empty() ? "" : host.shown.back().text);
             click(dlg->Classes(), 1);
             click(dlg->Classes(), 2);
-            PumpMessages(20);
+            DrainMessages();
             SaveWindowPng(dialog, "add_piece_subject.png");
             ClickButton(FindControl(dialog, IDC_ADD_PIECE_REGISTER));
             seen.push_back(host.shown.empty() ? "" : host.shown.back().text);
@@ -384,7 +384,7 @@ TEST_F(PieceScreens, OnAClassScreenItsOwnClassStaysChosenAndTheCountMustMatch) {
             return true;
         }});
         SendCommand(detail->hwnd(), ID_PIECE_ADD_REGULAR);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     ASSERT_EQ(seen.size(), 4u);
     EXPECT_EQ(seen[0], "own");

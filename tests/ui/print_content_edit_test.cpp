@@ -86,8 +86,8 @@ class PrintContentEditScreen : public BoardTest {
         ASSERT_GE(at.x, 0);
         ModalScript script(std::move(steps));
         Click(view_->hwnd(), at.x, at.y);
-        PumpMessages(30);
-        EXPECT_TRUE(script.Finished());
+        DrainMessages();
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     // The texts the view's sheet paints.
     std::vector<std::string> PaintedTexts() const {

@@ -124,7 +124,7 @@ class PrintFormatDialog : public ::testing::Test {
                                 return true;
                             }});
         display::OpenSheetPrintFormat(request);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     std::string TemplateBytes(const std::string& name) {
         return test::ReadBytes(folder.File(name));
@@ -159,7 +159,7 @@ TEST_F(PrintFormatDialog, LinesStopAtTheRangeAndA3LandscapeReachesFileAndPrinter
         },
     });
     const display::SheetPrintOutcome outcome = display::OpenSheetPrintFormat(request);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(outcome.result, IDOK);
     ASSERT_FALSE(linesRange.empty());
     // "(1～N)": the spin stops at N.
@@ -190,7 +190,7 @@ TEST_F(PrintFormatDialog, CancelClosesAndKeepsTheScreensRecords) {
         },
     });
     EXPECT_EQ(display::OpenSheetPrintFormat(request).result, IDCANCEL);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(page, before);
     EXPECT_FALSE(test::Exists(folder.File("KVRPRN1-000.DAT")));
 }
@@ -227,7 +227,7 @@ TEST_F(PrintFormatDialog, AutomaticTemplateIsRefusedThenSavedAsANewUserTemplate)
         },
     });
     const display::SheetPrintOutcome outcome = display::OpenSheetPrintFormat(request);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(
         refusal.text.rfind(
             "本テンプレートは自動計算を行うテンプレートのため、編集することができません。", 0),
@@ -262,7 +262,7 @@ TEST_F(PrintFormatDialog, ItemMatrixMarksTheChosenFormsAndJointModes) {
         },
     });
     EXPECT_EQ(display::OpenSheetPrintFormat(request).result, IDOK);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(classShort, " **");
     EXPECT_EQ(classJointShort, "");
     EXPECT_EQ(classJoint, "連続");
@@ -293,7 +293,7 @@ TEST_F(PrintFormatDialog, PrinterFontAtTwelvePointsIsStoredAtSixteenPixels) {
         },
     });
     EXPECT_EQ(display::OpenSheetPrintFormat(request).result, IDOK);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(size, "12points");
     EXPECT_EQ(page.lfHeight, 16);
     SheetLayoutRec readLayout;
@@ -314,7 +314,7 @@ TEST_F(PrintFormatDialog, UserPaperReachesTheDeviceModeInTenthsOfAMillimetre) {
         },
     });
     EXPECT_EQ(display::OpenSheetPrintFormat(request).result, IDOK);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(page.siz, 4);
     EXPECT_EQ(page.yln, 298);
     EXPECT_EQ(page.xln, 209);
@@ -359,7 +359,7 @@ TEST_F(PrintFormatDialog, OneByOneStaysChosenWhenAClassIsLeftOut) {
     const int chosen = g_rowFlagArrays[5][0];
     FreeDataModel();
     std::filesystem::remove_all(sample);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_TRUE(allBefore);
     EXPECT_TRUE(eachAfter);
     EXPECT_FALSE(allAfter);
@@ -385,7 +385,7 @@ TEST_F(PrintFormatDialog, AComparisonChoosesItsItemByRadios) {
                             return true;
                         }});
     EXPECT_EQ(display::OpenSheetPrintFormat(request).result, IDOK);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(labels, (std::vector<std::string>{"科目", "ｸﾗｽ", "教室"}));
     EXPECT_FALSE(lineButtonShown);
     EXPECT_EQ(layout.kno1, 2);
@@ -412,7 +412,7 @@ TEST_F(PrintFormatDialog, LabelsAreHiddenWithTheirControls) {
                                 return true;
                             }});
         display::OpenSheetPrintFormat(request);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
         const auto has = [&](const char* text) {
             return std::find(shown.begin(), shown.end(), text) != shown.end();
         };

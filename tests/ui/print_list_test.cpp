@@ -218,7 +218,7 @@ TEST_F(PrintListJob, OtherWindowsTakeNoInputAndNoCloseDuringTheJob) {
     EXPECT_TRUE(IsWindow(other.get()));
     EndListOutput(job, owner.get());
     EXPECT_TRUE(IsWindowEnabled(other.get()));
-    PumpMessages(100);
+    DrainMessages();
     EXPECT_FALSE(IsWindow(other.get())) << "the held close ran after the job";
 }
 
@@ -297,7 +297,7 @@ TEST_F(PrintListJob, StopMidJobTellsTheUserAndPrintsNoLaterPage) {
     EXPECT_EQ(seen.text, "ユーザによって印字を中止させました。");
     EXPECT_TRUE(IsWindowEnabled(owner.get()));
     EXPECT_EQ(g_printAborted, 0);
-    PumpMessages(3000);
+    DrainMessages();
     for (const std::string& pdf : PdfFiles()) {
         EXPECT_EQ(RunTool("pdftotext '" + pdf + "' -").find("three"), std::string::npos);
     }

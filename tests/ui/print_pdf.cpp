@@ -213,7 +213,7 @@ std::string PdfText(const std::string& pdf, int page) {
 void SettleQueue() {
     // A job's PDF appears a moment after the job: none may be taken for the
     // next test's.
-    PumpMessages(1000);
+    DrainMessages();
     WaitForIdleQueue();
 }
 

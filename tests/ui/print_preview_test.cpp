@@ -147,7 +147,7 @@ TEST_F(PrintProtocol, CommandsStartThePreviewAndThePrintRun) {
     {
         ModalScript script({AnswerPrintDialog});
         EXPECT_TRUE(target.ExecuteCommand(display::kPrintCommand));
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     const std::string pdf = WaitForPdf();
     ASSERT_FALSE(pdf.empty());
@@ -165,7 +165,7 @@ TEST_F(PrintProtocol, NoPagesStartNoJob) {
     fw::PrintPreview preview;
     EXPECT_EQ(preview.Open(frame->hwnd(), view, L"none"), fw::PrintResult::kNothingToPrint);
     EXPECT_FALSE(preview.IsOpen());
-    PumpMessages(1500);
+    DrainMessages();
     EXPECT_TRUE(PdfFiles().empty());
 }
 
@@ -183,7 +183,7 @@ TEST_F(PrintProtocol, UnknownRangeEndsAtOnceThroughTheEndStep) {
               fw::PrintResult::kNothingToPrint);
     EXPECT_EQ(view.printed, 0);
     EXPECT_EQ(view.ended, 1);
-    PumpMessages(1500);
+    DrainMessages();
     EXPECT_TRUE(PdfFiles().empty());
 }
 
@@ -229,7 +229,7 @@ TEST_F(PrintProtocol, PreviewPagesZoomsPrintsAndClosesWithTheBarsBack) {
     // Print from the preview: the same pages through the print dialog.
     ModalScript script({AnswerPrintDialog});
     press(fw::PrintPreview::kPrint);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_FALSE(preview.IsOpen());
     EXPECT_EQ(view.previewEnded, 1);
     const std::string pdf = WaitForPdf();

@@ -72,7 +72,7 @@ TEST_F(PrinterSetup, ListsTheRunsPrinterAndLandscapeShapesTheNextPage) {
         return true;
     }});
     Command(ID_FILE_PRINT_SETUP);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(listed, std::getenv("KVR_PRINTER"));
     EXPECT_EQ(fw::ApplicationPrinter().DeviceName(), std::getenv("KVR_PRINTER"));
     const SIZE page = NextPrinterPage();

@@ -10,7 +10,6 @@
 #include "app/progress_dlg.h"
 #include "app/set_cursor.h"
 #include "base/progress_meter.h"
-#include "framework/message_pump.h"
 #include "framework/sjis_text.h"
 #include "modal_script.h"
 #include "ui_driver.h"
@@ -38,13 +37,6 @@ class Owner {
   private:
     HWND window_;
 };
-
-void Settle() {
-    for (int i = 0; i < 3; ++i) {
-        fw::PumpWaitingMessages();
-        Sleep(10);
-    }
-}
 
 int TextWidth(HWND window, const char* text) {
     HDC dc = GetDC(window);
@@ -78,7 +70,7 @@ TEST(FileProgress, PercentageColourChangesPastHalfway) {
         dialog.SetPhase(1);
         dialog.SetTotal(c.total);
         ASSERT_TRUE(dialog.Create());
-        Settle();
+        DrainThroughFramework();
         SendMessageW(dialog.hwnd(), WM_USER_PROGRESS_STEP, static_cast<WPARAM>(c.done), 0);
         const FileProgressGeometry g = dialog.Geometry();
         const CanvasRect bar = g.EmptyRect();
@@ -108,7 +100,7 @@ TEST(FileProgress, FullBarIsAllBlueAndARepaintKeepsIt) {
     dialog.SetTotal(20);
     ASSERT_TRUE(dialog.Create());
     EXPECT_EQ(GetText(GetDlgItem(dialog.hwnd(), 109)), "時間割ファイル読み込み中");
-    Settle();
+    DrainThroughFramework();
     SendMessageW(dialog.hwnd(), WM_USER_PROGRESS_STEP, 20, 0);
     const FileProgressGeometry g = dialog.Geometry();
     const CanvasRect bar = g.EmptyRect();
@@ -117,7 +109,7 @@ TEST(FileProgress, FullBarIsAllBlueAndARepaintKeepsIt) {
     EXPECT_EQ(ClientPixel(dialog.hwnd(), bar.right - 1, bar.bottom - 1), kBlue);
 
     RedrawWindow(dialog.hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    Settle();
+    DrainThroughFramework();
     EXPECT_EQ(ClientPixel(dialog.hwnd(), bar.left + 1, bar.bottom - 2), kBlue);
     EXPECT_EQ(ClientPixel(dialog.hwnd(), bar.right - 1, bar.bottom - 1), kBlue);
     SaveWindowPng(dialog.hwnd(), "file_progress.png");
@@ -146,7 +138,7 @@ TEST(FileProgress, KeysDoNotCloseIt) {
     ASSERT_TRUE(dialog.Create());
     PostKey(dialog.hwnd(), VK_ESCAPE);
     PostKey(dialog.hwnd(), VK_RETURN);
-    Settle();
+    DrainThroughFramework();
     EXPECT_TRUE(IsWindowVisible(dialog.hwnd()));
 }
 
@@ -172,7 +164,7 @@ TEST(Progress, PercentageTextFollowsThePosition) {
     EXPECT_EQ(GetText(percent), "60%");
     dialog.SetStatus("科目を書き出しています");
     EXPECT_EQ(GetText(GetDlgItem(dialog.hwnd(), 1005)), "科目を書き出しています");
-    Settle();
+    DrainThroughFramework();
     SaveWindowPng(dialog.hwnd(), "progress.png");
 }
 
@@ -182,7 +174,7 @@ TEST(Progress, EscDoesNothing) {
     ASSERT_EQ(dialog.Create(owner.get()), 1);
     PostKey(GetDlgItem(dialog.hwnd(), 1003), VK_ESCAPE);
     PostKey(dialog.hwnd(), VK_ESCAPE);
-    Settle();
+    DrainThroughFramework();
     EXPECT_TRUE(IsWindowVisible(dialog.hwnd()));
 }
 

@@ -44,7 +44,7 @@ class FilledList : public ::testing::Test {
             ASSERT_EQ(list.AddRow(cells, i), i);
         }
         list.SetRedraw(true);
-        PumpThroughFramework();
+        DrainThroughFramework();
     }
 
     // A click on a heading as the mouse makes it.
@@ -53,7 +53,7 @@ class FilledList : public ::testing::Test {
         RECT rect{};
         ASSERT_TRUE(SendMessageW(header, HDM_GETITEMRECT, column, reinterpret_cast<LPARAM>(&rect)));
         Click(header, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-        PumpThroughFramework();
+        DrainThroughFramework();
     }
 
     POINT CellCentre(int row, int column) {
@@ -134,16 +134,16 @@ TEST_F(FilledList, ARowSelectedOrClickedIsToldOnce) {
     list.onRowSelected = [&](int row) { selected.push_back(row); };
     list.onRowClicked = [&](int row) { clicked.push_back(row); };
     list.SelectRow(2);
-    PumpThroughFramework();
+    DrainThroughFramework();
     EXPECT_EQ(selected, (std::vector<int>{2}));
     const POINT cell = CellCentre(1, 0);
     Click(list.hwnd(), cell.x, cell.y);
-    PumpThroughFramework();
+    DrainThroughFramework();
     EXPECT_EQ(selected, (std::vector<int>{2, 1}));
     EXPECT_EQ(clicked, (std::vector<int>{1}));
     // A click on the selected row is a click, not a new selection.
     Click(list.hwnd(), cell.x, cell.y);
-    PumpThroughFramework();
+    DrainThroughFramework();
     EXPECT_EQ(selected.size(), 2u);
     EXPECT_EQ(clicked, (std::vector<int>{1, 1}));
 }
@@ -158,7 +158,7 @@ TEST_F(FilledList, EnterStoresTheTypedNameAndEscRestoresTheOldOne) {
     // A double click on an editable cell opens the edit over it.
     POINT cell = CellCentre(2, 1);
     DoubleClick(list.hwnd(), cell.x, cell.y);
-    PumpThroughFramework();
+    DrainThroughFramework();
     ASSERT_TRUE(list.IsEditing());
     HWND edit = list.EditWindow();
     ASSERT_TRUE(IsWindowVisible(edit));
@@ -166,7 +166,7 @@ TEST_F(FilledList, EnterStoresTheTypedNameAndEscRestoresTheOldOne) {
     // Typed over the selected old text; the limit of 10 bytes refuses the sixth character.
     PostTyping(edit, "新しいソ表名");
     PostKeyPress(edit, VK_RETURN);
-    PumpThroughFramework();
+    DrainThroughFramework();
     EXPECT_FALSE(list.IsEditing());
     EXPECT_FALSE(IsWindowVisible(edit));
     EXPECT_EQ(list.CellText(2, 1), "新しいソ表");
@@ -178,7 +178,7 @@ TEST_F(FilledList, EnterStoresTheTypedNameAndEscRestoresTheOldOne) {
     ASSERT_TRUE(list.BeginEdit(3, 1));
     PostTyping(list.EditWindow(), "消える名前");
     PostKeyPress(list.EditWindow(), VK_ESCAPE);
-    PumpThroughFramework();
+    DrainThroughFramework();
     EXPECT_FALSE(list.IsEditing());
     EXPECT_EQ(list.CellText(3, 1), NameOf(3));
     EXPECT_EQ(stored.size(), 1u);
@@ -187,7 +187,7 @@ TEST_F(FilledList, EnterStoresTheTypedNameAndEscRestoresTheOldOne) {
     // A column not made editable opens nothing.
     cell = CellCentre(4, 0);
     DoubleClick(list.hwnd(), cell.x, cell.y);
-    PumpThroughFramework();
+    DrainThroughFramework();
     EXPECT_FALSE(list.IsEditing());
 }
 
@@ -202,7 +202,7 @@ TEST_F(FilledList, ANameTheCellShowsWholeShowsItsFirstCharacterWhileEdited) {
     const int column = static_cast<int>(SendMessageW(list.hwnd(), LVM_GETCOLUMNWIDTH, 1, 0));
     ASSERT_TRUE(list.BeginEdit(4, 1));
     PostKeyPress(list.EditWindow(), VK_END);
-    PumpThroughFramework();
+    DrainThroughFramework();
     const int firstX =
         static_cast<short>(LOWORD(SendMessageW(list.EditWindow(), EM_POSFROMCHAR, 0, 0)));
     EXPECT_GE(firstX, 0) << "text " << width << " column " << column;
@@ -220,7 +220,7 @@ TEST_F(FilledList, RefusedEditAndLeavingTheCell) {
     ASSERT_TRUE(list.BeginEdit(6, 1));
     SetText(list.EditWindow(), "移動 ソ表");
     SetFocus(GetDlgItem(dialog.hwnd(), IDC_CT_EDIT));
-    PumpThroughFramework();
+    DrainThroughFramework();
     EXPECT_FALSE(list.IsEditing());
     EXPECT_EQ(list.CellText(6, 1), "移動 ソ表");
     // Scrolling the list ends the edit, which would stay behind the moving cell.

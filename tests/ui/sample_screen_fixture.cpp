@@ -93,7 +93,7 @@ std::string SampleScreenTest::PrintToPdf(HWND view, const char* caption) {
     {
         ModalScript script({AnswerPrintDialog});
         SendCommand(view, ID_FILE_PRINT);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     if (caption != nullptr) {
         EXPECT_FALSE(host.shown.empty());
@@ -104,9 +104,9 @@ std::string SampleScreenTest::PrintToPdf(HWND view, const char* caption) {
     return WaitForPdf();
 }
 
-void SampleScreenTest::CloseActive(int milliseconds) {
+void SampleScreenTest::CloseActive() {
     SendMessageW(Active()->hwnd(), WM_CLOSE, 0, 0);
-    PumpMessages(milliseconds);
+    DrainMessages();
 }
 
 }  // namespace kvr::uitest

@@ -84,7 +84,7 @@ class SampleScreenTest : public FrameTest {
     // the print question under the caption, unless caption is null.
     std::string PrintToPdf(HWND view, const char* caption);
     // Closes the active screen and lets what its closing posts run.
-    void CloseActive(int milliseconds = 50);
+    void CloseActive();
 
     test::TempFolder folder;
     RecordingHost host;

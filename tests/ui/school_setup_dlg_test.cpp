@@ -61,7 +61,7 @@ class SchoolSetupDialog : public ::testing::Test {
         steps.insert(steps.begin(), [&] { return (shown = FindDialog("学校情報")) != nullptr; });
         ModalScript script(std::move(steps));
         const INT_PTR result = dialog.DoModal(nullptr);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
         return result;
     }
     // Types text into an item's box: a click on the box, the text, a click
@@ -280,7 +280,7 @@ TEST_F(SchoolSetupDialog, APieceCountStepsNoLowerThanThePiecesAndRefusesFewer) {
         },
     });
     EXPECT_EQ(dialog.DoModal(nullptr), IDOK);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(first, 1000);
     EXPECT_EQ(range, "(1～?)");
     EXPECT_EQ(stepped, 998);
@@ -331,7 +331,7 @@ TEST_F(SchoolSetupDialog, TheDataSetChoiceOpensItOnTheDataSetsOwnSettings) {
         },
     });
     datasets::DataSetHooks().schoolInfo(nullptr);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(grades, "3");
     datasets::DataSetHooks().schoolInfo = nullptr;
 }
@@ -350,7 +350,7 @@ TEST_F(SchoolSetupDialog, ANewDataSetsSettingsAreStoredByItsRunAndQuittingEndsTh
         },
     });
     EXPECT_TRUE(datasets::DataSetHooks().newSchoolInfo(nullptr));
-    EXPECT_TRUE(run.Finished());
+    EXPECT_TRUE(run.WaitUntilFinished());
     EXPECT_EQ(quitCaption, "終 了(&X)");
     g_periodsPerDay = 6;
     EXPECT_EQ(ReadBasicSettingsFile(g_baseDir, g_basicSettingsName), 0);
@@ -365,7 +365,7 @@ TEST_F(SchoolSetupDialog, ANewDataSetsSettingsAreStoredByItsRunAndQuittingEndsTh
         Answer("時間割作成システム", IDYES, nullptr),
     });
     EXPECT_FALSE(datasets::DataSetHooks().newSchoolInfo(nullptr));
-    EXPECT_TRUE(quit.Finished());
+    EXPECT_TRUE(quit.WaitUntilFinished());
     datasets::DataSetHooks() = {};
 }
 

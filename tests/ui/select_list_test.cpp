@@ -175,7 +175,7 @@ TEST_F(SelectList, TogglesTicksAllAndTicksAGradesClasses) {
             ClickRow(window, dialog.List(), 3);
             afterToggle.assign(flags, flags + g_classCount);
             RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-            PumpMessages(50);
+            DrainMessages();
             SaveWindowPng(window, "select_list.png");
             ClickButton(FindControl(window, IDC_SELECT_ALL));
             afterAll.assign(flags, flags + g_classCount);

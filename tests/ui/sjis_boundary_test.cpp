@@ -72,7 +72,7 @@ TEST(SjisBoundary, WaitForCloseSeesTheWindowGo) {
 TEST(SjisBoundary, WindowPictureIsAPng) {
     TopWindow top;
     fw::SetWindowTextSjis(top.get(), kCaption);
-    PumpMessages(100);
+    DrainMessages();
     const std::string path = "sjis_boundary_window.png";
     ASSERT_TRUE(SaveWindowPng(top.get(), path));
     std::FILE* file = std::fopen(path.c_str(), "rb");

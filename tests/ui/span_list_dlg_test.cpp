@@ -189,7 +189,7 @@ TEST_F(SpanListDialog, ANewSpanIsListedGetsItsFolderAndRunningItMakesItCurrent) 
     });
     ModalScript script(std::move(steps));
     Command(kSpansCommand);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(wholeYear, " 通 年");
     EXPECT_EQ(startText, " 4月 1日");
     EXPECT_EQ(endText, " 4月 1日");
@@ -221,7 +221,7 @@ TEST_F(SpanListDialog, ANewSpanIsListedGetsItsFolderAndRunningItMakesItCurrent) 
         },
     });
     Command(kSpansCommand);
-    EXPECT_TRUE(again.Finished());
+    EXPECT_TRUE(again.WaitUntilFinished());
     EXPECT_EQ(refusal, "この期間は現在対象となっているために\n削除することはできません。");
     EXPECT_TRUE(fs::is_directory(folder_ / "04010401"));
 }
@@ -261,7 +261,7 @@ TEST_F(SpanListDialog, TheListAndItsEntryOpenCentredOverTheirOwners) {
                             return true;
                         }});
     Command(kSpansCommand);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_TRUE(listCentred);
     EXPECT_TRUE(entryCentred);
 }
@@ -296,7 +296,7 @@ TEST_F(SpanListDialog, AClickOutsideTheCalendarLeavesTheDateAsItWas) {
     });
     ModalScript script(std::move(steps));
     Command(kSpansCommand);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(emptyEnd, "  月  日");
     EXPECT_EQ(pickedStart, " 4月 1日");
     EXPECT_EQ(keptStart, " 4月 1日");
@@ -502,7 +502,7 @@ TEST_F(SpanListDialog, TheDivisionAddsASpanThroughTheGridAndWritesItsFolder) {
         },
     });
     EXPECT_EQ(division.DoModal(frame->hwnd()), IDOK);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(tabs, 3);
     EXPECT_EQ(noSpan, "期間が登録されていません。");
     EXPECT_EQ(heading, "one");
@@ -541,7 +541,7 @@ TEST_F(SpanListDialog, TheDivisionGridMovesWithTheArrowsAndEditsOnEnter) {
         AnswerNewBox(shown.before, IDYES, nullptr),
     });
     EXPECT_EQ(division.DoModal(frame->hwnd()), IDCANCEL);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(column, 3);
     EXPECT_EQ(row, 2);
     EXPECT_EQ(question, "期間を追加しますか？");
@@ -589,7 +589,7 @@ TEST_F(SpanListDialog, EnterOnTheDivisionGridEditsItsCellAndNeverRunsTheDivision
         AnswerNewBox(shown.before, IDYES, nullptr),
     });
     EXPECT_EQ(division.DoModal(frame->hwnd()), IDCANCEL);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(boxAfterEnter, "");
     const std::vector<int> rows = division.Division().GroupRows(0);
     ASSERT_FALSE(rows.empty());
@@ -629,7 +629,7 @@ TEST_F(SpanListDialog, TheDivisionOpensCentredWithEnterForItsGrid) {
         AnswerNewBox(shown.before, IDYES, nullptr),
     });
     EXPECT_EQ(division.DoModal(frame->hwnd()), IDCANCEL);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(focused, shown.grid);
     EXPECT_EQ(boxAfterEnter, "数値入力") << "Enter edits the grid's cell";
     // Centred at the size it opened with, across and down: as much room
@@ -678,7 +678,7 @@ TEST_F(SpanListDialog, TheDivisionGridScrollsItsRowsWithTheDownArrow) {
         AnswerNewBox(shown.before, IDYES, nullptr),
     });
     EXPECT_EQ(division.DoModal(frame->hwnd()), IDCANCEL);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     const std::vector<int> rows = division.Division().GroupRows(0);
     ASSERT_GT(rows.size(), static_cast<std::size_t>(kDivisionSubjectRows));
     std::string expected(division.Division().Row(rows[kDivisionSubjectRows]).name, 20);
@@ -692,7 +692,7 @@ TEST_F(SpanListDialog, TheOfferAsksFirstAndANoDividesNothing) {
     SeenBox seen;
     ModalScript script({AnswerAnyBox(IDNO, &seen)});
     datasets::OfferSpanDivision(frame->hwnd());
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(seen.text, "期間分割を行いますか？");
     EXPECT_EQ(seen.caption, "期間分割");
     EXPECT_EQ(ReadAll(folder_ / "kvrkik00.dat"), "01,0401,0331,\r\n");
@@ -740,7 +740,7 @@ TEST_F(SpanListDialog, ExchangeBrowseOpensOnTheDataFolder) {
         },
     });
     exchange.DoModal(frame->hwnd());
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(selected, name);
     RemoveDirectoryW(fw::ToWide(folder).c_str());
 }
@@ -797,7 +797,7 @@ TEST_F(SpanListDialog, ExchangeWritesTheCheckedKindAndReadsItBack) {
         },
     });
     exchange.DoModal(frame->hwnd());
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_NE(question.find("教室情報"), std::string::npos);
     EXPECT_EQ(exported, "「書出し」が正常に完了しました。");
     EXPECT_TRUE(fs::exists(target / "KVRCODB0_R.KVRI"));

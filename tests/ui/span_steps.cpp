@@ -43,7 +43,7 @@ std::string ClickSpanTab(app::CMainFrame& frame, int tab, std::size_t tabs) {
     ModalScript script({AnswerAnyBox(IDYES, &seen)});
     SendMessageW(bar, WM_LBUTTONDOWN, MK_LBUTTON, at);
     SendMessageW(bar, WM_LBUTTONUP, 0, at);
-    PumpMessages(20);
+    DrainMessages();
     return seen.text;
 }
 

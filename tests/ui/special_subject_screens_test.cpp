@@ -97,7 +97,7 @@ TEST_F(SpecialSubjectScreens, TheMemberCountOpensTheDetailAndClosingItBringsTheL
     EXPECT_EQ(list->List().RowCount(), static_cast<int>(rows.size()));
     const POINT at = CellCentre(list->List().hwnd(), 0, 2);
     DoubleClick(list->List().hwnd(), at.x, at.y);
-    PumpMessages(100);
+    DrainMessages();
     auto* detail = ActiveView<master_ui::CSpecialSubjectDetailView>();
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->Head(), rows[0].record);
@@ -105,7 +105,7 @@ TEST_F(SpecialSubjectScreens, TheMemberCountOpensTheDetailAndClosingItBringsTheL
     EXPECT_EQ(Screens().size(), 1u);
     SaveWindowPng(Active()->hwnd(), "special_subject_detail.png");
     CloseActive();
-    PumpMessages(100);
+    DrainMessages();
     EXPECT_NE(ActiveView<master_ui::CMasterListView>(), nullptr);
     EXPECT_EQ(Caption(Active()), "特別科目設定");
 }
@@ -116,11 +116,11 @@ TEST_F(SpecialSubjectScreens, NewOnAnEmptyTableMakesTheFirstCode) {
     auto* list = ActiveView<master_ui::CMasterListView>();
     ASSERT_NE(list, nullptr);
     SendCommand(list->hwnd(), ID_RECORD_NEW);
-    PumpMessages(20);
+    DrainMessages();
     ASSERT_TRUE(list->List().IsEditing());
     SetText(list->List().EditWindow(), "理科総合");
     PressKey(list->List().EditWindow(), VK_RETURN);
-    PumpMessages(50);
+    DrainMessages();
     ASSERT_EQ(g_specialSubjectCount, 1);
     EXPECT_EQ(CodeText(g_specialSubjects[0].code), "J0001     ");
     EXPECT_EQ(g_specialSubjects[0].classCount, 1);
@@ -138,7 +138,7 @@ TEST_F(SpecialSubjectScreens, AnElectiveGroupsSpecialSubjectIsNotDeletedHere) {
     ASSERT_NE(list, nullptr);
     list->List().SelectRow(0);
     SendCommand(list->hwnd(), ID_RECORD_DELETE);
-    PumpMessages(20);
+    DrainMessages();
     ASSERT_FALSE(host.shown.empty());
     EXPECT_EQ(host.shown.back().text,
               "この特別科目は選択群情報設定画面で登録されています。\n"
@@ -163,7 +163,7 @@ TEST_F(SpecialSubjectScreens, TheDetailListsEveryMemberAndDeletesTheOneOfItsRow)
     Click(detail->hwnd(), t.left + 4, t.top + 2 * t.lineHeight + 2);
     host.answers = {true};
     SendCommand(detail->hwnd(), ID_RECORD_DELETE);
-    PumpMessages(20);
+    DrainMessages();
     EXPECT_EQ(detail->Members().rowCount, members - 1);
     EXPECT_EQ(CodeText(g_specialSubjects[head].memberSubjectCode), kept);
 }
@@ -186,7 +186,7 @@ TEST_F(SpecialSubjectScreens, NewOnTheDetailPicksAMemberThatTheListShowsAtOnce) 
     ASSERT_GE(pick, 0);
     ModalScript script({PickSubjectRow("特別科目設定", pick)});
     SendCommand(detail->hwnd(), ID_RECORD_NEW);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(detail->Members().rowCount, members + 1);
     EXPECT_EQ(g_specialSubjects[head - 1].memberCount, members + 1);
     EXPECT_EQ(g_relinkNeeded, 1);
@@ -266,7 +266,7 @@ TEST_F(SpecialSubjectChangeDialog, HoursMustBeAMultipleOfTheConsecutiveLength) {
         },
     });
     EXPECT_EQ(dialog.DoModal(frame->hwnd()), IDOK);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(refusal, "単位数の入力が不正です。\n連続数の整数倍を入力して下さい。");
     EXPECT_EQ(g_specialSubjects[head - 1].hours, 4);
     EXPECT_EQ(g_specialSubjects[head - 1].consecutiveLength, 2);
@@ -362,7 +362,7 @@ TEST_F(SpecialSubjectScreens, PairsAreFormedSwitchedAndDissolved) {
     });
     host.shown.clear();
     SendCommand(view->hwnd(), ID_RECORD_NEW);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     ASSERT_GE(pieces, 2);
     ASSERT_EQ(host.shown.size(), 1u);
     EXPECT_EQ(host.shown[0].number, 36);
@@ -391,7 +391,7 @@ TEST_F(SpecialSubjectScreens, PairsAreFormedSwitchedAndDissolved) {
     SaveWindowPng(Active()->hwnd(), "piece_pairs.png");
     host.answers = {true};
     SendCommand(view->hwnd(), ID_RECORD_DELETE);
-    PumpMessages(20);
+    DrainMessages();
     EXPECT_EQ(view->Pairs().rowCount, before);
     EXPECT_LT(g_pieces[first - 1].kind, 50);
     EXPECT_LT(g_pieces[second - 1].kind, 50);

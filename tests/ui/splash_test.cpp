@@ -119,7 +119,7 @@ TEST(Splash, GoesAfterItsTimeOnItsOwn) {
     CSplashWnd::ShowSplashScreen(main.hwnd());
     ASSERT_NE(CSplashWnd::Current(), nullptr);
     HWND splash = CSplashWnd::Current()->hwnd();
-    const ULONGLONG deadline = GetTickCount64() + 3 * CSplashWnd::kShowMs;
+    const ULONGLONG deadline = GetTickCount64() + kDefaultTimeoutMs;
     while (IsWindow(splash) && GetTickCount64() < deadline) {
         fw::PumpWaitingMessages();
         Sleep(20);

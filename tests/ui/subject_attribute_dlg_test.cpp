@@ -35,7 +35,7 @@ class SubjectAttributeDialog : public ::testing::Test {
             },
         });
         const INT_PTR result = dialog.DoModal(nullptr);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
         return result;
     }
     static void ClickRow(HWND dialog, CSingleColumnListTable& t, int row) {

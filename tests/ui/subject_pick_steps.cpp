@@ -39,7 +39,7 @@ ModalScript::Step PickSubjectRow(const char* caption, int pick) {
 bool AddFirstMember(app::CMainFrame& frame, int head) {
     g_specialSubjectRow = head;
     SendMessageW(frame.hwnd(), WM_COMMAND, MAKEWPARAM(SCREEN_SPECIAL_SUBJECT_DETAIL, 0), 0);
-    PumpMessages(100);
+    DrainMessages();
     auto* screen = dynamic_cast<app::CChildFrame*>(frame.ActiveChild());
     auto* detail = screen != nullptr
                        ? dynamic_cast<master_ui::CSpecialSubjectDetailView*>(screen->View())
@@ -55,7 +55,7 @@ bool AddFirstMember(app::CMainFrame& frame, int head) {
     if (pick < 0) return false;
     ModalScript script({PickSubjectRow("特別科目設定", pick)});
     SendCommand(detail->hwnd(), ID_RECORD_NEW);
-    PumpMessages(100);
+    DrainMessages();
     return script.Finished() && g_specialSubjects[head - 1].memberCount == members + 1;
 }
 

@@ -116,7 +116,7 @@ TEST_F(SwapBoardWindow, OpensOnAllClassesWithEmptyHoldingPlacesNumbered) {
     EXPECT_FALSE(SendMessageW(bar->hwnd(), TB_ISBUTTONENABLED, ID_SWAP_UNDO, 0));
     EXPECT_TRUE(SendMessageW(bar->hwnd(), TB_ISBUTTONENABLED, ID_BOARD_ADVICE, 0));
     // A picture of the board for a person to look at.
-    PumpMessages(50);
+    DrainMessages();
     EXPECT_TRUE(SaveWindowPng(frame->hwnd(), KVR_SWAP_BOARD_PICTURE));
 }
 
@@ -126,7 +126,7 @@ TEST_F(SwapBoardWindow, TheDayHeadingsShowWholeInEveryMode) {
     ASSERT_NE(view, nullptr);
     for (const int mode : {ID_BOARD_CLASSES, ID_BOARD_TEACHERS}) {
         SendCommand(view->hwnd(), mode);
-        PumpMessages(20);
+        DrainMessages();
         const int kind = view->Sheet().Kind();
         const bool allEntities = kind == ui::kSheetAllClasses || kind == ui::kSheetAllTeachers;
         ExpectDayHeadingsWhole(
@@ -153,7 +153,7 @@ bool HasTextInside(HWND window, const CanvasRect& r) {
 TEST_F(SwapBoardWindow, TheChoosersAreHeadedByTheirPaintedLabels) {
     ui::SwapBoardView* view = Open();
     ASSERT_NE(view, nullptr);
-    PumpMessages(50);
+    DrainMessages();
     for (int k = 0; k < 7; ++k) {
         const CanvasRect r = view->LabelRect(k);
         ASSERT_GT(r.right - r.left, 4) << k;
@@ -176,7 +176,7 @@ TEST_F(SwapBoardWindow, ADragOntoAnotherPieceAsksThenHoldsTheOccupantAndFourUndo
     {
         ModalScript script({AnswerBox("手差替", IDNO, &asked)});
         MouseDrag(view->hwnd(), view->CellCentre(from), view->CellCentre(to));
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     ASSERT_TRUE(asked.found);
     EXPECT_NE(asked.text.find("のコマが強制的に抜かれます。\n移動を実行してよろしいですか。"),
@@ -189,7 +189,7 @@ TEST_F(SwapBoardWindow, ADragOntoAnotherPieceAsksThenHoldsTheOccupantAndFourUndo
     {
         ModalScript script({AnswerBox("手差替", IDYES, &asked)});
         MouseDrag(view->hwnd(), view->CellCentre(from), view->CellCentre(to));
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(view->Board().place(0), occupant);
     EXPECT_NE(view->PlaceText(0), "1");
@@ -274,7 +274,7 @@ TEST_F(SwapBoardWindow, UndosOfADragShowTheMarksOfBeforeIt) {
     ASSERT_EQ(ClassPieces(), pieces);
     g_timetableModified = 0;
     RedrawWindow(view->hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    PumpMessages(300);
+    DrainMessages();
     const auto before = ReadXScreen(KVR_SCREEN_READER);
     ASSERT_TRUE(before.has_value()) << "the X screen could not be read";
 
@@ -283,7 +283,7 @@ TEST_F(SwapBoardWindow, UndosOfADragShowTheMarksOfBeforeIt) {
     {
         ModalScript script({AnswerBox("手差替", IDYES, &asked)});
         MouseDrag(view->hwnd(), view->CellCentre(from), view->CellCentre(to));
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     ASSERT_EQ(GetClassCellPiece(to.row, to.day, to.period), moved);
     ASSERT_NE(ClassStates(), states);
@@ -294,7 +294,7 @@ TEST_F(SwapBoardWindow, UndosOfADragShowTheMarksOfBeforeIt) {
     }
     EXPECT_EQ(ClassPieces(), pieces);
     EXPECT_EQ(ClassStates(), states);
-    PumpMessages(300);
+    DrainMessages();
     const auto after = ReadXScreen(KVR_SCREEN_READER);
     ASSERT_TRUE(after.has_value());
     // The grid from its first cell to its last, as the screen shows it.
@@ -354,7 +354,7 @@ TEST_F(SwapBoardWindow, AGridPieceDraggedIntoThePlacesAndOntoAFullOne) {
     {
         ModalScript script({AnswerBox("手差替", IDOK, &refused)});
         MouseDrag(view->hwnd(), view->CellCentre(second), into);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(refused.text, "退避領域の指定場所には、既にコマが入っています。");
     EXPECT_EQ(ClassPieces(), held);
@@ -496,7 +496,7 @@ TEST_F(SwapBoardWindow, TheGridScrollsByAPeriodByADayAndToTheThumbWithinItsRange
     auto scroll = [&](int code, int thumb = 0) {
         SendMessageW(view->hwnd(), WM_HSCROLL, MAKEWPARAM(code, thumb),
                      reinterpret_cast<LPARAM>(bar));
-        PumpMessages(20);
+        DrainMessages();
     };
     scroll(SB_LINERIGHT);
     EXPECT_EQ(shownAt(), std::pair(1, 2));
@@ -602,7 +602,7 @@ TEST_F(SwapBoardWindow, TheModeButtonsAskBeforeTheHistoryGoesAndANoKeepsTheMode)
         SendMessageW(button, BM_SETCHECK, BST_CHECKED, 0);
         SendMessageW(view->hwnd(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                      reinterpret_cast<LPARAM>(button));
-        PumpMessages(20);
+        DrainMessages();
     };
 
     const ui::BoardCell cell = PlacedCell(*view);
@@ -613,7 +613,7 @@ TEST_F(SwapBoardWindow, TheModeButtonsAskBeforeTheHistoryGoesAndANoKeepsTheMode)
     {
         ModalScript script({AnswerBox("確認", IDNO, &asked)});
         click(teachers, IDC_SWAP_TEACHER_MODE);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(asked.text,
               "「元に戻す」「やり直し」の保存情報をクリアされますが、処理を続けてよろしいですか。");
@@ -625,7 +625,7 @@ TEST_F(SwapBoardWindow, TheModeButtonsAskBeforeTheHistoryGoesAndANoKeepsTheMode)
     {
         ModalScript script({AnswerBox("確認", IDYES, &asked)});
         click(teachers, IDC_SWAP_TEACHER_MODE);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(view->Board().mode(), SwapBoard::kTeacherMode);
     EXPECT_EQ(view->Sheet().Kind(), ui::kSheetAllTeachers);
@@ -685,7 +685,7 @@ TEST_F(SwapBoardWindow, TheBarUnderTheHoldingPlacesShowsThoseBeyondTheWindow) {
     auto scroll = [&](int code, int thumb = 0) {
         SendMessageW(view->hwnd(), WM_HSCROLL, MAKEWPARAM(code, thumb),
                      reinterpret_cast<LPARAM>(bar));
-        PumpMessages(20);
+        DrainMessages();
         return view->FirstShownPlace();
     };
     struct Case {
@@ -741,7 +741,7 @@ void RunFontDialog(HWND view, const std::function<void(HWND)>& action) {
                             return true;
                         }});
     SendCommand(view, ID_BOARD_FONT_DIALOG);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
 }
 
 TEST_F(SwapBoardWindow, TheBoardOpensWithTheChosenFontAndTheFontDialogReplacesIt) {
@@ -804,8 +804,8 @@ TEST_F(SwapBoardWindow, TheGridsContextMenuOpensTheMovesDialogAndTheAttributes) 
     {
         ModalScript script({PickMenuItem(2, &menuShown)});
         MouseRightClick(view->hwnd(), view->CellCentre(cell));
-        PumpMessages(50);
-        EXPECT_TRUE(script.Finished());
+        DrainMessages();
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_TRUE(menuShown);
     EXPECT_EQ(view->CurrentCell().row, cell.row);
@@ -821,14 +821,14 @@ TEST_F(SwapBoardWindow, TheGridsContextMenuOpensTheMovesDialogAndTheAttributes) 
     EXPECT_NE(moves->Marks()[own], 0);
     // Its close button asks the board to close it.
     SendMessageW(moves->hwnd(), WM_COMMAND, IDCANCEL, 0);
-    PumpMessages(50);
+    DrainMessages();
     EXPECT_EQ(view->MovesDialog(), nullptr);
 
     {
         ModalScript script({PickMenuItem(1, &menuShown)});
         MouseRightClick(view->hwnd(), view->CellCentre(cell));
-        PumpMessages(50);
-        EXPECT_TRUE(script.Finished());
+        DrainMessages();
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     ui::CPieceAttributeDlg* popup = view->AttributePopup();
     ASSERT_NE(popup, nullptr);
@@ -836,7 +836,7 @@ TEST_F(SwapBoardWindow, TheGridsContextMenuOpensTheMovesDialogAndTheAttributes) 
     EXPECT_EQ(popup->Lines(), ui::PieceAttributeLines(cell.row, 0, cell.day, cell.period));
     EXPECT_GE(popup->Lines().size(), 4u);
     SendMessageW(popup->hwnd(), WM_COMMAND, IDC_PA_EXIT, 0);
-    PumpMessages(50);
+    DrainMessages();
     EXPECT_EQ(view->AttributePopup(), nullptr);
 }
 
@@ -862,7 +862,7 @@ TEST_F(SwapBoardWindow, TheMovesDialogOfAnElevenDayNinePeriodCycleUsesEveryHeadi
     for (const std::string& label : headings.dayLabels) EXPECT_FALSE(label.empty());
     for (const std::string& label : headings.periodLabels) EXPECT_FALSE(label.empty());
     SendMessageW(moves->hwnd(), WM_COMMAND, IDCANCEL, 0);
-    PumpMessages(50);
+    DrainMessages();
     EXPECT_EQ(view->MovesDialog(), nullptr);
 }
 
@@ -899,8 +899,8 @@ TEST_F(SwapBoardWindow, AFailedWorkCopyWriteIsToldAndTheBoardStillCloses) {
     {
         ModalScript script({AnswerBox("終了", IDOK, &told)});
         CloseActive();
-        PumpMessages(50);
-        EXPECT_TRUE(script.Finished());
+        DrainMessages();
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(told.text, "TEMP9999が書き込めませんでした。");
     // Closed all the same: only the console it hands back to is open.

@@ -66,7 +66,7 @@ TEST(TargetClassDialog, ABackwardRangeIsRefusedAndTwelveToOnePasses) {
         },
     });
     EXPECT_EQ(dialog.Run(nullptr), 1);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(refusal.text, "終了月は開始月の関係に誤りがあります。");
     EXPECT_EQ(dialog.Choice().startMonth, 12);
     EXPECT_EQ(dialog.Choice().endMonth, 1);
@@ -115,7 +115,7 @@ TEST(TargetClassDialog, TheClassListShowsAboutSixRows) {
             },
         });
         EXPECT_EQ(dialog.Run(nullptr), 2);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
         EXPECT_GE(rows, 5);
         EXPECT_LE(rows, 7);
         EXPECT_LE(listBottom, 14 * lineHeight);
@@ -145,7 +145,7 @@ TEST(TargetClassDialog, TheMonthsArePaintedLabelsAndFieldBoxes) {
         },
     });
     EXPECT_EQ(dialog.Run(nullptr), 2);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(boxTop, RGB(255, 255, 255));
     EXPECT_EQ(boxBottom, RGB(128, 128, 128));
     EXPECT_NE(labelEdge, beside);  // the cell's frame on the dialog's face

@@ -155,7 +155,7 @@ TEST_F(TemplateManagerDialog, ShowsEachTemplateCountsPagesAndRefusesAPageOutOfRa
     const std::optional<display::ManagerChoice> chosen = display::OpenTemplateManager(request);
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(chosen->fileName, "KVRPRN1-000.DAT");
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_TRUE(firstHasImage);
     EXPECT_TRUE(secondEnabled);
     EXPECT_FALSE(thirdEnabled);
@@ -208,7 +208,7 @@ TEST_F(TemplateManagerDialog, ZoomBarsMoveTheThirdShownAndGoWithTheZoom) {
         },
     });
     OpenOnTheStandardTemplate();
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_TRUE(hiddenAtFirst);
     EXPECT_TRUE(shownZoomed);
     EXPECT_EQ(rangeMax, 10);
@@ -262,7 +262,7 @@ TEST_F(TemplateManagerDialog, PreviewAndZoomLeaveTheTemplateStripShown) {
                             return true;
                         }});
     OpenOnTheStandardTemplate();
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     ASSERT_GT(strip.bottom, strip.top);
     // The bars lie along the picture's right and bottom edges.
     EXPECT_LT(vertical.bottom, strip.top);
@@ -289,7 +289,7 @@ TEST_F(TemplateManagerDialog, FitsTheScreenWithItsButtonsOnIt) {
                             return true;
                         }});
     OpenOnTheStandardTemplate();
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     EXPECT_GE(window.left, screen.left);
     EXPECT_GE(window.top, screen.top);
@@ -330,7 +330,7 @@ TEST_F(TemplateManagerDialog, StandardTemplateStaysAndAUserTemplateIsDeleted) {
     layout_ui::CPrintTemplateManagerDlg manager;
     Prepare(manager, "KVRPRN1-000.DAT");
     manager.DoModal(nullptr);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(kept.text, "本テンプレートは削除できません。");
     EXPECT_EQ(question.text, "「学級用」を削除してもよろしいですか？");
     EXPECT_FALSE(test::Exists(folder.File("KVRPRN1-001.DAT")));
@@ -366,7 +366,7 @@ TEST_F(TemplateManagerDialog, AnAutomaticTemplateThatDidNotFitIsToldInItsOwnFont
     layout_ui::CPrintTemplateManagerDlg manager;
     Prepare(manager, "KVRPRN1-002.DAT");
     manager.DoModal(nullptr);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     ASSERT_TRUE(manager.Manager().DidNotFit());
     EXPECT_TRUE(shown);
     EXPECT_FALSE(shownPlain);
@@ -398,7 +398,7 @@ TEST_F(TemplateManagerDialog, PrintsEveryPageOnTheTemplatesPaper) {
         canvas.RestoreFont();
     };
     manager.DoModal(nullptr);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(question.text, "印字してもよろしいですか");
     const std::string pdf = WaitForPdf();
     ASSERT_FALSE(pdf.empty());

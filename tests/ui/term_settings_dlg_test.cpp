@@ -118,7 +118,7 @@ TEST_F(TermDialog, ShowsTheDefaultsAndRegisterWritesThem) {
     });
     calendar_ui::CTermSettingsDlg dialog;
     EXPECT_EQ(dialog.DoModal(nullptr), IDOK);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(first, " 4月 1日  ");
     EXPECT_EQ(last, " 3月31日  ");
     EXPECT_EQ(secondEnd, "12月31日  ");
@@ -153,7 +153,7 @@ TEST_F(TermDialog, AJulyStartOfTheSecondTermIsRefusedAndCancelKeepsTheFile) {
     });
     calendar_ui::CTermSettingsDlg dialog;
     EXPECT_EQ(dialog.DoModal(nullptr), IDCANCEL);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_TRUE(seen.found);
     EXPECT_EQ(seen.text, "日付の入力にエラーがあります。");
     EXPECT_EQ(shownAfter, " 8月25日  ");

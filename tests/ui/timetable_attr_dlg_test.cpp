@@ -67,7 +67,7 @@ TEST_F(TimetableAttrDialog, AGradesMarkBlocksTheClassAndRightClickClears) {
         },
     });
     EXPECT_EQ(dialog.DoModal(nullptr), IDOK);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(GetClassCellState(cls, 1, 1), 0);  // refused under the grade's 道
     EXPECT_EQ(AttrCellMark(ATTR_GRID_CLASS, cls, 1, 1).colour, MarkColour::kBlue);
     EXPECT_EQ(GetClassCellState(cls, 2, 1), 0);
@@ -97,7 +97,7 @@ TEST_F(TimetableAttrDialog, TheTeacherViewTakesNoClicksAndClosesWithItsOwnButton
         },
     });
     EXPECT_EQ(dialog.DoModal(nullptr), IDCANCEL);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_FALSE(registerShown);
     EXPECT_TRUE(closeShown);
     EXPECT_EQ(GetTeacherCellAttr(1, 1, 1), -5);
@@ -125,7 +125,7 @@ TEST_F(TimetableAttrDialog, TheTeacherPickReturnsTheLessonCellClicked) {
         },
     });
     EXPECT_EQ(dialog.DoModal(nullptr), IDOK);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_TRUE(openAfterEmptyClick);
     EXPECT_EQ(dialog.m_pickedDay, 2);
     EXPECT_EQ(dialog.m_pickedPeriod, 3);

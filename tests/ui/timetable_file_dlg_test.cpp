@@ -88,7 +88,7 @@ class TimetableFileDialog : public DataFolderTest {
         if (answer != 0) steps.push_back(AnswerNewBox(before, answer, seen));
         ModalScript script(std::move(steps));
         Command(command);
-        EXPECT_TRUE(script.Finished()) << caption;
+        EXPECT_TRUE(script.WaitUntilFinished()) << caption;
     }
 };
 
@@ -164,7 +164,7 @@ TEST_F(TimetableFileDialog, ANameTypedIntoTheClickedFieldReplacesTheOneStandingT
                             return true;
                         }});
     Command(datasets::kSaveTimetableCommand);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(filled, "TEMP9999.KVR");
     EXPECT_EQ(typed, "kouki");
 }
@@ -214,7 +214,7 @@ TEST_F(TimetableFileDialog, LeavingWithWorkOnlyTheWorkCopyHoldsOffersTheSave) {
                             },
                             [&] { return AnswerNewBox(before, IDYES, &question)(); }});
         SendMessageW(frame->hwnd(), WM_CLOSE, 0, 0);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(leave.text, "終了してよろしいですか。");
     EXPECT_EQ(offer.text,
@@ -237,7 +237,7 @@ TEST_F(TimetableFileDialog, LeavingWithTheWorkCopySavedAsksNothingMore) {
     {
         ModalScript script({AnswerBox("時間割作成システム", IDYES, &leave)});
         SendMessageW(frame->hwnd(), WM_CLOSE, 0, 0);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(leave.text, "終了してよろしいですか。");
     EXPECT_FALSE(frame->IsAlive());
@@ -288,7 +288,7 @@ TEST_F(TimetableFileDialog, TheWorkCopyCannotBeDeletedAndTheDialogStays) {
                             return true;
                         }});
     Command(datasets::kDeleteTimetableCommand);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_TRUE(stayed);
     EXPECT_EQ(message, "このファイルはシステムで使用するため削除できません。");
     EXPECT_TRUE(fs::exists(folder_ / "TEMP9999.KVR"));
@@ -303,7 +303,7 @@ TEST_F(TimetableFileDialog, ClickingOffTheMarkInTheSpanChoiceLeavesTheSpanWithou
                             return true;
                         }});
     datasets::RunTimetableFileDialog(frame->hwnd(), 10);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(SpanTimetableName(*g_currentSpan), "");
     EXPECT_EQ(ReadAll(folder_ / "kvrkik00.dat"), "01,0401,0331,\r\n");
 }
@@ -333,7 +333,7 @@ TEST_F(TimetableFileDialog, TheExamFileListShowsItsSizeDateAndTimeWhole) {
                             return true;
                         }});
     datasets::RunTimetableFileDialog(frame->hwnd(), kLoadExamTimetable);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     ASSERT_EQ(cells.size(), 3u);
     EXPECT_EQ(cells[2].size(), 8u) << cells[2];  // hh:mm:ss
     EXPECT_TRUE(unseen.empty()) << unseen.front();
@@ -387,7 +387,7 @@ TEST_F(TimetableFileDialog, TheSheetChangeListNamesItsTimetablesWholeAndARefusal
                             return true;
                         }});
     datasets::RunTimetableFileDialog(frame->hwnd(), kDeleteSheetChanges);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_EQ(cell, timetable + ".KVR");
     EXPECT_TRUE(cellShown) << "the timetable's name is cut";
     EXPECT_TRUE(refusalShown) << "the refusal does not show whole on one line";

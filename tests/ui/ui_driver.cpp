@@ -5,6 +5,7 @@
 #include <cwchar>
 #include <vector>
 
+#include "framework/message_pump.h"
 #include "framework/sjis_text.h"
 #include "x_screen.h"
 
@@ -123,6 +124,28 @@ void PumpMessages(int milliseconds) {
     } while (GetTickCount64() < deadline);
 }
 
+void DrainMessages() {
+    // A window that invalidated itself in every paint would keep this going
+    // for ever: bounded far above any screen's rounds.
+    for (int round = 0; round < 100000; ++round) {
+        MSG msg;
+        bool handled = false;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+            handled = true;
+        }
+        if (!handled && GetQueueStatus(QS_ALLINPUT) == 0) return;
+    }
+}
+
+void DrainThroughFramework() {
+    for (int round = 0; round < 100000; ++round) {
+        if (!fw::PumpWaitingMessages()) return;  // a quit is left for the test
+        if (GetQueueStatus(QS_ALLINPUT) == 0) return;
+    }
+}
+
 std::string GetText(HWND window) {
     const LRESULT len = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
     if (len <= 0) return {};
@@ -153,7 +176,7 @@ void DoubleClick(HWND window, int x, int y) {
     PostMessageW(window, WM_LBUTTONUP, 0, ClientPoint(x, y));
     PostMessageW(window, WM_LBUTTONDBLCLK, MK_LBUTTON, ClientPoint(x, y));
     PostMessageW(window, WM_LBUTTONUP, 0, ClientPoint(x, y));
-    PumpMessages(kPollMs);
+    DrainMessages();
 }
 
 void PressKey(HWND window, UINT virtualKey) {
@@ -162,7 +185,7 @@ void PressKey(HWND window, UINT virtualKey) {
     const UINT scan = MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC);
     PostMessageW(window, WM_KEYDOWN, virtualKey, static_cast<LPARAM>(1 | (scan << 16)));
     PostMessageW(window, WM_KEYUP, virtualKey, static_cast<LPARAM>(1 | (scan << 16) | (3u << 30)));
-    PumpMessages(kPollMs);
+    DrainMessages();
 }
 
 void SystemKeys(std::initializer_list<WORD> keys) {
@@ -234,12 +257,12 @@ void StepThroughBoardFontSizes(HWND view, int smaller, int larger,
     constexpr int kSmallest = 4;
     constexpr int kLargest = 16;
     for (int step = kSmallest; step < kLargest; ++step) SendCommand(view, smaller);
-    PumpMessages(20);
+    DrainMessages();
     for (int points = kSmallest;; ++points) {
         check(points);
         if (points == kLargest) break;
         SendCommand(view, larger);
-        PumpMessages(20);
+        DrainMessages();
     }
 }
 

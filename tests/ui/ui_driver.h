@@ -32,7 +32,18 @@ HWND WaitForWindowStartingWith(std::string_view prefix, int timeoutMs = kDefault
 HWND WaitForDialog(std::string_view caption, HWND owner = nullptr,
                    int timeoutMs = kDefaultTimeoutMs);
 bool WaitForClose(HWND window, int timeoutMs = kDefaultTimeoutMs);
+// Dispatches this thread's messages for the given time: only for a wait
+// that expects nothing to come, or between the polls of a condition.
 void PumpMessages(int milliseconds);
+// Handles all this thread has been sent or posted, and the paints that
+// follow, until nothing is left, however long that takes: what a step of
+// the test set going in this process is done when it returns. What comes
+// from another process or from the display is not waited for: wait for its
+// condition.
+void DrainMessages();
+// The same through the program's own pump, so that a dialog's keyboard
+// handling and the accelerators see keys before the controls do.
+void DrainThroughFramework();
 
 // Texts through WM_GETTEXT / WM_SETTEXT, which also reach other processes.
 std::string GetText(HWND window);

@@ -108,7 +108,7 @@ class UnitScreen : public FrameTest {
         app::CChildFrame* screen = Active();
         if (screen == nullptr) return nullptr;
         auto* view = dynamic_cast<View*>(screen->View());
-        if (view != nullptr) PumpMessages(50);
+        if (view != nullptr) DrainMessages();
         return view;
     }
     calendar_ui::CUnitInputView* Open() {
@@ -201,7 +201,7 @@ TEST_F(UnitScreen, NewUnitsGetRowsAndTheColourColumnSetsTheirSwatch) {
             },
         });
         SendCommand(view_->hwnd(), ID_UNIT_NEW);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     ASSERT_TRUE(refused.found);
     EXPECT_EQ(refused.text, "時間数の入力にエラーがあります。");
@@ -224,8 +224,8 @@ TEST_F(UnitScreen, NewUnitsGetRowsAndTheColourColumnSetsTheirSwatch) {
         }});
         DoubleClick(view_->hwnd(), (swatch.left + swatch.right) / 2,
                     (swatch.top + swatch.bottom) / 2);
-        PumpMessages(100);
-        EXPECT_TRUE(script.Finished());
+        DrainMessages();
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     const UnitNode* unit = const_cast<UnitInput&>(view_->Input()).Unit(1);
     ASSERT_NE(unit, nullptr);
@@ -233,14 +233,14 @@ TEST_F(UnitScreen, NewUnitsGetRowsAndTheColourColumnSetsTheirSwatch) {
     EXPECT_EQ(unit->green, 20);
     EXPECT_EQ(unit->blue, 30);
     UpdateWindow(view_->hwnd());
-    PumpMessages(50);
+    DrainMessages();
     EXPECT_EQ(ClientPixel(view_->hwnd(), (swatch.left + swatch.right) / 2,
                           (swatch.top + swatch.bottom) / 2),
               RGB(10, 20, 30));
 
     // Closing writes the file: the placeholder, then the two units.
     Command(ID_CLOSE_SCREEN);
-    PumpMessages(100);
+    DrainMessages();
     EXPECT_TRUE(Screens().empty());
     const std::string bytes = ReadAll(folder_ / "tangen.dat");
     EXPECT_EQ(bytes.substr(0, 79),
@@ -279,8 +279,8 @@ TEST_F(UnitScreen, ResultsAreBookedPerUnitForAWeekAndAClass) {
             },
         });
         PostButton(view->hwnd(), IDC_ACTUAL_PICK_WEEK);
-        PumpMessages(200);
-        EXPECT_TRUE(script.Finished());
+        DrainMessages();
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(view->Input().WeekLabel(), "5月第3週（5/10～5/16) ");
     const int week = view->Input().week.weekNumber;
@@ -305,8 +305,8 @@ TEST_F(UnitScreen, ResultsAreBookedPerUnitForAWeekAndAClass) {
         });
         const CListTable& table = view->Table();
         DoubleClick(view->hwnd(), table.left + 4 * cw, table.top + 2 * table.lineHeight + 2);
-        PumpMessages(200);
-        EXPECT_TRUE(script.Finished());
+        DrainMessages();
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_TRUE(typed);
     const ResultKey key = view->Input().KeyOf(0);
@@ -318,7 +318,7 @@ TEST_F(UnitScreen, ResultsAreBookedPerUnitForAWeekAndAClass) {
 
     // 学期実績表示 opens the term results with the plan handed over.
     SendCommand(view->hwnd(), ID_TERM_RESULTS);
-    PumpMessages(200);
+    DrainMessages();
     ASSERT_NE(Active(), nullptr);
     EXPECT_EQ(Caption(Active()), "学期実績表示");
     auto* terms = dynamic_cast<calendar_ui::CTermResultsView*>(Active()->View());
@@ -332,7 +332,7 @@ TEST_F(UnitScreen, ResultsAreBookedPerUnitForAWeekAndAClass) {
     {
         ModalScript script({AnswerAnyBox(IDYES, &question), AnswerPrintDialog});
         SendCommand(terms->hwnd(), ID_FILE_PRINT);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(question.text, "印字してもよろしいですか。");
     const std::string pdf = WaitForPdf();
@@ -424,7 +424,7 @@ TEST_F(UnitScreen, TheCurriculumChartDrawsAndPrintsTheUnitsAsBars) {
     CloseUp(view->hwnd(), IDC_CURRICULUM_SUBJECT, 0);
     ASSERT_FALSE(view->Input().Classes().empty());
     UpdateWindow(view->hwnd());
-    PumpMessages(100);
+    DrainMessages();
     // The first unit's bar starts on 1 April in its colour.
     const ChartLayout& layout = view->Layout();
     ASSERT_GT(layout.visibleColumns, 4);
@@ -440,7 +440,7 @@ TEST_F(UnitScreen, TheCurriculumChartDrawsAndPrintsTheUnitsAsBars) {
     const auto click = [&](int at) {
         MousePress(view->hwnd(), POINT{at, y});
         MouseRelease(view->hwnd(), POINT{at, y});
-        PumpMessages(50);
+        DrainMessages();
     };
     click(x + 1);
     ASSERT_NE(popup.hwnd(), nullptr);
@@ -461,7 +461,7 @@ TEST_F(UnitScreen, TheCurriculumChartDrawsAndPrintsTheUnitsAsBars) {
     EXPECT_EQ(GetFocus(), view->hwnd());
     EXPECT_NE(GetActiveWindow(), popup.hwnd());
     SetFocus(GetDlgItem(view->hwnd(), IDC_CURRICULUM_TEACHER));
-    PumpMessages(50);
+    DrainMessages();
     EXPECT_FALSE(IsWindowVisible(popup.hwnd()));
 
     KVR_NEED_PDF_PRINTER();
@@ -473,7 +473,7 @@ TEST_F(UnitScreen, TheCurriculumChartDrawsAndPrintsTheUnitsAsBars) {
             {OnTargetDialog([](HWND dialog, const auto&) { PostButton(dialog, IDC_TARGET_RUN); }),
              AnswerAnyBox(IDYES, &question), AnswerPrintDialog});
         SendCommand(view->hwnd(), ID_FILE_PRINT);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(question.text, "印字してもよろしいですか。");
     const std::string pdf = WaitForPdf();
@@ -522,10 +522,10 @@ TEST_F(UnitScreen, TheCurriculumResultsShowALessonBookedInTheResultsScreen) {
     SetResultHours(chart->Input().KeyOf(0), seqNo.c_str(), 2, 3);
     SendMessageW(GetParent(GetParent(chart->hwnd())), WM_MDIACTIVATE,
                  reinterpret_cast<WPARAM>(GetParent(chart->hwnd())), 0);
-    PumpMessages(100);
+    DrainMessages();
     ASSERT_EQ(Active()->View(), chart);
     UpdateWindow(chart->hwnd());
-    PumpMessages(50);
+    DrainMessages();
     const ChartLayout& layout = chart->Layout();
     ASSERT_GT(layout.visibleColumns, 2);
     // Week 2 is the second column; its first line of results 2.5 lines down,
@@ -536,7 +536,7 @@ TEST_F(UnitScreen, TheCurriculumResultsShowALessonBookedInTheResultsScreen) {
     // A click on the lessons held names their unit and hours.
     MousePress(chart->hwnd(), POINT{x, y});
     MouseRelease(chart->hwnd(), POINT{x, y});
-    PumpMessages(50);
+    DrainMessages();
     EXPECT_TRUE(IsWindowVisible(chart->Popup().hwnd()));
     EXPECT_EQ(chart->Popup().TipText(), "green[3]");
     // The scroll bar stands right of the whole term block: the cells of the
@@ -563,7 +563,7 @@ TEST_F(UnitScreen, TheChartsChoiceLabelsArePaintedCellsAndTheKeyStandsBelowThem)
         auto* chart = OpenScreen<calendar_ui::CCurriculumView>(command);
         ASSERT_NE(chart, nullptr);
         UpdateWindow(chart->hwnd());
-        PumpMessages(50);
+        DrainMessages();
         HWND view = chart->hwnd();
         const ChartLayout& layout = chart->Layout();
         const int W = layout.charWidth, L = layout.lineHeight;
@@ -603,7 +603,7 @@ void ExpectTermBlockInsideEveryPage(calendar_ui::CCurriculumView* chart, bool re
             {OnTargetDialog([](HWND dialog, const auto&) { PostButton(dialog, IDC_TARGET_RUN); }),
              AnswerAnyBox(IDYES, nullptr), AnswerPrintDialog});
         SendCommand(chart->hwnd(), ID_FILE_PRINT);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     const std::string pdf = WaitForPdf();
     ASSERT_FALSE(pdf.empty());
@@ -737,7 +737,7 @@ TEST_F(UnitScreen, TheChartsFormatSheetWritesPrint1OnOkAndNothingOnCancel) {
                             },
                             titleThen(IDCANCEL)});
         SendCommand(view->hwnd(), ID_CURRICULUM_FORMAT);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(height, "364");
     EXPECT_EQ(droppedMargin, "10");
@@ -751,7 +751,7 @@ TEST_F(UnitScreen, TheChartsFormatSheetWritesPrint1OnOkAndNothingOnCancel) {
     {
         ModalScript script({ChoosePaper(3, &sheet, &height), titleThen(IDOK)});
         SendCommand(view->hwnd(), ID_CURRICULUM_FORMAT);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     ASSERT_TRUE(fs::exists(file));
     EXPECT_EQ(height, "420");
@@ -825,7 +825,7 @@ TEST_F(UnitScreen, TheFormatSheetShowsItsTabsAndTurnsPagesByKey) {
                  return true;
              }});
         SendCommand(view->hwnd(), ID_CURRICULUM_FORMAT);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(tabCount, 4);
     EXPECT_EQ(tabsReached, 4);
@@ -854,7 +854,7 @@ TEST_F(UnitScreen, ShownClassesAreTheChartsRowsAndPrintingTakesTheClassesAndMont
             PostButton(dialog, IDC_TARGET_RUN);
         })});
         SendCommand(view->hwnd(), ID_CURRICULUM_CLASSES);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_TRUE(monthsHidden);
     EXPECT_EQ(view->Rows().classes, rest);
@@ -866,7 +866,7 @@ TEST_F(UnitScreen, ShownClassesAreTheChartsRowsAndPrintingTakesTheClassesAndMont
             PostButton(dialog, IDC_TARGET_CANCEL);
         })});
         SendCommand(view->hwnd(), ID_CURRICULUM_CLASSES);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(view->Rows().classes, rest);
 
@@ -884,7 +884,7 @@ TEST_F(UnitScreen, ShownClassesAreTheChartsRowsAndPrintingTakesTheClassesAndMont
                             }),
                             AnswerAnyBox(IDYES, &question), AnswerPrintDialog});
         SendCommand(view->hwnd(), ID_FILE_PRINT);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(question.text, "印字してもよろしいですか。");
     EXPECT_EQ(view->ClassChoice().FirstMonth(), 7);
@@ -913,7 +913,7 @@ TEST_F(UnitScreen, ShownClassesAreTheChartsRowsAndPrintingTakesTheClassesAndMont
 
     // The preview shows the same pages without asking again.
     SendCommand(view->hwnd(), ID_FILE_PRINT_PREVIEW);
-    PumpMessages(100);
+    DrainMessages();
     ASSERT_TRUE(view->Preview().IsOpen());
     EXPECT_EQ(view->Preview().LastPage(), pages);
     view->Preview().Close();
@@ -933,7 +933,7 @@ TEST_F(UnitScreen, HiddenClassesAreNoRowsToScrollTo) {
     GetClientRect(view->hwnd(), &client);
     const int W = app::g_charWidth, L = app::g_rowHeight;
     MoveWindow(view->hwnd(), 0, 0, client.right, W + L * 3 / 2 + 11 * L, TRUE);
-    PumpMessages(50);
+    DrainMessages();
     ASSERT_EQ(view->Layout().visibleRows, 1);
     {
         ModalScript script({OnTargetDialog([&](HWND dialog, const auto& object) {
@@ -941,7 +941,7 @@ TEST_F(UnitScreen, HiddenClassesAreNoRowsToScrollTo) {
             PostButton(dialog, IDC_TARGET_RUN);
         })});
         SendCommand(view->hwnd(), ID_CURRICULUM_CLASSES);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     const int shown = static_cast<int>(view->Rows().classes.size());
     ASSERT_EQ(shown + 1, static_cast<int>(view->Input().Classes().size()));
@@ -994,7 +994,7 @@ TEST_F(UnitScreen, TheFormatSheetsFontButtonChoosesThePrintFont) {
         },
     });
     SendCommand(view->hwnd(), ID_CURRICULUM_FORMAT);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.WaitUntilFinished());
     EXPECT_TRUE(enabled);
     EXPECT_GT(RangeHigh(before), RangeHigh(after)) << before << " " << after;
     ASSERT_TRUE(fs::exists(file));
@@ -1029,7 +1029,7 @@ void ClickToolButton(HWND bar, int command) {
     const LPARAM at = MAKELPARAM((box.left + box.right) / 2, (box.top + box.bottom) / 2);
     SendMessageW(bar, WM_LBUTTONDOWN, MK_LBUTTON, at);
     SendMessageW(bar, WM_LBUTTONUP, 0, at);
-    PumpMessages(100);
+    DrainMessages();
 }
 
 // The toolbars of 802, 804 and 803 show with their screens, and their
@@ -1068,7 +1068,7 @@ TEST_F(UnitScreen, TheChartsAndTheResultsInputShowTheirToolbarsWhoseButtonsSendT
             {OnTargetDialog([](HWND dialog, const auto&) { PostButton(dialog, IDC_TARGET_RUN); }),
              AnswerBox("印字", IDNO, &question)});
         ClickToolButton(plan, ID_FILE_PRINT);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_EQ(question.text, "印字してもよろしいですか。");
     bool sheetShown = false;
@@ -1081,7 +1081,7 @@ TEST_F(UnitScreen, TheChartsAndTheResultsInputShowTheirToolbarsWhoseButtonsSendT
             return true;
         }});
         ClickToolButton(plan, ID_CURRICULUM_FORMAT);
-        EXPECT_TRUE(script.Finished());
+        EXPECT_TRUE(script.WaitUntilFinished());
     }
     EXPECT_TRUE(sheetShown);
     ClickToolButton(plan, ID_CURRICULUM_UNITS);
@@ -1143,7 +1143,7 @@ TEST_F(UnitScreen, TheSamplesTeacherHasHerMathematicsUnitsAsBars) {
     ASSERT_FALSE(view->Input().Classes().empty());
     EXPECT_EQ(view->Units().size(), 4u);
     UpdateWindow(view->hwnd());
-    PumpMessages(100);
+    DrainMessages();
     const POINT start = FirstBarStart(*view);
     EXPECT_EQ(ClientPixel(view->hwnd(), start.x, start.y), RGB(255, 128, 128));
 }

@@ -36,7 +36,7 @@ TEST(VersionInfo, ShowsTheEditionsVersionCentredOnTheScreen) {
                          reinterpret_cast<LPARAM>(linkWindow));
             linkColour = GetTextColor(dc);
             ReleaseDC(linkWindow, dc);
-            PumpMessages(50);
+            DrainMessages();
             SaveWindowPng(box, c.picture);
             PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
             return true;

@@ -37,14 +37,14 @@ TEST_F(Wizard, GoesOnFromTheStepItWasLeftAt) {
     EXPECT_EQ(GetText(next), "続きから");
 
     ClickButton(next);
-    PumpMessages(200);
+    DrainMessages();
     EXPECT_EQ(wizard->Step(), 6);
     ASSERT_NE(Active(), nullptr);
     EXPECT_EQ(Active()->ScreenType(), 208);
 
     // One step on, then the wizard is ended: the step it stood at is kept.
     ClickButton(next);
-    PumpMessages(200);
+    DrainMessages();
     ASSERT_EQ(wizard->Step(), 7);
     {
         ModalScript script({AnswerBox("ウィザード", IDYES, nullptr)});
@@ -55,7 +55,7 @@ TEST_F(Wizard, GoesOnFromTheStepItWasLeftAt) {
 
     app::OpenWizard();
     ClickButton(FindControl(app::WizardWindow()->hwnd(), IDC_WIZARD_NEXT));
-    PumpMessages(200);
+    DrainMessages();
     EXPECT_EQ(app::WizardWindow()->Step(), 7);
 }
 
@@ -90,11 +90,11 @@ TEST_F(WizardOverADataSet, OnThePrinaltoTabTheStepsOpenNoScreen) {
     app::CWizardDlg* wizard = app::WizardWindow();
     ASSERT_NE(wizard, nullptr);
     ClickButton(FindControl(wizard->hwnd(), IDC_WIZARD_NEXT));
-    PumpMessages(200);
+    DrainMessages();
     EXPECT_EQ(wizard->Step(), 9);
     EXPECT_TRUE(Screens().empty());
     ClickButton(FindControl(wizard->hwnd(), IDC_WIZARD_BACK));
-    PumpMessages(200);
+    DrainMessages();
     EXPECT_EQ(wizard->Step(), 8);
     EXPECT_TRUE(Screens().empty());
 }

@@ -37,17 +37,29 @@ COLORREF ScreenPicture::At(int x, int y) const {
     return RGB(rgb[at], rgb[at + 1], rgb[at + 2]);
 }
 
-std::optional<ScreenPicture> ReadXScreen(const std::string& reader) {
+namespace {
+
+std::optional<ScreenPicture> ReadOnce(const std::string& reader) {
     return ParsePpm(RunTool("python3 '" + reader + "' 2>/dev/null"));
+}
+
+}  // namespace
+
+std::optional<ScreenPicture> ReadXScreen(const std::string& reader) {
+    const std::optional<ScreenPicture> first = ReadOnce(reader);
+    if (!first.has_value()) return first;
+    return SettledXScreen(reader, RECT{0, 0, first->width, first->height}, kDefaultTimeoutMs);
 }
 
 std::optional<ScreenPicture> SettledXScreen(const std::string& reader, const RECT& area,
                                             int timeoutMs) {
     const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(timeoutMs);
-    std::optional<ScreenPicture> last = ReadXScreen(reader);
+    std::optional<ScreenPicture> last = ReadOnce(reader);
     while (last.has_value() && GetTickCount64() < deadline) {
+        // A wait, not a drain: Wine gives the display what was painted when
+        // the thread waits for messages.
         PumpMessages(200);
-        std::optional<ScreenPicture> now = ReadXScreen(reader);
+        std::optional<ScreenPicture> now = ReadOnce(reader);
         if (!now.has_value()) return now;
         if (DifferingPixels(*last, *now, area) == 0) return now;
         last = std::move(now);

@@ -22,12 +22,13 @@ struct ScreenPicture {
 };
 
 // What the X server shows, read by the Linux program reader (the path of its
-// script) run outside Wine; nothing when it gave no picture.
+// script) run outside Wine, once it has stopped changing between two
+// readings with the thread's messages taken meanwhile: Wine hands what a
+// window painted to the display when its thread next waits, and a busy
+// machine may still be drawing it. Nothing when it gave no picture or was
+// still changing after the tests' wait limit.
 std::optional<ScreenPicture> ReadXScreen(const std::string& reader);
-// The same once the area has stopped changing between two readings, the
-// thread's messages taken meanwhile: a busy machine may still be painting
-// it when it is first read. Nothing when no picture came or the area was
-// still changing after timeoutMs.
+// The same with only the area watched for changes, and its own limit.
 std::optional<ScreenPicture> SettledXScreen(const std::string& reader, const RECT& area,
                                             int timeoutMs);
 // What Wine holds for the same screen, or for an area of it; an empty
