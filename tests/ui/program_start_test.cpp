@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,6 +98,30 @@ HWND WaitForBoxOf(const Program& program, std::string_view caption) {
     }
 }
 
+// The window of another program's thread that has the keyboard focus.
+HWND FocusOf(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
+    return info.hwndFocus;
+}
+
+// The focus is in the dialog: keys sent to the focus reach it.
+bool FocusIn(HWND dialog) {
+    HWND focus = FocusOf(dialog);
+    return focus == dialog || (focus != nullptr && IsChild(dialog, focus));
+}
+
+// The program's frame takes input again: its thread answers, nothing of the
+// program holds the frame disabled and no progress window shows. A thread
+// that answers may still be in the middle of a step that lets messages
+// through under its progress window, which shows then.
+bool FrameTakesInput(const Program& program, HWND main) {
+    DWORD_PTR answer = 0;
+    return SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_NORMAL, kStartTimeoutMs, &answer) != 0 &&
+           IsWindowEnabled(main) && FindBoxOf(program, "しばらくお待ちください") == nullptr;
+}
+
 // The frame's caption names the edition and the span.
 constexpr char kFramePrefix[] = "Kavelo";
 constexpr char kAppCaption[] = "時間割作成システム";
@@ -134,7 +161,14 @@ bool RunDataSetChoice(bool markFirst) {
         const LPARAM at = MAKELPARAM(20, (heading.bottom - heading.top) + 6);
         PostMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
         PostMessageW(list, WM_LBUTTONUP, 0, at);
-        PumpMessages(500);
+        // The row the click selects takes the mark.
+        if (!WaitUntil([&] {
+                return SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1),
+                                    LVNI_SELECTED) == 0;
+            })) {
+            ADD_FAILURE() << "the click did not select the choice's first timetable";
+            return false;
+        }
     }
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(240, BN_CLICKED), 0);
     return WaitForClose(dialog);
@@ -169,6 +203,10 @@ TEST(ProgramStart, ShowsTheMainWindowMaximisedAndClosesCleanly) {
     EXPECT_EQ(caption, "Kavelo中学校 Ver.17 通年");
 
     ASSERT_TRUE(AnswerExitQuestion(program, main, IDNO));
+    // Once the frame takes input again the answer has been dealt with; the
+    // program is then given a moment in which it must not end.
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(main) || FrameTakesInput(program, main); }))
+        << "the frame taking input again after いいえ";
     PumpMessages(300);
     EXPECT_TRUE(IsWindow(main));
     ASSERT_TRUE(AnswerExitQuestion(program, main, IDYES));
@@ -303,14 +341,22 @@ HWND OpenFromChoice(HWND choice, int button, const char* caption) {
     return WaitForDialog(caption, nullptr, kStartTimeoutMs);
 }
 
-// A click on the upper arrow of a spin button of another process.
-void SpinUp(HWND spin) {
+// A click on the upper arrow of a spin button of another process: false
+// when the number it steps, painted on its row of the dialog, never changes.
+bool SpinUp(HWND spin) {
+    RECT row{}, dialog{};
+    GetWindowRect(spin, &row);
+    GetWindowRect(GetParent(spin), &dialog);
+    // The row up to the spin, which itself shows its arrow pressed.
+    row.right = row.left;
+    row.left = dialog.left;
+    const ScreenPicture before = ReadWineScreen(row);
     RECT area{};
     GetClientRect(spin, &area);
     const LPARAM at = MAKELPARAM(area.right / 2, area.bottom / 4);
     PostMessageW(spin, WM_LBUTTONDOWN, MK_LBUTTON, at);
     PostMessageW(spin, WM_LBUTTONUP, 0, at);
-    PumpMessages(300);
+    return WaitUntil([&] { return ReadWineScreen(row).rgb != before.rgb; });
 }
 
 constexpr int kSetupRun = 240;
@@ -321,7 +367,10 @@ constexpr int kPeriodsSpin = 201 + 17;
 bool RunSchoolSetupFromChoice(HWND choice, bool morePeriods) {
     HWND setup = OpenFromChoice(choice, 1021, "学校情報");
     if (setup == nullptr) return false;
-    if (morePeriods) SpinUp(FindControl(setup, kPeriodsSpin));
+    if (morePeriods && !SpinUp(FindControl(setup, kPeriodsSpin))) {
+        ADD_FAILURE() << "the periods shown did not change after a click on their spin";
+        return false;
+    }
     PostMessageW(setup, WM_COMMAND, MAKEWPARAM(kSetupRun, BN_CLICKED), 0);
     return WaitForClose(setup);
 }
@@ -464,6 +513,9 @@ TEST(ProgramStart, WhileTheDataSetChoiceIsOpenTheScreensAreaHoldsNothing) {
     ASSERT_NE(main, nullptr);
     HWND choice = WaitForDialog("データ設定", nullptr, kStartTimeoutMs);
     ASSERT_NE(choice, nullptr);
+    // The choice is up and takes the keys; what must not come beside it is
+    // then given a moment to come.
+    ASSERT_TRUE(WaitUntil([&] { return FocusIn(choice); })) << "the focus in the data-set choice";
     PumpMessages(500);
     HWND client = FindWindowExW(main, nullptr, L"MDIClient", nullptr);
     ASSERT_NE(client, nullptr);
@@ -526,18 +578,37 @@ TEST(ProgramStart, TheSpanBarShowsTheWholeYearTabOnceLoadedAndAfterAResize) {
     ASSERT_NO_FATAL_FAILURE(StartWithTheDataSet(program, &main));
     HWND bar = FindChildOf(main, 267, L"KvrPaintedView");
     ASSERT_NE(bar, nullptr);
-    auto expectWholeYearTab = [&](const char* when) {
-        PumpMessages(500);
+    // The first point of the bar's middle line not as the tab shows it, or
+    // nothing.
+    auto wrongInTab = [&]() -> std::string {
         RECT client{};
         GetClientRect(bar, &client);
         const int y = client.bottom / 2;
-        EXPECT_EQ(ShownPixel(bar, 5, y), RGB(0, 0, 0)) << when << ": the frame's left edge";
-        EXPECT_EQ(ShownPixel(bar, 6, y), RGB(255, 255, 255)) << when << ": the white frame";
-        EXPECT_EQ(ShownPixel(bar, 20, y), RGB(0, 0, 255)) << when << ": the tab's colour";
-        EXPECT_EQ(ShownPixel(bar, 34, y), RGB(0, 0, 0)) << when << ": the frame's right edge";
+        const auto wrong = [&](int x, COLORREF expected, const std::string& what) {
+            const COLORREF shown = ShownPixel(bar, x, y);
+            return shown == expected ? std::string()
+                                     : what + " shows " + std::to_string(GetRValue(shown)) + "," +
+                                           std::to_string(GetGValue(shown)) + "," +
+                                           std::to_string(GetBValue(shown));
+        };
         const COLORREF face = GetSysColor(COLOR_BTNFACE);
-        for (int x = 36; x < client.right; x += 3)
-            EXPECT_EQ(ShownPixel(bar, x, y), face) << when << ": beside the tab at " << x;
+        std::string found = wrong(5, RGB(0, 0, 0), "the frame's left edge");
+        if (found.empty()) found = wrong(6, RGB(255, 255, 255), "the white frame");
+        if (found.empty()) found = wrong(20, RGB(0, 0, 255), "the tab's colour");
+        if (found.empty()) found = wrong(34, RGB(0, 0, 0), "the frame's right edge");
+        for (int x = 36; found.empty() && x < client.right; x += 3)
+            found = wrong(x, face, "beside the tab at " + std::to_string(x));
+        return found;
+    };
+    // The bar paints once the data set is loaded and again after each change
+    // of its size.
+    auto expectWholeYearTab = [&](const char* when) {
+        std::string wrong;
+        WaitUntil([&] {
+            wrong = wrongInTab();
+            return wrong.empty();
+        });
+        EXPECT_EQ(wrong, "") << when;
     };
     expectWholeYearTab("at start-up");
     RECT bounds{};
@@ -652,14 +723,6 @@ std::vector<std::string> WindowsOver(DWORD process, HWND window) {
     return search.over;
 }
 
-// The window of another program's thread that has the keyboard focus.
-HWND FocusOf(HWND window) {
-    GUITHREADINFO info{};
-    info.cbSize = sizeof info;
-    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
-    return info.hwndFocus;
-}
-
 // A key pressed on the window that has the focus in window's thread.
 void PressKeyOnFocus(HWND window, UINT key) {
     HWND focus = FocusOf(window);
@@ -672,22 +735,15 @@ void TypeOnFocus(HWND window, const std::wstring& text) {
     for (wchar_t c : text) PostMessageW(focus != nullptr ? focus : window, WM_CHAR, c, 1);
 }
 
-// Waits until the program's frame answers and has had time to open what a
-// step posted to it.
-void Settle(HWND main) {
-    PumpMessages(300);
-    DWORD_PTR answer = 0;
-    SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_NORMAL, kStartTimeoutMs, &answer);
-    PumpMessages(300);
-}
-
 // The timetable save dialog's OK by Enter on its focus, and the question
 // that follows answered はい by Enter again.
 void SaveWithEnter(const Program& program, HWND dialog) {
+    ASSERT_TRUE(WaitUntil([&] { return FocusIn(dialog); })) << "the focus in the save dialog";
     PressKeyOnFocus(dialog, VK_RETURN);
     HWND question = WaitForDialogOf(
         program, [](HWND box) { return BoxText(box) == "データの書込をしてもよろしいですか。"; });
     ASSERT_NE(question, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return FocusIn(question); })) << "the focus in the question";
     PressKeyOnFocus(question, VK_RETURN);
     EXPECT_TRUE(WaitForClose(question));
     EXPECT_TRUE(WaitForClose(dialog));
@@ -706,8 +762,21 @@ TEST(ProgramStart, TheWizardStaysInFrontAtEveryStepAndItsSaveStepSaves) {
     PostMessageW(main, WM_COMMAND, MAKEWPARAM(32910, 0), 0);  // 表示 > ｳｨｻﾞｰﾄﾞ機能
     HWND wizard = WaitForBoxOf(program, "ウィザード");
     ASSERT_NE(wizard, nullptr);
-    Settle(main);
     HWND title = FindControl(wizard, 1120);
+    ASSERT_TRUE(WaitUntil([&] {
+        return GetText(title) == "ウィザード機能" && FrameTakesInput(program, main);
+    })) << "the wizard's start page";
+    HWND client = FindWindowExW(main, nullptr, L"MDIClient", nullptr);
+    ASSERT_NE(client, nullptr);
+    // A step is shown with its title, and every step but the save with its
+    // screen, which the frame opens once the step has asked for it.
+    const auto stepShown = [&](const char* stepTitle, bool opensScreen) {
+        if (GetText(title) != stepTitle || !FrameTakesInput(program, main)) return false;
+        for (HWND child = GetWindow(client, GW_CHILD); opensScreen && child != nullptr;
+             child = GetWindow(child, GW_HWNDNEXT))
+            if (IsWindowVisible(child)) return true;
+        return !opensScreen;
+    };
     const char* const titles[] = {
         "",
         "手順１　学校情報の設定",
@@ -737,16 +806,19 @@ TEST(ProgramStart, TheWizardStaysInFrontAtEveryStepAndItsSaveStepSaves) {
             HWND dialog = WaitForBoxOf(program, "時間割保存");
             ASSERT_NE(dialog, nullptr);
             dialogSeen = true;
-            PumpMessages(300);
+            HWND name = FindControl(dialog, 1022);
+            ASSERT_TRUE(WaitUntil([&] { return FocusIn(dialog); }))
+                << "the focus in the save dialog";
             PressKeyOnFocus(dialog, VK_TAB);
-            PumpMessages(200);
+            ASSERT_TRUE(WaitUntil([&] { return FocusOf(dialog) == name; }))
+                << "Tab taking the focus to the name box";
             TypeOnFocus(dialog, L"WIZARD1");
-            PumpMessages(200);
-            EXPECT_EQ(GetText(FindControl(dialog, 1022)), "WIZARD1");  // the name box
+            EXPECT_TRUE(WaitUntil([&] { return GetText(name) == "WIZARD1"; }))
+                << "the name typed, where the box shows " << GetText(name);
             ASSERT_NO_FATAL_FAILURE(SaveWithEnter(program, dialog));
         }
-        Settle(main);
-        EXPECT_EQ(GetText(title), titles[step]);
+        ASSERT_TRUE(WaitUntil([&] { return stepShown(titles[step], step != 10); }))
+            << "the step's title and screen, where the title is " << GetText(title);
         EXPECT_TRUE(IsWindowVisible(wizard));
         EXPECT_TRUE(IsWindowEnabled(wizard));
         const std::vector<std::string> over = WindowsOver(program.id(), wizard);
@@ -803,6 +875,31 @@ void AddTwoSpans(const std::wstring& data) {
     }
 }
 
+// The span bar's tip, which shows a tab's dates while the mouse is over it,
+// is on the screen.
+bool TipShownOf(const Program& program) {
+    struct Search {
+        DWORD process;
+        bool shown;
+    } search{program.id(), false};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto& s = *reinterpret_cast<Search*>(data);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            wchar_t name[32] = {};
+            GetClassNameW(window, name, 32);
+            s.shown = owner == s.process && IsWindowVisible(window) &&
+                      lstrcmpW(name, L"KvrPopupTip") == 0;
+            return !s.shown;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.shown;
+}
+
+// When the teacher last clicked the span bar.
+ULONGLONG lastSpanBarClick = 0;
+
 // The teacher points at a tab of the span bar of AddTwoSpans' list (0 the
 // whole year's, then the two spans sharing the rest by days), its dates
 // show, clicks it and answers はい to the question.
@@ -820,13 +917,23 @@ void ClickSpanTab(const Program& program, HWND bar, int tab) {
     const ULONGLONG deadline = GetTickCount64() + kStartTimeoutMs;
     while ((box = FindDialogOf(program.id(), "", asked)) == nullptr &&
            GetTickCount64() < deadline) {
-        Settle(main);
-        // Disabled, it is still busy (or already asking).
-        if (!IsWindowEnabled(main)) continue;
+        // Still busy (or already asking), it would lose the click.
+        if (!FrameTakesInput(program, main)) {
+            PumpMessages(50);
+            continue;
+        }
         SetForegroundWindow(main);
         SetCursorPos(over.x, over.y);
-        PumpMessages(500);
+        // The tab's dates show as the mouse comes over it. A click the bar
+        // lost leaves the mouse where it was, and the tip as it was.
+        WaitUntil([&] { return TipShownOf(program); }, static_cast<int>(kClickAgainMs));
+        // Two clicks on one spot within the double-click time are a double
+        // click, which opens the span's dates: the teacher's clicks are
+        // apart, however soon the program was ready again.
+        const ULONGLONG apart = lastSpanBarClick + GetDoubleClickTime() * 2;
+        if (GetTickCount64() < apart) PumpMessages(static_cast<int>(apart - GetTickCount64()));
         SystemMouseClick(bar, {tabs[tab], y});
+        lastSpanBarClick = GetTickCount64();
         const ULONGLONG again = GetTickCount64() + kClickAgainMs;
         while (FindDialogOf(program.id(), "", asked) == nullptr && GetTickCount64() < again)
             PumpMessages(50);
@@ -848,7 +955,9 @@ void StartOnSpans(Program& program, HWND* main, HWND* bar) {
     *bar = FindChildOf(*main, 267, L"KvrPaintedView");
     ASSERT_NE(*bar, nullptr);
     SetForegroundWindow(*main);
-    Settle(*main);
+    ASSERT_TRUE(WaitUntil([&] {
+        return GetForegroundWindow() == *main && FrameTakesInput(program, *main);
+    })) << "the frame in front, taking input";
 }
 
 // A switch with the span bar to tab, which ends with the span named (title)
@@ -856,20 +965,20 @@ void StartOnSpans(Program& program, HWND* main, HWND* bar) {
 void SwitchWithSpanBar(const Program& program, HWND main, HWND bar, int tab, const char* title) {
     ASSERT_NO_FATAL_FAILURE(ClickSpanTab(program, bar, tab));
     // Its progress windows answer the frame's messages before that.
-    const std::string_view wanted(title);
     std::string caption;
-    const ULONGLONG deadline = GetTickCount64() + kStartTimeoutMs;
-    do {
-        Settle(main);
+    EXPECT_TRUE(WaitUntil([&] {
         caption = GetText(main);
-    } while (!std::string_view(caption).ends_with(wanted) && GetTickCount64() < deadline);
-    EXPECT_TRUE(std::string_view(caption).ends_with(wanted)) << caption;
-    // The span's board is then read in, under its progress window; the
-    // teacher goes on once it is gone.
-    for (int quiet = 0; quiet < 2 && GetTickCount64() < deadline;) {
-        Settle(main);
-        quiet = FindBoxOf(program, "しばらくお待ちください") == nullptr ? quiet + 1 : 0;
-    }
+        return std::string_view(caption).ends_with(title);
+    })) << "the span's name at the end of the caption: "
+        << caption;
+    // The span's board is then read in, under progress windows that let
+    // messages through: the teacher goes on once the frame has taken input
+    // twice running.
+    int quiet = 0;
+    EXPECT_TRUE(WaitUntil([&] {
+        quiet = FrameTakesInput(program, main) ? quiet + 1 : 0;
+        return quiet >= 2;
+    })) << "the frame taking input after the switch";
 }
 
 // Switched with the span bar from the whole year to a span, to the other
@@ -905,10 +1014,11 @@ TEST(ProgramStart, SpanBarSwitchesKeepEachSpansTimetableAndTheSaveWritesTheWhole
         PostMessageW(main, WM_COMMAND, MAKEWPARAM(32797, 0), 0);  // 時間割保存
         HWND dialog = WaitForBoxOf(program, "時間割保存");
         ASSERT_NE(dialog, nullptr);
-        PumpMessages(300);
-        EXPECT_EQ(GetText(FindControl(dialog, 1022)), "SAMPLE.KVR");  // the name box
+        HWND nameBox = FindControl(dialog, 1022);
+        EXPECT_TRUE(WaitUntil([&] { return GetText(nameBox) == "SAMPLE.KVR"; }))
+            << "SAMPLE.KVR in the name box, which shows " << GetText(nameBox);
+        // Written before the dialog closes.
         ASSERT_NO_FATAL_FAILURE(SaveWithEnter(program, dialog));
-        Settle(main);
         EXPECT_EQ(TimetableCells(data + L"\\SAMPLE.KVR"), wholeYear);
         ASSERT_TRUE(AnswerExitQuestion(program, main, IDYES));
         EXPECT_EQ(program.WaitForExit(kStartTimeoutMs), 0);
@@ -953,9 +1063,13 @@ TEST(ProgramStart, ASwitchToASpanWhoseFileAnotherProgramHoldsIsToldAndStaysOnThe
         EXPECT_NE(text.find("実施期間は切り替えていません。"), std::string::npos) << text;
         PressKeyOnFocus(told, VK_RETURN);
         ASSERT_TRUE(WaitForClose(told));
-        Settle(main);
+        // The whole year is taken up again once the message is answered.
+        EXPECT_TRUE(WaitUntil([&] {
+            return FrameTakesInput(program, main) &&
+                   std::string_view(GetText(main)).ends_with(" 通年");
+        })) << "the whole year current again, where the caption is "
+            << GetText(main);
         CloseHandle(held);
-        EXPECT_TRUE(std::string_view(GetText(main)).ends_with(" 通年")) << GetText(main);
         EXPECT_EQ(FileBytes(teachers), before);
 
         // Let go, the file is read and the switch goes.
@@ -1092,13 +1206,21 @@ TEST(ProgramStart, ANewJuniorHighSchoolFromTheDefaultsHasEveryClasssWeekFull) {
     ASSERT_TRUE(program.WaitUntilLoaded(main));
 
     PostMessageW(main, WM_COMMAND, MAKEWPARAM(32783, 0), 0);  // クラス別コマ設定
-    Settle(main);
-    const RECT list = ListArea(main, "クラス別コマ設定");
-    ASSERT_GT(list.bottom - list.top, 0) << "クラス別コマ設定 did not open";
+    RECT list{};
+    ASSERT_TRUE(WaitUntil([&] {
+        list = ListArea(main, "クラス別コマ設定");
+        return list.bottom > list.top && FrameTakesInput(program, main);
+    })) << "クラス別コマ設定 did not open";
     constexpr int kClasses = 12;  // 4 + 4 + 4, as the class-count dialog offers
-    const auto screen = ReadXScreen(KVR_SCREEN_READER);
+    // Read off the screen once it shows a line for every class.
+    std::optional<ScreenPicture> screen;
+    std::vector<LineInk> lines;
+    WaitUntil([&] {
+        screen = ReadXScreen(KVR_SCREEN_READER);
+        lines = screen.has_value() ? ListLinesIn(*screen, list) : std::vector<LineInk>();
+        return lines.size() == static_cast<std::size_t>(kClasses);
+    });
     ASSERT_TRUE(screen.has_value());
-    const std::vector<LineInk> lines = ListLinesIn(*screen, list);
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(kClasses));
     for (int n = 0; n < kClasses; ++n) {
         EXPECT_NE(lines[n], LineInk::kBlack) << "class line " << n + 1 << " is short of its week";

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -218,7 +219,11 @@ class SetupProgram : public ::testing::TestWithParam<SetupEdition> {
         HWND licence = WaitForPage(setup, 1012, welcome);
         if (licence == nullptr) return nullptr;
         PostMessageW(GetDlgItem(licence, 1014), BM_CLICK, 0, 0);
-        PumpMessages(200);
+        // Agreed, the page lets the teacher go on.
+        if (!WaitUntil([&] { return IsWindowEnabled(GetDlgItem(licence, 1000)) != FALSE; })) {
+            ADD_FAILURE() << "はい on the licence page was not enabled by agreeing";
+            return nullptr;
+        }
         Press(licence, 1000);
         HWND folder = WaitForPage(setup, 1011, licence);
         if (folder == nullptr) return nullptr;
@@ -290,21 +295,23 @@ TEST_P(SetupProgram, InstallsStartsAndUninstallsWithoutATrace) {
     EXPECT_FALSE(GetText(agreement).empty());
     // The agreement is read from its start, Page Down going on: nothing of
     // it is selected.
-    PumpMessages(200);
-    EXPECT_EQ(FocusOf(licence), agreement);
+    EXPECT_TRUE(WaitUntil([&] { return FocusOf(licence) == agreement; }))
+        << "the focus on the agreement";
     const DWORD selection = static_cast<DWORD>(SendMessageW(agreement, EM_GETSEL, 0, 0));
     EXPECT_EQ(LOWORD(selection), HIWORD(selection));
     EXPECT_EQ(SendMessageW(agreement, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
     HWND yes = GetDlgItem(licence, 1000);
     EXPECT_FALSE(IsWindowEnabled(yes));
+    // Agreeing enables はい, disagreeing takes it back.
+    const auto yesBecomes = [&](bool enabled) {
+        return WaitUntil([&] { return (IsWindowEnabled(yes) != FALSE) == enabled; });
+    };
     PostMessageW(GetDlgItem(licence, 1014), BM_CLICK, 0, 0);
-    PumpMessages(300);
-    EXPECT_TRUE(IsWindowEnabled(yes));
+    EXPECT_TRUE(yesBecomes(true)) << "はい enabled by agreeing";
     PostMessageW(GetDlgItem(licence, 1013), BM_CLICK, 0, 0);
-    PumpMessages(300);
-    EXPECT_FALSE(IsWindowEnabled(yes));
+    EXPECT_TRUE(yesBecomes(false)) << "はい disabled by disagreeing";
     PostMessageW(GetDlgItem(licence, 1014), BM_CLICK, 0, 0);
-    PumpMessages(300);
+    ASSERT_TRUE(yesBecomes(true)) << "はい enabled by agreeing again";
     Press(licence, 1000);
 
     HWND folder = WaitForPage(setup, 1011, licence);
@@ -326,8 +333,8 @@ TEST_P(SetupProgram, InstallsStartsAndUninstallsWithoutATrace) {
     ASSERT_NE(copy, nullptr);
     // Enter starts the installation: the focus and the default frame are on
     // ｲﾝｽﾄｰﾙ開始, not on 戻る.
-    PumpMessages(200);
-    EXPECT_EQ(FocusOf(copy), GetDlgItem(copy, 1000));
+    EXPECT_TRUE(WaitUntil([&] { return FocusOf(copy) == GetDlgItem(copy, 1000); }))
+        << "the focus on ｲﾝｽﾄｰﾙ開始";
     EXPECT_TRUE(IsDefaultFramed(GetDlgItem(copy, 1000)));
     EXPECT_FALSE(IsDefaultFramed(GetDlgItem(copy, 3)));
     Press(copy, 1000);
@@ -390,11 +397,11 @@ TEST_P(SetupProgram, InstallsStartsAndUninstallsWithoutATrace) {
     }
 
     Uninstall();
-    EXPECT_TRUE(GoneWithin(folder_, 15000));
-    EXPECT_TRUE(GoneWithin(desktop_ / Wide(edition_ + ".lnk"), 1000));
-    EXPECT_TRUE(GoneWithin(group_, 1000));
+    EXPECT_TRUE(GoneWithin(folder_, kLongMs));
+    EXPECT_TRUE(GoneWithin(desktop_ / Wide(edition_ + ".lnk"), kLongMs));
+    EXPECT_TRUE(GoneWithin(group_, kLongMs));
     // The copy that removed the uninstaller has gone as well.
-    EXPECT_TRUE(NoUninstallerCopyWithin(15000));
+    EXPECT_TRUE(NoUninstallerCopyWithin(kLongMs));
 }
 
 // The installer and its links as scripts/run gives them to the user: in the
@@ -436,30 +443,46 @@ TEST_P(SetupProgram, TheQuestionBeforeTheCopyShowsOnTheScreenAndTheMouseAnswersI
     IntersectRect(&onScreen, &boxRect, &screen);
     EXPECT_TRUE(EqualRect(&onScreen, &boxRect)) << "the box off the screen";
 
-    PumpMessages(500);
-    const ScreenPicture painted = ReadWineScreen();
-    const auto shown = ReadXScreen(KVR_SCREEN_READER);
-    ASSERT_TRUE(shown.has_value()) << "the X screen could not be read";
-    ASSERT_EQ(shown->width, painted.width);
-    ASSERT_EQ(shown->height, painted.height);
-    // Frame, face, the question's ink and the buttons' edges at least.
-    EXPECT_GE(ColoursIn(painted, boxRect), 4);
     // The question, in the font boxes write with: its start, which the box
     // keeps on its first line however it wraps the rest.
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
     SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
     HFONT boxFont = CreateFontIndirectW(&metrics.lfMessageFont);
-    EXPECT_TRUE(ScreenAreaShowsText(*shown, boxRect, "C:\\" + edition_, boxFont,
-                                    GetSysColor(COLOR_BTNFACE)));
-    DeleteObject(boxFont);
+    const auto showsQuestion = [&](const ScreenPicture& picture) {
+        return ScreenAreaShowsText(picture, boxRect, "C:\\" + edition_, boxFont,
+                                   GetSysColor(COLOR_BTNFACE));
+    };
     // The buttons with their words on them, drawn, not flat.
-    for (HWND button : {yes, no}) {
-        EXPECT_FALSE(GetText(button).empty());
-        RECT buttonRect{};
-        GetWindowRect(button, &buttonRect);
-        EXPECT_GE(ColoursIn(*shown, buttonRect), 3);
-    }
+    const auto buttonsDrawn = [&](const ScreenPicture& picture) {
+        for (HWND button : {yes, no}) {
+            RECT buttonRect{};
+            GetWindowRect(button, &buttonRect);
+            if (ColoursIn(picture, buttonRect) < 3) return false;
+        }
+        return true;
+    };
+    // Both pictures are looked at once the box shows whole on the screen
+    // as Wine holds it painted.
+    ScreenPicture painted;
+    std::optional<ScreenPicture> shown;
+    WaitUntil([&] {
+        painted = ReadWineScreen();
+        shown = ReadXScreen(KVR_SCREEN_READER);
+        return shown.has_value() && shown->width == painted.width &&
+               shown->height == painted.height && ColoursIn(painted, boxRect) >= 4 &&
+               showsQuestion(*shown) && buttonsDrawn(*shown) &&
+               DifferingPixels(painted, *shown, boxRect) == 0;
+    });
+    ASSERT_TRUE(shown.has_value()) << "the X screen could not be read";
+    ASSERT_EQ(shown->width, painted.width);
+    ASSERT_EQ(shown->height, painted.height);
+    // Frame, face, the question's ink and the buttons' edges at least.
+    EXPECT_GE(ColoursIn(painted, boxRect), 4);
+    EXPECT_TRUE(showsQuestion(*shown));
+    DeleteObject(boxFont);
+    for (HWND button : {yes, no}) EXPECT_FALSE(GetText(button).empty());
+    EXPECT_TRUE(buttonsDrawn(*shown));
     // What Wine holds of the box is what the X screen shows of it.
     const int differing = DifferingPixels(painted, *shown, boxRect);
     if (differing != 0) {
@@ -473,10 +496,12 @@ TEST_P(SetupProgram, TheQuestionBeforeTheCopyShowsOnTheScreenAndTheMouseAnswersI
     GetClientRect(no, &client);
     SystemMouseClick(no, POINT{client.right / 2, client.bottom / 2});
     EXPECT_TRUE(WaitForClose(box));
-    // Answered No: nothing is copied and the start button can be pressed again.
+    // Answered No, the start button can be pressed again; the installer is
+    // then given a moment in which nothing may be copied.
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(copy) && IsWindowEnabled(start); }))
+        << "the page taking input again after いいえ";
     PumpMessages(300);
     EXPECT_FALSE(fs::exists(folder_));
-    EXPECT_TRUE(IsWindowEnabled(start));
     Press(copy, IDCANCEL);
     EXPECT_TRUE(Ended(setup));
 }
@@ -525,7 +550,7 @@ TEST_P(SetupProgram, UninstallKeepsWhatItDidNotInstall) {
     std::ofstream(folder_ / L"data" / L"KVRBAS00.DAT") << "a data set made later";
     Uninstall();
     // The uninstaller goes once it has ended; the folder was there before.
-    EXPECT_TRUE(GoneWithin(folder_ / L"Uninstall.exe", 15000));
+    EXPECT_TRUE(GoneWithin(folder_ / L"Uninstall.exe", kLongMs));
     EXPECT_TRUE(fs::exists(folder_ / L"notes.txt"));
     EXPECT_TRUE(fs::exists(folder_ / L"data" / L"KVRBAS00.DAT"));
     for (const std::string& name : ListedNames(medium_ / L"Copy.ini"))
@@ -545,6 +570,9 @@ TEST_P(SetupProgram, CancellingTheUninstallKeepsTheUninstaller) {
     ASSERT_NE(copy, nullptr);
     Press(copy, IDCANCEL);
     ASSERT_TRUE(Ended(remover));
+    // A copy of the uninstaller left to finish its work would have ended;
+    // what it might still remove is given a moment to go.
+    EXPECT_TRUE(NoUninstallerCopyWithin(kLongMs));
     PumpMessages(3000);
     EXPECT_TRUE(fs::exists(folder_ / L"Uninstall.exe"));
     EXPECT_TRUE(fs::exists(folder_ / L"kvr2014.exe"));

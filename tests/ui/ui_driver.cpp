@@ -109,6 +109,10 @@ bool WaitForClose(HWND window, int timeoutMs) {
     return WaitFor(timeoutMs, [&] { return !IsWindow(window); });
 }
 
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs) {
+    return WaitFor(timeoutMs, [&] { return condition(); });
+}
+
 void PumpMessages(int milliseconds) {
     const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(milliseconds);
     do {

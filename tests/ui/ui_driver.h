@@ -32,6 +32,10 @@ HWND WaitForWindowStartingWith(std::string_view prefix, int timeoutMs = kDefault
 HWND WaitForDialog(std::string_view caption, HWND owner = nullptr,
                    int timeoutMs = kDefaultTimeoutMs);
 bool WaitForClose(HWND window, int timeoutMs = kDefaultTimeoutMs);
+// Asks condition again and again, this thread's messages dispatched between,
+// until it holds (true) or the time is up (false): what another process does
+// with what a test posted to it shows only in what its windows come to show.
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = kDefaultTimeoutMs);
 // Dispatches this thread's messages for the given time: only for a wait
 // that expects nothing to come, or between the polls of a condition.
 void PumpMessages(int milliseconds);
