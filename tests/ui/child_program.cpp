@@ -54,4 +54,11 @@ HWND FindDialogOf(DWORD process, std::string_view caption, bool (*accept)(HWND))
     return search.found;
 }
 
+HWND FocusOf(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
+    return info.hwndFocus;
+}
+
 }  // namespace kvr::uitest

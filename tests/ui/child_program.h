@@ -30,5 +30,8 @@ class ChildProgram {
 // program's window may carry the same one), or with any caption when caption
 // is empty; accept narrows the choice.
 HWND FindDialogOf(DWORD process, std::string_view caption, bool (*accept)(HWND) = nullptr);
+// The window of the thread of window that has the keyboard focus: keys a
+// test gives that thread go there.
+HWND FocusOf(HWND window);
 
 }  // namespace kvr::uitest

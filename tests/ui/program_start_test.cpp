@@ -98,14 +98,6 @@ HWND WaitForBoxOf(const Program& program, std::string_view caption) {
     }
 }
 
-// The window of another program's thread that has the keyboard focus.
-HWND FocusOf(HWND window) {
-    GUITHREADINFO info{};
-    info.cbSize = sizeof info;
-    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
-    return info.hwndFocus;
-}
-
 // The focus is in the dialog: keys sent to the focus reach it.
 bool FocusIn(HWND dialog) {
     HWND focus = FocusOf(dialog);

@@ -133,14 +133,6 @@ bool GoneWithin(const fs::path& path, int timeoutMs) {
     return true;
 }
 
-// The control of the dialog's thread that has the focus.
-HWND FocusOf(HWND dialog) {
-    GUITHREADINFO info{};
-    info.cbSize = sizeof info;
-    if (!GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info)) return nullptr;
-    return info.hwndFocus;
-}
-
 bool IsDefaultFramed(HWND button) {
     return (GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
 }
