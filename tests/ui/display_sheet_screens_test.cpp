@@ -211,6 +211,29 @@ class DisplaySheetScreens : public BoardTest {
     display::DisplaySheetView* Open(int command) {
         return OpenBoard<display::DisplaySheetView>(command);
     }
+    // 全クラス時間割 opened, then the master list the command opens in front
+    // of it with the row deleted by the key, its question answered Yes. The
+    // list is left in front; nullptr when it did not open.
+    master_ui::CMasterListView* DeleteOverTheSheet(int command, int row,
+                                                   display::DisplaySheetView*& sheet) {
+        sheet = Open(kAllClassesCommand);
+        if (sheet == nullptr) return nullptr;
+        DrainMessages();
+        Command(command);
+        auto* list = Active() != nullptr
+                         ? dynamic_cast<master_ui::CMasterListView*>(Active()->View())
+                         : nullptr;
+        if (list == nullptr) {
+            ADD_FAILURE() << "the list of command " << command << " did not open";
+            return nullptr;
+        }
+        list->List().SelectRow(row);
+        SeenBox question;
+        ModalScript script({AnswerAnyBox(IDYES, &question)});
+        PressKey(list->List().hwnd(), VK_DELETE);
+        EXPECT_TRUE(script.WaitUntilFinished());
+        return list;
+    }
     // 全クラス時間割 exported, its last box closed, six periods scrolled.
     void ScrollSixPeriodsAfterTheExportsBox();
     // The screen's layout and page with xsu tables across and ysu down.
@@ -2070,21 +2093,8 @@ TEST_F(DisplaySheetScreens, ARoomDeletedWithTheSheetOpenBehindGoesFromBothSpans)
     ASSERT_GE(row, 0);
     const std::string code(g_rooms[row].code, 10);
 
-    display::DisplaySheetView* sheet = Open(kAllClassesCommand);
-    ASSERT_NE(sheet, nullptr);
-    DrainMessages();
-    Command(FindScreenType(SCREEN_ROOM_INFO)->command);
-    ASSERT_NE(Active(), nullptr);
-    auto* list = dynamic_cast<master_ui::CMasterListView*>(Active()->View());
-    ASSERT_NE(list, nullptr);
-    list->List().SelectRow(row);
-    SeenBox question;
-    {
-        ModalScript script({AnswerAnyBox(IDYES, &question)});
-        PressKey(list->List().hwnd(), VK_DELETE);
-        script.WaitUntilFinished();
-        EXPECT_TRUE(script.WaitUntilFinished());
-    }
+    display::DisplaySheetView* sheet = nullptr;
+    ASSERT_NE(DeleteOverTheSheet(FindScreenType(SCREEN_ROOM_INFO)->command, row, sheet), nullptr);
     ASSERT_LT(FindRoomByCode(code.c_str()), 1);
     CloseActive();
     DrainMessages();
@@ -2244,21 +2254,9 @@ TEST_F(DisplaySheetScreens, ATeacherDeletedAndAnotherAddedTeachesNothingInTheSpa
     const std::string deleted(g_teachers[row].code, 10);
     ASSERT_GT(TeacherLessons(row + 1), 0) << "the teacher deleted teaches in the sample";
 
-    display::DisplaySheetView* sheet = Open(kAllClassesCommand);
-    ASSERT_NE(sheet, nullptr);
-    DrainMessages();
-    Command(kTeacherInfoCommand);
-    ASSERT_NE(Active(), nullptr);
-    auto* list = dynamic_cast<master_ui::CMasterListView*>(Active()->View());
+    display::DisplaySheetView* sheet = nullptr;
+    master_ui::CMasterListView* list = DeleteOverTheSheet(kTeacherInfoCommand, row, sheet);
     ASSERT_NE(list, nullptr);
-    list->List().SelectRow(row);
-    SeenBox question;
-    {
-        ModalScript script({AnswerAnyBox(IDYES, &question)});
-        PressKey(list->List().hwnd(), VK_DELETE);
-        DrainMessages();
-        EXPECT_TRUE(script.WaitUntilFinished());
-    }
     ASSERT_LT(FindTeacherByCode(deleted.c_str()), 1);
     TypeNewRecord(list, "森本");
     const std::string added(g_teachers[g_teacherCount - 1].code, 10);

@@ -413,18 +413,25 @@ TEST(ProgramStart, TheSchoolSetupFromTheChoiceShowsAndKeepsTheDataSetsSettings) 
     EXPECT_EQ(after[kPeriodsLine - 1], "   7");
 }
 
+// The program's main window, and the form of 新規データ opened from its
+// data-set choice at the start.
+void OpenNewDataForm(Program& program, HWND* main, HWND* made) {
+    ASSERT_TRUE(program.started());
+    *main = WaitForWindowStartingWith(kFramePrefix, kStartTimeoutMs);
+    ASSERT_NE(*main, nullptr);
+    HWND choice = WaitForDialog("データ設定", nullptr, kStartTimeoutMs);
+    ASSERT_NE(choice, nullptr);
+    *made = OpenFromChoice(choice, 103, "新規データ");
+    ASSERT_NE(*made, nullptr);
+}
+
 // Makes a data set in a new folder of the shown one through 新規, the
 // school information set-up in its start-up form and 実行 there, then ends
 // the program.
 void MakeNewDataSet(const wchar_t* workFolder, const char* name, int weekRadio) {
     Program program(workFolder);
-    ASSERT_TRUE(program.started());
-    HWND main = WaitForWindowStartingWith(kFramePrefix, kStartTimeoutMs);
-    ASSERT_NE(main, nullptr);
-    HWND choice = WaitForDialog("データ設定", nullptr, kStartTimeoutMs);
-    ASSERT_NE(choice, nullptr);
-    HWND made = OpenFromChoice(choice, 103, "新規データ");
-    ASSERT_NE(made, nullptr);
+    HWND main = nullptr, made = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenNewDataForm(program, &main, &made));
     SetText(FindControl(made, 1089), "新しい学校");
     SetText(FindControl(made, 1001), name);
     SendMessageW(FindControl(made, weekRadio), BM_CLICK, 0, 0);
@@ -1171,13 +1178,8 @@ RECT ListArea(HWND main, const char* caption) {
 // cells it can take, none black (short) or red (over).
 TEST(ProgramStart, ANewJuniorHighSchoolFromTheDefaultsHasEveryClasssWeekFull) {
     Program program(L"new-jh");
-    ASSERT_TRUE(program.started());
-    HWND main = WaitForWindowStartingWith(kFramePrefix, kStartTimeoutMs);
-    ASSERT_NE(main, nullptr);
-    HWND choice = WaitForDialog("データ設定", nullptr, kStartTimeoutMs);
-    ASSERT_NE(choice, nullptr);
-    HWND made = OpenFromChoice(choice, 103, "新規データ");
-    ASSERT_NE(made, nullptr);
+    HWND main = nullptr, made = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenNewDataForm(program, &main, &made));
     SetText(FindControl(made, 1089), "みどり中");
     SetText(FindControl(made, 1001), "みどり中");
     PostMessageW(made, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
